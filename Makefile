@@ -1,0 +1,35 @@
+# One command each on a fresh Debian machine: every target does its own set-up.
+PRESET ?= dev
+BUILD_DIR := build/$(PRESET)
+JOBS ?= $(shell nproc)
+RUN_ARGS ?= --frames 600
+
+.PHONY: deps configure build run test bench fuzz clean
+
+deps:
+	@./scripts/install-deps.sh
+
+configure: deps
+	@test -f $(BUILD_DIR)/build.ninja || cmake --preset $(PRESET)
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	$(BUILD_DIR)/app/horsefarm $(RUN_ARGS)
+
+test: build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+bench: deps
+	@test -f build/bench/build.ninja || cmake --preset release -B build/bench -DHF_BUILD_BENCH=ON -DHF_BUILD_TESTS=OFF
+	cmake --build build/bench -j $(JOBS)
+	@for b in build/bench/bench/bench_*; do [ -x "$$b" ] && "$$b" || true; done
+
+fuzz:
+	@./scripts/install-deps.sh --fuzz
+	@test -f build/fuzz/build.ninja || cmake --preset fuzz
+	cmake --build build/fuzz -j $(JOBS)
+
+clean:
+	rm -rf build

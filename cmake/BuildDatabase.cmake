@@ -1,0 +1,13 @@
+# Builds a fresh SQLite database from SQL files, in order: cmake -DSQLITE3=... -DOUT=... -DSQL_FILES=a;b -P
+get_filename_component(dir ${OUT} DIRECTORY)
+file(MAKE_DIRECTORY ${dir})
+set(tmp ${OUT}.tmp)
+file(REMOVE ${tmp})
+foreach(f IN LISTS SQL_FILES)
+    execute_process(COMMAND ${SQLITE3} -bail ${tmp} INPUT_FILE ${f} RESULT_VARIABLE rc ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        file(REMOVE ${tmp})
+        message(FATAL_ERROR "game.db: ${f} failed: ${err}")
+    endif()
+endforeach()
+file(RENAME ${tmp} ${OUT})

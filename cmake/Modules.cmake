@@ -1,0 +1,110 @@
+# Helpers that turn the folder layout into targets, so adding a module never means editing a list.
+
+# Collects the production sources below the given roots: every .cpp except tests/ folders and
+# program entry points (main.cpp), which get targets of their own.
+function(hf_collect_sources out)
+    set(result)
+    foreach(root IN LISTS ARGN)
+        if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${root})
+            continue()
+        endif()
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/*.cpp)
+        foreach(f IN LISTS found)
+            if(f MATCHES "/tests/" OR f MATCHES "/main\\.cpp$")
+                continue()
+            endif()
+            list(APPEND result ${f})
+        endforeach()
+    endforeach()
+    set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# One test executable per module folder that has a tests/ folder, labelled with the folder's path.
+function(hf_add_module_tests)
+    foreach(root IN LISTS ARGN)
+        if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${root})
+            continue()
+        endif()
+        file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/*.cpp)
+        set(dirs)
+        foreach(f IN LISTS all_sources)
+            if(f MATCHES "/tests/")
+                string(REGEX REPLACE "/tests/.*$" "" d ${f})
+                list(APPEND dirs ${d})
+            endif()
+        endforeach()
+        list(REMOVE_DUPLICATES dirs)
+        foreach(d IN LISTS dirs)
+            file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${d})
+            string(REPLACE "/" "_" name "test_${rel}")
+            file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${d}/tests/*.cpp)
+            add_executable(${name} ${srcs})
+            target_link_libraries(${name} PRIVATE horsefarm_testing GTest::gmock_main)
+            target_compile_definitions(${name} PRIVATE HF_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                                       HF_TEST_DATA_DIR="${d}/tests/data")
+            set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+            gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                                 PROPERTIES LABELS "${rel}" TIMEOUT 300)
+        endforeach()
+    endforeach()
+endfunction()
+
+# Programs that live beside libraries (local servers): each <dir>/main.cpp below testing/servers.
+function(hf_add_programs)
+    file(GLOB mains CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/testing/servers/*/main.cpp)
+    foreach(m IN LISTS mains)
+        get_filename_component(d ${m} DIRECTORY)
+        get_filename_component(n ${d} NAME)
+        add_executable(hf_${n}_server ${m})
+        target_link_libraries(hf_${n}_server PRIVATE horsefarm_testing)
+    endforeach()
+endfunction()
+
+# Copies assets/ next to the program and builds StreamingAssets/DB/game.db from assets/db/*.sql.
+function(hf_add_assets)
+    set(out ${CMAKE_BINARY_DIR}/app/assets)
+    file(GLOB sql_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/db/*.sql)
+    list(SORT sql_files)
+    add_custom_target(hf_assets ALL
+        COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets/Resources ${out}/Resources
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/StreamingAssets
+        COMMENT "Copying assets")
+    if(EXISTS ${CMAKE_SOURCE_DIR}/assets/StreamingAssets)
+        add_custom_command(TARGET hf_assets POST_BUILD COMMAND ${CMAKE_COMMAND} -E copy_directory
+            ${CMAKE_SOURCE_DIR}/assets/StreamingAssets ${out}/StreamingAssets)
+    endif()
+    if(sql_files)
+        find_program(SQLITE3_EXE sqlite3 REQUIRED)
+        set(db ${out}/StreamingAssets/DB/game.db)
+        add_custom_command(OUTPUT ${db}
+            COMMAND ${CMAKE_COMMAND} -DSQLITE3=${SQLITE3_EXE} -DOUT=${db} "-DSQL_FILES=${sql_files}"
+                    -P ${CMAKE_SOURCE_DIR}/cmake/BuildDatabase.cmake
+            DEPENDS ${sql_files} ${CMAKE_SOURCE_DIR}/cmake/BuildDatabase.cmake
+            COMMENT "Building game.db from assets/db")
+        add_custom_target(hf_game_db ALL DEPENDS ${db})
+        add_dependencies(hf_game_db hf_assets)
+    endif()
+endfunction()
+
+function(hf_add_benchmarks)
+    find_package(benchmark REQUIRED)
+    file(GLOB benches CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+    foreach(b IN LISTS benches)
+        get_filename_component(n ${b} NAME_WE)
+        add_executable(bench_${n} ${b})
+        target_link_libraries(bench_${n} PRIVATE horsefarm_lib benchmark::benchmark_main)
+        set_target_properties(bench_${n} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+    endforeach()
+endfunction()
+
+function(hf_add_fuzzers)
+    file(GLOB fuzzers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
+    foreach(f IN LISTS fuzzers)
+        get_filename_component(n ${f} NAME_WE)
+        add_executable(fuzz_${n} ${f})
+        target_compile_options(fuzz_${n} PRIVATE -fsanitize=fuzzer,address,undefined)
+        target_link_options(fuzz_${n} PRIVATE -fsanitize=fuzzer,address,undefined)
+        target_link_libraries(fuzz_${n} PRIVATE horsefarm_lib)
+        set_target_properties(fuzz_${n} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+    endforeach()
+endfunction()
