@@ -1,0 +1,91 @@
+#include "runtime/engine/core/ObjectRegistry.h"
+
+namespace engine {
+
+namespace {
+ObjectRegistry* g_current = nullptr;
+}
+
+ObjectRegistry::ObjectRegistry() : slots_(1) {}
+
+ObjectRegistry::~ObjectRegistry() {
+    // Free newest first so that owners created before their parts outlive them.
+    for (std::size_t i = slots_.size(); i-- > 1;) {
+        slots_[i].object.reset();
+    }
+    if (g_current == this) {
+        g_current = previous_;
+    }
+}
+
+ObjectRegistry* ObjectRegistry::Current() { return g_current; }
+
+void ObjectRegistry::MakeCurrent() {
+    if (g_current != this) {
+        previous_ = g_current;
+        g_current = this;
+    }
+}
+
+Object* ObjectRegistry::Add(std::unique_ptr<Object> object) {
+    std::uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Object* raw = object.get();
+    raw->handle_ = ObjectHandle{slot, slots_[slot].generation};
+    raw->instanceId_ = nextInstanceId_;
+    nextInstanceId_ -= 2;
+    slots_[slot].object = std::move(object);
+    ++live_;
+    return raw;
+}
+
+Object* ObjectRegistry::Resolve(ObjectHandle h) const {
+    if (h.slot == 0 || h.slot >= slots_.size()) {
+        return nullptr;
+    }
+    const Slot& s = slots_[h.slot];
+    return s.generation == h.generation ? s.object.get() : nullptr;
+}
+
+void ObjectRegistry::Free(ObjectHandle h) {
+    if (Resolve(h) == nullptr) {
+        return;
+    }
+    Slot& s = slots_[h.slot];
+    // Bump first: anything the destructor does sees the object as gone.
+    ++s.generation;
+    std::unique_ptr<Object> dying = std::move(s.object);
+    --live_;
+    freeSlots_.push_back(h.slot);
+    dying.reset();
+}
+
+std::vector<Object*> ObjectRegistry::AllObjects() const {
+    std::vector<Object*> out;
+    out.reserve(live_);
+    for (const Slot& s : slots_) {
+        if (s.object) {
+            out.push_back(s.object.get());
+        }
+    }
+    return out;
+}
+
+ObjectHandle ObjectRegistry::Remap(ObjectHandle h) const {
+    if (remap_ == nullptr || h.slot == 0) {
+        return h;
+    }
+    auto it = remap_->find(h.slot);
+    if (it == remap_->end() || Resolve(h) == nullptr) {
+        return h;
+    }
+    return it->second;
+}
+
+} // namespace engine
