@@ -28,6 +28,8 @@ Result<std::string> FormatArg::ToString(std::string_view format) const {
         return dateTime_.TryFormat(format);
     case Kind::TimeSpan:
         return timeSpan_.TryFormat(format);
+    case Kind::Custom:
+        return custom_(object_, format);
     }
     return std::string();
 }

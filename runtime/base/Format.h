@@ -8,14 +8,16 @@
 // Arguments: integers, floating point (double in shortest round-trip form, float with up to 7
 // significant digits), bool ("True"/"False"), char, strings (a null const char* prints nothing),
 // DateTime, TimeSpan, enums (through an ADL ToString(value) when there is one, else the number),
-// and anything with a ToString() member, directly or through a pointer. A malformed format text
-// is an error from TryFormat; Format logs that error once and returns the format text unchanged.
+// anything with a TryFormat(format) member (its own formats), and anything with a ToString()
+// member, directly or through a pointer. A malformed format text is an error from TryFormat;
+// Format logs that error once and returns the format text unchanged.
 
 #include "runtime/base/DateTime.h"
 #include "runtime/base/Result.h"
 #include "runtime/base/TimeSpan.h"
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -35,7 +37,7 @@ template <class E> auto EnumText(const E& e) -> decltype(std::string(ToString(e)
 // within one expression (Format does).
 class FormatArg {
 public:
-    enum class Kind { Null, Bool, Char, Signed, Unsigned, Single, Double, Text, DateTime, TimeSpan };
+    enum class Kind { Null, Bool, Char, Signed, Unsigned, Single, Double, Text, DateTime, TimeSpan, Custom };
 
     FormatArg() = default;
     template <class T>
@@ -100,6 +102,15 @@ private:
                 using U = std::underlying_type_t<D>;
                 Assign(static_cast<U>(v));
             }
+        } else if constexpr (requires {
+                                 { v.TryFormat(std::string_view{}) } -> std::same_as<Result<std::string>>;
+                             }) {
+            // Formats of its own ("{0:N}" of a Guid): formatted when the item is written.
+            kind_ = Kind::Custom;
+            object_ = &v;
+            custom_ = [](const void* object, std::string_view format) {
+                return static_cast<const D*>(object)->TryFormat(format);
+            };
         } else if constexpr (requires { v.ToString(); }) {
             Own(v.ToString());
         } else if constexpr (requires { v->ToString(); }) {
@@ -127,6 +138,8 @@ private:
     std::string_view text_;
     std::string owned_;
     bool ownsText_ = false;
+    const void* object_ = nullptr;
+    Result<std::string> (*custom_)(const void*, std::string_view) = nullptr;
     base::DateTime dateTime_;
     base::TimeSpan timeSpan_;
 };
