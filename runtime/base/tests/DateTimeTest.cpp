@@ -277,6 +277,9 @@ TEST(DateTime, ExactReader) {
     const Case cases[] = {
         {"20260305", "yyyyMMdd", true, DateTime(2026, 3, 5)},
         {"20260305_020709", "yyyyMMdd_hhmmss", true, DateTime(2026, 3, 5, 2, 7, 9)},
+        {"20260305_123000", "yyyyMMdd_hhmmss", true, DateTime(2026, 3, 5, 12, 30, 0)},
+        {"12:05 PM 2026-03-05", "hh:mm tt yyyy-MM-dd", true, DateTime(2026, 3, 5, 12, 5, 0)},
+        {"12:05 AM 2026-03-05", "hh:mm tt yyyy-MM-dd", true, DateTime(2026, 3, 5, 0, 5, 0)},
         {"05-03-2026 14:07", "dd-MM-yyyy HH:mm", true, DateTime(2026, 3, 5, 14, 7, 0)},
         {"2026-03-05 14:07:09", "yyyy-MM-dd HH:mm:ss", true, DateTime(2026, 3, 5, 14, 7, 9)},
         {"2026-03-05T14:07:09", "yyyy-MM-ddTHH:mm:ss", true, DateTime(2026, 3, 5, 14, 7, 9)},
