@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 namespace {
 
 using base::DateTime;
@@ -192,6 +196,24 @@ TEST(DateTime, LocalConversionAcrossDaylightSavingChanges) {
     EXPECT_EQ(base::LocalTimeZone::Name(), "Europe/Berlin");
     EXPECT_FALSE(base::SetLocalTimeZone("Nowhere/Atlantis").ok());
     EXPECT_EQ(base::LocalTimeZone::Name(), "Europe/Berlin");
+}
+
+TEST(DateTime, MachineZoneComesFromTheEnvironment) {
+    base::ScopedLocalTimeZone restore("UTC");
+    const char* old = std::getenv("TZ");
+    std::optional<std::string> saved = old != nullptr ? std::optional<std::string>(old) : std::nullopt;
+    setenv("TZ", ":Asia/Tokyo", 1);
+    base::LocalTimeZone::ResetToMachine();
+    EXPECT_EQ(base::LocalTimeZone::Name(), "Asia/Tokyo");
+    EXPECT_EQ(DateTime(2026, 1, 1, 0, 0, 0, DateTimeKind::Utc).ToLocalTime().Hour(), 9);
+    setenv("TZ", "Bogus/Zone", 1); // unknown: the machine's zone file decides instead
+    base::LocalTimeZone::ResetToMachine();
+    EXPECT_NE(base::LocalTimeZone::Name(), "Bogus/Zone");
+    if (saved) {
+        setenv("TZ", saved->c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
 }
 
 TEST(DateTime, NowAndTodayComeFromTheWallClock) {
