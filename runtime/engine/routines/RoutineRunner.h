@@ -10,7 +10,8 @@
 // Frame rules:
 // - Start runs the first step inside the call. Routines are resumed in start order.
 // - A wait yielded in frame F is first tested in frame F+1 (so n null yields take n frames, and a
-//   zero-second wait still suspends once); time waits resume at the first RunUpdate whose time is
+//   zero-second wait and an operation that is already done still suspend once); time waits resume at the
+//   first RunUpdate whose time is
 //   >= the time at the yield plus the seconds (scaled or real). Predicates and custom waits that are
 //   already satisfied at the yield do not suspend. WaitForFixedUpdate / WaitForEndOfFrame resume at
 //   the next fixed step / end of frame after the yield.

@@ -55,6 +55,31 @@ TEST(Routine, IsAPullGeneratorWhoseCurrentIsTheLastYield) {
     EXPECT_TRUE(log.empty());
 }
 
+struct NeverDone : CustomYieldInstruction {
+    bool keepWaiting() override { return true; }
+};
+
+Routine YieldsEveryKind(Coroutine handle) {
+    co_yield std::make_shared<NeverDone>();      // a custom wait by its own type
+    co_yield std::make_shared<AsyncOperation>(); // an operation
+    co_yield handle;
+    co_yield WaitWhile{[] { return true; }};
+    co_yield Routine{};
+}
+
+TEST(Routine, TypedSharedPointersAndHandlesBecomeTheirYieldKinds) {
+    Routine r = YieldsEveryKind(Coroutine());
+    std::vector<std::size_t> kinds;
+    while (r.MoveNext()) {
+        kinds.push_back(r.Current().index());
+    }
+    const std::vector<std::size_t> expected = {
+        YieldValue(CustomYieldInstructionPtr()).index(), YieldValue(AsyncOperationPtr()).index(),
+        YieldValue(Coroutine()).index(), YieldValue(WaitWhile{}).index(),
+        YieldValue(std::shared_ptr<Routine>()).index()};
+    EXPECT_EQ(kinds, expected);
+}
+
 TEST(Routine, ExceptionLeavesMoveNextAndFinishesTheRoutine) {
     Routine r = ThrowsOnSecondStep();
     EXPECT_TRUE(r.MoveNext());
