@@ -81,21 +81,16 @@ public:
     static void RegisterAssetFactory(std::function<std::unique_ptr<T>(const std::string& path)> make,
                                      std::vector<std::string> extensions) {
         static_assert(std::is_base_of_v<Object, T>);
-        Registration r;
-        r.typeName = TypeNameOf<T>();
-        r.make = [make = std::move(make)](const std::string& p) -> std::unique_ptr<Object> {
-            return make(p);
-        };
-        r.extensions = std::move(extensions);
-        Register(typeid(T), std::move(r));
+        RegisterFactory<T>(TypeNameOf<T>(), std::move(make), std::move(extensions));
     }
     // Adds a settings-asset type: a default-constructed T filled from the .json file at the path
     // by reader(json, T&). The reader returns false (or throws) when the JSON does not describe a
     // T; a file that is not valid JSON, or that the reader refuses, is logged and loads as null.
     template <class T, class Reader> static void RegisterSettingsType(Reader reader) {
         static_assert(std::is_base_of_v<Object, T> && std::is_default_constructible_v<T>);
-        const std::string typeName = TypeNameOf<T>();
-        RegisterAssetFactory<T>(
+        const std::string typeName = T().GetTypeName();
+        RegisterFactory<T>(
+            typeName,
             [reader = std::move(reader), typeName](const std::string& path) -> std::unique_ptr<T> {
                 auto json = ReadJsonFile(path, typeName);
                 if (!json) {
@@ -153,6 +148,18 @@ private:
     // For logs only: the C++ name of the type, without making one (a game object would register).
     template <class T> static std::string TypeNameOf() { return TypeName(typeid(T)); }
     static std::string TypeName(const std::type_info& type);
+    template <class T>
+    static void RegisterFactory(std::string typeName,
+                                std::function<std::unique_ptr<T>(const std::string& path)> make,
+                                std::vector<std::string> extensions) {
+        Registration r;
+        r.typeName = std::move(typeName);
+        r.make = [make = std::move(make)](const std::string& p) -> std::unique_ptr<Object> {
+            return make(p);
+        };
+        r.extensions = std::move(extensions);
+        Register(typeid(T), std::move(r));
+    }
     static void Register(std::type_index type, Registration registration);
     static Object* LoadErased(const std::type_info& type, const std::string& path);
     static std::vector<Object*> LoadAllErased(const std::type_info& type, const std::string& folder);
