@@ -311,7 +311,8 @@ void Application::ClearQuitRequest() {
 }
 
 void Application::OpenURL(const std::string& url) {
-    Debug::Log("Application.OpenURL: " + url);
+    // The query may carry tokens; the log shows the address only.
+    Debug::Log("Application.OpenURL: " + url.substr(0, url.find('?')));
     State().openedURLs.push_back(url);
 }
 

@@ -10,7 +10,7 @@ struct ScreenState {
     int width = 1920;
     int height = 1080;
     float dpi = 96.0f;
-    std::optional<SafeAreaRect> safeArea; // empty: the whole screen
+    std::optional<Rect> safeArea; // empty: the whole screen
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
     int sleepTimeout = SleepTimeout::SystemSetting;
     bool fullScreen = true;
@@ -44,14 +44,14 @@ void Screen::set_dpi(float dpi) {
     State().dpi = dpi;
 }
 
-SafeAreaRect Screen::safeArea() {
+Rect Screen::safeArea() {
     const ScreenState& s = State();
     if (s.safeArea) {
         return *s.safeArea;
     }
-    return SafeAreaRect{0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height)};
+    return Rect{0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height)};
 }
-void Screen::set_safeArea(SafeAreaRect area) {
+void Screen::set_safeArea(Rect area) {
     State().safeArea = area;
 }
 

@@ -4,7 +4,7 @@
 // display, so these are plain values that the program and tests set. Process-wide static state;
 // main thread only.
 
-#include "runtime/engine/app/SafeAreaRect.h"
+#include "runtime/engine/math/Rect.h"
 
 namespace engine {
 
@@ -33,8 +33,8 @@ public:
     static float dpi();
     static void set_dpi(float dpi);
     // In pixels, origin bottom-left; the whole screen unless set.
-    static SafeAreaRect safeArea();
-    static void set_safeArea(SafeAreaRect area);
+    static Rect safeArea();
+    static void set_safeArea(Rect area);
     static ScreenOrientation orientation();
     static void set_orientation(ScreenOrientation orientation);
     static int sleepTimeout();

@@ -213,12 +213,12 @@ TEST(MaskSecret, ShowsOnlyTheEnds) {
 }
 
 TEST_F(ApplicationTest, SafeAreaFollowsTheScreenUntilSet) {
-    EXPECT_EQ(Screen::safeArea(), (SafeAreaRect{0, 0, 1920, 1080}));
+    EXPECT_EQ(Screen::safeArea(), (Rect{0, 0, 1920, 1080}));
     Screen::SetResolution(2400, 1080, true);
-    EXPECT_EQ(Screen::safeArea(), (SafeAreaRect{0, 0, 2400, 1080}));
+    EXPECT_EQ(Screen::safeArea(), (Rect{0, 0, 2400, 1080}));
     Screen::set_safeArea({88, 0, 2224, 1080});
     Screen::SetResolution(2400, 1000, true);
-    EXPECT_EQ(Screen::safeArea(), (SafeAreaRect{88, 0, 2224, 1080}));
+    EXPECT_EQ(Screen::safeArea(), (Rect{88, 0, 2224, 1080}));
     Screen::set_orientation(ScreenOrientation::Portrait);
     Screen::set_sleepTimeout(SleepTimeout::NeverSleep);
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
