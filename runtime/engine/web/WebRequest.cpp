@@ -440,11 +440,10 @@ void WebRequest::Abort() {
         return;
     }
     transfer_->RequestAbort(WebTransfer::AbortReason::Aborted);
-    if (worker_) {
-        worker_->Wake();
-        if (auto op = worker_->Withdraw(*transfer_)) {
+    if (auto worker = worker_.lock()) {
+        worker->Wake();
+        if (auto op = worker->Withdraw(*transfer_)) {
             ApplyLocalFailure(*op, "Request aborted");
-            return;
         }
     }
 }

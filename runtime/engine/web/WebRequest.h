@@ -164,7 +164,9 @@ private:
     std::uint64_t finalDownloaded_ = 0;
     std::uint64_t finalUploaded_ = 0;
 
-    std::shared_ptr<WebRequestWorker> worker_;
+    // Weak: the worker keeps the operation (and so this request) alive until the result is applied,
+    // and settles every request it still holds when it shuts down.
+    std::weak_ptr<WebRequestWorker> worker_;
     std::shared_ptr<WebTransfer> transfer_;
 };
 

@@ -11,11 +11,11 @@ bool WebRequestAsyncOperation::CompleteImmediately() {
         return true;
     }
     WebRequest& request = *request_;
-    if (!request.isSent() || !request.transfer_ || !request.worker_) {
+    const std::shared_ptr<WebRequestWorker> worker = request.worker_.lock();
+    if (!request.isSent() || !request.transfer_ || !worker) {
         return isDone();
     }
     const std::shared_ptr<WebTransfer> transfer = request.transfer_;
-    const std::shared_ptr<WebRequestWorker> worker = request.worker_;
     const auto limit = request.timeout() > 0
                            ? std::chrono::seconds(request.timeout()) + std::chrono::seconds(1)
                            : std::chrono::seconds(kMaxImmediateWaitSeconds);

@@ -90,8 +90,10 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
         return n;
     }
     const auto colon = line.find(':');
-    if (colon == std::string_view::npos || colon == 0) {
-        return n; // blank line at the end of a block, or a malformed line
+    if (colon == std::string_view::npos || colon == 0 || t.workerStatusLine.empty()) {
+        // A blank line ending a block, a malformed line, or libcurl's made-up headers of a
+        // file:// read, which has no HTTP response.
+        return n;
     }
     t.workerHeaders.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
     return n;

@@ -397,6 +397,8 @@ TEST_F(WebRequestTest, FileUrlsReadLocalFiles) {
     EXPECT_EQ(present->result(), Result::Success);
     EXPECT_EQ(present->error(), "");
     EXPECT_EQ(present->downloadHandler()->text(), "a,b\n1,2\n");
+    EXPECT_EQ(present->responseCode(), 0);
+    EXPECT_TRUE(present->GetResponseHeaders().empty());
 
     auto missing = WebRequest::Get("file://" + (dir_ / "absent.csv").string());
     ASSERT_TRUE(RunFramesUntilDone(missing->SendWebRequest()));
@@ -422,6 +424,18 @@ TEST_F(WebRequestTest, ShutdownAbortsTransfersInFlightAndRefusesNewOnes) {
     EXPECT_EQ(late->result(), Result::ConnectionError);
     queue_->Drain();
     EXPECT_EQ(server_.RequestCount("/hello"), 0u);
+}
+
+TEST_F(WebRequestTest, DroppingTheLastOwnerOfAWorkerSettlesItsRequests) {
+    AddStreamingRoute(server_);
+    auto own = std::make_shared<WebRequestWorker>(queue_);
+    std::weak_ptr<WebRequestWorker> watch = own;
+    auto request = WebRequest::Get(server_.Url("/stream"));
+    auto op = request->SendWebRequest(own);
+    own.reset();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(request->error(), "Request aborted");
 }
 
 TEST_F(WebRequestTest, MisuseIsReportedToTheCaller) {
