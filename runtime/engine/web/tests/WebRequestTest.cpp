@@ -1,5 +1,6 @@
 #include "runtime/engine/web/WebRequest.h"
 #include "runtime/engine/web/DownloadHandlerFile.h"
+#include "runtime/engine/web/DownloadHandlerTexture.h"
 #include "runtime/engine/web/WWWForm.h"
 #include "runtime/engine/web/WebRequestAsyncOperation.h"
 #include "runtime/engine/web/WebRequestWorker.h"
@@ -380,6 +381,14 @@ TEST_F(WebRequestTest, AbortMidDownloadRemovesThePartialFileUnlessAskedToKeepIt)
         }
         ASSERT_EQ(handler->writtenBytes(), 4u);
         ASSERT_TRUE(fs::exists(target));
+        // Half of the announced 8 bytes: the request shows it at once, the operation after a frame.
+        while (op->progress() == 0.0f && std::chrono::steady_clock::now() < deadline) {
+            queue_->Drain();
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_FLOAT_EQ(request->downloadProgress(), 0.5f);
+        EXPECT_FLOAT_EQ(op->progress(), 0.5f);
+        EXPECT_FALSE(op->isDone());
 
         request->Abort();
         EXPECT_TRUE(op->isDone());
@@ -387,6 +396,27 @@ TEST_F(WebRequestTest, AbortMidDownloadRemovesThePartialFileUnlessAskedToKeepIt)
         EXPECT_EQ(request->error(), "Request aborted");
         EXPECT_EQ(fs::exists(target), !remove);
     }
+}
+
+TEST_F(WebRequestTest, TextureRequestsHandTheBytesToTheImageLayersDecoderBeforeCompletion) {
+    std::vector<std::uint8_t> decoded;
+    bool readable = true;
+    DownloadHandlerTexture::SetDecoder([&](const std::vector<std::uint8_t>& bytes, bool r) {
+        decoded = bytes;
+        readable = r;
+        return Ref<Object>{};
+    });
+    auto request = WebRequestTexture::GetTexture(server_.Url("/hello"), /*nonReadable=*/true);
+    auto op = request->SendWebRequest();
+    std::size_t decodedAtCompletion = 0;
+    op->completed([&](AsyncOperation&) { decodedAtCompletion = decoded.size(); });
+    ASSERT_TRUE(RunFramesUntilDone(op));
+    DownloadHandlerTexture::SetDecoder(nullptr);
+
+    EXPECT_EQ(std::string(decoded.begin(), decoded.end()), "hello world");
+    EXPECT_FALSE(readable);
+    EXPECT_EQ(decodedAtCompletion, 11u);
+    EXPECT_FALSE(DownloadHandlerTexture::GetContent(*request)); // the decoder made nothing
 }
 
 TEST_F(WebRequestTest, FileUrlsReadLocalFiles) {
