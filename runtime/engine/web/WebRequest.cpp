@@ -276,6 +276,11 @@ WebRequest::SendWebRequest(const std::shared_ptr<WebRequestWorker>& worker) {
     if (!worker) {
         throw std::invalid_argument("WebRequest::SendWebRequest: no worker; pass one or make one current");
     }
+    if (weak_from_this().expired()) {
+        throw std::logic_error(
+            "WebRequest::SendWebRequest: the request to " + url_ +
+            " must be owned by a shared_ptr; use the static constructors or std::make_shared");
+    }
     sent_ = true;
     auto op = std::make_shared<WebRequestAsyncOperation>(shared_from_this());
 

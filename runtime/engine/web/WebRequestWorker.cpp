@@ -221,7 +221,7 @@ void WebRequestWorker::SetCurrent(std::shared_ptr<WebRequestWorker> worker) {
     {
         auto& s = State();
         std::lock_guard lock(s.mutex);
-        if (s.createdLazily) {
+        if (s.createdLazily && s.current != worker) {
             lazy = std::move(s.current);
         }
         s.current = std::move(worker);

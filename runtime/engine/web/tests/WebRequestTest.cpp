@@ -476,6 +476,8 @@ TEST_F(WebRequestTest, MisuseIsReportedToTheCaller) {
     EXPECT_THROW(request->SendWebRequest(), std::logic_error);
     EXPECT_THROW(request->set_url("http://elsewhere/"), std::logic_error);
     EXPECT_TRUE(op->CompleteImmediately());
+    WebRequest onStack(server_.Url("/hello"));
+    EXPECT_THROW(onStack.SendWebRequest(), std::logic_error);
 
     WebRequestWorker::SetCurrent(nullptr);
     WebRequestWorker::SetDefaultQueue(nullptr);
@@ -501,6 +503,21 @@ TEST_F(WebRequestTest, CurrentWorkerIsCreatedLazilyOverTheDefaultQueue) {
 
     WebRequestWorker::SetDefaultQueue(nullptr); // shuts the lazy worker down
     EXPECT_TRUE(lazy->isShutDown());
+}
+
+TEST_F(WebRequestTest, MakingTheLazyWorkerCurrentKeepsItRunning) {
+    WebRequestWorker::SetCurrent(nullptr);
+    WebRequestWorker::SetDefaultQueue(queue_);
+    auto lazy = WebRequestWorker::Current();
+    WebRequestWorker::SetCurrent(lazy);
+    EXPECT_FALSE(lazy->isShutDown());
+    auto request = WebRequest::Get(server_.Url("/hello"));
+    EXPECT_TRUE(request->SendWebRequest()->CompleteImmediately());
+    EXPECT_EQ(request->result(), Result::Success);
+    WebRequestWorker::SetDefaultQueue(nullptr);
+    EXPECT_FALSE(lazy->isShutDown()); // no longer the lazily made one: its owner stops it
+    WebRequestWorker::SetCurrent(nullptr);
+    lazy->Shutdown();
 }
 
 TEST(WebRequestEscape, EscapeURLUsesFormEscapingOfUtf8Bytes) {
