@@ -6,6 +6,7 @@
 #include "runtime/engine/web/WebTransfer.h"
 
 #include <curl/curl.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <cctype>
@@ -95,7 +96,11 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
         // file:// read, which has no HTTP response.
         return n;
     }
-    t.workerHeaders.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+    try {
+        t.workerHeaders.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+    } catch (const std::exception&) {
+        return 0; // out of memory: libcurl ends the transfer with a write error
+    }
     return n;
 }
 
@@ -261,7 +266,10 @@ void WebRequestWorker::StartThreadLocked() {
     GlobalInitOnce();
     multi_ = curl_multi_init();
     started_ = true;
-    thread_ = std::thread([this] { Run(); });
+    thread_ = std::thread([this] {
+        pthread_setname_np(pthread_self(), "WebRequests");
+        Run();
+    });
 }
 
 bool WebRequestWorker::Submit(const std::shared_ptr<WebTransfer>& transfer,

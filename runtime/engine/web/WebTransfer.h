@@ -87,8 +87,20 @@ public:
     }
 
     // The download handler's side of the transfer (see DownloadHandler); true without a handler.
-    bool HandlerReceive(const char* bytes, std::size_t size) {
-        return !downloadHandler || downloadHandler->ReceiveData(bytes, size);
+    // Never throws: it runs inside libcurl.
+    bool HandlerReceive(const char* bytes, std::size_t size) noexcept {
+        if (!downloadHandler) {
+            return true;
+        }
+        try {
+            return downloadHandler->ReceiveData(bytes, size);
+        } catch (const std::exception& e) {
+            try {
+                downloadHandler->SetError(std::string("Download handler failed: ") + e.what());
+            } catch (...) {
+            }
+            return false;
+        }
     }
     // Completes the handler; returns false when it reports an error.
     bool HandlerComplete() {
