@@ -315,7 +315,13 @@ template <class T> void ReadValue(const Tree& in, T& value, const Settings& sett
             if (!in.is_number()) {
                 Fail(std::string("expected a number, found ") + KindName(in));
             }
-            value = static_cast<T>(in.get<double>());
+            const double d = in.get<double>();
+            if constexpr (sizeof(T) < sizeof(double)) {
+                if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) {
+                    Fail("number " + in.dump() + " is too large for a float");
+                }
+            }
+            value = static_cast<T>(d);
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!in.is_string()) {
                 Fail(std::string("expected a string, found ") + KindName(in));

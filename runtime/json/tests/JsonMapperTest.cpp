@@ -168,6 +168,7 @@ TEST(JsonMapper, RejectsBadDocumentsWithPositionOrPathAndChangesNothing) {
         {"negative into unsigned", R"({"u16":-1})", JsonError::NoPosition, "$.u16"},
         {"beyond int64", R"({"big":9223372036854775808})", JsonError::NoPosition, "$.big"},
         {"fraction into integer", R"({"tiny":1.5})", JsonError::NoPosition, "$.tiny"},
+        {"too large for a float", R"({"f":1e300})", JsonError::NoPosition, "$.f"},
         {"unknown enum name", R"({"color":"Purple"})", JsonError::NoPosition, "$.color"},
         {"document not an object", R"([1])", JsonError::NoPosition, "$"},
         {"too deep", std::string(300, '[') + std::string(300, ']'), 256, ""},
