@@ -4,6 +4,7 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/routines/RoutineRunner.h"
 #include "runtime/engine/scenes/SceneSystem.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ Engine::Engine() : Engine(Options{}) {}
 
 Engine::Engine(Options options)
     : realClock_(options.realClock ? std::move(options.realClock) : std::make_shared<SystemClock>()),
-      mainThread_(std::make_shared<MainThreadQueue>()) {
+      mainThread_(std::make_shared<MainThreadQueue>()), routines_(std::make_unique<RoutineRunner>()) {
     registry_.MakeCurrent();
     time_.MakeCurrent();
     realStart_ = realClock_->Now();
@@ -42,6 +43,7 @@ Engine::~Engine() {
     Shutdown();
     mainThread_->Close();
     scenes_.reset();
+    routines_.reset();
     if (installedWallClock_) {
         base::WallClock::Set(previousWallClock_);
     }
@@ -67,6 +69,7 @@ void Engine::Step(float dt) {
     }
     inFrame_ = true;
     time_.BeginFrame(dt, realClock_->Now() - realStart_);
+    routines_->BeginFrame(time_.time(), time_.realtimeSinceStartup());
 
     // 1. Results other threads handed back (web requests, sockets).
     mainThread_->Drain();
@@ -78,7 +81,7 @@ void Engine::Step(float dt) {
     // 3. Fixed steps owed for this frame's scaled time.
     while (time_.NextFixedStep()) {
         RunPhaseList(kPhaseFixedUpdate, &MonoBehaviour::FixedUpdate);
-        // Routines waiting for the fixed step resume here once the routine runner is wired.
+        routines_->RunFixedStep();
         RunHooks(Phase::FixedStep);
     }
 
@@ -90,6 +93,7 @@ void Engine::Step(float dt) {
     RunHooks(Phase::Update);
 
     // 6. Routines waiting on frames, seconds, predicates, operations and other routines.
+    routines_->RunUpdate(time_.time(), time_.realtimeSinceStartup());
 
     // 7. Tweens and animators.
     RunHooks(Phase::Animation);
@@ -103,6 +107,7 @@ void Engine::Step(float dt) {
     RunPhaseList(kPhaseOnGUI, &MonoBehaviour::OnGUI);
 
     // 10. End-of-frame routines.
+    routines_->RunEndOfFrame();
     RunHooks(Phase::EndOfFrame);
 
     // 11. Deferred destroys, then the scene loads queued this frame.
@@ -273,6 +278,10 @@ void Engine::RefreshComponent(Component& component) {
         component.enabledCalled_ = false;
         SafeCall(component, [&component] { component.OnDisable(); });
     }
+    // Deactivating the object stops its routines; disabling only the behaviour does not.
+    if (self && !go->activeInHierarchy_) {
+        routines_->StopAll(component.handle());
+    }
 }
 
 void Engine::RefreshHierarchy(GameObject& root) {
@@ -424,6 +433,7 @@ void Engine::DestroyGameObjectNow(GameObject& root) {
             c.enabledCalled_ = false;
             SafeCall(c, [&c] { c.OnDisable(); });
         }
+        routines_->StopAll(c.handle());
     });
     eachComponentChildrenFirst([&](Component& c) {
         c.dying_ = true;
@@ -460,6 +470,7 @@ void Engine::DestroyComponentNow(Component& component) {
         component.enabledCalled_ = false;
         SafeCall(component, [&component] { component.OnDisable(); });
     }
+    routines_->StopAll(component.handle());
     component.dying_ = true;
     if (component.awoken_) {
         component.awoken_ = false;
@@ -527,6 +538,8 @@ void Engine::Shutdown() {
     }
     const bool wasInFrame = inFrame_;
     inFrame_ = true;
+    // Routines go first: their cleanups may still read the objects.
+    routines_->StopEverything();
     scenes_->DestroyAllObjects();
     auto templates = std::exchange(templateRoots_, {});
     for (ObjectHandle h : templates) {

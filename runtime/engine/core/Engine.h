@@ -32,6 +32,7 @@ class Component;
 class GameObject;
 class MonoBehaviour;
 class Object;
+class RoutineRunner;
 class SceneSystem;
 class Transform;
 
@@ -110,6 +111,8 @@ public:
     IClock& realClock() const { return *realClock_; }
     TimeState& time() { return time_; }
     SceneSystem& scenes() { return *scenes_; }
+    // The routines of this engine's behaviours (MonoBehaviour::StartCoroutine starts them here).
+    RoutineRunner& routines() { return *routines_; }
 
     // A per-engine service, created on first use and destroyed with the engine (after its
     // objects, newest first). T needs a default constructor.
@@ -186,6 +189,7 @@ private:
     bool installedWallClock_ = false;
     double realStart_ = 0.0;
     std::shared_ptr<MainThreadQueue> mainThread_;
+    std::unique_ptr<RoutineRunner> routines_;
     std::unique_ptr<SceneSystem> scenes_;
 
     // Components by per-frame phase, in registration order; dead entries are dropped at the flush.
