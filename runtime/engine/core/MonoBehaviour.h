@@ -16,8 +16,10 @@
 #include "runtime/engine/routines/Coroutine.h"
 #include "runtime/engine/routines/Routine.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -70,6 +72,17 @@ public:
     // Stops every routine started with that name on this behaviour.
     void StopCoroutine(std::string_view name);
     void StopAllCoroutines();
+
+    // Calls `action` after `delay` seconds of scaled time (a routine on this behaviour, so it stops
+    // with it). InvokeRepeating calls it again every `repeatRate` seconds until cancelled.
+    void Invoke(std::function<void()> action, float delay);
+    void InvokeRepeating(std::function<void()> action, float delay, float repeatRate);
+    // Cancels every pending Invoke of this behaviour.
+    void CancelInvoke();
+    bool IsInvoking() const;
+
+private:
+    std::vector<Coroutine> invokes_;
 };
 
 } // namespace engine

@@ -116,3 +116,23 @@ TEST_F(RoutinesInEngineTest, DeactivationAndDestructionStopRoutinesButDisablingD
 }
 
 } // namespace enginetest
+
+namespace enginetest {
+
+TEST_F(RoutinesInEngineTest, InvokeAndInvokeRepeatingCountScaledTimeAndCancel) {
+    auto* host = GameObject::Create("Host")->AddComponent<Host>();
+    int once = 0;
+    int repeated = 0;
+    host->Invoke([&] { ++once; }, 0.25f);
+    host->InvokeRepeating([&] { ++repeated; }, 0.05f, 0.15f);
+    EXPECT_TRUE(host->IsInvoking());
+    StepFrames(3, 0.1f); // t = 0.3
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(repeated, 2); // frames at 0.1 and 0.3
+    host->CancelInvoke();
+    EXPECT_FALSE(host->IsInvoking());
+    StepFrames(5, 0.1f);
+    EXPECT_EQ(repeated, 2);
+}
+
+} // namespace enginetest
