@@ -1,5 +1,6 @@
 #include "runtime/engine/core/Engine.h"
 
+#include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/MonoBehaviour.h"
@@ -37,6 +38,7 @@ Engine::Engine(Options options)
     previous_ = g_current;
     g_current = this;
     scenes_ = std::make_unique<SceneSystem>(*this);
+    Application::set_isPlaying(true);
 }
 
 Engine::~Engine() {
@@ -49,6 +51,9 @@ Engine::~Engine() {
     }
     if (g_current == this) {
         g_current = previous_;
+    }
+    if (g_current == nullptr) {
+        Application::set_isPlaying(false);
     }
 }
 
@@ -117,6 +122,15 @@ void Engine::Step(float dt) {
     RunHooks(Phase::FrameEnd);
 
     inFrame_ = false;
+    if (Application::quitRequested()) {
+        Application::ClearQuitRequest();
+        Quit();
+    }
+}
+
+int Engine::targetFrameRate() const {
+    const int fps = Application::targetFrameRate();
+    return fps > 0 ? fps : kDefaultFrameRate;
 }
 
 void Engine::RunFrames(int n, float dt) {
@@ -129,8 +143,7 @@ void Engine::Run() {
     double last = realClock_->Now();
     bool first = true;
     while (!quitRequested_ && !shutDown_) {
-        const int fps = targetFrameRate_ > 0 ? targetFrameRate_ : kDefaultFrameRate;
-        const double period = 1.0 / fps;
+        const double period = 1.0 / targetFrameRate();
         const double frameStart = realClock_->Now();
         Step(static_cast<float>(first ? period : frameStart - last));
         first = false;
@@ -516,6 +529,7 @@ void Engine::SetApplicationPaused(bool paused) {
 
 void Engine::SetApplicationFocus(bool focused) {
     focused_ = focused;
+    Application::set_isFocused(focused);
     ForEachLiveBehaviour([focused](MonoBehaviour& mb) { mb.OnApplicationFocus(focused); });
     applicationFocusChanged.Invoke(focused);
 }
