@@ -335,7 +335,29 @@ void Engine::RefreshHierarchy(GameObject& root) {
     }
 }
 
+namespace {
+// Templates are assets: destroying one would break every later Instantiate of it.
+bool RefuseTemplate(Object& object) {
+    GameObject* go = dynamic_cast<GameObject*>(&object);
+    if (go == nullptr) {
+        if (auto* c = dynamic_cast<Component*>(&object)) {
+            go = c->gameObject();
+        }
+    }
+    if (go != nullptr && go->isTemplate()) {
+        Debug::LogError("Destroying assets is not permitted to avoid data loss: '" + object.name() +
+                            "' is part of a template; destroy its instances instead",
+                        &object);
+        return true;
+    }
+    return false;
+}
+} // namespace
+
 void Engine::QueueDestroy(Object& object, float delay) {
+    if (RefuseTemplate(object)) {
+        return;
+    }
     if (delay > 0.0f) {
         delayedDestroys_.push_back(DelayedDestroy{object.handle(), time_.time() + delay});
         return;
@@ -401,6 +423,9 @@ void Engine::CompactPhaseLists() {
 }
 
 void Engine::DestroyNow(Object& object) {
+    if (RefuseTemplate(object)) {
+        return;
+    }
     if (auto* go = dynamic_cast<GameObject*>(&object)) {
         DestroyGameObjectNow(*go);
     } else if (auto* c = dynamic_cast<Component*>(&object)) {

@@ -394,3 +394,50 @@ TEST_F(ObjectsTest, FindObjectOfTypeSkipsInactiveUnlessAsked) {
 }
 
 } // namespace enginetest
+
+namespace enginetest {
+
+class UiTransform : public engine::Transform {
+    HF_COMPONENT(UiTransform, "enginetest::UiTransform")
+public:
+    int parentChanges = 0;
+
+protected:
+    void OnParentChanged() override { ++parentChanges; }
+};
+
+TEST_F(ObjectsTest, ATransformSubclassReplacesThePlainTransformInPlace) {
+    auto* parent = GameObject::Create("Parent");
+    GameObject::Create("Before", parent->transform());
+    auto* go = GameObject::Create("Panel", parent->transform());
+    GameObject::Create("After", parent->transform());
+    auto* child = GameObject::Create("Child", go->transform());
+    go->transform()->set_localPosition({1, 2, 3});
+    auto* marker = go->AddComponent<Marker>();
+
+    auto* ui = go->AddComponent<UiTransform>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(go->transform(), ui);
+    EXPECT_EQ(go->GetAllComponents().front(), ui);
+    EXPECT_EQ(go->GetComponent<Marker>(), marker);
+    EXPECT_EQ(ui->parent(), parent->transform());
+    EXPECT_EQ(ui->GetSiblingIndex(), 1);
+    EXPECT_EQ(child->transform()->parent(), ui);
+    EXPECT_EQ(ui->localPosition(), engine::Vector3(1, 2, 3));
+    ui->SetParent(nullptr);
+    EXPECT_EQ(ui->parentChanges, 1);
+    EXPECT_EQ(go->AddComponent<UiTransform>(), nullptr) << "only a plain Transform is replaced";
+}
+
+TEST_F(ObjectsTest, DestroyingATemplateIsRefused) {
+    GameObject* asset = engine::Templates::Load("Test/Linked");
+    ASSERT_NE(asset, nullptr);
+    Object::Destroy(asset);
+    Object::DestroyImmediate(asset->GetComponent<Linker>());
+    StepFrames(1);
+    ExpectLogContains("Destroying assets is not permitted");
+    EXPECT_EQ(engine::Templates::Load("Test/Linked"), asset);
+    EXPECT_NE(asset->GetComponent<Linker>(), nullptr);
+}
+
+} // namespace enginetest
