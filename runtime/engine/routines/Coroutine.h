@@ -4,6 +4,7 @@
 // routine can yield it to wait for that routine's end. A default-constructed handle is "none": it
 // has id 0 and reads as finished.
 
+#include <compare>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@ public:
 
     explicit operator bool() const { return state_ != nullptr; }
     bool operator==(const Coroutine& other) const { return Id() == other.Id(); }
+    auto operator<=>(const Coroutine& other) const { return Id() <=> other.Id(); }
 
 private:
     friend class RoutineRunner;

@@ -168,6 +168,12 @@ void RoutineRunner::RunEndOfFrame() {
 }
 
 void RoutineRunner::RunPhase(Phase phase) {
+    if (phaseDepth_ > 0) {
+        Debug::LogError(
+            "RoutineRunner: a phase was run from inside a routine step; ignored. Only the engine's "
+            "frame runs the routine phases.");
+        return;
+    }
     ++pass_;
     ++phaseDepth_;
     // Ends from outside a phase are picked up by RunUpdate's own test of handle waits.
@@ -179,20 +185,19 @@ void RoutineRunner::RunPhase(Phase phase) {
         }
         if (!HostAlive(e->host)) {
             End(id);
-            continue;
+        } else {
+            bool ready = false;
+            try {
+                ready = IsReady(*e, phase);
+            } catch (...) {
+                LogStepException(*e, std::current_exception());
+                End(id);
+            }
+            if (ready) {
+                Resume(*e);
+            }
         }
-        bool ready = false;
-        try {
-            ready = IsReady(*e, phase);
-        } catch (...) {
-            LogStepException(*e, std::current_exception());
-            End(id);
-            continue;
-        }
-        if (ready) {
-            Resume(*e);
-            ResumeHandleWaiters();
-        }
+        ResumeHandleWaiters();
     }
     --phaseDepth_;
 }

@@ -9,11 +9,13 @@
 //
 // Frame rules:
 // - Start runs the first step inside the call. Routines are resumed in start order.
-// - A wait yielded in frame F is first tested in frame F+1 (so n null yields take n frames, and a
-//   zero-second wait still suspends once); time waits resume at the first RunUpdate whose time is
-//   >= the time at the yield plus the seconds (scaled or real). Predicates and custom waits that are
-//   already satisfied at the yield do not suspend. WaitForFixedUpdate / WaitForEndOfFrame resume at
-//   the next fixed step / end of frame after the yield.
+// - A wait yielded in frame F is first tested in frame F+1, so n null yields take n frames, and a
+//   zero-second wait or an operation already done still suspends once. A frame starts at BeginFrame:
+//   a routine started in Update of frame F and yielding null resumes in F+1; one started between
+//   frames resumes in the next frame. Time waits resume at the first RunUpdate whose time (scaled,
+//   or real) is >= the time at the yield plus the seconds. Predicates and custom waits already
+//   satisfied at the yield do not suspend. WaitForFixedUpdate / WaitForEndOfFrame resume at the next
+//   fixed step / end of frame after the yield.
 // - A nested routine's first step runs at the yield; when it ends, its parent continues at once, in
 //   the same step (so in the same frame and phase).
 // - A routine waiting on a Coroutine handle continues right after the step in which that routine
@@ -31,6 +33,7 @@
 #include "runtime/engine/core/Object.h"
 #include "runtime/engine/routines/Coroutine.h"
 #include "runtime/engine/routines/Routine.h"
+#include "runtime/engine/routines/RoutineDrain.h"
 
 #include <cstddef>
 #include <cstdint>
