@@ -37,6 +37,10 @@ public:
     template <class T> static T* Load(const std::string& path) {
         return dynamic_cast<T*>(LoadErased(typeid(T), path));
     }
+    // The same with the type given at run time (callers that keep the wanted type as a value).
+    static Object* Load(const std::string& path, const std::type_info& type) {
+        return LoadErased(type, path);
+    }
     // Every asset of type T in the folder and its subfolders ("" for the whole resources folder),
     // ordered by path.
     template <class T> static std::vector<T*> LoadAll(const std::string& folder) {
