@@ -102,7 +102,7 @@ struct ApplicationPaths {
 
 class Application {
 public:
-    // Folders. The persistent and cache folders are created when configured.
+    // Folders. The persistent and cache folders are created when configured or first asked for.
     static const std::string& persistentDataPath();
     static const std::string& temporaryCachePath();
     static const std::string& dataPath();
