@@ -30,6 +30,7 @@ struct AppState {
     bool quitRequested = false;
     int quitExitCode = 0;
     std::vector<std::string> openedURLs;
+    std::function<void()> quitHandler;
 };
 
 AppState& State() {
@@ -304,11 +305,19 @@ void Application::set_isFocused(bool focused) {
 
 void Application::Quit(int exitCode) {
     AppState& s = State();
-    if (!s.quitRequested) {
-        Debug::Log("Application.Quit(" + std::to_string(exitCode) + ")");
-    }
+    const bool first = !s.quitRequested;
     s.quitRequested = true;
     s.quitExitCode = exitCode;
+    if (first) {
+        Debug::Log("Application.Quit(" + std::to_string(exitCode) + ")");
+        if (auto handler = s.quitHandler) {
+            handler();
+        }
+    }
+}
+
+void Application::set_quitHandler(std::function<void()> handler) {
+    State().quitHandler = std::move(handler);
 }
 
 bool Application::quitRequested() {
