@@ -11,7 +11,6 @@
 // Ref<T> across frames. Process-wide static state; main thread only.
 
 #include "runtime/engine/core/AsyncOperation.h"
-#include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Object.h"
 #include "runtime/engine/resources/ResourceRequest.h"
 
@@ -29,7 +28,7 @@ namespace engine {
 
 class Resources {
 public:
-    // The folder paths are relative to (default: the application's dataPath + "/Resources").
+    // The folder resource paths are relative to (default: the application's dataPath + "/Resources").
     static std::string root();
     static void set_root(std::string folder);
 
