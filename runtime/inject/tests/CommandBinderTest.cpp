@@ -258,6 +258,13 @@ TEST(CommandInjection, AnUnboundSignalBecomesALocalSingletonAndABoundOneIsUsedAs
     EXPECT_EQ(main.GetInstance<SceneModel>()->scenes, (std::vector<std::string>{"Farm/1/0"}));
 }
 
+TEST(CommandInjection, ASignalBoundPerRequestIsRefused) {
+    inject::InjectionBinder injection;
+    inject::CommandBinder commands(injection);
+    injection.Bind<GoSignal>();
+    EXPECT_THROW(commands.Bind<GoSignal>(), inject::BinderException);
+}
+
 class ThrowingCommand : public inject::Command {
 public:
     void Execute() override { throw std::runtime_error("broken"); }
