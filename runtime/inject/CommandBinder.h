@@ -45,14 +45,15 @@ struct AllDistinct<T, Ts...>
 
 // Binds one dispatch argument in a run's scope under the key it is injected by.
 template <class A> void BindArgument(InjectionBinder& scope, const A& value) {
-    using K = KeyOfT<A>;
-    if constexpr (IsSharedPtr<A>::value) {
+    using D = std::remove_cvref_t<A>;
+    using K = KeyOfT<D>;
+    if constexpr (IsSharedPtr<D>::value) {
         scope.Bind<K>().ToValue(value);
-    } else if constexpr (IsRef<A>::value) {
+    } else if constexpr (IsRef<D>::value) {
         static_assert(IsEngineObject<K>, "a Ref argument must name an engine object type");
         scope.Bind<K>().ToValue(value.get());
-    } else if constexpr (std::is_pointer_v<A> && IsEngineObject<std::remove_pointer_t<A>>) {
-        scope.Bind<std::remove_cv_t<std::remove_pointer_t<A>>>().ToValue(value);
+    } else if constexpr (std::is_pointer_v<D> && IsEngineObject<std::remove_pointer_t<D>>) {
+        scope.Bind<std::remove_cv_t<std::remove_pointer_t<D>>>().ToValue(value);
     } else {
         scope.Bind<K>().ToValue(std::make_shared<K>(value));
     }
