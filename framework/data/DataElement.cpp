@@ -1,0 +1,647 @@
+#include "framework/data/DataElement.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace fw {
+
+namespace {
+
+std::atomic<std::uint64_t> g_stamp{0};
+
+void WriteEscaped(std::string& out, const std::string& text) {
+    out += '"';
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+        }
+        out += c;
+    }
+    out += '"';
+}
+
+// Shortest text that reads back to the same value, with the original's exponent style.
+template <class F> std::string RoundTrip(F v) {
+    if (std::isnan(v)) {
+        return "NaN";
+    }
+    if (std::isinf(v)) {
+        return v > 0 ? "Infinity" : "-Infinity";
+    }
+    std::string s = fmt::format("{}", v);
+    for (char& c : s) {
+        if (c == 'e') {
+            c = 'E';
+        }
+    }
+    return s;
+}
+
+// Builds the tree from the parser's events, keeping what the format needs that a DOM would lose:
+// the raw text of numbers (integers too large for 64 bits stay decimals) and nulls in objects.
+class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
+public:
+    DataElementPtr root;
+
+    bool null() override { return Value(nullptr); }
+    bool boolean(bool v) override { return Value(DataPrimitve::Make(v)); }
+    bool number_integer(number_integer_t v) override { return Value(DataPrimitve::Make(std::int64_t{v})); }
+    bool number_unsigned(number_unsigned_t v) override {
+        if (v <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            return Value(DataPrimitve::Make(static_cast<std::int64_t>(v)));
+        }
+        return Value(DataPrimitve::Make(std::uint64_t{v}));
+    }
+    bool number_float(number_float_t v, const string_t& raw) override {
+        const bool real = raw.find_first_of(".eE") != std::string::npos;
+        return Value(real ? DataPrimitve::Make(double{v}) : DataPrimitve::Make(DataPrimitve::Decimal{v}));
+    }
+    bool string(string_t& v) override { return Value(DataPrimitve::Make(std::string(v))); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override {
+        auto obj = std::make_shared<DataObject>();
+        Value(obj);
+        stack_.push_back(obj);
+        return true;
+    }
+    bool key(string_t& k) override {
+        key_ = k;
+        return true;
+    }
+    bool end_object() override {
+        stack_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        auto arr = std::make_shared<DataArray>();
+        Value(arr);
+        stack_.push_back(arr);
+        return true;
+    }
+    bool end_array() override {
+        stack_.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception& ex) override {
+        error_ = fmt::format("invalid JSON at {}: {}", position, ex.what());
+        return false;
+    }
+    const std::string& error() const { return error_; }
+
+private:
+    bool Value(DataElementPtr v) {
+        if (stack_.empty()) {
+            root = std::move(v);
+            return true;
+        }
+        DataElement& top = *stack_.back();
+        if (top.GetDataType() == DataType::Object) {
+            // A repeated name replaces the earlier value; a JSON null is kept as a null reference.
+            top.Set(key_, std::move(v));
+        } else {
+            // Adding a null reference to an array is ignored, so nulls in arrays drop out.
+            static_cast<DataArray&>(top).Add(std::move(v));
+        }
+        return true;
+    }
+    std::vector<DataElementPtr> stack_;
+    std::string key_;
+    std::string error_;
+};
+
+const DataPrimitve* AsPrimitive(const DataElementPtr& e) {
+    return e ? dynamic_cast<const DataPrimitve*>(e.get()) : nullptr;
+}
+
+[[noreturn]] void InvalidCast(const char* target) {
+    throw InvalidCastException(std::string("cannot convert this data element to ") + target);
+}
+
+template <class T> T ParseNumber(const std::string& text, const char* target) {
+    std::size_t b = text.find_first_not_of(" \t\r\n");
+    std::size_t e = text.find_last_not_of(" \t\r\n");
+    if (b == std::string::npos) {
+        InvalidCast(target);
+    }
+    std::string_view s(text.data() + b, e - b + 1);
+    if (!s.empty() && s[0] == '+') {
+        s.remove_prefix(1);
+    }
+    T value{};
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc{} || ptr != s.data() + s.size()) {
+        InvalidCast(target);
+    }
+    return value;
+}
+
+// The held value as a double (for numeric conversions), or the parsed text.
+double NumericValue(const DataPrimitve& p, const char* target) {
+    return std::visit(
+        [&](const auto& v) -> double {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::monostate>) {
+                InvalidCast(target);
+            } else if constexpr (std::is_same_v<V, std::string>) {
+                return ParseNumber<double>(v, target);
+            } else if constexpr (std::is_same_v<V, DataPrimitve::Decimal>) {
+                return v.value;
+            } else if constexpr (std::is_same_v<V, bool>) {
+                return v ? 1.0 : 0.0;
+            } else {
+                return static_cast<double>(v);
+            }
+        },
+        p.GetValue());
+}
+
+// Integer conversion with the original's rules: floats round half to even; out of range fails.
+template <class I> I ToIntegral(const DataPrimitve& p, const char* target) {
+    const auto& v = p.GetValue();
+    if (auto s = std::get_if<std::string>(&v)) {
+        return ParseNumber<I>(*s, target);
+    }
+    if (auto i = std::get_if<std::int64_t>(&v)) {
+        if (*i < static_cast<std::int64_t>(std::numeric_limits<I>::min()) ||
+            (*i > 0 &&
+             static_cast<std::uint64_t>(*i) > static_cast<std::uint64_t>(std::numeric_limits<I>::max()))) {
+            InvalidCast(target);
+        }
+        return static_cast<I>(*i);
+    }
+    if (auto u = std::get_if<std::uint64_t>(&v)) {
+        if (*u > static_cast<std::uint64_t>(std::numeric_limits<I>::max())) {
+            InvalidCast(target);
+        }
+        return static_cast<I>(*u);
+    }
+    const double d = std::nearbyint(NumericValue(p, target));
+    if (!(d >= static_cast<double>(std::numeric_limits<I>::min()) &&
+          d <= static_cast<double>(std::numeric_limits<I>::max()))) {
+        InvalidCast(target);
+    }
+    return static_cast<I>(d);
+}
+
+} // namespace
+
+std::uint64_t DataElement::NextStamp() {
+    return ++g_stamp;
+}
+
+void DataElement::Touch() {
+    stamp_ = NextStamp();
+    isSynced_ = false;
+}
+
+DataElementPtr DataElement::Parse(const std::string& json) {
+    TreeBuilder builder;
+    const bool ok = nlohmann::json::sax_parse(json, &builder);
+    if (!ok || !builder.root) {
+        throw DataParseException(builder.error().empty() ? "invalid JSON" : builder.error());
+    }
+    builder.root->json_ = json;
+    builder.root->isSynced_ = true;
+    builder.root->cacheStamp_ = g_stamp.load();
+    return builder.root;
+}
+
+const DataElementPtr& DataElement::Null() {
+    static const DataElementPtr instance = std::make_shared<NullElement>();
+    return instance;
+}
+
+std::string DataElement::ToString() {
+    if (isSynced_ && SubtreeStamp() <= cacheStamp_) {
+        return json_;
+    }
+    std::string out;
+    Write(out);
+    json_ = std::move(out);
+    isSynced_ = true;
+    cacheStamp_ = g_stamp.load();
+    return json_;
+}
+
+DataElementPtr DataElement::At(int) const {
+    return Null();
+}
+void DataElement::SetAt(int, DataElementPtr) {}
+DataElementPtr DataElement::Get(const std::string&) const {
+    return Null();
+}
+void DataElement::Set(const std::string&, DataElementPtr) {}
+bool DataElement::ContainsKey(const std::string&) const {
+    return false;
+}
+void DataElement::Merge(const DataElementPtr&) {}
+
+std::string DataElement::ToText(const DataElementPtr& e) {
+    return e ? e->ToString() : std::string();
+}
+
+int DataElement::ToInt32(const DataElementPtr& e) {
+    const DataPrimitve* p = AsPrimitive(e);
+    return p ? ToIntegral<std::int32_t>(*p, "Int32") : 0;
+}
+
+bool DataElement::ToBool(const DataElementPtr& e) {
+    if (!e) {
+        return false;
+    }
+    const DataPrimitve* p = AsPrimitive(e);
+    if (!p) {
+        InvalidCast("Boolean");
+    }
+    const auto& v = p->GetValue();
+    if (auto b = std::get_if<bool>(&v)) {
+        return *b;
+    }
+    if (auto s = std::get_if<std::string>(&v)) {
+        std::string t;
+        for (char c : *s) {
+            if (c != ' ' && c != '\t') {
+                t += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            }
+        }
+        if (t == "true") {
+            return true;
+        }
+        if (t == "false") {
+            return false;
+        }
+        InvalidCast("Boolean");
+    }
+    return NumericValue(*p, "Boolean") != 0.0;
+}
+
+double DataElement::ToDouble(const DataElementPtr& e) {
+    if (!e) {
+        return 0;
+    }
+    const DataPrimitve* p = AsPrimitive(e);
+    if (!p) {
+        InvalidCast("Double");
+    }
+    return NumericValue(*p, "Double");
+}
+
+float DataElement::ToFloat(const DataElementPtr& e) {
+    return static_cast<float>(ToDouble(e));
+}
+
+std::int64_t DataElement::ToInt64(const DataElementPtr& e) {
+    if (!e) {
+        return 0;
+    }
+    const DataPrimitve* p = AsPrimitive(e);
+    if (!p) {
+        InvalidCast("Int64");
+    }
+    return ToIntegral<std::int64_t>(*p, "Int64");
+}
+
+std::uint32_t DataElement::ToUInt32(const DataElementPtr& e) {
+    if (!e) {
+        return 0;
+    }
+    const DataPrimitve* p = AsPrimitive(e);
+    if (!p) {
+        InvalidCast("UInt32");
+    }
+    return ToIntegral<std::uint32_t>(*p, "UInt32");
+}
+
+std::uint64_t DataElement::ToUInt64(const DataElementPtr& e) {
+    if (!e) {
+        return 0;
+    }
+    const DataPrimitve* p = AsPrimitive(e);
+    if (!p) {
+        InvalidCast("UInt64");
+    }
+    return ToIntegral<std::uint64_t>(*p, "UInt64");
+}
+
+// --- DataObject
+
+DataObject::DataObject(const std::vector<DataPair>& items) {
+    AddRange(items);
+}
+
+DataElementPtr DataObject::Get(const std::string& key) const {
+    auto it = index_.find(key);
+    return it == index_.end() ? Null() : items_[it->second].second;
+}
+
+void DataObject::Set(const std::string& key, DataElementPtr value) {
+    if (auto it = index_.find(key); it != index_.end()) {
+        items_[it->second].second = std::move(value);
+    } else {
+        index_[key] = items_.size();
+        items_.emplace_back(key, std::move(value));
+    }
+    Touch();
+}
+
+bool DataObject::ContainsKey(const std::string& key) const {
+    return index_.count(key) != 0;
+}
+
+void DataObject::Add(const std::string& key, DataElementPtr value) {
+    if (ContainsKey(key)) {
+        throw std::invalid_argument("An item with the same key has already been added. Key: " + key);
+    }
+    Set(key, std::move(value));
+}
+
+void DataObject::AddRange(const std::vector<DataPair>& items) {
+    for (const auto& [k, v] : items) {
+        Add(k, v);
+    }
+}
+
+bool DataObject::Remove(const std::string& key) {
+    auto it = index_.find(key);
+    if (it == index_.end()) {
+        return false;
+    }
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(it->second));
+    Reindex();
+    Touch();
+    return true;
+}
+
+void DataObject::Clear() {
+    items_.clear();
+    index_.clear();
+    Touch();
+}
+
+bool DataObject::TryGetValue(const std::string& key, DataElementPtr& value) const {
+    auto it = index_.find(key);
+    if (it == index_.end()) {
+        value = nullptr;
+        return false;
+    }
+    value = items_[it->second].second;
+    return true;
+}
+
+std::vector<std::string> DataObject::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : items_) {
+        keys.push_back(k);
+    }
+    return keys;
+}
+
+std::vector<DataElementPtr> DataObject::Values() const {
+    std::vector<DataElementPtr> values;
+    for (const auto& [k, v] : items_) {
+        values.push_back(v);
+    }
+    return values;
+}
+
+void DataObject::Merge(const DataElementPtr& other) {
+    auto* o = other ? dynamic_cast<const DataObject*>(other.get()) : nullptr;
+    if (o == nullptr) {
+        return;
+    }
+    for (const auto& [k, v] : o->items_) {
+        if (!ContainsKey(k)) {
+            index_[k] = items_.size();
+            items_.emplace_back(k, v);
+        }
+    }
+    Touch();
+}
+
+void DataObject::Reindex() {
+    index_.clear();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        index_[items_[i].first] = i;
+    }
+}
+
+void DataObject::Write(std::string& out) const {
+    out += '{';
+    bool first = true;
+    for (const auto& [k, v] : items_) {
+        if (!first) {
+            out += ", ";
+        }
+        first = false;
+        WriteEscaped(out, k);
+        out += ": ";
+        if (v) {
+            v->Write(out);
+        } else {
+            out += "null";
+        }
+    }
+    out += '}';
+}
+
+std::uint64_t DataObject::SubtreeStamp() const {
+    std::uint64_t s = stamp_;
+    for (const auto& [k, v] : items_) {
+        if (v) {
+            s = std::max(s, v->SubtreeStamp());
+        }
+    }
+    return s;
+}
+
+// --- DataArray
+
+DataArray::DataArray(const std::vector<DataElementPtr>& items) : items_(items) {}
+
+DataElementPtr DataArray::At(int index) const {
+    if (index < 0 || index >= Count()) {
+        throw std::out_of_range(fmt::format("index {} is outside the array of {}", index, Count()));
+    }
+    return items_[static_cast<std::size_t>(index)];
+}
+
+void DataArray::SetAt(int index, DataElementPtr value) {
+    if (index < 0 || index >= Count()) {
+        throw std::out_of_range(fmt::format("index {} is outside the array of {}", index, Count()));
+    }
+    items_[static_cast<std::size_t>(index)] = std::move(value);
+    Touch();
+}
+
+void DataArray::Add(DataElementPtr value) {
+    if (!value) {
+        return;
+    }
+    items_.push_back(std::move(value));
+    Touch();
+}
+
+void DataArray::AddRange(const std::vector<DataElementPtr>& items) {
+    items_.insert(items_.end(), items.begin(), items.end());
+    Touch();
+}
+
+void DataArray::Insert(int index, DataElementPtr value) {
+    if (index < 0 || index > Count()) {
+        throw std::out_of_range(fmt::format("index {} is outside the array of {}", index, Count()));
+    }
+    items_.insert(items_.begin() + index, std::move(value));
+    Touch();
+}
+
+void DataArray::RemoveAt(int index) {
+    if (index < 0 || index >= Count()) {
+        throw std::out_of_range(fmt::format("index {} is outside the array of {}", index, Count()));
+    }
+    items_.erase(items_.begin() + index);
+    Touch();
+}
+
+bool DataArray::Remove(const DataElementPtr& value) {
+    const int i = IndexOf(value);
+    if (i < 0) {
+        return false;
+    }
+    RemoveAt(i);
+    return true;
+}
+
+int DataArray::IndexOf(const DataElementPtr& value) const {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i] == value) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void DataArray::Clear() {
+    items_.clear();
+    Touch();
+}
+
+void DataArray::Write(std::string& out) const {
+    out += '[';
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (i > 0) {
+            out += ", ";
+        }
+        if (items_[i]) {
+            items_[i]->Write(out);
+        } else {
+            out += "null";
+        }
+    }
+    out += ']';
+}
+
+std::uint64_t DataArray::SubtreeStamp() const {
+    std::uint64_t s = stamp_;
+    for (const auto& v : items_) {
+        if (v) {
+            s = std::max(s, v->SubtreeStamp());
+        }
+    }
+    return s;
+}
+
+// --- DataPrimitve
+
+DataElementPtr DataPrimitve::Make(Value value) {
+    return std::make_shared<DataPrimitve>(std::move(value));
+}
+
+DataType DataPrimitve::GetDataType() const {
+    return std::visit(
+        [](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::monostate>) {
+                return DataType::Null;
+            } else if constexpr (std::is_same_v<V, std::string> || std::is_same_v<V, char>) {
+                return DataType::String;
+            } else if constexpr (std::is_same_v<V, bool>) {
+                return DataType::Boolean;
+            } else {
+                return DataType::Number;
+            }
+        },
+        value_);
+}
+
+std::string DataPrimitve::ToString() {
+    return std::visit(
+        [](const auto& v) -> std::string {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::monostate>) {
+                return "";
+            } else if constexpr (std::is_same_v<V, bool>) {
+                return v ? "True" : "False";
+            } else if constexpr (std::is_same_v<V, std::string>) {
+                return v;
+            } else if constexpr (std::is_same_v<V, char>) {
+                return std::string(1, v);
+            } else if constexpr (std::is_same_v<V, DataPrimitve::Decimal>) {
+                return RoundTrip(v.value);
+            } else if constexpr (std::is_floating_point_v<V>) {
+                return RoundTrip(v);
+            } else {
+                return std::to_string(v);
+            }
+        },
+        value_);
+}
+
+int DataPrimitve::ToInt() const {
+    return ToIntegral<std::int32_t>(*this, "Int32");
+}
+
+std::string DataPrimitve::GetFormattedString() const {
+    std::string out;
+    Write(out);
+    return out;
+}
+
+void DataPrimitve::Write(std::string& out) const {
+    std::visit(
+        [&](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::monostate>) {
+                out += "null";
+            } else if constexpr (std::is_same_v<V, bool>) {
+                out += v ? "true" : "false";
+            } else if constexpr (std::is_same_v<V, std::string>) {
+                WriteEscaped(out, v);
+            } else if constexpr (std::is_same_v<V, char>) {
+                throw std::runtime_error("GetFormattedString from value type Char");
+            } else {
+                std::string s;
+                if constexpr (std::is_same_v<V, DataPrimitve::Decimal>) {
+                    s = RoundTrip(v.value);
+                } else if constexpr (std::is_floating_point_v<V>) {
+                    s = RoundTrip(v);
+                } else {
+                    s = std::to_string(v);
+                }
+                if (s == "NaN" || s == "Infinity" || s == "-Infinity") {
+                    out += '"' + s + '"';
+                } else {
+                    out += s;
+                }
+            }
+        },
+        value_);
+}
+
+} // namespace fw

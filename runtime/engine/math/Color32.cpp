@@ -1,0 +1,40 @@
+#include "runtime/engine/math/Color32.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace engine {
+
+uint8_t& Color32::operator[](int index) {
+    switch (index) {
+    case 0:
+        return r;
+    case 1:
+        return g;
+    case 2:
+        return b;
+    case 3:
+        return a;
+    default:
+        throw std::out_of_range("Color32 index must be 0..3, got " + std::to_string(index));
+    }
+}
+
+uint8_t Color32::operator[](int index) const {
+    return const_cast<Color32&>(*this)[index];
+}
+
+Color32 Color32::LerpUnclamped(Color32 x, Color32 y, float t) {
+    // Truncated like the engine's byte lerp; out-of-range results wrap into a byte as the engine's do.
+    auto mix = [t](uint8_t from, uint8_t to) {
+        return static_cast<uint8_t>(static_cast<int>(from + (to - from) * t) & 0xFF);
+    };
+    return {mix(x.r, y.r), mix(x.g, y.g), mix(x.b, y.b), mix(x.a, y.a)};
+}
+
+std::string Color32::ToString() const {
+    return fmt::format("RGBA({}, {}, {}, {})", r, g, b, a);
+}
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#include "runtime/engine/math/Rect.h"
+
+#include <fmt/format.h>
+
+namespace engine {
+
+namespace {
+
+Rect OrderMinMax(Rect r) {
+    if (r.xMin() > r.xMax()) {
+        float t = r.xMin();
+        r.set_xMin(r.xMax());
+        r.set_xMax(t);
+    }
+    if (r.yMin() > r.yMax()) {
+        float t = r.yMin();
+        r.set_yMin(r.yMax());
+        r.set_yMax(t);
+    }
+    return r;
+}
+
+} // namespace
+
+bool Rect::Contains(Vector2 point, bool allowInverse) const {
+    if (!allowInverse) {
+        return Contains(point);
+    }
+    bool xAxis = (width < 0.0f && point.x <= xMin() && point.x > xMax()) ||
+                 (width >= 0.0f && point.x >= xMin() && point.x < xMax());
+    bool yAxis = (height < 0.0f && point.y <= yMin() && point.y > yMax()) ||
+                 (height >= 0.0f && point.y >= yMin() && point.y < yMax());
+    return xAxis && yAxis;
+}
+
+bool Rect::Overlaps(const Rect& other, bool allowInverse) const {
+    if (allowInverse) {
+        return OrderMinMax(*this).Overlaps(OrderMinMax(other));
+    }
+    return Overlaps(other);
+}
+
+std::string Rect::ToString() const {
+    return fmt::format("(x:{:.2f}, y:{:.2f}, width:{:.2f}, height:{:.2f})", x, y, width, height);
+}
+
+} // namespace engine

@@ -1,0 +1,136 @@
+#include "testing/engine/EngineFixture.h"
+
+#include "runtime/engine/core/LayerMask.h"
+#include "runtime/engine/core/Tags.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace hftest {
+
+void LogCapture::LogFormat(engine::LogType type, const engine::Object* /*context*/,
+                           const std::string& message) {
+    std::lock_guard lock(mutex_);
+    lines_.push_back(Line{type, message});
+}
+
+void LogCapture::LogException(const std::exception& exception, const engine::Object* /*context*/) {
+    std::lock_guard lock(mutex_);
+    lines_.push_back(Line{engine::LogType::Exception, exception.what()});
+}
+
+std::vector<LogCapture::Line> LogCapture::Lines() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+}
+
+std::vector<std::string> LogCapture::Messages(engine::LogType type) const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> out;
+    for (const auto& line : lines_) {
+        if (line.type == type) {
+            out.push_back(line.message);
+        }
+    }
+    return out;
+}
+
+bool LogCapture::Contains(std::string_view text) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& line : lines_) {
+        if (line.message.find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void LogCapture::Clear() {
+    std::lock_guard lock(mutex_);
+    lines_.clear();
+}
+
+void EngineFixture::SetUp() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "hf-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        FAIL() << "could not create a temporary folder from " << pattern;
+    }
+    tempRoot_ = pattern;
+    persistentDataPath_ = tempRoot_ / "persistent";
+    temporaryCachePath_ = tempRoot_ / "cache";
+    std::filesystem::create_directories(persistentDataPath_);
+    std::filesystem::create_directories(temporaryCachePath_);
+
+    engine::Tags::ResetToDefaults();
+    engine::LayerMask::ResetToDefaults();
+
+    log_ = std::make_shared<LogCapture>();
+    previousLogHandler_ = engine::Debug::logHandler();
+    engine::Debug::set_logHandler(log_);
+
+    realClock_ = std::make_shared<engine::ManualClock>(1000.0);
+    wallClock_ = std::make_shared<base::ManualWallClock>();
+    engine::Engine::Options options;
+    options.realClock = realClock_;
+    options.wallClock = wallClock_;
+    engine_ = std::make_unique<engine::Engine>(std::move(options));
+
+    // Application paths and the resources root are pointed at persistentDataPath_,
+    // temporaryCachePath_ and the module's test data here once those modules exist.
+}
+
+void EngineFixture::ShutdownEngine() {
+    if (!engine_) {
+        return;
+    }
+    engine_->Shutdown();
+    const std::vector<std::string> leaked = engine_->LiveObjectNames();
+    engine_.reset();
+    if (!leaked.empty()) {
+        std::string names;
+        for (const auto& n : leaked) {
+            names += "\n  " + n;
+        }
+        ADD_FAILURE() << leaked.size() << " engine object(s) outlived the engine's shutdown:" << names;
+    }
+}
+
+void EngineFixture::TearDown() {
+    ShutdownEngine();
+    engine::Debug::set_logHandler(previousLogHandler_);
+    engine::Tags::ResetToDefaults();
+    engine::LayerMask::ResetToDefaults();
+    std::error_code ec;
+    if (!tempRoot_.empty()) {
+        std::filesystem::remove_all(tempRoot_, ec);
+    }
+}
+
+void EngineFixture::StepFrames(int n, float dt) {
+    for (int i = 0; i < n; ++i) {
+        realClock_->Advance(dt);
+        engine_->Step(dt);
+    }
+}
+
+void EngineFixture::StepSeconds(float seconds, float dt) {
+    double elapsed = 0.0;
+    do {
+        StepFrames(1, dt);
+        elapsed += dt;
+    } while (elapsed + 1e-6 < seconds);
+}
+
+void EngineFixture::ExpectLogContains(std::string_view text) {
+    if (log_->Contains(text)) {
+        return;
+    }
+    std::string lines;
+    for (const auto& line : log_->Lines()) {
+        lines += "\n  [" + std::string(engine::LogTypeName(line.type)) + "] " + line.message;
+    }
+    ADD_FAILURE() << "no log message contains \"" << text
+                  << "\"; captured:" << (lines.empty() ? " none" : lines);
+}
+
+} // namespace hftest
