@@ -9,11 +9,7 @@
 namespace engine {
 
 void BindApplicationServices(Engine& engine) {
-    engine.set_targetFrameRate(Application::targetFrameRate());
-    engine.AddPhaseHook(Engine::Phase::FrameStart, [&engine] {
-        engine.set_targetFrameRate(Application::targetFrameRate());
-        Resources::ProcessPendingRequests();
-    });
+    engine.AddPhaseHook(Engine::Phase::FrameStart, [] { Resources::ProcessPendingRequests(); });
     // The engine that is current when Quit is called, so a handler never outlives its engine.
     Application::set_quitHandler([] {
         if (Engine* current = Engine::Current()) {
