@@ -9,6 +9,7 @@
 #include "runtime/engine/core/Engine.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/scenes/SceneManager.h"
+#include "runtime/engine/web/WebServices.h"
 
 #include <CLI/CLI.hpp>
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
 
     engine::Engine engine;
     engine::BindApplicationServices(engine);
+    engine::BindWebServices(engine);
     async::MainThreadContext::Set(engine.MainThread());
     (void)seed;
 
