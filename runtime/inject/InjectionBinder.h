@@ -157,8 +157,8 @@ public:
     // A context's binder; crossContext is the shared store (null for a binder of its own).
     explicit InjectionBinder(std::shared_ptr<BindingStore> crossContext = nullptr);
     // A binder over another for one use (a command run): its own bindings first, then the parent's
-    // lookup. Objects found through the parent are created by the parent.
-    explicit InjectionBinder(InjectionBinder& parent);
+    // lookup. Objects found through the parent are created by the parent. The parent outlives it.
+    static std::unique_ptr<InjectionBinder> CreateScope(InjectionBinder& parent);
     InjectionBinder(const InjectionBinder&) = delete;
     InjectionBinder& operator=(const InjectionBinder&) = delete;
     ~InjectionBinder();
@@ -300,6 +300,9 @@ private:
             Resolve<std::remove_cvref_t<Args>>("", "a constructor argument")...};
         return std::apply([](auto&&... a) { return std::make_shared<C>(std::move(a)...); }, std::move(args));
     }
+
+    struct ScopeTag {};
+    InjectionBinder(ScopeTag, InjectionBinder& parent);
 
     BindingStore bindings_;
     std::shared_ptr<BindingStore> crossContext_;
