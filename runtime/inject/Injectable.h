@@ -23,6 +23,8 @@
 // namespace scope and are not templates.
 
 #include "runtime/engine/core/Ref.h"
+#include "runtime/inject/InjectionException.h"
+#include "runtime/inject/TypeName.h"
 
 #include <memory>
 #include <string>
@@ -70,7 +72,12 @@ struct PostConstructRegistrar {
 
 template <class S, class T, T S::*M> struct MemberInjector {
     template <class B> static void Inject(void* self, B& binder, const MemberInfo& info) {
-        static_cast<S*>(self)->*M = binder.template Resolve<T>(info.binding, info.member);
+        try {
+            static_cast<S*>(self)->*M = binder.template Resolve<T>(info.binding, info.member);
+        } catch (const InjectionException& e) {
+            throw InjectionException(std::string(e.what()) + "; while injecting " + TypeName<S>() +
+                                     "::" + info.member);
+        }
     }
 };
 

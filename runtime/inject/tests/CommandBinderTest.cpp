@@ -258,6 +258,34 @@ TEST(CommandInjection, AnUnboundSignalBecomesALocalSingletonAndABoundOneIsUsedAs
     EXPECT_EQ(main.GetInstance<SceneModel>()->scenes, (std::vector<std::string>{"Farm/1/0"}));
 }
 
+TEST(CommandInjection, NamedBindingsOfOneSignalRunSideBySideAndGoOneByOne) {
+    Script::Reset({A::Run, A::Run, A::Run});
+    inject::InjectionBinder injection;
+    inject::CommandBinder commands(injection);
+    commands.Bind<GoSignal>().To<Step<0>>().ToName("first");
+    commands.Bind<GoSignal>().To<Step<1>>().ToName("second");
+    commands.Bind<GoSignal>().To<Step<2>>();
+    auto signal = injection.GetInstance<GoSignal>();
+    signal->Dispatch();
+    EXPECT_TRUE(commands.Unbind<GoSignal>("first"));
+    EXPECT_FALSE(commands.Unbind<GoSignal>("first"));
+    signal->Dispatch();
+    EXPECT_EQ(Script::log, (std::vector<std::string>{"C0", "C1", "C2", "C1", "C2"}));
+
+    // Binding the same key again replaces the binding.
+    commands.Bind<GoSignal>().To<Step<0>>();
+    Script::log.clear();
+    signal->Dispatch();
+    EXPECT_EQ(Script::log, (std::vector<std::string>{"C1", "C0"}));
+}
+
+TEST(CommandInjection, ASignalBoundPerRequestIsRefused) {
+    inject::InjectionBinder injection;
+    inject::CommandBinder commands(injection);
+    injection.Bind<GoSignal>();
+    EXPECT_THROW(commands.Bind<GoSignal>(), inject::BinderException);
+}
+
 class ThrowingCommand : public inject::Command {
 public:
     void Execute() override { throw std::runtime_error("broken"); }

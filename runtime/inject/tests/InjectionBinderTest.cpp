@@ -197,6 +197,14 @@ TEST_F(InjectionBinderTest, UnboundKeyIsAnErrorNamingTheKey) {
     }
     EXPECT_EQ(binder.TryGetInstance<IClock>("Main"), nullptr);
 
+    // A member that cannot be resolved names the member too.
+    try {
+        binder.Create<UsesPanel>();
+        FAIL() << "expected an InjectionException";
+    } catch (const inject::InjectionException& e) {
+        EXPECT_NE(std::string(e.what()).find("injecttest::UsesPanel::panel"), std::string::npos) << e.what();
+    }
+
     // A key bound to an interface with no target.
     binder.Bind<IClock>();
     EXPECT_THROW(binder.GetInstance<IClock>(), inject::InjectionException);
