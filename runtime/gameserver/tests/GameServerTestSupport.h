@@ -6,12 +6,14 @@
 #include "runtime/async/Task.h"
 #include "runtime/engine/core/MainThreadQueue.h"
 #include "runtime/gameserver/Base64.h"
+#include "runtime/gameserver/Failures.h"
 #include "runtime/gameserver/ILogger.h"
 #include "runtime/json/JsonMapper.h"
 
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -110,6 +112,17 @@ template <class E, class T> std::optional<E> FailureOf(const async::Task<T>& tas
     } catch (...) {
         return std::nullopt;
     }
+}
+
+// How a task ended, for failure messages.
+template <class T> std::string DescribeTask(const async::Task<T>& task) {
+    if (!task.IsCompleted()) {
+        return "still running";
+    }
+    if (task.IsCompletedSuccessfully()) {
+        return "ran to completion";
+    }
+    return DescribeFailure(task.Exception()).text;
 }
 
 } // namespace gameserver::testsupport
