@@ -9,7 +9,7 @@
 // main-thread queue (MainThreadContext). Requests that fail on the way (HTTP 500, 502, 503, 504, no
 // answer) are retried under the global retry configuration, or a call's own (RequestOptions), with
 // the delays measured on the client's delay clock. When AutoRefreshSession is on and a call's session
-// expires within the next five minutes (RefreshMarginSeconds), the client first renews it with its
+// expires within the next 30 seconds (RefreshMarginSeconds), the client first renews it with its
 // refresh token and updates it in place; a session without refresh token (a restored one) is sent as
 // it is and the server decides.
 //
@@ -51,7 +51,7 @@ public:
     using Vars = std::map<std::string, std::string>;
 
     static constexpr int kDefaultTimeoutSeconds = 15;
-    static constexpr int kDefaultRefreshMarginSeconds = 300;
+    static constexpr int kDefaultRefreshMarginSeconds = 30;
 
     // An empty server key is accepted (the server then refuses every authentication) and warned about
     // at the first authentication.

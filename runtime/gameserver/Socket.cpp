@@ -208,18 +208,23 @@ void Socket::OnMessage(std::uint64_t generation, const std::string& text) {
     }
     const json::Value& envelope = parsed.value();
     const json::Value* error = envelope.Find("error");
-    if (auto cid = envelope.GetString("cid"); cid.ok() && !cid.value().empty()) {
+    std::string cid;
+    if (const json::Value* member = envelope.Find("cid")) {
+        cid = member->AsString().value_or(
+            member->IsNull() ? "" : member->ToJson()); // a number is read as its text
+    }
+    if (!cid.empty()) {
         std::optional<Completion> completion;
         {
             std::lock_guard lock(mutex_);
-            auto it = pending_.find(cid.value());
+            auto it = pending_.find(cid);
             if (it != pending_.end()) {
                 completion = it->second;
                 pending_.erase(it);
             }
         }
         if (!completion) {
-            LogWarn(*logger_, "Socket: answer to unknown request cid {0}", cid.value());
+            LogWarn(*logger_, "Socket: answer to unknown request cid {0}", cid);
             return;
         }
         if (error) {

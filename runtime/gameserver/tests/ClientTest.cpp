@@ -311,7 +311,7 @@ TEST_F(ClientTest, AnExpiringSessionIsRefreshedFirstWhenItHasARefreshToken) {
         body["refresh_token"] = "";
         res.set_content(json::Dump(body), "application/json");
     });
-    auto session = Session::Restore(MakeToken("u-1", "Rider", now_ + 60, now_ - 3000), refreshToken);
+    auto session = Session::Restore(MakeToken("u-1", "Rider", now_ + 20, now_ - 3000), refreshToken);
 
     auto task = client_->GetAccountAsync(session);
     ASSERT_TRUE(Run(task));
