@@ -19,7 +19,8 @@ TEST(Vector3Test, EqualityUsesTheEngineTolerance) {
 
 TEST(Vector3Test, ToStringHasTwoDecimals) {
     EXPECT_EQ(Vector3(1, 2, 3).ToString(), "(1.00, 2.00, 3.00)");
-    EXPECT_EQ(Vector2(0.125f, -2.5f).ToString(), "(0.12, -2.50)");
+    EXPECT_EQ(Vector2(0.125f, -2.5f).ToString(), "(0.13, -2.50)"); // ties away from zero
+    EXPECT_EQ(Vector3(1.005f, -0.004f, 1234.5678f).ToString(), "(1.01, 0.00, 1234.57)");
     EXPECT_EQ(Vector4(1, 2, 3, 4).ToString(), "(1.00, 2.00, 3.00, 4.00)");
     EXPECT_EQ(Vector2Int(1, -2).ToString(), "(1, -2)");
     EXPECT_EQ(Vector3Int(1, 2, 3).ToString(), "(1, 2, 3)");
