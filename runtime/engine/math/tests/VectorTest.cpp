@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unordered_set>
+
 namespace engine {
 namespace {
 
@@ -85,6 +87,13 @@ TEST(Vector3Test, ConversionsBetweenSizes) {
     EXPECT_EQ(fromInt, Vector2(3, 4));
     EXPECT_FLOAT_EQ(Vector2Int(3, 4).magnitude(), 5.0f);
     EXPECT_EQ(Vector3Int::RoundToInt(Vector3(2.5f, 3.5f, -0.5f)), Vector3Int(2, 4, 0));
+}
+
+TEST(VectorIntTest, UsableAsHashedKeys) {
+    std::unordered_set<Vector2Int> cells2 = {{0, 1}, {1, 0}, {0, 1}};
+    EXPECT_EQ(cells2.size(), 2u);
+    std::unordered_set<Vector3Int> cells3 = {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}};
+    EXPECT_EQ(cells3.size(), 3u);
 }
 
 } // namespace
