@@ -74,9 +74,10 @@ public:
     static float Ceil(float f) { return std::ceil(f); }
     // Halves round to the even neighbour: Round(2.5) == 2, Round(3.5) == 4.
     static float Round(float f);
-    static int FloorToInt(float f) { return static_cast<int>(std::floor(f)); }
-    static int CeilToInt(float f) { return static_cast<int>(std::ceil(f)); }
-    static int RoundToInt(float f) { return static_cast<int>(Round(f)); }
+    // NaN and values outside the int range give INT_MIN, as the engine's conversion does.
+    static int FloorToInt(float f) { return ToInt(std::floor(f)); }
+    static int CeilToInt(float f) { return ToInt(std::ceil(f)); }
+    static int RoundToInt(float f) { return ToInt(Round(f)); }
 
     static float Pow(float f, float p) { return std::pow(f, p); }
     static float Sqrt(float f) { return std::sqrt(f); }
@@ -101,6 +102,14 @@ public:
 
     static float GammaToLinearSpace(float value);
     static float LinearToGammaSpace(float value);
+
+private:
+    static int ToInt(float whole) {
+        if (!(whole >= -2147483648.0f && whole < 2147483648.0f)) {
+            return std::numeric_limits<int>::min();
+        }
+        return static_cast<int>(whole);
+    }
 };
 
 } // namespace engine

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -33,6 +36,11 @@ TEST(MathfTest, RoundingIsBankers) {
     EXPECT_EQ(Mathf::FloorToInt(-0.5f), -1);
     EXPECT_EQ(Mathf::CeilToInt(-0.5f), 0);
     EXPECT_EQ(Mathf::CeilToInt(1.01f), 2);
+    EXPECT_EQ(Mathf::RoundToInt(std::nanf("")), std::numeric_limits<int>::min());
+    EXPECT_EQ(Mathf::FloorToInt(3e9f), std::numeric_limits<int>::min());
+    EXPECT_EQ(Mathf::CeilToInt(-Mathf::Infinity), std::numeric_limits<int>::min());
+    EXPECT_EQ(Mathf::FloorToInt(-2147483648.0f), std::numeric_limits<int>::min());
+    EXPECT_EQ(Mathf::RoundToInt(2147483520.0f), 2147483520);
 }
 
 TEST(MathfTest, RepeatPingPongDeltaAngle) {
