@@ -1,5 +1,6 @@
 #include "testing/engine/EngineFixture.h"
 
+#include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/LayerMask.h"
 #include "runtime/engine/core/Tags.h"
 
@@ -63,6 +64,8 @@ void EngineFixture::SetUp() {
 
     engine::Tags::ResetToDefaults();
     engine::LayerMask::ResetToDefaults();
+    // Application state, folders (persistentDataPath_, temporaryCachePath_) and prefs, fresh.
+    engine::Application::ConfigureForTests(tempRoot_.string());
 
     log_ = std::make_shared<LogCapture>();
     previousLogHandler_ = engine::Debug::logHandler();
@@ -75,8 +78,7 @@ void EngineFixture::SetUp() {
     options.wallClock = wallClock_;
     engine_ = std::make_unique<engine::Engine>(std::move(options));
 
-    // Application paths and the resources root are pointed at persistentDataPath_,
-    // temporaryCachePath_ and the module's test data here once those modules exist.
+    // The resources root (the module's test data) is configured here.
 }
 
 void EngineFixture::ShutdownEngine() {
@@ -98,6 +100,7 @@ void EngineFixture::ShutdownEngine() {
 void EngineFixture::TearDown() {
     ShutdownEngine();
     engine::Debug::set_logHandler(previousLogHandler_);
+    engine::Application::ResetForTests();
     engine::Tags::ResetToDefaults();
     engine::LayerMask::ResetToDefaults();
     std::error_code ec;

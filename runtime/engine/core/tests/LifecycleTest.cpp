@@ -1,3 +1,4 @@
+#include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/Engine.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/MonoBehaviour.h"
@@ -275,6 +276,29 @@ TEST(EngineServices, AreCreatedOnFirstUseAndGoWithTheEngine) {
     EXPECT_EQ(Counter::alive, 0);
     Engine fresh;
     EXPECT_EQ(fresh.Service<Counter>().value, 0);
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(LifecycleTest, ApplicationQuitEndsRunFramesAfterTheFrameItWasCalledIn) {
+    auto* kept = GameObject::Create("Kept");
+    kept->AddComponent<Listener>();
+    int frames = 0;
+    engine().AddPhaseHook(Engine::Phase::Update, [&] {
+        if (++frames == 2) {
+            Application::Quit();
+            Record("asked");
+        }
+    });
+    engine().RunFrames(10, 0.02f);
+    EXPECT_EQ(frames, 2);
+    EXPECT_THAT(calls, ElementsAre("asked", "quit"));
+    EXPECT_TRUE(engine().quitRequested());
+    EXPECT_FALSE(Application::quitRequested()) << "the engine took the request";
 }
 
 } // namespace
