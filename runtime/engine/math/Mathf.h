@@ -6,6 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <span>
 
 namespace engine {
 
@@ -30,6 +31,10 @@ public:
     static int Min(std::initializer_list<int> values);
     static float Max(std::initializer_list<float> values);
     static int Max(std::initializer_list<int> values);
+    static float Min(std::span<const float> values);
+    static int Min(std::span<const int> values);
+    static float Max(std::span<const float> values);
+    static int Max(std::span<const int> values);
 
     static float Clamp(float value, float min, float max) {
         return value < min ? min : (value > max ? max : value);

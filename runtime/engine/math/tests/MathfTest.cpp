@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -80,6 +81,10 @@ TEST(MathfTest, SignClampLerp) {
     EXPECT_EQ(Mathf::Min({3.0f, -1.0f, 2.0f}), -1.0f);
     EXPECT_EQ(Mathf::Max({3, 9, 2}), 9);
     EXPECT_EQ(Mathf::Max(std::initializer_list<float>{}), 0.0f);
+    std::vector<float> speeds = {2.0f, 7.5f, -1.0f};
+    EXPECT_EQ(Mathf::Max(speeds), 7.5f);
+    EXPECT_EQ(Mathf::Min(speeds), -1.0f);
+    EXPECT_EQ(Mathf::Min(std::vector<int>{}), 0);
 }
 
 TEST(MathfTest, SmoothDampConvergesAndRespectsMaxSpeed) {
