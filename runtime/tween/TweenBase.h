@@ -77,7 +77,9 @@ public:
     void Play();
     // Back to the start (values too) and playing; the delay runs again when includeDelay.
     void Restart(bool includeDelay = true);
-    // Jumps to `time` (without the delay, across loops); completes when that is the end.
+    // Jumps to `time` (without the delay, across loops) and pauses unless andPlay. Going forward,
+    // the callbacks of what it passes run as in a step; going back, only values move. Reaching
+    // the end completes the tween.
     void Goto(float time, bool andPlay = false);
 
     // ---- stepping (the manager and sequences call these)
