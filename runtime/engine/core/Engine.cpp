@@ -603,6 +603,15 @@ void Engine::Shutdown() {
     }
     // What the services destroyed on their way out.
     FlushDestroys();
+    // Game objects and components still here were in no scene: report them. Assets go silently.
+    for (Object* o : registry_.AllObjects()) {
+        if (dynamic_cast<GameObject*>(o) != nullptr || dynamic_cast<Component*>(o) != nullptr) {
+            leaked_.push_back(o->ToString());
+        }
+    }
+    for (Object* o : registry_.AllObjects()) {
+        registry_.Free(o->handle());
+    }
     hooks_.clear();
     shutDown_ = true;
     inFrame_ = wasInFrame;
