@@ -221,7 +221,6 @@ private:
     bool quitRequested_ = false;
     bool shutDown_ = false;
     std::vector<std::string> leaked_;
-    Engine* previous_ = nullptr;
 };
 
 } // namespace engine
