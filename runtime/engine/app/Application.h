@@ -6,6 +6,7 @@
 // ConfigureForTests. Everything here is settable so tests can pose as another platform or device.
 // Main thread only.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,7 +103,7 @@ struct ApplicationPaths {
 
 class Application {
 public:
-    // Folders. The persistent and cache folders are created when configured.
+    // Folders. The persistent and cache folders are created when configured or first asked for.
     static const std::string& persistentDataPath();
     static const std::string& temporaryCachePath();
     static const std::string& dataPath();
@@ -121,7 +122,8 @@ public:
     // For test fixtures: resets every static of Application, SystemInfo, Screen and GUIUtility,
     // points the persistent and cache folders below rootTempDir (created), gives the stored
     // preferences a fresh start in that folder and drops the assets Resources cached (the
-    // resources root stays: the fixture sets it with Resources::set_root).
+    // resources root stays: the fixture sets it with Resources::set_root). Call it before
+    // creating the test's engine and binding it (BindApplicationServices).
     static void ConfigureForTests(const std::string& rootTempDir);
     // Resets this class's own state to the defaults (folders included).
     static void ResetForTests();
@@ -159,8 +161,12 @@ public:
     static bool isFocused();
     static void set_isFocused(bool focused);
 
-    // Asks the application to end; the engine's Run loop ends after the current frame.
+    // Asks the application to end: recorded, then passed to the quit handler (the engine's Quit,
+    // which delivers OnApplicationQuit and ends Run after the current frame). Only the first call
+    // reaches the handler.
     static void Quit(int exitCode = 0);
+    // Who acts on Quit; BindApplicationServices sets it. Null records only.
+    static void set_quitHandler(std::function<void()> handler);
     static bool quitRequested();
     static int quitExitCode();
     // Clears a recorded quit (the engine, once it has acted on it).
