@@ -86,7 +86,10 @@ void EngineFixture::ShutdownEngine() {
         return;
     }
     engine_->Shutdown();
-    const std::vector<std::string> leaked = engine_->LiveObjectNames();
+    std::vector<std::string> leaked = engine_->LeakedObjectNames();
+    for (const auto& name : engine_->LiveObjectNames()) {
+        leaked.push_back(name + " (made during shutdown)");
+    }
     engine_.reset();
     if (!leaked.empty()) {
         std::string names;
