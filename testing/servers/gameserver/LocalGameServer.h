@@ -3,7 +3,7 @@
 // for tests and local runs. HTTP and the socket ("/ws") share one port; state lives in SQLite.
 // A test starts one in a line and stops it by letting it go:
 //
-//     auto server = gameserver::local::LocalGameServer::Start({.serverKey = "test-key"});
+//     auto server = gameserver::local::LocalGameServer::Start(LocalGameServerOptions("test-key"));
 //     httplib::Client http("127.0.0.1", server->Port());
 //
 // Tests register RPC handlers, read and seed the store, and inject faults through it. The caller
@@ -30,6 +30,8 @@ namespace gameserver::local {
 class SocketFront;
 
 struct LocalGameServerOptions {
+    explicit LocalGameServerOptions(std::string serverKey = {}) : serverKey(std::move(serverKey)) {}
+
     // The key clients present (Basic auth) to authenticate and refresh. Required: there is no default.
     std::string serverKey;
     // 0 picks a free port. The server binds loopback only.
