@@ -648,7 +648,7 @@ LeaderboardRecord GameServerStore::WriteRecord(const std::string& leaderboardId,
             newScore = oldScore + score;
             newSubscore = oldSubscore + subscore;
             break;
-        case LeaderboardOperator::Decrement:
+        case LeaderboardOperator::Decrement: // never below zero
             newScore = std::max<int64_t>(0, oldScore - score);
             newSubscore = std::max<int64_t>(0, oldSubscore - subscore);
             break;
