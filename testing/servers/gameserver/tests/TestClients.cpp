@@ -144,7 +144,7 @@ TestSocket::~TestSocket() {
     Close();
 }
 
-bool TestSocket::Connect(int port, const std::string& token, bool appearOnline, int* refusedStatus) {
+bool TestSocket::Connect(int port, const std::string& token, bool appearOnline) {
     websocket::response_type response;
     try {
         tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port));
@@ -153,9 +153,6 @@ bool TestSocket::Connect(int port, const std::string& token, bool appearOnline, 
             "/ws?lang=en&status=" + std::string(appearOnline ? "true" : "false") + "&token=" + token;
         impl_->ws.handshake(response, "127.0.0.1", target);
     } catch (const beast::system_error&) {
-        if (refusedStatus != nullptr) {
-            *refusedStatus = response.result_int() != 0 ? int(response.result_int()) : -1;
-        }
         return false;
     }
     impl_->Read();

@@ -66,9 +66,8 @@ class TestSocket {
 public:
     TestSocket();
     ~TestSocket();
-    // Connects to ws://127.0.0.1:port/ws with the token; the HTTP status of a refused upgrade
-    // (or -1) lands in `refusedStatus`.
-    bool Connect(int port, const std::string& token, bool appearOnline = true, int* refusedStatus = nullptr);
+    // Connects to ws://127.0.0.1:port/ws with the token; false when the server refused the upgrade.
+    bool Connect(int port, const std::string& token, bool appearOnline = true);
     void Send(const nlohmann::json& message);
     // Sends a request with a fresh cid and waits for the answer carrying it.
     std::optional<nlohmann::json> Request(nlohmann::json message);
