@@ -1,7 +1,8 @@
 #pragma once
 // FaultInjector: the faults a test asks the local game server to show — a delay on a route, a
 // given HTTP status for the next N calls of a route, the next N connections to a route dropped
-// without an answer — and a count of the calls each route received. Routes are written
+// without an answer — and a count of the calls each route received. Socket upgrades are the route
+// "GET /ws" (delays do not apply to them). Routes are written
 // "METHOD /path" or "/path" (any method); a path ending in '*' matches every path it begins.
 // Owned by the LocalGameServer; safe to call from any thread.
 

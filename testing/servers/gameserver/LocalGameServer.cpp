@@ -71,6 +71,9 @@ std::unique_ptr<LocalGameServer> LocalGameServer::Start(LocalGameServerOptions o
     hooks.dropRequest = [&s](const std::string& method, const std::string& path) {
         return s.faults_.TakeDrop(method, path);
     };
+    hooks.upgradeFailure = [&s](const std::string& path) {
+        return s.faults_.OnRequest("GET", path).failStatus;
+    };
     hooks.authenticate = [&s](const std::string& token) -> std::optional<SocketUser> {
         auto claims = s.tokens_->Verify(TokenKind::Session, token);
         if (!claims) {

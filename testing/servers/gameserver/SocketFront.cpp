@@ -399,9 +399,21 @@ struct Sniffer : std::enable_shared_from_this<Sniffer> {
         http::request<http::empty_body> req = parser.release();
         std::string target(req.target());
         std::string path = target.substr(0, target.find('?'));
+        std::string method(req.method_string());
+        if (front.hooks.dropRequest && front.hooks.dropRequest(method, path)) {
+            engine::Debug::Log(fmt::format("Game server: dropped {} {} as asked", method, path));
+            error_code ignored;
+            socket.set_option(asio::socket_base::linger(true, 0), ignored);
+            socket.close(ignored);
+            return;
+        }
         if (websocket::is_upgrade(req)) {
             if (path != "/ws") {
                 Refuse(404, "Not found.");
+                return;
+            }
+            if (auto status = front.hooks.upgradeFailure ? front.hooks.upgradeFailure(path) : std::nullopt) {
+                Refuse(*status, fmt::format("Injected failure ({})", *status));
                 return;
             }
             auto params = QueryParams(target);
@@ -415,18 +427,10 @@ struct Sniffer : std::enable_shared_from_this<Sniffer> {
                 return;
             }
             std::string lang = params.count("lang") != 0 ? params["lang"] : "en";
-            bool appear = params.count("status") == 0 || params["status"] != "false";
+            bool appear = params["status"] == "true"; // hidden unless asked, as the protocol has it
             auto session =
                 std::make_shared<WsSession>(front, std::move(socket), std::move(*user), appear, lang);
             session->Start(std::move(req));
-            return;
-        }
-        std::string method(req.method_string());
-        if (front.hooks.dropRequest && front.hooks.dropRequest(method, path)) {
-            engine::Debug::Log(fmt::format("Game server: dropped {} {} as asked", method, path));
-            error_code ignored;
-            socket.set_option(asio::socket_base::linger(true, 0), ignored);
-            socket.close(ignored);
             return;
         }
         std::make_shared<Splice>(std::move(socket), std::move(data))->Start(front.httpPort);

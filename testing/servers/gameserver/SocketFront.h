@@ -22,8 +22,10 @@ struct SocketUser {
 };
 
 struct SocketFrontHooks {
-    // Whether to drop this HTTP request's connection without an answer.
+    // Whether to drop this request's connection without an answer (HTTP and socket upgrades alike).
     std::function<bool(const std::string& method, const std::string& path)> dropRequest;
+    // Counts a socket upgrade; a status refuses it with that HTTP status.
+    std::function<std::optional<int>(const std::string& path)> upgradeFailure;
     // The user a socket token belongs to; nothing refuses the connection with 401.
     std::function<std::optional<SocketUser>(const std::string& token)> authenticate;
     // HTTP status and JSON body answered to a refused upgrade.

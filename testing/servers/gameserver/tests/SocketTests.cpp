@@ -161,5 +161,19 @@ TEST_F(SocketTest, DroppedSocketsCloseAndLeaveAtOnce) {
     EXPECT_EQ(server->SocketCount(bob.userId), 1);
 }
 
+TEST_F(SocketTest, InjectedFaultsRefuseOrDropUpgrades) {
+    server->Faults().FailNext("GET /ws", 503, 1);
+    server->Faults().DropNext("/ws", 1);
+    TestSocket refused;
+    EXPECT_FALSE(refused.Connect(server->Port(), alice.token)); // dropped first: drops come before answers
+    TestSocket failed;
+    EXPECT_FALSE(failed.Connect(server->Port(), alice.token));
+    TestSocket fine;
+    ASSERT_TRUE(fine.Connect(server->Port(), alice.token));
+    ASSERT_TRUE(fine.Request({{"ping", json::object()}})); // the server has taken the session in
+    EXPECT_EQ(server->Faults().CallCount("GET /ws"), 3);
+    EXPECT_EQ(server->SocketCount(alice.userId), 1);
+}
+
 } // namespace
 } // namespace gameserver::local::testing

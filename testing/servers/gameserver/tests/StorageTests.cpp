@@ -1,3 +1,7 @@
+#include <filesystem>
+
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "testing/servers/gameserver/LocalGameServer.h"
@@ -193,6 +197,38 @@ TEST_F(StorageTest, RefusesMalformedObjects) {
     }
     Reply broken = api.Call("PUT", "/v2/storage", Api::Bearer(alice.token), std::nullopt);
     EXPECT_EQ(broken.code(), 3);
+}
+
+TEST(StorageFileTest, AFileDatabaseKeepsAccountsAndObjectsAcrossRestarts) {
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("hf_gameserver_test_" + std::to_string(::getpid()) + ".db");
+    std::filesystem::remove(file);
+    LocalGameServerOptions options(kServerKey);
+    options.databasePath = file.string();
+    std::string userId;
+    {
+        auto server = LocalGameServer::Start(options);
+        Api api(server->Port());
+        Login login = api.Device("device-file-1", "fiona");
+        userId = login.userId;
+        ASSERT_EQ(
+            api.Send("PUT", "/v2/storage", login,
+                     json{{"objects", {{{"collection", "saves"}, {"key", "slot"}, {"value", R"({"x":1})"}}}}})
+                .status,
+            200);
+    }
+    {
+        auto server = LocalGameServer::Start(options);
+        Api api(server->Port());
+        Reply again = api.AuthenticateRaw("device", {{"id", "device-file-1"}}, "create=false");
+        ASSERT_EQ(again.status, 200);
+        EXPECT_EQ(JwtPayload(again.body["token"])["uid"], userId);
+        Reply read = api.Call("POST", "/v2/storage", Api::Bearer(again.body["token"]),
+                              json{{"object_ids", {{{"collection", "saves"}, {"key", "slot"}}}}});
+        ASSERT_EQ(read.body["objects"].size(), 1u);
+        EXPECT_EQ(read.body["objects"][0]["value"], R"({"x":1})");
+    }
+    std::filesystem::remove(file);
 }
 
 } // namespace
