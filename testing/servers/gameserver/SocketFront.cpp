@@ -10,10 +10,14 @@
 #include <utility>
 #include <vector>
 
+// GCC 12 sees Beast's parser return an empty boost::optional as maybe-uninitialized when optimising.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#pragma GCC diagnostic pop
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 

@@ -3,9 +3,13 @@
 #include <thread>
 #include <utility>
 
+// GCC 12 sees Beast's parser return an empty boost::optional as maybe-uninitialized when optimising.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
+#pragma GCC diagnostic pop
 #include <gtest/gtest.h>
 
 #include "testing/servers/gameserver/SessionTokens.h"
