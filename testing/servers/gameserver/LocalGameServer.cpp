@@ -134,6 +134,10 @@ int LocalGameServer::DropSockets(const std::string& userId) {
     return front_->DropSockets(userId);
 }
 
+int LocalGameServer::CloseSockets(const std::string& userId, int code, const std::string& reason) {
+    return front_->CloseSockets(userId, code, reason);
+}
+
 int LocalGameServer::SocketCount(const std::string& userId) const {
     return front_->SocketCount(userId);
 }

@@ -80,6 +80,8 @@ public:
     void ExpireSessions() { tokens_->ExpireIssuedSessions(); }
     // Cuts the user's realtime sockets (everyone's when empty) without a close frame.
     int DropSockets(const std::string& userId = "");
+    // Closes the user's realtime sockets (everyone's when empty) with a close frame.
+    int CloseSockets(const std::string& userId, int code = 1000, const std::string& reason = "");
     int SocketCount(const std::string& userId = "") const;
 
     // Stops both listeners; called by the destructor. Idempotent.

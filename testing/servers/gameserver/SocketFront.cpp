@@ -243,7 +243,7 @@ struct WsSession : std::enable_shared_from_this<WsSession> {
 
     // On the I/O thread only.
     void Queue(std::string text) {
-        if (closed) {
+        if (closed || closeReason) {
             return;
         }
         outbox.push_back(std::move(text));
@@ -263,8 +263,26 @@ struct WsSession : std::enable_shared_from_this<WsSession> {
             self->outbox.pop_front();
             if (!self->outbox.empty() && !self->closed) {
                 self->Write();
+            } else if (self->closeReason) {
+                self->SendClose();
             }
         });
+    }
+
+    // Ends the session with a close frame once what is queued has gone out.
+    void CloseWith(websocket::close_reason reason) {
+        if (closed || closeReason) {
+            return;
+        }
+        closeReason = std::move(reason);
+        if (outbox.empty()) {
+            SendClose();
+        }
+    }
+
+    void SendClose() {
+        auto self = shared_from_this();
+        ws.async_close(*closeReason, [self](error_code) { self->Finish(); });
     }
 
     // Ends the session once, whichever side ended it.
@@ -293,6 +311,7 @@ struct WsSession : std::enable_shared_from_this<WsSession> {
     std::string lang;
     const std::string sessionId = RandomUuid();
     bool closed = false;
+    std::optional<websocket::close_reason> closeReason;
 };
 
 namespace {
@@ -510,6 +529,23 @@ int SocketFront::DropSockets(const std::string& userId) {
         asio::post(impl_->io, [s] { s->Finish(); });
     }
     return int(dropped.size());
+}
+
+int SocketFront::CloseSockets(const std::string& userId, int code, const std::string& reason) {
+    std::vector<std::shared_ptr<WsSession>> closing;
+    {
+        std::lock_guard lock(impl_->mutex);
+        for (const auto& [id, s] : impl_->sessions) {
+            if (userId.empty() || s->user.userId == userId) {
+                closing.push_back(s);
+            }
+        }
+    }
+    websocket::close_reason why(static_cast<websocket::close_code>(code), reason);
+    for (const auto& s : closing) {
+        asio::post(impl_->io, [s, why] { s->CloseWith(why); });
+    }
+    return int(closing.size());
 }
 
 int SocketFront::SocketCount(const std::string& userId) const {

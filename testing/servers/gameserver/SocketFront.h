@@ -44,6 +44,9 @@ public:
     // Closes every socket of the user (all users when empty) without a close frame, as a lost
     // network would, and reports the departures to followers at once. Returns how many it closed.
     int DropSockets(const std::string& userId = "");
+    // Closes every socket of the user (all users when empty) with a close frame carrying the code
+    // and reason; followers hear the departures once each close completes. Returns how many.
+    int CloseSockets(const std::string& userId, int code, const std::string& reason);
     // Open realtime sockets of the user (all users when empty).
     int SocketCount(const std::string& userId = "") const;
     // Sends a message to one socket session; false when it is gone.

@@ -155,10 +155,27 @@ TEST_F(SocketTest, DroppedSocketsCloseAndLeaveAtOnce) {
     EXPECT_EQ(server->SocketCount(alice.userId), 0);
     EXPECT_TRUE(server->Presences().OnlineSessions(alice.userId).empty());
     EXPECT_TRUE(aliceSocket.WaitClosed());
+    EXPECT_EQ(aliceSocket.closeCode(), 0) << "a drop sends no close frame";
     auto left = bobSocket.WaitFor(IsPresenceEvent);
     ASSERT_TRUE(left);
     EXPECT_EQ((*left)["status_presence_event"]["leaves"][0]["user_id"], alice.userId);
     EXPECT_EQ(server->SocketCount(bob.userId), 1);
+}
+
+TEST_F(SocketTest, ClosedSocketsGetTheCloseFrameAndLeave) {
+    TestSocket bobSocket;
+    ASSERT_TRUE(bobSocket.Connect(server->Port(), bob.token));
+    ASSERT_TRUE(bobSocket.Request({{"status_follow", {{"user_ids", {alice.userId}}}}}));
+    TestSocket aliceSocket;
+    ASSERT_TRUE(aliceSocket.Connect(server->Port(), alice.token));
+    ASSERT_TRUE(bobSocket.WaitFor(IsPresenceEvent));
+
+    EXPECT_EQ(server->CloseSockets(alice.userId, 4001, "signed in elsewhere"), 1);
+    ASSERT_TRUE(aliceSocket.WaitClosed());
+    EXPECT_EQ(aliceSocket.closeCode(), 4001);
+    auto left = bobSocket.WaitFor(IsPresenceEvent);
+    ASSERT_TRUE(left);
+    EXPECT_EQ((*left)["status_presence_event"]["leaves"][0]["user_id"], alice.userId);
 }
 
 TEST_F(SocketTest, InjectedFaultsRefuseOrDropUpgrades) {

@@ -112,11 +112,15 @@ struct TestSocket::Impl {
     std::condition_variable changed;
     std::deque<json> inbox;
     bool closed = false;
+    int closeCode = 0;
 
     void Read() {
         ws.async_read(buffer, [this](beast::error_code ec, std::size_t) {
             if (ec) {
                 std::lock_guard lock(mutex);
+                if (ec == websocket::error::closed) {
+                    closeCode = ws.reason().code;
+                }
                 closed = true;
                 changed.notify_all();
                 return;
@@ -200,6 +204,11 @@ std::optional<json> TestSocket::WaitFor(const std::function<bool(const json&)>& 
 bool TestSocket::WaitClosed(std::chrono::milliseconds timeout) {
     std::unique_lock lock(impl_->mutex);
     return impl_->changed.wait_for(lock, timeout, [&] { return impl_->closed; });
+}
+
+int TestSocket::closeCode() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->closeCode;
 }
 
 void TestSocket::Close() {

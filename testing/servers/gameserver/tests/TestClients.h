@@ -76,6 +76,8 @@ public:
                                           std::chrono::milliseconds timeout = kWait);
     // Waits until the server closed the connection.
     bool WaitClosed(std::chrono::milliseconds timeout = kWait);
+    // The code of the server's close frame; 0 when there was none (a dropped connection).
+    int closeCode() const;
     void Close();
 
 private:
