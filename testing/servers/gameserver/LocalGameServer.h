@@ -6,8 +6,17 @@
 //     auto server = gameserver::local::LocalGameServer::Start(LocalGameServerOptions("test-key"));
 //     httplib::Client http("127.0.0.1", server->Port());
 //
-// Tests register RPC handlers, read and seed the store, and inject faults through it. The caller
-// owns the server; destroying it stops both listeners and joins their threads.
+// Tests register RPC handlers, read and seed the store, and inject faults through it:
+//
+//     server->RegisterRpc("echo", [](const RpcContext&, const std::string& payload) { return payload; });
+//     server->Faults().FailNext("POST /v2/rpc/*", 503, 2);     // the next two RPCs answer 503, code 14
+//     server->Faults().DropNext("GET /ws");                    // the next socket connect loses its
+//     connection server->Faults().DelayRoute("GET /v2/account", std::chrono::milliseconds(300), 1);
+//     server->ExpireSessions();                                // session tokens so far now answer 401, code
+//     16 server->DropSockets(userId);                             // a lost network, as the followers see it
+//
+// Errors answer the HTTP status with `{"code": <gRPC code>, "message", "error"}`. The caller owns
+// the server; destroying it stops both listeners and joins their threads.
 
 #include <cstdint>
 #include <functional>

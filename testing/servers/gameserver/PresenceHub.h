@@ -2,7 +2,8 @@
 // PresenceHub: who is online on the realtime socket and who follows whom. Each socket connection is
 // a session; a session that appears online is visible to the followers of its user, and every
 // change (connect, status update, going offline, disconnect) is pushed to them as a
-// "status_presence_event". A session never sees events about itself, but other sessions of the
+// "status_presence_event" (a status update is one event with the old presence in "leaves" and the
+// new one in "joins"). A session never sees events about itself, but other sessions of the
 // same user that follow that user do — a second login shows up on the first. Independent of any
 // socket: messages leave through the sender given at construction. Owned by the LocalGameServer;
 // safe to call from any thread (the sender is called under the hub's lock and must not call back).
