@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "testing/servers/gameserver/LocalGameServer.h"
@@ -165,6 +168,31 @@ TEST_F(LeaderboardTest, RefusesBadWrites) {
     EXPECT_EQ(api.Send("POST", "/v2/leaderboard/weekly", players[0], json{{"score", "1"}, {"metadata", "[]"}})
                   .code(),
               3);
+}
+
+TEST_F(LeaderboardTest, ConcurrentIncrementsAreNeverLost) {
+    constexpr int kThreads = 4;
+    constexpr int kEach = 10;
+    std::vector<std::thread> threads;
+    std::atomic<int> failures{0};
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&] {
+            Api own(server->Port());
+            for (int i = 0; i < kEach; ++i) {
+                Reply r = own.Send("POST", "/v2/leaderboard/clicks", players[0],
+                                   json{{"score", "1"}, {"operator", 3}});
+                failures += r.status != 200;
+            }
+        });
+    }
+    for (auto& t : threads) {
+        t.join();
+    }
+    EXPECT_EQ(failures, 0);
+    Reply list = api.Send("GET", "/v2/leaderboard/clicks?limit=1", players[0]);
+    ASSERT_EQ(list.body["records"].size(), 1u);
+    EXPECT_EQ(list.body["records"][0]["score"], std::to_string(kThreads * kEach));
+    EXPECT_EQ(list.body["records"][0]["num_score"], kThreads * kEach);
 }
 
 TEST(LeaderboardUnknownTest, UnknownBoardsAreNotFoundWithoutAutoCreation) {
