@@ -1,5 +1,7 @@
 #include "runtime/base/WallClock.h"
 
+#include "runtime/base/DateTime.h"
+
 #include <chrono>
 #include <mutex>
 

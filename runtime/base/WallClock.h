@@ -10,6 +10,9 @@
 
 namespace base {
 
+class DateTime;
+class TimeSpan;
+
 // The current UTC time as DateTime ticks (100 ns units since 0001-01-01 00:00:00).
 class IWallClock {
 public:
@@ -31,6 +34,9 @@ public:
     std::int64_t UtcNowTicks() const override;
     void SetUtcNowTicks(std::int64_t utcTicks);
     void AdvanceTicks(std::int64_t ticks);
+    // A Utc time is taken as is; Local and Unspecified are read as local time.
+    void Set(const DateTime& time);
+    void Advance(const TimeSpan& span);
 
 private:
     std::atomic<std::int64_t> ticks_; // read from any thread

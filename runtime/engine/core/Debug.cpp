@@ -141,7 +141,9 @@ void Debug::LogMessage(LogType type, std::string_view message, const Object* con
     logHandler()->LogFormat(type, context, std::string(message));
 }
 
-void Debug::Log(std::string_view message, const Object* context) { LogMessage(LogType::Log, message, context); }
+void Debug::Log(std::string_view message, const Object* context) {
+    LogMessage(LogType::Log, message, context);
+}
 
 void Debug::LogWarning(std::string_view message, const Object* context) {
     LogMessage(LogType::Warning, message, context);

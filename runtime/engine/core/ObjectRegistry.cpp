@@ -1,10 +1,10 @@
 #include "runtime/engine/core/ObjectRegistry.h"
 
-namespace engine {
+#include "runtime/engine/core/CurrentStack.h"
 
-namespace {
-ObjectRegistry* g_current = nullptr;
-}
+#include <stdexcept>
+
+namespace engine {
 
 ObjectRegistry::ObjectRegistry() : slots_(1) {}
 
@@ -13,21 +13,22 @@ ObjectRegistry::~ObjectRegistry() {
     for (std::size_t i = slots_.size(); i-- > 1;) {
         slots_[i].object.reset();
     }
-    if (g_current == this) {
-        g_current = previous_;
-    }
+    detail::CurrentStack<ObjectRegistry>::Remove(this);
 }
 
-ObjectRegistry* ObjectRegistry::Current() { return g_current; }
+ObjectRegistry* ObjectRegistry::Current() {
+    return detail::CurrentStack<ObjectRegistry>::Top();
+}
 
 void ObjectRegistry::MakeCurrent() {
-    if (g_current != this) {
-        previous_ = g_current;
-        g_current = this;
-    }
+    detail::CurrentStack<ObjectRegistry>::Push(this);
 }
 
 Object* ObjectRegistry::Add(std::unique_ptr<Object> object) {
+    return Emplace(Reserve(), std::move(object));
+}
+
+ObjectHandle ObjectRegistry::Reserve() {
     std::uint32_t slot;
     if (!freeSlots_.empty()) {
         slot = freeSlots_.back();
@@ -36,13 +37,32 @@ Object* ObjectRegistry::Add(std::unique_ptr<Object> object) {
         slot = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
     }
+    return ObjectHandle{slot, slots_[slot].generation};
+}
+
+Object* ObjectRegistry::Emplace(ObjectHandle reserved, std::unique_ptr<Object> object) {
+    Slot& s = slots_.at(reserved.slot);
+    if (s.object || s.generation != reserved.generation || !object) {
+        throw std::logic_error("ObjectRegistry::Emplace needs a handle from Reserve() and an object");
+    }
     Object* raw = object.get();
-    raw->handle_ = ObjectHandle{slot, slots_[slot].generation};
+    raw->handle_ = reserved;
     raw->instanceId_ = nextInstanceId_;
     nextInstanceId_ -= 2;
-    slots_[slot].object = std::move(object);
+    s.object = std::move(object);
     ++live_;
     return raw;
+}
+
+void ObjectRegistry::Unreserve(ObjectHandle reserved) {
+    if (reserved.slot == 0 || reserved.slot >= slots_.size()) {
+        return;
+    }
+    Slot& s = slots_[reserved.slot];
+    if (!s.object && s.generation == reserved.generation) {
+        ++s.generation;
+        freeSlots_.push_back(reserved.slot);
+    }
 }
 
 Object* ObjectRegistry::Resolve(ObjectHandle h) const {

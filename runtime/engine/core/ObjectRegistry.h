@@ -26,17 +26,25 @@ public:
 
     // Takes ownership and returns the object, now with a handle and an instance id.
     Object* Add(std::unique_ptr<Object> object);
-    template <class T, class... Args>
-    T* Create(Args&&... args) {
+    template <class T, class... Args> T* Create(Args&&... args) {
         static_assert(std::is_base_of_v<Object, T>);
         return static_cast<T*>(Add(std::make_unique<T>(std::forward<Args>(args)...)));
     }
+
+    // Takes a slot for an object made later with Emplace, so a hierarchy copy can know every
+    // copy's handle before it copies the first Ref. A reserved slot resolves to null until filled.
+    ObjectHandle Reserve();
+    // Fills a reserved slot; returns the object, now with that handle and an instance id.
+    Object* Emplace(ObjectHandle reserved, std::unique_ptr<Object> object);
+    // Gives back a reserved slot that was never filled.
+    void Unreserve(ObjectHandle reserved);
 
     // The live (or destroy-pending) object of a handle, or null.
     Object* Resolve(ObjectHandle handle) const;
     // Frees the object at once: its destructor runs and every Ref to it reads empty.
     void Free(ObjectHandle handle);
     void MarkDestroyPending(Object& object) { object.destroyPending_ = true; }
+    void ClearDestroyPending(Object& object) { object.destroyPending_ = false; }
 
     // Every live object, in creation order of their slots; for Find-style queries.
     std::vector<Object*> AllObjects() const;
@@ -58,7 +66,6 @@ private:
     std::size_t live_ = 0;
     int nextInstanceId_ = -2;
     std::unordered_map<std::uint32_t, ObjectHandle>* remap_ = nullptr;
-    ObjectRegistry* previous_ = nullptr;
 };
 
 } // namespace engine

@@ -10,8 +10,7 @@
 
 namespace engine {
 
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -26,8 +25,7 @@ public:
         return *this;
     }
     template <class U>
-        requires(std::is_convertible_v<U*, T*>)
-    Ref(const Ref<U>& other) : handle_(RemapHandle(other.handle())) {}
+    requires(std::is_convertible_v<U*, T*>) Ref(const Ref<U>& other) : handle_(RemapHandle(other.handle())) {}
 
     // The object, or null when it was freed or never set.
     T* get() const {
@@ -55,8 +53,7 @@ public:
 
     // Two Refs are equal when they name the same live object or are both empty (the original's
     // "destroyed == null").
-    template <class U>
-    bool operator==(const Ref<U>& other) const {
+    template <class U> bool operator==(const Ref<U>& other) const {
         const bool a = IsAlive();
         const bool b = other.IsAlive();
         return (!a && !b) || (a && b && handle_ == other.handle());

@@ -1,0 +1,155 @@
+#include "testing/engine/EngineFixture.h"
+
+#include "runtime/engine/bootstrap/RuntimeServices.h"
+#include "runtime/engine/resources/Resources.h"
+
+#include "runtime/engine/app/Application.h"
+#include "runtime/engine/core/LayerMask.h"
+#include "runtime/engine/core/Tags.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace hftest {
+
+// Defined by each test executable (cmake/TestDataDir.cpp); absent in programs that only link the
+// test support.
+extern const char* const kTestDataDir __attribute__((weak));
+
+void LogCapture::LogFormat(engine::LogType type, const engine::Object* /*context*/,
+                           const std::string& message) {
+    std::lock_guard lock(mutex_);
+    lines_.push_back(Line{type, message});
+}
+
+void LogCapture::LogException(const std::exception& exception, const engine::Object* /*context*/) {
+    std::lock_guard lock(mutex_);
+    lines_.push_back(Line{engine::LogType::Exception, exception.what()});
+}
+
+std::vector<LogCapture::Line> LogCapture::Lines() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+}
+
+std::vector<std::string> LogCapture::Messages(engine::LogType type) const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> out;
+    for (const auto& line : lines_) {
+        if (line.type == type) {
+            out.push_back(line.message);
+        }
+    }
+    return out;
+}
+
+bool LogCapture::Contains(std::string_view text) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& line : lines_) {
+        if (line.message.find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void LogCapture::Clear() {
+    std::lock_guard lock(mutex_);
+    lines_.clear();
+}
+
+void EngineFixture::SetUp() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "hf-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        FAIL() << "could not create a temporary folder from " << pattern;
+    }
+    tempRoot_ = pattern;
+    persistentDataPath_ = tempRoot_ / "persistent";
+    temporaryCachePath_ = tempRoot_ / "cache";
+    std::filesystem::create_directories(persistentDataPath_);
+    std::filesystem::create_directories(temporaryCachePath_);
+
+    engine::Tags::ResetToDefaults();
+    engine::LayerMask::ResetToDefaults();
+    // Application state, folders (persistentDataPath_, temporaryCachePath_) and prefs, fresh.
+    engine::Application::ConfigureForTests(tempRoot_.string());
+
+    log_ = std::make_shared<LogCapture>();
+    previousLogHandler_ = engine::Debug::logHandler();
+    engine::Debug::set_logHandler(log_);
+
+    realClock_ = std::make_shared<engine::ManualClock>(1000.0);
+    wallClock_ = std::make_shared<base::ManualWallClock>();
+    engine::Engine::Options options;
+    options.realClock = realClock_;
+    options.wallClock = wallClock_;
+    engine_ = std::make_unique<engine::Engine>(std::move(options));
+    engine::BindRuntimeServices(*engine_);
+
+    // Resources come from the module's own test data (tests may point elsewhere).
+    if (&kTestDataDir != nullptr && kTestDataDir != nullptr) {
+        engine::Resources::set_root((std::filesystem::path(kTestDataDir) / "Resources").string());
+    }
+}
+
+void EngineFixture::ShutdownEngine() {
+    if (!engine_) {
+        return;
+    }
+    // Cached assets belong to the test, not to a leak.
+    engine::Resources::UnloadCachedAssetsForTests();
+    engine_->Shutdown();
+    std::vector<std::string> leaked = engine_->LeakedObjectNames();
+    for (const auto& name : engine_->LiveObjectNames()) {
+        leaked.push_back(name + " (made during shutdown)");
+    }
+    engine_.reset();
+    if (!leaked.empty()) {
+        std::string names;
+        for (const auto& n : leaked) {
+            names += "\n  " + n;
+        }
+        ADD_FAILURE() << leaked.size() << " engine object(s) outlived the engine's shutdown:" << names;
+    }
+}
+
+void EngineFixture::TearDown() {
+    ShutdownEngine();
+    engine::Debug::set_logHandler(previousLogHandler_);
+    engine::Application::ResetForTests();
+    engine::Tags::ResetToDefaults();
+    engine::LayerMask::ResetToDefaults();
+    std::error_code ec;
+    if (!tempRoot_.empty()) {
+        std::filesystem::remove_all(tempRoot_, ec);
+    }
+}
+
+void EngineFixture::StepFrames(int n, float dt) {
+    for (int i = 0; i < n; ++i) {
+        realClock_->Advance(dt);
+        engine_->Step(dt);
+    }
+}
+
+void EngineFixture::StepSeconds(float seconds, float dt) {
+    double elapsed = 0.0;
+    do {
+        StepFrames(1, dt);
+        elapsed += dt;
+    } while (elapsed + 1e-6 < seconds);
+}
+
+void EngineFixture::ExpectLogContains(std::string_view text) {
+    if (log_->Contains(text)) {
+        return;
+    }
+    std::string lines;
+    for (const auto& line : log_->Lines()) {
+        lines += "\n  [" + std::string(engine::LogTypeName(line.type)) + "] " + line.message;
+    }
+    ADD_FAILURE() << "no log message contains \"" << text
+                  << "\"; captured:" << (lines.empty() ? " none" : lines);
+}
+
+} // namespace hftest

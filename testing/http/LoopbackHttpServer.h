@@ -1,0 +1,117 @@
+#pragma once
+// A real HTTP server on 127.0.0.1 for tests: binds a free port, serves the routes a test registers,
+// records every request for assertions and can inject the faults real peers show (a slow route, an
+// error status for the next calls, a connection dropped without an answer, a broken body). A test
+// owns one instance; it starts listening in the constructor and stops in the destructor. Routes and
+// faults may be changed while it runs: the listening threads read them under one lock.
+
+#include <httplib.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace hftest {
+
+// One request as the server received it.
+struct RecordedRequest {
+    std::string method;
+    std::string path;   // without the query
+    std::string target; // as sent, query included
+    httplib::Headers headers;
+    std::string body;
+
+    // First value of a header (names compare case-insensitively), empty when absent.
+    std::string Header(const std::string& name) const;
+    bool HasHeader(const std::string& name) const;
+};
+
+class LoopbackHttpServer {
+public:
+    using Handler = httplib::Server::Handler;
+
+    // Binds 127.0.0.1 on a free port and waits (at most about 2 s) until it listens; throws
+    // std::runtime_error when it can't.
+    LoopbackHttpServer();
+    ~LoopbackHttpServer();
+    LoopbackHttpServer(const LoopbackHttpServer&) = delete;
+    LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
+
+    int port() const { return port_; }
+    // "http://127.0.0.1:<port>" followed by the path (which should start with "/").
+    std::string Url(std::string_view path = "/") const;
+
+    // Routes: the pattern is a regular expression matched against the whole path, as httplib does;
+    // captures are in the handler's req.matches. The first matching route of the method wins; HEAD
+    // requests are served by the GET routes. An unknown path answers 404 "Not Found".
+    LoopbackHttpServer& Get(const std::string& pattern, Handler handler);
+    LoopbackHttpServer& Post(const std::string& pattern, Handler handler);
+    LoopbackHttpServer& Put(const std::string& pattern, Handler handler);
+    LoopbackHttpServer& Delete(const std::string& pattern, Handler handler);
+
+    // Faults, keyed by exact path. A delay holds every answer of the path (interrupted when the
+    // server stops). The others apply to the next `times` requests of the path, in this order of
+    // precedence: drop, status, bad body.
+    void Delay(const std::string& path, std::chrono::milliseconds delay);
+    // Closes the connection without sending a byte of the answer.
+    void DropNext(const std::string& path, int times = 1);
+    // Answers this status with an empty body instead of calling the route.
+    void FailNext(const std::string& path, int status, int times = 1);
+    // Answers 200 with this body and content type instead of calling the route.
+    void BadBodyNext(const std::string& path, std::string body, int times = 1,
+                     std::string contentType = "application/json");
+    void ClearFaults();
+
+    // Waits up to `limit` of real time, or until the server stops. For handlers that stream slowly.
+    // Returns false when the server is stopping.
+    bool Sleep(std::chrono::milliseconds limit);
+
+    std::vector<RecordedRequest> Requests() const;
+    std::size_t RequestCount() const;
+    // Requests received for this exact path.
+    std::size_t RequestCount(const std::string& path) const;
+    // The last request received; an empty record when none came.
+    RecordedRequest LastRequest() const;
+
+    // Stops listening and joins the server's threads. Called by the destructor; idempotent.
+    void Stop();
+
+private:
+    struct Route {
+        std::string method;
+        std::regex pattern;
+        Handler handler;
+    };
+    struct Faults {
+        std::chrono::milliseconds delay{0};
+        int dropTimes = 0;
+        int failTimes = 0;
+        int failStatus = 500;
+        int badBodyTimes = 0;
+        std::string badBody;
+        std::string badBodyType;
+    };
+
+    LoopbackHttpServer& AddRoute(const char* method, const std::string& pattern, Handler handler);
+    void Dispatch(const httplib::Request& req, httplib::Response& res);
+    static void DropConnection(const httplib::Request& req);
+
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = -1;
+
+    mutable std::mutex mutex_; // guards routes_, faults_, log_, stopping_
+    std::condition_variable stopCv_;
+    std::vector<Route> routes_;
+    std::map<std::string, Faults> faults_;
+    std::vector<RecordedRequest> log_;
+    bool stopping_ = false;
+};
+
+} // namespace hftest
