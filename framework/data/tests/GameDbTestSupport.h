@@ -9,6 +9,7 @@
 #include "testing/engine/EngineFixture.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <filesystem>
