@@ -14,6 +14,7 @@
 #include "framework/data/IStateData.h"
 #include "framework/data/SyncStatus.h"
 #include "framework/data/SyncUpdates.h"
+#include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/inject/TypeName.h"
 #include "runtime/json/JsonMapper.h"
@@ -166,7 +167,8 @@ template <SharedRecord T> std::vector<T> IGameDB::LoadSharedState() {
         auto record = json::FromJson<T>(row.data);
         if (!record.ok()) {
             engine::Debug::LogError("GameDB Loading shared item failed by  exception:\nException message: " +
-                                    record.error().ToString() + "\nSkipped item: " + table + "/" + row.id);
+                                    record.error().ToString() + "\nSkipped item: " + table + "/" +
+                                    engine::SystemInfo::MaskSecret(row.id));
             continue;
         }
         items.push_back(std::move(record).value());

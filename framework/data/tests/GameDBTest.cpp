@@ -1,3 +1,4 @@
+#include "framework/core/logging/CoreLogger.h"
 #include "framework/data/tests/GameDbTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -295,6 +296,25 @@ TEST_F(GameDBTest, RawStateRowsFollowTheirOriginalId) {
               R"({"a":1})");
     EXPECT_FALSE(db->SaveStateRawData("nothing", renamed));
     EXPECT_EQ(renamed.Clone().OriginalId, "renamedState");
+}
+
+TEST_F(GameDBTest, EditorToolsRefuseToRunOutsideTheEditor) {
+    Exec(dbFile, "INSERT INTO item_config VALUES ('a', '{}')");
+    EXPECT_THROW(db->DeleteConfig("item_config", "a"), AssertionException);
+    ExpectLogContains("DeleteConfig can only be used in Vexa Editor");
+    EXPECT_THROW(db->DeleteAllConfigs("item_config"), AssertionException);
+    EXPECT_THROW(db->IncrementLocalDBVersion(), AssertionException);
+    EXPECT_EQ(QueryInt(dbFile, "SELECT count(*) FROM item_config"), 1);
+
+    engine::Application::set_platform(engine::RuntimePlatform::LinuxEditor);
+    EXPECT_FALSE(db->DeleteConfig("item_config", "missing"));
+    ExpectLogContains("GameDB Delete failed (missing), config already deleted or did not exist");
+    EXPECT_TRUE(db->DeleteConfig("item_config", "a"));
+    EXPECT_FALSE(db->DeleteAllConfigs("item_config"));
+    ExpectLogContains("GameDB Delete failed, table already empty");
+    EXPECT_FALSE(db->DeleteConfig("nothing_config", "a"));
+    db->IncrementLocalDBVersion();
+    EXPECT_EQ(db->CheckDBVersion(dbFile.string()), 2);
 }
 
 } // namespace
