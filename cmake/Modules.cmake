@@ -74,7 +74,7 @@ function(hf_add_assets)
             COMMAND ${CMAKE_COMMAND} -DSQLITE3=${SQLITE3_EXE} -DOUT=${db} "-DSQL_FILES=${sql_files}"
                     -P ${CMAKE_SOURCE_DIR}/cmake/BuildDatabase.cmake
             DEPENDS ${sql_files} ${CMAKE_SOURCE_DIR}/cmake/BuildDatabase.cmake
-            COMMENT "Building game.db from assets/db")
+            COMMENT "Building game.db from assets/db" VERBATIM)
         add_custom_target(hf_game_db ALL DEPENDS ${db})
         add_dependencies(hf_game_db hf_assets)
     endif()
