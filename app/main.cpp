@@ -1,6 +1,70 @@
-#include "runtime/engine/core/Debug.h"
+// horsefarm: boots the game on the headless engine and drives it, either for a number of frames
+// (as fast as possible) or paced in real time until the game quits.
 
-int main() {
-    engine::Debug::Log("horsefarm: headless build");
+#include "app/DemoScene.h"
+#include "runtime/engine/app/Application.h"
+#include "runtime/engine/bootstrap/RuntimeServices.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/Engine.h"
+#include "runtime/engine/resources/Resources.h"
+#include "runtime/engine/scenes/SceneManager.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+std::filesystem::path ProgramFolder(const char* argv0) {
+    std::error_code ec;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::absolute(argv0).parent_path() : self.parent_path();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"horsefarm: the horse-farm game, headless"};
+    std::string dataDir;
+    int frames = 600;
+    bool realtime = false;
+    std::string logFile;
+    std::optional<unsigned> seed;
+    cli.add_option("--data", dataDir, "folder for saved data and caches");
+    cli.add_option("--frames", frames, "frames to step headless before exiting")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_flag("--realtime", realtime, "run paced in real time until the game quits");
+    cli.add_option("--log", logFile, "also write the log to this file");
+    cli.add_option("--seed", seed, "seed of the random sources");
+    CLI11_PARSE(cli, argc, argv);
+
+    if (!logFile.empty()) {
+        engine::DefaultLogHandler::SetLogFile(logFile);
+    }
+    auto paths = engine::Application::DefaultPaths();
+    const auto assets = ProgramFolder(argv[0]) / "assets";
+    paths.dataPath = assets.string();
+    paths.streamingAssetsPath = (assets / "StreamingAssets").string();
+    engine::Application::Configure(paths);
+    if (!dataDir.empty()) {
+        engine::Application::ConfigureDataRoot(dataDir);
+    }
+    engine::Resources::set_root((assets / "Resources").string());
+
+    engine::Engine engine;
+    engine::BindRuntimeServices(engine);
+    (void)seed;
+
+    engine::Debug::Log("horsefarm: starting");
+    engine::SceneManager::LoadScene(app::kDemoSceneName);
+    if (realtime) {
+        engine.Run();
+    } else {
+        engine.RunFrames(frames, 1.0f / 60.0f);
+    }
+    engine.Quit();
+    engine.Shutdown();
+    engine::Debug::Log("horsefarm: stopped");
     return 0;
 }

@@ -1,6 +1,7 @@
 # Builds a fresh SQLite database from SQL files, in order: cmake -DSQLITE3=... -DOUT=... -DSQL_FILES=a;b -P
 get_filename_component(dir ${OUT} DIRECTORY)
 file(MAKE_DIRECTORY ${dir})
+string(REPLACE "|" ";" SQL_FILES "${SQL_FILES}")
 set(tmp ${OUT}.tmp)
 file(REMOVE ${tmp})
 foreach(f IN LISTS SQL_FILES)

@@ -32,7 +32,7 @@ function(hf_add_module_tests)
             file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${d})
             string(REPLACE "/" "_" name "test_${rel}")
             file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${d}/tests/*.cpp)
-            add_executable(${name} ${srcs})
+            add_executable(${name} ${srcs} ${CMAKE_SOURCE_DIR}/cmake/TestDataDir.cpp)
             target_link_libraries(${name} PRIVATE hf_whole_libs GTest::gmock_main)
             target_compile_definitions(${name} PRIVATE HF_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                                        HF_TEST_DATA_DIR="${d}/tests/data")
@@ -70,8 +70,10 @@ function(hf_add_assets)
     if(sql_files)
         find_program(SQLITE3_EXE sqlite3 REQUIRED)
         set(db ${out}/StreamingAssets/DB/game.db)
+        # A list would be split into separate arguments on the command line.
+        string(REPLACE ";" "|" sql_arg "${sql_files}")
         add_custom_command(OUTPUT ${db}
-            COMMAND ${CMAKE_COMMAND} -DSQLITE3=${SQLITE3_EXE} -DOUT=${db} "-DSQL_FILES=${sql_files}"
+            COMMAND ${CMAKE_COMMAND} -DSQLITE3=${SQLITE3_EXE} -DOUT=${db} "-DSQL_FILES=${sql_arg}"
                     -P ${CMAKE_SOURCE_DIR}/cmake/BuildDatabase.cmake
             DEPENDS ${sql_files} ${CMAKE_SOURCE_DIR}/cmake/BuildDatabase.cmake
             COMMENT "Building game.db from assets/db" VERBATIM)

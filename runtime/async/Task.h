@@ -14,6 +14,8 @@
 //         co_return std::stoi(text);
 //     }
 //
+// T must be copyable: every awaiter and Result() gets its own copy of the value.
+//
 // Handles are cheap copies of one shared state. A task whose producers are all gone before it ended
 // (its completion source dropped, its coroutine destroyed) can never end; the coroutines waiting on it
 // are destroyed then, so an abandoned chain frees its frames instead of leaking them.

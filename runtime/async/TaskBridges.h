@@ -11,7 +11,11 @@
 //
 // Task -> callback: Task::ContinueWith calls back exactly once however the task ends; OnTaskEnded
 // below splits that into a result callback and a failure callback, exactly one of which runs.
+//
+// Promise -> task: PromiseToTask answers a task that ends as the promise settles (a rejection faults
+// it), so task code can co_await a promise-based service.
 
+#include "runtime/async/Promise.h"
 #include "runtime/async/TaskCompletionSource.h"
 
 #include <functional>
@@ -70,6 +74,18 @@ inline void OnTaskEnded(const Task<void>& task, std::function<void()> onResult,
                 onFailure(t.Exception());
             }
         });
+}
+
+template <typename T> Task<T> PromiseToTask(const Promise<T>& promise) {
+    TaskCompletionSource<T> tcs;
+    auto task = tcs.Task();
+    auto fail = [tcs](const std::exception_ptr& error) mutable { tcs.TrySetException(error); };
+    if constexpr (std::is_void_v<T>) {
+        promise.Then([tcs]() mutable { tcs.TrySetResult(); }).Catch(fail);
+    } else {
+        promise.Then([tcs](const T& value) mutable { tcs.TrySetResult(value); }).Catch(fail);
+    }
+    return task;
 }
 
 } // namespace async

@@ -228,7 +228,6 @@ struct Fields {
     std::int64_t fraction = 0; // ticks
     int dayOfWeek = -1;
     int ampm = -1; // 0 AM, 1 PM
-    bool hourSet = false;
     Zone zone = Zone::None;
     std::int64_t offset = 0; // ticks
 };
@@ -303,11 +302,7 @@ public:
                     if (v > (c == 'h' ? 12 : 23)) {
                         return false;
                     }
-                    if (c == 'h' && v == 12) {
-                        v = 0; // 12 AM is midnight; PM adds 12 below
-                    }
                     r.hour = v;
-                    r.hourSet = true;
                 } else if (v > 59) {
                     return false;
                 } else {
@@ -531,13 +526,11 @@ std::optional<DateTime> Build(Fields r, DateTimeStyles styles) {
     if (r.day == -1) {
         r.day = 1;
     }
-    if (r.ampm != -1) {
-        if (r.hour > 12 && r.ampm == 0) {
-            return std::nullopt;
-        }
-        if (r.ampm == 1 && r.hour < 12) {
-            r.hour += 12;
-        }
+    if (r.ampm != -1 && r.hour <= 12) {
+        // 12 AM is midnight and 12 PM noon; without a designator "hh" of 12 stays 12.
+        r.hour = (r.hour == 12 ? 0 : r.hour) + (r.ampm == 1 ? 12 : 0);
+    } else if (r.ampm == 0) {
+        return std::nullopt;
     }
     if (r.year < 1 || r.year > 9999 || r.month < 1 || r.month > 12 || r.day < 1 ||
         r.day > DateTime::DaysInMonth(r.year, r.month) || r.hour > 23) {

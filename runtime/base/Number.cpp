@@ -373,6 +373,9 @@ Result<std::string> Custom(Decimal d, std::string_view format) {
         RoundFraction(d, fracCount);
     }
     if (d.zero()) {
+        if (sections.size() >= 3 && !sections[2].empty() && section.data() != sections[2].data()) {
+            return Custom(Decimal{}, format); // a value that rounds to zero takes the zero section
+        }
         d.negative = false;
     }
 

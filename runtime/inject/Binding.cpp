@@ -12,7 +12,12 @@ namespace {
 
 // The keys being created on this thread, outermost first, so a circular dependency can be told as
 // the chain that closed it.
-thread_local std::vector<std::string> creationChain;
+// Texts are made only when a cycle is reported.
+struct Creating {
+    std::type_index key;
+    const std::string* name;
+};
+thread_local std::vector<Creating> creationChain;
 
 std::string KeyText(std::type_index type, const std::string& name) {
     std::string text = TypeName(type);
@@ -191,27 +196,27 @@ std::shared_ptr<void> Binding::Create(std::type_index key, InjectionBinder& crea
         throw InjectionException("The binding of " + KeyText(key, name_) +
                                  " has nothing to create: give it To<Implementation>() or ToValue(...)");
     }
-    std::string keyText = KeyText(key, name_);
     if (constructing_) {
         std::string chain;
-        for (const auto& k : creationChain) {
-            chain += k + " -> ";
+        for (const Creating& c : creationChain) {
+            chain += KeyText(c.key, *c.name) + " -> ";
         }
+        const std::string keyText = KeyText(key, name_);
         throw InjectionException(
             "Circular dependency while creating " + keyText + ": " + chain + keyText +
             "; break the cycle (inject one side later, e.g. with GetInstance in a method)");
     }
     struct Guard {
         bool& flag;
-        Guard(bool& f, std::string k) : flag(f) {
+        Guard(bool& f, std::type_index k, const std::string* n) : flag(f) {
             flag = true;
-            creationChain.push_back(std::move(k));
+            creationChain.push_back(Creating{k, n});
         }
         ~Guard() {
             flag = false;
             creationChain.pop_back();
         }
-    } guard(constructing_, keyText);
+    } guard(constructing_, key, &name_);
     return factory_(creator);
 }
 

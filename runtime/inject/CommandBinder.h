@@ -6,13 +6,13 @@
 //   commandBinder.Bind<StartSceneSignal>().To<StartSceneCommand>();
 //
 // Binding a signal that has no key binding in the context first binds it as a singleton of this
-// context; the binding listens to the signal instance the context resolves at that moment (a
-// cross-context singleton is the same instance for every context, so a dispatch from anywhere runs
-// the commands). Each dispatch starts a run: the commands are created one after the other as their
-// turn comes (a later command sees what an earlier one bound), injected by the context plus the
-// dispatch's arguments bound by their types, and executed. In sequence, a retained command holds the
-// run until it releases itself and a failed one ends it; otherwise all commands run at once and
-// retained ones are kept until they release. Once: the binding runs for one dispatch only (later
+// context (a signal bound per request is refused with a BinderException); the binding listens to the signal
+// instance the context resolves at that moment (a cross-context singleton is the same instance for every
+// context, so a dispatch from anywhere runs the commands). Each dispatch starts a run: the commands are
+// created one after the other as their turn comes (a later command sees what an earlier one bound), injected
+// by the context plus the dispatch's arguments bound by their types, and executed. In sequence, a retained
+// command holds the run until it releases itself and a failed one ends it; otherwise all commands run at once
+// and retained ones are kept until they release. Once: the binding runs for one dispatch only (later
 // dispatches, even while its run still waits, run nothing) and is removed when that run ends.
 // Without Once, every dispatch runs the commands again. Binding a signal again (same name) replaces
 // its binding. Main thread only.
@@ -45,14 +45,15 @@ struct AllDistinct<T, Ts...>
 
 // Binds one dispatch argument in a run's scope under the key it is injected by.
 template <class A> void BindArgument(InjectionBinder& scope, const A& value) {
-    using K = KeyOfT<A>;
-    if constexpr (IsSharedPtr<A>::value) {
+    using D = std::remove_cvref_t<A>;
+    using K = KeyOfT<D>;
+    if constexpr (IsSharedPtr<D>::value) {
         scope.Bind<K>().ToValue(value);
-    } else if constexpr (IsRef<A>::value) {
+    } else if constexpr (IsRef<D>::value) {
         static_assert(IsEngineObject<K>, "a Ref argument must name an engine object type");
         scope.Bind<K>().ToValue(value.get());
-    } else if constexpr (std::is_pointer_v<A> && IsEngineObject<std::remove_pointer_t<A>>) {
-        scope.Bind<std::remove_cv_t<std::remove_pointer_t<A>>>().ToValue(value);
+    } else if constexpr (std::is_pointer_v<D> && IsEngineObject<std::remove_pointer_t<D>>) {
+        scope.Bind<std::remove_cv_t<std::remove_pointer_t<D>>>().ToValue(value);
     } else {
         scope.Bind<K>().ToValue(std::make_shared<K>(value));
     }
@@ -125,8 +126,13 @@ public:
 
     template <class S> CommandBinding& Bind() {
         static_assert(std::is_base_of_v<SignalBase, S>, "commands are bound to signal classes");
-        if (injection_.GetBinding<S>() == nullptr) {
+        if (Binding* existing = injection_.GetBinding<S>(); existing == nullptr) {
             injection_.Bind<S>().ToSingleton();
+        } else if (existing->kind() == Binding::Kind::PerRequest) {
+            throw BinderException(
+                "CommandBinder: " + TypeName<S>() +
+                " is bound per request, so no dispatcher would share the instance the commands "
+                "listen to; bind it ToSingleton() or to a value");
         }
         std::shared_ptr<S> signal = injection_.GetInstance<S>();
         if (!signal) {
@@ -164,7 +170,7 @@ private:
             if (!b || !Begin(*b)) {
                 return;
             }
-            auto scope = std::make_unique<InjectionBinder>(injection_);
+            auto scope = InjectionBinder::CreateScope(injection_);
             (detail::BindArgument<A>(*scope, args), ...);
             Start(b, std::move(scope));
         });

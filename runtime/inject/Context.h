@@ -9,7 +9,10 @@
 // the core parts (injection binder, signal command binder, and the values below) and is then done;
 // the derived context makes its own bindings in its constructor body, after this one returned.
 // Core values, local to each context: the Context itself, its InjectionBinder and CommandBinder,
-// and the root object under the name ContextKeys::kContextView.
+// and, under the name ContextKeys::kContextView, the root (as engine::Object) and, when the root is
+// a component, its game object (as engine::GameObject).
+//
+// Views register with a context (AddView), which injects them; see View.h.
 //
 // When the root is destroyed, the root calls RootDestroyed(): OnRemove() lets the derived context
 // send its destruction signal, then the context is detached from the first context. Removing the
@@ -26,6 +29,8 @@
 #include <vector>
 
 namespace inject {
+
+class View;
 
 struct ContextKeys {
     // The name under which a context binds its root object.
@@ -57,6 +62,15 @@ public:
     // Detaches a context from this one; removing the first context itself clears the first context.
     void RemoveContext(Context& context);
 
+    // Registers and injects the view, then every unregistered view below it that belongs to this
+    // context (one below another context's root is left to that one). Nothing for a registered view.
+    // An injection failure reaches the caller; the view stays marked registered.
+    void AddView(View& view);
+    // The view leaves the context (it is being destroyed).
+    void RemoveView(View& view);
+    // The views registered here and still alive.
+    std::size_t viewCount() const;
+
 protected:
     // The root is going away; a derived context dispatches its destruction signal here.
     virtual void OnRemove() {}
@@ -68,8 +82,11 @@ private:
     std::shared_ptr<BindingStore> crossContext_;
     InjectionBinder injectionBinder_;
     CommandBinder commandBinder_;
+    void RegisterView(View& view);
+
     Context* attachedTo_ = nullptr;
     std::vector<Context*> contexts_;
+    std::vector<engine::Ref<View>> views_;
 };
 
 } // namespace inject

@@ -3,6 +3,8 @@
 // byte offset where the parser stopped; a value of the wrong kind carries the path of the member
 // ("$.missions[2].count") and a position of npos. Results are plain values owned by the caller.
 
+#include "runtime/base/Result.h"
+
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
@@ -44,6 +46,13 @@ public:
     }
     // Meaningful only when !ok().
     const JsonError& error() const { return error_; }
+    // The same outcome as a base::Result, the error as its one-line text.
+    base::Result<T> AsResult() const& {
+        if (ok()) {
+            return *value_;
+        }
+        return base::Fail(error_.ToString());
+    }
 
 private:
     void Check() const {

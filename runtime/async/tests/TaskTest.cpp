@@ -1,5 +1,6 @@
 #include "runtime/async/Task.h"
 #include "runtime/async/Delay.h"
+#include "runtime/async/Promise.h"
 #include "runtime/async/SteppedDelayClock.h"
 #include "runtime/async/TaskBridges.h"
 #include "runtime/async/TaskCombinators.h"
@@ -197,6 +198,29 @@ TEST_F(TaskTest, TaskFromCallbackTakesTheFirstCompletion) {
         TaskFromCallback<int>([](std::function<void(int)>) { throw std::runtime_error("start"); });
     EXPECT_TRUE(throwing.IsFaulted());
     EXPECT_THROW(throwing.Result(), std::runtime_error);
+}
+
+Task<std::string> AwaitPromise(Promise<int> promise) {
+    try {
+        int v = co_await PromiseToTask(promise);
+        co_return std::to_string(v);
+    } catch (const std::exception& e) {
+        co_return e.what();
+    }
+}
+
+TEST_F(TaskTest, PromiseAwaitedAsATaskContinuesOnTheMainThread) {
+    Promise<int> resolved;
+    Promise<int> rejected;
+    auto a = AwaitPromise(resolved);
+    auto b = AwaitPromise(rejected);
+    resolved.Resolve(8);
+    rejected.Reject("refused");
+    EXPECT_FALSE(a.IsCompleted());
+    queue->Drain();
+    EXPECT_EQ(a.Result(), "8");
+    EXPECT_EQ(b.Result(), "refused");
+    EXPECT_TRUE(log->errors.empty());
 }
 
 TEST_F(TaskTest, WhenAllEndsAfterTheLastTaskWithTheFirstFailureInArgumentOrder) {

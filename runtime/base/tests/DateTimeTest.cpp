@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 namespace {
 
 using base::DateTime;
@@ -194,6 +198,24 @@ TEST(DateTime, LocalConversionAcrossDaylightSavingChanges) {
     EXPECT_EQ(base::LocalTimeZone::Name(), "Europe/Berlin");
 }
 
+TEST(DateTime, MachineZoneComesFromTheEnvironment) {
+    base::ScopedLocalTimeZone restore("UTC");
+    const char* old = std::getenv("TZ");
+    std::optional<std::string> saved = old != nullptr ? std::optional<std::string>(old) : std::nullopt;
+    setenv("TZ", ":Asia/Tokyo", 1);
+    base::LocalTimeZone::ResetToMachine();
+    EXPECT_EQ(base::LocalTimeZone::Name(), "Asia/Tokyo");
+    EXPECT_EQ(DateTime(2026, 1, 1, 0, 0, 0, DateTimeKind::Utc).ToLocalTime().Hour(), 9);
+    setenv("TZ", "Bogus/Zone", 1); // unknown: the machine's zone file decides instead
+    base::LocalTimeZone::ResetToMachine();
+    EXPECT_NE(base::LocalTimeZone::Name(), "Bogus/Zone");
+    if (saved) {
+        setenv("TZ", saved->c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+}
+
 TEST(DateTime, NowAndTodayComeFromTheWallClock) {
     base::ScopedLocalTimeZone zone("Asia/Tokyo");
     auto clock = std::make_shared<base::ManualWallClock>(DateTime(2026, 3, 5, 20, 0, 0).Ticks());
@@ -277,6 +299,9 @@ TEST(DateTime, ExactReader) {
     const Case cases[] = {
         {"20260305", "yyyyMMdd", true, DateTime(2026, 3, 5)},
         {"20260305_020709", "yyyyMMdd_hhmmss", true, DateTime(2026, 3, 5, 2, 7, 9)},
+        {"20260305_123000", "yyyyMMdd_hhmmss", true, DateTime(2026, 3, 5, 12, 30, 0)},
+        {"12:05 PM 2026-03-05", "hh:mm tt yyyy-MM-dd", true, DateTime(2026, 3, 5, 12, 5, 0)},
+        {"12:05 AM 2026-03-05", "hh:mm tt yyyy-MM-dd", true, DateTime(2026, 3, 5, 0, 5, 0)},
         {"05-03-2026 14:07", "dd-MM-yyyy HH:mm", true, DateTime(2026, 3, 5, 14, 7, 0)},
         {"2026-03-05 14:07:09", "yyyy-MM-dd HH:mm:ss", true, DateTime(2026, 3, 5, 14, 7, 9)},
         {"2026-03-05T14:07:09", "yyyy-MM-ddTHH:mm:ss", true, DateTime(2026, 3, 5, 14, 7, 9)},

@@ -14,6 +14,8 @@ namespace {
 
 struct AppState {
     std::optional<ApplicationPaths> paths; // resolved lazily so a bare process gets the defaults
+    bool persistentReady = false;          // the folder was made (or found) since it was set
+    bool cacheReady = false;
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     std::string version = "1.0.0";
     std::string identifier = "com.horsefarm.game";
@@ -41,14 +43,22 @@ void EnsureFolder(const std::string& path) {
     }
 }
 
+// Resolving the defaults creates nothing; a folder is made when it is first asked for, so
+// configuring other folders never touches the user's data folder.
 ApplicationPaths& Paths() {
     AppState& s = State();
     if (!s.paths) {
         s.paths = Application::DefaultPaths();
-        EnsureFolder(s.paths->persistentDataPath);
-        EnsureFolder(s.paths->temporaryCachePath);
     }
     return *s.paths;
+}
+
+const std::string& ReadyFolder(const std::string& path, bool& ready) {
+    if (!ready) {
+        EnsureFolder(path);
+        ready = true;
+    }
+    return path;
 }
 
 std::string ProgramFolder() {
@@ -146,10 +156,10 @@ const char* SystemLanguageName(SystemLanguage language) {
 }
 
 const std::string& Application::persistentDataPath() {
-    return Paths().persistentDataPath;
+    return ReadyFolder(Paths().persistentDataPath, State().persistentReady);
 }
 const std::string& Application::temporaryCachePath() {
-    return Paths().temporaryCachePath;
+    return ReadyFolder(Paths().temporaryCachePath, State().cacheReady);
 }
 const std::string& Application::dataPath() {
     return Paths().dataPath;
@@ -162,10 +172,12 @@ void Application::Configure(const ApplicationPaths& paths) {
     ApplicationPaths& p = Paths();
     if (!paths.persistentDataPath.empty()) {
         p.persistentDataPath = paths.persistentDataPath;
+        State().persistentReady = false;
         EnsureFolder(p.persistentDataPath);
     }
     if (!paths.temporaryCachePath.empty()) {
         p.temporaryCachePath = paths.temporaryCachePath;
+        State().cacheReady = false;
         EnsureFolder(p.temporaryCachePath);
     }
     if (!paths.dataPath.empty()) {

@@ -102,7 +102,7 @@ struct ApplicationPaths {
 
 class Application {
 public:
-    // Folders. The persistent and cache folders are created when configured.
+    // Folders. The persistent and cache folders are created when configured or first asked for.
     static const std::string& persistentDataPath();
     static const std::string& temporaryCachePath();
     static const std::string& dataPath();
@@ -121,7 +121,8 @@ public:
     // For test fixtures: resets every static of Application, SystemInfo, Screen and GUIUtility,
     // points the persistent and cache folders below rootTempDir (created), gives the stored
     // preferences a fresh start in that folder and drops the assets Resources cached (the
-    // resources root stays: the fixture sets it with Resources::set_root).
+    // resources root stays: the fixture sets it with Resources::set_root). Call it before
+    // creating the test's engine and binding it (BindApplicationServices).
     static void ConfigureForTests(const std::string& rootTempDir);
     // Resets this class's own state to the defaults (folders included).
     static void ResetForTests();
@@ -159,7 +160,8 @@ public:
     static bool isFocused();
     static void set_isFocused(bool focused);
 
-    // Asks the application to end; the engine's Run loop ends after the current frame.
+    // Asks the application to end: recorded; the engine acts on it at the end of the frame
+    // (OnApplicationQuit, then Run ends) and clears the record.
     static void Quit(int exitCode = 0);
     static bool quitRequested();
     static int quitExitCode();

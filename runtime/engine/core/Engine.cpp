@@ -1,9 +1,12 @@
 #include "runtime/engine/core/Engine.h"
 
+#include "runtime/engine/app/Application.h"
+#include "runtime/engine/core/CurrentStack.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/routines/RoutineRunner.h"
 #include "runtime/engine/scenes/SceneSystem.h"
 
 #include <algorithm>
@@ -13,7 +16,6 @@
 namespace engine {
 
 namespace {
-Engine* g_current = nullptr;
 // Destroys queued from OnDestroy are flushed in the same frame, up to this many rounds.
 constexpr int kMaxFlushRounds = 64;
 constexpr int kDefaultFrameRate = 60;
@@ -23,7 +25,7 @@ Engine::Engine() : Engine(Options{}) {}
 
 Engine::Engine(Options options)
     : realClock_(options.realClock ? std::move(options.realClock) : std::make_shared<SystemClock>()),
-      mainThread_(std::make_shared<MainThreadQueue>()) {
+      mainThread_(std::make_shared<MainThreadQueue>()), routines_(std::make_unique<RoutineRunner>()) {
     registry_.MakeCurrent();
     time_.MakeCurrent();
     realStart_ = realClock_->Now();
@@ -33,25 +35,27 @@ Engine::Engine(Options options)
         base::WallClock::Set(std::move(options.wallClock));
         installedWallClock_ = true;
     }
-    previous_ = g_current;
-    g_current = this;
+    detail::CurrentStack<Engine>::Push(this);
     scenes_ = std::make_unique<SceneSystem>(*this);
+    Application::set_isPlaying(true);
 }
 
 Engine::~Engine() {
     Shutdown();
     mainThread_->Close();
     scenes_.reset();
+    routines_.reset();
     if (installedWallClock_) {
         base::WallClock::Set(previousWallClock_);
     }
-    if (g_current == this) {
-        g_current = previous_;
+    detail::CurrentStack<Engine>::Remove(this);
+    if (Current() == nullptr) {
+        Application::set_isPlaying(false);
     }
 }
 
 Engine* Engine::Current() {
-    return g_current;
+    return detail::CurrentStack<Engine>::Top();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -67,6 +71,7 @@ void Engine::Step(float dt) {
     }
     inFrame_ = true;
     time_.BeginFrame(dt, realClock_->Now() - realStart_);
+    routines_->BeginFrame(time_.time(), time_.realtimeSinceStartup());
 
     // 1. Results other threads handed back (web requests, sockets).
     mainThread_->Drain();
@@ -78,7 +83,7 @@ void Engine::Step(float dt) {
     // 3. Fixed steps owed for this frame's scaled time.
     while (time_.NextFixedStep()) {
         RunPhaseList(kPhaseFixedUpdate, &MonoBehaviour::FixedUpdate);
-        // Routines waiting for the fixed step resume here once the routine runner is wired.
+        routines_->RunFixedStep();
         RunHooks(Phase::FixedStep);
     }
 
@@ -90,6 +95,7 @@ void Engine::Step(float dt) {
     RunHooks(Phase::Update);
 
     // 6. Routines waiting on frames, seconds, predicates, operations and other routines.
+    routines_->RunUpdate(time_.time(), time_.realtimeSinceStartup());
 
     // 7. Tweens and animators.
     RunHooks(Phase::Animation);
@@ -103,6 +109,7 @@ void Engine::Step(float dt) {
     RunPhaseList(kPhaseOnGUI, &MonoBehaviour::OnGUI);
 
     // 10. End-of-frame routines.
+    routines_->RunEndOfFrame();
     RunHooks(Phase::EndOfFrame);
 
     // 11. Deferred destroys, then the scene loads queued this frame.
@@ -112,6 +119,15 @@ void Engine::Step(float dt) {
     RunHooks(Phase::FrameEnd);
 
     inFrame_ = false;
+    if (Application::quitRequested()) {
+        Application::ClearQuitRequest();
+        Quit();
+    }
+}
+
+int Engine::targetFrameRate() const {
+    const int fps = Application::targetFrameRate();
+    return fps > 0 ? fps : kDefaultFrameRate;
 }
 
 void Engine::RunFrames(int n, float dt) {
@@ -124,8 +140,7 @@ void Engine::Run() {
     double last = realClock_->Now();
     bool first = true;
     while (!quitRequested_ && !shutDown_) {
-        const int fps = targetFrameRate_ > 0 ? targetFrameRate_ : kDefaultFrameRate;
-        const double period = 1.0 / fps;
+        const double period = 1.0 / targetFrameRate();
         const double frameStart = realClock_->Now();
         Step(static_cast<float>(first ? period : frameStart - last));
         first = false;
@@ -308,12 +323,38 @@ void Engine::RefreshHierarchy(GameObject& root) {
         for (const Ref<Component>& cref : components) {
             if (Component* c = cref.get()) {
                 RefreshComponent(*c);
+                // Deactivating the object stops its routines; disabling only the behaviour does not.
+                if (!go->activeInHierarchy_) {
+                    routines_->StopAll(c->handle());
+                }
             }
         }
     }
 }
 
+namespace {
+// Templates are assets: destroying one would break every later Instantiate of it.
+bool RefuseTemplate(Object& object) {
+    GameObject* go = dynamic_cast<GameObject*>(&object);
+    if (go == nullptr) {
+        if (auto* c = dynamic_cast<Component*>(&object)) {
+            go = c->gameObject();
+        }
+    }
+    if (go != nullptr && go->isTemplate()) {
+        Debug::LogError("Destroying assets is not permitted to avoid data loss: '" + object.name() +
+                            "' is part of a template; destroy its instances instead",
+                        &object);
+        return true;
+    }
+    return false;
+}
+} // namespace
+
 void Engine::QueueDestroy(Object& object, float delay) {
+    if (RefuseTemplate(object)) {
+        return;
+    }
     if (delay > 0.0f) {
         delayedDestroys_.push_back(DelayedDestroy{object.handle(), time_.time() + delay});
         return;
@@ -379,6 +420,9 @@ void Engine::CompactPhaseLists() {
 }
 
 void Engine::DestroyNow(Object& object) {
+    if (RefuseTemplate(object)) {
+        return;
+    }
     if (auto* go = dynamic_cast<GameObject*>(&object)) {
         DestroyGameObjectNow(*go);
     } else if (auto* c = dynamic_cast<Component*>(&object)) {
@@ -424,6 +468,7 @@ void Engine::DestroyGameObjectNow(GameObject& root) {
             c.enabledCalled_ = false;
             SafeCall(c, [&c] { c.OnDisable(); });
         }
+        routines_->StopAll(c.handle());
     });
     eachComponentChildrenFirst([&](Component& c) {
         c.dying_ = true;
@@ -460,6 +505,7 @@ void Engine::DestroyComponentNow(Component& component) {
         component.enabledCalled_ = false;
         SafeCall(component, [&component] { component.OnDisable(); });
     }
+    routines_->StopAll(component.handle());
     component.dying_ = true;
     if (component.awoken_) {
         component.awoken_ = false;
@@ -505,6 +551,7 @@ void Engine::SetApplicationPaused(bool paused) {
 
 void Engine::SetApplicationFocus(bool focused) {
     focused_ = focused;
+    Application::set_isFocused(focused);
     ForEachLiveBehaviour([focused](MonoBehaviour& mb) { mb.OnApplicationFocus(focused); });
     applicationFocusChanged.Invoke(focused);
 }
@@ -527,6 +574,8 @@ void Engine::Shutdown() {
     }
     const bool wasInFrame = inFrame_;
     inFrame_ = true;
+    // Routines go first: their cleanups may still read the objects.
+    routines_->StopEverything();
     scenes_->DestroyAllObjects();
     auto templates = std::exchange(templateRoots_, {});
     for (ObjectHandle h : templates) {
@@ -551,6 +600,15 @@ void Engine::Shutdown() {
     }
     // What the services destroyed on their way out.
     FlushDestroys();
+    // Game objects and components still here were in no scene: report them. Assets go silently.
+    for (Object* o : registry_.AllObjects()) {
+        if (dynamic_cast<GameObject*>(o) != nullptr || dynamic_cast<Component*>(o) != nullptr) {
+            leaked_.push_back(o->ToString());
+        }
+    }
+    for (Object* o : registry_.AllObjects()) {
+        registry_.Free(o->handle());
+    }
     hooks_.clear();
     shutDown_ = true;
     inFrame_ = wasInFrame;

@@ -32,6 +32,7 @@ class Component;
 class GameObject;
 class MonoBehaviour;
 class Object;
+class RoutineRunner;
 class SceneSystem;
 class Transform;
 
@@ -76,9 +77,8 @@ public:
     void RunFrames(int n, float dt);
     // Paces frames in real time at the target frame rate until Quit.
     void Run();
-    // Frames per second Run aims at; 0 or less means the default of 60.
-    int targetFrameRate() const { return targetFrameRate_; }
-    void set_targetFrameRate(int fps) { targetFrameRate_ = fps; }
+    // Frames per second Run aims at: Application::targetFrameRate(), 60 when that is 0 or less.
+    int targetFrameRate() const;
     // True while Step runs.
     bool inFrame() const { return inFrame_; }
 
@@ -91,10 +91,12 @@ public:
     // Delivers OnApplicationPause(paused) to every live behaviour, then raises applicationPaused.
     void SetApplicationPaused(bool paused);
     bool isApplicationPaused() const { return paused_; }
-    // Delivers OnApplicationFocus(focused), then raises applicationFocusChanged.
+    // Delivers OnApplicationFocus(focused), then raises applicationFocusChanged
+    // (Application::isFocused follows).
     void SetApplicationFocus(bool focused);
     bool isApplicationFocused() const { return focused_; }
     // Delivers OnApplicationQuit, raises quitting, and ends Run/RunFrames after this frame. Once.
+    // Application::Quit() comes here at the end of the frame in which it was called.
     void Quit();
     bool quitRequested() const { return quitRequested_; }
 
@@ -110,6 +112,8 @@ public:
     IClock& realClock() const { return *realClock_; }
     TimeState& time() { return time_; }
     SceneSystem& scenes() { return *scenes_; }
+    // The routines of this engine's behaviours (MonoBehaviour::StartCoroutine starts them here).
+    RoutineRunner& routines() { return *routines_; }
 
     // A per-engine service, created on first use and destroyed with the engine (after its
     // objects, newest first). T needs a default constructor.
@@ -130,10 +134,14 @@ public:
         return it == serviceIndex_.end() ? nullptr : static_cast<T*>(services_[it->second].get());
     }
 
-    // Destroys every object (OnDisable/OnDestroy), then the services. The destructor does it;
-    // tests call it first to check for leaks. Idempotent.
+    // Destroys every object of the scenes and templates (OnDisable/OnDestroy), then the services,
+    // then frees the remaining assets (Resources' objects). The destructor does it; tests call it
+    // first to check for leaks. Idempotent.
     void Shutdown();
-    // "name (Type)" of every object still registered (after Shutdown: the leaks).
+    // "name (Type)" of the game objects and components that Shutdown found in no scene and no
+    // template (it freed them anyway): the engine lost track of them.
+    const std::vector<std::string>& LeakedObjectNames() const { return leaked_; }
+    // "name (Type)" of every object still registered.
     std::vector<std::string> LiveObjectNames() const;
 
 private:
@@ -186,6 +194,7 @@ private:
     bool installedWallClock_ = false;
     double realStart_ = 0.0;
     std::shared_ptr<MainThreadQueue> mainThread_;
+    std::unique_ptr<RoutineRunner> routines_;
     std::unique_ptr<SceneSystem> scenes_;
 
     // Components by per-frame phase, in registration order; dead entries are dropped at the flush.
@@ -206,13 +215,12 @@ private:
     std::vector<std::shared_ptr<void>> services_;
     std::unordered_map<std::type_index, std::size_t> serviceIndex_;
 
-    int targetFrameRate_ = -1;
     bool inFrame_ = false;
     bool paused_ = false;
     bool focused_ = true;
     bool quitRequested_ = false;
     bool shutDown_ = false;
-    Engine* previous_ = nullptr;
+    std::vector<std::string> leaked_;
 };
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include "runtime/engine/scenes/SceneSystem.h"
 
 #include <stdexcept>
+#include <typeinfo>
 
 namespace engine {
 
@@ -98,6 +99,10 @@ bool GameObject::CompareTag(std::string_view tag) const {
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Engine& engine = RequireEngine("AddComponent");
     const bool isTransform = dynamic_cast<Transform*>(component.get()) != nullptr;
+    if (isTransform && transform_ && typeid(*transform_.get()) == typeid(Transform) &&
+        typeid(*component) != typeid(Transform)) {
+        return ReplaceTransform(std::unique_ptr<Transform>(static_cast<Transform*>(component.release())));
+    }
     if (isTransform && transform_) {
         Debug::LogError("Can't add component '" + component->GetTypeName() + "' to " + name() +
                             " because such a component is already added to the game object!",
@@ -112,6 +117,47 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     }
     engine.OnComponentAttached(*c);
     return c;
+}
+
+// A specialised transform (RectTransform) takes the plain one's place: same pose, parent,
+// children and sibling position; the plain one is freed without callbacks.
+Component* GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
+    Engine& engine = RequireEngine("AddComponent");
+    Transform* old = transform_.get();
+    Transform* neu = replacement.get();
+    neu->localPosition_ = old->localPosition_;
+    neu->localRotation_ = old->localRotation_;
+    neu->localScale_ = old->localScale_;
+    neu->gameObject_ = Ref<GameObject>(this);
+    engine.registry().Add(std::move(replacement));
+    const ObjectHandle oldHandle = old->handle();
+    auto retarget = [&](std::vector<Ref<Transform>>* list) {
+        if (list == nullptr) {
+            return;
+        }
+        for (auto& r : *list) {
+            if (r.handle() == oldHandle) {
+                r = Ref<Transform>(neu);
+            }
+        }
+    };
+    retarget(old->SiblingList());
+    neu->parent_ = old->parent_;
+    neu->children_ = old->children_;
+    for (auto& child : neu->children_) {
+        if (Transform* c = child.get()) {
+            c->parent_ = Ref<Transform>(neu);
+        }
+    }
+    for (auto& c : components_) {
+        if (c.handle() == oldHandle) {
+            c = Ref<Component>(neu);
+        }
+    }
+    transform_ = Ref<Transform>(neu);
+    engine.registry().Free(oldHandle);
+    engine.OnComponentAttached(*neu);
+    return neu;
 }
 
 Component* GameObject::AddComponent(std::string_view typeName) {

@@ -57,7 +57,8 @@ public:
     // --- Components ---
 
     // Creates and attaches a component; Awake (and OnEnable) run inside the call when the object
-    // is active in the hierarchy. T must declare HF_COMPONENT.
+    // is active in the hierarchy. T must declare HF_COMPONENT. A second Transform is refused, but
+    // a Transform subclass (RectTransform) replaces the plain Transform, keeping pose and hierarchy.
     template <class T> T* AddComponent() {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
         static_assert(std::is_same_v<typename T::HfSelf, T>,
@@ -156,6 +157,7 @@ private:
     friend class Templates;
 
     Component* Attach(std::unique_ptr<Component> component);
+    Component* ReplaceTransform(std::unique_ptr<Transform> replacement);
 
     Ref<Transform> transform_;
     std::vector<Ref<Component>> components_;

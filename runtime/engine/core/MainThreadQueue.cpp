@@ -30,9 +30,13 @@ std::size_t MainThreadQueue::Drain() {
 }
 
 void MainThreadQueue::Close() {
-    std::lock_guard lock(mutex_);
-    closed_ = true;
-    pending_.clear();
+    std::vector<Action> dropped;
+    {
+        std::lock_guard lock(mutex_);
+        closed_ = true;
+        dropped.swap(pending_);
+    }
+    // Destroyed outside the lock: an action's captures may post (and be refused) as they go.
 }
 
 std::size_t MainThreadQueue::PendingCount() const {

@@ -9,10 +9,18 @@
 //              only for classes that override them (HF_COMPONENT detects that);
 //   OnDisable  whenever it stops being active and enabled (also before OnDestroy);
 //   OnDestroy  at the end-of-frame flush of Destroy (or in DestroyImmediate), if it had Awake.
-// Deactivating the object stops its routines; disabling the behaviour does not. An exception
+// Once Destroy marks a behaviour it gets no more per-frame callbacks (its routines run until the
+// flush). Deactivating the object stops its routines; disabling the behaviour does not. An exception
 // escaping a callback is logged with the component and the frame goes on. Owned by the registry.
 
 #include "runtime/engine/core/Behaviour.h"
+#include "runtime/engine/routines/Coroutine.h"
+#include "runtime/engine/routines/Routine.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -54,6 +62,28 @@ public:
     virtual void OnTriggerExit2D(Collider2D* other) { (void)other; }
     virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
     virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
+
+    // --- Routines (see RoutineRunner.h for the frame rules) ---
+
+    // Runs the routine's first step now, then once per frame or when its wait is met, until it
+    // ends, is stopped, or this behaviour is destroyed or its object deactivated. On an object not
+    // active in the hierarchy it is refused (logged) and the handle reads finished.
+    Coroutine StartCoroutine(Routine routine, std::string name = {});
+    void StopCoroutine(const Coroutine& routine);
+    // Stops every routine started with that name on this behaviour.
+    void StopCoroutine(std::string_view name);
+    void StopAllCoroutines();
+
+    // Calls `action` after `delay` seconds of scaled time (a routine on this behaviour, so it stops
+    // with it). InvokeRepeating calls it again every `repeatRate` seconds until cancelled.
+    void Invoke(std::function<void()> action, float delay);
+    void InvokeRepeating(std::function<void()> action, float delay, float repeatRate);
+    // Cancels every pending Invoke of this behaviour.
+    void CancelInvoke();
+    bool IsInvoking() const;
+
+private:
+    std::vector<Coroutine> invokes_;
 };
 
 } // namespace engine

@@ -4,6 +4,8 @@
 #include "runtime/engine/core/Engine.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/math/Quaternion.h"
+#include "runtime/engine/math/Vector3.h"
 #include "runtime/engine/scenes/SceneSystem.h"
 
 #include <stdexcept>
@@ -78,9 +80,6 @@ void Object::DontDestroyOnLoad(Object* target) {
 
 Object* Object::InstantiateObject(const Object* original, Transform* parent, bool worldPositionStays,
                                   const Vector3* position, const Quaternion* rotation) {
-    (void)worldPositionStays;
-    (void)position;
-    (void)rotation;
     Engine& engine = RequireEngine("Object::Instantiate");
     if (original == nullptr) {
         Debug::LogError("The Object you want to instantiate is null.");
@@ -135,6 +134,8 @@ Object* Object::InstantiateObject(const Object* original, Transform* parent, boo
     }
     registry.EndRemap();
 
+    const Vector3 sourcePosition = source->transform()->position();
+    const Quaternion sourceRotation = source->transform()->rotation();
     GameObject* root = copies.front();
     root->set_name(source->name() + "(Clone)");
     Transform* rootTransform = root->transform();
@@ -152,6 +153,13 @@ Object* Object::InstantiateObject(const Object* original, Transform* parent, boo
         const int scene = scenes.SceneForNewObjects();
         Transform::SetSubtreeScene(*rootTransform, scene, false);
         scenes.AddRoot(scene, *rootTransform);
+    }
+    // Placement: an explicit pose wins; without a parent, or when asked, the world pose is kept;
+    // else the local pose is kept under the new parent.
+    if (position != nullptr && rotation != nullptr) {
+        rootTransform->SetPositionAndRotation(*position, *rotation);
+    } else if (parent == nullptr || worldPositionStays) {
+        rootTransform->SetPositionAndRotation(sourcePosition, sourceRotation);
     }
     for (Component* c : copiedComponents) {
         engine.ListForPhases(*c);

@@ -12,7 +12,8 @@ HF_REGISTER_COMPONENT(engine::Transform)
 namespace engine {
 
 Transform::Transform(const Transform& other)
-    : Component(other), parent_(other.parent_), children_(other.children_), hasChanged_(true) {}
+    : Component(other), localPosition_(other.localPosition_), localRotation_(other.localRotation_),
+      localScale_(other.localScale_), parent_(other.parent_), children_(other.children_), hasChanged_(true) {}
 
 std::vector<Ref<Transform>>* Transform::SiblingList() const {
     if (Transform* p = parent_.get()) {
@@ -45,7 +46,6 @@ void Transform::RemoveFromSiblings() {
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    (void)worldPositionStays;
     GameObject* go = gameObject();
     Engine* engine = Engine::Current();
     if (go == nullptr || engine == nullptr) {
@@ -61,6 +61,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                         go);
         return;
     }
+    const Vector3 worldPosition = position();
+    const Quaternion worldRotation = rotation();
+    const Vector3 worldScale = lossyScale();
     RemoveFromSiblings();
     parent_ = Ref<Transform>(parent);
     if (parent != nullptr) {
@@ -76,6 +79,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         }
         SetSubtreeScene(*this, scene, false);
         engine->scenes().AddRoot(scene, *this);
+    }
+    if (worldPositionStays) {
+        const Vector3 parentScale = parent != nullptr ? parent->lossyScale() : Vector3::one();
+        auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
+        localScale_ = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                       divide(worldScale.z, parentScale.z)};
+        localRotation_ =
+            parent != nullptr ? Quaternion::Inverse(parent->rotation()) * worldRotation : worldRotation;
+        localPosition_ =
+            parent != nullptr ? parent->worldToLocalMatrix().MultiplyPoint3x4(worldPosition) : worldPosition;
     }
     MarkChanged();
     OnParentChanged();
@@ -180,6 +193,110 @@ Transform* Transform::Find(std::string_view path) const {
         current = next;
     }
     return const_cast<Transform*>(current);
+}
+
+void Transform::set_localPosition(Vector3 p) {
+    localPosition_ = p;
+    MarkChanged();
+}
+
+void Transform::set_localRotation(Quaternion q) {
+    localRotation_ = q.normalized();
+    MarkChanged();
+}
+
+void Transform::set_localScale(Vector3 s) {
+    localScale_ = s;
+    MarkChanged();
+}
+
+Vector3 Transform::position() const {
+    const Transform* p = parent();
+    return p != nullptr ? p->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
+}
+
+void Transform::set_position(Vector3 position) {
+    const Transform* p = parent();
+    set_localPosition(p != nullptr ? p->worldToLocalMatrix().MultiplyPoint3x4(position) : position);
+}
+
+Quaternion Transform::rotation() const {
+    const Transform* p = parent();
+    return p != nullptr ? p->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::set_rotation(Quaternion q) {
+    const Transform* p = parent();
+    set_localRotation(p != nullptr ? Quaternion::Inverse(p->rotation()) * q : q);
+}
+
+Vector3 Transform::lossyScale() const {
+    const Transform* p = parent();
+    return p != nullptr ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    const Transform* p = parent();
+    return p != nullptr ? p->localToWorldMatrix() * local : local;
+}
+
+void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
+    set_rotation(q);
+    set_position(p);
+}
+
+void Transform::SetLocalPositionAndRotation(Vector3 p, Quaternion q) {
+    localPosition_ = p;
+    localRotation_ = q.normalized();
+    MarkChanged();
+}
+
+void Transform::Translate(Vector3 translation, Space relativeTo) {
+    set_position(position() + (relativeTo == Space::Self ? TransformDirection(translation) : translation));
+}
+
+void Transform::Translate(Vector3 translation, const Transform* relativeTo) {
+    set_position(position() +
+                 (relativeTo != nullptr ? relativeTo->TransformDirection(translation) : translation));
+}
+
+void Transform::Rotate(Vector3 eulers, Space relativeTo) {
+    const Quaternion q = Quaternion::Euler(eulers);
+    if (relativeTo == Space::Self) {
+        set_localRotation(localRotation_ * q);
+    } else {
+        set_rotation(q * rotation());
+    }
+}
+
+void Transform::Rotate(Vector3 axis, float angle, Space relativeTo) {
+    const Quaternion q = Quaternion::AngleAxis(angle, axis);
+    if (relativeTo == Space::Self) {
+        set_localRotation(localRotation_ * q);
+    } else {
+        set_rotation(q * rotation());
+    }
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
+    const Quaternion q = Quaternion::AngleAxis(angle, axis);
+    const Vector3 offset = q * (position() - point);
+    set_rotation(q * rotation());
+    set_position(point + offset);
+}
+
+void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
+    const Vector3 direction = worldPosition - position();
+    if (direction.sqrMagnitude() > Vector3::kEpsilon * Vector3::kEpsilon) {
+        set_rotation(Quaternion::LookRotation(direction, worldUp));
+    }
+}
+
+void Transform::LookAt(const Transform* target, Vector3 worldUp) {
+    if (target != nullptr) {
+        LookAt(target->position(), worldUp);
+    }
 }
 
 void Transform::MarkChanged() {

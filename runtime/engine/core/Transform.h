@@ -5,6 +5,9 @@
 // A RectTransform (UI) derives from it and hooks the virtuals below.
 
 #include "runtime/engine/core/Component.h"
+#include "runtime/engine/math/Matrix4x4.h"
+#include "runtime/engine/math/Quaternion.h"
+#include "runtime/engine/math/Vector3.h"
 
 #include <string_view>
 #include <vector>
@@ -47,6 +50,67 @@ public:
     // included; null when a step is missing.
     Transform* Find(std::string_view path) const;
 
+    // --- Pose (world values are computed through the parents) ---
+
+    Vector3 localPosition() const { return localPosition_; }
+    void set_localPosition(Vector3 p);
+    Quaternion localRotation() const { return localRotation_; }
+    void set_localRotation(Quaternion q);
+    Vector3 localScale() const { return localScale_; }
+    void set_localScale(Vector3 s);
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void set_localEulerAngles(Vector3 euler) { set_localRotation(Quaternion::Euler(euler)); }
+
+    Vector3 position() const;
+    void set_position(Vector3 p);
+    Quaternion rotation() const;
+    void set_rotation(Quaternion q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void set_eulerAngles(Vector3 euler) { set_rotation(Quaternion::Euler(euler)); }
+    // The world scale as the product of the local scales (exact without rotated, non-uniform
+    // parents).
+    Vector3 lossyScale() const;
+
+    // The object's blue (z), red (x) and green (y) axes in world space. Setting one rotates the
+    // object so that axis points that way.
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    void set_forward(Vector3 v) { set_rotation(Quaternion::LookRotation(v)); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    void set_right(Vector3 v) { set_rotation(Quaternion::FromToRotation(Vector3::right(), v)); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    void set_up(Vector3 v) { set_rotation(Quaternion::FromToRotation(Vector3::up(), v)); }
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+
+    // Local to world for points (position, rotation and scale), directions (rotation only) and
+    // vectors (rotation and scale), and back.
+    Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
+    Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
+    Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
+    Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(rotation()) * d; }
+    Vector3 TransformVector(Vector3 v) const { return localToWorldMatrix().MultiplyVector(v); }
+    Vector3 InverseTransformVector(Vector3 v) const { return worldToLocalMatrix().MultiplyVector(v); }
+
+    void SetPositionAndRotation(Vector3 p, Quaternion q);
+    void SetLocalPositionAndRotation(Vector3 p, Quaternion q);
+    // Moves by `translation` in local axes (Self) or world axes (World).
+    void Translate(Vector3 translation, Space relativeTo = Space::Self);
+    void Translate(float x, float y, float z, Space relativeTo = Space::Self) {
+        Translate({x, y, z}, relativeTo);
+    }
+    // Moves along the axes of `relativeTo` (world axes when null).
+    void Translate(Vector3 translation, const Transform* relativeTo);
+    // Rotates by Euler angles about the local axes (Self) or the world axes (World).
+    void Rotate(Vector3 eulers, Space relativeTo = Space::Self);
+    void Rotate(float x, float y, float z, Space relativeTo = Space::Self) { Rotate({x, y, z}, relativeTo); }
+    void Rotate(Vector3 axis, float angle, Space relativeTo = Space::Self);
+    // Rotates position and rotation by `angle` degrees about the world axis through `point`.
+    void RotateAround(Vector3 point, Vector3 axis, float angle);
+    // Turns forward toward the target, with up toward worldUp. A target at the position is ignored.
+    void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up());
+    void LookAt(const Transform* target, Vector3 worldUp = Vector3::up());
+
     // Set by any change to the pose; the engine never clears it.
     bool hasChanged() const { return hasChanged_; }
     void set_hasChanged(bool changed) { hasChanged_ = changed; }
@@ -72,6 +136,9 @@ private:
     // Moves this transform's whole hierarchy into a scene (or out of every scene, for templates).
     static void SetSubtreeScene(Transform& t, int sceneHandle, bool isTemplate);
 
+    Vector3 localPosition_ = Vector3::zero();
+    Quaternion localRotation_ = Quaternion::identity();
+    Vector3 localScale_ = Vector3::one();
     Ref<Transform> parent_;
     std::vector<Ref<Transform>> children_;
     bool hasChanged_ = true;

@@ -88,16 +88,19 @@ bool ColorUtility::TryParseHtmlString(std::string_view text, Color& color) {
         digits[i] = *d;
     }
     std::array<uint8_t, 4> bytes{0, 0, 0, 255};
+    size_t channels = 0;
     switch (hex.size()) {
     case 3:
     case 4: // one digit per channel, doubled: #f80 == #ff8800
-        for (size_t i = 0; i < hex.size(); ++i) {
+        channels = hex.size();
+        for (size_t i = 0; i < channels && i < bytes.size(); ++i) {
             bytes[i] = static_cast<uint8_t>(digits[i] * 17);
         }
         break;
     case 6:
     case 8:
-        for (size_t i = 0; i < hex.size() / 2; ++i) {
+        channels = hex.size() / 2;
+        for (size_t i = 0; i < channels && i < bytes.size(); ++i) {
             bytes[i] = static_cast<uint8_t>(digits[2 * i] * 16 + digits[2 * i + 1]);
         }
         break;

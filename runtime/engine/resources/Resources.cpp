@@ -1,6 +1,7 @@
 #include "runtime/engine/resources/Resources.h"
 
 #include "runtime/engine/app/Application.h"
+#include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/ObjectRegistry.h"
 #include "runtime/engine/io/Directory.h"
 #include "runtime/engine/io/File.h"

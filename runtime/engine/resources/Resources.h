@@ -11,7 +11,6 @@
 // Ref<T> across frames. Process-wide static state; main thread only.
 
 #include "runtime/engine/core/AsyncOperation.h"
-#include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Object.h"
 #include "runtime/engine/resources/ResourceRequest.h"
 
@@ -29,13 +28,17 @@ namespace engine {
 
 class Resources {
 public:
-    // The folder paths are relative to (default: the application's dataPath + "/Resources").
+    // The folder resource paths are relative to (default: the application's dataPath + "/Resources").
     static std::string root();
     static void set_root(std::string folder);
 
     // The asset of type T at path, or null (missing, refused path, unreadable file, no loader for T).
     template <class T> static T* Load(const std::string& path) {
         return dynamic_cast<T*>(LoadErased(typeid(T), path));
+    }
+    // The same with the type given at run time (callers that keep the wanted type as a value).
+    static Object* Load(const std::string& path, const std::type_info& type) {
+        return LoadErased(type, path);
     }
     // Every asset of type T in the folder and its subfolders ("" for the whole resources folder),
     // ordered by path.

@@ -229,6 +229,35 @@ TEST(CommandInjection, CommandsGetTheSignalsArgumentsByTypeAndTheContextsBinding
     EXPECT_EQ(injection.TryGetInstance<std::string>(), nullptr);
 }
 
+class TextSignal : public inject::Signal<std::string> {};
+class TextHelper {
+    HF_INJECTABLE(TextHelper);
+
+public:
+    HF_INJECT(std::string, text);
+};
+class UseHelperCommand : public inject::Command {
+    HF_INJECTABLE(UseHelperCommand, inject::Command);
+
+public:
+    HF_INJECT(std::string, text);
+    HF_INJECT(std::shared_ptr<TextHelper>, helper);
+    HF_INJECT(std::shared_ptr<std::vector<std::string>>, log);
+    void Execute() override { log->push_back(text + "|" + helper->text); }
+};
+
+TEST(CommandInjection, TheArgumentsReachTheCommandButNotWhatTheContextCreatesForIt) {
+    inject::InjectionBinder injection;
+    auto log = std::make_shared<std::vector<std::string>>();
+    injection.Bind<std::vector<std::string>>().ToValue(log);
+    injection.Bind<std::string>().ToValue(std::make_shared<std::string>("context"));
+    injection.Bind<TextHelper>();
+    inject::CommandBinder commands(injection);
+    commands.Bind<TextSignal>().To<UseHelperCommand>();
+    injection.GetInstance<TextSignal>()->Dispatch("argument");
+    EXPECT_EQ(*log, (std::vector<std::string>{"argument|context"}));
+}
+
 TEST(CommandInjection, ALaterCommandSeesWhatAnEarlierOneBound) {
     inject::InjectionBinder injection;
     injection.Bind<inject::InjectionBinder>().ToValue(inject::NonOwning(&injection));
@@ -256,6 +285,34 @@ TEST(CommandInjection, AnUnboundSignalBecomesALocalSingletonAndABoundOneIsUsedAs
     mainCommands.Bind<SceneSignal>().To<RecordSceneCommand>();
     game.GetInstance<SceneSignal>()->Dispatch("Farm", 1, std::make_shared<Payload>());
     EXPECT_EQ(main.GetInstance<SceneModel>()->scenes, (std::vector<std::string>{"Farm/1/0"}));
+}
+
+TEST(CommandInjection, NamedBindingsOfOneSignalRunSideBySideAndGoOneByOne) {
+    Script::Reset({A::Run, A::Run, A::Run});
+    inject::InjectionBinder injection;
+    inject::CommandBinder commands(injection);
+    commands.Bind<GoSignal>().To<Step<0>>().ToName("first");
+    commands.Bind<GoSignal>().To<Step<1>>().ToName("second");
+    commands.Bind<GoSignal>().To<Step<2>>();
+    auto signal = injection.GetInstance<GoSignal>();
+    signal->Dispatch();
+    EXPECT_TRUE(commands.Unbind<GoSignal>("first"));
+    EXPECT_FALSE(commands.Unbind<GoSignal>("first"));
+    signal->Dispatch();
+    EXPECT_EQ(Script::log, (std::vector<std::string>{"C0", "C1", "C2", "C1", "C2"}));
+
+    // Binding the same key again replaces the binding.
+    commands.Bind<GoSignal>().To<Step<0>>();
+    Script::log.clear();
+    signal->Dispatch();
+    EXPECT_EQ(Script::log, (std::vector<std::string>{"C1", "C0"}));
+}
+
+TEST(CommandInjection, ASignalBoundPerRequestIsRefused) {
+    inject::InjectionBinder injection;
+    inject::CommandBinder commands(injection);
+    injection.Bind<GoSignal>();
+    EXPECT_THROW(commands.Bind<GoSignal>(), inject::BinderException);
 }
 
 class ThrowingCommand : public inject::Command {

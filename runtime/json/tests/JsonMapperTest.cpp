@@ -2,6 +2,7 @@
 #include "runtime/base/LocalTimeZone.h"
 #include "runtime/json/Value.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -183,7 +184,7 @@ TEST(JsonMapper, RejectsBadDocumentsWithPositionOrPathAndChangesNothing) {
         EXPECT_EQ(read.error().path, c.path) << read.error().ToString();
         EXPECT_FALSE(read.error().message.empty());
         EXPECT_EQ(ToJson(held), before);
-        EXPECT_FALSE(FromJson<Sample>(c.text).ok());
+        EXPECT_EQ(FromJson<Sample>(c.text).AsResult().error(), read.error().ToString());
     }
 }
 
@@ -295,6 +296,150 @@ TEST(JsonMapper, TreeMembersKeepTheirJson) {
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.value().data.ToJson(), R"({"b":[1,2.5,"x"],"a":null})");
     EXPECT_EQ(ToJson(read.value()), R"({"code":0,"data":{"b":[1,2.5,"x"],"a":null}})");
+}
+
+// As wide as the widest saved record, and then some.
+struct Wide {
+    int m000 = 0;
+    int m001 = 1;
+    int m002 = 2;
+    int m003 = 3;
+    int m004 = 4;
+    int m005 = 5;
+    int m006 = 6;
+    int m007 = 7;
+    int m008 = 8;
+    int m009 = 9;
+    int m010 = 10;
+    int m011 = 11;
+    int m012 = 12;
+    int m013 = 13;
+    int m014 = 14;
+    int m015 = 15;
+    int m016 = 16;
+    int m017 = 17;
+    int m018 = 18;
+    int m019 = 19;
+    int m020 = 20;
+    int m021 = 21;
+    int m022 = 22;
+    int m023 = 23;
+    int m024 = 24;
+    int m025 = 25;
+    int m026 = 26;
+    int m027 = 27;
+    int m028 = 28;
+    int m029 = 29;
+    int m030 = 30;
+    int m031 = 31;
+    int m032 = 32;
+    int m033 = 33;
+    int m034 = 34;
+    int m035 = 35;
+    int m036 = 36;
+    int m037 = 37;
+    int m038 = 38;
+    int m039 = 39;
+    int m040 = 40;
+    int m041 = 41;
+    int m042 = 42;
+    int m043 = 43;
+    int m044 = 44;
+    int m045 = 45;
+    int m046 = 46;
+    int m047 = 47;
+    int m048 = 48;
+    int m049 = 49;
+    int m050 = 50;
+    int m051 = 51;
+    int m052 = 52;
+    int m053 = 53;
+    int m054 = 54;
+    int m055 = 55;
+    int m056 = 56;
+    int m057 = 57;
+    int m058 = 58;
+    int m059 = 59;
+    int m060 = 60;
+    int m061 = 61;
+    int m062 = 62;
+    int m063 = 63;
+    int m064 = 64;
+    int m065 = 65;
+    int m066 = 66;
+    int m067 = 67;
+    int m068 = 68;
+    int m069 = 69;
+    int m070 = 70;
+    int m071 = 71;
+    int m072 = 72;
+    int m073 = 73;
+    int m074 = 74;
+    int m075 = 75;
+    int m076 = 76;
+    int m077 = 77;
+    int m078 = 78;
+    int m079 = 79;
+    int m080 = 80;
+    int m081 = 81;
+    int m082 = 82;
+    int m083 = 83;
+    int m084 = 84;
+    int m085 = 85;
+    int m086 = 86;
+    int m087 = 87;
+    int m088 = 88;
+    int m089 = 89;
+    int m090 = 90;
+    int m091 = 91;
+    int m092 = 92;
+    int m093 = 93;
+    int m094 = 94;
+    int m095 = 95;
+    int m096 = 96;
+    int m097 = 97;
+    int m098 = 98;
+    int m099 = 99;
+    int m100 = 100;
+    int m101 = 101;
+    int m102 = 102;
+    int m103 = 103;
+    int m104 = 104;
+    int m105 = 105;
+    int m106 = 106;
+    int m107 = 107;
+    int m108 = 108;
+    int m109 = 109;
+    int m110 = 110;
+    int m111 = 111;
+    int m112 = 112;
+    int m113 = 113;
+    int m114 = 114;
+    int m115 = 115;
+    int m116 = 116;
+    int m117 = 117;
+    int m118 = 118;
+    int m119 = 119;
+    HF_JSON_FIELDS(Wide, m000, m001, m002, m003, m004, m005, m006, m007, m008, m009, m010, m011, m012, m013,
+                   m014, m015, m016, m017, m018, m019, m020, m021, m022, m023, m024, m025, m026, m027, m028,
+                   m029, m030, m031, m032, m033, m034, m035, m036, m037, m038, m039, m040, m041, m042, m043,
+                   m044, m045, m046, m047, m048, m049, m050, m051, m052, m053, m054, m055, m056, m057, m058,
+                   m059, m060, m061, m062, m063, m064, m065, m066, m067, m068, m069, m070, m071, m072, m073,
+                   m074, m075, m076, m077, m078, m079, m080, m081, m082, m083, m084, m085, m086, m087, m088,
+                   m089, m090, m091, m092, m093, m094, m095, m096, m097, m098, m099, m100, m101, m102, m103,
+                   m104, m105, m106, m107, m108, m109, m110, m111, m112, m113, m114, m115, m116, m117, m118,
+                   m119)
+};
+
+TEST(JsonMapper, WideRecordWritesEveryMemberInOrder) {
+    auto tree = ToTree(Wide{});
+    ASSERT_EQ(tree.size(), 120u);
+    int i = 0;
+    for (auto it = tree.begin(); it != tree.end(); ++it, ++i) {
+        EXPECT_EQ(it.key(), fmt::format("m{:03d}", i));
+        EXPECT_EQ(it.value(), i);
+    }
+    EXPECT_EQ(FromJson<Wide>(R"({"m119":-1})").value().m119, -1);
 }
 
 } // namespace

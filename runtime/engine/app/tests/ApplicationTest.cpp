@@ -147,6 +147,12 @@ TEST_F(ApplicationTest, DefaultFoldersFollowTheUsersDataFolder) {
     EXPECT_EQ(p.temporaryCachePath, "/xdg/data/horsefarm/cache");
     EXPECT_EQ(Path::GetFileName(p.dataPath), "assets");
     EXPECT_EQ(p.streamingAssetsPath, p.dataPath + "/StreamingAssets");
+    // Configuring other folders leaves the user's data folder alone.
+    ::setenv("XDG_DATA_HOME", (root_ + "/xdg").c_str(), 1);
+    Application::ResetForTests();
+    Application::Configure({root_ + "/p", root_ + "/c", "", ""});
+    EXPECT_EQ(Application::persistentDataPath(), root_ + "/p");
+    EXPECT_FALSE(Directory::Exists(root_ + "/xdg"));
     ::unsetenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
     if (home != nullptr && *home != '\0') {

@@ -1,8 +1,10 @@
+#include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/Engine.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/time/Time.h"
+#include "runtime/engine/time/TimeState.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gmock/gmock.h>
@@ -275,6 +277,47 @@ TEST(EngineServices, AreCreatedOnFirstUseAndGoWithTheEngine) {
     EXPECT_EQ(Counter::alive, 0);
     Engine fresh;
     EXPECT_EQ(fresh.Service<Counter>().value, 0);
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(LifecycleTest, ApplicationQuitEndsRunFramesAfterTheFrameItWasCalledIn) {
+    auto* kept = GameObject::Create("Kept");
+    kept->AddComponent<Listener>();
+    int frames = 0;
+    engine().AddPhaseHook(Engine::Phase::Update, [&] {
+        if (++frames == 2) {
+            Application::Quit();
+            Record("asked");
+        }
+    });
+    engine().RunFrames(10, 0.02f);
+    EXPECT_EQ(frames, 2);
+    EXPECT_THAT(calls, ElementsAre("asked", "quit"));
+    EXPECT_TRUE(engine().quitRequested());
+    EXPECT_FALSE(Application::quitRequested()) << "the engine took the request";
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(EngineCurrent, EnginesDestroyedInAnyOrderLeaveNoDanglingCurrent) {
+    auto a = std::make_unique<Engine>();
+    auto b = std::make_unique<Engine>();
+    EXPECT_EQ(Engine::Current(), b.get());
+    a.reset();
+    EXPECT_EQ(Engine::Current(), b.get());
+    b.reset();
+    EXPECT_EQ(Engine::Current(), nullptr);
+    EXPECT_EQ(ObjectRegistry::Current(), nullptr);
+    EXPECT_EQ(TimeState::Current(), nullptr);
 }
 
 } // namespace

@@ -78,6 +78,7 @@ TEST_F(ResourcesTest, TextAssetsAreFoundByPathWithoutExtension) {
                 ElementsAre(0x00, 0x01, 0xfe, 0xff));
 
     EXPECT_EQ(Resources::Load<TextAsset>("Both/dup")->text(), "from csv\n");
+    EXPECT_EQ(Resources::Load("GLD/ItemTable", typeid(TextAsset)), table);
     EXPECT_EQ(Resources::Load<TextAsset>("GLD/ItemTable.csv"), nullptr); // paths carry no extension
 }
 
