@@ -170,7 +170,7 @@ private:
             if (!b || !Begin(*b)) {
                 return;
             }
-            auto scope = std::make_unique<InjectionBinder>(injection_);
+            auto scope = InjectionBinder::CreateScope(injection_);
             (detail::BindArgument<A>(*scope, args), ...);
             Start(b, std::move(scope));
         });

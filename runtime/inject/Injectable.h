@@ -7,6 +7,7 @@
 //       HF_INJECT(std::shared_ptr<IGameDB>, gameDB);     // key IGameDB
 //       HF_INJECT_NAMED(std::shared_ptr<Foo>, foo, "x"); // key Foo named "x"
 //       HF_INJECT(engine::Ref<engine::GameObject>, go);  // an engine object bound as a value
+//       HF_INJECT(inject::Handle<IBackButton>, back);    // a plain object or a component
 //       HF_INJECT(std::string, sceneName);               // a plain value (e.g. a signal argument)
 //       void Init();
 //       HF_POST_CONSTRUCT(Init);                         // after the method's declaration
@@ -23,6 +24,7 @@
 // namespace scope and are not templates.
 
 #include "runtime/engine/core/Ref.h"
+#include "runtime/inject/Handle.h"
 #include "runtime/inject/InjectionException.h"
 #include "runtime/inject/TypeName.h"
 
@@ -44,6 +46,7 @@ namespace detail {
 template <class T> struct KeyOf { using type = T; };
 template <class K> struct KeyOf<std::shared_ptr<K>> { using type = K; };
 template <class K> struct KeyOf<engine::Ref<K>> { using type = K; };
+template <class K> struct KeyOf<Handle<K>> { using type = K; };
 template <class T> using KeyOfT = typename KeyOf<std::remove_cvref_t<T>>::type;
 
 struct MemberInfo;

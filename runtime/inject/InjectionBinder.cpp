@@ -12,7 +12,11 @@ namespace inject {
 InjectionBinder::InjectionBinder(std::shared_ptr<BindingStore> crossContext)
     : crossContext_(std::move(crossContext)) {}
 
-InjectionBinder::InjectionBinder(InjectionBinder& parent) : parent_(&parent) {}
+InjectionBinder::InjectionBinder(ScopeTag, InjectionBinder& parent) : parent_(&parent) {}
+
+std::unique_ptr<InjectionBinder> InjectionBinder::CreateScope(InjectionBinder& parent) {
+    return std::unique_ptr<InjectionBinder>(new InjectionBinder(ScopeTag{}, parent));
+}
 
 InjectionBinder::~InjectionBinder() {
     bindings_.Clear();

@@ -18,8 +18,10 @@
 //
 // An object found in the shared binder is created and injected by the context that asked for it;
 // one found in a context's own bindings by that context. Engine objects bound as values are held by
-// Ref: GetRef<K> gives the Ref; GetInstance<K> gives a non-owning pointer, empty once the object is
-// freed, to be used within the current call only. Main thread only.
+// Ref: GetRef<K> gives the Ref; GetHandle<K> a Handle that works for plain and engine objects
+// alike; GetInstance<K> gives a non-owning pointer, empty once the object is freed, to be used
+// within the current call only (inject engine objects as Ref or Handle, never as shared_ptr
+// members). Main thread only.
 
 #include "runtime/engine/core/Object.h"
 #include "runtime/engine/core/Ref.h"
@@ -54,6 +56,8 @@ template <class K, class V> void* UpcastEngine(void* refToValue) {
 template <class T> constexpr bool IsEngineObject = std::is_base_of_v<engine::Object, T>;
 template <class T> struct IsSharedPtr : std::false_type {};
 template <class K> struct IsSharedPtr<std::shared_ptr<K>> : std::true_type {};
+template <class T> struct IsHandle : std::false_type {};
+template <class K> struct IsHandle<Handle<K>> : std::true_type {};
 template <class T> struct IsRef : std::false_type {};
 template <class K> struct IsRef<engine::Ref<K>> : std::true_type {};
 
@@ -153,8 +157,8 @@ public:
     // A context's binder; crossContext is the shared store (null for a binder of its own).
     explicit InjectionBinder(std::shared_ptr<BindingStore> crossContext = nullptr);
     // A binder over another for one use (a command run): its own bindings first, then the parent's
-    // lookup. Objects found through the parent are created by the parent.
-    explicit InjectionBinder(InjectionBinder& parent);
+    // lookup. Objects found through the parent are created by the parent. The parent outlives it.
+    static std::unique_ptr<InjectionBinder> CreateScope(InjectionBinder& parent);
     InjectionBinder(const InjectionBinder&) = delete;
     InjectionBinder& operator=(const InjectionBinder&) = delete;
     ~InjectionBinder();
@@ -212,6 +216,16 @@ public:
         return engine::Ref<K>(static_cast<K*>(p.key));
     }
 
+    // What K is bound to, plain or engine object, as a handle that cannot dangle; throws when K is
+    // unbound.
+    template <class K> Handle<K> GetHandle(std::string_view name = {}) {
+        Binding::Provided p = Resolve(typeid(K), name, true);
+        if (p.engineObject) {
+            return Handle<K>(engine::Ref<K>(static_cast<K*>(p.key)));
+        }
+        return Handle<K>(ToShared<K>(p));
+    }
+
     // Injects an existing object (members of its dynamic type, then its post-construct method).
     template <class T> void Inject(T& object) {
         if constexpr (detail::Injectable<T>) {
@@ -238,13 +252,16 @@ public:
     void ConsumeBindings(std::string_view json);
 
     // How an injected member or constructor argument of type T is resolved: shared_ptr<K> by
-    // GetInstance<K>, Ref<K> by GetRef<K>, anything else as a copy of the value bound to its type.
+    // GetInstance<K>, Ref<K> by GetRef<K>, Handle<K> by GetHandle<K>, anything else as a copy of
+    // the value bound to its type.
     template <class T> T Resolve(const char* name, const char* member) {
         using K = detail::KeyOfT<T>;
         if constexpr (detail::IsSharedPtr<std::remove_cvref_t<T>>::value) {
             return GetInstance<K>(name);
         } else if constexpr (detail::IsRef<std::remove_cvref_t<T>>::value) {
             return GetRef<K>(name);
+        } else if constexpr (detail::IsHandle<std::remove_cvref_t<T>>::value) {
+            return GetHandle<K>(name);
         } else {
             std::shared_ptr<K> value = GetInstance<K>(name);
             if (!value) {
@@ -283,6 +300,9 @@ private:
             Resolve<std::remove_cvref_t<Args>>("", "a constructor argument")...};
         return std::apply([](auto&&... a) { return std::make_shared<C>(std::move(a)...); }, std::move(args));
     }
+
+    struct ScopeTag {};
+    InjectionBinder(ScopeTag, InjectionBinder& parent);
 
     BindingStore bindings_;
     std::shared_ptr<BindingStore> crossContext_;

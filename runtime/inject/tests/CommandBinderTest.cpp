@@ -229,6 +229,35 @@ TEST(CommandInjection, CommandsGetTheSignalsArgumentsByTypeAndTheContextsBinding
     EXPECT_EQ(injection.TryGetInstance<std::string>(), nullptr);
 }
 
+class TextSignal : public inject::Signal<std::string> {};
+class TextHelper {
+    HF_INJECTABLE(TextHelper);
+
+public:
+    HF_INJECT(std::string, text);
+};
+class UseHelperCommand : public inject::Command {
+    HF_INJECTABLE(UseHelperCommand, inject::Command);
+
+public:
+    HF_INJECT(std::string, text);
+    HF_INJECT(std::shared_ptr<TextHelper>, helper);
+    HF_INJECT(std::shared_ptr<std::vector<std::string>>, log);
+    void Execute() override { log->push_back(text + "|" + helper->text); }
+};
+
+TEST(CommandInjection, TheArgumentsReachTheCommandButNotWhatTheContextCreatesForIt) {
+    inject::InjectionBinder injection;
+    auto log = std::make_shared<std::vector<std::string>>();
+    injection.Bind<std::vector<std::string>>().ToValue(log);
+    injection.Bind<std::string>().ToValue(std::make_shared<std::string>("context"));
+    injection.Bind<TextHelper>();
+    inject::CommandBinder commands(injection);
+    commands.Bind<TextSignal>().To<UseHelperCommand>();
+    injection.GetInstance<TextSignal>()->Dispatch("argument");
+    EXPECT_EQ(*log, (std::vector<std::string>{"argument|context"}));
+}
+
 TEST(CommandInjection, ALaterCommandSeesWhatAnEarlierOneBound) {
     inject::InjectionBinder injection;
     injection.Bind<inject::InjectionBinder>().ToValue(inject::NonOwning(&injection));

@@ -110,6 +110,14 @@ public:
 };
 struct BackButtonComponent : engine::Object, IBackButton {};
 
+class PlainBackButton : public IBackButton {};
+class UsesBackButton {
+    HF_INJECTABLE(UsesBackButton);
+
+public:
+    HF_INJECT(inject::Handle<IBackButton>, back);
+};
+
 class UsesPanel {
     HF_INJECTABLE(UsesPanel);
 
@@ -298,6 +306,18 @@ TEST_F(InjectionBinderTest, EngineObjectsAreHeldByHandle) {
     registry.Free(back->handle());
     EXPECT_EQ(binder.GetInstance<IBackButton>(), nullptr);
     EXPECT_FALSE(binder.GetRef<IBackButton>());
+
+    // A handle follows the component and reads null once it is freed; for a plain object it shares it.
+    auto* back2 = registry.Create<BackButtonComponent>();
+    binder.Bind<IBackButton>().ToValue(back2);
+    auto user2 = binder.Create<UsesBackButton>();
+    EXPECT_EQ(user2->back.get(), static_cast<IBackButton*>(back2));
+    registry.Free(back2->handle());
+    EXPECT_FALSE(user2->back);
+    binder.Bind<IBackButton>().To<PlainBackButton>();
+    auto user3 = binder.Create<UsesBackButton>();
+    EXPECT_TRUE(user3->back);
+    EXPECT_FALSE(user3->back.isEngineObject());
 
     // A plain object cannot be handed out as an engine handle.
     binder.Bind<IClock>().To<FixedClock>();
