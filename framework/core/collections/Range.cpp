@@ -1,7 +1,7 @@
 #include "framework/core/collections/Range.h"
 
+#include "framework/core/extensions/SharedRandom.h"
 #include "runtime/base/Format.h"
-#include "runtime/base/Random.h"
 
 #include <algorithm>
 #include <limits>
@@ -12,10 +12,6 @@ namespace fw {
 namespace {
 constexpr float kEpsilon = std::numeric_limits<float>::denorm_min();
 
-base::Random& SharedRandom() {
-    static base::Random random(0);
-    return random;
-}
 float NonZero(float v) {
     return v == 0.0f ? kEpsilon : v;
 }
@@ -106,11 +102,11 @@ float Range::CurrentPercentage() const {
 }
 
 float Range::GetRandom() const {
-    return SharedRandom().Range(min, max);
+    return SharedRandom::Get().Range(min, max);
 }
 
 int Range::IntRandom() const {
-    return SharedRandom().Range(static_cast<int>(min), static_cast<int>(max));
+    return SharedRandom::Get().Range(static_cast<int>(min), static_cast<int>(max));
 }
 
 void Range::Negate() {
