@@ -15,13 +15,12 @@
 #include "runtime/engine/math/Ray.h"
 #include "runtime/engine/math/Rect.h"
 #include "runtime/engine/math/Vector3.h"
+#include "runtime/engine/render/RenderTexture.h"
 
 #include <optional>
 #include <vector>
 
 namespace engine {
-
-class RenderTexture;
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 

@@ -15,6 +15,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -59,6 +61,9 @@ public:
         return static_cast<T*>(OwnObject(std::move(asset)));
     }
 
+    // A per-engine slot for an asset found by key (Shader::Find keeps its shaders here).
+    Ref<Object>& NamedAsset(const std::string& key) { return named_[key]; }
+
     RenderTexture* activeTexture() const { return active_.get(); }
     void set_activeTexture(RenderTexture* texture) { active_ = texture; }
 
@@ -86,6 +91,7 @@ private:
     std::vector<ObjectHandle> owned_;
     std::vector<Pooled> pool_;
     Ref<RenderTexture> active_;
+    std::unordered_map<std::string, Ref<Object>> named_;
     int camerasRendered_ = 0;
 };
 
