@@ -106,7 +106,6 @@ class GameDbTest : public hftest::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::Application::ConfigureForTests(tempRoot().string());
         engine::ApplicationPaths paths;
         paths.streamingAssetsPath = (tempRoot() / "StreamingAssets").string();
         engine::Application::Configure(paths);

@@ -12,7 +12,6 @@ class LMPlayerPrefsTest : public hftest::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::Application::ConfigureForTests(tempRoot().string());
     }
     void TearDown() override {
         engine::Application::ResetForTests();
