@@ -214,6 +214,24 @@ TEST_F(EventSystemTest, DragStartsOnlyPastTheThresholdAndCancelsTheItemsClick) {
     }
 }
 
+TEST_F(EventSystemTest, TheMouseHoversClicksAndLeaves) {
+    auto* canvas = uitest::MakeCanvas();
+    auto* panel = uitest::MakeImage("Panel", canvas->transform(), {0, 0}, {400, 400});
+    panel->gameObject()->AddComponent<PointerRecorder>();
+    uitest::MakeImage("Icon", panel->transform(), {0, 0}, {100, 100})
+        ->gameObject()
+        ->AddComponent<PointerRecorder>();
+    InputSimulator::MoveMouse({350, 500});
+    InputSimulator::Click({500, 500});
+    InputSimulator::MoveMouse({900, 900});
+    StepFrames(5);
+    // Moving onto the icon enters it without leaving the panel that holds it; leaving everything
+    // exits in the order they were entered.
+    EXPECT_EQ(events, (std::vector<std::string>{"Panel.enter", "Icon.enter", "Icon.down", "Icon.up",
+                                                "Icon.click", "Panel.exit", "Icon.exit"}));
+    EXPECT_FALSE(EventSystem::current()->IsPointerOverGameObject());
+}
+
 TEST_F(EventSystemTest, DragReportsDeltasAndThePressPosition) {
     auto* canvas = uitest::MakeCanvas();
     auto* rec = uitest::MakeImage("Target", canvas->transform(), {0, 0}, {600, 600})
