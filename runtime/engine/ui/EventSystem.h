@@ -65,6 +65,8 @@ public:
     // The data of a pointer in flight; null when that pointer is not known.
     const PointerEventData* GetPointerData(int pointerId) const;
 
+    // An event system needs no rect.
+    void Awake() override {}
     void OnEnable() override;
     void OnDisable() override;
 

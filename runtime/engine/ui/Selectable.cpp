@@ -108,6 +108,7 @@ void Selectable::OnDeselect(BaseEventData&) {
 }
 
 void Selectable::Awake() {
+    UIBehaviour::Awake();
     if (!targetGraphic_) {
         targetGraphic_ = Ref<Graphic>(GetComponent<Graphic>());
     }

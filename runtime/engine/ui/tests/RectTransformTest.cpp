@@ -1,5 +1,6 @@
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/RectTransformUtility.h"
+#include "runtime/engine/ui/Text.h"
 #include "runtime/engine/ui/tests/UiTestUtil.h"
 #include "testing/engine/EngineFixture.h"
 
@@ -207,6 +208,20 @@ TEST_F(RectTransformTest, OverlayCanvasCoversTheScreenAndScreenPointsMapToLocalP
     canvas->set_scaleFactor(2.0f);
     ExpectRect(root->rect(), {-250, -250, 500, 500});
     EXPECT_EQ(root->GetWorldCorners()[2], (Vector3{1000, 1000, 0}));
+}
+
+TEST_F(RectTransformTest, AUiComponentTurnsThePlainTransformIntoARect) {
+    auto* parent = GameObject::Create("Parent");
+    auto* go = GameObject::Create("Label", parent->transform());
+    auto* child = GameObject::Create("Child", go->transform());
+    go->transform()->set_localPosition({3, 4, 5});
+    auto* text = go->AddComponent<Text>();
+    ASSERT_NE(text->rectTransform(), nullptr);
+    EXPECT_EQ(go->transform(), text->rectTransform());
+    EXPECT_EQ(go->transform()->localPosition(), (Vector3{3, 4, 5}));
+    EXPECT_EQ(go->transform()->parent(), parent->transform());
+    EXPECT_EQ(child->transform()->parent(), go->transform());
+    EXPECT_EQ(go->GetComponents<Transform>().size(), 1u);
 }
 
 } // namespace
