@@ -30,7 +30,6 @@ struct AppState {
     bool quitRequested = false;
     int quitExitCode = 0;
     std::vector<std::string> openedURLs;
-    std::function<void()> quitHandler;
 };
 
 AppState& State() {
@@ -305,19 +304,11 @@ void Application::set_isFocused(bool focused) {
 
 void Application::Quit(int exitCode) {
     AppState& s = State();
-    const bool first = !s.quitRequested;
+    if (!s.quitRequested) {
+        Debug::Log("Application.Quit(" + std::to_string(exitCode) + ")");
+    }
     s.quitRequested = true;
     s.quitExitCode = exitCode;
-    if (first) {
-        Debug::Log("Application.Quit(" + std::to_string(exitCode) + ")");
-        if (auto handler = s.quitHandler) {
-            handler();
-        }
-    }
-}
-
-void Application::set_quitHandler(std::function<void()> handler) {
-    State().quitHandler = std::move(handler);
 }
 
 bool Application::quitRequested() {

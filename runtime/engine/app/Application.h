@@ -6,7 +6,6 @@
 // ConfigureForTests. Everything here is settable so tests can pose as another platform or device.
 // Main thread only.
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -161,12 +160,9 @@ public:
     static bool isFocused();
     static void set_isFocused(bool focused);
 
-    // Asks the application to end: recorded, then passed to the quit handler (the engine's Quit,
-    // which delivers OnApplicationQuit and ends Run after the current frame). Only the first call
-    // reaches the handler.
+    // Asks the application to end: recorded; the engine acts on it at the end of the frame
+    // (OnApplicationQuit, then Run ends) and clears the record.
     static void Quit(int exitCode = 0);
-    // Who acts on Quit; BindApplicationServices sets it. Null records only.
-    static void set_quitHandler(std::function<void()> handler);
     static bool quitRequested();
     static int quitExitCode();
     // Clears a recorded quit (the engine, once it has acted on it).

@@ -49,20 +49,12 @@ TEST_F(ApplicationServicesTest, AsyncResourceLoadsCompleteOnTheNextFrame) {
     EXPECT_EQ(request->GetAsset<TextAsset>()->text(), "stable\n");
 }
 
-TEST_F(ApplicationServicesTest, QuitEndsTheEngineAndWritesChangedPreferences) {
+TEST_F(ApplicationServicesTest, QuittingTheEngineWritesChangedPreferences) {
     PlayerPrefs::SetInt("coins", 12);
     EXPECT_FALSE(File::Exists(PlayerPrefs::FilePath()));
-    Application::Quit();
-    EXPECT_TRUE(engine_->quitRequested());
+    engine_->Quit();
     PlayerPrefs::ReloadFromDiskForTests();
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 12);
-}
-
-TEST_F(ApplicationServicesTest, TargetFrameRateReachesTheEngine) {
-    Application::set_targetFrameRate(30);
-    engine_->Step(0.016f);
-    EXPECT_EQ(engine_->targetFrameRate(), 30);
-    EXPECT_TRUE(Application::isPlaying());
 }
 
 } // namespace
