@@ -1,5 +1,6 @@
 #include "runtime/engine/render/HeadlessRenderer.h"
 
+#include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Engine.h"
 #include "runtime/engine/render/Camera.h"
@@ -53,7 +54,30 @@ void HeadlessRenderer::RemoveDrawHook(int id) {
 }
 
 void HeadlessRenderer::RenderCamera(Camera& camera) {
-    RenderTexture* target = camera.targetTexture();
+    RenderInto(camera, camera.targetTexture());
+}
+
+RenderTexture* HeadlessRenderer::CaptureScreen() {
+    const int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
+    RenderTexture* screen = screen_.get();
+    if (screen == nullptr || screen->width() != w || screen->height() != h) {
+        if (screen != nullptr) {
+            Object::DestroyImmediate(screen);
+        }
+        screen = Own(std::make_unique<RenderTexture>(w, h, 24));
+        screen->set_name("Screen");
+        screen_ = screen;
+    }
+    screen->Fill(Color::black());
+    for (Camera* camera : Camera::allCameras()) {
+        if (camera->targetTexture() == nullptr) {
+            RenderInto(*camera, screen);
+        }
+    }
+    return screen;
+}
+
+void HeadlessRenderer::RenderInto(Camera& camera, RenderTexture* target) {
     if (target != nullptr && (camera.clearFlags() == CameraClearFlags::Skybox ||
                               camera.clearFlags() == CameraClearFlags::SolidColor)) {
         const Rect r = camera.pixelRect();

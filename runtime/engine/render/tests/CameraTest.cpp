@@ -157,6 +157,30 @@ TEST_F(CameraTest, CamerasRenderIntoTheirTargetsInTheRenderPhase) {
     EXPECT_EQ(hookCalls, 2);
 }
 
+TEST_F(CameraTest, ReadingTheScreenCapturesWhatTheScreenCamerasDrawNow) {
+    Screen::SetResolution(16, 8, true);
+    Camera* back = MakeCamera("Back", {}, {});
+    back->set_clearFlags(CameraClearFlags::SolidColor);
+    back->set_backgroundColor(Color::green());
+    back->set_rect({0, 0, 0.5f, 1}); // the left half
+    Camera* front = MakeCamera("Front", {}, {});
+    front->set_depth(1);
+    front->set_clearFlags(CameraClearFlags::Depth); // keeps what is under it
+    HeadlessRenderer::Get().AddDrawHook([&](Camera& c, RenderTexture* t) {
+        if (&c == front && t != nullptr) {
+            t->SetTexel(1, 1, Color::red());
+        }
+    });
+    StepFrames(1);
+
+    Texture2D* shot = Texture2D::Create(16, 8, TextureFormat::RGB24);
+    ASSERT_EQ(RenderTexture::active(), nullptr);
+    shot->ReadPixels({0, 0, 16, 8}, 0, 0);
+    EXPECT_EQ(shot->GetPixel(3, 5), Color::green());
+    EXPECT_EQ(shot->GetPixel(12, 5), Color::black()); // no camera clears the right half
+    EXPECT_EQ(shot->GetPixel(1, 1), Color::red());    // the front camera drew over the back one
+}
+
 TEST_F(CameraTest, CopyFromTakesSettingsAndPose) {
     Camera* from = MakeCamera("From", {4, 5, 6}, {10, 20, 0});
     from->set_orthographic(true);

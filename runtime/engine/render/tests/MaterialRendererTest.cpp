@@ -2,6 +2,7 @@
 #include "runtime/engine/render/LineRenderer.h"
 #include "runtime/engine/render/Material.h"
 #include "runtime/engine/render/Mesh.h"
+#include "runtime/engine/render/MeshFilter.h"
 #include "runtime/engine/render/MeshRenderer.h"
 #include "runtime/engine/render/ParticleSystem.h"
 #include "runtime/engine/render/Shader.h"
@@ -136,6 +137,17 @@ TEST_F(MaterialRendererTest, RenderersHoldTheirValues) {
     skinned->BakeMesh(baked);
     EXPECT_EQ(baked->vertexCount(), 0);
     EXPECT_TRUE(baked->triangles().empty());
+
+    GameObject* box = GameObject::Create("Box");
+    box->transform()->set_position({10, 0, 0});
+    box->transform()->set_localScale({2, 2, 2});
+    Mesh* mesh = Mesh::Create();
+    mesh->set_vertices({{-1, 0, 0}, {1, 0.5f, 0}, {0, 0, 3}});
+    mesh->RecalculateBounds();
+    box->AddComponent<MeshFilter>()->set_sharedMesh(mesh);
+    const Bounds world = box->AddComponent<MeshRenderer>()->bounds();
+    EXPECT_EQ(world.center(), Vector3(10, 0.5f, 3));
+    EXPECT_EQ(world.size(), Vector3(4, 1, 6));
 }
 
 } // namespace
