@@ -150,17 +150,20 @@ Object* HeadlessRenderer::OwnObject(std::unique_ptr<Object> asset) {
 }
 
 RenderTexture* HeadlessRenderer::AcquireTemporary(int width, int height, int depth,
-                                                  RenderTextureFormat format) {
+                                                  RenderTextureFormat format,
+                                                  RenderTextureReadWrite readWrite, int antiAliasing) {
     for (Pooled& p : pool_) {
         RenderTexture* t = p.texture.get();
         if (!p.inUse && t != nullptr && t->width() == width && t->height() == height && t->depth() == depth &&
-            t->format() == format) {
+            t->format() == format && t->readWrite() == readWrite && t->antiAliasing() == antiAliasing) {
             p.inUse = true;
             return t;
         }
     }
     std::erase_if(pool_, [](const Pooled& p) { return !p.texture.IsAlive(); });
     RenderTexture* t = Own(std::make_unique<RenderTexture>(width, height, depth, format));
+    t->set_readWrite(readWrite);
+    t->set_antiAliasing(antiAliasing);
     t->set_name("TempBuffer " + std::to_string(pool_.size() + 1) + " " + std::to_string(width) + "x" +
                 std::to_string(height));
     pool_.push_back({Ref<RenderTexture>(t), true});

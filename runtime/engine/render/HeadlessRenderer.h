@@ -72,7 +72,8 @@ public:
     RenderTexture* activeTexture() const { return active_.get(); }
     void set_activeTexture(RenderTexture* texture) { active_ = texture; }
 
-    RenderTexture* AcquireTemporary(int width, int height, int depth, RenderTextureFormat format);
+    RenderTexture* AcquireTemporary(int width, int height, int depth, RenderTextureFormat format,
+                                    RenderTextureReadWrite readWrite, int antiAliasing);
     void ReleaseTemporary(RenderTexture* texture);
     // Pooled textures handed out and not given back.
     int temporariesInUse() const;

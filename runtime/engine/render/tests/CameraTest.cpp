@@ -209,6 +209,21 @@ TEST_F(CameraTest, TemporaryRenderTexturesComeBackFromThePool) {
     RenderTexture::ReleaseTemporary(b);
     RenderTexture::ReleaseTemporary(c);
     EXPECT_EQ(HeadlessRenderer::Get().temporariesInUse(), 0);
+
+    // Settings are part of the match: a free texture of another kind is not handed out.
+    RenderTexture* smooth = RenderTexture::GetTemporary(64, 32, 0, RenderTextureFormat::Default,
+                                                        RenderTextureReadWrite::Default, 4);
+    EXPECT_NE(smooth, b);
+    EXPECT_NE(smooth, c);
+    EXPECT_EQ(smooth->antiAliasing(), 4);
+    EXPECT_NE(RenderTexture::GetTemporary(64, 32, 24), b);
+
+    // A destroyed temporary is never handed out again.
+    Ref<RenderTexture> gone(b);
+    Object::DestroyImmediate(b);
+    RenderTexture* fresh = RenderTexture::GetTemporary(64, 32);
+    EXPECT_TRUE(gone == nullptr);
+    EXPECT_EQ(fresh, c);
 }
 
 } // namespace
