@@ -2,14 +2,13 @@
 // (as fast as possible) or paced in real time until the game quits.
 
 #include "app/DemoScene.h"
-#include "runtime/async/MainThreadContext.h"
 #include "runtime/engine/app/Application.h"
-#include "runtime/engine/app/ApplicationServices.h"
+#include "runtime/engine/bootstrap/RuntimeServices.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Engine.h"
+#include "runtime/engine/core/Random.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/scenes/SceneManager.h"
-#include "runtime/engine/web/WebServices.h"
 
 #include <CLI/CLI.hpp>
 
@@ -55,10 +54,10 @@ int main(int argc, char** argv) {
     engine::Resources::set_root((assets / "Resources").string());
 
     engine::Engine engine;
-    engine::BindApplicationServices(engine);
-    engine::BindWebServices(engine);
-    async::MainThreadContext::Set(engine.MainThread());
-    (void)seed;
+    engine::BindRuntimeServices(engine);
+    if (seed) {
+        engine::Random::InitState(static_cast<int>(*seed));
+    }
 
     engine::Debug::Log("horsefarm: starting");
     engine::SceneManager::LoadScene(app::kDemoSceneName);
@@ -69,7 +68,6 @@ int main(int argc, char** argv) {
     }
     engine.Quit();
     engine.Shutdown();
-    async::MainThreadContext::Set(nullptr);
     engine::Debug::Log("horsefarm: stopped");
     return 0;
 }

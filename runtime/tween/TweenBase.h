@@ -22,11 +22,10 @@
 namespace tween {
 
 class TweenManager;
-class Sequence;
 
 using TweenCallback = std::function<void()>;
 
-class TweenBase : public std::enable_shared_from_this<TweenBase> {
+class TweenBase {
 public:
     TweenBase(const TweenBase&) = delete;
     TweenBase& operator=(const TweenBase&) = delete;
@@ -66,7 +65,7 @@ public:
     float Duration(bool includeLoops = true) const;
     int CompletedLoops() const { return completedLoops_; }
     virtual bool IsSequence() const { return false; }
-    // "Tweener id=... target=0x..." for logs.
+    // "Tweener (id \"fade\", target 0x..., duration 1)" for logs.
     std::string Describe() const;
 
     // ---- control (ignored with a warning on a tween inside a sequence: control the sequence)
@@ -78,7 +77,9 @@ public:
     void Play();
     // Back to the start (values too) and playing; the delay runs again when includeDelay.
     void Restart(bool includeDelay = true);
-    // Jumps to `time` (without the delay, across loops); completes when that is the end.
+    // Jumps to `time` (without the delay, across loops) and pauses unless andPlay. Going forward,
+    // the callbacks of what it passes run as in a step; going back, only values move. Reaching
+    // the end completes the tween.
     void Goto(float time, bool andPlay = false);
 
     // ---- stepping (the manager and sequences call these)

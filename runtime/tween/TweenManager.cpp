@@ -69,8 +69,14 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     updating_ = true;
     ReleaseKilled();
     for (auto& t : pending_) {
-        if (t->IsActive() && !t->IsSequenced()) {
+        if (t->IsSequenced()) {
+            continue;
+        }
+        if (t->IsActive()) {
             running_.push_back(std::move(t));
+        } else {
+            t->set_manager(nullptr);
+            killed_.push_back(std::move(t)); // killed before it ever ran
         }
     }
     pending_.clear();

@@ -1,6 +1,6 @@
 #include "runtime/engine/math/Color.h"
 
-#include <fmt/format.h>
+#include "runtime/engine/math/MathFormat.h"
 
 #include <stdexcept>
 
@@ -120,7 +120,8 @@ void Color::RGBToHSV(Color c, float& H, float& S, float& V) {
 }
 
 std::string Color::ToString() const {
-    return fmt::format("RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", r, g, b, a);
+    return "RGBA(" + detail::FormatFixed(r, 3) + ", " + detail::FormatFixed(g, 3) + ", " +
+           detail::FormatFixed(b, 3) + ", " + detail::FormatFixed(a, 3) + ")";
 }
 
 } // namespace engine

@@ -26,9 +26,14 @@ uint8_t Color32::operator[](int index) const {
 }
 
 Color32 Color32::LerpUnclamped(Color32 x, Color32 y, float t) {
-    // Truncated like the engine's byte lerp; out-of-range results wrap into a byte as the engine's do.
+    // Truncated and wrapped into a byte like the engine's byte lerp; a result too far out for an
+    // int (a huge t) gives 0 instead of undefined behaviour.
     auto mix = [t](uint8_t from, uint8_t to) {
-        return static_cast<uint8_t>(static_cast<int>(from + (to - from) * t) & 0xFF);
+        float v = static_cast<float>(from) + static_cast<float>(to - from) * t;
+        if (!(v > -2147483648.0f && v < 2147483648.0f)) {
+            return static_cast<uint8_t>(0);
+        }
+        return static_cast<uint8_t>(static_cast<int>(v) & 0xFF);
     };
     return {mix(x.r, y.r), mix(x.g, y.g), mix(x.b, y.b), mix(x.a, y.a)};
 }

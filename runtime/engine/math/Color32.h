@@ -5,6 +5,7 @@
 
 #include "runtime/engine/math/Color.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -27,7 +28,11 @@ struct Color32 {
     static Color32 Lerp(Color32 x, Color32 y, float t) { return LerpUnclamped(x, y, Mathf::Clamp01(t)); }
     static Color32 LerpUnclamped(Color32 x, Color32 y, float t);
 
+    // A NaN channel gives 0.
     static uint8_t ToByte(float channel) {
+        if (std::isnan(channel)) {
+            return 0;
+        }
         return static_cast<uint8_t>(Mathf::Round(Mathf::Clamp01(channel) * 255.0f));
     }
 

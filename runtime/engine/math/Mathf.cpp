@@ -5,48 +5,44 @@
 
 namespace engine {
 
+namespace {
+
+template <class T, class Better> T Pick(std::span<const T> values, Better better) {
+    if (values.empty()) {
+        return T{};
+    }
+    T m = values.front();
+    for (T v : values) {
+        m = better(v, m) ? v : m;
+    }
+    return m;
+}
+
+} // namespace
+
 float Mathf::Min(std::initializer_list<float> values) {
-    if (values.size() == 0) {
-        return 0.0f;
-    }
-    float m = *values.begin();
-    for (float v : values) {
-        m = v < m ? v : m;
-    }
-    return m;
+    return Min(std::span<const float>(values.begin(), values.size()));
 }
-
 int Mathf::Min(std::initializer_list<int> values) {
-    if (values.size() == 0) {
-        return 0;
-    }
-    int m = *values.begin();
-    for (int v : values) {
-        m = v < m ? v : m;
-    }
-    return m;
+    return Min(std::span<const int>(values.begin(), values.size()));
 }
-
 float Mathf::Max(std::initializer_list<float> values) {
-    if (values.size() == 0) {
-        return 0.0f;
-    }
-    float m = *values.begin();
-    for (float v : values) {
-        m = v > m ? v : m;
-    }
-    return m;
+    return Max(std::span<const float>(values.begin(), values.size()));
 }
-
 int Mathf::Max(std::initializer_list<int> values) {
-    if (values.size() == 0) {
-        return 0;
-    }
-    int m = *values.begin();
-    for (int v : values) {
-        m = v > m ? v : m;
-    }
-    return m;
+    return Max(std::span<const int>(values.begin(), values.size()));
+}
+float Mathf::Min(std::span<const float> values) {
+    return Pick(values, [](float a, float b) { return a < b; });
+}
+int Mathf::Min(std::span<const int> values) {
+    return Pick(values, [](int a, int b) { return a < b; });
+}
+float Mathf::Max(std::span<const float> values) {
+    return Pick(values, [](float a, float b) { return a > b; });
+}
+int Mathf::Max(std::span<const int> values) {
+    return Pick(values, [](int a, int b) { return a > b; });
 }
 
 float Mathf::LerpAngle(float a, float b, float t) {

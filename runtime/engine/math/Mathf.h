@@ -6,6 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <span>
 
 namespace engine {
 
@@ -30,6 +31,10 @@ public:
     static int Min(std::initializer_list<int> values);
     static float Max(std::initializer_list<float> values);
     static int Max(std::initializer_list<int> values);
+    static float Min(std::span<const float> values);
+    static int Min(std::span<const int> values);
+    static float Max(std::span<const float> values);
+    static int Max(std::span<const int> values);
 
     static float Clamp(float value, float min, float max) {
         return value < min ? min : (value > max ? max : value);
@@ -74,9 +79,10 @@ public:
     static float Ceil(float f) { return std::ceil(f); }
     // Halves round to the even neighbour: Round(2.5) == 2, Round(3.5) == 4.
     static float Round(float f);
-    static int FloorToInt(float f) { return static_cast<int>(std::floor(f)); }
-    static int CeilToInt(float f) { return static_cast<int>(std::ceil(f)); }
-    static int RoundToInt(float f) { return static_cast<int>(Round(f)); }
+    // NaN and values outside the int range give INT_MIN, as the engine's conversion does.
+    static int FloorToInt(float f) { return ToInt(std::floor(f)); }
+    static int CeilToInt(float f) { return ToInt(std::ceil(f)); }
+    static int RoundToInt(float f) { return ToInt(Round(f)); }
 
     static float Pow(float f, float p) { return std::pow(f, p); }
     static float Sqrt(float f) { return std::sqrt(f); }
@@ -101,6 +107,14 @@ public:
 
     static float GammaToLinearSpace(float value);
     static float LinearToGammaSpace(float value);
+
+private:
+    static int ToInt(float whole) {
+        if (!(whole >= -2147483648.0f && whole < 2147483648.0f)) {
+            return std::numeric_limits<int>::min();
+        }
+        return static_cast<int>(whole);
+    }
 };
 
 } // namespace engine

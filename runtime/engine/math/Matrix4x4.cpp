@@ -1,5 +1,7 @@
 #include "runtime/engine/math/Matrix4x4.h"
 
+#include "runtime/engine/math/MathFormat.h"
+
 #include <fmt/format.h>
 #include <glm/glm.hpp>
 
@@ -278,7 +280,8 @@ std::string Matrix4x4::ToString() const {
     std::string out;
     for (int r = 0; r < 4; ++r) {
         Vector4 row = GetRow(r);
-        out += fmt::format("{:.5f}\t{:.5f}\t{:.5f}\t{:.5f}\n", row.x, row.y, row.z, row.w);
+        out += detail::FormatFixed(row.x, 5) + "\t" + detail::FormatFixed(row.y, 5) + "\t" +
+               detail::FormatFixed(row.z, 5) + "\t" + detail::FormatFixed(row.w, 5) + "\n";
     }
     return out;
 }

@@ -1,12 +1,12 @@
 #include "runtime/engine/math/Plane.h"
 
-#include <fmt/format.h>
+#include "runtime/engine/math/MathFormat.h"
 
 namespace engine {
 
 std::string Plane::ToString() const {
-    return fmt::format("(normal:({:.1f}, {:.1f}, {:.1f}), distance:{:.1f})", normal_.x, normal_.y, normal_.z,
-                       distance_);
+    return "(normal:(" + detail::FormatFixed(normal_.x, 1) + ", " + detail::FormatFixed(normal_.y, 1) + ", " +
+           detail::FormatFixed(normal_.z, 1) + "), distance:" + detail::FormatFixed(distance_, 1) + ")";
 }
 
 } // namespace engine

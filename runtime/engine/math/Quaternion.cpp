@@ -1,6 +1,6 @@
 #include "runtime/engine/math/Quaternion.h"
 
-#include <fmt/format.h>
+#include "runtime/engine/math/MathFormat.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -275,7 +275,8 @@ Vector3 Quaternion::operator*(Vector3 point) const {
 }
 
 std::string Quaternion::ToString() const {
-    return fmt::format("({:.5f}, {:.5f}, {:.5f}, {:.5f})", x, y, z, w);
+    return "(" + detail::FormatFixed(x, 5) + ", " + detail::FormatFixed(y, 5) + ", " +
+           detail::FormatFixed(z, 5) + ", " + detail::FormatFixed(w, 5) + ")";
 }
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #include "runtime/engine/math/Rect.h"
 
-#include <fmt/format.h>
+#include "runtime/engine/math/MathFormat.h"
 
 namespace engine {
 
@@ -41,7 +41,8 @@ bool Rect::Overlaps(const Rect& other, bool allowInverse) const {
 }
 
 std::string Rect::ToString() const {
-    return fmt::format("(x:{:.2f}, y:{:.2f}, width:{:.2f}, height:{:.2f})", x, y, width, height);
+    return "(x:" + detail::FormatFixed(x, 2) + ", y:" + detail::FormatFixed(y, 2) +
+           ", width:" + detail::FormatFixed(width, 2) + ", height:" + detail::FormatFixed(height, 2) + ")";
 }
 
 } // namespace engine

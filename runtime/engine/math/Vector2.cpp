@@ -1,6 +1,6 @@
 #include "runtime/engine/math/Vector2.h"
 
-#include <fmt/format.h>
+#include "runtime/engine/math/MathFormat.h"
 
 #include <stdexcept>
 
@@ -90,7 +90,7 @@ Vector2 Vector2::Reflect(Vector2 inDirection, Vector2 inNormal) {
 }
 
 std::string Vector2::ToString() const {
-    return fmt::format("({:.2f}, {:.2f})", x, y);
+    return "(" + detail::FormatFixed(x, 2) + ", " + detail::FormatFixed(y, 2) + ")";
 }
 
 } // namespace engine

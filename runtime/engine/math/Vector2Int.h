@@ -5,6 +5,8 @@
 #include "runtime/engine/math/Mathf.h"
 #include "runtime/engine/math/Vector2.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -65,3 +67,10 @@ constexpr Vector2Int operator*(int d, Vector2Int v) {
 }
 
 } // namespace engine
+
+// Grid cells are used as keys of hashed maps.
+template <> struct std::hash<engine::Vector2Int> {
+    std::size_t operator()(const engine::Vector2Int& v) const noexcept {
+        return std::hash<long long>()((static_cast<long long>(v.x) << 32) ^ static_cast<unsigned int>(v.y));
+    }
+};

@@ -1,6 +1,6 @@
 #include "runtime/engine/math/Vector3.h"
 
-#include <fmt/format.h>
+#include "runtime/engine/math/MathFormat.h"
 
 #include <stdexcept>
 
@@ -150,7 +150,8 @@ void Vector3::OrthoNormalize(Vector3& normal, Vector3& tangent) {
 }
 
 std::string Vector3::ToString() const {
-    return fmt::format("({:.2f}, {:.2f}, {:.2f})", x, y, z);
+    return "(" + detail::FormatFixed(x, 2) + ", " + detail::FormatFixed(y, 2) + ", " +
+           detail::FormatFixed(z, 2) + ")";
 }
 
 } // namespace engine

@@ -5,6 +5,8 @@
 #include "runtime/engine/math/Mathf.h"
 #include "runtime/engine/math/Vector3.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -82,3 +84,12 @@ constexpr Vector3Int operator*(int d, Vector3Int v) {
 }
 
 } // namespace engine
+
+// Grid cells are used as keys of hashed maps.
+template <> struct std::hash<engine::Vector3Int> {
+    std::size_t operator()(const engine::Vector3Int& v) const noexcept {
+        std::size_t h = std::hash<int>()(v.x);
+        h = h * 31 + std::hash<int>()(v.y);
+        return h * 31 + std::hash<int>()(v.z);
+    }
+};

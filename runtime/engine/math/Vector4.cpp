@@ -1,6 +1,6 @@
 #include "runtime/engine/math/Vector4.h"
 
-#include <fmt/format.h>
+#include "runtime/engine/math/MathFormat.h"
 
 #include <stdexcept>
 
@@ -43,7 +43,8 @@ Vector4 Vector4::MoveTowards(Vector4 current, Vector4 target, float maxDistanceD
 }
 
 std::string Vector4::ToString() const {
-    return fmt::format("({:.2f}, {:.2f}, {:.2f}, {:.2f})", x, y, z, w);
+    return "(" + detail::FormatFixed(x, 2) + ", " + detail::FormatFixed(y, 2) + ", " +
+           detail::FormatFixed(z, 2) + ", " + detail::FormatFixed(w, 2) + ")";
 }
 
 } // namespace engine

@@ -220,6 +220,41 @@ TEST_F(SequenceTest, EmptySequenceWithOnlyCallbacksCompletesAtOnce) {
     EXPECT_FALSE(s.IsActive());
 }
 
+TEST_F(SequenceTest, ChildLoopsCountInItsLength) {
+    Box a, b;
+    int childSteps = 0;
+    SequenceHandle s = Tween::Sequence();
+    s.Append(a.To(1, 0.5f).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo).OnStepComplete([&] {
+         ++childSteps;
+     })).Append(b.To(1, 1).SetEase(Ease::Linear));
+    EXPECT_FLOAT_EQ(s.Duration(), 2.0f);
+    Step(0.75f);
+    EXPECT_FLOAT_EQ(a.x, 0.5f); // on its way back
+    Step(0.75f);
+    EXPECT_FLOAT_EQ(a.x, 0.0f);
+    EXPECT_FLOAT_EQ(b.x, 0.5f);
+    EXPECT_EQ(childSteps, 2);
+}
+
+TEST_F(SequenceTest, GotoMovesChildrenBothWays) {
+    Box a, b;
+    SequenceHandle s = Tween::Sequence();
+    s.Append(a.To(1, 1).SetEase(Ease::Linear))
+        .Append(b.To(1, 1).SetEase(Ease::Linear))
+        .AppendCallback(Mark("end"));
+    s.Goto(1.5f);
+    EXPECT_FLOAT_EQ(a.x, 1.0f);
+    EXPECT_FLOAT_EQ(b.x, 0.5f);
+    s.Goto(0.25f);
+    EXPECT_FLOAT_EQ(a.x, 0.25f);
+    EXPECT_FLOAT_EQ(b.x, 0.0f);
+    EXPECT_TRUE(events.empty());
+    s.Goto(0.5f, true);
+    Step(2.0f);
+    EXPECT_FLOAT_EQ(b.x, 1.0f);
+    EXPECT_EQ(events, (std::vector<std::string>{"end"}));
+}
+
 TEST_F(SequenceTest, AChildKillingItsSequenceFromOutsideAnUpdateIsSafe) {
     Box a, b;
     int owner = 0;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -21,6 +23,9 @@ TEST(ColorTest, Color32ConversionRoundsLikeTheEngine) {
     for (const auto& c : cases) {
         EXPECT_EQ(Color32(Color(c.in, 0, 0, 1)).r, c.out) << c.in;
     }
+    EXPECT_EQ(Color32(Color(std::nanf(""), 1, 1, 1)).r, 0);
+    EXPECT_EQ(Color32::Lerp(Color32(0, 255, 10, 255), Color32(255, 0, 20, 255), 0.5f),
+              Color32(127, 127, 15, 255));
     Color back = Color32(51, 0, 255, 128);
     EXPECT_FLOAT_EQ(back.r, 0.2f);
     EXPECT_FLOAT_EQ(back.b, 1.0f);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -33,6 +37,11 @@ TEST(MathfTest, RoundingIsBankers) {
     EXPECT_EQ(Mathf::FloorToInt(-0.5f), -1);
     EXPECT_EQ(Mathf::CeilToInt(-0.5f), 0);
     EXPECT_EQ(Mathf::CeilToInt(1.01f), 2);
+    EXPECT_EQ(Mathf::RoundToInt(std::nanf("")), std::numeric_limits<int>::min());
+    EXPECT_EQ(Mathf::FloorToInt(3e9f), std::numeric_limits<int>::min());
+    EXPECT_EQ(Mathf::CeilToInt(-Mathf::Infinity), std::numeric_limits<int>::min());
+    EXPECT_EQ(Mathf::FloorToInt(-2147483648.0f), std::numeric_limits<int>::min());
+    EXPECT_EQ(Mathf::RoundToInt(2147483520.0f), 2147483520);
 }
 
 TEST(MathfTest, RepeatPingPongDeltaAngle) {
@@ -72,6 +81,10 @@ TEST(MathfTest, SignClampLerp) {
     EXPECT_EQ(Mathf::Min({3.0f, -1.0f, 2.0f}), -1.0f);
     EXPECT_EQ(Mathf::Max({3, 9, 2}), 9);
     EXPECT_EQ(Mathf::Max(std::initializer_list<float>{}), 0.0f);
+    std::vector<float> speeds = {2.0f, 7.5f, -1.0f};
+    EXPECT_EQ(Mathf::Max(speeds), 7.5f);
+    EXPECT_EQ(Mathf::Min(speeds), -1.0f);
+    EXPECT_EQ(Mathf::Min(std::vector<int>{}), 0);
 }
 
 TEST(MathfTest, SmoothDampConvergesAndRespectsMaxSpeed) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unordered_set>
+
 namespace engine {
 namespace {
 
@@ -19,7 +21,8 @@ TEST(Vector3Test, EqualityUsesTheEngineTolerance) {
 
 TEST(Vector3Test, ToStringHasTwoDecimals) {
     EXPECT_EQ(Vector3(1, 2, 3).ToString(), "(1.00, 2.00, 3.00)");
-    EXPECT_EQ(Vector2(0.125f, -2.5f).ToString(), "(0.12, -2.50)");
+    EXPECT_EQ(Vector2(0.125f, -2.5f).ToString(), "(0.13, -2.50)"); // ties away from zero
+    EXPECT_EQ(Vector3(1.005f, -0.004f, 1234.5678f).ToString(), "(1.01, 0.00, 1234.57)");
     EXPECT_EQ(Vector4(1, 2, 3, 4).ToString(), "(1.00, 2.00, 3.00, 4.00)");
     EXPECT_EQ(Vector2Int(1, -2).ToString(), "(1, -2)");
     EXPECT_EQ(Vector3Int(1, 2, 3).ToString(), "(1, 2, 3)");
@@ -84,6 +87,13 @@ TEST(Vector3Test, ConversionsBetweenSizes) {
     EXPECT_EQ(fromInt, Vector2(3, 4));
     EXPECT_FLOAT_EQ(Vector2Int(3, 4).magnitude(), 5.0f);
     EXPECT_EQ(Vector3Int::RoundToInt(Vector3(2.5f, 3.5f, -0.5f)), Vector3Int(2, 4, 0));
+}
+
+TEST(VectorIntTest, UsableAsHashedKeys) {
+    std::unordered_set<Vector2Int> cells2 = {{0, 1}, {1, 0}, {0, 1}};
+    EXPECT_EQ(cells2.size(), 2u);
+    std::unordered_set<Vector3Int> cells3 = {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}};
+    EXPECT_EQ(cells3.size(), 3u);
 }
 
 } // namespace

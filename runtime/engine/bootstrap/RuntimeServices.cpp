@@ -1,0 +1,61 @@
+#include "runtime/engine/bootstrap/RuntimeServices.h"
+
+#include "runtime/async/MainThreadContext.h"
+#include "runtime/async/SteppedDelayClock.h"
+#include "runtime/engine/app/ApplicationServices.h"
+#include "runtime/engine/core/Engine.h"
+#include "runtime/engine/time/Time.h"
+#include "runtime/engine/web/WebServices.h"
+#include "runtime/tween/TweenManager.h"
+
+namespace engine {
+
+namespace {
+
+// Per-engine state of the modules bound here; destroyed with the engine's services.
+struct RuntimeState {
+    tween::TweenManager tweens;
+    async::SteppedDelayClock scaledClock;
+    async::SteppedDelayClock realClock;
+    std::shared_ptr<MainThreadQueue> previousContext;
+    bool contextInstalled = false;
+    ~RuntimeState() {
+        if (contextInstalled) {
+            async::MainThreadContext::Set(previousContext);
+        }
+    }
+};
+
+} // namespace
+
+void BindRuntimeServices(Engine& engine) {
+    if (engine.FindService<RuntimeState>() != nullptr) {
+        return;
+    }
+    BindApplicationServices(engine);
+    BindWebServices(engine);
+    RuntimeState& state = engine.Service<RuntimeState>();
+    state.previousContext = async::MainThreadContext::Set(engine.MainThread());
+    state.contextInstalled = true;
+    state.tweens.MakeCurrent();
+    engine.AddPhaseHook(Engine::Phase::FrameStart, [&state] {
+        state.scaledClock.AdvanceTo(Time::time());
+        state.realClock.AdvanceTo(Time::realtimeSinceStartup());
+    });
+    engine.AddPhaseHook(Engine::Phase::Animation,
+                        [&state] { state.tweens.Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+}
+
+async::SteppedDelayClock* DelayClocks::Scaled() {
+    Engine* e = Engine::Current();
+    RuntimeState* s = e ? e->FindService<RuntimeState>() : nullptr;
+    return s ? &s->scaledClock : nullptr;
+}
+
+async::SteppedDelayClock* DelayClocks::Realtime() {
+    Engine* e = Engine::Current();
+    RuntimeState* s = e ? e->FindService<RuntimeState>() : nullptr;
+    return s ? &s->realClock : nullptr;
+}
+
+} // namespace engine
