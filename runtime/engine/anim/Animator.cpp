@@ -527,7 +527,7 @@ bool Animator::TransitionHolds(const AnimatorStateTransition& t, float before, f
         return true;
     }
     if (t.exitTime >= 1.0f) {
-        return after >= t.exitTime;
+        return after > t.exitTime;
     }
     // Below 1 the exit point comes round once per loop.
     const float loopStart = std::floor(before);

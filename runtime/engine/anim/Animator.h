@@ -13,7 +13,9 @@
 // current); otherwise the any-state transitions and then the state's own are checked in their
 // order and the first that holds starts (the new state's enter; a zero duration completes at
 // once). States still playing then get their update. A transition with exit time holds when the
-// state's normalized time crosses exitTime in this update (every loop for exitTime below 1).
+// state's normalized time crosses exitTime in this update (every loop for exitTime below 1; from
+// exitTime 1 on, whenever the time is past it). An event or exit point p counts as reached once the
+// time is past p, so an event at the very end of a clip fires before the state is left.
 // Triggers stay set until a transition uses them (or ResetTrigger).
 //
 // Play and CrossFade take effect at the animator's next update, like the original's. Turning the
