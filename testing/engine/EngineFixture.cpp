@@ -1,6 +1,7 @@
 #include "testing/engine/EngineFixture.h"
 
 #include "runtime/engine/bootstrap/RuntimeServices.h"
+#include "runtime/engine/core/Random.h"
 #include "runtime/engine/resources/Resources.h"
 
 #include "runtime/engine/app/Application.h"
@@ -85,6 +86,7 @@ void EngineFixture::SetUp() {
     options.wallClock = wallClock_;
     engine_ = std::make_unique<engine::Engine>(std::move(options));
     engine::BindRuntimeServices(*engine_);
+    engine::Random::InitState(0);
 
     // Resources come from the module's own test data (tests may point elsewhere).
     if (&kTestDataDir != nullptr && kTestDataDir != nullptr) {

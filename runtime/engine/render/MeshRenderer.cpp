@@ -1,0 +1,3 @@
+#include "runtime/engine/render/MeshRenderer.h"
+
+HF_REGISTER_COMPONENT(engine::MeshRenderer)
