@@ -70,8 +70,8 @@ int FaultInjector::CallCount(const std::string& route) const {
     Route r = ParseRoute(route);
     std::lock_guard lock(mutex_);
     int n = 0;
-    for (const auto& [method, path] : calls_) {
-        n += r.Matches(method, path);
+    for (const auto& [call, count] : calls_) {
+        n += r.Matches(call.first, call.second) ? count : 0;
     }
     return n;
 }
@@ -82,13 +82,13 @@ bool FaultInjector::TakeDrop(const std::string& method, const std::string& path)
     if (!Take(drops_, method, path, &hit)) {
         return false;
     }
-    calls_.emplace_back(method, path);
+    ++calls_[{method, path}];
     return true;
 }
 
 FaultInjector::Decision FaultInjector::OnRequest(const std::string& method, const std::string& path) {
     std::lock_guard lock(mutex_);
-    calls_.emplace_back(method, path);
+    ++calls_[{method, path}];
     Decision d;
     Fault hit;
     if (Take(delays_, method, path, &hit)) {

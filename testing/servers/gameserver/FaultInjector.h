@@ -65,7 +65,7 @@ private:
     std::vector<Fault> delays_;
     std::vector<Fault> failures_;
     std::vector<Fault> drops_;
-    std::vector<std::pair<std::string, std::string>> calls_; // method, path
+    std::map<std::pair<std::string, std::string>, int> calls_; // (method, path) -> calls
 };
 
 } // namespace gameserver::local

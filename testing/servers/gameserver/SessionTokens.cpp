@@ -142,7 +142,8 @@ std::string SessionTokens::Issue(TokenKind kind, const std::string& userId, cons
     const std::string& key = kind == TokenKind::Session ? sessionKey_ : refreshKey_;
     if (kind == TokenKind::Session) {
         std::lock_guard lock(mutex_);
-        liveSessions_.insert(tokenId);
+        PruneLocked(now);
+        liveSessions_[tokenId] = now + lifetimeSeconds;
     }
     return body + "." + Sign(key, body);
 }
@@ -191,6 +192,16 @@ void SessionTokens::ExpireIssuedSessions() {
     std::lock_guard lock(mutex_);
     expiredSessions_.merge(liveSessions_);
     liveSessions_.clear();
+}
+
+void SessionTokens::PruneLocked(int64_t nowSeconds) {
+    if (nowSeconds - lastPrune_ < 60) {
+        return;
+    }
+    lastPrune_ = nowSeconds;
+    for (auto* ids : {&liveSessions_, &expiredSessions_}) {
+        std::erase_if(*ids, [&](const auto& entry) { return entry.second <= nowSeconds; });
+    }
 }
 
 } // namespace gameserver::local

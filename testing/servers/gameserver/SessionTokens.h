@@ -6,9 +6,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -46,9 +46,13 @@ private:
     std::string sessionKey_;
     std::string refreshKey_;
     std::function<int64_t()> nowMs_;
-    mutable std::mutex mutex_; // guards the two sets below
-    std::set<std::string> liveSessions_;
-    std::set<std::string> expiredSessions_;
+    // Forgets ids whose tokens have expired anyway, so a long run does not grow without bound.
+    void PruneLocked(int64_t nowSeconds);
+
+    mutable std::mutex mutex_;                       // guards the two maps below
+    std::map<std::string, int64_t> liveSessions_;    // token id -> exp
+    std::map<std::string, int64_t> expiredSessions_; // token id -> exp, refused before then
+    int64_t lastPrune_ = 0;
 };
 
 // Base64url without padding, as JWTs use it; decoding accepts input with or without padding and
