@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -54,6 +55,9 @@ public:
     // the limit; the start row when none does. Rows without the column are skipped; a cell that is
     // not a number throws base::FormatException.
     int GetMaxIndexBetweenStartAndEnd(int start, int end, int column, int limit) const;
+
+    // Sections a copy of this table must hold to be accepted from a download.
+    virtual std::vector<std::string> RequiredSections() const { return {}; }
 
     // The class name used in the table's log lines.
     std::string ClassName() const;
