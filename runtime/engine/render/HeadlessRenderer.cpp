@@ -4,6 +4,8 @@
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Engine.h"
 #include "runtime/engine/render/Camera.h"
+#include "runtime/engine/render/Graphics.h"
+#include "runtime/engine/render/IImageEffect.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -98,6 +100,32 @@ void HeadlessRenderer::RenderInto(Camera& camera, RenderTexture* target) {
         } catch (const std::exception& e) {
             Debug::LogException(e, &camera);
         }
+    }
+    if (target != nullptr && target == camera.targetTexture()) {
+        ApplyImageEffects(camera, *target);
+    }
+}
+
+void HeadlessRenderer::ApplyImageEffects(Camera& camera, RenderTexture& target) {
+    std::vector<Ref<Component>> effects;
+    for (IImageEffect* effect : camera.GetComponents<IImageEffect>()) {
+        effects.emplace_back(dynamic_cast<Component*>(effect));
+    }
+    for (const Ref<Component>& ref : effects) {
+        Component* c = ref.get();
+        auto* effect = dynamic_cast<IImageEffect*>(c);
+        if (effect == nullptr || !c->IsEnabledSelf()) {
+            continue;
+        }
+        RenderTexture* source = AcquireTemporary(target.width(), target.height(), target.depth(),
+                                                 target.format(), target.readWrite(), target.antiAliasing());
+        Graphics::Blit(&target, source);
+        try {
+            effect->OnRenderImage(source, &target);
+        } catch (const std::exception& e) {
+            Debug::LogException(e, c);
+        }
+        ReleaseTemporary(source);
     }
 }
 

@@ -5,8 +5,8 @@
 // registered draw hooks paint, so captures and tests get deterministic pixels. A camera without a
 // target texture renders to the screen, which keeps no pixels from frame to frame: only the hooks
 // run. When something reads the screen (Texture2D::ReadPixels with no active render texture),
-// CaptureScreen renders the screen cameras once more into a screen-sized buffer. UI canvases are
-// not rasterised.
+// CaptureScreen renders the screen cameras once more into a screen-sized buffer. A camera with a
+// target then runs the image effects of its object (IImageEffect). UI canvases are not rasterised.
 //
 // It also keeps what the graphics layer owns per engine: the list of enabled cameras, the active
 // render texture, the pool of temporary render textures, and the assets made in code (textures,
@@ -89,6 +89,8 @@ private:
     };
     Object* OwnObject(std::unique_ptr<Object> asset);
     void RenderInto(Camera& camera, RenderTexture* target);
+    // Post effects of the camera's object (see IImageEffect.h).
+    void ApplyImageEffects(Camera& camera, RenderTexture& target);
 
     Engine* engine_ = nullptr;
     int phaseHook_ = 0;

@@ -1,8 +1,10 @@
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/HeadlessRenderer.h"
+#include "runtime/engine/render/IImageEffect.h"
 #include "runtime/engine/render/RenderTexture.h"
 #include "runtime/engine/render/Texture2D.h"
 #include "testing/engine/EngineFixture.h"
@@ -11,6 +13,21 @@
 
 namespace engine {
 namespace {
+
+// Turns the picture upside down, as a post effect would.
+class FlipEffect : public MonoBehaviour, public IImageEffect {
+    HF_COMPONENT(FlipEffect, "enginetest::FlipEffect")
+public:
+    void OnRenderImage(Texture* source, RenderTexture* destination) override {
+        for (int y = 0; y < destination->height(); ++y) {
+            for (int x = 0; x < destination->width(); ++x) {
+                destination->SetTexel(x, y, source->SampleTexel(x, destination->height() - 1 - y));
+            }
+        }
+        ++calls;
+    }
+    int calls = 0;
+};
 
 class CameraTest : public hftest::EngineFixture {
 protected:
@@ -181,6 +198,30 @@ TEST_F(CameraTest, ReadingTheScreenCapturesWhatTheScreenCamerasDrawNow) {
     EXPECT_EQ(shot->GetPixel(1, 1), Color::red());    // the front camera drew over the back one
 }
 
+TEST_F(CameraTest, ImageEffectsRewriteTheTargetAfterTheHooks) {
+    RenderTexture* target = RenderTexture::Create(2, 2, 24);
+    Camera* cam = MakeCamera("Effects", {}, {});
+    cam->set_targetTexture(target);
+    cam->set_clearFlags(CameraClearFlags::SolidColor);
+    cam->set_backgroundColor(Color::black());
+    auto* flip = cam->gameObject()->AddComponent<FlipEffect>();
+    HeadlessRenderer::Get().AddDrawHook([](Camera&, RenderTexture* t) {
+        if (t != nullptr) {
+            t->SetTexel(0, 0, Color::red());
+        }
+    });
+    StepFrames(1);
+    EXPECT_EQ(flip->calls, 1);
+    EXPECT_EQ(target->SampleTexel(0, 1), Color::red());
+    EXPECT_EQ(target->SampleTexel(0, 0), Color::black());
+    EXPECT_EQ(HeadlessRenderer::Get().temporariesInUse(), 0);
+
+    flip->set_enabled(false);
+    StepFrames(1);
+    EXPECT_EQ(flip->calls, 1);
+    EXPECT_EQ(target->SampleTexel(0, 0), Color::red());
+}
+
 TEST_F(CameraTest, CopyFromTakesSettingsAndPose) {
     Camera* from = MakeCamera("From", {4, 5, 6}, {10, 20, 0});
     from->set_orthographic(true);
@@ -228,3 +269,5 @@ TEST_F(CameraTest, TemporaryRenderTexturesComeBackFromThePool) {
 
 } // namespace
 } // namespace engine
+
+HF_REGISTER_COMPONENT(engine::FlipEffect)
