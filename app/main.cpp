@@ -6,6 +6,7 @@
 #include "runtime/engine/bootstrap/RuntimeServices.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Engine.h"
+#include "runtime/engine/core/Random.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/scenes/SceneManager.h"
 
@@ -54,7 +55,9 @@ int main(int argc, char** argv) {
 
     engine::Engine engine;
     engine::BindRuntimeServices(engine);
-    (void)seed;
+    if (seed) {
+        engine::Random::InitState(static_cast<int>(*seed));
+    }
 
     engine::Debug::Log("horsefarm: starting");
     engine::SceneManager::LoadScene(app::kDemoSceneName);

@@ -32,7 +32,7 @@ function(hf_add_module_tests)
             file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${d})
             string(REPLACE "/" "_" name "test_${rel}")
             file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${d}/tests/*.cpp)
-            add_executable(${name} ${srcs})
+            add_executable(${name} ${srcs} ${CMAKE_SOURCE_DIR}/cmake/TestDataDir.cpp)
             target_link_libraries(${name} PRIVATE hf_whole_libs GTest::gmock_main)
             target_compile_definitions(${name} PRIVATE HF_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                                        HF_TEST_DATA_DIR="${d}/tests/data")

@@ -116,6 +116,28 @@ private:
     std::string error_;
 };
 
+// Kinds held as values that JSON writes no number or text for.
+template <class V>
+constexpr bool IsNonNumericKind =
+    std::is_same_v<V, base::DateTime> || std::is_same_v<V, DateTimeOffset> || std::is_same_v<V, base::Guid> ||
+    std::is_same_v<V, base::TimeSpan> || std::is_same_v<V, Uri>;
+
+template <class V> const char* KindName() {
+    if constexpr (std::is_same_v<V, char>) {
+        return "Char";
+    } else if constexpr (std::is_same_v<V, base::DateTime>) {
+        return "DateTime";
+    } else if constexpr (std::is_same_v<V, DateTimeOffset>) {
+        return "DateTimeOffset";
+    } else if constexpr (std::is_same_v<V, base::Guid>) {
+        return "Guid";
+    } else if constexpr (std::is_same_v<V, base::TimeSpan>) {
+        return "TimeSpan";
+    } else {
+        return "Uri";
+    }
+}
+
 const DataPrimitve* AsPrimitive(const DataElementPtr& e) {
     return e ? dynamic_cast<const DataPrimitve*>(e.get()) : nullptr;
 }
@@ -147,7 +169,7 @@ double NumericValue(const DataPrimitve& p, const char* target) {
     return std::visit(
         [&](const auto& v) -> double {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::monostate>) {
+            if constexpr (std::is_same_v<V, std::monostate> || IsNonNumericKind<V>) {
                 InvalidCast(target);
             } else if constexpr (std::is_same_v<V, std::string>) {
                 return ParseNumber<double>(v, target);
@@ -328,6 +350,135 @@ std::uint64_t DataElement::ToUInt64(const DataElementPtr& e) {
         InvalidCast("UInt64");
     }
     return ToIntegral<std::uint64_t>(*p, "UInt64");
+}
+
+std::uint8_t DataElement::ToByte(const DataElementPtr& e) {
+    if (!e) {
+        return 0;
+    }
+    const DataPrimitve* p = AsPrimitive(e);
+    if (!p) {
+        InvalidCast("Byte");
+    }
+    return ToIntegral<std::uint8_t>(*p, "Byte");
+}
+
+std::int8_t DataElement::ToSByte(const DataElementPtr& e) {
+    if (!e) {
+        return 0;
+    }
+    const DataPrimitve* p = AsPrimitive(e);
+    if (!p) {
+        InvalidCast("SByte");
+    }
+    return ToIntegral<std::int8_t>(*p, "SByte");
+}
+
+std::int16_t DataElement::ToInt16(const DataElementPtr& e) {
+    if (!e) {
+        return 0;
+    }
+    const DataPrimitve* p = AsPrimitive(e);
+    if (!p) {
+        InvalidCast("Int16");
+    }
+    return ToIntegral<std::int16_t>(*p, "Int16");
+}
+
+std::uint16_t DataElement::ToUInt16(const DataElementPtr& e) {
+    if (!e) {
+        return 0;
+    }
+    const DataPrimitve* p = AsPrimitive(e);
+    if (!p) {
+        InvalidCast("UInt16");
+    }
+    return ToIntegral<std::uint16_t>(*p, "UInt16");
+}
+
+char DataElement::ToChar(const DataElementPtr& e) {
+    if (!e) {
+        return 0;
+    }
+    const DataPrimitve* p = AsPrimitive(e);
+    if (!p) {
+        InvalidCast("Char");
+    }
+    const auto& v = p->GetValue();
+    if (auto c = std::get_if<char>(&v)) {
+        return *c;
+    }
+    if (auto s = std::get_if<std::string>(&v)) {
+        if (s->size() != 1) {
+            InvalidCast("Char");
+        }
+        return (*s)[0];
+    }
+    if (std::holds_alternative<double>(v) || std::holds_alternative<float>(v) ||
+        std::holds_alternative<DataPrimitve::Decimal>(v) || std::holds_alternative<bool>(v)) {
+        InvalidCast("Char");
+    }
+    return static_cast<char>(ToIntegral<std::uint8_t>(*p, "Char"));
+}
+
+double DataElement::ToDecimal(const DataElementPtr& e) {
+    return ToDouble(e);
+}
+
+namespace {
+
+template <class K> K HeldKind(const DataElementPtr& e, K none, const char* target) {
+    if (!e) {
+        return none;
+    }
+    const DataPrimitve* p = AsPrimitive(e);
+    if (!p) {
+        InvalidCast(target);
+    }
+    if (auto held = std::get_if<K>(&p->GetValue())) {
+        return *held;
+    }
+    InvalidCast(target);
+}
+
+} // namespace
+
+base::DateTime DataElement::ToDateTime(const DataElementPtr& e) {
+    return HeldKind<base::DateTime>(e, base::DateTime::MinValue, "DateTime");
+}
+
+DateTimeOffset DataElement::ToDateTimeOffset(const DataElementPtr& e) {
+    return HeldKind<DateTimeOffset>(e, DateTimeOffset{base::DateTime::MinValue, base::TimeSpan::Zero},
+                                    "DateTimeOffset");
+}
+
+base::TimeSpan DataElement::ToTimeSpan(const DataElementPtr& e) {
+    return HeldKind<base::TimeSpan>(e, base::TimeSpan::MinValue, "TimeSpan");
+}
+
+base::Guid DataElement::ToGuid(const DataElementPtr& e) {
+    return HeldKind<base::Guid>(e, base::Guid::Empty, "Guid");
+}
+
+Uri DataElement::ToUri(const DataElementPtr& e) {
+    return HeldKind<Uri>(e, ErrorUri(), "Uri");
+}
+
+const Uri& DataElement::ErrorUri() {
+    static const Uri uri{"http://0.0.0.0/"};
+    return uri;
+}
+
+void DataElement::Save(std::ostream& out) const {
+    std::string text;
+    Write(text);
+    out << text;
+}
+
+std::string DateTimeOffset::ToString() const {
+    const std::int64_t minutes = offset.Ticks() / base::TimeSpan::TicksPerMinute;
+    const std::int64_t a = minutes < 0 ? -minutes : minutes;
+    return dateTime.ToString() + fmt::format(" {}{:02}:{:02}", minutes < 0 ? '-' : '+', a / 60, a % 60);
 }
 
 // --- DataObject
@@ -563,13 +714,21 @@ DataElementPtr DataPrimitve::Make(Value value) {
     return std::make_shared<DataPrimitve>(std::move(value));
 }
 
+DataElementPtr DataPrimitve::ToDataPrimitive(Value value) {
+    if (std::holds_alternative<std::monostate>(value)) {
+        return Null();
+    }
+    return Make(std::move(value));
+}
+
 DataType DataPrimitve::GetDataType() const {
     return std::visit(
         [](const auto& v) {
             using V = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<V, std::monostate>) {
                 return DataType::Null;
-            } else if constexpr (std::is_same_v<V, std::string> || std::is_same_v<V, char>) {
+            } else if constexpr (std::is_same_v<V, std::string> || std::is_same_v<V, char> ||
+                                 IsNonNumericKind<V>) {
                 return DataType::String;
             } else if constexpr (std::is_same_v<V, bool>) {
                 return DataType::Boolean;
@@ -592,6 +751,10 @@ std::string DataPrimitve::ToString() {
                 return v;
             } else if constexpr (std::is_same_v<V, char>) {
                 return std::string(1, v);
+            } else if constexpr (std::is_same_v<V, Uri>) {
+                return v.text;
+            } else if constexpr (IsNonNumericKind<V>) {
+                return v.ToString();
             } else if constexpr (std::is_same_v<V, DataPrimitve::Decimal>) {
                 return RoundTrip(v.value);
             } else if constexpr (std::is_floating_point_v<V>) {
@@ -623,8 +786,8 @@ void DataPrimitve::Write(std::string& out) const {
                 out += v ? "true" : "false";
             } else if constexpr (std::is_same_v<V, std::string>) {
                 WriteEscaped(out, v);
-            } else if constexpr (std::is_same_v<V, char>) {
-                throw std::runtime_error("GetFormattedString from value type Char");
+            } else if constexpr (std::is_same_v<V, char> || IsNonNumericKind<V>) {
+                throw std::runtime_error(std::string("GetFormattedString from value type ") + KindName<V>());
             } else {
                 std::string s;
                 if constexpr (std::is_same_v<V, DataPrimitve::Decimal>) {

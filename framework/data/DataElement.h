@@ -4,9 +4,14 @@
 // into. Lookups never fail on missing parts: a missing key gives the null element. Nodes are shared
 // by pointer (a merge shares nodes between trees); the root's holder owns the tree.
 
+#include "runtime/base/DateTime.h"
+#include "runtime/base/Guid.h"
+#include "runtime/base/TimeSpan.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -16,6 +21,21 @@
 namespace fw {
 
 enum class DataType { String = 0, Number = 1, Object = 2, Array = 3, Boolean = 4, Null = 5 };
+
+// A date and time with its offset from UTC (the value the data tree holds for such leaves).
+struct DateTimeOffset {
+    base::DateTime dateTime;
+    base::TimeSpan offset;
+    bool operator==(const DateTimeOffset& o) const { return dateTime == o.dateTime && offset == o.offset; }
+    // "MM/dd/yyyy HH:mm:ss +hh:mm".
+    std::string ToString() const;
+};
+
+// An address held by the data tree as its text.
+struct Uri {
+    std::string text;
+    bool operator==(const Uri& o) const { return text == o.text; }
+};
 
 class DataElement;
 using DataElementPtr = std::shared_ptr<DataElement>;
@@ -43,6 +63,8 @@ public:
     // The one shared null element.
     static const DataElementPtr& Null();
     bool IsNull() const { return this == Null().get(); }
+    // The placeholder address given for an absent address value (host 0.0.0.0).
+    static const Uri& ErrorUri();
 
     // The JSON text of the node (a primitive gives its value's own text; the null element "").
     virtual std::string ToString();
@@ -69,6 +91,22 @@ public:
     static std::int64_t ToInt64(const DataElementPtr& e);
     static std::uint32_t ToUInt32(const DataElementPtr& e);
     static std::uint64_t ToUInt64(const DataElementPtr& e);
+    static std::uint8_t ToByte(const DataElementPtr& e);
+    static std::int8_t ToSByte(const DataElementPtr& e);
+    static std::int16_t ToInt16(const DataElementPtr& e);
+    static std::uint16_t ToUInt16(const DataElementPtr& e);
+    static char ToChar(const DataElementPtr& e);
+    static double ToDecimal(const DataElementPtr& e);
+    // None gives the smallest value (ErrorUri for an address); a primitive holding another kind,
+    // or any non-primitive, is an invalid cast.
+    static base::DateTime ToDateTime(const DataElementPtr& e);
+    static DateTimeOffset ToDateTimeOffset(const DataElementPtr& e);
+    static base::TimeSpan ToTimeSpan(const DataElementPtr& e);
+    static base::Guid ToGuid(const DataElementPtr& e);
+    static Uri ToUri(const DataElementPtr& e);
+
+    // Writes the node's JSON text to the stream, UTF-8, without a byte-order mark.
+    void Save(std::ostream& out) const;
 
     // Writes the node's JSON text (nested nodes from their content, never from their caches).
     virtual void Write(std::string& out) const = 0;
@@ -161,19 +199,24 @@ public:
     struct Decimal {
         double value = 0;
     };
-    using Value = std::variant<std::monostate, bool, std::uint8_t, char, Decimal, double, float, std::int32_t,
-                               std::int64_t, std::int8_t, std::int16_t, std::string, std::uint32_t,
-                               std::uint64_t, std::uint16_t>;
+    using Value =
+        std::variant<std::monostate, bool, std::uint8_t, char, Decimal, double, float, std::int32_t,
+                     std::int64_t, std::int8_t, std::int16_t, std::string, base::DateTime, std::uint32_t,
+                     std::uint64_t, std::uint16_t, DateTimeOffset, base::Guid, base::TimeSpan, Uri>;
 
     explicit DataPrimitve(Value value) : value_(std::move(value)) {}
     static DataElementPtr Make(Value value);
+    // The null element for no value, else a primitive holding it.
+    static DataElementPtr ToDataPrimitive(Value value);
 
     const Value& GetValue() const { return value_; }
     DataType GetDataType() const override;
-    // The held value's own text ("True"/"False" for a flag), not its JSON text.
+    // The held value's own text ("True"/"False" for a flag, the invariant "MM/dd/yyyy HH:mm:ss" for
+    // a date-time), not its JSON text.
     std::string ToString() override;
     int ToInt() const;
-    // The JSON text of a number or text value.
+    // The JSON text of a number, flag or text value; the kinds JSON has no form for (character,
+    // date-time, offset, identifier, time span, address) throw std::runtime_error.
     std::string GetFormattedString() const;
 
     void Write(std::string& out) const override;

@@ -1,5 +1,9 @@
 #include "testing/engine/EngineFixture.h"
 
+#include "runtime/engine/bootstrap/RuntimeServices.h"
+#include "runtime/engine/core/Random.h"
+#include "runtime/engine/resources/Resources.h"
+
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/LayerMask.h"
 #include "runtime/engine/core/Tags.h"
@@ -8,6 +12,10 @@
 #include <system_error>
 
 namespace hftest {
+
+// Defined by each test executable (cmake/TestDataDir.cpp); absent in programs that only link the
+// test support.
+extern const char* const kTestDataDir __attribute__((weak));
 
 void LogCapture::LogFormat(engine::LogType type, const engine::Object* /*context*/,
                            const std::string& message) {
@@ -77,16 +85,26 @@ void EngineFixture::SetUp() {
     options.realClock = realClock_;
     options.wallClock = wallClock_;
     engine_ = std::make_unique<engine::Engine>(std::move(options));
+    engine::BindRuntimeServices(*engine_);
+    engine::Random::InitState(0);
 
-    // The resources root (the module's test data) is configured here.
+    // Resources come from the module's own test data (tests may point elsewhere).
+    if (&kTestDataDir != nullptr && kTestDataDir != nullptr) {
+        engine::Resources::set_root((std::filesystem::path(kTestDataDir) / "Resources").string());
+    }
 }
 
 void EngineFixture::ShutdownEngine() {
     if (!engine_) {
         return;
     }
+    // Cached assets belong to the test, not to a leak.
+    engine::Resources::UnloadCachedAssetsForTests();
     engine_->Shutdown();
-    const std::vector<std::string> leaked = engine_->LiveObjectNames();
+    std::vector<std::string> leaked = engine_->LeakedObjectNames();
+    for (const auto& name : engine_->LiveObjectNames()) {
+        leaked.push_back(name + " (made during shutdown)");
+    }
     engine_.reset();
     if (!leaked.empty()) {
         std::string names;

@@ -1,6 +1,7 @@
 #pragma once
 // A hash dictionary whose lookup of a missing key returns a fixed default instead of failing; the
-// lookup stores nothing. Every other operation is the plain dictionary's.
+// lookup stores nothing. Storing under a key (Set) stores or replaces; every other operation is the
+// plain dictionary's. The module logger's name table and the data layer's objects are built on it.
 
 #include <unordered_map>
 #include <utility>
@@ -17,11 +18,13 @@ public:
     const V& Default() const { return default_; }
     void set_Default(V value) { default_ = std::move(value); }
 
-    // The stored value, or Default() for a missing key.
+    // The stored value, or Default() (the same object every time) for a missing key.
     const V& Get(const K& key) const {
         auto it = Base::find(key);
         return it == Base::end() ? default_ : it->second;
     }
+    // The lookup: as Get. It hides the plain dictionary's inserting operator[].
+    const V& operator[](const K& key) const { return Get(key); }
     // Stores or replaces.
     void Set(const K& key, V value) { Base::insert_or_assign(key, std::move(value)); }
 

@@ -1,28 +1,19 @@
 #include "framework/core/logging/VexaLoggerProvider.h"
 
+#include "runtime/base/Number.h"
 #include "runtime/engine/core/Debug.h"
-
-#include <fmt/format.h>
-
-#include <chrono>
+#include "runtime/engine/time/Time.h"
 
 namespace fw {
 
 namespace {
 
-// The engine's time since start; the clock lives in the engine, read through this seam so the
-// logger works before (and without) an engine.
-float TimeSinceStart() {
-    using clock = std::chrono::steady_clock;
-    static const clock::time_point start = clock::now();
-    return std::chrono::duration<float>(clock::now() - start).count();
-}
-
 CoreLogger::Sink MakeSink(const char* word, engine::LogType level) {
     return [word, level](const std::string& module, const std::string& msg) {
         // "{0}:Word:                  {1}:{2}": the word, a colon and 18 spaces.
+        // The time is read when the line is formatted; without an engine it reads 0.
         std::string line =
-            fmt::format("{:.7g}:{}:                  {}:{}", TimeSinceStart(), word, module, msg);
+            base::ToInvariant(engine::Time::time()) + ":" + word + ":                  " + module + ":" + msg;
         engine::Debug::LogMessage(level, line);
     };
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The console outlet of the framework logger: writes each passing message to the engine's log at the
-// level matching its severity, as "<time>:<Severity>:<18 spaces><module>:<message>". Its sinks are
-// made once per process and shared by every instance.
+// level matching its severity, as "<time>:<Severity>:<18 spaces><module>:<message>", the time being
+// the engine's time since start in the default text form of a float ("1.5"). Its sinks are made
+// once per process and shared by every instance.
 
 #include "framework/core/logging/CoreLogger.h"
 

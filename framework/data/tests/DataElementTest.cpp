@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace fw {
 namespace {
 
@@ -112,6 +114,94 @@ TEST(DataElement, ObservableNodesCallStrongThenLiveWeakHandlers) {
     node.UnSubscribe(token);
     node.InvokeHandlers(node, CollectionAction::Reset, {}, {});
     EXPECT_EQ(calls, (std::vector<std::string>{"strong", "weak"}));
+}
+
+TEST(DataElement, DocumentsParseToTheirKindsAndWriteBack) {
+    struct Case {
+        const char* json;
+        DataType type;
+        int count;
+        const char* rewritten; // after a change forces the text to be written from the content
+    } cases[] = {
+        {R"({"a": 1})", DataType::Object, 1, R"({"a": 1, "z": 0})"},
+        {R"({"t":true,"f":false})", DataType::Object, 2, R"({"t": true, "f": false, "z": 0})"},
+        {R"({"n":[1.5,-2,"x",{"k":null}]})", DataType::Object, 1,
+         R"({"n": [1.5, -2, "x", {"k": null}], "z": 0})"},
+        {R"({"big":18446744073709551615})", DataType::Object, 1, R"({"big": 18446744073709551615, "z": 0})"},
+        {R"({"e":1e-7})", DataType::Object, 1, R"({"e": 1E-07, "z": 0})"},
+        {R"({"u":"café"})", DataType::Object, 1, "{\"u\": \"caf\xc3\xa9\", \"z\": 0}"},
+    };
+    for (const auto& c : cases) {
+        auto root = DataElement::Parse(c.json);
+        EXPECT_EQ(root->GetDataType(), c.type) << c.json;
+        EXPECT_EQ(root->Count(), c.count) << c.json;
+        EXPECT_EQ(root->ToString(), c.json) << "the parsed text is kept";
+        root->Set("z", DataPrimitve::Make(std::int64_t{0}));
+        EXPECT_EQ(root->ToString(), c.rewritten) << c.json;
+        std::ostringstream saved;
+        root->Save(saved);
+        EXPECT_EQ(saved.str(), c.rewritten) << c.json;
+    }
+}
+
+TEST(DataElement, DateTimeSpanIdentifierAndAddressLeaves) {
+    const base::DateTime when(2015, 1, 2, 3, 4, 5);
+    const base::TimeSpan span(1, 2, 3);
+    const base::Guid id = base::Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
+    const DateTimeOffset offset{when, base::TimeSpan(-5, -30, 0)};
+    const Uri address{"https://example.org/a"};
+
+    struct Case {
+        DataPrimitve::Value value;
+        const char* text;
+        const char* kind;
+    } cases[] = {
+        {when, "01/02/2015 03:04:05", "DateTime"},
+        {offset, "01/02/2015 03:04:05 -05:30", "DateTimeOffset"},
+        {span, "01:02:03", "TimeSpan"},
+        {id, "0f8fad5b-d9cb-469f-a165-70867728950e", "Guid"},
+        {address, "https://example.org/a", "Uri"},
+    };
+    for (const auto& c : cases) {
+        DataPrimitve leaf(c.value);
+        EXPECT_EQ(leaf.GetDataType(), DataType::String) << c.kind;
+        EXPECT_EQ(leaf.ToString(), c.text) << c.kind;
+        try {
+            leaf.GetFormattedString();
+            ADD_FAILURE() << c.kind << " has no JSON form";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("GetFormattedString from value type ") + c.kind);
+        }
+        EXPECT_THROW(DataElement::ToInt64(DataPrimitve::Make(c.value)), InvalidCastException) << c.kind;
+    }
+
+    EXPECT_EQ(DataElement::ToDateTime(DataPrimitve::Make(when)), when);
+    EXPECT_EQ(DataElement::ToTimeSpan(DataPrimitve::Make(span)), span);
+    EXPECT_EQ(DataElement::ToGuid(DataPrimitve::Make(id)), id);
+    EXPECT_EQ(DataElement::ToDateTimeOffset(DataPrimitve::Make(offset)), offset);
+    EXPECT_EQ(DataElement::ToUri(DataPrimitve::Make(address)), address);
+    // None gives the smallest value; another kind or a non-leaf is an invalid cast.
+    EXPECT_EQ(DataElement::ToDateTime(nullptr), base::DateTime::MinValue);
+    EXPECT_EQ(DataElement::ToTimeSpan(nullptr), base::TimeSpan::MinValue);
+    EXPECT_TRUE(DataElement::ToGuid(nullptr).IsEmpty());
+    EXPECT_EQ(DataElement::ToUri(nullptr), DataElement::ErrorUri());
+    EXPECT_THROW(DataElement::ToDateTime(DataPrimitve::Make(std::string("2015-01-01"))),
+                 InvalidCastException);
+    EXPECT_THROW(DataElement::ToGuid(DataElement::Parse("{}")), InvalidCastException);
+    EXPECT_THROW(DataElement::ToUri(DataElement::Null()), InvalidCastException);
+    EXPECT_TRUE(DataPrimitve::ToDataPrimitive(std::monostate{})->IsNull());
+}
+
+TEST(DataElement, NarrowConversionsCheckTheirRange) {
+    EXPECT_EQ(DataElement::ToByte(DataPrimitve::Make(std::int64_t{255})), 255);
+    EXPECT_THROW(DataElement::ToByte(DataPrimitve::Make(std::int64_t{256})), InvalidCastException);
+    EXPECT_EQ(DataElement::ToSByte(DataPrimitve::Make(std::string("-128"))), -128);
+    EXPECT_EQ(DataElement::ToInt16(DataPrimitve::Make(std::int64_t{-32768})), -32768);
+    EXPECT_THROW(DataElement::ToUInt16(DataPrimitve::Make(std::int64_t{-1})), InvalidCastException);
+    EXPECT_EQ(DataElement::ToChar(DataPrimitve::Make(std::string("x"))), 'x');
+    EXPECT_THROW(DataElement::ToChar(DataPrimitve::Make(std::string("xy"))), InvalidCastException);
+    EXPECT_DOUBLE_EQ(DataElement::ToDecimal(DataPrimitve::Make(std::string("1.25"))), 1.25);
+    EXPECT_EQ(DataElement::ToByte(nullptr), 0);
 }
 
 } // namespace

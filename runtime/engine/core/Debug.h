@@ -3,6 +3,8 @@
 // later layers wrap into a chain (each wrapper keeps the previous handler and forwards to it).
 // Process-wide, like the original's; safe to call from any thread.
 
+#include "runtime/base/Format.h"
+
 #include <exception>
 #include <memory>
 #include <string>
@@ -42,6 +44,11 @@ public:
     static void LogException(const std::exception& exception, const Object* context = nullptr);
     // Logs a message of any type; the message is already formatted.
     static void LogMessage(LogType type, std::string_view message, const Object* context = nullptr);
+    // Logs a composite format ("{0} of {1}") with its arguments; a bad format is logged as it stands.
+    template <class... Args>
+    static void LogFormat(LogType type, const Object* context, std::string_view format, const Args&... args) {
+        LogMessage(type, base::Format(format, args...), context);
+    }
 
     // The current handler; never null (the default handler when none was set).
     static std::shared_ptr<ILogHandler> logHandler();

@@ -1,6 +1,7 @@
 #include "runtime/engine/core/Engine.h"
 
 #include "runtime/engine/app/Application.h"
+#include "runtime/engine/core/CurrentStack.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/MonoBehaviour.h"
@@ -15,7 +16,6 @@
 namespace engine {
 
 namespace {
-Engine* g_current = nullptr;
 // Destroys queued from OnDestroy are flushed in the same frame, up to this many rounds.
 constexpr int kMaxFlushRounds = 64;
 constexpr int kDefaultFrameRate = 60;
@@ -35,8 +35,7 @@ Engine::Engine(Options options)
         base::WallClock::Set(std::move(options.wallClock));
         installedWallClock_ = true;
     }
-    previous_ = g_current;
-    g_current = this;
+    detail::CurrentStack<Engine>::Push(this);
     scenes_ = std::make_unique<SceneSystem>(*this);
     Application::set_isPlaying(true);
 }
@@ -49,16 +48,14 @@ Engine::~Engine() {
     if (installedWallClock_) {
         base::WallClock::Set(previousWallClock_);
     }
-    if (g_current == this) {
-        g_current = previous_;
-    }
-    if (g_current == nullptr) {
+    detail::CurrentStack<Engine>::Remove(this);
+    if (Current() == nullptr) {
         Application::set_isPlaying(false);
     }
 }
 
 Engine* Engine::Current() {
-    return g_current;
+    return detail::CurrentStack<Engine>::Top();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -291,10 +288,6 @@ void Engine::RefreshComponent(Component& component) {
         component.enabledCalled_ = false;
         SafeCall(component, [&component] { component.OnDisable(); });
     }
-    // Deactivating the object stops its routines; disabling only the behaviour does not.
-    if (self && !go->activeInHierarchy_) {
-        routines_->StopAll(component.handle());
-    }
 }
 
 void Engine::RefreshHierarchy(GameObject& root) {
@@ -330,6 +323,10 @@ void Engine::RefreshHierarchy(GameObject& root) {
         for (const Ref<Component>& cref : components) {
             if (Component* c = cref.get()) {
                 RefreshComponent(*c);
+                // Deactivating the object stops its routines; disabling only the behaviour does not.
+                if (!go->activeInHierarchy_) {
+                    routines_->StopAll(c->handle());
+                }
             }
         }
     }
@@ -603,6 +600,15 @@ void Engine::Shutdown() {
     }
     // What the services destroyed on their way out.
     FlushDestroys();
+    // Game objects and components still here were in no scene: report them. Assets go silently.
+    for (Object* o : registry_.AllObjects()) {
+        if (dynamic_cast<GameObject*>(o) != nullptr || dynamic_cast<Component*>(o) != nullptr) {
+            leaked_.push_back(o->ToString());
+        }
+    }
+    for (Object* o : registry_.AllObjects()) {
+        registry_.Free(o->handle());
+    }
     hooks_.clear();
     shutDown_ = true;
     inFrame_ = wasInFrame;

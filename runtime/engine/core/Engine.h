@@ -134,10 +134,14 @@ public:
         return it == serviceIndex_.end() ? nullptr : static_cast<T*>(services_[it->second].get());
     }
 
-    // Destroys every object (OnDisable/OnDestroy), then the services. The destructor does it;
-    // tests call it first to check for leaks. Idempotent.
+    // Destroys every object of the scenes and templates (OnDisable/OnDestroy), then the services,
+    // then frees the remaining assets (Resources' objects). The destructor does it; tests call it
+    // first to check for leaks. Idempotent.
     void Shutdown();
-    // "name (Type)" of every object still registered (after Shutdown: the leaks).
+    // "name (Type)" of the game objects and components that Shutdown found in no scene and no
+    // template (it freed them anyway): the engine lost track of them.
+    const std::vector<std::string>& LeakedObjectNames() const { return leaked_; }
+    // "name (Type)" of every object still registered.
     std::vector<std::string> LiveObjectNames() const;
 
 private:
@@ -216,7 +220,7 @@ private:
     bool focused_ = true;
     bool quitRequested_ = false;
     bool shutDown_ = false;
-    Engine* previous_ = nullptr;
+    std::vector<std::string> leaked_;
 };
 
 } // namespace engine

@@ -9,7 +9,8 @@
 //              only for classes that override them (HF_COMPONENT detects that);
 //   OnDisable  whenever it stops being active and enabled (also before OnDestroy);
 //   OnDestroy  at the end-of-frame flush of Destroy (or in DestroyImmediate), if it had Awake.
-// Deactivating the object stops its routines; disabling the behaviour does not. An exception
+// Once Destroy marks a behaviour it gets no more per-frame callbacks (its routines run until the
+// flush). Deactivating the object stops its routines; disabling the behaviour does not. An exception
 // escaping a callback is logged with the component and the frame goes on. Owned by the registry.
 
 #include "runtime/engine/core/Behaviour.h"

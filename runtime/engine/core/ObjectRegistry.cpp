@@ -1,12 +1,10 @@
 #include "runtime/engine/core/ObjectRegistry.h"
 
+#include "runtime/engine/core/CurrentStack.h"
+
 #include <stdexcept>
 
 namespace engine {
-
-namespace {
-ObjectRegistry* g_current = nullptr;
-}
 
 ObjectRegistry::ObjectRegistry() : slots_(1) {}
 
@@ -15,20 +13,15 @@ ObjectRegistry::~ObjectRegistry() {
     for (std::size_t i = slots_.size(); i-- > 1;) {
         slots_[i].object.reset();
     }
-    if (g_current == this) {
-        g_current = previous_;
-    }
+    detail::CurrentStack<ObjectRegistry>::Remove(this);
 }
 
 ObjectRegistry* ObjectRegistry::Current() {
-    return g_current;
+    return detail::CurrentStack<ObjectRegistry>::Top();
 }
 
 void ObjectRegistry::MakeCurrent() {
-    if (g_current != this) {
-        previous_ = g_current;
-        g_current = this;
-    }
+    detail::CurrentStack<ObjectRegistry>::Push(this);
 }
 
 Object* ObjectRegistry::Add(std::unique_ptr<Object> object) {

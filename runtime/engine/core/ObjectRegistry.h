@@ -66,7 +66,6 @@ private:
     std::size_t live_ = 0;
     int nextInstanceId_ = -2;
     std::unordered_map<std::uint32_t, ObjectHandle>* remap_ = nullptr;
-    ObjectRegistry* previous_ = nullptr;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "runtime/engine/time/TimeState.h"
 
+#include "runtime/engine/core/CurrentStack.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/time/IClock.h"
 
@@ -9,7 +10,6 @@
 namespace engine {
 
 namespace {
-TimeState* g_current = nullptr;
 // Float sums of fixedDeltaTime drift; a step owed up to this much is still taken.
 constexpr double kFixedEpsilon = 1e-9;
 } // namespace
@@ -17,20 +17,15 @@ constexpr double kFixedEpsilon = 1e-9;
 TimeState::TimeState() = default;
 
 TimeState::~TimeState() {
-    if (g_current == this) {
-        g_current = previous_;
-    }
+    detail::CurrentStack<TimeState>::Remove(this);
 }
 
 TimeState* TimeState::Current() {
-    return g_current;
+    return detail::CurrentStack<TimeState>::Top();
 }
 
 void TimeState::MakeCurrent() {
-    if (g_current != this) {
-        previous_ = g_current;
-        g_current = this;
-    }
+    detail::CurrentStack<TimeState>::Push(this);
 }
 
 void TimeState::BeginFrame(double unscaledDt, double realtime) {

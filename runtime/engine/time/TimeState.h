@@ -70,7 +70,6 @@ private:
     double fixedAccumulator_ = 0.0;
     int frameCount_ = 0;
     bool inFixedStep_ = false;
-    TimeState* previous_ = nullptr;
     const IClock* realClock_ = nullptr;
     double realOrigin_ = 0.0;
 };

@@ -17,16 +17,18 @@ public:
 };
 EngineFixtureTest* EngineFixtureTest::current = nullptr;
 
-// An engine object that no scene holds: the engine's shutdown can't reach it.
-struct Orphan : engine::Object {
-    std::string GetTypeName() const override { return "enginetest::Orphan"; }
+// A plain asset object: the engine frees it at shutdown without complaint.
+struct Asset : engine::Object {
+    std::string GetTypeName() const override { return "enginetest::Asset"; }
 };
 
-TEST_F(EngineFixtureTest, ReportsObjectsThatOutliveTheEngineByName) {
-    engine().registry().Create<Orphan>()->set_name("Forgotten");
+TEST_F(EngineFixtureTest, ReportsGameObjectsThatNoSceneHeldByName) {
+    // Made behind GameObject::Create's back, so no scene lists it.
+    engine().registry().Create<engine::GameObject>()->set_name("Forgotten");
+    engine().registry().Create<Asset>()->set_name("Cached");
     engine::GameObject::Create("Reached");
     current = this;
-    EXPECT_NONFATAL_FAILURE(current->Shutdown(), "Forgotten (Orphan)");
+    EXPECT_NONFATAL_FAILURE(current->Shutdown(), "Forgotten (GameObject)");
 }
 
 TEST_F(EngineFixtureTest, GivesEachTestItsOwnFoldersAndClocks) {

@@ -1,6 +1,7 @@
 #include "framework/core/logging/CoreLogger.h"
 #include "framework/core/logging/VexaLoggerProvider.h"
 #include "runtime/engine/core/Debug.h"
+#include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,45 @@ TEST(VexaLoggerProvider, WritesTheSeverityFormatAtTheMatchingEngineLevel) {
     EXPECT_NE(capture->lines[0].second.find(":Critical:                  Mod:boom"), std::string::npos);
     EXPECT_EQ(capture->lines[1].first, engine::LogType::Log);
     EXPECT_NE(capture->lines[1].second.find(":Notice:                  Mod:note"), std::string::npos);
+}
+
+} // namespace
+} // namespace fw
+
+namespace fw {
+namespace {
+
+class VexaLoggerProviderTest : public hftest::EngineFixture {};
+
+TEST_F(VexaLoggerProviderTest, LinesCarryTheEngineTimeAndTheSeverityFormat) {
+    StepFrames(6, 0.25f);
+    struct Case {
+        CoreLogger::Sink sink;
+        engine::LogType level;
+        const char* line;
+    };
+    VexaLoggerProvider p;
+    const Case cases[] = {
+        {p.LogTrace(), engine::LogType::Log, "1.5:Trace:                  M:x"},
+        {p.LogInfo(), engine::LogType::Log, "1.5:Info:                  M:x"},
+        {p.LogDebug(), engine::LogType::Log, "1.5:Debug:                  M:x"},
+        {p.LogNotice(), engine::LogType::Log, "1.5:Notice:                  M:x"},
+        {p.LogWarning(), engine::LogType::Warning, "1.5:Warning:                  M:x"},
+        {p.LogError(), engine::LogType::Error, "1.5:Error:                  M:x"},
+        {p.LogCritical(), engine::LogType::Error, "1.5:Critical:                  M:x"},
+    };
+    for (const Case& c : cases) {
+        ClearLog();
+        c.sink("M", "x");
+        const auto lines = log().Lines();
+        ASSERT_EQ(lines.size(), 1u) << c.line;
+        EXPECT_EQ(lines[0].type, c.level) << c.line;
+        EXPECT_EQ(lines[0].message, c.line);
+    }
+    // Messages are arguments, never formats.
+    ClearLog();
+    p.LogWarning()("M", "{0} {1}");
+    EXPECT_TRUE(LogContains("M:{0} {1}"));
 }
 
 } // namespace

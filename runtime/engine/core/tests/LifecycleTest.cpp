@@ -4,6 +4,7 @@
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/time/Time.h"
+#include "runtime/engine/time/TimeState.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gmock/gmock.h>
@@ -299,6 +300,24 @@ TEST_F(LifecycleTest, ApplicationQuitEndsRunFramesAfterTheFrameItWasCalledIn) {
     EXPECT_THAT(calls, ElementsAre("asked", "quit"));
     EXPECT_TRUE(engine().quitRequested());
     EXPECT_FALSE(Application::quitRequested()) << "the engine took the request";
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(EngineCurrent, EnginesDestroyedInAnyOrderLeaveNoDanglingCurrent) {
+    auto a = std::make_unique<Engine>();
+    auto b = std::make_unique<Engine>();
+    EXPECT_EQ(Engine::Current(), b.get());
+    a.reset();
+    EXPECT_EQ(Engine::Current(), b.get());
+    b.reset();
+    EXPECT_EQ(Engine::Current(), nullptr);
+    EXPECT_EQ(ObjectRegistry::Current(), nullptr);
+    EXPECT_EQ(TimeState::Current(), nullptr);
 }
 
 } // namespace

@@ -441,3 +441,80 @@ TEST_F(ObjectsTest, DestroyingATemplateIsRefused) {
 }
 
 } // namespace enginetest
+
+namespace enginetest {
+
+TEST_F(ObjectsTest, TransformMovesAndTurnsInSelfOrWorldSpace) {
+    using engine::Space;
+    using engine::Vector3;
+    struct Case {
+        const char* name;
+        std::function<void(Transform&)> act;
+        Vector3 position;
+        Vector3 forward;
+    };
+    // Every case starts at (1, 0, 0) turned 90 degrees about y (forward = +x) under a parent at
+    // (0, 0, 10).
+    const Case cases[] = {
+        {"translate self",
+         [](Transform& t) {
+             t.Translate({0, 0, 1});
+         },
+         {2, 0, 10},
+         {1, 0, 0}},
+        {"translate world",
+         [](Transform& t) {
+             t.Translate({0, 0, 1}, Space::World);
+         },
+         {1, 0, 11},
+         {1, 0, 0}},
+        {"rotate self about x",
+         [](Transform& t) {
+             t.Rotate({90, 0, 0});
+         },
+         {1, 0, 10},
+         {0, -1, 0}},
+        {"rotate world about z",
+         [](Transform& t) {
+             t.Rotate({0, 0, 90}, Space::World);
+         },
+         {1, 0, 10},
+         {0, 1, 0}},
+        {"rotate around the parent",
+         [](Transform& t) {
+             t.RotateAround({0, 0, 10}, {0, 1, 0}, 90);
+         },
+         {0, 0, 9},
+         {0, 0, -1}},
+        {"look at",
+         [](Transform& t) {
+             t.LookAt(Vector3{1, 5, 10});
+         },
+         {1, 0, 10},
+         {0, 1, 0}},
+        {"set forward",
+         [](Transform& t) {
+             t.set_forward({0, 0, -1});
+         },
+         {1, 0, 10},
+         {0, 0, -1}},
+    };
+    auto* parent = GameObject::Create("Parent")->transform();
+    parent->set_position({0, 0, 10});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* t = GameObject::Create("T", parent)->transform();
+        t->set_localPosition({1, 0, 0});
+        t->set_localEulerAngles({0, 90, 0});
+        c.act(*t);
+        EXPECT_LT(Vector3::Distance(t->position(), c.position), 1e-4f)
+            << t->position().x << "," << t->position().y << "," << t->position().z;
+        EXPECT_LT(Vector3::Distance(t->forward(), c.forward), 1e-4f);
+        EXPECT_LT(Vector3::Distance(t->InverseTransformPoint(t->TransformPoint({1, 2, 3})), {1, 2, 3}),
+                  1e-4f);
+        EXPECT_TRUE(t->hasChanged());
+        Object::DestroyImmediate(t->gameObject());
+    }
+}
+
+} // namespace enginetest

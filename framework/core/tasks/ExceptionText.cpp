@@ -1,0 +1,21 @@
+#include "framework/core/tasks/ExceptionText.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace fw {
+
+std::string DemangledTypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+}
+
+std::string StackTraceText(const std::exception& error) {
+    return "  at " + DemangledTypeName(typeid(error));
+}
+
+} // namespace fw

@@ -1,0 +1,760 @@
+#include "framework/data/GameDB.h"
+
+#include "framework/core/logging/CoreLogger.h"
+#include "runtime/engine/app/Application.h"
+#include "runtime/engine/app/SystemInfo.h"
+#include "runtime/engine/core/Debug.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include "framework/data/SqlIdentifier.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace fw {
+
+namespace {
+
+using engine::Debug;
+
+std::string Quote(const std::string& identifier) {
+    return QuoteSqlIdentifier(identifier);
+}
+
+std::string Column(const std::string& table, const char* suffix) {
+    return Quote(table + suffix);
+}
+
+bool IsLocked(const SQLite::Exception& e) {
+    const int primary = e.getErrorCode() & 0xff;
+    const int extended = e.getExtendedErrorCode() & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || extended == SQLITE_BUSY ||
+           extended == SQLITE_LOCKED;
+}
+
+// "URI=file:<path>;Timeout=<ms>;..." -> path and busy timeout.
+void ParseConnectionString(const std::string& text, std::string& path, int& timeoutMs) {
+    path.clear();
+    timeoutMs = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(';', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        const std::string part = text.substr(start, end - start);
+        const std::size_t eq = part.find('=');
+        if (eq != std::string::npos) {
+            const std::string key = part.substr(0, eq);
+            const std::string value = part.substr(eq + 1);
+            if (key == "URI") {
+                path = value.rfind("file:", 0) == 0 ? value.substr(5) : value;
+            } else if (key == "Timeout") {
+                try {
+                    timeoutMs = std::stoi(value);
+                } catch (const std::exception&) {
+                    timeoutMs = 0;
+                }
+            }
+        }
+        start = end + 1;
+    }
+}
+
+std::string Mask(const std::string& secret) {
+    return engine::SystemInfo::MaskSecret(secret);
+}
+
+bool IsSecretSyncKey(const std::string& key) {
+    return key == "token" || key == "playerId";
+}
+
+} // namespace
+
+const char* SyncStatusName(SyncStatus status) {
+    switch (status) {
+    case SyncStatus::Updated:
+        return "Updated";
+    case SyncStatus::Outdated:
+        return "Outdated";
+    case SyncStatus::InProgress:
+        return "InProgress";
+    case SyncStatus::NoChange:
+        return "NoChange";
+    }
+    return "Unknown";
+}
+
+GameDB::GameDB() : GameDB(Options{}) {}
+
+GameDB::GameDB(Options options) : options_(std::move(options)) {}
+
+GameDB::~GameDB() {
+    std::lock_guard lock(_dbAccessLock);
+    CloseConnection();
+}
+
+bool GameDB::IsValidTableName(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+std::string GameDB::WorkingConnectionString(const std::string& path, int timeoutMs) {
+    return fmt::format("URI=file:{};Timeout={};DefaultTimeout={}", path, timeoutMs, timeoutMs);
+}
+
+std::vector<std::string> GameDB::listStateTables() const {
+    std::lock_guard lock(_dbAccessLock);
+    return _listStateTables;
+}
+
+void GameDB::PrintException(const std::exception& e) {
+    Debug::LogError(std::string("Caught exception: ") + (dynamic_cast<const SQLite::Exception*>(&e)
+                                                             ? "SQLite::Exception"
+                                                             : inject::TypeName(typeid(e))));
+    Debug::LogError(std::string("Message: ") + e.what());
+}
+
+// --- Connection frame
+
+bool GameDB::OpenConnection() {
+    CloseConnection();
+    ParseConnectionString(_connectionString, connectionPath_, connectionTimeoutMs_);
+    if (connectionPath_.empty()) {
+        Debug::LogError("GameDB Error in GameDB.Connect - the database is not set up (call InitDB first)");
+        return false;
+    }
+    try {
+        _dbcon =
+            std::make_unique<SQLite::Database>(connectionPath_, SQLite::OPEN_READWRITE, connectionTimeoutMs_);
+        return true;
+    } catch (const std::exception& e) {
+        PrintException(e);
+        _dbcon.reset();
+        return false;
+    }
+}
+
+void GameDB::CloseConnection() {
+    // Closing never fails the operation: the binding's destructor finalises and closes quietly.
+    _dbcon.reset();
+}
+
+bool GameDB::Connect() {
+    if (connectDepth_ > 0 && _dbcon) {
+        ++connectDepth_;
+        return true;
+    }
+    if (!OpenConnection()) {
+        return false;
+    }
+    connectDepth_ = 1;
+    return true;
+}
+
+void GameDB::Disconnect() {
+    if (connectDepth_ > 1) {
+        --connectDepth_;
+        return;
+    }
+    connectDepth_ = 0;
+    CloseConnection();
+}
+
+SQLite::Database& GameDB::Db() {
+    if (!_dbcon) {
+        throw std::runtime_error("GameDB: the connection was lost");
+    }
+    return *_dbcon;
+}
+
+template <class R, class F> R GameDB::RunOperation(R failure, F&& fn) {
+    std::lock_guard lock(_dbAccessLock);
+    if (!Connect()) {
+        return failure;
+    }
+    try {
+        R result = fn();
+        Disconnect();
+        return result;
+    } catch (const std::exception& e) {
+        PrintException(e);
+        Disconnect();
+        return failure;
+    }
+}
+
+namespace {
+
+void BindAll(SQLite::Statement& st,
+             const std::vector<std::variant<std::nullptr_t, std::int64_t, std::string>>& values) {
+    int index = 1;
+    for (const auto& v : values) {
+        if (std::holds_alternative<std::nullptr_t>(v)) {
+            st.bind(index);
+        } else if (auto i = std::get_if<std::int64_t>(&v)) {
+            st.bind(index, static_cast<int64_t>(*i));
+        } else {
+            st.bind(index, std::get<std::string>(v));
+        }
+        ++index;
+    }
+}
+
+} // namespace
+
+int GameDB::ExecuteQueryWithLockCheck(const std::string& sql, const std::vector<SqlValue>& values) {
+    std::lock_guard lock(_dbAccessLock);
+    int count = 0;
+    bool done = false;
+    for (int attempt = 1; attempt <= QueryAttempts && !done; ++attempt) {
+        try {
+            if (!_dbcon) {
+                throw std::runtime_error("no open connection");
+            }
+            SQLite::Statement st(Db(), sql);
+            BindAll(st, values);
+            count = st.exec();
+            done = true;
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("GameDB Query failed with message: ") + e.what() + "\n" + sql);
+            CloseConnection();
+            auto* sqlError = dynamic_cast<const SQLite::Exception*>(&e);
+            if (sqlError != nullptr && IsLocked(*sqlError)) {
+                // Another connection holds the file: the busy timeout already waited; try again
+                // on a fresh connection. The file is never copied or deleted here.
+                Debug::LogWarning(
+                    fmt::format("GameDB Query failed due locked database, retrying #{}", attempt));
+            } else {
+                Debug::LogError(std::string("GameDB Query failed due error (not fixed): ") + e.what() + "\n" +
+                                sql);
+            }
+            OpenConnection();
+        }
+    }
+    if (!done) {
+        Debug::LogError("GameDB Failed to perform query 3 times. Canceling query.\n");
+        count = 0;
+    }
+    if (_debugQueries) {
+        Debug::Log(fmt::format("GameDB Activated query (affected {} rows):\n{}", count, sql));
+    }
+    return count;
+}
+
+std::string GameDB::LogRowData(const std::string& data) const {
+    if (_debugQueries && options_.developmentBuild) {
+        return " data=" + data;
+    }
+    return fmt::format(" ({} characters)", data.size());
+}
+
+// --- Lifecycle and sync_info
+
+void GameDB::Terminate() {
+    Debug::Log("GameDB.Terminate()");
+    std::lock_guard lock(_dbAccessLock);
+    connectDepth_ = 0;
+    CloseConnection();
+}
+
+bool GameDB::RegisterAndInitSharedState(const std::string& tableName) {
+    std::lock_guard lock(_dbAccessLock);
+    if (!IsValidTableName(tableName)) {
+        Debug::LogError("GameDB - refusing to register shared-state table with an invalid name: " +
+                        tableName);
+        return false;
+    }
+    if (std::find(_listStateTables.begin(), _listStateTables.end(), tableName) != _listStateTables.end()) {
+        return false;
+    }
+    _listStateTables.push_back(tableName);
+    RunOperation(0, [&] {
+        return ExecuteQueryWithLockCheck(
+            fmt::format("UPDATE {0} SET {1} = ? WHERE {1} = ?", Quote(tableName), Column(tableName, "_sync")),
+            {std::int64_t{static_cast<int>(SyncStatus::Outdated)},
+             std::int64_t{static_cast<int>(SyncStatus::InProgress)}});
+    });
+    return true;
+}
+
+std::string GameDB::LoadSyncInfo(const std::string& key) {
+    return RunOperation(std::string(), [&] {
+        const std::string sql = "SELECT sync_info_value FROM sync_info WHERE sync_info_key = ?";
+        if (_debugQueries) {
+            Debug::Log("GameDB Activating query: " + sql);
+        }
+        SQLite::Statement st(Db(), sql);
+        st.bind(1, key);
+        if (!st.executeStep()) {
+            Debug::LogError("Missing key in sync_info table :" + key);
+            return std::string();
+        }
+        std::string value = st.getColumn(0).isNull() ? std::string() : st.getColumn(0).getString();
+        if (_debugQueries) {
+            Debug::Log("GameDB Loaded sync info: \"" + key + "\"=\"" +
+                       (IsSecretSyncKey(key) ? Mask(value) : value) + "\"");
+        }
+        return value;
+    });
+}
+
+bool GameDB::SaveSyncInfo(const std::string& key, const std::string& value) {
+    return RunOperation(false, [&] {
+        SQLite::Statement st(Db(), "UPDATE sync_info SET sync_info_value = ? WHERE sync_info_key = ?");
+        st.bind(1, value);
+        st.bind(2, key);
+        return st.exec() > 0;
+    });
+}
+
+// --- state
+
+StateRowRead GameDB::ReadStateRow(const std::string& stateName, std::string& data) {
+    data.clear();
+    return RunOperation(StateRowRead::Failed, [&] {
+        const std::string sql = "SELECT state_data, state_sync FROM state WHERE state_id = ?";
+        if (_debugQueries) {
+            Debug::Log("GameDB Activating query: " + sql);
+        }
+        SQLite::Statement st(Db(), sql);
+        st.bind(1, stateName);
+        if (!st.executeStep()) {
+            return StateRowRead::Missing;
+        }
+        data = st.getColumn(0).isNull() ? std::string() : st.getColumn(0).getString();
+        return StateRowRead::Found;
+    });
+}
+
+bool GameDB::SetStateDataAsOutdated() {
+    return RunOperation(false, [&] {
+        ExecuteQueryWithLockCheck("UPDATE state SET state_sync = ? WHERE state_sync = ?",
+                                  {std::int64_t{static_cast<int>(SyncStatus::Outdated)},
+                                   std::int64_t{static_cast<int>(SyncStatus::Updated)}});
+        Debug::Log("GameDB - set all updated states as outdated to force sync of all states");
+        return true;
+    });
+}
+
+bool GameDB::UpdateState(const std::string& stateId, const std::string& json) {
+    return RunOperation(false, [&] {
+        const std::int64_t status = static_cast<int>(SyncStatus::Outdated);
+        if (ExecuteQueryWithLockCheck("UPDATE state SET state_data = ?, state_sync = ? WHERE state_id = ?",
+                                      {json, status, stateId}) > 0) {
+            return true;
+        }
+        bool found = false;
+        {
+            SQLite::Statement exists(Db(), "SELECT 1 FROM state WHERE state_id = ?");
+            exists.bind(1, stateId);
+            found = exists.executeStep();
+        }
+        if (found) {
+            return false; // the row is there; the update itself failed (logged by the runner)
+        }
+        // A record whose row is missing would otherwise never be saved: give it its row.
+        Debug::LogWarning("GameDB - no state row \"" + stateId + "\", inserting it");
+        return ExecuteQueryWithLockCheck(
+                   "INSERT INTO state (state_id, state_data, state_sync) VALUES (?, ?, ?)",
+                   {stateId, json, status}) > 0;
+    });
+}
+
+bool GameDB::SyncState(const std::string& stateId, const std::string& json) {
+    return RunOperation(false, [&] {
+        return ExecuteQueryWithLockCheck(
+                   "UPDATE state SET state_data = ?, state_sync = ? WHERE state_id = ?",
+                   {json, std::int64_t{static_cast<int>(SyncStatus::Updated)}, stateId}) > 0;
+    });
+}
+
+// --- configuration tables
+
+std::vector<TableRow> GameDB::ReadConfigRows(const std::string& table) {
+    return ReadIdDataRows(table, "configuration", "LoadConfig");
+}
+
+// Every {table}_id, {table}_data pair in row order; `kind` and `label` name the table in logs.
+std::vector<TableRow> GameDB::ReadIdDataRows(const std::string& table, const char* kind, const char* label) {
+    if (!IsValidTableName(table)) {
+        Debug::LogError(fmt::format("GameDB - invalid {} table name: {}", kind, table));
+        return {};
+    }
+    std::vector<TableRow> rows;
+    RunOperation(0, [&] {
+        const std::string sql = fmt::format("SELECT {}, {} FROM {} ORDER BY rowid", Column(table, "_id"),
+                                            Column(table, "_data"), Quote(table));
+        SQLite::Statement st(Db(), sql);
+        while (st.executeStep()) {
+            rows.push_back({st.getColumn(0).getString(), st.getColumn(1).getString()});
+        }
+        if (_debugQueries) {
+            Debug::Log(fmt::format("GameDB {} (got {} records): {}", label, rows.size(), sql));
+        }
+        return 0;
+    });
+    return rows;
+}
+
+bool GameDB::SaveConfig(const std::string& table, const std::string& id, const std::string& json) {
+    if (!IsValidTableName(table) || !TableExists(table)) {
+        Debug::LogWarning("GameDB - Skipping save of non existing config table: " + table);
+        return false;
+    }
+    return RunOperation(false, [&] {
+        if (ExecuteQueryWithLockCheck(fmt::format("UPDATE {} SET {} = ? WHERE {} = ?", Quote(table),
+                                                  Column(table, "_data"), Column(table, "_id")),
+                                      {json, id}) > 0) {
+            return true;
+        }
+        if (_debugQueries) {
+            Debug::Log("GameDB Update failed (new id), inserting new row");
+        }
+        return ExecuteQueryWithLockCheck(fmt::format("INSERT INTO {} ({}, {}) VALUES (?, ?)", Quote(table),
+                                                     Column(table, "_id"), Column(table, "_data")),
+                                         {id, json}) > 0;
+    });
+}
+
+// --- shared-state tables
+
+std::vector<TableRow> GameDB::ReadSharedStateRows(const std::string& table) {
+    return ReadIdDataRows(table, "shared-state", "LoadSharedState");
+}
+
+bool GameDB::WriteSharedStateRow(const std::string& table, const std::string& id, const std::string& json,
+                                 SyncStatus status) {
+    if (!IsValidTableName(table)) {
+        Debug::LogError("GameDB - invalid shared-state table name: " + table);
+        return false;
+    }
+    return RunOperation(false, [&] {
+        bool found = false;
+        {
+            SQLite::Statement exists(
+                Db(), fmt::format("SELECT 1 FROM {} WHERE {} = ?", Quote(table), Column(table, "_id")));
+            exists.bind(1, id);
+            found = exists.executeStep();
+        }
+        const std::int64_t sync = static_cast<int>(status);
+        if (found) {
+            return ExecuteQueryWithLockCheck(fmt::format("UPDATE {} SET {} = ?, {} = ? WHERE {} = ?",
+                                                         Quote(table), Column(table, "_data"),
+                                                         Column(table, "_sync"), Column(table, "_id")),
+                                             {json, sync, id}) > 0;
+        }
+        return ExecuteQueryWithLockCheck(fmt::format("INSERT INTO {} ({}, {}, {}) VALUES (?, ?, ?)",
+                                                     Quote(table), Column(table, "_id"),
+                                                     Column(table, "_data"), Column(table, "_sync")),
+                                         {id, json, sync}) > 0;
+    });
+}
+
+bool GameDB::IsAcceptedSharedStateTable(const std::string& table) {
+    if (!IsValidTableName(table)) {
+        return false;
+    }
+    {
+        std::lock_guard lock(_dbAccessLock);
+        if (std::find(_listStateTables.begin(), _listStateTables.end(), table) != _listStateTables.end()) {
+            return true;
+        }
+    }
+    return table.size() > 6 && table.ends_with("_state") && TableExists(table);
+}
+
+bool GameDB::SaveSharedState(const std::string& table, const std::string& id, const std::string& json) {
+    if (!IsAcceptedSharedStateTable(table)) {
+        Debug::LogError("GameDB - Skipping save into unknown shared-state table: " + table);
+        return false;
+    }
+    return RunOperation(false, [&] {
+        if (ExecuteQueryWithLockCheck(fmt::format("UPDATE {} SET {} = ? WHERE {} = ?", Quote(table),
+                                                  Column(table, "_data"), Column(table, "_id")),
+                                      {json, id}) > 0) {
+            return true;
+        }
+        if (_debugQueries) {
+            Debug::Log("GameDB Update failed (new id), inserting new row");
+        }
+        return ExecuteQueryWithLockCheck(fmt::format("INSERT INTO {} ({}, {}) VALUES (?, ?)", Quote(table),
+                                                     Column(table, "_id"), Column(table, "_data")),
+                                         {id, json}) > 0;
+    });
+}
+
+bool GameDB::DeleteSharedStateRow(const std::string& table, const std::string& id) {
+    if (!IsValidTableName(table)) {
+        Debug::LogError("GameDB - invalid shared-state table name: " + table);
+        return false;
+    }
+    return RunOperation(false, [&] {
+        return ExecuteQueryWithLockCheck(
+                   fmt::format("DELETE FROM {} WHERE {} = ?", Quote(table), Column(table, "_id")), {id}) > 0;
+    });
+}
+
+bool GameDB::ClearSharedStateTable(const std::string& table) {
+    if (!IsValidTableName(table)) {
+        Debug::LogError("GameDB - invalid shared-state table name: " + table);
+        return false;
+    }
+    return RunOperation(false, [&] {
+        SQLite::Statement st(Db(), "DELETE FROM " + Quote(table));
+        const int count = st.exec();
+        Debug::Log(fmt::format("Clear shared table \"{}\" - {} rows", table, count));
+        return true;
+    });
+}
+
+// --- sync status
+
+int GameDB::SetSyncStatus(SyncStatus oldStatus, SyncStatus newStatus) {
+    const std::vector<std::string> tables = listStateTables();
+    return RunOperation(0, [&] {
+        const std::vector<SqlValue> values{std::int64_t{static_cast<int>(newStatus)},
+                                           std::int64_t{static_cast<int>(oldStatus)}};
+        int count = ExecuteQueryWithLockCheck("UPDATE state SET state_sync = ? WHERE state_sync = ?", values);
+        for (const std::string& table : tables) {
+            count = ExecuteQueryWithLockCheck(
+                fmt::format("UPDATE {0} SET {1} = ? WHERE {1} = ?", Quote(table), Column(table, "_sync")),
+                values);
+        }
+        return count;
+    });
+}
+
+int GameDB::SetSyncStatus(const SyncUpdates& rows, SyncStatus oldStatus, SyncStatus newStatus) {
+    const std::vector<std::string> tables = listStateTables();
+    return RunOperation(0, [&] {
+        const std::int64_t newValue = static_cast<int>(newStatus);
+        const std::int64_t oldValue = static_cast<int>(oldStatus);
+        int count = 0;
+        // A row counts as sent only while it still holds the text that was sent.
+        for (const auto& [id, data] : rows.playerData) {
+            count += ExecuteQueryWithLockCheck(
+                "UPDATE state SET state_sync = ? WHERE state_sync = ? AND state_id = ? AND state_data = ?",
+                {newValue, oldValue, id, data});
+        }
+        for (const auto& [table, ids] : rows.listStateIds) {
+            if (std::find(tables.begin(), tables.end(), table) == tables.end()) {
+                Debug::LogWarning("GameDB - SetSyncStatus skips unregistered shared-state table: " + table);
+                continue;
+            }
+            const std::vector<std::string>* texts = rows.listStateData.get(table);
+            for (std::size_t i = 0; i < ids.size(); ++i) {
+                std::string sql = fmt::format("UPDATE {0} SET {1} = ? WHERE {1} = ? AND {2} = ?",
+                                              Quote(table), Column(table, "_sync"), Column(table, "_id"));
+                std::vector<SqlValue> values{newValue, oldValue, ids[i]};
+                if (texts != nullptr && i < texts->size()) {
+                    sql += " AND " + Column(table, "_data") + " = ?";
+                    values.emplace_back((*texts)[i]);
+                }
+                count += ExecuteQueryWithLockCheck(sql, values);
+            }
+        }
+        return count;
+    });
+}
+
+int GameDB::GetOutdatedData(base::OrderedMap<std::string, std::string>& playerData) {
+    return RunOperation(0, [&] {
+        const std::string sql = "SELECT state_id, state_data FROM state WHERE state_sync = ? ORDER BY rowid";
+        int read = 0;
+        {
+            SQLite::Statement st(Db(), sql);
+            st.bind(1, static_cast<int>(SyncStatus::Outdated));
+            while (st.executeStep()) {
+                const std::string id = st.getColumn(0).getString();
+                const std::string data = st.getColumn(1).getString();
+                if (_debugQueries) {
+                    Debug::Log("GameDB Syncing state to server: id=" + id + LogRowData(data));
+                }
+                playerData[id] = data;
+                ++read;
+            }
+        }
+        if (_debugQueries) {
+            Debug::Log(fmt::format("GameDB GetOutdatedData (got {}state records): {}", read, sql));
+        }
+        if (read == 0) {
+            return 0;
+        }
+        return ExecuteQueryWithLockCheck("UPDATE state SET state_sync = ? WHERE state_sync = ?",
+                                         {std::int64_t{static_cast<int>(SyncStatus::InProgress)},
+                                          std::int64_t{static_cast<int>(SyncStatus::Outdated)}});
+    });
+}
+
+SyncUpdates GameDB::GetOutdatedData() {
+    SyncUpdates updates;
+    const std::vector<std::string> tables = listStateTables();
+    std::lock_guard lock(_dbAccessLock);
+    if (!Connect()) {
+        return updates;
+    }
+    try {
+        GetOutdatedData(updates.playerData);
+        const std::vector<SqlValue> mark{std::int64_t{static_cast<int>(SyncStatus::InProgress)},
+                                         std::int64_t{static_cast<int>(SyncStatus::Outdated)}};
+        for (const std::string& table : tables) {
+            const std::string sql =
+                fmt::format("SELECT {}, {} FROM {} WHERE {} = ? ORDER BY rowid", Column(table, "_id"),
+                            Column(table, "_data"), Quote(table), Column(table, "_sync"));
+            std::vector<std::string> ids;
+            std::vector<std::string> texts;
+            {
+                SQLite::Statement st(Db(), sql);
+                st.bind(1, static_cast<int>(SyncStatus::Outdated));
+                while (st.executeStep()) {
+                    ids.push_back(st.getColumn(0).getString());
+                    texts.push_back(st.getColumn(1).getString());
+                    Debug::Log("GameDB Syncing shared to server: table=" + table + " id=" + Mask(ids.back()) +
+                               LogRowData(texts.back()));
+                }
+            }
+            if (_debugQueries) {
+                Debug::Log(fmt::format("GameDB GetOutdatedData (got {}shared records): {}", ids.size(), sql));
+            }
+            if (!ids.empty()) {
+                ExecuteQueryWithLockCheck(
+                    fmt::format("UPDATE {0} SET {1} = ? WHERE {1} = ?", Quote(table), Column(table, "_sync")),
+                    mark);
+                updates.listStateData[table] = std::move(texts);
+                updates.listStateIds[table] = std::move(ids);
+            }
+        }
+    } catch (const std::exception& e) {
+        PrintException(e);
+    }
+    Disconnect();
+    return updates;
+}
+
+// --- table names
+
+bool GameDB::TableExists(const std::string& name) {
+    return RunOperation(false, [&] {
+        SQLite::Statement st(Db(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+        st.bind(1, name);
+        return st.executeStep();
+    });
+}
+
+std::vector<std::string> GameDB::GetAllTableNamesWithPostfix(const std::string& suffix) {
+    std::vector<std::string> names;
+    RunOperation(0, [&] {
+        // LIKE treats "_" as "any one character": escape it so "_state" means the suffix itself.
+        std::string pattern = "%";
+        for (char c : suffix) {
+            if (c == '_' || c == '%' || c == '\\') {
+                pattern += '\\';
+            }
+            pattern += c;
+        }
+        SQLite::Statement st(
+            Db(), "SELECT tbl_name FROM sqlite_master WHERE type = 'table' AND tbl_name LIKE ? ESCAPE '\\'");
+        st.bind(1, pattern);
+        while (st.executeStep()) {
+            const std::string name = st.getColumn(0).getString();
+            if (!IsValidTableName(name)) {
+                Debug::LogError(
+                    "Gamedb loading tables name failed by exception:\nException message: the name is "
+                    "not of [a-z0-9_]\nSkipped item: " +
+                    name);
+                continue;
+            }
+            names.push_back(name);
+        }
+        return 0;
+    });
+    return names;
+}
+
+std::vector<std::string> GameDB::GetAllStateTableNames() {
+    return GetAllTableNamesWithPostfix("_state");
+}
+
+std::vector<std::string> GameDB::GetAllConfigTableNames() {
+    return GetAllTableNamesWithPostfix("_config");
+}
+
+// --- raw state rows and editor tools
+
+std::vector<StateRawData> GameDB::LoadStateRawData() {
+    std::vector<StateRawData> rows;
+    RunOperation(0, [&] {
+        SQLite::Statement st(Db(), "SELECT state_id, state_data, state_sync FROM state ORDER BY rowid");
+        while (st.executeStep()) {
+            StateRawData row(st.getColumn(0).getString());
+            row.RawData = st.getColumn(1).getString();
+            row.Sync = st.getColumn(2).isNull() ? SyncStatus::Updated
+                                                : static_cast<SyncStatus>(st.getColumn(2).getInt());
+            rows.push_back(std::move(row));
+        }
+        return 0;
+    });
+    return rows;
+}
+
+bool GameDB::SaveStateRawData(const std::string& table, const StateRawData& record) {
+    if (!IsValidTableName(table) || !TableExists(table)) {
+        Debug::LogWarning("GameDB - Skipping save of non existing state table: " + table);
+        return false;
+    }
+    return RunOperation(false, [&] {
+        const std::int64_t sync = static_cast<int>(record.Sync);
+        if (ExecuteQueryWithLockCheck(fmt::format("UPDATE {0} SET {1} = ?, {2} = ?, {3} = ? WHERE {1} = ?",
+                                                  Quote(table), Column(table, "_id"), Column(table, "_data"),
+                                                  Column(table, "_sync")),
+                                      {record.ID, record.RawData, sync, record.OriginalId}) > 0) {
+            return true;
+        }
+        if (_debugQueries) {
+            Debug::Log("GameDB Update failed (new id), inserting new row");
+        }
+        return ExecuteQueryWithLockCheck(fmt::format("INSERT INTO {} ({}, {}, {}) VALUES (?, ?, ?)",
+                                                     Quote(table), Column(table, "_id"),
+                                                     Column(table, "_data"), Column(table, "_sync")),
+                                         {record.ID, record.RawData, sync}) > 0;
+    });
+}
+
+bool GameDB::DeleteConfig(const std::string& table, const std::string& id) {
+    Debugger::Assert(engine::Application::isEditor(), "DeleteConfig can only be used in Vexa Editor");
+    if (!IsValidTableName(table) || !TableExists(table)) {
+        Debug::LogWarning("GameDB - Skipping delete from non existing config table: " + table);
+        return false;
+    }
+    return RunOperation(false, [&] {
+        const int count = ExecuteQueryWithLockCheck(
+            fmt::format("DELETE FROM {} WHERE {} = ?", Quote(table), Column(table, "_id")), {id});
+        if (count == 0) {
+            Debug::Log(
+                fmt::format("GameDB Delete failed ({0}), config already deleted or did not exist", id));
+        }
+        return count > 0;
+    });
+}
+
+bool GameDB::DeleteAllConfigs(const std::string& table) {
+    Debugger::Assert(engine::Application::isEditor(), "DeleteAllConfigs can only be used in Vexa Editor");
+    if (!IsValidTableName(table) || !TableExists(table)) {
+        Debug::LogWarning("GameDB - Skipping delete from non existing config table: " + table);
+        return false;
+    }
+    return RunOperation(false, [&] {
+        const int count = ExecuteQueryWithLockCheck("DELETE FROM " + Quote(table));
+        if (count == 0) {
+            Debug::Log("GameDB Delete failed, table already empty");
+        }
+        return count > 0;
+    });
+}
+
+} // namespace fw

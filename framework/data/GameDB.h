@@ -1,0 +1,186 @@
+#pragma once
+// GameDB: the SQLite implementation of IGameDB over the file "game.db". Every operation takes the
+// one re-entrant access lock, opens a fresh connection, runs its statements with bound values,
+// closes the connection and releases the lock; nothing read from the file is cached. Statements
+// that change rows go through the query runner, which tries a statement 3 times and relies on
+// SQLite's busy timeout while another connection holds the file (the file itself is never
+// touched). Table names cannot be bound: they are checked ([a-z0-9_]+) and quoted.
+//
+// The start-up (InitDB: finding the shipped and the working copy, comparing versions, upgrading
+// with TableCopyFlow) lives in GameDBStartup.cpp. One instance per process, created and owned by
+// GameDbInitializer; callers reach it as IGameDB.
+
+#include "framework/data/DataElement.h"
+#include "framework/data/IGameDB.h"
+#include "framework/data/StateRawData.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace SQLite {
+class Database;
+class Exception;
+} // namespace SQLite
+
+namespace fw {
+
+class GameDB : public IGameDB {
+public:
+    // Reads a configuration document by id (the kernel's GetConfiguration); the null element or
+    // null when there is none.
+    using ConfigurationReader = std::function<DataElementPtr(const std::string& id)>;
+
+    struct Options {
+        // The busy timeout of every working connection ("Timeout" of the connection string).
+        int busyTimeoutMs = 1000;
+        // Where InitDB reads the "database" document; none: no document.
+        ConfigurationReader configuration;
+        // Row contents reach the log only with debugQueries on in a development build.
+#ifdef NDEBUG
+        bool developmentBuild = false;
+#else
+        bool developmentBuild = true;
+#endif
+    };
+
+    static constexpr const char* _dbName = "game.db";
+    static constexpr const char* _configKeyForceReset = "forceReset";
+    static constexpr const char* _configKeyDebugQueries = "debugQueries";
+    static constexpr const char* _sqliteSystemTable = "sqlite_master";
+    static constexpr int QueryAttempts = 3;
+
+    GameDB();
+    explicit GameDB(Options options);
+    ~GameDB() override;
+    GameDB(const GameDB&) = delete;
+    GameDB& operator=(const GameDB&) = delete;
+
+    // --- IGameDB ---
+    void Terminate() override;
+    void InitDB() override;
+    void InitLocalDB() override;
+    bool RegisterAndInitSharedState(const std::string& tableName) override;
+    std::string LoadSyncInfo(const std::string& key) override;
+    bool SaveSyncInfo(const std::string& key, const std::string& value) override;
+    StateRowRead ReadStateRow(const std::string& stateName, std::string& data) override;
+    bool SetStateDataAsOutdated() override;
+    bool UpdateState(const std::string& stateId, const std::string& json) override;
+    bool SyncState(const std::string& stateId, const std::string& json) override;
+    std::vector<TableRow> ReadConfigRows(const std::string& table) override;
+    bool SaveConfig(const std::string& table, const std::string& id, const std::string& json) override;
+    std::vector<TableRow> ReadSharedStateRows(const std::string& table) override;
+    bool WriteSharedStateRow(const std::string& table, const std::string& id, const std::string& json,
+                             SyncStatus status) override;
+    bool SaveSharedState(const std::string& table, const std::string& id, const std::string& json) override;
+    bool DeleteSharedStateRow(const std::string& table, const std::string& id) override;
+    bool ClearSharedStateTable(const std::string& table) override;
+    int SetSyncStatus(SyncStatus oldStatus, SyncStatus newStatus) override;
+    int SetSyncStatus(const SyncUpdates& rows, SyncStatus oldStatus, SyncStatus newStatus) override;
+    SyncUpdates GetOutdatedData() override;
+    int GetOutdatedData(base::OrderedMap<std::string, std::string>& playerData) override;
+    std::vector<std::string> GetAllConfigTableNames() override;
+
+    // --- Further operations ---
+    std::vector<std::string> GetAllStateTableNames();
+    // True when sqlite_master lists a table of that name.
+    bool TableExists(const std::string& name);
+    std::vector<StateRawData> LoadStateRawData();
+    bool SaveStateRawData(const std::string& table, const StateRawData& record);
+    // Engine-editor tools: elsewhere they log and raise (AssertionException).
+    bool DeleteStateRawData(const std::string& table, const std::string& id) {
+        return DeleteConfig(table, id);
+    }
+    bool DeleteAllStateRawDatas(const std::string& table) {
+        return DeleteAllConfigs(table);
+    }
+    bool DeleteConfig(const std::string& table, const std::string& id);
+    bool DeleteAllConfigs(const std::string& table);
+    void IncrementLocalDBVersion();
+    // Works on the file at the path directly, without the start-up's copy and upgrade (tools and
+    // tests): sets the working connection string and runs the set-up of the shared-state tables.
+    void UseDatabaseFile(const std::string& path);
+
+    // --- Start-up (GameDBStartup.cpp) ---
+    // The db_version of the file at the path; 0 when it cannot be read.
+    int CheckDBVersion(const std::string& path);
+    // Rebuilds the working copy from the shipped copy, carrying the player's state rows, shared-state
+    // rows and sync_info values over. The working copy is replaced only when every step worked;
+    // false (and the old copy kept) otherwise.
+    bool TableCopyFlow(const std::string& shippedPath, const std::string& workingPath);
+
+    // Logs an exception's type and message, one line each.
+    static void PrintException(const std::exception& e);
+
+    const std::string& connectionString() const {
+        return _connectionString;
+    }
+    const std::string& dbFolder() const {
+        return dbFolder_;
+    }
+    const std::string& dbPath() const {
+        return dbPath_;
+    }
+    const std::string& dbStreamingAsset() const {
+        return dbStreamingAsset_;
+    }
+    bool debugQueries() const {
+        return _debugQueries;
+    }
+    void set_debugQueries(bool on) {
+        _debugQueries = on;
+    }
+    // The shared-state tables the sync collects from, in registration order.
+    std::vector<std::string> listStateTables() const;
+
+    // True for a name the database splices into statements: [a-z0-9_]+.
+    static bool IsValidTableName(const std::string& name);
+
+    // The working copy's connection string: "URI=file:" + path + ";Timeout=<ms>;DefaultTimeout=<ms>".
+    static std::string WorkingConnectionString(const std::string& path, int timeoutMs);
+
+private:
+    using SqlValue = std::variant<std::nullptr_t, std::int64_t, std::string>;
+
+    std::vector<TableRow> ReadIdDataRows(const std::string& table, const char* kind, const char* label);
+
+    // Opens the connection of the running operation (nested operations share it).
+    bool Connect();
+    void Disconnect();
+    bool OpenConnection();
+    void CloseConnection();
+    // The open connection; throws when a failed retry left none.
+    SQLite::Database& Db();
+    // Runs a changing statement with up to 3 attempts; the affected row count, 0 after 3 failures.
+    int ExecuteQueryWithLockCheck(const std::string& sql, const std::vector<SqlValue>& values = {});
+    // Runs fn inside the frame of an operation; failure when connecting or fn fails.
+    template <class R, class F> R RunOperation(R failure, F&& fn);
+
+    std::vector<std::string> GetAllTableNamesWithPostfix(const std::string& suffix);
+    // A table name that outside data supplied for a shared-state write: registered, or an existing
+    // *_state table.
+    bool IsAcceptedSharedStateTable(const std::string& table);
+    void SetUpWorkingCopy();
+    bool UpgradeInto(const std::string& workPath, const std::string& workingPath);
+    std::string LogRowData(const std::string& data) const;
+
+    Options options_;
+    std::string _connectionString;
+    std::string connectionPath_;
+    int connectionTimeoutMs_ = 0;
+    std::unique_ptr<SQLite::Database> _dbcon;
+    int connectDepth_ = 0;
+    // The one lock of the database: every operation, the query runner and Terminate hold it.
+    mutable std::recursive_mutex _dbAccessLock;
+    std::vector<std::string> _listStateTables;
+    std::string dbFolder_;
+    std::string dbPath_;
+    std::string dbStreamingAsset_;
+    bool _debugQueries = false;
+};
+
+} // namespace fw

@@ -1,0 +1,333 @@
+// The start-up of the game database: finding the shipped and the working copy, comparing their
+// versions and rebuilding the working copy from the shipped one when the shipped one is newer,
+// carrying the player's rows over.
+
+#include "framework/core/logging/CoreLogger.h"
+#include "framework/data/AssetUtils.h"
+#include "framework/data/GameDB.h"
+#include "runtime/engine/app/Application.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/io/Directory.h"
+#include "runtime/engine/io/File.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "framework/data/SqlIdentifier.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+namespace fw {
+
+namespace {
+
+using engine::Debug;
+
+constexpr const char* kWorkFileName = "tempDBCopy.db";
+// Remembers that the "forceReset" now in the configuration was applied, so it rebuilds once.
+constexpr const char* kForceResetMarker = "forceReset.applied";
+
+// sync_info keys that describe the shipped configuration tables rather than the player: they come
+// with the shipped file, so the server sends the configurations newer than those tables again.
+const std::set<std::string>& ShippedSyncKeys() {
+    static const std::set<std::string> keys{"lastConfigUpdate", "configVersion"};
+    return keys;
+}
+
+std::string Quote(const std::string& identifier) {
+    return QuoteSqlIdentifier(identifier);
+}
+
+bool FlagOf(const DataElementPtr& document, const char* key) {
+    if (!document || document->IsNull() || !document->ContainsKey(key)) {
+        return false;
+    }
+    try {
+        return DataElement::ToBool(document->Get(key));
+    } catch (const std::exception& e) {
+        Debug::LogError(
+            fmt::format("GameDB - the \"database\" setting \"{}\" is not a flag: {}", key, e.what()));
+        return false;
+    }
+}
+
+// Replaces target by source through a temporary file renamed over it.
+bool ReplaceFile(const std::string& source, const std::string& target) {
+    const std::string tmp = target + ".tmp";
+    if (!engine::File::Copy(source, tmp, true)) {
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, target, ec);
+    if (ec) {
+        Debug::LogError("GameDB - could not replace " + target + ": " + ec.message());
+        engine::File::Delete(tmp);
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> SharedTables(SQLite::Database& db, const std::string& schema) {
+    std::vector<std::string> names;
+    SQLite::Statement st(db,
+                         "SELECT tbl_name FROM " + Quote(schema) +
+                             ".sqlite_master WHERE type = 'table' AND tbl_name LIKE '%\\_state' ESCAPE '\\'");
+    while (st.executeStep()) {
+        const std::string name = st.getColumn(0).getString();
+        if (GameDB::IsValidTableName(name)) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+void Execute(SQLite::Database& db, const std::string& sql) {
+    db.exec(sql);
+    Debug::Log("GameDB - " + sql);
+}
+
+} // namespace
+
+int GameDB::CheckDBVersion(const std::string& path) {
+    std::lock_guard lock(_dbAccessLock);
+    try {
+        SQLite::Database db(path, SQLite::OPEN_READONLY);
+        SQLite::Statement st(db, "SELECT db_version_version FROM db_version");
+        if (!st.executeStep()) {
+            throw std::runtime_error("db_version has no row");
+        }
+        return st.getColumn(0).getInt();
+    } catch (const std::exception& e) {
+        Debug::Log(std::string("GameDB CheckDBVersion - no db, assuming version 0.\n") + e.what());
+        return 0;
+    }
+}
+
+void GameDB::InitDB() {
+    const std::string persistent = engine::Application::persistentDataPath();
+    dbFolder_ = persistent + "/DB/";
+    dbPath_ = dbFolder_ + _dbName;
+    dbStreamingAsset_ = engine::Application::streamingAssetsPath() + "/DB/" + _dbName;
+
+    if (engine::Application::platform() == engine::RuntimePlatform::Android) {
+        const std::string tempFolder = dbFolder_ + "AndroidTemp/";
+        engine::Directory::CreateDirectory(tempFolder);
+        const std::string tempCopy = tempFolder + _dbName;
+        if (AssetUtils::CopyStreamingAssetsFile(std::string("DB/") + _dbName, tempCopy)) {
+            dbStreamingAsset_ = tempCopy;
+            Debug::Log("GameDB Android: Copied DB from streaming assets to temp folder:" + tempCopy);
+        } else {
+            Debug::Log("GameDB Android: Faield to copy streaing asset to temp folde:" + dbStreamingAsset_);
+        }
+    }
+
+    int shippedVersion = 0;
+    if (engine::File::Exists(dbStreamingAsset_)) {
+        shippedVersion = CheckDBVersion(dbStreamingAsset_);
+        Debug::Log(
+            fmt::format("GameDB Found streaming asset: {} version={}", dbStreamingAsset_, shippedVersion));
+    } else {
+        Debug::Log("GameDB Not found streaing asset:" + dbStreamingAsset_);
+    }
+
+    bool upgrade = false;
+    int localVersion = 0;
+    if (engine::File::Exists(dbPath_)) {
+        localVersion = CheckDBVersion(dbPath_);
+        Debug::Log(fmt::format("GameDB Found db: {} vesion ={}", dbPath_, localVersion));
+        upgrade = localVersion == 0 || localVersion < shippedVersion;
+    } else {
+        Debug::Log("GameDB Not found db:" + dbPath_);
+    }
+
+    engine::Directory::CreateDirectory(dbFolder_);
+
+    const DataElementPtr settings = options_.configuration ? options_.configuration("database") : nullptr;
+    const std::string marker = dbFolder_ + kForceResetMarker;
+    bool forceReset = false;
+    if (FlagOf(settings, _configKeyForceReset)) {
+        if (engine::File::Exists(marker)) {
+            Debug::Log("GameDB - forceReset already applied for this setting; clear it to reset again");
+        } else {
+            Debug::Log("GameDB Forcing database reset by local config setting");
+            forceReset = engine::File::Exists(dbPath_);
+            upgrade = upgrade || forceReset;
+            if (!forceReset) {
+                engine::File::WriteAllText(marker, "1");
+            }
+        }
+    } else if (engine::File::Exists(marker)) {
+        engine::File::Delete(marker);
+    }
+    _debugQueries = FlagOf(settings, _configKeyDebugQueries);
+
+    if (upgrade) {
+        Debug::Log("GameDB Found newer version of database in assest, storing current state and updating new "
+                   "configs");
+        const bool upgraded = TableCopyFlow(dbStreamingAsset_, dbPath_);
+        if (upgraded && forceReset) {
+            engine::File::WriteAllText(marker, "1");
+        }
+        if (!upgraded && localVersion == 0 && engine::File::Exists(dbStreamingAsset_)) {
+            // The working copy could not be read at all: keep it aside for inspection and start from
+            // the shipped file rather than running on a file nothing can be read from.
+            const std::string aside = dbPath_ + ".broken";
+            engine::File::Delete(aside);
+            if (engine::File::Move(dbPath_, aside)) {
+                Debug::LogError("GameDB - unreadable working copy moved aside to " + aside);
+            }
+        }
+    }
+
+    if (!engine::File::Exists(dbPath_)) {
+        if (!engine::File::Exists(dbStreamingAsset_)) {
+            throw std::runtime_error("GameDB.DownloadDefaultDB() - not supported.");
+        }
+        if (!ReplaceFile(dbStreamingAsset_, dbPath_)) {
+            throw std::runtime_error("GameDB - could not copy the shipped database to " + dbPath_);
+        }
+        Debug::Log("GameDB No local DB copy over the source db");
+    }
+
+    SetUpWorkingCopy();
+}
+
+void GameDB::InitLocalDB() {
+    Debugger::Assert(engine::Application::isEditor(), "Local db can only be used in Vexa Editor");
+    dbFolder_ = engine::Application::streamingAssetsPath() + "/DB/";
+    dbPath_ = dbFolder_ + _dbName;
+    SetUpWorkingCopy();
+}
+
+void GameDB::UseDatabaseFile(const std::string& path) {
+    dbPath_ = path;
+    dbFolder_ = std::filesystem::path(path).parent_path().string() + "/";
+    SetUpWorkingCopy();
+}
+
+void GameDB::SetUpWorkingCopy() {
+    {
+        std::lock_guard lock(_dbAccessLock);
+        _connectionString = WorkingConnectionString(dbPath_, options_.busyTimeoutMs);
+    }
+    Debug::Log("GameDB connection: " + _connectionString);
+    for (const std::string& table : GetAllStateTableNames()) {
+        std::lock_guard lock(_dbAccessLock);
+        if (std::find(_listStateTables.begin(), _listStateTables.end(), table) == _listStateTables.end()) {
+            _listStateTables.push_back(table);
+        }
+    }
+    // Rows whose sending was interrupted are sent again.
+    SetSyncStatus(SyncStatus::InProgress, SyncStatus::Outdated);
+}
+
+bool GameDB::TableCopyFlow(const std::string& shippedPath, const std::string& workingPath) {
+    std::lock_guard lock(_dbAccessLock);
+    const std::string workPath = engine::Application::persistentDataPath() + "/DB/" + kWorkFileName;
+    if (engine::File::Exists(workPath)) {
+        Debug::Log("GameDB - temp DB copy found - deleting");
+        engine::File::Delete(workPath);
+    }
+    if (!engine::File::Copy(shippedPath, workPath, true)) {
+        Debug::LogError("GameDB - init failed: could not copy " + shippedPath);
+        return false;
+    }
+    Debug::Log("GameDB DB temp copy");
+
+    const bool copied = UpgradeInto(workPath, workingPath);
+    bool replaced = false;
+    if (copied) {
+        // A journal left by the old file must not be applied to the new one.
+        engine::File::Delete(workingPath + "-journal");
+        if (engine::File::Exists(workingPath)) {
+            Debug::Log("GameDB - Local DB copy exists - overriding");
+        } else {
+            Debug::Log("GameDB - Local DB copy doesnt exist - copying over.");
+        }
+        replaced = ReplaceFile(workPath, workingPath);
+    } else {
+        Debug::LogError("GameDB - upgrade failed; the working copy is kept as it was: " + workingPath);
+    }
+    if (engine::File::Exists(workPath)) {
+        engine::File::Delete(workPath);
+        Debug::Log("GameDB - Deleting temp DB Copy");
+    }
+    if (replaced) {
+        Debug::Log(fmt::format("GameDB - DB UPDATE DONE to Version {}", CheckDBVersion(shippedPath)));
+    }
+    return replaced;
+}
+
+bool GameDB::UpgradeInto(const std::string& workPath, const std::string& workingPath) {
+    try {
+        SQLite::Database db(workPath, SQLite::OPEN_READWRITE);
+        if (engine::File::Exists(workingPath)) {
+            SQLite::Statement attach(db, "ATTACH DATABASE ? AS test");
+            attach.bind(1, workingPath);
+            attach.exec();
+            Debug::Log("GameDB - ATTACH DATABASE ? AS test");
+            try {
+                SQLite::Transaction transaction(db);
+                Execute(db, "DELETE FROM main.state WHERE state_id IN (SELECT state_id FROM test.state)");
+                Execute(db, "INSERT INTO main.state (state_id, state_data, state_sync) "
+                            "SELECT state_id, state_data, state_sync FROM test.state");
+
+                const std::vector<std::string> oldTables = SharedTables(db, "test");
+                for (const std::string& table : SharedTables(db, "main")) {
+                    if (std::find(oldTables.begin(), oldTables.end(), table) == oldTables.end()) {
+                        continue;
+                    }
+                    const std::string id = Quote(table + "_id");
+                    const std::string data = Quote(table + "_data");
+                    const std::string sync = Quote(table + "_sync");
+                    const std::string t = Quote(table);
+                    Execute(db, fmt::format("DELETE FROM main.{0} WHERE {1} IN (SELECT {1} FROM test.{0})", t,
+                                            id));
+                    Execute(db, fmt::format(
+                                    "INSERT INTO main.{0} ({1}, {2}, {3}) SELECT {1}, {2}, {3} FROM test.{0}",
+                                    t, id, data, sync));
+                }
+
+                std::string keep;
+                for (const std::string& key : ShippedSyncKeys()) {
+                    keep += (keep.empty() ? "'" : ", '") + key + "'";
+                }
+                Execute(db, "DELETE FROM main.sync_info WHERE sync_info_key IN (SELECT sync_info_key FROM "
+                            "test.sync_info) AND sync_info_key NOT IN (" +
+                                keep + ")");
+                Execute(db,
+                        "INSERT INTO main.sync_info (sync_info_key, sync_info_value) SELECT sync_info_key, "
+                        "sync_info_value FROM test.sync_info WHERE sync_info_key NOT IN (" +
+                            keep + ")");
+                transaction.commit();
+            } catch (...) {
+                try {
+                    db.exec("DETACH DATABASE test");
+                } catch (const std::exception&) {
+                }
+                throw;
+            }
+            Execute(db, "DETACH DATABASE test");
+        }
+        return true;
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("GameDB - init failed:") + e.what());
+        return false;
+    }
+}
+
+void GameDB::IncrementLocalDBVersion() {
+    Debugger::Assert(engine::Application::isEditor(), "Local db can only be incremented in Vexa Editor");
+    std::lock_guard lock(_dbAccessLock);
+    try {
+        SQLite::Database db(dbPath_, SQLite::OPEN_READWRITE);
+        db.exec("UPDATE db_version SET db_version_version = db_version_version + 1");
+    } catch (const std::exception& e) {
+        Debug::Log(std::string("GameDB IncrementLocalDBVersion - no db, assuming version 0.\n") + e.what());
+    }
+}
+
+} // namespace fw

@@ -1,0 +1,3 @@
+#include "runtime/engine/render/Light.h"
+
+HF_REGISTER_COMPONENT(engine::Light)

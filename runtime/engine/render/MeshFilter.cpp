@@ -1,0 +1,3 @@
+#include "runtime/engine/render/MeshFilter.h"
+
+HF_REGISTER_COMPONENT(engine::MeshFilter)

@@ -1,0 +1,316 @@
+// The only translation unit of the client that includes Boost.Beast.
+#include "runtime/gameserver/WebSocketAdapter.h"
+
+#include "runtime/gameserver/Failures.h"
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include <atomic>
+#include <deque>
+#include <optional>
+#include <thread>
+
+namespace gameserver {
+
+namespace beast = boost::beast;
+namespace websocket = boost::beast::websocket;
+namespace net = boost::asio;
+using tcp = net::ip::tcp;
+
+namespace {
+
+struct Address {
+    std::string host;
+    std::string port;
+    std::string target;
+};
+
+// "ws://host:port/path?query"; none for another scheme or a missing host.
+std::optional<Address> ParseAddress(const std::string& url) {
+    constexpr std::string_view kScheme = "ws://";
+    if (url.compare(0, kScheme.size(), kScheme) != 0) {
+        return std::nullopt;
+    }
+    const std::string rest = url.substr(kScheme.size());
+    const auto slash = rest.find('/');
+    const std::string authority = rest.substr(0, slash);
+    Address address;
+    address.target = slash == std::string::npos ? "/" : rest.substr(slash);
+    const auto colon = authority.rfind(':');
+    address.host = authority.substr(0, colon);
+    address.port = colon == std::string::npos ? "80" : authority.substr(colon + 1);
+    if (address.host.empty() || address.port.empty()) {
+        return std::nullopt;
+    }
+    return address;
+}
+
+} // namespace
+
+class WebSocketAdapter::Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(Address address, std::chrono::seconds timeout, Callbacks callbacks)
+        : address_(std::move(address)), timeout_(timeout), callbacks_(std::move(callbacks)) {}
+
+    ~Connection() {
+        if (thread_.joinable()) {
+            if (thread_.get_id() == std::this_thread::get_id()) {
+                thread_.detach();
+            } else {
+                thread_.join();
+            }
+        }
+    }
+
+    void Start() {
+        thread_ = std::thread([self = shared_from_this()] { self->Run(); });
+    }
+
+    bool Send(std::string text) {
+        if (!connected_.load()) {
+            return false;
+        }
+        net::post(ioc_, [self = shared_from_this(), text = std::move(text)]() mutable {
+            if (!self->connected_.load() || self->closing_) {
+                return;
+            }
+            self->outbox_.push_back(std::move(text));
+            if (self->outbox_.size() == 1) {
+                self->DoWrite();
+            }
+        });
+        return true;
+    }
+
+    void Close() {
+        net::post(ioc_, [self = shared_from_this()] {
+            if (self->closing_ || self->reported_) {
+                return;
+            }
+            self->closing_ = true;
+            if (!self->connected_.load()) {
+                // Still connecting: stop it; the pending handler reports the close.
+                beast::error_code ignored;
+                self->resolver_.cancel();
+                beast::get_lowest_layer(self->ws_).socket().close(ignored);
+                return;
+            }
+            self->ws_.async_close(websocket::close_code::normal, [self](beast::error_code ec) {
+                if (ec) {
+                    self->Report(static_cast<int>(SocketErrorCode::AbnormalClosure), ec.message());
+                }
+                // Otherwise the read loop ends with the server's close frame and reports it.
+            });
+        });
+    }
+
+    // Stops at once, without a close handshake and without reporting.
+    void Stop() {
+        stopped_ = true;
+        ioc_.stop();
+    }
+
+    void Join() {
+        if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) {
+            thread_.join();
+        }
+    }
+
+private:
+    void Run() {
+        resolver_.async_resolve(
+            address_.host, address_.port,
+            [self = shared_from_this()](beast::error_code ec, tcp::resolver::results_type results) {
+                self->OnResolved(ec, results);
+            });
+        ioc_.run();
+        if (!stopped_) {
+            Report(static_cast<int>(SocketErrorCode::AbnormalClosure), "connection ended");
+        }
+    }
+
+    void FailConnect(beast::error_code ec, const char* stage) {
+        if (closing_) {
+            Report(static_cast<int>(SocketErrorCode::NormalClosure), "closed while connecting");
+        } else if (ec == beast::error::timeout) {
+            Report(static_cast<int>(SocketErrorCode::ConnectTimeout),
+                   std::string(stage) + " timed out after " + std::to_string(timeout_.count()) + " s");
+        } else if (ec == websocket::error::upgrade_declined) {
+            Report(static_cast<int>(SocketErrorCode::HandshakeRejected),
+                   "handshake declined with HTTP status " + std::to_string(response_.result_int()));
+        } else {
+            Report(static_cast<int>(SocketErrorCode::ConnectionFailed),
+                   std::string(stage) + ": " + ec.message());
+        }
+    }
+
+    void OnResolved(beast::error_code ec, tcp::resolver::results_type results) {
+        if (ec || closing_) {
+            FailConnect(ec, "resolve");
+            return;
+        }
+        beast::get_lowest_layer(ws_).expires_after(timeout_);
+        beast::get_lowest_layer(ws_).async_connect(
+            results, [self = shared_from_this()](beast::error_code connectError, const tcp::endpoint&) {
+                self->OnConnected(connectError);
+            });
+    }
+
+    void OnConnected(beast::error_code ec) {
+        if (ec || closing_) {
+            FailConnect(ec, "connect");
+            return;
+        }
+        beast::get_lowest_layer(ws_).expires_after(timeout_);
+        ws_.async_handshake(response_, address_.host + ":" + address_.port, address_.target,
+                            [self = shared_from_this()](beast::error_code handshakeError) {
+                                self->OnHandshake(handshakeError);
+                            });
+    }
+
+    void OnHandshake(beast::error_code ec) {
+        if (ec || closing_) {
+            FailConnect(ec, "handshake");
+            return;
+        }
+        beast::get_lowest_layer(ws_).expires_never();
+        ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
+        ws_.text(true);
+        connected_ = true;
+        if (callbacks_.onConnected) {
+            callbacks_.onConnected();
+        }
+        DoRead();
+    }
+
+    void DoRead() {
+        ws_.async_read(buffer_,
+                       [self = shared_from_this()](beast::error_code ec, std::size_t) { self->OnRead(ec); });
+    }
+
+    void OnRead(beast::error_code ec) {
+        if (ec) {
+            if (ec == websocket::error::closed) {
+                const auto& reason = ws_.reason();
+                Report(reason.code == websocket::close_code::none
+                           ? static_cast<int>(SocketErrorCode::NormalClosure)
+                           : static_cast<int>(reason.code),
+                       std::string(reason.reason.c_str()));
+            } else {
+                Report(static_cast<int>(SocketErrorCode::AbnormalClosure), ec.message());
+            }
+            return;
+        }
+        std::string text = beast::buffers_to_string(buffer_.data());
+        buffer_.consume(buffer_.size());
+        if (callbacks_.onMessage) {
+            callbacks_.onMessage(std::move(text));
+        }
+        DoRead();
+    }
+
+    void DoWrite() {
+        ws_.async_write(net::buffer(outbox_.front()),
+                        [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                            if (ec) {
+                                return; // the read loop sees the broken connection and reports it
+                            }
+                            self->outbox_.pop_front();
+                            if (!self->outbox_.empty()) {
+                                self->DoWrite();
+                            }
+                        });
+    }
+
+    // io thread: reports the end once and lets the context run out.
+    void Report(int code, std::string reason) {
+        if (reported_) {
+            return;
+        }
+        reported_ = true;
+        connected_ = false;
+        outbox_.clear();
+        beast::error_code ignored;
+        beast::get_lowest_layer(ws_).socket().shutdown(tcp::socket::shutdown_both, ignored);
+        beast::get_lowest_layer(ws_).socket().close(ignored);
+        if (callbacks_.onClosed) {
+            callbacks_.onClosed(code, std::move(reason));
+        }
+    }
+
+    Address address_;
+    std::chrono::seconds timeout_;
+    Callbacks callbacks_;
+
+    net::io_context ioc_;
+    tcp::resolver resolver_{ioc_};
+    websocket::stream<beast::tcp_stream> ws_{ioc_};
+    websocket::response_type response_;
+    beast::flat_buffer buffer_;
+    // io thread only:
+    std::deque<std::string> outbox_;
+    bool closing_ = false;
+    bool reported_ = false;
+    // read from other threads:
+    std::atomic<bool> connected_{false};
+    std::atomic<bool> stopped_{false};
+    std::thread thread_;
+};
+
+WebSocketAdapter::WebSocketAdapter() = default;
+
+WebSocketAdapter::~WebSocketAdapter() {
+    std::shared_ptr<Connection> connection;
+    {
+        std::lock_guard lock(mutex_);
+        connection = std::move(connection_);
+    }
+    if (connection) {
+        connection->Stop();
+        connection->Join();
+    }
+}
+
+void WebSocketAdapter::Connect(const std::string& url, std::chrono::seconds timeout, Callbacks callbacks) {
+    std::shared_ptr<Connection> previous;
+    auto address = ParseAddress(url);
+    if (!address) {
+        // Reported like any failed connect: on a thread that is not the caller's.
+        std::thread([callbacks] {
+            if (callbacks.onClosed) {
+                callbacks.onClosed(static_cast<int>(SocketErrorCode::ConnectionFailed),
+                                   "unsupported socket address (only ws://host:port/... is supported)");
+            }
+        }).detach();
+        return;
+    }
+    auto connection = std::make_shared<Connection>(std::move(*address), timeout, std::move(callbacks));
+    {
+        std::lock_guard lock(mutex_);
+        previous = std::exchange(connection_, connection);
+    }
+    if (previous) {
+        previous->Stop();
+        previous->Join();
+    }
+    connection->Start();
+}
+
+bool WebSocketAdapter::Send(std::string text) {
+    std::lock_guard lock(mutex_);
+    return connection_ && connection_->Send(std::move(text));
+}
+
+void WebSocketAdapter::Close() {
+    std::lock_guard lock(mutex_);
+    if (connection_) {
+        connection_->Close();
+    }
+}
+
+} // namespace gameserver

@@ -1,0 +1,71 @@
+#pragma once
+// FaultInjector: the faults a test asks the local game server to show — a delay on a route, a
+// given HTTP status for the next N calls of a route, the next N connections to a route dropped
+// without an answer — and a count of the calls each route received. Socket upgrades are the route
+// "GET /ws" (delays do not apply to them). Routes are written
+// "METHOD /path" or "/path" (any method); a path ending in '*' matches every path it begins.
+// Owned by the LocalGameServer; safe to call from any thread.
+
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gameserver::local {
+
+class FaultInjector {
+public:
+    // Every matching call waits this long before it is handled; `times` < 0 means every call.
+    void DelayRoute(const std::string& route, std::chrono::milliseconds delay, int times = -1);
+    // The next `count` matching calls answer `httpStatus` with an error body.
+    void FailNext(const std::string& route, int httpStatus, int count = 1);
+    // The next `count` matching requests lose their connection before any answer.
+    void DropNext(const std::string& route, int count = 1);
+    void Clear();
+
+    // Calls of this route received so far (answered, failed or dropped alike).
+    int CallCount(const std::string& route) const;
+
+    // --- used by the server
+    struct Decision {
+        std::chrono::milliseconds delay{0};
+        std::optional<int> failStatus;
+    };
+    // Whether to drop this request's connection; a dropped call is counted here.
+    bool TakeDrop(const std::string& method, const std::string& path);
+    // Counts a call that reaches the handlers and consumes the faults it triggers.
+    Decision OnRequest(const std::string& method, const std::string& path);
+    // Waits `delay`, or less if Shutdown is called meanwhile.
+    void Wait(std::chrono::milliseconds delay);
+    void Shutdown();
+
+private:
+    struct Route {
+        std::string method; // empty: any
+        std::string path;
+        bool prefix = false;
+        bool Matches(const std::string& method, const std::string& path) const;
+    };
+    struct Fault {
+        Route route;
+        int remaining; // < 0: forever
+        std::chrono::milliseconds delay{0};
+        int status = 0;
+    };
+    static Route ParseRoute(const std::string& route);
+    static bool Take(std::vector<Fault>& faults, const std::string& method, const std::string& path,
+                     Fault* hit);
+
+    mutable std::mutex mutex_; // guards everything below
+    std::condition_variable wake_;
+    bool shutdown_ = false;
+    std::vector<Fault> delays_;
+    std::vector<Fault> failures_;
+    std::vector<Fault> drops_;
+    std::map<std::pair<std::string, std::string>, int> calls_; // (method, path) -> calls
+};
+
+} // namespace gameserver::local

@@ -1,0 +1,114 @@
+#pragma once
+// LocalGameServer: a game server on 127.0.0.1 that speaks the v2 HTTP and realtime socket protocol,
+// for tests and local runs. HTTP and the socket ("/ws") share one port; state lives in SQLite.
+// A test starts one in a line and stops it by letting it go:
+//
+//     auto server = gameserver::local::LocalGameServer::Start(LocalGameServerOptions("test-key"));
+//     httplib::Client http("127.0.0.1", server->Port());
+//
+// Tests register RPC handlers, read and seed the store, and inject faults through it:
+//
+//     server->RegisterRpc("echo", [](const RpcContext&, const std::string& payload) { return payload; });
+//     server->Faults().FailNext("POST /v2/rpc/*", 503, 2);     // the next two RPCs answer 503, code 14
+//     server->Faults().DropNext("GET /ws");                    // the next socket connect loses its
+//     connection server->Faults().DelayRoute("GET /v2/account", std::chrono::milliseconds(300), 1);
+//     server->ExpireSessions();                                // session tokens so far now answer 401, code
+//     16 server->DropSockets(userId);                             // a lost network, as the followers see it
+//
+// Errors answer the HTTP status with `{"code": <gRPC code>, "message", "error"}`. The caller owns
+// the server; destroying it stops both listeners and joins their threads.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "testing/servers/gameserver/FaultInjector.h"
+#include "testing/servers/gameserver/GameServerStore.h"
+#include "testing/servers/gameserver/PresenceHub.h"
+#include "testing/servers/gameserver/RpcRegistry.h"
+#include "testing/servers/gameserver/SessionTokens.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace gameserver::local {
+
+class SocketFront;
+
+struct LocalGameServerOptions {
+    explicit LocalGameServerOptions(std::string serverKey = {}) : serverKey(std::move(serverKey)) {}
+
+    // The key clients present (Basic auth) to authenticate and refresh. Required: there is no default.
+    std::string serverKey;
+    // 0 picks a free port. The server binds loopback only.
+    int port = 0;
+    // A database file, or ":memory:".
+    std::string databasePath = ":memory:";
+    // Keys that sign session and refresh tokens; empty ones are random for each start.
+    std::string sessionSigningKey;
+    std::string refreshSigningKey;
+    int64_t sessionLifetimeSeconds = 60;
+    int64_t refreshLifetimeSeconds = 3600;
+    // A leaderboard written before anyone created it becomes a descending "best" board.
+    bool autoCreateLeaderboards = true;
+    // Milliseconds since the epoch; the system clock when empty.
+    std::function<int64_t()> clock;
+    // The account identity a social-network token stands for, or nothing to refuse it. When empty,
+    // the token itself is the identity (no provider is asked).
+    std::function<std::optional<std::string>(IdentityKind kind, const std::string& token)> resolveSocialToken;
+};
+
+class LocalGameServer {
+public:
+    // Binds, starts the threads and returns once both listeners accept connections. Throws
+    // std::invalid_argument without a server key, std::runtime_error when it can't bind.
+    static std::unique_ptr<LocalGameServer> Start(LocalGameServerOptions options);
+    ~LocalGameServer();
+    LocalGameServer(const LocalGameServer&) = delete;
+    LocalGameServer& operator=(const LocalGameServer&) = delete;
+
+    int Port() const;
+    std::string Host() const { return "127.0.0.1"; }
+    // "http://127.0.0.1:<port>"
+    std::string BaseUrl() const;
+    // "ws://127.0.0.1:<port>/ws"
+    std::string SocketUrl() const;
+    const LocalGameServerOptions& options() const { return options_; }
+
+    RpcRegistry& Rpc() { return rpc_; }
+    void RegisterRpc(const std::string& id, RpcHandler handler) { rpc_.Register(id, std::move(handler)); }
+    GameServerStore& Store() { return *store_; }
+    FaultInjector& Faults() { return faults_; }
+    PresenceHub& Presences() { return *hub_; }
+    SessionTokens& Tokens() { return *tokens_; }
+
+    // Every session token issued so far is refused from now on (refresh tokens still work).
+    void ExpireSessions() { tokens_->ExpireIssuedSessions(); }
+    // Cuts the user's realtime sockets (everyone's when empty) without a close frame.
+    int DropSockets(const std::string& userId = "");
+    // Closes the user's realtime sockets (everyone's when empty) with a close frame.
+    int CloseSockets(const std::string& userId, int code = 1000, const std::string& reason = "");
+    int SocketCount(const std::string& userId = "") const;
+
+    // Stops both listeners; called by the destructor. Idempotent.
+    void Stop();
+
+private:
+    explicit LocalGameServer(LocalGameServerOptions options);
+
+    LocalGameServerOptions options_;
+    RpcRegistry rpc_;
+    FaultInjector faults_;
+    std::unique_ptr<GameServerStore> store_;
+    std::unique_ptr<SessionTokens> tokens_;
+    std::unique_ptr<PresenceHub> hub_;
+    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<SocketFront> front_;
+    struct Threads;
+    std::unique_ptr<Threads> threads_;
+};
+
+} // namespace gameserver::local

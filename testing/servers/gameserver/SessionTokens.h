@@ -1,0 +1,67 @@
+#pragma once
+// SessionTokens: issues and checks the JWTs the local game server hands out. Session and refresh
+// tokens are HS256-signed with two separate keys (random per server unless the options set them), so
+// neither kind passes for the other. The payload carries `tid` (token id), `uid`, `usn`, `vrs`, `exp`
+// and `iat`, as clients read them. Owned by the LocalGameServer; safe to call from any thread.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace gameserver::local {
+
+struct TokenClaims {
+    std::string tokenId;
+    std::string userId;
+    std::string username;
+    nlohmann::json vars = nlohmann::json::object();
+    int64_t issuedAt = 0;  // seconds since the Unix epoch
+    int64_t expiresAt = 0; // seconds since the Unix epoch
+};
+
+enum class TokenKind { Session, Refresh };
+
+class SessionTokens {
+public:
+    // Empty keys are replaced by 32 random bytes. `nowMs` is the server's clock.
+    SessionTokens(std::string sessionKey, std::string refreshKey, std::function<int64_t()> nowMs);
+
+    std::string Issue(TokenKind kind, const std::string& userId, const std::string& username,
+                      const nlohmann::json& vars, int64_t lifetimeSeconds);
+    // The claims of a well-formed token of this kind with a good signature that has not expired and
+    // was not expired early; nothing otherwise.
+    std::optional<TokenClaims> Verify(TokenKind kind, const std::string& token) const;
+
+    // Every session token issued until now stops being accepted (refresh tokens stay good).
+    void ExpireIssuedSessions();
+
+private:
+    std::string Sign(const std::string& key, const std::string& data) const;
+
+    std::string sessionKey_;
+    std::string refreshKey_;
+    std::function<int64_t()> nowMs_;
+    // Forgets ids whose tokens have expired anyway, so a long run does not grow without bound.
+    void PruneLocked(int64_t nowSeconds);
+
+    mutable std::mutex mutex_;                       // guards the two maps below
+    std::map<std::string, int64_t> liveSessions_;    // token id -> exp
+    std::map<std::string, int64_t> expiredSessions_; // token id -> exp, refused before then
+    int64_t lastPrune_ = 0;
+};
+
+// Base64url without padding, as JWTs use it; decoding accepts input with or without padding and
+// returns nothing for any character outside the alphabet.
+std::string Base64UrlEncode(const std::string& bytes);
+std::optional<std::string> Base64UrlDecode(const std::string& text);
+std::optional<std::string> Base64Decode(const std::string& text);
+std::string RandomBytes(std::size_t count);
+// A random version-4 UUID in its text form.
+std::string RandomUuid();
+
+} // namespace gameserver::local

@@ -1,0 +1,574 @@
+#include "testing/servers/gameserver/SocketFront.h"
+
+#include <array>
+#include <cctype>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+#include <vector>
+
+// GCC 12 sees Beast's parser return an empty boost::optional as maybe-uninitialized when optimising.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#pragma GCC diagnostic pop
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "runtime/engine/core/Debug.h"
+#include "testing/servers/gameserver/PresenceHub.h"
+#include "testing/servers/gameserver/SessionTokens.h"
+
+namespace gameserver::local {
+
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+using error_code = boost::system::error_code;
+
+constexpr std::size_t kMaxHeaderBytes = 64 * 1024;
+constexpr std::size_t kMaxSocketMessageBytes = 1024 * 1024;
+
+// Realtime error codes of the socket protocol.
+constexpr int kUnrecognizedPayload = 1;
+constexpr int kBadInput = 3;
+
+std::string PercentDecode(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '+') {
+            out += ' ';
+        } else if (c == '%' && i + 2 < text.size() && std::isxdigit(uint8_t(text[i + 1])) &&
+                   std::isxdigit(uint8_t(text[i + 2]))) {
+            out += char(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::map<std::string, std::string> QueryParams(const std::string& target) {
+    std::map<std::string, std::string> params;
+    auto q = target.find('?');
+    if (q == std::string::npos) {
+        return params;
+    }
+    std::string query = target.substr(q + 1);
+    std::size_t start = 0;
+    while (start <= query.size()) {
+        std::size_t end = query.find('&', start);
+        if (end == std::string::npos) {
+            end = query.size();
+        }
+        std::string pair = query.substr(start, end - start);
+        auto eq = pair.find('=');
+        if (!pair.empty()) {
+            params[PercentDecode(pair.substr(0, eq))] =
+                eq == std::string::npos ? "" : PercentDecode(pair.substr(eq + 1));
+        }
+        start = end + 1;
+    }
+    return params;
+}
+
+} // namespace
+
+struct WsSession;
+
+struct SocketFront::Impl {
+    Impl(int port, int httpPort, PresenceHub& hub, SocketFrontHooks hooks)
+        : acceptor(io), httpPort(httpPort), hub(hub), hooks(std::move(hooks)) {
+        tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port));
+        acceptor.open(endpoint.protocol());
+        acceptor.set_option(asio::socket_base::reuse_address(true));
+        acceptor.bind(endpoint);
+        acceptor.listen();
+        this->port = acceptor.local_endpoint().port();
+    }
+
+    void Accept();
+
+    asio::io_context io;
+    tcp::acceptor acceptor;
+    int port = 0;
+    int httpPort;
+    PresenceHub& hub;
+    SocketFrontHooks hooks;
+    std::thread thread;
+    bool stopped = false;
+    mutable std::mutex mutex; // guards sessions
+    std::map<std::string, std::shared_ptr<WsSession>> sessions;
+};
+
+// One realtime socket connection. Lives on the I/O thread; kept alive by its pending operations.
+struct WsSession : std::enable_shared_from_this<WsSession> {
+    WsSession(SocketFront::Impl& front, tcp::socket socket, SocketUser user, bool appearOnline,
+              std::string lang)
+        : front(front), ws(std::move(socket)), user(std::move(user)), appearOnline(appearOnline),
+          lang(std::move(lang)) {}
+
+    void Start(http::request<http::empty_body> request) {
+        ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        ws.read_message_max(kMaxSocketMessageBytes);
+        auto self = shared_from_this();
+        auto req = std::make_shared<http::request<http::empty_body>>(std::move(request));
+        ws.async_accept(*req, [self, req](error_code ec) {
+            if (ec) {
+                engine::Debug::LogWarning(
+                    fmt::format("Game server socket: handshake failed: {}", ec.message()));
+                return;
+            }
+            self->Open();
+        });
+    }
+
+    void Open() {
+        {
+            std::lock_guard lock(front.mutex);
+            front.sessions[sessionId] = shared_from_this();
+        }
+        engine::Debug::Log(fmt::format("Game server socket: {} connected (session {}, online {})",
+                                       user.userId, sessionId, appearOnline));
+        front.hub.Connect(sessionId, user.userId, user.username, appearOnline);
+        Read();
+    }
+
+    void Read() {
+        auto self = shared_from_this();
+        ws.async_read(buffer, [self](error_code ec, std::size_t) {
+            if (ec) {
+                self->Finish();
+                return;
+            }
+            std::string text = beast::buffers_to_string(self->buffer.data());
+            self->buffer.consume(self->buffer.size());
+            self->Handle(text);
+            self->Read();
+        });
+    }
+
+    void Reply(const std::string& cid, nlohmann::json message) {
+        if (!cid.empty()) {
+            message["cid"] = cid;
+            Queue(message.dump());
+        }
+    }
+
+    void Error(const std::string& cid, int code, const std::string& text) {
+        nlohmann::json message = {{"error", {{"code", code}, {"message", text}}}};
+        if (!cid.empty()) {
+            message["cid"] = cid;
+        }
+        Queue(message.dump());
+    }
+
+    static std::optional<std::vector<std::string>> UserIds(const nlohmann::json& body) {
+        if (!body.is_object()) {
+            return std::nullopt;
+        }
+        std::vector<std::string> ids;
+        auto it = body.find("user_ids");
+        if (it == body.end()) {
+            return ids;
+        }
+        if (!it->is_array()) {
+            return std::nullopt;
+        }
+        for (const auto& id : *it) {
+            if (!id.is_string()) {
+                return std::nullopt;
+            }
+            ids.push_back(id.get<std::string>());
+        }
+        return ids;
+    }
+
+    void Handle(const std::string& text) {
+        auto message = nlohmann::json::parse(text, nullptr, false);
+        if (!message.is_object()) {
+            Error("", kUnrecognizedPayload, "Could not read the message as JSON.");
+            return;
+        }
+        std::string cid =
+            message.contains("cid") && message["cid"].is_string() ? message["cid"].get<std::string>() : "";
+        if (auto it = message.find("status_follow"); it != message.end()) {
+            auto ids = UserIds(*it);
+            if (!ids) {
+                Error(cid, kBadInput, "Invalid user IDs in status follow.");
+                return;
+            }
+            nlohmann::json presences = nlohmann::json::array();
+            for (const Presence& p : front.hub.Follow(sessionId, *ids)) {
+                presences.push_back(PresenceToJson(p));
+            }
+            Reply(cid, {{"status", {{"presences", presences}}}});
+        } else if (auto it = message.find("status_unfollow"); it != message.end()) {
+            auto ids = UserIds(*it);
+            if (!ids) {
+                Error(cid, kBadInput, "Invalid user IDs in status unfollow.");
+                return;
+            }
+            front.hub.Unfollow(sessionId, *ids);
+            Reply(cid, nlohmann::json::object());
+        } else if (auto it = message.find("status_update"); it != message.end()) {
+            if (!it->is_object() || (it->contains("status") && !(*it)["status"].is_string())) {
+                Error(cid, kBadInput, "Invalid status update.");
+                return;
+            }
+            std::optional<std::string> status;
+            if (it->contains("status")) {
+                status = (*it)["status"].get<std::string>();
+            }
+            front.hub.UpdateStatus(sessionId, status);
+            Reply(cid, nlohmann::json::object());
+        } else if (message.contains("ping")) {
+            Reply(cid, {{"pong", nlohmann::json::object()}});
+        } else {
+            Error(cid, kUnrecognizedPayload, "Unrecognized message.");
+        }
+    }
+
+    // On the I/O thread only.
+    void Queue(std::string text) {
+        if (closed || closeReason) {
+            return;
+        }
+        outbox.push_back(std::move(text));
+        if (outbox.size() == 1) {
+            Write();
+        }
+    }
+
+    void Write() {
+        auto self = shared_from_this();
+        ws.text(true);
+        ws.async_write(asio::buffer(outbox.front()), [self](error_code ec, std::size_t) {
+            if (ec) {
+                self->Finish();
+                return;
+            }
+            self->outbox.pop_front();
+            if (!self->outbox.empty() && !self->closed) {
+                self->Write();
+            } else if (self->closeReason) {
+                self->SendClose();
+            }
+        });
+    }
+
+    // Ends the session with a close frame once what is queued has gone out.
+    void CloseWith(websocket::close_reason reason) {
+        if (closed || closeReason) {
+            return;
+        }
+        closeReason = std::move(reason);
+        if (outbox.empty()) {
+            SendClose();
+        }
+    }
+
+    void SendClose() {
+        auto self = shared_from_this();
+        ws.async_close(*closeReason, [self](error_code) { self->Finish(); });
+    }
+
+    // Ends the session once, whichever side ended it.
+    void Finish() {
+        if (closed) {
+            return;
+        }
+        closed = true;
+        front.hub.Disconnect(sessionId);
+        {
+            std::lock_guard lock(front.mutex);
+            front.sessions.erase(sessionId);
+        }
+        error_code ignored;
+        beast::get_lowest_layer(ws).close(ignored);
+        engine::Debug::Log(
+            fmt::format("Game server socket: {} disconnected (session {})", user.userId, sessionId));
+    }
+
+    SocketFront::Impl& front;
+    websocket::stream<tcp::socket> ws;
+    beast::flat_buffer buffer;
+    std::deque<std::string> outbox;
+    SocketUser user;
+    bool appearOnline;
+    std::string lang;
+    const std::string sessionId = RandomUuid();
+    bool closed = false;
+    std::optional<websocket::close_reason> closeReason;
+};
+
+namespace {
+
+// Passes one HTTP connection through to the API's private port, both ways, until both ends close.
+struct Splice : std::enable_shared_from_this<Splice> {
+    Splice(tcp::socket client, std::string initial)
+        : client(std::move(client)), upstream(this->client.get_executor()), initial(std::move(initial)) {}
+
+    void Start(int port) {
+        auto self = shared_from_this();
+        tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port));
+        upstream.async_connect(endpoint, [self](error_code ec) {
+            if (ec) {
+                self->Close();
+                return;
+            }
+            asio::async_write(
+                self->upstream, asio::buffer(self->initial), [self](error_code ec, std::size_t) {
+                    if (ec) {
+                        self->Close();
+                        return;
+                    }
+                    self->Pump(self->client, self->upstream, self->toUpstream, self->clientDone);
+                    self->Pump(self->upstream, self->client, self->toClient, self->upstreamDone);
+                });
+        });
+    }
+
+    void Pump(tcp::socket& from, tcp::socket& to, std::array<char, 16384>& buffer, bool& done) {
+        auto self = shared_from_this();
+        from.async_read_some(
+            asio::buffer(buffer), [self, &from, &to, &buffer, &done](error_code ec, std::size_t n) {
+                if (ec) {
+                    // The sender finished (or failed): pass its end on and wait for the other way.
+                    done = true;
+                    error_code ignored;
+                    to.shutdown(tcp::socket::shutdown_send, ignored);
+                    if (ec != asio::error::eof || (self->clientDone && self->upstreamDone)) {
+                        self->Close();
+                    }
+                    return;
+                }
+                asio::async_write(to, asio::buffer(buffer.data(), n),
+                                  [self, &from, &to, &buffer, &done](error_code ec, std::size_t) {
+                                      if (ec) {
+                                          self->Close();
+                                          return;
+                                      }
+                                      self->Pump(from, to, buffer, done);
+                                  });
+            });
+    }
+
+    void Close() {
+        error_code ignored;
+        client.close(ignored);
+        upstream.close(ignored);
+    }
+
+    tcp::socket client;
+    tcp::socket upstream;
+    std::string initial;
+    std::array<char, 16384> toUpstream{};
+    std::array<char, 16384> toClient{};
+    bool clientDone = false;
+    bool upstreamDone = false;
+};
+
+// Reads the head of a new connection and decides: realtime socket, passed-through HTTP, or dropped.
+struct Sniffer : std::enable_shared_from_this<Sniffer> {
+    Sniffer(SocketFront::Impl& front, tcp::socket socket) : front(front), socket(std::move(socket)) {}
+
+    void Start() {
+        auto self = shared_from_this();
+        asio::async_read_until(socket, asio::dynamic_buffer(data, kMaxHeaderBytes), "\r\n\r\n",
+                               [self](error_code ec, std::size_t n) { self->OnHeader(ec, n); });
+    }
+
+    void Refuse(int status, const std::string& message) {
+        auto self = shared_from_this();
+        auto res = std::make_shared<http::response<http::string_body>>(http::status(status), 11);
+        res->set(http::field::content_type, "application/json");
+        res->set(http::field::connection, "close");
+        res->body() = front.hooks.errorBody ? front.hooks.errorBody(status, message) : message;
+        res->prepare_payload();
+        http::async_write(socket, *res, [self, res](error_code, std::size_t) {
+            error_code ignored;
+            self->socket.shutdown(tcp::socket::shutdown_send, ignored);
+            self->socket.close(ignored);
+        });
+    }
+
+    void OnHeader(error_code ec, std::size_t n) {
+        if (ec) {
+            error_code ignored;
+            socket.close(ignored);
+            return;
+        }
+        http::request_parser<http::empty_body> parser;
+        parser.header_limit(kMaxHeaderBytes);
+        error_code parseError;
+        parser.put(asio::buffer(data.data(), n), parseError);
+        if (parseError || !parser.is_header_done()) {
+            Refuse(400, "Malformed request.");
+            return;
+        }
+        http::request<http::empty_body> req = parser.release();
+        std::string target(req.target());
+        std::string path = target.substr(0, target.find('?'));
+        std::string method(req.method_string());
+        if (front.hooks.dropRequest && front.hooks.dropRequest(method, path)) {
+            engine::Debug::Log(fmt::format("Game server: dropped {} {} as asked", method, path));
+            error_code ignored;
+            socket.set_option(asio::socket_base::linger(true, 0), ignored);
+            socket.close(ignored);
+            return;
+        }
+        if (websocket::is_upgrade(req)) {
+            if (path != "/ws") {
+                Refuse(404, "Not found.");
+                return;
+            }
+            if (auto status = front.hooks.upgradeFailure ? front.hooks.upgradeFailure(path) : std::nullopt) {
+                Refuse(*status, fmt::format("Injected failure ({})", *status));
+                return;
+            }
+            auto params = QueryParams(target);
+            std::string token = params["token"];
+            std::optional<SocketUser> user =
+                front.hooks.authenticate ? front.hooks.authenticate(token) : std::nullopt;
+            if (!user) {
+                engine::Debug::LogWarning(fmt::format(
+                    "Game server socket: refused a connection with a bad token ({} chars)", token.size()));
+                Refuse(401, "Auth token invalid");
+                return;
+            }
+            std::string lang = params.count("lang") != 0 ? params["lang"] : "en";
+            bool appear = params["status"] == "true"; // hidden unless asked, as the protocol has it
+            auto session =
+                std::make_shared<WsSession>(front, std::move(socket), std::move(*user), appear, lang);
+            session->Start(std::move(req));
+            return;
+        }
+        std::make_shared<Splice>(std::move(socket), std::move(data))->Start(front.httpPort);
+    }
+
+    SocketFront::Impl& front;
+    tcp::socket socket;
+    std::string data;
+};
+
+} // namespace
+
+void SocketFront::Impl::Accept() {
+    acceptor.async_accept([this](error_code ec, tcp::socket socket) {
+        if (ec) {
+            return; // closed on stop
+        }
+        std::make_shared<Sniffer>(*this, std::move(socket))->Start();
+        Accept();
+    });
+}
+
+SocketFront::SocketFront(int port, int httpPort, PresenceHub& hub, SocketFrontHooks hooks)
+    : impl_(std::make_unique<Impl>(port, httpPort, hub, std::move(hooks))) {
+    impl_->Accept();
+    impl_->thread = std::thread([impl = impl_.get()] {
+        try {
+            impl->io.run();
+        } catch (const std::exception& e) {
+            engine::Debug::LogError(fmt::format("Game server socket: I/O thread stopped: {}", e.what()));
+        }
+    });
+}
+
+SocketFront::~SocketFront() {
+    Stop();
+}
+
+int SocketFront::Port() const {
+    return impl_->port;
+}
+
+void SocketFront::Stop() {
+    if (impl_->stopped) {
+        return;
+    }
+    impl_->stopped = true;
+    impl_->io.stop();
+    if (impl_->thread.joinable()) {
+        impl_->thread.join();
+    }
+    error_code ignored;
+    impl_->acceptor.close(ignored);
+    std::lock_guard lock(impl_->mutex);
+    impl_->sessions.clear();
+}
+
+int SocketFront::DropSockets(const std::string& userId) {
+    std::vector<std::shared_ptr<WsSession>> dropped;
+    {
+        std::lock_guard lock(impl_->mutex);
+        for (auto it = impl_->sessions.begin(); it != impl_->sessions.end();) {
+            if (userId.empty() || it->second->user.userId == userId) {
+                dropped.push_back(it->second);
+                it = impl_->sessions.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (const auto& s : dropped) {
+        impl_->hub.Disconnect(s->sessionId);
+        asio::post(impl_->io, [s] { s->Finish(); });
+    }
+    return int(dropped.size());
+}
+
+int SocketFront::CloseSockets(const std::string& userId, int code, const std::string& reason) {
+    std::vector<std::shared_ptr<WsSession>> closing;
+    {
+        std::lock_guard lock(impl_->mutex);
+        for (const auto& [id, s] : impl_->sessions) {
+            if (userId.empty() || s->user.userId == userId) {
+                closing.push_back(s);
+            }
+        }
+    }
+    websocket::close_reason why(static_cast<websocket::close_code>(code), reason);
+    for (const auto& s : closing) {
+        asio::post(impl_->io, [s, why] { s->CloseWith(why); });
+    }
+    return int(closing.size());
+}
+
+int SocketFront::SocketCount(const std::string& userId) const {
+    std::lock_guard lock(impl_->mutex);
+    int n = 0;
+    for (const auto& [id, s] : impl_->sessions) {
+        n += userId.empty() || s->user.userId == userId;
+    }
+    return n;
+}
+
+bool SocketFront::Send(const std::string& sessionId, const std::string& text) {
+    std::shared_ptr<WsSession> session;
+    {
+        std::lock_guard lock(impl_->mutex);
+        auto it = impl_->sessions.find(sessionId);
+        if (it == impl_->sessions.end()) {
+            return false;
+        }
+        session = it->second;
+    }
+    asio::post(impl_->io, [session, text] { session->Queue(text); });
+    return true;
+}
+
+} // namespace gameserver::local

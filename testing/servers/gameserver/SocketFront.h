@@ -1,0 +1,62 @@
+#pragma once
+// SocketFront: the local game server's public loopback port. A request to upgrade on "/ws" becomes
+// a realtime socket session (Boost.Beast WebSocket) talking to the PresenceHub; every other
+// connection is passed through byte for byte to the HTTP API on its private port, so clients reach
+// HTTP and the socket at one host and port, as with a real deployment. The HTTP API closes each
+// connection after one answer, so the front sees every request and can drop those a test asks it
+// to. One I/O thread runs everything; the public methods are safe from any thread.
+// Owned by the LocalGameServer.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace gameserver::local {
+
+class PresenceHub;
+
+struct SocketUser {
+    std::string userId;
+    std::string username;
+};
+
+struct SocketFrontHooks {
+    // Whether to drop this request's connection without an answer (HTTP and socket upgrades alike).
+    std::function<bool(const std::string& method, const std::string& path)> dropRequest;
+    // Counts a socket upgrade; a status refuses it with that HTTP status.
+    std::function<std::optional<int>(const std::string& path)> upgradeFailure;
+    // The user a socket token belongs to; nothing refuses the connection with 401.
+    std::function<std::optional<SocketUser>(const std::string& token)> authenticate;
+    // HTTP status and JSON body answered to a refused upgrade.
+    std::function<std::string(int status, const std::string& message)> errorBody;
+};
+
+class SocketFront {
+public:
+    // Binds 127.0.0.1:`port` (0: a free port) and starts the I/O thread. Throws when it can't bind.
+    SocketFront(int port, int httpPort, PresenceHub& hub, SocketFrontHooks hooks);
+    ~SocketFront();
+    SocketFront(const SocketFront&) = delete;
+    SocketFront& operator=(const SocketFront&) = delete;
+
+    int Port() const;
+    // Closes every socket of the user (all users when empty) without a close frame, as a lost
+    // network would, and reports the departures to followers at once. Returns how many it closed.
+    int DropSockets(const std::string& userId = "");
+    // Closes every socket of the user (all users when empty) with a close frame carrying the code
+    // and reason; followers hear the departures once each close completes. Returns how many.
+    int CloseSockets(const std::string& userId, int code, const std::string& reason);
+    // Open realtime sockets of the user (all users when empty).
+    int SocketCount(const std::string& userId = "") const;
+    // Sends a message to one socket session; false when it is gone.
+    bool Send(const std::string& sessionId, const std::string& text);
+    void Stop();
+
+    struct Impl; // the I/O state, shared with the connection types inside SocketFront.cpp
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace gameserver::local

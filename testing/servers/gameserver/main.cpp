@@ -1,0 +1,69 @@
+// hf_gameserver_server: the local game server as a program, for running the game against it by hand.
+// The server key comes from --server-key or HF_GAMESERVER_SERVER_KEY; there is no built-in one.
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "testing/servers/gameserver/LocalGameServer.h"
+#include "testing/servers/gameserver/SessionTokens.h"
+
+namespace {
+
+std::atomic<bool> g_stop{false};
+
+void OnSignal(int) {
+    g_stop = true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Local game server (HTTP and realtime socket on 127.0.0.1)"};
+    gameserver::local::LocalGameServerOptions options;
+    std::string database;
+    app.add_option("--server-key", options.serverKey,
+                   "key clients authenticate with (or HF_GAMESERVER_SERVER_KEY)")
+        ->envname("HF_GAMESERVER_SERVER_KEY");
+    app.add_option("--port", options.port, "port to listen on (0 picks a free one)");
+    app.add_option("--database", database, "SQLite file for the state (default: a new temporary file)");
+    app.add_option("--session-lifetime", options.sessionLifetimeSeconds, "session token lifetime in seconds");
+    app.add_option("--refresh-lifetime", options.refreshLifetimeSeconds, "refresh token lifetime in seconds");
+    CLI11_PARSE(app, argc, argv);
+    if (options.serverKey.empty()) {
+        std::cerr << "hf_gameserver_server: give --server-key or set HF_GAMESERVER_SERVER_KEY\n";
+        return 2;
+    }
+    if (database.empty()) {
+        std::string suffix;
+        for (char c : gameserver::local::RandomBytes(6)) {
+            suffix += fmt::format("{:02x}", uint8_t(c));
+        }
+        database =
+            (std::filesystem::temp_directory_path() / fmt::format("hf_gameserver_{}.db", suffix)).string();
+    }
+    options.databasePath = database;
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    try {
+        auto server = gameserver::local::LocalGameServer::Start(options);
+        std::cout << "Game server listening on " << server->BaseUrl() << " (socket " << server->SocketUrl()
+                  << ", database " << database << ")" << std::endl;
+        while (!g_stop) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        server->Stop();
+    } catch (const std::exception& e) {
+        std::cerr << "hf_gameserver_server: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "testing/servers/gameserver/ApiError.h"
+#include "testing/servers/gameserver/LocalGameServer.h"
+#include "testing/servers/gameserver/tests/TestClients.h"
+
+namespace gameserver::local::testing {
+namespace {
+
+using nlohmann::json;
+
+class RpcTest : public ::testing::Test {
+protected:
+    Reply Call(const std::string& id, const json& body) {
+        return api.Send("POST", "/v2/rpc/" + id, login, body);
+    }
+
+    std::unique_ptr<LocalGameServer> server = LocalGameServer::Start(LocalGameServerOptions(kServerKey));
+    Api api{server->Port()};
+    Login login = api.Device("device-rpc-1", "rita");
+};
+
+TEST_F(RpcTest, RegisteredHandlersGetTheCallerAndPayload) {
+    server->RegisterRpc("echo", [](const RpcContext& context, const std::string& payload) {
+        json in = json::parse(payload);
+        return json{{"user", context.userId}, {"name", context.username}, {"got", in["n"]}}.dump();
+    });
+    Reply r = Call("echo", json(R"({"n":7})"));
+    ASSERT_EQ(r.status, 200) << r.body.dump();
+    EXPECT_EQ(r.body["id"], "echo");
+    json out = json::parse(r.body["payload"].get<std::string>());
+    EXPECT_EQ(out["user"], login.userId);
+    EXPECT_EQ(out["name"], "rita");
+    EXPECT_EQ(out["got"], 7);
+}
+
+TEST_F(RpcTest, HandlersReachTheStoreAsTheServer) {
+    server->RegisterRpc("grant", [](const RpcContext& context, const std::string&) {
+        context.store.WriteObjects(context.userId, {{"wallet", "coins", R"({"coins":100})", "", 1, 0}}, true);
+        return std::string("{}");
+    });
+    ASSERT_EQ(Call("grant", json("")).status, 200);
+    Reply read =
+        api.Send("POST", "/v2/storage", login,
+                 json{{"object_ids", {{{"collection", "wallet"}, {"key", "coins"}, {"user_id", ""}}}}});
+    ASSERT_EQ(read.body["objects"].size(), 1u);
+    EXPECT_EQ(read.body["objects"][0]["permission_write"], 0);
+}
+
+TEST_F(RpcTest, FailuresCarryTheirCodes) {
+    server->RegisterRpc("refuse", [](const RpcContext&, const std::string&) -> std::string {
+        throw ApiError(GrpcCode::FailedPrecondition, "Contest is closed.");
+    });
+    server->RegisterRpc("crash", [](const RpcContext&, const std::string&) -> std::string {
+        throw std::runtime_error("handler bug");
+    });
+    struct Case {
+        const char* name;
+        std::string id;
+        json body;
+        int status;
+        int code;
+    };
+    const Case cases[] = {
+        {"unknown id", "missing", json("{}"), 404, 5},
+        {"refusal", "refuse", json("{}"), 400, 9},
+        {"handler exception", "crash", json("{}"), 500, 13},
+        {"payload not a JSON string", "refuse", json{{"n", 1}}, 400, 3},
+    };
+    for (const Case& c : cases) {
+        Reply r = Call(c.id, c.body);
+        EXPECT_EQ(r.status, c.status) << c.name;
+        EXPECT_EQ(r.code(), c.code) << c.name;
+    }
+    EXPECT_EQ(api.Call("POST", "/v2/rpc/refuse", "", json("{}")).code(), 16) << "RPCs need a session";
+}
+
+} // namespace
+} // namespace gameserver::local::testing

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "testing/servers/gameserver/LocalGameServer.h"
+#include "testing/servers/gameserver/tests/TestClients.h"
+
+namespace gameserver::local::testing {
+namespace {
+
+using nlohmann::json;
+
+bool IsPresenceEvent(const json& m) {
+    return m.is_object() && m.contains("status_presence_event");
+}
+
+std::vector<std::string> SessionsIn(const json& presences) {
+    std::vector<std::string> ids;
+    for (const json& p : presences) {
+        ids.push_back(p["session_id"]);
+    }
+    return ids;
+}
+
+class SocketTest : public ::testing::Test {
+protected:
+    std::unique_ptr<LocalGameServer> server = LocalGameServer::Start(LocalGameServerOptions(kServerKey));
+    Api api{server->Port()};
+    Login alice = api.Device("device-sock-alice", "alice");
+    Login bob = api.Device("device-sock-bob", "bob");
+};
+
+TEST_F(SocketTest, RefusesConnectionsWithoutAValidSession) {
+    TestSocket socket;
+    EXPECT_FALSE(socket.Connect(server->Port(), "not-a-token"));
+    TestSocket refresh;
+    EXPECT_FALSE(refresh.Connect(server->Port(), alice.refreshToken));
+    EXPECT_EQ(server->SocketCount(), 0);
+
+    // The refusal is an HTTP answer with the protocol's error body.
+    httplib::Client http("127.0.0.1", server->Port());
+    http.set_read_timeout(kWait);
+    auto refused =
+        http.Get("/ws?lang=en&status=true&token=bad", {{"Connection", "Upgrade"},
+                                                       {"Upgrade", "websocket"},
+                                                       {"Sec-WebSocket-Version", "13"},
+                                                       {"Sec-WebSocket-Key", "dGhlIHNhbXBsZSBub25jZQ=="}});
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 401);
+    EXPECT_EQ(json::parse(refused->body)["code"], 16);
+}
+
+TEST_F(SocketTest, FollowersSeeJoinsUpdatesAndLeaves) {
+    TestSocket bobSocket;
+    ASSERT_TRUE(bobSocket.Connect(server->Port(), bob.token));
+    auto none = bobSocket.Request({{"status_follow", {{"user_ids", {alice.userId}}}}});
+    ASSERT_TRUE(none);
+    EXPECT_TRUE((*none)["status"]["presences"].empty());
+
+    auto aliceSocket = std::make_unique<TestSocket>();
+    ASSERT_TRUE(aliceSocket->Connect(server->Port(), alice.token));
+    auto joined = bobSocket.WaitFor(IsPresenceEvent);
+    ASSERT_TRUE(joined);
+    json join = (*joined)["status_presence_event"]["joins"];
+    ASSERT_EQ(join.size(), 1u);
+    EXPECT_EQ(join[0]["user_id"], alice.userId);
+    EXPECT_EQ(join[0]["username"], "alice");
+    std::string aliceSession = join[0]["session_id"];
+    EXPECT_FALSE(aliceSession.empty());
+
+    ASSERT_TRUE(aliceSocket->Request({{"status_update", {{"status", "riding"}}}}));
+    auto updated = bobSocket.WaitFor(IsPresenceEvent);
+    ASSERT_TRUE(updated);
+    EXPECT_EQ((*updated)["status_presence_event"]["joins"][0]["status"], "riding");
+    EXPECT_EQ((*updated)["status_presence_event"]["joins"][0]["session_id"], aliceSession);
+
+    // A later follower gets the current presence in the answer.
+    TestSocket carolSocket;
+    Login carol = api.Device("device-sock-carol", "carol");
+    ASSERT_TRUE(carolSocket.Connect(server->Port(), carol.token));
+    auto current = carolSocket.Request({{"status_follow", {{"user_ids", {alice.userId}}}}});
+    ASSERT_TRUE(current);
+    ASSERT_EQ((*current)["status"]["presences"].size(), 1u);
+    EXPECT_EQ((*current)["status"]["presences"][0]["status"], "riding");
+
+    aliceSocket.reset(); // closes the connection
+    auto left = bobSocket.WaitFor(IsPresenceEvent);
+    ASSERT_TRUE(left);
+    ASSERT_EQ((*left)["status_presence_event"]["leaves"].size(), 1u);
+    EXPECT_EQ((*left)["status_presence_event"]["leaves"][0]["session_id"], aliceSession);
+    EXPECT_TRUE((*left)["status_presence_event"]["joins"].empty());
+}
+
+TEST_F(SocketTest, ASecondConnectionOfTheSameUserShowsUpOnTheFirst) {
+    TestSocket first;
+    ASSERT_TRUE(first.Connect(server->Port(), alice.token));
+    ASSERT_TRUE(first.Request({{"status_follow", {{"user_ids", {alice.userId}}}}}));
+
+    Login again = api.Device("device-sock-alice"); // the same account, logged in anew
+    TestSocket second;
+    ASSERT_TRUE(second.Connect(server->Port(), again.token));
+    auto event = first.WaitFor(IsPresenceEvent);
+    ASSERT_TRUE(event);
+    json joins = (*event)["status_presence_event"]["joins"];
+    ASSERT_EQ(joins.size(), 1u);
+    EXPECT_EQ(joins[0]["user_id"], alice.userId);
+
+    // The second follows too: it is told about the first, never about itself.
+    auto seen = second.Request({{"status_follow", {{"user_ids", {alice.userId}}}}});
+    ASSERT_TRUE(seen);
+    ASSERT_EQ((*seen)["status"]["presences"].size(), 1u);
+    EXPECT_NE(SessionsIn((*seen)["status"]["presences"])[0], joins[0]["session_id"].get<std::string>());
+    EXPECT_EQ(server->SocketCount(alice.userId), 2);
+}
+
+TEST_F(SocketTest, UnfollowStopsEventsAndHiddenSessionsStayQuiet) {
+    TestSocket bobSocket;
+    ASSERT_TRUE(bobSocket.Connect(server->Port(), bob.token));
+    ASSERT_TRUE(bobSocket.Request({{"status_follow", {{"user_ids", {alice.userId}}}}}));
+
+    TestSocket hidden;
+    ASSERT_TRUE(hidden.Connect(server->Port(), alice.token, /*appearOnline=*/false));
+    ASSERT_TRUE(hidden.Request({{"ping", json::object()}}));
+    ASSERT_TRUE(bobSocket.Request({{"ping", json::object()}}));
+    ASSERT_TRUE(bobSocket.Request({{"status_unfollow", {{"user_ids", {alice.userId}}}}}));
+    ASSERT_TRUE(hidden.Request({{"status_update", {{"status", "now visible"}}}}));
+    // Anything the update sent Bob would be queued before the answer to his next request.
+    ASSERT_TRUE(bobSocket.Request({{"ping", json::object()}}));
+    EXPECT_FALSE(bobSocket.WaitFor(IsPresenceEvent, std::chrono::milliseconds(0)));
+}
+
+TEST_F(SocketTest, BadMessagesGetErrorEnvelopes) {
+    TestSocket socket;
+    ASSERT_TRUE(socket.Connect(server->Port(), alice.token));
+    auto unknown = socket.Request({{"match_create", json::object()}});
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ((*unknown)["error"]["code"], 1);
+    auto bad = socket.Request({{"status_follow", {{"user_ids", "not a list"}}}});
+    ASSERT_TRUE(bad);
+    EXPECT_EQ((*bad)["error"]["code"], 3);
+    socket.Send("not json at all");
+    auto garbled = socket.WaitFor([](const json& m) { return m.is_object() && m.contains("error"); });
+    ASSERT_TRUE(garbled);
+    // The connection survives bad input.
+    EXPECT_TRUE(socket.Request({{"ping", json::object()}}));
+}
+
+TEST_F(SocketTest, DroppedSocketsCloseAndLeaveAtOnce) {
+    TestSocket bobSocket;
+    ASSERT_TRUE(bobSocket.Connect(server->Port(), bob.token));
+    ASSERT_TRUE(bobSocket.Request({{"status_follow", {{"user_ids", {alice.userId}}}}}));
+    TestSocket aliceSocket;
+    ASSERT_TRUE(aliceSocket.Connect(server->Port(), alice.token));
+    ASSERT_TRUE(bobSocket.WaitFor(IsPresenceEvent));
+
+    EXPECT_EQ(server->DropSockets(alice.userId), 1);
+    EXPECT_EQ(server->SocketCount(alice.userId), 0);
+    EXPECT_TRUE(server->Presences().OnlineSessions(alice.userId).empty());
+    EXPECT_TRUE(aliceSocket.WaitClosed());
+    EXPECT_EQ(aliceSocket.closeCode(), 0) << "a drop sends no close frame";
+    auto left = bobSocket.WaitFor(IsPresenceEvent);
+    ASSERT_TRUE(left);
+    EXPECT_EQ((*left)["status_presence_event"]["leaves"][0]["user_id"], alice.userId);
+    EXPECT_EQ(server->SocketCount(bob.userId), 1);
+}
+
+TEST_F(SocketTest, ClosedSocketsGetTheCloseFrameAndLeave) {
+    TestSocket bobSocket;
+    ASSERT_TRUE(bobSocket.Connect(server->Port(), bob.token));
+    ASSERT_TRUE(bobSocket.Request({{"status_follow", {{"user_ids", {alice.userId}}}}}));
+    TestSocket aliceSocket;
+    ASSERT_TRUE(aliceSocket.Connect(server->Port(), alice.token));
+    ASSERT_TRUE(bobSocket.WaitFor(IsPresenceEvent));
+
+    EXPECT_EQ(server->CloseSockets(alice.userId, 4001, "signed in elsewhere"), 1);
+    ASSERT_TRUE(aliceSocket.WaitClosed());
+    EXPECT_EQ(aliceSocket.closeCode(), 4001);
+    auto left = bobSocket.WaitFor(IsPresenceEvent);
+    ASSERT_TRUE(left);
+    EXPECT_EQ((*left)["status_presence_event"]["leaves"][0]["user_id"], alice.userId);
+}
+
+TEST_F(SocketTest, InjectedFaultsRefuseOrDropUpgrades) {
+    server->Faults().FailNext("GET /ws", 503, 1);
+    server->Faults().DropNext("/ws", 1);
+    TestSocket refused;
+    EXPECT_FALSE(refused.Connect(server->Port(), alice.token)); // dropped first: drops come before answers
+    TestSocket failed;
+    EXPECT_FALSE(failed.Connect(server->Port(), alice.token));
+    TestSocket fine;
+    ASSERT_TRUE(fine.Connect(server->Port(), alice.token));
+    ASSERT_TRUE(fine.Request({{"ping", json::object()}})); // the server has taken the session in
+    EXPECT_EQ(server->Faults().CallCount("GET /ws"), 3);
+    EXPECT_EQ(server->SocketCount(alice.userId), 1);
+}
+
+} // namespace
+} // namespace gameserver::local::testing
