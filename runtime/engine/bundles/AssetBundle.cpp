@@ -35,7 +35,8 @@ std::optional<std::type_index> TypeOfKind(const std::string& kind) {
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -96,7 +97,8 @@ AssetBundle::~AssetBundle() {
     }
 }
 
-AssetBundle* AssetBundle::OpenFolder(const std::string& folder, std::string fallbackName, std::string tempFolder) {
+AssetBundle* AssetBundle::OpenFolder(const std::string& folder, std::string fallbackName,
+                                     std::string tempFolder) {
     auto fail = [&](const std::string& why) -> AssetBundle* {
         Debug::LogError("AssetBundle: '" + folder + "' can't be loaded: " + why);
         if (!tempFolder.empty()) {
@@ -168,8 +170,8 @@ AssetBundle* AssetBundle::LoadFromFile(const std::string& path) {
 
 AssetBundle* AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes) {
     static std::atomic<int> counter{0};
-    const std::string folder = Path::Combine({Application::temporaryCachePath(), "AssetBundlesInMemory",
-                                              std::to_string(++counter)});
+    const std::string folder =
+        Path::Combine({Application::temporaryCachePath(), "AssetBundlesInMemory", std::to_string(++counter)});
     std::string error;
     if (!BundleArchive::Unpack(bytes, folder, &error)) {
         Debug::LogError("AssetBundle: a bundle in memory can't be loaded: " + error);
@@ -259,7 +261,8 @@ Object* AssetBundle::LoadEntry(Entry& e) {
     bool owned = false;
     Object* o = Resources::LoadFromFolder(folder_, *type, e.path, &owned);
     if (o == nullptr) {
-        Debug::LogError("AssetBundle '" + name() + "': asset '" + e.name + "' (" + e.path + ") does not load", this);
+        Debug::LogError("AssetBundle '" + name() + "': asset '" + e.name + "' (" + e.path + ") does not load",
+                        this);
         e.failed = true;
         return nullptr;
     }

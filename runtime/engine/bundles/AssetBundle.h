@@ -119,7 +119,8 @@ private:
         bool owned = false;
         bool failed = false;
     };
-    static AssetBundle* OpenFolder(const std::string& folder, std::string fallbackName, std::string tempFolder);
+    static AssetBundle* OpenFolder(const std::string& folder, std::string fallbackName,
+                                   std::string tempFolder);
     Entry* Find(std::string_view name);
     Object* LoadEntry(Entry& entry);
     void FreeAssets();

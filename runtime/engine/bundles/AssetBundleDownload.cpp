@@ -64,8 +64,8 @@ void AssetBundleDownload::OnResponse() {
         Fail(request->error().empty() ? "the download failed" : request->error());
         return;
     }
-    const std::vector<std::uint8_t> body = request->downloadHandler() ? request->downloadHandler()->data()
-                                                                      : std::vector<std::uint8_t>{};
+    const std::vector<std::uint8_t> body =
+        request->downloadHandler() ? request->downloadHandler()->data() : std::vector<std::uint8_t>{};
     if (!Caching::ready()) {
         Fail("the bundle cache can't be used");
         return;

@@ -74,7 +74,8 @@ std::optional<std::string> BundleArchive::Pack(const std::string& folder) {
     return archive.dump();
 }
 
-bool BundleArchive::Unpack(std::span<const std::uint8_t> bytes, const std::string& folder, std::string* error) {
+bool BundleArchive::Unpack(std::span<const std::uint8_t> bytes, const std::string& folder,
+                           std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error != nullptr) {
             *error = why;
@@ -112,7 +113,8 @@ bool BundleArchive::Unpack(std::span<const std::uint8_t> bytes, const std::strin
     }
     for (const auto& [path, data] : out) {
         const std::string target = Path::Combine(folder, path);
-        if (!Directory::CreateDirectory(Path::GetDirectoryName(target)) || !File::WriteAllBytes(target, data)) {
+        if (!Directory::CreateDirectory(Path::GetDirectoryName(target)) ||
+            !File::WriteAllBytes(target, data)) {
             std::error_code ec;
             std::filesystem::remove_all(folder, ec);
             return fail("the file '" + path + "' can't be written");

@@ -20,7 +20,8 @@ public:
     static std::optional<std::string> Pack(const std::string& folder);
     // Writes the archive into `folder` (created when missing). On failure returns false and sets
     // error (when given) to a text naming the fault; files already written are removed.
-    static bool Unpack(std::span<const std::uint8_t> archive, const std::string& folder, std::string* error = nullptr);
+    static bool Unpack(std::span<const std::uint8_t> archive, const std::string& folder,
+                       std::string* error = nullptr);
 };
 
 } // namespace engine

@@ -253,6 +253,42 @@ TEST_F(AnimatorTest, UnregisteredBehaviourTypeIsLoggedAndSkipped) {
     EXPECT_FALSE(animator->isInitialized());
 }
 
+// A game's own behaviour type, found by its bare class name in the data.
+class CountingBehaviour : public StateMachineBehaviour {
+public:
+    void Configure(const nlohmann::json& config) override { label = config.at("label").get<std::string>(); }
+    void OnStateEnter(Animator&, const AnimatorStateInfo& info, int layer) override {
+        log().push_back(label + " enter " + std::to_string(layer) + (info.IsName("a") ? " a" : " ?"));
+    }
+    void OnStateExit(Animator&, const AnimatorStateInfo&, int) override { log().push_back(label + " exit"); }
+    static std::vector<std::string>& log() {
+        static std::vector<std::string> entries;
+        return entries;
+    }
+    std::string label;
+};
+
+TEST_F(AnimatorTest, RegisteredBehaviourTypesRunPerAnimator) {
+    StateMachineBehaviour::RegisterType<CountingBehaviour>("test::CountingBehaviour");
+    CountingBehaviour::log().clear();
+    auto* controller = engine().registry().Create<AnimatorController>();
+    AnimatorController::ReadJson(nlohmann::json::parse(R"({"parameters": [{"name": "go", "type": "Trigger"}],
+        "layers": [{"states": [{"name": "a", "behaviours": [{"type": "CountingBehaviour", "label": "A"}],
+                                "transitions": [{"to": "b", "conditions": [{"parameter": "go"}]}]},
+                               {"name": "b"}]}]})"),
+                                 *controller);
+    auto* first = GameObject::Create("One")->AddComponent<Animator>();
+    auto* second = GameObject::Create("Two")->AddComponent<Animator>();
+    first->set_runtimeAnimatorController(controller);
+    second->set_runtimeAnimatorController(controller);
+    Frames(1);
+    first->SetTrigger("go");
+    Frames(1);
+    EXPECT_THAT(CountingBehaviour::log(), ElementsAre("A enter 0 a", "A enter 0 a", "A exit"));
+    EXPECT_TRUE(second->GetCurrentAnimatorStateInfo(0).IsName("a"));
+    engine().registry().Free(controller->handle());
+}
+
 class LegacyAnimationTest : public AnimatorTest {};
 
 TEST_F(LegacyAnimationTest, PlaysClipsByNameAndStopsAtTheEndOfOnce) {
