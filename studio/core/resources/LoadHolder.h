@@ -5,6 +5,7 @@
 // holders on demand, one per configured id, and keep them for the life of the engine's world.
 // Main thread only; messages go through ResourceDebug.
 
+#include "runtime/engine/bundles/AssetBundle.h"
 #include "studio/core/resources/ConfigData.h"
 #include "studio/core/resources/LoadRequest.h"
 #include "studio/core/resources/ResourceDebug.h"
@@ -87,13 +88,26 @@ private:
     std::shared_ptr<TRequest> loadRequest_;
 };
 
-class LocationHolder : public LoadHolder<LocationLoadRequest> {};
+class AssetBundleHolder;
+class AssetBundleLoadRequest;
+
+// A location: where its bundles' files or URLs are, and how a bundle of it loads.
+class LocationHolder : public LoadHolder<LocationLoadRequest> {
+public:
+    virtual bool IsAssetBundleSyncLoadSupported() = 0;
+    // The loaded bundle, or null.
+    virtual engine::AssetBundle* LoadAssetBundle(AssetBundleHolder& holder) = 0;
+    virtual std::shared_ptr<AssetBundleLoadRequest> LoadAssetBundleAsync(AssetBundleHolder& holder) = 0;
+};
 
 class StreamingLocationHolder : public LocationHolder {
 public:
     explicit StreamingLocationHolder(std::string rootPath) : rootPath_(std::move(rootPath)) {}
     std::string ClassName() const override { return "StreamingLocationHolder"; }
     const std::string& RootPath() const { return rootPath_; }
+    bool IsAssetBundleSyncLoadSupported() override { return true; }
+    engine::AssetBundle* LoadAssetBundle(AssetBundleHolder& holder) override;
+    std::shared_ptr<AssetBundleLoadRequest> LoadAssetBundleAsync(AssetBundleHolder& holder) override;
 
 protected:
     bool IsSyncLoadSupported() override { return true; }
@@ -113,6 +127,9 @@ public:
     explicit ServerLocationHolder(std::string rootUri) : rootUri_(std::move(rootUri)) {}
     std::string ClassName() const override { return "ServerLocationHolder"; }
     const std::string& RootUri() const { return rootUri_; }
+    bool IsAssetBundleSyncLoadSupported() override { return false; }
+    engine::AssetBundle* LoadAssetBundle(AssetBundleHolder&) override { return nullptr; }
+    std::shared_ptr<AssetBundleLoadRequest> LoadAssetBundleAsync(AssetBundleHolder& holder) override;
 
 protected:
     bool IsSyncLoadSupported() override { return true; }
@@ -131,6 +148,9 @@ class ODRLocationHolder : public LocationHolder {
 public:
     explicit ODRLocationHolder(std::string odrTag) : odrTag_(std::move(odrTag)) {}
     std::string ClassName() const override { return "ODRLocationHolder"; }
+    bool IsAssetBundleSyncLoadSupported() override { return false; }
+    engine::AssetBundle* LoadAssetBundle(AssetBundleHolder& holder) override;
+    std::shared_ptr<AssetBundleLoadRequest> LoadAssetBundleAsync(AssetBundleHolder& holder) override;
 
 protected:
     bool IsSyncLoadSupported() override { return false; }

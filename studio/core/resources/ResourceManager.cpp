@@ -17,6 +17,7 @@ struct ManagerState {
     std::string platformDirectory;
     std::unique_ptr<ConfigData> config;
     LocationUnit locationUnit;
+    AssetBundleUnit assetBundleUnit;
     engine::Ref<ResourceAsyncHelper> helper;
 };
 
@@ -105,15 +106,34 @@ LocationData* ResourceManager::GetLocationData(const std::string& locationId) {
     return config ? config->GetLocationData(locationId) : nullptr;
 }
 
+namespace {
+std::string FileNamePart(const std::string& path) {
+    const auto pos = path.rfind('/');
+    return pos == std::string::npos ? path : path.substr(pos + 1);
+}
+std::string BundleIdOf(const ResourceData& data) {
+    return data.InAssetBundle ? data.InAssetBundle->Id : std::string();
+}
+} // namespace
+
 engine::Object* ResourceManager::Load(const std::string& path, const std::type_info& type) {
     const ResourceData* data = GetResourceData(path, type);
     if (data == nullptr) {
         return engine::Resources::Load(path, type);
     }
     // Bundled assets load only from their loaded bundle, never from the built-in resources.
-    ResourceDebug::Log("ResourceManager->Load: can NOT load because the asset bundle [{0}] not loaded.",
-                       data->InAssetBundle ? data->InAssetBundle->Id : std::string());
-    return nullptr;
+    AssetBundleHolder* holder = State().assetBundleUnit.GetLoadedHolder(BundleIdOf(*data));
+    engine::AssetBundle* bundle = holder ? holder->Entity() : nullptr;
+    if (bundle == nullptr) {
+        ResourceDebug::Log("ResourceManager->Load: can NOT load because the asset bundle [{0}] not loaded.",
+                           BundleIdOf(*data));
+        return nullptr;
+    }
+    engine::Object* asset = bundle->LoadAsset(FileNamePart(path));
+    if (asset == nullptr || TypeFullName(typeid(*asset)) != TypeFullName(type)) {
+        return nullptr;
+    }
+    return asset;
 }
 
 std::shared_ptr<ResourceLoadRequest> ResourceManager::LoadAsync(const std::string& path,
@@ -122,13 +142,26 @@ std::shared_ptr<ResourceLoadRequest> ResourceManager::LoadAsync(const std::strin
     if (data == nullptr) {
         return std::make_shared<ResourceDefaultLoadRequest>(path, type);
     }
-    ResourceDebug::Log("ResourceManager->LoadAsync: can NOT load because the asset bundle [{0}] not loaded.",
-                       data->InAssetBundle ? data->InAssetBundle->Id : std::string());
-    return nullptr;
+    AssetBundleHolder* holder = State().assetBundleUnit.GetLoadedHolder(BundleIdOf(*data));
+    engine::AssetBundle* bundle = holder ? holder->Entity() : nullptr;
+    if (bundle == nullptr) {
+        ResourceDebug::Log(
+            "ResourceManager->LoadAsync: can NOT load because the asset bundle [{0}] not loaded.",
+            BundleIdOf(*data));
+        return nullptr;
+    }
+    return std::make_shared<ResourceInAssetBundleLoadRequest>(FileNamePart(path), type, bundle);
 }
 
+namespace {
+bool SceneBundleMissing(const SceneData* scene) {
+    return scene != nullptr && State().assetBundleUnit.GetLoadedHolder(
+                                   scene->InAssetBundle ? scene->InAssetBundle->Id : "") == nullptr;
+}
+} // namespace
+
 void ResourceManager::LoadScene(const std::string& sceneName, engine::LoadSceneMode mode) {
-    if (const SceneData* scene = GetSceneData(sceneName)) {
+    if (const SceneData* scene = GetSceneData(sceneName); SceneBundleMissing(scene)) {
         ResourceDebug::Log(
             "ResourceManager->LoadScene: can NOT load because the asset bundle [{0}] not loaded.",
             scene->InAssetBundle ? scene->InAssetBundle->Id : std::string());
@@ -170,6 +203,43 @@ std::shared_ptr<LocationLoadRequest> ResourceManager::LoadLocationAsync(const st
 
 LocationHolder* ResourceManager::GetLoadedLocationHolder(const std::string& locationId) {
     return State().locationUnit.GetLoadedHolder(locationId);
+}
+
+AssetBundleData* ResourceManager::GetAssetBundleData(const std::string& id) {
+    const auto& config = State().config;
+    return config ? config->GetAssetBundleData(id) : nullptr;
+}
+
+AssetBundleHolder* ResourceManager::LoadAssetBundle(const std::string& id) {
+    AssetBundleData* data = GetAssetBundleData(id);
+    if (data == nullptr) {
+        ResourceDebug::Log("ResourceManager->LoadAssetBundle: assetBundle data [{0}] NOT be configured.", id);
+        return nullptr;
+    }
+    return State().assetBundleUnit.Load(*data);
+}
+
+std::shared_ptr<AssetBundleLoadRequest> ResourceManager::LoadAssetBundleAsync(const std::string& id) {
+    AssetBundleData* data = GetAssetBundleData(id);
+    if (data == nullptr) {
+        ResourceDebug::Log("ResourceManager->LoadAssetBundleAsync: assetBundle data [{0}] NOT be configured.",
+                           id);
+        return nullptr;
+    }
+    return State().assetBundleUnit.LoadAsync(*data);
+}
+
+void ResourceManager::UnloadAssetBundle(const std::string& id) {
+    AssetBundleData* data = GetAssetBundleData(id);
+    if (data == nullptr) {
+        ResourceDebug::Log("ResourceManager->UnloadAssetBundle: assetBundle data [{0}] NOT exists.", id);
+        return;
+    }
+    State().assetBundleUnit.Unload(*data);
+}
+
+AssetBundleHolder* ResourceManager::GetLoadedAssetBundleHolder(const std::string& id) {
+    return State().assetBundleUnit.GetLoadedHolder(id);
 }
 
 std::vector<std::string> ResourceManager::GetAllLocationIds() {

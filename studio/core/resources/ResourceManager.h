@@ -11,6 +11,7 @@
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/scenes/SceneManager.h"
 #include "runtime/inject/TypeName.h"
+#include "studio/core/resources/AssetBundleHolder.h"
 #include "studio/core/resources/ConfigData.h"
 #include "studio/core/resources/LoadHolder.h"
 #include "studio/core/resources/LoadRequest.h"
@@ -68,6 +69,12 @@ public:
     static std::shared_ptr<LocationLoadRequest> LoadLocationAsync(const std::string& locationId);
     static LocationHolder* GetLoadedLocationHolder(const std::string& locationId);
 
+    // A bundle's location must be loaded first.
+    static AssetBundleHolder* LoadAssetBundle(const std::string& assetBundleId);
+    static std::shared_ptr<AssetBundleLoadRequest> LoadAssetBundleAsync(const std::string& assetBundleId);
+    static void UnloadAssetBundle(const std::string& assetBundleId);
+    static AssetBundleHolder* GetLoadedAssetBundleHolder(const std::string& assetBundleId);
+
     // Every location id / bundle id in file order (duplicates included); empty without configuration.
     static std::vector<std::string> GetAllLocationIds();
     static std::vector<std::string> GetAllAssetBundleIds();
@@ -78,6 +85,7 @@ private:
     static const ResourceData* GetResourceData(const std::string& path, const std::type_info& type);
     static const SceneData* GetSceneData(const std::string& sceneName);
     static LocationData* GetLocationData(const std::string& locationId);
+    static AssetBundleData* GetAssetBundleData(const std::string& assetBundleId);
 };
 
 } // namespace studio
