@@ -5,7 +5,8 @@
 
 namespace studio {
 
-engine::Component* ObjectUtil::GetOrAddComponent(engine::GameObject* go, std::string_view typeName) {
+engine::Component* ObjectUtil::GetOrAddComponentAs(engine::GameObject* go, std::string_view typeName,
+                                                   std::string_view owner) {
     if (go == nullptr) {
         return nullptr;
     }
@@ -14,8 +15,8 @@ engine::Component* ObjectUtil::GetOrAddComponent(engine::GameObject* go, std::st
     }
     engine::Component* added = go->AddComponent(typeName);
     if (added == nullptr) {
-        engine::Debug::LogError("GameObjectUtil->GetOrAddComponent: component [" + std::string(typeName) +
-                                "] can NOT be added.");
+        engine::Debug::LogError(std::string(owner) + "->GetOrAddComponent: component [" +
+                                std::string(typeName) + "] can NOT be added.");
     }
     return added;
 }

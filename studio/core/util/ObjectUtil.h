@@ -35,7 +35,12 @@ public:
     }
     // By registered type name; logs "GameObjectUtil->GetOrAddComponent: component [...] can NOT be
     // added." and answers null when no such component can be added.
-    static engine::Component* GetOrAddComponent(engine::GameObject* go, std::string_view typeName);
+    static engine::Component* GetOrAddComponent(engine::GameObject* go, std::string_view typeName) {
+        return GetOrAddComponentAs(go, typeName, "GameObjectUtil");
+    }
+    // The same, the error naming `owner` ("MirraLoad->GetOrAddComponent: ...").
+    static engine::Component* GetOrAddComponentAs(engine::GameObject* go, std::string_view typeName,
+                                                  std::string_view owner);
     static engine::Component* GetOrAddComponent(const engine::Component* c, std::string_view typeName) {
         return c ? GetOrAddComponent(c->gameObject(), typeName) : nullptr;
     }
