@@ -1,6 +1,7 @@
 #include "runtime/base/WallClock.h"
 
 #include "runtime/base/DateTime.h"
+#include "runtime/base/TimeSpan.h"
 
 #include <chrono>
 #include <mutex>
@@ -39,6 +40,13 @@ void ManualWallClock::SetUtcNowTicks(std::int64_t utcTicks) {
 }
 void ManualWallClock::AdvanceTicks(std::int64_t ticks) {
     ticks_.fetch_add(ticks);
+}
+void ManualWallClock::Set(const DateTime& time) {
+    // ToUniversalTime keeps a Utc time and reads Local and Unspecified ones as local time.
+    ticks_.store(time.ToUniversalTime().Ticks());
+}
+void ManualWallClock::Advance(const TimeSpan& span) {
+    ticks_.fetch_add(span.Ticks());
 }
 
 std::shared_ptr<IWallClock> WallClock::Current() {

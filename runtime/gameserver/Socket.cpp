@@ -56,6 +56,17 @@ Socket::Socket(std::string scheme, std::string host, int port, std::shared_ptr<I
 Socket::~Socket() {
     // The adapter stops its connection when it goes; callbacks hold only weak references to us.
     adapter_->Close();
+    // Nobody may wait forever on a socket that is gone.
+    const SocketException gone(SocketErrorCode::NormalClosure, "the socket was destroyed");
+    if (connect_) {
+        connect_->TrySetException(std::make_exception_ptr(gone));
+    }
+    for (auto& [cid, completion] : pending_) {
+        completion.TrySetException(std::make_exception_ptr(gone));
+    }
+    for (auto& waiter : closeWaiters_) {
+        waiter.TrySetResult();
+    }
 }
 
 bool Socket::IsConnected() const {
@@ -157,22 +168,21 @@ async::Task<json::Value> Socket::Request(const char* kind, json::Tree body) {
     return completion.Task();
 }
 
+// The three requests touch the socket only before their co_await: the answer may come after the
+// socket is gone (it fails what still waits when it goes), and holding it here would keep it alive.
 async::Task<ApiStatus> Socket::FollowUsersAsync(std::vector<std::string> userIds) {
-    auto self = shared_from_this();
-    const json::Value answer = co_await self->Request("status_follow", UserIdsBody(userIds));
+    const json::Value answer = co_await Request("status_follow", UserIdsBody(userIds));
     co_return ReadMember<ApiStatus>(answer, "status");
 }
 
 async::Task<void> Socket::UnfollowUsersAsync(std::vector<std::string> userIds) {
-    auto self = shared_from_this();
-    co_await self->Request("status_unfollow", UserIdsBody(userIds));
+    co_await Request("status_unfollow", UserIdsBody(userIds));
 }
 
 async::Task<void> Socket::UpdateStatusAsync(std::string status) {
-    auto self = shared_from_this();
     json::Tree body = json::Tree::object();
     body["status"] = status;
-    co_await self->Request("status_update", std::move(body));
+    co_await Request("status_update", std::move(body));
 }
 
 void Socket::OnConnected(std::uint64_t generation) {

@@ -1,9 +1,9 @@
 #include "framework/core/collections/ObjectPool.h"
 
+#include "framework/core/extensions/KernelAssets.h"
 #include "framework/core/logging/CoreLogger.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Transform.h"
-#include "runtime/engine/resources/Resources.h"
 
 #include <algorithm>
 
@@ -12,19 +12,7 @@ namespace fw {
 namespace {
 const char* kModule = "ObjectPool";
 
-ObjectPool::TemplateLoader& Loader() {
-    static ObjectPool::TemplateLoader loader = [](const std::string& path) {
-        return engine::Resources::Load<engine::GameObject>(path);
-    };
-    return loader;
-}
 } // namespace
-
-void ObjectPool::set_TemplateLoader(TemplateLoader loader) {
-    if (loader) {
-        Loader() = std::move(loader);
-    }
-}
 
 ObjectPool::Pool& ObjectPool::PoolOf(engine::GameObject* templateObject) {
     Pool& pool = _poolDictionary[templateObject->GetInstanceID()];
@@ -36,7 +24,7 @@ engine::GameObject* ObjectPool::Allocate(const std::string& templatePath) {
     if (auto it = _prefabPathDictionary.find(templatePath); it != _prefabPathDictionary.end() && it->second) {
         return Allocate(it->second.get());
     }
-    engine::GameObject* templateObject = Loader()(templatePath);
+    engine::GameObject* templateObject = KernelAssets::Load(templatePath);
     if (templateObject == nullptr) {
         CoreLogger::LogError(kModule, "no template to allocate at " + templatePath);
         return nullptr;
@@ -153,7 +141,7 @@ void ObjectPool::AddToPool(engine::GameObject* templateObject, int count) {
 }
 
 void ObjectPool::AddToPool(const std::string& templatePath, int count) {
-    engine::GameObject* templateObject = Loader()(templatePath);
+    engine::GameObject* templateObject = KernelAssets::Load(templatePath);
     if (templateObject == nullptr) {
         CoreLogger::LogError(kModule, "no template to pool at " + templatePath);
         return;

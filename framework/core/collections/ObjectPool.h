@@ -1,9 +1,9 @@
 #pragma once
 // ObjectPool: a component that reuses instances of template objects instead of creating and
 // destroying them. Instances are grouped by template (compared by identity); a template can also be
-// named by resource path, loaded once through the template loader and remembered. Idle instances
-// wait deactivated under the pool's own object and are reused first released, first taken. The
-// main context shares the pool on the kernel's object; main thread only.
+// named by resource path, loaded once through the kernel's assets (KernelAssets) and remembered. Idle
+// instances wait deactivated under the pool's own object and are reused first released, first taken. The main
+// context shares the pool on the kernel's object; main thread only.
 
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/MonoBehaviour.h"
@@ -22,11 +22,6 @@ namespace fw {
 class ObjectPool : public engine::MonoBehaviour {
     HF_COMPONENT(ObjectPool, "fw::ObjectPool")
 public:
-    // Loads a template by resource path; null when there is none. The kernel installs its asset
-    // manager's lookup; until then the engine's resources serve it.
-    using TemplateLoader = std::function<engine::GameObject*(const std::string& path)>;
-    static void set_TemplateLoader(TemplateLoader loader);
-
     ObjectPool() = default;
     // A copy starts with empty pools: instances belong to the pool that made them.
     ObjectPool(const ObjectPool& other) : engine::MonoBehaviour(other) {}

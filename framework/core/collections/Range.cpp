@@ -102,11 +102,11 @@ float Range::CurrentPercentage() const {
 }
 
 float Range::GetRandom() const {
-    return SharedRandom::Get().Range(min, max);
+    return SharedRandom::Range(min, max);
 }
 
 int Range::IntRandom() const {
-    return SharedRandom::Get().Range(static_cast<int>(min), static_cast<int>(max));
+    return SharedRandom::Range(static_cast<int>(min), static_cast<int>(max));
 }
 
 void Range::Negate() {

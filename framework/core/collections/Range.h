@@ -1,7 +1,7 @@
 #pragma once
 // Range: a number range with a current value kept clamped into it, for designers' data. `min` need
 // not be below `max` (only the constructor from a 2D vector orders them); clamping tests `min`
-// first. Random values come from the framework's shared generator (SharedRandom). Plain value.
+// first. Random values come from the framework's shared generator (the engine's Random). Plain value.
 
 #include "runtime/engine/math/Vector2.h"
 

@@ -107,7 +107,7 @@ struct IListExtensions {
         if (list.empty()) {
             throw std::out_of_range("GetRandomItem needs a list that is not empty");
         }
-        return list[static_cast<std::size_t>(SharedRandom::Get().Range(0, static_cast<int>(list.size())))];
+        return list[static_cast<std::size_t>(SharedRandom::Range(0, static_cast<int>(list.size())))];
     }
     // Visits the elements last to first, removing those the predicate holds for.
     template <class T, class P> static void RemoveAll(std::vector<T>& list, P predicate) {

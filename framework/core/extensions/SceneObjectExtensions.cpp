@@ -11,12 +11,10 @@ engine::Transform* TransformExtensions::GetRoot(engine::Transform* transform) {
     return transform;
 }
 
-std::vector<engine::Transform*> TransformExtensions::GetChildren(const engine::Transform* transform) {
-    std::vector<engine::Transform*> out;
+Generator<engine::Transform*> TransformExtensions::GetChildren(const engine::Transform* transform) {
     for (int i = 0; i < transform->childCount(); ++i) {
-        out.push_back(transform->GetChild(i));
+        co_yield transform->GetChild(i);
     }
-    return out;
 }
 
 engine::Transform* TransformExtensions::FindNode(engine::Transform* transform, const std::string& name,
@@ -50,23 +48,21 @@ std::string TransformExtensions::GetPath(const engine::Transform* transform) {
     return out;
 }
 
-std::vector<engine::Transform*> TransformExtensions::SelectSubtree(engine::Transform* transform) {
-    std::vector<engine::Transform*> out;
+Generator<engine::Transform*> TransformExtensions::SelectSubtree(engine::Transform* transform) {
     std::vector<engine::Transform*> stack{transform};
     while (!stack.empty()) {
         engine::Transform* node = stack.back();
         stack.pop_back();
-        out.push_back(node);
+        co_yield node;
         for (int i = 0; i < node->childCount(); ++i) {
             stack.push_back(node->GetChild(i));
         }
     }
-    return out;
 }
 
 engine::Transform* TransformExtensions::RemoveAllChildren(engine::Transform* transform) {
-    for (engine::Transform* child : GetChildren(transform)) {
-        engine::Object::Destroy(child->gameObject());
+    for (int i = 0; i < transform->childCount(); ++i) {
+        engine::Object::Destroy(transform->GetChild(i)->gameObject());
     }
     return transform;
 }

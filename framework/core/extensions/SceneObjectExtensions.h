@@ -2,13 +2,16 @@
 // Helpers over the engine's scene hierarchy: transforms as a tree (root, children, search by name,
 // the path and the subtree walks), scene objects with their components, and making component
 // objects. They hold no state, take the engine object they extend first and run on the main thread.
-// The subtree walks use an explicit stack: pre-order with siblings taken last to first. Sequences
-// are read when the call is made (a snapshot of that moment).
+// The subtree walks use an explicit stack: pre-order with siblings taken last to first. The sequences
+// are lazy (Generator): each step reads the tree as it is then, and a node's children are pushed
+// only when the element after it is asked for.
 
 #include "runtime/engine/core/Component.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Transform.h"
+
+#include "framework/core/extensions/Generator.h"
 
 #include <string>
 #include <vector>
@@ -18,7 +21,8 @@ namespace fw {
 struct TransformExtensions {
     // Follows the parents up; a node without a parent is its own root.
     static engine::Transform* GetRoot(engine::Transform* transform);
-    static std::vector<engine::Transform*> GetChildren(const engine::Transform* transform);
+    // The direct children in index order; the count is read again at each step.
+    static Generator<engine::Transform*> GetChildren(const engine::Transform* transform);
     // The node itself when its name matches (exact); otherwise, only when recursive, the first match
     // among the children in index order, each searched depth-first by the same rule. Null when none.
     static engine::Transform* FindNode(engine::Transform* transform, const std::string& name,
@@ -26,19 +30,17 @@ struct TransformExtensions {
     // One line per node from the root down: "{indent}{name}\n", one more tab per level.
     static std::string GetPath(const engine::Transform* transform);
     // Every node of the subtree in stack order, the receiver first.
-    static std::vector<engine::Transform*> SelectSubtree(engine::Transform* transform);
-    static std::vector<engine::Transform*> DFS(engine::Transform* transform) {
+    static Generator<engine::Transform*> SelectSubtree(engine::Transform* transform);
+    static Generator<engine::Transform*> DFS(engine::Transform* transform) {
         return SelectSubtree(transform);
     }
     // All components of type T of every node of the subtree, nodes in stack order.
-    template <class T> static std::vector<T*> GetComponentnsInSubtree(engine::Transform* transform) {
-        std::vector<T*> out;
+    template <class T> static Generator<T*> GetComponentnsInSubtree(engine::Transform* transform) {
         for (engine::Transform* node : SelectSubtree(transform)) {
             for (T* c : node->gameObject()->GetComponents<T>()) {
-                out.push_back(c);
+                co_yield c;
             }
         }
-        return out;
     }
     // Requests the destruction of every direct child's object (carried out at the end of the frame).
     static engine::Transform* RemoveAllChildren(engine::Transform* transform);
@@ -90,7 +92,7 @@ struct ComponentExtensions {
         engine::Object::DontDestroyOnLoad(component->gameObject());
         return component;
     }
-    template <class T> static std::vector<T*> GetComponentsInSubtree(engine::Component* component) {
+    template <class T> static Generator<T*> GetComponentsInSubtree(engine::Component* component) {
         return TransformExtensions::GetComponentnsInSubtree<T>(component->transform());
     }
 };

@@ -1,17 +1,16 @@
 #pragma once
-// The one random generator the framework's helpers draw from (random list items, random values of
-// ranges), so a seed set once makes their draws repeatable. Process-wide; main thread only.
+// The generator the framework's helpers draw from (random list items, random values of ranges): the
+// engine's process-wide random source, so one seed makes their draws repeatable. Main thread only.
 
-#include "runtime/base/Random.h"
+#include "runtime/engine/core/Random.h"
 
 namespace fw {
 
 struct SharedRandom {
-    static base::Random& Get() {
-        static base::Random random(0);
-        return random;
-    }
-    static void InitState(int seed) { Get().InitState(seed); }
+    // min when maxExclusive <= min.
+    static int Range(int min, int maxExclusive) { return engine::Random::Range(min, maxExclusive); }
+    // Both ends included.
+    static float Range(float min, float maxInclusive) { return engine::Random::Range(min, maxInclusive); }
 };
 
 } // namespace fw

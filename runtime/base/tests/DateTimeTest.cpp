@@ -229,6 +229,12 @@ TEST(DateTime, NowAndTodayComeFromTheWallClock) {
     EXPECT_EQ(DateTime::Now(), DateTime(2026, 3, 6, 6, 30, 0));
     // A text with only a time of day reads on today's date.
     EXPECT_EQ(DateTime::Parse("14:07"), DateTime(2026, 3, 6, 14, 7, 0));
+    clock->Advance(TimeSpan::FromHours(1));
+    EXPECT_EQ(DateTime::Now(), DateTime(2026, 3, 6, 7, 30, 0));
+    clock->Set(DateTime(2026, 3, 7, 9, 0, 0, DateTimeKind::Local));
+    EXPECT_EQ(DateTime::UtcNow(), DateTime(2026, 3, 7, 0, 0, 0));
+    clock->Set(DateTime(2026, 3, 7, 9, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(DateTime::Now(), DateTime(2026, 3, 7, 18, 0, 0));
 }
 
 TEST(DateTime, UnixTimeAndBinaryForms) {

@@ -448,7 +448,7 @@ TEST_F(ClientTest, StorageCallsSendTheirObjectsAndReadTheAnswers) {
     ASSERT_TRUE(Run(read));
     ASSERT_TRUE(read.IsCompletedSuccessfully()) << testsupport::DescribeTask(read);
     ASSERT_EQ(read.Result().objects.size(), 1u);
-    const ApiStorageObject& object = read.Result().objects[0];
+    const ApiStorageObject object = read.Result().objects[0];
     EXPECT_EQ(object.value, R"({"coins":5})");
     EXPECT_EQ(object.permission_read, 2);
     EXPECT_EQ(object.update_time, "t2");

@@ -286,6 +286,17 @@ TEST_F(SocketTest, AFailedConnectFailsItsTaskWithoutAClosedEvent) {
     EXPECT_TRUE(FailureOf<std::invalid_argument>(noSession).has_value());
 }
 
+TEST_F(SocketTest, DroppingTheSocketEndsEverythingThatWaitsOnIt) {
+    Connect();
+    auto follow = socket_->FollowUsersAsync({"u-2"});
+    auto close = socket_->CloseAsync();
+    socket_.reset();
+    ASSERT_TRUE(Run(follow));
+    ASSERT_TRUE(Run(close));
+    EXPECT_TRUE(FailureOf<SocketException>(follow).has_value());
+    EXPECT_TRUE(close.IsCompletedSuccessfully());
+}
+
 TEST_F(SocketTest, FollowBeforeConnectFailsWithNotConnected) {
     auto follow = socket_->FollowUsersAsync({"u-2"});
     ASSERT_TRUE(Run(follow));

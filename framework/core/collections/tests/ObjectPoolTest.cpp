@@ -1,4 +1,5 @@
 #include "framework/core/collections/ObjectPool.h"
+#include "framework/core/extensions/KernelAssets.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
 #include "testing/engine/EngineFixture.h"
@@ -17,10 +18,14 @@ protected:
         pool = poolObject->AddComponent<ObjectPool>();
         prefab = engine::GameObject::Create("Popup");
         loads = 0;
-        ObjectPool::set_TemplateLoader([this](const std::string& path) -> engine::GameObject* {
+        KernelAssets::Install([this](const std::string& path) -> engine::GameObject* {
             ++loads;
             return path == "Popups/Popup" ? prefab : nullptr;
         });
+    }
+    void TearDown() override {
+        KernelAssets::Uninstall();
+        EngineFixture::TearDown();
     }
     engine::GameObject* poolObject = nullptr;
     ObjectPool* pool = nullptr;

@@ -33,8 +33,8 @@ protected:
 };
 
 TEST_F(TreeTest, WalksPathsAndSearches) {
-    EXPECT_EQ(Names(TransformExtensions::SelectSubtree(a)), "ACBD");
-    EXPECT_EQ(Names(TransformExtensions::DFS(a)), "ACBD");
+    EXPECT_EQ(Names(TransformExtensions::SelectSubtree(a).ToList()), "ACBD");
+    EXPECT_EQ(Names(TransformExtensions::DFS(a).ToList()), "ACBD");
     EXPECT_EQ(TransformExtensions::GetPath(d), "A\n\tB\n\t\tD\n");
     EXPECT_EQ(TransformExtensions::GetPath(a), "A\n");
     EXPECT_EQ(SkeletonUtils::PrintSkeleton(b), " B\n\t D\n");
@@ -43,6 +43,27 @@ TEST_F(TreeTest, WalksPathsAndSearches) {
     EXPECT_EQ(TransformExtensions::FindNode(a, "D", true), d);
     engine::GameObject::Create("A", c); // a namesake below: the receiver matches first
     EXPECT_EQ(TransformExtensions::FindNode(a, "A", true), a);
+}
+
+TEST_F(TreeTest, WalksAreLazyAndSeeTheTreeAsItIsAtEachStep) {
+    auto walk = TransformExtensions::SelectSubtree(a);
+    std::string seen;
+    for (engine::Transform* node : walk) {
+        seen += node->gameObject()->name();
+        if (node == c) {
+            // Added below B before B is reached: the walk still finds it.
+            engine::GameObject::Create("E", b);
+        }
+    }
+    EXPECT_EQ(seen, "ACBED");
+    int children = 0;
+    for (engine::Transform* child : TransformExtensions::GetChildren(a)) {
+        (void)child;
+        if (++children == 1) {
+            engine::GameObject::Create("F", a); // the count is read again at each step
+        }
+    }
+    EXPECT_EQ(children, 3);
 }
 
 TEST_F(TreeTest, EulerToursAndLowestCommonAncestors) {
@@ -96,7 +117,7 @@ TEST_F(TreeTest, ComponentsAndObjects) {
     auto* marker = GameObjectExtensions::AddMissingComponent<Marker>(b->gameObject());
     EXPECT_EQ(GameObjectExtensions::AddMissingComponent<Marker>(b->gameObject()), marker);
     d->gameObject()->AddComponent<Marker>();
-    EXPECT_EQ(TransformExtensions::GetComponentnsInSubtree<Marker>(a).size(), 2u);
+    EXPECT_EQ(TransformExtensions::GetComponentnsInSubtree<Marker>(a).ToList().size(), 2u);
     EXPECT_EQ(GameObjectExtensions::GetComponentInImmediateChildren<Marker>(a->gameObject()), marker);
     EXPECT_EQ(GameObjectExtensions::GetComponentOrInterface<engine::MonoBehaviour>(b->gameObject()),
               static_cast<engine::MonoBehaviour*>(marker));

@@ -288,3 +288,38 @@ TEST_F(EnumerableActionTest, ErrorsPassToWhoeverAdvances) {
 
 } // namespace
 } // namespace fw
+
+namespace fw {
+namespace {
+
+class FactoryInstanceTest : public testsupport::TaskFixture {};
+
+TEST_F(FactoryInstanceTest, InstanceIsTheFirstFactoryOrAPersistentNewOne) {
+    // The fixture's factory was created first in this engine.
+    EXPECT_EQ(CoroutineFactory::Instance(), factory);
+    engine::Object::DestroyImmediate(host);
+    CoroutineFactory* made = CoroutineFactory::Instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->gameObject()->name(), "CoroutineFactory");
+    EXPECT_EQ(CoroutineFactory::Instance(), made);
+}
+
+TEST_F(FactoryInstanceTest, StartCoroutineOfAnActionRunsItsRoutine) {
+    int calls = 0;
+    auto action = EnumerableAction::Create([&] { ++calls; });
+    EXPECT_TRUE(factory->StartCoroutine(EnumerableActionPtr<>(action)).IsFinished());
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(FactoryInstanceTest, WaiterProgressFollowsRealTime) {
+    auto waiter = factory->GetWaiter(2.0f, 0);
+    waiter->Start(-1);
+    StepFrames(4, 0.25f); // the fixture's real clock moves with the frames
+    EXPECT_NEAR(waiter->Progress(), 0.5f, 1e-4f);
+    StepFrames(8, 0.25f);
+    EXPECT_FLOAT_EQ(waiter->Progress(), 1.0f);
+    EXPECT_FLOAT_EQ(factory->GetWaiter(0.0f, 3)->Progress(), 1.0f);
+}
+
+} // namespace
+} // namespace fw
