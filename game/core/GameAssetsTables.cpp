@@ -1,6 +1,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameIAPLinkedGLD.h"
 #include "game/core/GameResourceGLD.h"
+#include "game/core/GameUpgradesGLD.h"
 
 namespace game {
 
@@ -11,7 +12,21 @@ std::unique_ptr<GameGLDBase> MakeCoreTable(const std::string& name) {
     if (name == "resource") {
         return std::make_unique<GameResourceGLD>();
     }
+    if (name == "upgraded") {
+        return std::make_unique<GameUpgradesGLD>();
+    }
+    if (name == "PopupTexts") {
+        return std::make_unique<GamePopupTextsGLD>();
+    }
     return nullptr;
+}
+
+GameUpgradesGLD* GameAssetsControl::gameUpgradesGLD() {
+    return GetTable<GameUpgradesGLD>("upgraded");
+}
+
+GamePopupTextsGLD* GameAssetsControl::gamePopupTextsGLD() {
+    return GetTable<GamePopupTextsGLD>("PopupTexts");
 }
 
 GameIAPLinkedGLD* GameAssetsControl::gameIAPLinkedGLD() {
