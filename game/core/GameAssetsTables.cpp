@@ -1,3 +1,4 @@
+#include "game/core/GameActivitiesGLD.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameIAPLinkedGLD.h"
 #include "game/core/GameResourceGLD.h"
@@ -11,6 +12,9 @@ std::unique_ptr<GameGLDBase> MakeCoreTable(const std::string& name) {
     }
     if (name == "resource") {
         return std::make_unique<GameResourceGLD>();
+    }
+    if (name == "activities") {
+        return std::make_unique<GameActivitiesGLD>();
     }
     if (name == "upgraded") {
         return std::make_unique<GameUpgradesGLD>();
@@ -35,6 +39,14 @@ GameIAPLinkedGLD* GameAssetsControl::gameIAPLinkedGLD() {
 
 GameResourceGLD* GameAssetsControl::gameResourceGLD() {
     return GetTable<GameResourceGLD>("resource");
+}
+
+} // namespace game
+
+namespace game {
+
+GameActivitiesGLD* GameAssetsControl::gameActicitiesGLD() {
+    return GetTable<GameActivitiesGLD>("activities");
 }
 
 } // namespace game
