@@ -1,10 +1,14 @@
 #include "app/DemoPanel.h"
 
 #include "runtime/base/Format.h"
+#include "runtime/engine/anim/Animator.h"
+#include "runtime/engine/anim/RuntimeAnimatorController.h"
+#include "runtime/engine/anim/StateMachineBehaviour.h"
 #include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/input/InputSimulator.h"
+#include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/time/Time.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/Canvas.h"
@@ -36,6 +40,20 @@ void DemoPanel::Awake() {
     buttonObject->AddComponent<engine::Image>();
     buttonObject->AddComponent<engine::Button>()->onClick().AddListener([this] { OnClicked(); });
     button_ = rect;
+
+    auto* horse = engine::GameObject::Create("Horse", transform())->AddComponent<engine::Animator>();
+    horse->set_runtimeAnimatorController(
+        engine::Resources::Load<engine::RuntimeAnimatorController>("Demo/DemoHorse"));
+    horse->stateEvent.Subscribe([](const engine::AnimatorStateEvent& e) {
+        if (e.kind == engine::AnimatorStateEvent::Kind::Update) {
+            return;
+        }
+        engine::Debug::Log(
+            base::Format("DemoPanel: horse {0} {1} at frame {2}",
+                         e.kind == engine::AnimatorStateEvent::Kind::Enter ? "enters" : "leaves", e.stateName,
+                         engine::Time::frameCount()));
+    });
+    horse_ = horse;
 }
 
 void DemoPanel::Update() {
@@ -51,6 +69,9 @@ void DemoPanel::OnClicked() {
     ++clicks_;
     engine::Debug::Log(
         base::Format("DemoPanel: feed button clicked at frame {0}", engine::Time::frameCount()));
+    if (horse_) {
+        horse_->SetTrigger("Walk");
+    }
     engine::Ref<engine::RectTransform> button = button_;
     tween::Tween::To([button] { return button ? button->localScale() : engine::Vector3::one(); },
                      [button](engine::Vector3 s) {

@@ -1,13 +1,15 @@
 #pragma once
 // The demo scene's panel: an overlay canvas with one button that a scripted tap presses; the click
-// plays a tween on the button. Shows the UI, input and tweens working on the headless engine.
+// plays a tween on the button and sets the horse's animator walking, whose state events are logged.
+// Shows the UI, input, tweens and the animator working on the headless engine.
 
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
 namespace engine {
+class Animator;
 class RectTransform;
-}
+} // namespace engine
 
 namespace app {
 
@@ -22,6 +24,7 @@ public:
 private:
     void OnClicked();
     engine::Ref<engine::RectTransform> button_;
+    engine::Ref<engine::Animator> horse_;
     int clicks_ = 0;
 };
 
