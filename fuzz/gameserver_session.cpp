@@ -30,11 +30,13 @@ std::string_view Next(std::string_view& rest) {
 
 void CheckSession(const gameserver::Session& session) {
     const std::string text = session.ToString();
-    // Tokens long enough to be told apart from the rest of the text must not show in it.
+    // Tokens of the signed "header.payload.signature" form must not show in it (the text's own
+    // words and times have no dot; user id and name may hold anything).
     for (const std::string& token : {session.AuthToken(), session.RefreshToken()}) {
         const bool named = session.UserId().find(token) != std::string::npos ||
                            session.Username().find(token) != std::string::npos;
-        if (token.size() >= 24 && !named && text.find(token) != std::string::npos) {
+        if (token.size() >= 24 && token.find('.') != std::string::npos && !named &&
+            text.find(token) != std::string::npos) {
             std::abort();
         }
     }
