@@ -15,13 +15,38 @@ namespace {
 
 std::atomic<std::uint64_t> g_stamp{0};
 
+// Quotes and backslashes get a backslash; control characters are written as JSON escapes, so the
+// text always reads back (written raw, a line break made the document unreadable).
 void WriteEscaped(std::string& out, const std::string& text) {
     out += '"';
     for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
             out += '\\';
+            out += c;
+        } else if (u < 0x20) {
+            switch (c) {
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            default:
+                out += fmt::format("\\u{:04x}", u);
+            }
+        } else {
+            out += c;
         }
-        out += c;
     }
     out += '"';
 }

@@ -41,7 +41,7 @@ TEST(DataElement, WritesEscapesAndNumbersLikeTheFramework) {
         DataPrimitve::Value value;
         std::string json;
     } cases[] = {
-        {std::string("say \"hi\"\\now\nnext"), "\"say \\\"hi\\\"\\\\now\nnext\""},
+        {std::string("say \"hi\"\\now\nnext\t\x01"), "\"say \\\"hi\\\"\\\\now\\nnext\\t\\u0001\""},
         {std::numeric_limits<double>::quiet_NaN(), "\"NaN\""},
         {std::numeric_limits<double>::infinity(), "\"Infinity\""},
         {0.1, "0.1"},
@@ -56,6 +56,14 @@ TEST(DataElement, WritesEscapesAndNumbersLikeTheFramework) {
     auto obj = std::make_shared<DataObject>();
     obj->Add("k\"ey", DataPrimitve::Make(1.5));
     EXPECT_EQ(obj->ToString(), "{\"k\\\"ey\": 1.5}");
+}
+
+TEST(DataElement, TextWithControlCharactersReadsBackAfterAChange) {
+    auto root = DataElement::Parse(R"({"a":"line\nbreak"})");
+    root->Set("b", DataPrimitve::Make(std::string("tab\there")));
+    auto again = DataElement::Parse(root->ToString());
+    EXPECT_EQ(DataElement::ToText(again->Get("a")), "line\nbreak");
+    EXPECT_EQ(DataElement::ToText(again->Get("b")), "tab\there");
 }
 
 TEST(DataElement, MissingPartsGiveTheNullElement) {
