@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace studio {
@@ -147,6 +148,18 @@ public:
         for (std::size_t i = 0; i < std::min(keys.size(), values.size()); ++i) {
             this->insert_or_assign(keys[i], values[i]);
         }
+    }
+};
+
+// A set the engine can serialise as one list (repeated elements collapse when it is read back).
+template <class T> class SerializableHashSet : public std::unordered_set<T> {
+public:
+    std::vector<T> values;
+
+    void OnBeforeSerialize() { values.assign(this->begin(), this->end()); }
+    void OnAfterDeserialize() {
+        this->clear();
+        this->insert(values.begin(), values.end());
     }
 };
 
