@@ -8,9 +8,11 @@
 // is complete. Setters marked "saves" write at once.
 
 #include "framework/data/StateModel.h"
+#include "game/core/CsvParser2.h"
 #include "game/core/GameRecordData.h"
 #include "runtime/inject/Signal.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -147,6 +149,52 @@ public:
     int GetDiamonByCoin(int coins) const { return Convert(coins, diamondToCoin); }
     int GetDiamonByEnergy(int energyAmount) const { return Convert(energyAmount, diamondToEnergy); }
     int GetCoinByEnergy(int energyAmount) const { return Convert(energyAmount, coinToEnergy); }
+
+    // --- Missions, story and progress (missions are the JSON objects of the mission records:
+    // id, taskList, typeIndex, status; tasks: missionType, buildingType, activity,
+    // competitionLevel, status) ---
+    std::vector<json::Tree>& missionDatas() { return Data().missionDatas; }
+    void set_missionDatas(std::vector<json::Tree> value) { Data().missionDatas = std::move(value); }
+    json::Tree& lastFinishedMission() { return Data().lastFinishedMission; }
+    std::vector<std::string>& lasetGenericMissions() { return Data().lasetGenericMissions; }
+    std::vector<std::string>& finishedStoryList() { return Data().finishedStoryList; }
+    std::vector<std::string>& specialNcMission() { return Data().claimMission; }
+    std::vector<std::string>& laundryClothes() { return Data().laundryClothes; }
+    base::DateTime dailyMissionTime() { return Data().dailyMissionTime; }
+    void set_dailyMissionTime(base::DateTime value) { Data().dailyMissionTime = value; }
+    // Creates (and saves) an empty map when the record has none.
+    RecordMap<StoryStepData>& curStory();
+    std::vector<std::string>& newAvailableItems() { return Data().newAvailableItems; }
+    bool isNewAvailableItem(const std::string& itemId);
+    void RemoveNewAvailableItem(const std::string& itemId);
+    json::Tree& missionEventRecord() { return Data().missionEventRecord; }
+    void set_missionEventRecord(json::Tree value);
+    int SellTipIndex() { return GetInt("SellTipIndex"); }
+    void set_SellTipIndex(int value) { SetData("SellTipIndex", value); }
+    int LastCompetitionPlace() { return GetInt("LastCompetitionPlace"); }
+    void set_LastCompetitionPlace(int value) { SetData("LastCompetitionPlace", value); }
+    int FlowStep() { return Data().flowStep; }
+    void set_FlowStep(int value);
+    bool FlowCompleted() { return Data().flowStep > 6; }
+    bool DDNATutorialFinishList(const std::string& name);
+    void AddDDNATutorial(const std::string& name);
+    int GetDDNATutorialStepID(const std::string& eventName);
+    void AddDDNATutorialStepID(const std::string& eventName);
+    bool GetDDNAActivityDoing(const std::string& missionId);
+    void AddDDNAActivityDoing(const std::string& missionId);
+    void RemoveDDNAActivotyDoing(const std::string& missionId);
+    void RemoveDDNAActivotyDoingAll();
+
+    // Removes generic missions whose competition task points beyond the last competition level.
+    void CheckErrorMissions(int competitionMaxLevel = 28);
+    // Brings the open missions in line with the mission tables (no save; callers save).
+    void CorrectMissions();
+    // Builds a mission (and its tasks) from the rows of a mission table that carry its id; the
+    // missions part of the game registers it. Without it CorrectMissions changes nothing.
+    using MissionBuilder = std::function<json::Tree(const GLDRows& rows)>;
+    static void SetMissionBuilder(MissionBuilder builder);
+    // The mission of that id in a shipped mission table, or null.
+    static json::Tree FindMissionInTable(const std::string& tableName, const std::string& id);
 
     // The held record (for the other record operations and tests); replaced by an import.
     GameRecordData& Record() { return Data(); }
