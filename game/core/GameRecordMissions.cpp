@@ -154,6 +154,30 @@ void GameRecordStateModel::RemoveDDNAActivotyDoingAll() {
     SaveState();
 }
 
+std::vector<json::Tree>& GameRecordStateModel::FeedPlanList() {
+    if (!Data().FeedPlanList) {
+        Data().FeedPlanList.emplace();
+    }
+    return *Data().FeedPlanList;
+}
+
+std::vector<json::Tree>& GameRecordStateModel::GirlPicnicList() {
+    if (!Data().GirlPicnicList) {
+        Data().GirlPicnicList.emplace();
+    }
+    return *Data().GirlPicnicList;
+}
+
+bool GameRecordStateModel::IsSpecialOfferPackPurches(const std::string& tag) {
+    return Contains(Data().purchesSpecialOfferPack, tag);
+}
+
+void GameRecordStateModel::AddPurchesedSpecialOfferPack(const std::string& tag) {
+    if (!IsSpecialOfferPackPurches(tag)) {
+        Data().purchesSpecialOfferPack.push_back(tag);
+    }
+}
+
 void GameRecordStateModel::CheckErrorMissions(int competitionMaxLevel) {
     auto& missions = Data().missionDatas;
     for (std::size_t i = 0; i < missions.size();) {

@@ -196,6 +196,90 @@ public:
     // The mission of that id in a shipped mission table, or null.
     static json::Tree FindMissionInTable(const std::string& tableName, const std::string& id);
 
+    // --- Roles, inventory, offers, wheels and feature flags ---
+    std::optional<RoleData>& girl0() { return Data().girl0; }
+    void set_girl0(RoleData value) { Data().girl0 = std::move(value), SaveState(); }
+    std::optional<RoleData>& horse0() { return Data().horse0; }
+    void set_horse0(RoleData value) { Data().horse0 = std::move(value), SaveState(); }
+    json::Tree& jumpSkill() { return Data().jumpSkill; }
+    json::Tree& speedSkill() { return Data().speedSkill; }
+    json::Tree& staminaSkill() { return Data().staminaSkill; }
+    RecordMap<std::string>& selectHorseName() { return Data().selectHorseName; }
+    RecordMap<GameGoodsData>& gameGoods() { return Data()._GameGoods; }
+    RecordMap<GameGoodsData>& GameGoodsRecordDic() { return Data().GameGoodsRecordDic; }
+    void set_GameGoodsRecordDic(RecordMap<GameGoodsData> value) {
+        Data().GameGoodsRecordDic = std::move(value), SaveState();
+    }
+    // Both plans are created empty (not saved) when the record has none.
+    std::vector<json::Tree>& FeedPlanList();
+    std::vector<json::Tree>& GirlPicnicList();
+    base::DateTime specialOfferTime() { return Data().specialOfferTime; }
+    void set_specialOfferTime(base::DateTime value) { Data().specialOfferTime = value; }
+    base::DateTime dailyDealTime() { return Data().dailyDealTime; }
+    void set_dailyDealTime(base::DateTime value) { Data().dailyDealTime = value; }
+    RecordMap<base::DateTime>& rvOfferTime() { return Data().rvOfferTime; }
+    RecordMap<base::DateTime>& suitPackTimes() { return Data().suitPackTimes; }
+    RecordMap<base::DateTime>& suitPackTimesNotifications() { return Data().suitPackTimesNotifications; }
+    bool IsSpecialOfferPackPurches(const std::string& tag);
+    void AddPurchesedSpecialOfferPack(const std::string& tag);
+    bool OpenHorseHairCategory() { return Data().isOpenHorseHairCategory; }
+    void set_OpenHorseHairCategory(bool value) { Data().isOpenHorseHairCategory = value, SaveState(); }
+    base::DateTime NextDailySpinTime() { return Data().nextDailySpinTime; }
+    void set_NextDailySpinTime(base::DateTime value) { Data().nextDailySpinTime = value; }
+    RecordMap<json::Tree>& DailySpinDataDic() { return Data().dailySpinDataDic; }
+    void set_DailySpinDataDic(RecordMap<json::Tree> value) {
+        Data().dailySpinDataDic = std::move(value), SaveState();
+    }
+    RecordMap<json::Tree>& GraySpinDataDic() { return Data().graydailySpinDataDic; }
+    void set_GraySpinDataDic(RecordMap<json::Tree> value) {
+        Data().graydailySpinDataDic = std::move(value), SaveState();
+    }
+    RecordMap<json::Tree>& PremiumSpinDataDic() { return Data().premiumSpinDataDic; }
+    void set_PremiumSpinDataDic(RecordMap<json::Tree> value) {
+        Data().premiumSpinDataDic = std::move(value), SaveState();
+    }
+    RecordMap<json::Tree>& PremiumDoubleSpinData() { return Data().premiumDoubleSpinData; }
+    void set_PremiumDoubleSpinData(RecordMap<json::Tree> value) {
+        Data().premiumDoubleSpinData = std::move(value), SaveState();
+    }
+    RecordMap<json::Tree>& PremiumGoldWedgeSpinData() { return Data().premiumGoldWedgeSpinData; }
+    void set_PremiumGoldWedgeSpinData(RecordMap<json::Tree> value) {
+        Data().premiumGoldWedgeSpinData = std::move(value), SaveState();
+    }
+    bool IsCanpremiumSPin() { return Data().isCanPremiumSPin; }
+    void set_IsCanpremiumSPin(bool value) { Data().isCanPremiumSPin = value, SaveState(); }
+    bool IsAutoOpenPremiumSPin() { return Data().isAutoOpenPremiumSPin; }
+    void set_IsAutoOpenPremiumSPin(bool value) { Data().isAutoOpenPremiumSPin = value, SaveState(); }
+    bool IsPurchesPremiumSPinWheel() { return Data().isPurchesPremiumSPinWheel; }
+    void set_IsPurchesPremiumSPinWheel(bool value) { Data().isPurchesPremiumSPinWheel = value, SaveState(); }
+    bool IsCanShowSpinWheel() { return Data().isCanShowSpinWheel; }
+    void set_IsCanShowSpinWheel(bool value) { Data().isCanShowSpinWheel = value, SaveState(); }
+    bool IsFirstOPenSpinWheel() { return Data().isFirstOPenSpinWheel; }
+    void set_IsFirstOPenSpinWheel(bool value) { Data().isFirstOPenSpinWheel = value, SaveState(); }
+    bool IsFirstSpin() { return Data().isFirstSpin; }
+    void set_IsFirstSpin(bool value) { Data().isFirstSpin = value, SaveState(); }
+    int SpinPremiumCount() { return Data().spinPremiumCount; }
+    void set_SpinPremiumCount(int value) { Data().spinPremiumCount = value, SaveState(); }
+    int SpinWheelState() { return GetInt("SpinWheelState"); }
+    void set_SpinWheelState(int value) { SetData("SpinWheelState", value); }
+    RecordMap<fw::Pair<int, int>>& AwardDataDic() { return Data().awardDataDic; }
+    void set_AwardDataDic(RecordMap<fw::Pair<int, int>> value) {
+        Data().awardDataDic = std::move(value), SaveState();
+    }
+    RecordMap<std::string>& inviteReceiveUsers() { return Data().inviteReceiveUsers; }
+    RecordMap<std::string>& inviteSentUsers() { return Data().inviteSentUsers; }
+    std::vector<int>& tipBuildings() { return Data().tipBuildings; }
+    int truckTimes() { return Data().truckTimes; }
+    void set_truckTimes(int value) { Data().truckTimes = value, SaveState(); }
+    int truckCostTimes() { return Data().truckCostTimes; }
+    void set_truckCostTimes(int value) { Data().truckCostTimes = value, SaveState(); }
+    bool EndCleanHorseFirst() { return Data().EndCleanHorseFirst; }
+    void set_EndCleanHorseFirst(bool value) { Data().EndCleanHorseFirst = value; }
+    bool FreeRideNeedBoyUnit() { return Data().FreeRideNeedBoyUnit; }
+    void set_FreeRideNeedBoyUnit(bool value) { Data().FreeRideNeedBoyUnit = value, SaveState(); }
+    bool DressageMiniGameFtue() { return Data().DressageMiniGameFTUE; }
+    void set_DressageMiniGameFtue(bool value) { Data().DressageMiniGameFTUE = value, SaveState(); }
+
     // The held record (for the other record operations and tests); replaced by an import.
     GameRecordData& Record() { return Data(); }
 

@@ -120,3 +120,28 @@ TEST_F(MissionRepairTest, ProgressBookkeeping) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MissionRepairTest, FeatureAccessorsSaveWhereTheyShould) {
+    const std::string before =
+        fw::testdata::QueryText(dbFile, "SELECT state_data FROM state WHERE state_id = 'GameRecordState'");
+    model->AddPurchesedSpecialOfferPack("winter_pack");
+    model->AddPurchesedSpecialOfferPack("winter_pack");
+    EXPECT_EQ(model->Record().purchesSpecialOfferPack.size(), 1u);
+    model->Record().FeedPlanList.reset();
+    EXPECT_TRUE(model->FeedPlanList().empty());
+    EXPECT_TRUE(model->Record().FeedPlanList.has_value());
+    EXPECT_EQ(
+        fw::testdata::QueryText(dbFile, "SELECT state_data FROM state WHERE state_id = 'GameRecordState'"),
+        before);
+    model->set_girl0(game::RoleData{});
+    model->girl0()->name = "Changed in place";
+    model->set_IsFirstSpin(false);
+    const std::string stored =
+        fw::testdata::QueryText(dbFile, "SELECT state_data FROM state WHERE state_id = 'GameRecordState'");
+    EXPECT_NE(stored.find(R"("isFirstSpin":false)"), std::string::npos);
+    EXPECT_NE(stored.find(R"("name":"Changed in place")"), std::string::npos) << "saved by the later write";
+}
+
+} // namespace
