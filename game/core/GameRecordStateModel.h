@@ -8,9 +8,11 @@
 // is complete. Setters marked "saves" write at once.
 
 #include "framework/data/StateModel.h"
+#include "game/core/CsvParser2.h"
 #include "game/core/GameRecordData.h"
 #include "runtime/inject/Signal.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -147,6 +149,136 @@ public:
     int GetDiamonByCoin(int coins) const { return Convert(coins, diamondToCoin); }
     int GetDiamonByEnergy(int energyAmount) const { return Convert(energyAmount, diamondToEnergy); }
     int GetCoinByEnergy(int energyAmount) const { return Convert(energyAmount, coinToEnergy); }
+
+    // --- Missions, story and progress (missions are the JSON objects of the mission records:
+    // id, taskList, typeIndex, status; tasks: missionType, buildingType, activity,
+    // competitionLevel, status) ---
+    std::vector<json::Tree>& missionDatas() { return Data().missionDatas; }
+    void set_missionDatas(std::vector<json::Tree> value) { Data().missionDatas = std::move(value); }
+    json::Tree& lastFinishedMission() { return Data().lastFinishedMission; }
+    std::vector<std::string>& lasetGenericMissions() { return Data().lasetGenericMissions; }
+    std::vector<std::string>& finishedStoryList() { return Data().finishedStoryList; }
+    std::vector<std::string>& specialNcMission() { return Data().claimMission; }
+    std::vector<std::string>& laundryClothes() { return Data().laundryClothes; }
+    base::DateTime dailyMissionTime() { return Data().dailyMissionTime; }
+    void set_dailyMissionTime(base::DateTime value) { Data().dailyMissionTime = value; }
+    // Creates (and saves) an empty map when the record has none.
+    RecordMap<StoryStepData>& curStory();
+    std::vector<std::string>& newAvailableItems() { return Data().newAvailableItems; }
+    bool isNewAvailableItem(const std::string& itemId);
+    void RemoveNewAvailableItem(const std::string& itemId);
+    json::Tree& missionEventRecord() { return Data().missionEventRecord; }
+    void set_missionEventRecord(json::Tree value);
+    int SellTipIndex() { return GetInt("SellTipIndex"); }
+    void set_SellTipIndex(int value) { SetData("SellTipIndex", value); }
+    int LastCompetitionPlace() { return GetInt("LastCompetitionPlace"); }
+    void set_LastCompetitionPlace(int value) { SetData("LastCompetitionPlace", value); }
+    int FlowStep() { return Data().flowStep; }
+    void set_FlowStep(int value);
+    bool FlowCompleted() { return Data().flowStep > 6; }
+    bool DDNATutorialFinishList(const std::string& name);
+    void AddDDNATutorial(const std::string& name);
+    int GetDDNATutorialStepID(const std::string& eventName);
+    void AddDDNATutorialStepID(const std::string& eventName);
+    bool GetDDNAActivityDoing(const std::string& missionId);
+    void AddDDNAActivityDoing(const std::string& missionId);
+    void RemoveDDNAActivotyDoing(const std::string& missionId);
+    void RemoveDDNAActivotyDoingAll();
+
+    // Removes generic missions whose competition task points beyond the last competition level.
+    void CheckErrorMissions(int competitionMaxLevel = 28);
+    // Brings the open missions in line with the mission tables (no save; callers save).
+    void CorrectMissions();
+    // Builds a mission (and its tasks) from the rows of a mission table that carry its id; the
+    // missions part of the game registers it. Without it CorrectMissions changes nothing.
+    using MissionBuilder = std::function<json::Tree(const GLDRows& rows)>;
+    static void SetMissionBuilder(MissionBuilder builder);
+    // The mission of that id in a shipped mission table, or null.
+    static json::Tree FindMissionInTable(const std::string& tableName, const std::string& id);
+
+    // --- Roles, inventory, offers, wheels and feature flags ---
+    std::optional<RoleData>& girl0() { return Data().girl0; }
+    void set_girl0(RoleData value) { Data().girl0 = std::move(value), SaveState(); }
+    std::optional<RoleData>& horse0() { return Data().horse0; }
+    void set_horse0(RoleData value) { Data().horse0 = std::move(value), SaveState(); }
+    json::Tree& jumpSkill() { return Data().jumpSkill; }
+    json::Tree& speedSkill() { return Data().speedSkill; }
+    json::Tree& staminaSkill() { return Data().staminaSkill; }
+    RecordMap<std::string>& selectHorseName() { return Data().selectHorseName; }
+    RecordMap<GameGoodsData>& gameGoods() { return Data()._GameGoods; }
+    RecordMap<GameGoodsData>& GameGoodsRecordDic() { return Data().GameGoodsRecordDic; }
+    void set_GameGoodsRecordDic(RecordMap<GameGoodsData> value) {
+        Data().GameGoodsRecordDic = std::move(value), SaveState();
+    }
+    // Both plans are created empty (not saved) when the record has none.
+    std::vector<json::Tree>& FeedPlanList();
+    std::vector<json::Tree>& GirlPicnicList();
+    base::DateTime specialOfferTime() { return Data().specialOfferTime; }
+    void set_specialOfferTime(base::DateTime value) { Data().specialOfferTime = value; }
+    base::DateTime dailyDealTime() { return Data().dailyDealTime; }
+    void set_dailyDealTime(base::DateTime value) { Data().dailyDealTime = value; }
+    RecordMap<base::DateTime>& rvOfferTime() { return Data().rvOfferTime; }
+    RecordMap<base::DateTime>& suitPackTimes() { return Data().suitPackTimes; }
+    RecordMap<base::DateTime>& suitPackTimesNotifications() { return Data().suitPackTimesNotifications; }
+    bool IsSpecialOfferPackPurches(const std::string& tag);
+    void AddPurchesedSpecialOfferPack(const std::string& tag);
+    bool OpenHorseHairCategory() { return Data().isOpenHorseHairCategory; }
+    void set_OpenHorseHairCategory(bool value) { Data().isOpenHorseHairCategory = value, SaveState(); }
+    base::DateTime NextDailySpinTime() { return Data().nextDailySpinTime; }
+    void set_NextDailySpinTime(base::DateTime value) { Data().nextDailySpinTime = value; }
+    RecordMap<json::Tree>& DailySpinDataDic() { return Data().dailySpinDataDic; }
+    void set_DailySpinDataDic(RecordMap<json::Tree> value) {
+        Data().dailySpinDataDic = std::move(value), SaveState();
+    }
+    RecordMap<json::Tree>& GraySpinDataDic() { return Data().graydailySpinDataDic; }
+    void set_GraySpinDataDic(RecordMap<json::Tree> value) {
+        Data().graydailySpinDataDic = std::move(value), SaveState();
+    }
+    RecordMap<json::Tree>& PremiumSpinDataDic() { return Data().premiumSpinDataDic; }
+    void set_PremiumSpinDataDic(RecordMap<json::Tree> value) {
+        Data().premiumSpinDataDic = std::move(value), SaveState();
+    }
+    RecordMap<json::Tree>& PremiumDoubleSpinData() { return Data().premiumDoubleSpinData; }
+    void set_PremiumDoubleSpinData(RecordMap<json::Tree> value) {
+        Data().premiumDoubleSpinData = std::move(value), SaveState();
+    }
+    RecordMap<json::Tree>& PremiumGoldWedgeSpinData() { return Data().premiumGoldWedgeSpinData; }
+    void set_PremiumGoldWedgeSpinData(RecordMap<json::Tree> value) {
+        Data().premiumGoldWedgeSpinData = std::move(value), SaveState();
+    }
+    bool IsCanpremiumSPin() { return Data().isCanPremiumSPin; }
+    void set_IsCanpremiumSPin(bool value) { Data().isCanPremiumSPin = value, SaveState(); }
+    bool IsAutoOpenPremiumSPin() { return Data().isAutoOpenPremiumSPin; }
+    void set_IsAutoOpenPremiumSPin(bool value) { Data().isAutoOpenPremiumSPin = value, SaveState(); }
+    bool IsPurchesPremiumSPinWheel() { return Data().isPurchesPremiumSPinWheel; }
+    void set_IsPurchesPremiumSPinWheel(bool value) { Data().isPurchesPremiumSPinWheel = value, SaveState(); }
+    bool IsCanShowSpinWheel() { return Data().isCanShowSpinWheel; }
+    void set_IsCanShowSpinWheel(bool value) { Data().isCanShowSpinWheel = value, SaveState(); }
+    bool IsFirstOPenSpinWheel() { return Data().isFirstOPenSpinWheel; }
+    void set_IsFirstOPenSpinWheel(bool value) { Data().isFirstOPenSpinWheel = value, SaveState(); }
+    bool IsFirstSpin() { return Data().isFirstSpin; }
+    void set_IsFirstSpin(bool value) { Data().isFirstSpin = value, SaveState(); }
+    int SpinPremiumCount() { return Data().spinPremiumCount; }
+    void set_SpinPremiumCount(int value) { Data().spinPremiumCount = value, SaveState(); }
+    int SpinWheelState() { return GetInt("SpinWheelState"); }
+    void set_SpinWheelState(int value) { SetData("SpinWheelState", value); }
+    RecordMap<fw::Pair<int, int>>& AwardDataDic() { return Data().awardDataDic; }
+    void set_AwardDataDic(RecordMap<fw::Pair<int, int>> value) {
+        Data().awardDataDic = std::move(value), SaveState();
+    }
+    RecordMap<std::string>& inviteReceiveUsers() { return Data().inviteReceiveUsers; }
+    RecordMap<std::string>& inviteSentUsers() { return Data().inviteSentUsers; }
+    std::vector<int>& tipBuildings() { return Data().tipBuildings; }
+    int truckTimes() { return Data().truckTimes; }
+    void set_truckTimes(int value) { Data().truckTimes = value, SaveState(); }
+    int truckCostTimes() { return Data().truckCostTimes; }
+    void set_truckCostTimes(int value) { Data().truckCostTimes = value, SaveState(); }
+    bool EndCleanHorseFirst() { return Data().EndCleanHorseFirst; }
+    void set_EndCleanHorseFirst(bool value) { Data().EndCleanHorseFirst = value; }
+    bool FreeRideNeedBoyUnit() { return Data().FreeRideNeedBoyUnit; }
+    void set_FreeRideNeedBoyUnit(bool value) { Data().FreeRideNeedBoyUnit = value, SaveState(); }
+    bool DressageMiniGameFtue() { return Data().DressageMiniGameFTUE; }
+    void set_DressageMiniGameFtue(bool value) { Data().DressageMiniGameFTUE = value, SaveState(); }
 
     // The held record (for the other record operations and tests); replaced by an import.
     GameRecordData& Record() { return Data(); }

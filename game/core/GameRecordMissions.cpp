@@ -1,0 +1,272 @@
+#include "game/core/GameGLDDefine.h"
+#include "game/core/GameRecordStateModel.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/resources/Resources.h"
+#include "runtime/engine/resources/TextAsset.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+constexpr int kStatusNone = 0;
+constexpr int kStatusClaim = 2;
+constexpr int kStatusComplete = 3;
+constexpr int kCompetitionTask = 30;
+
+GameRecordStateModel::MissionBuilder& Builder() {
+    static GameRecordStateModel::MissionBuilder builder;
+    return builder;
+}
+
+int IntOf(const json::Tree& object, const char* key, int fallback = 0) {
+    if (!object.is_object()) {
+        return fallback;
+    }
+    auto it = object.find(key);
+    return it != object.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+
+std::string IdOf(const json::Tree& mission) {
+    if (!mission.is_object()) {
+        return {};
+    }
+    auto it = mission.find("id");
+    return it != mission.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+const json::Tree& TasksOf(const json::Tree& mission) {
+    static const json::Tree kNoTasks = json::Tree::array();
+    if (!mission.is_object()) {
+        return kNoTasks;
+    }
+    auto it = mission.find("taskList");
+    return it != mission.end() && it->is_array() ? *it : kNoTasks;
+}
+
+bool SameTasks(const json::Tree& stored, const json::Tree& table) {
+    const json::Tree& a = TasksOf(stored);
+    const json::Tree& b = TasksOf(table);
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        for (const char* key : {"missionType", "activity", "buildingType"}) {
+            if (IntOf(a[i], key, -1) != IntOf(b[i], key, -1)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+} // namespace
+
+RecordMap<StoryStepData>& GameRecordStateModel::curStory() {
+    if (!Data().curStory) {
+        Data().curStory.emplace();
+        SaveState();
+    }
+    return *Data().curStory;
+}
+
+bool GameRecordStateModel::isNewAvailableItem(const std::string& itemId) {
+    return Contains(Data().newAvailableItems, itemId);
+}
+
+void GameRecordStateModel::RemoveNewAvailableItem(const std::string& itemId) {
+    auto& items = Data().newAvailableItems;
+    auto it = std::find(items.begin(), items.end(), itemId);
+    if (it != items.end()) {
+        items.erase(it);
+        SaveState();
+    }
+}
+
+void GameRecordStateModel::set_missionEventRecord(json::Tree value) {
+    Data().missionEventRecord = std::move(value);
+    SaveState();
+}
+
+void GameRecordStateModel::set_FlowStep(int value) {
+    Data().flowStep = value;
+    SaveState();
+}
+
+bool GameRecordStateModel::DDNATutorialFinishList(const std::string& name) {
+    return Contains(Data().ddnaTutorialName, name);
+}
+
+void GameRecordStateModel::AddDDNATutorial(const std::string& name) {
+    if (!DDNATutorialFinishList(name)) {
+        Data().ddnaTutorialName.push_back(name);
+        SaveState();
+    }
+}
+
+int GameRecordStateModel::GetDDNATutorialStepID(const std::string& eventName) {
+    const int* step = Data().ddnaTutorialStep.get(eventName);
+    return step ? *step + 1 : 1;
+}
+
+void GameRecordStateModel::AddDDNATutorialStepID(const std::string& eventName) {
+    auto& steps = Data().ddnaTutorialStep;
+    int* step = steps.get(eventName);
+    if (step) {
+        ++*step;
+    } else {
+        steps.emplace(eventName, 1);
+    }
+    SaveState();
+}
+
+bool GameRecordStateModel::GetDDNAActivityDoing(const std::string& missionId) {
+    return Contains(Data().ddnaActivotyDoing, missionId);
+}
+
+void GameRecordStateModel::AddDDNAActivityDoing(const std::string& missionId) {
+    if (GetDDNAActivityDoing(missionId)) {
+        engine::Debug::LogError("已经包含 ： " + missionId);
+        return;
+    }
+    Data().ddnaActivotyDoing.push_back(missionId);
+    SaveState();
+}
+
+void GameRecordStateModel::RemoveDDNAActivotyDoing(const std::string& missionId) {
+    auto& list = Data().ddnaActivotyDoing;
+    auto it = std::find(list.begin(), list.end(), missionId);
+    if (it == list.end()) {
+        engine::Debug::LogError("不包含 ： " + missionId);
+        return;
+    }
+    list.erase(it);
+    SaveState();
+}
+
+void GameRecordStateModel::RemoveDDNAActivotyDoingAll() {
+    Data().ddnaActivotyDoing.clear();
+    SaveState();
+}
+
+std::vector<json::Tree>& GameRecordStateModel::FeedPlanList() {
+    if (!Data().FeedPlanList) {
+        Data().FeedPlanList.emplace();
+    }
+    return *Data().FeedPlanList;
+}
+
+std::vector<json::Tree>& GameRecordStateModel::GirlPicnicList() {
+    if (!Data().GirlPicnicList) {
+        Data().GirlPicnicList.emplace();
+    }
+    return *Data().GirlPicnicList;
+}
+
+bool GameRecordStateModel::IsSpecialOfferPackPurches(const std::string& tag) {
+    return Contains(Data().purchesSpecialOfferPack, tag);
+}
+
+void GameRecordStateModel::AddPurchesedSpecialOfferPack(const std::string& tag) {
+    if (!IsSpecialOfferPackPurches(tag)) {
+        Data().purchesSpecialOfferPack.push_back(tag);
+    }
+}
+
+void GameRecordStateModel::CheckErrorMissions(int competitionMaxLevel) {
+    auto& missions = Data().missionDatas;
+    for (std::size_t i = 0; i < missions.size();) {
+        bool remove = false;
+        if (IntOf(missions[i], "typeIndex") == 2) {
+            for (const auto& task : TasksOf(missions[i])) {
+                remove = remove || (IntOf(task, "missionType") == kCompetitionTask &&
+                                    IntOf(task, "competitionLevel") >= competitionMaxLevel);
+            }
+        }
+        if (remove) {
+            missions.erase(missions.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+}
+
+void GameRecordStateModel::SetMissionBuilder(MissionBuilder builder) {
+    Builder() = std::move(builder);
+}
+
+json::Tree GameRecordStateModel::FindMissionInTable(const std::string& tableName, const std::string& id) {
+    if (!Builder()) {
+        return nullptr;
+    }
+    auto* asset = engine::Resources::Load<engine::TextAsset>(GameGLDDefine::GetGLDResourcePath(tableName));
+    if (asset == nullptr) {
+        return nullptr;
+    }
+    const GLDRows rows = CsvParser2::Parse(asset->text());
+    GLDRows matching;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        if (rows[r].size() > 2 && rows[r][2] == id) {
+            matching.push_back(rows[r]);
+        }
+    }
+    return matching.empty() ? json::Tree(nullptr) : Builder()(matching);
+}
+
+void GameRecordStateModel::CorrectMissions() {
+    if (!Builder()) {
+        engine::Debug::LogWarning("GameRecordStateModel->CorrectMissions: no mission reader is registered; "
+                                  "the missions are kept as stored");
+        return;
+    }
+    auto& missions = Data().missionDatas;
+    std::vector<json::Tree> replacements;
+    for (std::size_t i = 0; i < missions.size();) {
+        json::Tree& mission = missions[i];
+        const std::string id = IdOf(mission);
+        json::Tree found = nullptr;
+        if (id.find('N') != std::string::npos) {
+            found = FindMissionInTable(GameGLDDefine::GLD_NAME_NaMission, id);
+        } else if (id.find('D') != std::string::npos) {
+            found = FindMissionInTable(GameGLDDefine::GLD_NAME_DaMission, id);
+            if (found.is_object()) {
+                found["typeIndex"] = 1;
+            }
+        }
+        if (!found.is_object()) {
+            if (id.find('G') == std::string::npos && mission.is_object()) {
+                auto tasks = mission.find("taskList");
+                if (tasks != mission.end() && tasks->is_array()) {
+                    for (auto& task : *tasks) {
+                        if (task.is_object()) {
+                            task["status"] = kStatusComplete;
+                        }
+                    }
+                }
+                if (IntOf(mission, "status") == kStatusNone) {
+                    mission["status"] = kStatusClaim;
+                }
+            }
+            ++i;
+            continue;
+        }
+        if (SameTasks(mission, found)) {
+            ++i;
+            continue;
+        }
+        engine::Debug::LogError("QQQQQQ Correct Missions id " + id);
+        missions.erase(missions.begin() + static_cast<std::ptrdiff_t>(i));
+        replacements.push_back(std::move(found));
+    }
+    engine::Debug::LogError("QQQQQQ Correct Missions Amount " + std::to_string(replacements.size()));
+    for (auto& replacement : replacements) {
+        missions.push_back(std::move(replacement));
+    }
+}
+
+} // namespace game
