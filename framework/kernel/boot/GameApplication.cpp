@@ -13,6 +13,7 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/resources/TextAsset.h"
+#include "runtime/engine/scenes/SceneManager.h"
 #include "runtime/engine/time/Time.h"
 
 #include <algorithm>
@@ -139,6 +140,8 @@ void GameApplication::Awake() {
                        (kDevelopmentBuild ? "True" : "False"));
     engine::Debug::set_filterLogType(kDevelopmentBuild ? engine::LogType::Log : engine::LogType::Warning);
     CreateModuleContainer();
+    _engineLevelLoaded = engine::SceneManager::sceneLoaded().SubscribeScoped(
+        [this](engine::Scene scene, engine::LoadSceneMode) { _levelLoaded.Raise(scene.buildIndex()); });
 }
 
 GameApplication* GameApplication::Instance() {
