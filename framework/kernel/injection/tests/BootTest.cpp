@@ -1,5 +1,6 @@
 // The whole start: first scene, kernel start-up, injection root, start chain, opening scene.
 #include "framework/core/logging/CoreLogger.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "framework/kernel/boot/GameApplication.h"
 #include "framework/kernel/boot/GameInitializer.h"
 #include "framework/kernel/boot/Module.h"
@@ -10,11 +11,13 @@
 #include "framework/services/BackButtonService.h"
 #include "framework/services/NullServices.h"
 #include "platform/AnalyticsService.h"
+#include "platform/NullProviders.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/scenes/SceneManager.h"
 #include "runtime/engine/scenes/SceneRegistry.h"
+#include "runtime/inject/Context.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +92,7 @@ protected:
         fw::GameApplication::ResetStaticsForTests();
         fw::CoreLogger::ResetForTests();
         fw::CoreLogger::set_Enabled(true);
+        fw::BuildSettings::set_DevelopmentBuild(true);
         initDoneHandlers_ = fw::GameApplication::InitDone().Count();
         engine::Templates::Register("Framework/Lumora_Application", [] {
             auto* root = engine::GameObject::Create("Lumora_Application");
@@ -105,6 +109,7 @@ protected:
         hftest::EngineFixture::TearDown();
         fw::CoreLogger::ResetForTests();
         fw::GameApplication::ResetStaticsForTests();
+        fw::BuildSettings::Reset();
     }
     // The first scene's initializer object, made the way a scene builds it.
     engine::GameObject* FirstScene(std::function<void(engine::GameObject*)> extra = {}) {
@@ -243,6 +248,41 @@ TEST_F(BootTest, ALateStartUpWarnsOncePerTimeoutNotEveryFrame) {
         warnings += line.message.find("timeout in creating GameApplication object") != std::string::npos;
     }
     EXPECT_EQ(warnings, 2);
+}
+
+TEST_F(BootTest, TheDebugCanvasExistsOnlyInDevelopmentBuildsEvenWithoutServerConfiguration) {
+    engine::Templates::Register("Debug/DebugCanvas",
+                                [] { return engine::GameObject::Create("DebugCanvas"); });
+    // No connection document: "server" and "serverDev" both read "N/A".
+    for (const bool development : {false, true}) {
+        SCOPED_TRACE(development);
+        fw::BuildSettings::set_DevelopmentBuild(development);
+        auto* root = engine::GameObject::Create("Root");
+        {
+            inject::Context context(root);
+            auto& b = context.injectionBinder();
+            b.Bind<fw::InitDoneSignal>().ToSingleton();
+            b.Bind<fw::IBillingService>().To<fw::NullBillingService>();
+            b.Bind<fw::ModelSyncService>().ToSingleton();
+            b.Bind<fw::SocialSync>().ToSingleton();
+            b.Bind<fw::ISocialService>().To<fw::NullSocialProvider>();
+            b.Bind<fw::ISocialNetworkService>().To<fw::NullSocialNetworkProvider>();
+            b.Bind<fw::INotificationService>().To<fw::NullNotificationService>();
+            b.Bind<fw::ConfigurationService>().ToSingleton();
+            b.Bind<fw::SceneManagerEvents>().ToSingleton();
+            b.Bind<fw::SceneLoadedSignal>().ToSingleton();
+            b.Bind<fw::FirstSceneLoadedSignal>().ToSingleton();
+            b.Bind<fw::GamePausedSignal>().ToSingleton();
+            b.Bind<fw::GameQuitSignal>().ToSingleton();
+            b.Bind<platform::ICrashTools>().To<platform::NullLpxCrashTools>();
+            auto command = b.Create<fw::InitCommand>();
+            command->configurationService->Init();
+            command->Execute();
+        }
+        EXPECT_EQ(engine::GameObject::Find("DebugCanvas(Clone)") != nullptr, development);
+        engine::Object::DestroyImmediate(root);
+    }
+    engine::Templates::Unregister("Debug/DebugCanvas");
 }
 
 TEST_F(BootTest, AFailedPreInitialisationQuitsWithoutStartingTheKernel) {
