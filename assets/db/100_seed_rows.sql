@@ -29,3 +29,11 @@ INSERT INTO sync_info (sync_info_key, sync_info_value) VALUES
     ('maxProgress', '0'),
     ('createdDate', ''),
     ('configVersion', '');
+
+-- General parameters a new database ships with, at the values their readers fall back to; the
+-- server sync replaces them with the live values.
+INSERT INTO general_parameter_config (general_parameter_config_id, general_parameter_config_data) VALUES
+    ('EnergySystemMaxCharge', '{"id":"EnergySystemMaxCharge","type":"int","value":"0","description":"energy held when full"}'),
+    ('EnergySystemRechargeTime', '{"id":"EnergySystemRechargeTime","type":"string","value":"300","description":"seconds per energy unit"}'),
+    ('AutoInitBilling', '{"id":"AutoInitBilling","type":"bool","value":"true","description":"start billing at once"}'),
+    ('ShouldShowWaitingModal', '{"id":"ShouldShowWaitingModal","type":"bool","value":"true","description":"waiting popup during a purchase"}');
