@@ -4,6 +4,7 @@
 #include "framework/core/tasks/TaskQueue.h"
 #include "framework/data/IGameDB.h"
 #include "framework/kernel/assets/VexaAssetManager.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "framework/kernel/scenes/VexaSceneManager.h"
 #include "framework/net/ModelSyncService.h"
 #include "framework/services/NullServices.h"
@@ -13,6 +14,7 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/resources/TextAsset.h"
+#include "runtime/engine/scenes/SceneManager.h"
 #include "runtime/engine/time/Time.h"
 
 #include <algorithm>
@@ -38,11 +40,6 @@ int Log() {
     return LoggerModules::GameApplication;
 }
 
-#ifdef NDEBUG
-constexpr bool kDevelopmentBuild = false;
-#else
-constexpr bool kDevelopmentBuild = true;
-#endif
 } // namespace
 
 class GameApplication::ApplicaitonEvents : public IApplicationEvents {
@@ -135,10 +132,13 @@ void GameApplication::CreateModuleContainer() {
 void GameApplication::Awake() {
     MonoDispatcher::Awake();
     LoggerModules::Register();
+    const bool development = BuildSettings::IsDevelopmentBuild();
     engine::Debug::Log(std::string("Setting LGX logging mode : Is logging enabled - ") +
-                       (kDevelopmentBuild ? "True" : "False"));
-    engine::Debug::set_filterLogType(kDevelopmentBuild ? engine::LogType::Log : engine::LogType::Warning);
+                       (development ? "True" : "False"));
+    engine::Debug::set_filterLogType(development ? engine::LogType::Log : engine::LogType::Warning);
     CreateModuleContainer();
+    _engineLevelLoaded = engine::SceneManager::sceneLoaded().SubscribeScoped(
+        [this](engine::Scene scene, engine::LoadSceneMode) { _levelLoaded.Raise(scene.buildIndex()); });
 }
 
 GameApplication* GameApplication::Instance() {
@@ -481,6 +481,7 @@ void GameApplication::ResetStaticsForTests() {
     s_requestingScene.clear();
     s_instance = {};
     s_config.clear();
+    engine::Debug::set_filterLogType(engine::LogType::Log);
 }
 
 } // namespace fw

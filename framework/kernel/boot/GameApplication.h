@@ -15,6 +15,7 @@
 #include "framework/kernel/boot/IConfigurationService.h"
 #include "framework/kernel/boot/ModuleContainer.h"
 #include "framework/kernel/boot/ServiceResolver.h"
+#include "runtime/base/Event.h"
 
 #include <map>
 #include <memory>
@@ -161,6 +162,7 @@ private:
     std::unique_ptr<fw::ModuleContainer> _gameModules;
     bool _strangeServicesInitDone = false;
     bool _doneMark = false;
+    base::Subscription _engineLevelLoaded;
 };
 
 } // namespace fw

@@ -78,6 +78,7 @@ const BindingRow kBindings[] = {
     {"LifeCycle", "StartSceneSignal -> StartSceneCommand",
      [](MainContext& c) { c.commandBinder().Bind<StartSceneSignal>().To<StartSceneCommand>(); }},
     // 2 BindSceneManager
+    {"SceneManager", "SceneManagerEvents", &Shared<SceneManagerEvents>},
     {"SceneManager", "SceneLoadedSignal", &Shared<SceneLoadedSignal>},
     {"SceneManager", "FirstSceneLoadedSignal", &Shared<FirstSceneLoadedSignal>},
     {"SceneManager", "FirstSceneLoadedSignal -> FirstSceneLoadedCommand",

@@ -2,6 +2,7 @@
 
 #include "framework/core/logging/CoreLogger.h"
 #include "framework/kernel/boot/AppInfo.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "framework/kernel/boot/GameApplication.h"
 #include "framework/kernel/boot/LgxSettingsData.h"
 #include "framework/kernel/injection/MainContext.h"
@@ -99,11 +100,7 @@ void LoadBindingsCommand::LoadNullBindings() {
 }
 
 bool InitCommand::DebugCanvasAllowed() {
-#ifdef NDEBUG
-    return false;
-#else
-    return true;
-#endif
+    return BuildSettings::IsDevelopmentBuild();
 }
 
 void InitCommand::Execute() {

@@ -10,6 +10,7 @@
 #include "framework/kernel/injection/GameView.h"
 #include "framework/kernel/injection/KernelSignals.h"
 #include "framework/kernel/injection/LGXConfigModel.h"
+#include "framework/kernel/scenes/SceneManagerEvents.h"
 #include "framework/net/ModelSyncService.h"
 #include "framework/services/KernelServices.h"
 #include "platform/AnalyticsService.h"
@@ -46,6 +47,8 @@ public:
     HF_INJECT(std::shared_ptr<ISocialNetworkService>, socialNetworkService);
     HF_INJECT(std::shared_ptr<INotificationService>, notificationService);
     HF_INJECT(std::shared_ptr<ConfigurationService>, configurationService);
+    // Its injection here is its first creation.
+    HF_INJECT(std::shared_ptr<SceneManagerEvents>, sceneManagerEvents);
     void Execute() override;
 
     // Whether the debug canvas may be created: development builds only.

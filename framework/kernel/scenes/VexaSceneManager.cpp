@@ -13,6 +13,13 @@ void VexaSceneManager::SwitchScene(const std::string& sceneName) {
         return;
     }
     _requested = sceneName;
+    _engineLoaded = engine::SceneManager::sceneLoaded().SubscribeScoped(
+        [this, sceneName](engine::Scene scene, engine::LoadSceneMode) {
+            if (scene.name() == sceneName) {
+                _engineLoaded.Reset();
+                _sceneLoaded.Raise(sceneName);
+            }
+        });
     CoreLogger::LogNotice(LoggerModules::SceneManager, "switching to scene " + sceneName);
     engine::SceneManager::LoadScene(sceneName);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // VexaSceneManager: the default scene manager of the kernel, over the engine's scene loading. A
-// switch queues a single load of the named scene; an unknown name is logged and ignored. Created
+// switch queues a single load of the named scene and raises SceneLoaded with its name once the
+// engine has loaded it; an unknown name is logged and ignored. Created
 // by the kernel (and by the resolver's fallback factory); owned by its creator.
 #include "framework/kernel/boot/IService.h"
 #include "framework/kernel/scenes/ISceneManager.h"
+#include "runtime/base/Event.h"
 
 namespace fw {
 
@@ -13,9 +15,12 @@ public:
     std::string ToString() const override { return "VexaSceneManager"; }
     // The scene asked for last; empty before the first switch.
     const std::string& RequestedScene() const { return _requested; }
+    AtomicEvent<std::string>& SceneLoaded() override { return _sceneLoaded; }
 
 private:
     std::string _requested;
+    AtomicEvent<std::string> _sceneLoaded;
+    base::Subscription _engineLoaded;
 };
 
 } // namespace fw

@@ -1,18 +1,23 @@
 // The whole start: first scene, kernel start-up, injection root, start chain, opening scene.
 #include "framework/core/logging/CoreLogger.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "framework/kernel/boot/GameApplication.h"
 #include "framework/kernel/boot/GameInitializer.h"
+#include "framework/kernel/boot/Module.h"
 #include "framework/kernel/boot/SplashScreen.h"
 #include "framework/kernel/injection/MainContext.h"
 #include "framework/kernel/injection/StartChainCommands.h"
 #include "framework/kernel/injection/StrangeRoot.h"
 #include "framework/services/BackButtonService.h"
 #include "framework/services/NullServices.h"
+#include "platform/AnalyticsService.h"
+#include "platform/NullProviders.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/scenes/SceneManager.h"
 #include "runtime/engine/scenes/SceneRegistry.h"
+#include "runtime/inject/Context.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -40,9 +45,43 @@ public:
     fw::AtomicEvent<bool> done;
 };
 
+class CountingView : public fw::GameView {
+    HF_COMPONENT(CountingView, "kerneltest::CountingView")
+    HF_INJECTABLE(CountingView, fw::GameView);
+
+public:
+    CountingView() = default;
+    CountingView(const CountingView& o) : fw::GameView(o) {}
+    void AddListeners() override {
+        ++added;
+        tagWhenAdded = Tag();
+    }
+    void RemoveListeners() override { ++removed; }
+    int added = 0;
+    int removed = 0;
+    std::string tagWhenAdded;
+};
+
+// A module whose initialisation never ends.
+class StuckModule : public fw::Module {
+    HF_COMPONENT(StuckModule, "kerneltest::StuckModule")
+public:
+    StuckModule() = default;
+    StuckModule(const StuckModule& o) : fw::Module(o) {}
+
+protected:
+    engine::Routine ModuleInitializer() override {
+        for (;;) {
+            co_yield nullptr;
+        }
+    }
+};
+
 } // namespace kerneltest
 
 HF_REGISTER_COMPONENT(kerneltest::LatePreInit)
+HF_REGISTER_COMPONENT(kerneltest::CountingView)
+HF_REGISTER_COMPONENT(kerneltest::StuckModule)
 
 namespace kerneltest {
 
@@ -53,6 +92,7 @@ protected:
         fw::GameApplication::ResetStaticsForTests();
         fw::CoreLogger::ResetForTests();
         fw::CoreLogger::set_Enabled(true);
+        fw::BuildSettings::set_DevelopmentBuild(true);
         initDoneHandlers_ = fw::GameApplication::InitDone().Count();
         engine::Templates::Register("Framework/Lumora_Application", [] {
             auto* root = engine::GameObject::Create("Lumora_Application");
@@ -69,6 +109,7 @@ protected:
         hftest::EngineFixture::TearDown();
         fw::CoreLogger::ResetForTests();
         fw::GameApplication::ResetStaticsForTests();
+        fw::BuildSettings::Reset();
     }
     // The first scene's initializer object, made the way a scene builds it.
     engine::GameObject* FirstScene(std::function<void(engine::GameObject*)> extra = {}) {
@@ -161,6 +202,87 @@ TEST_F(BootTest, BootsToInitDoneRunsTheStartUpInOrderAndOpensTheOpeningScene) {
     EXPECT_FALSE(LogContains("InitCommand: Execute"));
     // The first scene's InitDone handler left with its scene.
     EXPECT_EQ(fw::GameApplication::InitDone().Count(), initDoneHandlers_);
+}
+
+TEST_F(BootTest, ViewsRegisterOnceAndTheFirstSceneLoadReportsTheLoadingTime) {
+    FirstScene();
+    StepFrames(30);
+    auto* root = fw::GameApplication::Instance()->ModuleContainer()->Get<fw::StrangeRoot>();
+    ASSERT_NE(root, nullptr);
+
+    auto* view = engine::GameObject::Create("View")->AddComponent<CountingView>();
+    StepFrames(2);
+    EXPECT_EQ(view->added, 1);
+    EXPECT_EQ(view->tagWhenAdded, "");
+    EXPECT_EQ(view->Tag(), "CountingView");
+    EXPECT_EQ(view->context(), root->gameRoot()->context());
+    EXPECT_NE(view->gameStateModel, nullptr);
+    engine::Object::DestroyImmediate(view->gameObject());
+
+    // The switch to the opening scene was the first scene load: its loading time went out.
+    ExpectLogContains("NullLpxCrashTools.AddBreadCrumb: On FIRST scene loaded: KernelTestOpening");
+    auto analytics = root->mainContext()->injectionBinder().GetInstance<platform::AnalyticsService>();
+    EXPECT_EQ(analytics->LastEvent(), "loadingTime");
+    EXPECT_EQ(analytics->LastParameters().count("loadingTime"), 1u);
+    ExpectLogContains("FirstSceneLoadedCommand - Scene name :KernelTestOpening");
+
+    // The kernel's pause reaches the shared pause signal.
+    int paused = 0;
+    root->mainContext()->injectionBinder().GetInstance<fw::GamePausedSignal>()->AddListener(
+        [&] { ++paused; });
+    fw::GameApplication::Instance()->OnApplicationPause(true);
+    EXPECT_EQ(paused, 1);
+}
+
+TEST_F(BootTest, ALateStartUpWarnsOncePerTimeoutNotEveryFrame) {
+    engine::Templates::Register("Framework/Lumora_Application", [] {
+        auto* root = engine::GameObject::Create("Lumora_Application");
+        root->AddComponent<fw::GameApplication>();
+        root->AddComponent<StuckModule>();
+        return root;
+    });
+    FirstScene();
+    StepSeconds(45.0f, 0.1f);
+    int warnings = 0;
+    for (const auto& line : log().Lines()) {
+        warnings += line.message.find("timeout in creating GameApplication object") != std::string::npos;
+    }
+    EXPECT_EQ(warnings, 2);
+}
+
+TEST_F(BootTest, TheDebugCanvasExistsOnlyInDevelopmentBuildsEvenWithoutServerConfiguration) {
+    engine::Templates::Register("Debug/DebugCanvas",
+                                [] { return engine::GameObject::Create("DebugCanvas"); });
+    // No connection document: "server" and "serverDev" both read "N/A".
+    for (const bool development : {false, true}) {
+        SCOPED_TRACE(development);
+        fw::BuildSettings::set_DevelopmentBuild(development);
+        auto* root = engine::GameObject::Create("Root");
+        {
+            inject::Context context(root);
+            auto& b = context.injectionBinder();
+            b.Bind<fw::InitDoneSignal>().ToSingleton();
+            b.Bind<fw::IBillingService>().To<fw::NullBillingService>();
+            b.Bind<fw::ModelSyncService>().ToSingleton();
+            b.Bind<fw::SocialSync>().ToSingleton();
+            b.Bind<fw::ISocialService>().To<fw::NullSocialProvider>();
+            b.Bind<fw::ISocialNetworkService>().To<fw::NullSocialNetworkProvider>();
+            b.Bind<fw::INotificationService>().To<fw::NullNotificationService>();
+            b.Bind<fw::ConfigurationService>().ToSingleton();
+            b.Bind<fw::SceneManagerEvents>().ToSingleton();
+            b.Bind<fw::SceneLoadedSignal>().ToSingleton();
+            b.Bind<fw::FirstSceneLoadedSignal>().ToSingleton();
+            b.Bind<fw::GamePausedSignal>().ToSingleton();
+            b.Bind<fw::GameQuitSignal>().ToSingleton();
+            b.Bind<platform::ICrashTools>().To<platform::NullLpxCrashTools>();
+            auto command = b.Create<fw::InitCommand>();
+            command->configurationService->Init();
+            command->Execute();
+        }
+        EXPECT_EQ(engine::GameObject::Find("DebugCanvas(Clone)") != nullptr, development);
+        engine::Object::DestroyImmediate(root);
+    }
+    engine::Templates::Unregister("Debug/DebugCanvas");
 }
 
 TEST_F(BootTest, AFailedPreInitialisationQuitsWithoutStartingTheKernel) {
