@@ -1,5 +1,7 @@
 #include "framework/core/extensions/ColorUtils.h"
 
+#include "runtime/engine/render/Texture2D.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -41,6 +43,14 @@ std::string ColorUtils::ColorToHex(const engine::Color32& color, bool alpha) {
         text += fmt::format("{:02X}", color.a);
     }
     return text;
+}
+
+void ColorUtils::SetTextureColor(engine::Texture2D* texture, const engine::Color& color) {
+    for (int x = 0; x < texture->width(); ++x) {
+        for (int y = 0; y < texture->height(); ++y) {
+            texture->SetPixel(x, y, color);
+        }
+    }
 }
 
 engine::Color ColorUtils::HexToColor(const std::string& hex) {

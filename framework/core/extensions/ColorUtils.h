@@ -7,6 +7,10 @@
 
 #include <string>
 
+namespace engine {
+class Texture2D;
+}
+
 namespace fw {
 
 struct ColorUtils {
@@ -16,6 +20,9 @@ struct ColorUtils {
     // std::invalid_argument on a character that is not hexadecimal (a leading '#' included) and
     // std::out_of_range on a text shorter than six characters.
     static engine::Color HexToColor(const std::string& hex);
+    // Every pixel becomes `color`, column by column. The texture is not uploaded: the caller
+    // applies it.
+    static void SetTextureColor(engine::Texture2D* texture, const engine::Color& color);
     static engine::Color FromArgb(int alpha, int red, int green, int blue);
     static int R(const engine::Color& col) { return static_cast<int>(col.r * 255.0f); }
     static int G(const engine::Color& col) { return static_cast<int>(col.g * 255.0f); }

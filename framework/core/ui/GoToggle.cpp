@@ -1,5 +1,9 @@
 #include "framework/core/ui/GoToggle.h"
 
+#include "framework/core/extensions/EventTriggerExtensions.h"
+#include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/EventTrigger.h"
+
 namespace fw {
 
 void GoToggle::set_IsOn(bool on) {
@@ -9,6 +13,22 @@ void GoToggle::set_IsOn(bool on) {
     }
     if (engine::GameObject* u = unSelected.get()) {
         u->SetActive(!on);
+    }
+}
+
+void GoToggle::Awake() {
+    // The hook holds the toggle weakly: the button or trigger may outlive it.
+    engine::Ref<GoToggle> self(this);
+    auto click = [self] {
+        if (GoToggle* toggle = self.get()) {
+            toggle->OnClick();
+        }
+    };
+    if (auto* button = gameObject()->GetComponent<engine::Button>()) {
+        button->onClick().AddListener(click);
+    } else if (auto* trigger = gameObject()->GetComponent<engine::EventTrigger>()) {
+        EventTriggerExtensions::AddTriggertListener(trigger, engine::EventTriggerType::PointerClick,
+                                                    [click](engine::BaseEventData*) { click(); });
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // GoToggle: a toggle made of two scene objects, one shown while on and one while off. Its click
-// handler flips it and raises ToggleEvent with itself. The engine's UI has no button or event
-// trigger yet, so clicks reach it through OnClick only. ViewToggle shows one of several views at a
-// time. Components owned by the engine; main thread only.
+// handler flips it and raises ToggleEvent with itself. At creation it hooks the click: the engine
+// button of its object when there is one, else a pointer-click entry on its event trigger; with
+// neither it reacts to no click (OnClick can still be called). ViewToggle shows one of several views
+// at a time. Components owned by the engine; main thread only.
 
 #include "framework/core/tasks/AtomicEvent.h"
 #include "runtime/engine/core/GameObject.h"
@@ -37,6 +38,9 @@ public:
     engine::Ref<engine::GameObject> selected;
     engine::Ref<engine::GameObject> unSelected;
     bool isOn = false;
+
+protected:
+    void Awake() override;
 
 private:
     AtomicEvent<GoToggle*> _toggleEvent;

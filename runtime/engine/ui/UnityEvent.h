@@ -29,8 +29,10 @@ public:
         }
         return *this;
     }
-    UnityEvent(UnityEvent&&) = default;
-    UnityEvent& operator=(UnityEvent&&) = default;
+    // noexcept so that a vector of controls' events (EventTrigger entries) moves them when it
+    // grows instead of copying them, which would drop their listeners.
+    UnityEvent(UnityEvent&&) noexcept = default;
+    UnityEvent& operator=(UnityEvent&&) noexcept = default;
 
     // Returns the id for RemoveListener (0 for a null listener, which is ignored).
     ListenerId AddListener(Listener listener) { return event_.Subscribe(std::move(listener)); }

@@ -2,6 +2,9 @@
 #include "framework/core/ui/GenericViewList.h"
 #include "framework/core/ui/GoToggle.h"
 #include "framework/core/ui/GoToggleViewList.h"
+#include "framework/core/ui/ToggleViewList.h"
+#include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/EventTrigger.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +42,10 @@ class TextList : public GenericViewList<engine::MonoBehaviour, std::string> {
 
 class ToggleList : public GoToggleViewList<engine::MonoBehaviour, std::string> {
     HF_COMPONENT(ToggleList, "fwtest::ToggleList")
+};
+
+class UiToggleList : public ToggleViewList<engine::MonoBehaviour, std::string> {
+    HF_COMPONENT(UiToggleList, "fwtest::UiToggleList")
 };
 
 namespace {
@@ -217,6 +224,153 @@ TEST_F(GoToggleTest, ToggleShowsItsObjectsAndViewToggleShowsOneView) {
     EXPECT_FALSE(v1->activeSelf());
 }
 
+TEST_F(GoToggleTest, ClickReachesTheToggleThroughItsButtonElseItsEventTrigger) {
+    std::vector<GoToggle*> raised;
+    auto make = [&](const std::string& name, bool button, bool trigger) {
+        auto* go = engine::GameObject::Create(name);
+        if (button) {
+            go->AddComponent<engine::Button>();
+        }
+        if (trigger) {
+            go->AddComponent<engine::EventTrigger>();
+        }
+        auto* toggle = go->AddComponent<GoToggle>();
+        toggle->SubscribeToggleEvent([&](GoToggle* t) { raised.push_back(t); });
+        return toggle;
+    };
+    engine::PointerEventData click;
+
+    auto* both = make("Both", true, true);
+    EXPECT_TRUE(both->GetComponent<engine::EventTrigger>()->triggers().empty());
+    both->GetComponent<engine::Button>()->OnPointerClick(click);
+    EXPECT_TRUE(both->IsOn());
+    EXPECT_EQ(raised, (std::vector<GoToggle*>{both}));
+
+    auto* viaTrigger = make("Trigger", false, true);
+    auto& entries = viaTrigger->GetComponent<engine::EventTrigger>()->triggers();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].eventID, engine::EventTriggerType::PointerClick);
+    viaTrigger->GetComponent<engine::EventTrigger>()->OnPointerClick(click);
+    viaTrigger->GetComponent<engine::EventTrigger>()->OnPointerClick(click);
+    EXPECT_FALSE(viaTrigger->IsOn());
+    EXPECT_EQ(raised, (std::vector<GoToggle*>{both, viaTrigger, viaTrigger}));
+
+    auto* bare = make("Bare", false, false);
+    bare->OnClick();
+    EXPECT_TRUE(bare->IsOn());
+
+    // The button outlives a destroyed toggle: a later click reaches nothing.
+    auto* button = both->GetComponent<engine::Button>();
+    engine::Object::Destroy(both);
+    StepFrames(1);
+    raised.clear();
+    button->OnPointerClick(click);
+    EXPECT_TRUE(raised.empty());
+}
+
+class ToggleViewListTest : public ListViewsTest {
+protected:
+    void SetUp() override {
+        ListViewsTest::SetUp();
+        regular->AddComponent<engine::Toggle>();
+    }
+    UiToggleList* MakeToggleList(bool allowSwitchOff) {
+        auto* go = engine::GameObject::Create("Tabs");
+        go->AddComponent<engine::ToggleGroup>()->set_allowSwitchOff(allowSwitchOff);
+        auto* list = go->AddComponent<UiToggleList>();
+        list->prefabData.itemPrefab = regular;
+        list->AddItems({"a", "b", "c"});
+        list->SubscribeToggleSelectedEvent([this](engine::MonoBehaviour* v) { selected.push_back(v); });
+        list->SubscribeToggleUnSelectedEvent([this](engine::MonoBehaviour* v) { unselected.push_back(v); });
+        return list;
+    }
+    static engine::Toggle* ToggleOf(UiToggleList* list, int i) {
+        return list->gameObjectList[static_cast<std::size_t>(i)]->GetComponent<engine::Toggle>();
+    }
+    std::vector<engine::MonoBehaviour*> selected;
+    std::vector<engine::MonoBehaviour*> unselected;
+};
+
+TEST_F(ToggleViewListTest, SelectingWithDispatchMovesTheSelectionAndNamesThePreviousItem) {
+    for (bool allowSwitchOff : {false, true}) {
+        selected.clear();
+        unselected.clear();
+        auto* list = MakeToggleList(allowSwitchOff);
+        const auto items = list->ItemList();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(ToggleOf(list, i)->group(), list->GetComponent<engine::ToggleGroup>());
+            EXPECT_FALSE(ToggleOf(list, i)->isOn());
+        }
+        list->SelectItemByIndex(1, true);
+        list->SelectItemByIndex(2, true);
+        EXPECT_EQ(list->SelectedIndex(), 2) << allowSwitchOff;
+        EXPECT_EQ(list->SelectedItem(), items[2]);
+        EXPECT_FALSE(ToggleOf(list, 1)->isOn());
+        EXPECT_TRUE(ToggleOf(list, 2)->isOn());
+        EXPECT_EQ(selected, (std::vector<engine::MonoBehaviour*>{items[1], items[2]})) << allowSwitchOff;
+        // Only a group that allows all off reports the switched-off item, and it names that item.
+        EXPECT_EQ(unselected, allowSwitchOff ? std::vector<engine::MonoBehaviour*>{items[1]}
+                                             : std::vector<engine::MonoBehaviour*>{})
+            << allowSwitchOff;
+    }
+}
+
+TEST_F(ToggleViewListTest, SelectingWithoutDispatchRaisesNothingAndKeepsListening) {
+    auto* list = MakeToggleList(false);
+    const auto items = list->ItemList();
+    list->SelectItemByIndex(0, false);
+    EXPECT_TRUE(selected.empty());
+    EXPECT_EQ(list->SelectedIndex(), 0);
+    EXPECT_TRUE(ToggleOf(list, 0)->isOn());
+    ToggleOf(list, 2)->set_isOn(true); // as a click does
+    EXPECT_EQ(list->SelectedIndex(), 2);
+    list->SelectItemById("a", true); // toggle 0 is listened to again
+    EXPECT_EQ(selected, (std::vector<engine::MonoBehaviour*>{items[2], items[0]}));
+    EXPECT_EQ(list->SelectedIndex(), 0);
+}
+
+TEST_F(ToggleViewListTest, AnAlreadyOnToggleOnlyMovesTheIndex) {
+    auto* list = MakeToggleList(false);
+    ToggleOf(list, 1)->SetIsOnWithoutNotify(true);
+    EXPECT_EQ(list->SelectedIndex(), -1);
+    list->SelectItemByIndex(1, true);
+    EXPECT_EQ(list->SelectedIndex(), 1);
+    EXPECT_TRUE(selected.empty());
+}
+
+TEST_F(ToggleViewListTest, SwitchingOffAndResetClearTheSelection) {
+    auto* list = MakeToggleList(true);
+    const auto items = list->ItemList();
+    list->SelectItemByIndex(1, true);
+    ToggleOf(list, 1)->set_isOn(false);
+    EXPECT_EQ(list->SelectedIndex(), -1);
+    EXPECT_EQ(unselected, (std::vector<engine::MonoBehaviour*>{items[1]}));
+    list->SelectItemByIndex(0, true);
+    list->ResetSelected();
+    EXPECT_EQ(list->SelectedIndex(), -1);
+    EXPECT_EQ(list->SelectedItem(), nullptr);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(ToggleOf(list, i)->isOn());
+    }
+    EXPECT_EQ(unselected.size(), 1u); // the reset raises no unselect
+}
+
+TEST_F(ToggleViewListTest, ItemsWithoutAToggleAreLoggedAndRemovedItemsAreNoLongerHeard) {
+    auto* list = MakeToggleList(false);
+    list->prefabData.itemPrefab = first; // carries no toggle
+    ASSERT_NE(list->AddItem(), nullptr);
+    EXPECT_TRUE(LogContains("ToggleViewList:ImplementToggle missing Toggle component"));
+    EXPECT_EQ(list->Count(), 4);
+
+    engine::Ref<engine::Toggle> removed(ToggleOf(list, 0));
+    ASSERT_EQ(removed->onValueChanged().listenerCount(), 1u);
+    list->RemoveItemAt(0);
+    if (engine::Toggle* t = removed.get()) {
+        EXPECT_EQ(t->onValueChanged().listenerCount(), 0u);
+    }
+    EXPECT_EQ(list->Count(), 3);
+}
+
 } // namespace
 } // namespace fw
 
@@ -224,3 +378,4 @@ HF_REGISTER_COMPONENT(fw::TextItem)
 HF_REGISTER_COMPONENT(fw::PlainItem)
 HF_REGISTER_COMPONENT(fw::TextList)
 HF_REGISTER_COMPONENT(fw::ToggleList)
+HF_REGISTER_COMPONENT(fw::UiToggleList)
