@@ -1,5 +1,7 @@
 #include "app/DemoScene.h"
 
+#include "app/DemoPanel.h"
+
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -42,7 +44,8 @@ private:
 
 HF_REGISTER_COMPONENT(app::FarmClock)
 
-HF_SCENE("Demo", 0, [](engine::Scene) {
+HF_SCENE("Demo", 1, [](engine::Scene) {
     auto* farm = engine::GameObject::Create("Farm");
     farm->AddComponent<app::FarmClock>();
+    farm->AddComponent<app::DemoPanel>();
 })

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     }
 
     engine::Debug::Log("horsefarm: starting");
-    engine::SceneManager::LoadScene(app::kDemoSceneName);
+    engine::SceneManager::LoadScene(0);
     if (realtime) {
         engine.Run();
     } else {

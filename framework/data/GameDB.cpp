@@ -8,6 +8,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include "framework/data/SqlIdentifier.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -19,14 +21,7 @@ namespace {
 using engine::Debug;
 
 std::string Quote(const std::string& identifier) {
-    std::string out = "\"";
-    for (char c : identifier) {
-        out += c;
-        if (c == '"') {
-            out += '"';
-        }
-    }
-    return out + "\"";
+    return QuoteSqlIdentifier(identifier);
 }
 
 std::string Column(const std::string& table, const char* suffix) {
@@ -381,8 +376,13 @@ bool GameDB::SyncState(const std::string& stateId, const std::string& json) {
 // --- configuration tables
 
 std::vector<TableRow> GameDB::ReadConfigRows(const std::string& table) {
+    return ReadIdDataRows(table, "configuration", "LoadConfig");
+}
+
+// Every {table}_id, {table}_data pair in row order; `kind` and `label` name the table in logs.
+std::vector<TableRow> GameDB::ReadIdDataRows(const std::string& table, const char* kind, const char* label) {
     if (!IsValidTableName(table)) {
-        Debug::LogError("GameDB - invalid configuration table name: " + table);
+        Debug::LogError(fmt::format("GameDB - invalid {} table name: {}", kind, table));
         return {};
     }
     std::vector<TableRow> rows;
@@ -394,7 +394,7 @@ std::vector<TableRow> GameDB::ReadConfigRows(const std::string& table) {
             rows.push_back({st.getColumn(0).getString(), st.getColumn(1).getString()});
         }
         if (_debugQueries) {
-            Debug::Log(fmt::format("GameDB LoadConfig (got {} records): {}", rows.size(), sql));
+            Debug::Log(fmt::format("GameDB {} (got {} records): {}", label, rows.size(), sql));
         }
         return 0;
     });
@@ -424,24 +424,7 @@ bool GameDB::SaveConfig(const std::string& table, const std::string& id, const s
 // --- shared-state tables
 
 std::vector<TableRow> GameDB::ReadSharedStateRows(const std::string& table) {
-    if (!IsValidTableName(table)) {
-        Debug::LogError("GameDB - invalid shared-state table name: " + table);
-        return {};
-    }
-    std::vector<TableRow> rows;
-    RunOperation(0, [&] {
-        const std::string sql = fmt::format("SELECT {}, {} FROM {} ORDER BY rowid", Column(table, "_id"),
-                                            Column(table, "_data"), Quote(table));
-        SQLite::Statement st(Db(), sql);
-        while (st.executeStep()) {
-            rows.push_back({st.getColumn(0).getString(), st.getColumn(1).getString()});
-        }
-        if (_debugQueries) {
-            Debug::Log(fmt::format("GameDB LoadSharedState (got {} records): {}", rows.size(), sql));
-        }
-        return 0;
-    });
-    return rows;
+    return ReadIdDataRows(table, "shared-state", "LoadSharedState");
 }
 
 bool GameDB::WriteSharedStateRow(const std::string& table, const std::string& id, const std::string& json,

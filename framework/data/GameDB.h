@@ -146,6 +146,8 @@ public:
 private:
     using SqlValue = std::variant<std::nullptr_t, std::int64_t, std::string>;
 
+    std::vector<TableRow> ReadIdDataRows(const std::string& table, const char* kind, const char* label);
+
     // Opens the connection of the running operation (nested operations share it).
     bool Connect();
     void Disconnect();

@@ -12,6 +12,8 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "framework/data/SqlIdentifier.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -36,14 +38,7 @@ const std::set<std::string>& ShippedSyncKeys() {
 }
 
 std::string Quote(const std::string& identifier) {
-    std::string out = "\"";
-    for (char c : identifier) {
-        out += c;
-        if (c == '"') {
-            out += '"';
-        }
-    }
-    return out + "\"";
+    return QuoteSqlIdentifier(identifier);
 }
 
 bool FlagOf(const DataElementPtr& document, const char* key) {

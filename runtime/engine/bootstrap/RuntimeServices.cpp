@@ -2,8 +2,11 @@
 
 #include "runtime/async/MainThreadContext.h"
 #include "runtime/async/SteppedDelayClock.h"
+#include "runtime/engine/anim/AnimatorSystem.h"
 #include "runtime/engine/app/ApplicationServices.h"
+#include "runtime/engine/bundles/BundleSystem.h"
 #include "runtime/engine/core/Engine.h"
+#include "runtime/engine/physics/PhysicsSystem.h"
 #include "runtime/engine/time/Time.h"
 #include "runtime/engine/web/WebServices.h"
 #include "runtime/tween/TweenManager.h"
@@ -34,6 +37,9 @@ void BindRuntimeServices(Engine& engine) {
     }
     BindApplicationServices(engine);
     BindWebServices(engine);
+    BindPhysics(engine);
+    BindAnimation(engine);
+    BindBundles(engine);
     RuntimeState& state = engine.Service<RuntimeState>();
     state.previousContext = async::MainThreadContext::Set(engine.MainThread());
     state.contextInstalled = true;

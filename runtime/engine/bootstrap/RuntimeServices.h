@@ -1,7 +1,8 @@
 #pragma once
 // Wires the runtime's modules into one engine: application services (pending resource loads,
-// prefs at quit), the web-request worker, the main-thread context of tasks, the tween manager and
-// the delay clocks of tasks. The program and the test fixture call it once after creating the
+// prefs at quit), the web-request worker, physics at the fixed step, animators, asset bundles, the
+// main-thread context of tasks, the tween manager and the delay clocks of tasks (input and UI
+// attach themselves on first use). The program and the test fixture call it once after creating the
 // engine; a module that needs a per-engine hook adds its line here.
 
 namespace async {

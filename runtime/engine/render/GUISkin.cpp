@@ -24,9 +24,9 @@ GUISkin::GUISkin() {
     window.padding = {8, 8, 20, 8};
     label.padding = {2, 2, 1, 2};
     label.normal.textColor = Color::white();
-    button.alignment = 4; // middle centre
-    box.alignment = 1;    // upper centre
-    window.alignment = 1;
+    button.alignment = TextAnchor::MiddleCenter;
+    box.alignment = TextAnchor::UpperCenter;
+    window.alignment = TextAnchor::UpperCenter;
     textArea.wordWrap = true;
 }
 

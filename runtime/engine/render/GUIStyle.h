@@ -5,15 +5,16 @@
 //   advance of a character = 0.5 x size below U+2E80, 1.0 x size from U+2E80 (CJK, kana);
 //   line height = size; lines split at '\n'; size = fontSize, or kDefaultFontSize when 0.
 // CalcSize adds the padding; fixedWidth / fixedHeight, when above 0, replace the measure.
-// GUIContent, GUIStyleState and RectOffset are the small value types that go with it. alignment
-// and fontStyle keep the engine's TextAnchor and FontStyle numbering (0 = UpperLeft / Normal).
-// Plain values, copied freely.
+// GUIContent, GUIStyleState and RectOffset are the small value types that go with it. Plain values,
+// copied freely.
 
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Color.h"
 #include "runtime/engine/math/Rect.h"
 #include "runtime/engine/math/Vector2.h"
 #include "runtime/engine/render/Texture.h"
+#include "runtime/engine/ui/Text.h"
+#include "runtime/engine/ui/TextAnchor.h"
 
 #include <string>
 
@@ -69,8 +70,8 @@ public:
     GUIStyleState normal, hover, active, focused, onNormal, onHover, onActive, onFocused;
     RectOffset border, margin, padding, overflow;
     int fontSize = 0;
-    int fontStyle = 0;
-    int alignment = 0;
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
     bool wordWrap = false;
     bool richText = true;
     bool stretchWidth = true;

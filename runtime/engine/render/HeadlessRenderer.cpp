@@ -1,8 +1,11 @@
 #include "runtime/engine/render/HeadlessRenderer.h"
 
+#include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Engine.h"
 #include "runtime/engine/render/Camera.h"
+#include "runtime/engine/render/Graphics.h"
+#include "runtime/engine/render/IImageEffect.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -53,7 +56,30 @@ void HeadlessRenderer::RemoveDrawHook(int id) {
 }
 
 void HeadlessRenderer::RenderCamera(Camera& camera) {
-    RenderTexture* target = camera.targetTexture();
+    RenderInto(camera, camera.targetTexture());
+}
+
+RenderTexture* HeadlessRenderer::CaptureScreen() {
+    const int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
+    RenderTexture* screen = screen_.get();
+    if (screen == nullptr || screen->width() != w || screen->height() != h) {
+        if (screen != nullptr) {
+            Object::DestroyImmediate(screen);
+        }
+        screen = Own(std::make_unique<RenderTexture>(w, h, 24));
+        screen->set_name("Screen");
+        screen_ = screen;
+    }
+    screen->Fill(Color::black());
+    for (Camera* camera : Camera::allCameras()) {
+        if (camera->targetTexture() == nullptr) {
+            RenderInto(*camera, screen);
+        }
+    }
+    return screen;
+}
+
+void HeadlessRenderer::RenderInto(Camera& camera, RenderTexture* target) {
     if (target != nullptr && (camera.clearFlags() == CameraClearFlags::Skybox ||
                               camera.clearFlags() == CameraClearFlags::SolidColor)) {
         const Rect r = camera.pixelRect();
@@ -74,6 +100,32 @@ void HeadlessRenderer::RenderCamera(Camera& camera) {
         } catch (const std::exception& e) {
             Debug::LogException(e, &camera);
         }
+    }
+    if (target != nullptr && target == camera.targetTexture()) {
+        ApplyImageEffects(camera, *target);
+    }
+}
+
+void HeadlessRenderer::ApplyImageEffects(Camera& camera, RenderTexture& target) {
+    std::vector<Ref<Component>> effects;
+    for (IImageEffect* effect : camera.GetComponents<IImageEffect>()) {
+        effects.emplace_back(dynamic_cast<Component*>(effect));
+    }
+    for (const Ref<Component>& ref : effects) {
+        Component* c = ref.get();
+        auto* effect = dynamic_cast<IImageEffect*>(c);
+        if (effect == nullptr || !c->IsEnabledSelf()) {
+            continue;
+        }
+        RenderTexture* source = AcquireTemporary(target.width(), target.height(), target.depth(),
+                                                 target.format(), target.readWrite(), target.antiAliasing());
+        Graphics::Blit(&target, source);
+        try {
+            effect->OnRenderImage(source, &target);
+        } catch (const std::exception& e) {
+            Debug::LogException(e, c);
+        }
+        ReleaseTemporary(source);
     }
 }
 
@@ -126,17 +178,20 @@ Object* HeadlessRenderer::OwnObject(std::unique_ptr<Object> asset) {
 }
 
 RenderTexture* HeadlessRenderer::AcquireTemporary(int width, int height, int depth,
-                                                  RenderTextureFormat format) {
+                                                  RenderTextureFormat format,
+                                                  RenderTextureReadWrite readWrite, int antiAliasing) {
     for (Pooled& p : pool_) {
         RenderTexture* t = p.texture.get();
         if (!p.inUse && t != nullptr && t->width() == width && t->height() == height && t->depth() == depth &&
-            t->format() == format) {
+            t->format() == format && t->readWrite() == readWrite && t->antiAliasing() == antiAliasing) {
             p.inUse = true;
             return t;
         }
     }
     std::erase_if(pool_, [](const Pooled& p) { return !p.texture.IsAlive(); });
     RenderTexture* t = Own(std::make_unique<RenderTexture>(width, height, depth, format));
+    t->set_readWrite(readWrite);
+    t->set_antiAliasing(antiAliasing);
     t->set_name("TempBuffer " + std::to_string(pool_.size() + 1) + " " + std::to_string(width) + "x" +
                 std::to_string(height));
     pool_.push_back({Ref<RenderTexture>(t), true});

@@ -3,8 +3,10 @@
 // (Engine::Service<HeadlessRenderer>()). In the Render phase of every frame it renders the enabled
 // cameras by depth: a camera's target (its viewport part) is filled with its clear colour, then the
 // registered draw hooks paint, so captures and tests get deterministic pixels. A camera without a
-// target texture renders to the screen, which has no pixels here: only the hooks run. UI canvases
-// are not rasterised.
+// target texture renders to the screen, which keeps no pixels from frame to frame: only the hooks
+// run. When something reads the screen (Texture2D::ReadPixels with no active render texture),
+// CaptureScreen renders the screen cameras once more into a screen-sized buffer. A camera with a
+// target then runs the image effects of its object (IImageEffect). UI canvases are not rasterised.
 //
 // It also keeps what the graphics layer owns per engine: the list of enabled cameras, the active
 // render texture, the pool of temporary render textures, and the assets made in code (textures,
@@ -45,6 +47,9 @@ public:
 
     // Clear and hooks for one camera (Camera::Render comes here).
     void RenderCamera(Camera& camera);
+    // The screen as the enabled cameras without a target draw it now (black where none draws), in
+    // a buffer of the Screen's size that the renderer owns; valid until the next capture.
+    RenderTexture* CaptureScreen();
     // Every enabled camera, by depth (the Render phase).
     void RenderAllCameras();
     int camerasRendered() const { return camerasRendered_; }
@@ -67,7 +72,8 @@ public:
     RenderTexture* activeTexture() const { return active_.get(); }
     void set_activeTexture(RenderTexture* texture) { active_ = texture; }
 
-    RenderTexture* AcquireTemporary(int width, int height, int depth, RenderTextureFormat format);
+    RenderTexture* AcquireTemporary(int width, int height, int depth, RenderTextureFormat format,
+                                    RenderTextureReadWrite readWrite, int antiAliasing);
     void ReleaseTemporary(RenderTexture* texture);
     // Pooled textures handed out and not given back.
     int temporariesInUse() const;
@@ -82,6 +88,9 @@ private:
         bool inUse = false;
     };
     Object* OwnObject(std::unique_ptr<Object> asset);
+    void RenderInto(Camera& camera, RenderTexture* target);
+    // Post effects of the camera's object (see IImageEffect.h).
+    void ApplyImageEffects(Camera& camera, RenderTexture& target);
 
     Engine* engine_ = nullptr;
     int phaseHook_ = 0;
@@ -91,6 +100,7 @@ private:
     std::vector<ObjectHandle> owned_;
     std::vector<Pooled> pool_;
     Ref<RenderTexture> active_;
+    Ref<RenderTexture> screen_;
     std::unordered_map<std::string, Ref<Object>> named_;
     int camerasRendered_ = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// MeshRenderer: draws the mesh of its object's MeshFilter; here it holds the renderer settings.
-// Owned like every component by the engine's registry.
+// MeshRenderer: draws the mesh of its object's MeshFilter; here it holds the renderer settings and
+// reports the mesh's bounds in world space. Owned like every component by the engine's registry.
 
 #include "runtime/engine/render/Renderer.h"
 
@@ -11,6 +11,9 @@ class MeshRenderer : public Renderer {
 public:
     MeshRenderer() = default;
     MeshRenderer(const MeshRenderer&) = default;
+
+    // The box around the MeshFilter's mesh bounds through the transform; a point without a mesh.
+    Bounds bounds() const override;
 };
 
 } // namespace engine

@@ -55,7 +55,13 @@ void RenderTexture::Fill(RectInt area, Color color) {
 
 RenderTexture* RenderTexture::GetTemporary(int width, int height, int depthBuffer,
                                            RenderTextureFormat format) {
-    return HeadlessRenderer::Get().AcquireTemporary(width, height, depthBuffer, format);
+    return GetTemporary(width, height, depthBuffer, format, RenderTextureReadWrite::Default, 1);
+}
+
+RenderTexture* RenderTexture::GetTemporary(int width, int height, int depthBuffer, RenderTextureFormat format,
+                                           RenderTextureReadWrite readWrite, int antiAliasing) {
+    return HeadlessRenderer::Get().AcquireTemporary(width, height, depthBuffer, format, readWrite,
+                                                    antiAliasing < 1 ? 1 : antiAliasing);
 }
 
 void RenderTexture::ReleaseTemporary(RenderTexture* texture) {

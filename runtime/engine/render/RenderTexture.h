@@ -23,6 +23,8 @@ enum class RenderTextureFormat {
     R8 = 16,
 };
 
+enum class RenderTextureReadWrite { Default = 0, Linear = 1, sRGB = 2 };
+
 class RenderTexture : public Texture {
 public:
     RenderTexture() : RenderTexture(256, 256, 24) {}
@@ -39,6 +41,8 @@ public:
     void set_depth(int depth) { depth_ = depth; }
     RenderTextureFormat format() const { return format_; }
     void set_format(RenderTextureFormat format) { format_ = format; }
+    RenderTextureReadWrite readWrite() const { return readWrite_; }
+    void set_readWrite(RenderTextureReadWrite value) { readWrite_ = value; }
     int antiAliasing() const { return antiAliasing_; }
     void set_antiAliasing(int samples) { antiAliasing_ = samples < 1 ? 1 : samples; }
 
@@ -58,6 +62,9 @@ public:
     // ReleaseTemporary. Its old pixels may still be there.
     static RenderTexture* GetTemporary(int width, int height, int depthBuffer = 0,
                                        RenderTextureFormat format = RenderTextureFormat::Default);
+    // The same, also matched on colour space and anti-aliasing samples.
+    static RenderTexture* GetTemporary(int width, int height, int depthBuffer, RenderTextureFormat format,
+                                       RenderTextureReadWrite readWrite, int antiAliasing = 1);
     // Null is ignored; a texture not from the pool is logged and left alone.
     static void ReleaseTemporary(RenderTexture* texture);
 
@@ -68,6 +75,7 @@ public:
 private:
     int depth_;
     RenderTextureFormat format_;
+    RenderTextureReadWrite readWrite_ = RenderTextureReadWrite::Default;
     int antiAliasing_ = 1;
     bool created_ = false;
 };

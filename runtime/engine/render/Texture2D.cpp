@@ -237,10 +237,7 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY, bool) {
     }
     RenderTexture* from = RenderTexture::active();
     if (from == nullptr) {
-        Debug::LogError("Texture2D.ReadPixels: no render texture is active, and the headless screen has no "
-                        "pixels; set RenderTexture::set_active to the camera's target first",
-                        this);
-        return;
+        from = HeadlessRenderer::Get().CaptureScreen();
     }
     const int sx = static_cast<int>(std::floor(source.x));
     const int sy = static_cast<int>(std::floor(source.y));

@@ -74,8 +74,8 @@ public:
     bool Resize(int width, int height) { return Reinitialize(width, height); }
 
     // Copies a block of RenderTexture::active() (origin bottom-left) to (destX, destY); parts
-    // outside either texture are skipped. Without an active render texture nothing is read (the
-    // headless screen has no pixels) and an error is logged.
+    // outside either texture are skipped. Without an active render texture it reads the screen as
+    // the cameras without a target draw it now (HeadlessRenderer::CaptureScreen).
     void ReadPixels(Rect source, int destX, int destY, bool recalculateMipMaps = true);
 
     // Empty when the texture is not readable or empty.

@@ -150,6 +150,52 @@ bool Resources::HasLoader(std::type_index type) {
     return State().loaders.count(type) != 0;
 }
 
+std::optional<std::type_index> Resources::FindLoaderType(std::string_view typeName) {
+    for (const auto& [type, entry] : State().loaders) {
+        if (entry.typeName == typeName) {
+            return type;
+        }
+    }
+    return std::nullopt;
+}
+
+Object* Resources::LoadFromFolder(const std::string& folder, std::type_index type, const std::string& path,
+                                  bool* owned) {
+    if (owned != nullptr) {
+        *owned = false;
+    }
+    ResourcesState& s = State();
+    auto loader = s.loaders.find(type);
+    const auto checked = CheckPath(path);
+    ObjectRegistry* reg = ObjectRegistry::Current();
+    if (loader == s.loaders.end() || !checked || reg == nullptr) {
+        Debug::LogError("Resources.LoadFromFolder: \"" + path + "\" as " + std::string(type.name()) +
+                        " can't load (refused path, no loader for the type, or no engine)");
+        return nullptr;
+    }
+    const LoaderEntry entry = loader->second;
+    if (!entry.make) {
+        return entry.provide ? entry.provide(*checked) : nullptr;
+    }
+    auto savedRoot = s.root;
+    s.root = folder;
+    std::unique_ptr<Object> made;
+    try {
+        made = entry.make(*checked);
+    } catch (const std::exception& e) {
+        LogBadAsset(*checked, entry.typeName, e.what());
+    }
+    State().root = std::move(savedRoot);
+    if (!made) {
+        return nullptr;
+    }
+    made->set_name(Path::GetFileName(*checked));
+    if (owned != nullptr) {
+        *owned = true;
+    }
+    return reg->Add(std::move(made));
+}
+
 std::optional<std::string> Resources::CheckPath(const std::string& path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||
         path.find('\0') != std::string::npos) {

@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
@@ -117,6 +118,16 @@ public:
             {".json"});
     }
     static bool HasLoader(std::type_index type);
+    // The type whose loader registered under this type name ("engine::TextAsset", a settings
+    // type's GetTypeName()); empty when none did.
+    static std::optional<std::type_index> FindLoaderType(std::string_view typeName);
+    // Builds a fresh asset of the type from `folder` instead of the resources folder (asset
+    // bundles use it): the type's loader runs with the root switched to the folder, the result is
+    // neither cached nor owned by Resources (the caller frees it). Types loaded through
+    // RegisterLoader (templates) ignore the folder and give their usual object. Null (logged) when
+    // the path is refused, there is no loader or nothing loads.
+    static Object* LoadFromFolder(const std::string& folder, std::type_index type, const std::string& path,
+                                  bool* owned = nullptr);
 
     // The file holding a resource: the first of root/path + extension that exists, or empty.
     // path must already be checked (CheckPath).

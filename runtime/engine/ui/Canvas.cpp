@@ -82,10 +82,19 @@ void Canvas::UpdateRootPlacement() {
     }
     const float w = static_cast<float>(Screen::width());
     const float h = static_cast<float>(Screen::height());
-    rt->set_anchorMin(Vector2::zero());
-    rt->set_anchorMax(Vector2::zero());
-    rt->set_pivot({0.5f, 0.5f});
-    rt->set_sizeDelta({w / scaleFactor_, h / scaleFactor_});
+    // Runs every frame: only touch what changed, each setter re-anchors the whole subtree.
+    if (!(rt->anchorMin() == Vector2::zero())) {
+        rt->set_anchorMin(Vector2::zero());
+    }
+    if (!(rt->anchorMax() == Vector2::zero())) {
+        rt->set_anchorMax(Vector2::zero());
+    }
+    if (!(rt->pivot() == Vector2{0.5f, 0.5f})) {
+        rt->set_pivot({0.5f, 0.5f});
+    }
+    if (const Vector2 size{w / scaleFactor_, h / scaleFactor_}; !(rt->sizeDelta() == size)) {
+        rt->set_sizeDelta(size);
+    }
     const Object* cam = renderMode_ == RenderMode::ScreenSpaceCamera ? CameraObject() : nullptr;
     if (cam == nullptr || camera_.view == nullptr) {
         rt->set_localScale({scaleFactor_, scaleFactor_, scaleFactor_});

@@ -102,7 +102,7 @@ public:
     void set_pointerCurrentRaycast(RaycastResult r) { pointerCurrentRaycast_ = std::move(r); }
     const RaycastResult& pointerPressRaycast() const { return pointerPressRaycast_; }
     void set_pointerPressRaycast(RaycastResult r) { pointerPressRaycast_ = std::move(r); }
-    // Objects that got an enter and no exit yet, innermost first.
+    // Objects that got an enter and no exit yet, in the order they were entered.
     std::vector<Ref<GameObject>>& hovered() { return hovered_; }
     const std::vector<Ref<GameObject>>& hovered() const { return hovered_; }
 

@@ -10,7 +10,8 @@
 //   - enter/exit follow the pointer; down, up and click (click only when released on the object
 //     that took the press); initialize-potential-drag on press, begin-drag once the pointer moved
 //     pixelDragThreshold pixels from where it was pressed (or at once without the threshold),
-//     then drag each frame it moves, end-drag and drop on release; a drag cancels the click.
+//     then drag each frame it moves, end-drag and drop on release; when another object than the
+//     pressed one takes the drag, the pressed one gets its up at once and no click.
 //   - the selected object gets update-selected every frame, submit on Return, cancel on Escape.
 // Owned by the registry; the per-engine UISystem keeps the list of enabled ones.
 
@@ -64,6 +65,8 @@ public:
     // The data of a pointer in flight; null when that pointer is not known.
     const PointerEventData* GetPointerData(int pointerId) const;
 
+    // An event system needs no rect.
+    void Awake() override {}
     void OnEnable() override;
     void OnDisable() override;
 

@@ -8,7 +8,8 @@ namespace engine {
 
 void RawImage::SetNativeSize() {
     RectTransform* rt = rectTransform();
-    if (rt == nullptr || !texture_) {
+    ObjectRegistry* reg = ObjectRegistry::Current();
+    if (rt == nullptr || reg == nullptr || reg->Resolve(texture_.handle()) == nullptr) {
         return;
     }
     rt->set_anchorMax(rt->anchorMin());

@@ -12,15 +12,18 @@
 
 namespace engine {
 
+class Texture;
+
 class RawImage : public Graphic {
     HF_COMPONENT(RawImage, "engine::RawImage")
 public:
     RawImage() = default;
     RawImage(const RawImage& other) = default;
 
-    Ref<Object> texture() const { return texture_; }
+    // Texture2D, RenderTexture or any other Texture.
+    Ref<Texture> texture() const { return texture_; }
     template <class T> void set_texture(T* t) {
-        texture_ = Ref<Object>(static_cast<const Object*>(t));
+        texture_ = Ref<Texture>(t);
         textureSize_ = t != nullptr ? Vector2{static_cast<float>(t->width()), static_cast<float>(t->height())}
                                     : Vector2::zero();
     }
@@ -30,7 +33,10 @@ public:
         textureSize_ = Vector2::zero();
     }
     // The texture as its own type (Texture2D, RenderTexture); null when unset, freed or another type.
-    template <class T> T* textureAs() const { return dynamic_cast<T*>(texture_.get()); }
+    template <class T> T* textureAs() const {
+        ObjectRegistry* reg = ObjectRegistry::Current();
+        return reg != nullptr ? dynamic_cast<T*>(reg->Resolve(texture_.handle())) : nullptr;
+    }
 
     Rect uvRect() const { return uvRect_; }
     void set_uvRect(Rect r) { uvRect_ = r; }
@@ -39,7 +45,7 @@ public:
     void SetNativeSize() override;
 
 private:
-    Ref<Object> texture_;
+    Ref<Texture> texture_;
     Vector2 textureSize_;
     Rect uvRect_{0.0f, 0.0f, 1.0f, 1.0f};
 };

@@ -17,6 +17,9 @@ public:
     std::string GetTypeName() const override { return "engine::UIBehaviour"; }
 
     virtual bool IsActive() const { return isActiveAndEnabled(); }
+    // UI components live on rect transforms: Awake turns a plain Transform into a RectTransform
+    // (an object built inactive, like a template's, should add its RectTransform itself).
+    void Awake() override;
     // The object's RectTransform; null when its transform is a plain one.
     RectTransform* rectTransform() const;
 };

@@ -1,0 +1,32 @@
+// The first scene of the build and the kernel's template object: the scene's "Initializer" object
+// carries GameInitializer, which builds the kernel from "Lumora_Application" and, once the start
+// chain has run, opens the farm.
+#include "framework/kernel/boot/GameApplication.h"
+#include "framework/kernel/boot/GameDbModule.h"
+#include "framework/kernel/boot/GameInitializer.h"
+#include "framework/kernel/injection/StrangeRoot.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/scenes/SceneRegistry.h"
+
+HF_TEMPLATE("Framework/Lumora_Application", [] {
+    auto* root = engine::GameObject::Create("Lumora_Application");
+    root->AddComponent<fw::GameApplication>();
+    root->AddComponent<fw::GameDbModule>();
+    auto* injection = engine::GameObject::Create("StrangeRoot", root->transform());
+    injection->AddComponent<fw::StrangeRoot>();
+    return root;
+})
+
+// The initializer's fields are set on the template, so its copy in the scene wakes with them.
+HF_TEMPLATE("Boot/Initializer", [] {
+    auto* go = engine::GameObject::Create("Initializer");
+    go->AddComponent<fw::GameInitializer>()->openingScene = "Demo";
+    return go;
+})
+
+HF_SCENE("Boot", 0, [](engine::Scene) {
+    if (auto* templ = engine::Templates::Load("Boot/Initializer")) {
+        engine::Object::Instantiate(templ)->set_name("Initializer");
+    }
+})

@@ -1,0 +1,28 @@
+#pragma once
+// GameDbModule: the kernel module that owns the game database's start-up owner
+// (GameDbInitializer). Its initialiser creates the database and runs its start-up in one step;
+// the main context then binds IGameDB to the database it holds. Owned by the engine; it owns the
+// initializer, which terminates the database when the module goes.
+#include "framework/data/GameDbInitializer.h"
+#include "framework/kernel/boot/Module.h"
+
+#include <memory>
+
+namespace fw {
+
+class GameDbModule : public Module {
+    HF_COMPONENT(GameDbModule, "fw::GameDbModule")
+public:
+    GameDbModule() = default;
+    GameDbModule(const GameDbModule& other) : Module(other) {}
+    std::shared_ptr<fw::GameDB> GameDB() const { return _initializer ? _initializer->GameDB() : nullptr; }
+
+protected:
+    engine::Routine ModuleInitializer() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    std::shared_ptr<GameDbInitializer> _initializer;
+};
+
+} // namespace fw

@@ -1,0 +1,28 @@
+#pragma once
+// The configuration service: gives a framework configuration document by id. The kernel's default
+// (ConfigurationServiceAdaptor) reads the merged documents of the framework folders; the injection
+// context's ConfigurationService answers the connection parameters.
+#include "framework/data/DataElement.h"
+#include "framework/kernel/boot/IService.h"
+
+#include <string>
+
+namespace fw {
+
+class IConfigurationService : public virtual IService {
+public:
+    virtual DataElementPtr GetConfiguration(const std::string& id) = 0;
+};
+
+// Reads the "connection" document once, in Init, and answers its parameters ("N/A" when absent).
+class ConfigurationService {
+public:
+    void Init();
+    std::string GetServerUrl() const { return GetConfigParam("server"); }
+    std::string GetConfigParam(const std::string& key) const;
+
+private:
+    DataElementPtr _connConfig;
+};
+
+} // namespace fw

@@ -1,0 +1,30 @@
+#pragma once
+// BaseContext: the base of the system's two injection contexts (MainContext, GameContext): an
+// injection context whose commands are bound to signals, with the dispatch of its start and
+// destruction signals. The derived context makes its bindings after this constructor returned.
+// Owned by its root component.
+#include "runtime/inject/Context.h"
+
+namespace fw {
+
+class BaseContext : public inject::Context {
+public:
+    explicit BaseContext(engine::Object* root) : inject::Context(root) {}
+    // Dispatches the context's StartSignal instance.
+    void SendStartSignal();
+    // Dispatches the context's OnDestroySignal instance.
+    void SendOnDestroySignal();
+
+protected:
+    void OnRemove() override { SendOnDestroySignal(); }
+};
+
+// Binds the game side: the life-cycle signals of its own, the services re-bound for every
+// context, and the game-only signals that exist.
+class GameContext : public BaseContext {
+public:
+    explicit GameContext(engine::Object* root);
+    void StartStrange();
+};
+
+} // namespace fw

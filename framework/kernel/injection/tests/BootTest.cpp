@@ -1,0 +1,213 @@
+// The whole start: first scene, kernel start-up, injection root, start chain, opening scene.
+#include "framework/core/logging/CoreLogger.h"
+#include "framework/kernel/boot/GameApplication.h"
+#include "framework/kernel/boot/GameInitializer.h"
+#include "framework/kernel/boot/SplashScreen.h"
+#include "framework/kernel/injection/MainContext.h"
+#include "framework/kernel/injection/StartChainCommands.h"
+#include "framework/kernel/injection/StrangeRoot.h"
+#include "framework/services/BackButtonService.h"
+#include "framework/services/NullServices.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/scenes/SceneManager.h"
+#include "runtime/engine/scenes/SceneRegistry.h"
+#include "testing/engine/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace kerneltest {
+
+// Reports success a frame after Init, like a consent dialog would.
+class LatePreInit : public engine::MonoBehaviour, public fw::IApplicationPreInit, public fw::NullService {
+    HF_COMPONENT(LatePreInit, "kerneltest::LatePreInit")
+public:
+    LatePreInit() = default;
+    LatePreInit(const LatePreInit& o) : engine::MonoBehaviour(o), result(o.result) {}
+    fw::AtomicEvent<bool>& Done() override { return done; }
+    void Init() override { pending = true; }
+    void Update() override {
+        if (pending) {
+            pending = false;
+            done.Raise(result);
+        }
+    }
+    bool result = true;
+    bool pending = false;
+    fw::AtomicEvent<bool> done;
+};
+
+} // namespace kerneltest
+
+HF_REGISTER_COMPONENT(kerneltest::LatePreInit)
+
+namespace kerneltest {
+
+class BootTest : public hftest::EngineFixture {
+protected:
+    void SetUp() override {
+        hftest::EngineFixture::SetUp();
+        fw::GameApplication::ResetStaticsForTests();
+        fw::CoreLogger::ResetForTests();
+        fw::CoreLogger::set_Enabled(true);
+        initDoneHandlers_ = fw::GameApplication::InitDone().Count();
+        engine::Templates::Register("Framework/Lumora_Application", [] {
+            auto* root = engine::GameObject::Create("Lumora_Application");
+            root->AddComponent<fw::GameApplication>();
+            engine::GameObject::Create("StrangeRoot", root->transform())->AddComponent<fw::StrangeRoot>();
+            return root;
+        });
+        engine::SceneRegistry::Register("KernelTestOpening", -1,
+                                        [](engine::Scene) { engine::GameObject::Create("Opening"); });
+    }
+    void TearDown() override {
+        engine::SceneRegistry::Unregister("KernelTestOpening");
+        engine::Templates::Unregister("Framework/Lumora_Application");
+        hftest::EngineFixture::TearDown();
+        fw::CoreLogger::ResetForTests();
+        fw::GameApplication::ResetStaticsForTests();
+    }
+    // The first scene's initializer object, made the way a scene builds it.
+    engine::GameObject* FirstScene(std::function<void(engine::GameObject*)> extra = {}) {
+        engine::Templates::Register("KernelTest/Initializer", [extra] {
+            auto* go = engine::GameObject::Create("Initializer");
+            go->AddComponent<fw::GameInitializer>()->openingScene = "KernelTestOpening";
+            if (extra) {
+                extra(go);
+            }
+            return go;
+        });
+        auto* go = engine::Object::Instantiate(engine::Templates::Load("KernelTest/Initializer"));
+        engine::Templates::Unregister("KernelTest/Initializer");
+        return go;
+    }
+    std::size_t Position(const std::string& text) {
+        const auto lines = log().Lines();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].message.find(text) != std::string::npos) {
+                return i;
+            }
+        }
+        ADD_FAILURE() << "no line contains: " << text;
+        return lines.size();
+    }
+    std::size_t initDoneHandlers_ = 0;
+};
+
+TEST_F(BootTest, BootsToInitDoneRunsTheStartUpInOrderAndOpensTheOpeningScene) {
+    bool initDone = false;
+    const auto token = fw::GameApplication::InitDone().Subscribe([&] { initDone = true; });
+    FirstScene();
+    StepFrames(30);
+    fw::GameApplication::InitDone().Unsubscribe(token);
+
+    EXPECT_TRUE(initDone);
+    EXPECT_FALSE(LogContains("GameApplication initialization called twice!"));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "KernelTestOpening");
+    // The start-up tasks and the start chain, in order.
+    const std::vector<std::string> order = {
+        "done creating module containers: Done",
+        "done finding service providers: Done",
+        "done preparing service IConfigurationService",
+        "done preparing service IModalityManager",
+        "done preparing service IBackButtonService",
+        "done preparing service IGeneralDialogService",
+        "requesgted non blocking initialization of modules stages -2147483648 to -1",
+        "done preparing service IAssetManager: Done; provider is: VexaAssetManager",
+        "done preparing service ISceneManager: Done; provider is: VexaSceneManager",
+        "requesgted non blocking initialization of modules stages 0 to 0",
+        "requesgted non blocking initialization of modules stages 1 to 2147483647",
+        "starting module StrangeRoot",
+        "LoadBindingsCommand - no provider for ILocationManager",
+        "SetupLpxCommand: Execute",
+        "InitCommand: Execute",
+        "InitCommand: LGX Initialisation is done",
+        "MirraMainController: the studio layer takes over",
+        "GameApplication succesfully finished Init!",
+    };
+    std::size_t last = 0;
+    for (const auto& text : order) {
+        const std::size_t at = Position(text);
+        EXPECT_GE(at, last) << text;
+        last = at;
+    }
+
+    auto* app = fw::GameApplication::Instance();
+    ASSERT_NE(app, nullptr);
+    EXPECT_TRUE(app->StrangeServicesInitDone());
+    // The studio controller hangs under the kernel and survives the switch.
+    bool controllerUnderKernel = false;
+    for (auto* child : app->gameObject()->Descendants(true)) {
+        controllerUnderKernel |= child->name() == "MirraMainController";
+    }
+    EXPECT_TRUE(controllerUnderKernel);
+
+    auto* root = app->ModuleContainer()->Get<fw::StrangeRoot>();
+    ASSERT_NE(root, nullptr);
+    auto& binder = root->mainContext()->injectionBinder();
+    EXPECT_TRUE(binder.GetInstance<fw::GameStateModel>()->GameStarted());
+    auto back = binder.GetHandle<fw::IBackButtonService>();
+    auto backClass = binder.GetHandle<fw::BackButtonService>();
+    EXPECT_EQ(back.get(), static_cast<fw::IBackButtonService*>(backClass.get()));
+    // The game root hangs under the injection root.
+    EXPECT_EQ(root->gameRoot()->transform()->parent(), root->transform());
+
+    // The chain runs once: a second start signal runs nothing.
+    ClearLog();
+    root->mainContext()->SendStartSignal();
+    EXPECT_FALSE(LogContains("InitCommand: Execute"));
+    // The first scene's InitDone handler left with its scene.
+    EXPECT_EQ(fw::GameApplication::InitDone().Count(), initDoneHandlers_);
+}
+
+TEST_F(BootTest, AFailedPreInitialisationQuitsWithoutStartingTheKernel) {
+    FirstScene([](engine::GameObject* go) {
+        go->AddComponent<LatePreInit>();
+        engine::GameObject::Create("B", go->transform())->AddComponent<LatePreInit>()->result = false;
+    });
+    StepFrames(5);
+    ExpectLogContains("failed to start the application");
+    auto* app = engine::Object::FindObjectOfType<fw::GameApplication>();
+    ASSERT_NE(app, nullptr);
+    EXPECT_FALSE(app->StrangeServicesInitDone());
+    EXPECT_FALSE(LogContains("InitCommand: Execute"));
+}
+
+TEST_F(BootTest, WithASplashScreenTheSwitchWaitsForItsQueueAndDoneIsRaisedOnce) {
+    fw::SplashScreen* splash = nullptr;
+    FirstScene([](engine::GameObject* go) {
+        engine::GameObject::Create("Splash", go->transform())->AddComponent<fw::SplashScreen>();
+    });
+    splash = engine::Object::FindObjectOfType<fw::SplashScreen>();
+    ASSERT_NE(splash, nullptr);
+    int done = 0;
+    splash->Done().Subscribe([&] { ++done; });
+    StepFrames(2);
+    splash->ManualStart(); // a second start is ignored
+    StepFrames(40);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "KernelTestOpening");
+}
+
+TEST(ServiceInitializerTest, ReportsOnceWithTheCombinedResult) {
+    struct Pre : fw::IApplicationPreInit, fw::NullService {
+        explicit Pre(bool r) : r(r) {}
+        fw::AtomicEvent<bool>& Done() override { return done; }
+        void Init() override { done.Raise(r); }
+        bool r;
+        fw::AtomicEvent<bool> done;
+    };
+    Pre a(true), b(false), c(true);
+    std::vector<bool> results;
+    auto init = std::make_shared<fw::ServiceInitializer>();
+    init->Run({&a, &b, &c}, [&](bool ok) { results.push_back(ok); });
+    EXPECT_EQ(results, std::vector<bool>{false});
+    std::vector<bool> none;
+    std::make_shared<fw::ServiceInitializer>()->Run({}, [&](bool ok) { none.push_back(ok); });
+    EXPECT_EQ(none, std::vector<bool>{true});
+}
+
+} // namespace kerneltest

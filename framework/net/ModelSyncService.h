@@ -1,0 +1,43 @@
+#pragma once
+// The framework's server connection as the start chain sees it: ModelSyncService connects to the
+// framework server and answers a promise that is resolved once the first sync is over. This build
+// has the path where the sync type is "Off" (or the service is not initialised): the promise is
+// resolved at once. SocialSync and the sync interfaces are bound by the main context. Owned by the
+// injection context that creates them.
+#include "runtime/async/Promise.h"
+
+#include <string>
+
+namespace fw {
+
+class ISyncService {
+public:
+    virtual ~ISyncService() = default;
+    virtual async::Promise<> TryConnectToServer() = 0;
+};
+
+class ISocialSync {
+public:
+    virtual ~ISocialSync() = default;
+};
+
+class IRealtimeMultiplayerService {
+public:
+    virtual ~IRealtimeMultiplayerService() = default;
+};
+
+class ModelSyncService : public ISyncService {
+public:
+    // "Off" unless the connection configuration names another sync type.
+    std::string syncType = "Off";
+    bool initialised = false;
+    // Resolved at once when the service is not initialised or its sync type is "Off".
+    async::Promise<> TryConnectToServer() override;
+
+private:
+    async::Promise<> _promise;
+};
+
+class SocialSync : public ISocialSync {};
+
+} // namespace fw

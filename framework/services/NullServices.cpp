@@ -1,0 +1,11 @@
+#include "framework/services/NullServices.h"
+
+#include "runtime/engine/core/Debug.h"
+
+namespace fw {
+
+void NullBillingService::InitBilling() {
+    engine::Debug::Log("Init Billing");
+}
+
+} // namespace fw

@@ -1,0 +1,86 @@
+#pragma once
+// The do-nothing providers of the framework services: the kernel creates the dialog, modality,
+// back-button, billing and notification ones at construction; the bindings loader binds the
+// others when the bindings table names no implementation. Each has a parameterless constructor
+// and implements its interface without effect.
+#include "framework/services/KernelServices.h"
+
+namespace fw {
+
+class NullGeneralDialogService : public IGeneralDialogService, public NullService {
+public:
+    std::shared_ptr<IModalHandle> Show(const std::string&, const std::string&) override { return nullptr; }
+};
+
+class NullModalityManager : public IModalityManager, public NullService {
+public:
+    bool IsModalPresent() const override { return true; }
+    std::string ModalName() const override { return "NullModal"; }
+    std::shared_ptr<IModalHandle> Add(std::shared_ptr<IModalHandle> handle) override { return handle; }
+    void CloseAllModals() override {}
+};
+
+class NullBackButtonService : public IBackButtonService, public NullService {
+public:
+    void AddListener(IBackButtonListener*) override {}
+    void RemoveListener(IBackButtonListener*) override {}
+    void DefaultBackButtonAction() override {}
+};
+
+class NullNotifications : public ILocalNotificationServices, public NullService {
+public:
+    void Schedule(const std::string& title, const std::string& body, const std::string& image,
+                  double time) override {
+        _pending.push_back(LocalNotification{title, body, image, time});
+    }
+    const std::vector<LocalNotification>& Pending() const override { return _pending; }
+
+private:
+    std::vector<LocalNotification> _pending;
+};
+
+class NullBillingService : public IBillingService {
+public:
+    bool IsInitialised() const override { return true; }
+    bool IsPurchaseInProgress() const override { return false; }
+    bool IsRestoreInProgress() const override { return false; }
+    bool IsPurchased(const std::string&) const override { return false; }
+    bool IsConsumable(const std::string&) const override { return false; }
+    std::string GetLocalizedPriceString(const std::string&) const override { return ""; }
+    std::string GetISOCurrencySymbol(const std::string&) const override { return "USD"; }
+    double GetPrice(const std::string&) const override { return 0; }
+    // Writes "Init Billing" to the engine's log.
+    void InitBilling() override;
+    void Purchase(const std::string&) override {}
+    void RestorePurchases() override {}
+};
+
+class NullSocialNetworkProvider : public ISocialNetworkService {
+public:
+    void Init() override {}
+    bool IsLoggedIn() const override { return false; }
+};
+
+class NullSocialProvider : public ISocialService {
+public:
+    void Authenticate() override {}
+    bool IsAuthenticated() const override { return false; }
+    void ResetAllAchievements() override {}
+};
+
+class NullRateUsService : public IRateUsService {
+public:
+    void ShowRateUs() override {}
+};
+
+class NullShareServiceProvider : public IShareService {
+public:
+    void Share(const std::string&, const std::string&) override {}
+};
+
+class NullNotificationService : public INotificationService {
+public:
+    void Initialize() override {}
+};
+
+} // namespace fw

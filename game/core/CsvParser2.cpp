@@ -1,0 +1,121 @@
+#include "game/core/CsvParser2.h"
+
+namespace game {
+
+namespace {
+
+enum class ParserState { LineStart, ValueStart, Value, QuotedValue, Quote };
+
+// The parse-time context: the cell being read, the rows finished so far, the cells of the row.
+struct ParserContext {
+    std::string _currentValue;
+    GLDRows _lines;
+    GLDRow _currentLine;
+
+    void AddValue() {
+        _currentLine.push_back(std::move(_currentValue));
+        _currentValue.clear();
+    }
+    void AddLine() {
+        _lines.push_back(std::move(_currentLine));
+        _currentLine.clear();
+    }
+};
+
+ParserState OnAnyChar(ParserState state, char c, ParserContext& ctx) {
+    ctx._currentValue.push_back(c);
+    switch (state) {
+    case ParserState::QuotedValue:
+    case ParserState::Quote:
+        return ParserState::QuotedValue;
+    default:
+        return ParserState::Value;
+    }
+}
+
+ParserState OnComma(ParserState state, ParserContext& ctx) {
+    if (state == ParserState::QuotedValue) {
+        ctx._currentValue.push_back(',');
+        return ParserState::QuotedValue;
+    }
+    ctx.AddValue();
+    return ParserState::ValueStart;
+}
+
+ParserState OnQuote(ParserState state, ParserContext& ctx) {
+    switch (state) {
+    case ParserState::LineStart:
+    case ParserState::ValueStart:
+        return ParserState::QuotedValue;
+    case ParserState::Value:
+        ctx._currentValue.push_back('"');
+        return ParserState::Value;
+    case ParserState::QuotedValue:
+        return ParserState::Quote;
+    case ParserState::Quote:
+        ctx._currentValue.push_back('"');
+        return ParserState::QuotedValue;
+    }
+    return state;
+}
+
+ParserState OnEndOfLine(ParserState state, ParserContext& ctx) {
+    switch (state) {
+    case ParserState::LineStart:
+        ctx.AddLine();
+        return ParserState::LineStart;
+    case ParserState::ValueStart:
+    case ParserState::Value:
+    case ParserState::Quote:
+        ctx.AddValue();
+        ctx.AddLine();
+        return ParserState::LineStart;
+    case ParserState::QuotedValue:
+        ctx._currentValue += "\r\n";
+        return ParserState::QuotedValue;
+    }
+    return state;
+}
+
+} // namespace
+
+GLDRows CsvParser2::Parse(std::string_view text) {
+    ParserContext ctx;
+    ParserState state = ParserState::LineStart;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = pos;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') {
+            ++end;
+        }
+        for (std::size_t i = pos; i < end; ++i) {
+            const char c = text[i];
+            if (c == '"') {
+                state = OnQuote(state, ctx);
+            } else if (c == ',') {
+                state = OnComma(state, ctx);
+            } else {
+                state = OnAnyChar(state, c, ctx);
+            }
+        }
+        state = OnEndOfLine(state, ctx);
+        pos = end;
+        if (pos < text.size()) {
+            // One line end: "\r\n", "\r" or "\n".
+            if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') {
+                pos += 2;
+            } else {
+                pos += 1;
+            }
+        }
+    }
+    if (!ctx._currentValue.empty()) {
+        ctx.AddValue();
+    }
+    if (!ctx._currentLine.empty()) {
+        ctx.AddLine();
+    }
+    return std::move(ctx._lines);
+}
+
+} // namespace game

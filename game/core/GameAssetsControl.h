@@ -1,0 +1,147 @@
+#pragma once
+// GameAssetsControl: the owner of the game's design data. The one component of the process loads
+// every registered design table when it starts, keeps the table objects in class-wide storage for
+// the whole process (every reader goes through it) and, when downloads are enabled, brings tables
+// up to date from a version list on the design-data server, keeping the copies in the
+// persistent-data folder under names that carry the version. It also holds the cell-value
+// parsers every table uses.
+//
+// Downloads are outside input: only known table names and versions made of [A-Za-z0-9._-] reach a
+// file name or a URL, an HTTP error status is a failure, and a body is stored or loaded only after
+// it parsed as the expected table. Logs name tables and sizes, never their content.
+
+#include "game/core/GameGLDBase.h"
+#include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/routines/Routine.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class GameUpgradesGLD;
+class GameActivitiesGLD;
+class GameIAPLinkedGLD;
+class GamePopupTextsGLD;
+class GameResourceGLD;
+
+class GameAssetsControl : public engine::MonoBehaviour {
+    HF_COMPONENT(GameAssetsControl, "game::GameAssetsControl")
+
+public:
+    // Which A/B file variant a table follows (suffix groups of the design-data test).
+    enum class SuffixGroup { None, A, B, C };
+    struct RegistryEntry {
+        const char* name;
+        SuffixGroup group;
+    };
+    // The registry in load order; InitGLD ignores every other name.
+    static const std::vector<RegistryEntry>& Registry();
+    // The file suffix of a table for a design-data group ("_b" ... "_e", or empty).
+    static std::string GetSuffix(SuffixGroup group, int gldGroup);
+
+    // The one instance, or null before it woke.
+    static GameAssetsControl* Instance() { return assetsControl; }
+
+    // --- Tables (class-wide; created at their first load and kept for the process) ---
+    // The table object of a registry name, or null when it was never loaded.
+    static GameGLDBase* GetTable(const std::string& name);
+    template <class T> static T* GetTable(const std::string& name) {
+        return dynamic_cast<T*>(GetTable(name));
+    }
+    static GameGLDBase* gameGeneralGLD() { return GetTable("general"); }
+    static GameUpgradesGLD* gameUpgradesGLD();
+    static GameGLDBase* gameGiftBoxesGLD() { return GetTable("giftboxes"); }
+    static GameActivitiesGLD* gameActicitiesGLD();
+    static GameIAPLinkedGLD* gameIAPLinkedGLD();
+    static GamePopupTextsGLD* gamePopupTextsGLD();
+    static GameResourceGLD* gameResourceGLD();
+    static GameGLDBase* gameFreeRideGLD() { return GetTable("FreeRide"); }
+    static GameGLDBase* gameSpinDatasGLD() { return GetTable("SpinDatas"); }
+    static GameGLDBase* dressageScoreGLD() { return GetTable("DressageScore"); }
+    static GameGLDBase* dressageOpponentGLD() { return GetTable("DressageOpponent"); }
+    static GameGLDBase* gameChristmasGld() { return GetTable("ChristmasGLD"); }
+    // The rows last loaded for the clothing catalogue and the special-offer packs.
+    static GameGLDBase* clothConfigRows() { return GetTable("ClothConfig"); }
+    static GameGLDBase* specialOfferPackRows() { return GetTable("SpecialOfferPack"); }
+
+    // Lets the part of the game that owns a table class create its object (before the first load);
+    // until then the rows live in a plain named table.
+    using TableFactory = std::function<std::unique_ptr<GameGLDBase>()>;
+    static void RegisterTableClass(const std::string& name, TableFactory factory);
+    // Called with the parsed rows whenever "ClothConfig" or "SpecialOfferPack" is (re)loaded, so
+    // the clothing catalogue and the offer packs can be rebuilt by their owners.
+    using RowsListener = std::function<void(const std::string& name, const GLDRows& rows)>;
+    static void SetRowsListener(RowsListener listener);
+
+    // The design-data group of the A/B tests; -1 (no suffix) unless the test result sets one.
+    static int gldGroup();
+    static void set_gldGroup(int group);
+
+    // Forgets every table, factory and the instance (tests only).
+    static void ResetForTests();
+
+    // --- Loading ---
+    // Loads every registry table in order, each with the suffix of its group.
+    void InitGld();
+    // Loads one table from the content, or from "GLD/" + name + suffix when the content is empty.
+    static void InitGLD(const std::string& name, const std::string& content, const std::string& suffix);
+
+    // --- Version check (frame-stepped) ---
+    engine::Routine CheckVersions();
+    engine::Routine ProcessConfigFile(GLDRow row);
+    bool isReady() const { return _isReady; }
+    std::string serverPrefix() const { return serverBaseUrl + assetsFolder; }
+    std::string localPrefix() const;
+    std::string persistentPrefix() const;
+
+    // The cell of the activities table, or the empty text.
+    static std::string newGeneralCell(int rowIndex, int columnIndex);
+    // The first row whose cell 0 is the name, or -1; neither caches nor logs.
+    static int getStartIndexByName(const std::string& name);
+    static int getStartIndexByName(const std::string& name, const GLDRows& rows);
+
+    // True for the names of the game's design tables (the only names a version list may carry).
+    static bool IsKnownTableName(const std::string& name);
+    // True for a version text of [A-Za-z0-9._-], at most 64 characters.
+    static bool IsSafeVersion(const std::string& version);
+    // Whether a downloaded body is the table of that name (parses to rows and holds the sections
+    // its table class needs); the reason is logged otherwise.
+    static bool IsAcceptableTable(const std::string& name, const std::string& body);
+
+    // --- Cell-value parsers (throw base::FormatException for a text that is not a number) ---
+    // Every "%" removed, blanks trimmed, then ComParse::FloatParse.
+    static float ParseToFloat(const std::string& text);
+    // 2147483647 for an open band ("30+"); else the integer after the last "-" (or the whole text).
+    static int ParseToMaxInt(const std::string& text);
+    // The start of a band: "30+" gives 30, "5-9" gives 5; the text must hold "+" or "-".
+    static int ParseToMinInt(const std::string& text);
+    // 2147483647 for an open band; else the text as an integer.
+    static int ParseToMaxInt2(const std::string& text);
+    // "5+" and "5" both give 5.
+    static int ParseToMinInt2(const std::string& text);
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Settings of the component.
+    bool useServer = true;
+    bool enableDownload = false;
+    std::string serverBaseUrl;
+    bool startGame = false;
+
+    const std::string versionFile = "version.csv";
+    static constexpr const char* assetsFolder = "assets/";
+    static constexpr const char* uiFolder = "art/";
+    static constexpr const char* configFolder = "config/";
+
+private:
+    static GameAssetsControl* assetsControl;
+    std::string ConfigUrl(const std::string& file) const;
+    bool _isReady = false;
+};
+
+} // namespace game

@@ -1,0 +1,46 @@
+#include "game/core/GameSaveModule.h"
+
+#include "runtime/engine/core/Debug.h"
+
+namespace game {
+
+void GameSaveModule::InitData() {
+    if (Data().Init()) {
+        SaveState();
+    }
+}
+
+void GameSaveModule::InitDressageSaveData() {
+    Data().DressageSaveData = GameSaveData::NewSubRecord(GameSaveData::Hooks().newDressageSaveData);
+    SaveState();
+}
+
+std::string GameSaveModule::cdpJson() {
+    return json::ToJson(Data());
+}
+
+bool GameSaveModule::ResumeDataByJson(const std::string& text) {
+    auto tree = json::ParseTree(text);
+    if (!tree.ok() || !tree.value().is_object() || tree.value().find("inited") == tree.value().end()) {
+        engine::Debug::LogError("GameSaveModule->ResumeDataByJson: the cloud save is not a game save (" +
+                                std::to_string(text.size()) + " bytes); the save is kept");
+        return false;
+    }
+    GameSaveData fresh;
+    auto read = json::FromTreeOverwrite(tree.value(), fresh);
+    if (!read.ok()) {
+        engine::Debug::LogError("GameSaveModule->ResumeDataByJson: " + read.error().ToString() +
+                                "; the save is kept");
+        return false;
+    }
+    if (fresh.FashionContestSaveData.is_null()) {
+        fresh.FashionContestSaveData = Data().FashionContestSaveData;
+    }
+    if (fresh.PackLevel < 0) {
+        fresh.PackLevel = 0;
+    }
+    _data = std::move(fresh);
+    return true;
+}
+
+} // namespace game

@@ -1,0 +1,214 @@
+#include "game/core/GameRecordStateModel.h"
+#include "framework/data/LMPlayerPrefs.h"
+#include "framework/data/tests/GameDbTestSupport.h"
+#include "game/core/GameAssetsControl.h"
+#include "runtime/inject/InjectionBinder.h"
+#include "runtime/json/DateTimeConverter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using game::GameAssetsControl;
+using game::GameRecordData;
+using game::GameRecordStateModel;
+
+class GameRecordStateModelTest : public fw::testdata::GameDbTest {
+protected:
+    void SetUp() override {
+        GameDbTest::SetUp();
+        GameAssetsControl::ResetForTests();
+        GameAssetsControl::InitGLD("IAPLinked",
+                                   "Currency-Ratio,,Gems-Energy,Gems-Coins\n,,2,100\n,,x\n,,0.5\n", "");
+        GameAssetsControl::InitGLD("general", "Starting energy,40\nStarting coins,500\nStarting gems,25\n",
+                                   "");
+        binder.Bind<fw::IGameDB>().ToValue(inject::NonOwning<fw::IGameDB>(db.get()));
+        binder.Bind<fw::SyncStatesSignal>().ToSingleton();
+    }
+    void TearDown() override {
+        model.reset();
+        binder.Unbind<GameRecordStateModel>();
+        json::SetDefaultDateTimeConverter(nullptr);
+        GameAssetsControl::ResetForTests();
+        GameDbTest::TearDown();
+    }
+    void Store(const std::string& json) {
+        fw::testdata::Exec(dbFile,
+                           "UPDATE state SET state_data = '" + json + "' WHERE state_id = 'GameRecordState'");
+    }
+    std::string Stored() {
+        return fw::testdata::QueryText(dbFile,
+                                       "SELECT state_data FROM state WHERE state_id = 'GameRecordState'");
+    }
+    GameRecordStateModel& Start() {
+        binder.Unbind<GameRecordStateModel>();
+        binder.Bind<GameRecordStateModel>().ToSingleton();
+        model = binder.GetInstance<GameRecordStateModel>();
+        return *model;
+    }
+
+    inject::InjectionBinder binder;
+    std::shared_ptr<GameRecordStateModel> model;
+};
+
+TEST_F(GameRecordStateModelTest, FirstStartOfANewInstall) {
+    auto& m = Start();
+    EXPECT_EQ(m.Record().appVersion, "1.2.8");
+    EXPECT_EQ(m.coinNum(), 200);
+    EXPECT_EQ(m.diamond(), 50);
+    EXPECT_EQ(m.energy(), 30);
+    EXPECT_EQ(m.level(), 1);
+    EXPECT_TRUE(m.rateusEnabled());
+    EXPECT_FALSE(m.ShowWhatsNew());
+    EXPECT_TRUE(m.AppIsNewInstalled());
+    EXPECT_TRUE(m.IsSpecialVersion());
+    EXPECT_NE(Stored().find(R"("appVersion":"1.2.8")"), std::string::npos);
+    // The starting values of the general table are saved as soon as they are applied.
+    m.ApplyStartingValues();
+    EXPECT_NE(Stored().find(R"("coinNum":500,"diamond":25)"), std::string::npos);
+    EXPECT_NE(Stored().find(R"("energy":40)"), std::string::npos);
+}
+
+struct VersionCase {
+    const char* stored;
+    int needCorrectCDP;
+    int needResetProgress;
+    int needCompensation;
+};
+
+class VersionTest : public GameRecordStateModelTest, public ::testing::WithParamInterface<VersionCase> {};
+
+TEST_P(VersionTest, OlderRecordsShowWhatsNewAndSetTheirPreferences) {
+    Store(std::string(R"({"appVersion":")") + GetParam().stored + R"(","rateusEnabled":false})");
+    auto& m = Start();
+    EXPECT_EQ(m.Record().appVersion, "1.2.8");
+    EXPECT_TRUE(m.rateusEnabled());
+    EXPECT_TRUE(m.ShowWhatsNew());
+    EXPECT_FALSE(m.AppIsNewInstalled());
+    EXPECT_EQ(fw::LMPlayerPrefs::GetValue("needCorrectCDP", 0), GetParam().needCorrectCDP);
+    EXPECT_EQ(fw::LMPlayerPrefs::GetValue("needResetProgress", 0), GetParam().needResetProgress);
+    EXPECT_EQ(fw::LMPlayerPrefs::GetValue("needCompensation", 0), GetParam().needCompensation);
+    EXPECT_EQ(m.needCorrectCDP(), GetParam().needCorrectCDP == 1);
+    EXPECT_EQ(m.needCompensationRole(), GetParam().needCompensation == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, VersionTest,
+                         ::testing::Values(VersionCase{"1.2.7", 0, 0, 0}, VersionCase{"0.0.1", 1, 1, 0},
+                                           VersionCase{"1.2.4", 0, 0, 1}));
+
+TEST_F(GameRecordStateModelTest, JsonHas86MembersInOrderWithAbsentRolesAsNull) {
+    auto& m = Start();
+    auto tree = json::ParseTree(m.cdpJson());
+    ASSERT_TRUE(tree.ok());
+    ASSERT_EQ(tree.value().size(), 86u);
+    EXPECT_EQ(tree.value().begin().key(), "appVersion");
+    EXPECT_TRUE(tree.value()["girl0"].is_null());
+    EXPECT_EQ(std::prev(tree.value().end()).key(), "missionEventRecord");
+    EXPECT_TRUE(tree.value()["missionEventRecord"]["startedMissions"].is_object());
+}
+
+TEST_F(GameRecordStateModelTest, RoundTripThroughTheDatabaseInBothDateForms) {
+    for (bool roundTrip : {false, true}) {
+        json::SetDefaultDateTimeConverter(roundTrip
+                                              ? std::shared_ptr<const json::IDateTimeConverter>(
+                                                    std::make_shared<json::RoundTripUtcDateTimeConverter>())
+                                              : nullptr);
+        auto& m = Start();
+        const base::DateTime when(2026, 3, 4, 5, 6, 7, base::DateTimeKind::Local);
+        m.Record().dailyDealTime = when;
+        m.Record().rvOfferTime.emplace("rv_coins", when);
+        m.Record().girl0 = game::RoleData{};
+        m.Record().girl0->curCloths = {"top_basic_01"};
+        m.Record().awardDataDic.emplace("wheel", fw::Pair<int, int>(3, 4));
+        m.set_coinNum(777);
+        ASSERT_TRUE(m.SaveState());
+        const std::string text = Stored();
+        EXPECT_NE(text.find(roundTrip ? "\"dailyDealTime\":\"2026-03-0"
+                                      : "\"dailyDealTime\":\"03/04/2026 05:06:07\""),
+                  std::string::npos)
+            << text.substr(0, 400);
+        auto& again = Start();
+        EXPECT_EQ(again.coinNum(), 777);
+        EXPECT_EQ(again.Record().dailyDealTime.ToLocalTime().Ticks(), when.Ticks());
+        EXPECT_EQ(again.Record().rvOfferTime.at("rv_coins").ToLocalTime().Ticks(), when.Ticks());
+        EXPECT_EQ(again.Record().girl0->curCloths, std::vector<std::string>{"top_basic_01"});
+        EXPECT_EQ(again.Record().awardDataDic.at("wheel").Second, 4);
+    }
+}
+
+TEST_F(GameRecordStateModelTest, KeyValueStoresAreSeparate) {
+    auto& m = Start();
+    m.SetData("k", 5);
+    m.SetData("k", true);
+    m.SetData("k", 6); // replaces
+    EXPECT_EQ(m.GetInt("k"), 6);
+    EXPECT_TRUE(m.GetBool("k"));
+    EXPECT_TRUE(m.HasKey("k"));
+    EXPECT_EQ(m.GetString("missing"), "");
+    EXPECT_FLOAT_EQ(m.GetFloat("missing"), 0.0f);
+    m.RemoveData("k");
+    EXPECT_FALSE(m.HasKey("k"));
+    EXPECT_EQ(Stored().find("\"k\""), std::string::npos);
+    m.SetLayerMuted(game::SoundLayer::Music, true);
+    EXPECT_TRUE(m.Record().boolKeyValueDic.at("MuteLayerMusic"));
+    EXPECT_FALSE(m.IsLayerMute(game::SoundLayer::Main));
+}
+
+TEST_F(GameRecordStateModelTest, WalletSettersClampSignalAndDoNotSave) {
+    auto& m = Start();
+    int raised = 0;
+    m.updateCurrencySignal.AddListener([&] { ++raised; });
+    const std::string before = Stored();
+    m.set_coinNum(-5);
+    EXPECT_EQ(m.coinNum(), 0);
+    EXPECT_EQ(raised, 1);
+    m.set_diamond(10);
+    m.set_diamond(10);
+    EXPECT_EQ(raised, 3);
+    m.set_energy(500);
+    EXPECT_EQ(m.energy(), 500);
+    m.set_level(-1);
+    EXPECT_EQ(m.level(), 0);
+    EXPECT_EQ(Stored(), before);
+}
+
+TEST_F(GameRecordStateModelTest, GemPrices) {
+    auto& m = Start();
+    EXPECT_EQ(m.GetDiamonByCoin(0), 0);
+    EXPECT_EQ(m.GetDiamonByCoin(250), 3);
+    EXPECT_EQ(m.GetDiamonByCoin(200), 2);
+    EXPECT_EQ(m.GetDiamonByCoin(1), 1);
+    EXPECT_EQ(m.GetDiamonByEnergy(1), 1);
+    EXPECT_EQ(m.GetCoinByEnergy(3), 6);
+    EXPECT_EQ(m.GetDiamonByTime(100), 0); // no bands in this table
+}
+
+TEST_F(GameRecordStateModelTest, ClockOffsetIsSaved) {
+    auto& m = Start();
+    const auto before = base::DateTime::Now();
+    m.set_timeOffset(3600);
+    EXPECT_GE((m.nowTime() - before).TotalSeconds(), 3600.0);
+    EXPECT_NE(Stored().find(R"("timeOffsetKey":3600)"), std::string::npos);
+}
+
+TEST_F(GameRecordStateModelTest, ImportValidatesAndClamps) {
+    auto& m = Start();
+    m.set_coinNum(900);
+    EXPECT_FALSE(m.ResumeDataByJson("not json"));
+    EXPECT_FALSE(m.ResumeDataByJson("[1,2]"));
+    EXPECT_FALSE(m.ResumeDataByJson(R"({"hello":1})"));
+    EXPECT_FALSE(m.ResumeDataByJson(R"({"appVersion":"1.2.8","coinNum":"lots"})"));
+    EXPECT_EQ(m.coinNum(), 900);
+    ASSERT_TRUE(m.ResumeDataByJson(
+        R"({"appVersion":"1.2.7","coinNum":-40,"diamond":-1,"energy":-9,"FeedPlanList":null,)"
+        R"("_GameGoods":{"Wheat":{"name":"Wheat","count":-3}}})"));
+    EXPECT_EQ(m.coinNum(), 0);
+    EXPECT_EQ(m.diamond(), 0);
+    EXPECT_EQ(m.energy(), 0);
+    EXPECT_EQ(m.Record()._GameGoods.at("Wheat").count, 0);
+    EXPECT_FALSE(m.Record().FeedPlanList.has_value());
+    EXPECT_EQ(m.level(), 1) << "missing members take their defaults";
+    EXPECT_EQ(m.Record().appVersion, "1.2.7") << "no version check on import";
+}
+
+} // namespace

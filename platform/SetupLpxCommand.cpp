@@ -1,0 +1,12 @@
+#include "platform/SetupLpxCommand.h"
+
+namespace platform {
+
+void SetupLpxCommand::Execute() {
+    Log("Execute");
+    Retain();
+    auto self = shared_from_this();
+    lpxCoreInitializer->Init().Then([self] { self->Release(); });
+}
+
+} // namespace platform

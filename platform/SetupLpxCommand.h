@@ -1,0 +1,19 @@
+#pragma once
+// SetupLpxCommand: the second command of the start chain. It sets up the publisher SDK core
+// through the bound initializer and holds the chain until the initializer's promise is resolved.
+#include "framework/kernel/injection/GameView.h"
+#include "platform/PlatformServices.h"
+
+#include <memory>
+
+namespace platform {
+
+class SetupLpxCommand : public fw::GameCommand {
+    HF_INJECTABLE(SetupLpxCommand, fw::GameCommand);
+
+public:
+    HF_INJECT(std::shared_ptr<ILpxCoreInitializer>, lpxCoreInitializer);
+    void Execute() override;
+};
+
+} // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+// Collider: a 3D shape on an object, found by the physics queries (Physics::Raycast and the
+// others) and paired at each fixed step for trigger and collision callbacks (see PhysicsSystem).
+// The shape follows its object's transform (position, rotation, scale). Subclasses give the
+// shape: BoxCollider, SphereCollider, CapsuleCollider, CharacterController. A component: the
+// object's registry owns it. RaycastHit is the answer of a ray query.
+
+#include "runtime/engine/core/Behaviour.h"
+#include "runtime/engine/math/Bounds.h"
+#include "runtime/engine/math/Ray.h"
+#include "runtime/engine/math/Vector3.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class Transform;
+
+struct RaycastHit {
+    Collider* collider = nullptr;
+    Vector3 point;
+    Vector3 normal;
+    float distance = 0.0f;
+    // The hit collider's rigidbody, or null.
+    Rigidbody* rigidbody() const;
+    // The rigidbody's transform when there is one, else the collider's.
+    Transform* transform() const;
+};
+
+class Collider : public Behaviour {
+public:
+    Collider() = default;
+    Collider(const Collider& other) : Behaviour(other), isTrigger_(other.isTrigger_) {}
+
+    std::string GetTypeName() const override { return "engine::Collider"; }
+
+    bool isTrigger() const { return isTrigger_; }
+    void set_isTrigger(bool trigger) { isTrigger_ = trigger; }
+    // The Rigidbody on this object or the nearest parent, or null.
+    Rigidbody* attachedRigidbody() const;
+    // True while enabled on an object active in the hierarchy.
+    bool IsLive() const { return isActiveAndEnabled(); }
+
+    // The world box around the shape.
+    virtual Bounds bounds() const = 0;
+    // The point of the shape nearest to `position` (the position itself when inside).
+    virtual Vector3 ClosestPoint(Vector3 position) const = 0;
+    // Casts the ray against this collider alone.
+    virtual bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const = 0;
+    // A point inside the shape, where overlap searches start.
+    virtual Vector3 WorldCenter() const = 0;
+
+    void OnEnable() override;
+
+private:
+    bool isTrigger_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// DataUtil: masking keys and ids before they are logged or shown in debug views. EncryptKey keeps
+// the first and last characters of every run of non-blank text and writes asterisks between them,
+// one more asterisk than the characters hidden, so neither the key nor its length shows.
+
+#include <string>
+#include <string_view>
+
+namespace studio {
+
+class DataUtil {
+public:
+    // Hex digits of both cases. (The alphanumeric pattern once read "[0-9a-zA-f]?", whose "A-f"
+    // range also admitted "[\]^_`"; it now admits hex digits only, like the hex pattern.)
+    static constexpr const char* CHARACTER_PATTERN_ALPHANUMERIC = "[0-9a-fA-F]?";
+    static constexpr const char* CHARACTER_PATTERN_HEX = "[0-9a-fA-F]?";
+
+    // The masked key; an empty key comes back unchanged. `pattern` is a one-character class
+    // followed by "?" (both constants are); characters of the class in the middle are hidden.
+    static std::string EncryptKey(std::string_view key, std::string_view pattern = CHARACTER_PATTERN_HEX,
+                                  int keepHead = 4, int keepTail = 4);
+};
+
+} // namespace studio

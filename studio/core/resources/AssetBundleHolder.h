@@ -1,0 +1,180 @@
+#pragma once
+// Asset-bundle holders and their load requests. A bundle loads after its dependencies; every
+// loaded bundle holds one reference on each dependency that was loaded with it (synchronous and
+// asynchronous loads alike), on top of the dependency's own load. Unload takes the bundle's own
+// reference; only when its count reaches 0 is the bundle released, and then it gives back the
+// references it held, so a dependency lives exactly as long as something holds it. Holders belong
+// to the AssetBundleUnit of the resource manager; main thread only.
+
+#include "runtime/base/Event.h"
+#include "runtime/engine/bundles/AssetBundle.h"
+#include "runtime/engine/bundles/AssetBundleDownload.h"
+#include "studio/core/resources/LoadHolder.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace studio {
+
+class AssetBundleHolder : public LoadHolder<AssetBundleLoadRequest> {
+public:
+    AssetBundleHolder(std::string name, std::optional<std::vector<AssetBundleHolder*>> dependencies,
+                      LocationHolder* location)
+        : name_(std::move(name)), dependencies_(std::move(dependencies)), inLocation_(location) {}
+
+    std::string ClassName() const override { return "AssetBundleHolder"; }
+    const std::string& Name() const { return name_; }
+    // None when the configuration gave the bundle no dependency list.
+    const std::optional<std::vector<AssetBundleHolder*>>& Dependencies() const { return dependencies_; }
+    engine::AssetBundle* Entity() const { return entity_.get(); }
+    int ReferenceCount() const { return referenceCount_; }
+    bool HasReference() const { return referenceCount_ > 0; }
+    void Reference();
+    void UnReference();
+    // Raised when the bundle is released.
+    base::Event<>& OnUnload() { return onUnload_; }
+
+    // Called by the bundle's request when it finished: takes one reference on each loaded dependency.
+    void HoldLoadedDependencies();
+
+protected:
+    bool IsSyncLoadSupported() override {
+        return inLocation_ && inLocation_->IsAssetBundleSyncLoadSupported();
+    }
+    bool LoadProcess() override;
+    bool UnloadProcess() override;
+    std::shared_ptr<AssetBundleLoadRequest> CreateLoadRequest() override;
+    void OnLoadRequestReceived(AssetBundleLoadRequest& request) override;
+
+private:
+    std::string name_;
+    std::optional<std::vector<AssetBundleHolder*>> dependencies_;
+    LocationHolder* inLocation_;
+    base::Event<> onUnload_;
+    engine::Ref<engine::AssetBundle> entity_;
+    int referenceCount_ = 0;
+    std::vector<AssetBundleHolder*> heldDependencies_;
+};
+
+// Loads the holder's dependencies (as a group), then the bundle itself.
+class AssetBundleLoadRequest : public LoadRequest {
+public:
+    explicit AssetBundleLoadRequest(AssetBundleHolder* holder);
+    engine::AssetBundle* Asset() const { return asset_.get(); }
+    AssetBundleHolder* Holder() const { return holder_; }
+    void Abort() override;
+
+protected:
+    virtual void InitMainRequest() = 0;
+    virtual float MainRequestProgress() = 0;
+    virtual bool MainLoadTick() = 0;
+    virtual engine::AssetBundle* MainLoadFinish() = 0;
+    virtual void MainAbort() = 0;
+
+    float RequestProgress() override;
+    bool LoadTick() override;
+    bool LoadFinish() override;
+
+private:
+    AssetBundleHolder* holder_;
+    engine::Ref<engine::AssetBundle> asset_;
+    bool isDependenciesLoading_ = true;
+    std::shared_ptr<GroupLoadRequest<AssetBundleHolder*>> dependenciesRequest_;
+};
+
+class AssetBundlePathLoadRequest : public AssetBundleLoadRequest {
+public:
+    AssetBundlePathLoadRequest(AssetBundleHolder* holder, std::string path)
+        : AssetBundleLoadRequest(holder), path_(std::move(path)) {}
+    std::string ClassName() const override { return "AssetBundlePathLoadRequest"; }
+
+protected:
+    void InitMainRequest() override { mainRequest_ = engine::AssetBundle::LoadFromFileAsync(path_); }
+    float MainRequestProgress() override { return mainRequest_ ? mainRequest_->progress() : 0.0f; }
+    bool MainLoadTick() override { return !mainRequest_ || mainRequest_->isDone(); }
+    engine::AssetBundle* MainLoadFinish() override {
+        return mainRequest_ ? mainRequest_->assetBundle() : nullptr;
+    }
+    // The engine finishes the file load anyway; the bundle it then opens is nobody's, so it is closed.
+    void MainAbort() override;
+
+private:
+    std::string path_;
+    std::shared_ptr<engine::AssetBundleCreateRequest> mainRequest_;
+};
+
+class AssetBundleUriLoadRequest : public AssetBundleLoadRequest {
+public:
+    AssetBundleUriLoadRequest(AssetBundleHolder* holder, std::string uri)
+        : AssetBundleLoadRequest(holder), uri_(std::move(uri)) {}
+    std::string ClassName() const override { return "AssetBundleUriLoadRequest"; }
+
+protected:
+    void InitMainRequest() override { mainRequest_ = engine::AssetBundleDownload::Start(uri_, 0); }
+    float MainRequestProgress() override { return mainRequest_ ? mainRequest_->progress() : 0.0f; }
+    bool MainLoadTick() override { return !mainRequest_ || mainRequest_->isDone(); }
+    engine::AssetBundle* MainLoadFinish() override;
+    void MainAbort() override {
+        if (mainRequest_) {
+            mainRequest_->Dispose();
+        }
+    }
+
+private:
+    std::string uri_;
+    std::shared_ptr<engine::AssetBundleDownload> mainRequest_;
+};
+
+// On this platform the on-demand pack request fails, so the bundle request ends with its error.
+class AssetBundleODRLoadRequest : public AssetBundleLoadRequest {
+public:
+    AssetBundleODRLoadRequest(AssetBundleHolder* holder, std::string resPath, std::string odrTag)
+        : AssetBundleLoadRequest(holder), odrTag_(std::move(odrTag)), resPath_(std::move(resPath)) {}
+    std::string ClassName() const override { return "AssetBundleODRLoadRequest"; }
+    void Dispose();
+
+protected:
+    void InitMainRequest() override;
+    float MainRequestProgress() override;
+    bool MainLoadTick() override;
+    engine::AssetBundle* MainLoadFinish() override;
+    void MainAbort() override;
+
+private:
+    std::string odrTag_;
+    std::string resPath_;
+    std::shared_ptr<engine::AssetBundleCreateRequest> mainResRequest_;
+    std::shared_ptr<ResourceODRRequest> mainOdrRequest_;
+};
+
+// A named asset of a loaded bundle.
+class ResourceInAssetBundleLoadRequest : public ResourceLoadRequest {
+public:
+    ResourceInAssetBundleLoadRequest(std::string name, const std::type_info& type,
+                                     engine::AssetBundle* bundle);
+    std::string ClassName() const override { return "ResourceInAssetBundleLoadRequest"; }
+
+protected:
+    float RequestProgress() override { return request_ ? request_->progress() : 1.0f; }
+    bool LoadTick() override { return !request_ || request_->isDone(); }
+    engine::Object* AssetLoadFinish() override;
+
+private:
+    const std::type_info& type_;
+    std::shared_ptr<engine::AssetBundleRequest> request_;
+};
+
+class AssetBundleUnit : public LoadHolderUnit<AssetBundleHolder, AssetBundleLoadRequest, AssetBundleData> {
+public:
+    std::string ClassName() const override { return "AssetBundleUnit"; }
+
+protected:
+    std::unique_ptr<AssetBundleHolder> CreateHolder(const AssetBundleData& data) override;
+
+private:
+    std::vector<std::string> creating_; // ids whose holders are being made (a dependency cycle stops here)
+};
+
+} // namespace studio
