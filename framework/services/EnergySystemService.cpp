@@ -5,7 +5,10 @@
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 
 namespace fw {
 
@@ -131,10 +134,13 @@ std::string EnergySystemService::TimeLeftUntilNextCharge(const Stringifier& time
     }
     const int cooldown = MaxCooldownTimer();
     if (elapsed.TotalSeconds() > cooldown && EnergyAmount() != MaxEnergy()) {
-        ChargeEnergy(static_cast<int>(elapsed.TotalSeconds()) / cooldown, false);
+        // Years without a charge do not overflow the count of units earned.
+        const auto units = static_cast<std::int64_t>(elapsed.TotalSeconds()) / cooldown;
+        ChargeEnergy(static_cast<int>(std::min<std::int64_t>(units, std::numeric_limits<int>::max())), false);
         elapsed = CalcTimeSinceLastCharge();
     }
-    int left = cooldown - static_cast<int>(elapsed.TotalSeconds());
+    const std::int64_t leftSeconds = cooldown - static_cast<std::int64_t>(elapsed.TotalSeconds());
+    int left = leftSeconds < 0 ? -1 : static_cast<int>(leftSeconds);
     if (left < 0) {
         engine::Debug::LogError(Tag() +
                                 " TimeLeftUntilNextCharge ERROR : " + std::to_string(elapsed.Seconds()));
