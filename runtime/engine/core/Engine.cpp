@@ -606,8 +606,13 @@ void Engine::Shutdown() {
             leaked_.push_back(o->ToString());
         }
     }
+    // Handles, not pointers: freeing one object may free others it owns (a controller its clips).
+    std::vector<ObjectHandle> remaining;
     for (Object* o : registry_.AllObjects()) {
-        registry_.Free(o->handle());
+        remaining.push_back(o->handle());
+    }
+    for (ObjectHandle h : remaining) {
+        registry_.Free(h);
     }
     hooks_.clear();
     shutDown_ = true;
