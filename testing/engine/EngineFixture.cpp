@@ -13,9 +13,16 @@
 
 namespace hftest {
 
-// Defined by each test executable (cmake/TestDataDir.cpp); absent in programs that only link the
-// test support.
-extern const char* const kTestDataDir __attribute__((weak));
+namespace {
+std::string& TestDataDirStorage() {
+    static std::string dir;
+    return dir;
+}
+} // namespace
+
+void SetTestDataDir(const char* path) { TestDataDirStorage() = path != nullptr ? path : ""; }
+
+const std::string& TestDataDir() { return TestDataDirStorage(); }
 
 void LogCapture::LogFormat(engine::LogType type, const engine::Object* /*context*/,
                            const std::string& message) {
@@ -89,8 +96,8 @@ void EngineFixture::SetUp() {
     engine::Random::InitState(0);
 
     // Resources come from the module's own test data (tests may point elsewhere).
-    if (&kTestDataDir != nullptr && kTestDataDir != nullptr) {
-        engine::Resources::set_root((std::filesystem::path(kTestDataDir) / "Resources").string());
+    if (!TestDataDir().empty()) {
+        engine::Resources::set_root((std::filesystem::path(TestDataDir()) / "Resources").string());
     }
 }
 

@@ -28,6 +28,11 @@
 
 namespace hftest {
 
+// The module's own test data folder (<module>/tests/data), set by each test program at start-up;
+// empty in programs that only link the test support.
+void SetTestDataDir(const char* path);
+const std::string& TestDataDir();
+
 // Records every log message (thread-safe); installed as the log handler during a test.
 class LogCapture : public engine::ILogHandler {
 public:
