@@ -177,7 +177,11 @@ void AssetManager::ReadCatalog(const DataElementPtr& element) {
 }
 
 TaskPtr AssetManager::GetInitializer(IServiceResolver& resolver) {
-    return resolver.TaskFactory().FromEnumerableAction(engine::RoutineFactory([this] { return Init(); }));
+    return resolver.TaskFactory().FromEnumerableAction(
+        engine::RoutineFactory([self = engine::Ref<AssetManager>(this)] {
+            AssetManager* manager = self.get();
+            return manager != nullptr ? manager->Init() : EnumerableAction::NullAction();
+        }));
 }
 
 engine::Object* AssetManager::GetResource(const std::string& name, const AssetType& type) {

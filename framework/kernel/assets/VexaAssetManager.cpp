@@ -79,7 +79,25 @@ void VexaAssetManager::ResourceLoader::Cancel(DoneHandler handler) {
 
 // --- VexaAssetManager ---
 
-VexaAssetManager::VexaAssetManager(ICoroutineFactory* owner) : _owner(owner) {}
+VexaAssetManager::VexaAssetManager(ICoroutineFactory* owner) : _owner(owner) {
+    if (_owner.get() == nullptr) {
+        _ownerBeforeRegistration = owner;
+    }
+}
+
+ICoroutineFactory* VexaAssetManager::Owner() {
+    if (ICoroutineFactory* owner = _owner.get()) {
+        return owner;
+    }
+    if (_ownerBeforeRegistration != nullptr) {
+        engine::Ref<ICoroutineFactory> registered(_ownerBeforeRegistration);
+        if (registered.get() != nullptr) {
+            _owner = registered;
+            _ownerBeforeRegistration = nullptr;
+        }
+    }
+    return _owner.get();
+}
 
 engine::Object* VexaAssetManager::GetResource(const std::string& name, const AssetType& type) {
     return GetResource(name, type, false);
@@ -116,7 +134,7 @@ engine::Routine VexaAssetManager::Resulter(std::weak_ptr<ResourceLoader> loader)
 
 AssetTaskPtr VexaAssetManager::LoadResource(const std::string& name, const AssetType& type) {
     auto loader = std::make_shared<ResourceLoader>(GetResource(name, type), type);
-    ICoroutineFactory* owner = _owner.get();
+    ICoroutineFactory* owner = Owner();
     if (owner == nullptr) {
         return loader;
     }

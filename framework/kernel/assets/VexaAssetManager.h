@@ -45,8 +45,12 @@ public:
 private:
     // Starts the loader one frame later unless it has been started.
     static engine::Routine Resulter(std::weak_ptr<ResourceLoader> loader);
+    // The owner by handle once it is in the engine's registry; the kernel makes its manager in its
+    // own constructor, before it has a handle, so the pointer is kept until the first use.
+    ICoroutineFactory* Owner();
 
     engine::Ref<ICoroutineFactory> _owner;
+    ICoroutineFactory* _ownerBeforeRegistration = nullptr;
 };
 
 // A task over one resource: built from a resource already loaded or from a resource path (loaded

@@ -112,22 +112,30 @@ TEST_F(AssetManagerTest, BadCatalogAnswersLeaveAnEmptyCatalogAndBuiltInLoads) {
     struct Case {
         const char* what;
         std::function<void(AssetCatalogServer&)> fault;
-        const char* extraLine; // besides "response is not a json array ..."
+        const char* cause; // the line naming the cause, when there is one besides the catalog's own
+        bool notAnArray;   // whether "response is not a json array ..." is logged
     };
+    const char* const kPath = AssetCatalogServer::kCatalogPath;
     const std::vector<Case> cases = {
-        {"server error",
-         [](AssetCatalogServer& s) { s.http().FailNext(AssetCatalogServer::kCatalogPath, 500); },
-         "failed to retrieve url - "},
-        {"dropped connection",
-         [](AssetCatalogServer& s) { s.http().DropNext(AssetCatalogServer::kCatalogPath); },
-         "failed to retrieve url - "},
+        {"server error", [&](AssetCatalogServer& s) { s.http().FailNext(kPath, 500); },
+         "failed to retrieve url - ", true},
+        {"dropped connection", [&](AssetCatalogServer& s) { s.http().DropNext(kPath); },
+         "failed to retrieve url - ", true},
         {"not JSON", [](AssetCatalogServer& s) { s.SetCatalogBody("<html>maintenance</html>"); },
-         "is not valid JSON"},
+         "is not valid JSON", true},
+        {"cut-off JSON", [](AssetCatalogServer& s) { s.SetCatalogBody(R"([{"assetbundle_set": [{"pa)"); },
+         "is not valid JSON", true},
         {"object instead of array",
-         [](AssetCatalogServer& s) { s.SetCatalogBody(R"({"assetbundle_set": []})"); }, nullptr},
-        {"empty array", [](AssetCatalogServer& s) { s.SetCatalogBody("[]"); }, nullptr},
+         [](AssetCatalogServer& s) { s.SetCatalogBody(R"({"assetbundle_set": []})"); }, nullptr, true},
+        {"empty array", [](AssetCatalogServer& s) { s.SetCatalogBody("[]"); }, nullptr, true},
         {"members of the wrong kind",
-         [](AssetCatalogServer& s) { s.SetCatalogBody(R"([{"assetbundle_set": {"path": 3}}])"); }, nullptr},
+         [](AssetCatalogServer& s) { s.SetCatalogBody(R"([{"assetbundle_set": {"path": 3}}])"); }, nullptr,
+         false},
+        {"entries of the wrong kind",
+         [](AssetCatalogServer& s) {
+             s.SetCatalogBody(R"([{"assetbundle_set": [7, {"path": "horses", "asset_set": [null, 1]}]}])");
+         },
+         nullptr, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -139,10 +147,10 @@ TEST_F(AssetManagerTest, BadCatalogAnswersLeaveAnEmptyCatalogAndBuiltInLoads) {
         fw::AssetManager* manager = MakeManager(server);
         FetchCatalog(*manager);
         EXPECT_EQ(manager->GetBundleName("Horses/Storm"), "");
-        if (c.extraLine != nullptr) {
-            ExpectLogContains(c.extraLine);
-            ExpectLogContains("response is not a json array - no catalog will be available");
+        if (c.cause != nullptr) {
+            ExpectLogContains(c.cause);
         }
+        EXPECT_EQ(LogContains("response is not a json array - no catalog will be available"), c.notAnArray);
         EXPECT_EQ(Load(*manager, "Horses/Storm").text, "built-in storm");
         ExpectLogContains("unable to find asset bundle for asset Horses/Storm");
         EXPECT_EQ(server.BundleRequests("horses"), 0u);

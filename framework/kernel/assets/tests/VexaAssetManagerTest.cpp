@@ -9,6 +9,17 @@
 namespace assetstest {
 namespace {
 
+// Makes its asset manager in its constructor, before the engine has given it a handle, as the
+// kernel does.
+class OwningKernel : public fw::TaskFactory {
+    HF_COMPONENT(OwningKernel, "assetstest::OwningKernel")
+public:
+    OwningKernel() : assets(std::make_shared<fw::VexaAssetManager>(this)) {}
+    OwningKernel(const OwningKernel& other)
+        : fw::TaskFactory(other), assets(std::make_shared<fw::VexaAssetManager>(this)) {}
+    std::shared_ptr<fw::VexaAssetManager> assets;
+};
+
 class VexaAssetManagerTest : public AssetsFixture {
 protected:
     void SetUp() override {
@@ -83,6 +94,15 @@ TEST_F(VexaAssetManagerTest, LoaderNobodyStartedIsStartedOneFrameLater) {
     missing->Start([&](fw::TaskEnding e) { ended = e == fw::TaskEnding::Done; }, -1.0f);
     EXPECT_TRUE(ended);
     EXPECT_EQ(missing->Result().get(), nullptr);
+}
+
+TEST_F(VexaAssetManagerTest, ManagerMadeInItsOwnersConstructorStillStartsItsLoaders) {
+    auto* kernel = engine::GameObject::Create("Kernel2")->AddComponent<OwningKernel>();
+    fw::AssetTaskPtr loader = kernel->assets->LoadResource<engine::TextAsset>("Horses/Blaze");
+    int ends = 0;
+    loader->SubscribeDone([&](fw::TaskEnding) { ++ends; });
+    StepFrames(1);
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(VexaAssetManagerTest, LoadResourcesCallsItsHandlerOnce) {
