@@ -124,7 +124,9 @@ engine::Routine AssetManager::LoadValue(std::string address, std::function<void(
     }
     auto sent = request->SendWebRequest();
     OnExit release{[request] { request->Abort(); }};
-    co_yield std::static_pointer_cast<engine::AsyncOperation>(sent);
+    // Yields named locals only: temporaries inside a co_yield expression are not safe with GCC 12.
+    const engine::AsyncOperationPtr sentOperation = sent;
+    co_yield sentOperation;
     DataElementPtr value;
     if (request->result() != engine::WebRequest::Result::Success) {
         CoreLogger::LogWarning(module, base::Format("failed to retrieve url - {0}", request->error()));
@@ -287,15 +289,17 @@ engine::Routine AssetManager::LoadFromBundleTask::LoadAsset() {
     }
     const int module = manager->LoggerModule();
     if (!manager->CatalogReady()) {
-        co_yield manager->StartCoroutine(
-            engine::RoutineFactory([manager] { return manager->CatalogWaiter(); }));
+        const engine::RoutineFactory waiter = [manager] { return manager->CatalogWaiter(); };
+        const engine::Coroutine waiting = manager->StartCoroutine(waiter);
+        co_yield waiting;
     }
     const std::string bundleName = manager->GetBundleName(_path);
     if (!bundleName.empty()) {
         // The slot, not the task: the bundle request may outlive a task that timed out.
         auto slot = _bundle;
-        co_yield manager->GetBundle(
-            bundleName, [slot](engine::AssetBundle* bundle) { *slot = bundle; }, 0);
+        const BundleManager::BundleHandler store = [slot](engine::AssetBundle* bundle) { *slot = bundle; };
+        const engine::Coroutine request = manager->GetBundle(bundleName, store, 0);
+        co_yield request;
     } else {
         CoreLogger::LogWarning(module, base::Format("unable to find asset bundle for asset {0}", _path));
     }
@@ -320,7 +324,8 @@ engine::Routine AssetManager::LoadFromBundleTask::LoadAsset() {
     _bundleRequest = bundle->LoadAssetAsync(assetName);
     CoreLogger::LogInfo(module, base::Format("requesting load of asset {0} from bundle {1} - waiting...",
                                              assetName, bundleName));
-    co_yield std::static_pointer_cast<engine::AsyncOperation>(_bundleRequest);
+    const engine::AsyncOperationPtr bundleOperation = _bundleRequest;
+    co_yield bundleOperation;
     if (engine::Object* asset = _type.Filter(_bundleRequest->asset())) {
         _result = asset;
         InvokeResultSet();

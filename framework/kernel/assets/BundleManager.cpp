@@ -238,7 +238,9 @@ engine::Routine BundleManager::DownloadAndCache(std::string name, BundleHandler 
     if (expected.empty() && !heldUnderOtherVersion) {
         auto download = engine::AssetBundleDownload::Start(url, version);
         OnExit release{[download] { download->Dispose(); }};
-        co_yield std::static_pointer_cast<engine::AsyncOperation>(download);
+        // Yields named locals only: temporaries inside a co_yield expression are not safe with GCC 12.
+        const engine::AsyncOperationPtr downloading = download;
+        co_yield downloading;
         error = download->error();
         bundle = download->assetBundle();
     } else {
@@ -251,7 +253,8 @@ engine::Routine BundleManager::DownloadAndCache(std::string name, BundleHandler 
             auto request = engine::WebRequest::Get(url);
             auto sent = request->SendWebRequest();
             OnExit release{[request] { request->Abort(); }};
-            co_yield std::static_pointer_cast<engine::AsyncOperation>(sent);
+            const engine::AsyncOperationPtr sending = sent;
+            co_yield sending;
             if (request->result() != engine::WebRequest::Result::Success) {
                 error = request->error().empty() ? "the download failed" : request->error();
             } else {
