@@ -231,6 +231,22 @@ TEST_F(ModalityTest, TheTwoFlagsDecideWhatHappensToTheCurrentModal) {
     }
 }
 
+TEST_F(ModalityTest, AModalClosedBeneathTheCurrentOneLeavesTheCurrentOneInPlace) {
+    auto k = ModalKernel::Make();
+    auto bottom = MakeHandle("Tests/Modal/Plain", "bottom");
+    auto top = MakeHandle("Tests/Modal/Plain", "top");
+    k.manager->Add(bottom, false, false);
+    k.manager->Add(top, true, false);
+    bottom->Close();
+    EXPECT_THAT(closed, ElementsAre("bottom"));
+    EXPECT_EQ(k.manager->Current(), top);
+    EXPECT_EQ(k.manager->SustainedCount(), 0u);
+    EXPECT_EQ(bottom->appModalView(), nullptr);
+    top->Close();
+    EXPECT_FALSE(k.manager->IsModalPresent());
+    EXPECT_FALSE(k.MaskShown());
+}
+
 TEST_F(ModalityTest, TheMaskFollowsTheFirstModalAndItsTapClosesOnlyCloseOnOutSideTapModals) {
     auto k = ModalKernel::Make();
     auto masked = MakeHandle("Tests/Modal/Plain", "masked");
