@@ -41,6 +41,15 @@ engine::Routine ModalityManager::InitService(IServiceResolver&) {
 
 void ModalityManager::OnDestroy() {
     _maskClick.Reset();
+    // Handles may outlive the manager (their creators hold them): none may call back into it.
+    for (const auto& list : {&_sustainedModals, &_queueModals}) {
+        for (const auto& handle : *list) {
+            Forget(handle.get());
+        }
+    }
+    if (_current) {
+        Forget(_current.get());
+    }
     MonoService::OnDestroy();
 }
 
