@@ -34,12 +34,18 @@ protected:
 
 TEST_F(LanguageSettingTest, ColumnNames) {
     const std::pair<MirraLanguage, const char*> cases[] = {
-        {MirraLanguage::English, "language_en"},          {MirraLanguage::ChineseSimplified, "language_zh_hans"},
-        {MirraLanguage::Japanese, "language_ja"},         {MirraLanguage::Korean, "language_ko"},
-        {MirraLanguage::ChineseTraditional, "language_zh_hant"}, {MirraLanguage::Russia, "language_ru"},
-        {MirraLanguage::French, "language_fr"},           {MirraLanguage::Italien, "language_it"},
-        {MirraLanguage::German, "language_de"},           {MirraLanguage::Spanish, "language_es"},
-        {MirraLanguage::Portuguese, "language_pt"},       {static_cast<MirraLanguage>(42), "language_en"},
+        {MirraLanguage::English, "language_en"},
+        {MirraLanguage::ChineseSimplified, "language_zh_hans"},
+        {MirraLanguage::Japanese, "language_ja"},
+        {MirraLanguage::Korean, "language_ko"},
+        {MirraLanguage::ChineseTraditional, "language_zh_hant"},
+        {MirraLanguage::Russia, "language_ru"},
+        {MirraLanguage::French, "language_fr"},
+        {MirraLanguage::Italien, "language_it"},
+        {MirraLanguage::German, "language_de"},
+        {MirraLanguage::Spanish, "language_es"},
+        {MirraLanguage::Portuguese, "language_pt"},
+        {static_cast<MirraLanguage>(42), "language_en"},
     };
     for (const auto& [language, column] : cases) {
         SCOPED_TRACE(ToString(language));
@@ -54,13 +60,20 @@ TEST_F(LanguageSettingTest, ColumnNames) {
 
 TEST_F(LanguageSettingTest, AndroidLocalePrefixes) {
     const std::pair<const char*, MirraLanguage> cases[] = {
-        {"zh_CN", MirraLanguage::ChineseSimplified}, {"zh_TW", MirraLanguage::ChineseTraditional},
-        {"zh_HK", MirraLanguage::ChineseTraditional}, {"zh_SG", MirraLanguage::English},
-        {"ja_JP", MirraLanguage::Japanese},           {"ko_KR", MirraLanguage::Korean},
-        {"ru_RU", MirraLanguage::Russia},             {"fr_CA", MirraLanguage::French},
-        {"it_IT", MirraLanguage::Italien},            {"de_AT", MirraLanguage::German},
-        {"es_MX", MirraLanguage::Spanish},            {"pt_BR", MirraLanguage::Portuguese},
-        {"nl_NL", MirraLanguage::English},            {"", MirraLanguage::English},
+        {"zh_CN", MirraLanguage::ChineseSimplified},
+        {"zh_TW", MirraLanguage::ChineseTraditional},
+        {"zh_HK", MirraLanguage::ChineseTraditional},
+        {"zh_SG", MirraLanguage::English},
+        {"ja_JP", MirraLanguage::Japanese},
+        {"ko_KR", MirraLanguage::Korean},
+        {"ru_RU", MirraLanguage::Russia},
+        {"fr_CA", MirraLanguage::French},
+        {"it_IT", MirraLanguage::Italien},
+        {"de_AT", MirraLanguage::German},
+        {"es_MX", MirraLanguage::Spanish},
+        {"pt_BR", MirraLanguage::Portuguese},
+        {"nl_NL", MirraLanguage::English},
+        {"", MirraLanguage::English},
     };
     for (const auto& [locale, language] : cases) {
         SCOPED_TRACE(locale);
@@ -72,11 +85,16 @@ TEST_F(LanguageSettingTest, AndroidLocalePrefixes) {
 TEST_F(LanguageSettingTest, SystemLanguages) {
     using SL = engine::SystemLanguage;
     const std::pair<SL, MirraLanguage> cases[] = {
-        {SL::Chinese, MirraLanguage::ChineseSimplified}, {SL::ChineseTraditional, MirraLanguage::English},
-        {SL::Japanese, MirraLanguage::Japanese},         {SL::Korean, MirraLanguage::Korean},
-        {SL::Russian, MirraLanguage::Russia},            {SL::French, MirraLanguage::French},
-        {SL::Italian, MirraLanguage::Italien},           {SL::German, MirraLanguage::German},
-        {SL::Spanish, MirraLanguage::Spanish},           {SL::Portuguese, MirraLanguage::Portuguese},
+        {SL::Chinese, MirraLanguage::ChineseSimplified},
+        {SL::ChineseTraditional, MirraLanguage::English},
+        {SL::Japanese, MirraLanguage::Japanese},
+        {SL::Korean, MirraLanguage::Korean},
+        {SL::Russian, MirraLanguage::Russia},
+        {SL::French, MirraLanguage::French},
+        {SL::Italian, MirraLanguage::Italien},
+        {SL::German, MirraLanguage::German},
+        {SL::Spanish, MirraLanguage::Spanish},
+        {SL::Portuguese, MirraLanguage::Portuguese},
         {SL::Dutch, MirraLanguage::English},
     };
     for (const auto& [system, language] : cases) {
