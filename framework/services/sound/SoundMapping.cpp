@@ -41,15 +41,20 @@ const bool s_registered = [] {
     return true;
 }();
 
+// The loaded mapping belongs to the registry that was current when it loaded; a handle is only
+// read back in that registry.
 engine::Ref<SoundMapping> s_map;
+engine::ObjectRegistry* s_mapRegistry = nullptr;
 std::unique_ptr<SoundMapping> s_defaults;
 
 } // namespace
 
 SoundMapping* SoundMapping::Map() {
     (void)s_registered;
-    if (SoundMapping* kept = s_map.get()) {
-        return kept;
+    if (s_mapRegistry != nullptr && s_mapRegistry == engine::ObjectRegistry::Current()) {
+        if (SoundMapping* kept = s_map.get()) {
+            return kept;
+        }
     }
     SoundMapping* found = engine::Resources::Load<SoundMapping>("CustomSoundMapping");
     if (found == nullptr) {
@@ -57,6 +62,7 @@ SoundMapping* SoundMapping::Map() {
     }
     if (found != nullptr) {
         s_map = engine::Ref<SoundMapping>(found);
+        s_mapRegistry = engine::ObjectRegistry::Current();
         return found;
     }
     if (!s_defaults) {
@@ -79,6 +85,7 @@ std::string SoundMapping::GetSoundClipPathForEventType(const std::string& soundN
 
 void SoundMapping::ResetForTests() {
     s_map.Reset();
+    s_mapRegistry = nullptr;
     s_defaults.reset();
 }
 
