@@ -1,4 +1,5 @@
 #include "framework/services/sound/SoundManager.h"
+#include "framework/services/sound/ButtonClickBasicSound.h"
 #include "framework/services/sound/PauseGameMusicCommand.h"
 #include "framework/services/sound/SoundManagerPlayer.h"
 #include "framework/services/sound/SoundMapping.h"
@@ -6,6 +7,8 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/engine/resources/Resources.h"
+#include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/EventTrigger.h"
 #include "runtime/inject/CommandBinder.h"
 #include "runtime/inject/InjectionBinder.h"
 #include "testing/engine/EngineFixture.h"
@@ -276,6 +279,22 @@ TEST_F(SoundManagerTest, TimedSoundOnAPausedLayerWaitsInsteadOfEnding) {
     EXPECT_EQ(Player().TimedClipCount(), 1u);
     sound->UnPauseSoundLayer(SoundLayer::Main);
     EXPECT_TRUE(SourceOf(SoundLayer::Main, "Sounds/rain")->isPlaying());
+}
+
+TEST_F(SoundManagerTest, ClickSoundComponentsHookTheClickAndStaySilent) {
+    auto* withButton = engine::GameObject::Create("Ok");
+    auto* button = withButton->AddComponent<engine::Button>();
+    withButton->AddComponent<ButtonClickBasicSound>()->sound = kClick;
+    EXPECT_EQ(button->onClick().listenerCount(), 1u);
+    button->onClick().Invoke();
+    EXPECT_TRUE(Player().Records(SoundLayer::Main).empty());
+
+    auto* plain = engine::GameObject::Create("Tile");
+    plain->AddComponent<ButtonClickBasicSound>();
+    auto* trigger = plain->GetComponent<engine::EventTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    ASSERT_EQ(trigger->triggers().size(), 1u);
+    EXPECT_EQ(trigger->triggers()[0].eventID, engine::EventTriggerType::PointerClick);
 }
 
 class SoundMappingTest : public hftest::EngineFixture {
