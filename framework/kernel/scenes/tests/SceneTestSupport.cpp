@@ -54,6 +54,17 @@ fw::GameApplication* SceneFixture::StartKernel(std::function<void(fw::SceneManag
     return app;
 }
 
+fw::GameApplication* SceneFixture::StartPlainKernel() {
+    auto* go = engine::GameObject::Create("Lumora_Application");
+    auto* app = go->AddComponent<fw::GameApplication>();
+    _backButtons = go->AddComponent<fw::BackButtonService>();
+    engine::Object::DontDestroyOnLoad(go);
+    engine::Routine init = app->Init(true);
+    while (init.MoveNext()) {
+    }
+    return app;
+}
+
 void SceneFixture::OpenScene(const std::string& name) {
     engine::SceneManager::LoadScene(name);
     StepFrames(1);

@@ -74,6 +74,8 @@ protected:
 
     // The kernel with a SceneManager (set up by `configure`) and the back-key service, started.
     fw::GameApplication* StartKernel(std::function<void(fw::SceneManager&)> configure = {});
+    // The kernel without a scene manager component: the resolver falls back to VexaSceneManager.
+    fw::GameApplication* StartPlainKernel();
     fw::SceneManager& manager() { return *_manager; }
     fw::BackButtonService& backButtons() { return *_backButtons; }
     // Loads a scene the way the engine's first scene is loaded (no manager involved).
