@@ -2,6 +2,7 @@
 
 #include "framework/kernel/boot/BuildSettings.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/render/Camera.h"
 #include "runtime/engine/scenes/SceneRegistry.h"
 #include "runtime/engine/time/Time.h"
 
@@ -119,3 +120,18 @@ HF_SCENE(scenetest::kSlowExit, -1, [](engine::Scene) {
     engine::GameObject::Create("Exit", root->transform())->AddComponent<scenetest::SlowExit>()->frames = 4;
 })
 HF_SCENE(scenetest::kAdditive, -1, [](engine::Scene) { engine::GameObject::Create("AddedThing"); })
+
+namespace {
+
+void CameraScene(const char* name) {
+    auto* root = engine::GameObject::Create(std::string(name) + "Root");
+    root->AddComponent<fw::SceneController>();
+    auto* cam = engine::GameObject::Create("Main Camera");
+    cam->set_tag("MainCamera");
+    cam->AddComponent<engine::Camera>();
+}
+
+} // namespace
+
+HF_SCENE(scenetest::kCamA, -1, [](engine::Scene) { CameraScene(scenetest::kCamA); })
+HF_SCENE(scenetest::kCamB, -1, [](engine::Scene) { CameraScene(scenetest::kCamB); })

@@ -65,6 +65,8 @@ inline constexpr const char* kPlain = "ScenesTestPlain";
 inline constexpr const char* kGated = "ScenesTestGated";
 inline constexpr const char* kSlowExit = "ScenesTestSlowExit";
 inline constexpr const char* kAdditive = "ScenesTestAdditive";
+inline constexpr const char* kCamA = "ScenesTestCamA";
+inline constexpr const char* kCamB = "ScenesTestCamB";
 inline constexpr const char* kFadeTemplate = "ScenesTest/Fade";
 
 class SceneFixture : public hftest::EngineFixture {
