@@ -24,7 +24,7 @@ engine::Object* BuiltInResources::Load(const std::string& path, const AssetType&
             if (!engine::Resources::HasLoader(*kind)) {
                 continue;
             }
-            if (engine::Object* found = engine::Resources::Load(path, *kind)) {
+            if (engine::Object* found = type.Filter(engine::Resources::Load(path, *kind))) {
                 return found;
             }
         }

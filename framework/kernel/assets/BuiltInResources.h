@@ -3,7 +3,7 @@
 // known at run time. The engine loads by type; a load of AssetType::Any() tries the kinds a resource
 // path usually holds, in this order: game-object template, texture, text asset, audio clip, and
 // takes the first found. A static class; main thread only.
-#include "framework/kernel/assets/IResourceLibrary.h"
+#include "framework/kernel/assets/AssetType.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
 

@@ -68,6 +68,10 @@ TEST_F(AssetManagerTest, ImmediateAndDeferredLoadsAskTheBundleForTheCatalogName)
     EXPECT_EQ(Load(*manager, "Horses/Storm").text, "bundle storm");
     EXPECT_EQ(TextOf(manager->GetResource<engine::TextAsset>("Horses/Storm")), "bundle storm");
     EXPECT_EQ(TextOf(manager->GetResource<engine::TextAsset>("Horses/Storm", true)), "bundle storm");
+    // Held as a resource library, with the type only as a test.
+    fw::IResourceLibrary& library = *manager;
+    EXPECT_EQ(TextOf(library.GetResource<engine::TextAsset>("Horses/Storm")), "bundle storm");
+    EXPECT_EQ(TextOf(library.GetResource<engine::TextAsset>("Horses/Blaze")), "built-in blaze");
     EXPECT_EQ(TextOf(manager->GetResource<engine::TextAsset>("Horses/Blaze")), "built-in blaze");
     EXPECT_EQ(manager->GetResource<engine::TextAsset>("Horses/Nobody"), nullptr);
     // A path the catalog lists whose asset is of another type falls back to the built-ins.

@@ -46,6 +46,9 @@ TEST_F(VexaAssetManagerTest, GetResourceLooksInTheFrameworkFoldersOnlyWhenCascad
         EXPECT_EQ(TextOf(manager_->GetResource("Greeting", fw::AssetType::Any(), c.cascading)), c.expected);
     }
     EXPECT_EQ(TextOf(manager_->GetResource<engine::TextAsset>("Greeting")), "plain greeting");
+    fw::IResourceLibrary& library = *manager_;
+    EXPECT_EQ(TextOf(library.GetResource<engine::TextAsset>("Greeting", true)), "framework greeting");
+    EXPECT_EQ(library.GetResource<engine::GameObject>("Greeting"), nullptr);
 }
 
 TEST_F(VexaAssetManagerTest, MissingResourceWarnsAndAnotherTypeGivesNoneQuietly) {
