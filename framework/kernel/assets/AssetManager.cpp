@@ -288,6 +288,10 @@ engine::Routine AssetManager::LoadFromBundleTask::LoadAsset() {
         co_return;
     }
     const int module = manager->LoggerModule();
+    // A task started again begins from nothing.
+    *_bundle = nullptr;
+    _bundleRequest.reset();
+    _result = nullptr;
     if (!manager->CatalogReady()) {
         const engine::RoutineFactory waiter = [manager] { return manager->CatalogWaiter(); };
         const engine::Coroutine waiting = manager->StartCoroutine(waiter);

@@ -173,6 +173,33 @@ TEST_F(AssetManagerTest, LaterCatalogEntryOfAPathWins) {
     EXPECT_EQ(manager->GetAssetName("Horses/Storm"), "Third");
 }
 
+// A load that times out while its bundle downloads ends at once; the download goes on and serves
+// the next load.
+TEST_F(AssetManagerTest, LoadTimingOutDuringItsDownloadLeavesTheDownloadRunning) {
+    AssetCatalogServer& server = Server();
+    AddHorses(server);
+    fw::AssetManager* manager = MakeManager(server);
+    FetchCatalog(*manager);
+    server.http().Delay("/horses.bundle", std::chrono::milliseconds(100));
+
+    fw::TaskEnding ending = fw::TaskEnding::Done;
+    bool ended = false;
+    {
+        fw::AssetTaskPtr task = manager->LoadResource<engine::TextAsset>("Horses/Storm");
+        task->Start(
+            [&](fw::TaskEnding e) {
+                ending = e;
+                ended = true;
+            },
+            0.05f);
+    }
+    ASSERT_TRUE(StepUntil([&] { return ended; }));
+    EXPECT_EQ(ending, fw::TaskEnding::Timeout);
+    ASSERT_TRUE(StepUntil([&] { return manager->BundleManager::GetBundle("horses", 0) != nullptr; }));
+    EXPECT_EQ(Load(*manager, "Horses/Storm").text, "bundle storm");
+    EXPECT_EQ(server.BundleRequests("horses"), 1u);
+}
+
 TEST_F(AssetManagerTest, UnreachableBundleFallsBackToBuiltIns) {
     AssetCatalogServer& server = Server();
     AddHorses(server);
