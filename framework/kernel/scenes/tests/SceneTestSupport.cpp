@@ -41,7 +41,8 @@ void SceneFixture::TearDown() {
     fw::BuildSettings::Reset();
 }
 
-fw::GameApplication* SceneFixture::StartKernel(std::function<void(fw::SceneManager&)> configure) {
+fw::GameApplication* SceneFixture::StartKernel(std::function<void(fw::SceneManager&)> configure,
+                                              KernelExtras extras) {
     auto* go = engine::GameObject::Create("Lumora_Application");
     auto* app = go->AddComponent<fw::GameApplication>();
     _manager = go->AddComponent<fw::SceneManager>();
@@ -50,6 +51,9 @@ fw::GameApplication* SceneFixture::StartKernel(std::function<void(fw::SceneManag
         _manager->BuildSceneMapping();
     }
     _backButtons = go->AddComponent<fw::BackButtonService>();
+    if (extras) {
+        extras(*go);
+    }
     engine::Object::DontDestroyOnLoad(go);
     engine::Routine init = app->Init(true);
     while (init.MoveNext()) {
@@ -57,10 +61,13 @@ fw::GameApplication* SceneFixture::StartKernel(std::function<void(fw::SceneManag
     return app;
 }
 
-fw::GameApplication* SceneFixture::StartPlainKernel() {
+fw::GameApplication* SceneFixture::StartPlainKernel(KernelExtras extras) {
     auto* go = engine::GameObject::Create("Lumora_Application");
     auto* app = go->AddComponent<fw::GameApplication>();
     _backButtons = go->AddComponent<fw::BackButtonService>();
+    if (extras) {
+        extras(*go);
+    }
     engine::Object::DontDestroyOnLoad(go);
     engine::Routine init = app->Init(true);
     while (init.MoveNext()) {

@@ -74,10 +74,13 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Adds more service components to the kernel's object before the kernel starts.
+    using KernelExtras = std::function<void(engine::GameObject&)>;
     // The kernel with a SceneManager (set up by `configure`) and the back-key service, started.
-    fw::GameApplication* StartKernel(std::function<void(fw::SceneManager&)> configure = {});
+    fw::GameApplication* StartKernel(std::function<void(fw::SceneManager&)> configure = {},
+                                     KernelExtras extras = {});
     // The kernel without a scene manager component: the resolver falls back to VexaSceneManager.
-    fw::GameApplication* StartPlainKernel();
+    fw::GameApplication* StartPlainKernel(KernelExtras extras = {});
     fw::SceneManager& manager() { return *_manager; }
     fw::BackButtonService& backButtons() { return *_backButtons; }
     // Loads a scene the way the engine's first scene is loaded (no manager involved).
