@@ -39,11 +39,18 @@ TableStore& Store() {
     return store;
 }
 
+// Table classes registered at program start by the parts of the game that own them.
+std::map<std::string, GameAssetsControl::TableFactory>& StartFactories() {
+    static std::map<std::string, GameAssetsControl::TableFactory> factories;
+    return factories;
+}
+
 std::unique_ptr<GameGLDBase> CreateTable(const std::string& name) {
-    auto& store = Store();
-    if (auto it = store.factories.find(name); it != store.factories.end() && it->second) {
-        if (auto table = it->second()) {
-            return table;
+    for (auto* factories : {&Store().factories, &StartFactories()}) {
+        if (auto it = factories->find(name); it != factories->end() && it->second) {
+            if (auto table = it->second()) {
+                return table;
+            }
         }
     }
     if (auto table = MakeCoreTable(name)) {
@@ -114,6 +121,11 @@ GameGLDBase* GameAssetsControl::GetTable(const std::string& name) {
 
 void GameAssetsControl::RegisterTableClass(const std::string& name, TableFactory factory) {
     Store().factories[name] = std::move(factory);
+}
+
+bool GameAssetsControl::RegisterTableClassAtStart(const char* name, TableFactory factory) {
+    StartFactories()[name] = std::move(factory);
+    return true;
 }
 
 int GameAssetsControl::gldGroup() {

@@ -71,9 +71,13 @@ public:
     static GameGLDBase* specialOfferPackRows() { return GetTable("SpecialOfferPack"); }
 
     // Lets the part of the game that owns a table class create its object (before the first load);
-    // until then the rows live in a plain named table.
+    // until then the rows live in a plain named table. A class registered with
+    // HF_REGISTER_GLD_TABLE is known from program start and survives ResetForTests; one registered
+    // here is forgotten by it (a test's stand-in) and wins over the former.
     using TableFactory = std::function<std::unique_ptr<GameGLDBase>()>;
     static void RegisterTableClass(const std::string& name, TableFactory factory);
+    // Used by HF_REGISTER_GLD_TABLE; returns true.
+    static bool RegisterTableClassAtStart(const char* name, TableFactory factory);
     // --- Clothing catalogue and special-offer packs (class-wide; rebuilt on every load) ---
     // Builds the catalogue from the content, or from the text asset at the path when the content is
     // empty: every row after the header except spacers, in table order. An id already listed keeps
@@ -164,3 +168,17 @@ private:
 };
 
 } // namespace game
+
+// At namespace scope in the .cpp of a design-table class another part of the game owns, with the
+// class's qualified name: the registry creates that class for the table of that name.
+//     HF_REGISTER_GLD_TABLE(game::GameFreeRideGLD, "FreeRide")
+#define HF_REGISTER_GLD_TABLE(QualifiedClass, name)                                                          \
+    HF_DETAIL_REGISTER_GLD_TABLE_AT(QualifiedClass, name, __COUNTER__)
+#define HF_DETAIL_REGISTER_GLD_TABLE_AT(QualifiedClass, name, N)                                             \
+    HF_DETAIL_REGISTER_GLD_TABLE_CAT(QualifiedClass, name, N)
+#define HF_DETAIL_REGISTER_GLD_TABLE_CAT(QualifiedClass, name, N)                                            \
+    namespace {                                                                                              \
+    [[maybe_unused]] const bool hf_gld_table_registered_##N =                                                \
+        ::game::GameAssetsControl::RegisterTableClassAtStart(                                                \
+            name, [] { return std::make_unique<QualifiedClass>(); });                                        \
+    }
