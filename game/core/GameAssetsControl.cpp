@@ -76,6 +76,35 @@ GameGLDBase& TableFor(const std::string& name) {
     return *slot;
 }
 
+// Sections a downloaded copy must hold: the table class's own list, else the sections the game
+// reads of the tables whose classes live elsewhere or declare none.
+std::vector<std::string> SectionsToCheck(const std::string& name, const GameGLDBase& probe) {
+    if (auto own = probe.RequiredSections(); !own.empty()) {
+        return own;
+    }
+    static const std::map<std::string, std::vector<std::string>> known = {
+        {"general", {"Level", "Starting energy", "Starting coins", "Starting gems", "Max energy"}},
+        {"giftboxes",
+         {"Truck - chance to get currency ", "Level up gifts - chance to get currency",
+          "Daily gift - chance for each currency", "Fashion mission chance to get gift box",
+          "Chance to get a currency in a fashion gift box", "Competition chance to get gift box",
+          "Chance to get a currency in a competition gift box"}},
+        {"activities", {"Grooming Activity", "Silo Activity", "Horse feeding Activity", "Stable Activity"}},
+        {"upgraded", {"Stable Building", "Silo Building", "Saddle bag"}},
+        {"FreeRide", {"Available tracks"}},
+        {"SpinDatas",
+         {"Daily Wheel", "First Time Daily Wheel", "Premium Wheel", "Next Daily Wheel Time",
+          "Max Premium wheel available", "Game Material", "Game Resource", "Level"}},
+        {"DressageScore",
+         {"DU score", "Dance Move Score", "Mini game difficulty", "Mini game score multiplier"}},
+        {"DressageOpponent",
+         {"Chance for opponent DU style value", "Oppnent possible DU style value",
+          "Chance for opponent mini game score"}},
+    };
+    auto it = known.find(name);
+    return it == known.end() ? std::vector<std::string>{} : it->second;
+}
+
 bool LooksLikeMarkup(const std::string& body) {
     const auto first = body.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
     return first != std::string::npos && (body[first] == '<' || body[first] == '{' || body[first] == '[');
@@ -390,7 +419,7 @@ bool GameAssetsControl::IsAcceptableTable(const std::string& name, const std::st
         return anyTable;
     }
     std::unique_ptr<GameGLDBase> probe = CreateTable(name);
-    std::vector<std::string> required = probe->RequiredSections();
+    std::vector<std::string> required = SectionsToCheck(name, *probe);
     for (const auto& section : required) {
         if (getStartIndexByName(section, rows) < 0) {
             engine::Debug::LogError("GameAssetsControl->IsAcceptableTable: [" + name +
@@ -400,12 +429,16 @@ bool GameAssetsControl::IsAcceptableTable(const std::string& name, const std::st
         }
     }
     if (name == GameGLDDefine::GLD_NAME_ClothConfig || name == GameGLDDefine::GLD_NAME_SpecialOfferPack) {
-        // A header, then items (a known clothes type in cell 0) or packs (a tag in cell 0).
+        // A header, then items (a clothes type in cell 0, an id in cell 2) or packs (a tag in cell 0).
         const bool clothes = name == GameGLDDefine::GLD_NAME_ClothConfig;
         bool anyItem = false;
         for (std::size_t i = 1; i < rows.size() && !anyItem; ++i) {
             if (!rows[i].empty() && !rows[i][0].empty()) {
-                anyItem = !clothes || (rows[i].size() > 2 && ClothesTypeFromText(rows[i][0]).has_value());
+                // An item names its type (a bare number could be any table's level column).
+                int number = 0;
+                anyItem = !clothes || (rows[i].size() > 2 && !rows[i][2].empty() &&
+                                       !base::TryParseInt(rows[i][0], number) &&
+                                       ClothesTypeFromText(rows[i][0]).has_value());
             }
         }
         if (!anyItem) {

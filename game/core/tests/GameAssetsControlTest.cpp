@@ -142,6 +142,23 @@ TEST(DownloadInputTest, NamesVersionsAndBodies) {
     EXPECT_TRUE(GameAssetsControl::IsAcceptableTable("version", "h\nh\nresource,1,false\n"));
 }
 
+// Every shipped table passes the check a downloaded copy must pass; another table's body does not.
+TEST(DownloadInputTest, ShippedTablesPassTheDownloadCheckUnderTheirOwnNamesOnly) {
+    auto shipped = [](const std::string& name) {
+        return engine::File::ReadAllText(std::string(HF_SOURCE_DIR) + "/assets/Resources/GLD/" + name +
+                                         ".csv")
+            .value_or("");
+    };
+    for (const auto& entry : GameAssetsControl::Registry()) {
+        EXPECT_TRUE(GameAssetsControl::IsAcceptableTable(entry.name, shipped(entry.name))) << entry.name;
+    }
+    EXPECT_TRUE(GameAssetsControl::IsAcceptableTable("version", shipped("version")));
+    for (const char* wrong : {"general", "SpinDatas", "DressageScore", "IAPLinked", "ClothConfig"}) {
+        EXPECT_FALSE(GameAssetsControl::IsAcceptableTable(wrong, shipped("upgraded"))) << wrong;
+    }
+    GameAssetsControl::ResetForTests();
+}
+
 // Downloads against a real loopback server; the engine frames are stepped until the routines end.
 class DownloadTest : public RegistryTest {
 protected:
