@@ -3,8 +3,9 @@
 // every registered design table when it starts, keeps the table objects in class-wide storage for
 // the whole process (every reader goes through it) and, when downloads are enabled, brings tables
 // up to date from a version list on the design-data server, keeping the copies in the
-// persistent-data folder under names that carry the version. It also holds the cell-value
-// parsers every table uses.
+// persistent-data folder under names that carry the version. It also builds the clothing
+// catalogue and the outfit packs from their tables, and holds the cell-value parsers every table
+// uses.
 //
 // Downloads are outside input: only known table names and versions made of [A-Za-z0-9._-] reach a
 // file name or a URL, an HTTP error status is a failure, and a body is stored or loaded only after

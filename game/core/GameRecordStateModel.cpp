@@ -245,24 +245,30 @@ void GameRecordStateModel::RemoveData(const std::string& key) {
     }
 }
 
+void GameRecordStateModel::CurrencyChanged() {
+    // The one place the wallet's change is announced; the studio's class-wide currency signal
+    // joins here once the studio layer provides it.
+    updateCurrencySignal.Dispatch();
+}
+
 void GameRecordStateModel::set_coinNum(int value) {
     Data().coinNum = Clamp(value);
-    updateCurrencySignal.Dispatch();
+    CurrencyChanged();
 }
 
 void GameRecordStateModel::set_diamond(int value) {
     Data().diamond = Clamp(value);
-    updateCurrencySignal.Dispatch();
+    CurrencyChanged();
 }
 
 void GameRecordStateModel::set_horsePower(int value) {
     Data().horsePower = Clamp(value);
-    updateCurrencySignal.Dispatch();
+    CurrencyChanged();
 }
 
 void GameRecordStateModel::set_riderPower(int value) {
     Data().riderPower = Clamp(value);
-    updateCurrencySignal.Dispatch();
+    CurrencyChanged();
 }
 
 base::DateTime GameRecordStateModel::nowTime() {

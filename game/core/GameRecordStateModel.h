@@ -285,6 +285,8 @@ public:
 
 private:
     static int Clamp(int value) { return value < 0 ? 0 : value; }
+    // Raised after every write of coins, gems, horse power or rider power, also without a change.
+    void CurrencyChanged();
     static int Convert(int amount, float ratio);
     // Brings an imported record into the ranges the setters keep.
     void ClampRecord(GameRecordData& record);
