@@ -6,6 +6,7 @@
 #include "game/core/GameIAPLinkedGLD.h"
 #include "runtime/base/Number.h"
 #include "runtime/engine/core/Debug.h"
+#include "studio/core/data/MirraSignals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -246,9 +247,7 @@ void GameRecordStateModel::RemoveData(const std::string& key) {
 }
 
 void GameRecordStateModel::CurrencyChanged() {
-    // The one place the wallet's change is announced; the studio's class-wide currency signal
-    // joins here once the studio layer provides it.
-    updateCurrencySignal.Dispatch();
+    studio::MirraSignals::updateCurrencySignal().Dispatch();
 }
 
 void GameRecordStateModel::set_coinNum(int value) {
