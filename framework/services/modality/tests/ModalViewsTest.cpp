@@ -5,12 +5,14 @@
 #include "framework/services/modality/GameModalView.h"
 #include "framework/services/modality/InnerPopUpOpenClose.h"
 #include "framework/services/modality/OpenSettingCommand.h"
+#include "framework/services/modality/OpenSettingsButtonView.h"
 #include "framework/services/modality/tests/ModalTestSupport.h"
 #include "platform/NullProviders.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/anim/AnimatorSystem.h"
 #include "runtime/engine/anim/RuntimeAnimatorController.h"
 #include "runtime/engine/resources/Resources.h"
+#include "runtime/engine/ui/Button.h"
 #include "runtime/inject/CommandBinder.h"
 #include "testing/engine/EngineFixture.h"
 
@@ -150,6 +152,24 @@ TEST_F(ModalViewsTest, TheSettingsRequestAddsTheSettingsModalOverWhatIsShowing) 
     EXPECT_EQ(handle->MaskType(), IModalMaskType::Masked);
     EXPECT_TRUE(manager->added[0].isOverriding);
     EXPECT_FALSE(manager->added[0].isStacking);
+}
+
+TEST_F(ModalViewsTest, TheSettingsButtonClicksAndAsksForTheSettingsPopup) {
+    auto manager = std::make_shared<RecordingModalityManager>();
+    auto& binder = root->context()->injectionBinder();
+    binder.Bind<IModalityManager>().ToValue(std::static_pointer_cast<IModalityManager>(manager));
+    binder.Bind<SoundManagerReadySignal>().ToSingleton();
+    binder.Bind<SoundManager>().ToSingleton();
+    binder.Bind<RequestOpenSettingsSignal>().ToSingleton();
+    root->context()->commandBinder().Bind<RequestOpenSettingsSignal>().To<OpenSettingCommand>();
+    auto* go = engine::GameObject::Create("SettingsButton");
+    go->AddComponent<engine::Button>();
+    go->AddComponent<OpenSettingsButtonView>();
+    StepFrames(1);
+    go->GetComponent<engine::Button>()->onClick().Invoke();
+    EXPECT_TRUE(binder.GetInstance<SoundManager>()->IsClipPlaying("Sounds/general_button", SoundLayer::Main));
+    ASSERT_EQ(manager->added.size(), 1u);
+    EXPECT_EQ(manager->added[0].handle->MaskType(), IModalMaskType::Masked);
 }
 
 } // namespace
