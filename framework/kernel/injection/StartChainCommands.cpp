@@ -157,9 +157,7 @@ void InitCommand::InitBackButtonService() {
 
 void InitCommand::InitServicesAsync() {
     notificationService->Initialize();
-    // The general parameters are not loaded by this build; "AutoInitBilling" keeps its default.
-    const bool autoInitBilling = true;
-    if (autoInitBilling) {
+    if (generalParamsConfigModel->GetBool("AutoInitBilling", true)) {
         billingService->InitBilling();
     }
 }

@@ -1,12 +1,20 @@
 // The bindings loader: configured pairs, refused names, null providers; the commands around the chain.
+#include "framework/kernel/boot/BuildSettings.h"
+#include "framework/kernel/boot/GameApplication.h"
+#include "framework/kernel/boot/LgxSettingsData.h"
 #include "framework/kernel/injection/StartChainCommands.h"
 #include "framework/services/NullServices.h"
 #include "platform/NullProviders.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/resources/Resources.h"
 #include "runtime/inject/Context.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace kerneltest {
 
@@ -93,6 +101,146 @@ TEST(BindingDataTest, TextFormAndCloneAreIndependent) {
     EXPECT_EQ(record.bindings[0].ToString(), "{ Bind:IAppInfo, To:NullAppInfoService, Options:ToSingleton }");
     EXPECT_EQ(record.GetTableName(), "lgx_config");
     EXPECT_EQ(copy.bindings[0].Options.size(), 2u);
+}
+
+} // namespace kerneltest
+
+namespace kerneltest {
+
+class RecordingBilling : public fw::NullBillingService {
+public:
+    void InitBilling() override { ++inits; }
+    int inits = 0;
+};
+
+class RecordingNotifications : public fw::INotificationService {
+public:
+    void Initialize() override { ++inits; }
+    int inits = 0;
+};
+
+class TestGeneralParameters : public fw::GeneralParameterConfigModel {
+public:
+    void Set(std::vector<fw::GeneralParameterConfigData> rows) { _configs = std::move(rows); }
+};
+
+// InitCommand on a context of its own, with the connection document written to a resource folder.
+class InitCommandTest : public hftest::EngineFixture {
+protected:
+    void SetUp() override {
+        hftest::EngineFixture::SetUp();
+        previousRoot_ = engine::Resources::root();
+        resources_ = tempRoot() / "Resources";
+        std::filesystem::create_directories(resources_);
+        engine::Resources::set_root(resources_.string());
+        fw::GameApplication::ResetStaticsForTests();
+        engine::Templates::Register("Debug/DebugCanvas",
+                                    [] { return engine::GameObject::Create("DebugCanvas"); });
+    }
+    void TearDown() override {
+        engine::Templates::Unregister("Debug/DebugCanvas");
+        fw::BuildSettings::Reset();
+        fw::LgxSettingsData::ResetForTests();
+        fw::GameApplication::ResetStaticsForTests();
+        engine::Resources::set_root(previousRoot_);
+        hftest::EngineFixture::TearDown();
+    }
+    void WriteConnection(const std::string& json) {
+        const auto path = resources_ / "Framework" / "Config" / "connection.json";
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << json;
+    }
+    // Runs one InitCommand; true when it created the debug canvas.
+    bool RunInit(bool autoInitBilling = true) {
+        auto* root = engine::GameObject::Create("Root");
+        bool canvas = false;
+        {
+            inject::Context context(root);
+            auto& b = context.injectionBinder();
+            b.Bind<fw::InitDoneSignal>().ToSingleton();
+            b.Bind<fw::IGameDB>().ToValue(std::shared_ptr<fw::IGameDB>());
+            b.Bind<fw::IBillingService>().ToValue(billing);
+            b.Bind<fw::ModelSyncService>().ToSingleton();
+            b.Bind<fw::SocialSync>().ToSingleton();
+            b.Bind<fw::ISocialService>().To<fw::NullSocialProvider>();
+            b.Bind<fw::SocialServiceEvents>().ToSingleton();
+            b.Bind<fw::ISocialNetworkService>().To<fw::NullSocialNetworkProvider>();
+            b.Bind<fw::INotificationService>().ToValue(notifications);
+            auto parameters = std::make_shared<TestGeneralParameters>();
+            if (!autoInitBilling) {
+                fw::GeneralParameterConfigData row;
+                row.id = "AutoInitBilling";
+                row.type = "bool";
+                row.value = "false";
+                parameters->Set({row});
+            }
+            b.Bind<fw::GeneralParameterConfigModel>().ToValue(
+                std::static_pointer_cast<fw::GeneralParameterConfigModel>(parameters));
+            b.Bind<fw::ConfigurationService>().ToSingleton();
+            b.Bind<fw::SceneManagerEvents>().ToSingleton();
+            b.Bind<fw::SceneLoadedSignal>().ToSingleton();
+            b.Bind<fw::FirstSceneLoadedSignal>().ToSingleton();
+            b.Bind<fw::GamePausedSignal>().ToSingleton();
+            b.Bind<fw::GameQuitSignal>().ToSingleton();
+            b.Bind<platform::ICrashTools>().To<platform::NullLpxCrashTools>();
+            auto command = b.Create<fw::InitCommand>();
+            command->configurationService->Init();
+            command->Execute();
+            if (auto* made = engine::GameObject::Find("DebugCanvas(Clone)")) {
+                canvas = true;
+                engine::Object::DestroyImmediate(made);
+            }
+        }
+        engine::Object::DestroyImmediate(root);
+        return canvas;
+    }
+    std::shared_ptr<RecordingBilling> billing = std::make_shared<RecordingBilling>();
+    std::shared_ptr<RecordingNotifications> notifications = std::make_shared<RecordingNotifications>();
+    std::filesystem::path resources_;
+    std::string previousRoot_;
+};
+
+TEST_F(InitCommandTest, TheDebugCanvasExistsOnlyInDevelopmentBuildsNeverBecauseConfigurationIsMissing) {
+    struct Case {
+        const char* name;
+        const char* connection; // null: no connection document at all
+        bool development;
+        bool debugEnabled;
+        bool canvas;
+    };
+    const std::vector<Case> cases = {
+        {"release, no configuration", nullptr, false, false, false},
+        {"release, server is the dev server", R"({"server":"dev:1","serverDev":"dev:1"})", false, false,
+         false},
+        {"release, debug enabled", R"({"server":"live:1","serverDev":"dev:1"})", false, true, false},
+        {"development, no configuration", nullptr, true, false, true},
+        {"development, dev server", R"({"server":"dev:1","serverDev":"dev:1"})", true, false, true},
+        {"development, live server", R"({"server":"live:1","serverDev":"dev:1"})", true, false, false},
+        {"development, live server, debug enabled", R"({"server":"live:1","serverDev":"dev:1"})", true, true,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fw::GameApplication::ResetStaticsForTests();
+        std::filesystem::remove_all(resources_ / "Framework");
+        engine::Resources::set_root(resources_.string()); // forgets the texts read so far
+        if (c.connection != nullptr) {
+            WriteConnection(c.connection);
+        }
+        fw::BuildSettings::set_DevelopmentBuild(c.development);
+        fw::LgxSettingsData::Instance()->set_IsDebugEnabled(c.debugEnabled);
+        EXPECT_EQ(RunInit(), c.canvas);
+    }
+}
+
+TEST_F(InitCommandTest, AutoInitBillingFromTheGeneralParametersGatesOnlyBilling) {
+    RunInit(true);
+    EXPECT_EQ(billing->inits, 1);
+    EXPECT_EQ(notifications->inits, 1);
+    RunInit(false);
+    EXPECT_EQ(billing->inits, 1);
+    EXPECT_EQ(notifications->inits, 2);
+    ExpectLogContains("InitCommand: LGX Initialisation is done");
 }
 
 } // namespace kerneltest
