@@ -1,5 +1,6 @@
 #include "framework/kernel/injection/StartChainCommands.h"
 
+#include "framework/core/extensions/PlatformExtensions.h"
 #include "framework/core/logging/CoreLogger.h"
 #include "framework/kernel/boot/AppInfo.h"
 #include "framework/kernel/boot/BuildSettings.h"
@@ -198,7 +199,9 @@ void OnApplicationPauseCommand::Execute() {
 
 void FirstSceneLoadedCommand::Execute() {
     engine::Debug::Log("FirstSceneLoadedCommand - Scene name :" + sceneName);
-    ReportLoadingTime();
+    if (!ApplicationExtensions::IsStandalone(engine::Application::platform())) {
+        ReportLoadingTime();
+    }
 }
 
 void FirstSceneLoadedCommand::ReportLoadingTime() {

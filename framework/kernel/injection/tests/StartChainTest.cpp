@@ -4,10 +4,13 @@
 #include "framework/kernel/boot/LgxSettingsData.h"
 #include "framework/kernel/injection/StartChainCommands.h"
 #include "framework/services/NullServices.h"
+#include "platform/AnalyticsService.h"
 #include "platform/NullProviders.h"
+#include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/resources/Resources.h"
+#include "runtime/engine/time/Time.h"
 #include "runtime/inject/Context.h"
 #include "testing/engine/EngineFixture.h"
 
@@ -241,6 +244,47 @@ TEST_F(InitCommandTest, AutoInitBillingFromTheGeneralParametersGatesOnlyBilling)
     EXPECT_EQ(billing->inits, 1);
     EXPECT_EQ(notifications->inits, 2);
     ExpectLogContains("InitCommand: LGX Initialisation is done");
+}
+
+} // namespace kerneltest
+
+namespace kerneltest {
+
+class FirstSceneLoadedCommandTest : public hftest::EngineFixture {
+protected:
+    void TearDown() override {
+        engine::Application::set_platform(previous);
+        hftest::EngineFixture::TearDown();
+    }
+    // Runs the command for the scene; the analytics service it sent to.
+    std::shared_ptr<platform::AnalyticsService> Run(const std::string& scene) {
+        inject::Context context(engine::GameObject::Create("Root"));
+        auto analytics = std::make_shared<platform::AnalyticsService>();
+        context.injectionBinder().Bind<platform::AnalyticsService>().ToValue(analytics);
+        context.injectionBinder().Bind<std::string>().ToValue(std::make_shared<std::string>(scene));
+        context.injectionBinder().Create<fw::FirstSceneLoadedCommand>()->Execute();
+        return analytics;
+    }
+    engine::RuntimePlatform previous = engine::Application::platform();
+};
+
+TEST_F(FirstSceneLoadedCommandTest, ReportsTheWholeSecondsSinceStartUnlessOnADesktopPlayer) {
+    engine::Application::set_platform(engine::RuntimePlatform::Android);
+    realClock().Advance(12.9 - engine::Time::realtimeSinceStartupAsDouble());
+    auto analytics = Run("MainMenu");
+    ExpectLogContains("FirstSceneLoadedCommand - Scene name :MainMenu");
+    ExpectLogContains("FirstSceneLoadedCommand: ReportLoadingTime - 12s");
+    EXPECT_EQ(analytics->LastEvent(), "loadingTime");
+    EXPECT_EQ(analytics->LastTargets(), platform::AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA);
+    const auto& p = analytics->LastParameters();
+    EXPECT_EQ(std::any_cast<int>(p.at("loadingTime")), 12);
+    EXPECT_EQ(std::any_cast<std::string>(p.at("platform")), "ANDROID");
+    EXPECT_EQ(std::any_cast<std::string>(p.at("clientVersion")), engine::Application::version());
+
+    for (auto desktop : {engine::RuntimePlatform::WindowsPlayer, engine::RuntimePlatform::OSXPlayer}) {
+        engine::Application::set_platform(desktop);
+        EXPECT_EQ(Run("MainMenu")->LastEvent(), "");
+    }
 }
 
 } // namespace kerneltest
