@@ -57,6 +57,8 @@ public:
     virtual ~ILpxCoreServices() = default;
     // True when the SDK consumed the back key (its own screen was showing).
     virtual bool OnBackPressed() = 0;
+    // Kept for callers that ask; the SDK core is ready once set up.
+    virtual bool IsReady() const { return true; }
 };
 
 class IAppsFlyer {
