@@ -4,6 +4,7 @@
 #include "framework/kernel/injection/KernelSignals.h"
 #include "platform/AnalyticsService.h"
 #include "platform/LpxSignals.h"
+#include "studio/core/data/MirraGlobalRecordModel.h"
 
 namespace fw {
 
@@ -44,6 +45,7 @@ const GameContextBinding kGameBindings[] = {
      }},
     {"Services", "RequestGeneralLocalNotificationSignal (this context only)",
      &BindOwn<platform::RequestGeneralLocalNotificationSignal>},
+    {"Services", "MirraGlobalRecordModel (this context only)", &BindOwn<studio::MirraGlobalRecordModel>},
 };
 
 } // namespace

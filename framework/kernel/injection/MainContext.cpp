@@ -5,6 +5,8 @@
 #include "framework/data/CollectGameElementsCommand.h"
 #include "framework/data/CollectGameElementsSignal.h"
 #include "framework/data/CollectibleConfigModel.h"
+#include "framework/data/CurrencyDecreasingCommand.h"
+#include "framework/data/CurrencyIncreasingCommand.h"
 #include "framework/data/CurrencySignals.h"
 #include "framework/data/CurrencyStateModel.h"
 #include "framework/data/GeneralParameterConfigModel.h"
@@ -35,6 +37,11 @@
 #include "framework/services/RestrictionVerifier.h"
 #include "framework/services/RewardModels.h"
 #include "framework/services/RewardService.h"
+#include "framework/services/modality/ModalSignals.h"
+#include "framework/services/modality/OpenSettingCommand.h"
+#include "framework/services/sound/SoundManager.h"
+#include "framework/services/sound/SoundSignals.h"
+#include "framework/services/sound/VibrationToggleButtonView.h"
 #include "platform/AnalyticsService.h"
 #include "platform/LpxSignals.h"
 #include "platform/SetupLpxCommand.h"
@@ -250,12 +257,17 @@ const MainContextBinding kBindings[] = {
     HF_SHARED("PublishingInterface", platform::BannerAdsClosedSignal),
     HF_SHARED("PublishingInterface", platform::BannerAdsWillDisplaySignal),
     HF_SHARED("PublishingInterface", platform::RequestBannersSignal),
+    HF_SHARED("PublishingInterface", PauseGameMusicSignal),
     HF_SHARED("PublishingInterface", platform::RequestInterstitialSignal),
     HF_SHARED("PublishingInterface", platform::InterstitialShownSignal),
     HF_SHARED("PublishingInterface", platform::InterstitialDoneSignal),
     HF_SHARED("PublishingInterface", platform::LocationLoadedSignal),
     HF_SHARED("PublishingInterface", platform::LocationShownSignal),
     HF_SHARED("PublishingInterface", platform::LocationClosedSignal),
+
+    // 7 BindSettings
+    HF_SHARED("Settings", RequestOpenSettingsSignal),
+    HF_COMMAND("Settings", RequestOpenSettingsSignal, OpenSettingCommand),
 
     // 8 BindStore
     HF_SHARED("Store", RewardItemBoughtSignal),
@@ -303,8 +315,13 @@ const MainContextBinding kBindings[] = {
     // 10 BindRestrictions
     HF_SHARED("Restrictions", RestrictionVerifier),
 
+    // 11 BindSounds
+    HF_SHARED("Sounds", SoundManager),
+
     // 12 BindAnalytics
     HF_SHARED("Analytics", platform::AnalyticsService),
+    HF_COMMAND("Analytics", CurrencyIncreasingSignal, CurrencyIncreasingCommand),
+    HF_COMMAND("Analytics", CurrencyDecreasingSignal, CurrencyDecreasingCommand),
 
     // 14 BindEnergySystem
     HF_SHARED("EnergySystem", EnergyChargeCompleteSignal),
@@ -312,10 +329,17 @@ const MainContextBinding kBindings[] = {
     HF_SHARED("EnergySystem", EnergySystemService),
     HF_SHARED("EnergySystem", EnergyStateModel),
 
+    // 15 BindTickerService
+    HF_SHARED("TickerService", SoundManagerReadySignal),
+
     // 17 BindTeams
     HF_SHARED("Teams", RankChangedSignal),
 
     // 18 StartStrange itself
+    HF_SHARED("StartStrange", InnerPopUpHideHudElementsSignal),
+    HF_SHARED("StartStrange", ModalOpenedSignal),
+    HF_SHARED("StartStrange", ModalClosedSignal),
+    HF_SHARED("StartStrange", VibrationSignal),
     {"StartStrange", "ObjectPool = kernel's component", &BindObjectPool, &IsBound<ObjectPool>},
     HF_SHARED("StartStrange", CollectGameElementsSignal),
     HF_COMMAND("StartStrange", CollectGameElementsSignal, CollectGameElementsCommand),

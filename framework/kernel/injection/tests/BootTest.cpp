@@ -22,6 +22,7 @@
 #include "runtime/engine/scenes/SceneManager.h"
 #include "runtime/engine/scenes/SceneRegistry.h"
 #include "runtime/inject/Context.h"
+#include "studio/core/data/MirraGlobalRecordModel.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -286,6 +287,8 @@ TEST_F(BootTest, EveryRowOfTheMainBindingTableResolvesOnABootedKernel) {
     EXPECT_EQ(game.GetInstance<platform::LpxRestartAppSignal>(),
               b.GetInstance<platform::LpxRestartAppSignal>());
     EXPECT_NE(game.GetInstance<fw::StartSignal>(), b.GetInstance<fw::StartSignal>());
+    EXPECT_NE(game.GetInstance<studio::MirraGlobalRecordModel>(), nullptr);
+    EXPECT_EQ(b.GetBinding<studio::MirraGlobalRecordModel>(), nullptr);
     // Dispatching a command signal from the game context runs its command in the main context.
     int initDone = 0;
     app->set_StrangeServicesInitDone(false);
