@@ -4,6 +4,8 @@
 #include "framework/kernel/injection/ICommandBinderExtensions.h"
 #include "framework/kernel/injection/ICrossContextInjectionBinderExtensions.h"
 #include "framework/kernel/injection/KernelSignals.h"
+#include "framework/kernel/injection/SceneStrangeBridge.h"
+#include "framework/kernel/scenes/SceneController.h"
 #include "platform/AnalyticsService.h"
 #include "platform/LpxSignals.h"
 #include "platform/NullProviders.h"
@@ -89,6 +91,31 @@ TEST_F(ContextExtensionsTest, TheGameContextOwnsItsStartSignalAndGameOnlySignals
     EXPECT_EQ(main.GetInstance<platform::IAnalyticsService>(),
               own.GetInstance<platform::IAnalyticsService>());
     game.reset();
+}
+
+} // namespace kerneltest
+
+namespace kerneltest {
+
+TEST_F(ContextExtensionsTest, TheSceneBridgeSendsEachStartOfItsSceneWithTheScenesName) {
+    second.reset();
+    first->injectionBinder().Bind<fw::StartSceneSignal>().ToSingleton().CrossContext();
+    std::vector<std::string> started;
+    first->injectionBinder().GetInstance<fw::StartSceneSignal>()->AddListener(
+        [&](const std::string& name) { started.push_back(name); });
+    auto* go = engine::GameObject::Create("Scene");
+    go->SetActive(false);
+    auto* controller = go->AddComponent<fw::SceneController>();
+    controller->sceneName = "Stables";
+    go->AddComponent<fw::SceneStrangeBridge>();
+    go->SetActive(true);
+    StepFrames(1);
+    started.clear(); // whatever the controller's own start raised
+    controller->SceneStarted().Raise();
+    controller->SceneStarted().Raise();
+    EXPECT_EQ(started, (std::vector<std::string>{"Stables", "Stables"}));
+    engine::Object::DestroyImmediate(go);
+    fw::SceneController::ResetStaticsForTests();
 }
 
 } // namespace kerneltest
