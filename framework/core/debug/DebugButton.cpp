@@ -3,8 +3,20 @@
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/resources/Resources.h"
+#include "runtime/engine/ui/Button.h"
 
 namespace fw {
+
+void DebugButton::Awake() {
+    if (auto* button = GetComponent<engine::Button>()) {
+        button->onClick().AddListener([self = engine::Ref<DebugButton>(this)] {
+            if (DebugButton* b = self.get()) {
+                b->ToggleOnClick();
+            }
+        });
+    }
+    GameView::Awake();
+}
 
 void DebugButton::OnRegister() {
     GameView::OnRegister();

@@ -16,6 +16,8 @@ public:
     DebugButton(const DebugButton& other)
         : GameView(other), debugPanel(other.debugPanel), debugDetailsView(other.debugDetailsView) {}
 
+    // Hooks the button of its own object to ToggleOnClick, then registers as every view does.
+    void Awake() override;
     void ToggleOnClick();
     engine::GameObject* gameDebugView() const { return _gameDebugView.get(); }
 

@@ -244,6 +244,37 @@ void DebugPanel::AppendLog(const std::string& message) {
     engine::Canvas::ForceUpdateCanvases();
 }
 
+void DebugPanel::RunOperation(const std::string& operation, const std::string& argument) {
+    using Operation = void (DebugPanel::*)();
+    static const std::pair<const char*, Operation> kOperations[] = {
+        {"RefreshUI", &DebugPanel::RefreshUI},
+        {"ToggleFakeNoConnection", &DebugPanel::ToggleFakeNoConnection},
+        {"ToggleNoAds", &DebugPanel::ToggleNoAds},
+        {"OnTestLogging", &DebugPanel::OnTestLogging},
+        {"ClearLog", &DebugPanel::ClearLog},
+        {"ReportLog", &DebugPanel::ReportLog},
+        {"TransparencyToggle", &DebugPanel::TransparencyToggle},
+        {"ToggleAdditionalDebugPanel", &DebugPanel::ToggleAdditionalDebugPanel},
+        {"ResetAchievements", &DebugPanel::ResetAchievements},
+        {"RestartApp", &DebugPanel::RestartApp},
+    };
+    if (operation == "OnSkipTime") {
+        OnSkipTime(argument);
+        return;
+    }
+    if (operation == "OnSubmitNewPlayerId") {
+        OnSubmitNewPlayerId(argument);
+        return;
+    }
+    for (const auto& [name, run] : kOperations) {
+        if (operation == name) {
+            (this->*run)();
+            return;
+        }
+    }
+    engine::Debug::LogWarning("DebugPanel: no operation \"" + operation + "\"; the button does nothing");
+}
+
 void DebugPanel::ClearLog() {
     _debugData.clear();
     _logData.clear();

@@ -9,7 +9,12 @@
 // main thread only: a message from another thread is posted to the engine's main-thread queue. The
 // mailed report is masked (tokens and ids) and goes only to the build's support address.
 #include "framework/core/debug/DebugPanelLogger.h"
+#include "framework/data/SettingsStateModel.h"
+#include "framework/kernel/boot/IConfigurationService.h"
 #include "framework/kernel/injection/GameView.h"
+#include "framework/services/KernelServices.h"
+#include "platform/LpxSignals.h"
+#include "runtime/inject/InjectionBinder.h"
 
 #include <memory>
 #include <string>
@@ -25,18 +30,8 @@ class ScrollRect;
 class Text;
 class Toggle;
 } // namespace engine
-namespace inject {
-class InjectionBinder;
-}
-namespace platform {
-class LpxRestartAppSignal;
-}
 
 namespace fw {
-
-class ConfigurationService;
-class ISocialService;
-class SettingsStateModel;
 
 class DebugPanel : public MainView {
     HF_COMPONENT(DebugPanel, "fw::DebugPanel")
@@ -72,6 +67,10 @@ public:
     void ToggleAdditionalDebugPanel();
     void ResetAchievements();
     void RestartApp();
+
+    // Runs the operation of that name (the template's buttons name them); an unknown name is
+    // logged and ignored. The argument goes to OnSkipTime and OnSubmitNewPlayerId.
+    void RunOperation(const std::string& operation, const std::string& argument);
 
     // Form-escapes the text (UTF-8) with blanks as "%20".
     static std::string MyEscapeURL(const std::string& text);

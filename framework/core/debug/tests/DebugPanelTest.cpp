@@ -337,3 +337,41 @@ TEST_F(DebugButtonTest, TheCanvasHidesItsPanelAndTrimsThePlayerId) {
 }
 
 } // namespace debugtest
+
+namespace debugtest {
+
+TEST_F(DebugPanelTest, TheCanvasTemplateWiresItsButtonsToThePanel) {
+    auto* canvas = engine::Object::Instantiate(engine::Templates::Load("Debug/DebugCanvas"));
+    ASSERT_NE(canvas, nullptr);
+    created.push_back(canvas);
+    StepFrames(1);
+    auto* live = canvas->GetComponentInChildren<fw::DebugPanel>(true);
+    ASSERT_NE(live, nullptr);
+    EXPECT_TRUE(live->registeredWithContext());
+    EXPECT_FALSE(live->gameObject()->activeSelf()); // hidden until the button opens it
+    auto click = [&](const char* name) {
+        auto* t = live->transform()->Find(name);
+        ASSERT_NE(t, nullptr) << name;
+        t->gameObject()->GetComponent<engine::Button>()->onClick().Invoke();
+    };
+    canvas->transform()
+        ->Find("DebugButton")
+        ->gameObject()
+        ->GetComponent<engine::Button>()
+        ->onClick()
+        .Invoke();
+    EXPECT_TRUE(live->gameObject()->activeSelf());
+    const base::DateTime before = clock->now;
+    click("SkipHour");
+    EXPECT_EQ((clock->now - before).TotalMinutes(), 60.0);
+    click("LogButton");
+    EXPECT_TRUE(live->detailsView->activeSelf());
+    engine::Debug::Log("through the template");
+    EXPECT_NE(live->logData().find("through the template\n"), std::string::npos);
+    click("NoAdsButton");
+    EXPECT_TRUE(live->noAdsToggle->isOn());
+    live->RunOperation("Explode", "");
+    ExpectLogContains("DebugPanel: no operation \"Explode\"");
+}
+
+} // namespace debugtest
