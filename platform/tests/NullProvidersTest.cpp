@@ -2,7 +2,9 @@
 // contract asks for it; the locations are one instance per name.
 #include "platform/NullProviders.h"
 #include "platform/AnalyticsService.h"
+#include "platform/OnSceneUnloadCrashTools.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
 #include "runtime/inject/Context.h"
 #include "testing/engine/EngineFixture.h"
 
@@ -165,6 +167,35 @@ TEST(ApplicationLocationTest, OneInstancePerNameAndResultsReadTheAttributeBits) 
         EXPECT_EQ(result.playsMusic, c.playsMusic) << c.attributes;
         EXPECT_FALSE(result.message.has_value());
     }
+}
+
+} // namespace platformtest
+
+namespace platformtest {
+
+class RecordingCrashTools : public platform::ICrashTools {
+public:
+    void AddBreadCrumb(const std::string& crumb) override { crumbs.push_back(crumb); }
+    void ClearAllBreadCrumbs() override { crumbs.clear(); }
+    std::vector<std::string> crumbs;
+};
+
+TEST_F(NullProvidersTest, TheSceneUnloadViewLeavesABreadcrumbNamingItsScene) {
+    auto crash = std::make_shared<RecordingCrashTools>();
+    auto& b = binder();
+    b.Bind<platform::ICrashTools>().ToValue(std::static_pointer_cast<platform::ICrashTools>(crash));
+    b.Bind<fw::StartSignal>().ToSingleton();
+    b.Bind<fw::StartSceneSignal>().ToSingleton();
+    b.Bind<fw::GameStateModel>().ToSingleton();
+    auto* go = engine::Object::Instantiate(engine::Templates::Load("Debug/OnSceneUnloadCrashToolsImpl"));
+    ASSERT_NE(go, nullptr);
+    StepFrames(1);
+    auto* view = go->GetComponent<platform::OnSceneUnloadCrashTools>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->registeredWithContext());
+    const std::string scene = go->scene().name();
+    engine::Object::DestroyImmediate(go);
+    EXPECT_EQ(crash->crumbs, std::vector<std::string>{"On scene closing: " + scene});
 }
 
 } // namespace platformtest
