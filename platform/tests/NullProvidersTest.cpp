@@ -2,6 +2,7 @@
 // contract asks for it; the locations are one instance per name.
 #include "platform/NullProviders.h"
 #include "platform/AnalyticsService.h"
+#include "platform/MirraNative.h"
 #include "platform/OnSceneUnloadCrashTools.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
@@ -196,6 +197,17 @@ TEST_F(NullProvidersTest, TheSceneUnloadViewLeavesABreadcrumbNamingItsScene) {
     const std::string scene = go->scene().name();
     engine::Object::DestroyImmediate(go);
     EXPECT_EQ(crash->crumbs, std::vector<std::string>{"On scene closing: " + scene});
+}
+
+} // namespace platformtest
+
+namespace platformtest {
+
+TEST_F(NullProvidersTest, TheNativeLogWritesToTheErrorLog) {
+    platform::MirraNative::Log("[FCDebug] joined");
+    platform::MirraNative::Log("{0} of {1} loaded", 3, 7);
+    EXPECT_EQ(LogMessages(engine::LogType::Error),
+              (std::vector<std::string>{"[FCDebug] joined", "3 of 7 loaded"}));
 }
 
 } // namespace platformtest
