@@ -23,7 +23,6 @@
 #include "framework/data/SyncSharedStateSignal.h"
 #include "framework/data/SyncStatesSignal.h"
 #include "framework/data/TextConfigModel.h"
-#include "framework/kernel/assets/IAssetManager.h"
 #include "framework/kernel/boot/GameApplication.h"
 #include "framework/kernel/boot/GameDbModule.h"
 #include "framework/kernel/boot/Module.h"
@@ -49,6 +48,10 @@
 #include "runtime/inject/CommandBinder.h"
 
 namespace fw {
+
+// In MainContextAssetBinding.cpp: the asset manager's headers cannot meet the item tables' here.
+void BindKernelAssetManager(MainContext& c);
+void CheckKernelAssetManager(MainContext& c);
 
 void RoutineRunner::PostConstruct() {
     if (engine::GameObject* go = contextView.get()) {
@@ -207,7 +210,8 @@ const MainContextBinding kBindings[] = {
      &IsBound<ITaskFactory>},
     HF_KERNEL_VALUE("Framework", IModalityManager, SharedModalityManager),
     HF_KERNEL_VALUE("Framework", ISceneManager, SharedSceneManager),
-    HF_KERNEL_VALUE("Framework", IAssetManager, SharedAssetManager),
+    {"Framework", "IAssetManager = kernel's SharedAssetManager", &BindKernelAssetManager,
+     &CheckKernelAssetManager},
     HF_KERNEL_VALUE("Framework", IGeneralDialogService, SharedGeneralDialog),
     {"Framework", "InjectionBinder = the main context's injector",
      [](MainContext& c) {
