@@ -37,6 +37,7 @@
 #include "framework/services/RewardModels.h"
 #include "framework/services/RewardService.h"
 #include "framework/services/modality/ModalSignals.h"
+#include "framework/kernel/assets/IAssetManager.h"
 #include "framework/services/modality/OpenSettingCommand.h"
 #include "framework/services/sound/SoundManager.h"
 #include "framework/services/sound/SoundSignals.h"
@@ -48,10 +49,6 @@
 #include "runtime/inject/CommandBinder.h"
 
 namespace fw {
-
-// In MainContextAssetBinding.cpp: the asset manager's headers cannot meet the item tables' here.
-void BindKernelAssetManager(MainContext& c);
-void CheckKernelAssetManager(MainContext& c);
 
 void RoutineRunner::PostConstruct() {
     if (engine::GameObject* go = contextView.get()) {
@@ -210,8 +207,7 @@ const MainContextBinding kBindings[] = {
      &IsBound<ITaskFactory>},
     HF_KERNEL_VALUE("Framework", IModalityManager, SharedModalityManager),
     HF_KERNEL_VALUE("Framework", ISceneManager, SharedSceneManager),
-    {"Framework", "IAssetManager = kernel's SharedAssetManager", &BindKernelAssetManager,
-     &CheckKernelAssetManager},
+    HF_KERNEL_VALUE("Framework", IAssetManager, SharedAssetManager),
     HF_KERNEL_VALUE("Framework", IGeneralDialogService, SharedGeneralDialog),
     {"Framework", "InjectionBinder = the main context's injector",
      [](MainContext& c) {
