@@ -65,7 +65,7 @@ engine::Routine EnergyCounterView::CountDown() {
         } else {
             SetText(timerCounter, energySystemService->TimeLeftUntilNextCharge());
         }
-        co_yield engine::WaitForSeconds(1.0f);
+        co_yield engine::WaitForSeconds{1.0f};
     }
 }
 

@@ -29,10 +29,10 @@ engine::Routine AssetPreloader::Load() {
     if (assets == nullptr) {
         // Without a manager nothing can arrive; the scene must still be able to start.
         const engine::GameObject* go = gameObject();
-        CoreLogger::LogError(Log(), base::Format("{0}: no asset manager to preload {1} resources with; the "
-                                                 "scene starts without them",
-                                                 go != nullptr ? go->name() : std::string(),
-                                                 resourceNames.size()));
+        CoreLogger::LogError(Log(),
+                             base::Format("{0}: no asset manager to preload {1} resources with; the "
+                                          "scene starts without them",
+                                          go != nullptr ? go->name() : std::string(), resourceNames.size()));
         _done = true;
         co_return;
     }

@@ -83,7 +83,8 @@ HF_SCENE(kArrival, -1, [](engine::Scene) {
 HF_SCENE(kProxyCache, -1, [](engine::Scene) {
     auto* root = engine::GameObject::Create("Proxy");
     root->AddComponent<fw::SceneLoader>()->realScene = kArrival;
-    ConfigureCaching(*engine::GameObject::Create("Caching", root->transform())->AddComponent<fw::ResourcesLoader>());
+    ConfigureCaching(
+        *engine::GameObject::Create("Caching", root->transform())->AddComponent<fw::ResourcesLoader>());
 })
 
 namespace scenetest {
@@ -189,7 +190,8 @@ TEST_F(ScenePreloadTest, TheSceneStartsWithItsPreloadedResourcesAndServesThemByN
     ASSERT_NE(controller, nullptr);
     ASSERT_NE(preloader, nullptr);
     EXPECT_FALSE(preloader->Done());
-    EXPECT_EQ(preloader->GetResource<engine::TextAsset>("Preload/Oats"), nullptr) << "nothing before the load";
+    EXPECT_EQ(preloader->GetResource<engine::TextAsset>("Preload/Oats"), nullptr)
+        << "nothing before the load";
     ASSERT_TRUE(StepUntil([&] { return controller->ReadyToRun(); }, 10));
     EXPECT_TRUE(preloader->Done());
 

@@ -42,7 +42,7 @@ void SceneFixture::TearDown() {
 }
 
 fw::GameApplication* SceneFixture::StartKernel(std::function<void(fw::SceneManager&)> configure,
-                                              KernelExtras extras) {
+                                               KernelExtras extras) {
     auto* go = engine::GameObject::Create("Lumora_Application");
     auto* app = go->AddComponent<fw::GameApplication>();
     _manager = go->AddComponent<fw::SceneManager>();
