@@ -63,7 +63,7 @@ void MirraMainController::set_sceneSwitchControl(MirraSceneSwitchControl* contro
 
 void MirraMainController::EnterScene(MirraSceneID id) {
     engine::Debug::LogError("EnterScene is " + SceneName(id));
-    if (MirraSceneSwitchControl* running = sceneSwitchControl(); running != nullptr && !running->Ended()) {
+    if (sceneSwitchControl() != nullptr) {
         engine::Debug::LogError("MirraMainController->EnterScene: a scene switch is running; " +
                                 SceneName(id) + " dropped");
         return;

@@ -66,10 +66,11 @@ bool MirraStartModule::LoadSceneModule(MirraSceneID id) {
     MirraSceneModuleBase* module =
         main ? main->AddModule<MirraSceneModuleBase>(data.moduleType, data.moduleAssetPath, ModuleId())
              : nullptr;
-    m_CurrSceneModule = engine::Ref<MirraSceneModuleBase>(module);
     if (module == nullptr) {
+        // The current module (if any) stays known, so it can still be unloaded.
         return false;
     }
+    m_CurrSceneModule = engine::Ref<MirraSceneModuleBase>(module);
     module->set_Data(data);
     return true;
 }

@@ -1,0 +1,512 @@
+// Scene switching end to end on the headless engine: the main controller, a start module with a
+// small scene table, scene managers and scene modules, the transition, the readiness wait, the
+// interstitial rule and the touch block.
+#include "analytics/GameDDNAManager.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/scenes/SceneManager.h"
+#include "runtime/engine/scenes/SceneRegistry.h"
+#include "runtime/engine/time/Time.h"
+#include "runtime/inject/Context.h"
+#include "studio/core/IMirraAdsControl.h"
+#include "studio/core/MirraMainController.h"
+#include "studio/core/scenes/IMirraSceneGlobalData.h"
+#include "studio/core/scenes/MirraGenericSceneBase.h"
+#include "studio/core/scenes/MirraSceneSwitchControl.h"
+#include "studio/core/scenes/MirraSceneTransitionBase.h"
+#include "studio/core/scenes/MirraStartModule.h"
+#include "testing/engine/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace scenetest {
+
+using studio::MirraSceneID;
+
+std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+void Call(std::string text) {
+    Calls().push_back(std::move(text));
+}
+
+class FakeGlobalData : public studio::IMirraSceneGlobalData {
+public:
+    MirraSceneID CurSceneID() const override { return cur; }
+    void set_CurSceneID(MirraSceneID id) override {
+        front = cur;
+        cur = id;
+    }
+    MirraSceneID FrontSceneID() const override { return front; }
+    void SetSceneIDs(MirraSceneID c, MirraSceneID f) override {
+        cur = c;
+        front = f;
+    }
+    void set_EnterSceneID(MirraSceneID id) override { enter = id; }
+    bool CanShowInterstitialBetweenScene(MirraSceneID previous, MirraSceneID) override {
+        return allowInterstitial && previous != MirraSceneID::CoverPage;
+    }
+    MirraSceneID cur = MirraSceneID::None;
+    MirraSceneID front = MirraSceneID::None;
+    MirraSceneID enter = MirraSceneID::None;
+    bool allowInterstitial = false;
+};
+
+std::shared_ptr<FakeGlobalData>& Global() {
+    static std::shared_ptr<FakeGlobalData> global;
+    return global;
+}
+
+class TypedSceneModule : public studio::MirraSceneModuleBase {
+    HF_COMPONENT(TypedSceneModule, "scenetest::TypedSceneModule")
+    HF_INJECTABLE(TypedSceneModule, studio::MirraSceneModuleBase);
+
+public:
+    TypedSceneModule() = default;
+    TypedSceneModule(const TypedSceneModule& o) : studio::MirraSceneModuleBase(o) {}
+
+protected:
+    void InitDatas() override { Call("module Init"); }
+    void CleanDatas() override { Call("module Clean " + Data().sceneName); }
+};
+
+class TestStartModule : public studio::MirraStartModule {
+    HF_COMPONENT(TestStartModule, "scenetest::TestStartModule")
+    HF_INJECTABLE(TestStartModule, studio::MirraStartModule);
+
+public:
+    TestStartModule() = default;
+    TestStartModule(const TestStartModule& o) : studio::MirraStartModule(o) {}
+
+protected:
+    void InitDatas() override {
+        studio::MirraStartModule::InitDatas();
+        BindValue<studio::IMirraSceneGlobalData>(Global());
+    }
+    void InitSceneModuleDatas() override {
+        AddSceneModuleData({MirraSceneID::Map, "SwitchTestMap", "scenetest::TypedSceneModule"});
+        AddSceneModuleData({MirraSceneID::None, EMPTY_SCENE_NAME});
+        AddSceneModuleData({MirraSceneID::Dress, "SwitchTestDress", "scenetest::TypedSceneModule"});
+        AddSceneModuleData({MirraSceneID::Competition, "SwitchTestWait", {}, {}, true});
+        AddSceneModuleData({MirraSceneID::Profile, "SwitchTestPlain"});
+    }
+};
+
+class RecordingScene : public studio::MirraGenericSceneBase {
+    HF_COMPONENT(RecordingScene, "scenetest::RecordingScene")
+    HF_INJECTABLE(RecordingScene, studio::MirraGenericSceneBase);
+
+public:
+    RecordingScene() = default;
+    RecordingScene(const RecordingScene& o) : studio::MirraGenericSceneBase(o) {}
+    void OnLoadingStart(MirraSceneID next) override {
+        Call(Name() + " OnLoadingStart " + studio::SceneName(next));
+    }
+    void OnLoadingFinished() override {
+        Call(Name() + " OnLoadingFinished");
+        studio::MirraGenericSceneBase::OnLoadingFinished();
+    }
+
+protected:
+    void initScene() override {
+        studio::MirraGenericSceneBase::initScene();
+        Call(Name() + " initScene");
+    }
+    void cleanScene() override { Call(Name() + " cleanScene"); }
+    void cleanUI() override { Call(Name() + " cleanUI"); }
+    void cleanCharacter() override { Call(Name() + " cleanCharacter"); }
+    void PlayStart() override { Call(Name() + " PlayStart"); }
+    void PlayEnd() override { Call(Name() + " PlayEnd"); }
+
+private:
+    std::string Name() const { return studio::SceneName(m_SceneID); }
+};
+
+class RecordingTransition : public studio::MirraSceneTransitionBase {
+    HF_COMPONENT(RecordingTransition, "scenetest::RecordingTransition")
+public:
+    RecordingTransition() = default;
+    RecordingTransition(const RecordingTransition& o) : studio::MirraSceneTransitionBase(o) {}
+    engine::Routine TransitionInAsync() override {
+        Call("transition in start");
+        co_yield engine::WaitForSeconds{0.25f};
+        Call("transition in end");
+    }
+    engine::Routine TransitionOutAsync() override {
+        Call("transition out");
+        co_return;
+    }
+};
+
+// Calls back after a number of frames; a negative count never calls.
+class FakeAds : public studio::IMirraAdsControl {
+public:
+    bool IsNoAdsPurchased() override { return noAds; }
+    engine::Routine ShowInterstitial(std::function<void()> onShown, std::function<void()> onDone) override {
+        ++shows;
+        for (int frame = 1;; ++frame) {
+            co_yield nullptr;
+            if (frame == shownAfter) {
+                Call("ad shown");
+                onShown();
+            }
+            if (frame == doneAfter) {
+                Call("ad done");
+                onDone();
+                co_return;
+            }
+        }
+    }
+    bool noAds = false;
+    int shownAfter = 2;
+    int doneAfter = 60;
+    int shows = 0;
+};
+
+void BuildScene(const char* managerName) {
+    (void)managerName;
+    engine::GameObject::Create("SceneManager")->AddComponent<RecordingScene>();
+}
+
+} // namespace scenetest
+
+HF_REGISTER_COMPONENT(scenetest::TypedSceneModule)
+HF_REGISTER_COMPONENT(scenetest::TestStartModule)
+HF_REGISTER_COMPONENT(scenetest::RecordingScene)
+HF_REGISTER_COMPONENT(scenetest::RecordingTransition)
+
+namespace scenetest {
+
+class SceneSwitchTest : public hftest::EngineFixture {
+protected:
+    void SetUp() override {
+        hftest::EngineFixture::SetUp();
+        Calls().clear();
+        Global() = std::make_shared<FakeGlobalData>();
+        for (const char* name : {"SwitchTestMap", "SwitchTestDress", "SwitchTestWait", "SwitchTestPlain"}) {
+            engine::SceneRegistry::Register(name, -1, [name](engine::Scene) { BuildScene(name); });
+        }
+        engine::Templates::Register("SceneTest/Transition", [] {
+            auto* root = engine::GameObject::Create("Switch");
+            engine::GameObject::Create("Loading", root->transform())->AddComponent<RecordingTransition>();
+            return root;
+        });
+        contextRoot_ = engine::GameObject::Create("ContextRoot");
+        engine::Object::DontDestroyOnLoad(contextRoot_);
+        context_ = std::make_unique<inject::Context>(contextRoot_);
+        context_->injectionBinder().Bind<fw::StartSignal>().ToSingleton();
+        context_->injectionBinder().Bind<fw::StartSceneSignal>().ToSingleton();
+        context_->injectionBinder().Bind<fw::GameStateModel>().ToSingleton();
+        studio::MirraRoot::set_Context(context_.get());
+
+        auto* go = engine::GameObject::Create("MirraMainController");
+        engine::Object::DontDestroyOnLoad(go);
+        mask_ = engine::GameObject::Create("ScreenMask", go->transform());
+        mask_->SetActive(false);
+        controller_ = go->AddComponent<studio::MirraMainController>();
+        controller_->startModuleType = "scenetest::TestStartModule";
+        controller_->startModuleAssetPath.clear();
+        controller_->m_ScreenMask = engine::Ref<engine::GameObject>(mask_);
+        StepFrames(1);
+        ASSERT_NE(controller_->StartModule(), nullptr);
+        // The kernel opens the first scene; its module is already there.
+        engine::SceneManager::LoadScene("SwitchTestMap");
+        StepFrames(3);
+        Calls().clear();
+        ClearLog();
+
+        loadStart_ = Signal<studio::MirraSceneLoadingStartSignal>()->AddListener(
+            [](const MirraSceneID& id) { Call("signal start " + studio::SceneName(id)); });
+        loadFinish_ = Signal<studio::MirraSceneLoadingFinishSignal>()->AddListener([this] {
+            Call(std::string("signal finish, touch ") + (controller_->TouchEnable() ? "on" : "off"));
+        });
+    }
+    void TearDown() override {
+        studio::MirraRoot::set_Context(nullptr);
+        context_.reset();
+        hftest::EngineFixture::TearDown();
+        engine::Templates::Unregister("SceneTest/Transition");
+        for (const char* name : {"SwitchTestMap", "SwitchTestDress", "SwitchTestWait", "SwitchTestPlain"}) {
+            engine::SceneRegistry::Unregister(name);
+        }
+        Global().reset();
+    }
+    template <class S> std::shared_ptr<S> Signal() { return studio::MirraRoot::GetInstance<S>(); }
+    bool Has(const std::string& call) const {
+        return std::find(Calls().begin(), Calls().end(), call) != Calls().end();
+    }
+    std::size_t Index(const std::string& call) const {
+        auto it = std::find(Calls().begin(), Calls().end(), call);
+        EXPECT_NE(it, Calls().end()) << "no call " << call;
+        return static_cast<std::size_t>(it - Calls().begin());
+    }
+    int SceneModules() {
+        int n = 0;
+        for (auto* m : controller_->GetComponentsInChildren<studio::MirraSceneModuleBase>(true)) {
+            n += m->IsDestroyPending() ? 0 : 1;
+        }
+        return n;
+    }
+    std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
+
+    engine::GameObject* contextRoot_ = nullptr;
+    engine::GameObject* mask_ = nullptr;
+    std::unique_ptr<inject::Context> context_;
+    studio::MirraMainController* controller_ = nullptr;
+    inject::ListenerId loadStart_ = 0;
+    inject::ListenerId loadFinish_ = 0;
+};
+
+TEST_F(SceneSwitchTest, TheFirstSceneRegistersInItsModuleAndHearsItsLoadingFinishedOnce) {
+    // Set-up ran before the test body: the first scene took its id from the module.
+    EXPECT_EQ(Global()->cur, MirraSceneID::Map);
+    EXPECT_EQ(Global()->front, MirraSceneID::None);
+    auto* module = controller_->StartModule()->CurrSceneModule();
+    ASSERT_NE(module, nullptr);
+    ASSERT_NE(module->SceneManager(), nullptr);
+    EXPECT_EQ(module->SceneManager()->SceneID(), MirraSceneID::Map);
+    EXPECT_EQ(SceneModules(), 1);
+}
+
+TEST_F(SceneSwitchTest, ASwitchRunsItsStepsInOrderWithTouchBlockedUntilTheEnd) {
+    studio::MirraMainController::set_sceneSwitchControl(
+        studio::MirraSceneSwitchControl::Create(MirraSceneID::Dress, "SceneTest/Transition"));
+    std::vector<std::string> loaded;
+    auto sub = engine::SceneManager::sceneLoaded().SubscribeScoped(
+        [&](engine::Scene s, engine::LoadSceneMode) { loaded.push_back(s.name()); });
+    bool touchSeenOff = false;
+    for (int i = 0; i < 240 && studio::MirraMainController::sceneSwitchControl() != nullptr; ++i) {
+        StepFrames(1);
+        touchSeenOff |= !controller_->TouchEnable();
+    }
+    ASSERT_EQ(studio::MirraMainController::sceneSwitchControl(), nullptr) << "the switch did not end";
+    StepFrames(3);
+
+    const std::vector<std::string> order = {
+        "Map OnLoadingStart Dress",
+        "transition in start",
+        "transition in end",
+        "Map PlayEnd",
+        "Map cleanUI",
+        "Map cleanCharacter",
+        "Map cleanScene",
+        "module Clean SwitchTestMap",
+        "module Init",
+        "Dress initScene",
+        "transition out",
+        "signal finish, touch on",
+        "Dress OnLoadingFinished",
+        "Dress PlayStart",
+    };
+    std::size_t last = 0;
+    for (const auto& call : order) {
+        const std::size_t at = Index(call);
+        EXPECT_GE(at, last) << call;
+        last = at;
+    }
+    EXPECT_LT(Index("signal start Dress"), Index("transition in start"));
+    EXPECT_FALSE(Has("Map OnLoadingFinished")) << "the old scene hears only the start";
+    EXPECT_TRUE(touchSeenOff);
+    EXPECT_TRUE(controller_->TouchEnable());
+    // The old scene went through the empty scene; the two were never loaded together.
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Empty", "SwitchTestDress"}));
+    EXPECT_EQ(ActiveScene(), "SwitchTestDress");
+    EXPECT_EQ(Global()->cur, MirraSceneID::Dress);
+    EXPECT_EQ(Global()->front, MirraSceneID::Map);
+    EXPECT_EQ(Global()->enter, MirraSceneID::Dress);
+    EXPECT_EQ(SceneModules(), 1);
+    EXPECT_EQ(controller_->StartModule()->CurrSceneModule()->Data().sceneId, MirraSceneID::Dress);
+    // The switch's object is gone and the transition's visuals were hidden before.
+    EXPECT_EQ(engine::GameObject::Find("Switch(Clone)"), nullptr);
+    ExpectLogContains("MirraSceneSwitchControl->LoadScene: start Map -> Dress");
+    ExpectLogContains("MirraSceneSwitchControl->LoadScene: end Map -> Dress");
+    const auto& crumbs = analytics::GameDDNAManager::Instance()->Breadcrumbs();
+    ASSERT_GE(crumbs.size(), 2u);
+    EXPECT_EQ(crumbs[crumbs.size() - 2], "EnterScene_Start_Map_To_Dress_lv[1]");
+    EXPECT_EQ(crumbs.back(), "EnterScene_End_Map_To_Dress_lv[1]");
+}
+
+TEST_F(SceneSwitchTest, OneSwitchAtATimeAndRequestsDuringItAreLoggedAndDropped) {
+    studio::MirraMainController::EnterScene(MirraSceneID::Dress);
+    studio::MirraMainController::EnterScene(MirraSceneID::Profile);
+    ExpectLogContains("EnterScene is Profile");
+    ExpectLogContains("MirraMainController->EnterScene: a scene switch is running; Profile dropped");
+    // A request from the finish signal's handler is dropped too: the switch ends after it.
+    Signal<studio::MirraSceneLoadingFinishSignal>()->AddOnce(
+        [] { studio::MirraMainController::EnterScene(MirraSceneID::Profile); });
+    StepSeconds(3.0f);
+    EXPECT_EQ(ActiveScene(), "SwitchTestDress");
+    EXPECT_EQ(studio::MirraMainController::sceneSwitchControl(), nullptr);
+    EXPECT_EQ(Global()->cur, MirraSceneID::Dress);
+
+    // A request in a later frame is accepted.
+    studio::MirraMainController::EnterScene(MirraSceneID::Profile);
+    StepSeconds(3.0f);
+    EXPECT_EQ(ActiveScene(), "SwitchTestPlain");
+    EXPECT_EQ(Global()->front, MirraSceneID::Dress);
+    EXPECT_TRUE(Has("module Clean SwitchTestDress"));
+    EXPECT_EQ(SceneModules(), 1);
+}
+
+TEST_F(SceneSwitchTest, AnIdWithoutASceneIsRefusedAndThePlayerStays) {
+    for (MirraSceneID id : {MirraSceneID::Vet, MirraSceneID::Activity, MirraSceneID::GOD}) {
+        ClearLog();
+        studio::MirraMainController::EnterScene(id);
+        EXPECT_EQ(studio::MirraMainController::sceneSwitchControl(), nullptr);
+        ExpectLogContains("MirraMainController->EnterScene: no scene for [" + studio::SceneName(id) + "]");
+    }
+    StepSeconds(2.0f);
+    EXPECT_EQ(ActiveScene(), "SwitchTestMap");
+    EXPECT_TRUE(controller_->TouchEnable());
+    EXPECT_EQ(Global()->cur, MirraSceneID::Map);
+}
+
+TEST_F(SceneSwitchTest, TheCommonBackButtonEntersTheBackSceneAndNoneIsRefused) {
+    auto* scene = engine::Object::FindObjectOfType<RecordingScene>();
+    ASSERT_NE(scene, nullptr);
+    ClearLog();
+    scene->OnUIButtonClick(true, studio::MirraGenericSceneBase::kCommonBackButtonId, "");
+    EXPECT_EQ(studio::MirraMainController::sceneSwitchControl(), nullptr);
+    ExpectLogContains("has no back scene; staying");
+
+    scene->BackSceneID = MirraSceneID::Dress;
+    scene->OnUIButtonClick(false, 0, "Common_Back"); // by name: nothing
+    EXPECT_EQ(studio::MirraMainController::sceneSwitchControl(), nullptr);
+    scene->OnUIButtonClick(true, studio::MirraGenericSceneBase::kCommonBackButtonId, "");
+    EXPECT_NE(studio::MirraMainController::sceneSwitchControl(), nullptr);
+    StepSeconds(3.0f);
+    EXPECT_EQ(ActiveScene(), "SwitchTestDress");
+}
+
+TEST_F(SceneSwitchTest, TheBackKeyIsSwallowedWhileTouchIsBlocked) {
+    auto* scene = engine::Object::FindObjectOfType<RecordingScene>();
+    scene->BackSceneID = MirraSceneID::Dress;
+    controller_->set_TouchEnable(false);
+    EXPECT_TRUE(scene->HandleBackButtonPress());
+    EXPECT_EQ(studio::MirraMainController::sceneSwitchControl(), nullptr);
+    controller_->set_TouchEnable(true);
+    EXPECT_TRUE(scene->HandleBackButtonPress());
+    EXPECT_NE(studio::MirraMainController::sceneSwitchControl(), nullptr);
+    StepSeconds(3.0f);
+}
+
+TEST_F(SceneSwitchTest, AWaitingSceneHoldsTheEndUntilItReportsReadyWithTrue) {
+    studio::MirraMainController::EnterScene(MirraSceneID::Competition);
+    StepSeconds(3.0f);
+    EXPECT_EQ(ActiveScene(), "SwitchTestWait");
+    EXPECT_FALSE(controller_->TouchEnable());
+    EXPECT_FALSE(Has("signal finish, touch on"));
+    ExpectLogContains("MirraSceneSwitchControl->LoadScene: wait for new scene init, finished False");
+
+    Signal<studio::MirraSceneInitFinishSignal>()->Dispatch(false);
+    StepSeconds(1.0f);
+    EXPECT_FALSE(controller_->TouchEnable());
+    Signal<studio::MirraSceneInitFinishSignal>()->Dispatch(true);
+    StepFrames(3);
+    EXPECT_TRUE(controller_->TouchEnable());
+    EXPECT_TRUE(Has("signal finish, touch on"));
+    EXPECT_FALSE(LogContains("did not report its initialisation"));
+}
+
+TEST_F(SceneSwitchTest, AWaitingSceneThatNeverReportsIsGivenUpAfterTheTimeOutAndTouchComesBack) {
+    studio::MirraMainController::EnterScene(MirraSceneID::Competition);
+    StepSeconds(25.0f, 0.1f);
+    EXPECT_FALSE(controller_->TouchEnable());
+    StepSeconds(10.0f, 0.1f);
+    EXPECT_TRUE(controller_->TouchEnable());
+    EXPECT_EQ(studio::MirraMainController::sceneSwitchControl(), nullptr);
+    ExpectLogContains("scene Competition did not report its initialisation within 30 s; going on");
+    EXPECT_TRUE(Has("signal finish, touch on"));
+}
+
+TEST_F(SceneSwitchTest, AnInterstitialDelaysTheEndUntilItIsDoneAndLeavesBreadcrumbsInOrder) {
+    auto ads = std::make_shared<FakeAds>();
+    controller_->set_AdsControl(ads);
+    Global()->allowInterstitial = true;
+    const std::size_t crumbsBefore = analytics::GameDDNAManager::Instance()->Breadcrumbs().size();
+    studio::MirraMainController::EnterScene(MirraSceneID::Dress);
+    StepSeconds(3.0f);
+    EXPECT_EQ(ads->shows, 1);
+    EXPECT_LT(Index("ad shown"), Index("ad done"));
+    EXPECT_LT(Index("ad done"), Index("signal finish, touch on"));
+    ExpectLogContains("show interstitial end: shown True, done False");
+    const auto& all = analytics::GameDDNAManager::Instance()->Breadcrumbs();
+    const std::vector<std::string> crumbs(all.begin() + static_cast<long>(crumbsBefore), all.end());
+    EXPECT_EQ(crumbs, (std::vector<std::string>{"EnterScene_Start_Map_To_Dress_lv[1]",
+                                                "EnterScene_PageAds_Start_Map_To_Dress_lv[1]",
+                                                "EnterScene_PageAds_End_Map_To_Dress_lv[1]",
+                                                "EnterScene_End_Map_To_Dress_lv[1]"}));
+}
+
+TEST_F(SceneSwitchTest, NoInterstitialWhenNoAdsIsBoughtOrTheRuleSaysNo) {
+    struct Case {
+        bool noAds;
+        bool allow;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        auto ads = std::make_shared<FakeAds>();
+        ads->noAds = c.noAds;
+        controller_->set_AdsControl(ads);
+        Global()->allowInterstitial = c.allow;
+        studio::MirraMainController::EnterScene(Global()->cur == MirraSceneID::Map ? MirraSceneID::Dress
+                                                                                   : MirraSceneID::Map);
+        StepSeconds(3.0f);
+        EXPECT_EQ(ads->shows, 0);
+        EXPECT_TRUE(controller_->TouchEnable());
+    }
+    for (const auto& crumb : analytics::GameDDNAManager::Instance()->Breadcrumbs()) {
+        EXPECT_EQ(crumb.find("PageAds"), std::string::npos) << crumb;
+    }
+}
+
+TEST_F(SceneSwitchTest, AnAdvertisementThatNeverCallsBackIsGivenUpAfterTheTimeOut) {
+    auto ads = std::make_shared<FakeAds>();
+    ads->shownAfter = -1;
+    ads->doneAfter = -1;
+    controller_->set_AdsControl(ads);
+    Global()->allowInterstitial = true;
+    studio::MirraMainController::EnterScene(MirraSceneID::Dress);
+    StepSeconds(50.0f, 0.1f);
+    EXPECT_FALSE(controller_->TouchEnable());
+    StepSeconds(15.0f, 0.1f);
+    EXPECT_TRUE(controller_->TouchEnable());
+    EXPECT_EQ(studio::MirraMainController::sceneSwitchControl(), nullptr);
+    ExpectLogContains("the interstitial did not call back within 60 s; going on");
+}
+
+TEST_F(SceneSwitchTest, ASwitchDestroyedBeforeItsEndGivesTouchBack) {
+    studio::MirraMainController::EnterScene(MirraSceneID::Dress);
+    StepFrames(3);
+    EXPECT_FALSE(controller_->TouchEnable());
+    engine::Object::Destroy(studio::MirraMainController::sceneSwitchControl()->gameObject());
+    StepFrames(1);
+    EXPECT_TRUE(controller_->TouchEnable());
+    EXPECT_EQ(studio::MirraMainController::sceneSwitchControl(), nullptr);
+    studio::MirraMainController::EnterScene(MirraSceneID::Profile);
+    EXPECT_NE(studio::MirraMainController::sceneSwitchControl(), nullptr);
+    StepSeconds(3.0f);
+}
+
+TEST_F(SceneSwitchTest, TheStartModuleAnswersForIdsWithoutARowAndUnloadsItsModuleOnce) {
+    auto* start = controller_->StartModule();
+    EXPECT_FALSE(start->GetSceneWaitInit(MirraSceneID::Vet));
+    EXPECT_TRUE(start->GetSceneWaitInit(MirraSceneID::Competition));
+    ClearLog();
+    EXPECT_FALSE(start->LoadSceneModule(MirraSceneID::Vet));
+    ExpectLogContains("TestStartModule->AddSceneModule: can NOT found scene module for scene [Vet]!");
+    // One scene module at a time; a refused one leaves the current one known.
+    EXPECT_FALSE(start->LoadSceneModule(MirraSceneID::Dress));
+    EXPECT_EQ(start->CurrSceneModule()->Data().sceneId, MirraSceneID::Map);
+    EXPECT_TRUE(start->UnloadCurrSceneModule());
+    EXPECT_FALSE(start->UnloadCurrSceneModule());
+    StepFrames(1);
+    EXPECT_EQ(SceneModules(), 0);
+}
+
+} // namespace scenetest
