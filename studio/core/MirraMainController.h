@@ -90,6 +90,10 @@ public:
 
     float CurTimeScale = 1.0f;
 
+    // Counts the session in the global record and reports its milestones; the controller's start
+    // runs it once.
+    void RecodeSessionNumber();
+
 protected:
     void Start() override;
     void OnDestroy() override;
@@ -97,7 +101,6 @@ protected:
 private:
     void InitGlobalModules();
     engine::Routine GameDurationRoutine();
-    void RecodeSessionNumber();
     void ReportMilestone(const std::string& eventName, const std::string& prefKey);
 
     std::shared_ptr<IMirraAdsControl> adsControl;
