@@ -213,6 +213,11 @@ void MirraMainController::set_StartModule(MirraStartModule* module) {
     m_StartModule = engine::Ref<MirraStartModule>(module);
 }
 
+void MirraMainController::Awake() {
+    engine::Debug::Log("MirraMainController: the studio layer takes over");
+    MirraModuleContainer::Awake();
+}
+
 void MirraMainController::Start() {
     Statics().instance = this;
     Statics().instanceRef = engine::Ref<engine::Object>(this);

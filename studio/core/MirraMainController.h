@@ -95,6 +95,7 @@ public:
     void RecodeSessionNumber();
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

@@ -1,6 +1,10 @@
 #include "game/core/start/GameStartModule.h"
 
+#include "analytics/GameDDNAManager.h"
+#include "framework/data/IGameDB.h"
+#include "game/core/GameRecordStateModel.h"
 #include "game/core/start/StartSceneGlobalData.h"
+#include "platform/PlatformServices.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 
@@ -36,11 +40,25 @@ std::string ModuleTypeOrPlain(const char* typeName) {
 
 void GameStartModule::InitDatas() {
     studio::MirraStartModule::InitDatas();
+    Bind<GameRecordStateModel>();
     BindValue<studio::IMirraSceneGlobalData>(std::make_shared<StartSceneGlobalData>());
+    // Progress breadcrumbs carry the player's level and go to the platform's crash reports.
+    if (auto* breadcrumbs = analytics::GameDDNAManager::Instance()) {
+        breadcrumbs->set_CrashTools(studio::MirraRoot::TryGetInstance<platform::ICrashTools>());
+        breadcrumbs->set_LevelSource([] {
+            // The record needs the game database; without one a new player's level stands in.
+            if (!studio::MirraRoot::TryGetInstance<fw::IGameDB>()) {
+                return 1;
+            }
+            auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+            return record ? record->level() : 1;
+        });
+    }
 }
 
 void GameStartModule::CleanDatas() {
     Unbind<studio::IMirraSceneGlobalData>();
+    Unbind<GameRecordStateModel>();
     studio::MirraStartModule::CleanDatas();
 }
 
