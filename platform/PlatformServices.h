@@ -30,6 +30,8 @@ class ILpxCoreServices {
 public:
     virtual ~ILpxCoreServices() = default;
     virtual bool IsReady() const = 0;
+    // The back key was pressed: true when the SDK consumed it (it was showing a screen of its own).
+    virtual bool OnBackPressed() { return false; }
 };
 
 class IAppsFlyer {

@@ -401,11 +401,7 @@ std::vector<TableRow> GameDB::ReadIdDataRows(const std::string& table, const cha
     return rows;
 }
 
-bool GameDB::SaveConfig(const std::string& table, const std::string& id, const std::string& json) {
-    if (!IsValidTableName(table) || !TableExists(table)) {
-        Debug::LogWarning("GameDB - Skipping save of non existing config table: " + table);
-        return false;
-    }
+bool GameDB::UpsertIdData(const std::string& table, const std::string& id, const std::string& json) {
     return RunOperation(false, [&] {
         if (ExecuteQueryWithLockCheck(fmt::format("UPDATE {} SET {} = ? WHERE {} = ?", Quote(table),
                                                   Column(table, "_data"), Column(table, "_id")),
@@ -419,6 +415,14 @@ bool GameDB::SaveConfig(const std::string& table, const std::string& id, const s
                                                      Column(table, "_id"), Column(table, "_data")),
                                          {id, json}) > 0;
     });
+}
+
+bool GameDB::SaveConfig(const std::string& table, const std::string& id, const std::string& json) {
+    if (!IsValidTableName(table) || !TableExists(table)) {
+        Debug::LogWarning("GameDB - Skipping save of non existing config table: " + table);
+        return false;
+    }
+    return UpsertIdData(table, id, json);
 }
 
 // --- shared-state tables
@@ -473,19 +477,7 @@ bool GameDB::SaveSharedState(const std::string& table, const std::string& id, co
         Debug::LogError("GameDB - Skipping save into unknown shared-state table: " + table);
         return false;
     }
-    return RunOperation(false, [&] {
-        if (ExecuteQueryWithLockCheck(fmt::format("UPDATE {} SET {} = ? WHERE {} = ?", Quote(table),
-                                                  Column(table, "_data"), Column(table, "_id")),
-                                      {json, id}) > 0) {
-            return true;
-        }
-        if (_debugQueries) {
-            Debug::Log("GameDB Update failed (new id), inserting new row");
-        }
-        return ExecuteQueryWithLockCheck(fmt::format("INSERT INTO {} ({}, {}) VALUES (?, ?)", Quote(table),
-                                                     Column(table, "_id"), Column(table, "_data")),
-                                         {id, json}) > 0;
-    });
+    return UpsertIdData(table, id, json);
 }
 
 bool GameDB::DeleteSharedStateRow(const std::string& table, const std::string& id) {

@@ -147,6 +147,8 @@ private:
     using SqlValue = std::variant<std::nullptr_t, std::int64_t, std::string>;
 
     std::vector<TableRow> ReadIdDataRows(const std::string& table, const char* kind, const char* label);
+    // Updates the row's data, or inserts the row when the id is new. The table name is checked.
+    bool UpsertIdData(const std::string& table, const std::string& id, const std::string& json);
 
     // Opens the connection of the running operation (nested operations share it).
     bool Connect();

@@ -14,6 +14,8 @@ class ISyncService {
 public:
     virtual ~ISyncService() = default;
     virtual async::Promise<> TryConnectToServer() = 0;
+    // Tells the server the highest level the player has reached; nothing without a server.
+    virtual void ReportMaxProgress(int level) { (void)level; }
 };
 
 class ISocialSync {

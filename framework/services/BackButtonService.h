@@ -1,11 +1,19 @@
 #pragma once
-// BackButtonService: the back-key service component. On a release of the device's back key it asks
-// its listeners, newest first, to handle the press; a listener that answers true stops the walk.
-// With no listener handling it, the default action quits the application. The start chain adds one
-// to the game root's object and binds it for every context. Owned by the engine.
+// BackButtonService: decides who gets the device's back key (the Escape key, acted on when it is
+// released). First the publisher SDK, which may be showing a screen of its own; then, while
+// listener delivery is on, the listeners (open popups, panels, scenes), newest first, until one
+// consumes it; while delivery is off, the OnBackAction handlers instead. A key nobody consumes is
+// dropped: scene code calls DefaultBackButtonAction (quit) when the key reaches the scene itself.
+// A view of the main context: the start chain adds it to the game root's object and binds it for
+// every context. Owned by the engine; it does not own its listeners.
 #include "framework/kernel/injection/GameView.h"
 #include "framework/services/KernelServices.h"
+#include "platform/PlatformServices.h"
+#include "runtime/base/Event.h"
+#include "runtime/engine/core/Object.h"
+#include "runtime/engine/core/Ref.h"
 
+#include <memory>
 #include <vector>
 
 namespace fw {
@@ -18,18 +26,43 @@ public:
     BackButtonService() = default;
     BackButtonService(const BackButtonService& other) : MainView(other) {}
 
+    HF_INJECT(std::shared_ptr<platform::ILpxCoreServices>, lpxCoreServices);
+
     void AddListener(IBackButtonListener* listener) override;
     void RemoveListener(IBackButtonListener* listener) override;
     void DefaultBackButtonAction() override;
-    // Runs the walk as a back-key release does; true when a listener handled it.
-    bool HandleBackPress();
-    bool backHandlingEnabled = true;
+    // Quits the application.
+    static void Quit();
+
+    // Switches listener delivery on or off.
+    void SetEnable(bool enable) { m_BackEnable = enable; }
+    bool IsEnabled() const { return m_BackEnable; }
+    // Raised instead of listener delivery while delivery is off.
+    base::Event<>& OnBackAction() { return _onBackAction; }
+
+    // What a release of the back key does (see the top of this file).
+    void OnBackKey();
+    // Offers the key to the listeners, newest first; true when one consumed it. Listeners that
+    // have gone (destroyed components) are dropped on the way.
+    bool NotifyListeners();
     std::size_t ListenerCount() const { return _listeners.size(); }
 
     void Update() override;
 
 private:
-    std::vector<IBackButtonListener*> _listeners;
+    struct Listener {
+        IBackButtonListener* listener = nullptr;
+        // For a listener that is an engine object: empty once the engine freed it.
+        engine::Ref<engine::Object> object;
+        bool isEngineObject = false;
+        IBackButtonListener* Live() const {
+            return isEngineObject && object.get() == nullptr ? nullptr : listener;
+        }
+    };
+
+    std::vector<Listener> _listeners;
+    bool m_BackEnable = true;
+    base::Event<> _onBackAction;
 };
 
 } // namespace fw

@@ -1,17 +1,14 @@
 #include "framework/services/GeneralDialogService.h"
 
 #include "framework/kernel/boot/IServiceResolver.h"
+#include "framework/services/modality/AppModalHandle.h"
 #include "runtime/engine/core/Debug.h"
 
 namespace fw {
 
-TaskPtr GeneralDialogService::GetInitializer(IServiceResolver& resolver) {
-    InitService(resolver);
-    return NullService::GetInitializer(resolver);
-}
-
-void GeneralDialogService::InitService(IServiceResolver& resolver) {
+engine::Routine GeneralDialogService::InitService(IServiceResolver& resolver) {
     _modalityManager = resolver.Get<IModalityManager>();
+    co_return;
 }
 
 std::shared_ptr<IModalHandle> GeneralDialogService::Show(const GeneralDialogData& data, bool isOverriding,
@@ -21,18 +18,11 @@ std::shared_ptr<IModalHandle> GeneralDialogService::Show(const GeneralDialogData
                                 data.title + "\" is not shown");
         return nullptr;
     }
-    auto handle = std::make_shared<GeneralDialogHandle>(data);
-    handle->maskType = isCloseOnOutSideTap ? IModalMaskType::CloseOnOutSideTap : IModalMaskType::Masked;
-    handle->isOverriding = isOverriding;
-    handle->stacking = stacking;
-    return _modalityManager->Add(handle);
-}
-
-std::shared_ptr<IModalHandle> GeneralDialogService::Show(const std::string& title, const std::string& body) {
-    GeneralDialogData data;
-    data.title = title;
-    data.message = body;
-    return Show(data, false, false, false);
+    auto handle = std::make_shared<AppModalHandle<GeneralDialogData>>(std::string(TemplatePath), data);
+    handle->set_MaskType(isCloseOnOutSideTap ? IModalMaskType::CloseOnOutSideTap : IModalMaskType::Masked);
+    return _modalityManager->Add(handle, isOverriding, stacking);
 }
 
 } // namespace fw
+
+HF_REGISTER_COMPONENT(fw::GeneralDialogService)

@@ -4,45 +4,89 @@
 // (social network, social service, rate-us, share, notifications). The kernel owns its instances;
 // the injection contexts own the ones they create.
 #include "framework/kernel/boot/IService.h"
+#include "framework/services/GeneralDialogData.h"
+#include "runtime/base/Event.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+namespace engine {
+class GameObject;
+}
+
 namespace fw {
 
+// How a modal popup treats the screen behind it: Masked shows the modal canvas's mask,
+// CloseOnOutSideTap shows it and closes the modal when it is tapped, NonMasked shows no mask.
+enum class IModalMaskType : std::int32_t { Masked = 0, CloseOnOutSideTap = 1, NonMasked = 2 };
+
+// One modal popup as the modality manager drives it: it names the popup's template, creates the
+// popup's instance when opened and destroys (or recycles) it when the manager is done with it.
+// Callers build handles (AppModalHandle) with std::make_shared and give them to the manager.
 class IModalHandle {
 public:
     virtual ~IModalHandle() = default;
+    // Raised with the handle itself once the popup has finished closing (or failed to open).
+    virtual base::Event<IModalHandle*>& CloseCompleteEvent() = 0;
+    // Raised just before the popup's view opens.
+    virtual base::Event<>& OpenHandlerEvent() = 0;
+    // Raised when the view's close completes, before CloseCompleteEvent.
+    virtual base::Event<>& CloseHandlerEvent() = 0;
+    virtual IModalMaskType MaskType() const = 0;
+    virtual void set_MaskType(IModalMaskType maskType) = 0;
+    // The object the popup's instance is placed under; null for none.
+    virtual engine::GameObject* Parent() const = 0;
+    virtual void set_Parent(engine::GameObject* parent) = 0;
+    // The template object's name; empty while the template is not known.
+    virtual std::string Name() const = 0;
+    virtual void Open() = 0;
+    virtual void Close() = 0;
+    virtual void MoveToBackground() = 0;
+    virtual void RetunToForeground() = 0;
+    virtual void Destroy() = 0;
 };
 
 class IGeneralDialogService : public virtual IService {
 public:
-    // Shows a dialog; null when nothing is shown.
-    virtual std::shared_ptr<IModalHandle> Show(const std::string& title, const std::string& body) = 0;
+    // Shows a dialog as a modal; the handle given to the modality manager, or null when nothing is
+    // shown.
+    virtual std::shared_ptr<IModalHandle> Show(const GeneralDialogData& data, bool isOverriding,
+                                               bool isCloseOnOutSideTap, bool stacking) = 0;
 };
 
 class IModalityManager : public virtual IService {
 public:
+    // Opens, pushes or queues the modal by the two flags; returns the same handle.
+    virtual std::shared_ptr<IModalHandle> Add(std::shared_ptr<IModalHandle> handle, bool isOverriding,
+                                              bool isStacking) = 0;
+    // True while a modal is current.
     virtual bool IsModalPresent() const = 0;
+    // The current modal's name; empty with none.
     virtual std::string ModalName() const = 0;
-    virtual std::shared_ptr<IModalHandle> Add(std::shared_ptr<IModalHandle> handle) = 0;
+    // Closes the current modal and forgets the sustained and queued ones.
     virtual void CloseAllModals() = 0;
 };
 
+// Something on screen that may take the back key (an open popup, a panel, a scene). It adds
+// itself to the back-button service when it becomes active and removes itself when it goes away.
 class IBackButtonListener {
 public:
     virtual ~IBackButtonListener() = default;
     virtual void SubscribeToBackButtonEvent() = 0;
     virtual void UnSubscribeFromBackButtonEvent() = 0;
-    // True when the press was handled.
+    // True when the press was consumed: it goes to no older listener.
     virtual bool HandleBackButtonPress() = 0;
 };
 
 class IBackButtonService : public virtual IService {
 public:
+    // Appends the listener as the newest (a listener added twice is held twice).
     virtual void AddListener(IBackButtonListener* listener) = 0;
+    // Removes its first (oldest) occurrence; an unknown listener is ignored.
     virtual void RemoveListener(IBackButtonListener* listener) = 0;
+    // What scene code does when the key reaches the scene itself: quits the application.
     virtual void DefaultBackButtonAction() = 0;
 };
 

@@ -9,14 +9,20 @@ namespace fw {
 
 class NullGeneralDialogService : public IGeneralDialogService, public NullService {
 public:
-    std::shared_ptr<IModalHandle> Show(const std::string&, const std::string&) override { return nullptr; }
+    std::shared_ptr<IModalHandle> Show(const GeneralDialogData&, bool, bool, bool) override {
+        return nullptr;
+    }
 };
 
+// Shows nothing, so no modal is ever present: a scene asking before it handles the back key
+// must not find one.
 class NullModalityManager : public IModalityManager, public NullService {
 public:
-    bool IsModalPresent() const override { return true; }
+    bool IsModalPresent() const override { return false; }
     std::string ModalName() const override { return "NullModal"; }
-    std::shared_ptr<IModalHandle> Add(std::shared_ptr<IModalHandle> handle) override { return handle; }
+    std::shared_ptr<IModalHandle> Add(std::shared_ptr<IModalHandle> handle, bool, bool) override {
+        return handle;
+    }
     void CloseAllModals() override {}
 };
 

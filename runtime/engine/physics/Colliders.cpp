@@ -6,6 +6,7 @@
 #include "runtime/engine/physics/CapsuleCollider.h"
 #include "runtime/engine/physics/Collider.h"
 #include "runtime/engine/physics/PhysicsSystem.h"
+#include "runtime/engine/physics/SlabTest.h"
 #include "runtime/engine/physics/Rigidbody.h"
 #include "runtime/engine/physics/SphereCollider.h"
 
@@ -107,32 +108,12 @@ bool BoxCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) co
     const Vector3 o = t->InverseTransformPoint(ray.origin()) - center_;
     const Vector3 d = t->InverseTransformVector(ray.direction());
     const Vector3 e = size_ * 0.5f;
-    float tEnter = -std::numeric_limits<float>::infinity();
-    float tExit = std::numeric_limits<float>::infinity();
-    int axis = -1;
-    float sign = 0.0f;
-    for (int i = 0; i < 3; ++i) {
-        if (std::fabs(d[i]) < 1e-12f) {
-            if (o[i] < -e[i] || o[i] > e[i]) {
-                return false;
-            }
-            continue;
-        }
-        float t1 = (-e[i] - o[i]) / d[i];
-        float t2 = (e[i] - o[i]) / d[i];
-        float s = -1.0f;
-        if (t1 > t2) {
-            std::swap(t1, t2);
-            s = 1.0f;
-        }
-        if (t1 > tEnter) {
-            tEnter = t1;
-            axis = i;
-            sign = s;
-        }
-        tExit = std::min(tExit, t2);
-    }
-    if (axis < 0 || tEnter > tExit || !Accept(tEnter, maxDistance)) {
+    const SlabCrossing c = CrossSlabs<3>(o, d, e);
+    const float tEnter = c.tEnter;
+    const float tExit = c.tExit;
+    const int axis = c.axis;
+    const float sign = c.sign;
+    if (c.parallelOutside || axis < 0 || tEnter > tExit || !Accept(tEnter, maxDistance)) {
         return false; // missed, behind, too far, or starting inside
     }
     Vector3 n;

@@ -6,6 +6,7 @@
 #include "runtime/engine/physics/CircleCollider2D.h"
 #include "runtime/engine/physics/Collider2D.h"
 #include "runtime/engine/physics/PhysicsSystem.h"
+#include "runtime/engine/physics/SlabTest.h"
 #include "runtime/engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
@@ -74,32 +75,12 @@ bool BoxCollider2D::Raycast(Vector2 origin, Vector2 direction, float maxDistance
     const Vector2 o = To2(t->InverseTransformPoint(To3(origin, z))) - offset();
     const Vector2 d = To2(t->InverseTransformVector(To3(direction)));
     const Vector2 e = size_ * 0.5f;
-    float tEnter = -std::numeric_limits<float>::infinity();
-    float tExit = std::numeric_limits<float>::infinity();
-    int axis = -1;
-    float sign = 0.0f;
-    for (int i = 0; i < 2; ++i) {
-        if (std::fabs(d[i]) < 1e-12f) {
-            if (o[i] < -e[i] || o[i] > e[i]) {
-                return false;
-            }
-            continue;
-        }
-        float t1 = (-e[i] - o[i]) / d[i];
-        float t2 = (e[i] - o[i]) / d[i];
-        float s = -1.0f;
-        if (t1 > t2) {
-            std::swap(t1, t2);
-            s = 1.0f;
-        }
-        if (t1 > tEnter) {
-            tEnter = t1;
-            axis = i;
-            sign = s;
-        }
-        tExit = std::min(tExit, t2);
-    }
-    if (tEnter > tExit || tExit < 0.0f) {
+    const SlabCrossing c = CrossSlabs<2>(o, d, e);
+    const float tEnter = c.tEnter;
+    const float tExit = c.tExit;
+    const int axis = c.axis;
+    const float sign = c.sign;
+    if (c.parallelOutside || tEnter > tExit || tExit < 0.0f) {
         return false;
     }
     hit.collider = const_cast<BoxCollider2D*>(this);

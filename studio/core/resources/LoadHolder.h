@@ -98,6 +98,16 @@ public:
     // The loaded bundle, or null.
     virtual engine::AssetBundle* LoadAssetBundle(AssetBundleHolder& holder) = 0;
     virtual std::shared_ptr<AssetBundleLoadRequest> LoadAssetBundleAsync(AssetBundleHolder& holder) = 0;
+
+protected:
+    // Most locations are at hand: they load at once and need no work to load or unload.
+    bool IsSyncLoadSupported() override { return true; }
+    bool LoadProcess() override { return true; }
+    bool UnloadProcess() override { return true; }
+    std::shared_ptr<LocationLoadRequest> CreateLoadRequest() override {
+        return std::make_shared<LocationDefaultLoadRequest>(this);
+    }
+    void OnLoadRequestReceived(LocationLoadRequest&) override {}
 };
 
 class StreamingLocationHolder : public LocationHolder {
@@ -108,15 +118,6 @@ public:
     bool IsAssetBundleSyncLoadSupported() override { return true; }
     engine::AssetBundle* LoadAssetBundle(AssetBundleHolder& holder) override;
     std::shared_ptr<AssetBundleLoadRequest> LoadAssetBundleAsync(AssetBundleHolder& holder) override;
-
-protected:
-    bool IsSyncLoadSupported() override { return true; }
-    bool LoadProcess() override { return true; }
-    bool UnloadProcess() override { return true; }
-    std::shared_ptr<LocationLoadRequest> CreateLoadRequest() override {
-        return std::make_shared<LocationDefaultLoadRequest>(this);
-    }
-    void OnLoadRequestReceived(LocationLoadRequest&) override {}
 
 private:
     std::string rootPath_;
@@ -130,15 +131,6 @@ public:
     bool IsAssetBundleSyncLoadSupported() override { return false; }
     engine::AssetBundle* LoadAssetBundle(AssetBundleHolder&) override { return nullptr; }
     std::shared_ptr<AssetBundleLoadRequest> LoadAssetBundleAsync(AssetBundleHolder& holder) override;
-
-protected:
-    bool IsSyncLoadSupported() override { return true; }
-    bool LoadProcess() override { return true; }
-    bool UnloadProcess() override { return true; }
-    std::shared_ptr<LocationLoadRequest> CreateLoadRequest() override {
-        return std::make_shared<LocationDefaultLoadRequest>(this);
-    }
-    void OnLoadRequestReceived(LocationLoadRequest&) override {}
 
 private:
     std::string rootUri_;

@@ -3,31 +3,15 @@
 // protocol puts in error bodies and the HTTP status that goes with it. Store and handler code
 // throws it; the HTTP layer turns it into `{"code","message","error"}` and never lets it escape.
 
+#include "runtime/gameserver/Failures.h"
+
 #include <stdexcept>
 #include <string>
 
 namespace gameserver::local {
 
-// The gRPC codes the protocol carries in error bodies.
-enum class GrpcCode {
-    Ok = 0,
-    Cancelled = 1,
-    Unknown = 2,
-    InvalidArgument = 3,
-    DeadlineExceeded = 4,
-    NotFound = 5,
-    AlreadyExists = 6,
-    PermissionDenied = 7,
-    ResourceExhausted = 8,
-    FailedPrecondition = 9,
-    Aborted = 10,
-    OutOfRange = 11,
-    Unimplemented = 12,
-    Internal = 13,
-    Unavailable = 14,
-    DataLoss = 15,
-    Unauthenticated = 16,
-};
+// The gRPC codes the protocol carries in error bodies: the same codes the client reads.
+using GrpcCode = gameserver::GrpcCode;
 
 // HTTP status the gateway answers for a code (NotFound → 404, InvalidArgument → 400, ...).
 int HttpStatusFor(GrpcCode code);

@@ -1,0 +1,22 @@
+#pragma once
+// CurrencyDecreasingCommand: bound to CurrencyDecreasingSignal by the main context, so it runs before
+// every affordable decrease of the wallet, with the amount being taken, and the analytics service injected.
+// Its execution sends no event of its own. Made by the command binder for each dispatch.
+#include "framework/data/GameElementData.h"
+#include "framework/kernel/injection/GameView.h"
+#include "platform/AnalyticsService.h"
+
+#include <memory>
+
+namespace fw {
+
+class CurrencyDecreasingCommand : public GameCommand {
+    HF_INJECTABLE(CurrencyDecreasingCommand, GameCommand);
+
+public:
+    HF_INJECT(GameElementData, amount);
+    HF_INJECT(std::shared_ptr<platform::AnalyticsService>, analytics);
+    void Execute() override {}
+};
+
+} // namespace fw

@@ -1,0 +1,46 @@
+#pragma once
+// ModalsCanvas: the canvas that modal popups are placed on, with its full-screen mask drawn behind
+// the current modal. The modality manager shows and hides the mask and listens to clicks on it
+// (MaskClickEvent, raised on every pointer click on the mask object). Lives on the kernel's canvas
+// object; owned by the engine.
+#include "runtime/base/Event.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Ref.h"
+
+namespace engine {
+class EventTrigger;
+}
+
+namespace fw {
+
+class IModalsCanvas {
+public:
+    virtual ~IModalsCanvas() = default;
+    virtual base::Event<>& MaskClickEvent() = 0;
+    virtual void ShowMask() = 0;
+    virtual void HideMask() = 0;
+};
+
+class ModalsCanvas : public engine::MonoBehaviour, public IModalsCanvas {
+    HF_COMPONENT(ModalsCanvas, "fw::ModalsCanvas")
+public:
+    ModalsCanvas() = default;
+    ModalsCanvas(const ModalsCanvas& other) : engine::MonoBehaviour(other), mask(other.mask) {}
+
+    base::Event<>& MaskClickEvent() override { return _maskClickEvent; }
+    // Activate or deactivate the mask object when one is set.
+    void ShowMask() override;
+    void HideMask() override;
+
+    void Awake() override;
+
+    // The full-screen mask object (set in the template).
+    engine::Ref<engine::GameObject> mask;
+
+private:
+    base::Event<> _maskClickEvent;
+    engine::Ref<engine::EventTrigger> _maskEventTrigger;
+};
+
+} // namespace fw
