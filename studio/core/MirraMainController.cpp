@@ -1,6 +1,9 @@
 #include "studio/core/MirraMainController.h"
 
 #include "framework/services/KernelServices.h"
+#include "framework/services/modality/AppModalHandle.h"
+#include "framework/services/modality/AppModalView.h"
+#include "framework/services/sound/SoundManager.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/ui/ComPopupManager.h"
 #include "platform/PlatformServices.h"
@@ -17,7 +20,9 @@
 #include "runtime/engine/ui/EventData.h"
 #include "runtime/engine/ui/EventSystem.h"
 #include "studio/core/IMirraAdsControl.h"
-#include "studio/core/IMirraGlobalRecord.h"
+#include "studio/core/audio/IMirraAudioData.h"
+#include "studio/core/audio/MirraAudio.h"
+#include "studio/core/data/MirraGlobalRecordModel.h"
 #include "studio/core/scenes/MirraSceneSwitchControl.h"
 #include "studio/core/scenes/MirraStartModule.h"
 #include "studio/core/util/WaitUtil.h"
@@ -82,6 +87,29 @@ void MirraMainController::EnterScene(MirraSceneID id) {
         return;
     }
     set_sceneSwitchControl(MirraSceneSwitchControl::Create(id));
+}
+
+void MirraMainController::ShowPopup(const std::string& popupName, fw::IModalMaskType maskType,
+                                    const std::string& audioName) {
+    ShowPopupObject(popupName, maskType, audioName);
+}
+
+engine::GameObject* MirraMainController::ShowPopupObject(const std::string& popupName,
+                                                         fw::IModalMaskType maskType,
+                                                         const std::string& audioName) {
+    if (!audioName.empty()) {
+        MirraAudio::PlaySound(audioName);
+    }
+    auto manager = MirraRoot::TryGetInstance<fw::IModalityManager>();
+    if (!manager) {
+        engine::Debug::LogError("MirraMainController->ShowPopup: no modality manager; " + popupName +
+                                " not shown");
+        return nullptr;
+    }
+    auto handle = std::make_shared<fw::AppModalHandle<>>(popupName, maskType);
+    manager->Add(handle, true, false);
+    fw::AppModalView* view = handle->appModalView();
+    return view ? view->gameObject() : nullptr;
 }
 
 bool MirraMainController::isPopupShowing() {
@@ -241,6 +269,10 @@ void MirraMainController::OnDestroy() {
 
 void MirraMainController::InitGlobalModules() {
     set_StartModule(AddModule<MirraStartModule>(startModuleType, startModuleAssetPath, ModuleId()));
+    // The audio facade finds the sound manager and the game's audio data in the game context.
+    MirraAudio::SetServiceResolvers([] { return MirraRoot::TryGetInstance<fw::SoundManager>(); },
+                                    [] { return MirraRoot::TryGetInstance<IMirraAudioData>(); });
+    MirraAudio::set_IsOn(true);
     if (MirraStartModule* start = StartModule()) {
         start->StartGame();
     } else {
@@ -253,14 +285,14 @@ engine::Routine MirraMainController::GameDurationRoutine() {
     for (;;) {
         // Scaled time: a paused game (time scale 0) counts nothing; a partial minute never counts.
         co_yield engine::WaitForSeconds{60.0f};
-        if (auto record = MirraRoot::TryGetInstance<IMirraGlobalRecord>()) {
+        if (auto record = MirraRoot::TryGetInstance<MirraGlobalRecordModel>()) {
             record->set_GameDuration(record->GameDuration() + 1);
         }
     }
 }
 
 void MirraMainController::RecodeSessionNumber() {
-    auto record = MirraRoot::TryGetInstance<IMirraGlobalRecord>();
+    auto record = MirraRoot::TryGetInstance<MirraGlobalRecordModel>();
     if (!record) {
         engine::Debug::LogWarning(
             "MirraMainController->RecodeSessionNumber: no global record; session not counted");

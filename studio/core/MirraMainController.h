@@ -10,6 +10,7 @@
 // it owns the modules it added (its child objects) and, through sceneSwitchControl, the running
 // switch.
 
+#include "framework/services/KernelServices.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector2.h"
@@ -49,6 +50,17 @@ public:
     static MirraSceneSwitchControl* sceneSwitchControl();
     static void set_sceneSwitchControl(MirraSceneSwitchControl* control);
 
+    // Plays the sound once, then opens the popup's template through the modality manager
+    // (overriding, not stacking). The generic form answers the first T on the popup's object or its
+    // children, inactive ones included; none when the popup has no view.
+    static void ShowPopup(const std::string& popupName, fw::IModalMaskType maskType,
+                          const std::string& audioName);
+    template <class T>
+    static T* ShowPopup(const std::string& popupName, fw::IModalMaskType maskType,
+                        const std::string& audioName) {
+        engine::GameObject* view = ShowPopupObject(popupName, maskType, audioName);
+        return view ? view->GetComponentInChildren<T>(true) : nullptr;
+    }
     // Whether a modal popup is open (the modality manager's answer; false without one).
     static bool isPopupShowing();
     static engine::Camera* MainCamera();
@@ -100,6 +112,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The popup's view object, or none.
+    static engine::GameObject* ShowPopupObject(const std::string& popupName, fw::IModalMaskType maskType,
+                                               const std::string& audioName);
     void InitGlobalModules();
     engine::Routine GameDurationRoutine();
     void ReportMilestone(const std::string& eventName, const std::string& prefKey);

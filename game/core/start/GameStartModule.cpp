@@ -7,6 +7,7 @@
 #include "platform/PlatformServices.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
+#include "studio/core/data/MirraGlobalRecordModel.h"
 
 namespace game {
 
@@ -41,6 +42,8 @@ std::string ModuleTypeOrPlain(const char* typeName) {
 void GameStartModule::InitDatas() {
     studio::MirraStartModule::InitDatas();
     Bind<GameRecordStateModel>();
+    // The studio record; kept when the game context binds it already.
+    StuffBind<studio::MirraGlobalRecordModel>();
     BindValue<studio::IMirraSceneGlobalData>(std::make_shared<StartSceneGlobalData>());
     // Progress breadcrumbs carry the player's level and go to the platform's crash reports.
     if (auto* breadcrumbs = analytics::GameDDNAManager::Instance()) {

@@ -1,8 +1,10 @@
 #include "studio/core/scenes/MirraStartModule.h"
 
 #include "framework/kernel/boot/GameApplication.h"
+#include "framework/services/sound/SoundSignals.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/scenes/SceneManager.h"
+#include "studio/core/audio/MirraAudioMuteCommand.h"
 #include "studio/core/modules/MirraModuleContainer.h"
 #include "studio/core/scenes/MirraGenericSceneBase.h"
 #include "studio/core/scenes/MirraSceneSignals.h"
@@ -16,6 +18,7 @@ void MirraStartModule::InitSignals() {
     Bind<MirraSceneLoadingFinishSignal>();
     Bind<MirraSceneInitFinishSignal>();
     Bind<MirraSceneLoadingStartSignal>();
+    BindCommand<fw::PauseGameMusicSignal, MirraAudioMuteCommand>();
 }
 
 void MirraStartModule::CleanSignals() {

@@ -1,4 +1,5 @@
 // Back-key listeners of the studio: the scene base's back key and the listen helper's start points.
+#include "framework/services/modality/AppModalHandle.h"
 #include "studio/core/scenes/BackButtonListenHelper.h"
 #include "studio/core/scenes/tests/SceneFixture.h"
 
@@ -43,7 +44,15 @@ class FakeModality : public fw::IModalityManager, public fw::NullService {
 public:
     bool IsModalPresent() const override { return present; }
     std::string ModalName() const override { return "Fake"; }
-    std::shared_ptr<fw::IModalHandle> Add(std::shared_ptr<fw::IModalHandle> h) override { return h; }
+    std::shared_ptr<fw::IModalHandle> Add(std::shared_ptr<fw::IModalHandle> h, bool overriding,
+                                          bool stacking) override {
+        auto* app = dynamic_cast<fw::AppModalHandleBase*>(h.get());
+        added.push_back((app ? app->prefabPath().value_or("") : std::string()) +
+                        (overriding ? " overriding" : "") + (stacking ? " stacking" : "") + " mask " +
+                        std::to_string(static_cast<int>(h->MaskType())));
+        return h;
+    }
+    std::vector<std::string> added;
     void CloseAllModals() override {}
     bool present = false;
 };
@@ -123,6 +132,22 @@ TEST_F(BackButtonTest, TheSceneBackKeyGoesBackOrToTheDefaultActionAndAPopupSwall
     EXPECT_EQ(ActiveScene(), "SwitchTestMap");
     // The old scene left the service when it was destroyed; the new one listens.
     EXPECT_EQ(service_->listeners.size(), 1u);
+}
+
+TEST_F(BackButtonTest, ShowPopupAddsAnOverridingHandleWithItsMaskToTheModalityManager) {
+    studio::MirraMainController::ShowPopup("Store_Main", fw::IModalMaskType::NonMasked, "");
+    EXPECT_EQ(
+        studio::MirraMainController::ShowPopup<RecordingScene>("Popup_Test", fw::IModalMaskType::Masked, ""),
+        nullptr)
+        << "a handle the manager did not open has no view";
+    ASSERT_EQ(modality_->added.size(), 2u);
+    EXPECT_NE(modality_->added[0].find("Store_Main"), std::string::npos);
+    EXPECT_NE(modality_->added[0].find(" overriding mask 2"), std::string::npos) << modality_->added[0];
+    EXPECT_EQ(modality_->added[0].find("stacking"), std::string::npos);
+    EXPECT_NE(modality_->added[1].find(" overriding mask 0"), std::string::npos) << modality_->added[1];
+    EXPECT_FALSE(studio::MirraMainController::isPopupShowing());
+    modality_->present = true;
+    EXPECT_TRUE(studio::MirraMainController::isPopupShowing());
 }
 
 } // namespace scenetest

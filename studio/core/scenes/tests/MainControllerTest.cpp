@@ -12,7 +12,7 @@ namespace scenetest {
 using MainControllerTest = SceneSwitchTest;
 
 TEST_F(MainControllerTest, TheStartCountsOneSessionAndTheStartModuleIsAModuleOfTheController) {
-    EXPECT_EQ(Record()->sessions, 1);
+    EXPECT_EQ(Record()->SessionNumber(), 1);
     EXPECT_EQ(studio::MirraMainController::Instance(), controller_);
     EXPECT_EQ(controller_->StartModule()->gameObject()->name(), "Module_TestStartModule");
     EXPECT_EQ(controller_->StartModule()->transform()->parent(), controller_->transform());
@@ -22,17 +22,17 @@ TEST_F(MainControllerTest, TheStartCountsOneSessionAndTheStartModuleIsAModuleOfT
 TEST_F(MainControllerTest, MinutesOfPlayCountFullMinutesOfGameTimeAndStandStillWhileTheGameIsPaused) {
     const float dt = 0.25f;
     StepSeconds(59.0f, dt);
-    EXPECT_EQ(Record()->minutes, 0);
+    EXPECT_EQ(Record()->GameDuration(), 0);
     StepSeconds(2.0f, dt);
-    EXPECT_EQ(Record()->minutes, 1);
+    EXPECT_EQ(Record()->GameDuration(), 1);
     controller_->PauseGame();
     StepSeconds(180.0f, dt);
-    EXPECT_EQ(Record()->minutes, 1) << "no minute passes while the time scale is 0";
+    EXPECT_EQ(Record()->GameDuration(), 1) << "no minute passes while the time scale is 0";
     controller_->ResumeGame();
     StepSeconds(58.0f, dt);
-    EXPECT_EQ(Record()->minutes, 1) << "a partial minute never counts";
+    EXPECT_EQ(Record()->GameDuration(), 1) << "a partial minute never counts";
     StepSeconds(2.0f, dt);
-    EXPECT_EQ(Record()->minutes, 2);
+    EXPECT_EQ(Record()->GameDuration(), 2);
 }
 
 TEST_F(MainControllerTest, PauseRemembersTheTimeScaleOfTheFirstPauseAndResumeRestoresIt) {
@@ -84,13 +84,13 @@ TEST_F(MainControllerTest, SessionMilestonesAreSentOncePerSessionAndLowerOnesFol
         for (const char* key : {"AFSession30Event", "AFFDSession5", "AFFDSession10", "AFFDSession20"}) {
             engine::PlayerPrefs::DeleteKey(key);
         }
-        Record()->sessions = c.sessionsBefore;
+        Record()->set_SessionNumber(c.sessionsBefore);
         for (const Session& s : c.sessions) {
             appsFlyer_->events.clear();
             const double days = s.days;
             controller_->daysSinceInstall = [days] { return std::optional<double>(days); };
             controller_->RecodeSessionNumber();
-            EXPECT_EQ(appsFlyer_->events, s.events) << "session " << Record()->sessions;
+            EXPECT_EQ(appsFlyer_->events, s.events) << "session " << Record()->SessionNumber();
         }
         if (c.sessions.empty()) {
             appsFlyer_->events.clear();

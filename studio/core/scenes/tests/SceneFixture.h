@@ -4,6 +4,7 @@
 // recording scene managers, scene modules and transition, a fake global data, global record,
 // attribution service and advertisement. Registrations live in SceneFixture.cpp.
 #include "analytics/GameDDNAManager.h"
+#include "framework/data/tests/GameDbTestSupport.h"
 #include "platform/PlatformServices.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
@@ -13,8 +14,8 @@
 #include "runtime/engine/time/Time.h"
 #include "runtime/inject/Context.h"
 #include "studio/core/IMirraAdsControl.h"
-#include "studio/core/IMirraGlobalRecord.h"
 #include "studio/core/MirraMainController.h"
+#include "studio/core/data/MirraGlobalRecordModel.h"
 #include "studio/core/scenes/IMirraSceneGlobalData.h"
 #include "studio/core/scenes/MirraGenericSceneBase.h"
 #include "studio/core/scenes/MirraSceneSwitchControl.h"
@@ -65,21 +66,6 @@ public:
 inline std::shared_ptr<FakeGlobalData>& Global() {
     static std::shared_ptr<FakeGlobalData> global;
     return global;
-}
-
-class FakeRecord : public studio::IMirraGlobalRecord {
-public:
-    int SessionNumber() override { return sessions; }
-    void set_SessionNumber(int v) override { sessions = v; }
-    int GameDuration() override { return minutes; }
-    void set_GameDuration(int v) override { minutes = v; }
-    int sessions = 0;
-    int minutes = 0;
-};
-
-inline std::shared_ptr<FakeRecord>& Record() {
-    static std::shared_ptr<FakeRecord> record;
-    return record;
 }
 
 class FakeAppsFlyer : public platform::IAppsFlyer {
@@ -201,13 +187,12 @@ inline void BuildScene(const char* managerName) {
     engine::GameObject::Create("SceneManager")->AddComponent<RecordingScene>();
 }
 
-class SceneSwitchTest : public hftest::EngineFixture {
+class SceneSwitchTest : public fw::testdata::GameDbTest {
 protected:
     void SetUp() override {
-        hftest::EngineFixture::SetUp();
+        fw::testdata::GameDbTest::SetUp();
         Calls().clear();
         Global() = std::make_shared<FakeGlobalData>();
-        Record() = std::make_shared<FakeRecord>();
         appsFlyer_ = std::make_shared<FakeAppsFlyer>();
         for (const char* name : {"SwitchTestMap", "SwitchTestDress", "SwitchTestWait", "SwitchTestPlain"}) {
             engine::SceneRegistry::Register(name, -1, [name](engine::Scene) { BuildScene(name); });
@@ -223,7 +208,10 @@ protected:
         context_->injectionBinder().Bind<fw::StartSignal>().ToSingleton();
         context_->injectionBinder().Bind<fw::StartSceneSignal>().ToSingleton();
         context_->injectionBinder().Bind<fw::GameStateModel>().ToSingleton();
-        context_->injectionBinder().Bind<studio::IMirraGlobalRecord>().ToValue(Record());
+        // The studio record over this test's game database.
+        context_->injectionBinder().Bind<fw::IGameDB>().ToValue(inject::NonOwning<fw::IGameDB>(db.get()));
+        context_->injectionBinder().Bind<fw::SyncStatesSignal>().ToSingleton();
+        context_->injectionBinder().Bind<studio::MirraGlobalRecordModel>().ToSingleton();
         context_->injectionBinder().Bind<platform::IAppsFlyer>().ToValue(appsFlyer_);
         studio::MirraRoot::set_Context(context_.get());
 
@@ -252,13 +240,15 @@ protected:
     void TearDown() override {
         studio::MirraRoot::set_Context(nullptr);
         context_.reset();
-        hftest::EngineFixture::TearDown();
+        fw::testdata::GameDbTest::TearDown();
         engine::Templates::Unregister("SceneTest/Transition");
         for (const char* name : {"SwitchTestMap", "SwitchTestDress", "SwitchTestWait", "SwitchTestPlain"}) {
             engine::SceneRegistry::Unregister(name);
         }
         Global().reset();
-        Record().reset();
+    }
+    std::shared_ptr<studio::MirraGlobalRecordModel> Record() {
+        return studio::MirraRoot::GetInstance<studio::MirraGlobalRecordModel>();
     }
     template <class S> std::shared_ptr<S> Signal() { return studio::MirraRoot::GetInstance<S>(); }
     bool Has(const std::string& call) const {
