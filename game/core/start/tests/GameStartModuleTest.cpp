@@ -1,12 +1,16 @@
 // The game's start module: its scene table, the game's interstitial rule, and the main road from
 // the kernel's start chain through the studio main controller into a scene by id and back.
 #include "game/core/start/GameStartModule.h"
+#include "analytics/GameDDNAManager.h"
 #include "framework/core/logging/CoreLogger.h"
+#include "framework/data/tests/GameDbTestSupport.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "framework/kernel/boot/GameApplication.h"
+#include "framework/kernel/boot/GameDbModule.h"
 #include "framework/kernel/boot/GameInitializer.h"
 #include "framework/kernel/injection/StrangeRoot.h"
 #include "game/core/start/StartSceneGlobalData.h"
+#include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
@@ -14,12 +18,14 @@
 #include "runtime/engine/scenes/SceneRegistry.h"
 #include "runtime/inject/Context.h"
 #include "studio/core/MirraMainController.h"
+#include "studio/core/data/MirraGlobalRecordModel.h"
 #include "studio/core/modules/MirraModuleContainer.h"
 #include "studio/core/scenes/MirraSceneSwitchControl.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -154,12 +160,18 @@ class MainRoadTest : public hftest::EngineFixture {
 protected:
     void SetUp() override {
         hftest::EngineFixture::SetUp();
+        // The shipped game database among the streaming assets, as the build makes it.
+        engine::ApplicationPaths paths;
+        paths.streamingAssetsPath = (tempRoot() / "StreamingAssets").string();
+        engine::Application::Configure(paths);
+        fw::testdata::BuildDatabase(tempRoot() / "StreamingAssets" / "DB" / "game.db");
         fw::GameApplication::ResetStaticsForTests();
         fw::CoreLogger::ResetForTests();
         fw::BuildSettings::set_DevelopmentBuild(false);
         engine::Templates::Register("Framework/Lumora_Application", [] {
             auto* root = engine::GameObject::Create("Lumora_Application");
             root->AddComponent<fw::GameApplication>();
+            root->AddComponent<fw::GameDbModule>();
             engine::GameObject::Create("StrangeRoot", root->transform())->AddComponent<fw::StrangeRoot>();
             return root;
         });
@@ -184,6 +196,7 @@ protected:
         fw::CoreLogger::ResetForTests();
         fw::GameApplication::ResetStaticsForTests();
         fw::BuildSettings::Reset();
+        engine::Application::ResetForTests();
     }
     static constexpr const char* kScenes[] = {"StartPage", "MainScene"};
     std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
@@ -227,6 +240,11 @@ TEST_F(MainRoadTest, TheStartChainCreatesTheControllerWhichEntersAScenesByIdAndC
     EXPECT_EQ(global->FrontSceneID(), MirraSceneID::Map);
     EXPECT_TRUE(controller->TouchEnable());
     ExpectLogContains("MirraSceneSwitchControl->LoadScene: end Map -> StartPage");
+    const auto& crumbs = analytics::GameDDNAManager::Instance()->Breadcrumbs();
+    EXPECT_NE(std::find(crumbs.begin(), crumbs.end(), "EnterScene_End_StartPage_To_Map_lv[1]"), crumbs.end());
+    auto record = studio::MirraRoot::TryGetInstance<studio::MirraGlobalRecordModel>();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->SessionNumber(), 1) << "the session of this start is counted and saved";
 }
 
 } // namespace startmoduletest
