@@ -241,7 +241,9 @@ TEST_F(MainRoadTest, TheStartChainCreatesTheControllerWhichEntersAScenesByIdAndC
     EXPECT_TRUE(controller->TouchEnable());
     ExpectLogContains("MirraSceneSwitchControl->LoadScene: end Map -> StartPage");
     const auto& crumbs = analytics::GameDDNAManager::Instance()->Breadcrumbs();
-    EXPECT_NE(std::find(crumbs.begin(), crumbs.end(), "EnterScene_End_StartPage_To_Map_lv[1]"), crumbs.end());
+    // The test's first scene has no scene manager to tell the global data its id: the switch starts from
+    // None.
+    EXPECT_NE(std::find(crumbs.begin(), crumbs.end(), "EnterScene_End_None_To_Map_lv[1]"), crumbs.end());
     auto record = studio::MirraRoot::TryGetInstance<studio::MirraGlobalRecordModel>();
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->SessionNumber(), 1) << "the session of this start is counted and saved";
