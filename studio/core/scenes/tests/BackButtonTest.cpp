@@ -63,10 +63,10 @@ HF_REGISTER_COMPONENT(scenetest::Panel)
 
 namespace scenetest {
 
-class BackButtonTest : public SceneSwitchTest {
+class BackButtonTest : public StudioSceneSwitchTest {
 protected:
     void SetUp() override {
-        SceneSwitchTest::SetUp();
+        StudioSceneSwitchTest::SetUp();
         service_ = std::make_shared<FakeBackButtonService>();
         modality_ = std::make_shared<FakeModality>();
         context_->injectionBinder().Bind<fw::IBackButtonService>().ToValue(service_);

@@ -9,7 +9,7 @@
 
 namespace scenetest {
 
-using MainControllerTest = SceneSwitchTest;
+using MainControllerTest = StudioSceneSwitchTest;
 
 TEST_F(MainControllerTest, TheStartCountsOneSessionAndTheStartModuleIsAModuleOfTheController) {
     EXPECT_EQ(Record()->SessionNumber(), 1);

@@ -187,7 +187,7 @@ inline void BuildScene(const char* managerName) {
     engine::GameObject::Create("SceneManager")->AddComponent<RecordingScene>();
 }
 
-class SceneSwitchTest : public fw::testdata::GameDbTest {
+class StudioSceneSwitchTest : public fw::testdata::GameDbTest {
 protected:
     void SetUp() override {
         fw::testdata::GameDbTest::SetUp();

@@ -5,7 +5,7 @@
 
 namespace scenetest {
 
-TEST_F(SceneSwitchTest, TheFirstSceneRegistersInItsModuleAndHearsItsLoadingFinishedOnce) {
+TEST_F(StudioSceneSwitchTest, TheFirstSceneRegistersInItsModuleAndHearsItsLoadingFinishedOnce) {
     // Set-up ran before the test body: the first scene took its id from the module.
     EXPECT_EQ(Global()->cur, MirraSceneID::Map);
     EXPECT_EQ(Global()->front, MirraSceneID::None);
@@ -16,7 +16,7 @@ TEST_F(SceneSwitchTest, TheFirstSceneRegistersInItsModuleAndHearsItsLoadingFinis
     EXPECT_EQ(SceneModules(), 1);
 }
 
-TEST_F(SceneSwitchTest, ASwitchRunsItsStepsInOrderWithTouchBlockedUntilTheEnd) {
+TEST_F(StudioSceneSwitchTest, ASwitchRunsItsStepsInOrderWithTouchBlockedUntilTheEnd) {
     studio::MirraMainController::set_sceneSwitchControl(
         studio::MirraSceneSwitchControl::Create(MirraSceneID::Dress, "SceneTest/Transition"));
     std::vector<std::string> loaded;
@@ -74,7 +74,7 @@ TEST_F(SceneSwitchTest, ASwitchRunsItsStepsInOrderWithTouchBlockedUntilTheEnd) {
     EXPECT_EQ(crumbs.back(), "EnterScene_End_Map_To_Dress_lv[1]");
 }
 
-TEST_F(SceneSwitchTest, OneSwitchAtATimeAndRequestsDuringItAreLoggedAndDropped) {
+TEST_F(StudioSceneSwitchTest, OneSwitchAtATimeAndRequestsDuringItAreLoggedAndDropped) {
     studio::MirraMainController::EnterScene(MirraSceneID::Dress);
     studio::MirraMainController::EnterScene(MirraSceneID::Profile);
     ExpectLogContains("EnterScene is Profile");
@@ -96,7 +96,7 @@ TEST_F(SceneSwitchTest, OneSwitchAtATimeAndRequestsDuringItAreLoggedAndDropped) 
     EXPECT_EQ(SceneModules(), 1);
 }
 
-TEST_F(SceneSwitchTest, AnIdWithoutASceneIsRefusedAndThePlayerStays) {
+TEST_F(StudioSceneSwitchTest, AnIdWithoutASceneIsRefusedAndThePlayerStays) {
     for (MirraSceneID id : {MirraSceneID::Vet, MirraSceneID::Activity, MirraSceneID::GOD}) {
         ClearLog();
         studio::MirraMainController::EnterScene(id);
@@ -109,7 +109,7 @@ TEST_F(SceneSwitchTest, AnIdWithoutASceneIsRefusedAndThePlayerStays) {
     EXPECT_EQ(Global()->cur, MirraSceneID::Map);
 }
 
-TEST_F(SceneSwitchTest, TheCommonBackButtonEntersTheBackSceneAndNoneIsRefused) {
+TEST_F(StudioSceneSwitchTest, TheCommonBackButtonEntersTheBackSceneAndNoneIsRefused) {
     auto* scene = engine::Object::FindObjectOfType<RecordingScene>();
     ASSERT_NE(scene, nullptr);
     ClearLog();
@@ -126,7 +126,7 @@ TEST_F(SceneSwitchTest, TheCommonBackButtonEntersTheBackSceneAndNoneIsRefused) {
     EXPECT_EQ(ActiveScene(), "SwitchTestDress");
 }
 
-TEST_F(SceneSwitchTest, TheBackKeyIsSwallowedWhileTouchIsBlocked) {
+TEST_F(StudioSceneSwitchTest, TheBackKeyIsSwallowedWhileTouchIsBlocked) {
     auto* scene = engine::Object::FindObjectOfType<RecordingScene>();
     scene->BackSceneID = MirraSceneID::Dress;
     controller_->set_TouchEnable(false);
@@ -138,7 +138,7 @@ TEST_F(SceneSwitchTest, TheBackKeyIsSwallowedWhileTouchIsBlocked) {
     StepSeconds(3.0f);
 }
 
-TEST_F(SceneSwitchTest, AWaitingSceneHoldsTheEndUntilItReportsReadyWithTrue) {
+TEST_F(StudioSceneSwitchTest, AWaitingSceneHoldsTheEndUntilItReportsReadyWithTrue) {
     studio::MirraMainController::EnterScene(MirraSceneID::Competition);
     StepSeconds(3.0f);
     EXPECT_EQ(ActiveScene(), "SwitchTestWait");
@@ -156,7 +156,7 @@ TEST_F(SceneSwitchTest, AWaitingSceneHoldsTheEndUntilItReportsReadyWithTrue) {
     EXPECT_FALSE(LogContains("did not report its initialisation"));
 }
 
-TEST_F(SceneSwitchTest, AWaitingSceneThatNeverReportsIsGivenUpAfterTheTimeOutAndTouchComesBack) {
+TEST_F(StudioSceneSwitchTest, AWaitingSceneThatNeverReportsIsGivenUpAfterTheTimeOutAndTouchComesBack) {
     studio::MirraMainController::EnterScene(MirraSceneID::Competition);
     StepSeconds(25.0f, 0.1f);
     EXPECT_FALSE(controller_->TouchEnable());
@@ -167,7 +167,7 @@ TEST_F(SceneSwitchTest, AWaitingSceneThatNeverReportsIsGivenUpAfterTheTimeOutAnd
     EXPECT_TRUE(Has("signal finish, touch on"));
 }
 
-TEST_F(SceneSwitchTest, AnInterstitialDelaysTheEndUntilItIsDoneAndLeavesBreadcrumbsInOrder) {
+TEST_F(StudioSceneSwitchTest, AnInterstitialDelaysTheEndUntilItIsDoneAndLeavesBreadcrumbsInOrder) {
     auto ads = std::make_shared<FakeAds>();
     controller_->set_AdsControl(ads);
     Global()->allowInterstitial = true;
@@ -186,7 +186,7 @@ TEST_F(SceneSwitchTest, AnInterstitialDelaysTheEndUntilItIsDoneAndLeavesBreadcru
                                                 "EnterScene_End_Map_To_Dress_lv[1]"}));
 }
 
-TEST_F(SceneSwitchTest, NoInterstitialWhenNoAdsIsBoughtOrTheRuleSaysNo) {
+TEST_F(StudioSceneSwitchTest, NoInterstitialWhenNoAdsIsBoughtOrTheRuleSaysNo) {
     struct Case {
         bool noAds;
         bool allow;
@@ -207,7 +207,7 @@ TEST_F(SceneSwitchTest, NoInterstitialWhenNoAdsIsBoughtOrTheRuleSaysNo) {
     }
 }
 
-TEST_F(SceneSwitchTest, AnAdvertisementThatNeverCallsBackIsGivenUpAfterTheTimeOut) {
+TEST_F(StudioSceneSwitchTest, AnAdvertisementThatNeverCallsBackIsGivenUpAfterTheTimeOut) {
     auto ads = std::make_shared<FakeAds>();
     ads->shownAfter = -1;
     ads->doneAfter = -1;
@@ -222,7 +222,7 @@ TEST_F(SceneSwitchTest, AnAdvertisementThatNeverCallsBackIsGivenUpAfterTheTimeOu
     ExpectLogContains("the interstitial did not call back within 60 s; going on");
 }
 
-TEST_F(SceneSwitchTest, ASwitchDestroyedBeforeItsEndGivesTouchBack) {
+TEST_F(StudioSceneSwitchTest, ASwitchDestroyedBeforeItsEndGivesTouchBack) {
     studio::MirraMainController::EnterScene(MirraSceneID::Dress);
     StepFrames(3);
     EXPECT_FALSE(controller_->TouchEnable());
@@ -235,7 +235,7 @@ TEST_F(SceneSwitchTest, ASwitchDestroyedBeforeItsEndGivesTouchBack) {
     StepSeconds(3.0f);
 }
 
-TEST_F(SceneSwitchTest, TheStartModuleAnswersForIdsWithoutARowAndUnloadsItsModuleOnce) {
+TEST_F(StudioSceneSwitchTest, TheStartModuleAnswersForIdsWithoutARowAndUnloadsItsModuleOnce) {
     auto* start = controller_->StartModule();
     EXPECT_FALSE(start->GetSceneWaitInit(MirraSceneID::Vet));
     EXPECT_TRUE(start->GetSceneWaitInit(MirraSceneID::Competition));
