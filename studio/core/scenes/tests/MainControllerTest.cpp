@@ -5,6 +5,7 @@
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/ui/EventSystem.h"
+#include "runtime/engine/ui/tests/UiTestUtil.h"
 #include "studio/core/scenes/tests/SceneFixture.h"
 
 namespace scenetest {
@@ -138,6 +139,16 @@ TEST_F(MainControllerTest, TheUICameraIsThePopupManagersAndASwitchClearsTheCache
     studio::MirraMainController::EnterScene(MirraSceneID::Dress);
     StepSeconds(3.0f);
     EXPECT_EQ(studio::MirraMainController::UICamera(), camera);
+}
+
+TEST_F(MainControllerTest, APointerOverAUIGraphicIsOverTheUI) {
+    EXPECT_FALSE(controller_->IsPointerOverUIObject({500.0f, 500.0f})) << "no event system";
+    auto* canvas = engine::uitest::MakeCanvas();
+    engine::uitest::MakeImage("Button", canvas->transform(), {0.0f, 0.0f}, {100.0f, 100.0f});
+    StepFrames(1);
+    EXPECT_TRUE(controller_->IsPointerOverUIObject({500.0f, 500.0f}));
+    EXPECT_FALSE(controller_->IsPointerOverUIObject({100.0f, 100.0f}));
+    engine::Screen::ResetForTests();
 }
 
 } // namespace scenetest
