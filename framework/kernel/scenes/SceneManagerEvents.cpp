@@ -47,11 +47,14 @@ void SceneManagerEvents::OnLevelLoaded() {
 }
 
 SceneManagerEvents::~SceneManagerEvents() {
-    if (GameApplication* app = _app.get()) {
-        app->ApplicationEvents().LevelLoaded().Unsubscribe(_levelLoaded);
-        app->ApplicationEvents().Paused().Unsubscribe(_paused);
-        app->ApplicationEvents().Quit().Unsubscribe(_quit);
+    GameApplication* app = _app.get();
+    if (app == nullptr) {
+        // The kernel went first, and with it the manager component and the events.
+        return;
     }
+    app->ApplicationEvents().LevelLoaded().Unsubscribe(_levelLoaded);
+    app->ApplicationEvents().Paused().Unsubscribe(_paused);
+    app->ApplicationEvents().Quit().Unsubscribe(_quit);
     if (_sceneManager && _firstScene != 0) {
         _sceneManager->SceneLoaded().Unsubscribe(_firstScene);
     }

@@ -3,6 +3,7 @@
 #include "framework/core/tasks/EnumerableAction.h"
 #include "framework/kernel/scenes/SceneLoaderTask.h"
 #include "framework/kernel/scenes/tests/SceneTestSupport.h"
+#include "runtime/engine/core/Transform.h"
 #include "runtime/engine/time/Time.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
         EndingCase{
             "SameSceneWhileItFails", {{kSceneA, true}, {kSceneA}}, {E::Exception, E::Exception}, kPlain, {}},
         EndingCase{"OtherSceneWaits", {{kSceneA}, {kGated}}, {E::Done, E::Done}, kGated, {kSceneA, kGated}},
+        // The third request compares its scene with the pending (second) loader only.
+        EndingCase{"ThirdComparesWithTheNewestPending",
+                   {{kSceneA}, {kGated}, {kSceneA}},
+                   {E::Done, E::Done, E::Done},
+                   kSceneA,
+                   {kSceneA, kGated, kSceneA}},
         EndingCase{"OtherSceneAfterFailure",
                    {{kSceneA, true}, {kGated}},
                    {E::Exception, E::Done},
@@ -196,7 +203,9 @@ TEST_F(SceneSwitchTest, AClosingSceneThatNeverGetsReadyIsClosedAfterTheTimeout) 
 }
 
 TEST_F(SceneSwitchTest, WithoutAControllerTheKernelStandsInAndIsReadyAtOnce) {
-    StartKernel();
+    StartKernel([this](fw::SceneManager& m) {
+        m.defaultSceneTransition = engine::Ref<fw::SceneTransition>(FadeTemplate(0.5f, 0.5f));
+    });
     OpenScene(kPlain);
     fw::ISceneController* current = fw::SceneController::Current();
     ASSERT_NE(current, nullptr);
@@ -204,9 +213,20 @@ TEST_F(SceneSwitchTest, WithoutAControllerTheKernelStandsInAndIsReadyAtOnce) {
     EXPECT_TRUE(current->ReadyToUnload());
     EXPECT_FALSE(current->AddExit(nullptr));
     bool loaded = false;
+    int transitionEvents = 0;
     manager().SceneLoaded().Subscribe([&](const std::string&) { loaded = true; });
+    manager().TransitionOutStarted().Subscribe([&](const std::string&) { ++transitionEvents; });
+    manager().TransitionInStarted().Subscribe([&](const std::string&) { ++transitionEvents; });
     manager().SwitchScene(kSceneA);
     ASSERT_TRUE(StepUntil([&] { return loaded; }, 5));
+
+    // The copy was placed under the kernel, which runs no exits: it never plays.
+    engine::GameObject* copy = engine::GameObject::Find("Fade(Clone)");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->transform()->parent(), fw::GameApplication::Instance()->transform());
+    EXPECT_EQ(copy->GetComponent<fw::SceneTransition>()->stage(), fw::SceneTransition::Stage::Inactive);
+    StepFrames(5);
+    EXPECT_EQ(transitionEvents, 0);
 }
 
 } // namespace

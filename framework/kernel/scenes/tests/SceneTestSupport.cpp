@@ -26,6 +26,8 @@ void SceneFixture::SetUp() {
     fw::GameApplication::ResetStaticsForTests();
     fw::CoreLogger::ResetForTests();
     fw::CoreLogger::set_Enabled(true);
+    // The kernel lets info and debug lines through to the log only in development builds.
+    fw::BuildSettings::set_DevelopmentBuild(true);
     fw::SceneController::ResetStaticsForTests();
     SlowExit::s_finishedFrame = -1;
 }

@@ -99,6 +99,15 @@ TEST_F(SceneSignalsTest, FirstSceneLoadedSignalComesOnceFromTheFullManager) {
     EXPECT_EQ(first, (std::vector<std::string>{kSceneA}));
 }
 
+TEST_F(SceneSignalsTest, TheEventsObjectMayOutliveTheKernelAndItsManagerComponent) {
+    StartKernel();
+    OpenScene(kPlain);
+    auto events = Events();
+    ShutdownEngine();
+    events.reset(); // must not reach into the freed manager component
+    SUCCEED();
+}
+
 TEST_F(SceneSignalsTest, TheAdditiveLoaderOfTheDefaultManagerLetsTheSceneIn) {
     StartPlainKernel();
     OpenScene(kSceneA);
