@@ -11,6 +11,7 @@
 #include "studio/core/logging/Logger.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/scenes/IMirraSceneGlobalData.h"
+#include "studio/core/scenes/IMirraSceneLoadingMarks.h"
 #include "studio/core/scenes/MirraSceneTransitionBase.h"
 #include "studio/core/scenes/MirraStartModule.h"
 #include "studio/core/util/MirraLoad.h"
@@ -100,6 +101,9 @@ engine::Routine MirraSceneSwitchControl::LoadSceneRoutine() {
         main->set_Canvas_UI(nullptr);
         main->set_UICamera(nullptr);
     }
+    if (auto marks = MirraRoot::TryGetInstance<IMirraSceneLoadingMarks>()) {
+        marks->MarkSceneLoadingWillStart(newId);
+    }
     if (global) {
         global->set_EnterSceneID(newId);
     }
@@ -155,6 +159,10 @@ engine::Routine MirraSceneSwitchControl::LoadSceneRoutine() {
             break;
         }
         co_yield engine::WaitForEndOfFrame{};
+    }
+
+    if (auto marks = MirraRoot::TryGetInstance<IMirraSceneLoadingMarks>()) {
+        marks->MarkSceneLoadingEnded();
     }
 
     Log("prepare show interstitial");

@@ -17,6 +17,7 @@
 #include "studio/core/MirraMainController.h"
 #include "studio/core/data/MirraGlobalRecordModel.h"
 #include "studio/core/scenes/IMirraSceneGlobalData.h"
+#include "studio/core/scenes/IMirraSceneLoadingMarks.h"
 #include "studio/core/scenes/MirraGenericSceneBase.h"
 #include "studio/core/scenes/MirraSceneSwitchControl.h"
 #include "studio/core/scenes/MirraSceneTransitionBase.h"
@@ -67,6 +68,12 @@ inline std::shared_ptr<FakeGlobalData>& Global() {
     static std::shared_ptr<FakeGlobalData> global;
     return global;
 }
+
+class RecordingMarks : public studio::IMirraSceneLoadingMarks {
+public:
+    void MarkSceneLoadingWillStart(MirraSceneID id) override { Call("mark start " + studio::SceneName(id)); }
+    void MarkSceneLoadingEnded() override { Call("mark end"); }
+};
 
 class FakeAppsFlyer : public platform::IAppsFlyer {
 public:
@@ -213,6 +220,8 @@ protected:
         context_->injectionBinder().Bind<fw::SyncStatesSignal>().ToSingleton();
         context_->injectionBinder().Bind<studio::MirraGlobalRecordModel>().ToSingleton();
         context_->injectionBinder().Bind<platform::IAppsFlyer>().ToValue(appsFlyer_);
+        context_->injectionBinder().Bind<studio::IMirraSceneLoadingMarks>().ToValue(
+            std::make_shared<RecordingMarks>());
         studio::MirraRoot::set_Context(context_.get());
 
         auto* go = engine::GameObject::Create("MirraMainController");

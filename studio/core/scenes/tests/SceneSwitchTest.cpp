@@ -31,6 +31,7 @@ TEST_F(StudioSceneSwitchTest, ASwitchRunsItsStepsInOrderWithTouchBlockedUntilThe
     StepFrames(3);
 
     const std::vector<std::string> order = {
+        "mark start Dress",
         "Map OnLoadingStart Dress",
         "transition in start",
         "transition in end",
@@ -41,6 +42,7 @@ TEST_F(StudioSceneSwitchTest, ASwitchRunsItsStepsInOrderWithTouchBlockedUntilThe
         "module Clean SwitchTestMap",
         "module Init",
         "Dress initScene",
+        "mark end",
         "transition out",
         "signal finish, touch on",
         "Dress OnLoadingFinished",
