@@ -21,7 +21,7 @@ HF_TEMPLATE("Framework/Lumora_Application", [] {
 // The initializer's fields are set on the template, so its copy in the scene wakes with them.
 HF_TEMPLATE("Boot/Initializer", [] {
     auto* go = engine::GameObject::Create("Initializer");
-    go->AddComponent<fw::GameInitializer>()->openingScene = "Demo";
+    go->AddComponent<fw::GameInitializer>()->openingScene = "StartPage";
     return go;
 })
 

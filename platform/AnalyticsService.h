@@ -1,7 +1,8 @@
 #pragma once
 // AnalyticsService: sends analytics events through the publisher SDK bridge to a mask of
-// analytics targets. Without a bridge in this build an event is written to the engine log.
-// One shared instance, owned by the main context.
+// analytics targets (by default the event-analytics target). This build has no SDK bridge and no
+// framework-server report provider: events and reports are written to the engine log, and the last
+// event is kept for tools. One shared instance, owned by the main context.
 #include "platform/PlatformServices.h"
 
 namespace platform {
@@ -12,15 +13,33 @@ struct AnalyticsTargets {
 
 class AnalyticsService : public IAnalyticsService {
 public:
-    void LogEvent(std::int64_t targets, const std::string& eventName,
-                  const std::map<std::string, std::any>& parameters, bool timed) override;
-    // The last event sent (for tools and tests).
+    std::int64_t Targets() const override { return _targets; }
+    void set_Targets(std::int64_t targets) override { _targets = targets; }
+    void LogEvent(const std::string& eventName, const AnalyticsParameters& parameters, bool timed) override;
+    void LogEvent(std::int64_t targets, const std::string& eventName, const AnalyticsParameters& parameters,
+                  bool timed) override;
+    void EndLogEvent(const std::string& eventName, const AnalyticsParameters& parameters) override;
+    // Not supported by this service: logs an error.
+    void ReportPurchase(const std::string& price, const std::string& currency,
+                        const std::string& productId) override;
+    void ReviveReport(const std::string& levelId, bool videoAvailable, bool lifeAvailable, bool videoUsed,
+                      bool lifeUsed, bool boughtWithRealMoney, int reviveCounter, int popupType) override;
+    void LevelReport(const std::string& levelId, bool won, bool firstTime, bool firstWin, int score) override;
+    void CinemaReport(const std::string& seriesId, const std::string& episodeId,
+                      const std::string& actionType, int duration,
+                      const std::string& completedStatus) override;
+    void CustomReport(const std::string& endPoint, const std::string& data) override;
+
+    // The last event sent, its targets and parameters (for tools and tests).
     const std::string& LastEvent() const { return _lastEvent; }
-    const std::map<std::string, std::any>& LastParameters() const { return _lastParameters; }
+    std::int64_t LastTargets() const { return _lastTargets; }
+    const AnalyticsParameters& LastParameters() const { return _lastParameters; }
 
 private:
+    std::int64_t _targets = AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA;
     std::string _lastEvent;
-    std::map<std::string, std::any> _lastParameters;
+    std::int64_t _lastTargets = 0;
+    AnalyticsParameters _lastParameters;
 };
 
 } // namespace platform

@@ -24,8 +24,14 @@ namespace {
 struct TableStore {
     std::map<std::string, std::unique_ptr<GameGLDBase>> tables;
     std::map<std::string, GameAssetsControl::TableFactory> factories;
-    GameAssetsControl::RowsListener rowsListener;
     int gldGroup = -1;
+    // The clothing catalogue and the packs; each load builds new containers.
+    std::vector<ClothesDataPtr> allCloth;
+    std::map<std::string, ClothesDataPtr> allIdDic;
+    std::map<ClothesType, std::vector<ClothesDataPtr>> clothDic;
+    std::map<std::string, std::vector<ClothesDataPtr>> outfitSpecialOfferDic;
+    std::vector<SpecialOfferPackDataPtr> allSpecialOfferPack;
+    std::map<std::string, SpecialOfferPackDataPtr> outfitSpecialOfferPackDic;
 };
 
 TableStore& Store() {
@@ -33,11 +39,18 @@ TableStore& Store() {
     return store;
 }
 
+// Table classes registered at program start by the parts of the game that own them.
+std::map<std::string, GameAssetsControl::TableFactory>& StartFactories() {
+    static std::map<std::string, GameAssetsControl::TableFactory> factories;
+    return factories;
+}
+
 std::unique_ptr<GameGLDBase> CreateTable(const std::string& name) {
-    auto& store = Store();
-    if (auto it = store.factories.find(name); it != store.factories.end() && it->second) {
-        if (auto table = it->second()) {
-            return table;
+    for (auto* factories : {&Store().factories, &StartFactories()}) {
+        if (auto it = factories->find(name); it != factories->end() && it->second) {
+            if (auto table = it->second()) {
+                return table;
+            }
         }
     }
     if (auto table = MakeCoreTable(name)) {
@@ -61,6 +74,35 @@ GameGLDBase& TableFor(const std::string& name) {
         slot = CreateTable(name);
     }
     return *slot;
+}
+
+// Sections a downloaded copy must hold: the table class's own list, else the sections the game
+// reads of the tables whose classes live elsewhere or declare none.
+std::vector<std::string> SectionsToCheck(const std::string& name, const GameGLDBase& probe) {
+    if (auto own = probe.RequiredSections(); !own.empty()) {
+        return own;
+    }
+    static const std::map<std::string, std::vector<std::string>> known = {
+        {"general", {"Level", "Starting energy", "Starting coins", "Starting gems", "Max energy"}},
+        {"giftboxes",
+         {"Truck - chance to get currency ", "Level up gifts - chance to get currency",
+          "Daily gift - chance for each currency", "Fashion mission chance to get gift box",
+          "Chance to get a currency in a fashion gift box", "Competition chance to get gift box",
+          "Chance to get a currency in a competition gift box"}},
+        {"activities", {"Grooming Activity", "Silo Activity", "Horse feeding Activity", "Stable Activity"}},
+        {"upgraded", {"Stable Building", "Silo Building", "Saddle bag"}},
+        {"FreeRide", {"Available tracks"}},
+        {"SpinDatas",
+         {"Daily Wheel", "First Time Daily Wheel", "Premium Wheel", "Next Daily Wheel Time",
+          "Max Premium wheel available", "Game Material", "Game Resource", "Level"}},
+        {"DressageScore",
+         {"DU score", "Dance Move Score", "Mini game difficulty", "Mini game score multiplier"}},
+        {"DressageOpponent",
+         {"Chance for opponent DU style value", "Oppnent possible DU style value",
+          "Chance for opponent mini game score"}},
+    };
+    auto it = known.find(name);
+    return it == known.end() ? std::vector<std::string>{} : it->second;
 }
 
 bool LooksLikeMarkup(const std::string& body) {
@@ -110,8 +152,9 @@ void GameAssetsControl::RegisterTableClass(const std::string& name, TableFactory
     Store().factories[name] = std::move(factory);
 }
 
-void GameAssetsControl::SetRowsListener(RowsListener listener) {
-    Store().rowsListener = std::move(listener);
+bool GameAssetsControl::RegisterTableClassAtStart(const char* name, TableFactory factory) {
+    StartFactories()[name] = std::move(factory);
+    return true;
 }
 
 int GameAssetsControl::gldGroup() {
@@ -123,10 +166,7 @@ void GameAssetsControl::set_gldGroup(int group) {
 }
 
 void GameAssetsControl::ResetForTests() {
-    Store().tables.clear();
-    Store().factories.clear();
-    Store().rowsListener = nullptr;
-    Store().gldGroup = -1;
+    Store() = TableStore{};
     assetsControl = nullptr;
 }
 
@@ -165,12 +205,124 @@ void GameAssetsControl::InitGLD(const std::string& name, const std::string& cont
     if (name.empty() || !IsRegistryName(name)) {
         return;
     }
-    GameGLDBase& table = TableFor(name);
-    table.InitGLD(GameGLDDefine::GetGLDResourcePath(name + suffix), content);
-    if ((name == GameGLDDefine::GLD_NAME_ClothConfig || name == GameGLDDefine::GLD_NAME_SpecialOfferPack) &&
-        Store().rowsListener) {
-        Store().rowsListener(name, table.all());
+    const std::string path = GameGLDDefine::GetGLDResourcePath(name + suffix);
+    if (name == GameGLDDefine::GLD_NAME_ClothConfig) {
+        InitClothDatas(path, content);
+    } else if (name == GameGLDDefine::GLD_NAME_SpecialOfferPack) {
+        InitSpecialOfferPack(path, content);
+    } else {
+        TableFor(name).InitGLD(path, content);
     }
+}
+
+namespace {
+
+// Loads the rows of the catalogue or pack table into its table object; false (logged) when there
+// was no text, so the catalogue built before stays.
+bool LoadRowsFor(const std::string& name, const std::string& path, const std::string& content) {
+    GameGLDBase& table = TableFor(name);
+    if (content.empty() && engine::Resources::Load<engine::TextAsset>(path) == nullptr) {
+        engine::Debug::LogError("GameAssetsControl->Init: the table [" + path +
+                                "] is missing; the items loaded before stay");
+        return false;
+    }
+    table.InitGLD(path, content);
+    return true;
+}
+
+} // namespace
+
+void GameAssetsControl::InitClothDatas(const std::string& path, const std::string& content) {
+    if (!LoadRowsFor(GameGLDDefine::GLD_NAME_ClothConfig, path, content)) {
+        return;
+    }
+    const GLDRows& rows = TableFor(GameGLDDefine::GLD_NAME_ClothConfig).all();
+    TableStore& store = Store();
+    store.allCloth.clear();
+    store.allIdDic.clear();
+    store.clothDic.clear();
+    store.outfitSpecialOfferDic.clear();
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        auto item = std::make_shared<const ClothesData>(rows[i]);
+        if (item->type == ClothesType::None) {
+            continue;
+        }
+        if (!store.allIdDic.emplace(item->id, item).second) {
+            engine::Debug::LogError("GameAssetsControl->InitClothDatas: the id [" + item->id +
+                                    "] is listed again in row " + std::to_string(i) + "; the first stays");
+            continue;
+        }
+        store.allCloth.push_back(item);
+        store.clothDic[item->type].push_back(item);
+        if (!item->specialOfferTag.empty()) {
+            store.outfitSpecialOfferDic[item->specialOfferTag].push_back(item);
+        }
+    }
+}
+
+void GameAssetsControl::InitSpecialOfferPack(const std::string& path, const std::string& content) {
+    if (!LoadRowsFor(GameGLDDefine::GLD_NAME_SpecialOfferPack, path, content)) {
+        return;
+    }
+    const GLDRows& rows = TableFor(GameGLDDefine::GLD_NAME_SpecialOfferPack).all();
+    TableStore& store = Store();
+    store.allSpecialOfferPack.clear();
+    store.outfitSpecialOfferPackDic.clear();
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        auto pack = std::make_shared<const SpecialOfferPackData>(rows[i]);
+        if (pack->specialOfferTag.empty()) {
+            continue; // a blank line: no pack
+        }
+        if (!store.outfitSpecialOfferPackDic.emplace(pack->specialOfferTag, pack).second) {
+            engine::Debug::LogError("GameAssetsControl->InitSpecialOfferPack: the tag [" +
+                                    pack->specialOfferTag + "] is listed again in row " + std::to_string(i) +
+                                    "; the first stays");
+            continue;
+        }
+        store.allSpecialOfferPack.push_back(pack);
+    }
+}
+
+const std::vector<ClothesDataPtr>& GameAssetsControl::allCloth() {
+    return Store().allCloth;
+}
+
+const std::map<std::string, ClothesDataPtr>& GameAssetsControl::allIdDic() {
+    return Store().allIdDic;
+}
+
+const std::map<ClothesType, std::vector<ClothesDataPtr>>& GameAssetsControl::clothDic() {
+    return Store().clothDic;
+}
+
+const std::map<std::string, std::vector<ClothesDataPtr>>& GameAssetsControl::outfitSpecialOfferDic() {
+    return Store().outfitSpecialOfferDic;
+}
+
+const std::vector<SpecialOfferPackDataPtr>& GameAssetsControl::allSpecialOfferPack() {
+    return Store().allSpecialOfferPack;
+}
+
+const std::map<std::string, SpecialOfferPackDataPtr>& GameAssetsControl::outfitSpecialOfferPackDic() {
+    return Store().outfitSpecialOfferPackDic;
+}
+
+ClothesDataPtr GameAssetsControl::getClothData(const std::string& id) {
+    const auto& items = Store().allIdDic;
+    auto it = items.find(id);
+    return it == items.end() ? nullptr : it->second;
+}
+
+std::vector<ClothesDataPtr> GameAssetsControl::GetSpecialOfferOutfit(const std::string& tag) {
+    const auto& outfits = Store().outfitSpecialOfferDic;
+    auto it = outfits.find(tag);
+    return it == outfits.end() ? std::vector<ClothesDataPtr>{} : it->second;
+}
+
+SpecialOfferPackDataPtr GameAssetsControl::GetSpecialOfferPackData(const std::string& tag) {
+    const auto& packs = Store().outfitSpecialOfferPackDic;
+    auto it = packs.find(tag);
+    return it == packs.end() ? nullptr : it->second;
 }
 
 std::string GameAssetsControl::localPrefix() const {
@@ -267,7 +419,7 @@ bool GameAssetsControl::IsAcceptableTable(const std::string& name, const std::st
         return anyTable;
     }
     std::unique_ptr<GameGLDBase> probe = CreateTable(name);
-    std::vector<std::string> required = probe->RequiredSections();
+    std::vector<std::string> required = SectionsToCheck(name, *probe);
     for (const auto& section : required) {
         if (getStartIndexByName(section, rows) < 0) {
             engine::Debug::LogError("GameAssetsControl->IsAcceptableTable: [" + name +
@@ -275,6 +427,26 @@ bool GameAssetsControl::IsAcceptableTable(const std::string& name, const std::st
                                     " bytes)");
             return false;
         }
+    }
+    if (name == GameGLDDefine::GLD_NAME_ClothConfig || name == GameGLDDefine::GLD_NAME_SpecialOfferPack) {
+        // A header, then items (a clothes type in cell 0, an id in cell 2) or packs (a tag in cell 0).
+        const bool clothes = name == GameGLDDefine::GLD_NAME_ClothConfig;
+        bool anyItem = false;
+        for (std::size_t i = 1; i < rows.size() && !anyItem; ++i) {
+            if (!rows[i].empty() && !rows[i][0].empty()) {
+                // An item names its type (a bare number could be any table's level column).
+                int number = 0;
+                anyItem = !clothes || (rows[i].size() > 2 && !rows[i][2].empty() &&
+                                       !base::TryParseInt(rows[i][0], number) &&
+                                       ClothesTypeFromText(rows[i][0]).has_value());
+            }
+        }
+        if (!anyItem) {
+            engine::Debug::LogError("GameAssetsControl->IsAcceptableTable: [" + name + "] lists no " +
+                                    (clothes ? "item" : "pack") + " (" + std::to_string(body.size()) +
+                                    " bytes)");
+        }
+        return anyItem;
     }
     bool anyCell = false;
     for (const auto& r : rows) {

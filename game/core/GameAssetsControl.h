@@ -3,18 +3,22 @@
 // every registered design table when it starts, keeps the table objects in class-wide storage for
 // the whole process (every reader goes through it) and, when downloads are enabled, brings tables
 // up to date from a version list on the design-data server, keeping the copies in the
-// persistent-data folder under names that carry the version. It also holds the cell-value
-// parsers every table uses.
+// persistent-data folder under names that carry the version. It also builds the clothing
+// catalogue and the outfit packs from their tables, and holds the cell-value parsers every table
+// uses.
 //
 // Downloads are outside input: only known table names and versions made of [A-Za-z0-9._-] reach a
 // file name or a URL, an HTTP error status is a failure, and a body is stored or loaded only after
 // it parsed as the expected table. Logs name tables and sizes, never their content.
 
+#include "game/core/ClothesData.h"
 #include "game/core/GameGLDBase.h"
+#include "game/core/SpecialOfferPackData.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/routines/Routine.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,19 +72,39 @@ public:
     static GameGLDBase* specialOfferPackRows() { return GetTable("SpecialOfferPack"); }
 
     // Lets the part of the game that owns a table class create its object (before the first load);
-    // until then the rows live in a plain named table.
+    // until then the rows live in a plain named table. A class registered with
+    // HF_REGISTER_GLD_TABLE is known from program start and survives ResetForTests; one registered
+    // here is forgotten by it (a test's stand-in) and wins over the former.
     using TableFactory = std::function<std::unique_ptr<GameGLDBase>()>;
     static void RegisterTableClass(const std::string& name, TableFactory factory);
-    // Called with the parsed rows whenever "ClothConfig" or "SpecialOfferPack" is (re)loaded, so
-    // the clothing catalogue and the offer packs can be rebuilt by their owners.
-    using RowsListener = std::function<void(const std::string& name, const GLDRows& rows)>;
-    static void SetRowsListener(RowsListener listener);
+    // Used by HF_REGISTER_GLD_TABLE; returns true.
+    static bool RegisterTableClassAtStart(const char* name, TableFactory factory);
+    // --- Clothing catalogue and special-offer packs (class-wide; rebuilt on every load) ---
+    // Builds the catalogue from the content, or from the text asset at the path when the content is
+    // empty: every row after the header except spacers, in table order. An id already listed keeps
+    // its first item (logged). Without any text the catalogue stays as it was (logged).
+    static void InitClothDatas(const std::string& path, const std::string& content);
+    // Builds the packs likewise, keyed by tag; rows without a tag are blank lines and give no pack,
+    // a repeated tag keeps its first pack (logged).
+    static void InitSpecialOfferPack(const std::string& path, const std::string& content);
+    static const std::vector<ClothesDataPtr>& allCloth();
+    static const std::map<std::string, ClothesDataPtr>& allIdDic();
+    static const std::map<ClothesType, std::vector<ClothesDataPtr>>& clothDic();
+    static const std::map<std::string, std::vector<ClothesDataPtr>>& outfitSpecialOfferDic();
+    static const std::vector<SpecialOfferPackDataPtr>& allSpecialOfferPack();
+    static const std::map<std::string, SpecialOfferPackDataPtr>& outfitSpecialOfferPackDic();
+    // The item of that id, or null (also before the catalogue was built).
+    static ClothesDataPtr getClothData(const std::string& id);
+    // The items of an outfit in table order; a new empty list for a tag no item carries.
+    static std::vector<ClothesDataPtr> GetSpecialOfferOutfit(const std::string& tag);
+    // The pack of that tag, or null.
+    static SpecialOfferPackDataPtr GetSpecialOfferPackData(const std::string& tag);
 
     // The design-data group of the A/B tests; -1 (no suffix) unless the test result sets one.
     static int gldGroup();
     static void set_gldGroup(int group);
 
-    // Forgets every table, factory and the instance (tests only).
+    // Forgets every table, factory, the catalogue, the packs and the instance (tests only).
     static void ResetForTests();
 
     // --- Loading ---
@@ -145,3 +169,17 @@ private:
 };
 
 } // namespace game
+
+// At namespace scope in the .cpp of a design-table class another part of the game owns, with the
+// class's qualified name: the registry creates that class for the table of that name.
+//     HF_REGISTER_GLD_TABLE(game::GameFreeRideGLD, "FreeRide")
+#define HF_REGISTER_GLD_TABLE(QualifiedClass, name)                                                          \
+    HF_DETAIL_REGISTER_GLD_TABLE_AT(QualifiedClass, name, __COUNTER__)
+#define HF_DETAIL_REGISTER_GLD_TABLE_AT(QualifiedClass, name, N)                                             \
+    HF_DETAIL_REGISTER_GLD_TABLE_CAT(QualifiedClass, name, N)
+#define HF_DETAIL_REGISTER_GLD_TABLE_CAT(QualifiedClass, name, N)                                            \
+    namespace {                                                                                              \
+    [[maybe_unused]] const bool hf_gld_table_registered_##N =                                                \
+        ::game::GameAssetsControl::RegisterTableClassAtStart(                                                \
+            name, [] { return std::make_unique<QualifiedClass>(); });                                        \
+    }

@@ -6,6 +6,7 @@
 #include "game/core/GameIAPLinkedGLD.h"
 #include "runtime/base/Number.h"
 #include "runtime/engine/core/Debug.h"
+#include "studio/core/data/MirraSignals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -245,24 +246,28 @@ void GameRecordStateModel::RemoveData(const std::string& key) {
     }
 }
 
+void GameRecordStateModel::CurrencyChanged() {
+    studio::MirraSignals::updateCurrencySignal().Dispatch();
+}
+
 void GameRecordStateModel::set_coinNum(int value) {
     Data().coinNum = Clamp(value);
-    updateCurrencySignal.Dispatch();
+    CurrencyChanged();
 }
 
 void GameRecordStateModel::set_diamond(int value) {
     Data().diamond = Clamp(value);
-    updateCurrencySignal.Dispatch();
+    CurrencyChanged();
 }
 
 void GameRecordStateModel::set_horsePower(int value) {
     Data().horsePower = Clamp(value);
-    updateCurrencySignal.Dispatch();
+    CurrencyChanged();
 }
 
 void GameRecordStateModel::set_riderPower(int value) {
     Data().riderPower = Clamp(value);
-    updateCurrencySignal.Dispatch();
+    CurrencyChanged();
 }
 
 base::DateTime GameRecordStateModel::nowTime() {

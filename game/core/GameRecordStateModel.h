@@ -39,9 +39,6 @@ public:
     inject::Signal<> addNewAvailableItemSignal;
     // The invite-friends control listens; nothing raises it.
     inject::Signal<> updateInviteStatus;
-    // Raised after every write of a currency; the currency bars refresh on it. Stands in for the
-    // studio's class-wide currency signal until the studio layer provides it.
-    inject::Signal<> updateCurrencySignal;
 
     // --- Persistence and version ---
     bool ValidateInit() override;
@@ -100,7 +97,8 @@ public:
     bool HasKey(const std::string& key);
     void RemoveData(const std::string& key);
 
-    // --- Wallet and progress (clamped to 0 ..= 2147483647; no save) ---
+    // --- Wallet and progress (clamped to 0 ..= 2147483647; no save; coins, gems and the powers
+    // raise the studio's currency signal) ---
     int coinNum() { return Data().coinNum; }
     void set_coinNum(int value);
     int diamond() { return Data().diamond; }
@@ -285,6 +283,10 @@ public:
 
 private:
     static int Clamp(int value) { return value < 0 ? 0 : value; }
+    // Raises the studio's currency signal (MirraSignals::updateCurrencySignal), which the currency
+    // bars refresh on: after every write of coins, gems, horse power or rider power, also without a
+    // change.
+    void CurrencyChanged();
     static int Convert(int amount, float ratio);
     // Brings an imported record into the ranges the setters keep.
     void ClampRecord(GameRecordData& record);

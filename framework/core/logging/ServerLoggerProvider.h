@@ -28,6 +28,9 @@ namespace fw {
 struct ServerAddress {
     std::string ip;
     int port = 0;
+
+    // "ip:port", the port in decimal.
+    std::string ToString() const { return ip + ":" + std::to_string(port); }
 };
 
 class ServerLoggerProvider : public engine::MonoBehaviour, public CoreLogger::ILoggerProvider {

@@ -186,11 +186,11 @@ TaskPtr AssetManager::GetInitializer(IServiceResolver& resolver) {
         }));
 }
 
-engine::Object* AssetManager::GetResource(const std::string& name, const AssetType& type) {
+engine::Object* AssetManager::GetResource(const std::string& name, const ResourceType& type) {
     return GetResource(name, type, false);
 }
 
-engine::Object* AssetManager::GetResource(const std::string& path, const AssetType& type, bool isCascading) {
+engine::Object* AssetManager::GetResource(const std::string& path, const ResourceType& type, bool isCascading) {
     (void)isCascading;
     const float t0 = engine::Time::realtimeSinceStartup();
     const std::string bundleName = GetBundleName(path);
@@ -215,7 +215,7 @@ engine::Object* AssetManager::GetResource(const std::string& path, const AssetTy
     return asset;
 }
 
-AssetTaskPtr AssetManager::LoadResource(const std::string& path, const AssetType& type) {
+AssetTaskPtr AssetManager::LoadResource(const std::string& path, const ResourceType& type) {
     CoreLogger::LogDebug(_loggerModule,
                          base::Format("resource {0} requested - adding a loader task from bundle", path));
     auto task = std::make_shared<LoadFromBundleTask>(*this, path, type);
@@ -258,7 +258,7 @@ engine::RoutineFactory AssetManager::GetResourceCacher(const std::vector<std::st
 
 // --- LoadFromBundleTask ---
 
-AssetManager::LoadFromBundleTask::LoadFromBundleTask(AssetManager& manager, std::string path, AssetType type)
+AssetManager::LoadFromBundleTask::LoadFromBundleTask(AssetManager& manager, std::string path, ResourceType type)
     : _manager(&manager), _path(std::move(path)), _type(type) {
     Init(&manager, EnumerableAction::Create<engine::Ref<engine::Object>>(
                        engine::RoutineFactory([this] { return LoadAsset(); }),

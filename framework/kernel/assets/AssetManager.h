@@ -58,15 +58,15 @@ public:
     using IAssetManager::LoadResource;
 
     // IAssetManager.
-    AssetTaskPtr LoadResource(const std::string& path, const AssetType& type) override;
+    AssetTaskPtr LoadResource(const std::string& path, const ResourceType& type) override;
     void LoadResources(const std::vector<std::string>& names, LoadedResourcesHandler handler) override;
     engine::RoutineFactory GetBundleCacher(const std::vector<std::string>& bundleNames) override;
     engine::RoutineFactory GetResourceCacher(const std::vector<std::string>& resourceNames) override;
     // The catalog fetch, run by the resolver's task factory.
     TaskPtr GetInitializer(IServiceResolver& resolver) override;
-    engine::Object* GetResource(const std::string& name, const AssetType& type) override;
+    engine::Object* GetResource(const std::string& name, const ResourceType& type) override;
     // Bundle cache first (never downloads), then the built-in resources; isCascading is ignored.
-    engine::Object* GetResource(const std::string& path, const AssetType& type, bool isCascading) override;
+    engine::Object* GetResource(const std::string& path, const ResourceType& type, bool isCascading) override;
 
     bool CatalogReady() const { return _catalog.has_value(); }
     const AssetCatalog* Catalog() const { return _catalog ? &*_catalog : nullptr; }
@@ -103,7 +103,7 @@ private:
 // resources. Ends Done whether or not a result was found. Runs on its asset manager.
 class AssetManager::LoadFromBundleTask : public CoroutineTask<engine::Ref<engine::Object>> {
 public:
-    LoadFromBundleTask(AssetManager& manager, std::string path, AssetType type);
+    LoadFromBundleTask(AssetManager& manager, std::string path, ResourceType type);
     // The bundle load's progress; 1 once ended; 0 while waiting for the catalog or the bundle.
     float Progress() const override;
 
@@ -113,7 +113,7 @@ private:
 
     engine::Ref<AssetManager> _manager;
     std::string _path;
-    AssetType _type;
+    ResourceType _type;
     std::shared_ptr<engine::AssetBundleRequest> _bundleRequest;
     std::shared_ptr<engine::Ref<engine::Object>> _request = std::make_shared<engine::Ref<engine::Object>>();
     std::shared_ptr<engine::Ref<engine::AssetBundle>> _bundle =

@@ -12,7 +12,7 @@
 
 namespace fw {
 
-engine::Object* BuiltInResources::Load(const std::string& path, const AssetType& type) {
+engine::Object* BuiltInResources::Load(const std::string& path, const ResourceType& type) {
     try {
         if (!type.IsAny()) {
             return type.Filter(engine::Resources::Load(path, *type.type));
@@ -34,7 +34,7 @@ engine::Object* BuiltInResources::Load(const std::string& path, const AssetType&
     return nullptr;
 }
 
-engine::Routine BuiltInResources::LoadAsync(std::string path, AssetType type,
+engine::Routine BuiltInResources::LoadAsync(std::string path, ResourceType type,
                                             std::shared_ptr<engine::Ref<engine::Object>> out) {
     co_yield nullptr;
     *out = Load(path, type);

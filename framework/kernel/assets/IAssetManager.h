@@ -6,7 +6,7 @@
 // instance its service resolution chose (GameApplication::AssetManager()). Main thread only.
 #include "framework/core/collections/DefaultingDictionary.h"
 #include "framework/core/tasks/ITask.h"
-#include "framework/kernel/assets/AssetType.h"
+#include "framework/kernel/assets/ResourceType.h"
 #include "framework/kernel/boot/IService.h"
 #include "framework/kernel/scenes/IResourceLibrary.h"
 #include "runtime/engine/core/Ref.h"
@@ -30,27 +30,27 @@ class IAssetManager : public virtual IService, public IResourceLibrary {
 public:
     // The immediate load of the resource of that name and type; null when there is none. The same
     // as the flagged form with isCascading false.
-    virtual engine::Object* GetResource(const std::string& name, const AssetType& type) = 0;
+    virtual engine::Object* GetResource(const std::string& name, const ResourceType& type) = 0;
     // With isCascading, a manager that knows the framework's resource folders looks there first.
-    virtual engine::Object* GetResource(const std::string& name, const AssetType& type, bool isCascading) = 0;
+    virtual engine::Object* GetResource(const std::string& name, const ResourceType& type, bool isCascading) = 0;
     // The library form, for callers that hold the manager as a resource library: the type is only a
     // test, so every kind of resource at the path is tried.
     engine::Object* FindResource(const std::string& name, TypeTest isType, bool isCascading) override {
-        return GetResource(name, AssetType::Matching(isType), isCascading);
+        return GetResource(name, ResourceType::Matching(isType), isCascading);
     }
 
     // Typed immediate loads through the manager (they hide the library's test-only forms).
     template <class T> T* GetResource(const std::string& name) {
-        return static_cast<T*>(GetResource(name, AssetType::Of<T>()));
+        return static_cast<T*>(GetResource(name, ResourceType::Of<T>()));
     }
     template <class T> T* GetResource(const std::string& name, bool isCascading) {
-        return static_cast<T*>(GetResource(name, AssetType::Of<T>(), isCascading));
+        return static_cast<T*>(GetResource(name, ResourceType::Of<T>(), isCascading));
     }
     // The immediate load by path; the same as GetResource<T>(path).
     template <class T> T* Load(const std::string& path) { return GetResource<T>(path); }
 
     // A new task that loads the asset when started (not started here).
-    virtual AssetTaskPtr LoadResource(const std::string& path, const AssetType& type) = 0;
+    virtual AssetTaskPtr LoadResource(const std::string& path, const ResourceType& type) = 0;
     // Loads every name (as any type) and calls the handler once with all of them; with no names at
     // once.
     virtual void LoadResources(const std::vector<std::string>& names, LoadedResourcesHandler handler) = 0;
@@ -60,7 +60,7 @@ public:
     virtual engine::RoutineFactory GetResourceCacher(const std::vector<std::string>& resourceNames) = 0;
 
     template <class T> AssetTaskPtr LoadResource(const std::string& path) {
-        return LoadResource(path, AssetType::Of<T>());
+        return LoadResource(path, ResourceType::Of<T>());
     }
     // The asset a finished load task delivered when it is a T.
     template <class T> static T* ResultOf(const AssetTask& task) {

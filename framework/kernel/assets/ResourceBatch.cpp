@@ -16,7 +16,7 @@ void LoadResourceBatch(IAssetManager& manager, const std::vector<std::string>& n
     auto pending = std::make_shared<std::size_t>(names.size());
     auto shared = std::make_shared<LoadedResourcesHandler>(std::move(handler));
     for (const std::string& name : names) {
-        AssetTaskPtr loader = manager.LoadResource(name, AssetType::Any());
+        AssetTaskPtr loader = manager.LoadResource(name, ResourceType::Any());
         if (!loader) {
             --*pending;
             continue;

@@ -18,7 +18,7 @@ std::string NameOf(engine::Object* resource) {
 }
 
 // The framework folders, most specific first, for a type known only at run time.
-engine::Object* LoadFromFrameworkFolders(const std::string& name, const AssetType& type) {
+engine::Object* LoadFromFrameworkFolders(const std::string& name, const ResourceType& type) {
     if (!type.IsAny()) {
         return type.Filter(GameApplication::LoadFrameworkResource(name, *type.type));
     }
@@ -34,11 +34,11 @@ engine::Object* LoadFromFrameworkFolders(const std::string& name, const AssetTyp
 
 // --- ResourceLoader ---
 
-VexaAssetManager::ResourceLoader::ResourceLoader(engine::Object* resource, AssetType type)
+VexaAssetManager::ResourceLoader::ResourceLoader(engine::Object* resource, ResourceType type)
     : _name(base::Format("ResourceLoader:{0}", NameOf(resource))), _type(type),
       _startTime(engine::Time::time()), _resource(resource) {}
 
-VexaAssetManager::ResourceLoader::ResourceLoader(std::string path, AssetType type, std::string name)
+VexaAssetManager::ResourceLoader::ResourceLoader(std::string path, ResourceType type, std::string name)
     : _name(std::move(name)), _asset(std::move(path)), _type(type) {}
 
 ITask<>& VexaAssetManager::ResourceLoader::Start(float timeout) {
@@ -99,11 +99,11 @@ ICoroutineFactory* VexaAssetManager::Owner() {
     return _owner.get();
 }
 
-engine::Object* VexaAssetManager::GetResource(const std::string& name, const AssetType& type) {
+engine::Object* VexaAssetManager::GetResource(const std::string& name, const ResourceType& type) {
     return GetResource(name, type, false);
 }
 
-engine::Object* VexaAssetManager::GetResource(const std::string& name, const AssetType& type,
+engine::Object* VexaAssetManager::GetResource(const std::string& name, const ResourceType& type,
                                               bool isCascading) {
     engine::Object* found = nullptr;
     if (isCascading) {
@@ -112,7 +112,7 @@ engine::Object* VexaAssetManager::GetResource(const std::string& name, const Ass
     if (found == nullptr) {
         // Of any type first, so an object of another type is told apart from a missing one; then of
         // the type, since a path may hold objects of several kinds.
-        engine::Object* any = BuiltInResources::Load(name, AssetType::Any());
+        engine::Object* any = BuiltInResources::Load(name, ResourceType::Any());
         found = any != nullptr && type.accepts(any) ? any : BuiltInResources::Load(name, type);
         if (found == nullptr && any == nullptr) {
             CoreLogger::LogWarning(kLogModule,
@@ -132,7 +132,7 @@ engine::Routine VexaAssetManager::Resulter(std::weak_ptr<ResourceLoader> loader)
     }
 }
 
-AssetTaskPtr VexaAssetManager::LoadResource(const std::string& name, const AssetType& type) {
+AssetTaskPtr VexaAssetManager::LoadResource(const std::string& name, const ResourceType& type) {
     auto loader = std::make_shared<ResourceLoader>(GetResource(name, type), type);
     ICoroutineFactory* owner = Owner();
     if (owner == nullptr) {

@@ -26,17 +26,17 @@ public:
 
     // A loader over the resource got at once, started by a routine on the owner one frame later
     // unless the caller has started it by then.
-    AssetTaskPtr LoadResource(const std::string& name, const AssetType& type) override;
+    AssetTaskPtr LoadResource(const std::string& name, const ResourceType& type) override;
     void LoadResources(const std::vector<std::string>& names, LoadedResourcesHandler handler) override;
     // Factories of the empty routine.
     engine::RoutineFactory GetBundleCacher(const std::vector<std::string>& bundleNames) override;
     engine::RoutineFactory GetResourceCacher(const std::vector<std::string>& resourceNames) override;
     TaskPtr GetInitializer(IServiceResolver& resolver) override;
     // Never searches the framework folders.
-    engine::Object* GetResource(const std::string& name, const AssetType& type) override;
+    engine::Object* GetResource(const std::string& name, const ResourceType& type) override;
     // With isCascading the framework folders first, then the built-in resources; a warning when
     // nothing was found, none for an object of another type.
-    engine::Object* GetResource(const std::string& name, const AssetType& type, bool isCascading) override;
+    engine::Object* GetResource(const std::string& name, const ResourceType& type, bool isCascading) override;
     // At its first step calls the handler (when given) with none and ends; issues no request.
     engine::Routine LoadValue(std::string address, std::function<void(DataElementPtr)> handler);
 
@@ -61,9 +61,9 @@ public:
     using Result_t = engine::Ref<engine::Object>;
 
     // From a resource (possibly none): named "ResourceLoader:{0}" with its name.
-    ResourceLoader(engine::Object* resource, AssetType type);
+    ResourceLoader(engine::Object* resource, ResourceType type);
     // From a path, loaded at Start.
-    ResourceLoader(std::string path, AssetType type, std::string name);
+    ResourceLoader(std::string path, ResourceType type, std::string name);
 
     TaskState State() const override { return _taskState; }
     ITask<>& Start(DoneHandler handler, float timeout) override;
@@ -86,7 +86,7 @@ public:
 private:
     std::string _name;
     std::string _asset;
-    AssetType _type;
+    ResourceType _type;
     AtomicEvent<TaskEnding> _done;
     TaskState _taskState = TaskState::Ready;
     float _startTime = 0.0f;

@@ -1,7 +1,16 @@
 #include "framework/kernel/boot/SplashScreen.h"
 
+#include "framework/core/extensions/CameraUtils.h"
+#include "framework/core/extensions/InputViews.h"
+#include "framework/core/extensions/SceneObjectExtensions.h"
 #include "framework/core/logging/CoreLogger.h"
 #include "runtime/base/Format.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/render/Camera.h"
+#include "runtime/engine/render/Material.h"
+#include "runtime/engine/render/RenderTexture.h"
+#include "runtime/engine/render/Sprite.h"
 #include "runtime/engine/render/SpriteRenderer.h"
 #include "runtime/engine/routines/YieldValue.h"
 #include "runtime/engine/time/Time.h"
@@ -10,14 +19,76 @@
 
 namespace fw {
 
+SplashScreen::SplashScreen(const SplashScreen& other)
+    : TaskQueue(other), autoFit(other.autoFit), segments(other.segments), cyclic(other.cyclic),
+      transition(other.transition) {}
+
+SplashScreen::SplashScreen() = default;
+
+SplashScreen::~SplashScreen() = default;
+
+engine::Camera* SplashScreen::camera() const {
+    return _camera.get();
+}
+
+ShaderProcessor* SplashScreen::processor() const {
+    return _processor.get();
+}
+
+engine::Material* SplashScreen::transitionMaterial() const {
+    return _material.get();
+}
+
 void SplashScreen::Awake() {
     _loggerModule = CoreLogger::RegisterModule("SplashScreen");
 }
 
 void SplashScreen::Start() {
-    _renderer = GetComponent<engine::SpriteRenderer>();
+    _renderer = engine::Ref<engine::SpriteRenderer>(GetComponent<engine::SpriteRenderer>());
+    SetUpCamera();
     if (autoStart) {
         ManualStart();
+    }
+}
+
+void SplashScreen::SetUpCamera() {
+    // A camera near the splash screen: under its parent (or, without one, under itself).
+    engine::Transform* parent = transform()->parent();
+    engine::GameObject* searchRoot = parent != nullptr ? parent->gameObject() : gameObject();
+    engine::Camera* camera = searchRoot->GetComponentInChildren<engine::Camera>();
+    if (camera == nullptr) {
+        camera = GameObjectExtensions::AddMissingComponent<engine::Camera>(
+            engine::GameObject::Create("Splash_Camera"));
+    }
+    camera->set_orthographic(true);
+    camera->transform()->set_position(engine::Vector3(0, 0, -1));
+    _camera = engine::Ref<engine::Camera>(camera);
+    _captureCamera = std::make_unique<CaptureCamera>(camera);
+
+    engine::Material* effect = transition.effect.get();
+    if (effect == nullptr) {
+        return;
+    }
+    auto* processor = GameObjectExtensions::AddMissingComponent<ShaderProcessor>(camera->gameObject());
+    engine::Material* copy = engine::Material::Create(*effect);
+    if (copy == nullptr) {
+        return;
+    }
+    copy->SetTexture("_tex1", _captureCamera->Texture());
+    copy->SetFloat("_startTime", 0);
+    copy->SetFloat("_endTime", transition.duration);
+    copy->SetFloat("_now", transition.duration);
+    processor->material = engine::Ref<engine::Material>(copy);
+    _processor = engine::Ref<ShaderProcessor>(processor);
+    _material = engine::Ref<engine::Material>(copy);
+}
+
+void SplashScreen::Update() {
+    if (_processor.get() == nullptr || _switchTime <= 0) {
+        return;
+    }
+    if (engine::Material* material = _material.get()) {
+        material->SetFloat("_now", engine::Time::time() - _switchTime);
     }
 }
 
@@ -31,6 +102,14 @@ void SplashScreen::ManualStart() {
     TaskQueue::ManualStart();
 }
 
+void SplashScreen::AutoFit() {
+    engine::Camera* camera = _camera.get();
+    if (camera == nullptr || _shown == nullptr) {
+        return;
+    }
+    camera->set_orthographicSize(_shown->bounds().size().y * 0.5f);
+}
+
 float SplashScreen::SetSprite(const SplashScreenSegment& segment) {
     engine::Sprite* sprite = segment.sprite.get();
     if (sprite == _shown && sprite != nullptr) {
@@ -38,16 +117,19 @@ float SplashScreen::SetSprite(const SplashScreenSegment& segment) {
     }
     CoreLogger::LogDebug(_loggerModule, "setting new sprite");
     _shown = sprite;
-    if (_renderer != nullptr) {
-        _renderer->set_sprite(sprite);
+    if (engine::SpriteRenderer* renderer = _renderer.get()) {
+        renderer->set_sprite(sprite);
     }
-    return transition.hasEffect ? std::max(segment.delay, transition.duration) : segment.delay;
+    if (autoFit) {
+        AutoFit();
+    }
+    return _processor.get() != nullptr ? std::max(segment.delay, transition.duration) : segment.delay;
 }
 
 engine::Routine SplashScreen::Display() {
     _shown = nullptr;
-    if (_renderer != nullptr) {
-        _renderer->set_sprite(nullptr);
+    if (engine::SpriteRenderer* renderer = _renderer.get()) {
+        renderer->set_sprite(nullptr);
     }
     // Tasks queued before the runner starts are counted once it has had a frame.
     co_yield nullptr;
@@ -65,6 +147,10 @@ engine::Routine SplashScreen::Display() {
     int shown = 0;
     const int n = static_cast<int>(segments.size());
     while (TasksPending()) {
+        // The last frame of the old picture, for the transition to blend from.
+        if (_captureCamera) {
+            _captureCamera->Capture();
+        }
         if (_shown != nullptr) {
             _switchTime = engine::Time::time();
         }

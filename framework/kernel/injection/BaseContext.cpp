@@ -1,8 +1,10 @@
 #include "framework/kernel/injection/BaseContext.h"
 
+#include "framework/kernel/injection/ICrossContextInjectionBinderExtensions.h"
 #include "framework/kernel/injection/KernelSignals.h"
-#include "framework/services/NullServices.h"
 #include "platform/AnalyticsService.h"
+#include "platform/LpxSignals.h"
+#include "studio/core/data/MirraGlobalRecordModel.h"
 
 namespace fw {
 
@@ -18,20 +20,48 @@ void BaseContext::SendOnDestroySignal() {
     }
 }
 
+namespace {
+
+using Extensions = ICrossContextInjectionBinderExtensions;
+
+template <class K> void BindOwn(GameContext& c) {
+    c.injectionBinder().Bind<K>().ToSingleton();
+}
+
+// The game context's bindings, in the order they are made: first its life cycle, then its
+// services. Rows of types that do not exist yet are added at their place when they land.
+const GameContextBinding kGameBindings[] = {
+    // Life cycle: this context's own start and destruction signals; views of the game context
+    // get these, so dispatching them runs none of the main context's commands.
+    {"LifeCycle", "StartSignal (this context only)", &BindOwn<StartSignal>},
+    {"LifeCycle", "OnDestroySignal (this context only)", &BindOwn<OnDestroySignal>},
+    // Services, seen by every context.
+    {"Services", "IAnalyticsService -> AnalyticsService (re-bound, shared)",
+     [](GameContext& c) {
+         Extensions::ReBind<platform::IAnalyticsService>(c.injectionBinder())
+             .To<platform::AnalyticsService>()
+             .ToSingleton()
+             .CrossContext();
+     }},
+    {"Services", "RequestGeneralLocalNotificationSignal (this context only)",
+     &BindOwn<platform::RequestGeneralLocalNotificationSignal>},
+    {"Services", "MirraGlobalRecordModel (this context only)", &BindOwn<studio::MirraGlobalRecordModel>},
+};
+
+} // namespace
+
 GameContext::GameContext(engine::Object* root) : BaseContext(root) {
     StartStrange();
 }
 
 void GameContext::StartStrange() {
-    auto& b = injectionBinder();
-    // Life cycle: this context's own start and destruction signals.
-    b.Bind<StartSignal>().ToSingleton();
-    b.Bind<OnDestroySignal>().ToSingleton();
-    // Services seen by every context. The social service and analytics get their game-side
-    // implementations once those exist; until then the configured or null ones stay bound.
-    if (b.GetBinding<platform::IAnalyticsService>() == nullptr) {
-        b.ReBind<platform::IAnalyticsService>().To<platform::AnalyticsService>().ToSingleton().CrossContext();
+    for (const GameContextBinding& row : kGameBindings) {
+        row.bind(*this);
     }
+}
+
+std::span<const GameContextBinding> GameContext::Bindings() {
+    return kGameBindings;
 }
 
 } // namespace fw

@@ -5,6 +5,8 @@
 // Owned by its root component.
 #include "runtime/inject/Context.h"
 
+#include <span>
+
 namespace fw {
 
 class BaseContext : public inject::Context {
@@ -19,12 +21,23 @@ protected:
     void OnRemove() override { SendOnDestroySignal(); }
 };
 
+class GameContext;
+
+// One row of the game context's binding table.
+struct GameContextBinding {
+    const char* step;
+    const char* key;
+    void (*bind)(GameContext& context);
+};
+
 // Binds the game side: the life-cycle signals of its own, the services re-bound for every
 // context, and the game-only signals that exist.
 class GameContext : public BaseContext {
 public:
     explicit GameContext(engine::Object* root);
+    // Makes the table's bindings again; only the constructor calls it.
     void StartStrange();
+    static std::span<const GameContextBinding> Bindings();
 };
 
 } // namespace fw

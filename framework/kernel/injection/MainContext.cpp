@@ -1,19 +1,52 @@
 #include "framework/kernel/injection/MainContext.h"
 
 #include "framework/core/collections/ObjectPool.h"
+#include "framework/data/CategoryConfigModel.h"
+#include "framework/data/CollectGameElementsCommand.h"
+#include "framework/data/CollectGameElementsSignal.h"
+#include "framework/data/CollectibleConfigModel.h"
+#include "framework/data/CurrencyDecreasingCommand.h"
+#include "framework/data/CurrencyIncreasingCommand.h"
+#include "framework/data/CurrencySignals.h"
+#include "framework/data/CurrencyStateModel.h"
+#include "framework/data/GeneralParameterConfigModel.h"
+#include "framework/data/IAPConfigModel.h"
+#include "framework/data/InventoryStateModel.h"
+#include "framework/data/ItemConfigModel.h"
+#include "framework/data/ItemGroupConfigModel.h"
+#include "framework/data/LevelStateModel.h"
+#include "framework/data/ProgressSignals.h"
+#include "framework/data/ProgressStateModel.h"
+#include "framework/data/RankConfigModel.h"
+#include "framework/data/SettingsStateModel.h"
 #include "framework/data/SyncConfigsSignal.h"
 #include "framework/data/SyncSharedStateSignal.h"
 #include "framework/data/SyncStatesSignal.h"
-#include "framework/kernel/assets/IAssetManager.h"
+#include "framework/data/TextConfigModel.h"
 #include "framework/kernel/boot/GameApplication.h"
 #include "framework/kernel/boot/GameDbModule.h"
 #include "framework/kernel/boot/Module.h"
 #include "framework/kernel/injection/StartChainCommands.h"
 #include "framework/kernel/scenes/ISceneManager.h"
+#include "framework/services/EnergyStateModel.h"
+#include "framework/services/EnergySystemService.h"
 #include "framework/services/KernelServices.h"
+#include "framework/services/LocalServerTime.h"
+#include "framework/services/MysteryBoxes.h"
+#include "framework/services/RestrictionVerifier.h"
+#include "framework/services/RewardModels.h"
+#include "framework/services/RewardService.h"
+#include "framework/services/modality/ModalSignals.h"
+#include "framework/kernel/assets/IAssetManager.h"
+#include "framework/services/modality/OpenSettingCommand.h"
+#include "framework/services/sound/SoundManager.h"
+#include "framework/services/sound/SoundSignals.h"
+#include "framework/services/sound/VibrationToggleButtonView.h"
 #include "platform/AnalyticsService.h"
+#include "platform/LpxSignals.h"
 #include "platform/SetupLpxCommand.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/inject/CommandBinder.h"
 
 namespace fw {
 
@@ -38,143 +71,286 @@ void RoutineRunner::StopCoroutine(const engine::Coroutine& routine) {
 
 namespace {
 
-using Binder = inject::InjectionBinder;
+// The kinds of binding the table uses, and how each is checked.
 
-// One row per binding, in the order they are made. The steps follow the groups of the framework's
-// binding list; rows of subsystems that do not exist yet are added at their step when they land.
-struct BindingRow {
-    const char* step;
-    const char* key;
-    void (*bind)(MainContext& context);
-};
-
-template <class S> void Shared(MainContext& c) {
-    c.injectionBinder().Bind<S>().ToSingleton().CrossContext();
+// Shared singleton: the class bound to itself, one instance for every context.
+template <class K> void BindShared(MainContext& c) {
+    c.injectionBinder().Bind<K>().ToSingleton().CrossContext();
+}
+// Shared singleton of a class: an interface bound to its implementation.
+template <class K, class C> void BindSharedAs(MainContext& c) {
+    c.injectionBinder().Bind<K>().template To<C>().ToSingleton().CrossContext();
+}
+// Two keys, one singleton: the interface and its class give the same instance.
+template <class K, class C> void BindTwoKeys(MainContext& c) {
+    c.injectionBinder().Bind<K>().template Bind<C>().template To<C>().ToSingleton().CrossContext();
+}
+// Main-only singleton: invisible to the game context.
+template <class K> void BindMainOnly(MainContext& c) {
+    c.injectionBinder().Bind<K>().ToSingleton();
+}
+// The signal runs the command at every dispatch.
+template <class S, class C> void BindCommand(MainContext& c) {
+    c.commandBinder().Bind<S>().template To<C>();
 }
 
-const BindingRow kBindings[] = {
+template <class K> void Resolves(MainContext& c) {
+    if (!c.injectionBinder().GetInstance<K>()) {
+        throw inject::InjectionException(inject::TypeName<K>() + " resolves to nothing");
+    }
+}
+// A value read from the kernel may be none (a kernel without an object pool); it must be bound.
+template <class K> void IsBound(MainContext& c) {
+    if (c.injectionBinder().GetBinding<K>() == nullptr) {
+        throw inject::InjectionException(inject::TypeName<K>() + " is not bound");
+    }
+    c.injectionBinder().TryGetInstance<K>();
+}
+template <class S> void HasCommands(MainContext& c) {
+    if (c.commandBinder().GetBinding<S>() == nullptr) {
+        throw inject::InjectionException(inject::TypeName<S>() + " has no command binding");
+    }
+}
+
+template <class K> void BindKernelValue(MainContext& c, std::shared_ptr<K> value) {
+    c.injectionBinder().Bind<K>().ToValue(std::move(value)).CrossContext();
+}
+
+void BindStartChain(MainContext& c) {
+    c.commandBinder()
+        .Bind<StartSignal>()
+        .To<LoadBindingsCommand>()
+        .To<platform::SetupLpxCommand>()
+        .To<InitCommand>()
+        .To<StartCommand>()
+        .InSequence()
+        .Once();
+}
+
+// The start chain's binding is removed after its single run, so a booted context no longer has it.
+void StartSignalBound(MainContext& c) {
+    IsBound<StartSignal>(c);
+}
+
+void BindGameDB(MainContext& c) {
+    std::shared_ptr<IGameDB> db;
+    if (auto* module = c.container()->ModuleContainer()->Get<GameDbModule>()) {
+        db = module->GameDB();
+    }
+    c.injectionBinder().Bind<IGameDB>().ToValue(db).CrossContext();
+}
+
+void BindObjectPool(MainContext& c) {
+    c.injectionBinder().Bind<ObjectPool>().ToValue(c.container()->GetComponent<ObjectPool>()).CrossContext();
+}
+
+#define HF_SHARED(step, K)                                                                                   \
+    MainContextBinding {                                                                                     \
+        step, #K, &BindShared<K>, &Resolves<K>                                                               \
+    }
+#define HF_SHARED_AS(step, K, C)                                                                             \
+    MainContextBinding {                                                                                     \
+        step, #K " -> " #C, &BindSharedAs<K, C>, &Resolves<K>                                                \
+    }
+#define HF_TWO_KEYS(step, K, C)                                                                              \
+    MainContextBinding {                                                                                     \
+        step, #K " + " #C, &BindTwoKeys<K, C>, &Resolves<K>                                                  \
+    }
+#define HF_MAIN_ONLY(step, K)                                                                                \
+    MainContextBinding {                                                                                     \
+        step, #K " (main only)", &BindMainOnly<K>, &Resolves<K>                                              \
+    }
+#define HF_COMMAND(step, S, C)                                                                               \
+    MainContextBinding {                                                                                     \
+        step, #S " => " #C, &BindCommand<S, C>, &HasCommands<S>                                              \
+    }
+#define HF_KERNEL_VALUE(step, K, getter)                                                                     \
+    MainContextBinding {                                                                                     \
+        step, #K " = kernel's " #getter,                                                                     \
+            [](MainContext& c) { BindKernelValue<K>(c, c.container()->getter()); }, &IsBound<K>              \
+    }
+
+// Every binding of the main context, in the order it is made. A subsystem that lands adds its rows
+// at its place in its step; the bindings of types that do not exist yet are left out until then.
+const MainContextBinding kBindings[] = {
     // 1 BindLifeCycle
-    {"LifeCycle", "StartSignal -> LoadBindings, SetupLpx, Init, Start (sequence, once)",
-     [](MainContext& c) {
-         c.commandBinder()
-             .Bind<StartSignal>()
-             .To<LoadBindingsCommand>()
-             .To<platform::SetupLpxCommand>()
-             .To<InitCommand>()
-             .To<StartCommand>()
-             .InSequence()
-             .Once();
-     }},
-    {"LifeCycle", "InitDoneSignal", &Shared<InitDoneSignal>},
-    {"LifeCycle", "InitDoneSignal -> InitDoneCommand",
-     [](MainContext& c) { c.commandBinder().Bind<InitDoneSignal>().To<InitDoneCommand>(); }},
-    {"LifeCycle", "OnApplicationPauseSignal", &Shared<OnApplicationPauseSignal>},
-    {"LifeCycle", "OnApplicationPauseSignal -> OnApplicationPauseCommand",
-     [](MainContext& c) {
-         c.commandBinder().Bind<OnApplicationPauseSignal>().To<OnApplicationPauseCommand>();
-     }},
-    {"LifeCycle", "OnDestroySignal", &Shared<OnDestroySignal>},
-    {"LifeCycle", "StartSceneSignal", &Shared<StartSceneSignal>},
-    {"LifeCycle", "StartSceneSignal -> StartSceneCommand",
-     [](MainContext& c) { c.commandBinder().Bind<StartSceneSignal>().To<StartSceneCommand>(); }},
+    {"LifeCycle", "StartSignal => LoadBindings, SetupLpx, Init, Start (in sequence, once)", &BindStartChain,
+     &StartSignalBound},
+    HF_SHARED("LifeCycle", InitDoneSignal),
+    HF_COMMAND("LifeCycle", InitDoneSignal, InitDoneCommand),
+    HF_SHARED("LifeCycle", OnApplicationPauseSignal),
+    HF_COMMAND("LifeCycle", OnApplicationPauseSignal, OnApplicationPauseCommand),
+    HF_SHARED("LifeCycle", OnDestroySignal),
+    HF_SHARED("LifeCycle", StartSceneSignal),
+    HF_COMMAND("LifeCycle", StartSceneSignal, StartSceneCommand),
+
     // 2 BindSceneManager
-    {"SceneManager", "SceneManagerEvents", &Shared<SceneManagerEvents>},
-    {"SceneManager", "SceneLoadedSignal", &Shared<SceneLoadedSignal>},
-    {"SceneManager", "FirstSceneLoadedSignal", &Shared<FirstSceneLoadedSignal>},
-    {"SceneManager", "FirstSceneLoadedSignal -> FirstSceneLoadedCommand",
-     [](MainContext& c) { c.commandBinder().Bind<FirstSceneLoadedSignal>().To<FirstSceneLoadedCommand>(); }},
-    {"SceneManager", "GamePausedSignal", &Shared<GamePausedSignal>},
-    {"SceneManager", "GameResumedSignal", &Shared<GameResumedSignal>},
-    {"SceneManager", "GameQuitSignal", &Shared<GameQuitSignal>},
-    {"SceneManager", "FocusLostSignal", &Shared<FocusLostSignal>},
-    {"SceneManager", "FocusGainedSignal", &Shared<FocusGainedSignal>},
-    // 3 BindFramework: values held by the kernel
+    HF_SHARED("SceneManager", SceneManagerEvents),
+    HF_SHARED("SceneManager", SceneLoadedSignal),
+    HF_SHARED("SceneManager", FirstSceneLoadedSignal),
+    // Sends "loadingTime" when the first scene has loaded.
+    HF_COMMAND("SceneManager", FirstSceneLoadedSignal, FirstSceneLoadedCommand),
+    HF_SHARED("SceneManager", GamePausedSignal),
+    HF_SHARED("SceneManager", GameResumedSignal),
+    HF_SHARED("SceneManager", GameQuitSignal),
+    HF_SHARED("SceneManager", FocusLostSignal),
+    HF_SHARED("SceneManager", FocusGainedSignal),
+
+    // 3 BindFramework: values held by the kernel, read once, now
     {"Framework", "ICoroutineFactory = kernel",
      [](MainContext& c) {
          c.injectionBinder().Bind<ICoroutineFactory>().ToValue(c.container()).CrossContext();
-     }},
+     },
+     &IsBound<ICoroutineFactory>},
     {"Framework", "ITaskFactory = kernel",
-     [](MainContext& c) { c.injectionBinder().Bind<ITaskFactory>().ToValue(c.container()).CrossContext(); }},
-    {"Framework", "IModalityManager = kernel's",
+     [](MainContext& c) { c.injectionBinder().Bind<ITaskFactory>().ToValue(c.container()).CrossContext(); },
+     &IsBound<ITaskFactory>},
+    HF_KERNEL_VALUE("Framework", IModalityManager, SharedModalityManager),
+    HF_KERNEL_VALUE("Framework", ISceneManager, SharedSceneManager),
+    HF_KERNEL_VALUE("Framework", IAssetManager, SharedAssetManager),
+    HF_KERNEL_VALUE("Framework", IGeneralDialogService, SharedGeneralDialog),
+    {"Framework", "InjectionBinder = the main context's injector",
      [](MainContext& c) {
          c.injectionBinder()
-             .Bind<IModalityManager>()
-             .ToValue(c.container()->SharedModalityManager())
+             .Bind<inject::InjectionBinder>()
+             .ToValue(inject::NonOwning(&c.injectionBinder()))
              .CrossContext();
-     }},
-    {"Framework", "ISceneManager = kernel's",
-     [](MainContext& c) {
-         c.injectionBinder()
-             .Bind<ISceneManager>()
-             .ToValue(c.container()->SharedSceneManager())
-             .CrossContext();
-     }},
-    {"Framework", "IAssetManager = kernel's",
-     [](MainContext& c) {
-         c.injectionBinder()
-             .Bind<IAssetManager>()
-             .ToValue(c.container()->SharedAssetManager())
-             .CrossContext();
-     }},
-    {"Framework", "IGeneralDialogService = kernel's",
-     [](MainContext& c) {
-         c.injectionBinder()
-             .Bind<IGeneralDialogService>()
-             .ToValue(c.container()->SharedGeneralDialog())
-             .CrossContext();
-     }},
+     },
+     &Resolves<inject::InjectionBinder>},
+
+    // 5.1 BindSocialService
+    HF_SHARED("SocialService", SocialServiceEvents),
+
+    // 5.2 BindRewardService
+    HF_SHARED("RewardService", RewardConfigModel),
+    HF_SHARED("RewardService", RewardItemConfigModel),
+    HF_SHARED("RewardService", RewardStateModel),
+    HF_SHARED("RewardService", RewardService),
+
+    // 5.3 BindMysteryBox
+    HF_SHARED("MysteryBox", OpenMysteryBoxSignal),
+    HF_COMMAND("MysteryBox", OpenMysteryBoxSignal, CollectMysteryBoxCommand),
+    HF_SHARED("MysteryBox", MysteryBoxOpenedSignal),
+    HF_SHARED("MysteryBox", DoubleUpMysteryBoxSignal),
+    HF_COMMAND("MysteryBox", DoubleUpMysteryBoxSignal, DoubleUpMysteryBoxCommand),
+    // The result of the last opening that may be doubled, shared by the two commands.
+    HF_SHARED("MysteryBox", MysteryBoxDoubleUps),
+
+    // 5.5 BindSocialNetworkService
+    HF_SHARED("SocialNetworkService", SocialProgressUpdatedSignal),
+
     // 5.6 BindServices
-    {"Services", "IRoutineRunner -> RoutineRunner",
-     [](MainContext& c) {
-         c.injectionBinder().Bind<IRoutineRunner>().To<RoutineRunner>().ToSingleton().CrossContext();
-     }},
-    {"Services", "ConfigurationService", &Shared<ConfigurationService>},
+    HF_SHARED_AS("Services", IRoutineRunner, RoutineRunner),
+    HF_SHARED("Services", ConfigurationService),
+
+    // 6 BindPublishingInterface
+    HF_SHARED("PublishingInterface", platform::LpxSessionStartSignal),
+    HF_SHARED("PublishingInterface", platform::LpxRestartAppSignal),
+    HF_SHARED("PublishingInterface", platform::RequestAppShelfSignal),
+    HF_SHARED("PublishingInterface", platform::RewardedAdReadySignal),
+    HF_SHARED("PublishingInterface", platform::RewardedAdWillShowSignal),
+    HF_SHARED("PublishingInterface", platform::RewardedAdClosedSignal),
+    HF_SHARED("PublishingInterface", platform::RequestRewardedAdsSignal),
+    HF_SHARED("PublishingInterface", platform::RewardedAdResultSignal),
+    HF_SHARED("PublishingInterface", platform::BannerAdsShownSignal),
+    HF_SHARED("PublishingInterface", platform::BannerAdsHiddenSignal),
+    HF_SHARED("PublishingInterface", platform::BannerAdsClosedSignal),
+    HF_SHARED("PublishingInterface", platform::BannerAdsWillDisplaySignal),
+    HF_SHARED("PublishingInterface", platform::RequestBannersSignal),
+    HF_SHARED("PublishingInterface", PauseGameMusicSignal),
+    HF_SHARED("PublishingInterface", platform::RequestInterstitialSignal),
+    HF_SHARED("PublishingInterface", platform::InterstitialShownSignal),
+    HF_SHARED("PublishingInterface", platform::InterstitialDoneSignal),
+    HF_SHARED("PublishingInterface", platform::LocationLoadedSignal),
+    HF_SHARED("PublishingInterface", platform::LocationShownSignal),
+    HF_SHARED("PublishingInterface", platform::LocationClosedSignal),
+
+    // 7 BindSettings
+    HF_SHARED("Settings", RequestOpenSettingsSignal),
+    HF_COMMAND("Settings", RequestOpenSettingsSignal, OpenSettingCommand),
+
+    // 8 BindStore
+    HF_SHARED("Store", RewardItemBoughtSignal),
+
     // 9.1 BindModelEvents
-    {"ModelEvents", "SyncStatesSignal", &Shared<SyncStatesSignal>},
-    {"ModelEvents", "SyncConfigsSignal", &Shared<SyncConfigsSignal>},
-    {"ModelEvents", "SyncSharedStateSignal", &Shared<SyncSharedStateSignal>},
+    HF_SHARED("ModelEvents", UpdateItemsSignal),
+    HF_SHARED("ModelEvents", SyncStatesSignal),
+    HF_SHARED("ModelEvents", SyncConfigsSignal),
+    HF_SHARED("ModelEvents", SyncSharedStateSignal),
+    HF_SHARED("ModelEvents", UpdateCurrencySignal),
+    HF_SHARED("ModelEvents", InsufficientCurrencySignal),
+    HF_SHARED("ModelEvents", CurrencyIncreasingSignal),
+    HF_SHARED("ModelEvents", CurrencyDecreasingSignal),
+    HF_SHARED("ModelEvents", RankUpSignal),
+    HF_SHARED("ModelEvents", TopScoreSignal),
+    HF_SHARED("ModelEvents", RestrictionsNotMetSignal),
+    HF_SHARED("ModelEvents", FirstWinInLevelSignal),
+
     // 9.2 BindModelSync
-    {"ModelSync", "IGameDB = GameDbModule's database",
-     [](MainContext& c) {
-         std::shared_ptr<IGameDB> db;
-         if (auto* module = c.container()->ModuleContainer()->Get<GameDbModule>()) {
-             db = module->GameDB();
-         }
-         c.injectionBinder().Bind<IGameDB>().ToValue(db).CrossContext();
-     }},
-    {"ModelSync", "ISyncService + ModelSyncService",
-     [](MainContext& c) {
-         c.injectionBinder()
-             .Bind<ISyncService>()
-             .Bind<ModelSyncService>()
-             .To<ModelSyncService>()
-             .ToSingleton()
-             .CrossContext();
-     }},
-    {"ModelSync", "ISocialSync + SocialSync",
-     [](MainContext& c) {
-         c.injectionBinder()
-             .Bind<ISocialSync>()
-             .Bind<SocialSync>()
-             .To<SocialSync>()
-             .ToSingleton()
-             .CrossContext();
-     }},
+    {"ModelSync", "IGameDB = GameDbModule's database", &BindGameDB, &IsBound<IGameDB>},
+    // The game clock at its place: the stand-alone clock until the server connection's one lands.
+    HF_SHARED_AS("ModelSync", IServerTime, LocalServerTime),
+    HF_TWO_KEYS("ModelSync", ISyncService, ModelSyncService),
+    HF_TWO_KEYS("ModelSync", ISocialSync, SocialSync),
+
     // 9.3 BindConfigsModels
-    {"ConfigsModels", "LGXConfigModel", &Shared<LGXConfigModel>},
+    HF_SHARED("ConfigsModels", GeneralParameterConfigModel),
+    HF_SHARED("ConfigsModels", LGXConfigModel),
+    HF_SHARED("ConfigsModels", ItemConfigModel),
+    HF_SHARED("ConfigsModels", IAPConfigModel),
+    HF_SHARED("ConfigsModels", CategoryConfigModel),
+    HF_SHARED("ConfigsModels", ItemGroupConfigModel),
+    HF_SHARED("ConfigsModels", TextConfigModel),
+    HF_SHARED("ConfigsModels", RankConfigModel),
+    HF_SHARED("ConfigsModels", CollectibleConfigModel),
+
     // 9.4 BindStateModels
-    {"StateModels", "GameStateModel", &Shared<GameStateModel>},
+    HF_SHARED("StateModels", GameStateModel),
+    HF_SHARED("StateModels", CurrencyStateModel),
+    HF_SHARED("StateModels", SettingsStateModel),
+    HF_SHARED("StateModels", InventoryStateModel),
+    HF_SHARED("StateModels", ProgressStateModel),
+    HF_SHARED("StateModels", LevelStateModel),
+
+    // 10 BindRestrictions
+    HF_SHARED("Restrictions", RestrictionVerifier),
+
+    // 11 BindSounds
+    HF_SHARED("Sounds", SoundManager),
+
     // 12 BindAnalytics
-    {"Analytics", "AnalyticsService", &Shared<platform::AnalyticsService>},
+    HF_SHARED("Analytics", platform::AnalyticsService),
+    HF_COMMAND("Analytics", CurrencyIncreasingSignal, CurrencyIncreasingCommand),
+    HF_COMMAND("Analytics", CurrencyDecreasingSignal, CurrencyDecreasingCommand),
+
+    // 14 BindEnergySystem
+    HF_SHARED("EnergySystem", EnergyChargeCompleteSignal),
+    HF_SHARED("EnergySystem", EnergyConsumedCompleteSignal),
+    HF_SHARED("EnergySystem", EnergySystemService),
+    HF_SHARED("EnergySystem", EnergyStateModel),
+
+    // 15 BindTickerService
+    HF_SHARED("TickerService", SoundManagerReadySignal),
+
+    // 17 BindTeams
+    HF_SHARED("Teams", RankChangedSignal),
+
     // 18 StartStrange itself
-    {"StartStrange", "ObjectPool = kernel's component",
-     [](MainContext& c) {
-         c.injectionBinder()
-             .Bind<ObjectPool>()
-             .ToValue(c.container()->GetComponent<ObjectPool>())
-             .CrossContext();
-     }},
+    HF_SHARED("StartStrange", InnerPopUpHideHudElementsSignal),
+    HF_SHARED("StartStrange", ModalOpenedSignal),
+    HF_SHARED("StartStrange", ModalClosedSignal),
+    HF_SHARED("StartStrange", VibrationSignal),
+    {"StartStrange", "ObjectPool = kernel's component", &BindObjectPool, &IsBound<ObjectPool>},
+    HF_SHARED("StartStrange", CollectGameElementsSignal),
+    HF_COMMAND("StartStrange", CollectGameElementsSignal, CollectGameElementsCommand),
 };
+
+#undef HF_SHARED
+#undef HF_SHARED_AS
+#undef HF_TWO_KEYS
+#undef HF_MAIN_ONLY
+#undef HF_COMMAND
+#undef HF_KERNEL_VALUE
 
 } // namespace
 
@@ -184,9 +360,13 @@ MainContext::MainContext(engine::Object* root) : BaseContext(root) {
 }
 
 void MainContext::StartStrange() {
-    for (const BindingRow& row : kBindings) {
+    for (const MainContextBinding& row : kBindings) {
         row.bind(*this);
     }
+}
+
+std::span<const MainContextBinding> MainContext::Bindings() {
+    return kBindings;
 }
 
 } // namespace fw

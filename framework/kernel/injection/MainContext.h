@@ -12,6 +12,8 @@
 #include "runtime/engine/routines/Routine.h"
 #include "runtime/inject/Injectable.h"
 
+#include <span>
+
 namespace fw {
 
 class GameApplication;
@@ -38,12 +40,25 @@ private:
     engine::Ref<RoutineRunnerBehaviour> mb;
 };
 
+class MainContext;
+
+// One row of the main context's binding table: its step (the binding group), what it binds, how,
+// and how to check that the binding is usable (the key resolves, or the signal has its commands).
+struct MainContextBinding {
+    const char* step;
+    const char* key;
+    void (*bind)(MainContext& context);
+    void (*check)(MainContext& context);
+};
+
 class MainContext : public BaseContext {
 public:
     explicit MainContext(engine::Object* root);
     // Makes every binding of the table, in order; only the constructor calls it.
     void StartStrange();
     GameApplication* container() const { return _container; }
+    // The binding table, in the order the bindings are made.
+    static std::span<const MainContextBinding> Bindings();
 
 private:
     GameApplication* _container = nullptr;

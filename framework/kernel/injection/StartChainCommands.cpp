@@ -1,5 +1,6 @@
 #include "framework/kernel/injection/StartChainCommands.h"
 
+#include "framework/core/extensions/PlatformExtensions.h"
 #include "framework/core/logging/CoreLogger.h"
 #include "framework/kernel/boot/AppInfo.h"
 #include "framework/kernel/boot/BuildSettings.h"
@@ -157,9 +158,7 @@ void InitCommand::InitBackButtonService() {
 
 void InitCommand::InitServicesAsync() {
     notificationService->Initialize();
-    // The general parameters are not loaded by this build; "AutoInitBilling" keeps its default.
-    const bool autoInitBilling = true;
-    if (autoInitBilling) {
+    if (generalParamsConfigModel->GetBool("AutoInitBilling", true)) {
         billingService->InitBilling();
     }
 }
@@ -200,7 +199,9 @@ void OnApplicationPauseCommand::Execute() {
 
 void FirstSceneLoadedCommand::Execute() {
     engine::Debug::Log("FirstSceneLoadedCommand - Scene name :" + sceneName);
-    ReportLoadingTime();
+    if (!ApplicationExtensions::IsStandalone(engine::Application::platform())) {
+        ReportLoadingTime();
+    }
 }
 
 void FirstSceneLoadedCommand::ReportLoadingTime() {

@@ -4,6 +4,7 @@
 // until the server connection's promise is resolved and ends by dispatching InitDoneSignal, whose
 // InitDoneCommand tells the kernel that the injected services are ready. Every command is created,
 // injected and run by the main context's command binder and lives for its run.
+#include "framework/data/GeneralParameterConfigModel.h"
 #include "framework/data/IGameDB.h"
 #include "framework/kernel/boot/IConfigurationService.h"
 #include "framework/kernel/injection/GameStateModel.h"
@@ -40,15 +41,18 @@ class InitCommand : public GameCommand {
 
 public:
     HF_INJECT(std::shared_ptr<InitDoneSignal>, initDoneSignal);
+    HF_INJECT(std::shared_ptr<IGameDB>, gameDB);
     HF_INJECT(std::shared_ptr<IBillingService>, billingService);
     HF_INJECT(std::shared_ptr<ModelSyncService>, modelSync);
     HF_INJECT(std::shared_ptr<SocialSync>, socialSync);
     HF_INJECT(std::shared_ptr<ISocialService>, socialService);
-    HF_INJECT(std::shared_ptr<ISocialNetworkService>, socialNetworkService);
-    HF_INJECT(std::shared_ptr<INotificationService>, notificationService);
-    HF_INJECT(std::shared_ptr<ConfigurationService>, configurationService);
+    HF_INJECT(std::shared_ptr<SocialServiceEvents>, socialServiceEvents);
     // Its injection here is its first creation.
     HF_INJECT(std::shared_ptr<SceneManagerEvents>, sceneManagerEvents);
+    HF_INJECT(std::shared_ptr<ISocialNetworkService>, socialNetworkService);
+    HF_INJECT(std::shared_ptr<INotificationService>, notificationService);
+    HF_INJECT(std::shared_ptr<GeneralParameterConfigModel>, generalParamsConfigModel);
+    HF_INJECT(std::shared_ptr<ConfigurationService>, configurationService);
     void Execute() override;
 
     // Whether the debug canvas may be created: development builds only.

@@ -15,6 +15,18 @@ namespace {
 using game::GameAssetsControl;
 namespace fs = std::filesystem;
 
+// A table class of another part of the game, registered the way its owner does.
+class OpponentTable : public game::GameGLDBase {
+public:
+    std::string resourcesPath() const override { return "DressageOpponent"; }
+};
+
+} // namespace
+
+HF_REGISTER_GLD_TABLE(OpponentTable, "DressageOpponent")
+
+namespace {
+
 class RegistryTest : public hftest::EngineFixture {
 protected:
     void SetUp() override {
@@ -79,6 +91,20 @@ TEST_F(RegistryTest, LoadsTheRegistryInOrderAndIgnoresOtherNames) {
     EXPECT_EQ(GameAssetsControl::GetTable("ftue"), nullptr);
 }
 
+TEST_F(RegistryTest, TableClassesRegisteredAtStartAreCreatedByTheRegistry) {
+    GameAssetsControl::InitGLD("DressageOpponent", "DressageOpponent\n", "");
+    EXPECT_NE(GameAssetsControl::GetTable<OpponentTable>("DressageOpponent"), nullptr);
+    // A test's stand-in wins until the registry is reset; the class registered at start stays.
+    GameAssetsControl::ResetForTests();
+    GameAssetsControl::RegisterTableClass("DressageOpponent",
+                                          [] { return std::make_unique<game::NamedGLDTable>("stand-in"); });
+    GameAssetsControl::InitGLD("DressageOpponent", "DressageOpponent\n", "");
+    EXPECT_EQ(GameAssetsControl::dressageOpponentGLD()->resourcesPath(), "stand-in");
+    GameAssetsControl::ResetForTests();
+    GameAssetsControl::InitGLD("DressageOpponent", "DressageOpponent\n", "");
+    EXPECT_NE(GameAssetsControl::GetTable<OpponentTable>("DressageOpponent"), nullptr);
+}
+
 TEST_F(RegistryTest, ReloadKeepsTheObjectAndReadsTheNewLayout) {
     GameAssetsControl::InitGLD("general", "Level,x\n", "");
     auto* table = GameAssetsControl::gameGeneralGLD();
@@ -114,6 +140,23 @@ TEST(DownloadInputTest, NamesVersionsAndBodies) {
     EXPECT_FALSE(GameAssetsControl::IsAcceptableTable("resource", ""));
     EXPECT_FALSE(GameAssetsControl::IsAcceptableTable("version", "h\nh\nresource,1,maybe\n"));
     EXPECT_TRUE(GameAssetsControl::IsAcceptableTable("version", "h\nh\nresource,1,false\n"));
+}
+
+// Every shipped table passes the check a downloaded copy must pass; another table's body does not.
+TEST(DownloadInputTest, ShippedTablesPassTheDownloadCheckUnderTheirOwnNamesOnly) {
+    auto shipped = [](const std::string& name) {
+        return engine::File::ReadAllText(std::string(HF_SOURCE_DIR) + "/assets/Resources/GLD/" + name +
+                                         ".csv")
+            .value_or("");
+    };
+    for (const auto& entry : GameAssetsControl::Registry()) {
+        EXPECT_TRUE(GameAssetsControl::IsAcceptableTable(entry.name, shipped(entry.name))) << entry.name;
+    }
+    EXPECT_TRUE(GameAssetsControl::IsAcceptableTable("version", shipped("version")));
+    for (const char* wrong : {"general", "SpinDatas", "DressageScore", "IAPLinked", "ClothConfig"}) {
+        EXPECT_FALSE(GameAssetsControl::IsAcceptableTable(wrong, shipped("upgraded"))) << wrong;
+    }
+    GameAssetsControl::ResetForTests();
 }
 
 // Downloads against a real loopback server; the engine frames are stepped until the routines end.
@@ -179,6 +222,19 @@ TEST_F(DownloadTest, StoredCopyOfTheListedVersionIsReusedWithoutRequest) {
     // A table outside the registry is fetched and stored but changes nothing.
     EXPECT_EQ(Read(configDir / "ftue_3.csv"), "step,1\n");
     EXPECT_EQ(GameAssetsControl::GetTable("ftue"), nullptr);
+}
+
+TEST_F(DownloadTest, DownloadedCatalogueReplacesTheClothesWhateverTheGroup) {
+    GameAssetsControl::set_gldGroup(3); // the shipped catalogue would read "ClothConfig_d"
+    versionList = "h\nh\nClothConfig,7,False\n";
+    server.Get("/assets/config/ClothConfig.csv", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("type,roleList,id\nTops,girl,top_new\n", "text/csv");
+    });
+    auto* control = StartControl();
+    RunUntil(control, 1);
+    ASSERT_EQ(GameAssetsControl::allCloth().size(), 1u);
+    EXPECT_EQ(GameAssetsControl::allCloth()[0]->id, "top_new");
+    EXPECT_TRUE(fs::exists(configDir / "ClothConfig_7.csv"));
 }
 
 TEST_F(DownloadTest, ForceFlagFetchesAgainAndOverwrites) {

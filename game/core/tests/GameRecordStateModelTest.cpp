@@ -4,6 +4,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "runtime/inject/InjectionBinder.h"
 #include "runtime/json/DateTimeConverter.h"
+#include "studio/core/data/MirraSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -157,7 +158,7 @@ TEST_F(GameRecordStateModelTest, KeyValueStoresAreSeparate) {
 TEST_F(GameRecordStateModelTest, WalletSettersClampSignalAndDoNotSave) {
     auto& m = Start();
     int raised = 0;
-    m.updateCurrencySignal.AddListener([&] { ++raised; });
+    studio::MirraSignals::updateCurrencySignal().AddListener([&] { ++raised; });
     const std::string before = Stored();
     m.set_coinNum(-5);
     EXPECT_EQ(m.coinNum(), 0);

@@ -43,7 +43,7 @@ TEST_F(VexaAssetManagerTest, GetResourceLooksInTheFrameworkFoldersOnlyWhenCascad
     for (const Case c : {Case{false, "plain greeting"}, Case{true, "framework greeting"}}) {
         SCOPED_TRACE(c.cascading);
         EXPECT_EQ(TextOf(manager_->GetResource<engine::TextAsset>("Greeting", c.cascading)), c.expected);
-        EXPECT_EQ(TextOf(manager_->GetResource("Greeting", fw::AssetType::Any(), c.cascading)), c.expected);
+        EXPECT_EQ(TextOf(manager_->GetResource("Greeting", fw::ResourceType::Any(), c.cascading)), c.expected);
     }
     EXPECT_EQ(TextOf(manager_->GetResource<engine::TextAsset>("Greeting")), "plain greeting");
     fw::IResourceLibrary& library = *manager_;

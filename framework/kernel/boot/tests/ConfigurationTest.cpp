@@ -1,10 +1,14 @@
 // The configuration cascade and merge, the logger document and the settings asset.
 #include "framework/core/logging/CoreLogger.h"
+#include "framework/core/logging/ServerLoggerProvider.h"
 #include "framework/kernel/boot/GameApplication.h"
+#include "framework/kernel/boot/GameIdentity.h"
+#include "framework/kernel/boot/GameProperties.h"
 #include "framework/kernel/boot/IConfigurationService.h"
 #include "framework/kernel/boot/LgxSettingsData.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/resources/Resources.h"
+#include "runtime/json/JsonMapper.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +108,23 @@ TEST_F(ConfigurationTest, SettingsDefaultWhenTheAssetIsMissing) {
     settings->set_IsCoreLoggerEnabled(true);
     EXPECT_TRUE(fw::CoreLogger::Enabled());
     fw::LgxSettingsData::ResetForTests();
+}
+
+} // namespace kerneltest
+
+namespace kerneltest {
+
+TEST(ConfigurationRecordsTest, AddressTextAndTheRecordsReadBackByMemberName) {
+    EXPECT_EQ((fw::ServerAddress{"10.0.0.2", 8080}).ToString(), "10.0.0.2:8080");
+    EXPECT_EQ(fw::ServerAddress{}.ToString(), ":0");
+
+    const auto identity = json::FromJson<fw::GameIdentity>(R"({"title":"Horse Farm"})");
+    ASSERT_TRUE(identity.ok());
+    EXPECT_EQ(identity.value().title, "Horse Farm");
+    const auto properties = json::FromJson<fw::GameProperties>(R"({"leaderboardId":"lb_main"})");
+    ASSERT_TRUE(properties.ok());
+    EXPECT_EQ(properties.value().leaderboardId, "lb_main");
+    EXPECT_EQ(json::ToJson(fw::GameProperties{"x"}), R"({"leaderboardId":"x"})");
 }
 
 } // namespace kerneltest

@@ -1,16 +1,20 @@
 // The whole start: first scene, kernel start-up, injection root, start chain, opening scene.
+#include "framework/core/collections/ObjectPool.h"
 #include "framework/core/logging/CoreLogger.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "framework/kernel/boot/GameApplication.h"
+#include "framework/kernel/boot/GameDbModule.h"
 #include "framework/kernel/boot/GameInitializer.h"
 #include "framework/kernel/boot/Module.h"
 #include "framework/kernel/boot/SplashScreen.h"
 #include "framework/kernel/injection/MainContext.h"
 #include "framework/kernel/injection/StartChainCommands.h"
 #include "framework/kernel/injection/StrangeRoot.h"
+#include "framework/kernel/scenes/ISceneManager.h"
 #include "framework/services/BackButtonService.h"
 #include "framework/services/NullServices.h"
 #include "platform/AnalyticsService.h"
+#include "platform/LpxSignals.h"
 #include "platform/NullProviders.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
@@ -18,6 +22,7 @@
 #include "runtime/engine/scenes/SceneManager.h"
 #include "runtime/engine/scenes/SceneRegistry.h"
 #include "runtime/inject/Context.h"
+#include "studio/core/data/MirraGlobalRecordModel.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -250,39 +255,47 @@ TEST_F(BootTest, ALateStartUpWarnsOncePerTimeoutNotEveryFrame) {
     EXPECT_EQ(warnings, 2);
 }
 
-TEST_F(BootTest, TheDebugCanvasExistsOnlyInDevelopmentBuildsEvenWithoutServerConfiguration) {
-    engine::Templates::Register("Debug/DebugCanvas",
-                                [] { return engine::GameObject::Create("DebugCanvas"); });
-    // No connection document: "server" and "serverDev" both read "N/A".
-    for (const bool development : {false, true}) {
-        SCOPED_TRACE(development);
-        fw::BuildSettings::set_DevelopmentBuild(development);
-        auto* root = engine::GameObject::Create("Root");
-        {
-            inject::Context context(root);
-            auto& b = context.injectionBinder();
-            b.Bind<fw::InitDoneSignal>().ToSingleton();
-            b.Bind<fw::IBillingService>().To<fw::NullBillingService>();
-            b.Bind<fw::ModelSyncService>().ToSingleton();
-            b.Bind<fw::SocialSync>().ToSingleton();
-            b.Bind<fw::ISocialService>().To<fw::NullSocialProvider>();
-            b.Bind<fw::ISocialNetworkService>().To<fw::NullSocialNetworkProvider>();
-            b.Bind<fw::INotificationService>().To<fw::NullNotificationService>();
-            b.Bind<fw::ConfigurationService>().ToSingleton();
-            b.Bind<fw::SceneManagerEvents>().ToSingleton();
-            b.Bind<fw::SceneLoadedSignal>().ToSingleton();
-            b.Bind<fw::FirstSceneLoadedSignal>().ToSingleton();
-            b.Bind<fw::GamePausedSignal>().ToSingleton();
-            b.Bind<fw::GameQuitSignal>().ToSingleton();
-            b.Bind<platform::ICrashTools>().To<platform::NullLpxCrashTools>();
-            auto command = b.Create<fw::InitCommand>();
-            command->configurationService->Init();
-            command->Execute();
-        }
-        EXPECT_EQ(engine::GameObject::Find("DebugCanvas(Clone)") != nullptr, development);
-        engine::Object::DestroyImmediate(root);
+TEST_F(BootTest, EveryRowOfTheMainBindingTableResolvesOnABootedKernel) {
+    engine::Templates::Register("Framework/Lumora_Application", [] {
+        auto* root = engine::GameObject::Create("Lumora_Application");
+        root->AddComponent<fw::GameApplication>();
+        root->AddComponent<fw::ObjectPool>();
+        engine::GameObject::Create("GameDb", root->transform())->AddComponent<fw::GameDbModule>();
+        engine::GameObject::Create("StrangeRoot", root->transform())->AddComponent<fw::StrangeRoot>();
+        return root;
+    });
+    FirstScene();
+    StepFrames(30);
+    auto* app = fw::GameApplication::Instance();
+    ASSERT_NE(app, nullptr);
+    ASSERT_TRUE(app->StrangeServicesInitDone());
+    auto* root = app->ModuleContainer()->Get<fw::StrangeRoot>();
+    ASSERT_NE(root, nullptr);
+    fw::MainContext& main = *root->mainContext();
+    for (const fw::MainContextBinding& row : fw::MainContext::Bindings()) {
+        EXPECT_NO_THROW(row.check(main)) << row.step << ": " << row.key;
     }
-    engine::Templates::Unregister("Debug/DebugCanvas");
+    auto& b = main.injectionBinder();
+    EXPECT_EQ(b.GetInstance<fw::ISyncService>().get(),
+              static_cast<fw::ISyncService*>(b.GetInstance<fw::ModelSyncService>().get()));
+    EXPECT_EQ(b.GetInstance<fw::ObjectPool>().get(), app->GetComponent<fw::ObjectPool>());
+    EXPECT_EQ(b.GetInstance<fw::ISceneManager>(), app->SharedSceneManager());
+    EXPECT_NE(b.GetInstance<fw::IGameDB>(), nullptr);
+    // Shared keys are the same instance in the game context; its own start signal is not.
+    auto& game = root->gameRoot()->context()->injectionBinder();
+    EXPECT_EQ(game.GetInstance<fw::GamePausedSignal>(), b.GetInstance<fw::GamePausedSignal>());
+    EXPECT_EQ(game.GetInstance<platform::LpxRestartAppSignal>(),
+              b.GetInstance<platform::LpxRestartAppSignal>());
+    EXPECT_NE(game.GetInstance<fw::StartSignal>(), b.GetInstance<fw::StartSignal>());
+    EXPECT_NE(game.GetInstance<studio::MirraGlobalRecordModel>(), nullptr);
+    EXPECT_EQ(b.GetBinding<studio::MirraGlobalRecordModel>(), nullptr);
+    // Dispatching a command signal from the game context runs its command in the main context.
+    int initDone = 0;
+    app->set_StrangeServicesInitDone(false);
+    game.GetInstance<fw::InitDoneSignal>()->AddListener([&] { ++initDone; });
+    game.GetInstance<fw::InitDoneSignal>()->Dispatch();
+    EXPECT_EQ(initDone, 1);
+    EXPECT_TRUE(app->StrangeServicesInitDone());
 }
 
 TEST_F(BootTest, AFailedPreInitialisationQuitsWithoutStartingTheKernel) {

@@ -330,7 +330,7 @@ TEST_F(ModalityTest, CloseAllModalsDestroysTheWaitingModalsWithoutCloseEvents) {
     k.manager->Add(bottom, false, false);
     k.manager->Add(queued, false, false);
     k.manager->Add(top, false, true);
-    engine::GameObject* bottomInstance = Instance(bottom);
+    const engine::Ref<engine::GameObject> bottomInstance(Instance(bottom));
 
     k.manager->CloseAllModals();
     EXPECT_THAT(closed, ElementsAre("top")) << "only the current modal closes";
@@ -340,7 +340,7 @@ TEST_F(ModalityTest, CloseAllModalsDestroysTheWaitingModalsWithoutCloseEvents) {
     EXPECT_EQ(bottom->appModalView(), nullptr) << "the pushed-down modal gave its instance back";
     EXPECT_FALSE(k.MaskShown());
     Frames(1);
-    EXPECT_EQ(engine::Ref<engine::GameObject>(bottomInstance).get(), nullptr) << "and it is destroyed";
+    EXPECT_EQ(bottomInstance.get(), nullptr) << "and it is destroyed";
     EXPECT_EQ(k.canvas->transform()->childCount(), 1) << "only the mask is left on the canvas";
 }
 
@@ -376,18 +376,18 @@ TEST_F(ModalityTest, DestroyGivesTheInstanceBackWhereItCameFrom) {
     EXPECT_TRUE(pooled->IsCached());
     EXPECT_FALSE(made->IsCached());
     EXPECT_EQ(Instance(onObject), existing) << "an existing object is shown itself";
-    engine::GameObject* pooledInstance = Instance(pooled);
-    engine::GameObject* madeInstance = Instance(made);
+    const engine::Ref<engine::GameObject> pooledInstance(Instance(pooled));
+    const engine::Ref<engine::GameObject> madeInstance(Instance(made));
 
     for (const auto& h : {pooled, made, onObject}) {
         h->Destroy();
         EXPECT_EQ(h->appModalView(), nullptr);
     }
     Frames(1);
-    ASSERT_NE(engine::Ref<engine::GameObject>(pooledInstance).get(), nullptr);
+    ASSERT_NE(pooledInstance.get(), nullptr);
     EXPECT_FALSE(pooledInstance->activeSelf()) << "released to the pool";
-    EXPECT_FALSE(pool->IsInstanceAllocated(pooledInstance));
-    EXPECT_EQ(engine::Ref<engine::GameObject>(madeInstance).get(), nullptr) << "destroyed";
+    EXPECT_FALSE(pool->IsInstanceAllocated(pooledInstance.get()));
+    EXPECT_EQ(madeInstance.get(), nullptr) << "destroyed";
     EXPECT_EQ(existing->transform()->parent(), holder->transform()) << "put back under its former parent";
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// AssetType: the type of asset a load asks for, named at run time (the asset managers are
+// ResourceType: the type of asset a load asks for, named at run time (the asset managers are
 // interfaces, so their loads cannot be templates): the type to ask the engine's loaders for and a
-// test that a found object is one. AssetType::Any() (engine::Object) takes an object of whatever
+// test that a found object is one. ResourceType::Any() (engine::Object) takes an object of whatever
 // type the resource has. A plain value.
 #include "runtime/engine/core/Object.h"
 
@@ -9,19 +9,19 @@
 
 namespace fw {
 
-struct AssetType {
+struct ResourceType {
     using Test = bool (*)(const engine::Object*);
 
     const std::type_info* type = &typeid(engine::Object);
     Test accepts = [](const engine::Object* o) { return o != nullptr; };
 
-    template <class T> static AssetType Of() {
-        return AssetType{&typeid(T),
+    template <class T> static ResourceType Of() {
+        return ResourceType{&typeid(T),
                          [](const engine::Object* o) { return dynamic_cast<const T*>(o) != nullptr; }};
     }
-    static AssetType Any() { return AssetType{}; }
+    static ResourceType Any() { return ResourceType{}; }
     // Only a test, no type: loads try every kind and take the first object that passes.
-    static AssetType Matching(Test test) { return AssetType{&typeid(engine::Object), test}; }
+    static ResourceType Matching(Test test) { return ResourceType{&typeid(engine::Object), test}; }
 
     bool IsAny() const { return *type == typeid(engine::Object); }
     // The object when it is of this type, else null.

@@ -1,0 +1,105 @@
+// The template "Debug/DebugCanvas": a canvas with the debug button and the framework's debug panel
+// (hidden until the button opens it), the panel's lines, switches and log view, and one button per
+// panel operation.
+#include "framework/core/debug/DebugButton.h"
+#include "framework/core/debug/DebugCanvas.h"
+#include "framework/core/debug/DebugPanel.h"
+#include "framework/core/debug/DebugPanelButton.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/Canvas.h"
+#include "runtime/engine/ui/GraphicRaycaster.h"
+#include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/InputField.h"
+#include "runtime/engine/ui/RectTransform.h"
+#include "runtime/engine/ui/ScrollRect.h"
+#include "runtime/engine/ui/Text.h"
+#include "runtime/engine/ui/Toggle.h"
+
+namespace fw {
+
+namespace {
+
+engine::GameObject* UiObject(const char* name, engine::GameObject* parent) {
+    auto* go = engine::GameObject::Create(name, parent->transform());
+    go->AddComponent<engine::RectTransform>();
+    return go;
+}
+
+template <class T> T* UiChild(const char* name, engine::GameObject* parent) {
+    return UiObject(name, parent)->AddComponent<T>();
+}
+
+void OperationButton(DebugPanel* panel, const char* name, const char* operation, const char* argument = "") {
+    auto* go = UiObject(name, panel->gameObject());
+    go->AddComponent<engine::Image>();
+    go->AddComponent<engine::Button>();
+    auto* action = go->AddComponent<DebugPanelButton>();
+    action->panel = engine::Ref<DebugPanel>(panel);
+    action->operation = operation;
+    action->argument = argument;
+}
+
+engine::GameObject* BuildDebugCanvas() {
+    auto* root = engine::GameObject::Create("DebugCanvas");
+    root->AddComponent<engine::RectTransform>();
+    root->AddComponent<engine::Canvas>();
+    root->AddComponent<engine::GraphicRaycaster>();
+    auto* canvas = root->AddComponent<DebugCanvas>();
+
+    auto* panelObject = UiObject("DebugPanel", root);
+    auto* panel = panelObject->AddComponent<DebugPanel>();
+    panel->debugViewBackground = engine::Ref<engine::Image>(panelObject->AddComponent<engine::Image>());
+    panel->localTime = engine::Ref<engine::Text>(UiChild<engine::Text>("LocalTime", panelObject));
+    panel->serverAddress = engine::Ref<engine::Text>(UiChild<engine::Text>("ServerAddress", panelObject));
+    panel->playerId = engine::Ref<engine::Text>(UiChild<engine::Text>("PlayerId", panelObject));
+    panel->playerIdToSwitch =
+        engine::Ref<engine::InputField>(UiChild<engine::InputField>("PlayerIdToSwitch", panelObject));
+    panel->fakeNoNetworkToggle =
+        engine::Ref<engine::Toggle>(UiChild<engine::Toggle>("FakeNoNetwork", panelObject));
+    panel->noAdsToggle = engine::Ref<engine::Toggle>(UiChild<engine::Toggle>("NoAds", panelObject));
+
+    auto* details = UiObject("DetailsView", panelObject);
+    auto* scrollObject = UiObject("LogScroll", details);
+    scrollObject->AddComponent<engine::Image>();
+    panel->scrollRect = engine::Ref<engine::ScrollRect>(scrollObject->AddComponent<engine::ScrollRect>());
+    panel->detailsText = engine::Ref<engine::Text>(UiChild<engine::Text>("LogText", scrollObject));
+    details->SetActive(false);
+    panel->detailsView = engine::Ref<engine::GameObject>(details);
+
+    OperationButton(panel, "SkipDay", "OnSkipTime", "Day");
+    OperationButton(panel, "SkipHour", "OnSkipTime", "Hour");
+    OperationButton(panel, "SkipMinute", "OnSkipTime", "Minute");
+    OperationButton(panel, "FakeNoNetworkButton", "ToggleFakeNoConnection");
+    OperationButton(panel, "NoAdsButton", "ToggleNoAds");
+    OperationButton(panel, "LogButton", "OnTestLogging");
+    OperationButton(panel, "ClearLog", "ClearLog");
+    OperationButton(panel, "SendEmail", "ReportLog");
+    OperationButton(panel, "Transparency", "TransparencyToggle");
+    OperationButton(panel, "ResetAchievements", "ResetAchievements");
+    OperationButton(panel, "RestartApp", "RestartApp");
+    panel->skipTime = engine::Ref<engine::Button>(
+        panelObject->transform()->Find("SkipHour")->gameObject()->GetComponent<engine::Button>());
+    panel->ClearLogBttn = engine::Ref<engine::Button>(
+        panelObject->transform()->Find("ClearLog")->gameObject()->GetComponent<engine::Button>());
+    panel->SendEmailBttn = engine::Ref<engine::Button>(
+        panelObject->transform()->Find("SendEmail")->gameObject()->GetComponent<engine::Button>());
+
+    auto* buttonObject = UiObject("DebugButton", root);
+    buttonObject->AddComponent<engine::Image>();
+    buttonObject->AddComponent<engine::Button>();
+    auto* button = buttonObject->AddComponent<DebugButton>();
+    button->debugPanel = engine::Ref<engine::GameObject>(panelObject);
+    button->debugDetailsView = engine::Ref<engine::GameObject>(details);
+
+    canvas->debugPanel = engine::Ref<engine::GameObject>(panelObject);
+    canvas->playerIdInput = panel->playerIdToSwitch;
+    return root;
+}
+
+} // namespace
+
+} // namespace fw
+
+HF_TEMPLATE("Debug/DebugCanvas", fw::BuildDebugCanvas)

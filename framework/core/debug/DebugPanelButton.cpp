@@ -1,0 +1,26 @@
+#include "framework/core/debug/DebugPanelButton.h"
+
+#include "framework/core/debug/DebugPanel.h"
+#include "runtime/engine/ui/Button.h"
+
+namespace fw {
+
+void DebugPanelButton::Awake() {
+    if (auto* button = GetComponent<engine::Button>()) {
+        button->onClick().AddListener([self = engine::Ref<DebugPanelButton>(this)] {
+            if (DebugPanelButton* b = self.get()) {
+                b->Click();
+            }
+        });
+    }
+}
+
+void DebugPanelButton::Click() {
+    if (DebugPanel* target = panel.get()) {
+        target->RunOperation(operation, argument);
+    }
+}
+
+} // namespace fw
+
+HF_REGISTER_COMPONENT(fw::DebugPanelButton)
