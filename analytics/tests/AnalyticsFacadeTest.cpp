@@ -2,6 +2,7 @@
 // through the publisher service or kept for the campaign engine.
 #include "analytics/GameDDNAManager.h"
 #include "analytics/MirraFlurry.h"
+#include "platform/NullProviders.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +16,10 @@ public:
     std::vector<std::string> crumbs;
 };
 
-class RecordingAnalytics : public platform::IAnalyticsService {
+class RecordingAnalytics : public platform::NullAnalyticsProvider {
 public:
-    void LogEvent(std::int64_t targets, const std::string& name, const std::map<std::string, std::any>&,
+    using platform::NullAnalyticsProvider::LogEvent;
+    void LogEvent(std::int64_t targets, const std::string& name, const platform::AnalyticsParameters&,
                   bool) override {
         events.push_back(name + "@" + std::to_string(targets));
     }

@@ -6,6 +6,7 @@
 #include "framework/services/sound/SoundManager.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/ui/ComPopupManager.h"
+#include "platform/LMKAppsFlyer.h"
 #include "platform/PlatformServices.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/app/Screen.h"
@@ -325,9 +326,7 @@ void MirraMainController::RecodeSessionNumber() {
 }
 
 void MirraMainController::ReportMilestone(const std::string& eventName, const std::string& prefKey) {
-    if (auto appsFlyer = MirraRoot::TryGetInstance<platform::IAppsFlyer>()) {
-        appsFlyer->TrackEvent(eventName, {});
-    }
+    platform::LMKAppsFlyer::LogEvent(eventName);
     engine::PlayerPrefs::SetInt(prefKey, 1);
 }
 

@@ -5,6 +5,7 @@
 // attribution service and advertisement. Registrations live in SceneFixture.cpp.
 #include "analytics/GameDDNAManager.h"
 #include "framework/data/tests/GameDbTestSupport.h"
+#include "platform/LMKAppsFlyer.h"
 #include "platform/PlatformServices.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
@@ -75,11 +76,9 @@ public:
     void MarkSceneLoadingEnded() override { Call("mark end"); }
 };
 
-class FakeAppsFlyer : public platform::IAppsFlyer {
+// Collects the attribution events sent through the SDK bridge while installed.
+class FakeAppsFlyer {
 public:
-    void TrackEvent(const std::string& name, const std::map<std::string, std::string>&) override {
-        events.push_back(name);
-    }
     std::vector<std::string> events;
 };
 
@@ -219,7 +218,10 @@ protected:
         context_->injectionBinder().Bind<fw::IGameDB>().ToValue(inject::NonOwning<fw::IGameDB>(db.get()));
         context_->injectionBinder().Bind<fw::SyncStatesSignal>().ToSingleton();
         context_->injectionBinder().Bind<studio::MirraGlobalRecordModel>().ToSingleton();
-        context_->injectionBinder().Bind<platform::IAppsFlyer>().ToValue(appsFlyer_);
+        platform::LMKAppsFlyer::set_Sink(
+            [events = appsFlyer_](const std::string& name, const platform::LMKAppsFlyer::Parameters&) {
+                events->events.push_back(name);
+            });
         context_->injectionBinder().Bind<studio::IMirraSceneLoadingMarks>().ToValue(
             std::make_shared<RecordingMarks>());
         studio::MirraRoot::set_Context(context_.get());
@@ -248,6 +250,7 @@ protected:
     }
     void TearDown() override {
         studio::MirraRoot::set_Context(nullptr);
+        platform::LMKAppsFlyer::set_Sink({});
         context_.reset();
         fw::testdata::GameDbTest::TearDown();
         engine::Templates::Unregister("SceneTest/Transition");
