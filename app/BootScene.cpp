@@ -5,6 +5,11 @@
 #include "framework/kernel/boot/GameDbModule.h"
 #include "framework/kernel/boot/GameInitializer.h"
 #include "framework/kernel/injection/StrangeRoot.h"
+#include "framework/kernel/scenes/SceneManager.h"
+#include "framework/services/GeneralDialogService.h"
+#include "framework/services/modality/ModalityManager.h"
+#include "framework/services/modality/ModalsCanvas.h"
+#include "runtime/engine/ui/Canvas.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/scenes/SceneRegistry.h"
@@ -13,6 +18,15 @@ HF_TEMPLATE("Framework/Lumora_Application", [] {
     auto* root = engine::GameObject::Create("Lumora_Application");
     root->AddComponent<fw::GameApplication>();
     root->AddComponent<fw::GameDbModule>();
+    // Services the resolver finds on the kernel object ahead of its built-in fallbacks.
+    root->AddComponent<fw::SceneManager>();
+    root->AddComponent<fw::ModalityManager>();
+    root->AddComponent<fw::GeneralDialogService>();
+    auto* modals = engine::GameObject::Create("ModalsCanvas", root->transform());
+    modals->AddComponent<engine::Canvas>();
+    auto* mask = engine::GameObject::Create("Mask", modals->transform());
+    mask->SetActive(false);
+    modals->AddComponent<fw::ModalsCanvas>()->mask = engine::Ref<engine::GameObject>(mask);
     auto* injection = engine::GameObject::Create("StrangeRoot", root->transform());
     injection->AddComponent<fw::StrangeRoot>();
     return root;
@@ -21,7 +35,7 @@ HF_TEMPLATE("Framework/Lumora_Application", [] {
 // The initializer's fields are set on the template, so its copy in the scene wakes with them.
 HF_TEMPLATE("Boot/Initializer", [] {
     auto* go = engine::GameObject::Create("Initializer");
-    go->AddComponent<fw::GameInitializer>()->openingScene = "Demo";
+    go->AddComponent<fw::GameInitializer>()->openingScene = "StartPage";
     return go;
 })
 

@@ -1,13 +1,333 @@
 #include "studio/core/MirraMainController.h"
 
+#include "framework/services/KernelServices.h"
+#include "framework/services/modality/AppModalHandle.h"
+#include "framework/services/modality/AppModalView.h"
+#include "framework/services/sound/SoundManager.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/ui/ComPopupManager.h"
+#include "platform/LMKAppsFlyer.h"
+#include "platform/PlatformServices.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/Debug.h"
-#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Tags.h"
 #include "runtime/engine/core/Templates.h"
+#include "runtime/engine/input/Input.h"
+#include "runtime/engine/prefs/PlayerPrefs.h"
+#include "runtime/engine/render/Camera.h"
+#include "runtime/engine/resources/Resources.h"
+#include "runtime/engine/time/Time.h"
+#include "runtime/engine/ui/EventData.h"
+#include "runtime/engine/ui/EventSystem.h"
+#include "studio/core/IMirraAdsControl.h"
+#include "studio/core/audio/IMirraAudioData.h"
+#include "studio/core/audio/MirraAudio.h"
+#include "studio/core/data/MirraGlobalRecordModel.h"
+#include "studio/core/scenes/MirraSceneSwitchControl.h"
+#include "studio/core/scenes/MirraStartModule.h"
+#include "studio/core/util/WaitUtil.h"
+
+#include <algorithm>
 
 namespace studio {
 
+namespace {
+
+// Static members of the controller, per engine world: each Ref is checked against the pointer it
+// was made from, so a Ref of a world gone by never resolves.
+struct ControllerStatics {
+    MirraMainController* instance = nullptr;
+    engine::Ref<engine::Object> instanceRef;
+    MirraSceneSwitchControl* switchControl = nullptr;
+    engine::Ref<engine::Object> switchRef;
+};
+
+ControllerStatics& Statics() {
+    static ControllerStatics statics;
+    return statics;
+}
+
+template <class T> T* Resolve(T* pointer, const engine::Ref<engine::Object>& ref) {
+    return pointer != nullptr && dynamic_cast<T*>(ref.get()) == pointer ? pointer : nullptr;
+}
+
+} // namespace
+
+MirraMainController* MirraMainController::Instance() {
+    return Resolve(Statics().instance, Statics().instanceRef);
+}
+
+MirraSceneSwitchControl* MirraMainController::sceneSwitchControl() {
+    return Resolve(Statics().switchControl, Statics().switchRef);
+}
+
+void MirraMainController::set_sceneSwitchControl(MirraSceneSwitchControl* control) {
+    Statics().switchControl = control;
+    Statics().switchRef = engine::Ref<engine::Object>(control);
+}
+
+void MirraMainController::EnterScene(MirraSceneID id) {
+    engine::Debug::LogError("EnterScene is " + SceneName(id));
+    if (sceneSwitchControl() != nullptr) {
+        engine::Debug::LogError("MirraMainController->EnterScene: a scene switch is running; " +
+                                SceneName(id) + " dropped");
+        return;
+    }
+    MirraMainController* main = Instance();
+    MirraStartModule* start = main ? main->StartModule() : nullptr;
+    if (start == nullptr) {
+        engine::Debug::LogError("MirraMainController->EnterScene: no start module; " + SceneName(id) +
+                                " refused");
+        return;
+    }
+    // A scene without a row would leave the player on the empty scene: stay where they are.
+    if (start->GetSceneModuleData(id) == nullptr) {
+        engine::Debug::LogError("MirraMainController->EnterScene: no scene for [" + SceneName(id) +
+                                "]; staying in the current scene");
+        return;
+    }
+    set_sceneSwitchControl(MirraSceneSwitchControl::Create(id));
+}
+
+void MirraMainController::ShowPopup(const std::string& popupName, fw::IModalMaskType maskType,
+                                    const std::string& audioName) {
+    ShowPopupObject(popupName, maskType, audioName);
+}
+
+engine::GameObject* MirraMainController::ShowPopupObject(const std::string& popupName,
+                                                         fw::IModalMaskType maskType,
+                                                         const std::string& audioName) {
+    if (!audioName.empty()) {
+        MirraAudio::PlaySound(audioName);
+    }
+    auto manager = MirraRoot::TryGetInstance<fw::IModalityManager>();
+    if (!manager) {
+        engine::Debug::LogError("MirraMainController->ShowPopup: no modality manager; " + popupName +
+                                " not shown");
+        return nullptr;
+    }
+    auto handle = std::make_shared<fw::AppModalHandle<>>(popupName, maskType);
+    manager->Add(handle, true, false);
+    fw::AppModalView* view = handle->appModalView();
+    return view ? view->gameObject() : nullptr;
+}
+
+bool MirraMainController::isPopupShowing() {
+    auto manager = MirraRoot::TryGetInstance<fw::IModalityManager>();
+    return manager != nullptr && manager->IsModalPresent();
+}
+
+engine::Camera* MirraMainController::MainCamera() {
+    return engine::Camera::main();
+}
+
+engine::Camera* MirraMainController::UICamera() {
+    MirraMainController* main = Instance();
+    if (main == nullptr) {
+        return nullptr;
+    }
+    if (main->m_UICamera.get() == nullptr) {
+        if (auto* popups = engine::Object::FindObjectOfType<game::ComPopupManager>()) {
+            main->m_UICamera = engine::Ref<engine::Camera>(popups->GetComponent<engine::Camera>());
+        }
+    }
+    return main->m_UICamera.get();
+}
+
+void MirraMainController::set_UICamera(engine::Camera* camera) {
+    if (MirraMainController* main = Instance()) {
+        main->m_UICamera = engine::Ref<engine::Camera>(camera);
+    }
+}
+
+engine::GameObject* MirraMainController::Canvas_UI() {
+    MirraMainController* main = Instance();
+    if (main == nullptr) {
+        return nullptr;
+    }
+    if (main->m_CanvasUI.get() == nullptr && engine::Tags::IsDefined("Canvas_UI")) {
+        main->m_CanvasUI = engine::Ref<engine::GameObject>(engine::GameObject::FindWithTag("Canvas_UI"));
+    }
+    return main->m_CanvasUI.get();
+}
+
+void MirraMainController::set_Canvas_UI(engine::GameObject* canvas) {
+    if (MirraMainController* main = Instance()) {
+        main->m_CanvasUI = engine::Ref<engine::GameObject>(canvas);
+    }
+}
+
+void MirraMainController::CorrectDragThreshold() {
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (events == nullptr) {
+        return;
+    }
+    const int old = events->pixelDragThreshold();
+    int threshold = static_cast<int>(engine::Screen::dpi() * 0.5f / 2.54f);
+    const int upper = std::min(engine::Screen::width(), engine::Screen::height()) / 50;
+    if (threshold < 5) {
+        threshold = 5;
+    } else if (threshold > upper) {
+        threshold = upper;
+    }
+    events->set_pixelDragThreshold(threshold);
+    engine::Debug::LogError(
+        base::Format("{0}->{1}: {2} -> {3}", "MirraMainController", "CorrectDragThreshold", old, threshold));
+}
+
+void MirraMainController::CleanResources() {
+    if (MirraMainController* main = Instance()) {
+        main->StartCoroutine(MirraWait::WaitForFrame(1, [] { engine::Resources::UnloadUnusedAssets(); }),
+                             "CleanResources");
+    }
+}
+
+void MirraMainController::ShowNoInternetPopup() {
+    if (auto* popups = game::ComPopupManager::Instance()) {
+        popups->ShowPopupWithBase("Popup_NoInternet", game::PrePopHideType::NotHide, nullptr);
+    }
+}
+
+bool MirraMainController::TouchEnable() const {
+    if (engine::GameObject* mask = m_ScreenMask.get()) {
+        return !mask->activeSelf();
+    }
+    return m_TouchEnabled;
+}
+
+void MirraMainController::set_TouchEnable(bool enable) {
+    m_TouchEnabled = enable;
+    if (engine::GameObject* mask = m_ScreenMask.get()) {
+        mask->SetActive(!enable);
+    }
+}
+
+bool MirraMainController::IsUITouched() const {
+    const engine::Vector3 p = engine::Input::mousePosition();
+    return IsPointerOverUIObject(engine::Vector2{p.x, p.y});
+}
+
+bool MirraMainController::IsPointerOverUIObject(engine::Vector2 screenPosition) const {
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (events == nullptr) {
+        return false;
+    }
+    engine::PointerEventData pointer(events);
+    pointer.set_position(screenPosition);
+    std::vector<engine::RaycastResult> results;
+    events->RaycastAll(pointer, results);
+    return !results.empty();
+}
+
+void MirraMainController::PauseGame() {
+    if (m_IsGamePaused) {
+        return;
+    }
+    m_IsGamePaused = true;
+    CurTimeScale = engine::Time::timeScale();
+    engine::Time::set_timeScale(0.0f);
+}
+
+void MirraMainController::ResumeGame() {
+    m_IsGamePaused = false;
+    engine::Time::set_timeScale(CurTimeScale);
+}
+
+MirraStartModule* MirraMainController::StartModule() const {
+    return m_StartModule.get();
+}
+
+void MirraMainController::set_StartModule(MirraStartModule* module) {
+    m_StartModule = engine::Ref<MirraStartModule>(module);
+}
+
 void MirraMainController::Awake() {
     engine::Debug::Log("MirraMainController: the studio layer takes over");
+    MirraModuleContainer::Awake();
+}
+
+void MirraMainController::Start() {
+    Statics().instance = this;
+    Statics().instanceRef = engine::Ref<engine::Object>(this);
+    MirraModuleContainer::set_Main(this);
+    MirraModuleContainer::Start();
+    InitGlobalModules();
+    StartCoroutine(GameDurationRoutine(), "GameDuration");
+    RecodeSessionNumber();
+}
+
+void MirraMainController::OnDestroy() {
+    if (Instance() == this) {
+        Statics().instance = nullptr;
+        Statics().instanceRef = {};
+    }
+    if (MirraModuleContainer::Main() == this) {
+        MirraModuleContainer::set_Main(nullptr);
+    }
+    MirraModuleContainer::OnDestroy();
+}
+
+void MirraMainController::InitGlobalModules() {
+    set_StartModule(AddModule<MirraStartModule>(startModuleType, startModuleAssetPath, ModuleId()));
+    // The audio facade finds the sound manager and the game's audio data in the game context.
+    MirraAudio::SetServiceResolvers([] { return MirraRoot::TryGetInstance<fw::SoundManager>(); },
+                                    [] { return MirraRoot::TryGetInstance<IMirraAudioData>(); });
+    MirraAudio::set_IsOn(true);
+    if (MirraStartModule* start = StartModule()) {
+        start->StartGame();
+    } else {
+        engine::Debug::LogError("MirraMainController->InitGlobalModules: no start module [" +
+                                startModuleType + "]");
+    }
+}
+
+engine::Routine MirraMainController::GameDurationRoutine() {
+    for (;;) {
+        // Scaled time: a paused game (time scale 0) counts nothing; a partial minute never counts.
+        co_yield engine::WaitForSeconds{60.0f};
+        if (auto record = MirraRoot::TryGetInstance<MirraGlobalRecordModel>()) {
+            record->set_GameDuration(record->GameDuration() + 1);
+        }
+    }
+}
+
+void MirraMainController::RecodeSessionNumber() {
+    auto record = MirraRoot::TryGetInstance<MirraGlobalRecordModel>();
+    if (!record) {
+        engine::Debug::LogWarning(
+            "MirraMainController->RecodeSessionNumber: no global record; session not counted");
+        return;
+    }
+    record->set_SessionNumber(record->SessionNumber() + 1);
+    const int sessions = record->SessionNumber();
+
+    std::optional<double> days;
+    if (daysSinceInstall) {
+        days = daysSinceInstall();
+    } else if (auto gameRecord = MirraRoot::TryGetInstance<game::GameRecordStateModel>()) {
+        days = (gameRecord->nowTime() - gameRecord->installTime()).TotalDays();
+    }
+    if (!days) {
+        return;
+    }
+    if (sessions >= 30 && engine::PlayerPrefs::GetInt("AFSession30Event", 0) < 1 && *days < 30.0) {
+        ReportMilestone("Completed_30_sessions", "AFSession30Event");
+    }
+    if (*days < 1.0) {
+        if (sessions >= 20 && engine::PlayerPrefs::GetInt("AFFDSession20", 0) < 1) {
+            ReportMilestone("FirstDay_Completed_20_sessions", "AFFDSession20");
+        } else if (sessions >= 10 && engine::PlayerPrefs::GetInt("AFFDSession10", 0) < 1) {
+            ReportMilestone("FirstDay_Completed_10_sessions", "AFFDSession10");
+        } else if (sessions >= 5 && engine::PlayerPrefs::GetInt("AFFDSession5", 0) < 1) {
+            ReportMilestone("FirstDay_Completed_5_sessions", "AFFDSession5");
+        }
+    }
+}
+
+void MirraMainController::ReportMilestone(const std::string& eventName, const std::string& prefKey) {
+    platform::LMKAppsFlyer::LogEvent(eventName);
+    engine::PlayerPrefs::SetInt(prefKey, 1);
 }
 
 } // namespace studio
@@ -16,6 +336,8 @@ HF_REGISTER_COMPONENT(studio::MirraMainController)
 
 HF_TEMPLATE("MirraMainController", [] {
     auto* root = engine::GameObject::Create("MirraMainController");
-    root->AddComponent<studio::MirraMainController>();
+    auto* mask = engine::GameObject::Create("ScreenMask", root->transform());
+    mask->SetActive(false);
+    root->AddComponent<studio::MirraMainController>()->m_ScreenMask = engine::Ref<engine::GameObject>(mask);
     return root;
 })

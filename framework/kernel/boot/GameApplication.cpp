@@ -141,6 +141,21 @@ void GameApplication::Awake() {
         [this](engine::Scene scene, engine::LoadSceneMode) { _levelLoaded.Raise(scene.buildIndex()); });
 }
 
+const PopupResultHandler& GameApplication::SharedPopupResultHandler() {
+    static const PopupResultHandler handler = [](IModalHandle*, const PopupResult& result) {
+        CoreLogger::LogDebug(Log(), base::Format("received popup result handler: {0}", result.ToString()));
+    };
+    return handler;
+}
+
+const PopupHandleReceiver& GameApplication::SharedPopupHandleReceiver() {
+    static const PopupHandleReceiver receiver = [](IModalHandle* handle) {
+        CoreLogger::LogDebug(Log(), base::Format("received popup handle: {0}",
+                                                 handle != nullptr ? handle->Name() : std::string("null")));
+    };
+    return receiver;
+}
+
 GameApplication* GameApplication::Instance() {
     if (s_earlyAccess) {
         CoreLogger::LogWarning(Log(), "early access to application singleton - consider revising!");

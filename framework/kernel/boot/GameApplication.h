@@ -9,6 +9,7 @@
 // before raising InitDone. Its static part reads the framework configuration documents and
 // framework resources along the folder cascade. Owned by the engine; it owns its resolver, module
 // container and default services.
+#include "framework/services/PopupCallbacks.h"
 #include "framework/core/tasks/AtomicEvent.h"
 #include "framework/core/tasks/TaskFactory.h"
 #include "framework/data/DataElement.h"
@@ -93,6 +94,10 @@ public:
 
     bool StrangeServicesInitDone() const { return _strangeServicesInitDone; }
     void set_StrangeServicesInitDone(bool done) { _strangeServicesInitDone = done; }
+
+    // Shared by the whole process, made on first read; they only log what they receive.
+    static const PopupResultHandler& SharedPopupResultHandler();
+    static const PopupHandleReceiver& SharedPopupHandleReceiver();
 
     std::string SceneName() const { return "<Unknown>"; }
     bool ReadyToUnload() const { return true; }

@@ -1,4 +1,5 @@
 #include "framework/kernel/boot/GameInitializer.h"
+#include "framework/kernel/scenes/SceneController.h"
 
 #include "framework/core/logging/CoreLogger.h"
 #include "framework/kernel/boot/GameApplication.h"
@@ -41,7 +42,7 @@ std::shared_ptr<ServiceInitializer> ServiceInitializer::Run(std::vector<IApplica
 }
 
 void GameInitializer::Awake() {
-    // The scene controller's jump flag is cleared here once scene controllers exist.
+    SceneController::s_jumpToInitOnTestScenes = false;
     if (!GameApplication::RequestingScene().empty()) {
         openingScene = GameApplication::RequestingScene();
         openingSceneIsRequesting = true;

@@ -37,6 +37,20 @@ void MirraAudio::SetServiceResolvers(ManagerResolver manager, DataResolver data)
 std::shared_ptr<fw::SoundManager> MirraAudio::Manager() {
     if (!m_Manager && resolveManager_) {
         m_Manager = resolveManager_();
+        if (m_Manager) {
+            // Mutes asked for before the manager could be had take effect now.
+            for (const auto& [layer, callers] : _layerMuteCallers) {
+                for (const std::string& caller : callers) {
+                    m_Manager->MuteSoundLayerFor(CallerHold(caller), layer);
+                }
+            }
+            if (switchesSet_) {
+                for (const auto& [layer, enabled] : m_LayerSwitchDict) {
+                    (void)enabled;
+                    ApplySwitch(layer);
+                }
+            }
+        }
     }
     return m_Manager;
 }
@@ -70,6 +84,7 @@ void MirraAudio::set_IsOn(bool on) {
         return;
     }
     self->m_IsOn = on;
+    self->switchesSet_ = true;
     for (const auto& [layer, enabled] : self->m_LayerSwitchDict) {
         (void)enabled;
         self->ApplySwitch(layer);
@@ -82,6 +97,7 @@ void MirraAudio::SetLayerEnable(SoundLayer layer, bool isOn) {
         return;
     }
     it->second = isOn;
+    switchesSet_ = true;
     ApplySwitch(layer);
 }
 
@@ -91,7 +107,7 @@ bool MirraAudio::GetLayerEnable(SoundLayer layer) const {
 }
 
 void MirraAudio::ApplySwitch(SoundLayer layer) {
-    auto manager = Manager();
+    auto manager = m_Manager ? m_Manager : Manager();
     if (!manager) {
         return;
     }

@@ -131,6 +131,8 @@ private:
     std::shared_ptr<fw::SoundManager> m_Manager;
     std::shared_ptr<IMirraAudioData> m_Data;
     bool m_IsOn = false;
+    // The switches were set at least once (until then they hold no mute).
+    bool switchesSet_ = false;
     std::map<fw::SoundLayer, bool> m_LayerSwitchDict;
     std::vector<engine::Ref<engine::GameObject>> m_TargetSet;
     std::map<fw::SoundLayer, std::set<std::string>> _layerMuteCallers;

@@ -7,10 +7,12 @@
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/LayerMask.h"
+#include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Color.h"
 #include "runtime/engine/math/Rect.h"
 #include "runtime/engine/math/Vector2.h"
 #include "runtime/engine/math/Vector3.h"
+#include "runtime/engine/render/Sprite.h"
 #include "runtime/inject/TypeName.h"
 #include "runtime/json/JsonFields.h"
 
@@ -50,6 +52,10 @@ inline bool ExactEquals(const engine::Rect& a, const engine::Rect& b) {
 inline bool ExactEquals(const engine::LayerMask& a, const engine::LayerMask& b) {
     return a.value == b.value;
 }
+// Sprites by identity; two none references are equal, one none is not.
+inline bool ExactEquals(const engine::Ref<engine::Sprite>& a, const engine::Ref<engine::Sprite>& b) {
+    return a.get() == b.get();
+}
 
 inline std::string Text(bool v) {
     return v ? "True" : "False";
@@ -65,6 +71,9 @@ inline std::string Text(const std::string& v) {
 }
 inline std::string Text(const engine::LayerMask& v) {
     return std::to_string(v.value);
+}
+inline std::string Text(const engine::Ref<engine::Sprite>& v) {
+    return v.get() ? v.get()->name() : std::string("null");
 }
 template <class T> std::string Text(const T& v) requires requires {
     v.ToString();
@@ -154,6 +163,16 @@ public:
     OptionalLayerMask() = default;
     explicit OptionalLayerMask(engine::LayerMask v) : OptionalValue<engine::LayerMask>(v) {}
     explicit OptionalLayerMask(int mask) : OptionalValue<engine::LayerMask>(engine::LayerMask(mask)) {}
+};
+
+// A reference to a sprite asset (held by Ref: none once the sprite is freed).
+class OptionalSprite : public OptionalValue<engine::Ref<engine::Sprite>> {
+public:
+    OptionalSprite() = default;
+    explicit OptionalSprite(engine::Ref<engine::Sprite> v)
+        : OptionalValue<engine::Ref<engine::Sprite>>(std::move(v)) {}
+    explicit OptionalSprite(engine::Sprite* sprite)
+        : OptionalValue<engine::Ref<engine::Sprite>>(engine::Ref<engine::Sprite>(sprite)) {}
 };
 
 #undef HF_STUDIO_OPTIONAL_KIND

@@ -321,10 +321,16 @@ TEST_F(MirraAudioTest, WithoutServicesEveryCallDoesNothing) {
     EXPECT_EQ(PlayingOn(SoundLayer::Music), 0);
     EXPECT_TRUE(Heard(SoundLayer::Main));
 
-    // Asked again on the next use once they can be had.
+    // Asked again on the next use once they can be had; the mutes asked for meanwhile then hold.
     MirraAudio::SetServiceResolvers([this] { return sound; }, [this] { return data; });
     MirraAudio::PlayBgMusic("theme");
     EXPECT_EQ(PlayingOn(SoundLayer::Music), 1);
+    EXPECT_FALSE(Heard(SoundLayer::Music));
+    MirraAudio::UnMuteAllSoundLayers("Game");
+    EXPECT_FALSE(Heard(SoundLayer::Main)) << "the switch is still off";
+    MirraAudio::set_IsOn(true);
+    EXPECT_TRUE(Heard(SoundLayer::Main));
+    EXPECT_TRUE(Heard(SoundLayer::Music));
 }
 
 } // namespace

@@ -1,0 +1,104 @@
+#include "game/core/start/GameStartModule.h"
+
+#include "analytics/GameDDNAManager.h"
+#include "framework/data/IGameDB.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/core/start/StartSceneGlobalData.h"
+#include "platform/PlatformServices.h"
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/Debug.h"
+#include "studio/core/data/MirraGlobalRecordModel.h"
+
+namespace game {
+
+using studio::MirraSceneID;
+using studio::MirraSceneModuleData;
+
+bool StartSceneGlobalData::CanShowInterstitialBetweenScene(MirraSceneID previous, MirraSceneID next) {
+    if (next == MirraSceneID::Dressage_Competition || next == MirraSceneID::CoverPage) {
+        return false;
+    }
+    if (previous == MirraSceneID::CoverPage || previous == MirraSceneID::Dressage_Competition ||
+        previous == MirraSceneID::GOD) {
+        return false;
+    }
+    return showInterstitial;
+}
+
+namespace {
+
+// A typed scene module whose class is not built yet gets the plain one, so its scene still opens.
+std::string ModuleTypeOrPlain(const char* typeName) {
+    if (engine::ComponentTypes::Find(typeName) != nullptr) {
+        return typeName;
+    }
+    engine::Debug::LogWarning(std::string("GameStartModule->InitSceneModuleDatas: no scene module class [") +
+                              typeName + "]; the plain scene module stands in");
+    return {};
+}
+
+} // namespace
+
+void GameStartModule::InitDatas() {
+    studio::MirraStartModule::InitDatas();
+    Bind<GameRecordStateModel>();
+    // The studio record; kept when the game context binds it already.
+    StuffBind<studio::MirraGlobalRecordModel>();
+    BindValue<studio::IMirraSceneGlobalData>(std::make_shared<StartSceneGlobalData>());
+    // Progress breadcrumbs carry the player's level and go to the platform's crash reports.
+    if (auto* breadcrumbs = analytics::GameDDNAManager::Instance()) {
+        breadcrumbs->set_CrashTools(studio::MirraRoot::TryGetInstance<platform::ICrashTools>());
+        breadcrumbs->set_LevelSource([] {
+            // The record needs the game database; without one a new player's level stands in.
+            if (!studio::MirraRoot::TryGetInstance<fw::IGameDB>()) {
+                return 1;
+            }
+            auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+            return record ? record->level() : 1;
+        });
+    }
+}
+
+void GameStartModule::CleanDatas() {
+    Unbind<studio::IMirraSceneGlobalData>();
+    Unbind<GameRecordStateModel>();
+    studio::MirraStartModule::CleanDatas();
+}
+
+void GameStartModule::InitSceneModuleDatas() {
+    const std::string competition = ModuleTypeOrPlain("game::CompetitionSceneModule");
+    AddSceneModuleData(MirraSceneModuleData(MirraSceneID::StartPage, "StartPage"));
+    AddSceneModuleData(MirraSceneModuleData(MirraSceneID::CoverPage, "CoverPage"));
+    AddSceneModuleData(MirraSceneModuleData(MirraSceneID::Map, "MainScene"));
+    AddSceneModuleData(MirraSceneModuleData(MirraSceneID::None, EMPTY_SCENE_NAME));
+    AddSceneModuleData(MirraSceneModuleData(MirraSceneID::Office, "Office"));
+    AddSceneModuleData(MirraSceneModuleData(MirraSceneID::HorseTest, "horsetest"));
+    AddSceneModuleData(MirraSceneModuleData(MirraSceneID::Dress, "Dress"));
+    AddSceneModuleData(MirraSceneModuleData(MirraSceneID::Profile, "Profile"));
+    AddSceneModuleData(MirraSceneModuleData(MirraSceneID::Competition, "Competition", competition, {}, true));
+    AddSceneModuleData(MirraSceneModuleData(MirraSceneID::Training, "Training",
+                                            ModuleTypeOrPlain("game::TrainingSceneModule")));
+    AddSceneModuleData(
+        MirraSceneModuleData(MirraSceneID::Stables, "Stables", ModuleTypeOrPlain("game::StableSceneModule")));
+    AddSceneModuleData(MirraSceneModuleData(MirraSceneID::Feeding, "Feeding"));
+    AddSceneModuleData(MirraSceneModuleData(MirraSceneID::Cleaning, "Cleaning"));
+    AddSceneModuleData(MirraSceneModuleData(MirraSceneID::TrainingGirl, "TrainingGirl"));
+    AddSceneModuleData(MirraSceneModuleData(MirraSceneID::GreenHouse, "GreenHouse"));
+    AddSceneModuleData(MirraSceneModuleData(MirraSceneID::Picnic, "Picnic"));
+    AddSceneModuleData(MirraSceneModuleData(MirraSceneID::FreeRide, "FreeRide",
+                                            ModuleTypeOrPlain("game::FreeRideSceneModule")));
+    AddSceneModuleData(MirraSceneModuleData(MirraSceneID::MiniGameDemo, "MiniGameDemo"));
+    AddSceneModuleData(MirraSceneModuleData(MirraSceneID::AnimationView, "AnimationView"));
+    AddSceneModuleData(MirraSceneModuleData(MirraSceneID::ForVideo, "ForVideo"));
+    AddSceneModuleData(MirraSceneModuleData(MirraSceneID::Dressage, "Dressage", competition, {}, true));
+    AddSceneModuleData(MirraSceneModuleData(MirraSceneID::Dressage_Competition, "MiniGameDemo"));
+    AddSceneModuleData(MirraSceneModuleData(MirraSceneID::ContestPreparation, "ContestPreparation"));
+}
+
+void GameStartModule::StartGame() {
+    studio::MirraStartModule::StartGame();
+}
+
+} // namespace game
+
+HF_REGISTER_COMPONENT(game::GameStartModule)

@@ -1,0 +1,42 @@
+#pragma once
+// ComPopupManager: the game's popup stack, a process-wide component singleton. Its object carries
+// the UI camera the studio main controller takes. ShowPopupWithBase loads a popup template from the
+// engine's resources and shows it on top of the stack (hide type NotHide keeps the popups below
+// visible; the others hide them until it closes). Owned by the engine; it refers to the open
+// popups by Ref.
+
+#include "game/ui/ComPopupBase.h"
+#include "game/ui/PrePopHideType.h"
+#include "runtime/engine/core/Ref.h"
+#include "studio/core/singleton/MonoSingleton.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+class ComPopupManager : public studio::MonoDefaultSingleton<ComPopupManager> {
+    HF_COMPONENT(ComPopupManager, "game::ComPopupManager")
+public:
+    ComPopupManager() = default;
+    ComPopupManager(const ComPopupManager& other) : studio::MonoDefaultSingleton<ComPopupManager>(other) {}
+
+    // The shown popup, or none (logged) when the template is missing. A null parent puts it under
+    // the manager's object.
+    ComPopupBase* ShowPopupWithBase(const std::string& templatePath, PrePopHideType hideType,
+                                    engine::Transform* parent);
+    // The open popups, bottom first (closed ones dropped).
+    std::vector<ComPopupBase*> OpenPopups();
+    int PopupCount() { return static_cast<int>(OpenPopups().size()); }
+
+private:
+    friend class ComPopupBase;
+    void OnPopupClosed(ComPopupBase* popup);
+    std::vector<engine::Ref<ComPopupBase>> _stack;
+};
+
+} // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+// GameSceneTransition: the game's loading screen between two scenes, inside the template "UI Scene
+// Transition" that every scene switch uses. Its transition-in fills the progress bar from 0 to a
+// random 90..100 over a random 0.2..0.35 seconds, then lets it run on to 100 without being waited
+// for; its transition-out hides the screen at once (scale zero). Owned by the engine (a component
+// of the switch's object, which goes when the switch ends).
+
+#include "studio/core/scenes/MirraSceneTransitionBase.h"
+
+namespace game {
+
+class GameSceneTransition : public studio::MirraSceneTransitionBase {
+    HF_COMPONENT(GameSceneTransition, "game::GameSceneTransition")
+public:
+    static constexpr const char* kTemplatePath = "UI Scene Transition";
+
+    GameSceneTransition() = default;
+    GameSceneTransition(const GameSceneTransition& other) : studio::MirraSceneTransitionBase(other) {}
+
+    engine::Routine TransitionInAsync() override;
+    engine::Routine TransitionOutAsync() override;
+
+    // The progress bar's value, 0..100.
+    float progress() const { return _progress; }
+
+private:
+    engine::Routine Fill(float from, float to, float seconds);
+    float _progress = 0.0f;
+};
+
+} // namespace game

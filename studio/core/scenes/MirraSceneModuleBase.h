@@ -1,0 +1,35 @@
+#pragma once
+// MirraSceneModuleBase: a studio module that lives exactly as long as its scene: the start module
+// adds it (registered as MirraSceneModuleBase, no id, so there is one at a time) before the scene
+// loads and removes it once the scene is gone. The scene's manager receives it by injection and
+// registers itself in it. The game's typed scene modules derive from it; the plain one is used for
+// rows without a module type. Owned by the main controller's container, like every module.
+
+#include "runtime/engine/core/Ref.h"
+#include "studio/core/modules/MirraModuleBase.h"
+#include "studio/core/scenes/MirraSceneModuleData.h"
+
+namespace studio {
+
+class MirraGenericSceneBase;
+
+class MirraSceneModuleBase : public MirraModuleBase {
+    HF_COMPONENT(MirraSceneModuleBase, "studio::MirraSceneModuleBase")
+    HF_INJECTABLE(MirraSceneModuleBase, MirraModuleBase);
+
+public:
+    MirraSceneModuleBase() = default;
+    MirraSceneModuleBase(const MirraSceneModuleBase& other) : MirraModuleBase(other), m_Data(other.m_Data) {}
+
+    // The scene's manager once it registered; null before and after its scene.
+    MirraGenericSceneBase* SceneManager() const;
+    void set_SceneManager(MirraGenericSceneBase* manager);
+    const MirraSceneModuleData& Data() const { return m_Data; }
+    void set_Data(const MirraSceneModuleData& data) { m_Data = data; }
+
+private:
+    engine::Ref<MirraGenericSceneBase> m_SceneManager;
+    MirraSceneModuleData m_Data;
+};
+
+} // namespace studio
