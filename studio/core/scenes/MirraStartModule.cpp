@@ -5,6 +5,7 @@
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/scenes/SceneManager.h"
 #include "studio/core/audio/MirraAudioMuteCommand.h"
+#include "studio/core/localization/MirraLocalizationModule.h"
 #include "studio/core/modules/MirraModuleContainer.h"
 #include "studio/core/scenes/MirraGenericSceneBase.h"
 #include "studio/core/scenes/MirraSceneSignals.h"
@@ -28,6 +29,14 @@ void MirraStartModule::CleanSignals() {
     Unbind<MirraSceneLoadingFinishSignal>();
     Unbind<MirraSceneInitFinishSignal>();
     Unbind<MirraSceneLoadingStartSignal>();
+}
+
+void MirraStartModule::InitSubModules() {
+    BindSubModule<MirraLocalizationModule>(std::string());
+}
+
+void MirraStartModule::CleanSubModules() {
+    UnbindSubModule<MirraLocalizationModule>();
 }
 
 void MirraStartModule::AddSceneModuleData(const MirraSceneModuleData& data) {

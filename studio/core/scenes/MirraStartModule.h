@@ -62,6 +62,9 @@ protected:
     void InitSignals() override;
     void CleanSignals() override;
     void InitDatas() override { InitSceneModuleDatas(); }
+    // The localisation module lives beside the start module in the main controller's container.
+    void InitSubModules() override;
+    void CleanSubModules() override;
     // Fills the table; the game's start module adds one row per scene, a row for None ("Empty") too.
     virtual void InitSceneModuleDatas() {}
 

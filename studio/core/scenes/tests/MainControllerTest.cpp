@@ -2,6 +2,8 @@
 // the drag threshold and the UI camera.
 #include "game/ui/ComPopupManager.h"
 #include "runtime/engine/app/Screen.h"
+#include "studio/core/localization/MirraLanguageSignals.h"
+#include "studio/core/localization/MirraLocalizationModule.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/ui/EventSystem.h"
@@ -18,6 +20,9 @@ TEST_F(MainControllerTest, TheStartCountsOneSessionAndTheStartModuleIsAModuleOfT
     EXPECT_EQ(controller_->StartModule()->gameObject()->name(), "Module_TestStartModule");
     EXPECT_EQ(controller_->StartModule()->transform()->parent(), controller_->transform());
     EXPECT_EQ(studio::MirraRoot::GetInstance<studio::MirraStartModule>().get(), controller_->StartModule());
+    // The start module brings the localisation module, which binds the language signals.
+    EXPECT_TRUE(controller_->HasModule<studio::MirraLocalizationModule>());
+    EXPECT_NE(studio::MirraRoot::TryGetInstance<studio::MirraLanguageSetSingal>(), nullptr);
 }
 
 TEST_F(MainControllerTest, MinutesOfPlayCountFullMinutesOfGameTimeAndStandStillWhileTheGameIsPaused) {
