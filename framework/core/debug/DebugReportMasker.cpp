@@ -9,15 +9,6 @@ namespace fw {
 
 namespace {
 
-bool IsNameChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
-}
-
-bool IsValueEnd(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) || c == '"' || c == '\'' || c == ',' || c == ';' ||
-           c == '&' || c == '|' || c == '}' || c == ')' || c == ']';
-}
-
 // "id", "Id"/"ID" at the end of a camel-case name, or "_id"/"-id": not "valid" or "paid".
 bool IsIdName(const std::string& name) {
     const std::size_t n = name.size();
@@ -35,52 +26,6 @@ bool IsIdName(const std::string& name) {
     return i == 'i' && d == 'd' && (name[n - 3] == '_' || name[n - 3] == '-');
 }
 
-std::string MaskIdValues(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (!IsNameChar(text[i]) || (i > 0 && IsNameChar(text[i - 1]))) {
-            out += text[i++];
-            continue;
-        }
-        std::size_t nameEnd = i;
-        while (nameEnd < text.size() && IsNameChar(text[nameEnd])) {
-            ++nameEnd;
-        }
-        const std::string name = text.substr(i, nameEnd - i);
-        std::size_t j = nameEnd;
-        if (j < text.size() && (text[j] == '"' || text[j] == '\'')) {
-            ++j;
-        }
-        while (j < text.size() && text[j] == ' ') {
-            ++j;
-        }
-        if (j >= text.size() || (text[j] != '=' && text[j] != ':') || !IsIdName(name)) {
-            out.append(text, i, nameEnd - i);
-            i = nameEnd;
-            continue;
-        }
-        ++j;
-        while (j < text.size() && text[j] == ' ') {
-            ++j;
-        }
-        if (j < text.size() && (text[j] == '"' || text[j] == '\'')) {
-            ++j;
-        }
-        std::size_t valueEnd = j;
-        while (valueEnd < text.size() && !IsValueEnd(text[valueEnd])) {
-            ++valueEnd;
-        }
-        out.append(text, i, j - i);
-        if (valueEnd > j) {
-            out += engine::SystemInfo::MaskSecret(text.substr(j, valueEnd - j));
-        }
-        i = valueEnd;
-    }
-    return out;
-}
-
 } // namespace
 
 std::string DebugReportMasker::Mask(const std::string& text, const std::vector<std::string>& knownIds) {
@@ -95,7 +40,7 @@ std::string DebugReportMasker::Mask(const std::string& text, const std::vector<s
             out.replace(at, id.size(), masked);
         }
     }
-    return MaskIdValues(SecretMasker::Mask(out));
+    return SecretMasker::MaskValuesAfter(SecretMasker::Mask(out), &IsIdName);
 }
 
 } // namespace fw

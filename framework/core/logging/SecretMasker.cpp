@@ -36,6 +36,10 @@ bool IsValueEnd(char c) {
 } // namespace
 
 std::string SecretMasker::Mask(const std::string& text) {
+    return MaskValuesAfter(text, [](const std::string& name) { return IsSecretName(name); });
+}
+
+std::string SecretMasker::MaskValuesAfter(const std::string& text, NameTest isMaskedName) {
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
@@ -56,7 +60,7 @@ std::string SecretMasker::Mask(const std::string& text) {
         while (j < text.size() && text[j] == ' ') {
             ++j;
         }
-        if (j >= text.size() || (text[j] != '=' && text[j] != ':') || !IsSecretName(name)) {
+        if (j >= text.size() || (text[j] != '=' && text[j] != ':') || !isMaskedName(name)) {
             out.append(text, i, nameEnd - i);
             i = nameEnd;
             continue;

@@ -10,6 +10,10 @@ namespace fw {
 
 struct SecretMasker {
     static std::string Mask(const std::string& text);
+
+    // The same scan for any kind of name: masks the value after every name the test accepts.
+    using NameTest = bool (*)(const std::string& name);
+    static std::string MaskValuesAfter(const std::string& text, NameTest isMaskedName);
 };
 
 } // namespace fw

@@ -42,11 +42,7 @@ void AdditiveSceneLoaderTask::HandleRemovals() {
 }
 
 void AdditiveSceneLoaderTask::Release() {
-    SceneManager* manager = _sceneManager.get();
-    if (manager != nullptr && manager->PendingLoadTask().get() == this) {
-        CoreLogger::LogDebug(Log(), base::Format("resetting pending load from {0} to null", Name()));
-        manager->set_PendingLoadTask(nullptr);
-    }
+    SceneLoaderSupport::ReleasePendingPlace(_sceneManager.get(), *this);
 }
 
 void AdditiveSceneLoaderTask::InvokeDone(TaskEnding ending) {
@@ -58,8 +54,7 @@ engine::Routine AdditiveSceneLoaderTask::Controller() {
     TaskPtr self = shared_from_this();
     SceneManager* manager = _sceneManager.get();
     TaskPtr previous = manager != nullptr ? manager->PendingLoadTask() : nullptr;
-    auto* previousLoader = dynamic_cast<ISceneLoaderTask*>(previous.get());
-    if (previousLoader != nullptr && previousLoader->SceneName() == _sceneName) {
+    if (SceneLoaderSupport::PendingLoadOfScene(manager, _sceneName) != nullptr) {
         CoreLogger::LogNotice(Log(),
                               base::Format("{0}: pending request for the same scene ({1}); ending operation",
                                            Name(), _sceneName));

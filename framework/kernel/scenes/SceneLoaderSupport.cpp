@@ -1,6 +1,9 @@
 #include "framework/kernel/scenes/SceneLoaderSupport.h"
 
+#include "framework/core/logging/CoreLogger.h"
 #include "framework/core/tasks/ControllerTask.h"
+#include "framework/kernel/scenes/ISceneLoaderTask.h"
+#include "runtime/base/Format.h"
 #include "framework/kernel/boot/GameApplication.h"
 #include "framework/kernel/scenes/SceneController.h"
 #include "framework/kernel/scenes/SceneManager.h"
@@ -15,6 +18,21 @@ ITaskFactory* SceneLoaderSupport::KernelTaskFactory(SceneManager* manager) {
         return kernel;
     }
     return ControllerTask::KernelTaskFactory();
+}
+
+TaskPtr SceneLoaderSupport::PendingLoadOfScene(SceneManager* manager, const std::string& sceneName) {
+    TaskPtr pending = manager != nullptr ? manager->PendingLoadTask() : nullptr;
+    auto* loader = dynamic_cast<ISceneLoaderTask*>(pending.get());
+    return loader != nullptr && loader->SceneName() == sceneName ? pending : nullptr;
+}
+
+void SceneLoaderSupport::ReleasePendingPlace(SceneManager* manager, const ITask<>& task) {
+    if (manager != nullptr && manager->PendingLoadTask().get() == &task) {
+        LoggerModules::Register();
+        CoreLogger::LogDebug(LoggerModules::SceneManager,
+                             base::Format("resetting pending load from {0} to null", task.Name()));
+        manager->set_PendingLoadTask(nullptr);
+    }
 }
 
 engine::Routine SceneLoaderSupport::WaitForEnding(TaskPtr task, std::shared_ptr<TaskEnding> ending) {

@@ -7,6 +7,7 @@
 #include "runtime/engine/routines/Routine.h"
 
 #include <memory>
+#include <string>
 
 namespace fw {
 
@@ -20,6 +21,10 @@ struct SceneLoaderSupport {
     static ITaskFactory* KernelTaskFactory(SceneManager* manager);
     // A routine that ends when the task reports an ending, and stores that ending.
     static engine::Routine WaitForEnding(TaskPtr task, std::shared_ptr<TaskEnding> ending);
+    // The manager's pending load when it loads the same scene, else null.
+    static TaskPtr PendingLoadOfScene(SceneManager* manager, const std::string& sceneName);
+    // Gives the manager's pending place up when the task holds it.
+    static void ReleasePendingPlace(SceneManager* manager, const ITask<>& task);
 };
 
 // The current scene controller as found when a loader starts closing the scene.

@@ -88,11 +88,7 @@ void SceneLoaderTask::Release() {
         kernel->ApplicationEvents().LevelLoaded().Unsubscribe(_levelLoadedToken);
     }
     _levelLoadedToken = 0;
-    SceneManager* manager = _sceneManager.get();
-    if (manager != nullptr && manager->PendingLoadTask().get() == this) {
-        CoreLogger::LogDebug(Log(), base::Format("resetting pending load from {0} to null", Name()));
-        manager->set_PendingLoadTask(nullptr);
-    }
+    SceneLoaderSupport::ReleasePendingPlace(_sceneManager.get(), *this);
 }
 
 void SceneLoaderTask::InvokeDone(TaskEnding ending) {
@@ -105,8 +101,7 @@ engine::Routine SceneLoaderTask::Controller() {
     TaskPtr self = shared_from_this();
     SceneManager* manager = _sceneManager.get();
     TaskPtr previous = manager != nullptr ? manager->PendingLoadTask() : nullptr;
-    auto* previousLoader = dynamic_cast<ISceneLoaderTask*>(previous.get());
-    if (previousLoader != nullptr && previousLoader->SceneName() == _sceneName) {
+    if (SceneLoaderSupport::PendingLoadOfScene(manager, _sceneName) != nullptr) {
         // The scene is on its way already: this request ends as that load ends, and not before.
         CoreLogger::LogNotice(Log(),
                               base::Format("{0}: pending request for the same scene ({1}); ending operation",

@@ -1,9 +1,9 @@
 #include "testing/servers/assetcatalog/AssetCatalogServer.h"
 
+#include "framework/kernel/assets/BundleManager.h"
 #include "runtime/engine/bundles/BundleArchive.h"
 
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -28,16 +28,8 @@ AssetCatalogServer::AssetCatalogServer() {
 }
 
 std::string AssetCatalogServer::Sha256Hex(const std::string& bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr);
-    static const char* const kHex = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < length; ++i) {
-        out += kHex[digest[i] >> 4];
-        out += kHex[digest[i] & 0xF];
-    }
-    return out;
+    return fw::BundleManager::Sha256Hex(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
 void AssetCatalogServer::AddBundle(const std::string& name, const std::string& folder,
