@@ -27,8 +27,10 @@ public:
         platform::LocationResult result;
         result.location = location;
         result.success = success;
-        if (callback) {
-            callback(result);
+        // The result callback is for one dispatch, as the real handle's is.
+        if (ResultCallback once = std::move(callback)) {
+            callback = nullptr;
+            once(result);
         }
         closed->Dispatch(result);
     }
