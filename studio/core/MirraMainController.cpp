@@ -27,6 +27,7 @@
 #include "studio/core/scenes/MirraSceneSwitchControl.h"
 #include "studio/core/scenes/MirraStartModule.h"
 #include "studio/core/util/WaitUtil.h"
+#include "studio/ui/MirraUIBasicModule.h"
 
 #include <algorithm>
 
@@ -269,6 +270,8 @@ void MirraMainController::OnDestroy() {
 }
 
 void MirraMainController::InitGlobalModules() {
+    // First: the UI button signals every button and scene shares.
+    AddModule<MirraUIBasicModule>(std::string(), ModuleId());
     set_StartModule(AddModule<MirraStartModule>(startModuleType, startModuleAssetPath, ModuleId()));
     // The audio facade finds the sound manager and the game's audio data in the game context.
     MirraAudio::SetServiceResolvers([] { return MirraRoot::TryGetInstance<fw::SoundManager>(); },

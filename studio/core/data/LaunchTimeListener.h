@@ -5,11 +5,12 @@
 // second one removes itself. Once the instance is being destroyed (the application quits),
 // Instance answers none and makes nothing. Owned by the engine; main thread only.
 
+#include "framework/services/ILaunchTimeListener.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 
 namespace studio {
 
-class LaunchTimeListener : public engine::MonoBehaviour {
+class LaunchTimeListener : public engine::MonoBehaviour, public fw::ILaunchTimeListener {
     HF_COMPONENT(LaunchTimeListener, "studio::LaunchTimeListener")
 public:
     static constexpr const char* kObjectName = "Mirrawood.LaunchTimeListener";
@@ -20,7 +21,7 @@ public:
     static LaunchTimeListener* Instance();
 
     // Seconds since start-up minus the pauses (one in progress included), at least 0.
-    float LaunchTime();
+    float LaunchTime() override;
     void PauseLaunch();
     void ResumeLaunch();
     float totalPause() const { return _pauseTotalTime; }

@@ -51,6 +51,9 @@ protected:
     // The MirraRoot operations, named by this module's id.
     template <class T> inject::Binding* Bind() { return MirraRoot::Bind<T>(m_ID); }
     template <class T, class U> inject::Binding* BindType() { return MirraRoot::BindType<T, U>(m_ID); }
+    template <class T> inject::Binding* BindType(const std::string& typeName) {
+        return MirraRoot::BindType<T>(typeName, m_ID);
+    }
     template <class T, class V> inject::Binding* BindValue(V&& value) {
         return MirraRoot::BindValue<T>(std::forward<V>(value), m_ID);
     }
@@ -58,6 +61,9 @@ protected:
     template <class T> inject::Binding* StuffBind() { return MirraRoot::StuffBind<T>(m_ID); }
     template <class T, class U> inject::Binding* StuffBindType() {
         return MirraRoot::StuffBindType<T, U>(m_ID);
+    }
+    template <class T> inject::Binding* StuffBindType(const std::string& typeName) {
+        return MirraRoot::StuffBindType<T>(typeName, m_ID);
     }
     template <class T, class V> inject::Binding* StuffBindValue(V&& value) {
         return MirraRoot::StuffBindValue<T>(std::forward<V>(value), m_ID);

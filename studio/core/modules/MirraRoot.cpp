@@ -3,6 +3,9 @@
 #include "framework/kernel/boot/GameApplication.h"
 #include "framework/kernel/injection/StrangeRoot.h"
 #include "runtime/engine/core/Ref.h"
+#include "runtime/inject/InjectionException.h"
+#include "runtime/inject/TypeName.h"
+#include "runtime/inject/TypeRegistry.h"
 
 namespace studio {
 
@@ -62,6 +65,36 @@ inject::InjectionBinder* MirraRoot::BinderFor(const char* operation) {
         return nullptr;
     }
     return &context->injectionBinder();
+}
+
+inject::Binding* MirraRoot::BindRegisteredType(std::type_index key, const std::string& typeName,
+                                               const ModuleId& name) {
+    inject::InjectionBinder* binder = BinderFor("BindType");
+    if (binder == nullptr) {
+        return nullptr;
+    }
+    // The registry names keys by their class name, with or without namespace.
+    std::string keyName;
+    for (const std::string& candidate : {inject::ShortTypeName(key), inject::TypeName(key)}) {
+        if (inject::TypeRegistry::KeyType(candidate) == key) {
+            keyName = candidate;
+            break;
+        }
+    }
+    try {
+        if (keyName.empty()) {
+            throw inject::InjectionException("no bindable type is registered for " + inject::TypeName(key));
+        }
+        inject::TypeRegistry::Options options;
+        options.singleton = true;
+        options.name = name.Key();
+        inject::TypeRegistry::Find(keyName, typeName)(*binder, options);
+    } catch (const inject::InjectionException& e) {
+        engine::Debug::LogError("MirraRoot->BindType: can NOT bind " + inject::TypeName(key) + " to [" +
+                                typeName + "]: " + e.what());
+        return nullptr;
+    }
+    return binder->GetBinding(key, name.Key());
 }
 
 } // namespace studio

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 
 namespace studio {
 
@@ -75,6 +76,13 @@ public:
         builder.template To<U>();
         return &Named(builder.ToSingleton(), name).binding();
     }
+    // T bound, as a singleton, to the implementation registered for T under the run-time type name
+    // (inject::TypeRegistry, e.g. "NullBilling"). A name that is not a registered implementation of
+    // T is refused with a log line and answers null; nothing is bound then.
+    template <class T>
+    static inject::Binding* BindType(const std::string& typeName, const ModuleId& name = {}) {
+        return BindRegisteredType(typeid(T), typeName, name);
+    }
     // T bound to a value: a shared plain object, or an engine object (held by Ref).
     template <class T, class V> static inject::Binding* BindValue(V&& value, const ModuleId& name = {}) {
         inject::InjectionBinder* binder = BinderFor("BindValue");
@@ -114,6 +122,13 @@ public:
         }
         return BindType<T, U>(name);
     }
+    template <class T>
+    static inject::Binding* StuffBindType(const std::string& typeName, const ModuleId& name = {}) {
+        if (inject::Binding* existing = Existing<T>(name)) {
+            return existing;
+        }
+        return BindType<T>(typeName, name);
+    }
     template <class T, class V> static inject::Binding* StuffBindValue(V&& value, const ModuleId& name = {}) {
         if (inject::Binding* existing = Existing<T>(name)) {
             return existing;
@@ -123,6 +138,8 @@ public:
 
 private:
     static inject::InjectionBinder* BinderFor(const char* operation);
+    static inject::Binding* BindRegisteredType(std::type_index key, const std::string& typeName,
+                                               const ModuleId& name);
     template <class T> static inject::Binding* Existing(const ModuleId& name) {
         inject::Context* context = Context();
         return context ? context->injectionBinder().GetBinding<T>(name.Key()) : nullptr;

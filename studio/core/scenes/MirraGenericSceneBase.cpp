@@ -7,6 +7,7 @@
 #include "studio/core/scenes/IMirraSceneGlobalData.h"
 #include "studio/core/scenes/MirraSceneModuleBase.h"
 #include "studio/core/util/WaitUtil.h"
+#include "studio/ui/MirraUINormalButton.h"
 
 namespace studio {
 
@@ -25,6 +26,11 @@ void MirraGenericSceneBase::RegisterInModule() {
 void MirraGenericSceneBase::AddListeners() {
     fw::GameView::AddListeners();
     SubscribeToBackButtonEvent();
+    uiButtonClickSignal = MirraRoot::TryGetInstance<MirraUIButtonClickSignal>();
+    if (uiButtonClickSignal) {
+        _uiClickListener = uiButtonClickSignal->AddListener(
+            [this](MirraUINormalButton* const& button) { OnUIButtonClick(button); });
+    }
     if (loadFinishedSignal) {
         loadFinishedSignal->AddListener(this, &MirraGenericSceneBase::OnLoadingFinished);
     }
@@ -35,6 +41,10 @@ void MirraGenericSceneBase::AddListeners() {
 
 void MirraGenericSceneBase::RemoveListeners() {
     UnSubscribeFromBackButtonEvent();
+    if (uiButtonClickSignal && _uiClickListener != 0) {
+        uiButtonClickSignal->RemoveListener(_uiClickListener);
+    }
+    _uiClickListener = 0;
     if (loadFinishedSignal) {
         loadFinishedSignal->RemoveListener(this, &MirraGenericSceneBase::OnLoadingFinished);
     }
@@ -123,6 +133,12 @@ void MirraGenericSceneBase::OnUIButtonClick(bool useButtonId, int buttonId, cons
         OnButtonClickWithButtonId(buttonId);
     } else {
         OnButtonClickWithButtonName(buttonKey);
+    }
+}
+
+void MirraGenericSceneBase::OnUIButtonClick(MirraUINormalButton* button) {
+    if (button != nullptr) {
+        OnUIButtonClick(button->UseButtonID(), static_cast<int>(button->ButtonID()), button->ButtonKey());
     }
 }
 

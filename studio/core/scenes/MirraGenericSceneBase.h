@@ -13,6 +13,7 @@
 #include "runtime/engine/routines/Routine.h"
 #include "studio/core/scenes/MirraSceneID.h"
 #include "studio/core/scenes/MirraSceneSignals.h"
+#include "studio/ui/MirraUISignals.h"
 
 #include <memory>
 #include <string>
@@ -28,7 +29,7 @@ class MirraGenericSceneBase : public fw::GameView, public fw::IBackButtonListene
 
 public:
     // The id of the common back button (MirraUIButtonID Common_Back).
-    static constexpr int kCommonBackButtonId = 1;
+    static constexpr int kCommonBackButtonId = static_cast<int>(MirraUIButtonID::Common_Back);
 
     MirraGenericSceneBase() = default;
     MirraGenericSceneBase(const MirraGenericSceneBase& other)
@@ -36,6 +37,8 @@ public:
 
     HF_INJECT(std::shared_ptr<MirraSceneLoadingFinishSignal>, loadFinishedSignal);
     HF_INJECT(std::shared_ptr<MirraSceneLoadingStartSignal>, loadStartSignal);
+    // Every UI button click; found when the scene registers (none while it is not bound).
+    std::shared_ptr<MirraUIButtonClickSignal> uiButtonClickSignal;
 
     // The scene the back key and the back button enter; None: the scene has no back scene.
     MirraSceneID BackSceneID = MirraSceneID::None;
@@ -55,6 +58,7 @@ public:
     virtual void OnBackButtonClick();
     // A UI button click: by id when the button uses one, else by name.
     void OnUIButtonClick(bool useButtonId, int buttonId, const std::string& buttonKey);
+    void OnUIButtonClick(MirraUINormalButton* button);
     virtual void OnButtonClickWithButtonId(int buttonId);
     virtual void OnButtonClickWithButtonName(const std::string& buttonName) { (void)buttonName; }
 
@@ -82,6 +86,7 @@ protected:
 private:
     void RegisterInModule();
     bool _subscribedToBack = false;
+    inject::ListenerId _uiClickListener = 0;
 };
 
 } // namespace studio

@@ -1,5 +1,6 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/time/Time.h"
+#include "runtime/inject/InjectionBinder.h"
 #include "studio/core/data/LaunchTimeListener.h"
 #include "studio/core/data/MirraSignals.h"
 #include "testing/engine/EngineFixture.h"
@@ -29,6 +30,17 @@ TEST_F(LaunchTimeTest, PausesAreLeftOut) {
     ExpectLogContains("GameLaunchTimeListener->PauseLaunch: pause at time");
     ExpectLogContains("GameLaunchTimeListener->ResumeLaunch: resume at time");
     ExpectLogContains("total  pause 6");
+}
+
+TEST_F(LaunchTimeTest, TheFrameworkReadsTheLaunchTimeThroughItsInterface) {
+    LaunchTimeListener* listener = LaunchTimeListener::Instance();
+    inject::InjectionBinder binder;
+    binder.Bind<fw::ILaunchTimeListener>().ToValue(listener);
+    auto launchTime = binder.GetInstance<fw::ILaunchTimeListener>();
+    ASSERT_NE(launchTime, nullptr);
+    realClock().Advance(2.0);
+    EXPECT_FLOAT_EQ(launchTime->LaunchTime(), listener->LaunchTime());
+    EXPECT_GT(launchTime->LaunchTime(), 1.9f);
 }
 
 TEST_F(LaunchTimeTest, OneInstanceOnAPersistentObject) {

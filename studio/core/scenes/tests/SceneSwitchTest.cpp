@@ -1,7 +1,9 @@
 // Scene switching end to end on the headless engine: the main controller, a start module with a
 // small scene table, scene managers and scene modules, the transition, the readiness wait, the
 // interstitial rule and the touch block.
+#include "runtime/engine/ui/EventData.h"
 #include "studio/core/scenes/tests/SceneFixture.h"
+#include "studio/ui/MirraUINormalButton.h"
 
 namespace scenetest {
 
@@ -109,6 +111,25 @@ TEST_F(StudioSceneSwitchTest, AnIdWithoutASceneIsRefusedAndThePlayerStays) {
     EXPECT_EQ(ActiveScene(), "SwitchTestMap");
     EXPECT_TRUE(controller_->TouchEnable());
     EXPECT_EQ(Global()->cur, MirraSceneID::Map);
+}
+
+TEST_F(StudioSceneSwitchTest, AClickOnACommonBackButtonInTheSceneReachesTheScene) {
+    auto* scene = engine::Object::FindObjectOfType<RecordingScene>();
+    ASSERT_NE(scene, nullptr);
+    auto* button = engine::GameObject::Create("BackButton")->AddComponent<studio::MirraUINormalButton>();
+    button->set_ButtonID(studio::MirraUIButtonID::Common_Back);
+    StepFrames(1);
+    ClearLog();
+    engine::PointerEventData click;
+    button->OnPointerClick(click);
+    ExpectLogContains("has no back scene; staying");
+    EXPECT_EQ(studio::MirraMainController::sceneSwitchControl(), nullptr);
+
+    scene->BackSceneID = MirraSceneID::Dress;
+    button->OnPointerClick(click);
+    EXPECT_NE(studio::MirraMainController::sceneSwitchControl(), nullptr);
+    StepSeconds(3.0f);
+    EXPECT_EQ(ActiveScene(), "SwitchTestDress");
 }
 
 TEST_F(StudioSceneSwitchTest, TheCommonBackButtonEntersTheBackSceneAndNoneIsRefused) {

@@ -1,0 +1,66 @@
+#pragma once
+// A location manager whose popup handles record how they were opened and close when the test
+// says so, for the tests of the session-start commands.
+#include "platform/ApplicationLocation.h"
+#include "platform/PlatformServices.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace adstest {
+
+class FakePopupHandle : public platform::IPopupHandle {
+public:
+    std::shared_ptr<inject::Signal<platform::LocationResult>> Closed() override { return closed; }
+    const platform::ApplicationLocation* Location() const override { return location; }
+    void set_Location(const platform::ApplicationLocation* l) override { location = l; }
+    std::string Name() const override { return "FakePopup"; }
+    void Open(float timeout) override { Open(nullptr, timeout); }
+    void Open(ResultCallback onResult, float timeout) override {
+        openedWithTimeout = timeout;
+        callback = std::move(onResult);
+    }
+    bool IsReady() const override { return true; }
+    // The placement ends: its result, then its close.
+    void Finish(bool success) {
+        platform::LocationResult result;
+        result.location = location;
+        result.success = success;
+        // The result callback is for one dispatch, as the real handle's is.
+        if (ResultCallback once = std::move(callback)) {
+            callback = nullptr;
+            once(result);
+        }
+        closed->Dispatch(result);
+    }
+
+    std::shared_ptr<inject::Signal<platform::LocationResult>> closed =
+        std::make_shared<inject::Signal<platform::LocationResult>>();
+    const platform::ApplicationLocation* location = nullptr;
+    std::optional<float> openedWithTimeout;
+    ResultCallback callback;
+};
+
+class FakeLocationManager : public platform::ILocationManager {
+public:
+    std::shared_ptr<platform::LocationLoadedSignal> locationLoadedSignal() const override { return nullptr; }
+    void set_locationLoadedSignal(std::shared_ptr<platform::LocationLoadedSignal>) override {}
+    std::shared_ptr<platform::LocationClosedSignal> locationClosedSignal() const override { return nullptr; }
+    void set_locationClosedSignal(std::shared_ptr<platform::LocationClosedSignal>) override {}
+    bool IsReady(const platform::ApplicationLocation*) const override { return true; }
+    bool IsViewVisible() const override { return false; }
+    std::shared_ptr<platform::IPopupHandle> Get(const platform::ApplicationLocation* location) override {
+        auto handle = std::make_shared<FakePopupHandle>();
+        handle->set_Location(location);
+        handles.push_back(handle);
+        return handle;
+    }
+    async::Promise<platform::LocationResult> Show(const platform::ApplicationLocation*) override {
+        return async::Promise<platform::LocationResult>::Resolved(platform::LocationResult{});
+    }
+
+    std::vector<std::shared_ptr<FakePopupHandle>> handles;
+};
+
+} // namespace adstest
