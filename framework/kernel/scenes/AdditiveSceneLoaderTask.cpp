@@ -54,12 +54,12 @@ engine::Routine AdditiveSceneLoaderTask::Controller() {
     TaskPtr self = shared_from_this();
     SceneManager* manager = _sceneManager.get();
     TaskPtr previous = manager != nullptr ? manager->PendingLoadTask() : nullptr;
-    if (SceneLoaderSupport::PendingLoadOfScene(manager, _sceneName) != nullptr) {
+    if (TaskPtr sameScene = SceneLoaderSupport::PendingLoadOfScene(manager, _sceneName)) {
         CoreLogger::LogNotice(Log(),
                               base::Format("{0}: pending request for the same scene ({1}); ending operation",
                                            Name(), _sceneName));
         auto ending = std::make_shared<TaskEnding>(TaskEnding::Done);
-        co_yield SceneLoaderSupport::WaitForEnding(previous, ending);
+        co_yield SceneLoaderSupport::WaitForEnding(sameScene, ending);
         InvokeDone(*ending);
         co_return;
     }

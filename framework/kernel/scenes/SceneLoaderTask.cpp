@@ -101,14 +101,14 @@ engine::Routine SceneLoaderTask::Controller() {
     TaskPtr self = shared_from_this();
     SceneManager* manager = _sceneManager.get();
     TaskPtr previous = manager != nullptr ? manager->PendingLoadTask() : nullptr;
-    if (SceneLoaderSupport::PendingLoadOfScene(manager, _sceneName) != nullptr) {
+    if (TaskPtr sameScene = SceneLoaderSupport::PendingLoadOfScene(manager, _sceneName)) {
         // The scene is on its way already: this request ends as that load ends, and not before.
         CoreLogger::LogNotice(Log(),
                               base::Format("{0}: pending request for the same scene ({1}); ending operation",
                                            Name(), _sceneName));
         Release();
         auto ending = std::make_shared<TaskEnding>(TaskEnding::Done);
-        co_yield SceneLoaderSupport::WaitForEnding(previous, ending);
+        co_yield SceneLoaderSupport::WaitForEnding(sameScene, ending);
         InvokeDone(*ending);
         co_return;
     }
