@@ -4,7 +4,7 @@ BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 RUN_ARGS ?= --frames 600
 
-.PHONY: deps configure build run test bench fuzz clean
+.PHONY: deps configure build program run test bench fuzz clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -15,7 +15,11 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# Only what the game needs: the program, its assets and game.db, not the tests.
+program: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target horsefarm hf_assets hf_game_db
+
+run: program
 	$(BUILD_DIR)/app/horsefarm $(RUN_ARGS)
 
 test: build

@@ -34,6 +34,7 @@ function(hf_add_module_tests)
             file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${d}/tests/*.cpp)
             add_executable(${name} ${srcs} ${CMAKE_SOURCE_DIR}/cmake/TestDataDir.cpp)
             target_link_libraries(${name} PRIVATE hf_test_libs GTest::gmock_main)
+            hf_precompile_test_headers(${name})
             target_compile_definitions(${name} PRIVATE HF_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                                        HF_TEST_DATA_DIR="${d}/tests/data")
             set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -41,6 +42,26 @@ function(hf_add_module_tests)
                                  PROPERTIES LABELS "${rel}" TIMEOUT 300)
         endforeach()
     endforeach()
+endfunction()
+
+# Parsing the standard, JSON and GoogleTest headers again in every source was most of the build's
+# time. The library and its test support share one precompiled header (both are compiled as
+# position-independent code); the test programs share another, built once by hf_test_pch.
+function(hf_precompile_library_headers)
+    if(NOT HF_PCH OR HF_FUZZ)
+        return()
+    endif()
+    target_precompile_headers(horsefarm_lib PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/Library.h)
+    target_precompile_headers(horsefarm_testing REUSE_FROM horsefarm_lib)
+    add_library(hf_test_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch/Empty.cpp)
+    target_link_libraries(hf_test_pch PRIVATE hf_test_libs GTest::gmock_main)
+    target_precompile_headers(hf_test_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/Tests.h)
+endfunction()
+
+function(hf_precompile_test_headers target)
+    if(TARGET hf_test_pch)
+        target_precompile_headers(${target} REUSE_FROM hf_test_pch)
+    endif()
 endfunction()
 
 # Programs that live beside libraries (local servers): each <dir>/main.cpp below testing/servers.

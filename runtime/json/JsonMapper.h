@@ -266,7 +266,7 @@ template <class I> I ReadInteger(const Tree& in) {
             d < static_cast<double>(std::numeric_limits<I>::max()) + 1.0) {
             return static_cast<I>(d);
         }
-        Fail("number " + in.dump() + " is not an integer that fits");
+        Fail("number " + Dump(in) + " is not an integer that fits");
     }
     Fail(std::string("expected an integer, found ") + KindName(in));
 }
@@ -318,7 +318,7 @@ template <class T> void ReadValue(const Tree& in, T& value, const Settings& sett
             const double d = in.get<double>();
             if constexpr (sizeof(T) < sizeof(double)) {
                 if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) {
-                    Fail("number " + in.dump() + " is too large for a float");
+                    Fail("number " + Dump(in) + " is too large for a float");
                 }
             }
             value = static_cast<T>(d);
