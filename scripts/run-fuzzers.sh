@@ -70,16 +70,19 @@ broke=0
 printf '%-22s %8s %10s %9s %9s  %s\n' target seconds inputs counters reached found
 for t in "${targets[@]}"; do
     out="$build/fuzz-runs/$t"
-    counters=$(grep -o '([0-9]* inline 8-bit counters)' "$out/log" | head -1 | grep -o '[0-9]*' || true)
+    counters=$(sed -n 's/.*(\([0-9]*\) inline 8-bit counters).*/\1/p' "$out/log" | head -1)
     reached=$(grep -o 'cov: [0-9]*' "$out/log" | tail -1 | grep -o '[0-9]*' || true)
     inputs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$out/log" | grep -o '[0-9]*$' || true)
-    found=$(find "$out/found" -type f -printf '%f ')
+    # A slow unit is only reported (a loaded machine makes them too); it is kept for a look.
+    found=$(find "$out/found" -type f ! -name 'slow-unit-*' -printf '%f ')
+    slow=$(find "$out/found" -type f -name 'slow-unit-*' -printf '%f ')
     if [ -n "$found" ] || grep -q 'ERROR: libFuzzer\|SUMMARY: .*Sanitizer' "$out/log"; then
         broke=1
         [ -n "$found" ] || found="(see $out/log)"
     else
         found=nothing
     fi
+    [ -z "$slow" ] || found="$found (slow: $slow)"
     printf '%-22s %8s %10s %9s %9s  %s\n' "$t" "$(cat "$out/seconds")" "${inputs:-?}" "${counters:-?}" \
         "${reached:-?}" "$found"
 done
