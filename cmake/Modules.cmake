@@ -119,8 +119,9 @@ function(hf_add_fuzzers)
     foreach(f IN LISTS fuzzers)
         get_filename_component(n ${f} NAME_WE)
         add_executable(fuzz_${n} ${f})
-        target_compile_options(fuzz_${n} PRIVATE -fsanitize=fuzzer,address,undefined)
-        target_link_options(fuzz_${n} PRIVATE -fsanitize=fuzzer,address,undefined)
+        # The compile options of the whole build already instrument these (see HF_FUZZ); the targets
+        # add libFuzzer's driver when they link.
+        target_link_options(fuzz_${n} PRIVATE -fsanitize=fuzzer)
         target_link_libraries(fuzz_${n} PRIVATE hf_program_lib)
         set_target_properties(fuzz_${n} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
     endforeach()

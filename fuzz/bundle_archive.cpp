@@ -2,27 +2,23 @@
 // or be refused with nothing left behind. Nothing may ever be written outside the folder, and what
 // unpacked must pack again into an archive that unpacks.
 
+#include "fuzz/ScratchFolder.h"
 #include "runtime/engine/bundles/BundleArchive.h"
 #include "runtime/engine/core/Debug.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <span>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // root/ holds only the folder unpacked to, so an escape shows as a new entry next to it.
-const fs::path& Root() {
-    static const fs::path root = [] {
-        auto p = fs::temp_directory_path() / ("fuzz_bundle_archive_" + std::to_string(::getpid()));
-        return p;
-    }();
+const fuzz::ScratchFolder& Root() {
+    static const fuzz::ScratchFolder root("fuzz_bundle_archive_");
     return root;
 }
 
@@ -47,9 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     (void)quiet;
 
+    const fuzz::ScratchFolder& root = Root();
+    root.Clear();
+    const fuzz::ScratchFolder::Use scratch(root);
     std::error_code ec;
-    fs::remove_all(Root(), ec);
-    const fs::path box = Root() / "box";
+    const fs::path box = root.path() / "box";
     const fs::path folder = box / "bundle";
     fs::create_directories(box, ec);
 
@@ -58,33 +56,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         engine::BundleArchive::Unpack(std::span<const std::uint8_t>(data, size), folder.string(), &error);
 
     // Nothing besides the bundle folder may appear in the box or in the root.
-    for (const fs::path& dir : {Root(), box}) {
+    for (const fs::path& dir : {root.path(), box}) {
         for (const auto& entry : fs::directory_iterator(dir, ec)) {
             if (entry.path() != box && entry.path() != folder) {
-                std::abort();
+                root.Fail();
             }
         }
     }
     if (!ok) {
         if (error.empty() || Entries(folder) != 0) {
-            std::abort(); // a refusal must say why and leave no file behind
+            root.Fail(); // a refusal must say why and leave no file behind
         }
         return 0;
     }
     if (!fs::exists(folder / "manifest.json")) {
-        std::abort();
+        root.Fail();
     }
     auto packed = engine::BundleArchive::Pack(folder.string());
     if (!packed) {
-        std::abort();
+        root.Fail();
     }
     const fs::path again = box / "again";
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(packed->data());
     if (!engine::BundleArchive::Unpack(std::span<const std::uint8_t>(bytes, packed->size()), again.string(),
                                        &error) ||
         Entries(again) != Entries(folder)) {
-        std::abort();
+        root.Fail();
     }
-    fs::remove_all(Root(), ec);
     return 0;
 }

@@ -2,27 +2,33 @@
 // preferences or be refused with the store left empty. Whatever loads must save and reload to the
 // same keys and values.
 
+#include "fuzz/ScratchFolder.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        auto p = std::filesystem::temp_directory_path() / ("fuzz_player_prefs_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(p);
-        return p;
-    }();
+const fuzz::ScratchFolder& Folder() {
+    static const fuzz::ScratchFolder folder("fuzz_player_prefs_");
     return folder;
 }
+
+// Ends an input: the store forgets the folder (so nothing is written there later) and the folder goes.
+class Done {
+public:
+    Done() = default;
+    Done(const Done&) = delete;
+    Done& operator=(const Done&) = delete;
+    ~Done() {
+        engine::PlayerPrefs::ResetForTests();
+        Folder().Remove();
+    }
+};
 
 void Write(const std::string& path, const std::uint8_t* data, std::size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -38,10 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     (void)quiet;
 
-    std::error_code ec;
-    std::filesystem::remove_all(Folder(), ec);
-    std::filesystem::create_directories(Folder(), ec);
-    engine::PlayerPrefs::ResetForTests(Folder().string());
+    Folder().Clear();
+    const Done done;
+    engine::PlayerPrefs::ResetForTests(Folder().path().string());
     Write(engine::PlayerPrefs::FilePath(), data, size);
     engine::PlayerPrefs::ReloadFromDiskForTests();
 
@@ -64,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::PlayerPrefs::ReloadFromDiskForTests();
     if (engine::PlayerPrefs::GetInt("fuzz.marker", 0) != 7 ||
         engine::PlayerPrefs::GetInt("volume", 12345) != before) {
-        std::abort();
+        engine::PlayerPrefs::ResetForTests();
+        Folder().Fail();
     }
     // Texts with invalid UTF-8 are replaced on write, so only valid round trips are compared.
     (void)beforeText;

@@ -6,7 +6,8 @@ libcurl4-openssl-dev libcpp-httplib-dev libboost-dev libpugixml-dev libpng-dev l
 libhowardhinnant-date-dev libglm-dev libfmt-dev libcli11-dev libssl-dev libgtest-dev libgmock-dev
 libbenchmark-dev tzdata mold"
 if [ "${1:-}" = "--fuzz" ]; then
-    PACKAGES="$PACKAGES clang libclang-rt-14-dev"
+    # llvm puts llvm-symbolizer on the path, which sanitizer reports need for their stacks.
+    PACKAGES="$PACKAGES clang libclang-rt-14-dev llvm"
 fi
 missing=""
 for p in $PACKAGES; do
