@@ -339,9 +339,10 @@ void TweenBase::Kill(bool complete) {
             autoKill = keepAutoKill;
         }
         completing_ = false;
-        // Called from the tween's own callbacks, the jump above may have stopped short of the end
-        // (or the end was reached and its completion not yet run): complete it here, once.
-        if (!completeFired_) {
+        // Called from the tween's own callbacks, the jump above finds the end already reached with
+        // its completion not yet run: complete it here, once. A tween the jump killed (a failed
+        // start, an error, a plain Kill from a callback) is left as it is.
+        if (active_ && !completeFired_) {
             complete_ = true;
             completedLoops_ = loops < 1 ? 1 : loops;
             FireComplete();
