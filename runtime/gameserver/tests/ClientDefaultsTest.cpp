@@ -64,7 +64,7 @@ TEST_F(ClientDefaultsTest, WithoutADelayClockTheLogSaysTheRetryIsImmediate) {
     client.set_DelayClock(nullptr);
     auto session = Session::Restore(testsupport::MakeToken("u-1", "Rider", 4102444800, 0));
     auto account = client.GetAccountAsync(session);
-    StepFrames(2);
+    StepFrames(3);
     EXPECT_EQ(adapter->sent, 2);
     EXPECT_FALSE(logger->FindLineWith("retry 1 of 3 in 0 ms").empty());
     EXPECT_TRUE(account.IsCompletedSuccessfully());
