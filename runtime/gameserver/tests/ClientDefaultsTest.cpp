@@ -64,10 +64,11 @@ TEST_F(ClientDefaultsTest, WithoutADelayClockTheLogSaysTheRetryIsImmediate) {
     client.set_DelayClock(nullptr);
     auto session = Session::Restore(testsupport::MakeToken("u-1", "Rider", 4102444800, 0));
     auto account = client.GetAccountAsync(session);
-    StepFrames(3);
-    EXPECT_EQ(adapter->sent, 2);
+    StepFrames(1);
+    EXPECT_EQ(adapter->sent, 2) << "the retry follows its failure in the same frame";
     EXPECT_FALSE(logger->FindLineWith("retry 1 of 3 in 0 ms").empty());
-    EXPECT_TRUE(account.IsCompletedSuccessfully());
+    StepFrames(5);
+    EXPECT_TRUE(account.IsCompletedSuccessfully()) << testsupport::DescribeTask(account);
 }
 
 } // namespace
