@@ -1,30 +1,40 @@
 #include "runtime/async/MainThreadContext.h"
 
+#include <algorithm>
 #include <mutex>
+#include <vector>
 
 namespace async {
 
 namespace {
-std::mutex& SlotMutex() {
+std::mutex& StackMutex() {
     static std::mutex m;
     return m;
 }
-std::shared_ptr<engine::MainThreadQueue>& Slot() { // guarded by SlotMutex()
-    static std::shared_ptr<engine::MainThreadQueue> queue;
-    return queue;
+std::vector<std::shared_ptr<engine::MainThreadQueue>>& Stack() { // guarded by StackMutex()
+    static std::vector<std::shared_ptr<engine::MainThreadQueue>> stack;
+    return stack;
 }
 } // namespace
 
 std::shared_ptr<engine::MainThreadQueue> MainThreadContext::Current() {
-    std::lock_guard lock(SlotMutex());
-    return Slot();
+    std::lock_guard lock(StackMutex());
+    auto& s = Stack();
+    return s.empty() ? nullptr : s.back();
 }
 
-std::shared_ptr<engine::MainThreadQueue>
-MainThreadContext::Set(std::shared_ptr<engine::MainThreadQueue> queue) {
-    std::lock_guard lock(SlotMutex());
-    std::swap(Slot(), queue);
-    return queue;
+void MainThreadContext::Push(std::shared_ptr<engine::MainThreadQueue> queue) {
+    std::lock_guard lock(StackMutex());
+    Stack().push_back(std::move(queue));
+}
+
+void MainThreadContext::Remove(const std::shared_ptr<engine::MainThreadQueue>& queue) {
+    std::lock_guard lock(StackMutex());
+    auto& s = Stack();
+    auto it = std::find(s.rbegin(), s.rend(), queue);
+    if (it != s.rend()) {
+        s.erase(std::next(it).base());
+    }
 }
 
 } // namespace async

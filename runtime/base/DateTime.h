@@ -8,8 +8,10 @@
 // Text: ToString() is the invariant "MM/dd/yyyy HH:mm:ss"; ToString(format) takes the standard
 // one-letter formats (d D f F g G M o R s t T u U Y) or custom patterns (yyyy MM dd HH hh mm ss
 // fffffff FFFFFFF tt ddd dddd MMM MMMM K zzz, 'quoted' and \escaped literals). Readers: Parse /
-// TryParse accept the invariant forms, ISO 8601 (with or without zone and fraction) and RFC 1123;
-// ParseExact / TryParseExact match one pattern exactly. Try forms never throw.
+// TryParse accept the invariant forms, ISO 8601 (with or without zone and fraction), RFC 1123
+// (its "GMT" is UTC) and "yyyy-MM -dd HH:mm:ss"; ParseExact / TryParseExact match one pattern
+// exactly, where quoted texts are plain literals (the "GMT" of "R" and the "Z" of "u" too: those
+// read the time as written, kind Unspecified; only K reads a zone). Try forms never throw.
 
 #include "runtime/base/Result.h"
 #include "runtime/base/TimeSpan.h"

@@ -234,7 +234,10 @@ struct Fields {
 
 class Reader {
 public:
-    Reader(std::string_view text, std::string_view format) : s_(text), f_(format) {}
+    // quotedZones: a quoted "GMT" or "Z" names UTC (the general reader's RFC 1123 form); an exact
+    // pattern keeps every quoted text a plain literal.
+    Reader(std::string_view text, std::string_view format, bool quotedZones)
+        : s_(text), f_(format), quotedZones_(quotedZones) {}
 
     bool Run(Fields& r) {
         std::size_t i = 0;
@@ -384,7 +387,7 @@ public:
                 if (i >= f_.size() || !Literal(lit)) {
                     return false;
                 }
-                if (lit == "GMT" || lit == "Z") { // the "R" and "u" forms name UTC in quotes
+                if (quotedZones_ && (lit == "GMT" || lit == "Z")) {
                     r.zone = Zone::Utc;
                 }
                 break;
@@ -506,6 +509,7 @@ private:
 
     std::string_view s_;
     std::string_view f_;
+    bool quotedZones_;
     std::size_t pos_ = 0;
 };
 
@@ -563,9 +567,10 @@ std::optional<DateTime> Build(Fields r, DateTimeStyles styles) {
     return instant.ToLocalTime();
 }
 
-std::optional<DateTime> ReadExact(std::string_view text, std::string_view format, DateTimeStyles styles) {
+std::optional<DateTime> ReadExact(std::string_view text, std::string_view format, DateTimeStyles styles,
+                                  bool quotedZones = false) {
     Fields fields;
-    if (!Reader(text, format).Run(fields)) {
+    if (!Reader(text, format, quotedZones).Run(fields)) {
         return std::nullopt;
     }
     return Build(fields, styles);
@@ -577,6 +582,7 @@ constexpr std::string_view kGeneralForms[] = {
     "yyyy'-'M'-'d'T'H':'mmK",
     "yyyy'-'M'-'d H':'mm':'ss.FFFFFFFK",
     "yyyy'-'M'-'d H':'mmK",
+    "yyyy'-'M' -'d H':'mm':'ss.FFFFFFFK", // a space before the day, as local notification times are stored
     "yyyy'-'M'-'d'T'H':'mm':'ss.FFFFFFF zzz",
     "yyyy'-'M'-'dK",
     "M'/'d'/'yyyy H':'mm':'ss.FFFFFFF",
@@ -630,7 +636,7 @@ Result<DateTime> DateTime::ParseResult(std::string_view text, DateTimeStyles sty
     std::string_view s = detail::Trim(text);
     if (!s.empty()) {
         for (std::string_view form : kGeneralForms) {
-            if (std::optional<DateTime> r = ReadExact(s, form, styles)) {
+            if (std::optional<DateTime> r = ReadExact(s, form, styles, /*quotedZones=*/true)) {
                 return *r;
             }
         }

@@ -6,7 +6,8 @@
 // formats (Number.h), DateTime and TimeSpan their own; other arguments ignore it.
 //
 // Arguments: integers, floating point (double in shortest round-trip form, float with up to 7
-// significant digits), bool ("True"/"False"), char, strings (a null const char* prints nothing),
+// significant digits), bool ("True"/"False"), char, strings (a null const char* prints nothing, as
+// does nullptr),
 // DateTime, TimeSpan, enums (through an ADL ToString(value) when there is one, else the number),
 // anything with a TryFormat(format) member (its own formats), and anything with a ToString()
 // member, directly or through a pointer. A malformed format text is an error from TryFormat;
@@ -56,6 +57,9 @@ private:
         using D = std::decay_t<T>;
         if constexpr (std::is_same_v<D, FormatArg>) {
             *this = v;
+        } else if constexpr (std::is_same_v<D, std::nullptr_t>) {
+            // Before the text branches: nullptr converts to a string_view through const char*.
+            kind_ = Kind::Null;
         } else if constexpr (std::is_same_v<D, bool>) {
             kind_ = Kind::Bool;
             u_ = v ? 1 : 0;
@@ -93,8 +97,6 @@ private:
         } else if constexpr (std::is_same_v<D, base::TimeSpan>) {
             kind_ = Kind::TimeSpan;
             timeSpan_ = v;
-        } else if constexpr (std::is_same_v<D, std::nullptr_t>) {
-            kind_ = Kind::Null;
         } else if constexpr (std::is_enum_v<D>) {
             if constexpr (requires { format_detail::EnumText(v); }) {
                 Own(format_detail::EnumText(v));

@@ -373,8 +373,10 @@ Result<std::string> Custom(Decimal d, std::string_view format) {
         RoundFraction(d, fracCount);
     }
     if (d.zero()) {
-        if (sections.size() >= 3 && !sections[2].empty() && section.data() != sections[2].data()) {
-            return Custom(Decimal{}, format); // a value that rounds to zero takes the zero section
+        // A value that rounds to zero takes the zero section, or without one the first section.
+        const bool zeroSection = sections.size() >= 3 && !sections[2].empty();
+        if ((zeroSection && section.data() != sections[2].data()) || (!zeroSection && signFromSection)) {
+            return Custom(Decimal{}, format);
         }
         d.negative = false;
     }

@@ -337,7 +337,12 @@ Result<TimeSpan> TimeSpan::ParseResult(std::string_view text) {
     } else if (sepsAre(":")) {
         h = nums[0], m = nums[1];
     } else if (sepsAre("::")) {
-        h = nums[0], m = nums[1], sec = nums[2];
+        if (nums[0] > 23) {
+            // Too many hours for h:m:s: the numbers are d:h:m ("24:00:00" is 24 days).
+            d = nums[0], h = nums[1], m = nums[2];
+        } else {
+            h = nums[0], m = nums[1], sec = nums[2];
+        }
     } else if (sepsAre("::.")) {
         h = nums[0], m = nums[1], sec = nums[2], frac = nums[3], fracDigits = digits[3];
     } else if (sepsAre(".:")) {
@@ -364,11 +369,8 @@ Result<TimeSpan> TimeSpan::ParseResult(std::string_view text) {
 
 bool TimeSpan::TryParse(std::string_view text, TimeSpan& result) {
     Result<TimeSpan> r = ParseResult(text);
-    if (!r.ok()) {
-        return false;
-    }
-    result = r.value();
-    return true;
+    result = r.ok() ? r.value() : TimeSpan();
+    return r.ok();
 }
 
 TimeSpan TimeSpan::Parse(std::string_view text) {

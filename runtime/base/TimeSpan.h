@@ -81,7 +81,9 @@ public:
     Result<std::string> TryFormat(std::string_view format) const;
 
     // The standard reader: "[ws][-]{ d | [d.]h:m[:s[.f]] | d:h:m:s[.f] }[ws]", hours below 24,
-    // minutes and seconds below 60, up to 7 fraction digits. Parse throws FormatException.
+    // minutes and seconds below 60, up to 7 fraction digits; three numbers whose first is 24 or
+    // more are d:h:m ("24:00:00" is 24 days). Parse throws FormatException; a failed TryParse
+    // sets result to zero.
     static TimeSpan Parse(std::string_view text);
     static bool TryParse(std::string_view text, TimeSpan& result);
     static Result<TimeSpan> ParseResult(std::string_view text);

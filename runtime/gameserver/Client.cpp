@@ -3,6 +3,7 @@
 #include "runtime/async/Delay.h"
 #include "runtime/async/TaskCompletionSource.h"
 #include "runtime/base/DateTime.h"
+#include "runtime/engine/bootstrap/EngineDelayClock.h"
 #include "runtime/gameserver/Base64.h"
 #include "runtime/gameserver/Failures.h"
 #include "runtime/gameserver/Socket.h"
@@ -133,10 +134,10 @@ void ScheduleRetry(const std::shared_ptr<Call>& call) {
     if (config.listener) {
         config.listener(static_cast<int>(call->history.size()), retry);
     }
+    const int waitMs = call->core->clock ? retry.delayMs : 0;
     LogInfo(*call->core->logger, "{0}: retry {1} of {2} in {3} ms after: {4}", call->label,
-            call->history.size(), config.maxAttempts - 1, retry.delayMs,
-            DescribeFailure(call->lastFailure).text);
-    if (!call->core->clock || retry.delayMs == 0) {
+            call->history.size(), config.maxAttempts - 1, waitMs, DescribeFailure(call->lastFailure).text);
+    if (waitMs == 0) {
         RunAttempt(call);
         return;
     }
@@ -417,6 +418,7 @@ Client::Client(std::string scheme, std::string host, int port, std::string serve
     core_->logger = std::make_shared<NullLogger>();
     core_->retry = std::make_shared<RetryConfiguration>();
     core_->random = std::make_shared<base::SystemRandom>();
+    core_->clock = std::make_shared<engine::EngineDelayClock>(engine::EngineDelayClock::Kind::Realtime);
 }
 
 Client::~Client() = default;

@@ -77,8 +77,8 @@ public:
     // The configuration for calls that bring none; null means no retries.
     std::shared_ptr<const RetryConfiguration> GlobalRetryConfiguration() const;
     void set_GlobalRetryConfiguration(std::shared_ptr<const RetryConfiguration> configuration);
-    // The clock retry delays are measured on (the engine's real-time clock, or a test's stepped one).
-    // Without one a retry follows its failure at once.
+    // The clock retry delays are measured on: by default the current engine's real-time clock (an
+    // EngineDelayClock), or a test's stepped one. Set to null, a retry follows its failure at once.
     std::shared_ptr<async::IDelayClock> DelayClock() const;
     void set_DelayClock(std::shared_ptr<async::IDelayClock> clock);
     // The random source handed to the jitter; seeded from the system unless a test seeds it.

@@ -168,7 +168,7 @@ void TweenBase::GotoTotal(float total, bool fireCallbacks) {
         }
         completedLoops_ = loopCount;
         complete_ = true;
-        if (fireCallbacks && (!Fire(onStepComplete) || !Fire(onComplete))) {
+        if (fireCallbacks && (!Fire(onStepComplete) || !FireComplete())) {
             return;
         }
         if (autoKill && parent_ == nullptr) {
@@ -204,6 +204,7 @@ void TweenBase::GotoTotal(float total, bool fireCallbacks) {
     if (applied_ && total < elapsed_) {
         // Backwards (goto, rewind): values only.
         complete_ = false;
+        completeFired_ = false;
         completedLoops_ = targetLoop;
         elapsed_ = total;
         ApplyAt(position, targetLoop, false);
@@ -228,7 +229,7 @@ void TweenBase::GotoTotal(float total, bool fireCallbacks) {
     if (toEnd) {
         completedLoops_ = loopCount;
         complete_ = true;
-        if (fireCallbacks && (!Fire(onStepComplete) || !Fire(onComplete))) {
+        if (fireCallbacks && (!Fire(onStepComplete) || !FireComplete())) {
             return;
         }
         if (autoKill && parent_ == nullptr) {
@@ -291,6 +292,7 @@ void TweenBase::SequencedRewind() {
     }
     GotoTotal(0.0f, false);
     complete_ = false;
+    completeFired_ = false;
     OnRewound();
 }
 
@@ -325,13 +327,36 @@ void TweenBase::Kill(bool complete) {
     if (!ControlAllowed("Kill")) {
         return;
     }
-    if (complete && loops >= 0 && !complete_) {
-        bool keepAutoKill = autoKill;
-        autoKill = false;
-        Complete();
-        autoKill = keepAutoKill;
+    if (complete && loops >= 0) {
+        if (completing_) {
+            return; // called again from a callback of the completion under way, which kills
+        }
+        completing_ = true;
+        if (!complete_) {
+            bool keepAutoKill = autoKill;
+            autoKill = false;
+            Complete();
+            autoKill = keepAutoKill;
+        }
+        completing_ = false;
+        // Called from the tween's own callbacks, the jump above finds the end already reached with
+        // its completion not yet run: complete it here, once. A tween the jump killed (a failed
+        // start, an error, a plain Kill from a callback) is left as it is.
+        if (active_ && !completeFired_) {
+            complete_ = true;
+            completedLoops_ = loops < 1 ? 1 : loops;
+            FireComplete();
+        }
     }
     DoKill();
+}
+
+bool TweenBase::FireComplete() {
+    if (completeFired_) {
+        return active_;
+    }
+    completeFired_ = true;
+    return Fire(onComplete);
 }
 
 void TweenBase::Complete() {
@@ -377,6 +402,7 @@ void TweenBase::Play() {
 
 void TweenBase::ResetClock(bool includeDelay) {
     complete_ = false;
+    completeFired_ = false;
     completedLoops_ = 0;
     elapsed_ = 0.0f;
     if (includeDelay) {

@@ -125,6 +125,8 @@ protected:
     std::uint32_t version() const { return version_; }
     // Runs a callback; true when the tween may go on (not killed or moved by the callback).
     bool Fire(const TweenCallback& callback);
+    // Fires onComplete unless it already ran since the tween last (re)started; like Fire.
+    bool FireComplete();
     void Warn(const std::string& what) const;
     // Exceptions from getters, setters and callbacks end up here: logged, and the tween is killed.
     void HandleFailure(const std::exception& e);
@@ -148,6 +150,8 @@ private:
     bool delayComplete_ = false;
     bool complete_ = false;
     bool killFired_ = false;
+    bool completeFired_ = false; // onComplete ran since the last (re)start
+    bool completing_ = false;    // inside Kill(true)'s jump to the end
     float elapsedDelay_ = 0.0f;
     float elapsed_ = 0.0f; // total time played, across loops
     int completedLoops_ = 0;

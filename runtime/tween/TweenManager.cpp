@@ -1,5 +1,6 @@
 #include "runtime/tween/TweenManager.h"
 
+#include "runtime/engine/core/CurrentStack.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/tween/TweenHandle.h"
 
@@ -8,8 +9,9 @@
 namespace tween {
 
 namespace {
-TweenManager* g_current = nullptr;
-}
+// The managers made current, the most recent last; destroyed ones leave it wherever they are.
+using CurrentManagers = engine::detail::CurrentStack<TweenManager>;
+} // namespace
 
 TweenManager::TweenManager() = default;
 
@@ -24,22 +26,15 @@ TweenManager::~TweenManager() {
             }
         }
     }
-    if (madeCurrent_ && g_current == this) {
-        g_current = previous_;
-    }
+    CurrentManagers::Remove(this);
 }
 
 TweenManager* TweenManager::Current() {
-    return g_current;
+    return CurrentManagers::Top();
 }
 
 void TweenManager::MakeCurrent() {
-    if (g_current == this) {
-        return;
-    }
-    previous_ = g_current;
-    g_current = this;
-    madeCurrent_ = true;
+    CurrentManagers::Push(this);
 }
 
 void TweenManager::Add(std::shared_ptr<TweenBase> tween) {

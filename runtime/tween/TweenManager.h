@@ -25,7 +25,8 @@ public:
 
     // The manager the Tween entry points use; null when none exists.
     static TweenManager* Current();
-    // Makes this manager current until it is destroyed (the previous one is current again then).
+    // Makes this manager current until it is destroyed or another one is made current. When the
+    // current one is destroyed, the most recently made current of those still alive takes over.
     void MakeCurrent();
 
     // Steps every running tween: those that ignore the time scale by unscaledDelta, the others by
@@ -66,8 +67,6 @@ private:
     std::vector<std::shared_ptr<TweenBase>> killed_; // released at the start of the next update
     bool updating_ = false;
     std::uint32_t seed_ = 0x5EED1234u;
-    TweenManager* previous_ = nullptr;
-    bool madeCurrent_ = false;
 };
 
 } // namespace tween

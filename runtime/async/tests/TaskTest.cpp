@@ -399,5 +399,49 @@ TEST_F(TaskTest, ClosingTheQueueDropsPendingContinuationsWithoutLeaking) {
     EXPECT_FALSE(outer.IsCompleted());
 }
 
+// Two engines' queues pushed one after the other, taken out in either order: continuations go to
+// the queue of the one still there, never to a queue that was taken out (and closed).
+TEST(MainThreadContextTest, QueuesTakenOutInAnyOrderLeaveTheLiveOneInForce) {
+    for (bool firstGoesFirst : {true, false}) {
+        SCOPED_TRACE(firstGoesFirst ? "taken out in push order" : "taken out in reverse order");
+        ASSERT_EQ(MainThreadContext::Current(), nullptr);
+        auto first = std::make_shared<engine::MainThreadQueue>();
+        auto second = std::make_shared<engine::MainThreadQueue>();
+        MainThreadContext::Push(first);
+        MainThreadContext::Push(second);
+        EXPECT_EQ(MainThreadContext::Current(), second);
+
+        auto goesFirst = firstGoesFirst ? first : second;
+        auto goesLast = firstGoesFirst ? second : first;
+        MainThreadContext::Remove(goesFirst);
+        goesFirst->Close();
+        EXPECT_EQ(MainThreadContext::Current(), goesLast);
+
+        TaskCompletionSource<int> tcs;
+        std::vector<std::string> steps;
+        auto task = AddOne(tcs.Task(), &steps);
+        tcs.SetResult(1);
+        EXPECT_EQ(goesLast->Drain(), 1u);
+        EXPECT_TRUE(task.IsCompletedSuccessfully());
+
+        MainThreadContext::Remove(goesLast);
+        EXPECT_EQ(MainThreadContext::Current(), nullptr);
+    }
+}
+
+TEST(MainThreadContextTest, NestedScopesOfTheSameQueueRestoreInTurn) {
+    auto queue = std::make_shared<engine::MainThreadQueue>();
+    {
+        MainThreadContext::Scope outer{queue};
+        {
+            MainThreadContext::Scope inner{queue};
+            MainThreadContext::Scope inline_{nullptr};
+            EXPECT_EQ(MainThreadContext::Current(), nullptr);
+        }
+        EXPECT_EQ(MainThreadContext::Current(), queue);
+    }
+    EXPECT_EQ(MainThreadContext::Current(), nullptr);
+}
+
 } // namespace
 } // namespace async

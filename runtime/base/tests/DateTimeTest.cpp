@@ -295,6 +295,71 @@ TEST(DateTime, GeneralReader) {
     EXPECT_THROW(DateTime::Parse("abc"), base::FormatException);
 }
 
+TEST(DateTime, GeneralReaderTakesASpaceBeforeTheDay) {
+    base::ScopedLocalTimeZone zone("Asia/Tokyo");
+    struct Case {
+        const char* text;
+        DateTime expected;
+    };
+    const Case cases[] = {
+        {"2026-03 -05 14:07:09", DateTime(2026, 3, 5, 14, 7, 9)},
+        {"2026-12 -31 00:00:00", DateTime(2026, 12, 31)},
+        {" 2026-3 -5 9:07:09 ", DateTime(2026, 3, 5, 9, 7, 9)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        DateTime t;
+        ASSERT_TRUE(DateTime::TryParse(c.text, t));
+        EXPECT_EQ(t, c.expected);
+        EXPECT_EQ(t.Kind(), DateTimeKind::Unspecified);
+    }
+    // The stored form reads back to the time that was written.
+    const DateTime sent(2026, 3, 5, 14, 7, 9, DateTimeKind::Local);
+    EXPECT_EQ(DateTime::Parse(sent.ToString("yyyy-MM -dd HH:mm:ss")), sent);
+    for (const char* bad : {"2026-03 -32 14:07:09", "2026-03  -05 14:07:09", "2026-03 - 05 14:07:09"}) {
+        DateTime t;
+        EXPECT_FALSE(DateTime::TryParse(bad, t)) << bad;
+    }
+}
+
+TEST(DateTime, ExactPatternsKeepQuotedZoneNamesAsLiterals) {
+    base::ScopedLocalTimeZone zone("Asia/Tokyo");
+    struct Case {
+        const char* text;
+        const char* format;
+        DateTimeStyles styles;
+        DateTime expected;
+        DateTimeKind kind;
+    };
+    const DateTime written(2026, 3, 5, 14, 7, 9);
+    const Case cases[] = {
+        {"Thu, 05 Mar 2026 14:07:09 GMT", "R", DateTimeStyles::None, written, DateTimeKind::Unspecified},
+        {"Thu, 05 Mar 2026 14:07:09 GMT", "r", DateTimeStyles::None, written, DateTimeKind::Unspecified},
+        {"2026-03-05 14:07:09Z", "u", DateTimeStyles::None, written, DateTimeKind::Unspecified},
+        {"2026-03-05 14:07:09Z", "u", DateTimeStyles::RoundtripKind, written, DateTimeKind::Unspecified},
+        {"2026-03-05T14:07:09Z", "yyyy-MM-dd'T'HH:mm:ss'Z'", DateTimeStyles::None, written,
+         DateTimeKind::Unspecified},
+        {"2026-03-05 14:07:09Z", "u", DateTimeStyles::AssumeUniversal, DateTime(2026, 3, 5, 23, 7, 9),
+         DateTimeKind::Local},
+        // K still reads the zone.
+        {"2026-03-05T14:07:09Z", "yyyy-MM-dd'T'HH:mm:ssK", DateTimeStyles::None,
+         DateTime(2026, 3, 5, 23, 7, 9), DateTimeKind::Local},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " / " + c.format);
+        DateTime t;
+        ASSERT_TRUE(DateTime::TryParseExact(c.text, c.format, t, c.styles));
+        EXPECT_EQ(t, c.expected) << t.ToString("o");
+        EXPECT_EQ(t.Kind(), c.kind);
+    }
+    for (const char* format : {"R", "u"}) {
+        EXPECT_EQ(DateTime::ParseExact(written.ToString(format), format), written) << format;
+    }
+    // The general reader goes on reading both as UTC.
+    EXPECT_EQ(DateTime::Parse("2026-03-05 14:07:09Z"), DateTime(2026, 3, 5, 23, 7, 9));
+    EXPECT_EQ(DateTime::Parse("Thu, 05 Mar 2026 14:07:09 GMT").Kind(), DateTimeKind::Local);
+}
+
 TEST(DateTime, ExactReader) {
     struct Case {
         const char* text;

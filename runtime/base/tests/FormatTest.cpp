@@ -86,6 +86,52 @@ TEST(Format, CompositeItems) {
     }
 }
 
+TEST(Format, NullArgumentsAreEmptyText) {
+    const Named* noObject = nullptr;
+    const char* noText = nullptr;
+    struct Case {
+        std::string got;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {Format("[{0}]", nullptr), "[]"},
+        {Format("[{0,3}][{0,-2}]", nullptr), "[   ][  ]"},
+        {Format("[{0:D2}]", nullptr), "[]"},
+        {Format("{0}|{1}|{2}", 1, nullptr, "x"), "1||x"},
+        {Format("[{0}][{1}][{2}]", noObject, noText, nullptr), "[][][]"},
+        {base::FormatValue(nullptr, "N2").value(), ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.got, c.expected);
+    }
+}
+
+TEST(Format, SectionOfANegativeThatRoundsToZero) {
+    struct Case {
+        std::string got;
+        const char* expected;
+    };
+    // Two sections: the negative one, unless rounding leaves zero (then the first, unsigned).
+    // Three sections: the zero one.
+    const Case cases[] = {
+        {Format("{0:0;(0)}", -0.4), "0"},
+        {Format("{0:0;(0)}", -0.5), "(1)"},
+        {Format("{0:0;(0)}", -1.4), "(1)"},
+        {Format("{0:0.0;(0.0)}", -0.04), "0.0"},
+        {Format("{0:0.0;(0.0)}", -0.05), "(0.1)"},
+        {Format("{0:#,##0.00;(#,##0.00)}", -0.001), "0.00"},
+        {Format("{0:0;(0)}", 0.4), "0"},
+        {Format("{0:0;(0)}", -0.4f), "0"},
+        {Format("{0:0;(0);zero}", -0.4), "zero"},
+        {Format("{0:0;;zero}", -0.4), "zero"},
+        {Format("{0:0;}", -0.4), "0"},
+        {Format("{0:0}", -0.4), "0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.got, c.expected);
+    }
+}
+
 TEST(Format, DefaultNumberText) {
     struct Case {
         std::string got;

@@ -95,12 +95,49 @@ TEST(TimeSpan, ParsesTheStandardForms) {
         EXPECT_EQ(t.Ticks(), c.ticks) << c.text;
         EXPECT_EQ(TimeSpan::Parse(TimeSpan(c.ticks).ToString()).Ticks(), c.ticks);
     }
-    for (const char* bad : {"", "  ", "abc", "24:00:00", "00:60:00", "00:00:60", "1:2:3:4:5:6", "1.2",
+    for (const char* bad : {"", "  ", "abc", "00:60:00", "00:00:60", "1:2:3:4:5:6", "1.2",
                             "00:00:00.12345678", "1::2", "--1", "99999999999999999999", "10675200"}) {
         TimeSpan t;
         EXPECT_FALSE(TimeSpan::TryParse(bad, t)) << bad;
     }
     EXPECT_THROW(TimeSpan::Parse("x"), base::FormatException);
+}
+
+TEST(TimeSpan, ThreeNumbersWithTwentyFourHoursOrMoreAreDaysHoursMinutes) {
+    struct Case {
+        const char* text;
+        bool ok;
+        std::int64_t ticks;
+    };
+    const Case cases[] = {
+        {"23:59:59", true, (23 * 3600 + 59 * 60 + 59) * kSec},
+        {"24:00:00", true, 24 * 86400 * kSec},
+        {"-24:00:00", true, -24 * 86400 * kSec},
+        {"30:05:10", true, (30 * 86400 + 5 * 3600 + 10 * 60) * kSec},
+        {"24:24:00", false, 0},
+        {"24:00:60", false, 0},
+        {"24:00", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TimeSpan t;
+        EXPECT_EQ(TimeSpan::TryParse(c.text, t), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(t.Ticks(), c.ticks);
+            EXPECT_EQ(TimeSpan::Parse(c.text).Ticks(), c.ticks);
+        } else {
+            EXPECT_THROW(TimeSpan::Parse(c.text), base::FormatException);
+        }
+    }
+}
+
+TEST(TimeSpan, AFailedTryParseSetsItsResultToZero) {
+    for (const char* bad : {"", "abc", "00:60:00", "1::2"}) {
+        SCOPED_TRACE(bad);
+        TimeSpan t(5 * kSec);
+        EXPECT_FALSE(TimeSpan::TryParse(bad, t));
+        EXPECT_EQ(t.Ticks(), 0);
+    }
 }
 
 } // namespace

@@ -323,8 +323,8 @@ void Application::ClearQuitRequest() {
 }
 
 void Application::OpenURL(const std::string& url) {
-    // The query may carry tokens; the log shows the address only.
-    Debug::Log("Application.OpenURL: " + url.substr(0, url.find('?')));
+    // The query and the fragment may carry tokens; the log shows the address only.
+    Debug::Log("Application.OpenURL: " + url.substr(0, url.find_first_of("?#")));
     State().openedURLs.push_back(url);
 }
 

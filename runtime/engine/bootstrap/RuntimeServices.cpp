@@ -20,11 +20,10 @@ struct RuntimeState {
     tween::TweenManager tweens;
     async::SteppedDelayClock scaledClock;
     async::SteppedDelayClock realClock;
-    std::shared_ptr<MainThreadQueue> previousContext;
-    bool contextInstalled = false;
+    std::shared_ptr<MainThreadQueue> context; // the engine's queue, in force while it is on top
     ~RuntimeState() {
-        if (contextInstalled) {
-            async::MainThreadContext::Set(previousContext);
+        if (context) {
+            async::MainThreadContext::Remove(context);
         }
     }
 };
@@ -41,8 +40,8 @@ void BindRuntimeServices(Engine& engine) {
     BindAnimation(engine);
     BindBundles(engine);
     RuntimeState& state = engine.Service<RuntimeState>();
-    state.previousContext = async::MainThreadContext::Set(engine.MainThread());
-    state.contextInstalled = true;
+    state.context = engine.MainThread();
+    async::MainThreadContext::Push(state.context);
     state.tweens.MakeCurrent();
     engine.AddPhaseHook(Engine::Phase::FrameStart, [&state] {
         state.scaledClock.AdvanceTo(Time::time());

@@ -360,6 +360,9 @@ void Engine::QueueDestroy(Object& object, float delay) {
         return;
     }
     if (auto* go = dynamic_cast<GameObject*>(&object)) {
+        // The set is decided here: every object marked now is queued, so a child moved out of
+        // this hierarchy before the flush is still destroyed (the ones still attached go with
+        // their parent and are skipped when their turn comes).
         for (GameObject* node : go->Descendants(true)) {
             registry_.MarkDestroyPending(*node);
             for (const auto& c : node->components_) {
@@ -367,7 +370,9 @@ void Engine::QueueDestroy(Object& object, float delay) {
                     registry_.MarkDestroyPending(*c);
                 }
             }
+            destroyQueue_.push_back(node->handle()); // the object itself comes first
         }
+        return;
     } else if (auto* c = dynamic_cast<Component*>(&object)) {
         if (dynamic_cast<Transform*>(c) != nullptr) {
             Debug::LogError("Destroying the Transform of '" + c->name() +

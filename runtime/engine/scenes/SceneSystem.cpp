@@ -157,7 +157,15 @@ void SceneSystem::ProcessQueued(int frame) {
 
 bool SceneSystem::Perform(SceneOperation& op) {
     if (op.unload) {
-        UnloadNow(op.unloadHandle);
+        // Checked again here: other unloads carried out since the request may have left this
+        // scene the last one loaded. The operation still finishes so nothing waits on it forever.
+        const SceneData* s = Get(op.unloadHandle);
+        if (s != nullptr && s->loaded && !s->persistent && LoadedHandles().size() <= 1) {
+            Debug::LogError("Unloading the last loaded scene '" + s->name +
+                            "' is not supported; load another one first");
+        } else {
+            UnloadNow(op.unloadHandle);
+        }
     } else {
         LoadNow(op.entry, op.mode);
     }

@@ -132,5 +132,29 @@ TEST_F(TweenManagerTest, ManyTweensStepIndependently) {
     EXPECT_EQ(manager.TotalActiveTweens(), 0);
 }
 
+// Two managers made current one after the other (as two engines do), destroyed in either order:
+// the current one is always a live manager, and tweens made then land in it.
+TEST(TweenManagerCurrentTest, ManagersDestroyedInAnyOrderLeaveALiveOneCurrent) {
+    for (bool firstGoesFirst : {true, false}) {
+        SCOPED_TRACE(firstGoesFirst ? "destroyed in creation order" : "destroyed in reverse order");
+        ASSERT_EQ(TweenManager::Current(), nullptr);
+        auto first = std::make_unique<TweenManager>();
+        first->MakeCurrent();
+        auto second = std::make_unique<TweenManager>();
+        second->MakeCurrent();
+        EXPECT_EQ(TweenManager::Current(), second.get());
+
+        auto& goesFirst = firstGoesFirst ? first : second;
+        auto& goesLast = firstGoesFirst ? second : first;
+        goesFirst.reset();
+        EXPECT_EQ(TweenManager::Current(), goesLast.get());
+        Box box;
+        box.To(10, 1);
+        EXPECT_EQ(goesLast->TotalActiveTweens(), 1);
+        goesLast.reset();
+        EXPECT_EQ(TweenManager::Current(), nullptr);
+    }
+}
+
 } // namespace
 } // namespace tween

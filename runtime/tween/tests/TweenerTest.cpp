@@ -143,6 +143,49 @@ TEST_F(TweenerTest, KillWithCompleteRunsCompletionThenKillOnce) {
     EXPECT_FALSE(h.IsActive());
 }
 
+// Kill(true) asked from one of the tween's own callbacks, at some step of a 3-loop tween.
+struct KillFromCallbackCase {
+    const char* name;
+    bool fromStepComplete; // else from OnUpdate
+    float killAtElapsed;   // the first callback at or after this time kills
+    float stepSize;
+};
+
+TEST_F(TweenerTest, KillWithCompleteFromItsOwnCallbacksCompletesOnce) {
+    const KillFromCallbackCase cases[] = {
+        {"update, mid-loop", false, 0.5f, 0.25f},
+        {"update, on the last step", false, 3.0f, 0.5f},
+        {"step complete, first loop", true, 1.0f, 0.5f},
+        {"step complete, last loop", true, 3.0f, 0.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Box box;
+        int completes = 0, kills = 0;
+        TweenHandle h;
+        auto killOnce = [&] {
+            if (h.Elapsed() >= c.killAtElapsed && h.IsActive()) {
+                h.Kill(true);
+            }
+        };
+        h = box.To(10, 1).SetEase(Ease::Linear).SetLoops(3).OnComplete([&] { ++completes; }).OnKill([&] {
+            ++kills;
+        });
+        if (c.fromStepComplete) {
+            h.OnStepComplete(killOnce);
+        } else {
+            h.OnUpdate(killOnce);
+        }
+        Step(c.stepSize, 20);
+        EXPECT_EQ(completes, 1);
+        EXPECT_EQ(kills, 1);
+        EXPECT_FLOAT_EQ(box.x, 10.0f);
+        EXPECT_TRUE(h.IsComplete());
+        EXPECT_FALSE(h.IsActive());
+        EXPECT_EQ(manager.TotalActiveTweens(), 0);
+    }
+}
+
 TEST_F(TweenerTest, KillWithoutCompleteLeavesTheValue) {
     Box box;
     int completes = 0, kills = 0;

@@ -124,6 +124,27 @@ TEST_F(ApplicationTest, QuitAndOpenUrlAreRecorded) {
     EXPECT_EQ(Application::openedURLs(), (std::vector<std::string>{"market://details?id=a", "https://b"}));
 }
 
+TEST_F(ApplicationTest, OpenUrlLogsTheAddressWithoutQueryOrFragment) {
+    struct Case {
+        const char* url;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"https://farm.example/help", "https://farm.example/help"},
+        {"https://farm.example/cb?token=q-secret-1", "https://farm.example/cb"},
+        {"https://farm.example/cb#access_token=f-secret-2", "https://farm.example/cb"},
+        {"https://farm.example/cb?a=q-secret-1#access_token=f-secret-2", "https://farm.example/cb"},
+        {"https://farm.example/cb#x?access_token=f-secret-2", "https://farm.example/cb"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        log_->text.clear();
+        Application::OpenURL(c.url);
+        EXPECT_EQ(log_->text, std::string("Application.OpenURL: ") + c.logged + "\n");
+        EXPECT_EQ(Application::openedURLs().back(), c.url) << "opened in full";
+    }
+}
+
 TEST_F(ApplicationTest, ConfiguringTheDataFolderMovesStreamingAssetsWithIt) {
     ApplicationPaths p;
     p.dataPath = root_ + "/app/assets";

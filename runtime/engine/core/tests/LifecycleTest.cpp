@@ -1,10 +1,14 @@
+#include "runtime/async/MainThreadContext.h"
 #include "runtime/engine/app/Application.h"
+#include "runtime/engine/bootstrap/RuntimeServices.h"
 #include "runtime/engine/core/Engine.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/time/Time.h"
 #include "runtime/engine/time/TimeState.h"
+#include "runtime/tween/Tween.h"
+#include "runtime/tween/TweenManager.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gmock/gmock.h>
@@ -318,6 +322,25 @@ TEST(EngineCurrent, EnginesDestroyedInAnyOrderLeaveNoDanglingCurrent) {
     EXPECT_EQ(Engine::Current(), nullptr);
     EXPECT_EQ(ObjectRegistry::Current(), nullptr);
     EXPECT_EQ(TimeState::Current(), nullptr);
+}
+
+TEST(EngineCurrent, EnginesDestroyedInCreationOrderLeaveTheirServicesToTheLiveOne) {
+    auto a = std::make_unique<Engine>();
+    BindRuntimeServices(*a);
+    auto b = std::make_unique<Engine>();
+    BindRuntimeServices(*b);
+    a.reset();
+    EXPECT_EQ(async::MainThreadContext::Current(), b->MainThread());
+    ASSERT_NE(tween::TweenManager::Current(), nullptr);
+
+    float x = 0.0f;
+    tween::Tween::To([&] { return x; }, [&](float v) { x = v; }, 1.0f, 0.1f);
+    b->Step(1.0f);
+    EXPECT_EQ(x, 1.0f) << "the tween went to the live engine's manager";
+
+    b.reset();
+    EXPECT_EQ(async::MainThreadContext::Current(), nullptr);
+    EXPECT_EQ(tween::TweenManager::Current(), nullptr);
 }
 
 } // namespace

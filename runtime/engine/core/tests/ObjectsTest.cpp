@@ -57,6 +57,14 @@ HF_TEMPLATE("Test/Linked", [] {
     return root;
 })
 
+// Counts OnDestroy calls where a test can read them after the objects are freed.
+class DestroyCounter : public engine::MonoBehaviour {
+    HF_COMPONENT(DestroyCounter, "enginetest::DestroyCounter")
+public:
+    static inline int destroys = 0;
+    void OnDestroy() override { ++destroys; }
+};
+
 class ObjectsTest : public hftest::EngineFixture {};
 
 TEST_F(ObjectsTest, DestroyTakesEffectAtTheEndOfTheFrame) {
@@ -84,6 +92,28 @@ TEST_F(ObjectsTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     EXPECT_FALSE(linkerRef);
     EXPECT_TRUE(ref == nullptr);
     EXPECT_EQ(GameObject::Find("Doomed"), nullptr);
+}
+
+TEST_F(ObjectsTest, AChildMovedOutOfADestroyedParentIsStillDestroyed) {
+    auto* parent = GameObject::Create("Doomed");
+    auto* child = GameObject::Create("Child", parent->transform());
+    auto* kept = GameObject::Create("Kept", child->transform());
+    auto* linker = child->AddComponent<Linker>();
+    kept->AddComponent<DestroyCounter>();
+    DestroyCounter::destroys = 0;
+    StepFrames(1);
+    Ref<GameObject> childRef(child), keptRef(kept);
+    Ref<Linker> linkerRef(linker);
+
+    Object::Destroy(parent);
+    child->transform()->SetParent(nullptr);
+    EXPECT_TRUE(child->IsDestroyPending()) << "marked when the destroy was asked";
+    StepFrames(1);
+
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(keptRef);
+    EXPECT_FALSE(linkerRef);
+    EXPECT_EQ(DestroyCounter::destroys, 1);
 }
 
 TEST_F(ObjectsTest, DestroyingOneComponentKeepsItsObject) {

@@ -133,6 +133,31 @@ TEST_F(SceneManagerTest, AdditiveLoadsBuildBesideTheActiveSceneAndUnload) {
     ExpectLogContains("last loaded scene");
 }
 
+TEST_F(SceneManagerTest, TwoUnloadsInOneFrameKeepTheLastSceneLoaded) {
+    SceneManager::LoadScene("TestFarm");
+    StepFrames(1);
+    SceneManager::LoadScene("TestShop", LoadSceneMode::Additive);
+    StepFrames(1);
+    Scene farm = SceneManager::GetSceneByName("TestFarm");
+    Scene shop = SceneManager::GetSceneByName("TestShop");
+    auto first = SceneManager::UnloadSceneAsync(farm);
+    auto second = SceneManager::UnloadSceneAsync(shop);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    StepFrames(1);
+
+    EXPECT_TRUE(first->isDone());
+    EXPECT_TRUE(second->isDone()) << "a refused unload still finishes";
+    ExpectLogContains("last loaded scene 'TestShop'");
+    EXPECT_FALSE(farm.IsValid());
+    ASSERT_TRUE(shop.isLoaded());
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    EXPECT_EQ(SceneManager::GetActiveScene(), shop);
+    EXPECT_NE(GameObject::Find("ShopRoot"), nullptr);
+    // An object made now goes into the remaining scene, so the engine's shutdown destroys it.
+    EXPECT_EQ(GameObject::Create("Late")->scene(), shop);
+}
+
 TEST_F(SceneManagerTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     auto op = SceneManager::LoadSceneAsync("TestFarm");
     ASSERT_NE(op, nullptr);
