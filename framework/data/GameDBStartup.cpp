@@ -54,21 +54,18 @@ bool FlagOf(const DataElementPtr& document, const char* key) {
     }
 }
 
-// Replaces target by source through a temporary file renamed over it.
+// Replaces target by a copy of source: the copy is written beside the target, synced and renamed
+// over it, so a power cut leaves the old file or the new one whole.
 bool ReplaceFile(const std::string& source, const std::string& target) {
-    const std::string tmp = target + ".tmp";
-    if (!engine::File::Copy(source, tmp, true)) {
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, target, ec);
-    if (ec) {
-        Debug::LogError("GameDB - could not replace " + target + ": " + ec.message());
-        engine::File::Delete(tmp);
+    if (!engine::File::Copy(source, target, /*overwrite=*/true)) {
+        Debug::LogError("GameDB - could not replace " + target + " with " + source);
         return false;
     }
     return true;
 }
+
+// Damaged working copies kept for inspection, the newest as game.db.broken.
+constexpr const char* kBrokenSuffix = ".broken";
 
 std::vector<std::string> SharedTables(SQLite::Database& db, const std::string& schema) {
     std::vector<std::string> names;
@@ -91,10 +88,28 @@ void Execute(SQLite::Database& db, const std::string& sql) {
 
 } // namespace
 
+std::string GameDB::CheckDBIntegrity(const std::string& path) {
+    std::lock_guard lock(_dbAccessLock);
+    try {
+        SQLite::Database db(path, SQLite::OPEN_READWRITE);
+        SQLite::Statement st(db, "PRAGMA quick_check");
+        if (!st.executeStep()) {
+            return "the integrity check gave no answer";
+        }
+        const std::string first = st.getColumn(0).getString();
+        return first == "ok" ? std::string() : first;
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
 int GameDB::CheckDBVersion(const std::string& path) {
     std::lock_guard lock(_dbAccessLock);
     try {
-        SQLite::Database db(path, SQLite::OPEN_READONLY);
+        // Opened for writing (a write-protected file falls back to reading), so that a journal left
+        // by a writer that was killed is rolled back first: opened read-only, such a file cannot be
+        // read at all and would count as version 0.
+        SQLite::Database db(path, SQLite::OPEN_READWRITE);
         SQLite::Statement st(db, "SELECT db_version_version FROM db_version");
         if (!st.executeStep()) {
             throw std::runtime_error("db_version has no row");
@@ -135,15 +150,28 @@ void GameDB::InitDB() {
 
     bool upgrade = false;
     int localVersion = 0;
+    std::string damage;
     if (engine::File::Exists(dbPath_)) {
         localVersion = CheckDBVersion(dbPath_);
         Debug::Log(fmt::format("GameDB Found db: {} vesion ={}", dbPath_, localVersion));
-        upgrade = localVersion == 0 || localVersion < shippedVersion;
+        // A readable version row says nothing of the other pages: one bad page of the state table
+        // would fail every load and every save from now on.
+        damage = CheckDBIntegrity(dbPath_);
+        if (!damage.empty()) {
+            Debug::LogError("GameDB - the working copy is damaged: " + damage);
+        }
+        upgrade = damage.empty() && (localVersion == 0 || localVersion < shippedVersion);
     } else {
         Debug::Log("GameDB Not found db:" + dbPath_);
     }
 
     engine::Directory::CreateDirectory(dbFolder_);
+    // A copy that a killed start was writing never replaced anything; it is only litter.
+    for (const std::string& stale :
+         engine::Directory::GetFiles(dbFolder_, std::string(".") + _dbName + ".tmp-*")) {
+        Debug::Log("GameDB - removing a copy left by an interrupted start: " + stale);
+        engine::File::Delete(stale);
+    }
 
     const DataElementPtr settings = options_.configuration ? options_.configuration("database") : nullptr;
     const std::string marker = dbFolder_ + kForceResetMarker;
@@ -154,7 +182,7 @@ void GameDB::InitDB() {
         } else {
             Debug::Log("GameDB Forcing database reset by local config setting");
             forceReset = engine::File::Exists(dbPath_);
-            upgrade = upgrade || forceReset;
+            upgrade = upgrade || (forceReset && damage.empty());
             if (!forceReset) {
                 engine::File::WriteAllText(marker, "1");
             }
@@ -164,7 +192,13 @@ void GameDB::InitDB() {
     }
     _debugQueries = FlagOf(settings, _configKeyDebugQueries);
 
-    if (upgrade) {
+    if (!damage.empty()) {
+        if (!engine::File::Exists(dbStreamingAsset_)) {
+            Debug::LogError("GameDB - no shipped file to rebuild the damaged working copy from; it stays in use");
+        } else if (RebuildDamagedCopy(dbStreamingAsset_, dbPath_) && forceReset) {
+            engine::File::WriteAllText(marker, "1");
+        }
+    } else if (upgrade) {
         Debug::Log("GameDB Found newer version of database in assest, storing current state and updating new "
                    "configs");
         const bool upgraded = TableCopyFlow(dbStreamingAsset_, dbPath_);
@@ -172,11 +206,12 @@ void GameDB::InitDB() {
             engine::File::WriteAllText(marker, "1");
         }
         if (!upgraded && localVersion == 0 && engine::File::Exists(dbStreamingAsset_)) {
-            // The working copy could not be read at all: keep it aside for inspection and start from
-            // the shipped file rather than running on a file nothing can be read from.
-            const std::string aside = dbPath_ + ".broken";
-            engine::File::Delete(aside);
-            if (engine::File::Move(dbPath_, aside)) {
+            // The working copy holds no version to go by (an empty file, a file of another shape):
+            // keep it aside for inspection and start from the shipped file.
+            const std::string aside =
+                engine::File::KeepAside(dbPath_, kBrokenSuffix, engine::File::DefaultKeptAside, /*move=*/true);
+            if (!aside.empty()) {
+                engine::File::Delete(dbPath_ + "-journal");
                 Debug::LogError("GameDB - unreadable working copy moved aside to " + aside);
             }
         }
@@ -317,6 +352,136 @@ bool GameDB::UpgradeInto(const std::string& workPath, const std::string& working
         Debug::LogError(std::string("GameDB - init failed:") + e.what());
         return false;
     }
+}
+
+namespace {
+
+// Copies the rows of one table of the attached damaged file into the same table of the work file,
+// one row at a time: a scan stops at the first damaged page, and every row read before it is kept.
+// A row of the work file with the same key is replaced. The rows copied.
+int SalvageTable(SQLite::Database& db, const std::string& table, const std::vector<std::string>& columns,
+                 const std::string& where = std::string()) {
+    std::string list;
+    std::string marks;
+    for (const std::string& column : columns) {
+        list += (list.empty() ? "" : ", ") + Quote(column);
+        marks += marks.empty() ? "?" : ", ?";
+    }
+    int copied = 0;
+    try {
+        SQLite::Statement read(db, fmt::format("SELECT {} FROM test.{}{}", list, Quote(table),
+                                               where.empty() ? std::string() : " WHERE " + where));
+        SQLite::Statement remove(db, fmt::format("DELETE FROM main.{} WHERE {} = ?", Quote(table),
+                                                 Quote(columns.front())));
+        SQLite::Statement insert(db,
+                                 fmt::format("INSERT INTO main.{} ({}) VALUES ({})", Quote(table), list, marks));
+        while (read.executeStep()) {
+            remove.reset();
+            remove.bind(1, read.getColumn(0).getString());
+            remove.exec();
+            insert.reset();
+            for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+                const SQLite::Column value = read.getColumn(i);
+                if (value.isNull()) {
+                    insert.bind(i + 1);
+                } else if (value.isInteger()) {
+                    insert.bind(i + 1, value.getInt64());
+                } else {
+                    insert.bind(i + 1, value.getString());
+                }
+            }
+            insert.exec();
+            ++copied;
+        }
+    } catch (const std::exception& e) {
+        Debug::LogError(fmt::format("GameDB - reading {} of the damaged copy stopped after {} rows: {}", table,
+                                    copied, e.what()));
+    }
+    return copied;
+}
+
+} // namespace
+
+bool GameDB::RebuildDamagedCopy(const std::string& shippedPath, const std::string& workingPath) {
+    std::lock_guard lock(_dbAccessLock);
+    Debug::LogError("GameDB - rebuilding the damaged working copy from the shipped file, keeping the rows "
+                    "that can still be read");
+    const std::string workPath = engine::Application::persistentDataPath() + "/DB/" + kWorkFileName;
+    if (engine::File::Exists(workPath)) {
+        Debug::Log("GameDB - temp DB copy found - deleting");
+        engine::File::Delete(workPath);
+    }
+    if (!engine::File::Copy(shippedPath, workPath, true)) {
+        Debug::LogError("GameDB - init failed: could not copy " + shippedPath);
+        return false;
+    }
+    Debug::Log("GameDB DB temp copy");
+
+    bool built = false;
+    try {
+        SQLite::Database db(workPath, SQLite::OPEN_READWRITE);
+        bool attached = false;
+        try {
+            SQLite::Statement attach(db, "ATTACH DATABASE ? AS test");
+            attach.bind(1, workingPath);
+            attach.exec();
+            attached = true;
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("GameDB - the damaged copy cannot be opened; nothing is carried over: ") +
+                            e.what());
+        }
+        if (attached) {
+            SQLite::Transaction transaction(db);
+            const int states = SalvageTable(db, "state", {"state_id", "state_data", "state_sync"});
+            Debug::Log(fmt::format("GameDB - carried {} state rows out of the damaged copy", states));
+            std::vector<std::string> oldTables;
+            try {
+                oldTables = SharedTables(db, "test");
+            } catch (const std::exception& e) {
+                Debug::LogError(std::string("GameDB - the damaged copy's table list cannot be read: ") + e.what());
+            }
+            for (const std::string& table : SharedTables(db, "main")) {
+                if (std::find(oldTables.begin(), oldTables.end(), table) != oldTables.end()) {
+                    SalvageTable(db, table, {table + "_id", table + "_data", table + "_sync"});
+                }
+            }
+            std::string keep;
+            for (const std::string& key : ShippedSyncKeys()) {
+                keep += (keep.empty() ? "'" : ", '") + key + "'";
+            }
+            SalvageTable(db, "sync_info", {"sync_info_key", "sync_info_value"},
+                         "sync_info_key NOT IN (" + keep + ")");
+            transaction.commit();
+            try {
+                db.exec("DETACH DATABASE test");
+            } catch (const std::exception&) {
+            }
+        }
+        built = true;
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("GameDB - init failed:") + e.what());
+    }
+
+    bool replaced = false;
+    if (built) {
+        // The damaged file is kept under a name of its own before the fresh copy replaces it, so a
+        // crash in between leaves either the damaged file (met again at the next start) or the new one.
+        const std::string aside =
+            engine::File::KeepAside(workingPath, kBrokenSuffix, engine::File::DefaultKeptAside, /*move=*/false);
+        if (!aside.empty()) {
+            Debug::LogError("GameDB - damaged working copy moved aside to " + aside);
+        }
+        engine::File::Delete(workingPath + "-journal");
+        replaced = ReplaceFile(workPath, workingPath);
+    }
+    if (engine::File::Exists(workPath)) {
+        engine::File::Delete(workPath);
+        Debug::Log("GameDB - Deleting temp DB Copy");
+    }
+    if (replaced) {
+        Debug::Log(fmt::format("GameDB - DB UPDATE DONE to Version {}", CheckDBVersion(shippedPath)));
+    }
+    return replaced;
 }
 
 void GameDB::IncrementLocalDBVersion() {
