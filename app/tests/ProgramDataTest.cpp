@@ -41,7 +41,7 @@ std::string ReadText(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-struct Run {
+struct RunResult {
     bool exited = false;   // ended by itself
     int exitCode = -1;     // when it exited
     int signal = 0;        // when a signal ended it
@@ -56,9 +56,9 @@ public:
     Program(std::vector<std::string> args, std::vector<std::string> env, const fs::path& logFile)
         : args_(std::move(args)), env_(std::move(env)), logFile_(logFile) {}
 
-    Run Execute(std::optional<std::chrono::microseconds> killAfter = std::nullopt,
+    RunResult Execute(std::optional<std::chrono::microseconds> killAfter = std::nullopt,
                 std::chrono::seconds limit = std::chrono::seconds(60)) {
-        Run run;
+        RunResult run;
         std::vector<std::string> envText;
         for (char** e = environ; *e != nullptr; ++e) {
             const std::string entry = *e;
@@ -157,7 +157,7 @@ protected:
     }
 
     // The program on a data folder, with a home folder of the test's own.
-    Run Start(const fs::path& data, int frames, std::vector<std::string> env = {},
+    RunResult Start(const fs::path& data, int frames, std::vector<std::string> env = {},
               std::optional<std::chrono::microseconds> killAfter = std::nullopt) {
         env.insert(env.begin(), {"HOME=" + (root_ / "home").string(), "XDG_DATA_HOME"}); // later ones win
         Program program({"--data", data.string(), "--frames", std::to_string(frames), "--seed", "7"},
@@ -189,7 +189,7 @@ protected:
     }
 
     // A start that meets nothing to mend: it ends by itself and logs no damage.
-    static void ExpectCleanStart(const Run& run, const fs::path& data, const std::string& when) {
+    static void ExpectCleanStart(const RunResult& run, const fs::path& data, const std::string& when) {
         SCOPED_TRACE(when);
         EXPECT_TRUE(run.exited && run.exitCode == 0) << "exit " << run.exitCode << " signal " << run.signal
                                                      << "\n" << run.log;
@@ -208,7 +208,7 @@ protected:
 };
 
 TEST_F(ProgramDataTest, WithADataFolderNothingOutsideItIsMade) {
-    const Run run = Start(root_ / "data", 5);
+    const RunResult run = Start(root_ / "data", 5);
     EXPECT_TRUE(run.exited && run.exitCode == 0) << run.log;
     EXPECT_TRUE(fs::exists(Database(root_ / "data")));
     EXPECT_TRUE(fs::is_empty(root_ / "home")) << "the default data folder under the home folder";
@@ -232,7 +232,7 @@ TEST_F(ProgramDataTest, UnusableFoldersAreLoggedErrorsNotAnAbort) {
     std::ofstream(root_ / "blocked" / "persistent" / "DB") << "in the way";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Run run = Start(c.data, 5, c.env);
+        const RunResult run = Start(c.data, 5, c.env);
         EXPECT_TRUE(run.exited) << "ended by signal " << run.signal << "\n" << run.log;
         EXPECT_EQ(run.exitCode, 0) << run.log;
         EXPECT_EQ(fs::exists(Database(c.data)), c.dataUsable);
@@ -250,7 +250,7 @@ TEST_F(ProgramDataTest, AReadOnlyDataFolderIsALoggedErrorNotAnAbort) {
     }
     fs::create_directories(root_ / "readonly");
     fs::permissions(root_ / "readonly", fs::perms::owner_read | fs::perms::owner_exec);
-    const Run run = Start(root_ / "readonly", 5);
+    const RunResult run = Start(root_ / "readonly", 5);
     EXPECT_TRUE(run.exited && run.exitCode == 0) << run.log;
     EXPECT_FALSE(fs::exists(Database(root_ / "readonly")));
 }
@@ -259,7 +259,7 @@ TEST_F(ProgramDataTest, KillsDuringBootAndSavesLeaveSoundFilesAndACleanNextStart
     const fs::path data = root_ / "data";
     // One whole run shows how long a boot and its first saves take here.
     const auto started = Clock::now();
-    const Run first = Start(data, 3);
+    const RunResult first = Start(data, 3);
     const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started);
     ExpectCleanStart(first, data, "the first run");
 
@@ -273,11 +273,11 @@ TEST_F(ProgramDataTest, KillsDuringBootAndSavesLeaveSoundFilesAndACleanNextStart
         const auto at = whole * i / kills;
         const std::string when = (fresh ? "a first start killed after " : "a later start killed after ") +
                                  std::to_string(at.count()) + " us";
-        const Run killed = Start(data, 3, {}, at);
+        const RunResult killed = Start(data, 3, {}, at);
         EXPECT_TRUE(killed.signal == SIGKILL || (killed.exited && killed.exitCode == 0))
             << when << "\n" << killed.log;
         ExpectSound(data, when);
-        const Run next = Start(data, 1);
+        const RunResult next = Start(data, 1);
         ExpectCleanStart(next, data, "the start after " + when);
         ExpectSound(data, "after the start after " + when);
     }
