@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <variant>
 
 namespace fw {
 
@@ -356,48 +357,81 @@ bool GameDB::UpgradeInto(const std::string& workPath, const std::string& working
 
 namespace {
 
-// Copies the rows of one table of the attached damaged file into the same table of the work file,
-// one row at a time: a scan stops at the first damaged page, and every row read before it is kept.
-// A row of the work file with the same key is replaced. The rows copied.
-int SalvageTable(SQLite::Database& db, const std::string& table, const std::vector<std::string>& columns,
-                 const std::string& where = std::string()) {
+using Cell = std::variant<std::nullptr_t, std::int64_t, std::string>;
+
+// The rows of one table that could be read out of a damaged file.
+struct SalvagedTable {
+    std::string table;
+    std::vector<std::string> columns; // the first is the row's key
+    std::vector<std::vector<Cell>> rows;
+};
+
+std::string ColumnList(const std::vector<std::string>& columns) {
     std::string list;
-    std::string marks;
     for (const std::string& column : columns) {
         list += (list.empty() ? "" : ", ") + Quote(column);
-        marks += marks.empty() ? "?" : ", ?";
     }
-    int copied = 0;
+    return list;
+}
+
+// Reads the table one row at a time: a scan stops at the first damaged page, and every row read
+// before it is kept.
+SalvagedTable ReadReadableRows(SQLite::Database& damaged, const std::string& table,
+                               std::vector<std::string> columns, const std::string& where = std::string()) {
+    SalvagedTable out{table, std::move(columns), {}};
     try {
-        SQLite::Statement read(db, fmt::format("SELECT {} FROM test.{}{}", list, Quote(table),
-                                               where.empty() ? std::string() : " WHERE " + where));
-        SQLite::Statement remove(db, fmt::format("DELETE FROM main.{} WHERE {} = ?", Quote(table),
-                                                 Quote(columns.front())));
-        SQLite::Statement insert(db,
-                                 fmt::format("INSERT INTO main.{} ({}) VALUES ({})", Quote(table), list, marks));
+        SQLite::Statement read(damaged, fmt::format("SELECT {} FROM {}{}", ColumnList(out.columns), Quote(table),
+                                                    where.empty() ? std::string() : " WHERE " + where));
         while (read.executeStep()) {
-            remove.reset();
-            remove.bind(1, read.getColumn(0).getString());
-            remove.exec();
-            insert.reset();
-            for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+            std::vector<Cell> row;
+            for (int i = 0; i < static_cast<int>(out.columns.size()); ++i) {
                 const SQLite::Column value = read.getColumn(i);
                 if (value.isNull()) {
-                    insert.bind(i + 1);
+                    row.emplace_back(nullptr);
                 } else if (value.isInteger()) {
-                    insert.bind(i + 1, value.getInt64());
+                    row.emplace_back(value.getInt64());
                 } else {
-                    insert.bind(i + 1, value.getString());
+                    row.emplace_back(value.getString());
                 }
             }
-            insert.exec();
-            ++copied;
+            out.rows.push_back(std::move(row));
         }
     } catch (const std::exception& e) {
         Debug::LogError(fmt::format("GameDB - reading {} of the damaged copy stopped after {} rows: {}", table,
-                                    copied, e.what()));
+                                    out.rows.size(), e.what()));
     }
-    return copied;
+    return out;
+}
+
+// Puts the rows into the same table of the fresh file, replacing a row with the same key.
+void WriteRows(SQLite::Database& db, const SalvagedTable& salvaged) {
+    std::string marks;
+    for (std::size_t i = 0; i < salvaged.columns.size(); ++i) {
+        marks += marks.empty() ? "?" : ", ?";
+    }
+    SQLite::Statement remove(
+        db, fmt::format("DELETE FROM {} WHERE {} = ?", Quote(salvaged.table), Quote(salvaged.columns.front())));
+    SQLite::Statement insert(db, fmt::format("INSERT INTO {} ({}) VALUES ({})", Quote(salvaged.table),
+                                             ColumnList(salvaged.columns), marks));
+    for (const auto& row : salvaged.rows) {
+        remove.reset();
+        remove.clearBindings();
+        if (const auto* key = std::get_if<std::string>(&row.front())) {
+            remove.bind(1, *key);
+        }
+        remove.exec();
+        insert.reset();
+        for (int i = 0; i < static_cast<int>(row.size()); ++i) {
+            if (const auto* n = std::get_if<std::int64_t>(&row[static_cast<std::size_t>(i)])) {
+                insert.bind(i + 1, static_cast<int64_t>(*n));
+            } else if (const auto* t = std::get_if<std::string>(&row[static_cast<std::size_t>(i)])) {
+                insert.bind(i + 1, *t);
+            } else {
+                insert.bind(i + 1);
+            }
+        }
+        insert.exec();
+    }
 }
 
 } // namespace
@@ -417,46 +451,46 @@ bool GameDB::RebuildDamagedCopy(const std::string& shippedPath, const std::strin
     }
     Debug::Log("GameDB DB temp copy");
 
+    // First everything that can still be read, on a connection of its own (a damaged page may end
+    // any transaction it is read in), then the fresh file is filled in one transaction.
+    std::vector<SalvagedTable> salvaged;
+    try {
+        SQLite::Database damaged(workingPath, SQLite::OPEN_READWRITE);
+        salvaged.push_back(ReadReadableRows(damaged, "state", {"state_id", "state_data", "state_sync"}));
+        Debug::Log(fmt::format("GameDB - carried {} state rows out of the damaged copy", salvaged.back().rows.size()));
+        std::vector<std::string> oldTables;
+        try {
+            oldTables = SharedTables(damaged, "main");
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("GameDB - the damaged copy's table list cannot be read: ") + e.what());
+        }
+        for (const std::string& table : oldTables) {
+            salvaged.push_back(ReadReadableRows(damaged, table, {table + "_id", table + "_data", table + "_sync"}));
+        }
+        std::string keep;
+        for (const std::string& key : ShippedSyncKeys()) {
+            keep += (keep.empty() ? "'" : ", '") + key + "'";
+        }
+        salvaged.push_back(ReadReadableRows(damaged, "sync_info", {"sync_info_key", "sync_info_value"},
+                                            "sync_info_key NOT IN (" + keep + ")"));
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("GameDB - the damaged copy cannot be opened; nothing is carried over: ") +
+                        e.what());
+    }
+
     bool built = false;
     try {
         SQLite::Database db(workPath, SQLite::OPEN_READWRITE);
-        bool attached = false;
-        try {
-            SQLite::Statement attach(db, "ATTACH DATABASE ? AS test");
-            attach.bind(1, workingPath);
-            attach.exec();
-            attached = true;
-        } catch (const std::exception& e) {
-            Debug::LogError(std::string("GameDB - the damaged copy cannot be opened; nothing is carried over: ") +
-                            e.what());
-        }
-        if (attached) {
-            SQLite::Transaction transaction(db);
-            const int states = SalvageTable(db, "state", {"state_id", "state_data", "state_sync"});
-            Debug::Log(fmt::format("GameDB - carried {} state rows out of the damaged copy", states));
-            std::vector<std::string> oldTables;
-            try {
-                oldTables = SharedTables(db, "test");
-            } catch (const std::exception& e) {
-                Debug::LogError(std::string("GameDB - the damaged copy's table list cannot be read: ") + e.what());
-            }
-            for (const std::string& table : SharedTables(db, "main")) {
-                if (std::find(oldTables.begin(), oldTables.end(), table) != oldTables.end()) {
-                    SalvageTable(db, table, {table + "_id", table + "_data", table + "_sync"});
-                }
-            }
-            std::string keep;
-            for (const std::string& key : ShippedSyncKeys()) {
-                keep += (keep.empty() ? "'" : ", '") + key + "'";
-            }
-            SalvageTable(db, "sync_info", {"sync_info_key", "sync_info_value"},
-                         "sync_info_key NOT IN (" + keep + ")");
-            transaction.commit();
-            try {
-                db.exec("DETACH DATABASE test");
-            } catch (const std::exception&) {
+        const std::vector<std::string> freshTables = SharedTables(db, "main");
+        SQLite::Transaction transaction(db);
+        for (const SalvagedTable& table : salvaged) {
+            const bool known = table.table == "state" || table.table == "sync_info" ||
+                               std::find(freshTables.begin(), freshTables.end(), table.table) != freshTables.end();
+            if (known && !table.rows.empty()) {
+                WriteRows(db, table);
             }
         }
+        transaction.commit();
         built = true;
     } catch (const std::exception& e) {
         Debug::LogError(std::string("GameDB - init failed:") + e.what());
