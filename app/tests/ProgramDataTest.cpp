@@ -196,7 +196,7 @@ protected:
         for (const char* trouble : {"damaged", "malformed", "moved aside", "unreadable", "not a JSON object"}) {
             EXPECT_EQ(run.log.find(trouble), std::string::npos) << trouble << "\n" << run.log;
         }
-        EXPECT_TRUE(fs::exists(Database(data)));
+        ASSERT_TRUE(fs::exists(Database(data)));
         for (const auto& e : fs::directory_iterator(Database(data).parent_path())) {
             const std::string name = e.path().filename().string();
             EXPECT_EQ(name.find(".broken"), std::string::npos) << name;
@@ -277,7 +277,7 @@ TEST_F(ProgramDataTest, KillsDuringBootAndSavesLeaveSoundFilesAndACleanNextStart
         EXPECT_TRUE(killed.signal == SIGKILL || (killed.exited && killed.exitCode == 0))
             << when << "\n" << killed.log;
         ExpectSound(data, when);
-        const RunResult next = Start(data, 1);
+        const RunResult next = Start(data, 3);
         ExpectCleanStart(next, data, "the start after " + when);
         ExpectSound(data, "after the start after " + when);
     }
