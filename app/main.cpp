@@ -20,7 +20,11 @@ namespace {
 std::filesystem::path ProgramFolder(const char* argv0) {
     std::error_code ec;
     auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::absolute(argv0).parent_path() : self.parent_path();
+    if (!ec) {
+        return self.parent_path();
+    }
+    auto absolute = std::filesystem::absolute(argv0, ec);
+    return ec ? std::filesystem::path(argv0).parent_path() : absolute.parent_path();
 }
 
 } // namespace
@@ -43,14 +47,16 @@ int main(int argc, char** argv) {
     if (!logFile.empty()) {
         engine::DefaultLogHandler::SetLogFile(logFile);
     }
-    auto paths = engine::Application::DefaultPaths();
+    // With --data every saved file and cache lives below that folder and nothing is made in the
+    // user's data folder; without it the default folders are used.
+    auto paths = dataDir.empty() ? engine::Application::DefaultPaths() : engine::ApplicationPaths{};
     const auto assets = ProgramFolder(argv[0]) / "assets";
     paths.dataPath = assets.string();
     paths.streamingAssetsPath = (assets / "StreamingAssets").string();
-    engine::Application::Configure(paths);
     if (!dataDir.empty()) {
         engine::Application::ConfigureDataRoot(dataDir);
     }
+    engine::Application::Configure(paths);
     engine::Resources::set_root((assets / "Resources").string());
 
     engine::Engine engine;

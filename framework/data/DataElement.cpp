@@ -1,9 +1,12 @@
 #include "framework/data/DataElement.h"
 
+#include "runtime/json/JsonMapper.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -90,6 +93,9 @@ public:
     bool string(string_t& v) override { return Value(DataPrimitve::Make(std::string(v))); }
     bool binary(binary_t&) override { return false; }
     bool start_object(std::size_t) override {
+        if (TooDeep()) {
+            return false;
+        }
         auto obj = std::make_shared<DataObject>();
         Value(obj);
         stack_.push_back(obj);
@@ -104,6 +110,9 @@ public:
         return true;
     }
     bool start_array(std::size_t) override {
+        if (TooDeep()) {
+            return false;
+        }
         auto arr = std::make_shared<DataArray>();
         Value(arr);
         stack_.push_back(arr);
@@ -121,6 +130,15 @@ public:
     const std::string& error() const { return error_; }
 
 private:
+    // The tree's code walks nodes without recursion, but a document nested this deep is refused
+    // as the JSON reader refuses it.
+    bool TooDeep() {
+        if (stack_.size() < static_cast<std::size_t>(json::MaxDepth)) {
+            return false;
+        }
+        error_ = fmt::format("invalid JSON: nesting deeper than {} levels", json::MaxDepth);
+        return true;
+    }
     bool Value(DataElementPtr v) {
         if (stack_.empty()) {
             root = std::move(v);
@@ -230,8 +248,10 @@ template <class I> I ToIntegral(const DataPrimitve& p, const char* target) {
         return static_cast<I>(*u);
     }
     const double d = std::nearbyint(NumericValue(p, target));
+    // The upper limit is compared strictly against max + 1: as a double, the 64-bit maxima round
+    // up to 2^63 and 2^64, which do not fit.
     if (!(d >= static_cast<double>(std::numeric_limits<I>::min()) &&
-          d <= static_cast<double>(std::numeric_limits<I>::max()))) {
+          d < static_cast<double>(std::numeric_limits<I>::max()) + 1.0)) {
         InvalidCast(target);
     }
     return static_cast<I>(d);
@@ -241,6 +261,97 @@ template <class I> I ToIntegral(const DataPrimitve& p, const char* target) {
 
 std::uint64_t DataElement::NextStamp() {
     return ++g_stamp;
+}
+
+void DataElement::ReleaseNested(std::vector<DataElementPtr>& nodes) {
+    while (!nodes.empty()) {
+        DataElementPtr node = std::move(nodes.back());
+        nodes.pop_back();
+        if (node && node.use_count() == 1) {
+            node->TakeChildren(nodes);
+        }
+        // node is freed here without children of its own left to free.
+    }
+}
+
+void DataElement::WriteNested(const DataElement& root, std::string& out) {
+    struct Frame {
+        const DataObject* object;
+        const DataArray* array;
+        std::size_t next;
+    };
+    std::vector<Frame> stack;
+    auto open = [&](const DataElement& node) {
+        if (auto* o = dynamic_cast<const DataObject*>(&node)) {
+            out += '{';
+            stack.push_back({o, nullptr, 0});
+        } else if (auto* a = dynamic_cast<const DataArray*>(&node)) {
+            out += '[';
+            stack.push_back({nullptr, a, 0});
+        } else {
+            node.Write(out);
+        }
+    };
+    open(root);
+    while (!stack.empty()) {
+        Frame& frame = stack.back();
+        const std::size_t i = frame.next++;
+        const DataElement* child = nullptr;
+        if (frame.object != nullptr) {
+            if (i == frame.object->items_.size()) {
+                out += '}';
+                stack.pop_back();
+                continue;
+            }
+            if (i > 0) {
+                out += ", ";
+            }
+            const auto& [key, value] = frame.object->items_[i];
+            WriteEscaped(out, key);
+            out += ": ";
+            child = value.get();
+        } else {
+            if (i == frame.array->items_.size()) {
+                out += ']';
+                stack.pop_back();
+                continue;
+            }
+            if (i > 0) {
+                out += ", ";
+            }
+            child = frame.array->items_[i].get();
+        }
+        // frame may move when open pushes; it is not used after this point.
+        if (child != nullptr) {
+            open(*child);
+        } else {
+            out += "null";
+        }
+    }
+}
+
+std::uint64_t DataElement::NestedStamp(const DataElement& root) {
+    std::uint64_t stamp = 0;
+    std::vector<const DataElement*> todo{&root};
+    while (!todo.empty()) {
+        const DataElement* node = todo.back();
+        todo.pop_back();
+        stamp = std::max(stamp, node->stamp_);
+        if (auto* o = dynamic_cast<const DataObject*>(node)) {
+            for (const auto& [key, value] : o->items_) {
+                if (value) {
+                    todo.push_back(value.get());
+                }
+            }
+        } else if (auto* a = dynamic_cast<const DataArray*>(node)) {
+            for (const auto& value : a->items_) {
+                if (value) {
+                    todo.push_back(value.get());
+                }
+            }
+        }
+    }
+    return stamp;
 }
 
 void DataElement::Touch() {
@@ -609,32 +720,25 @@ void DataObject::Reindex() {
 }
 
 void DataObject::Write(std::string& out) const {
-    out += '{';
-    bool first = true;
-    for (const auto& [k, v] : items_) {
-        if (!first) {
-            out += ", ";
-        }
-        first = false;
-        WriteEscaped(out, k);
-        out += ": ";
-        if (v) {
-            v->Write(out);
-        } else {
-            out += "null";
-        }
-    }
-    out += '}';
+    WriteNested(*this, out);
 }
 
 std::uint64_t DataObject::SubtreeStamp() const {
-    std::uint64_t s = stamp_;
-    for (const auto& [k, v] : items_) {
-        if (v) {
-            s = std::max(s, v->SubtreeStamp());
-        }
+    return NestedStamp(*this);
+}
+
+DataObject::~DataObject() {
+    std::vector<DataElementPtr> children;
+    TakeChildren(children);
+    ReleaseNested(children);
+}
+
+void DataObject::TakeChildren(std::vector<DataElementPtr>& out) {
+    for (auto& item : items_) {
+        out.push_back(std::move(item.second));
     }
-    return s;
+    items_.clear();
+    index_.clear();
 }
 
 // --- DataArray
@@ -709,28 +813,24 @@ void DataArray::Clear() {
 }
 
 void DataArray::Write(std::string& out) const {
-    out += '[';
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        if (i > 0) {
-            out += ", ";
-        }
-        if (items_[i]) {
-            items_[i]->Write(out);
-        } else {
-            out += "null";
-        }
-    }
-    out += ']';
+    WriteNested(*this, out);
 }
 
 std::uint64_t DataArray::SubtreeStamp() const {
-    std::uint64_t s = stamp_;
-    for (const auto& v : items_) {
-        if (v) {
-            s = std::max(s, v->SubtreeStamp());
-        }
+    return NestedStamp(*this);
+}
+
+DataArray::~DataArray() {
+    std::vector<DataElementPtr> children;
+    TakeChildren(children);
+    ReleaseNested(children);
+}
+
+void DataArray::TakeChildren(std::vector<DataElementPtr>& out) {
+    for (auto& item : items_) {
+        out.push_back(std::move(item));
     }
-    return s;
+    items_.clear();
 }
 
 // --- DataPrimitve

@@ -58,7 +58,8 @@ public:
     virtual ~DataElement() = default;
 
     // Parses JSON; the root keeps the given text as its text form until the tree changes.
-    // Malformed text throws DataParseException.
+    // Malformed text, and text nested deeper than the JSON reader's limit (json::MaxDepth levels),
+    // throws DataParseException.
     static DataElementPtr Parse(const std::string& json);
     // The one shared null element.
     static const DataElementPtr& Null();
@@ -117,6 +118,14 @@ protected:
     // Highest change stamp in this subtree.
     virtual std::uint64_t SubtreeStamp() const { return stamp_; }
     static std::uint64_t NextStamp();
+    // Moves this node's children into out (objects and arrays), leaving the node empty.
+    virtual void TakeChildren(std::vector<DataElementPtr>&) {}
+    // Frees the nodes and, for every node held nowhere else, its subtree, one level at a time:
+    // however deep a tree is, freeing it never recurses.
+    static void ReleaseNested(std::vector<DataElementPtr>& nodes);
+    // Writing and stamping walk objects and arrays with a stack of their own, not by recursion.
+    static void WriteNested(const DataElement& root, std::string& out);
+    static std::uint64_t NestedStamp(const DataElement& root);
     friend class DataObject;
     friend class DataArray;
 
@@ -130,6 +139,9 @@ class DataObject : public DataElement {
 public:
     DataObject() = default;
     explicit DataObject(const std::vector<DataPair>& items);
+    ~DataObject() override;
+    DataObject(const DataObject&) = default;
+    DataObject& operator=(const DataObject&) = default;
 
     DataType GetDataType() const override { return DataType::Object; }
     int Count() const override { return static_cast<int>(items_.size()); }
@@ -153,8 +165,10 @@ public:
 
 protected:
     std::uint64_t SubtreeStamp() const override;
+    void TakeChildren(std::vector<DataElementPtr>& out) override;
 
 private:
+    friend class DataElement;
     void Reindex();
     std::vector<DataPair> items_;
     std::unordered_map<std::string, std::size_t> index_;
@@ -164,6 +178,9 @@ class DataArray : public DataElement {
 public:
     DataArray() = default;
     explicit DataArray(const std::vector<DataElementPtr>& items);
+    ~DataArray() override;
+    DataArray(const DataArray&) = default;
+    DataArray& operator=(const DataArray&) = default;
 
     DataType GetDataType() const override { return DataType::Array; }
     int Count() const override { return static_cast<int>(items_.size()); }
@@ -187,8 +204,10 @@ public:
 
 protected:
     std::uint64_t SubtreeStamp() const override;
+    void TakeChildren(std::vector<DataElementPtr>& out) override;
 
 private:
+    friend class DataElement;
     std::vector<DataElementPtr> items_;
 };
 

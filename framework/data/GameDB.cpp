@@ -211,7 +211,8 @@ int GameDB::ExecuteQueryWithLockCheck(const std::string& sql, const std::vector<
     std::lock_guard lock(_dbAccessLock);
     int count = 0;
     bool done = false;
-    for (int attempt = 1; attempt <= QueryAttempts && !done; ++attempt) {
+    bool gaveUp = false;
+    for (int attempt = 1; attempt <= QueryAttempts && !done && !gaveUp; ++attempt) {
         try {
             if (!_dbcon) {
                 throw std::runtime_error("no open connection");
@@ -221,23 +222,27 @@ int GameDB::ExecuteQueryWithLockCheck(const std::string& sql, const std::vector<
             count = st.exec();
             done = true;
         } catch (const std::exception& e) {
-            Debug::LogError(std::string("GameDB Query failed with message: ") + e.what() + "\n" + sql);
-            CloseConnection();
             auto* sqlError = dynamic_cast<const SQLite::Exception*>(&e);
-            if (sqlError != nullptr && IsLocked(*sqlError)) {
-                // Another connection holds the file: the busy timeout already waited; try again
-                // on a fresh connection. The file is never copied or deleted here.
-                Debug::LogWarning(
-                    fmt::format("GameDB Query failed due locked database, retrying #{}", attempt));
-            } else {
+            if (sqlError == nullptr || !IsLocked(*sqlError)) {
+                // A read-only or malformed file, a broken constraint: trying again gives the same
+                // answer, so it is reported once and the statement is given up.
                 Debug::LogError(std::string("GameDB Query failed due error (not fixed): ") + e.what() + "\n" +
                                 sql);
+                gaveUp = true;
+                break;
             }
+            // Another connection holds the file: the busy timeout already waited; try again on a
+            // fresh connection. The file is never copied or deleted here.
+            Debug::LogError(std::string("GameDB Query failed with message: ") + e.what() + "\n" + sql);
+            CloseConnection();
+            Debug::LogWarning(fmt::format("GameDB Query failed due locked database, retrying #{}", attempt));
             OpenConnection();
         }
     }
     if (!done) {
-        Debug::LogError("GameDB Failed to perform query 3 times. Canceling query.\n");
+        if (!gaveUp) {
+            Debug::LogError("GameDB Failed to perform query 3 times. Canceling query.\n");
+        }
         count = 0;
     }
     if (_debugQueries) {

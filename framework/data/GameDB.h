@@ -2,9 +2,9 @@
 // GameDB: the SQLite implementation of IGameDB over the file "game.db". Every operation takes the
 // one re-entrant access lock, opens a fresh connection, runs its statements with bound values,
 // closes the connection and releases the lock; nothing read from the file is cached. Statements
-// that change rows go through the query runner, which tries a statement 3 times and relies on
-// SQLite's busy timeout while another connection holds the file (the file itself is never
-// touched). Table names cannot be bound: they are checked ([a-z0-9_]+) and quoted.
+// that change rows go through the query runner, which tries a statement up to 3 times while
+// another connection holds the file (relying on SQLite's busy timeout; the file itself is never
+// touched) and gives up at once on an error that cannot go away (a read-only or malformed file). Table names cannot be bound: they are checked ([a-z0-9_]+) and quoted.
 //
 // The start-up (InitDB: finding the shipped and the working copy, comparing versions, upgrading
 // with TableCopyFlow) lives in GameDBStartup.cpp. One instance per process, created and owned by
@@ -108,6 +108,13 @@ public:
     // --- Start-up (GameDBStartup.cpp) ---
     // The db_version of the file at the path; 0 when it cannot be read.
     int CheckDBVersion(const std::string& path);
+    // Empty when SQLite's quick check finds the file sound; else what it reports (or why the file
+    // cannot be checked).
+    std::string CheckDBIntegrity(const std::string& path);
+    // Replaces a damaged working copy by a fresh copy of the shipped file, carrying over the state,
+    // shared-state and sync_info rows that can still be read; the damaged file is kept aside as
+    // game.db.broken (older ones as .broken.1, .broken.2). False when no fresh copy was put in place.
+    bool RebuildDamagedCopy(const std::string& shippedPath, const std::string& workingPath);
     // Rebuilds the working copy from the shipped copy, carrying the player's state rows, shared-state
     // rows and sync_info values over. The working copy is replaced only when every step worked;
     // false (and the old copy kept) otherwise.
@@ -157,7 +164,8 @@ private:
     void CloseConnection();
     // The open connection; throws when a failed retry left none.
     SQLite::Database& Db();
-    // Runs a changing statement with up to 3 attempts; the affected row count, 0 after 3 failures.
+    // Runs a changing statement: up to 3 attempts while the file is busy or locked, one for any other
+    // error; the affected row count, 0 when it failed.
     int ExecuteQueryWithLockCheck(const std::string& sql, const std::vector<SqlValue>& values = {});
     // Runs fn inside the frame of an operation; failure when connecting or fn fails.
     template <class R, class F> R RunOperation(R failure, F&& fn);

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <variant>
 
 namespace fw {
 
@@ -54,21 +55,18 @@ bool FlagOf(const DataElementPtr& document, const char* key) {
     }
 }
 
-// Replaces target by source through a temporary file renamed over it.
+// Replaces target by a copy of source: the copy is written beside the target, synced and renamed
+// over it, so a power cut leaves the old file or the new one whole.
 bool ReplaceFile(const std::string& source, const std::string& target) {
-    const std::string tmp = target + ".tmp";
-    if (!engine::File::Copy(source, tmp, true)) {
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, target, ec);
-    if (ec) {
-        Debug::LogError("GameDB - could not replace " + target + ": " + ec.message());
-        engine::File::Delete(tmp);
+    if (!engine::File::Copy(source, target, /*overwrite=*/true)) {
+        Debug::LogError("GameDB - could not replace " + target + " with " + source);
         return false;
     }
     return true;
 }
+
+// Damaged working copies kept for inspection, the newest as game.db.broken.
+constexpr const char* kBrokenSuffix = ".broken";
 
 std::vector<std::string> SharedTables(SQLite::Database& db, const std::string& schema) {
     std::vector<std::string> names;
@@ -91,10 +89,28 @@ void Execute(SQLite::Database& db, const std::string& sql) {
 
 } // namespace
 
+std::string GameDB::CheckDBIntegrity(const std::string& path) {
+    std::lock_guard lock(_dbAccessLock);
+    try {
+        SQLite::Database db(path, SQLite::OPEN_READWRITE);
+        SQLite::Statement st(db, "PRAGMA quick_check");
+        if (!st.executeStep()) {
+            return "the integrity check gave no answer";
+        }
+        const std::string first = st.getColumn(0).getString();
+        return first == "ok" ? std::string() : first;
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
 int GameDB::CheckDBVersion(const std::string& path) {
     std::lock_guard lock(_dbAccessLock);
     try {
-        SQLite::Database db(path, SQLite::OPEN_READONLY);
+        // Opened for writing (a write-protected file falls back to reading), so that a journal left
+        // by a writer that was killed is rolled back first: opened read-only, such a file cannot be
+        // read at all and would count as version 0.
+        SQLite::Database db(path, SQLite::OPEN_READWRITE);
         SQLite::Statement st(db, "SELECT db_version_version FROM db_version");
         if (!st.executeStep()) {
             throw std::runtime_error("db_version has no row");
@@ -135,15 +151,28 @@ void GameDB::InitDB() {
 
     bool upgrade = false;
     int localVersion = 0;
+    std::string damage;
     if (engine::File::Exists(dbPath_)) {
         localVersion = CheckDBVersion(dbPath_);
         Debug::Log(fmt::format("GameDB Found db: {} vesion ={}", dbPath_, localVersion));
-        upgrade = localVersion == 0 || localVersion < shippedVersion;
+        // A readable version row says nothing of the other pages: one bad page of the state table
+        // would fail every load and every save from now on.
+        damage = CheckDBIntegrity(dbPath_);
+        if (!damage.empty()) {
+            Debug::LogError("GameDB - the working copy is damaged: " + damage);
+        }
+        upgrade = damage.empty() && (localVersion == 0 || localVersion < shippedVersion);
     } else {
         Debug::Log("GameDB Not found db:" + dbPath_);
     }
 
     engine::Directory::CreateDirectory(dbFolder_);
+    // A copy that a killed start was writing never replaced anything; it is only litter.
+    for (const std::string& stale :
+         engine::Directory::GetFiles(dbFolder_, std::string(".") + _dbName + ".tmp-*")) {
+        Debug::Log("GameDB - removing a copy left by an interrupted start: " + stale);
+        engine::File::Delete(stale);
+    }
 
     const DataElementPtr settings = options_.configuration ? options_.configuration("database") : nullptr;
     const std::string marker = dbFolder_ + kForceResetMarker;
@@ -154,7 +183,7 @@ void GameDB::InitDB() {
         } else {
             Debug::Log("GameDB Forcing database reset by local config setting");
             forceReset = engine::File::Exists(dbPath_);
-            upgrade = upgrade || forceReset;
+            upgrade = upgrade || (forceReset && damage.empty());
             if (!forceReset) {
                 engine::File::WriteAllText(marker, "1");
             }
@@ -164,7 +193,13 @@ void GameDB::InitDB() {
     }
     _debugQueries = FlagOf(settings, _configKeyDebugQueries);
 
-    if (upgrade) {
+    if (!damage.empty()) {
+        if (!engine::File::Exists(dbStreamingAsset_)) {
+            Debug::LogError("GameDB - no shipped file to rebuild the damaged working copy from; it stays in use");
+        } else if (RebuildDamagedCopy(dbStreamingAsset_, dbPath_) && forceReset) {
+            engine::File::WriteAllText(marker, "1");
+        }
+    } else if (upgrade) {
         Debug::Log("GameDB Found newer version of database in assest, storing current state and updating new "
                    "configs");
         const bool upgraded = TableCopyFlow(dbStreamingAsset_, dbPath_);
@@ -172,11 +207,12 @@ void GameDB::InitDB() {
             engine::File::WriteAllText(marker, "1");
         }
         if (!upgraded && localVersion == 0 && engine::File::Exists(dbStreamingAsset_)) {
-            // The working copy could not be read at all: keep it aside for inspection and start from
-            // the shipped file rather than running on a file nothing can be read from.
-            const std::string aside = dbPath_ + ".broken";
-            engine::File::Delete(aside);
-            if (engine::File::Move(dbPath_, aside)) {
+            // The working copy holds no version to go by (an empty file, a file of another shape):
+            // keep it aside for inspection and start from the shipped file.
+            const std::string aside =
+                engine::File::KeepAside(dbPath_, kBrokenSuffix, engine::File::DefaultKeptAside, /*move=*/true);
+            if (!aside.empty()) {
+                engine::File::Delete(dbPath_ + "-journal");
                 Debug::LogError("GameDB - unreadable working copy moved aside to " + aside);
             }
         }
@@ -317,6 +353,169 @@ bool GameDB::UpgradeInto(const std::string& workPath, const std::string& working
         Debug::LogError(std::string("GameDB - init failed:") + e.what());
         return false;
     }
+}
+
+namespace {
+
+using Cell = std::variant<std::nullptr_t, std::int64_t, std::string>;
+
+// The rows of one table that could be read out of a damaged file.
+struct SalvagedTable {
+    std::string table;
+    std::vector<std::string> columns; // the first is the row's key
+    std::vector<std::vector<Cell>> rows;
+};
+
+std::string ColumnList(const std::vector<std::string>& columns) {
+    std::string list;
+    for (const std::string& column : columns) {
+        list += (list.empty() ? "" : ", ") + Quote(column);
+    }
+    return list;
+}
+
+// Reads the table one row at a time: a scan stops at the first damaged page, and every row read
+// before it is kept.
+SalvagedTable ReadReadableRows(SQLite::Database& damaged, const std::string& table,
+                               std::vector<std::string> columns, const std::string& where = std::string()) {
+    SalvagedTable out{table, std::move(columns), {}};
+    try {
+        SQLite::Statement read(damaged, fmt::format("SELECT {} FROM {}{}", ColumnList(out.columns), Quote(table),
+                                                    where.empty() ? std::string() : " WHERE " + where));
+        while (read.executeStep()) {
+            std::vector<Cell> row;
+            for (int i = 0; i < static_cast<int>(out.columns.size()); ++i) {
+                const SQLite::Column value = read.getColumn(i);
+                if (value.isNull()) {
+                    row.emplace_back(nullptr);
+                } else if (value.isInteger()) {
+                    row.emplace_back(value.getInt64());
+                } else {
+                    row.emplace_back(value.getString());
+                }
+            }
+            out.rows.push_back(std::move(row));
+        }
+    } catch (const std::exception& e) {
+        Debug::LogError(fmt::format("GameDB - reading {} of the damaged copy stopped after {} rows: {}", table,
+                                    out.rows.size(), e.what()));
+    }
+    return out;
+}
+
+// Puts the rows into the same table of the fresh file, replacing a row with the same key.
+void WriteRows(SQLite::Database& db, const SalvagedTable& salvaged) {
+    std::string marks;
+    for (std::size_t i = 0; i < salvaged.columns.size(); ++i) {
+        marks += marks.empty() ? "?" : ", ?";
+    }
+    SQLite::Statement remove(
+        db, fmt::format("DELETE FROM {} WHERE {} = ?", Quote(salvaged.table), Quote(salvaged.columns.front())));
+    SQLite::Statement insert(db, fmt::format("INSERT INTO {} ({}) VALUES ({})", Quote(salvaged.table),
+                                             ColumnList(salvaged.columns), marks));
+    for (const auto& row : salvaged.rows) {
+        remove.reset();
+        remove.clearBindings();
+        if (const auto* key = std::get_if<std::string>(&row.front())) {
+            remove.bind(1, *key);
+        }
+        remove.exec();
+        insert.reset();
+        for (int i = 0; i < static_cast<int>(row.size()); ++i) {
+            if (const auto* n = std::get_if<std::int64_t>(&row[static_cast<std::size_t>(i)])) {
+                insert.bind(i + 1, static_cast<int64_t>(*n));
+            } else if (const auto* t = std::get_if<std::string>(&row[static_cast<std::size_t>(i)])) {
+                insert.bind(i + 1, *t);
+            } else {
+                insert.bind(i + 1);
+            }
+        }
+        insert.exec();
+    }
+}
+
+} // namespace
+
+bool GameDB::RebuildDamagedCopy(const std::string& shippedPath, const std::string& workingPath) {
+    std::lock_guard lock(_dbAccessLock);
+    Debug::LogError("GameDB - rebuilding the damaged working copy from the shipped file, keeping the rows "
+                    "that can still be read");
+    const std::string workPath = engine::Application::persistentDataPath() + "/DB/" + kWorkFileName;
+    if (engine::File::Exists(workPath)) {
+        Debug::Log("GameDB - temp DB copy found - deleting");
+        engine::File::Delete(workPath);
+    }
+    if (!engine::File::Copy(shippedPath, workPath, true)) {
+        Debug::LogError("GameDB - init failed: could not copy " + shippedPath);
+        return false;
+    }
+    Debug::Log("GameDB DB temp copy");
+
+    // First everything that can still be read, on a connection of its own (a damaged page may end
+    // any transaction it is read in), then the fresh file is filled in one transaction.
+    std::vector<SalvagedTable> salvaged;
+    try {
+        SQLite::Database damaged(workingPath, SQLite::OPEN_READWRITE);
+        salvaged.push_back(ReadReadableRows(damaged, "state", {"state_id", "state_data", "state_sync"}));
+        Debug::Log(fmt::format("GameDB - carried {} state rows out of the damaged copy", salvaged.back().rows.size()));
+        std::vector<std::string> oldTables;
+        try {
+            oldTables = SharedTables(damaged, "main");
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("GameDB - the damaged copy's table list cannot be read: ") + e.what());
+        }
+        for (const std::string& table : oldTables) {
+            salvaged.push_back(ReadReadableRows(damaged, table, {table + "_id", table + "_data", table + "_sync"}));
+        }
+        std::string keep;
+        for (const std::string& key : ShippedSyncKeys()) {
+            keep += (keep.empty() ? "'" : ", '") + key + "'";
+        }
+        salvaged.push_back(ReadReadableRows(damaged, "sync_info", {"sync_info_key", "sync_info_value"},
+                                            "sync_info_key NOT IN (" + keep + ")"));
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("GameDB - the damaged copy cannot be opened; nothing is carried over: ") +
+                        e.what());
+    }
+
+    bool built = false;
+    try {
+        SQLite::Database db(workPath, SQLite::OPEN_READWRITE);
+        const std::vector<std::string> freshTables = SharedTables(db, "main");
+        SQLite::Transaction transaction(db);
+        for (const SalvagedTable& table : salvaged) {
+            const bool known = table.table == "state" || table.table == "sync_info" ||
+                               std::find(freshTables.begin(), freshTables.end(), table.table) != freshTables.end();
+            if (known && !table.rows.empty()) {
+                WriteRows(db, table);
+            }
+        }
+        transaction.commit();
+        built = true;
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("GameDB - init failed:") + e.what());
+    }
+
+    bool replaced = false;
+    if (built) {
+        // The damaged file is kept under a name of its own before the fresh copy replaces it, so a
+        // crash in between leaves either the damaged file (met again at the next start) or the new one.
+        const std::string aside =
+            engine::File::KeepAside(workingPath, kBrokenSuffix, engine::File::DefaultKeptAside, /*move=*/false);
+        if (!aside.empty()) {
+            Debug::LogError("GameDB - damaged working copy moved aside to " + aside);
+        }
+        engine::File::Delete(workingPath + "-journal");
+        replaced = ReplaceFile(workPath, workingPath);
+    }
+    if (engine::File::Exists(workPath)) {
+        engine::File::Delete(workPath);
+        Debug::Log("GameDB - Deleting temp DB Copy");
+    }
+    if (replaced) {
+        Debug::Log(fmt::format("GameDB - DB UPDATE DONE to Version {}", CheckDBVersion(shippedPath)));
+    }
+    return replaced;
 }
 
 void GameDB::IncrementLocalDBVersion() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 namespace fw {
@@ -210,6 +211,64 @@ TEST(DataElement, NarrowConversionsCheckTheirRange) {
     EXPECT_THROW(DataElement::ToChar(DataPrimitve::Make(std::string("xy"))), InvalidCastException);
     EXPECT_DOUBLE_EQ(DataElement::ToDecimal(DataPrimitve::Make(std::string("1.25"))), 1.25);
     EXPECT_EQ(DataElement::ToByte(nullptr), 0);
+}
+
+TEST(DataElement, SixtyFourBitConversionsRefuseTheFirstValueBeyondTheirRange) {
+    // As doubles, 2^63 and 2^64 are the 64-bit maxima rounded up: they do not fit.
+    EXPECT_THROW(DataElement::ToInt64(DataPrimitve::Make(9223372036854775808.0)), InvalidCastException);
+    EXPECT_THROW(DataElement::ToUInt64(DataPrimitve::Make(1.8446744073709552e19)), InvalidCastException);
+    EXPECT_THROW(DataElement::ToInt64(DataPrimitve::Make(DataPrimitve::Decimal{9223372036854775808.0})),
+                 InvalidCastException);
+    EXPECT_THROW(DataElement::ToInt64(DataElement::Parse("[9223372036854775808.0]")->At(0)),
+                 InvalidCastException);
+    EXPECT_THROW(DataElement::ToInt64(DataPrimitve::Make(-9223372036854777856.0)), InvalidCastException);
+
+    // The largest doubles below those limits, and the smallest values, still convert.
+    EXPECT_EQ(DataElement::ToInt64(DataPrimitve::Make(9223372036854774784.0)), 9223372036854774784LL);
+    EXPECT_EQ(DataElement::ToUInt64(DataPrimitve::Make(18446744073709549568.0)), 18446744073709549568ULL);
+    EXPECT_EQ(DataElement::ToInt64(DataPrimitve::Make(-9223372036854775808.0)),
+              std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(DataElement::ToUInt64(DataPrimitve::Make(0.0)), 0u);
+    EXPECT_EQ(DataElement::ToInt32(DataPrimitve::Make(2147483647.0)), 2147483647);
+    EXPECT_THROW(DataElement::ToUInt32(DataPrimitve::Make(4294967296.0)), InvalidCastException);
+}
+
+std::string Nested(int depth) {
+    return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']');
+}
+
+TEST(DataElement, DocumentsNestedDeeperThanTheReadersLimitAreRefused) {
+    // Tens of kilobytes of brackets from a server reply must not take the process down.
+    for (const int depth : {257, 50000}) {
+        try {
+            DataElement::Parse(Nested(depth));
+            ADD_FAILURE() << depth << " levels were accepted";
+        } catch (const DataParseException& e) {
+            EXPECT_NE(std::string(e.what()).find("nesting deeper than 256 levels"), std::string::npos)
+                << e.what();
+        }
+    }
+    auto deepest = DataElement::Parse(Nested(256));
+    EXPECT_EQ(deepest->Count(), 1);
+    std::static_pointer_cast<DataArray>(deepest)->Add(DataPrimitve::Make(std::int64_t{1}));
+    EXPECT_EQ(deepest->ToString().substr(0, 4), "[[[[");
+}
+
+TEST(DataElement, ATreeBuiltDeepWritesAndFreesWithoutRecursion) {
+    constexpr int depth = 100000;
+    auto root = std::make_shared<DataObject>();
+    auto node = std::make_shared<DataArray>();
+    root->Set("a", node);
+    for (int i = 1; i < depth; ++i) {
+        auto child = std::make_shared<DataArray>();
+        node->Add(child);
+        node = child;
+    }
+    node.reset();
+    const std::string text = root->ToString();
+    EXPECT_EQ(text.substr(0, 9), R"({"a": [[[)");
+    EXPECT_EQ(text.size(), 7u + 2u * depth);
+    root.reset(); // frees every level
 }
 
 } // namespace

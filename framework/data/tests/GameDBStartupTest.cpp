@@ -1,7 +1,14 @@
 #include "framework/data/GameDbInitializer.h"
 #include "framework/data/tests/GameDbTestSupport.h"
 
+#include "runtime/engine/io/File.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 namespace fw::testdata {
 namespace {
@@ -90,6 +97,7 @@ TEST_F(GameDBStartupTest, AnUpgradeKeepsThePlayersRowsAndTakesTheShippedConfigur
 }
 
 TEST_F(GameDBStartupTest, VersionsDecideWhetherToUpgrade) {
+    enum class Rows { Kept, Fresh, AsFarAsReadable };
     struct Case {
         const char* name;
         int working;
@@ -197,6 +205,209 @@ TEST_F(GameDBStartupTest, OnAndroidTheShippedFileIsCopiedOutFirst) {
     EXPECT_TRUE(std::filesystem::exists(working.parent_path() / "AndroidTemp" / "game.db"));
     EXPECT_EQ(started->dbStreamingAsset(), (working.parent_path() / "AndroidTemp" / "game.db").string());
     EXPECT_EQ(started->CheckDBVersion(working.string()), 2);
+}
+
+// --- Damaged working copies
+
+std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Adds rows filler001 ... filler300 to the state table, so that it spans many pages.
+void FillState(const std::filesystem::path& path) {
+    Exec(path, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+               "INSERT INTO state SELECT printf('filler%03d', i), printf('{\"pad\":\"%0200d\"}', i), 0 FROM n");
+}
+
+// Fills the state table over many pages and overwrites its last leaf page (the rows with the
+// highest row ids) with garbage; the version row, the seeded rows and sync_info stay readable.
+void DamageLastStatePage(const std::filesystem::path& path) {
+    FillState(path);
+    const int pageSize = QueryInt(path, "PRAGMA page_size");
+    const int root = QueryInt(path, "SELECT rootpage FROM sqlite_master WHERE name = 'state'");
+    std::string bytes = ReadBytes(path);
+    const std::size_t at = static_cast<std::size_t>(root - 1) * static_cast<std::size_t>(pageSize);
+    ASSERT_EQ(static_cast<unsigned char>(bytes.at(at)), 0x05) << "the state table spans several pages";
+    const auto b = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
+    const std::uint32_t last = (b(8) << 24) | (b(9) << 16) | (b(10) << 8) | b(11);
+    const std::size_t leaf = static_cast<std::size_t>(last - 1) * static_cast<std::size_t>(pageSize);
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(leaf),
+              bytes.begin() + static_cast<std::ptrdiff_t>(leaf + static_cast<std::size_t>(pageSize)), '\x7f');
+    WriteBytes(path, bytes);
+}
+
+// Leaves the file as a writer killed in the middle of a transaction would: part of the change
+// written into the file and the journal that undoes it beside it.
+void LeaveHotJournal(const std::filesystem::path& path) {
+    const auto crashed = path.parent_path() / "crashed";
+    std::filesystem::create_directories(crashed);
+    {
+        SQLite::Database writer(path.string(), SQLite::OPEN_READWRITE);
+        writer.exec("PRAGMA cache_size = 1"); // spill changed pages into the file before the commit
+        writer.exec("BEGIN");
+        writer.exec(R"(UPDATE state SET state_data = '{"coins":999}' WHERE state_id = 'rewardState')");
+        writer.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                    "INSERT INTO state SELECT printf('uncommitted%04d', i), printf('%0200d', i), 0 FROM n");
+        ASSERT_TRUE(std::filesystem::exists(path.string() + "-journal"));
+        std::filesystem::copy_file(path, crashed / "game.db");
+        std::filesystem::copy_file(path.string() + "-journal", crashed / "game.db-journal");
+        writer.exec("ROLLBACK");
+    }
+    std::filesystem::rename(crashed / "game.db", path);
+    std::filesystem::rename(crashed / "game.db-journal", path.string() + "-journal");
+    std::filesystem::remove(crashed);
+}
+
+TEST_F(GameDBStartupTest, DamagedWorkingCopiesAreRebuiltKeepingWhatCanBeRead) {
+    enum class Rows { Kept, Fresh, AsFarAsReadable };
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        Rows rows;       // what the player's record and token read afterwards
+        bool movedAside; // the damaged file is kept as game.db.broken
+    };
+    const std::vector<Case> cases{
+        {"random bytes",
+         [this] {
+             std::string noise(8192, '\0');
+             for (std::size_t i = 0; i < noise.size(); ++i) {
+                 noise[i] = static_cast<char>((i * 7919u + 13u) % 251u);
+             }
+             WriteBytes(working, noise);
+         },
+         Rows::Fresh, true},
+        {"truncated",
+         [this] {
+             BuildWorking(2);
+             FillState(working); // makes the file long enough to cut
+             std::filesystem::resize_file(working, std::filesystem::file_size(working) / 2);
+         },
+         Rows::AsFarAsReadable, true},
+        {"one damaged page with a readable version row",
+         [this] {
+             BuildWorking(2);
+             DamageLastStatePage(working);
+         },
+         Rows::Kept, true},
+        {"hot journal left by a killed writer",
+         [this] {
+             BuildWorking(2);
+             LeaveHotJournal(working);
+         },
+         Rows::Kept, false},
+        {"empty file", [this] { WriteBytes(working, ""); }, Rows::Fresh, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(working.parent_path());
+        c.damage();
+        const std::string damagedBytes = ReadBytes(working);
+        ClearLog();
+        {
+            auto started = Start();
+            EXPECT_EQ(started->CheckDBIntegrity(working.string()), "");
+            EXPECT_EQ(started->CheckDBVersion(working.string()), 2);
+            EXPECT_TRUE(started->UpdateState("settingsState", "{}")) << "saves work again";
+            if (c.rows == Rows::Kept) {
+                EXPECT_EQ(started->LoadState<RewardRecord>()->coins, 55);
+                EXPECT_EQ(started->LoadSyncInfo("token"), "player-token-123456");
+            } else if (c.rows == Rows::Fresh) {
+                EXPECT_EQ(started->LoadState<RewardRecord>()->coins, 10) << "a new player's record";
+            } else {
+                EXPECT_TRUE(started->LoadState<RewardRecord>().has_value());
+            }
+        }
+        EXPECT_EQ(std::filesystem::exists(working.string() + ".broken"), c.movedAside);
+        if (c.movedAside) {
+            EXPECT_EQ(ReadBytes(working.string() + ".broken"), damagedBytes) << "kept as it was found";
+        }
+        EXPECT_FALSE(std::filesystem::exists(working.string() + "-journal"));
+        EXPECT_FALSE(std::filesystem::exists(working.parent_path() / "tempDBCopy.db"));
+
+        // The next start is clean: no upgrade, nothing moved aside, no damage met.
+        ClearLog();
+        auto next = Start();
+        EXPECT_FALSE(LogContains("damaged"));
+        EXPECT_FALSE(LogContains("malformed"));
+        EXPECT_FALSE(LogContains("GameDB DB temp copy"));
+        EXPECT_FALSE(std::filesystem::exists(working.string() + ".broken.1"));
+        if (c.rows == Rows::Kept) {
+            EXPECT_EQ(next->LoadState<RewardRecord>()->coins, 55);
+        }
+    }
+}
+
+TEST_F(GameDBStartupTest, ADamagedPageLosesOnlyTheRowsOnIt) {
+    BuildWorking(2);
+    DamageLastStatePage(working);
+    auto started = Start();
+    ExpectLogContains("GameDB - the working copy is damaged");
+    EXPECT_EQ(QueryInt(working, "SELECT count(*) FROM state WHERE state_id = 'oldOnlyState'"), 1);
+    EXPECT_EQ(QueryInt(working, "SELECT count(*) FROM state WHERE state_id = 'filler001'"), 1);
+    EXPECT_EQ(QueryInt(working, "SELECT count(*) FROM state WHERE state_id = 'filler300'"), 0)
+        << "the last rows sat on the damaged page";
+    EXPECT_EQ(QueryText(working, "SELECT level_state_data FROM level_state WHERE level_state_id = 'l1'"),
+              R"({"id":"l1","stars":3})");
+    EXPECT_EQ(started->LoadSyncInfo("lastConfigUpdate"), "shipped-config");
+    EXPECT_EQ(QueryInt(working, "SELECT count(*) FROM item_config WHERE item_config_id = 'new'"), 1);
+}
+
+TEST_F(GameDBStartupTest, AHotJournalIsRolledBackNotTakenForAnUnreadableFile) {
+    BuildWorking(2);
+    LeaveHotJournal(working);
+    auto started = Start();
+    ExpectLogContains("vesion =2");
+    EXPECT_FALSE(LogContains("GameDB DB temp copy")) << "no upgrade of a sound file";
+    EXPECT_EQ(started->LoadState<RewardRecord>()->coins, 55) << "the committed value, not the torn one";
+    EXPECT_EQ(QueryInt(working, "SELECT count(*) FROM state WHERE state_id LIKE 'uncommitted%'"), 0);
+    EXPECT_FALSE(std::filesystem::exists(working.string() + ".broken"));
+}
+
+TEST_F(GameDBStartupTest, EachDamagedStartKeepsItsOwnCopy) {
+    std::vector<std::string> damaged;
+    for (int i = 0; i < 4; ++i) {
+        std::filesystem::remove(working);
+        std::filesystem::create_directories(working.parent_path());
+        WriteBytes(working, "damaged copy " + std::to_string(i));
+        damaged.push_back(ReadBytes(working));
+        Start();
+    }
+    EXPECT_EQ(ReadBytes(working.string() + ".broken"), damaged[3]);
+    EXPECT_EQ(ReadBytes(working.string() + ".broken.1"), damaged[2]);
+    EXPECT_EQ(ReadBytes(working.string() + ".broken.2"), damaged[1]);
+    EXPECT_FALSE(std::filesystem::exists(working.string() + ".broken.3")) << "a few at most";
+}
+
+TEST_F(GameDBStartupTest, AFileInPlaceOfTheDatabaseFolderFailsTheStartUpQuietly) {
+    // Works as root too, where a read-only folder would still be written.
+    std::filesystem::create_directories(working.parent_path().parent_path());
+    WriteBytes(working.parent_path(), "not a folder");
+    GameDbInitializer initializer;
+    EXPECT_NO_THROW(initializer.Initialize("StartPage"));
+    ExpectLogContains("GameDbInitializer - database start-up failed");
+    ASSERT_NE(initializer.GameDB(), nullptr);
+    EXPECT_FALSE(initializer.GameDB()->UpdateState("rewardState", "{}"));
+    EXPECT_EQ(ReadBytes(working.parent_path()), "not a folder");
+}
+
+TEST_F(GameDBStartupTest, StartUpCopiesAreSyncedBeforeTheyReplaceTheWorkingCopy) {
+    static std::vector<std::string> steps;
+    steps.clear();
+    engine::File::SetSyncObserverForTests([](const std::string& step) { steps.push_back(step); });
+    Start();
+    engine::File::SetSyncObserverForTests(nullptr);
+    const auto rename = std::find(steps.begin(), steps.end(), "rename " + working.string());
+    ASSERT_NE(rename, steps.end());
+    ASSERT_NE(rename, steps.begin());
+    EXPECT_EQ(std::prev(rename)->rfind("sync-file " + working.parent_path().string(), 0), 0u) << *std::prev(rename);
+    ASSERT_NE(std::next(rename), steps.end());
+    EXPECT_EQ(*std::next(rename), "sync-folder " + working.parent_path().string());
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+
 namespace fw::testdata {
 namespace {
 
@@ -99,6 +102,38 @@ TEST_F(GameDBTest, ALockReleasedBetweenTriesLetsTheSaveThrough) {
     EXPECT_TRUE(saved);
     EXPECT_EQ(CountLog("GameDB Query failed due locked database"), 1);
     EXPECT_EQ(db->LoadState<RewardRecord>()->coins, 5);
+}
+
+TEST_F(GameDBTest, AnErrorThatCannotGoAwayIsReportedOnceWithoutRetrying) {
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+    };
+    const std::vector<Case> cases{
+        {"a refusing trigger",
+         [this] {
+             Exec(dbFile, "CREATE TRIGGER refuse BEFORE UPDATE ON state BEGIN SELECT RAISE(ABORT, 'refused'); END");
+         }},
+        {"a malformed page",
+         [this] {
+             const int pageSize = QueryInt(dbFile, "PRAGMA page_size");
+             const int root = QueryInt(dbFile, "SELECT rootpage FROM sqlite_master WHERE name = 'state'");
+             std::fstream file(dbFile, std::ios::in | std::ios::out | std::ios::binary);
+             file.seekp(static_cast<std::streamoff>(root - 1) * pageSize);
+             const std::string garbage(static_cast<std::size_t>(pageSize), '\x7f');
+             file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildDatabase(dbFile);
+        c.spoil();
+        ClearLog();
+        EXPECT_FALSE(db->UpdateState("rewardState", R"({"coins":1})"));
+        EXPECT_EQ(CountLog("GameDB Query failed due error (not fixed)"), 1);
+        EXPECT_EQ(CountLog("locked database, retrying"), 0);
+        EXPECT_FALSE(LogContains("GameDB Failed to perform query 3 times"));
+    }
 }
 
 TEST_F(GameDBTest, OutdatedRowsAreCollectedOnceAndConfirmed) {

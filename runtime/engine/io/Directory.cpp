@@ -90,8 +90,14 @@ bool Directory::CreateDirectory(const std::string& path) {
     }
     std::error_code ec;
     fs::create_directories(path, ec);
-    if (fs::is_directory(path)) {
+    // The non-throwing check: a folder that can't be reached (no permission, a name too long) is a
+    // failure to report, not an exception.
+    std::error_code statError;
+    if (fs::is_directory(path, statError)) {
         return true;
+    }
+    if (!ec) {
+        ec = statError;
     }
     LogFailure("CreateDirectory", path, ec ? ec.message() : "a file is in the way");
     return false;

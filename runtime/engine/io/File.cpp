@@ -3,6 +3,7 @@
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/io/Path.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -20,6 +21,19 @@ namespace {
 
 void LogFailure(std::string_view op, const std::string& path, std::string_view why) {
     Debug::LogError("File." + std::string(op) + ": '" + path + "': " + std::string(why));
+}
+
+std::atomic<File::SyncObserver> g_syncObserver{nullptr};
+
+void Observe(const std::string& step) {
+    if (auto observer = g_syncObserver.load()) {
+        observer(step);
+    }
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::string dir = Path::GetDirectoryName(path);
+    return dir.empty() ? std::string(".") : dir;
 }
 
 std::string ErrnoText(int err) {
@@ -160,10 +174,6 @@ bool File::WriteAtomically(const std::string& path, std::string_view data, bool 
     }
     bool ok = WriteAllFd(fd, data);
     int err = ok ? 0 : errno;
-    if (ok && ::fsync(fd) != 0) {
-        ok = false;
-        err = errno;
-    }
     if (::close(fd) != 0 && ok) {
         ok = false;
         err = errno;
@@ -172,16 +182,84 @@ bool File::WriteAtomically(const std::string& path, std::string_view data, bool 
         ok = false;
         err = ENOSPC;
     }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        err = errno;
-    }
     if (!ok) {
         ::unlink(temp.c_str());
         LogFailure("Write", path, ErrnoText(err));
         return false;
     }
+    return ReplaceDurably(temp, path);
+}
+
+bool File::ReplaceDurably(const std::string& temp, const std::string& target) {
+    const int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        LogFailure("Replace", temp, ErrnoText(errno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    Observe("sync-file " + temp);
+    const bool synced = ::fsync(fd) == 0;
+    const int syncErr = errno;
+    ::close(fd);
+    if (!synced) {
+        LogFailure("Replace", target, "could not sync the new content: " + ErrnoText(syncErr));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    Observe("rename " + target);
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        LogFailure("Replace", target, ErrnoText(errno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // The new content is in place; a folder that can't be synced only loses durability.
+    SyncFolder(FolderOf(target));
     return true;
+}
+
+bool File::SyncFolder(const std::string& folder) {
+    const std::string dir = folder.empty() ? std::string(".") : folder;
+    Observe("sync-folder " + dir);
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        LogFailure("SyncFolder", dir, ErrnoText(errno));
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0;
+    const int err = errno;
+    ::close(fd);
+    if (!ok) {
+        LogFailure("SyncFolder", dir, ErrnoText(err));
+    }
+    return ok;
+}
+
+std::string File::KeepAside(const std::string& path, const std::string& suffix, int keep, bool move) {
+    if (!Exists(path)) {
+        LogFailure("KeepAside", path, "no such file");
+        return {};
+    }
+    keep = std::max(keep, 1);
+    const std::string base = path + suffix;
+    auto name = [&](int i) { return i == 0 ? base : base + "." + std::to_string(i); };
+    std::error_code ec;
+    fs::remove(name(keep - 1), ec);
+    for (int i = keep - 2; i >= 0; --i) {
+        if (fs::exists(name(i), ec)) {
+            fs::rename(name(i), name(i + 1), ec);
+            if (ec) {
+                LogFailure("KeepAside", name(i), ec.message());
+            }
+        }
+    }
+    fs::remove(base, ec); // only when renaming it away failed
+    const bool kept = move ? Move(path, base) : Copy(path, base, true);
+    SyncFolder(FolderOf(path));
+    return kept ? base : std::string();
+}
+
+void File::SetSyncObserverForTests(SyncObserver observer) {
+    g_syncObserver.store(observer);
 }
 
 bool File::AppendAllText(const std::string& path, std::string_view text) {
@@ -244,12 +322,21 @@ bool File::Copy(const std::string& from, const std::string& to, bool overwrite) 
         LogFailure("Copy", from, "no such file");
         return false;
     }
-    const auto options = overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none;
-    if (!fs::copy_file(from, to, options, ec)) {
-        LogFailure("Copy", to, ec ? ec.message() : "destination exists");
+    if (!overwrite && fs::exists(to, ec)) {
+        LogFailure("Copy", to, "destination exists");
         return false;
     }
-    return true;
+    if (fs::is_directory(to, ec)) {
+        LogFailure("Copy", to, "is a folder");
+        return false;
+    }
+    const std::string temp = TempNameFor(to);
+    if (!fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec)) {
+        LogFailure("Copy", to, ec ? ec.message() : "could not write a temporary copy");
+        fs::remove(temp, ec);
+        return false;
+    }
+    return ReplaceDurably(temp, to);
 }
 
 std::optional<std::uintmax_t> File::GetLength(const std::string& path) {

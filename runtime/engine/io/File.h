@@ -42,8 +42,30 @@ public:
     static bool Delete(const std::string& path);
     // Moves or renames a file; fails when the destination already exists.
     static bool Move(const std::string& from, const std::string& to);
-    // Copies a file; without overwrite, an existing destination makes it fail.
+    // Copies a file; without overwrite, an existing destination makes it fail. The copy is written
+    // beside the destination and renamed over it (ReplaceDurably), so the destination is always
+    // either the old file or the whole copy.
     static bool Copy(const std::string& from, const std::string& to, bool overwrite = false);
+
+    // The last step of every replacing write: syncs the written temporary file, renames it over the
+    // target and syncs the folder, so a power cut leaves the old file or the new one whole and the
+    // new name on disk. The temporary file must be in the target's folder. On failure the temporary
+    // file is removed and the target is unchanged.
+    static bool ReplaceDurably(const std::string& temp, const std::string& target);
+    // Syncs a folder's entries (names created, renamed or removed in it) to disk.
+    static bool SyncFolder(const std::string& folder);
+
+    // Keeps the file at path for inspection under path + suffix, older kept copies moving to
+    // path + suffix + ".1" ... ".<keep - 1>" (the oldest beyond that is dropped), so every damaged
+    // file met is kept, a few at most. With move the file itself goes aside, else a copy does. The
+    // name the file was kept under; empty when nothing could be kept.
+    static std::string KeepAside(const std::string& path, const std::string& suffix, int keep, bool move);
+    static constexpr int DefaultKeptAside = 3;
+
+    // Test seam: told "sync-file <path>", "rename <path>" and "sync-folder <path>" in the order
+    // ReplaceDurably does them; empty to stop.
+    using SyncObserver = void (*)(const std::string& step);
+    static void SetSyncObserverForTests(SyncObserver observer);
 
     // Size in bytes, or empty when the file can't be read.
     static std::optional<std::uintmax_t> GetLength(const std::string& path);

@@ -99,9 +99,11 @@ std::optional<Value> EntryValue(const nlohmann::json& entry) {
     return std::nullopt;
 }
 
+// Each unreadable file met is kept under a name of its own (a few at most), so a second bad file
+// does not overwrite the copy of the first.
 void SetAsideBadFile(const std::string& path) {
-    const std::string aside = path + ".bad";
-    if (File::Copy(path, aside, true)) {
+    const std::string aside = File::KeepAside(path, ".bad", File::DefaultKeptAside, /*move=*/false);
+    if (!aside.empty()) {
         Debug::LogError("PlayerPrefs: a copy of the unreadable file is kept in '" + aside + "'");
     }
 }
@@ -115,6 +117,11 @@ void Load() {
     s.dirty = false;
     s.values.clear();
     const std::string path = PlayerPrefs::FilePath();
+    // A save that was cut off before its rename left only its temporary file; the stored file is
+    // the previous one, whole.
+    for (const std::string& stale : Directory::GetFiles(Folder(), "." + std::string(kFileName) + ".tmp-*")) {
+        File::Delete(stale);
+    }
     if (!File::Exists(path)) {
         return;
     }

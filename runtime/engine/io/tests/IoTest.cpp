@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <unistd.h>
 
@@ -81,6 +82,83 @@ TEST_F(TempFolder, CopyMoveAndDeleteRefuseToClobber) {
     ASSERT_TRUE(Directory::CreateDirectory(At("dir")));
     EXPECT_FALSE(File::Delete(At("dir")));
     EXPECT_FALSE(File::Exists(At("dir")));
+}
+
+std::vector<std::string>& SyncSteps() {
+    static std::vector<std::string> steps;
+    return steps;
+}
+
+// Records the steps with the folder's path cut off, so they read the same on every machine.
+class SyncStepsRecorded : public TempFolder {
+protected:
+    void SetUp() override {
+        TempFolder::SetUp();
+        SyncSteps().clear();
+        File::SetSyncObserverForTests([](const std::string& step) { SyncSteps().push_back(step); });
+    }
+    void TearDown() override {
+        File::SetSyncObserverForTests(nullptr);
+        TempFolder::TearDown();
+    }
+    std::vector<std::string> Steps() const {
+        std::vector<std::string> out;
+        for (std::string step : SyncSteps()) {
+            if (auto at = step.find(root_); at != std::string::npos) {
+                step.replace(at, root_.size(), "<dir>");
+            }
+            if (auto tmp = step.find(".tmp-"); tmp != std::string::npos) {
+                step.erase(tmp + 4); // the temporary file's pid and counter
+            }
+            out.push_back(step);
+        }
+        return out;
+    }
+};
+
+TEST_F(SyncStepsRecorded, ReplacingWritesSyncTheNewFileRenameItThenSyncTheFolder) {
+    const std::vector<std::string> expected{"sync-file <dir>/.b.tmp", "rename <dir>/b", "sync-folder <dir>"};
+    ASSERT_TRUE(File::WriteAllText(At("b"), "B"));
+    EXPECT_EQ(Steps(), expected) << "a whole-file write";
+
+    SyncSteps().clear();
+    ASSERT_TRUE(File::WriteAllText(At("a"), "A"));
+    SyncSteps().clear();
+    ASSERT_TRUE(File::Copy(At("a"), At("b"), true));
+    EXPECT_EQ(Steps(), expected) << "a copy over an existing file";
+    EXPECT_EQ(File::ReadAllText(At("b")), "A");
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(root_)) {
+        names.push_back(e.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b"})) << "no temporary file is left";
+}
+
+TEST_F(TempFolder, EveryDamagedFileKeptAsideKeepsItsOwnNameUpToTheLimit) {
+    for (const char* content : {"one", "two", "three", "four"}) {
+        ASSERT_TRUE(File::WriteAllText(At("save"), content));
+        EXPECT_EQ(File::KeepAside(At("save"), ".bad", 3, /*move=*/true), At("save.bad"));
+        EXPECT_FALSE(File::Exists(At("save"))) << "moved, not copied";
+    }
+    EXPECT_EQ(File::ReadAllText(At("save.bad")), "four");
+    EXPECT_EQ(File::ReadAllText(At("save.bad.1")), "three");
+    EXPECT_EQ(File::ReadAllText(At("save.bad.2")), "two");
+    EXPECT_FALSE(File::Exists(At("save.bad.3"))) << "the oldest beyond the limit is dropped";
+
+    ASSERT_TRUE(File::WriteAllText(At("prefs"), "x"));
+    EXPECT_EQ(File::KeepAside(At("prefs"), ".bad", 3, /*move=*/false), At("prefs.bad"));
+    EXPECT_EQ(File::ReadAllText(At("prefs")), "x") << "a copy leaves the file in place";
+    EXPECT_EQ(File::KeepAside(At("nothing"), ".bad", 3, true), "");
+}
+
+TEST_F(TempFolder, AFolderThatCantBeReachedIsAFailureNotAnException) {
+    // A name longer than the file system allows: stat fails with an error other than "missing".
+    const std::string tooLong = At(std::string(300, 'x') + "/inner");
+    bool created = true;
+    EXPECT_NO_THROW(created = Directory::CreateDirectory(tooLong));
+    EXPECT_FALSE(created);
+    EXPECT_FALSE(Directory::Exists(tooLong));
 }
 
 TEST_F(TempFolder, TimeStampsCanBeReadAndSet) {

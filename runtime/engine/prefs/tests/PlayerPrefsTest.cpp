@@ -216,5 +216,38 @@ TEST_F(PlayerPrefsTest, SaveCreatesAMissingFolder) {
     EXPECT_TRUE(File::Exists(PrefsFile()));
 }
 
+TEST_F(PlayerPrefsTest, EachUnreadableFileKeepsItsOwnCopy) {
+    const std::string first = "{\"firstTimer\": {\"type\": \"int\", \"val";
+    const std::string second = "garbage \x01\x02";
+    ASSERT_TRUE(File::WriteAllText(PrefsFile(), first));
+    EXPECT_FALSE(PlayerPrefs::HasKey("firstTimer"));
+    PlayerPrefs::SetInt("coins", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+
+    ASSERT_TRUE(File::WriteAllText(PrefsFile(), second));
+    PlayerPrefs::ReloadFromDiskForTests();
+    EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
+    EXPECT_EQ(File::ReadAllText(PrefsFile() + ".bad"), second) << "the newest damaged file";
+    EXPECT_EQ(File::ReadAllText(PrefsFile() + ".bad.1"), first) << "the first one is still kept";
+    EXPECT_THAT(log_->All(), HasSubstr("kept in '" + PrefsFile() + ".bad'"));
+}
+
+std::vector<std::string>& PrefsSyncSteps() {
+    static std::vector<std::string> steps;
+    return steps;
+}
+
+TEST_F(PlayerPrefsTest, ASaveSyncsTheFolderAfterRenamingTheNewFileIn) {
+    PrefsSyncSteps().clear();
+    File::SetSyncObserverForTests([](const std::string& step) { PrefsSyncSteps().push_back(step); });
+    PlayerPrefs::SetInt("coins", 4);
+    const bool saved = PlayerPrefs::Save();
+    File::SetSyncObserverForTests(nullptr);
+    ASSERT_TRUE(saved);
+    EXPECT_THAT(PrefsSyncSteps(),
+                ::testing::ElementsAre(HasSubstr("sync-file "), "rename " + PrefsFile(),
+                                       "sync-folder " + Path::GetDirectoryName(PrefsFile())));
+}
+
 } // namespace
 } // namespace engine

@@ -1,0 +1,286 @@
+// Runs the program itself (build/<preset>/app/horsefarm, found beside the tests folder this test
+// program sits in) on data folders of every kind, and kills it at moments spread over its boot and
+// its first saves: the next start must always find the saved files sound.
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+extern "C" char** environ;
+
+fs::path ProgramPath() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return self.parent_path().parent_path() / "app" / "horsefarm";
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct RunResult {
+    bool exited = false;   // ended by itself
+    int exitCode = -1;     // when it exited
+    int signal = 0;        // when a signal ended it
+    std::string log;       // what it wrote to stdout and stderr
+};
+
+// One run of the program with the given arguments and environment changes ("NAME=value" sets,
+// "NAME" alone unsets). With killAfter the program is killed with SIGKILL once that much real time
+// has passed (or at once, for zero); without, it must end by itself within the limit.
+class Program {
+public:
+    Program(std::vector<std::string> args, std::vector<std::string> env, const fs::path& logFile)
+        : args_(std::move(args)), env_(std::move(env)), logFile_(logFile) {}
+
+    RunResult Execute(std::optional<std::chrono::microseconds> killAfter = std::nullopt,
+                std::chrono::seconds limit = std::chrono::seconds(60)) {
+        RunResult run;
+        std::vector<std::string> envText;
+        for (char** e = environ; *e != nullptr; ++e) {
+            const std::string entry = *e;
+            bool replaced = false;
+            for (const std::string& change : env_) {
+                const std::string name = change.substr(0, change.find('='));
+                replaced = replaced || entry.rfind(name + "=", 0) == 0;
+            }
+            if (!replaced) {
+                envText.push_back(entry);
+            }
+        }
+        // A later change of a name wins over an earlier one.
+        for (std::size_t i = 0; i < env_.size(); ++i) {
+            const std::string name = env_[i].substr(0, env_[i].find('='));
+            bool overridden = false;
+            for (std::size_t j = i + 1; j < env_.size(); ++j) {
+                overridden = overridden || env_[j].substr(0, env_[j].find('=')) == name;
+            }
+            if (!overridden && env_[i].find('=') != std::string::npos) {
+                envText.push_back(env_[i]);
+            }
+        }
+        const std::string program = ProgramPath().string();
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (std::string& a : args_) {
+            argv.push_back(a.data());
+        }
+        argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (std::string& e : envText) {
+            envp.push_back(e.data());
+        }
+        envp.push_back(nullptr);
+
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const int fd = ::open(logFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd >= 0) {
+                ::dup2(fd, 1);
+                ::dup2(fd, 2);
+                ::close(fd);
+            }
+            ::execve(program.c_str(), argv.data(), envp.data());
+            ::_exit(127);
+        }
+        if (pid < 0) {
+            ADD_FAILURE() << "fork failed: " << std::strerror(errno);
+            return run;
+        }
+        const auto started = Clock::now();
+        int status = 0;
+        bool killed = false;
+        for (;;) {
+            const pid_t done = ::waitpid(pid, &status, WNOHANG);
+            if (done == pid) {
+                break;
+            }
+            const auto elapsed = Clock::now() - started;
+            if (!killed && ((killAfter && elapsed >= *killAfter) || elapsed >= limit)) {
+                if (!killAfter) {
+                    ADD_FAILURE() << "the program ran longer than " << limit.count() << " s";
+                }
+                ::kill(pid, SIGKILL);
+                killed = true;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200)); // real time of the child
+        }
+        run.exited = WIFEXITED(status);
+        run.exitCode = run.exited ? WEXITSTATUS(status) : -1;
+        run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+        run.log = ReadText(logFile_);
+        return run;
+    }
+
+private:
+    std::vector<std::string> args_;
+    std::vector<std::string> env_;
+    fs::path logFile_;
+};
+
+class ProgramDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                ("hf_program_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "home");
+        ASSERT_TRUE(fs::exists(ProgramPath())) << "build the horsefarm program first: " << ProgramPath();
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(root_ / "readonly", fs::perms::owner_all, ec);
+        fs::remove_all(root_, ec);
+    }
+
+    // The program on a data folder, with a home folder of the test's own.
+    RunResult Start(const fs::path& data, int frames, std::vector<std::string> env = {},
+              std::optional<std::chrono::microseconds> killAfter = std::nullopt) {
+        env.insert(env.begin(), {"HOME=" + (root_ / "home").string(), "XDG_DATA_HOME"}); // later ones win
+        Program program({"--data", data.string(), "--frames", std::to_string(frames), "--seed", "7"},
+                        std::move(env), root_ / "run.log");
+        return program.Execute(killAfter);
+    }
+
+    static fs::path Database(const fs::path& data) { return data / "persistent" / "DB" / "game.db"; }
+    static fs::path Prefs(const fs::path& data) { return data / "persistent" / "playerprefs.json"; }
+
+    // What a sound data folder shows: the database passes SQLite's full integrity check and the
+    // preferences are a JSON object, or absent.
+    static void ExpectSound(const fs::path& data, const std::string& when) {
+        SCOPED_TRACE(when);
+        if (fs::exists(Database(data))) {
+            try {
+                SQLite::Database db(Database(data).string(), SQLite::OPEN_READWRITE);
+                SQLite::Statement check(db, "PRAGMA integrity_check");
+                ASSERT_TRUE(check.executeStep());
+                EXPECT_EQ(check.getColumn(0).getString(), "ok");
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "game.db cannot be read: " << e.what();
+            }
+        }
+        if (fs::exists(Prefs(data))) {
+            const auto prefs = nlohmann::json::parse(ReadText(Prefs(data)), nullptr, false);
+            EXPECT_TRUE(!prefs.is_discarded() && prefs.is_object()) << ReadText(Prefs(data));
+        }
+    }
+
+    // A start that meets nothing to mend: it ends by itself and logs no damage.
+    static void ExpectCleanStart(const RunResult& run, const fs::path& data, const std::string& when) {
+        SCOPED_TRACE(when);
+        EXPECT_TRUE(run.exited && run.exitCode == 0) << "exit " << run.exitCode << " signal " << run.signal
+                                                     << "\n" << run.log;
+        for (const char* trouble : {"damaged", "malformed", "moved aside", "unreadable", "not a JSON object"}) {
+            EXPECT_EQ(run.log.find(trouble), std::string::npos) << trouble << "\n" << run.log;
+        }
+        ASSERT_TRUE(fs::exists(Database(data)));
+        for (const auto& e : fs::directory_iterator(Database(data).parent_path())) {
+            const std::string name = e.path().filename().string();
+            EXPECT_EQ(name.find(".broken"), std::string::npos) << name;
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+        }
+    }
+
+    fs::path root_;
+};
+
+TEST_F(ProgramDataTest, WithADataFolderNothingOutsideItIsMade) {
+    const RunResult run = Start(root_ / "data", 5);
+    EXPECT_TRUE(run.exited && run.exitCode == 0) << run.log;
+    EXPECT_TRUE(fs::exists(Database(root_ / "data")));
+    EXPECT_TRUE(fs::is_empty(root_ / "home")) << "the default data folder under the home folder";
+}
+
+TEST_F(ProgramDataTest, UnusableFoldersAreLoggedErrorsNotAnAbort) {
+    struct Case {
+        const char* name;
+        fs::path data;                  // the --data folder
+        std::vector<std::string> env;   // changes to the environment
+        bool dataUsable;                // the game's files are made below the data folder
+    };
+    std::ofstream(root_ / "file") << "a file where a folder should be";
+    const std::vector<Case> cases{
+        // A name longer than the file system allows: the home folder cannot even be looked at.
+        {"unreachable home", root_ / "data", {"HOME=" + (root_ / std::string(300, 'h')).string()}, true},
+        {"a file in place of the data folder", root_ / "file" / "data", {}, false},
+        {"a file in place of the database folder", root_ / "blocked", {}, false},
+    };
+    fs::create_directories(root_ / "blocked" / "persistent");
+    std::ofstream(root_ / "blocked" / "persistent" / "DB") << "in the way";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunResult run = Start(c.data, 5, c.env);
+        EXPECT_TRUE(run.exited) << "ended by signal " << run.signal << "\n" << run.log;
+        EXPECT_EQ(run.exitCode, 0) << run.log;
+        EXPECT_EQ(fs::exists(Database(c.data)), c.dataUsable);
+        if (!c.dataUsable) {
+            EXPECT_NE(run.log.find("rror"), std::string::npos) << "the failure is logged\n" << run.log;
+        }
+    }
+    EXPECT_EQ(ReadText(root_ / "blocked" / "persistent" / "DB"), "in the way");
+}
+
+TEST_F(ProgramDataTest, AReadOnlyDataFolderIsALoggedErrorNotAnAbort) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "running as root, which writes into read-only folders; the case of a file in "
+                        "place of the folder covers it";
+    }
+    fs::create_directories(root_ / "readonly");
+    fs::permissions(root_ / "readonly", fs::perms::owner_read | fs::perms::owner_exec);
+    const RunResult run = Start(root_ / "readonly", 5);
+    EXPECT_TRUE(run.exited && run.exitCode == 0) << run.log;
+    EXPECT_FALSE(fs::exists(Database(root_ / "readonly")));
+}
+
+TEST_F(ProgramDataTest, KillsDuringBootAndSavesLeaveSoundFilesAndACleanNextStart) {
+    const fs::path data = root_ / "data";
+    // One whole run shows how long a boot and its first saves take here.
+    const auto started = Clock::now();
+    const RunResult first = Start(data, 3);
+    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started);
+    ExpectCleanStart(first, data, "the first run");
+
+    // Kills at moments spread over that time, starting from no files at all and from saved ones.
+    constexpr int kills = 8;
+    for (int i = 0; i < kills; ++i) {
+        const bool fresh = i % 2 == 0;
+        if (fresh) {
+            fs::remove_all(data);
+        }
+        const auto at = whole * i / kills;
+        const std::string when = (fresh ? "a first start killed after " : "a later start killed after ") +
+                                 std::to_string(at.count()) + " us";
+        const RunResult killed = Start(data, 3, {}, at);
+        EXPECT_TRUE(killed.signal == SIGKILL || (killed.exited && killed.exitCode == 0))
+            << when << "\n" << killed.log;
+        ExpectSound(data, when);
+        const RunResult next = Start(data, 3);
+        ExpectCleanStart(next, data, "the start after " + when);
+        ExpectSound(data, "after the start after " + when);
+    }
+}
+
+} // namespace
