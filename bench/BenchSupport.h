@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -28,13 +29,20 @@ inline std::filesystem::path ShippedDatabase() {
     return AssetsDir() / "StreamingAssets" / "DB" / "game.db";
 }
 
-// A fresh folder below the build tree (on the disk the program writes to, not a memory file
-// system), removed when the object goes away.
+// Where the scratch folders go: below the build tree (on the disk the program writes to, not a
+// memory file system), or below $HF_BENCH_SCRATCH when set (to compare with other storage).
+inline std::filesystem::path ScratchRoot() {
+    const char* root = std::getenv("HF_BENCH_SCRATCH");
+    return root != nullptr && *root != '\0' ? std::filesystem::path(root)
+                                             : ProgramDir().parent_path() / "bench-scratch";
+}
+
+// A fresh folder below ScratchRoot, removed when the object goes away.
 class ScratchDir {
 public:
     explicit ScratchDir(const std::string& label) {
         std::random_device rd;
-        path_ = ProgramDir().parent_path() / "bench-scratch" / (label + "-" + std::to_string(rd()));
+        path_ = ScratchRoot() / (label + "-" + std::to_string(rd()));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

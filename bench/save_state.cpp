@@ -6,6 +6,8 @@
 //
 // Further counters split SaveState: "json_us" writes the JSON text alone, "update_state_us" is
 // GameDB::UpdateState with a text written beforehand, "bare_update_us" the bare statement.
+// The figures depend on the storage's flush time: HF_BENCH_SCRATCH=/dev/shm/... puts the file on
+// memory, where the statements' own cost shows.
 
 #include "bench/BenchSupport.h"
 
@@ -188,8 +190,17 @@ void BM_SaveGameRecord(benchmark::State& state) {
     if (longPlaying) {
         GrowToLongPlayingPlayer(model.Record());
     }
-    const std::string stateId = model.Record().GetStateName();
-    const std::string text = json::ToJson(model.Record());
+    // SQLite leaves a page alone when an update writes what it already holds, so every write of
+    // the loop changes the row: the record alternates between two wallets of the same width.
+    game::GameRecordData& record = model.Record();
+    const std::string stateId = record.GetStateName();
+    const int wallets[2] = {1000, 2000};
+    std::string texts[2];
+    for (int k = 0; k < 2; ++k) {
+        record.coinNum = wallets[k];
+        texts[k] = json::ToJson(record);
+    }
+    record.coinNum = wallets[1];
     if (!model.SaveState()) {
         state.SkipWithError("SaveState failed");
         return;
@@ -197,24 +208,25 @@ void BM_SaveGameRecord(benchmark::State& state) {
 
     SQLite::Database bare(setup.dbFile.string(), SQLite::OPEN_READWRITE, 1000);
     SQLite::Statement update(bare, "UPDATE state SET state_data = ?, state_sync = ? WHERE state_id = ?");
-    auto bareUpdate = [&] {
+    auto bareUpdate = [&](const std::string& text) {
         update.reset();
         update.bind(1, text);
         update.bind(2, static_cast<int>(fw::SyncStatus::Outdated));
         update.bind(3, stateId);
-        return update.exec();
+        const int changed = update.exec();
+        update.reset();
+        return changed;
     };
-    if (bareUpdate() != 1) {
-        state.SkipWithError("the bare update changed no row");
-        return;
-    }
 
     double saveSeconds = 0.0;
     double bareSeconds = 0.0;
     double jsonSeconds = 0.0;
     double updateStateSeconds = 0.0;
     bool ok = true;
+    int k = 0;
     for (auto _ : state) {
+        // The row holds the other text here, so each of the three writes changes it.
+        record.coinNum = wallets[k];
         auto start = Clock::now();
         ok = model.SaveState() && ok;
         const double save = SecondsSince(start);
@@ -222,24 +234,26 @@ void BM_SaveGameRecord(benchmark::State& state) {
         saveSeconds += save;
 
         start = Clock::now();
-        ok = bareUpdate() == 1 && ok;
+        ok = bareUpdate(texts[1 - k]) == 1 && ok;
         bareSeconds += SecondsSince(start);
 
         start = Clock::now();
-        std::string written = json::ToJson(model.Record());
+        std::string written = json::ToJson(record);
         benchmark::DoNotOptimize(written.data());
         jsonSeconds += SecondsSince(start);
+        ok = written == texts[k] && ok;
 
         start = Clock::now();
-        ok = setup.db->UpdateState(stateId, text) && ok;
+        ok = setup.db->UpdateState(stateId, texts[k]) && ok;
         updateStateSeconds += SecondsSince(start);
+        k = 1 - k;
     }
     if (!ok) {
         state.SkipWithError("a save failed");
         return;
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["json_bytes"] = static_cast<double>(text.size());
+    state.counters["json_bytes"] = static_cast<double>(texts[0].size());
     state.counters["bare_update_us"] = bareSeconds / n * 1e6;
     state.counters["json_us"] = jsonSeconds / n * 1e6;
     state.counters["update_state_us"] = updateStateSeconds / n * 1e6;
