@@ -5,7 +5,9 @@
 // counter is SaveState's time over the bare update's, against the goal "goal_ratio".
 //
 // Further counters split SaveState: "json_us" writes the JSON text alone, "update_state_us" is
-// GameDB::UpdateState with a text written beforehand, "bare_update_us" the bare statement.
+// GameDB::UpdateState with a text written beforehand, "bare_update_us" the bare statement and
+// "fresh_connection_update_us" the bare statement on a connection opened and closed around it,
+// as each operation of the game database does.
 // The figures depend on the storage's flush time: HF_BENCH_SCRATCH=/dev/shm/... puts the file on
 // memory, where the statements' own cost shows.
 
@@ -191,7 +193,7 @@ void BM_SaveGameRecord(benchmark::State& state) {
         GrowToLongPlayingPlayer(model.Record());
     }
     // SQLite leaves a page alone when an update writes what it already holds, so every write of
-    // the loop changes the row: the record alternates between two wallets of the same width.
+    // the loop changes the row: two texts of the record that differ in the wallet alone.
     game::GameRecordData& record = model.Record();
     const std::string stateId = record.GetStateName();
     const int wallets[2] = {1000, 2000};
@@ -205,28 +207,35 @@ void BM_SaveGameRecord(benchmark::State& state) {
         state.SkipWithError("SaveState failed");
         return;
     }
+    record.coinNum = wallets[0];
 
     SQLite::Database bare(setup.dbFile.string(), SQLite::OPEN_READWRITE, 1000);
-    SQLite::Statement update(bare, "UPDATE state SET state_data = ?, state_sync = ? WHERE state_id = ?");
-    auto bareUpdate = [&](const std::string& text) {
-        update.reset();
-        update.bind(1, text);
-        update.bind(2, static_cast<int>(fw::SyncStatus::Outdated));
-        update.bind(3, stateId);
-        const int changed = update.exec();
-        update.reset();
+    const char* sql = "UPDATE state SET state_data = ?, state_sync = ? WHERE state_id = ?";
+    SQLite::Statement update(bare, sql);
+    auto run = [&](SQLite::Statement& st, const std::string& text) {
+        st.reset();
+        st.bind(1, text);
+        st.bind(2, static_cast<int>(fw::SyncStatus::Outdated));
+        st.bind(3, stateId);
+        const int changed = st.exec();
+        st.reset();
         return changed;
+    };
+    // What every operation of the game database does: a connection of its own for the statement.
+    auto freshConnectionUpdate = [&](const std::string& text) {
+        SQLite::Database connection(setup.dbFile.string(), SQLite::OPEN_READWRITE, 1000);
+        SQLite::Statement st(connection, sql);
+        return run(st, text);
     };
 
     double saveSeconds = 0.0;
     double bareSeconds = 0.0;
+    double freshSeconds = 0.0;
     double jsonSeconds = 0.0;
     double updateStateSeconds = 0.0;
     bool ok = true;
-    int k = 0;
     for (auto _ : state) {
-        // The row holds the other text here, so each of the three writes changes it.
-        record.coinNum = wallets[k];
+        // The row holds texts[1] here; the writes alternate, so each one changes the row.
         auto start = Clock::now();
         ok = model.SaveState() && ok;
         const double save = SecondsSince(start);
@@ -234,19 +243,22 @@ void BM_SaveGameRecord(benchmark::State& state) {
         saveSeconds += save;
 
         start = Clock::now();
-        ok = bareUpdate(texts[1 - k]) == 1 && ok;
+        ok = run(update, texts[1]) == 1 && ok;
         bareSeconds += SecondsSince(start);
+
+        start = Clock::now();
+        ok = freshConnectionUpdate(texts[0]) == 1 && ok;
+        freshSeconds += SecondsSince(start);
+
+        start = Clock::now();
+        ok = setup.db->UpdateState(stateId, texts[1]) && ok;
+        updateStateSeconds += SecondsSince(start);
 
         start = Clock::now();
         std::string written = json::ToJson(record);
         benchmark::DoNotOptimize(written.data());
         jsonSeconds += SecondsSince(start);
-        ok = written == texts[k] && ok;
-
-        start = Clock::now();
-        ok = setup.db->UpdateState(stateId, texts[k]) && ok;
-        updateStateSeconds += SecondsSince(start);
-        k = 1 - k;
+        ok = written == texts[0] && ok;
     }
     if (!ok) {
         state.SkipWithError("a save failed");
@@ -257,6 +269,7 @@ void BM_SaveGameRecord(benchmark::State& state) {
     state.counters["bare_update_us"] = bareSeconds / n * 1e6;
     state.counters["json_us"] = jsonSeconds / n * 1e6;
     state.counters["update_state_us"] = updateStateSeconds / n * 1e6;
+    state.counters["fresh_connection_update_us"] = freshSeconds / n * 1e6;
     state.counters["ratio"] = saveSeconds / bareSeconds;
     state.counters["goal_ratio"] = 3.0;
     state.SetLabel(longPlaying ? "long-playing player's record vs bare UPDATE"
