@@ -1,14 +1,9 @@
 // horsefarm: boots the game on the headless engine and drives it, either for a number of frames
 // (as fast as possible) or paced in real time until the game quits.
 
-#include "app/DemoScene.h"
-#include "runtime/engine/app/Application.h"
-#include "runtime/engine/bootstrap/RuntimeServices.h"
+#include "app/ProgramBoot.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Engine.h"
-#include "runtime/engine/core/Random.h"
-#include "runtime/engine/resources/Resources.h"
-#include "runtime/engine/scenes/SceneManager.h"
 
 #include <CLI/CLI.hpp>
 
@@ -47,26 +42,10 @@ int main(int argc, char** argv) {
     if (!logFile.empty()) {
         engine::DefaultLogHandler::SetLogFile(logFile);
     }
-    // With --data every saved file and cache lives below that folder and nothing is made in the
-    // user's data folder; without it the default folders are used.
-    auto paths = dataDir.empty() ? engine::Application::DefaultPaths() : engine::ApplicationPaths{};
-    const auto assets = ProgramFolder(argv[0]) / "assets";
-    paths.dataPath = assets.string();
-    paths.streamingAssetsPath = (assets / "StreamingAssets").string();
-    if (!dataDir.empty()) {
-        engine::Application::ConfigureDataRoot(dataDir);
-    }
-    engine::Application::Configure(paths);
-    engine::Resources::set_root((assets / "Resources").string());
+    app::ConfigureProgram({ProgramFolder(argv[0]) / "assets", dataDir});
 
     engine::Engine engine;
-    engine::BindRuntimeServices(engine);
-    if (seed) {
-        engine::Random::InitState(static_cast<int>(*seed));
-    }
-
-    engine::Debug::Log("horsefarm: starting");
-    engine::SceneManager::LoadScene(0);
+    app::StartProgram(engine, seed);
     if (realtime) {
         engine.Run();
     } else {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 namespace json {
 
 std::string JsonError::ToString() const {
@@ -61,6 +63,102 @@ JsonResult<Tree> ParseTree(std::string_view text) {
 std::string Dump(const Tree& tree) {
     return tree.dump(-1, ' ', false, Tree::error_handler_t::replace);
 }
+
+namespace detail {
+
+// nlohmann's own serializer, so trees, numbers and the strings this writer does not escape itself
+// come out exactly as Dump writes them.
+struct TextWriter::Serializer {
+    explicit Serializer(std::string& out)
+        : serializer(nlohmann::detail::output_adapter<char, std::string>(out), ' ',
+                     json::Tree::error_handler_t::replace) {}
+    nlohmann::detail::serializer<json::Tree> serializer;
+};
+
+TextWriter::TextWriter(std::string& out) : out_(out) {}
+
+TextWriter::~TextWriter() = default;
+
+TextWriter::Serializer& TextWriter::serializer() {
+    if (!serializer_) {
+        serializer_ = std::make_unique<Serializer>(out_);
+    }
+    return *serializer_;
+}
+
+void TextWriter::WriteTree(const json::Tree& tree) {
+    serializer().serializer.dump(tree, false, false, 0);
+}
+
+void TextWriter::Signed(long long value) {
+    char buffer[24];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out_.append(buffer, end);
+}
+
+void TextWriter::Unsigned(unsigned long long value) {
+    char buffer[24];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out_.append(buffer, end);
+}
+
+void TextWriter::Double(double value) {
+    WriteTree(json::Tree(value));
+}
+
+void TextWriter::String(std::string_view text) {
+    bool plain = true;
+    for (unsigned char c : text) {
+        if (c >= 0x80) {
+            // UTF-8 (and its replacement when invalid) is the serializer's business.
+            WriteTree(json::Tree(std::string(text)));
+            return;
+        }
+        plain = plain && c >= 0x20 && c != '"' && c != '\\';
+    }
+    out_.push_back('"');
+    if (plain) {
+        out_.append(text);
+    } else {
+        static constexpr char hex[] = "0123456789abcdef";
+        for (unsigned char c : text) {
+            switch (c) {
+            case '"':
+                out_.append("\\\"");
+                break;
+            case '\\':
+                out_.append("\\\\");
+                break;
+            case '\b':
+                out_.append("\\b");
+                break;
+            case '\f':
+                out_.append("\\f");
+                break;
+            case '\n':
+                out_.append("\\n");
+                break;
+            case '\r':
+                out_.append("\\r");
+                break;
+            case '\t':
+                out_.append("\\t");
+                break;
+            default:
+                if (c < 0x20) {
+                    out_.append("\\u00");
+                    out_.push_back(hex[c >> 4]);
+                    out_.push_back(hex[c & 0xf]);
+                } else {
+                    out_.push_back(static_cast<char>(c));
+                }
+            }
+        }
+    }
+    out_.push_back('"');
+}
+
+} // namespace detail
 
 namespace detail {
 

@@ -25,13 +25,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace json {
 
@@ -372,6 +375,163 @@ template <class T> void ReadValue(const Tree& in, T& value, const Settings& sett
 
 JsonError ToJsonError(ReadError&& error);
 
+// Appends JSON text to a string exactly as Dump writes the tree WriteValue would build, without
+// building it: ToJson of a large record is one pass over the record instead of a tree of small
+// allocations (and a member lookup per insert) followed by a second pass.
+class TextWriter {
+public:
+    explicit TextWriter(std::string& out);
+    ~TextWriter();
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
+
+    void Raw(char c) { out_.push_back(c); }
+    void Raw(std::string_view text) { out_.append(text); }
+    void Null() { out_.append("null"); }
+    void Bool(bool value) { out_.append(value ? "true" : "false"); }
+    void Signed(long long value);
+    void Unsigned(unsigned long long value);
+    void Double(double value);
+    // A quoted string, escaped as Dump escapes it (invalid UTF-8 replaced).
+    void String(std::string_view text);
+    // A tree, as Dump writes it.
+    void WriteTree(const json::Tree& tree);
+
+private:
+    struct Serializer;
+    Serializer& serializer();
+
+    std::string& out_;
+    std::unique_ptr<Serializer> serializer_;
+};
+
+template <class T> void WriteText(const T& value, TextWriter& out, const Settings& settings, bool enumNames);
+
+// True when no two fields of the record share a JSON name (the tree keeps the first place and the
+// last value of a repeated name; the text writer leaves such records to the tree).
+template <class R> bool HasUniqueFieldNames() {
+    static const bool unique = [] {
+        std::vector<std::string_view> names;
+        std::apply([&](const auto&... field) { (names.emplace_back(field.name), ...); }, R::JsonFields());
+        std::sort(names.begin(), names.end());
+        return std::adjacent_find(names.begin(), names.end()) == names.end();
+    }();
+    return unique;
+}
+
+template <class R> void WriteRecordText(const R& record, TextWriter& out, const Settings& settings) {
+    if (!HasUniqueFieldNames<R>()) {
+        json::Tree tree;
+        WriteRecord(record, tree, settings);
+        out.WriteTree(tree);
+        return;
+    }
+    constexpr bool enumNames = WritesEnumNames<R>;
+    out.Raw('{');
+    bool first = true;
+    std::apply(
+        [&](const auto&... field) {
+            (
+                [&] {
+                    using Member = std::remove_cvref_t<decltype(record.*(field.member))>;
+                    if constexpr (IsMapFieldT<Member>::value) {
+                        if (settings.style == Style::EngineUtility) {
+                            return;
+                        }
+                    }
+                    if (!first) {
+                        out.Raw(',');
+                    }
+                    first = false;
+                    out.String(field.name);
+                    out.Raw(':');
+                    WriteText(record.*(field.member), out, settings, enumNames);
+                }(),
+                ...);
+        },
+        R::JsonFields());
+    out.Raw('}');
+}
+
+template <class T> void WriteDefaultText(TextWriter& out, const Settings& settings, bool enumNames) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        out.Raw("\"\"");
+    } else {
+        WriteText(T{}, out, settings, enumNames);
+    }
+}
+
+template <class T> void WriteText(const T& value, TextWriter& out, const Settings& settings, bool enumNames) {
+    if constexpr (HasAdapter<T>) {
+        json::Tree tree;
+        Adapter<T>::Write(value, tree, settings);
+        out.WriteTree(tree);
+    } else if constexpr (std::is_same_v<T, json::Tree>) {
+        out.WriteTree(value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        out.Bool(value);
+    } else if constexpr (std::is_enum_v<T>) {
+        if constexpr (HasEnumNames<T>) {
+            if (enumNames) {
+                for (const auto& [v, name] : JsonEnumNames(static_cast<const T*>(nullptr))) {
+                    if (v == value) {
+                        out.String(name);
+                        return;
+                    }
+                }
+            }
+        }
+        WriteText(static_cast<std::underlying_type_t<T>>(value), out, settings, enumNames);
+    } else if constexpr (std::is_integral_v<T>) {
+        if constexpr (std::is_signed_v<T>) {
+            out.Signed(static_cast<long long>(value));
+        } else {
+            out.Unsigned(static_cast<unsigned long long>(value));
+        }
+    } else if constexpr (std::is_floating_point_v<T>) {
+        out.Double(static_cast<double>(value));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        out.String(value);
+    } else if constexpr (IsOptional<T>) {
+        if (value) {
+            WriteText(*value, out, settings, enumNames);
+        } else if (settings.style == Style::EngineUtility) {
+            WriteDefaultText<typename T::value_type>(out, settings, enumNames);
+        } else {
+            out.Null();
+        }
+    } else if constexpr (IsMap<T>) {
+        out.Raw('{');
+        bool first = true;
+        for (const auto& [key, item] : value) {
+            if (!first) {
+                out.Raw(',');
+            }
+            first = false;
+            out.String(key);
+            out.Raw(':');
+            WriteText(item, out, settings, enumNames);
+        }
+        out.Raw('}');
+    } else if constexpr (IsSequence<T>) {
+        out.Raw('[');
+        bool first = true;
+        for (const auto& item : value) {
+            if (!first) {
+                out.Raw(',');
+            }
+            first = false;
+            WriteText(item, out, settings, enumNames);
+        }
+        out.Raw(']');
+    } else if constexpr (IsRecord<T>) {
+        WriteRecordText(value, out, settings);
+    } else {
+        static_assert(sizeof(T) == 0, "json: no JSON form for this type; declare HF_JSON_FIELDS in it or "
+                                      "specialise json::Adapter");
+    }
+}
+
 } // namespace detail
 
 // The JSON tree of a value (a record, a list of records, ...).
@@ -381,9 +541,13 @@ template <class T> Tree ToTree(const T& value, const Settings& settings = {}) {
     return out;
 }
 
-// Compact JSON text of a value, members in declaration order.
+// Compact JSON text of a value, members in declaration order: the text Dump(ToTree(value)) gives,
+// written in one pass.
 template <class T> std::string ToJson(const T& value, const Settings& settings = {}) {
-    return Dump(ToTree(value, settings));
+    std::string text;
+    detail::TextWriter out(text);
+    detail::WriteText(value, out, settings, false);
+    return text;
 }
 
 // Fills `value` from a tree; on failure `value` is left as it was.

@@ -442,5 +442,80 @@ TEST(JsonMapper, WideRecordWritesEveryMemberInOrder) {
     EXPECT_EQ(FromJson<Wide>(R"({"m119":-1})").value().m119, -1);
 }
 
+struct Texts {
+    std::string text;
+    std::vector<std::string> texts;
+    base::OrderedMap<std::string, std::string> byKey;
+    double number = 0;
+    std::optional<double> maybeNumber;
+    HF_JSON_FIELDS(Texts, text, texts, byKey, number, maybeNumber)
+};
+
+// ToJson writes its text in one pass; it must be the very text of the tree it no longer builds.
+TEST(JsonMapper, TextIsWhatTheDumpOfTheTreeGives) {
+    const std::vector<std::string> strings = {
+        "",
+        "plain",
+        "q\"uote and back\\slash",
+        "tab\tnew\nline\rret\bback\fform",
+        std::string("nul\0and\x01\x1f\x7f", 10),
+        "h\u00e9 caf\u00e9 \u4e2d\u6587 \U0001F434",
+        "bad \xff utf-8 \xc3",
+        "mixed \"\u00e9\"\n",
+    };
+    const std::vector<double> numbers = {0.0,   -0.0,   0.1,  1.0 / 3.0, 1e300, 1e-7, 123456789.0,
+                                         0.5f, 3.25f, -2e21, std::numeric_limits<double>::quiet_NaN(),
+                                         std::numeric_limits<double>::infinity()};
+    std::vector<Texts> texts;
+    for (std::size_t i = 0; i < strings.size(); ++i) {
+        Texts t;
+        t.text = strings[i];
+        t.texts = {strings[i], strings[(i + 1) % strings.size()]};
+        t.byKey[strings[i]] = strings[(i + 2) % strings.size()];
+        t.number = numbers[i % numbers.size()];
+        if (i % 2 == 0) {
+            t.maybeNumber = numbers[(i + 3) % numbers.size()];
+        }
+        texts.push_back(t);
+    }
+    for (double n : numbers) {
+        Texts t;
+        t.number = n;
+        t.maybeNumber = -n;
+        texts.push_back(t);
+    }
+    Named named;
+    named.colors = {Color::Blue, Color::Red, static_cast<Color>(7)};
+    Derived derived;
+    derived.name = "d";
+    Stamped stamped;
+    stamped.when = base::DateTime(2026, 3, 4, 5, 6, 7, base::DateTimeKind::Utc);
+    stamped.times["t"] = stamped.when;
+    auto withTree = FromJson<WithTree>(R"({"code":3,"data":{"b":[1,2.5,"x\u00e9"],"a":null,"c":{}}})");
+    ASSERT_TRUE(withTree.ok());
+
+    for (Style style : {Style::ObjectMapper, Style::EngineUtility}) {
+        SCOPED_TRACE(static_cast<int>(style));
+        const Settings settings{style, nullptr};
+        auto same = [&](const auto& value) { EXPECT_EQ(ToJson(value, settings), Dump(ToTree(value, settings))); };
+        same(Sample{});
+        same(MakeSample());
+        for (const auto& t : texts) {
+            same(t);
+        }
+        same(texts);
+        same(named);
+        same(std::vector<Named>{named, Named{}});
+        same(derived);
+        same(stamped);
+        same(withTree.value());
+        same(std::optional<Inner>{});
+        same(base::OrderedMap<std::string, Inner>{});
+        same(std::vector<std::vector<int>>{{}, {1}});
+        same(Color::Blue);
+        same(std::string("top \x02 level"));
+    }
+}
+
 } // namespace
 } // namespace json

@@ -1,0 +1,61 @@
+#include "app/ProgramBoot.h"
+
+#include "runtime/engine/app/Application.h"
+#include "runtime/engine/bootstrap/RuntimeServices.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/Random.h"
+#include "runtime/engine/resources/Resources.h"
+#include "runtime/engine/scenes/SceneManager.h"
+#include "runtime/engine/time/Time.h"
+
+namespace app {
+
+void ConfigureProgram(const ProgramSetup& setup) {
+    // With a data folder every saved file and cache lives below it and nothing is made in the
+    // user's data folder; without one the default folders are used.
+    auto paths = setup.dataDir.empty() ? engine::Application::DefaultPaths() : engine::ApplicationPaths{};
+    paths.dataPath = setup.assetsFolder.string();
+    paths.streamingAssetsPath = (setup.assetsFolder / "StreamingAssets").string();
+    if (!setup.dataDir.empty()) {
+        engine::Application::ConfigureDataRoot(setup.dataDir);
+    }
+    engine::Application::Configure(paths);
+    engine::Resources::set_root((setup.assetsFolder / "Resources").string());
+}
+
+void StartProgram(engine::Engine& engine, std::optional<unsigned> seed) {
+    engine::BindRuntimeServices(engine);
+    if (seed) {
+        engine::Random::InitState(static_cast<int>(*seed));
+    }
+    engine::Debug::Log("horsefarm: starting");
+    engine::SceneManager::LoadScene(0);
+}
+
+int StepUntilSceneEntered(engine::Engine& engine, std::string_view sceneName, int maxFrames, float dt) {
+    const std::string name(sceneName);
+    int loadedFrame = -1;
+    bool entered = false;
+    auto loaded = engine::SceneManager::sceneLoaded().SubscribeScoped(
+        [&](engine::Scene scene, engine::LoadSceneMode) {
+            if (loadedFrame < 0 && scene.name() == name) {
+                loadedFrame = engine::Time::frameCount();
+            }
+        });
+    // The input point comes right after the start phase: objects the load created have started
+    // once a later frame reaches it.
+    const int hook = engine.AddPhaseHook(engine::Engine::Phase::Input, [&] {
+        if (loadedFrame >= 0 && engine::Time::frameCount() > loadedFrame) {
+            entered = true;
+        }
+    });
+    int frames = 0;
+    while (!entered && frames < maxFrames && !engine.quitRequested()) {
+        engine.Step(dt);
+        ++frames;
+    }
+    engine.RemovePhaseHook(hook);
+    return entered ? frames : -1;
+}
+
+} // namespace app

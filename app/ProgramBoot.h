@@ -1,0 +1,33 @@
+#pragma once
+// The program's start-up, shared by main and the benchmarks: where the assets and the saved data
+// live, the engine's runtime services and the first scene of the build; and stepping a started
+// engine until a scene has been entered (its objects have had Start).
+
+#include "runtime/engine/core/Engine.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+struct ProgramSetup {
+    // Holds Resources/ and StreamingAssets/ (the program's "assets" folder).
+    std::filesystem::path assetsFolder;
+    // Folder for saved data and caches; empty: the default data root.
+    std::string dataDir;
+};
+
+// Points the application's paths and the resources root at the setup's folders.
+void ConfigureProgram(const ProgramSetup& setup);
+
+// Binds the runtime services to the engine, seeds the random sources when a seed is given and
+// loads the build's first scene.
+void StartProgram(engine::Engine& engine, std::optional<unsigned> seed = std::nullopt);
+
+// Steps frames of dt until the scene of that name has loaded and a frame's start phase has run
+// over its objects. The frames stepped; -1 when maxFrames passed or the game quit first.
+int StepUntilSceneEntered(engine::Engine& engine, std::string_view sceneName, int maxFrames, float dt);
+
+} // namespace app
