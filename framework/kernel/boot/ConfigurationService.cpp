@@ -1,5 +1,5 @@
 #include "framework/kernel/boot/GameApplication.h"
-#include "framework/kernel/boot/IConfigurationService.h"
+#include "framework/kernel/boot/ConfigurationService.h"
 
 namespace fw {
 
