@@ -223,8 +223,7 @@ bool AssetBundleHolder::UnloadProcess() {
 AssetBundleLoadRequest::AssetBundleLoadRequest(AssetBundleHolder* holder) : holder_(holder) {
     if (holder_ && holder_->Dependencies() && !holder_->Dependencies()->empty()) {
         dependenciesRequest_ = std::make_shared<GroupLoadRequest<AssetBundleHolder*>>(
-            *holder_->Dependencies(),
-            [](AssetBundleHolder* const& dep) -> LoadRequestPtr {
+            *holder_->Dependencies(), [](AssetBundleHolder* const& dep) -> LoadRequestPtr {
                 return dep ? dep->LoadAsyncForDependent() : nullptr;
             });
     }

@@ -10,8 +10,8 @@
 // after a generous time-out, logged, so touch is never blocked for good; a switch destroyed before
 // its end also gives touch back. Game code that the switch runs (signal handlers, the scenes' clean
 // hooks, scene modules, the transition) may throw: the switch logs it and ends there all the same,
-// touch on and released, so the next switch is accepted. The engine owns the component; it lives on its own object, kept
-// across scene loads, from Create to its end.
+// touch on and released, so the next switch is accepted. The engine owns the component; it lives on
+// its own object, kept across scene loads, from Create to its end.
 
 #include "framework/kernel/injection/GameView.h"
 #include "runtime/engine/routines/Routine.h"

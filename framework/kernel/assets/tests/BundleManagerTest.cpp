@@ -176,8 +176,9 @@ TEST_F(BundleManagerTest, ANewVersionThatCannotBeOpenedLeavesTheHeldOneInPlace) 
     // Version 2 arrives whole but its manifest names an asset outside the bundle.
     const auto broken = tempRoot() / "src" / "broken";
     std::filesystem::create_directories(broken);
-    engine::File::WriteAllText((broken / "manifest.json").string(),
-                               R"({"name": "horses", "assets": [{"name": "t", "type": "text", "path": "../t"}]})");
+    engine::File::WriteAllText(
+        (broken / "manifest.json").string(),
+        R"({"name": "horses", "assets": [{"name": "t", "type": "text", "path": "../t"}]})");
     server.AddBundle("horses", broken.string(), {}, false);
     EXPECT_EQ(Fetch(*bundles, "horses", 2), nullptr);
     ExpectLogContains("unable to retrieve bundle");
