@@ -4,7 +4,7 @@
 #include "framework/core/debug/DebugReportMasker.h"
 #include "framework/data/SettingsStateModel.h"
 #include "framework/kernel/boot/BuildSettings.h"
-#include "framework/kernel/boot/IConfigurationService.h"
+#include "framework/kernel/boot/ConfigurationService.h"
 #include "framework/services/IServerTime.h"
 #include "framework/services/KernelServices.h"
 #include "platform/LpxSignals.h"

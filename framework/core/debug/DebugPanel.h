@@ -10,7 +10,7 @@
 // mailed report is masked (tokens and ids) and goes only to the build's support address.
 #include "framework/core/debug/DebugPanelLogger.h"
 #include "framework/data/SettingsStateModel.h"
-#include "framework/kernel/boot/IConfigurationService.h"
+#include "framework/kernel/boot/ConfigurationService.h"
 #include "framework/kernel/injection/GameView.h"
 #include "framework/services/KernelServices.h"
 #include "platform/LpxSignals.h"

@@ -277,17 +277,29 @@ engine::Routine BundleManager::DownloadAndCache(std::string name, BundleHandler 
             }
         }
         if (error.empty()) {
-            if (LoadedBundle* old = _bundles.get(name); old != nullptr && old->bundle.get() != nullptr) {
-                // The engine holds one bundle of a name at a time.
+            // The engine opens one bundle of a name at a time, so the old version makes way just
+            // before the new one opens, and is opened again from its cache folder when the new one
+            // can't be: a broken new version never costs the one held.
+            LoadedBundle* old = _bundles.get(name);
+            std::string oldFolder;
+            if (engine::AssetBundle* held = old != nullptr ? old->bundle.get() : nullptr) {
                 CoreLogger::LogDebug(
                     kModule, base::Format("New version ({0}) of bundle {1} retrieved - unloading old version "
                                           "({2}) and caching new one",
                                           version, name, old->version));
-                old->bundle.get()->Unload(false);
+                oldFolder = held->folder();
+                held->Unload(false);
             }
             bundle = engine::AssetBundle::LoadFromFile(folder);
             if (bundle == nullptr) {
                 error = "the bundle of '" + url + "' can't be loaded";
+                if (!oldFolder.empty()) {
+                    old->bundle = engine::AssetBundle::LoadFromFile(oldFolder);
+                    if (old->bundle.get() != nullptr) {
+                        Warn(base::Format("version {0} of bundle {1} can't be opened - keeping version {2}",
+                                          version, name, old->version));
+                    }
+                }
             }
         }
     }

@@ -1,5 +1,6 @@
+#include "framework/kernel/boot/ConfigurationService.h"
+
 #include "framework/kernel/boot/GameApplication.h"
-#include "framework/kernel/boot/IConfigurationService.h"
 
 namespace fw {
 

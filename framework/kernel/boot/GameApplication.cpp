@@ -335,13 +335,17 @@ engine::Routine GameApplication::Init(bool block) {
         _gameModules->Start();
         co_return;
     }
-    // The warning repeats once per initTimeout while start-up is late, not on every frame.
+    // The warning repeats once per initTimeout while start-up is late, not on every frame, through
+    // both waits: the queue's done mark and then the injection services.
     float nextWarning = startTime + initTimeout;
-    while (!_doneMark) {
+    const auto warnWhenLate = [this, startTime, &nextWarning] {
         if (engine::Time::time() - startTime > initTimeout && engine::Time::time() >= nextWarning) {
             CoreLogger::LogWarning(Log(), "timeout in creating GameApplication object");
             nextWarning = engine::Time::time() + std::max(initTimeout, 0.001f);
         }
+    };
+    while (!_doneMark) {
+        warnWhenLate();
         if (_doneMark) {
             break;
         }
@@ -349,6 +353,7 @@ engine::Routine GameApplication::Init(bool block) {
     }
     _gameModules->Start();
     while (!_strangeServicesInitDone) {
+        warnWhenLate();
         co_yield nullptr;
     }
     InitDoneEvent().Raise();

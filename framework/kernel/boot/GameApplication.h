@@ -90,6 +90,8 @@ public:
     std::shared_ptr<ISceneManager> SharedSceneManager() const { return _sceneManager; }
     std::shared_ptr<IModalityManager> SharedModalityManager() const { return _modalityManager; }
     std::shared_ptr<IGeneralDialogService> SharedGeneralDialog() const { return _generalDialogService; }
+    // Owns nothing when the service is a component (then hold it by Ref).
+    std::shared_ptr<IBackButtonService> SharedBackButtonService() const { return _backButtonService; }
     std::shared_ptr<IBillingService> SharedBillingService() const { return _billingService; }
 
     bool StrangeServicesInitDone() const { return _strangeServicesInitDone; }

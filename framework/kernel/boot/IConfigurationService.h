@@ -1,7 +1,7 @@
 #pragma once
 // The configuration service: gives a framework configuration document by id. The kernel's default
 // (ConfigurationServiceAdaptor) reads the merged documents of the framework folders; the injection
-// context's ConfigurationService answers the connection parameters.
+// context's ConfigurationService (ConfigurationService.h) answers the connection parameters.
 #include "framework/data/DataElement.h"
 #include "framework/kernel/boot/IService.h"
 
@@ -12,17 +12,6 @@ namespace fw {
 class IConfigurationService : public virtual IService {
 public:
     virtual DataElementPtr GetConfiguration(const std::string& id) = 0;
-};
-
-// Reads the "connection" document once, in Init, and answers its parameters ("N/A" when absent).
-class ConfigurationService {
-public:
-    void Init();
-    std::string GetServerUrl() const { return GetConfigParam("server"); }
-    std::string GetConfigParam(const std::string& key) const;
-
-private:
-    DataElementPtr _connConfig;
 };
 
 } // namespace fw

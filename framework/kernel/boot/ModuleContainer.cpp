@@ -32,8 +32,8 @@ ModuleContainer::ModuleContainer(ITaskFactory& taskFactory, IServiceResolver& re
     }
     for (IModule* module : component->gameObject()->GetComponentsInChildren<IModule>(false)) {
         const std::type_index type = typeid(*module);
-        if (Find(_availableModules, type) == nullptr) {
-            _availableModules.emplace_back(type, module);
+        if (!Holds(_availableModules, type)) {
+            _availableModules.emplace_back(type, engine::Ref<IModule>(module));
         }
     }
 }
@@ -41,10 +41,14 @@ ModuleContainer::ModuleContainer(ITaskFactory& taskFactory, IServiceResolver& re
 IModule* ModuleContainer::Find(const std::vector<Entry>& map, std::type_index type) {
     for (const auto& e : map) {
         if (e.first == type) {
-            return e.second;
+            return e.second.get();
         }
     }
     return nullptr;
+}
+
+bool ModuleContainer::Holds(const std::vector<Entry>& map, std::type_index type) {
+    return std::any_of(map.begin(), map.end(), [&](const Entry& e) { return e.first == type; });
 }
 
 void ModuleContainer::Erase(std::vector<Entry>& map, std::type_index type) {
@@ -53,13 +57,13 @@ void ModuleContainer::Erase(std::vector<Entry>& map, std::type_index type) {
 }
 
 void ModuleContainer::Put(std::vector<Entry>& map, std::type_index type, IModule* module) {
-    if (Find(map, type) == nullptr) {
-        map.emplace_back(type, module);
+    if (!Holds(map, type)) {
+        map.emplace_back(type, engine::Ref<IModule>(module));
     }
 }
 
-std::string ModuleContainer::NameOf(IModule* module) {
-    return inject::ShortTypeName(typeid(*module));
+std::string ModuleContainer::NameOf(std::type_index type) {
+    return inject::ShortTypeName(type);
 }
 
 void ModuleContainer::Init(int fromStage, int toStage) {
@@ -67,28 +71,35 @@ void ModuleContainer::Init(int fromStage, int toStage) {
                                              fromStage, toStage));
     std::vector<std::type_index> noted;
     const auto available = _availableModules;
-    for (const auto& [type, module] : available) {
+    for (const auto& [type, ref] : available) {
+        IModule* module = ref.get();
+        if (module == nullptr) {
+            Erase(_availableModules, type); // destroyed since it was collected
+            continue;
+        }
         if (module->Stage() < fromStage || module->Stage() > toStage) {
             continue;
         }
-        CoreLogger::LogDebug(Log(), base::Format("located module {0}", NameOf(module)));
+        CoreLogger::LogDebug(Log(), base::Format("located module {0}", NameOf(type)));
         noted.push_back(type);
-        if (Find(_modules, type) != nullptr) {
+        if (Holds(_modules, type)) {
             continue;
         }
         TaskPtr init = module->GetInitializer(*this);
         if (!init) {
-            CoreLogger::LogError(
-                Log(), base::Format("failed to retrieve initializer for module {0}", NameOf(module)));
+            CoreLogger::LogError(Log(),
+                                 base::Format("failed to retrieve initializer for module {0}", NameOf(type)));
             Put(_failedModules, type, module);
             continue;
         }
         const TaskEnding ending = RunToEnd(init);
-        if (TaskEndingExtensions::IsOk(ending)) {
-            CoreLogger::LogDebug(Log(), base::Format("successfully initialized module {0}", NameOf(module)));
+        // The initialiser may have destroyed its own module: only a live one counts as initialised.
+        module = ref.get();
+        if (module != nullptr && TaskEndingExtensions::IsOk(ending)) {
+            CoreLogger::LogDebug(Log(), base::Format("successfully initialized module {0}", NameOf(type)));
             Put(_modules, type, module);
         } else {
-            CoreLogger::LogDebug(Log(), base::Format("failed to initalize module {0}: {1}", NameOf(module),
+            CoreLogger::LogDebug(Log(), base::Format("failed to initalize module {0}: {1}", NameOf(type),
                                                      fw::ToString(ending)));
             Put(_failedModules, type, module);
         }
@@ -108,38 +119,44 @@ void ModuleContainer::Init(int fromStage, int toStage, std::function<void()> han
     std::vector<TaskPtr> tasks;
     auto pending = std::make_shared<int>(0);
     const auto available = _availableModules;
-    for (const auto& [type, module] : available) {
+    for (const auto& [type, ref] : available) {
+        IModule* module = ref.get();
+        if (module == nullptr) {
+            Erase(_availableModules, type); // destroyed since it was collected
+            continue;
+        }
         if (module->Stage() < fromStage || module->Stage() > toStage) {
             continue;
         }
         noted.push_back(type);
-        if (Find(_modules, type) != nullptr) {
+        if (Holds(_modules, type)) {
             continue;
         }
         TaskPtr init = module->GetInitializer(*this);
         if (!init) {
-            CoreLogger::LogError(
-                Log(), base::Format("failed to retrieve initializer for module {0}", NameOf(module)));
+            CoreLogger::LogError(Log(),
+                                 base::Format("failed to retrieve initializer for module {0}", NameOf(type)));
             Put(_failedModules, type, module);
             continue;
         }
         tasks.push_back(init);
         ++*pending;
-        CoreLogger::LogDebug(Log(), base::Format("located module {0} - starting init", NameOf(module)));
+        CoreLogger::LogDebug(Log(), base::Format("located module {0} - starting init", NameOf(type)));
         const std::type_index t = type;
-        IModule* m = module;
+        const engine::Ref<IModule> m = ref;
         init->SubscribeDone([this, pending, t, m](TaskEnding e) {
             --*pending;
-            if (TaskEndingExtensions::IsOk(e)) {
+            IModule* live = m.get();
+            if (live != nullptr && TaskEndingExtensions::IsOk(e)) {
                 CoreLogger::LogDebug(
                     Log(), base::Format("successfully done with module {0} ({1}); {2} modules remaining",
-                                        NameOf(m), fw::ToString(e), *pending));
-                Put(_modules, t, m);
+                                        NameOf(t), fw::ToString(e), *pending));
+                Put(_modules, t, live);
             } else {
                 CoreLogger::LogDebug(Log(),
                                      base::Format("failed with module {0} ({1}); {2} modules remaining",
-                                                  NameOf(m), fw::ToString(e), *pending));
-                Put(_failedModules, t, m);
+                                                  NameOf(t), fw::ToString(e), *pending));
+                Put(_failedModules, t, live);
             }
         });
     }
@@ -165,37 +182,39 @@ IModule* ModuleContainer::GetModule(const std::type_info& info) {
     if (module == nullptr) {
         return nullptr;
     }
-    for (const auto& [m, task] : _modulesInInitState) {
-        if (m == module) {
+    for (const auto& [t, task] : _modulesInInitState) {
+        if (t == type) {
             CoreLogger::LogError(
                 Log(), base::Format("module {0} is initializing and cannot be retrieved at the moment",
-                                    NameOf(module)));
+                                    NameOf(type)));
             return nullptr;
         }
     }
     TaskPtr init = module->GetInitializer(*this);
     if (!init) {
         CoreLogger::LogDebug(
-            Log(), base::Format("unable to retrieve initializer for module {0} failed", NameOf(module)));
+            Log(), base::Format("unable to retrieve initializer for module {0} failed", NameOf(type)));
         Put(_failedModules, type, module);
         Erase(_availableModules, type);
         return nullptr;
     }
-    _modulesInInitState.emplace_back(module, init);
+    const engine::Ref<IModule> ref(module);
+    _modulesInInitState.emplace_back(type, init);
     const TaskEnding ending = RunToEnd(init);
-    std::erase_if(_modulesInInitState, [&](const auto& p) { return p.first == module; });
+    std::erase_if(_modulesInInitState, [&](const auto& p) { return p.first == type; });
     Erase(_availableModules, type);
-    if (!TaskEndingExtensions::IsOk(ending)) {
-        CoreLogger::LogDebug(Log(), base::Format("failed to initialize module {0}", NameOf(module)));
+    module = ref.get();
+    if (module == nullptr || !TaskEndingExtensions::IsOk(ending)) {
+        CoreLogger::LogDebug(Log(), base::Format("failed to initialize module {0}", NameOf(type)));
         Put(_failedModules, type, module);
         return nullptr;
     }
-    CoreLogger::LogDebug(Log(), base::Format("successfully initialized module {0}", NameOf(module)));
+    CoreLogger::LogDebug(Log(), base::Format("successfully initialized module {0}", NameOf(type)));
     Put(_modules, type, module);
     if (_started) {
-        StartOne(module);
+        StartOne(type, module);
     }
-    return module;
+    return ref.get();
 }
 
 void ModuleContainer::GetModule(const std::type_info& info,
@@ -210,10 +229,13 @@ void ModuleContainer::GetModule(const std::type_info& info,
         handler(TaskEnding::Cancelled, nullptr);
         return;
     }
-    for (const auto& [m, task] : _modulesInInitState) {
-        if (m == module) {
-            task->SubscribeDone([handler, module](TaskEnding e) {
-                handler(e, TaskEndingExtensions::IsOk(e) ? module : nullptr);
+    const engine::Ref<IModule> ref(module);
+    for (const auto& [t, task] : _modulesInInitState) {
+        if (t == type) {
+            task->SubscribeDone([handler, ref](TaskEnding e) {
+                IModule* live = ref.get();
+                handler(live == nullptr ? TaskEnding::Cancelled : e,
+                        TaskEndingExtensions::IsOk(e) ? live : nullptr);
             });
             return;
         }
@@ -221,40 +243,43 @@ void ModuleContainer::GetModule(const std::type_info& info,
     TaskPtr init = module->GetInitializer(*this);
     if (!init) {
         CoreLogger::LogDebug(
-            Log(), base::Format("unable to retrieve initializer for module {0} failed", NameOf(module)));
+            Log(), base::Format("unable to retrieve initializer for module {0} failed", NameOf(type)));
         Erase(_availableModules, type);
         Put(_failedModules, type, module);
         handler(TaskEnding::Cancelled, nullptr);
         return;
     }
-    _modulesInInitState.emplace_back(module, init);
+    _modulesInInitState.emplace_back(type, init);
     init->Start(
-        [this, type, module, handler](TaskEnding e) {
-            std::erase_if(_modulesInInitState, [&](const auto& p) { return p.first == module; });
+        [this, type, ref, handler](TaskEnding e) {
+            std::erase_if(_modulesInInitState, [&](const auto& p) { return p.first == type; });
             Erase(_availableModules, type);
-            if (TaskEndingExtensions::IsOk(e)) {
+            IModule* live = ref.get();
+            if (live != nullptr && TaskEndingExtensions::IsOk(e)) {
                 CoreLogger::LogDebug(Log(),
-                                     base::Format("successfully initialized module {0}", NameOf(module)));
-                Put(_modules, type, module);
-                handler(e, module);
+                                     base::Format("successfully initialized module {0}", NameOf(type)));
+                Put(_modules, type, live);
+                handler(e, live);
                 if (_started) {
-                    StartOne(module);
+                    if (IModule* still = ref.get()) {
+                        StartOne(type, still);
+                    }
                 }
             } else {
-                CoreLogger::LogDebug(Log(), base::Format("failed to initialize module {0}", NameOf(module)));
-                Put(_failedModules, type, module);
-                handler(e, nullptr);
+                CoreLogger::LogDebug(Log(), base::Format("failed to initialize module {0}", NameOf(type)));
+                Put(_failedModules, type, live);
+                handler(live == nullptr ? TaskEnding::Cancelled : e, nullptr);
             }
         },
         -1.0f);
 }
 
-void ModuleContainer::StartOne(IModule* module) {
-    CoreLogger::LogDebug(Log(), base::Format("starting module {0}", NameOf(module)));
+void ModuleContainer::StartOne(std::type_index type, IModule* module) {
+    CoreLogger::LogDebug(Log(), base::Format("starting module {0}", NameOf(type)));
     try {
         module->StartModule();
     } catch (const std::exception& e) {
-        CoreLogger::LogError(Log(), base::Format("failed to start module {0}:{1}", NameOf(module), e.what()));
+        CoreLogger::LogError(Log(), base::Format("failed to start module {0}:{1}", NameOf(type), e.what()));
     }
 }
 
@@ -264,8 +289,10 @@ void ModuleContainer::Start() {
         return;
     }
     const auto modules = _modules;
-    for (const auto& [type, module] : modules) {
-        StartOne(module);
+    for (const auto& [type, ref] : modules) {
+        if (IModule* module = ref.get()) {
+            StartOne(type, module);
+        }
     }
     _started = true;
 }
@@ -279,10 +306,17 @@ void ModuleContainer::Stop() {
         CoreLogger::LogWarning(Log(), "Stop called twice!");
         return;
     }
-    for (const auto& [type, module] : _modules) {
-        CoreLogger::LogDebug(Log(), base::Format("stopping and terminating module {0}", NameOf(module)));
+    const auto modules = _modules;
+    for (const auto& [type, ref] : modules) {
+        IModule* module = ref.get();
+        if (module == nullptr) {
+            continue;
+        }
+        CoreLogger::LogDebug(Log(), base::Format("stopping and terminating module {0}", NameOf(type)));
         module->StopModule();
-        module->Terminate();
+        if ((module = ref.get()) != nullptr) {
+            module->Terminate();
+        }
     }
     _stopped = true;
 }
@@ -290,7 +324,9 @@ void ModuleContainer::Stop() {
 std::vector<IModule*> ModuleContainer::Modules() const {
     std::vector<IModule*> out;
     for (const auto& e : _modules) {
-        out.push_back(e.second);
+        if (IModule* module = e.second.get()) {
+            out.push_back(module);
+        }
     }
     return out;
 }

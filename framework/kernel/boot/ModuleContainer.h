@@ -4,7 +4,8 @@
 // by stage range (blocking, or side by side over frames), hands them out by class (initialising a
 // module on demand) and starts them. A module class is held once; a module moves from available to
 // initialised or failed, never back. Owned by the kernel; main thread only. Its log lines go to the
-// log module GameApplication.
+// log module GameApplication. The modules are engine components: the container holds them as Refs,
+// and a module destroyed meanwhile counts as absent (never initialised, started or handed out).
 #include "framework/kernel/boot/IModule.h"
 #include "framework/kernel/boot/IServiceResolver.h"
 #include "runtime/engine/core/Ref.h"
@@ -39,12 +40,14 @@ public:
     std::size_t FailedCount() const { return _failedModules.size(); }
 
 private:
-    using Entry = std::pair<std::type_index, IModule*>;
+    using Entry = std::pair<std::type_index, engine::Ref<IModule>>;
+    // The live module held under that class; null when none is held or it was destroyed.
     static IModule* Find(const std::vector<Entry>& map, std::type_index type);
+    static bool Holds(const std::vector<Entry>& map, std::type_index type);
     static void Erase(std::vector<Entry>& map, std::type_index type);
     static void Put(std::vector<Entry>& map, std::type_index type, IModule* module);
-    static std::string NameOf(IModule* module);
-    void StartOne(IModule* module);
+    static std::string NameOf(std::type_index type);
+    void StartOne(std::type_index type, IModule* module);
 
     std::vector<Entry> _modules;
     std::vector<Entry> _availableModules;
@@ -53,7 +56,7 @@ private:
     bool _stopped = false;
     ITaskFactory& _taskFactory;
     IServiceResolver& _serviceResolver;
-    std::vector<std::pair<IModule*, TaskPtr>> _modulesInInitState;
+    std::vector<std::pair<std::type_index, TaskPtr>> _modulesInInitState;
 };
 
 } // namespace fw

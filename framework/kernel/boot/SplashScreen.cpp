@@ -104,19 +104,20 @@ void SplashScreen::ManualStart() {
 
 void SplashScreen::AutoFit() {
     engine::Camera* camera = _camera.get();
-    if (camera == nullptr || _shown == nullptr) {
+    engine::Sprite* shown = _shown.get();
+    if (camera == nullptr || shown == nullptr) {
         return;
     }
-    camera->set_orthographicSize(_shown->bounds().size().y * 0.5f);
+    camera->set_orthographicSize(shown->bounds().size().y * 0.5f);
 }
 
 float SplashScreen::SetSprite(const SplashScreenSegment& segment) {
     engine::Sprite* sprite = segment.sprite.get();
-    if (sprite == _shown && sprite != nullptr) {
+    if (sprite != nullptr && _shown.get() == sprite) {
         return 0;
     }
     CoreLogger::LogDebug(_loggerModule, "setting new sprite");
-    _shown = sprite;
+    _shown = engine::Ref<engine::Sprite>(sprite);
     if (engine::SpriteRenderer* renderer = _renderer.get()) {
         renderer->set_sprite(sprite);
     }
@@ -127,7 +128,7 @@ float SplashScreen::SetSprite(const SplashScreenSegment& segment) {
 }
 
 engine::Routine SplashScreen::Display() {
-    _shown = nullptr;
+    _shown.Reset();
     if (engine::SpriteRenderer* renderer = _renderer.get()) {
         renderer->set_sprite(nullptr);
     }
@@ -151,7 +152,7 @@ engine::Routine SplashScreen::Display() {
         if (_captureCamera) {
             _captureCamera->Capture();
         }
-        if (_shown != nullptr) {
+        if (_shown.IsAlive()) {
             _switchTime = engine::Time::time();
         }
         co_yield nullptr;

@@ -76,7 +76,8 @@ private:
     std::unique_ptr<CaptureCamera> _captureCamera;
     engine::Ref<ShaderProcessor> _processor;
     engine::Ref<engine::Material> _material;
-    engine::Sprite* _shown = nullptr;
+    // The picture shown; empty before the first and once that sprite is destroyed.
+    engine::Ref<engine::Sprite> _shown;
     int _splashIndex = 0;
     float _switchTime = 0;
     int _loggerModule = 0;

@@ -6,7 +6,7 @@
 // injected and run by the main context's command binder and lives for its run.
 #include "framework/data/GeneralParameterConfigModel.h"
 #include "framework/data/IGameDB.h"
-#include "framework/kernel/boot/IConfigurationService.h"
+#include "framework/kernel/boot/ConfigurationService.h"
 #include "framework/kernel/injection/GameStateModel.h"
 #include "framework/kernel/injection/GameView.h"
 #include "framework/kernel/injection/KernelSignals.h"

@@ -145,12 +145,19 @@ void SceneController::OnDestroy() {
 engine::Routine SceneController::Init() {
     const float startReal = engine::Time::realtimeSinceStartup();
     const int startFrame = engine::Time::frameCount();
-    std::vector<ISceneEntry*> entries = GetComponentsInChildren<ISceneEntry>(false);
+    std::vector<engine::Ref<ISceneEntry>> entries;
+    for (ISceneEntry* entry : GetComponentsInChildren<ISceneEntry>(false)) {
+        entries.emplace_back(entry);
+    }
     CoreLogger::LogDebug(Log(), base::Format("scene {0} Starting Init with {1} scene entries", SceneName(),
                                              entries.size() + _pendingEntries.size()));
     _inEntry = true;
     for (;;) {
-        const auto done = [](const ISceneEntry* e) { return e == nullptr || e->Done(); };
+        // An entry destroyed before it reported has nothing left to wait for.
+        const auto done = [](const engine::Ref<ISceneEntry>& e) {
+            const ISceneEntry* entry = e.get();
+            return entry == nullptr || entry->Done();
+        };
         if (std::all_of(entries.begin(), entries.end(), done) &&
             std::all_of(_pendingEntries.begin(), _pendingEntries.end(), done)) {
             _inEntry = false;
@@ -164,7 +171,7 @@ engine::Routine SceneController::Init() {
     _resourceLibraries.clear();
     for (IResourceLibrary* library : GetComponentsInChildren<IResourceLibrary>(false)) {
         if (library != static_cast<IResourceLibrary*>(this)) {
-            _resourceLibraries.push_back(library);
+            _resourceLibraries.emplace_back(library);
         }
     }
     _inEntry = false;
@@ -183,7 +190,7 @@ bool SceneController::AddEntry(ISceneEntry* entry) {
     if (_inEntry) {
         return false;
     }
-    _pendingEntries.push_back(entry);
+    _pendingEntries.emplace_back(entry);
     return true;
 }
 
@@ -191,7 +198,7 @@ bool SceneController::AddExit(ISceneExit* sceneExit) {
     if (_inExit) {
         return false;
     }
-    _pendingExits.push_back(sceneExit);
+    _pendingExits.emplace_back(sceneExit);
     return true;
 }
 
@@ -205,7 +212,12 @@ engine::Routine SceneController::Terminate() {
     const float startReal = engine::Time::realtimeSinceStartup();
     const int startFrame = engine::Time::frameCount();
     std::vector<ISceneExit*> exits = GetComponentsInChildren<ISceneExit>(false);
-    exits.insert(exits.end(), _pendingExits.begin(), _pendingExits.end());
+    for (const auto& pending : _pendingExits) {
+        // One destroyed since it was added has nothing left to run.
+        if (ISceneExit* exit = pending.get()) {
+            exits.push_back(exit);
+        }
+    }
     CoreLogger::LogDebug(
         Log(), base::Format("scene {0} Starting Terminate with {1} exits", SceneName(), exits.size()));
     _inExit = true;
@@ -243,12 +255,16 @@ void SceneController::OnSceneClosing() {
 void SceneController::SubscribeToBackButtonEvent() {
     GameApplication* app = GameApplication::Instance();
     IBackButtonService* service = app != nullptr ? app->BackButtonService() : nullptr;
-    if (service == nullptr || _backButtonService == service) {
+    if (service == nullptr || _backButtonService.get() == service) {
         return;
     }
     LeaveBackButtonService();
     service->AddListener(this);
-    _backButtonService = service;
+    if (dynamic_cast<engine::Object*>(service) != nullptr) {
+        _backButtonService = inject::Handle<IBackButtonService>(engine::Ref<IBackButtonService>(service));
+    } else {
+        _backButtonService = inject::Handle<IBackButtonService>(app->SharedBackButtonService());
+    }
 }
 
 void SceneController::UnSubscribeFromBackButtonEvent() {
@@ -258,13 +274,8 @@ void SceneController::UnSubscribeFromBackButtonEvent() {
 }
 
 void SceneController::LeaveBackButtonService() {
-    if (_backButtonService == nullptr) {
-        return;
-    }
-    // Only the kernel's current service is known to be alive.
-    GameApplication* app = GameApplication::Instance();
-    if (app != nullptr && app->BackButtonService() == _backButtonService) {
-        _backButtonService->RemoveListener(this);
+    if (IBackButtonService* service = _backButtonService.get()) {
+        service->RemoveListener(this);
     }
     _backButtonService = nullptr;
 }
@@ -278,7 +289,11 @@ bool SceneController::HandleBackButtonPress() {
 }
 
 engine::Object* SceneController::FindResource(const std::string& name, TypeTest isType, bool) {
-    for (IResourceLibrary* library : _resourceLibraries) {
+    for (const auto& ref : _resourceLibraries) {
+        IResourceLibrary* library = ref.get();
+        if (library == nullptr) {
+            continue;
+        }
         if (engine::Object* found = library->FindResource(name, isType, false)) {
             return found;
         }

@@ -5,7 +5,8 @@
 // to unload, it runs every scene exit side by side (transition copies among them) and reports
 // ready to unload when all have finished. When no controller is current, the kernel answers in its
 // place (Current()): scene name "<Unknown>", no exits, always ready. Owned by the engine; lives
-// for its scene.
+// for its scene. Entries, exits and libraries are components held by Ref: one destroyed meanwhile
+// counts as done (an entry or exit) or as absent (a library).
 #include "framework/core/tasks/AtomicEvent.h"
 #include "framework/core/tasks/TaskFactory.h"
 #include "framework/kernel/scenes/IResourceLibrary.h"
@@ -14,6 +15,7 @@
 #include "framework/kernel/scenes/ISceneExit.h"
 #include "framework/services/KernelServices.h"
 #include "runtime/engine/core/Ref.h"
+#include "runtime/inject/Handle.h"
 
 #include <string>
 #include <vector>
@@ -81,16 +83,17 @@ private:
     // Removes the controller from the back-key service if it is listed there.
     void LeaveBackButtonService();
 
-    std::vector<ISceneExit*> _pendingExits;
-    std::vector<ISceneEntry*> _pendingEntries;
-    std::vector<IResourceLibrary*> _resourceLibraries;
+    std::vector<engine::Ref<ISceneExit>> _pendingExits;
+    std::vector<engine::Ref<ISceneEntry>> _pendingEntries;
+    std::vector<engine::Ref<IResourceLibrary>> _resourceLibraries;
     bool _readyToUnload = false;
     bool _readyToRun = false;
     bool _inEntry = false;
     bool _inExit = false;
     bool _exitStarted = false;
-    // The service the controller listens to, so that a dying controller leaves exactly that one.
-    IBackButtonService* _backButtonService = nullptr;
+    // The service the controller listens to, so that a dying controller leaves exactly that one; a
+    // component service is held by Ref and reads as null once it is gone.
+    inject::Handle<IBackButtonService> _backButtonService;
     AtomicEvent<> _sceneStarted;
 };
 

@@ -10,9 +10,10 @@ namespace studio {
 
 class DataUtil {
 public:
-    // Hex digits of both cases. (The alphanumeric pattern once read "[0-9a-zA-f]?", whose "A-f"
-    // range also admitted "[\]^_`"; it now admits hex digits only, like the hex pattern.)
-    static constexpr const char* CHARACTER_PATTERN_ALPHANUMERIC = "[0-9a-fA-F]?";
+    // Digits and letters of both cases, for player ids and tokens. (It once read "[0-9a-zA-f]?",
+    // whose "A-f" range also admitted "[\]^_`" and left "g" to "z" out.)
+    static constexpr const char* CHARACTER_PATTERN_ALPHANUMERIC = "[0-9a-zA-Z]?";
+    // Hex digits of both cases.
     static constexpr const char* CHARACTER_PATTERN_HEX = "[0-9a-fA-F]?";
 
     // The masked key; an empty key comes back unchanged. `pattern` is a one-character class

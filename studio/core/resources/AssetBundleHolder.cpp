@@ -61,14 +61,26 @@ std::shared_ptr<AssetBundleLoadRequest> ODRLocationHolder::LoadAssetBundleAsync(
     }
     const std::string path = ResourceODRLocation::GetResourcePath(odrTag_, holder.Name());
     auto request = std::make_shared<AssetBundleODRLoadRequest>(&holder, path, odrTag_);
-    AssetBundleODRLoadRequest* mine = request.get();
-    request->AddOnCompleted([this, &holder, mine, path](LoadRequest& done) {
+    std::weak_ptr<AssetBundleODRLoadRequest> weak = request;
+    request->AddOnCompleted([this, &holder, weak, path](LoadRequest& done) {
+        std::shared_ptr<AssetBundleODRLoadRequest> mine = weak.lock();
         ResourceDebug::Log(
             "{0}->LoadAssetBundleAsync: request finish: name {1}, same {2}, done {3}, path {4}", ClassName(),
-            holder.Name(), &done == mine, done.IsDone(), path);
-        if (&done == mine) {
-            holder.OnUnload().Subscribe([mine] { mine->Dispose(); });
+            holder.Name(), &done == mine.get(), done.IsDone(), path);
+        if (!mine || &done != mine.get()) {
+            return;
         }
+        if (!done.IsDone() || done.HasError()) {
+            // Nothing was loaded, so no release will come: the pack goes now.
+            mine->Dispose();
+            return;
+        }
+        // The pack stays until the bundle is released; the handler then goes with the request.
+        auto token = std::make_shared<base::EventToken>(0);
+        *token = holder.OnUnload().Subscribe([&holder, mine, token] {
+            mine->Dispose();
+            holder.OnUnload().Unsubscribe(*token);
+        });
     });
     return request;
 }
@@ -103,16 +115,59 @@ void AssetBundleHolder::HoldLoadedDependencies() {
     }
 }
 
+void AssetBundleHolder::LoadForDependent(AssetBundleHolder& dependency) {
+    const bool startsIt = !dependency.IsLoaded() && !dependency.IsLoading();
+    dependency.Load();
+    if (startsIt && dependency.IsLoaded()) {
+        dependency.loadedForDependents_ = true;
+    }
+}
+
+std::shared_ptr<AssetBundleLoadRequest> AssetBundleHolder::LoadAsyncForDependent() {
+    const bool startsIt = !IsLoaded() && !IsLoading();
+    std::shared_ptr<AssetBundleLoadRequest> request = LoadAsync();
+    if (startsIt && request) {
+        loadedForDependents_ = true;
+    }
+    return request;
+}
+
+void AssetBundleHolder::ReleaseDependentHold() {
+    releasingForDependent_ = true;
+    Unload();
+    releasingForDependent_ = false;
+    ReleaseIfUnheld();
+}
+
+void AssetBundleHolder::ReleaseIfUnheld() {
+    // Only the own load is left, and it was made for dependents that have all let go.
+    if (IsLoaded() && loadedForDependents_ && referenceCount_ == 1) {
+        Unload();
+    }
+}
+
+void AssetBundleHolder::ReleaseUnheldDependencies() {
+    if (!dependencies_) {
+        return;
+    }
+    for (AssetBundleHolder* dep : *dependencies_) {
+        if (dep != nullptr) {
+            dep->ReleaseIfUnheld();
+        }
+    }
+}
+
 bool AssetBundleHolder::LoadProcess() {
     if (dependencies_) {
         for (AssetBundleHolder* dep : *dependencies_) {
             if (dep != nullptr) {
-                dep->Load();
+                LoadForDependent(*dep);
             }
         }
     }
     entity_ = inLocation_ ? inLocation_->LoadAssetBundle(*this) : nullptr;
     if (!entity_.IsAlive()) {
+        ReleaseUnheldDependencies();
         return false;
     }
     referenceCount_ = 1;
@@ -127,12 +182,22 @@ std::shared_ptr<AssetBundleLoadRequest> AssetBundleHolder::CreateLoadRequest() {
 void AssetBundleHolder::OnLoadRequestReceived(AssetBundleLoadRequest& request) {
     entity_ = request.Asset();
     referenceCount_ = entity_.IsAlive() ? 1 : 0;
+    if (!entity_.IsAlive()) {
+        loadedForDependents_ = false;
+        ReleaseUnheldDependencies();
+        return;
+    }
     HoldLoadedDependencies();
 }
 
 bool AssetBundleHolder::UnloadProcess() {
     if (referenceCount_ <= 0) {
+        loadedForDependents_ = false;
         return true;
+    }
+    if (!releasingForDependent_) {
+        // The game's unload takes the own load, whoever it was made for.
+        loadedForDependents_ = false;
     }
     UnReference();
     if (referenceCount_ > 0) {
@@ -142,12 +207,13 @@ bool AssetBundleHolder::UnloadProcess() {
         bundle->Unload(true);
     }
     entity_.Reset();
+    loadedForDependents_ = false;
     onUnload_.Invoke();
     // Give back what this bundle held; a dependency nobody else holds goes too.
     auto held = std::move(heldDependencies_);
     heldDependencies_.clear();
     for (AssetBundleHolder* dep : held) {
-        dep->Unload();
+        dep->ReleaseDependentHold();
     }
     return true;
 }
@@ -157,8 +223,9 @@ bool AssetBundleHolder::UnloadProcess() {
 AssetBundleLoadRequest::AssetBundleLoadRequest(AssetBundleHolder* holder) : holder_(holder) {
     if (holder_ && holder_->Dependencies() && !holder_->Dependencies()->empty()) {
         dependenciesRequest_ = std::make_shared<GroupLoadRequest<AssetBundleHolder*>>(
-            *holder_->Dependencies(),
-            [](AssetBundleHolder* const& dep) -> LoadRequestPtr { return dep ? dep->LoadAsync() : nullptr; });
+            *holder_->Dependencies(), [](AssetBundleHolder* const& dep) -> LoadRequestPtr {
+                return dep ? dep->LoadAsyncForDependent() : nullptr;
+            });
     }
 }
 
@@ -294,6 +361,22 @@ engine::Object* ResourceInAssetBundleLoadRequest::AssetLoadFinish() {
         return nullptr;
     }
     return asset;
+}
+
+AssetBundleHolder* AssetBundleUnit::LoadOwn(const AssetBundleData& data) {
+    AssetBundleHolder* holder = Load(data);
+    if (holder != nullptr) {
+        holder->ClaimOwnLoad();
+    }
+    return holder;
+}
+
+std::shared_ptr<AssetBundleLoadRequest> AssetBundleUnit::LoadAsyncOwn(const AssetBundleData& data) {
+    std::shared_ptr<AssetBundleLoadRequest> request = LoadAsync(data);
+    if (AssetBundleHolder* holder = FindHolder(data.Id)) {
+        holder->ClaimOwnLoad();
+    }
+    return request;
 }
 
 std::unique_ptr<AssetBundleHolder> AssetBundleUnit::CreateHolder(const AssetBundleData& data) {

@@ -3,8 +3,10 @@
 // loaded bundle holds one reference on each dependency that was loaded with it (synchronous and
 // asynchronous loads alike), on top of the dependency's own load. Unload takes the bundle's own
 // reference; only when its count reaches 0 is the bundle released, and then it gives back the
-// references it held, so a dependency lives exactly as long as something holds it. Holders belong
-// to the AssetBundleUnit of the resource manager; main thread only.
+// references it held. A dependency that only dependents asked for (its own load made on their
+// behalf, never asked for by the game itself) also goes when the last of them lets go, so a
+// dependency lives exactly as long as something holds it. Holders belong to the AssetBundleUnit
+// of the resource manager; main thread only.
 
 #include "runtime/base/Event.h"
 #include "runtime/engine/bundles/AssetBundle.h"
@@ -38,6 +40,11 @@ public:
 
     // Called by the bundle's request when it finished: takes one reference on each loaded dependency.
     void HoldLoadedDependencies();
+    // The game itself asked for this bundle: its own load is the game's from now on, and it stays
+    // until the game unloads it.
+    void ClaimOwnLoad() { loadedForDependents_ = false; }
+    // Starts (or joins) the load of a dependency on behalf of a dependent's load.
+    std::shared_ptr<AssetBundleLoadRequest> LoadAsyncForDependent();
 
 protected:
     bool IsSyncLoadSupported() override {
@@ -49,6 +56,15 @@ protected:
     void OnLoadRequestReceived(AssetBundleLoadRequest& request) override;
 
 private:
+    // Loads a dependency on behalf of this bundle's synchronous load.
+    static void LoadForDependent(AssetBundleHolder& dependency);
+    // A dependent gives back the reference it held (its release, or its failed load).
+    void ReleaseDependentHold();
+    // Loaded only for dependents and none of them holds it any more: the own load goes too.
+    void ReleaseIfUnheld();
+    // After a failed load of this bundle: the dependencies loaded for it and held by nobody go.
+    void ReleaseUnheldDependencies();
+
     std::string name_;
     std::optional<std::vector<AssetBundleHolder*>> dependencies_;
     LocationHolder* inLocation_;
@@ -56,6 +72,11 @@ private:
     engine::Ref<engine::AssetBundle> entity_;
     int referenceCount_ = 0;
     std::vector<AssetBundleHolder*> heldDependencies_;
+    // The own load was made for dependents, and the game never asked for the bundle itself.
+    bool loadedForDependents_ = false;
+    // Set while a dependent gives back its hold, so that Unload takes a dependent's reference, not
+    // the own load.
+    bool releasingForDependent_ = false;
 };
 
 // Loads the holder's dependencies (as a group), then the bundle itself.
@@ -169,6 +190,10 @@ private:
 class AssetBundleUnit : public LoadHolderUnit<AssetBundleHolder, AssetBundleLoadRequest, AssetBundleData> {
 public:
     std::string ClassName() const override { return "AssetBundleUnit"; }
+    // The game's own loads (Load and LoadAsync of the unit, and the bundle claimed as the game's,
+    // whether it was loaded already as a dependency or not).
+    AssetBundleHolder* LoadOwn(const AssetBundleData& data);
+    std::shared_ptr<AssetBundleLoadRequest> LoadAsyncOwn(const AssetBundleData& data);
 
 protected:
     std::unique_ptr<AssetBundleHolder> CreateHolder(const AssetBundleData& data) override;

@@ -208,6 +208,11 @@ public:
 
 protected:
     virtual std::unique_ptr<THolder> CreateHolder(const TData& data) = 0;
+    // The holder made for the id, loaded or not; null when none was made.
+    THolder* FindHolder(const std::string& id) const {
+        auto it = holders_.find(id);
+        return it != holders_.end() ? it->second.get() : nullptr;
+    }
     THolder* GetOrCreateHolder(const TData& data) {
         auto it = holders_.find(data.Id);
         if (it != holders_.end()) {

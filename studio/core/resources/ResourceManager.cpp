@@ -216,7 +216,7 @@ AssetBundleHolder* ResourceManager::LoadAssetBundle(const std::string& id) {
         ResourceDebug::Log("ResourceManager->LoadAssetBundle: assetBundle data [{0}] NOT be configured.", id);
         return nullptr;
     }
-    return State().assetBundleUnit.Load(*data);
+    return State().assetBundleUnit.LoadOwn(*data);
 }
 
 std::shared_ptr<AssetBundleLoadRequest> ResourceManager::LoadAssetBundleAsync(const std::string& id) {
@@ -226,7 +226,7 @@ std::shared_ptr<AssetBundleLoadRequest> ResourceManager::LoadAssetBundleAsync(co
                            id);
         return nullptr;
     }
-    return State().assetBundleUnit.LoadAsync(*data);
+    return State().assetBundleUnit.LoadAsyncOwn(*data);
 }
 
 void ResourceManager::UnloadAssetBundle(const std::string& id) {

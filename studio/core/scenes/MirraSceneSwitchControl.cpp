@@ -1,6 +1,7 @@
 #include "studio/core/scenes/MirraSceneSwitchControl.h"
 
 #include "analytics/GameDDNAManager.h"
+#include "framework/kernel/scenes/ScenePreloading.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
@@ -28,6 +29,16 @@ void Breadcrumb(const char* pattern, MirraSceneID oldId, MirraSceneID newId) {
 
 const char* TrueFalse(bool value) {
     return value ? "True" : "False";
+}
+
+std::string What(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
 }
 
 // The advertisement's callbacks may come after the switch is gone; they only set these flags.
@@ -58,7 +69,18 @@ void MirraSceneSwitchControl::Start() {
 }
 
 void MirraSceneSwitchControl::PlayLoadScene() {
-    StartCoroutine(LoadSceneRoutine(), "LoadScene");
+    StartCoroutine(GuardedLoadScene(), "LoadScene");
+}
+
+engine::Routine MirraSceneSwitchControl::GuardedLoadScene() {
+    _newId = m_EnterSceneID;
+    auto error = std::make_shared<std::exception_ptr>();
+    co_yield fw::ScenePreloading::Guarded(LoadSceneRoutine(), error);
+    if (*error && !_ended) {
+        Log(base::Format("{0} -> {1} stopped by an exception: {2}; ending the switch", SceneName(_oldId),
+                         SceneName(_newId), What(*error)));
+        End(_oldId, _newId);
+    }
 }
 
 void MirraSceneSwitchControl::AddListeners() {
@@ -91,7 +113,8 @@ void MirraSceneSwitchControl::OnDestroy() {
 engine::Routine MirraSceneSwitchControl::LoadSceneRoutine() {
     std::shared_ptr<IMirraSceneGlobalData> global = MirraRoot::TryGetInstance<IMirraSceneGlobalData>();
     const MirraSceneID oldId = global ? global->CurSceneID() : MirraSceneID::None;
-    const MirraSceneID newId = m_EnterSceneID;
+    const MirraSceneID newId = _newId;
+    _oldId = oldId;
     Breadcrumb("EnterScene_Start_{0}_To_{1}", oldId, newId);
     Log(base::Format("start {0} -> {1}", SceneName(oldId), SceneName(newId)));
 
@@ -226,7 +249,12 @@ void MirraSceneSwitchControl::End(MirraSceneID oldId, MirraSceneID newId) {
         main->set_TouchEnable(true);
     }
     if (SceneLoadingFinishSignal) {
-        SceneLoadingFinishSignal->Dispatch();
+        // The handlers are game code; whatever they throw, the switch still lets go below.
+        try {
+            SceneLoadingFinishSignal->Dispatch();
+        } catch (...) {
+            Log("a loading-finished handler threw: " + What(std::current_exception()));
+        }
     }
     if (MirraMainController::sceneSwitchControl() == this) {
         MirraMainController::set_sceneSwitchControl(nullptr);

@@ -8,8 +8,10 @@
 //
 // Waits that depend on others (the scene's readiness signal, the advertisement's callbacks) end
 // after a generous time-out, logged, so touch is never blocked for good; a switch destroyed before
-// its end also gives touch back. The engine owns the component; it lives on its own object, kept
-// across scene loads, from Create to its end.
+// its end also gives touch back. Game code that the switch runs (signal handlers, the scenes' clean
+// hooks, scene modules, the transition) may throw: the switch logs it and ends there all the same,
+// touch on and released, so the next switch is accepted. The engine owns the component; it lives on
+// its own object, kept across scene loads, from Create to its end.
 
 #include "framework/kernel/injection/GameView.h"
 #include "runtime/engine/routines/Routine.h"
@@ -63,6 +65,9 @@ protected:
     virtual void PlayLoadScene();
 
 private:
+    // The switch routine under a guard: an exception from any of its steps or of the routines it
+    // runs ends the switch instead of stopping the routine where it stood.
+    engine::Routine GuardedLoadScene();
     engine::Routine LoadSceneRoutine();
     // Touch on, finish signal, the controller accepts the next switch, the object goes.
     void End(MirraSceneID oldId, MirraSceneID newId);
@@ -71,6 +76,9 @@ private:
     static inline MirraSceneID m_EnterSceneID = MirraSceneID::None;
     bool m_SceneInitFinished = true;
     bool _ended = false;
+    // The scenes of the running switch, for its end.
+    MirraSceneID _oldId = MirraSceneID::None;
+    MirraSceneID _newId = MirraSceneID::None;
     engine::Ref<MirraSceneTransitionBase> m_Transition;
 };
 

@@ -48,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(AssetBundleHolderTest, AsyncLoadReferencesDependencyAndUnloadKeepsIt) {
+TEST_F(AssetBundleHolderTest, AsyncLoadReferencesDependencyAndUnloadReleasesIt) {
     auto request = studio::ResourceManager::LoadAssetBundleAsync("ui");
     EXPECT_EQ(studio::ResourceManager::LoadAssetBundleAsync("ui"), request);
     std::vector<float> progress;
@@ -64,9 +64,11 @@ TEST_F(AssetBundleHolderTest, AsyncLoadReferencesDependencyAndUnloadKeepsIt) {
         EXPECT_LE(p, 1.0f);
     }
 
+    // Only "ui" asked for "common": it goes with it.
     studio::ResourceManager::UnloadAssetBundle("ui");
     EXPECT_EQ(studio::ResourceManager::GetLoadedAssetBundleHolder("ui"), nullptr);
-    EXPECT_EQ(Count("common"), 1);
+    EXPECT_EQ(studio::ResourceManager::GetLoadedAssetBundleHolder("common"), nullptr);
+    EXPECT_TRUE(engine::AssetBundle::GetAllLoadedAssetBundles().empty());
 }
 
 TEST_F(AssetBundleHolderTest, SyncLoadHoldsDependencyTheSameWay) {
@@ -74,10 +76,11 @@ TEST_F(AssetBundleHolderTest, SyncLoadHoldsDependencyTheSameWay) {
     EXPECT_EQ(Count("common"), 2);
     EXPECT_EQ(Count("ui"), 1);
     studio::ResourceManager::UnloadAssetBundle("ui");
-    EXPECT_EQ(Count("common"), 1);
-    studio::ResourceManager::UnloadAssetBundle("common");
     EXPECT_EQ(studio::ResourceManager::GetLoadedAssetBundleHolder("common"), nullptr);
     EXPECT_TRUE(engine::AssetBundle::GetAllLoadedAssetBundles().empty());
+    // Unloading it again afterwards changes nothing.
+    studio::ResourceManager::UnloadAssetBundle("common");
+    EXPECT_EQ(studio::ResourceManager::GetLoadedAssetBundleHolder("common"), nullptr);
 }
 
 TEST_F(AssetBundleHolderTest, BundleStillHeldKeepsItsDependencies) {
@@ -90,7 +93,66 @@ TEST_F(AssetBundleHolderTest, BundleStillHeldKeepsItsDependencies) {
     studio::ResourceManager::UnloadAssetBundle("top");
     EXPECT_EQ(studio::ResourceManager::GetLoadedAssetBundleHolder("top"), nullptr);
     EXPECT_EQ(studio::ResourceManager::GetLoadedAssetBundleHolder("ui"), nullptr);
-    EXPECT_EQ(Count("common"), 1);
+    EXPECT_EQ(studio::ResourceManager::GetLoadedAssetBundleHolder("common"), nullptr);
+    EXPECT_TRUE(engine::AssetBundle::GetAllLoadedAssetBundles().empty());
+}
+
+TEST_F(AssetBundleHolderTest, ADependencyTheGameAskedForItselfStaysUntilTheGameUnloadsIt) {
+    struct Case {
+        const char* name;
+        bool async;
+        bool commonFirst; // the game loads "common" before "ui", else after it
+    };
+    const Case cases[] = {
+        {"sync, asked before", false, true},
+        {"sync, asked after", false, false},
+        {"async, asked before", true, true},
+        {"async, asked after", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto load = [&](const char* id) {
+            if (c.async) {
+                auto request = studio::ResourceManager::LoadAssetBundleAsync(id);
+                if (request) {
+                    Run(request);
+                }
+            } else {
+                studio::ResourceManager::LoadAssetBundle(id);
+            }
+        };
+        if (c.commonFirst) {
+            load("common");
+        }
+        load("ui");
+        if (!c.commonFirst) {
+            load("common");
+        }
+        ASSERT_NE(studio::ResourceManager::GetLoadedAssetBundleHolder("ui"), nullptr);
+        EXPECT_EQ(Count("common"), 2);
+
+        studio::ResourceManager::UnloadAssetBundle("ui");
+        EXPECT_EQ(studio::ResourceManager::GetLoadedAssetBundleHolder("ui"), nullptr);
+        EXPECT_EQ(Count("common"), 1) << "the game still holds it";
+        studio::ResourceManager::UnloadAssetBundle("common");
+        EXPECT_EQ(studio::ResourceManager::GetLoadedAssetBundleHolder("common"), nullptr);
+        EXPECT_TRUE(engine::AssetBundle::GetAllLoadedAssetBundles().empty());
+    }
+}
+
+TEST_F(AssetBundleHolderTest, FailedOnDemandLoadsLeaveNoUnloadHandlerBehind) {
+    studio::ODRLocationHolder location("pack");
+    studio::AssetBundleHolder holder("bundle", std::nullopt, &location);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        auto request = holder.LoadAsync();
+        ASSERT_NE(request, nullptr);
+        Run(request);
+        EXPECT_TRUE(request->HasError());
+    }
+    EXPECT_FALSE(holder.IsLoaded());
+    EXPECT_FALSE(holder.OnUnload().HasListeners());
+    // Nothing is left to call into the finished requests.
+    holder.OnUnload().Invoke();
 }
 
 TEST_F(AssetBundleHolderTest, ConfiguredPathLoadsFromItsBundleOnly) {

@@ -121,7 +121,12 @@ TEST(DataUtilTest, EncryptKeyMasksEachRunOfText) {
         {"abcdefghij klmnopqrst", "[a-z]?", "abcd***ghij klmn***qrst"},
         {"0123456789ABCDEF", studio::DataUtil::CHARACTER_PATTERN_HEX, "0123*********CDEF"},
         {"0123456789abcdef", studio::DataUtil::CHARACTER_PATTERN_ALPHANUMERIC, "0123*********cdef"},
-        // The characters between 'Z' and 'a' are not hex digits: they are not hidden (each gets a mark).
+        // Every letter and digit of an id or token is hidden, not only the hex ones.
+        {"player7f3a9c21e4", studio::DataUtil::CHARACTER_PATTERN_ALPHANUMERIC, "play*********21e4"},
+        {"tokenXYZ1234abcdQRST", studio::DataUtil::CHARACTER_PATTERN_ALPHANUMERIC, "toke*************QRST"},
+        // The hex pattern hides hex digits only: other letters stay, each with a mark.
+        {"0123ghij4567klmn", studio::DataUtil::CHARACTER_PATTERN_HEX, "0123*g*h*i*j*****klmn"},
+        // The characters between 'Z' and 'a' are neither letters nor digits: they are not hidden.
         {"1234[\\]^_`5678", studio::DataUtil::CHARACTER_PATTERN_ALPHANUMERIC, "1234*[*\\*]*^*_*`*5678"},
     };
     for (const auto& c : cases) {

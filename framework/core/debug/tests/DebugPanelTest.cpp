@@ -8,7 +8,7 @@
 #include "framework/data/SettingsStateModel.h"
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "framework/kernel/boot/BuildSettings.h"
-#include "framework/kernel/boot/IConfigurationService.h"
+#include "framework/kernel/boot/ConfigurationService.h"
 #include "framework/services/KernelServices.h"
 #include "platform/LpxSignals.h"
 #include "runtime/engine/app/Application.h"

@@ -167,6 +167,30 @@ TEST_F(BundleManagerTest, NewVersionsReplaceTheHeldBundleAndFailuresKeepIt) {
     ExpectLogContains("unable to retrieve bundle");
 }
 
+TEST_F(BundleManagerTest, ANewVersionThatCannotBeOpenedLeavesTheHeldOneInPlace) {
+    AssetCatalogServer& server = Server();
+    server.AddBundle("horses", BundleFolder("horses"), {});
+    fw::BundleManager* bundles = MakeBundles(server);
+    ASSERT_NE(Fetch(*bundles, "horses", 1), nullptr);
+
+    // Version 2 arrives whole but its manifest names an asset outside the bundle.
+    const auto broken = tempRoot() / "src" / "broken";
+    std::filesystem::create_directories(broken);
+    engine::File::WriteAllText(
+        (broken / "manifest.json").string(),
+        R"({"name": "horses", "assets": [{"name": "t", "type": "text", "path": "../t"}]})");
+    server.AddBundle("horses", broken.string(), {}, false);
+    EXPECT_EQ(Fetch(*bundles, "horses", 2), nullptr);
+    ExpectLogContains("unable to retrieve bundle");
+
+    ASSERT_EQ(bundles->Bundles().size(), 1u);
+    EXPECT_EQ(bundles->Bundles().get("horses")->version, 1);
+    engine::AssetBundle* held = bundles->GetBundle("horses", 1);
+    ASSERT_NE(held, nullptr);
+    EXPECT_TRUE(held->Contains("StormText")) << "the held bundle is the old version's";
+    EXPECT_EQ(engine::AssetBundle::GetAllLoadedAssetBundles().size(), 1u);
+}
+
 TEST_F(BundleManagerTest, FifthBundleEvictsTheLeastFrequentlyRequested) {
     AssetCatalogServer& server = Server();
     for (const char* name : {"b1", "b2", "b3", "b4", "b5"}) {

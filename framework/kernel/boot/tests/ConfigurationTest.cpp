@@ -1,6 +1,7 @@
 // The configuration cascade and merge, the logger document and the settings asset.
 #include "framework/core/logging/CoreLogger.h"
 #include "framework/core/logging/ServerLoggerProvider.h"
+#include "framework/kernel/boot/ConfigurationService.h"
 #include "framework/kernel/boot/GameApplication.h"
 #include "framework/kernel/boot/GameIdentity.h"
 #include "framework/kernel/boot/GameProperties.h"
@@ -8,6 +9,7 @@
 #include "framework/kernel/boot/LgxSettingsData.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/resources/Resources.h"
+#include "runtime/inject/Context.h"
 #include "runtime/json/JsonMapper.h"
 #include "testing/engine/EngineFixture.h"
 
@@ -77,6 +79,21 @@ TEST_F(ConfigurationTest, EarlierFolderWinsPerTopLevelKeyAcrossTheCascade) {
     service.Init();
     EXPECT_EQ(service.GetServerUrl(), "platform-local");
     EXPECT_EQ(service.GetConfigParam("absent"), "N/A");
+}
+
+TEST_F(ConfigurationTest, TheInjectedServiceAnswersTheConnectionDocumentWithoutBeingInitialisedByHand) {
+    Write("Framework", "Config/connection", R"({"server":"live:1","serverDev":"dev:1"})");
+    auto* root = engine::GameObject::Create("Root");
+    {
+        inject::Context context(root);
+        context.injectionBinder().Bind<fw::ConfigurationService>().ToSingleton();
+        auto service = context.injectionBinder().GetInstance<fw::ConfigurationService>();
+        ASSERT_NE(service, nullptr);
+        EXPECT_EQ(service->GetServerUrl(), "live:1");
+        EXPECT_EQ(service->GetConfigParam("serverDev"), "dev:1");
+        EXPECT_EQ(service->GetConfigParam("absent"), "N/A");
+    }
+    engine::Object::DestroyImmediate(root);
 }
 
 TEST_F(ConfigurationTest, MissingDocumentIsTheNullElementAndEmptyIdReadsGameConfig) {

@@ -205,4 +205,26 @@ TEST_F(ModuleContainerTest, GetInitialisesOnDemandAndAFailedModuleIsNotRetried) 
     EXPECT_EQ(container.Get<StageModule>(), nullptr);
 }
 
+TEST_F(ModuleContainerTest, AModuleDestroyedMeanwhileIsNeitherInitialisedNorStartedNorHandedOut) {
+    auto* kernel = factory->gameObject();
+    auto* gone = engine::GameObject::Create("Gone", kernel->transform())->AddComponent<StageModule>();
+    auto* kept = kernel->AddComponent<LateModule>();
+    auto* later = engine::GameObject::Create("Later", kernel->transform())->AddComponent<ThrowingModule>();
+    fw::ModuleContainer container(*factory, *resolver);
+    ASSERT_EQ(container.AvailableCount(), 3u);
+
+    // One goes before its initialisation, one after it.
+    engine::Object::DestroyImmediate(gone->gameObject());
+    container.Init(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    engine::Object::DestroyImmediate(later->gameObject());
+    container.Start();
+
+    EXPECT_EQ(kept->starts, 1);
+    EXPECT_EQ(container.Modules(), std::vector<fw::IModule*>{kept});
+    EXPECT_EQ(container.Get<StageModule>(), nullptr);
+    EXPECT_EQ(container.Get<ThrowingModule>(), nullptr);
+    EXPECT_FALSE(LogContains("failed to start module ThrowingModule")) << "a destroyed module was started";
+    container.Stop();
+}
+
 } // namespace kerneltest

@@ -150,6 +150,27 @@ TEST_F(SplashScreenTest, FindsOrMakesItsOrthographicCameraAndFitsItToThePicture)
     EXPECT_TRUE(own->orthographic());
 }
 
+TEST_F(SplashScreenTest, APictureDestroyedWhileShownIsForgottenNotReadAgain) {
+    auto* splash = Make(2, 0, false);
+    splash->gameObject()->SetActive(true);
+    StepFrames(1);
+    engine::Camera* camera = splash->camera();
+    ASSERT_NE(camera, nullptr);
+    splash->SetSprite({engine::Ref<engine::Sprite>(sprites[1]), 0});
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 2.0f);
+
+    engine::Object::DestroyImmediate(sprites[1]);
+    sprites[1] = nullptr;
+    StepFrames(1);
+    // Nothing left to fit to: the camera keeps its size.
+    splash->AutoFit();
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 2.0f);
+    // Another picture is shown and fitted as usual.
+    splash->SetSprite({engine::Ref<engine::Sprite>(sprites[2]), 0});
+    EXPECT_EQ(Shown(splash), 2);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 3.0f);
+}
+
 TEST_F(SplashScreenTest, TheTransitionMaterialBlendsFromTheCapturedFrameAndLengthensTheWait) {
     // Without a material each picture waits its own delay.
     auto* plain = Make(2, 0.5f, false);

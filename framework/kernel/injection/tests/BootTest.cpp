@@ -255,6 +255,26 @@ TEST_F(BootTest, ALateStartUpWarnsOncePerTimeoutNotEveryFrame) {
     EXPECT_EQ(warnings, 2);
 }
 
+TEST_F(BootTest, InjectionServicesThatNeverGetReadyWarnOncePerTimeout) {
+    // No injection root: the modules start at once, but StrangeServicesInitDone is never set.
+    engine::Templates::Register("Framework/Lumora_Application", [] {
+        auto* root = engine::GameObject::Create("Lumora_Application");
+        root->AddComponent<fw::GameApplication>();
+        return root;
+    });
+    bool initDone = false;
+    const auto token = fw::GameApplication::InitDone().Subscribe([&initDone] { initDone = true; });
+    FirstScene();
+    StepSeconds(45.0f, 0.1f);
+    int warnings = 0;
+    for (const auto& line : log().Lines()) {
+        warnings += line.message.find("timeout in creating GameApplication object") != std::string::npos;
+    }
+    fw::GameApplication::InitDone().Unsubscribe(token);
+    EXPECT_EQ(warnings, 2);
+    EXPECT_FALSE(initDone);
+}
+
 TEST_F(BootTest, EveryRowOfTheMainBindingTableResolvesOnABootedKernel) {
     engine::Templates::Register("Framework/Lumora_Application", [] {
         auto* root = engine::GameObject::Create("Lumora_Application");

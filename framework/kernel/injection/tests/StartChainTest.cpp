@@ -187,7 +187,6 @@ protected:
             b.Bind<fw::GameQuitSignal>().ToSingleton();
             b.Bind<platform::ICrashTools>().To<platform::NullLpxCrashTools>();
             auto command = b.Create<fw::InitCommand>();
-            command->configurationService->Init();
             command->Execute();
             if (auto* made = engine::GameObject::Find("DebugCanvas(Clone)")) {
                 canvas = true;

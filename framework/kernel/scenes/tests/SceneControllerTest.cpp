@@ -115,6 +115,56 @@ TEST_F(SceneControllerTest, ResourcesComeFromTheScenesLibrariesOnceTheSceneHasSt
     EXPECT_EQ(c->GetResource<engine::GameObject>("other"), nullptr);
 }
 
+TEST_F(SceneControllerTest, EntriesExitsAndLibrariesDestroyedMeanwhileCountAsDoneOrAbsent) {
+    StartKernel();
+    OpenScene(kPlain);
+    auto* go = engine::GameObject::Create("Ctl");
+    auto* first = engine::GameObject::Create("Lib1", go->transform())->AddComponent<OneThingLibrary>();
+    auto* second = engine::GameObject::Create("Lib2", go->transform())->AddComponent<OneThingLibrary>();
+    first->key = second->key = "logo";
+    first->thing = engine::Ref<engine::GameObject>(engine::GameObject::Create("FirstLogo"));
+    second->thing = engine::Ref<engine::GameObject>(engine::GameObject::Create("SecondLogo"));
+    auto* c = go->AddComponent<fw::SceneController>();
+    auto* entry = engine::GameObject::Create("Entry")->AddComponent<GateEntry>();
+    ASSERT_TRUE(c->AddEntry(entry));
+    StepFrames(2);
+    ASSERT_FALSE(c->ReadyToRun());
+
+    // The entry goes before it reported: nothing is left to wait for.
+    engine::Object::DestroyImmediate(entry->gameObject());
+    StepFrames(2);
+    ASSERT_TRUE(c->ReadyToRun());
+    ASSERT_NE(c->GetResource<engine::GameObject>("logo"), nullptr);
+    EXPECT_EQ(c->GetResource<engine::GameObject>("logo")->name(), "FirstLogo");
+
+    // A library that goes is no longer asked; the next one answers.
+    engine::Object::DestroyImmediate(first->gameObject());
+    ASSERT_NE(c->GetResource<engine::GameObject>("logo"), nullptr);
+    EXPECT_EQ(c->GetResource<engine::GameObject>("logo")->name(), "SecondLogo");
+
+    // An exit that goes before the exit phase has nothing to run.
+    auto* exit = engine::GameObject::Create("Exit")->AddComponent<SlowExit>();
+    exit->frames = 50;
+    ASSERT_TRUE(c->AddExit(exit));
+    engine::Object::DestroyImmediate(exit->gameObject());
+    c->PrepareToUnload();
+    StepFrames(3);
+    EXPECT_TRUE(c->ReadyToUnload());
+}
+
+TEST_F(SceneControllerTest, AControllerWhoseBackKeyServiceWentFirstLeavesWithoutTouchingIt) {
+    StartKernel();
+    OpenScene(kSceneA);
+    StepFrames(3);
+    ASSERT_TRUE(Controller()->ReadyToRun());
+    ASSERT_EQ(backButtons().ListenerCount(), 1u);
+    engine::Object::DestroyImmediate(&backButtons());
+    engine::Object::Destroy(Controller()->gameObject());
+    StepFrames(1);
+    EXPECT_EQ(fw::SceneController::ActiveControllerCount(), 0u);
+    ExpectLogContains("scene controller ScenesTestA going down!");
+}
+
 TEST_F(SceneControllerTest, ADestroyedControllerIsNoLongerCurrent) {
     StartKernel();
     OpenScene(kSceneA);

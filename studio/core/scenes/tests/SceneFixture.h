@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,17 @@ inline std::vector<std::string>& Calls() {
 }
 inline void Call(std::string text) {
     Calls().push_back(std::move(text));
+}
+// The recorded call that throws instead of returning, once; empty for none.
+inline std::string& ThrowAt() {
+    static std::string at;
+    return at;
+}
+inline void MaybeThrow(const std::string& call) {
+    if (!ThrowAt().empty() && ThrowAt() == call) {
+        ThrowAt().clear();
+        throw std::runtime_error(call + " failed");
+    }
 }
 
 class FakeGlobalData : public studio::IMirraSceneGlobalData {
@@ -137,7 +149,10 @@ protected:
         studio::MirraGenericSceneBase::initScene();
         Call(Name() + " initScene");
     }
-    void cleanScene() override { Call(Name() + " cleanScene"); }
+    void cleanScene() override {
+        Call(Name() + " cleanScene");
+        MaybeThrow(Name() + " cleanScene");
+    }
     void cleanUI() override { Call(Name() + " cleanUI"); }
     void cleanCharacter() override { Call(Name() + " cleanCharacter"); }
     void PlayStart() override { Call(Name() + " PlayStart"); }
@@ -159,6 +174,7 @@ public:
     }
     engine::Routine TransitionOutAsync() override {
         Call("transition out");
+        MaybeThrow("transition out");
         co_return;
     }
 };
@@ -198,6 +214,7 @@ protected:
     void SetUp() override {
         fw::testdata::GameDbTest::SetUp();
         Calls().clear();
+        ThrowAt().clear();
         Global() = std::make_shared<FakeGlobalData>();
         appsFlyer_ = std::make_shared<FakeAppsFlyer>();
         for (const char* name : {"SwitchTestMap", "SwitchTestDress", "SwitchTestWait", "SwitchTestPlain"}) {

@@ -258,6 +258,54 @@ TEST_F(StudioSceneSwitchTest, ASwitchDestroyedBeforeItsEndGivesTouchBack) {
     StepSeconds(3.0f);
 }
 
+TEST_F(StudioSceneSwitchTest, AHookThatThrowsEndsTheSwitchWithTouchOnAndTheNextSwitchIsAccepted) {
+    struct Case {
+        const char* name;
+        MirraSceneID target;
+        std::function<void()> arm;
+        std::string scene;     // where the player is after the failed switch
+        MirraSceneID next;     // the switch asked for afterwards
+        std::string nextScene; // where that one leads
+    };
+    const std::vector<Case> cases = {
+        {"a scene's clean hook", MirraSceneID::Dress, [] { ThrowAt() = "Map cleanScene"; }, "SwitchTestMap",
+         MirraSceneID::Dress, "SwitchTestDress"},
+        {"the transition", MirraSceneID::Map, [] { ThrowAt() = "transition out"; }, "SwitchTestMap",
+         MirraSceneID::Dress, "SwitchTestDress"},
+        {"a loading-start handler", MirraSceneID::Profile,
+         [this] {
+             Signal<studio::MirraSceneLoadingStartSignal>()->AddOnce(
+                 [](const MirraSceneID&) { throw std::runtime_error("loading-start handler failed"); });
+         },
+         "SwitchTestDress", MirraSceneID::Profile, "SwitchTestPlain"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Calls().clear();
+        ClearLog();
+        c.arm();
+        studio::MirraMainController::set_sceneSwitchControl(
+            studio::MirraSceneSwitchControl::Create(c.target, "SceneTest/Transition"));
+        for (int i = 0; i < 240 && studio::MirraMainController::sceneSwitchControl() != nullptr; ++i) {
+            StepFrames(1);
+        }
+        StepFrames(3);
+        EXPECT_EQ(studio::MirraMainController::sceneSwitchControl(), nullptr) << "the switch kept";
+        EXPECT_TRUE(controller_->TouchEnable());
+        EXPECT_TRUE(Has("signal finish, touch on")) << "the switch's end ran";
+        EXPECT_EQ(engine::GameObject::Find("Switch(Clone)"), nullptr);
+        EXPECT_TRUE(LogContains("stopped by an exception"));
+        EXPECT_EQ(ActiveScene(), c.scene);
+
+        studio::MirraMainController::EnterScene(c.next);
+        EXPECT_NE(studio::MirraMainController::sceneSwitchControl(), nullptr) << "the next switch dropped";
+        StepSeconds(3.0f);
+        EXPECT_EQ(studio::MirraMainController::sceneSwitchControl(), nullptr);
+        EXPECT_EQ(ActiveScene(), c.nextScene);
+        EXPECT_TRUE(controller_->TouchEnable());
+    }
+}
+
 TEST_F(StudioSceneSwitchTest, TheStartModuleAnswersForIdsWithoutARowAndUnloadsItsModuleOnce) {
     auto* start = controller_->StartModule();
     EXPECT_FALSE(start->GetSceneWaitInit(MirraSceneID::Vet));
