@@ -204,6 +204,12 @@ struct JpegReadState {
     std::vector<std::uint8_t> row;
 };
 
+// Kept out of the decoder's frame: no string may live between its setjmp and a longjmp.
+[[gnu::noinline]] std::string OversizedMessage(unsigned width, unsigned height) {
+    return "the picture is " + std::to_string(width) + " x " + std::to_string(height) + ", more than " +
+           std::to_string(ImageCodec::kMaxDimension) + " on a side";
+}
+
 bool DecodeJpegInto(JpegReadState& s, std::span<const std::uint8_t> bytes) {
     s.cinfo.err = jpeg_std_error(&s.err.base);
     s.err.base.error_exit = JpegErrorExit;
@@ -225,9 +231,7 @@ bool DecodeJpegInto(JpegReadState& s, std::span<const std::uint8_t> bytes) {
     if (s.cinfo.image_width == 0 || s.cinfo.image_height == 0 ||
         s.cinfo.image_width > static_cast<JDIMENSION>(ImageCodec::kMaxDimension) ||
         s.cinfo.image_height > static_cast<JDIMENSION>(ImageCodec::kMaxDimension)) {
-        s.err.message = "the picture is " + std::to_string(s.cinfo.image_width) + " x " +
-                        std::to_string(s.cinfo.image_height) + ", more than " +
-                        std::to_string(ImageCodec::kMaxDimension) + " on a side";
+        s.err.message = OversizedMessage(s.cinfo.image_width, s.cinfo.image_height);
         jpeg_destroy_decompress(&s.cinfo);
         return false;
     }
