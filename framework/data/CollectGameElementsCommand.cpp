@@ -12,29 +12,45 @@ void Log(const std::string& text) {
 
 void CollectGameElementsCommand::Execute() {
     Log("Execute");
+    GameElementsGrant* grant = collectGameElementsSignal ? collectGameElementsSignal->OpenGrant() : nullptr;
+    if (grant != nullptr) {
+        grant->TakePart(currencyStateModel);
+        grant->TakePart(inventoryStateModel);
+        grant->TakePart(progressStateModel);
+    }
     for (const GameElementData& element : gameElements) {
-        Log("<color=green>Collecting game element :</color> " + element.ToString());
-        switch (element.type) {
-        case GameElementType::Currency:
-            currencyStateModel->IncreaseCurrency(element);
-            break;
-        case GameElementType::Item: {
-            const auto item = itemConfigModel->GetItem(element.key);
-            if (!item) {
-                engine::Debug::LogError(std::string("[") + Tag +
-                                        "] Skipped an item the item table lacks: " + element.ToString());
-            } else if (item->itemType == ItemType::Currency) {
-                currencyStateModel->IncreaseCurrency(ItemConfigModel::ToGameElement(*item));
-            } else {
-                inventoryStateModel->IncreaseQuantity(element);
-            }
-            break;
+        if (grant != nullptr && grant->Failed()) {
+            return; // the grant is undone whole; the rest is not added
         }
-        case GameElementType::State:
-            progressStateModel->IncreaseProgress(element);
-            break;
+        Log("<color=green>Collecting game element :</color> " + element.ToString());
+        if (!Collect(element, grant != nullptr) && grant != nullptr) {
+            grant->Fail("could not add " + element.ToString());
         }
     }
+}
+
+bool CollectGameElementsCommand::Collect(const GameElementData& element, bool inGrant) {
+    switch (element.type) {
+    case GameElementType::Currency:
+        return currencyStateModel->IncreaseCurrency(element);
+    case GameElementType::Item: {
+        const auto item = itemConfigModel->GetItem(element.key);
+        if (!item) {
+            engine::Debug::LogError(std::string("[") + Tag + "] " +
+                                    (inGrant ? "The item table lacks " : "Skipped an item the item table lacks: ") +
+                                    element.ToString());
+            return false;
+        }
+        if (item->itemType == ItemType::Currency) {
+            return currencyStateModel->IncreaseCurrency(ItemConfigModel::ToGameElement(*item));
+        }
+        return inventoryStateModel->IncreaseQuantity(element);
+    }
+    case GameElementType::State:
+        return progressStateModel->IncreaseProgress(element);
+    }
+    engine::Debug::LogError(std::string("[") + Tag + "] Unknown element type: " + element.ToString());
+    return false;
 }
 
 } // namespace fw

@@ -3,7 +3,10 @@
 #include "framework/core/extensions/CollectionExtensions.h"
 #include "framework/data/GameElementListExtensions.h"
 
+#include <cstdint>
+#include <limits>
 #include <map>
+#include <utility>
 
 namespace fw {
 
@@ -29,7 +32,11 @@ std::optional<GameElementData> CurrencyStateModel::GetCurrency(CurrenciesType ke
 }
 
 int CurrencyStateModel::GetIndex(const std::string& key) {
-    return GameElementListExtensions::GetIndex(Data().currencies, key);
+    return GetIndex(GameElementData::CreateCurrency(key, 0));
+}
+
+int CurrencyStateModel::GetIndex(const GameElementData& currency) {
+    return GameElementListExtensions::GetIndexOfSame(Data().currencies, currency);
 }
 
 int CurrencyStateModel::GetCurrencyAmount(const std::string& key) {
@@ -70,7 +77,7 @@ void CurrencyStateModel::TakeAmount(const GameElementData& amount) {
     if (currencyDecreasingSignal) {
         currencyDecreasingSignal->Dispatch(amount);
     }
-    Data().currencies[GetIndex(amount.key)] -= amount;
+    Data().currencies[static_cast<std::size_t>(GetIndex(amount))] -= amount;
     if (updateCurrencySignal) {
         updateCurrencySignal->Dispatch(Data());
     }
@@ -85,7 +92,7 @@ bool CurrencyStateModel::DecreaseCurrency(const GameElementData& amount) {
     if (!SufficientCurrency(amount)) {
         return false;
     }
-    if (GetIndex(amount.key) < 0) {
+    if (GetIndex(amount) < 0) {
         return Save(); // a price of 0 for a currency never held takes nothing
     }
     TakeAmount(amount);
@@ -97,25 +104,31 @@ bool CurrencyStateModel::DecreaseCurrency(CurrenciesType key, int value) {
 }
 
 bool CurrencyStateModel::DecreaseCurrency(const std::vector<GameElementData>& amounts) {
-    std::map<std::string, GameElementData> totals;
+    std::map<std::pair<GameElementType, std::string>, GameElementData> totals;
     for (const auto& amount : amounts) {
         if (amount.value < 0) {
             engine::Debug::LogError("CurrencyStateModel.DecreaseCurrency: Value cannot be negative: " +
                                     amount.ToString());
             return false;
         }
-        auto [it, added] = totals.try_emplace(amount.key, amount);
+        auto [it, added] = totals.try_emplace(std::make_pair(amount.type, amount.key), amount);
         if (!added) {
+            if (amount.value > std::numeric_limits<std::int32_t>::max() - it->second.value) {
+                // More than any wallet entry can hold.
+                engine::Debug::LogError("CurrencyStateModel.DecreaseCurrency: the price of " + amount.key +
+                                        " passes the largest amount; it is not affordable");
+                return false;
+            }
             it->second.value += amount.value;
         }
     }
     for (const auto& amount : amounts) {
-        if (!SufficientCurrency(totals.at(amount.key))) {
+        if (!SufficientCurrency(totals.at(std::make_pair(amount.type, amount.key)))) {
             return false;
         }
     }
     for (const auto& amount : amounts) {
-        if (GetIndex(amount.key) >= 0) {
+        if (GetIndex(amount) >= 0) {
             TakeAmount(amount);
             Save();
         }
@@ -124,7 +137,7 @@ bool CurrencyStateModel::DecreaseCurrency(const std::vector<GameElementData>& am
 }
 
 bool CurrencyStateModel::SufficientCurrency(const GameElementData& amount) {
-    const int index = GetIndex(amount.key);
+    const int index = GetIndex(amount);
     if (index < 0) {
         if (amount.value <= 0) {
             return true;
@@ -134,7 +147,7 @@ bool CurrencyStateModel::SufficientCurrency(const GameElementData& amount) {
         }
         return false;
     }
-    return Data().currencies[index].value >= amount.value;
+    return Data().currencies[static_cast<std::size_t>(index)].value >= amount.value;
 }
 
 bool CurrencyStateModel::SufficientCurrency(CurrenciesType key, int value) {

@@ -2,6 +2,9 @@
 // The wallet: amounts held per currency, whether a price is affordable, and the changes that add
 // or take currency. Every change saves the whole record and answers the save's result; a change
 // that cannot be made (an unaffordable or negative amount) changes nothing and answers false.
+// Every operation finds the wallet entry of an amount by its key and its type, so the entry a check
+// or a lookup reads is the one an increase or a decrease changes (an entry of another type under the
+// same key, as a sync may write, is never read for it); keys alone name Currency entries.
 // Bound as a cross-context singleton; main thread only.
 
 #include "framework/data/CurrencySignals.h"
@@ -26,10 +29,11 @@ public:
 
     // A copy of the wallet entry; none when the wallet has none.
     std::optional<GameElementData> GetCurrency(CurrenciesType key);
-    // Position of the first entry with that key; -1 when none.
+    // Position of the first Currency entry with that key; -1 when none.
     int GetIndex(const std::string& key);
-    int GetIndex(const GameElementData& currency) { return GetIndex(currency.key); }
-    // The amount held; 0 without an entry.
+    // Position of the first entry with the currency's key and type; -1 when none.
+    int GetIndex(const GameElementData& currency);
+    // The amount held in the Currency entry of that key; 0 without one.
     int GetCurrencyAmount(CurrenciesType key) { return GetCurrencyAmount(CurrenciesTypeName(key)); }
     int GetCurrencyAmount(const std::string& key);
 

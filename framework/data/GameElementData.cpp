@@ -2,6 +2,8 @@
 
 #include "runtime/engine/core/Debug.h"
 
+#include <limits>
+
 namespace fw {
 
 std::string GameElementTypeName(GameElementType type) {
@@ -30,7 +32,7 @@ GameElementData& GameElementData::operator+=(const GameElementData& right) {
         engine::Debug::LogError("Value cannot be negative");
         return *this;
     }
-    value += right.value;
+    value = SaturatedSum(value, right.value, key);
     return *this;
 }
 
@@ -49,6 +51,19 @@ GameElementData& GameElementData::operator-=(const GameElementData& right) {
     }
     value -= right.value;
     return *this;
+}
+
+std::int32_t GameElementData::SaturatedSum(std::int32_t a, std::int32_t b, const std::string& key) {
+    constexpr std::int64_t lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t largest = std::numeric_limits<std::int32_t>::max();
+    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+    if (sum > largest || sum < lowest) {
+        const std::int64_t bound = sum > largest ? largest : lowest;
+        engine::Debug::LogWarning("Adding " + std::to_string(b) + " to the " + std::to_string(a) + " of " + key +
+                                  " passes the 32-bit range; it stays at " + std::to_string(bound));
+        return static_cast<std::int32_t>(bound);
+    }
+    return static_cast<std::int32_t>(sum);
 }
 
 } // namespace fw

@@ -3,7 +3,8 @@
 // counter. Prices, rewards, restrictions, wallet entries and progress counters are lists of it.
 // Equality compares the type and the key, never the value; += and -= change the left element and
 // refuse (with a logged error, the left element unchanged) mismatched types, negative amounts and
-// subtractions below zero. A plain value; lists belong to the record that holds them.
+// subtractions below zero. Sums that would pass the 32-bit range stop at its bound (logged), never
+// wrap. A plain value; lists belong to the record that holds them.
 
 #include "runtime/json/JsonFields.h"
 
@@ -48,10 +49,15 @@ struct GameElementData {
         return (a == nullptr || b == nullptr) ? a == b : *a == *b;
     }
 
-    // Adds right's value to this element (keys are not compared).
+    // Adds right's value to this element (keys are not compared); a sum beyond the largest value
+    // stays at the largest value.
     GameElementData& operator+=(const GameElementData& right);
     // Subtracts right's value from this element; never below zero.
     GameElementData& operator-=(const GameElementData& right);
+
+    // a + b held to the 32-bit range; a sum that had to be held there is logged with the key of the
+    // amount it belongs to.
+    static std::int32_t SaturatedSum(std::int32_t a, std::int32_t b, const std::string& key);
 
     HF_JSON_FIELDS(GameElementData, type, key, value)
 };

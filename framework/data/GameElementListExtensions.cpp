@@ -23,7 +23,7 @@ void GameElementListExtensions::Increase(std::vector<GameElementData>& list, con
                            std::to_string(amount.value));
         return;
     }
-    it->value += amount.value;
+    it->value = GameElementData::SaturatedSum(it->value, amount.value, it->key);
     engine::Debug::Log("<color=yellow>GameElementListExtensions</color> " + std::to_string(amount.value));
 }
 
@@ -44,6 +44,16 @@ int GameElementListExtensions::GetIndex(const std::vector<GameElementData>& list
 int GameElementListExtensions::GetIndex(const std::vector<GameElementData>& list, const std::string& key) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i].key == key) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int GameElementListExtensions::GetIndexOfSame(const std::vector<GameElementData>& list,
+                                              const GameElementData& element) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i] == element) {
             return static_cast<int>(i);
         }
     }

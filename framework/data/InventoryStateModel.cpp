@@ -81,7 +81,7 @@ bool InventoryStateModel::AddOrSet(const std::string& itemConfigId, int amount, 
     const int index = GetIndex(itemConfigId);
     if (index >= 0) {
         auto& entry = Data().items[index];
-        entry.quantity = set ? amount : entry.quantity + amount;
+        entry.quantity = set ? amount : GameElementData::SaturatedSum(entry.quantity, amount, itemConfigId);
         return Save();
     }
     std::optional<ItemConfigData> config =

@@ -42,6 +42,7 @@ public:
     bool IncreaseQuantity(const GameElementData& gameElement) {
         return IncreaseQuantity(gameElement.key, gameElement.value);
     }
+    // Adds the pieces (a quantity beyond the largest value stays at the largest value, logged).
     bool IncreaseQuantity(const std::string& itemConfigId, int amount);
     bool SetQuantity(const std::string& itemConfigId, int amount);
     // An entry that reaches 0 stays in the inventory.

@@ -113,7 +113,7 @@ bool ProgressStateModel::ReportLevel(int level) {
 }
 
 bool ProgressStateModel::IncreaseXp(int deltaXp) {
-    Data().xp += deltaXp;
+    Data().xp = GameElementData::SaturatedSum(Data().xp, deltaXp, "xp");
     UpdateRank();
     return Save();
 }

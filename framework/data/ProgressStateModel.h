@@ -31,6 +31,7 @@ public:
 
     // A level above the highest: stored, FirstWinInLevelSignal, saved. Otherwise false, no save.
     bool ReportLevel(int level);
+    // Experience beyond the 32-bit range stays at its bound (logged).
     bool IncreaseXp(int deltaXp);
     // Raises the rank to the one the experience reached; ranks never go down.
     bool UpdateRank();

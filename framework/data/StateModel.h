@@ -7,7 +7,8 @@
 //
 // A record that could not be loaded is never written over: a missing row starts a new player's
 // record (saving it creates the row); an unreadable row leaves a new record in memory that Save
-// refuses to write until a sync or a later load brings a readable one.
+// refuses to write until a sync or a later load brings a readable one, or the model replaces the
+// record with one imported from elsewhere (ReplaceRecord).
 
 #include "framework/data/StateModelBase.h"
 #include "runtime/engine/core/Debug.h"
@@ -15,8 +16,10 @@
 #include "runtime/json/JsonMapper.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fw {
@@ -35,24 +38,35 @@ public:
         }
     }
 
-    // Reads the record from the database; true (a failure leaves no record and is logged).
+    // Reads the record from the database; false when the stored row could not be read (no record
+    // is held then, and Save refuses to write over the row). A missing row starts a new record.
     bool Load() {
         StateRowRead read = StateRowRead::Failed;
-        std::optional<T> loaded = _gameDB ? _gameDB->template LoadState<T>(&read) : std::nullopt;
+        std::optional<T> loaded;
+        try {
+            loaded = _gameDB ? _gameDB->template LoadState<T>(&read) : std::nullopt;
+        } catch (const std::exception& e) {
+            engine::Debug::LogError("Error in " + _class + ".Load: - " + e.what());
+            _data.reset();
+            storedRowUnreadable_ = true;
+            return false;
+        }
         if (loaded) {
             _data = std::move(loaded);
             storedRowUnreadable_ = false;
             engine::Debug::Log("LOAD STATE (" + _class + ") " + _data->ToLogString());
-        } else if (read == StateRowRead::Missing) {
+            return true;
+        }
+        if (read == StateRowRead::Missing) {
             _data = T{};
             storedRowUnreadable_ = false;
             engine::Debug::Log("Loaded empty data for : " + _class + " (no row yet; starting a new record)");
-        } else {
-            _data.reset();
-            storedRowUnreadable_ = true;
-            engine::Debug::Log("Loaded empty data for : " + _class);
+            return true;
         }
-        return true;
+        _data.reset();
+        storedRowUnreadable_ = true;
+        engine::Debug::Log("Loaded empty data for : " + _class);
+        return false;
     }
 
     // Hook after the first load; the base does nothing.
@@ -62,6 +76,8 @@ public:
 
     // Writes the record into its row, marked Outdated; false when the write failed or the stored
     // record could not be read (it is then kept rather than overwritten).
+    // While saves are held (HoldSaves) a save that could be written is only noted, answers true, and
+    // is written once by ReleaseSaves.
     bool Save() {
         if (!_data) {
             Load();
@@ -75,8 +91,38 @@ public:
             engine::Debug::LogError("Error in " + _class + ".Save: - no database was injected");
             return false;
         }
+        if (heldSaves_ > 0) {
+            savePending_ = true;
+            return true;
+        }
         return _gameDB->UpdateState(_data->GetStateName(), json::ToJson(*_data));
     }
+
+    // Holds this model's saves until the matching ReleaseSaves, so that a change made of several
+    // steps is written once. Holds nest.
+    void HoldSaves() { ++heldSaves_; }
+    // Ends a hold; the last one writes the record when a save was held, and answers that write's
+    // result (true when nothing was waiting). With drop, a held save is forgotten instead.
+    bool ReleaseSaves(bool drop = false) {
+        if (heldSaves_ == 0) {
+            return true;
+        }
+        if (--heldSaves_ > 0) {
+            return true;
+        }
+        const bool pending = std::exchange(savePending_, false);
+        return drop || !pending || Save();
+    }
+
+    // A save is being held (HoldSaves) and waits to be written.
+    bool SaveHeld() const { return heldSaves_ > 0 && savePending_; }
+
+    // The record held now (none when nothing could be loaded), to be put back with RestoreRecord
+    // when a change must be undone.
+    std::optional<T> SnapshotRecord() const { return _data; }
+    // Puts back a record taken with SnapshotRecord, in memory only; whether the stored row may be
+    // written over stays as it was.
+    void RestoreRecord(std::optional<T> snapshot) { _data = std::move(snapshot); }
 
     void OnStateSync(const std::vector<std::string>& stateIds) {
         const std::string name = T{}.GetStateName();
@@ -106,10 +152,19 @@ protected:
         return *_data;
     }
 
+    // Makes the record one read from elsewhere (an import of the player's data): it is this model's
+    // record from now on, so the next Save writes it, also over a stored row that could not be read.
+    void ReplaceRecord(T record) {
+        _data = std::move(record);
+        storedRowUnreadable_ = false;
+    }
+
     std::optional<T> _data;
 
 private:
     bool storedRowUnreadable_ = false;
+    int heldSaves_ = 0;
+    bool savePending_ = false;
 };
 
 } // namespace fw

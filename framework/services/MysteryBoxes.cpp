@@ -90,7 +90,12 @@ void DoubleUpMysteryBoxCommand::Execute() {
         return;
     }
     if (collectGameElementsSignal) {
-        collectGameElementsSignal->Dispatch(pending->rewards);
+        const auto result = collectGameElementsSignal->DispatchGrant(pending->rewards);
+        if (result.outcome == GameElementsGrant::Outcome::NothingGranted) {
+            LogError(Tag, "Doubling up " + pending->rewardItemId + " failed: " + result.failure +
+                              "; nothing was granted and it may be doubled again");
+            doubleUps->SetPending(*pending);
+        }
     }
 }
 

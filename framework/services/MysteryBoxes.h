@@ -4,7 +4,8 @@
 // draws one reward item by weight, grants it, uses up the box and announces the result; a draw that
 // yields nothing keeps the box. Doubling up (DoubleUpMysteryBoxSignal -> DoubleUpMysteryBoxCommand)
 // grants the last opening's result once more, and only that result, only once; the pending result
-// lives in MysteryBoxDoubleUps. The signals and MysteryBoxDoubleUps are cross-context singletons;
+// lives in MysteryBoxDoubleUps. Both grants are all or nothing: a prize that cannot be granted whole
+// grants nothing, keeps the box (an opening) or stays pending (a doubling). The signals and MysteryBoxDoubleUps are cross-context singletons;
 // the commands are created per dispatch.
 
 #include "framework/data/CollectGameElementsSignal.h"

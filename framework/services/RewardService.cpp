@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 namespace fw {
 
@@ -137,11 +136,15 @@ std::optional<std::vector<GameElementData>> RewardService::Grant(const std::stri
         }
     }
     if (collectGameElementsSignal) {
-        try {
-            collectGameElementsSignal->Dispatch(elements);
-        } catch (const std::exception& e) {
-            LogError("granting " + rewardItemConfigId + " failed: " + e.what());
+        const auto result = collectGameElementsSignal->DispatchGrant(elements);
+        if (result.outcome == GameElementsGrant::Outcome::NothingGranted) {
+            LogError("granting " + rewardItemConfigId + " failed: " + result.failure + "; nothing was granted");
             return std::nullopt;
+        }
+        if (result.outcome == GameElementsGrant::Outcome::PartlyStored) {
+            // Part of it stays with the player, so it counts as granted: it is never paid twice.
+            LogError("granting " + rewardItemConfigId + " failed: " + result.failure +
+                     "; part of it could not be taken back");
         }
     }
     rvFactors[item->rewardConfigId] = false;

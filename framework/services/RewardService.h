@@ -1,9 +1,11 @@
 #pragma once
 // Hands out timed rewards: ladders claimed after waits of minutes, hours or days (consecutive,
 // non-consecutive and advent), weighted random draws, and the contents of mystery boxes. A claim is
-// recorded before its elements are granted (through CollectGameElementsSignal) and the record is
-// undone when the grant cannot be made, so a failed save never allows a second claim and a failed
-// grant never uses one up. A cross-context singleton; main thread only.
+// recorded before its elements are granted and the record is undone when the grant cannot be made,
+// so a failed save never allows a second claim and a failed grant never uses one up. The grant is
+// all or nothing (CollectGameElementsSignal::DispatchGrant): an element that cannot be granted (an
+// item the item table lacks, say) leaves nothing granted, and the claim stays to be made again.
+// A cross-context singleton; main thread only.
 
 #include "framework/data/CollectGameElementsSignal.h"
 #include "framework/data/ItemConfigData.h"
@@ -52,7 +54,8 @@ public:
 
     // The next ladder item's elements; empty when not eligible or when the claim could not be made.
     std::vector<GameElementData> CollectReward(const std::string& rewardConfigId);
-    // Grants one item's elements (multipliers applied); empty for an unknown item.
+    // Grants one item's elements (multipliers applied), all or none; empty for an unknown item or
+    // when the grant failed.
     std::vector<GameElementData> ClaimItemConfigId(const std::string& rewardItemConfigId);
     std::vector<GameElementData> CollectRandomReward(const std::string& rewardConfigId);
     std::vector<GameElementData> CollectImmediateRandomReward(const std::string& rewardConfigId);

@@ -5,6 +5,8 @@
 #include "runtime/engine/resources/TextAsset.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 namespace game {
 
@@ -18,6 +20,30 @@ constexpr int kCompetitionTask = 30;
 GameRecordStateModel::MissionBuilder& Builder() {
     static GameRecordStateModel::MissionBuilder builder;
     return builder;
+}
+
+// The rows of a shipped mission table; none when the table cannot be read or holds no missions.
+std::optional<GLDRows> ReadMissionTable(const std::string& tableName) {
+    auto* asset = engine::Resources::Load<engine::TextAsset>(GameGLDDefine::GetGLDResourcePath(tableName));
+    if (asset == nullptr) {
+        return std::nullopt;
+    }
+    GLDRows rows = CsvParser2::Parse(asset->text());
+    if (rows.size() < 2) {
+        return std::nullopt;
+    }
+    return rows;
+}
+
+// The mission of that id built from the table's rows that carry it, or null.
+json::Tree MissionFromRows(const GLDRows& rows, const std::string& id) {
+    GLDRows matching;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        if (rows[r].size() > 2 && rows[r][2] == id) {
+            matching.push_back(rows[r]);
+        }
+    }
+    return matching.empty() ? json::Tree(nullptr) : Builder()(matching);
 }
 
 int IntOf(const json::Tree& object, const char* key, int fallback = 0) {
@@ -204,18 +230,8 @@ json::Tree GameRecordStateModel::FindMissionInTable(const std::string& tableName
     if (!Builder()) {
         return nullptr;
     }
-    auto* asset = engine::Resources::Load<engine::TextAsset>(GameGLDDefine::GetGLDResourcePath(tableName));
-    if (asset == nullptr) {
-        return nullptr;
-    }
-    const GLDRows rows = CsvParser2::Parse(asset->text());
-    GLDRows matching;
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-        if (rows[r].size() > 2 && rows[r][2] == id) {
-            matching.push_back(rows[r]);
-        }
-    }
-    return matching.empty() ? json::Tree(nullptr) : Builder()(matching);
+    const auto rows = ReadMissionTable(tableName);
+    return rows ? MissionFromRows(*rows, id) : json::Tree(nullptr);
 }
 
 void GameRecordStateModel::CorrectMissions() {
@@ -224,17 +240,36 @@ void GameRecordStateModel::CorrectMissions() {
                                   "the missions are kept as stored");
         return;
     }
+    // Each table is read once per repair; a table that cannot be read says nothing about its
+    // missions, so they are kept as stored.
+    std::map<std::string, std::optional<GLDRows>> tables;
+    auto table = [&tables](const std::string& name) -> const std::optional<GLDRows>& {
+        auto it = tables.find(name);
+        if (it == tables.end()) {
+            it = tables.emplace(name, ReadMissionTable(name)).first;
+            if (!it->second) {
+                engine::Debug::LogError("GameRecordStateModel->CorrectMissions: the mission table " + name +
+                                        " could not be read; its missions are kept as stored");
+            }
+        }
+        return it->second;
+    };
     auto& missions = Data().missionDatas;
     std::vector<json::Tree> replacements;
     for (std::size_t i = 0; i < missions.size();) {
         json::Tree& mission = missions[i];
         const std::string id = IdOf(mission);
         json::Tree found = nullptr;
-        if (id.find('N') != std::string::npos) {
-            found = FindMissionInTable(GameGLDDefine::GLD_NAME_NaMission, id);
-        } else if (id.find('D') != std::string::npos) {
-            found = FindMissionInTable(GameGLDDefine::GLD_NAME_DaMission, id);
-            if (found.is_object()) {
+        const bool normal = id.find('N') != std::string::npos;
+        const bool daily = !normal && id.find('D') != std::string::npos;
+        if (normal || daily) {
+            const auto& rows = table(normal ? GameGLDDefine::GLD_NAME_NaMission : GameGLDDefine::GLD_NAME_DaMission);
+            if (!rows) {
+                ++i;
+                continue;
+            }
+            found = MissionFromRows(*rows, id);
+            if (found.is_object() && daily) {
                 found["typeIndex"] = 1;
             }
         }

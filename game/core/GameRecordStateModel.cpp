@@ -139,7 +139,7 @@ bool GameRecordStateModel::ResumeDataByJson(const std::string& text) {
         return false;
     }
     ClampRecord(fresh);
-    _data = std::move(fresh);
+    ReplaceRecord(std::move(fresh));
     return true;
 }
 

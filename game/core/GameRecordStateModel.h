@@ -64,7 +64,8 @@ public:
     std::string cdpJson();
     // Replaces the record with the one in the text (missing members take their defaults). Refuses,
     // logs and keeps the record when the text is not a game record; clamps the wallet afterwards.
-    // Does not save.
+    // Does not save; the next SaveState writes the imported record, also over a stored row that
+    // could not be read.
     bool ResumeDataByJson(const std::string& text);
 
     bool rateusEnabled() { return Data().rateusEnabled; }

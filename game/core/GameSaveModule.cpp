@@ -39,7 +39,7 @@ bool GameSaveModule::ResumeDataByJson(const std::string& text) {
     if (fresh.PackLevel < 0) {
         fresh.PackLevel = 0;
     }
-    _data = std::move(fresh);
+    ReplaceRecord(std::move(fresh));
     return true;
 }
 

@@ -30,7 +30,8 @@ public:
     std::string cdpJson();
     // Replaces the record with the one in the text; the device's fashion-contest data is kept
     // when the text has none. Refuses (logged, record kept) a text that is not a game save, and
-    // brings PackLevel to at least 0. Does not save.
+    // brings PackLevel to at least 0. Does not save; the next SaveState writes the imported record,
+    // also over a stored row that could not be read.
     bool ResumeDataByJson(const std::string& text);
 
     GameSaveData& Record() { return Data(); }

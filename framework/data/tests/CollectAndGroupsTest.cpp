@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 namespace fw::testdata {
 namespace {
 
@@ -78,6 +81,77 @@ TEST_F(CollectAndGroupsTest, EachElementGoesWhereItBelongs) {
     EXPECT_FALSE(inventory->HasItem("coins_pack"));
     EXPECT_EQ(binder.GetInstance<ProgressStateModel>()->GetProgressValue("rides"), 2);
     ExpectLogContains("Skipped an item the item table lacks: [GameElementData: Type=Item, Key=ghost");
+}
+
+TEST_F(CollectAndGroupsTest, AGrantIsAllOrNothing) {
+    auto signal = binder.GetInstance<CollectGameElementsSignal>();
+    auto wallet = binder.GetInstance<CurrencyStateModel>();
+    auto inventory = binder.GetInstance<InventoryStateModel>();
+    auto progress = binder.GetInstance<ProgressStateModel>();
+    auto stored = [this](const std::string& id) {
+        return QueryText(dbFile, "SELECT state_data FROM state WHERE state_id = '" + id + "'");
+    };
+    const std::vector<GameElementData> prize = {GameElementData::CreateCurrency("soft", 100),
+                                                GameElementData::CreateItem("saddle1", 1),
+                                                GameElementData::CreateState("rides", 2)};
+    struct Case {
+        const char* what;
+        std::vector<GameElementData> elements;
+        std::function<void()> arrange;
+        const char* failure;
+    };
+    inject::ListenerId throwing = 0;
+    const std::vector<Case> cases = {
+        {"an item the item table lacks, after others were added",
+         {prize[0], prize[1], GameElementData::CreateItem("ghost", 1), prize[2]},
+         [] {},
+         "could not add [GameElementData: Type=Item, Key=ghost"},
+        {"a record that cannot be written",
+         prize,
+         [&] {
+             Exec(dbFile, R"(UPDATE state SET state_data = '{"items":' WHERE state_id = 'inventoryState')");
+             inventory->Load();
+         },
+         "could not add [GameElementData: Type=Item, Key=saddle1"},
+        {"a listener that throws after the elements were added",
+         prize,
+         [&] {
+             Exec(dbFile, R"(UPDATE state SET state_data = '{"items":[]}' WHERE state_id = 'inventoryState')");
+             inventory->Load();
+             throwing = signal->AddListener([](const auto&) { throw std::runtime_error("disk full"); });
+         },
+         "disk full"},
+    };
+    for (const auto& c : cases) {
+        c.arrange();
+        const std::string walletBefore = stored("currencyState");
+        const std::string inventoryBefore = stored("inventoryState");
+        const std::string progressBefore = stored("progressState");
+        const auto result = signal->DispatchGrant(c.elements);
+        EXPECT_EQ(result.outcome, GameElementsGrant::Outcome::NothingGranted) << c.what;
+        EXPECT_NE(result.failure.find(c.failure), std::string::npos) << c.what << ": " << result.failure;
+        EXPECT_EQ(wallet->GetCurrencyAmount("soft"), 0) << c.what;
+        EXPECT_EQ(inventory->GetQuantity("saddle1"), 0) << c.what;
+        EXPECT_EQ(progress->GetProgressValue("rides"), 0) << c.what;
+        EXPECT_EQ(stored("currencyState"), walletBefore) << c.what;
+        EXPECT_EQ(stored("inventoryState"), inventoryBefore) << c.what;
+        EXPECT_EQ(stored("progressState"), progressBefore) << c.what;
+        EXPECT_EQ(signal->OpenGrant(), nullptr) << c.what;
+    }
+    signal->RemoveListener(throwing);
+
+    const auto granted = signal->DispatchGrant(prize);
+    EXPECT_TRUE(granted.Granted()) << granted.failure;
+    EXPECT_EQ(wallet->GetCurrencyAmount("soft"), 100);
+    EXPECT_EQ(inventory->GetQuantity("saddle1"), 1);
+    EXPECT_EQ(progress->GetProgressValue("rides"), 2);
+    EXPECT_NE(stored("currencyState").find(R"("value":100)"), std::string::npos);
+    EXPECT_NE(stored("inventoryState").find(R"("itemConfigId":"saddle1","quantity":1)"), std::string::npos);
+    EXPECT_NE(stored("progressState").find(R"("key":"rides","value":2)"), std::string::npos);
+
+    // Dispatched plainly, the elements are still granted one by one.
+    Collect({GameElementData::CreateCurrency("soft", 5), GameElementData::CreateItem("ghost", 1)});
+    EXPECT_EQ(wallet->GetCurrencyAmount("soft"), 105);
 }
 
 TEST_F(CollectAndGroupsTest, UpgradeChainsAndPackPrices) {

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 namespace fw {
 namespace {
 
@@ -65,6 +69,36 @@ TEST_F(GameElementsTest, ArithmeticRefusesWhatWouldCorruptTheAmount) {
             EXPECT_TRUE(LogContains(c.error)) << c.name;
         } else {
             EXPECT_TRUE(LogMessages(engine::LogType::Error).empty()) << c.name;
+        }
+    }
+}
+
+TEST_F(GameElementsTest, IncreasesStopAtTheBoundsOfTheRange) {
+    constexpr int largest = std::numeric_limits<std::int32_t>::max();
+    constexpr int lowest = std::numeric_limits<std::int32_t>::min();
+    struct Case {
+        const char* name;
+        int held;
+        int added;
+        int expected;
+        bool heldAtBound;
+    };
+    const std::vector<Case> cases = {
+        {"below the largest", largest - 5, 5, largest, false},
+        {"past the largest", largest - 1, 5, largest, true},
+        {"the largest twice", largest, largest, largest, true},
+        {"past the lowest (list entries take negative amounts)", lowest + 1, -5, lowest, true},
+    };
+    for (const auto& c : cases) {
+        ClearLog();
+        std::vector<GameElementData> list{GameElementData::CreateCurrency("soft", c.held)};
+        GameElementListExtensions::Increase(list, GameElementData::CreateCurrency("soft", c.added));
+        EXPECT_EQ(list[0].value, c.expected) << c.name << ": list entry";
+        EXPECT_EQ(LogContains("passes the 32-bit range"), c.heldAtBound) << c.name;
+        if (c.added >= 0) {
+            GameElementData element = GameElementData::CreateItem("saddle", c.held);
+            element += GameElementData::CreateItem("saddle", c.added);
+            EXPECT_EQ(element.value, c.expected) << c.name << ": +=";
         }
     }
 }

@@ -62,6 +62,19 @@ TEST_F(ProgressModelsTest, LevelsScoresAndRanksOnlyRise) {
               R"({"maxLevel":3,"xp":0,"topScore":600,"rankIndex":2,"progress":[]})");
 }
 
+TEST_F(ProgressModelsTest, ExperienceAndCountersStopAtTheLargestValue) {
+    auto progress = Progress();
+    ASSERT_TRUE(progress->IncreaseXp(2147483600));
+    EXPECT_TRUE(progress->IncreaseXp(100));
+    EXPECT_EQ(progress->GetState().xp, 2147483647);
+    ASSERT_TRUE(progress->IncreaseProgress(GameElementData::CreateState("laps", 2147483600)));
+    EXPECT_TRUE(progress->IncreaseProgress(GameElementData::CreateState("laps", 100)));
+    EXPECT_EQ(progress->GetProgressValue("laps"), 2147483647);
+    EXPECT_NE(QueryText(dbFile, "SELECT state_data FROM state WHERE state_id = 'progressState'")
+                  .find(R"("xp":2147483647)"),
+              std::string::npos);
+}
+
 TEST_F(ProgressModelsTest, ANewTopScoreThatCannotBeSavedIsReportedAsFailed) {
     Exec(dbFile, "UPDATE state SET state_data = 'not json' WHERE state_id = 'progressState'");
     auto progress = Progress();

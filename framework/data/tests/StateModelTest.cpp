@@ -99,6 +99,33 @@ TEST_F(StateModelTest, AnUnreadableRowIsNeverOverwritten) {
     EXPECT_EQ(model->GetState().coins, 4);
 }
 
+TEST_F(StateModelTest, LoadAnswersWhetherTheRecordCouldBeRead) {
+    struct Case {
+        const char* what;
+        const char* stored; // nullptr: no row
+        bool loaded;
+        bool hasRecord;
+    };
+    const std::vector<Case> cases = {
+        {"a readable row", R"({"coins":5})", true, true},
+        {"an empty row", "", true, true},
+        {"no row", nullptr, true, true},
+        {"an unreadable row", R"({"coins":)", false, false},
+    };
+    auto model = binder.GetInstance<RewardModel>();
+    for (const auto& c : cases) {
+        if (c.stored == nullptr) {
+            Exec(dbFile, "DELETE FROM state WHERE state_id = 'rewardState'");
+        } else {
+            Exec(dbFile, std::string("INSERT OR REPLACE INTO state (state_id, state_data, state_sync) VALUES "
+                                     "('rewardState', '") +
+                             c.stored + "', 0)");
+        }
+        EXPECT_EQ(model->Load(), c.loaded) << c.what;
+        EXPECT_EQ(model->HasRecord(), c.hasRecord) << c.what;
+    }
+}
+
 TEST_F(StateModelTest, AModelStopsListeningWhenItGoes) {
     auto signal = binder.GetInstance<SyncStatesSignal>();
     {

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 
 namespace fw::testdata {
 namespace {
@@ -187,6 +189,51 @@ TEST_F(WalletInventoryTest, InventoryOperations) {
     EXPECT_FALSE(inventory->VerifyRestriction(GameElementData::CreateCurrency("saddle", 1)));
     ASSERT_TRUE(inventory->SetAllItemsUnUsed());
     EXPECT_FALSE(inventory->ItemInUse("saddle"));
+}
+
+TEST_F(WalletInventoryTest, IncreasesStopAtTheLargestAmount) {
+    constexpr int largest = std::numeric_limits<std::int32_t>::max();
+    ASSERT_TRUE(wallet->IncreaseCurrency(Soft(largest - 1)));
+    EXPECT_TRUE(wallet->IncreaseCurrency(Soft(5)));
+    EXPECT_EQ(wallet->GetCurrencyAmount("soft"), largest);
+    EXPECT_TRUE(wallet->IncreaseCurrency(std::vector<GameElementData>{Soft(largest), Soft(1)}));
+    EXPECT_EQ(wallet->GetCurrencyAmount("soft"), largest);
+    EXPECT_EQ(Stored("currencyState"), R"({"currencies":[{"type":0,"key":"soft","value":2147483647}]})");
+
+    ASSERT_TRUE(inventory->IncreaseQuantity("saddle", largest - 1));
+    EXPECT_TRUE(inventory->IncreaseQuantity("saddle", 5));
+    EXPECT_EQ(inventory->GetQuantity("saddle"), largest);
+    EXPECT_NE(Stored("inventoryState").find(R"("quantity":2147483647)"), std::string::npos);
+    ExpectLogContains("passes the 32-bit range");
+    EXPECT_FALSE(wallet->DecreaseCurrency(std::vector<GameElementData>{Soft(largest), Soft(1)}))
+        << "a price summed past the range is not affordable";
+    EXPECT_EQ(wallet->GetCurrencyAmount("soft"), largest);
+}
+
+TEST_F(WalletInventoryTest, AnEntryOfAnotherTypeUnderACurrencysKeyIsNotThatCurrency) {
+    // A sync may write an entry whose type is not Currency under a currency's key.
+    const std::string synced = R"({"currencies":[{"type":1,"key":"soft","value":100}]})";
+    Exec(dbFile, "UPDATE state SET state_data = '" + synced + "' WHERE state_id = 'currencyState'");
+    ASSERT_TRUE(wallet->Load());
+    events.clear();
+
+    EXPECT_EQ(wallet->GetCurrencyAmount("soft"), 0);
+    EXPECT_EQ(wallet->GetIndex("soft"), -1);
+    EXPECT_FALSE(wallet->GetCurrency(CurrenciesType::soft).has_value());
+    EXPECT_FALSE(wallet->SufficientCurrency(Soft(50)));
+    EXPECT_FALSE(wallet->DecreaseCurrency(Soft(50))) << "a purchase never succeeds without taking the price";
+    EXPECT_FALSE(wallet->DecreaseCurrency(std::vector<GameElementData>{Soft(50)}));
+    EXPECT_EQ(Stored("currencyState"), synced);
+    EXPECT_EQ(events, (std::vector<std::string>{"insufficient", "insufficient", "insufficient"}));
+
+    ASSERT_TRUE(wallet->IncreaseCurrency(Soft(30)));
+    EXPECT_EQ(wallet->GetCurrencyAmount("soft"), 30) << "the increase goes where the amount is read";
+    EXPECT_EQ(wallet->GetIndex(Soft(0)), 1);
+    EXPECT_TRUE(wallet->SufficientCurrency(Soft(30)));
+    EXPECT_TRUE(wallet->DecreaseCurrency(Soft(30)));
+    EXPECT_EQ(wallet->GetCurrencyAmount("soft"), 0);
+    EXPECT_EQ(Stored("currencyState"),
+              R"({"currencies":[{"type":1,"key":"soft","value":100},{"type":0,"key":"soft","value":0}]})");
 }
 
 } // namespace

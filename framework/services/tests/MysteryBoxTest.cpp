@@ -93,6 +93,30 @@ TEST_F(MysteryBoxTest, OpeningFlows) {
     ExpectLogContains("Cannot find reward with id : nothing");
 }
 
+TEST_F(MysteryBoxTest, APrizeThatCannotBeGrantedWholeKeepsTheBox) {
+    Row("reward_item_config", "coins",
+        R"({"id":"coins","rewardConfigId":"mb","index":0,"weight":1,"rewards":[)"
+        R"({"type":0,"key":"soft","value":10},{"type":1,"key":"ribbon","value":1}]})");
+    Get<RewardItemConfigModel>()->Load();
+    Get<RewardService>()->randomValue = [] { return 0.1f; }; // the coins
+    Get<InventoryStateModel>()->IncreaseQuantity("box", 1);
+    const std::string walletBefore = Stored("currencyState");
+    Open("box");
+    EXPECT_EQ(Boxes(), 1) << "nothing was granted, so the box is kept";
+    EXPECT_EQ(Soft(), 0) << "no part of the prize is paid";
+    EXPECT_EQ(Stored("currencyState"), walletBefore);
+    EXPECT_TRUE(Get<RewardStateModel>()->GetRewardHistory("mb").empty());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].rewards.empty());
+
+    Row("item_config", "ribbon", R"({"id":"ribbon"})");
+    Get<ItemConfigModel>()->Load();
+    Open("box");
+    EXPECT_EQ(Boxes(), 0);
+    EXPECT_EQ(Soft(), 10);
+    EXPECT_EQ(Get<InventoryStateModel>()->GetQuantity("ribbon"), 1);
+}
+
 TEST_F(MysteryBoxTest, DoublingUpGrantsOnlyThePendingResultOnce) {
     Get<RewardService>()->randomValue = [] { return 0.1f; };
     Get<InventoryStateModel>()->IncreaseQuantity("box", 1);

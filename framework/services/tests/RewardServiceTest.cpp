@@ -145,12 +145,55 @@ TEST_F(RewardServiceTest, AGrantThatFailsUndoesItsClaim) {
     EXPECT_EQ(Collect("hourly"), 10);
     Advance(1);
     auto signal = Get<CollectGameElementsSignal>();
+    const std::string walletBefore = Stored("currencyState");
     const auto failing = signal->AddListener([](const auto&) { throw std::runtime_error("disk full"); });
     EXPECT_EQ(Collect("hourly"), 0);
     ExpectLogContains("granting h1 failed: disk full");
     signal->RemoveListener(failing);
     EXPECT_EQ(Get<RewardStateModel>()->GetRewardHistory("hourly").size(), 1u);
+    EXPECT_EQ(Soft(), 10) << "the failed grant pays nothing";
+    EXPECT_EQ(Stored("currencyState"), walletBefore);
     EXPECT_EQ(Collect("hourly"), 20) << "the undone claim can be made again";
+    EXPECT_EQ(Soft(), 30) << "and pays once";
+}
+
+TEST_F(RewardServiceTest, AClaimWhoseGrantFailsHalfWayPaysNothingAndStays) {
+    Config("hourly", 2, 0, "[1]");
+    Row("reward_item_config", "h0",
+        R"({"id":"h0","rewardConfigId":"hourly","index":0,"weight":1,"rewards":[)"
+        R"({"type":0,"key":"soft","value":10},{"type":1,"key":"saddle","value":1}]})");
+    struct Case {
+        const char* what;
+        const char* sql; // makes the grant fail
+        const char* log;
+    };
+    const std::vector<Case> cases = {
+        {"an item the item table lacks", "DELETE FROM item_config WHERE item_config_id = 'saddle'",
+         "could not add [GameElementData: Type=Item, Key=saddle"},
+        {"an inventory that cannot be written", "UPDATE state SET state_data = '{' WHERE state_id = 'inventoryState'",
+         "could not add [GameElementData: Type=Item, Key=saddle"},
+    };
+    for (const auto& c : cases) {
+        Row("item_config", "saddle", R"({"id":"saddle"})");
+        Exec(dbFile, c.sql);
+        Get<ItemConfigModel>()->Load();
+        Get<InventoryStateModel>()->Load();
+        const std::string walletBefore = Stored("currencyState");
+        EXPECT_TRUE(Get<RewardService>()->CollectReward("hourly").empty()) << c.what << ": reported as not granted";
+        ExpectLogContains(c.log);
+        EXPECT_EQ(Soft(), 0) << c.what;
+        EXPECT_EQ(Stored("currencyState"), walletBefore) << c.what;
+        EXPECT_EQ(Get<InventoryStateModel>()->GetQuantity("saddle"), 0) << c.what;
+        EXPECT_TRUE(Get<RewardStateModel>()->GetRewardHistory("hourly").empty()) << c.what << ": the claim stays";
+        Exec(dbFile, R"(UPDATE state SET state_data = '{"items":[]}' WHERE state_id = 'inventoryState')");
+    }
+    Row("item_config", "saddle", R"({"id":"saddle"})");
+    Get<ItemConfigModel>()->Load();
+    Get<InventoryStateModel>()->Load();
+    EXPECT_EQ(Get<RewardService>()->CollectReward("hourly").size(), 2u);
+    EXPECT_EQ(Soft(), 10);
+    EXPECT_EQ(Get<InventoryStateModel>()->GetQuantity("saddle"), 1);
+    EXPECT_EQ(Get<RewardStateModel>()->GetRewardHistory("hourly").size(), 1u);
 }
 
 TEST_F(RewardServiceTest, MultipliersRoundHalvesToEven) {

@@ -212,4 +212,15 @@ TEST_F(GameRecordStateModelTest, ImportValidatesAndClamps) {
     EXPECT_EQ(m.Record().appVersion, "1.2.7") << "no version check on import";
 }
 
+TEST_F(GameRecordStateModelTest, AnImportOverAnUnreadableRowIsSaved) {
+    Store(R"({"appVersion":)");
+    auto& m = Start();
+    ASSERT_TRUE(m.ResumeDataByJson(R"({"appVersion":"1.2.8","coinNum":321})"));
+    m.SaveState();
+    EXPECT_NE(Stored().find(R"("coinNum":321)"), std::string::npos) << "the import reached the database";
+    m.set_coinNum(400);
+    m.SaveState();
+    EXPECT_EQ(Start().coinNum(), 400) << "the next start reads the imported record and its later changes";
+}
+
 } // namespace

@@ -101,6 +101,15 @@ TEST_F(GameSaveModuleTest, ImportKeepsTheDevicesContestDataWhenTheCloudHasNone) 
     EXPECT_FALSE(m.FashionContestSaveData()["ABTestEnable"]);
 }
 
+TEST_F(GameSaveModuleTest, AnImportOverAnUnreadableRowIsSaved) {
+    fw::testdata::Exec(dbFile, "UPDATE state SET state_data = '{\"inited\":' WHERE state_id = 'GameSaveData'");
+    auto& m = Start();
+    ASSERT_TRUE(m.ResumeDataByJson(R"({"inited":true,"PackLevel":4,"OpponentsConfig":{"MaxLevelNum":30}})"));
+    m.SaveState();
+    EXPECT_NE(Stored().find(R"("PackLevel":4)"), std::string::npos) << "the import reached the database";
+    EXPECT_EQ(Start().PackLevel(), 4) << "the next start reads the imported save";
+}
+
 TEST_F(GameSaveModuleTest, CloneIsADeepCopy) {
     auto& m = Start();
     m.InitData();

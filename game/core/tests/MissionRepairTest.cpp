@@ -1,7 +1,11 @@
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameRecordStateModel.h"
+#include "runtime/engine/resources/Resources.h"
 #include "runtime/inject/InjectionBinder.h"
+
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +88,40 @@ TEST_F(MissionRepairTest, WithoutAMissionReaderNothingIsCompleted) {
     model->set_missionDatas({Mission("X7", {Task(1, 1, 1)})});
     model->CorrectMissions();
     EXPECT_EQ(model->missionDatas()[0]["status"], 0);
+}
+
+TEST_F(MissionRepairTest, AMissingMissionTableLeavesItsMissionsAsStored) {
+    struct Case {
+        const char* what;
+        const char* naMission; // nullptr: no file
+    };
+    const std::vector<Case> cases = {
+        {"no mission tables", nullptr},
+        {"a mission table without missions", "day,order,id,type,activity,building\n"},
+    };
+    for (const auto& c : cases) {
+        const auto root = persistentDataPath() / ("resources-" + std::to_string(&c - cases.data()));
+        std::filesystem::create_directories(root / "GLD");
+        if (c.naMission != nullptr) {
+            std::ofstream(root / "GLD" / "NaMission.csv") << c.naMission;
+        }
+        engine::Resources::UnloadCachedAssetsForTests();
+        engine::Resources::set_root(root.string());
+        ClearLog();
+        model->set_missionDatas({Mission("N1", {Task(10, 1, 4), Task(11, 9, 4)}), Mission("N7", {Task(1, 1, 1)}),
+                                 Mission("D1", {Task(12, 3, 1)}, 1)});
+        model->CorrectMissions();
+        const auto& missions = model->missionDatas();
+        ASSERT_EQ(missions.size(), 3u) << c.what;
+        for (std::size_t i = 0; i < missions.size(); ++i) {
+            EXPECT_EQ(missions[i]["status"], 0) << c.what << ": " << missions[i]["id"];
+            EXPECT_EQ(missions[i]["taskList"][0]["status"], 1) << c.what << ": " << missions[i]["id"];
+            EXPECT_EQ(missions[i]["taskList"][0]["count"], 5) << c.what << ": " << missions[i]["id"];
+        }
+        EXPECT_EQ(missions[0]["id"], "N1") << c.what;
+        ExpectLogContains("the mission table NaMission could not be read");
+        ExpectLogContains("the mission table DaMission could not be read");
+    }
 }
 
 TEST_F(MissionRepairTest, GenericCompetitionMissionsBeyondTheLastLevelAreRemoved) {
