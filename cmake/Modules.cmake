@@ -44,15 +44,16 @@ function(hf_add_module_tests)
     endforeach()
 endfunction()
 
-# Parsing the standard, JSON and GoogleTest headers again in every source was most of the build's
-# time. The library and its test support share one precompiled header (both are compiled as
-# position-independent code); the test programs share another, built once by hf_test_pch.
+# Parsing the standard, JSON and GoogleTest headers again in every source is a large share of the
+# build. The library and its test support each precompile the same header (a shared library's
+# header can't be reused by another target: its export macro differs); the test programs share
+# another, built once by hf_test_pch.
 function(hf_precompile_library_headers)
     if(NOT HF_PCH OR HF_FUZZ)
         return()
     endif()
     target_precompile_headers(horsefarm_lib PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/Library.h)
-    target_precompile_headers(horsefarm_testing REUSE_FROM horsefarm_lib)
+    target_precompile_headers(horsefarm_testing PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/Library.h)
     add_library(hf_test_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch/Empty.cpp)
     target_link_libraries(hf_test_pch PRIVATE hf_test_libs GTest::gmock_main)
     target_precompile_headers(hf_test_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/Tests.h)

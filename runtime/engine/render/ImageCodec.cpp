@@ -204,10 +204,14 @@ struct JpegReadState {
     std::vector<std::uint8_t> row;
 };
 
-// Kept out of the decoder's frame: no string may live between its setjmp and a longjmp.
-[[gnu::noinline]] std::string OversizedMessage(unsigned width, unsigned height) {
-    return "the picture is " + std::to_string(width) + " x " + std::to_string(height) + ", more than " +
-           std::to_string(ImageCodec::kMaxDimension) + " on a side";
+// Messages are written outside the decoder's frame: no string may live in the frame its setjmp
+// returns to.
+[[gnu::noinline]] void SetMessage(std::string& out, const char* message) {
+    out = message;
+}
+[[gnu::noinline]] void SetOversizedMessage(std::string& out, unsigned width, unsigned height) {
+    out = "the picture is " + std::to_string(width) + " x " + std::to_string(height) + ", more than " +
+          std::to_string(ImageCodec::kMaxDimension) + " on a side";
 }
 
 bool DecodeJpegInto(JpegReadState& s, std::span<const std::uint8_t> bytes) {
@@ -224,21 +228,21 @@ bool DecodeJpegInto(JpegReadState& s, std::span<const std::uint8_t> bytes) {
     s.cinfo.progress = &s.progress;
     jpeg_mem_src(&s.cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
     if (jpeg_read_header(&s.cinfo, TRUE) != JPEG_HEADER_OK) {
-        s.err.message = "no picture in the file";
+        SetMessage(s.err.message, "no picture in the file");
         jpeg_destroy_decompress(&s.cinfo);
         return false;
     }
     if (s.cinfo.image_width == 0 || s.cinfo.image_height == 0 ||
         s.cinfo.image_width > static_cast<JDIMENSION>(ImageCodec::kMaxDimension) ||
         s.cinfo.image_height > static_cast<JDIMENSION>(ImageCodec::kMaxDimension)) {
-        s.err.message = OversizedMessage(s.cinfo.image_width, s.cinfo.image_height);
+        SetOversizedMessage(s.err.message, s.cinfo.image_width, s.cinfo.image_height);
         jpeg_destroy_decompress(&s.cinfo);
         return false;
     }
     s.cinfo.out_color_space = JCS_RGB;
     jpeg_start_decompress(&s.cinfo);
     if (s.cinfo.output_components != 3) {
-        s.err.message = "unsupported colour layout";
+        SetMessage(s.err.message, "unsupported colour layout");
         jpeg_destroy_decompress(&s.cinfo);
         return false;
     }
@@ -265,7 +269,7 @@ bool DecodeJpegInto(JpegReadState& s, std::span<const std::uint8_t> bytes) {
     }
     if (s.cinfo.output_scanline < s.cinfo.output_height || s.err.dataEndedEarly) {
         if (s.err.message.empty()) {
-            s.err.message = "the file ends early";
+            SetMessage(s.err.message, "the file ends early");
         }
         jpeg_destroy_decompress(&s.cinfo);
         return false;
