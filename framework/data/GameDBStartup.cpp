@@ -87,6 +87,21 @@ void Execute(SQLite::Database& db, const std::string& sql) {
     Debug::Log("GameDB - " + sql);
 }
 
+// A fresh copy of the shipped file at the work path, where the upgrade fills it before it replaces
+// the working copy; an earlier one left there is deleted first.
+bool FreshWorkCopy(const std::string& shippedPath, const std::string& workPath) {
+    if (engine::File::Exists(workPath)) {
+        Debug::Log("GameDB - temp DB copy found - deleting");
+        engine::File::Delete(workPath);
+    }
+    if (!engine::File::Copy(shippedPath, workPath, true)) {
+        Debug::LogError("GameDB - init failed: could not copy " + shippedPath);
+        return false;
+    }
+    Debug::Log("GameDB DB temp copy");
+    return true;
+}
+
 } // namespace
 
 std::string GameDB::CheckDBIntegrity(const std::string& path) {
@@ -263,15 +278,9 @@ void GameDB::SetUpWorkingCopy() {
 bool GameDB::TableCopyFlow(const std::string& shippedPath, const std::string& workingPath) {
     std::lock_guard lock(_dbAccessLock);
     const std::string workPath = engine::Application::persistentDataPath() + "/DB/" + kWorkFileName;
-    if (engine::File::Exists(workPath)) {
-        Debug::Log("GameDB - temp DB copy found - deleting");
-        engine::File::Delete(workPath);
-    }
-    if (!engine::File::Copy(shippedPath, workPath, true)) {
-        Debug::LogError("GameDB - init failed: could not copy " + shippedPath);
+    if (!FreshWorkCopy(shippedPath, workPath)) {
         return false;
     }
-    Debug::Log("GameDB DB temp copy");
 
     const bool copied = UpgradeInto(workPath, workingPath);
     bool replaced = false;
@@ -441,15 +450,9 @@ bool GameDB::RebuildDamagedCopy(const std::string& shippedPath, const std::strin
     Debug::LogError("GameDB - rebuilding the damaged working copy from the shipped file, keeping the rows "
                     "that can still be read");
     const std::string workPath = engine::Application::persistentDataPath() + "/DB/" + kWorkFileName;
-    if (engine::File::Exists(workPath)) {
-        Debug::Log("GameDB - temp DB copy found - deleting");
-        engine::File::Delete(workPath);
-    }
-    if (!engine::File::Copy(shippedPath, workPath, true)) {
-        Debug::LogError("GameDB - init failed: could not copy " + shippedPath);
+    if (!FreshWorkCopy(shippedPath, workPath)) {
         return false;
     }
-    Debug::Log("GameDB DB temp copy");
 
     // First everything that can still be read, on a connection of its own (a damaged page may end
     // any transaction it is read in), then the fresh file is filled in one transaction.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace scenetest {
 
 // A library that serves one object under one name.
@@ -35,6 +37,16 @@ protected:
     void PressBack() {
         engine::InputSimulator::PressBack();
         StepFrames(2);
+    }
+    // A controller whose two libraries both answer "logo", "FirstLogo" from the first.
+    std::pair<fw::SceneController*, OneThingLibrary*> ControllerWithTwoLogoLibraries() {
+        auto* go = engine::GameObject::Create("Ctl");
+        auto* first = engine::GameObject::Create("Lib1", go->transform())->AddComponent<OneThingLibrary>();
+        auto* second = engine::GameObject::Create("Lib2", go->transform())->AddComponent<OneThingLibrary>();
+        first->key = second->key = "logo";
+        first->thing = engine::Ref<engine::GameObject>(engine::GameObject::Create("FirstLogo"));
+        second->thing = engine::Ref<engine::GameObject>(engine::GameObject::Create("SecondLogo"));
+        return {go->AddComponent<fw::SceneController>(), first};
     }
 };
 
@@ -99,13 +111,7 @@ TEST_F(SceneControllerTest, ExitsRunSideBySideAndTheSceneIsReadyWhenTheLastEnds)
 TEST_F(SceneControllerTest, ResourcesComeFromTheScenesLibrariesOnceTheSceneHasStarted) {
     StartKernel();
     OpenScene(kPlain);
-    auto* go = engine::GameObject::Create("Ctl");
-    auto* first = engine::GameObject::Create("Lib1", go->transform())->AddComponent<OneThingLibrary>();
-    auto* second = engine::GameObject::Create("Lib2", go->transform())->AddComponent<OneThingLibrary>();
-    first->key = second->key = "logo";
-    first->thing = engine::Ref<engine::GameObject>(engine::GameObject::Create("FirstLogo"));
-    second->thing = engine::Ref<engine::GameObject>(engine::GameObject::Create("SecondLogo"));
-    auto* c = go->AddComponent<fw::SceneController>();
+    auto* c = ControllerWithTwoLogoLibraries().first;
     EXPECT_EQ(c->GetResource<engine::GameObject>("logo"), nullptr);
     StepFrames(3);
     ASSERT_TRUE(c->ReadyToRun());
@@ -118,13 +124,7 @@ TEST_F(SceneControllerTest, ResourcesComeFromTheScenesLibrariesOnceTheSceneHasSt
 TEST_F(SceneControllerTest, EntriesExitsAndLibrariesDestroyedMeanwhileCountAsDoneOrAbsent) {
     StartKernel();
     OpenScene(kPlain);
-    auto* go = engine::GameObject::Create("Ctl");
-    auto* first = engine::GameObject::Create("Lib1", go->transform())->AddComponent<OneThingLibrary>();
-    auto* second = engine::GameObject::Create("Lib2", go->transform())->AddComponent<OneThingLibrary>();
-    first->key = second->key = "logo";
-    first->thing = engine::Ref<engine::GameObject>(engine::GameObject::Create("FirstLogo"));
-    second->thing = engine::Ref<engine::GameObject>(engine::GameObject::Create("SecondLogo"));
-    auto* c = go->AddComponent<fw::SceneController>();
+    auto [c, first] = ControllerWithTwoLogoLibraries();
     auto* entry = engine::GameObject::Create("Entry")->AddComponent<GateEntry>();
     ASSERT_TRUE(c->AddEntry(entry));
     StepFrames(2);
