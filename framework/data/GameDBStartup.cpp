@@ -102,6 +102,13 @@ bool FreshWorkCopy(const std::string& shippedPath, const std::string& workPath) 
     return true;
 }
 
+void DropWorkCopy(const std::string& workPath) {
+    if (engine::File::Exists(workPath)) {
+        engine::File::Delete(workPath);
+        Debug::Log("GameDB - Deleting temp DB Copy");
+    }
+}
+
 } // namespace
 
 std::string GameDB::CheckDBIntegrity(const std::string& path) {
@@ -296,10 +303,7 @@ bool GameDB::TableCopyFlow(const std::string& shippedPath, const std::string& wo
     } else {
         Debug::LogError("GameDB - upgrade failed; the working copy is kept as it was: " + workingPath);
     }
-    if (engine::File::Exists(workPath)) {
-        engine::File::Delete(workPath);
-        Debug::Log("GameDB - Deleting temp DB Copy");
-    }
+    DropWorkCopy(workPath);
     if (replaced) {
         Debug::Log(fmt::format("GameDB - DB UPDATE DONE to Version {}", CheckDBVersion(shippedPath)));
     }
@@ -511,10 +515,7 @@ bool GameDB::RebuildDamagedCopy(const std::string& shippedPath, const std::strin
         engine::File::Delete(workingPath + "-journal");
         replaced = ReplaceFile(workPath, workingPath);
     }
-    if (engine::File::Exists(workPath)) {
-        engine::File::Delete(workPath);
-        Debug::Log("GameDB - Deleting temp DB Copy");
-    }
+    DropWorkCopy(workPath);
     if (replaced) {
         Debug::Log(fmt::format("GameDB - DB UPDATE DONE to Version {}", CheckDBVersion(shippedPath)));
     }
