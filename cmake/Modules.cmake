@@ -35,6 +35,7 @@ function(hf_add_module_tests)
             add_executable(${name} ${srcs} ${CMAKE_SOURCE_DIR}/cmake/TestDataDir.cpp)
             target_link_libraries(${name} PRIVATE hf_test_libs GTest::gmock_main)
             hf_precompile_test_headers(${name})
+            hf_test_optimisation(${name})
             target_compile_definitions(${name} PRIVATE HF_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                                        HF_TEST_DATA_DIR="${d}/tests/data")
             set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -57,6 +58,17 @@ function(hf_precompile_library_headers)
     add_library(hf_test_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch/Empty.cpp)
     target_link_libraries(hf_test_pch PRIVATE hf_test_libs GTest::gmock_main)
     target_precompile_headers(hf_test_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/Tests.h)
+    hf_test_optimisation(hf_test_pch)
+endfunction()
+
+# Under the sanitizers most of a test source's compile time goes into optimising the code it
+# instantiates; the tests themselves are small and the sanitizers find as much at -O0, so the test
+# programs (and their precompiled header, which must match) are not optimised. The library keeps
+# the build type's level.
+function(hf_test_optimisation target)
+    if(HF_SANITIZE)
+        target_compile_options(${target} PRIVATE -O0)
+    endif()
 endfunction()
 
 function(hf_precompile_test_headers target)
