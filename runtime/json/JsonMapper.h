@@ -119,6 +119,11 @@ concept IsSequence = !std::is_same_v<T, std::string> && !IsMap<T> && requires(T 
 template <class T> struct IsMapFieldT : std::bool_constant<IsMap<T>> {};
 template <class U> struct IsMapFieldT<std::optional<U>> : std::bool_constant<IsMap<U>> {};
 
+// The engine utility's style has no maps: their members are neither written nor read.
+template <class Member> constexpr bool LeftOut(const Settings& settings) {
+    return IsMapFieldT<Member>::value && settings.style == Style::EngineUtility;
+}
+
 [[noreturn]] inline void Fail(std::string message) {
     throw ReadError{"", std::move(message)};
 }
@@ -136,10 +141,8 @@ template <class R> void WriteRecord(const R& record, Tree& out, const Settings& 
             (
                 [&] {
                     using Member = std::remove_cvref_t<decltype(record.*(field.member))>;
-                    if constexpr (IsMapFieldT<Member>::value) {
-                        if (settings.style == Style::EngineUtility) {
-                            return;
-                        }
+                    if (LeftOut<Member>(settings)) {
+                        return;
                     }
                     Tree& slot = out[std::string(field.name)];
                     WriteValue(record.*(field.member), slot, settings, enumNames);
@@ -158,10 +161,8 @@ template <class R> void ReadRecord(const Tree& in, R& record, const Settings& se
             (
                 [&] {
                     using Member = std::remove_cvref_t<decltype(record.*(field.member))>;
-                    if constexpr (IsMapFieldT<Member>::value) {
-                        if (settings.style == Style::EngineUtility) {
-                            return;
-                        }
+                    if (LeftOut<Member>(settings)) {
+                        return;
                     }
                     auto it = in.find(std::string(field.name));
                     if (it == in.end()) {
@@ -434,10 +435,8 @@ template <class R> void WriteRecordText(const R& record, TextWriter& out, const 
             (
                 [&] {
                     using Member = std::remove_cvref_t<decltype(record.*(field.member))>;
-                    if constexpr (IsMapFieldT<Member>::value) {
-                        if (settings.style == Style::EngineUtility) {
-                            return;
-                        }
+                    if (LeftOut<Member>(settings)) {
+                        return;
                     }
                     if (!first) {
                         out.Raw(',');
