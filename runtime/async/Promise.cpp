@@ -1,20 +1,12 @@
 #include "runtime/async/Promise.h"
 
+#include "runtime/base/ExceptionText.h"
 #include "runtime/engine/core/Debug.h"
 
 namespace async::detail {
 
 std::string DescribeError(const std::exception_ptr& error) {
-    if (!error) {
-        return "no error";
-    }
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "a non-standard exception";
-    }
+    return base::ExceptionText(error);
 }
 
 void LogUnhandledRejection(const std::exception_ptr& error) {

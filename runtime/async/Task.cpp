@@ -1,5 +1,6 @@
 #include "runtime/async/Task.h"
 
+#include "runtime/base/ExceptionText.h"
 #include "runtime/engine/core/Debug.h"
 
 #include <string>
@@ -22,22 +23,10 @@ const char* TaskStatusName(TaskStatus status) {
 
 namespace detail {
 
-namespace {
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "a non-standard exception";
-    }
-}
-} // namespace
-
 TaskStateBase::~TaskStateBase() {
     // No lock: this is the last reference.
     if (status_ == TaskStatus::Faulted && !observed_ && error_) {
-        engine::Debug::LogError("Task: a faulted task was never observed: " + Describe(error_));
+        engine::Debug::LogError("Task: a faulted task was never observed: " + base::ExceptionText(error_));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "framework/kernel/scenes/SceneManager.h"
 #include "framework/kernel/scenes/ScenePreloading.h"
 #include "framework/kernel/scenes/SceneTransition.h"
+#include "runtime/base/ExceptionText.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
@@ -22,16 +23,6 @@ namespace {
 int Log() {
     LoggerModules::Register();
     return LoggerModules::SceneManager;
-}
-
-std::string WhatOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
 }
 
 } // namespace
@@ -171,7 +162,7 @@ engine::Routine SceneLoaderTask::Controller() {
     }
     if (*failure) {
         CoreLogger::LogError(Log(),
-                             base::Format("{0}: a preload action failed: {1}", Name(), WhatOf(*failure)));
+                             base::Format("{0}: a preload action failed: {1}", Name(), base::ExceptionText(*failure)));
         InvokeDone(TaskEnding::Exception);
         co_return;
     }

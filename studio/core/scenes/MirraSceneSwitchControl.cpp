@@ -2,6 +2,7 @@
 
 #include "analytics/GameDDNAManager.h"
 #include "framework/kernel/scenes/ScenePreloading.h"
+#include "runtime/base/ExceptionText.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
@@ -29,16 +30,6 @@ void Breadcrumb(const char* pattern, MirraSceneID oldId, MirraSceneID newId) {
 
 const char* TrueFalse(bool value) {
     return value ? "True" : "False";
-}
-
-std::string What(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
 }
 
 // The advertisement's callbacks may come after the switch is gone; they only set these flags.
@@ -78,7 +69,7 @@ engine::Routine MirraSceneSwitchControl::GuardedLoadScene() {
     co_yield fw::ScenePreloading::Guarded(LoadSceneRoutine(), error);
     if (*error && !_ended) {
         Log(base::Format("{0} -> {1} stopped by an exception: {2}; ending the switch", SceneName(_oldId),
-                         SceneName(_newId), What(*error)));
+                         SceneName(_newId), base::ExceptionText(*error)));
         End(_oldId, _newId);
     }
 }
@@ -253,7 +244,7 @@ void MirraSceneSwitchControl::End(MirraSceneID oldId, MirraSceneID newId) {
         try {
             SceneLoadingFinishSignal->Dispatch();
         } catch (...) {
-            Log("a loading-finished handler threw: " + What(std::current_exception()));
+            Log("a loading-finished handler threw: " + base::ExceptionText(std::current_exception()));
         }
     }
     if (MirraMainController::sceneSwitchControl() == this) {
