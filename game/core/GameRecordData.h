@@ -79,7 +79,7 @@ struct GameRecordData : fw::IStateData {
     std::vector<std::string> laundryClothes;
     std::vector<std::string> newAvailableItems;
     int permissionRequestFlag = 0;
-    RecordMap<GameGoodsData> _GameGoods;
+    RecordMap<GameGoodsEntry> _GameGoods;
     std::vector<std::string> ddnaTutorialName;
     RecordMap<int> ddnaTutorialStep;
     int truckTimes = 1;

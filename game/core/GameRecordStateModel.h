@@ -204,7 +204,7 @@ public:
     json::Tree& speedSkill() { return Data().speedSkill; }
     json::Tree& staminaSkill() { return Data().staminaSkill; }
     RecordMap<std::string>& selectHorseName() { return Data().selectHorseName; }
-    RecordMap<GameGoodsData>& gameGoods() { return Data()._GameGoods; }
+    RecordMap<GameGoodsEntry>& gameGoods() { return Data()._GameGoods; }
     RecordMap<GameGoodsData>& GameGoodsRecordDic() { return Data().GameGoodsRecordDic; }
     void set_GameGoodsRecordDic(RecordMap<GameGoodsData> value) {
         Data().GameGoodsRecordDic = std::move(value), SaveState();
