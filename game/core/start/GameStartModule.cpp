@@ -2,12 +2,18 @@
 
 #include "analytics/GameDDNAManager.h"
 #include "framework/data/IGameDB.h"
+#include "game/core/GameABTestModule.h"
+#include "game/core/GameConfigStartup.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/map/BuildingStateManager.h"
+#include "game/map/SiloModule.h"
 #include "game/core/start/StartSceneGlobalData.h"
 #include "platform/PlatformServices.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "studio/core/data/MirraGlobalRecordModel.h"
+#include "studio/core/modules/MirraModuleContainer.h"
+#include "studio/core/util/MirraLoad.h"
 
 namespace game {
 
@@ -71,6 +77,25 @@ void GameStartModule::CleanDatas() {
     Unbind<studio::IMirraSceneGlobalData>();
     Unbind<GameRecordStateModel>();
     studio::MirraStartModule::CleanDatas();
+}
+
+void GameStartModule::InitObjects() {
+    studio::MirraStartModule::InitObjects();
+    BindValue<BuildingStateManager>(studio::MirraLoad::GetOrAddComponent<BuildingStateManager>(gameObject()));
+    // The last fetched remote values are in use from here on; a later fetch replaces them.
+    GameConfigStartup::StartRemoteConfig();
+}
+
+void GameStartModule::InitSubModules() {
+    studio::MirraStartModule::InitSubModules();
+    BindSubModule<SiloModule>(std::string());
+    BindSubModule<GameABTestModule>(std::string());
+}
+
+void GameStartModule::CleanSubModules() {
+    UnbindSubModule<SiloModule>();
+    UnbindSubModule<GameABTestModule>();
+    studio::MirraStartModule::CleanSubModules();
 }
 
 void GameStartModule::InitSceneModuleDatas() {
