@@ -1,5 +1,6 @@
 #include "game/progress/UiXpControl.h"
 
+#include "runtime/engine/core/ComponentType.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
 namespace game {
@@ -14,4 +15,12 @@ inject::Signal<int>& UiXpControl::LevelUpSignal() {
     return studio::detail::World<XpSignals>().levelUp;
 }
 
+void UiXpControl::AddValueForSave(int pValue) {
+    if (!ForceRefuse) {
+        ComUiBarBase::AddValueForSave(pValue);
+    }
+}
+
 } // namespace game
+
+HF_REGISTER_COMPONENT(game::UiXpControl)

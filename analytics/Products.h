@@ -1,0 +1,44 @@
+#pragma once
+// Products: the goods and currencies one side of an analytics transaction carries ("productsSpent"
+// or "productsReceived"). Built by the caller, then handed to the transaction event. As event
+// parameters it is a map that may hold "items" (entries {"item": {"itemName", "itemAmount",
+// "itemType"}}) and "virtualCurrencies" (entries {"virtualCurrency": {"virtualCurrencyName",
+// "virtualCurrencyAmount", "virtualCurrencyType"}}). A plain value.
+
+#include "platform/PlatformServices.h"
+
+#include <string>
+#include <vector>
+
+namespace analytics {
+
+class Products {
+public:
+    struct Item {
+        std::string name;
+        std::string type;
+        int amount = 0;
+    };
+    struct VirtualCurrency {
+        std::string name;
+        std::string type;
+        int amount = 0;
+    };
+
+    Products& AddItem(const std::string& name, const std::string& itemType, int amount);
+    // The type is "GRIND" for "Coin", "PREMIUM" for "Gem" and "PREMIUM_GRIND" otherwise.
+    Products& AddVirtualCurrency(const std::string& name, int amount);
+
+    const std::vector<Item>& items() const { return _items; }
+    const std::vector<VirtualCurrency>& virtualCurrencies() const { return _currencies; }
+    bool empty() const { return _items.empty() && _currencies.empty(); }
+
+    // The event-parameter form; lists are std::vector<std::any> of parameter maps.
+    platform::AnalyticsParameters ToParameters() const;
+
+private:
+    std::vector<Item> _items;
+    std::vector<VirtualCurrency> _currencies;
+};
+
+} // namespace analytics

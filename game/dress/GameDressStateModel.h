@@ -1,0 +1,29 @@
+#pragma once
+// GameDressStateModel: the owned clothing items (and the worn items per role), state
+// "GameDressState". Bound as a context singleton (MirraRoot::Bind<GameDressStateModel>()) and shared
+// by every screen, popup and service that asks whether an item is owned; main thread only.
+
+#include "game/dress/GameDressStateData.h"
+#include "game/dress/MirraLockableStateModel.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+class GameDressStateModel : public MirraLockableStateModel<GameDressStateData> {
+public:
+    // Stores the role's worn items (replacing its entry) and saves.
+    void UpdateRoleDressItems(const std::string& roleId, std::vector<std::string> itemIds) {
+        Data().roleDressItemIds[roleId] = std::move(itemIds);
+        Save();
+    }
+    // The role's worn items, or null when the role has none.
+    const std::vector<std::string>* GetRoleDressItems(const std::string& roleId) {
+        auto& roles = Data().roleDressItemIds;
+        auto it = roles.find(roleId);
+        return it == roles.end() ? nullptr : &it->second;
+    }
+};
+
+} // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+// ComSiloUpdatePopup: tells the player that the silo is being upgraded and offers to finish the
+// upgrade at once for gems. Opened from the template "ComSiloUpdatePopup" on the popup stack; the
+// engine owns it. Its speed-up event is raised once, with true, after the player paid.
+
+#include "game/map/BuildingStateStruct.h"
+#include "game/ui/ComPopupBase.h"
+#include "runtime/base/Event.h"
+
+#include <functional>
+
+namespace game {
+
+class ComSiloUpdatePopup : public ComPopupBase {
+    HF_COMPONENT(ComSiloUpdatePopup, "game::ComSiloUpdatePopup")
+public:
+    ComSiloUpdatePopup() = default;
+    ComSiloUpdatePopup(const ComSiloUpdatePopup& other)
+        : ComPopupBase(other), buildingState(other.buildingState) {}
+
+    // Shows the popup for the building (hide type HideAll) with the action on its speed-up event;
+    // null (logged by the popup manager) when the template is missing.
+    static ComSiloUpdatePopup* Create(const BuildingStateStruct& state, std::function<void(bool)> action);
+
+    // The busy building, as it was when the popup opened.
+    BuildingStateStruct buildingState;
+    base::Event<bool> speedUpEvent;
+
+    // The gems that finish the upgrade now (the price of the time left).
+    int SpeedUpPrice();
+    // The speed-up button: with enough gems, takes the price, saves the record, raises the
+    // speed-up event with true and closes; false (nothing taken) when the gems do not cover it or
+    // the popup was already used.
+    bool SpeedUp();
+
+private:
+    bool _used = false;
+};
+
+} // namespace game

@@ -1,0 +1,59 @@
+#include "game/map/SiloModule.h"
+
+#include "game/core/GameActivitiesGLD.h"
+#include "game/core/GameAssetsControl.h"
+#include "game/core/GameGoodsControl.h"
+#include "game/core/GameGoodsToosKit.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/map/BuildingStateManager.h"
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/Debug.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace game {
+
+int SiloModule::GetMaxCapacity() {
+    GameActivitiesGLD* activities = GameAssetsControl::gameActicitiesGLD();
+    if (activities == nullptr) {
+        engine::Debug::LogError("SiloModule->GetMaxCapacity: the activities table is not loaded");
+        return 0;
+    }
+    int level = 0;
+    if (auto manager = studio::MirraRoot::TryGetInstance<BuildingStateManager>()) {
+        if (const BuildingStateStruct* silo = manager->GetBuildingStateStruct(BuildingType::Silo)) {
+            level = silo->Level;
+        }
+    }
+    return activities->GetSiloCapacity(level);
+}
+
+void SiloModule::UpgradeCurrentCapacity() {
+    if (GameGoodsControl* goods = GameGoodsControl::Instance(); goods != nullptr && goods->recordStateModel) {
+        curCapacity = GameGoodsToosKit::CalculationCapacity(goods->GetGoods());
+        return;
+    }
+    // Before the goods control exists the record's inventory is the same map.
+    if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
+        curCapacity = GameGoodsToosKit::CalculationCapacity(record->gameGoods());
+    }
+}
+
+void SiloModule::Start() {
+    studio::MirraModuleBase::Start();
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (!record) {
+        return;
+    }
+    std::int64_t used = 0;
+    for (const auto& [name, entry] : record->gameGoods()) {
+        used += std::max(entry.count, 0);
+    }
+    curCapacity = static_cast<int>(std::min<std::int64_t>(used, std::numeric_limits<int>::max()));
+}
+
+} // namespace game
+
+HF_REGISTER_COMPONENT(game::SiloModule)

@@ -1,0 +1,57 @@
+#pragma once
+// ComUiBarBase: the base of the heads-up bars (coins, gems, energy, experience, training points and
+// the horse skills). A bar shows one value of the game record; "add for save" changes the stored
+// value and saves the record at once without touching what the bar shows, "add for effect" brings
+// the shown value up to date when a reward lands. Each bar class has one class-wide instance: the
+// bar that registered with the game context and is still on screen; a second bar of a class that
+// registers while the first lives removes itself. Injected views owned by the engine; main thread.
+
+#include "framework/kernel/injection/GameView.h"
+#include "game/core/GameRecordStateModel.h"
+#include "runtime/engine/core/Ref.h"
+
+#include <memory>
+#include <typeindex>
+
+namespace game {
+
+class ComUiBarBase : public fw::GameView {
+    HF_COMPONENT(ComUiBarBase, "game::ComUiBarBase")
+    HF_INJECTABLE(ComUiBarBase, fw::GameView);
+
+public:
+    ComUiBarBase() = default;
+    ComUiBarBase(const ComUiBarBase& other) : fw::GameView(other) {}
+
+    HF_INJECT(std::shared_ptr<GameRecordStateModel>, recordStateModel);
+
+    // Adds the amount (negative to spend) to the record value and saves the record.
+    virtual void AddValueForSave(int pValue);
+    // Brings the shown value to the record value (the amount is not used: the record is the target).
+    virtual void AddValueForEffect(int pValue);
+    virtual bool isShowingEffect() const { return false; }
+    // Shows the record value at once.
+    virtual void RefreshValue();
+    // The value on screen.
+    int shownValue() const { return _shownValue; }
+
+    // The registered bar of class T, or null.
+    template <class T> static T* InstanceOf() { return static_cast<T*>(Claimed(typeid(T))); }
+
+protected:
+    void OnRegister() override;
+    void OnUnRegister() override;
+
+    // The bar's record value; the base has none.
+    virtual int ReadValue(GameRecordStateModel&) { return 0; }
+    virtual void WriteValue(GameRecordStateModel&, int) {}
+    // The record value after adding the amount: the sum, kept within the integer range.
+    virtual int Added(GameRecordStateModel& record, int amount);
+
+private:
+    static ComUiBarBase* Claimed(std::type_index type);
+    static engine::Ref<ComUiBarBase>& Slot(std::type_index type);
+    int _shownValue = 0;
+};
+
+} // namespace game
