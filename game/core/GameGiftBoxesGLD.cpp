@@ -5,6 +5,9 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/MWAnalyticsRemoteConfig.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/GameUpgradesGLD.h"
+#include "game/dress/GameDressStateModel.h"
+#include "game/map/BuildingStateManager.h"
 #include "runtime/base/FormatException.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Random.h"
@@ -177,6 +180,51 @@ GameRewardData GameGiftBoxesGLD::GetRvDealReward(const std::string& dealSection)
     }
     reward.SetRewerdContent("", true);
     return reward;
+}
+
+void GameGiftBoxesGLD::DrawItems(std::vector<ClothesDataPtr>& into, int count, bool forGems) {
+    const int playerLevel = PlayerLevel();
+    std::shared_ptr<GameDressStateModel> dress;
+    if (studio::MirraRoot::TryGetInstance<fw::IGameDB>()) {
+        dress = studio::MirraRoot::TryGetInstance<GameDressStateModel>();
+    }
+    std::vector<ClothesDataPtr> candidates;
+    for (const ClothesDataPtr& item : GameAssetsControl::allCloth()) {
+        const bool boxType =
+            std::find(limitClothesTypes.begin(), limitClothesTypes.end(), item->type) != limitClothesTypes.end();
+        const int price = forGems ? item->diamond : item->coin;
+        if (boxType && item->level >= playerLevel && price >= 1 && !(dress && dress->IsItemPurchased(item->id))) {
+            candidates.push_back(item);
+        }
+    }
+    for (int i = 0; i < count && !candidates.empty(); ++i) {
+        const int index = engine::Random::Range(0, static_cast<int>(candidates.size()));
+        into.push_back(candidates[static_cast<std::size_t>(index)]);
+        candidates.erase(candidates.begin() + index);
+    }
+}
+
+void GameGiftBoxesGLD::GetRegularDuItems(GameRewardData& reward, int count) {
+    DrawItems(reward.gainCoinClotheData, count, false);
+}
+
+void GameGiftBoxesGLD::GePermiumDuItems(GameRewardData& reward, int count) {
+    DrawItems(reward.gainDiamondClotheData, count, true);
+}
+
+void GameGiftBoxesGLD::GetLvUpUnlockBuildings(GameRewardData& reward, int level) {
+    auto manager = studio::MirraRoot::TryGetInstance<BuildingStateManager>();
+    GameUpgradesGLD* upgrades = GameAssetsControl::gameUpgradesGLD();
+    if (!manager || upgrades == nullptr) {
+        return;
+    }
+    for (BuildingType type : BuildingStateManager::initTypes()) {
+        const BuildingStateStruct* state = manager->GetBuildingStateStruct(type);
+        if (state != nullptr && state->Level < 1 &&
+            upgrades->GetBulidingUpgradeFirstUnlockLevel(static_cast<int>(type)) == level) {
+            reward.unlockBuildings.push_back(type);
+        }
+    }
 }
 
 void GameGiftBoxesGLD::GetLvUpUnlockDuItems(GameRewardData& reward, int level) {

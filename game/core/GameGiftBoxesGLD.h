@@ -45,8 +45,16 @@ public:
     GameRewardData GetRvDealReward(const std::string& dealSection);
     void CleanCarRewardData() {}
 
+    // Add up to count distinct catalogue items, drawn at random, to the items won for coins
+    // (Regular) or for gems (Permium): items of the gift-box types, of at least the player's level,
+    // with a price in that currency, that the player does not own.
+    void GetRegularDuItems(GameRewardData& reward, int count);
+    void GePermiumDuItems(GameRewardData& reward, int count);
     // Sets the unlocked items to the catalogue items of exactly that level, when there is one.
     void GetLvUpUnlockDuItems(GameRewardData& reward, int level);
+    // Appends the buildings of the map's start list that are not built yet and first unlock at
+    // exactly that level.
+    void GetLvUpUnlockBuildings(GameRewardData& reward, int level);
 
 private:
     // The row of the level's band in a section whose bands start two rows below its name; none
@@ -56,6 +64,7 @@ private:
     GameRewardData BandReward(const std::string& section, int level, int column);
     // The column (1 small, 2 middle, 3 big) of the prize a gift box roll wins, or none.
     std::optional<int> RollGiftBox(const std::string& chanceSection, int chanceColumn);
+    void DrawItems(std::vector<ClothesDataPtr>& into, int count, bool forGems);
     static int PlayerLevel();
 };
 
