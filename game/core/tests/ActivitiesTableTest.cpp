@@ -1,5 +1,7 @@
 #include "game/core/GameActivitiesGLD.h"
 #include "game/core/GameAssetsControl.h"
+#include "game/core/GameGeneralGLD.h"
+#include "game/core/GameGiftBoxesGLD.h"
 #include "game/core/GameIAPLinkedGLD.h"
 #include "game/core/GameResourceGLD.h"
 #include "game/core/GameUpgradesGLD.h"
