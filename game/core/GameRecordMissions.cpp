@@ -263,7 +263,8 @@ void GameRecordStateModel::CorrectMissions() {
         const bool normal = id.find('N') != std::string::npos;
         const bool daily = !normal && id.find('D') != std::string::npos;
         if (normal || daily) {
-            const auto& rows = table(normal ? GameGLDDefine::GLD_NAME_NaMission : GameGLDDefine::GLD_NAME_DaMission);
+            const auto& rows =
+                table(normal ? GameGLDDefine::GLD_NAME_NaMission : GameGLDDefine::GLD_NAME_DaMission);
             if (!rows) {
                 ++i;
                 continue;
