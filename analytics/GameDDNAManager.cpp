@@ -4,6 +4,26 @@
 
 namespace analytics {
 
+namespace {
+
+bool SameTask(const game::TaskData& open, const game::TaskData& wanted) {
+    using game::MissionType;
+    if (open.missionType != wanted.missionType) {
+        return false;
+    }
+    switch (open.missionType) {
+    case MissionType::BuildBuilding:
+    case MissionType::UpgradeBuilding:
+        return open.buildingType == wanted.buildingType;
+    case MissionType::Competition:
+        return open.competitionLevel == wanted.competitionLevel;
+    default:
+        return open.activity == wanted.activity;
+    }
+}
+
+} // namespace
+
 void GameDDNAManager::SendGameProgressDDNA(const std::string& text) {
     const int level = _levelSource ? _levelSource() : 1;
     const std::string crumb = base::Format("{0}_lv[{1}]", text, level);
@@ -11,6 +31,29 @@ void GameDDNAManager::SendGameProgressDDNA(const std::string& text) {
     if (_crashTools) {
         _crashTools->AddBreadCrumb(crumb);
     }
+}
+
+void GameDDNAManager::FindRelatedMissionByTask(const RelatedMissionAction& action,
+                                               const game::TaskData* task) {
+    if (!action) {
+        return;
+    }
+    const game::TaskData* wanted = task != nullptr ? task : (_curTask ? &*_curTask : nullptr);
+    const std::vector<game::MissionData>* missions = _missionSource ? _missionSource() : nullptr;
+    if (wanted != nullptr && missions != nullptr) {
+        for (const game::MissionData& mission : *missions) {
+            if (mission.status != game::MissionStatus::None) {
+                continue;
+            }
+            for (const game::TaskData& open : mission.taskList) {
+                if (open.status != game::MissionStatus::Complete && SameTask(open, *wanted)) {
+                    action(&mission, &open);
+                    return;
+                }
+            }
+        }
+    }
+    action(nullptr, nullptr);
 }
 
 } // namespace analytics

@@ -74,16 +74,20 @@ void GrowToLongPlayingPlayer(game::GameRecordData& r) {
         r.newAvailableItems.push_back(fmt::format("item_fence_{}", i));
     }
     for (int i = 0; i < 12; ++i) {
-        json::Tree tasks = json::Tree::array();
+        game::MissionData mission;
+        mission.id = fmt::format("mission_{}", i);
         for (int t = 0; t < 3; ++t) {
-            tasks.push_back({{"missionType", t},
-                             {"buildingType", (i + t) % 9},
-                             {"activity", fmt::format("activity_{}", t)},
-                             {"competitionLevel", i + 1},
-                             {"status", t % 2}});
+            game::TaskData task;
+            task.missionType = static_cast<game::MissionType>(t);
+            task.buildingType = static_cast<game::BuildingType>((i + t) % 9);
+            task.activity = static_cast<game::ActivityType>(t + 1);
+            task.competitionLevel = i + 1;
+            task.status = static_cast<game::MissionStatus>(t % 2);
+            mission.taskList.push_back(task);
         }
-        r.missionDatas.push_back(
-            {{"id", fmt::format("mission_{}", i)}, {"taskList", tasks}, {"typeIndex", i % 3}, {"status", 1}});
+        mission.typeIndex = i % 3;
+        mission.status = game::MissionStatus::CountDown;
+        r.missionDatas.push_back(mission);
     }
     for (int i = 0; i < 150; ++i) {
         game::GameGoodsData goods(fmt::format("goods_{}", i), i % 40);

@@ -139,6 +139,9 @@ class IRateUsService {
 public:
     virtual ~IRateUsService() = default;
     virtual void ShowRateUs() = 0;
+    // The player chose never to be asked again; also true while the service is inactive. Reading it
+    // may reset the service's satisfaction points when the prompt is due.
+    virtual bool NeverShow() = 0;
 };
 
 class IShareService {

@@ -77,6 +77,7 @@ public:
 class NullRateUsService : public IRateUsService {
 public:
     void ShowRateUs() override {}
+    bool NeverShow() override { return true; }
 };
 
 class NullShareServiceProvider : public IShareService {

@@ -1,5 +1,6 @@
 #include "game/core/GameAssetsControl.h"
 
+#include "game/core/ABTestControl.h"
 #include "game/core/GameGLDDefine.h"
 #include "runtime/base/Number.h"
 #include "runtime/engine/app/Application.h"
@@ -24,7 +25,6 @@ namespace {
 struct TableStore {
     std::map<std::string, std::unique_ptr<GameGLDBase>> tables;
     std::map<std::string, GameAssetsControl::TableFactory> factories;
-    int gldGroup = -1;
     // The clothing catalogue and the packs; each load builds new containers.
     std::vector<ClothesDataPtr> allCloth;
     std::map<std::string, ClothesDataPtr> allIdDic;
@@ -158,11 +158,14 @@ bool GameAssetsControl::RegisterTableClassAtStart(const char* name, TableFactory
 }
 
 int GameAssetsControl::gldGroup() {
-    return Store().gldGroup;
+    const ABTestControl* control = ABTestControl::Instance();
+    return control ? control->GetGldGroup() : -1;
 }
 
 void GameAssetsControl::set_gldGroup(int group) {
-    Store().gldGroup = group;
+    if (ABTestControl* control = ABTestControl::Instance()) {
+        control->_gldGroup = group;
+    }
 }
 
 void GameAssetsControl::ResetForTests() {

@@ -100,7 +100,8 @@ public:
     // The pack of that tag, or null.
     static SpecialOfferPackDataPtr GetSpecialOfferPackData(const std::string& tag);
 
-    // The design-data group of the A/B tests; -1 (no suffix) unless the test result sets one.
+    // The design-data group of the A/B tests, as ABTestControl holds it; -1 (no suffix) unless a
+    // test result sets one, and without an engine.
     static int gldGroup();
     static void set_gldGroup(int group);
 

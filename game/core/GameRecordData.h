@@ -5,14 +5,15 @@
 // and counters. Saved whole, as JSON with one member per field in declaration order, by
 // GameRecordStateModel, which owns the one record of the process.
 //
-// Records of other parts of the game that the record stores whole (skills, missions, feeding
-// plans, wheel slots, the event record) are kept as their JSON objects here, so that their owners
-// read and write them with their own types without this record losing a member.
+// Records of other parts of the game that the record stores whole (skills, feeding plans, wheel
+// slots, the event record) are kept as their JSON objects here, so that their owners read and
+// write them with their own types without this record losing a member; the missions are typed.
 
 #include "framework/core/collections/Pair.h"
 #include "framework/data/IStateData.h"
 #include "game/core/GameGoodsData.h"
 #include "game/core/PairJson.h"
+#include "game/progress/MissionData.h"
 #include "game/ui/RoleData.h"
 #include "game/ui/StoryStepData.h"
 #include "runtime/base/DateTime.h"
@@ -72,8 +73,8 @@ struct GameRecordData : fw::IStateData {
     int fruitRecordMaxLevel = 0;
     int trainingLevel = 0;
     int trainingRecordMaxLevel = 0;
-    std::vector<json::Tree> missionDatas; // MissionData
-    json::Tree lastFinishedMission;       // MissionData
+    std::vector<MissionData> missionDatas;
+    std::optional<MissionData> lastFinishedMission;
     std::vector<std::string> lasetGenericMissions;
     std::vector<std::string> finishedStoryList;
     std::vector<std::string> laundryClothes;

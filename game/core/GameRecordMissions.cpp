@@ -12,11 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr int kStatusNone = 0;
-constexpr int kStatusClaim = 2;
-constexpr int kStatusComplete = 3;
-constexpr int kCompetitionTask = 30;
-
 GameRecordStateModel::MissionBuilder& Builder() {
     static GameRecordStateModel::MissionBuilder builder;
     return builder;
@@ -35,53 +30,30 @@ std::optional<GLDRows> ReadMissionTable(const std::string& tableName) {
     return rows;
 }
 
-// The mission of that id built from the table's rows that carry it, or null.
-json::Tree MissionFromRows(const GLDRows& rows, const std::string& id) {
+// The mission of that id built from the table's rows that carry it, or none.
+std::optional<MissionData> MissionFromRows(const GLDRows& rows, const std::string& id) {
     GLDRows matching;
     for (std::size_t r = 1; r < rows.size(); ++r) {
         if (rows[r].size() > 2 && rows[r][2] == id) {
             matching.push_back(rows[r]);
         }
     }
-    return matching.empty() ? json::Tree(nullptr) : Builder()(matching);
-}
-
-int IntOf(const json::Tree& object, const char* key, int fallback = 0) {
-    if (!object.is_object()) {
-        return fallback;
+    if (matching.empty()) {
+        return std::nullopt;
     }
-    auto it = object.find(key);
-    return it != object.end() && it->is_number_integer() ? it->get<int>() : fallback;
+    return Builder()(matching);
 }
 
-std::string IdOf(const json::Tree& mission) {
-    if (!mission.is_object()) {
-        return {};
-    }
-    auto it = mission.find("id");
-    return it != mission.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-const json::Tree& TasksOf(const json::Tree& mission) {
-    static const json::Tree kNoTasks = json::Tree::array();
-    if (!mission.is_object()) {
-        return kNoTasks;
-    }
-    auto it = mission.find("taskList");
-    return it != mission.end() && it->is_array() ? *it : kNoTasks;
-}
-
-bool SameTasks(const json::Tree& stored, const json::Tree& table) {
-    const json::Tree& a = TasksOf(stored);
-    const json::Tree& b = TasksOf(table);
+bool SameTasks(const MissionData& stored, const MissionData& table) {
+    const auto& a = stored.taskList;
+    const auto& b = table.taskList;
     if (a.size() != b.size()) {
         return false;
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
-        for (const char* key : {"missionType", "activity", "buildingType"}) {
-            if (IntOf(a[i], key, -1) != IntOf(b[i], key, -1)) {
-                return false;
-            }
+        if (a[i].missionType != b[i].missionType || a[i].activity != b[i].activity ||
+            a[i].buildingType != b[i].buildingType) {
+            return false;
         }
     }
     return true;
@@ -205,33 +177,27 @@ void GameRecordStateModel::AddPurchesedSpecialOfferPack(const std::string& tag) 
 }
 
 void GameRecordStateModel::CheckErrorMissions(int competitionMaxLevel) {
-    auto& missions = Data().missionDatas;
-    for (std::size_t i = 0; i < missions.size();) {
-        bool remove = false;
-        if (IntOf(missions[i], "typeIndex") == 2) {
-            for (const auto& task : TasksOf(missions[i])) {
-                remove = remove || (IntOf(task, "missionType") == kCompetitionTask &&
-                                    IntOf(task, "competitionLevel") >= competitionMaxLevel);
-            }
-        }
-        if (remove) {
-            missions.erase(missions.begin() + static_cast<std::ptrdiff_t>(i));
-        } else {
-            ++i;
-        }
-    }
+    auto beyondLastLevel = [competitionMaxLevel](const MissionData& mission) {
+        return mission.typeIndex == 2 &&
+               std::any_of(mission.taskList.begin(), mission.taskList.end(), [&](const TaskData& task) {
+                   return task.missionType == MissionType::Competition &&
+                          task.competitionLevel >= competitionMaxLevel;
+               });
+    };
+    std::erase_if(Data().missionDatas, beyondLastLevel);
 }
 
 void GameRecordStateModel::SetMissionBuilder(MissionBuilder builder) {
     Builder() = std::move(builder);
 }
 
-json::Tree GameRecordStateModel::FindMissionInTable(const std::string& tableName, const std::string& id) {
+std::optional<MissionData> GameRecordStateModel::FindMissionInTable(const std::string& tableName,
+                                                                    const std::string& id) {
     if (!Builder()) {
-        return nullptr;
+        return std::nullopt;
     }
     const auto rows = ReadMissionTable(tableName);
-    return rows ? MissionFromRows(*rows, id) : json::Tree(nullptr);
+    return rows ? MissionFromRows(*rows, id) : std::nullopt;
 }
 
 void GameRecordStateModel::CorrectMissions() {
@@ -255,11 +221,11 @@ void GameRecordStateModel::CorrectMissions() {
         return it->second;
     };
     auto& missions = Data().missionDatas;
-    std::vector<json::Tree> replacements;
+    std::vector<MissionData> replacements;
     for (std::size_t i = 0; i < missions.size();) {
-        json::Tree& mission = missions[i];
-        const std::string id = IdOf(mission);
-        json::Tree found = nullptr;
+        MissionData& mission = missions[i];
+        const std::string id = mission.id;
+        std::optional<MissionData> found;
         const bool normal = id.find('N') != std::string::npos;
         const bool daily = !normal && id.find('D') != std::string::npos;
         if (normal || daily) {
@@ -270,34 +236,29 @@ void GameRecordStateModel::CorrectMissions() {
                 continue;
             }
             found = MissionFromRows(*rows, id);
-            if (found.is_object() && daily) {
-                found["typeIndex"] = 1;
+            if (found && daily) {
+                found->typeIndex = 1;
             }
         }
-        if (!found.is_object()) {
-            if (id.find('G') == std::string::npos && mission.is_object()) {
-                auto tasks = mission.find("taskList");
-                if (tasks != mission.end() && tasks->is_array()) {
-                    for (auto& task : *tasks) {
-                        if (task.is_object()) {
-                            task["status"] = kStatusComplete;
-                        }
-                    }
+        if (!found) {
+            if (id.find('G') == std::string::npos) {
+                for (TaskData& task : mission.taskList) {
+                    task.status = MissionStatus::Complete;
                 }
-                if (IntOf(mission, "status") == kStatusNone) {
-                    mission["status"] = kStatusClaim;
+                if (mission.status == MissionStatus::None) {
+                    mission.status = MissionStatus::Claim;
                 }
             }
             ++i;
             continue;
         }
-        if (SameTasks(mission, found)) {
+        if (SameTasks(mission, *found)) {
             ++i;
             continue;
         }
         engine::Debug::LogError("QQQQQQ Correct Missions id " + id);
         missions.erase(missions.begin() + static_cast<std::ptrdiff_t>(i));
-        replacements.push_back(std::move(found));
+        replacements.push_back(std::move(*found));
     }
     engine::Debug::LogError("QQQQQQ Correct Missions Amount " + std::to_string(replacements.size()));
     for (auto& replacement : replacements) {

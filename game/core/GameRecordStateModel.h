@@ -13,6 +13,7 @@
 #include "runtime/inject/Signal.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,12 +150,13 @@ public:
     int GetDiamonByEnergy(int energyAmount) const { return Convert(energyAmount, diamondToEnergy); }
     int GetCoinByEnergy(int energyAmount) const { return Convert(energyAmount, coinToEnergy); }
 
-    // --- Missions, story and progress (missions are the JSON objects of the mission records:
-    // id, taskList, typeIndex, status; tasks: missionType, buildingType, activity,
-    // competitionLevel, status) ---
-    std::vector<json::Tree>& missionDatas() { return Data().missionDatas; }
-    void set_missionDatas(std::vector<json::Tree> value) { Data().missionDatas = std::move(value); }
-    json::Tree& lastFinishedMission() { return Data().lastFinishedMission; }
+    // --- Missions, story and progress ---
+    std::vector<MissionData>& missionDatas() { return Data().missionDatas; }
+    void set_missionDatas(std::vector<MissionData> value) { Data().missionDatas = std::move(value); }
+    std::optional<MissionData>& lastFinishedMission() { return Data().lastFinishedMission; }
+    void set_lastFinishedMission(std::optional<MissionData> value) {
+        Data().lastFinishedMission = std::move(value);
+    }
     std::vector<std::string>& lasetGenericMissions() { return Data().lasetGenericMissions; }
     std::vector<std::string>& finishedStoryList() { return Data().finishedStoryList; }
     std::vector<std::string>& specialNcMission() { return Data().claimMission; }
@@ -190,10 +192,35 @@ public:
     void CorrectMissions();
     // Builds a mission (and its tasks) from the rows of a mission table that carry its id; the
     // missions part of the game registers it. Without it CorrectMissions changes nothing.
-    using MissionBuilder = std::function<json::Tree(const GLDRows& rows)>;
+    // The rows are those of one mission id, in table order (never empty).
+    using MissionBuilder = std::function<MissionData(const GLDRows& rows)>;
     static void SetMissionBuilder(MissionBuilder builder);
-    // The mission of that id in a shipped mission table, or null.
-    static json::Tree FindMissionInTable(const std::string& tableName, const std::string& id);
+    // The mission of that id in a shipped mission table, or none.
+    static std::optional<MissionData> FindMissionInTable(const std::string& tableName, const std::string& id);
+
+    // The mission and task whose go button was pressed last (not stored).
+    std::optional<MissionData>& curMission() { return m_CurMission; }
+    void set_curMission(std::optional<MissionData> value) { m_CurMission = std::move(value); }
+    std::optional<TaskData>& curTask() { return m_CurTask; }
+    void set_curTask(std::optional<TaskData> value) { m_CurTask = std::move(value); }
+
+    // --- Mini-game levels (no save) ---
+    int PooLevel() { return Data().pooLevel; }
+    void set_PooLevel(int value) { Data().pooLevel = value; }
+    int PooRecordMaxLevel() { return Data().pooRecordMaxLevel; }
+    void set_PooRecordMaxLevel(int value) { Data().pooRecordMaxLevel = value; }
+    int FoodLevel() { return Data().foodLevel; }
+    void set_FoodLevel(int value) { Data().foodLevel = value; }
+    int FoodRecordMaxLevel() { return Data().foodRecordMaxLevel; }
+    void set_FoodRecordMaxLevel(int value) { Data().foodRecordMaxLevel = value; }
+    int FruitLevel() { return Data().fruitLevel; }
+    void set_FruitLevel(int value) { Data().fruitLevel = value; }
+    int FruitRecordMaxLevel() { return Data().fruitRecordMaxLevel; }
+    void set_FruitRecordMaxLevel(int value) { Data().fruitRecordMaxLevel = value; }
+    int TrainingLevel() { return Data().trainingLevel; }
+    void set_TrainingLevel(int value) { Data().trainingLevel = value; }
+    int TrainingRecordMaxLevel() { return Data().trainingRecordMaxLevel; }
+    void set_TrainingRecordMaxLevel(int value) { Data().trainingRecordMaxLevel = value; }
 
     // --- Roles, inventory, offers, wheels and feature flags ---
     std::optional<RoleData>& girl0() { return Data().girl0; }
@@ -293,6 +320,8 @@ private:
     void ClampRecord(GameRecordData& record);
 
     std::string m_RecordedVersion = "0.0.0";
+    std::optional<MissionData> m_CurMission;
+    std::optional<TaskData> m_CurTask;
     const std::vector<std::string> m_SpecialVersions = {"1.2.6", "1.2.7", "1.2.8"};
 };
 

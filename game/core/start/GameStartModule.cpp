@@ -56,6 +56,14 @@ void GameStartModule::InitDatas() {
             auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
             return record ? record->level() : 1;
         });
+        breadcrumbs->set_MissionSource([]() -> const std::vector<MissionData>* {
+            if (!studio::MirraRoot::TryGetInstance<fw::IGameDB>()) {
+                return nullptr;
+            }
+            auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+            // The record lives in the game context for the whole process.
+            return record ? &record->missionDatas() : nullptr;
+        });
     }
 }
 

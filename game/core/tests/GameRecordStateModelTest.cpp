@@ -2,6 +2,7 @@
 #include "framework/data/LMPlayerPrefs.h"
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "game/core/GameAssetsControl.h"
+#include "runtime/engine/io/File.h"
 #include "runtime/inject/InjectionBinder.h"
 #include "runtime/json/DateTimeConverter.h"
 #include "studio/core/data/MirraSignals.h"
@@ -221,6 +222,45 @@ TEST_F(GameRecordStateModelTest, AnImportOverAnUnreadableRowIsSaved) {
     m.set_coinNum(400);
     m.SaveState();
     EXPECT_EQ(Start().coinNum(), 400) << "the next start reads the imported record and its later changes";
+}
+
+// A record saved with its missions (as the mission records write them) reads back into the typed
+// missions and is written again byte for byte.
+TEST_F(GameRecordStateModelTest, StoredMissionsReadBackAndAreWrittenUnchanged) {
+    json::SetDefaultDateTimeConverter(std::make_shared<json::RoundTripUtcDateTimeConverter>());
+    std::string fixture = engine::File::ReadAllText(std::string(HF_SOURCE_DIR) +
+                                                    "/game/core/tests/data/StoredRecordWithMissions.json")
+                              .value_or("");
+    while (!fixture.empty() && (fixture.back() == '\n' || fixture.back() == '\r')) {
+        fixture.pop_back();
+    }
+    ASSERT_FALSE(fixture.empty());
+    Store(fixture);
+    auto& m = Start(); // the version check saves the record at once
+    EXPECT_EQ(Stored(), fixture);
+
+    using game::MissionStatus;
+    const auto& missions = m.missionDatas();
+    ASSERT_EQ(missions.size(), 2u);
+    EXPECT_EQ(missions[0].id, "N12");
+    EXPECT_EQ(missions[0].cluster, "NC3");
+    ASSERT_EQ(missions[0].taskList.size(), 2u);
+    EXPECT_EQ(missions[0].taskList[0].activity, game::ActivityType::TrainObstacle);
+    EXPECT_EQ(missions[0].taskList[0].status, MissionStatus::Complete);
+    EXPECT_FLOAT_EQ(missions[0].taskList[0].timeValue, 300.0f);
+    EXPECT_EQ(missions[0].taskList[1].missionType, game::MissionType::UpgradeBuilding);
+    ASSERT_NE(missions[0].rewardDic.get("Wheat"), nullptr);
+    EXPECT_EQ(*missions[0].rewardDic.get("Wheat"), 3);
+    EXPECT_EQ(missions[1].typeIndex, 1);
+    EXPECT_EQ(missions[1].status, MissionStatus::Claim);
+    EXPECT_EQ(missions[1].taskList[0].competitionLevel, 4);
+    EXPECT_EQ(missions[1].taskList[0].final_competitionMedal, 2);
+    ASSERT_TRUE(m.lastFinishedMission().has_value());
+    EXPECT_EQ(m.lastFinishedMission()->id, "N11");
+
+    m.CheckErrorMissions();
+    m.SaveState();
+    EXPECT_EQ(Stored(), fixture) << "nothing to repair: the next save writes the same text";
 }
 
 } // namespace

@@ -13,18 +13,31 @@ namespace {
 
 using game::GameRecordStateModel;
 
-json::Tree Task(int type, int activity, int building, int level = 0) {
-    return json::Tree{{"missionType", type},  {"buildingType", building},
-                      {"activity", activity}, {"competitionLevel", level},
-                      {"status", 1},          {"count", 5}};
+using game::ActivityType;
+using game::BuildingType;
+using game::MissionData;
+using game::MissionStatus;
+using game::MissionType;
+using game::TaskData;
+
+TaskData Task(int type, int activity, int building, int level = 0) {
+    TaskData task;
+    task.missionType = static_cast<MissionType>(type);
+    task.buildingType = static_cast<BuildingType>(building);
+    task.activity = static_cast<ActivityType>(activity);
+    task.competitionLevel = level;
+    task.status = MissionStatus::CountDown;
+    task.curCompleteCount = 5;
+    return task;
 }
 
-json::Tree Mission(const std::string& id, std::vector<json::Tree> tasks, int typeIndex = 0, int status = 0) {
-    json::Tree list = json::Tree::array();
-    for (auto& t : tasks) {
-        list.push_back(t);
-    }
-    return json::Tree{{"id", id}, {"taskList", list}, {"typeIndex", typeIndex}, {"status", status}};
+MissionData Mission(const std::string& id, std::vector<TaskData> tasks, int typeIndex = 0, int status = 0) {
+    MissionData mission;
+    mission.id = id;
+    mission.taskList = std::move(tasks);
+    mission.typeIndex = typeIndex;
+    mission.status = static_cast<MissionStatus>(status);
+    return mission;
 }
 
 class MissionRepairTest : public fw::testdata::GameDbTest {
@@ -33,10 +46,10 @@ protected:
         GameDbTest::SetUp();
         game::GameAssetsControl::ResetForTests();
         GameRecordStateModel::SetMissionBuilder([](const game::GLDRows& rows) {
-            std::vector<json::Tree> tasks;
+            std::vector<TaskData> tasks;
             for (const auto& r : rows) {
                 tasks.push_back(Task(std::stoi(r[3]), std::stoi(r[4]), std::stoi(r[5])));
-                tasks.back()["count"] = 0;
+                tasks.back().curCompleteCount = 0;
             }
             return Mission(rows[0][2], tasks);
         });
@@ -61,12 +74,12 @@ TEST_F(MissionRepairTest, MatchingMissionsKeepProgressAndChangedOnesMoveToTheEnd
     model->CorrectMissions();
     const auto& missions = model->missionDatas();
     ASSERT_EQ(missions.size(), 3u);
-    EXPECT_EQ(missions[0]["id"], "N2");
-    EXPECT_EQ(missions[0]["taskList"][0]["count"], 5) << "kept with its progress";
-    EXPECT_EQ(missions[1]["id"], "D1");
-    EXPECT_EQ(missions[2]["id"], "N1");
-    EXPECT_EQ(missions[2]["taskList"][1]["activity"], 2);
-    EXPECT_EQ(missions[2]["taskList"][1]["count"], 0) << "the table's mission starts fresh";
+    EXPECT_EQ(missions[0].id, "N2");
+    EXPECT_EQ(missions[0].taskList[0].curCompleteCount, 5) << "kept with its progress";
+    EXPECT_EQ(missions[1].id, "D1");
+    EXPECT_EQ(missions[2].id, "N1");
+    EXPECT_EQ(missions[2].taskList[1].activity, ActivityType::CleanHair);
+    EXPECT_EQ(missions[2].taskList[1].curCompleteCount, 0) << "the table's mission starts fresh";
     ExpectLogContains("QQQQQQ Correct Missions id N1");
     ExpectLogContains("QQQQQQ Correct Missions Amount 1");
 }
@@ -76,18 +89,19 @@ TEST_F(MissionRepairTest, MissionsMissingFromTheTablesBecomeClaimable) {
                              Mission("X8", {Task(1, 1, 1)}, 0, 1), Mission("D99", {Task(1, 1, 1)}, 1)});
     model->CorrectMissions();
     const auto& missions = model->missionDatas();
-    EXPECT_EQ(missions[0]["taskList"][0]["status"], 1) << "N and G, not in the table: untouched";
-    EXPECT_EQ(missions[1]["taskList"][0]["status"], 3);
-    EXPECT_EQ(missions[1]["status"], 2);
-    EXPECT_EQ(missions[2]["status"], 1);
-    EXPECT_EQ(missions[3]["status"], 2);
+    EXPECT_EQ(missions[0].taskList[0].status, MissionStatus::CountDown)
+        << "N and G, not in the table: untouched";
+    EXPECT_EQ(missions[1].taskList[0].status, MissionStatus::Complete);
+    EXPECT_EQ(missions[1].status, MissionStatus::Claim);
+    EXPECT_EQ(missions[2].status, MissionStatus::CountDown);
+    EXPECT_EQ(missions[3].status, MissionStatus::Claim);
 }
 
 TEST_F(MissionRepairTest, WithoutAMissionReaderNothingIsCompleted) {
     GameRecordStateModel::SetMissionBuilder(nullptr);
     model->set_missionDatas({Mission("X7", {Task(1, 1, 1)})});
     model->CorrectMissions();
-    EXPECT_EQ(model->missionDatas()[0]["status"], 0);
+    EXPECT_EQ(model->missionDatas()[0].status, MissionStatus::None);
 }
 
 TEST_F(MissionRepairTest, AMissingMissionTableLeavesItsMissionsAsStored) {
@@ -108,17 +122,18 @@ TEST_F(MissionRepairTest, AMissingMissionTableLeavesItsMissionsAsStored) {
         engine::Resources::UnloadCachedAssetsForTests();
         engine::Resources::set_root(root.string());
         ClearLog();
-        model->set_missionDatas({Mission("N1", {Task(10, 1, 4), Task(11, 9, 4)}), Mission("N7", {Task(1, 1, 1)}),
-                                 Mission("D1", {Task(12, 3, 1)}, 1)});
+        model->set_missionDatas({Mission("N1", {Task(10, 1, 4), Task(11, 9, 4)}),
+                                 Mission("N7", {Task(1, 1, 1)}), Mission("D1", {Task(12, 3, 1)}, 1)});
         model->CorrectMissions();
         const auto& missions = model->missionDatas();
         ASSERT_EQ(missions.size(), 3u) << c.what;
         for (std::size_t i = 0; i < missions.size(); ++i) {
-            EXPECT_EQ(missions[i]["status"], 0) << c.what << ": " << missions[i]["id"];
-            EXPECT_EQ(missions[i]["taskList"][0]["status"], 1) << c.what << ": " << missions[i]["id"];
-            EXPECT_EQ(missions[i]["taskList"][0]["count"], 5) << c.what << ": " << missions[i]["id"];
+            EXPECT_EQ(missions[i].status, MissionStatus::None) << c.what << ": " << missions[i].id;
+            EXPECT_EQ(missions[i].taskList[0].status, MissionStatus::CountDown)
+                << c.what << ": " << missions[i].id;
+            EXPECT_EQ(missions[i].taskList[0].curCompleteCount, 5) << c.what << ": " << missions[i].id;
         }
-        EXPECT_EQ(missions[0]["id"], "N1") << c.what;
+        EXPECT_EQ(missions[0].id, "N1") << c.what;
         ExpectLogContains("the mission table NaMission could not be read");
         ExpectLogContains("the mission table DaMission could not be read");
     }
@@ -130,8 +145,8 @@ TEST_F(MissionRepairTest, GenericCompetitionMissionsBeyondTheLastLevelAreRemoved
                              Mission("G3", {Task(1, 0, 0), Task(30, 0, 11, 40)}, 2)});
     model->CheckErrorMissions();
     ASSERT_EQ(model->missionDatas().size(), 2u);
-    EXPECT_EQ(model->missionDatas()[0]["id"], "G2");
-    EXPECT_EQ(model->missionDatas()[1]["id"], "N5");
+    EXPECT_EQ(model->missionDatas()[0].id, "G2");
+    EXPECT_EQ(model->missionDatas()[1].id, "N5");
 }
 
 TEST_F(MissionRepairTest, ProgressBookkeeping) {

@@ -1,0 +1,44 @@
+#include "debug/CommonDebugData.h"
+
+#include "runtime/engine/core/Engine.h"
+
+#include <memory>
+
+HF_REGISTER_SETTINGS_MODULE(debugtools::CommonDebugData)
+
+namespace debugtools {
+
+namespace {
+// Without an engine there is no settings group to read.
+CommonDebugSettings* Payload() {
+    return engine::Engine::Current() ? CommonDebugData::SettingsInstance() : nullptr;
+}
+} // namespace
+
+bool CommonDebugData::IsGlobalEnabled() {
+    studio::DebugSettings* debug = engine::Engine::Current() ? studio::DebugSettings::Instance() : nullptr;
+    return debug != nullptr && debug->IsEnabled();
+}
+
+bool CommonDebugData::IsABTestRequestEnabled() {
+    const CommonDebugSettings* s = Payload();
+    return s != nullptr && s->IsABTestRequestEnabled();
+}
+
+void CommonDebugData::set_IsABTestRequestEnabled(bool on) {
+    CommonDebugSettings* s = Payload();
+    if (s == nullptr) {
+        studio::DebugSettings* debug =
+            engine::Engine::Current() ? studio::DebugSettings::Instance() : nullptr;
+        if (debug == nullptr) {
+            return;
+        }
+        debug->AddModule(std::make_unique<CommonDebugData>());
+        s = Payload();
+    }
+    if (s != nullptr) {
+        s->set_IsABTestRequestEnabled(on);
+    }
+}
+
+} // namespace debugtools

@@ -1,0 +1,52 @@
+#pragma once
+// CommonDebugData: the game's developer switches, a debug-data module of the debug settings group
+// (asset "debug/debug_settings", or its JSON override among the streaming assets). The group's
+// IsEnabled is the global debug switch that gates most switches; the A/B request switch is read
+// without it. Every field starts false: only the settings turn a switch on. The module belongs to
+// the settings group.
+
+#include "runtime/json/JsonFields.h"
+#include "studio/core/settings/DebugSettings.h"
+
+namespace debugtools {
+
+// The switches, under the keys the settings asset stores them by. The frame-rate display's start
+// position is not part of this record yet (it has no JSON form here).
+struct CommonDebugSettings : studio::SettingsModule::SettingsBase {
+    bool godMode = false;
+    bool m_IsSkipRVPopupEnabled = false;
+    bool m_IsFpsHudEnable = false;
+    bool m_IsNotificationTestModeEnabled = false;
+    bool m_IsSkipInterstitialEnabled = false;
+    bool m_IsFlurryLogEnabled = false;
+    bool m_IsDebugLogEnabled = false;
+    bool m_IsDebugPanelEnabled = false;
+    bool m_IsABTestDebugEnabled = false;
+    bool m_IsABTestRequestEnabled = false;
+    bool m_IsOverrideSplitOption = false;
+    bool m_IsSplitBinary = false;
+
+    bool IsABTestRequestEnabled() const { return m_IsABTestRequestEnabled; }
+    void set_IsABTestRequestEnabled(bool on) { m_IsABTestRequestEnabled = on; }
+
+    HF_JSON_FIELDS(CommonDebugSettings, godMode, m_IsSkipRVPopupEnabled, m_IsFpsHudEnable,
+                   m_IsNotificationTestModeEnabled, m_IsSkipInterstitialEnabled, m_IsFlurryLogEnabled,
+                   m_IsDebugLogEnabled, m_IsDebugPanelEnabled, m_IsABTestDebugEnabled, m_IsABTestRequestEnabled,
+                   m_IsOverrideSplitOption, m_IsSplitBinary)
+};
+
+class CommonDebugData : public studio::ModuleDebugData<CommonDebugData, CommonDebugSettings> {
+    HF_SETTINGS_MODULE_TYPE("debugtools::CommonDebugData")
+public:
+    using Settings = CommonDebugSettings;
+
+    // The debug settings group's global switch.
+    static bool IsGlobalEnabled();
+    // Whether the A/B tests ask for their groups (else they play the default group at once);
+    // false without the module. Not gated by the global switch.
+    static bool IsABTestRequestEnabled();
+    // Writes the switch in memory only; a group without the module gets one holding it.
+    static void set_IsABTestRequestEnabled(bool on);
+};
+
+} // namespace debugtools

@@ -1,0 +1,31 @@
+#include "game/core/GameABTestModule.h"
+
+#include "game/core/ABTestManager.h"
+#include "game/progress/UiXpControl.h"
+
+HF_REGISTER_COMPONENT(game::GameABTestModule)
+
+namespace game {
+
+void GameABTestModule::InitSignals() {
+    studio::MirraModuleBase::InitSignals();
+    UiXpControl::LevelUpSignal().AddListener(this, &GameABTestModule::OnLevelUp);
+}
+
+void GameABTestModule::CleanSignals() {
+    UiXpControl::LevelUpSignal().RemoveListener(this, &GameABTestModule::OnLevelUp);
+    studio::MirraModuleBase::CleanSignals();
+}
+
+void GameABTestModule::OnDestroy() {
+    UiXpControl::LevelUpSignal().RemoveListener(this, &GameABTestModule::OnLevelUp);
+    studio::MirraModuleBase::OnDestroy();
+}
+
+void GameABTestModule::OnLevelUp(const int&) {
+    if (ABTestManager* manager = ABTestManager::Instance()) {
+        manager->StartABTest();
+    }
+}
+
+} // namespace game
