@@ -11,6 +11,7 @@
 #include "framework/kernel/injection/GameView.h"
 #include "game/core/GameGoodsData.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/GameRewardData.h"
 #include "game/dress/GameDressStateModel.h"
 #include "game/map/SiloModule.h"
 #include "online/liveops/BEGrantData.h"
@@ -95,6 +96,10 @@ public:
     bool CheckEnoughCapacity();
 
     // --- Rewards (everything granted is saved before the call returns) ---
+    // Grants a bundle: the clothing won (owned in the dress state, marked new, the horse-hair
+    // category opened by a horse-hair item, one new-items signal), then every entry of rewardDic as
+    // the single-entry grant below; the unlock lists are not granted. Saves the record once.
+    void SaveRewardData(const GameRewardData& reward, bool updateEffect = false, bool respectMaximum = true);
     // Grants one (key, amount): a currency, experience or skill key through its heads-up bar when
     // that is on screen (animated with updateEffect), else straight into the record; energy capped
     // at the larger of energyMax and the energy before unless respectMaximum is false; goods keys
@@ -103,6 +108,11 @@ public:
     // uploaded after the entry.
     void SaveRewardData(const fw::Pair<std::string, int>& entry, bool updateEffect = false,
                         bool respectMaximum = true);
+
+    // The analytics transaction of a received bundle: its goods as "resources" items and its energy,
+    // coins and gems as virtual currencies, linked to the mission of the current task; nothing when
+    // the bundle holds none of these.
+    void SendDDNAByRewardData(const GameRewardData& reward);
 
     // Every id is owned in the dress state (true for no ids).
     bool IsPurchasedItems(const std::vector<std::string>& itemIds);

@@ -1,9 +1,12 @@
 // The reward side of GameGoodsControl: granting reward entries through the heads-up bars or into
 // the record, and the ownership checks of backend packages.
+#include "analytics/GameDDNAManager.h"
+#include "analytics/GameDDNATransactionData.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGoodsConfig.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameGoodsDefine.h"
+#include "game/core/GameResourceGLD.h"
 #include "game/progress/UiCoinControl.h"
 #include "game/progress/UiDiamondControl.h"
 #include "game/progress/UiEnergyControl.h"
@@ -47,6 +50,71 @@ void AddSkillXp(json::Tree& skill, int amount) {
 }
 
 } // namespace
+
+void GameGoodsControl::SaveRewardData(const GameRewardData& reward, bool updateEffect, bool respectMaximum) {
+    if (!recordStateModel) {
+        engine::Debug::LogError(
+            "GameGoodsControl->SaveRewardData: no game record was injected; nothing granted");
+        return;
+    }
+    GameRecordStateModel& record = *recordStateModel;
+    record.HoldSaves();
+    bool clothingGranted = false;
+    for (const auto* list : {&reward.gainCoinClotheData, &reward.gainDiamondClotheData}) {
+        for (const ClothesDataPtr& cloth : *list) {
+            if (!cloth) {
+                continue;
+            }
+            auto& fresh = record.newAvailableItems();
+            if (std::find(fresh.begin(), fresh.end(), cloth->id) == fresh.end()) {
+                fresh.push_back(cloth->id);
+            }
+            if (DressStateModel) {
+                DressStateModel->PurchaseItem(cloth->id);
+            }
+            if (!record.OpenHorseHairCategory() && cloth->id.find("horse_hair") != std::string::npos) {
+                record.set_OpenHorseHairCategory(true);
+            }
+            clothingGranted = true;
+        }
+    }
+    for (const auto& [key, amount] : reward.rewardDic) {
+        GrantEntry(key, amount, updateEffect, respectMaximum);
+    }
+    record.SaveState();
+    record.ReleaseSaves();
+    if (clothingGranted) {
+        record.addNewAvailableItemSignal.Dispatch();
+    }
+}
+
+void GameGoodsControl::SendDDNAByRewardData(const GameRewardData& reward) {
+    analytics::Products received;
+    if (GameResourceGLD* resource = GameAssetsControl::gameResourceGLD()) {
+        for (const std::string& name : resource->getAllGoodsName()) {
+            if (auto it = reward.rewardDic.find(name); it != reward.rewardDic.end()) {
+                received.AddItem(name, "resources", it->second);
+            }
+        }
+    }
+    for (const char* currency :
+         {GameGoodsDefine::GOODS_ENERGY, GameGoodsDefine::GODDS_COIN, GameGoodsDefine::GOODS_GEM}) {
+        if (auto it = reward.rewardDic.find(currency); it != reward.rewardDic.end()) {
+            received.AddVirtualCurrency(currency, it->second);
+        }
+    }
+    if (received.empty()) {
+        return;
+    }
+    auto send = [&received](const MissionData* mission, const TaskData* task) {
+        analytics::GameDDNATransactionData::LunchDDNA(&received, nullptr, false, mission, task);
+    };
+    if (analytics::GameDDNAManager* manager = analytics::GameDDNAManager::Instance()) {
+        manager->FindRelatedMissionByTask(send);
+    } else {
+        send(nullptr, nullptr);
+    }
+}
 
 void GameGoodsControl::SaveRewardData(const fw::Pair<std::string, int>& entry, bool updateEffect,
                                       bool respectMaximum) {
