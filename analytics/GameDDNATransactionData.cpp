@@ -1,6 +1,7 @@
 #include "analytics/GameDDNATransactionData.h"
 
 #include "analytics/MirraFlurry.h"
+#include "game/progress/MissionData.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
 namespace analytics {
@@ -20,6 +21,20 @@ TransactionContext& Context() {
     return studio::detail::World<TransactionContext>();
 }
 
+// The analytics kind of a mission: narrative, daily or generic.
+std::string MissionKind(const game::MissionData& mission) {
+    switch (mission.typeIndex) {
+    case 0:
+        return "Narrative";
+    case 1:
+        return "Daily";
+    case 2:
+        return "Generic";
+    default:
+        return "Activity";
+    }
+}
+
 bool HasProducts(const Products* products) {
     return products != nullptr && !products->empty();
 }
@@ -31,8 +46,7 @@ void GameDDNATransactionData::LunchDDNA(const Products* received, const Products
     if (!HasProducts(received) && !HasProducts(spent)) {
         return;
     }
-    (void)mission;
-    (void)task;
+    (void)task; // the mission's own fields describe it
     const TransactionContext& c = Context();
     MirraFlurry::Parameters parameters{
         {"shopID", c.shopID},
@@ -43,9 +57,9 @@ void GameDDNATransactionData::LunchDDNA(const Products* received, const Products
         {"transactionName", std::string(isStorePurchase      ? "Store Purchase"
                                         : HasProducts(spent) ? "use"
                                                              : "collect")},
-        {"missionID", c.freePlayMissionId},
-        {"missionName", c.freePlayMissionName},
-        {"missionType", std::string("NA")},
+        {"missionID", mission ? mission->id : c.freePlayMissionId},
+        {"missionName", mission ? mission->ddnaName : c.freePlayMissionName},
+        {"missionType", mission ? MissionKind(*mission) : std::string("NA")},
     };
     if (HasProducts(received)) {
         parameters["productsReceived"] = received->ToParameters();

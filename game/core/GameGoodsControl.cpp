@@ -1,11 +1,23 @@
 #include "game/core/GameGoodsControl.h"
 
+#include "game/core/GameAssetsControl.h"
+#include "game/core/GameGoodsConfig.h"
 #include "game/core/GameGoodsDefine.h"
+#include "game/core/GameGoodsFactory.h"
+#include "game/core/GameUpgradesGLD.h"
+#include "game/map/BuildingStateManager.h"
+#include "game/map/ComSiloUpdatePopup.h"
+#include "game/store/CommonBuyGoodsPopup.h"
+#include "game/ui/ComPopupManager.h"
+#include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
+#include "studio/core/localization/GameLocalization.h"
+#include "studio/core/modules/MirraRoot.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <limits>
 
@@ -34,6 +46,11 @@ void GameGoodsControl::Awake() {
     fw::GameView::Awake();
 }
 
+void GameGoodsControl::OnRegister() {
+    fw::GameView::OnRegister();
+    InitGoods();
+}
+
 void GameGoodsControl::OnDestroy() {
     auto& slot = studio::detail::World<ControlInstance>().control;
     if (slot.get() == this) {
@@ -56,6 +73,44 @@ GameGoodsEntry* GameGoodsControl::GetGoodsByName(const std::string& name) {
     return it == goods.end() ? nullptr : &it->second;
 }
 
+void GameGoodsControl::InitGoods() {
+    if (!recordStateModel) {
+        engine::Debug::LogError("GameGoodsControl->InitGoods: no game record was injected");
+        return;
+    }
+    GoodsMap& goods = GetGoods();
+    for (const std::string& type : GameGoodsConfig::gameGoodsTypes()) {
+        auto built = GameGoodsFactory::CreateGoods(type, &goods);
+        if (!built) {
+            continue;
+        }
+        for (const GamePlantData& entry : *built) {
+            goods[entry.name] = GameGoodsEntry(entry);
+        }
+    }
+    recordStateModel->SaveState();
+    RecountSilo();
+}
+
+void GameGoodsControl::ForceInitGoods() {
+    if (!recordStateModel) {
+        engine::Debug::LogError("GameGoodsControl->ForceInitGoods: no game record was injected");
+        return;
+    }
+    recordStateModel->gameGoods() = GoodsMap{};
+    InitGoods();
+}
+
+std::vector<GameGoodsEntry> GameGoodsControl::GetGoodsByType(const std::string& type) {
+    std::vector<GameGoodsEntry> found;
+    for (const auto& [name, entry] : GetGoods()) {
+        if (entry.type == type) {
+            found.push_back(entry);
+        }
+    }
+    return found;
+}
+
 bool GameGoodsControl::HasEnoughCount(const std::string& name, int count) {
     const GameGoodsEntry* entry = GetGoodsByName(name);
     return entry != nullptr && entry->count >= count;
@@ -70,15 +125,98 @@ bool GameGoodsControl::HasEnoughCount(const std::vector<GameGoodsData>& entries)
     return true;
 }
 
+bool GameGoodsControl::IncreaceGoods(const std::string& name, int count, bool checkCapacity) {
+    const std::vector<GameGoodsData> entries{GameGoodsData(name, count)};
+    if (checkCapacity) {
+        return IncreaceGoods(entries);
+    }
+    ChangeGoodsCount(true, entries);
+    return true;
+}
+
+bool GameGoodsControl::IncreaceGoods(const std::vector<GameGoodsData>& entries) {
+    if (!HasEnoughCapacity(entries)) {
+        return false;
+    }
+    ChangeGoodsCount(true, entries);
+    return true;
+}
+
 bool GameGoodsControl::IncreaceGoodsWithOutCapacity(const std::vector<GameGoodsData>& entries) {
     ChangeGoodsCount(true, entries);
     return true;
+}
+
+bool GameGoodsControl::ReduceGoods(const std::string& name, int count) {
+    return ReduceGoods(std::vector<GameGoodsData>{GameGoodsData(name, count)});
+}
+
+bool GameGoodsControl::ReduceGoods(const std::vector<GameGoodsData>& entries) {
+    if (!HasEnoughCount(entries)) {
+        engine::Debug::LogError("数量不够，弹出商店弹窗");
+        return false;
+    }
+    ChangeGoodsCount(false, entries);
+    return true;
+}
+
+bool GameGoodsControl::ReduceGoods(const base::OrderedMap<std::string, int>& goods,
+                                   std::function<void()> onComplete) {
+    std::vector<GameGoodsData> entries;
+    for (const auto& [name, count] : goods) {
+        entries.emplace_back(name, count);
+    }
+    if (HasEnoughCount(entries)) {
+        ChangeGoodsCount(false, entries);
+        if (onComplete) {
+            onComplete();
+        }
+        return true;
+    }
+    if (CommonBuyGoodsPopup* popup = CommonBuyGoodsPopup::Create(goods)) {
+        popup->HadBuyGoods.Subscribe([entries, onComplete](bool bought) {
+            GameGoodsControl* control = GameGoodsControl::Instance();
+            if (!bought || control == nullptr) {
+                return;
+            }
+            // The popup added what was missing; anything that changed the inventory since must not
+            // turn the payment into goods for free.
+            if (!control->HasEnoughCount(entries)) {
+                engine::Debug::LogError("GameGoodsControl->ReduceGoods: the goods bought no longer cover the "
+                                        "payment; nothing was taken");
+                return;
+            }
+            control->ChangeGoodsCount(false, entries);
+            if (onComplete) {
+                onComplete();
+            }
+        });
+    }
+    return false;
+}
+
+bool GameGoodsControl::ReduceSignalGoods(const std::string& name, int count,
+                                         std::function<void()> onComplete) {
+    base::OrderedMap<std::string, int> goods;
+    goods[name] = count;
+    return ReduceGoods(goods, std::move(onComplete));
 }
 
 void GameGoodsControl::ChangeGoodsCount(bool increase, const std::vector<GameGoodsData>& entries) {
     for (const auto& change : entries) {
         GameGoodsEntry* entry = GetGoodsByName(change.name);
         if (entry == nullptr) {
+            if (increase) {
+                engine::Debug::LogWarning("GameGoodsControl->IncreaceGoods: the inventory holds no goods [" +
+                                          change.name + "]; nothing was added");
+            }
+            continue;
+        }
+        if (change.count < 0) {
+            engine::Debug::LogError(
+                base::Format("GameGoodsControl->ChangeGoodsCount: [{0}] with the negative count "
+                             "{1} is skipped",
+                             change.name, change.count));
             continue;
         }
         const std::int64_t next =
@@ -93,6 +231,90 @@ void GameGoodsControl::ChangeGoodsCount(bool increase, const std::vector<GameGoo
     if (GameGoodsDefine::GoodsNumberChange().listenerCount() > 0) {
         GameGoodsDefine::GoodsNumberChange().Dispatch(increase);
     }
+}
+
+bool GameGoodsControl::HasEnoughCapacity(const std::vector<GameGoodsData>& entries) {
+    std::int64_t total = 0;
+    for (const auto& entry : entries) {
+        total += std::max(entry.count, 0);
+    }
+    return HasEnoughCapacity(
+        static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())));
+}
+
+bool GameGoodsControl::HasEnoughCapacity(int capacity) {
+    return CheckRoom(capacity, RoomCheck::Popups);
+}
+
+bool GameGoodsControl::HasEnoughCapacityWithOutPopup(int capacity) {
+    return CheckRoom(capacity, RoomCheck::NoPopups);
+}
+
+bool GameGoodsControl::CheckEnoughCapacity() {
+    return CheckRoom(1, RoomCheck::OneMore);
+}
+
+bool GameGoodsControl::CheckRoom(int capacity, RoomCheck mode) {
+    SiloModule* silo = siloModule.get();
+    if (silo == nullptr) {
+        engine::Debug::LogError("GameGoodsControl->HasEnoughCapacity: no silo module; no room is known");
+        return false;
+    }
+    const int used = silo->curCapacity;
+    const int max = silo->GetMaxCapacity();
+    auto buildings = studio::MirraRoot::TryGetInstance<BuildingStateManager>();
+    const BuildingStateStruct* state =
+        buildings ? buildings->GetBuildingStateStruct(BuildingType::Silo) : nullptr;
+    const int level = state ? state->Level : 0;
+    GameUpgradesGLD* upgrades = GameAssetsControl::gameUpgradesGLD();
+    const int highest = upgrades ? upgrades->GetBulidingUpgradeMaxLevel(static_cast<int>(BuildingType::Silo))
+                                 : std::numeric_limits<int>::min();
+
+    // Full at the top level: nothing the player can do but use goods.
+    if (highest >= 2 && used >= max && level >= highest) {
+        ShowPopup("SiloFullTipPopup");
+        return false;
+    }
+    const bool noRoom =
+        mode == RoomCheck::OneMore ? used >= max : static_cast<std::int64_t>(used) + capacity > max;
+    if (noRoom && state != nullptr && state->IsInUpgrade()) {
+        engine::Debug::LogError("库存不足，谷仓正在升级");
+        if (mode != RoomCheck::NoPopups) {
+            ComSiloUpdatePopup::Create(*state, [](bool finished) {
+                if (!finished) {
+                    return;
+                }
+                if (auto manager = studio::MirraRoot::TryGetInstance<BuildingStateManager>()) {
+                    manager->DoUpgradeRecover(BuildingType::Silo);
+                }
+            });
+        }
+        return false;
+    }
+    if (!noRoom) {
+        return true;
+    }
+    engine::Debug::LogError("库存不足，弹出升级仓库弹窗");
+    if (mode != RoomCheck::NoPopups) {
+        ShowPopup("SiloTipUpdatePopup");
+    }
+    return false;
+}
+
+void GameGoodsControl::ShowPopup(const char* templatePath) {
+    if (ComPopupManager* manager = ComPopupManager::Instance()) {
+        manager->ShowPopupWithBase(templatePath, PrePopHideType::HideAll, nullptr);
+    }
+}
+
+std::string GameGoodsControl::GetGoodsTxtBgName(const std::string& name) {
+    std::string key;
+    for (char c : name) {
+        if (c != ' ') {
+            key.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        }
+    }
+    return studio::GameLocalization::Get(base::Format("txt_goods_{0}", key));
 }
 
 void GameGoodsControl::RecountSilo() {

@@ -6,6 +6,7 @@
 #include "game/core/GameGoodsToosKit.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"
+#include "runtime/base/ExceptionText.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 
@@ -27,7 +28,14 @@ int SiloModule::GetMaxCapacity() {
             level = silo->Level;
         }
     }
-    return activities->GetSiloCapacity(level);
+    try {
+        return activities->GetSiloCapacity(level);
+    } catch (...) {
+        engine::Debug::LogError("SiloModule->GetMaxCapacity: the silo capacity of level " +
+                                std::to_string(level) +
+                                " is not a number: " + base::ExceptionText(std::current_exception()));
+        return 0;
+    }
 }
 
 void SiloModule::UpgradeCurrentCapacity() {
