@@ -3,8 +3,11 @@
 #include "analytics/GameDDNAManager.h"
 #include "framework/data/IGameDB.h"
 #include "game/core/GameABTestModule.h"
+#include "game/core/GameAudioData.h"
 #include "game/core/GameConfigStartup.h"
+#include "game/core/GameGoodsModule.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/dress/GameDressStateModel.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/SiloModule.h"
 #include "game/core/start/StartSceneGlobalData.h"
@@ -47,7 +50,9 @@ std::string ModuleTypeOrPlain(const char* typeName) {
 
 void GameStartModule::InitDatas() {
     studio::MirraStartModule::InitDatas();
+    BindType<studio::IMirraAudioData, GameAudioData>();
     Bind<GameRecordStateModel>();
+    Bind<GameDressStateModel>();
     // The studio record; kept when the game context binds it already.
     StuffBind<studio::MirraGlobalRecordModel>();
     BindValue<studio::IMirraSceneGlobalData>(std::make_shared<StartSceneGlobalData>());
@@ -76,6 +81,8 @@ void GameStartModule::InitDatas() {
 void GameStartModule::CleanDatas() {
     Unbind<studio::IMirraSceneGlobalData>();
     Unbind<GameRecordStateModel>();
+    Unbind<studio::IMirraAudioData>();
+    Unbind<GameDressStateModel>();
     studio::MirraStartModule::CleanDatas();
 }
 
@@ -89,11 +96,13 @@ void GameStartModule::InitObjects() {
 void GameStartModule::InitSubModules() {
     studio::MirraStartModule::InitSubModules();
     BindSubModule<SiloModule>(std::string());
+    BindSubModule<GameGoodsModule>(std::string());
     BindSubModule<GameABTestModule>(std::string());
 }
 
 void GameStartModule::CleanSubModules() {
     UnbindSubModule<SiloModule>();
+    UnbindSubModule<GameGoodsModule>();
     UnbindSubModule<GameABTestModule>();
     studio::MirraStartModule::CleanSubModules();
 }
