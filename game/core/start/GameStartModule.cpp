@@ -5,12 +5,12 @@
 #include "game/core/GameABTestModule.h"
 #include "game/core/GameAudioData.h"
 #include "game/core/GameConfigStartup.h"
+#include "game/core/GameGlobalData.h"
 #include "game/core/GameGoodsModule.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/dress/GameDressStateModel.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/SiloModule.h"
-#include "game/core/start/StartSceneGlobalData.h"
 #include "platform/PlatformServices.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -22,17 +22,6 @@ namespace game {
 
 using studio::MirraSceneID;
 using studio::MirraSceneModuleData;
-
-bool StartSceneGlobalData::CanShowInterstitialBetweenScene(MirraSceneID previous, MirraSceneID next) {
-    if (next == MirraSceneID::Dressage_Competition || next == MirraSceneID::CoverPage) {
-        return false;
-    }
-    if (previous == MirraSceneID::CoverPage || previous == MirraSceneID::Dressage_Competition ||
-        previous == MirraSceneID::GOD) {
-        return false;
-    }
-    return showInterstitial;
-}
 
 namespace {
 
@@ -55,7 +44,11 @@ void GameStartModule::InitDatas() {
     Bind<GameDressStateModel>();
     // The studio record; kept when the game context binds it already.
     StuffBind<studio::MirraGlobalRecordModel>();
-    BindValue<studio::IMirraSceneGlobalData>(std::make_shared<StartSceneGlobalData>());
+    // One global data under the studio's names and the game's; creating it completes the record.
+    auto global = studio::MirraGlobalData::Create<GameGlobalData>();
+    BindValue<studio::MirraGlobalData>(global);
+    BindValue<studio::IMirraSceneGlobalData>(global);
+    BindValue<GameGlobalData>(global);
     // Progress breadcrumbs carry the player's level and go to the platform's crash reports.
     if (auto* breadcrumbs = analytics::GameDDNAManager::Instance()) {
         breadcrumbs->set_CrashTools(studio::MirraRoot::TryGetInstance<platform::ICrashTools>());
@@ -79,7 +72,9 @@ void GameStartModule::InitDatas() {
 }
 
 void GameStartModule::CleanDatas() {
+    Unbind<GameGlobalData>();
     Unbind<studio::IMirraSceneGlobalData>();
+    Unbind<studio::MirraGlobalData>();
     Unbind<GameRecordStateModel>();
     Unbind<studio::IMirraAudioData>();
     Unbind<GameDressStateModel>();
