@@ -134,6 +134,10 @@ void GameStartModule::InitSceneModuleDatas() {
 
 void GameStartModule::StartGame() {
     studio::MirraStartModule::StartGame();
+    if (auto global = studio::MirraRoot::TryGetInstance<GameGlobalData>()) {
+        global->InitSpecialOfferDress();
+        global->InitChristmasOutfitDress();
+    }
 }
 
 } // namespace game

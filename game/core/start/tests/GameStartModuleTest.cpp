@@ -9,7 +9,12 @@
 #include "framework/kernel/boot/GameDbModule.h"
 #include "framework/kernel/boot/GameInitializer.h"
 #include "framework/kernel/injection/StrangeRoot.h"
+#include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/GameGoodsControl.h"
+#include "game/core/ABTestManager.h"
+#include "game/map/SiloModule.h"
+#include "runtime/engine/resources/Resources.h"
 #include "game/core/GameRecordStateModel.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
@@ -27,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <tuple>
 #include <vector>
 
@@ -229,6 +235,31 @@ TEST_F(MainRoadTest, TheStartChainCreatesTheControllerWhichEntersAScenesByIdAndC
     auto record = studio::MirraRoot::TryGetInstance<studio::MirraGlobalRecordModel>();
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->SessionNumber(), 1) << "the session of this start is counted and saved";
+}
+
+// With the shipped design data loaded first (as the boot scene does), the start gives the new
+// player the goods the tables start them with, saved, and the silo counts them; the modules that
+// run the A/B tests again on level-ups and the remote configuration are in place.
+TEST_F(MainRoadTest, TheStartRefreshesTheGoodsFromTheShippedTablesAndTheSiloCountsThem) {
+    engine::Resources::set_root(std::string(HF_SOURCE_DIR) + "/assets/Resources");
+    game::GameAssetsControl::ResetForTests();
+    engine::GameObject::Create("GameAssetsControl")->AddComponent<game::GameAssetsControl>();
+    StepFrames(40);
+    auto* goods = game::GameGoodsControl::Instance();
+    ASSERT_NE(goods, nullptr);
+    EXPECT_EQ(goods->GetGoods().size(), 15u);
+    ASSERT_NE(goods->GetGoodsByName("Wheat"), nullptr);
+    EXPECT_EQ(goods->GetGoodsByName("Wheat")->count, 5);
+    EXPECT_TRUE(goods->GetGoodsByName("Snow Peas")->isPlant);
+    ASSERT_TRUE(goods->siloModule);
+    EXPECT_EQ(goods->siloModule->curCapacity, 30);
+    EXPECT_EQ(goods->siloModule->GetMaxCapacity(), 50);
+    // What the next start reads: the refreshed inventory is in the stored record.
+    const auto dbFile = std::filesystem::path(engine::Application::persistentDataPath()) / "DB" / "game.db";
+    const std::string stored =
+        fw::testdata::QueryText(dbFile, "SELECT state_data FROM state WHERE state_id = 'GameRecordState'");
+    EXPECT_NE(stored.find("\"Snow Peas\":{\"type\":\"Plant\""), std::string::npos) << stored;
+    game::GameAssetsControl::ResetForTests();
 }
 
 } // namespace startmoduletest
