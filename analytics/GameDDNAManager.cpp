@@ -1,5 +1,6 @@
 #include "analytics/GameDDNAManager.h"
 
+#include "game/progress/MissionData.h"
 #include "runtime/base/Format.h"
 
 namespace analytics {
@@ -24,6 +25,13 @@ bool SameTask(const game::TaskData& open, const game::TaskData& wanted) {
 
 } // namespace
 
+GameDDNAManager::GameDDNAManager() = default;
+GameDDNAManager::~GameDDNAManager() = default;
+
+void GameDDNAManager::set_curTask(const game::TaskData* task) {
+    _curTask = task ? std::make_unique<game::TaskData>(*task) : nullptr;
+}
+
 void GameDDNAManager::SendGameProgressDDNA(const std::string& text) {
     const int level = _levelSource ? _levelSource() : 1;
     const std::string crumb = base::Format("{0}_lv[{1}]", text, level);
@@ -38,7 +46,7 @@ void GameDDNAManager::FindRelatedMissionByTask(const RelatedMissionAction& actio
     if (!action) {
         return;
     }
-    const game::TaskData* wanted = task != nullptr ? task : (_curTask ? &*_curTask : nullptr);
+    const game::TaskData* wanted = task != nullptr ? task : _curTask.get();
     const std::vector<game::MissionData>* missions = _missionSource ? _missionSource() : nullptr;
     if (wanted != nullptr && missions != nullptr) {
         for (const game::MissionData& mission : *missions) {

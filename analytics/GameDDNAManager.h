@@ -8,20 +8,26 @@
 // FindRelatedMissionByTask looks a task up among the player's open missions, which the mission
 // source the game sets gives (none until then). One instance per engine world (Instance()).
 
-#include "game/progress/MissionData.h"
 #include "platform/PlatformServices.h"
 #include "studio/core/singleton/GeneralSingleton.h"
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
+
+namespace game {
+struct MissionData;
+struct TaskData;
+} // namespace game
 
 namespace analytics {
 
 class GameDDNAManager : public studio::GeneralDefaultSingleton<GameDDNAManager> {
 public:
+    GameDDNAManager();
+    ~GameDDNAManager();
+
     void SendGameProgressDDNA(const std::string& text);
 
     // Called with the mission and the task that matched, or with two nulls; the pointers are valid
@@ -34,9 +40,10 @@ public:
     // curTask. Always calls the action once, with nulls when nothing matches or there is no task.
     void FindRelatedMissionByTask(const RelatedMissionAction& action, const game::TaskData* task = nullptr);
 
-    // The task of the activity now being played (none on the map); lookups without a task use it.
-    std::optional<game::TaskData>& curTask() { return _curTask; }
-    void set_curTask(std::optional<game::TaskData> task) { _curTask = std::move(task); }
+    // The task of the activity now being played (null on the map); lookups without a task use it.
+    const game::TaskData* curTask() const { return _curTask.get(); }
+    // Keeps a copy; null clears it.
+    void set_curTask(const game::TaskData* task);
 
     void set_LevelSource(std::function<int()> source) { _levelSource = std::move(source); }
     // The player's missions; the result may be null (no record).
@@ -51,7 +58,7 @@ private:
     std::function<const std::vector<game::MissionData>*()> _missionSource;
     std::shared_ptr<platform::ICrashTools> _crashTools;
     std::vector<std::string> _breadcrumbs;
-    std::optional<game::TaskData> _curTask;
+    std::unique_ptr<game::TaskData> _curTask;
 };
 
 } // namespace analytics

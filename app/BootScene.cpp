@@ -1,6 +1,6 @@
 // The first scene of the build and the kernel's template object: the scene's "Initializer" object
 // carries GameInitializer, which builds the kernel from "Lumora_Application" and, once the start
-// chain has run, opens the farm.
+// chain has run, opens the farm. The design data loads here, before anything reads a table.
 #include "framework/kernel/boot/GameApplication.h"
 #include "framework/kernel/boot/GameDbModule.h"
 #include "framework/kernel/boot/GameInitializer.h"
@@ -9,6 +9,7 @@
 #include "framework/services/GeneralDialogService.h"
 #include "framework/services/modality/ModalityManager.h"
 #include "framework/services/modality/ModalsCanvas.h"
+#include "game/core/GameAssetsControl.h"
 #include "runtime/engine/ui/Canvas.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
@@ -40,6 +41,8 @@ HF_TEMPLATE("Boot/Initializer", [] {
 })
 
 HF_SCENE("Boot", 0, [](engine::Scene) {
+    // Keeps itself across scene loads; the shipped tables are used as they are (no downloads).
+    engine::GameObject::Create("GameAssetsControl")->AddComponent<game::GameAssetsControl>();
     if (auto* templ = engine::Templates::Load("Boot/Initializer")) {
         engine::Object::Instantiate(templ)->set_name("Initializer");
     }

@@ -1,5 +1,7 @@
 #include "app/DemoPanel.h"
 
+#include "app/FarmEconomyDemo.h"
+
 #include "runtime/base/Format.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/anim/RuntimeAnimatorController.h"
@@ -21,8 +23,12 @@
 namespace app {
 
 namespace {
-// The frame on which the scripted player taps the button.
+// The frames of the script: the economy is looked at once the start has refreshed it, then the
+// player taps the feed button and, after its tween, the gift button.
+constexpr int kEconomyFrame = 20;
 constexpr int kTapFrame = 30;
+constexpr int kGiftTapFrame = 50;
+constexpr float kGiftButtonOffset = -200.0f;
 } // namespace
 
 void DemoPanel::Awake() {
@@ -41,6 +47,16 @@ void DemoPanel::Awake() {
     buttonObject->AddComponent<engine::Button>()->onClick().AddListener([this] { OnClicked(); });
     button_ = rect;
 
+    auto* giftObject = engine::GameObject::Create("DailyGiftButton", canvas->transform());
+    auto* giftRect = giftObject->AddComponent<engine::RectTransform>();
+    giftRect->set_sizeDelta({240.0f, 96.0f});
+    giftRect->set_anchoredPosition({0.0f, kGiftButtonOffset});
+    giftObject->AddComponent<engine::Image>();
+    giftObject->AddComponent<engine::Button>()->onClick().AddListener([] {
+        engine::Debug::Log(base::Format("DemoPanel: gift button clicked at frame {0}", engine::Time::frameCount()));
+        FarmEconomyDemo::GrantDailyGift();
+    });
+
     auto* horse = engine::GameObject::Create("Horse", transform())->AddComponent<engine::Animator>();
     horse->set_runtimeAnimatorController(
         engine::Resources::Load<engine::RuntimeAnimatorController>("Demo/DemoHorse"));
@@ -57,11 +73,19 @@ void DemoPanel::Awake() {
 }
 
 void DemoPanel::Update() {
-    if (engine::Time::frameCount() == kTapFrame) {
-        const engine::Vector2 centre{engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f};
+    const int frame = engine::Time::frameCount();
+    const engine::Vector2 centre{engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f};
+    if (frame == kEconomyFrame) {
+        FarmEconomyDemo::LogInventory();
+        abRun_ = FarmEconomyDemo::StartABRun();
+    } else if (frame == kTapFrame) {
         engine::Debug::Log(
             base::Format("DemoPanel: tapping the feed button at ({0}, {1})", centre.x, centre.y));
         engine::InputSimulator::Tap(centre);
+    } else if (frame == kGiftTapFrame) {
+        const engine::Vector2 gift{centre.x, centre.y + kGiftButtonOffset};
+        engine::Debug::Log(base::Format("DemoPanel: tapping the gift button at ({0}, {1})", gift.x, gift.y));
+        engine::InputSimulator::Tap(gift);
     }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
-// The demo scene's panel: an overlay canvas with one button that a scripted tap presses; the click
-// plays a tween on the button and sets the horse's animator walking, whose state events are logged.
-// Shows the UI, input, tweens and the animator working on the headless engine.
+// The demo scene's panel: an overlay canvas with two buttons that scripted taps press. The feed
+// button plays a tween on itself and sets the horse's animator walking, whose state events are
+// logged; the gift button grants the player's daily gift. Before the taps the panel logs the goods
+// inventory and starts the A/B tests. Shows the UI, input, tweens, the animator and the farm's
+// economy working on the headless engine.
 
 #include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/base/Event.h"
 #include "runtime/engine/core/Ref.h"
 
 namespace engine {
@@ -16,6 +19,10 @@ namespace app {
 class DemoPanel : public engine::MonoBehaviour {
     HF_COMPONENT(DemoPanel, "app::DemoPanel")
 public:
+    DemoPanel() = default;
+    // A copy builds its own buttons when it wakes.
+    DemoPanel(const DemoPanel& other) : engine::MonoBehaviour(other) {}
+
     void Awake() override;
     void Update() override;
 
@@ -24,6 +31,7 @@ public:
 private:
     void OnClicked();
     engine::Ref<engine::RectTransform> button_;
+    base::Subscription abRun_;
     engine::Ref<engine::Animator> horse_;
     int clicks_ = 0;
 };

@@ -7,6 +7,9 @@
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/scenes/SceneManager.h"
 #include "runtime/engine/time/Time.h"
+#include "runtime/sdk/PublisherAnalyticsSdk.h"
+
+#include <memory>
 
 namespace app {
 
@@ -30,6 +33,31 @@ void StartProgram(engine::Engine& engine, std::optional<unsigned> seed) {
     }
     engine::Debug::Log("horsefarm: starting");
     engine::SceneManager::LoadScene(0);
+}
+
+void ScriptPublisherSdk(engine::Engine& engine, const SdkScript& script) {
+    auto& sdk = sdk::PublisherAnalyticsSdk::Current();
+    for (const auto& [key, text] : script.remoteValues) {
+        sdk.SetRemoteValue(key, text);
+    }
+    if (script.sessionNumber) {
+        sdk.SetSessionNumber(*script.sessionNumber);
+    }
+    if (!script.fetchSuccess) {
+        return;
+    }
+    const bool success = *script.fetchSuccess;
+    if (script.fetchFrame <= 0) {
+        sdk.CompleteFetch(success);
+        return;
+    }
+    auto done = std::make_shared<bool>(false);
+    engine.AddPhaseHook(engine::Engine::Phase::FrameStart, [done, success, frame = script.fetchFrame] {
+        if (!*done && engine::Time::frameCount() >= frame) {
+            *done = true;
+            sdk::PublisherAnalyticsSdk::Current().CompleteFetch(success);
+        }
+    });
 }
 
 int StepUntilSceneEntered(engine::Engine& engine, std::string_view sceneName, int maxFrames, float dt) {

@@ -6,6 +6,7 @@
 #include "runtime/engine/core/Engine.h"
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,20 @@ struct ProgramSetup {
 
 // Points the application's paths and the resources root at the setup's folders.
 void ConfigureProgram(const ProgramSetup& setup);
+
+// What the publisher SDK stand-in answers in this run (the program's --remote-* and --session
+// options): remote texts by key, the session count and how its remote fetch ends.
+struct SdkScript {
+    std::map<std::string, std::string> remoteValues;
+    std::optional<int> sessionNumber;
+    // The fetch's outcome; none: it never ends.
+    std::optional<bool> fetchSuccess;
+    // The frame at whose start the fetch ends; 0: it ended before the game started.
+    int fetchFrame = 0;
+};
+
+// Gives the engine's SDK stand-in the script; a fetch at a later frame ends from a frame hook.
+void ScriptPublisherSdk(engine::Engine& engine, const SdkScript& script);
 
 // Binds the runtime services to the engine, seeds the random sources when a seed is given and
 // loads the build's first scene.

@@ -7,8 +7,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,13 +34,36 @@ int main(int argc, char** argv) {
     bool realtime = false;
     std::string logFile;
     std::optional<unsigned> seed;
+    std::vector<std::string> remoteValues;
+    std::string remoteFetch = "never";
+    app::SdkScript sdkScript;
     cli.add_option("--data", dataDir, "folder for saved data and caches");
     cli.add_option("--frames", frames, "frames to step headless before exiting")
         ->check(CLI::NonNegativeNumber);
     cli.add_flag("--realtime", realtime, "run paced in real time until the game quits");
     cli.add_option("--log", logFile, "also write the log to this file");
     cli.add_option("--seed", seed, "seed of the random sources");
+    cli.add_option("--remote-value", remoteValues,
+                   "a remote-configuration text of the SDK, KEY=TEXT (repeatable)");
+    cli.add_option("--remote-fetch", remoteFetch, "how the SDK's remote fetch ends")
+        ->check(CLI::IsMember({"success", "failure", "never"}));
+    cli.add_option("--remote-fetch-frame", sdkScript.fetchFrame,
+                   "the frame the fetch ends at (0: before the game starts)")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--session", sdkScript.sessionNumber, "the SDK's session count")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
+    for (const auto& entry : remoteValues) {
+        const auto eq = entry.find('=');
+        if (eq == std::string::npos || eq == 0) {
+            std::fprintf(stderr, "--remote-value needs KEY=TEXT, got: %s\n", entry.c_str());
+            return 2;
+        }
+        sdkScript.remoteValues[entry.substr(0, eq)] = entry.substr(eq + 1);
+    }
+    if (remoteFetch != "never") {
+        sdkScript.fetchSuccess = remoteFetch == "success";
+    }
 
     if (!logFile.empty()) {
         engine::DefaultLogHandler::SetLogFile(logFile);
@@ -45,6 +71,7 @@ int main(int argc, char** argv) {
     app::ConfigureProgram({ProgramFolder(argv[0]) / "assets", dataDir});
 
     engine::Engine engine;
+    app::ScriptPublisherSdk(engine, sdkScript);
     app::StartProgram(engine, seed);
     if (realtime) {
         engine.Run();

@@ -31,8 +31,8 @@ struct CommonDebugSettings : studio::SettingsModule::SettingsBase {
 
     HF_JSON_FIELDS(CommonDebugSettings, godMode, m_IsSkipRVPopupEnabled, m_IsFpsHudEnable,
                    m_IsNotificationTestModeEnabled, m_IsSkipInterstitialEnabled, m_IsFlurryLogEnabled,
-                   m_IsDebugLogEnabled, m_IsDebugPanelEnabled, m_IsABTestDebugEnabled, m_IsABTestRequestEnabled,
-                   m_IsOverrideSplitOption, m_IsSplitBinary)
+                   m_IsDebugLogEnabled, m_IsDebugPanelEnabled, m_IsABTestDebugEnabled,
+                   m_IsABTestRequestEnabled, m_IsOverrideSplitOption, m_IsSplitBinary)
 };
 
 class CommonDebugData : public studio::ModuleDebugData<CommonDebugData, CommonDebugSettings> {

@@ -22,9 +22,11 @@ void GameFirebaseRemoteConfigTest::Init() {
         return;
     }
     s.initialised = true;
-    s.fetchCompleted = platform::LMKAnalytics::OnRemoteFetchCompletedEvent().SubscribeScoped([](bool success) {
-        engine::Debug::Log(base::Format("GameFirebaseRemoteConfigTest - OnRemoteFetchCompleted : {0}", success));
-    });
+    s.fetchCompleted =
+        platform::LMKAnalytics::OnRemoteFetchCompletedEvent().SubscribeScoped([](bool success) {
+            engine::Debug::Log(
+                base::Format("GameFirebaseRemoteConfigTest - OnRemoteFetchCompleted : {0}", success));
+        });
     s.valueProviderReady =
         platform::LMKAnalytics::OnRemoteValueProviderReadyEvent().SubscribeScoped([](bool ready) {
             engine::Debug::Log(

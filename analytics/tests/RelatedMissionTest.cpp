@@ -2,6 +2,7 @@
 // engine runs.
 #include "analytics/CampaignManager.h"
 #include "analytics/GameDDNAManager.h"
+#include "game/progress/MissionData.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -103,11 +104,12 @@ TEST_F(RelatedMissionTest, WithoutATaskTheCurrentTaskIsLookedUpAndWithoutEitherT
         found.push_back(mission ? mission->id : "none");
     };
     manager->FindRelatedMissionByTask(record);
-    manager->set_curTask(MakeTask(MissionType::BuyGirlClothes));
+    const TaskData bought = MakeTask(MissionType::BuyGirlClothes);
+    manager->set_curTask(&bought);
     manager->FindRelatedMissionByTask(record);
     manager->set_MissionSource([&missions] { return &missions; });
     manager->FindRelatedMissionByTask(record);
-    manager->set_curTask(std::nullopt);
+    manager->set_curTask(nullptr);
     manager->FindRelatedMissionByTask(record);
     EXPECT_EQ(found, (std::vector<std::string>{"none", "none", "N7", "none"}));
 }

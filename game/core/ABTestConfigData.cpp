@@ -49,7 +49,8 @@ std::vector<ABTestConfigItemData> ABTestConfigData::LoadItemList() {
     if (auto* asset = engine::Resources::Load<ABTestConfigData>("ABTestConfigData")) {
         return asset->itemList;
     }
-    engine::Debug::LogError("ABTestConfigData: no asset \"ABTestConfigData\" in the resources; no A/B test runs");
+    engine::Debug::LogError(
+        "ABTestConfigData: no asset \"ABTestConfigData\" in the resources; no A/B test runs");
     return {};
 }
 

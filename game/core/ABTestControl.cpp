@@ -38,9 +38,10 @@ void ABTestControl::InitABTest() {
         return;
     }
     ABTestDataBase test;
-    test.InitData(coinsWideTest,
-                  {"pressureMaterials", "pressureLevelUp", "pressureDU", "pressureBalanced", "testGroup", "allPacks"},
-                  true);
+    test.InitData(
+        coinsWideTest,
+        {"pressureMaterials", "pressureLevelUp", "pressureDU", "pressureBalanced", "testGroup", "allPacks"},
+        true);
     allABTestDic.emplace(coinsWideTest, std::move(test));
 }
 

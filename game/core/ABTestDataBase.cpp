@@ -19,7 +19,8 @@ template <class Write> void WriteNow(const std::string& key, Write write) {
 
 } // namespace
 
-void ABTestDataBase::InitData(std::string key, std::vector<std::string> groups, bool mustReadBeforeGameStart) {
+void ABTestDataBase::InitData(std::string key, std::vector<std::string> groups,
+                              bool mustReadBeforeGameStart) {
     testKey = std::move(key);
     validResponses = std::move(groups);
     mustReadbyBeforeGameStart = mustReadBeforeGameStart;

@@ -77,8 +77,8 @@ void ABTestManager::RequestABTestItem(const ABTestConfigItemData& test, const It
     if (!result->state.empty() && result->state != ABTestState::Pending &&
         result->state != ABTestState::Included && result->state != ABTestState::Excluded) {
         // Nothing writes such a state; a result holding one is as good as none.
-        LogError("ABTestManager:: RequestABTestItem - unknown stored state [" + result->state + "] for Test Name: " +
-                 test.name + ", it is settled again");
+        LogError("ABTestManager:: RequestABTestItem - unknown stored state [" + result->state +
+                 "] for Test Name: " + test.name + ", it is settled again");
         result = std::make_shared<ABTestResultData>();
         result->name = test.name;
         result->decisionPoint = test.decisionPoint;
@@ -94,20 +94,21 @@ void ABTestManager::RequestABTestItem(const ABTestConfigItemData& test, const It
     LogError("ABTestManager:: RequestABTestItem -  DecisionPoint: " + test.decisionPoint +
              ", Test Name: " + test.name + ", Setting State: " + result->state);
     if (result->state == ABTestState::Pending) {
-        LogError("[3.5]ABTestManager::Request engagement:Response Error: decisionPoint = " + test.decisionPoint +
-                 ", ignore");
+        LogError("[3.5]ABTestManager::Request engagement:Response Error: decisionPoint = " +
+                 test.decisionPoint + ", ignore");
         result->group = ABTestDefine::Default_Group;
         result->hasSetResult = true;
         result->state = ABTestState::Excluded;
         result->Save();
     } else if (result->state == ABTestState::Included) {
         result->hasSendResponse = true;
-        LogError(base::Format("ABTestManager::State is Included For Test Name [{0}] Loading cached configuration::{1}",
-                              test.name, result->group));
+        LogError(base::Format(
+            "ABTestManager::State is Included For Test Name [{0}] Loading cached configuration::{1}",
+            test.name, result->group));
     } else {
         result->hasSendResponse = true;
-        LogError(base::Format("ABTestManager::State is Excluded For Test Name [{0}], Group is [{1}]", test.name,
-                              result->group));
+        LogError(base::Format("ABTestManager::State is Excluded For Test Name [{0}], Group is [{1}]",
+                              test.name, result->group));
     }
     if (completion) {
         completion(test, result);
@@ -115,8 +116,8 @@ void ABTestManager::RequestABTestItem(const ABTestConfigItemData& test, const It
 }
 
 void ABTestManager::OnRequestItemResult(const ABTestConfigItemData& test, const ABTestResultDataPtr& result) {
-    LogError("ABTestManager:: RequestABTest item result : name - " + result->name + ", group - " + result->group +
-             ", VariantName = " + result->VariantName);
+    LogError("ABTestManager:: RequestABTest item result : name - " + result->name + ", group - " +
+             result->group + ", VariantName = " + result->VariantName);
     ABTestDDNAEvent::SendRemoveUsersEvent(result);
     PlayResult(test, result);
 }

@@ -10,9 +10,9 @@
 // One process-wide component on its own persistent object "ABTestManager", made by Instance; its
 // results live for the process. Main thread only.
 
-#include "runtime/base/Event.h"
 #include "game/core/ABTestConfigData.h"
 #include "game/core/ABTestResultManager.h"
+#include "runtime/base/Event.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/routines/Routine.h"
 
@@ -25,11 +25,13 @@ class ABTestManager : public engine::MonoBehaviour {
     HF_COMPONENT(ABTestManager, "game::ABTestManager")
 
 public:
-    using ItemAction = std::function<void(const ABTestConfigItemData& test, const ABTestResultDataPtr& result)>;
+    using ItemAction =
+        std::function<void(const ABTestConfigItemData& test, const ABTestResultDataPtr& result)>;
 
     ABTestManager() = default;
     // A copy keeps the configuration; results, handlers and listeners stay with the original.
-    ABTestManager(const ABTestManager& other) : engine::MonoBehaviour(other), m_ConfigData(other.m_ConfigData) {}
+    ABTestManager(const ABTestManager& other)
+        : engine::MonoBehaviour(other), m_ConfigData(other.m_ConfigData) {}
 
     // The manager; made with its configuration on first use. Null without an engine.
     static ABTestManager* Instance();

@@ -42,8 +42,8 @@ public:
     // The stored JSON text.
     std::string ToString() const { return json::ToJson(*this); }
 
-    HF_JSON_FIELDS(ABTestResultData, name, decisionPoint, group, state, EngagementName, VariantName, parameters,
-                   hasRemoveUser, hasSendResponse, hasSetResult)
+    HF_JSON_FIELDS(ABTestResultData, name, decisionPoint, group, state, EngagementName, VariantName,
+                   parameters, hasRemoveUser, hasSendResponse, hasSetResult)
 };
 
 using ABTestResultDataPtr = std::shared_ptr<ABTestResultData>;

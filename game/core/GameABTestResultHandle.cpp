@@ -18,7 +18,8 @@ void GameABTestResultHandle::Awake() {
     DontDestroyOnLoad(gameObject());
 }
 
-void GameABTestResultHandle::HandleResult(const ABTestConfigItemData& test, const ABTestResultDataPtr& result) {
+void GameABTestResultHandle::HandleResult(const ABTestConfigItemData& test,
+                                          const ABTestResultDataPtr& result) {
     const std::string group = result ? result->group : std::string();
     if (test.name == DefaultGemsTest) {
         if (result != nullptr && !result->hasSendResponse) {

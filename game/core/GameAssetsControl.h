@@ -25,7 +25,9 @@
 
 namespace game {
 
+class GameGeneralGLD;
 class GameUpgradesGLD;
+class GameGiftBoxesGLD;
 class GameActivitiesGLD;
 class GameIAPLinkedGLD;
 class GamePopupTextsGLD;
@@ -55,9 +57,9 @@ public:
     template <class T> static T* GetTable(const std::string& name) {
         return dynamic_cast<T*>(GetTable(name));
     }
-    static GameGLDBase* gameGeneralGLD() { return GetTable("general"); }
+    static GameGeneralGLD* gameGeneralGLD();
     static GameUpgradesGLD* gameUpgradesGLD();
-    static GameGLDBase* gameGiftBoxesGLD() { return GetTable("giftboxes"); }
+    static GameGiftBoxesGLD* gameGiftBoxesGLD();
     static GameActivitiesGLD* gameActicitiesGLD();
     static GameIAPLinkedGLD* gameIAPLinkedGLD();
     static GamePopupTextsGLD* gamePopupTextsGLD();

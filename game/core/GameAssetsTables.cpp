@@ -1,5 +1,7 @@
 #include "game/core/GameActivitiesGLD.h"
 #include "game/core/GameAssetsControl.h"
+#include "game/core/GameGeneralGLD.h"
+#include "game/core/GameGiftBoxesGLD.h"
 #include "game/core/GameIAPLinkedGLD.h"
 #include "game/core/GameResourceGLD.h"
 #include "game/core/GameUpgradesGLD.h"
@@ -7,6 +9,12 @@
 namespace game {
 
 std::unique_ptr<GameGLDBase> MakeCoreTable(const std::string& name) {
+    if (name == "general") {
+        return std::make_unique<GameGeneralGLD>();
+    }
+    if (name == "giftboxes") {
+        return std::make_unique<GameGiftBoxesGLD>();
+    }
     if (name == "IAPLinked") {
         return std::make_unique<GameIAPLinkedGLD>();
     }
@@ -23,6 +31,14 @@ std::unique_ptr<GameGLDBase> MakeCoreTable(const std::string& name) {
         return std::make_unique<GamePopupTextsGLD>();
     }
     return nullptr;
+}
+
+GameGeneralGLD* GameAssetsControl::gameGeneralGLD() {
+    return GetTable<GameGeneralGLD>("general");
+}
+
+GameGiftBoxesGLD* GameAssetsControl::gameGiftBoxesGLD() {
+    return GetTable<GameGiftBoxesGLD>("giftboxes");
 }
 
 GameUpgradesGLD* GameAssetsControl::gameUpgradesGLD() {

@@ -45,7 +45,8 @@ ABTestManager* GameConfigStartup::PrepareABTests() {
         handle = manager->gameObject()->AddComponent<GameABTestResultHandle>();
     }
     engine::Ref<GameABTestResultHandle> handleRef(handle);
-    manager->OnItemResultAction = [handleRef](const ABTestConfigItemData& test, const ABTestResultDataPtr& result) {
+    manager->OnItemResultAction = [handleRef](const ABTestConfigItemData& test,
+                                              const ABTestResultDataPtr& result) {
         if (GameABTestResultHandle* h = handleRef.get()) {
             h->HandleResult(test, result);
         }

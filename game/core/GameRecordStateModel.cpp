@@ -3,6 +3,7 @@
 #include "framework/data/LMPlayerPrefs.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGLDDefine.h"
+#include "game/core/GameGeneralGLD.h"
 #include "game/core/GameIAPLinkedGLD.h"
 #include "runtime/base/Number.h"
 #include "runtime/engine/core/Debug.h"
@@ -73,7 +74,7 @@ bool GameRecordStateModel::IsSpecialVersion() const {
 }
 
 void GameRecordStateModel::ApplyStartingValues() {
-    GameGLDBase* general = GameAssetsControl::gameGeneralGLD();
+    GameGeneralGLD* general = GameAssetsControl::gameGeneralGLD();
     auto startValue = [general](const char* section, int fallback) {
         if (general == nullptr) {
             return fallback;

@@ -102,7 +102,8 @@ void MWAnalyticsRemoteConfig::SaveToCache(const Keys& keys) {
     try {
         engine::PlayerPrefs::SetString(SaveKey, text);
     } catch (const engine::PlayerPrefsException& e) {
-        LogError(std::string("MWAnalyticsRemoteConfig RemoteConfigTest : Save Cache failed, the old cache stays: ") +
+        LogError(std::string(
+                     "MWAnalyticsRemoteConfig RemoteConfigTest : Save Cache failed, the old cache stays: ") +
                  e.what());
         return;
     }
@@ -117,7 +118,8 @@ void MWAnalyticsRemoteConfig::LoadCache() {
     }
     auto parsed = json::ParseTree(engine::PlayerPrefs::GetString(SaveKey));
     if (!parsed.ok() || !parsed.value().is_object()) {
-        LogError("MWAnalyticsRemoteConfig RemoteConfigTest : the cache is not a JSON object; no value is in use");
+        LogError(
+            "MWAnalyticsRemoteConfig RemoteConfigTest : the cache is not a JSON object; no value is in use");
         m_RemoteConfigDict = nullptr;
     } else {
         const Keys keys = MWAnalyticsRemoteConfigKeys::LoadKeys().value_or(Keys{});
@@ -136,7 +138,8 @@ void MWAnalyticsRemoteConfig::LoadCache() {
     LogError("MWAnalyticsRemoteConfig RemoteConfigTest :  load Cache " + json::Dump(m_RemoteConfigDict));
 }
 
-std::optional<std::string> MWAnalyticsRemoteConfig::GetString(const Keys& path, const std::string& defaultValue) const {
+std::optional<std::string> MWAnalyticsRemoteConfig::GetString(const Keys& path,
+                                                              const std::string& defaultValue) const {
     std::optional<std::string> result = defaultValue;
     JSONObjectTool::TryGetString(&m_RemoteConfigDict, path,
                                  [&result](std::optional<std::string> value) { result = std::move(value); });
@@ -172,7 +175,8 @@ std::optional<json::Tree> MWAnalyticsRemoteConfig::GetObject(const Keys& path) c
 
 std::optional<std::string> MWAnalyticsRemoteConfig::GetJson(const Keys& path) const {
     std::optional<std::string> result;
-    JSONObjectTool::TryGetJson(&m_RemoteConfigDict, path, [&result](std::string text) { result = std::move(text); });
+    JSONObjectTool::TryGetJson(&m_RemoteConfigDict, path,
+                               [&result](std::string text) { result = std::move(text); });
     if (!result) {
         LogError("MWAnalyticsRemoteConfig RemoteConfigTest : GetJson _default - null");
     }

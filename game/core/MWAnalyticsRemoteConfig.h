@@ -56,24 +56,23 @@ public:
     std::string GetConfigString() const;
 
     template <class K>
-    requires IsKey<K> std::optional<std::string> GetString(const K& key, const std::string& defaultValue = "") const {
-        return GetString(Keys{std::string(key)}, defaultValue);
-    }
+    requires IsKey<K> std::optional<std::string> GetString(const K& key, const std::string& defaultValue = "")
+    const { return GetString(Keys{std::string(key)}, defaultValue); }
     template <class K>
-    requires IsKey<K> std::int64_t GetLong(const K& key, std::int64_t defaultValue = 0) const {
-        return GetLong(Keys{std::string(key)}, defaultValue);
-    }
+    requires IsKey<K> std::int64_t GetLong(const K& key, std::int64_t defaultValue = 0)
+    const { return GetLong(Keys{std::string(key)}, defaultValue); }
     template <class K>
-    requires IsKey<K> bool GetBool(const K& key, bool defaultValue = false) const {
+    requires IsKey<K>
+    bool GetBool(const K& key, bool defaultValue = false) const {
         return GetBool(Keys{std::string(key)}, defaultValue);
     }
     // The top-level value of the key; none (logged) when it is missing.
-    template <class K> requires IsKey<K> std::optional<json::Tree> GetObject(const K& key) const {
-        return GetTopLevelObject(std::string(key));
-    }
-    template <class K> requires IsKey<K> std::optional<std::string> GetJson(const K& key) const {
-        return GetJson(Keys{std::string(key)});
-    }
+    template <class K>
+    requires IsKey<K> std::optional<json::Tree> GetObject(const K& key)
+    const { return GetTopLevelObject(std::string(key)); }
+    template <class K>
+    requires IsKey<K> std::optional<std::string> GetJson(const K& key)
+    const { return GetJson(Keys{std::string(key)}); }
 
     // Raised with the success flag when the SDK reports the end of a fetch (after the cache was
     // rewritten on success).

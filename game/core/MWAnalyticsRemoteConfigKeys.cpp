@@ -23,7 +23,8 @@ std::optional<std::vector<std::string>> MWAnalyticsRemoteConfigKeys::LoadKeys() 
     if (auto* asset = engine::Resources::Load<MWAnalyticsRemoteConfigKeys>("MWAnalyticsRemoteConfigKeys")) {
         return asset->keys;
     }
-    engine::Debug::LogError("MWAnalyticsRemoteConfigKeys: no asset \"MWAnalyticsRemoteConfigKeys\" in the resources");
+    engine::Debug::LogError(
+        "MWAnalyticsRemoteConfigKeys: no asset \"MWAnalyticsRemoteConfigKeys\" in the resources");
     return std::nullopt;
 }
 

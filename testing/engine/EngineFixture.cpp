@@ -2,6 +2,7 @@
 
 #include "runtime/engine/bootstrap/RuntimeServices.h"
 #include "runtime/engine/core/Random.h"
+#include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/engine/resources/Resources.h"
 
 #include "runtime/engine/app/Application.h"
@@ -120,6 +121,17 @@ void EngineFixture::ShutdownEngine() {
         }
         ADD_FAILURE() << leaked.size() << " engine object(s) outlived the engine's shutdown:" << names;
     }
+}
+
+void EngineFixture::RestartEngine() {
+    engine::PlayerPrefs::Flush();
+    ShutdownEngine();
+    engine::PlayerPrefs::ReloadFromDiskForTests();
+    engine::Engine::Options options;
+    options.realClock = realClock_;
+    options.wallClock = wallClock_;
+    engine_ = std::make_unique<engine::Engine>(std::move(options));
+    engine::BindRuntimeServices(*engine_);
 }
 
 void EngineFixture::TearDown() {

@@ -83,6 +83,10 @@ protected:
 
     // Destroys the engine now (with the leak check); later steps need a new SetUp.
     void ShutdownEngine();
+    // A second start of the program: the engine shuts down (with the leak check) after the stored
+    // preferences were written as at quit, and a new engine starts on the same folders, clocks and
+    // resources root, reading the preferences from their file again. Per-engine state starts anew.
+    void RestartEngine();
 
 private:
     std::shared_ptr<engine::ManualClock> realClock_;

@@ -2,28 +2,26 @@
 
 #include "analytics/GameDDNAManager.h"
 #include "framework/data/IGameDB.h"
+#include "game/core/GameABTestModule.h"
+#include "game/core/GameAudioData.h"
+#include "game/core/GameConfigStartup.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/GameGoodsModule.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/core/start/StartSceneGlobalData.h"
+#include "game/dress/GameDressStateModel.h"
+#include "game/map/BuildingStateManager.h"
+#include "game/map/SiloModule.h"
 #include "platform/PlatformServices.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "studio/core/data/MirraGlobalRecordModel.h"
+#include "studio/core/modules/MirraModuleContainer.h"
+#include "studio/core/util/MirraLoad.h"
 
 namespace game {
 
 using studio::MirraSceneID;
 using studio::MirraSceneModuleData;
-
-bool StartSceneGlobalData::CanShowInterstitialBetweenScene(MirraSceneID previous, MirraSceneID next) {
-    if (next == MirraSceneID::Dressage_Competition || next == MirraSceneID::CoverPage) {
-        return false;
-    }
-    if (previous == MirraSceneID::CoverPage || previous == MirraSceneID::Dressage_Competition ||
-        previous == MirraSceneID::GOD) {
-        return false;
-    }
-    return showInterstitial;
-}
 
 namespace {
 
@@ -41,10 +39,16 @@ std::string ModuleTypeOrPlain(const char* typeName) {
 
 void GameStartModule::InitDatas() {
     studio::MirraStartModule::InitDatas();
+    BindType<studio::IMirraAudioData, GameAudioData>();
     Bind<GameRecordStateModel>();
+    Bind<GameDressStateModel>();
     // The studio record; kept when the game context binds it already.
     StuffBind<studio::MirraGlobalRecordModel>();
-    BindValue<studio::IMirraSceneGlobalData>(std::make_shared<StartSceneGlobalData>());
+    // One global data under the studio's names and the game's; creating it completes the record.
+    auto global = studio::MirraGlobalData::Create<GameGlobalData>();
+    BindValue<studio::MirraGlobalData>(global);
+    BindValue<studio::IMirraSceneGlobalData>(global);
+    BindValue<GameGlobalData>(global);
     // Progress breadcrumbs carry the player's level and go to the platform's crash reports.
     if (auto* breadcrumbs = analytics::GameDDNAManager::Instance()) {
         breadcrumbs->set_CrashTools(studio::MirraRoot::TryGetInstance<platform::ICrashTools>());
@@ -68,9 +72,34 @@ void GameStartModule::InitDatas() {
 }
 
 void GameStartModule::CleanDatas() {
+    Unbind<GameGlobalData>();
     Unbind<studio::IMirraSceneGlobalData>();
+    Unbind<studio::MirraGlobalData>();
     Unbind<GameRecordStateModel>();
+    Unbind<studio::IMirraAudioData>();
+    Unbind<GameDressStateModel>();
     studio::MirraStartModule::CleanDatas();
+}
+
+void GameStartModule::InitObjects() {
+    studio::MirraStartModule::InitObjects();
+    BindValue<BuildingStateManager>(studio::MirraLoad::GetOrAddComponent<BuildingStateManager>(gameObject()));
+    // The last fetched remote values are in use from here on; a later fetch replaces them.
+    GameConfigStartup::StartRemoteConfig();
+}
+
+void GameStartModule::InitSubModules() {
+    studio::MirraStartModule::InitSubModules();
+    BindSubModule<SiloModule>(std::string());
+    BindSubModule<GameGoodsModule>(std::string());
+    BindSubModule<GameABTestModule>(std::string());
+}
+
+void GameStartModule::CleanSubModules() {
+    UnbindSubModule<SiloModule>();
+    UnbindSubModule<GameGoodsModule>();
+    UnbindSubModule<GameABTestModule>();
+    studio::MirraStartModule::CleanSubModules();
 }
 
 void GameStartModule::InitSceneModuleDatas() {

@@ -22,6 +22,9 @@ public:
 protected:
     void InitDatas() override;
     void CleanDatas() override;
+    void InitObjects() override;
+    void InitSubModules() override;
+    void CleanSubModules() override;
     void InitSceneModuleDatas() override;
 };
 

@@ -1,5 +1,8 @@
 #include "game/core/GameActivitiesGLD.h"
 #include "game/core/GameAssetsControl.h"
+#include "game/core/GameGeneralGLD.h"
+#include "game/core/GameGiftBoxesGLD.h"
+#include "game/core/GameGoodsToosKit.h"
 #include "game/core/GameIAPLinkedGLD.h"
 #include "game/core/GameResourceGLD.h"
 #include "game/core/GameUpgradesGLD.h"
@@ -127,7 +130,12 @@ TEST_F(ActivitiesTableTest, ShippedTablesAreComplete) {
         EXPECT_NE(texts->GetStartIndexByName(game::GamePopupTextsGLD::GetBuildindBuildKey(type)), -1);
         EXPECT_NE(texts->GetStartIndexByName(game::GamePopupTextsGLD::GetBuildindNameKey(type)), -1);
     }
-    EXPECT_EQ(GameAssetsControl::gameResourceGLD()->GetAllGoodsGLDData().size(), 11u);
+    // Every goods row names goods the inventory knows (it has an icon), or the goods would be unusable.
+    const auto& goods = GameAssetsControl::gameResourceGLD()->GetAllGoodsGLDData();
+    EXPECT_EQ(goods.size(), 15u);
+    for (const auto& [name, row] : goods) {
+        EXPECT_NE(game::GameGoodsToosKit::GetGoodsIcon(name), "") << name;
+    }
     auto* general = GameAssetsControl::gameGeneralGLD();
     for (const char* section : {"Level", "Truck RV Speed Up Time", "AB Test Speed Up Time", "Starting energy",
                                 "Starting coins", "Starting gems", "Max energy"}) {

@@ -1,4 +1,5 @@
 #include "game/core/GameAssetsControl.h"
+#include "game/core/GameGeneralGLD.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/io/File.h"
 #include "testing/engine/EngineFixture.h"

@@ -254,10 +254,10 @@ TEST_F(RewardAnalyticsTest, TheTransactionCarriesTheMissionOfTheCurrentTask) {
     missions[0].taskList.push_back(task);
     auto* manager = analytics::GameDDNAManager::Instance();
     manager->set_MissionSource([&missions] { return &missions; });
-    manager->set_curTask(task);
+    manager->set_curTask(&task);
     goods.SendDDNAByRewardData(Bundle({{"Wheat", 3}}));
     manager->set_MissionSource(nullptr);
-    manager->set_curTask(std::nullopt);
+    manager->set_curTask(nullptr);
     ASSERT_EQ(events_.size(), 1u);
     EXPECT_EQ(Text(events_[0], "missionID"), "N12");
     EXPECT_EQ(Text(events_[0], "missionName"), "FirstHarvest");

@@ -9,7 +9,8 @@
 #include "framework/kernel/boot/GameDbModule.h"
 #include "framework/kernel/boot/GameInitializer.h"
 #include "framework/kernel/injection/StrangeRoot.h"
-#include "game/core/start/StartSceneGlobalData.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/GameRecordStateModel.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
@@ -117,41 +118,16 @@ TEST_F(GameStartModuleTableTest, TheTableHasEveryRowInOrderWithItsSceneAndWait) 
     }
 }
 
-TEST_F(GameStartModuleTableTest, ItBindsTheSceneGlobalDataAndUnbindsItWhenRemoved) {
-    auto global = studio::MirraRoot::TryGetInstance<studio::IMirraSceneGlobalData>();
+TEST_F(GameStartModuleTableTest, ItBindsOneGlobalDataUnderEveryNameAndUnbindsItWhenRemoved) {
+    auto global = studio::MirraRoot::TryGetInstance<game::GameGlobalData>();
     ASSERT_NE(global, nullptr);
-    EXPECT_NE(std::dynamic_pointer_cast<game::StartSceneGlobalData>(global), nullptr);
+    EXPECT_EQ(studio::MirraRoot::TryGetInstance<studio::MirraGlobalData>().get(), global.get());
+    EXPECT_EQ(studio::MirraRoot::TryGetInstance<studio::IMirraSceneGlobalData>().get(),
+              static_cast<studio::IMirraSceneGlobalData*>(global.get()));
     container_->RemoveModule<studio::MirraStartModule>();
     EXPECT_EQ(studio::MirraRoot::TryGetInstance<studio::IMirraSceneGlobalData>(), nullptr);
-}
-
-TEST(StartSceneGlobalDataTest, TheGamesInterstitialRule) {
-    struct Case {
-        MirraSceneID previous;
-        MirraSceneID next;
-        bool flag;
-        bool expected;
-    };
-    const std::vector<Case> cases = {
-        {MirraSceneID::Map, MirraSceneID::Dress, true, true},
-        {MirraSceneID::Map, MirraSceneID::Dress, false, false},
-        {MirraSceneID::Map, MirraSceneID::Dressage_Competition, true, false},
-        {MirraSceneID::Map, MirraSceneID::CoverPage, true, false},
-        {MirraSceneID::CoverPage, MirraSceneID::Map, true, false},
-        {MirraSceneID::Dressage_Competition, MirraSceneID::Map, true, false},
-        {MirraSceneID::GOD, MirraSceneID::Map, true, false},
-    };
-    for (const Case& c : cases) {
-        game::StartSceneGlobalData data;
-        data.showInterstitial = c.flag;
-        EXPECT_EQ(data.CanShowInterstitialBetweenScene(c.previous, c.next), c.expected)
-            << studio::SceneName(c.previous) << " -> " << studio::SceneName(c.next);
-    }
-    game::StartSceneGlobalData data;
-    data.set_CurSceneID(MirraSceneID::Map);
-    data.set_CurSceneID(MirraSceneID::Dress);
-    EXPECT_EQ(data.FrontSceneID(), MirraSceneID::Map);
-    EXPECT_EQ(data.CurSceneID(), MirraSceneID::Dress);
+    EXPECT_EQ(studio::MirraRoot::TryGetInstance<studio::MirraGlobalData>(), nullptr);
+    EXPECT_EQ(studio::MirraRoot::TryGetInstance<game::GameGlobalData>(), nullptr);
 }
 
 // The whole road: first scene, kernel start-up, start chain, main controller, game start module,
@@ -225,6 +201,12 @@ TEST_F(MainRoadTest, TheStartChainCreatesTheControllerWhichEntersAScenesByIdAndC
     auto global = studio::MirraRoot::TryGetInstance<studio::IMirraSceneGlobalData>();
     ASSERT_NE(global, nullptr);
     EXPECT_EQ(global->CurSceneID(), MirraSceneID::Map);
+    // The global data completed the new player's record when the start module created it.
+    auto gameGlobal = std::dynamic_pointer_cast<game::GameGlobalData>(global);
+    ASSERT_NE(gameGlobal, nullptr);
+    ASSERT_NE(gameGlobal->recordStateModel, nullptr);
+    ASSERT_TRUE(gameGlobal->recordStateModel->girl0().has_value());
+    EXPECT_EQ(gameGlobal->recordStateModel->girl0()->name, "Riley");
 
     // The ids without a scene are refused and the player stays on the map.
     for (MirraSceneID id : {MirraSceneID::Activity, MirraSceneID::Vet, MirraSceneID::GOD}) {

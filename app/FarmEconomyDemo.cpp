@@ -1,0 +1,86 @@
+#include "app/FarmEconomyDemo.h"
+
+#include "game/core/ABTestManager.h"
+#include "game/core/GameAssetsControl.h"
+#include "game/core/GameConfigStartup.h"
+#include "game/core/GameGiftBoxesGLD.h"
+#include "game/core/GameGoodsControl.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/core/Debug.h"
+
+#include <string>
+
+namespace app {
+
+namespace {
+
+std::string Wallet(game::GameRecordStateModel& record) {
+    return base::Format("coins {0}, gems {1}, energy {2}, xp {3}", record.coinNum(), record.diamond(),
+                        record.energy(), record.xp());
+}
+
+std::string Entries(const game::GameRewardData& reward) {
+    std::string text;
+    for (const auto& [key, amount] : reward.rewardDic) {
+        text += (text.empty() ? "" : ", ") + key + " " + std::to_string(amount);
+    }
+    return text.empty() ? "nothing" : text;
+}
+
+} // namespace
+
+void FarmEconomyDemo::LogInventory() {
+    auto* goods = game::GameGoodsControl::Instance();
+    if (goods == nullptr) {
+        engine::Debug::Log("FarmEconomyDemo: no goods inventory in this run");
+        return;
+    }
+    int units = 0;
+    for (const auto& [name, entry] : goods->GetGoods()) {
+        units += entry.count;
+    }
+    game::SiloModule* silo = goods->siloModule.get();
+    engine::Debug::Log(base::Format("FarmEconomyDemo: inventory refreshed: {0} goods, {1} units; silo {2} of {3} used",
+                                    goods->GetGoods().size(), units, silo ? silo->curCapacity : units,
+                                    silo ? silo->GetMaxCapacity() : 0));
+}
+
+base::Subscription FarmEconomyDemo::StartABRun() {
+    game::ABTestManager* manager = game::GameConfigStartup::PrepareABTests();
+    if (manager == nullptr) {
+        engine::Debug::Log("FarmEconomyDemo: no A/B test manager in this run");
+        return {};
+    }
+    engine::Debug::Log(base::Format("FarmEconomyDemo: A/B run of {0} tests starts", manager->ConfigItems().size()));
+    return game::GameConfigStartup::StartABTests([] {
+        game::ABTestManager* done = game::ABTestManager::Instance();
+        if (done == nullptr) {
+            return;
+        }
+        for (const auto& test : done->ConfigItems()) {
+            auto result = done->ResultManager().GetResultData(test.name);
+            engine::Debug::Log(result ? base::Format("FarmEconomyDemo: A/B test {0}: group {1}, state {2}", test.name,
+                                                     result->group, result->state)
+                                      : base::Format("FarmEconomyDemo: A/B test {0}: not settled yet", test.name));
+        }
+        engine::Debug::Log("FarmEconomyDemo: A/B tests ready");
+    });
+}
+
+void FarmEconomyDemo::GrantDailyGift() {
+    auto* goods = game::GameGoodsControl::Instance();
+    auto* gifts = game::GameAssetsControl::gameGiftBoxesGLD();
+    if (goods == nullptr || gifts == nullptr || !goods->recordStateModel) {
+        engine::Debug::Log("FarmEconomyDemo: no daily gift in this run");
+        return;
+    }
+    game::GameRecordStateModel& record = *goods->recordStateModel;
+    const game::GameRewardData gift = gifts->GetDailyMissionGift();
+    engine::Debug::Log("FarmEconomyDemo: daily gift [" + gift.rewardContent + "] won " + Entries(gift));
+    engine::Debug::Log("FarmEconomyDemo: before the gift: " + Wallet(record));
+    goods->SaveRewardData(gift);
+    goods->SendDDNAByRewardData(gift);
+    engine::Debug::Log("FarmEconomyDemo: after the gift: " + Wallet(record));
+}
+
+} // namespace app

@@ -1,0 +1,21 @@
+#pragma once
+// FarmEconomyDemo: what the demo panel shows of the farm's economy on the headless run: the goods
+// inventory as the start refreshed it (with the silo's used room), one run of the A/B tests as the
+// cover page will start it, and a daily gift granted into the wallet, logged before and after.
+// Class-level steps over the game's live objects; each does nothing (logged) where its objects are
+// missing (a scene without the game's start module).
+
+#include "runtime/base/Event.h"
+
+namespace app {
+
+class FarmEconomyDemo {
+public:
+    static void LogInventory();
+    // Starts the A/B run and logs every result and the end of the run; the subscription keeps the
+    // end listener.
+    static base::Subscription StartABRun();
+    static void GrantDailyGift();
+};
+
+} // namespace app
