@@ -29,12 +29,6 @@ struct ControlInstance {
     engine::Ref<GameGoodsControl> control;
 };
 
-GameGoodsControl::GoodsMap& EmptyGoods() {
-    static GameGoodsControl::GoodsMap empty;
-    empty.clear();
-    return empty;
-}
-
 } // namespace
 
 GameGoodsControl* GameGoodsControl::Instance() {
@@ -62,7 +56,8 @@ void GameGoodsControl::OnDestroy() {
 GameGoodsControl::GoodsMap& GameGoodsControl::GetGoods() {
     if (!recordStateModel) {
         engine::Debug::LogError("GameGoodsControl->GetGoods: no game record was injected");
-        return EmptyGoods();
+        _noGoods.clear();
+        return _noGoods;
     }
     return recordStateModel->gameGoods();
 }

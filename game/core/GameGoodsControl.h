@@ -140,6 +140,9 @@ private:
     // One reward entry, without the final save.
     void GrantEntry(const std::string& key, int amount, bool updateEffect, bool respectMaximum);
     void RecountSilo();
+
+    // What GetGoods answers without a record: an empty map, emptied again at every call.
+    GoodsMap _noGoods;
 };
 
 } // namespace game

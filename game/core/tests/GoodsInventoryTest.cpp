@@ -3,6 +3,7 @@
 #include "game/core/GameGoodsConfig.h"
 #include "game/core/GameGoodsDefine.h"
 #include "game/core/GameGoodsFactory.h"
+#include "game/core/GameGoodsModule.h"
 #include "game/core/GameGoodsToosKit.h"
 #include "game/core/tests/GoodsTestSupport.h"
 #include "game/map/ComSiloUpdatePopup.h"
@@ -41,6 +42,16 @@ TEST_F(GoodsInventoryTest, ANewPlayersRefreshBuildsEveryConfiguredItemAtItsStart
     ASSERT_EQ(stored.size(), 15u);
     EXPECT_EQ(stored.at("Wheat").count, 5);
     EXPECT_EQ(stored.at("Corn").unlockLevel, 4);
+}
+
+TEST_F(GoodsInventoryTest, TheModuleCreatesTheOneControlOnItsObject) {
+    EXPECT_EQ(game::GameGoodsControl::Instance(), nullptr);
+    auto* module = engine::GameObject::Create("Module")->AddComponent<game::GameGoodsModule>();
+    module->Init(studio::ModuleId{});
+    auto* control = game::GameGoodsControl::Instance();
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->gameObject(), module->gameObject());
+    EXPECT_EQ(control->GetGoods().size(), 15u) << "registered with the context and refreshed";
 }
 
 TEST_F(GoodsInventoryTest, TheRefreshKeepsTheAmountsAndForceInitStartsOver) {
