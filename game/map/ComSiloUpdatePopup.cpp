@@ -15,16 +15,8 @@ namespace game {
 
 ComSiloUpdatePopup* ComSiloUpdatePopup::Create(const BuildingStateStruct& state,
                                                std::function<void(bool)> action) {
-    ComPopupManager* manager = ComPopupManager::Instance();
-    ComPopupBase* shown =
-        manager ? manager->ShowPopupWithBase("ComSiloUpdatePopup", PrePopHideType::HideAll, nullptr)
-                : nullptr;
-    auto* popup = shown ? shown->gameObject()->GetComponent<ComSiloUpdatePopup>() : nullptr;
-    if (shown != nullptr && popup == nullptr) {
-        engine::Debug::LogError("ComSiloUpdatePopup->Create: the template has no ComSiloUpdatePopup");
-        shown->Close();
-        return nullptr;
-    }
+    auto* popup = ComPopupManager::ShowPopupOf<ComSiloUpdatePopup>("ComSiloUpdatePopup", PrePopHideType::HideAll,
+                                                                   "ComSiloUpdatePopup->Create");
     if (popup == nullptr) {
         return nullptr;
     }

@@ -17,16 +17,8 @@
 namespace game {
 
 CommonBuyGoodsPopup* CommonBuyGoodsPopup::Create(const base::OrderedMap<std::string, int>& goods) {
-    ComPopupManager* manager = ComPopupManager::Instance();
-    ComPopupBase* shown =
-        manager ? manager->ShowPopupWithBase("UI/CommonBuyGoodsPopup", PrePopHideType::HideGrayBg, nullptr)
-                : nullptr;
-    auto* popup = shown ? shown->gameObject()->GetComponent<CommonBuyGoodsPopup>() : nullptr;
-    if (shown != nullptr && popup == nullptr) {
-        engine::Debug::LogError("CommonBuyGoodsPopup->Create: the template has no CommonBuyGoodsPopup");
-        shown->Close();
-        return nullptr;
-    }
+    auto* popup = ComPopupManager::ShowPopupOf<CommonBuyGoodsPopup>(
+        "UI/CommonBuyGoodsPopup", PrePopHideType::HideGrayBg, "CommonBuyGoodsPopup->Create");
     if (popup == nullptr) {
         return nullptr;
     }

@@ -64,6 +64,10 @@ void ComPopupManager::OnPopupClosed(ComPopupBase* popup) {
     }
 }
 
+void ComPopupManager::LogMissingPopup(const char* caller, const std::string& templatePath) {
+    engine::Debug::LogError(std::string(caller) + ": the template [" + templatePath + "] has no popup of its kind");
+}
+
 } // namespace game
 
 HF_REGISTER_COMPONENT(game::ComPopupBase)

@@ -7,6 +7,7 @@
 
 #include "game/ui/ComPopupBase.h"
 #include "game/ui/PrePopHideType.h"
+#include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Ref.h"
 #include "studio/core/singleton/MonoSingleton.h"
 
@@ -29,12 +30,30 @@ public:
     // the manager's object.
     ComPopupBase* ShowPopupWithBase(const std::string& templatePath, PrePopHideType hideType,
                                     engine::Transform* parent);
+    // Shows the template through the running manager and answers its popup component of type T; none
+    // when there is no manager or no template, and none (logged under the caller's name, the shown
+    // popup closed again) when the template carries no T.
+    template <class T> static T* ShowPopupOf(const std::string& templatePath, PrePopHideType hideType,
+                                             const char* caller) {
+        ComPopupManager* manager = Instance();
+        ComPopupBase* shown = manager ? manager->ShowPopupWithBase(templatePath, hideType, nullptr) : nullptr;
+        if (shown == nullptr) {
+            return nullptr;
+        }
+        if (auto* popup = shown->gameObject()->GetComponent<T>()) {
+            return popup;
+        }
+        LogMissingPopup(caller, templatePath);
+        shown->Close();
+        return nullptr;
+    }
     // The open popups, bottom first (closed ones dropped).
     std::vector<ComPopupBase*> OpenPopups();
     int PopupCount() { return static_cast<int>(OpenPopups().size()); }
 
 private:
     friend class ComPopupBase;
+    static void LogMissingPopup(const char* caller, const std::string& templatePath);
     void OnPopupClosed(ComPopupBase* popup);
     std::vector<engine::Ref<ComPopupBase>> _stack;
 };
