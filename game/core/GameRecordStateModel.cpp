@@ -21,8 +21,8 @@ constexpr const char* kNeedResetProgress = "needResetProgress";
 constexpr const char* kNeedCompensation = "needCompensation";
 constexpr const char* kNeedCorrectCDP = "needCorrectCDP";
 
-const char* LayerName(SoundLayer layer) {
-    return layer == SoundLayer::Music ? "Music" : "Main";
+const char* LayerName(fw::SoundLayer layer) {
+    return layer == fw::SoundLayer::Music ? "Music" : "Main";
 }
 
 template <class V> void Put(RecordMap<V>& store, const std::string& key, V value) {
@@ -82,6 +82,8 @@ void GameRecordStateModel::ApplyStartingValues() {
         const int row = general->GetStartIndexByName(section);
         int value = 0;
         if (row < 0 || !base::TryParseInt(general->CellOrEmpty(row, 1), value)) {
+            engine::Debug::LogWarning(std::string("GameRecordStateModel->ApplyStartingValues: no starting value [") +
+                                      section + "] in the general table; the record's default stays");
             return fallback;
         }
         return value;
@@ -184,11 +186,11 @@ void GameRecordStateModel::set_PermissionRequestFlag(int value) {
     SaveState();
 }
 
-void GameRecordStateModel::SetLayerMuted(SoundLayer layer, bool muted) {
+void GameRecordStateModel::SetLayerMuted(fw::SoundLayer layer, bool muted) {
     SetData(std::string("MuteLayer") + LayerName(layer), muted);
 }
 
-bool GameRecordStateModel::IsLayerMute(SoundLayer layer) {
+bool GameRecordStateModel::IsLayerMute(fw::SoundLayer layer) {
     return GetBool(std::string("MuteLayer") + LayerName(layer));
 }
 

@@ -9,6 +9,7 @@
 
 #include "framework/data/StateModel.h"
 #include "game/core/CsvParser2.h"
+#include "framework/services/sound/SoundLayer.h"
 #include "game/core/GameRecordData.h"
 #include "runtime/inject/Signal.h"
 
@@ -18,8 +19,6 @@
 #include <vector>
 
 namespace game {
-
-enum class SoundLayer { Music = 0, Main = 1 };
 
 class GameRecordStateModel : public fw::StateModel<GameRecordData> {
 public:
@@ -83,8 +82,9 @@ public:
     void set_PermissionRequestFlag(int value);
     int timeDuration() { return Data().timeDuration; }
     void set_timeDuration(int value) { Data().timeDuration = value; }
-    void SetLayerMuted(SoundLayer layer, bool muted);
-    bool IsLayerMute(SoundLayer layer);
+    // The mute keys are the layers' member names.
+    void SetLayerMuted(fw::SoundLayer layer, bool muted);
+    bool IsLayerMute(fw::SoundLayer layer);
 
     // --- Key-value stores (setters save) ---
     void SetData(const std::string& key, int value);

@@ -1,6 +1,26 @@
 #include "game/core/start/GameStartModule.h"
 
 #include "analytics/GameDDNAManager.h"
+#include "analytics/GameDDNAModule.h"
+#include "game/care/FeedModule.h"
+#include "game/care/PicnicModule.h"
+#include "game/competition/DressageCompetitionDataManager.h"
+#include "game/competition/DressageMiniGameSceneModule.h"
+#include "game/competition/LevelInfoModule.h"
+#include "game/core/GameAssetsControl.h"
+#include "game/core/GameSaveModule.h"
+#include "game/dress/FashionContestModule.h"
+#include "game/map/LandDataManager.h"
+#include "game/progress/SatisfactionManager.h"
+#include "game/store/GameWheelDataControl.h"
+#include "game/store/MirraStoreModule.h"
+#include "online/liveops/GameBEModule.h"
+#include "online/save/CDPModule.h"
+#include "runtime/engine/app/Application.h"
+#include "runtime/engine/app/Screen.h"
+#include "runtime/engine/prefs/PlayerPrefs.h"
+#include "runtime/json/DateTimeConverter.h"
+#include "studio/core/audio/MirraAudio.h"
 #include "framework/data/IGameDB.h"
 #include "game/core/GameABTestModule.h"
 #include "game/core/GameAudioData.h"
@@ -42,6 +62,7 @@ void GameStartModule::InitDatas() {
     BindType<studio::IMirraAudioData, GameAudioData>();
     Bind<GameRecordStateModel>();
     Bind<GameDressStateModel>();
+    Bind<GameSaveModule>();
     // The studio record; kept when the game context binds it already.
     StuffBind<studio::MirraGlobalRecordModel>();
     // One global data under the studio's names and the game's; creating it completes the record.
@@ -78,26 +99,50 @@ void GameStartModule::CleanDatas() {
     Unbind<GameRecordStateModel>();
     Unbind<studio::IMirraAudioData>();
     Unbind<GameDressStateModel>();
+    Unbind<GameSaveModule>();
     studio::MirraStartModule::CleanDatas();
 }
 
 void GameStartModule::InitObjects() {
     studio::MirraStartModule::InitObjects();
     BindValue<BuildingStateManager>(studio::MirraLoad::GetOrAddComponent<BuildingStateManager>(gameObject()));
+    BindValue<LandDataManager>(studio::MirraLoad::GetOrAddComponent<LandDataManager>(gameObject()));
+    BindValue<SatisfactionManager>(studio::MirraLoad::GetOrAddComponent<SatisfactionManager>(gameObject()));
+    BindValue<DressageCompetitionDataManager>(
+        studio::MirraLoad::GetOrAddComponent<DressageCompetitionDataManager>(gameObject()));
+    BindValue<GameWheelDataControl>(studio::MirraLoad::GetOrAddComponent<GameWheelDataControl>(gameObject()));
     // The last fetched remote values are in use from here on; a later fetch replaces them.
     GameConfigStartup::StartRemoteConfig();
 }
 
 void GameStartModule::InitSubModules() {
     studio::MirraStartModule::InitSubModules();
+    BindSubModule<MirraStoreModule>(std::string());
+    BindSubModule<LevelInfoModule>(std::string());
     BindSubModule<SiloModule>(std::string());
     BindSubModule<GameGoodsModule>(std::string());
+    BindSubModule<FeedModule>(std::string());
+    BindSubModule<PicnicModule>(std::string());
+    BindSubModule<analytics::GameDDNAModule>(std::string());
+    BindSubModule<DressageMiniGameSceneModule>(std::string());
+    BindSubModule<online::CDPModule>(std::string());
+    BindSubModule<online::GameBEModule>(std::string());
+    BindSubModule<FashionContestModule>(std::string());
     BindSubModule<GameABTestModule>(std::string());
 }
 
 void GameStartModule::CleanSubModules() {
+    UnbindSubModule<LevelInfoModule>();
+    UnbindSubModule<MirraStoreModule>();
     UnbindSubModule<SiloModule>();
     UnbindSubModule<GameGoodsModule>();
+    UnbindSubModule<FeedModule>();
+    UnbindSubModule<PicnicModule>();
+    UnbindSubModule<analytics::GameDDNAModule>();
+    UnbindSubModule<DressageMiniGameSceneModule>();
+    UnbindSubModule<online::CDPModule>();
+    UnbindSubModule<online::GameBEModule>();
+    UnbindSubModule<FashionContestModule>();
     UnbindSubModule<GameABTestModule>();
     studio::MirraStartModule::CleanSubModules();
 }
@@ -132,11 +177,71 @@ void GameStartModule::InitSceneModuleDatas() {
     AddSceneModuleData(MirraSceneModuleData(MirraSceneID::ContestPreparation, "ContestPreparation"));
 }
 
+namespace {
+
+constexpr const char* kEnableOdr = "EnableOdr";
+
+void Breadcrumb(const std::string& text) {
+    if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+        ddna->SendGameProgressDDNA(text);
+    }
+}
+
+// A player past the first-horse story owns the horse body they wear: the first one not owned yet
+// is bought, at most one per start.
+void OwnWornHorseBody(GameRecordStateModel& record) {
+    auto dress = studio::MirraRoot::TryGetInstance<GameDressStateModel>();
+    if (!dress || !record.horse0() || record.FlowStep() < 13) {
+        return;
+    }
+    for (const std::string& item : record.horse0()->curCloths) {
+        if (item.find("horse_body_") != std::string::npos && !dress->IsItemPurchased(item)) {
+            dress->PurchaseItem(item);
+            return;
+        }
+    }
+}
+
+} // namespace
+
 void GameStartModule::StartGame() {
     studio::MirraStartModule::StartGame();
+    // Without a game database there is no record to prepare.
+    auto record = studio::MirraRoot::TryGetInstance<fw::IGameDB>()
+                      ? studio::MirraRoot::TryGetInstance<GameRecordStateModel>()
+                      : nullptr;
+    if (auto save = record ? studio::MirraRoot::TryGetInstance<GameSaveModule>() : nullptr) {
+        save->InitData();
+    }
+    engine::Application::set_targetFrameRate(60);
+    engine::Screen::set_sleepTimeout(engine::SleepTimeout::NeverSleep);
+    if (record) {
+        if (record->AppIsNewInstalled()) {
+            engine::PlayerPrefs::SetInt(kEnableOdr, 1);
+            Breadcrumb("StartModule_NewPlayerEnableOdr");
+            // Saved at once, so a new player who quits now starts with the same values next time.
+            record->ApplyStartingValues();
+        } else {
+            OwnWornHorseBody(*record);
+            if (engine::PlayerPrefs::GetInt(kEnableOdr, 0) < 1) {
+                engine::PlayerPrefs::SetInt(kEnableOdr, 1);
+                Breadcrumb("StartModule_OldPlayerEnableOdr");
+            }
+        }
+        record->CheckErrorMissions();
+        record->CorrectMissions();
+    }
+    Breadcrumb("StartModule_PrepareAssetPacks");
+    studio::MirraAudio::RefreshAllMuteSoundLayers(
+        "Game", [record](fw::SoundLayer layer) { return record && record->IsLayerMute(layer); });
+    // Records saved from here on carry their date-times as UTC instants.
+    json::SetDefaultDateTimeConverter(std::make_shared<json::RoundTripUtcDateTimeConverter>());
     if (auto global = studio::MirraRoot::TryGetInstance<GameGlobalData>()) {
         global->InitSpecialOfferDress();
         global->InitChristmasOutfitDress();
+    }
+    if (auto* assets = GameAssetsControl::Instance()) {
+        assets->startGame = true;
     }
 }
 

@@ -151,9 +151,9 @@ TEST_F(GameRecordStateModelTest, KeyValueStoresAreSeparate) {
     m.RemoveData("k");
     EXPECT_FALSE(m.HasKey("k"));
     EXPECT_EQ(Stored().find("\"k\""), std::string::npos);
-    m.SetLayerMuted(game::SoundLayer::Music, true);
+    m.SetLayerMuted(fw::SoundLayer::Music, true);
     EXPECT_TRUE(m.Record().boolKeyValueDic.at("MuteLayerMusic"));
-    EXPECT_FALSE(m.IsLayerMute(game::SoundLayer::Main));
+    EXPECT_FALSE(m.IsLayerMute(fw::SoundLayer::Main));
 }
 
 TEST_F(GameRecordStateModelTest, WalletSettersClampSignalAndDoNotSave) {

@@ -14,6 +14,7 @@
 #include "game/core/GameGoodsControl.h"
 #include "game/core/ABTestManager.h"
 #include "game/map/SiloModule.h"
+#include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/engine/resources/Resources.h"
 #include "game/core/GameRecordStateModel.h"
 #include "runtime/engine/app/Application.h"
@@ -23,6 +24,7 @@
 #include "runtime/engine/scenes/SceneManager.h"
 #include "runtime/engine/scenes/SceneRegistry.h"
 #include "runtime/inject/Context.h"
+#include "runtime/json/DateTimeConverter.h"
 #include "studio/core/MirraMainController.h"
 #include "studio/core/data/MirraGlobalRecordModel.h"
 #include "studio/core/modules/MirraModuleContainer.h"
@@ -170,6 +172,7 @@ protected:
     }
     void TearDown() override {
         hftest::EngineFixture::TearDown();
+        json::SetDefaultDateTimeConverter(nullptr);
         engine::Templates::Unregister("MainRoadTest/Initializer");
         for (const char* name : kScenes) {
             engine::SceneRegistry::Unregister(name);
@@ -259,6 +262,13 @@ TEST_F(MainRoadTest, TheStartRefreshesTheGoodsFromTheShippedTablesAndTheSiloCoun
     const std::string stored =
         fw::testdata::QueryText(dbFile, "SELECT state_data FROM state WHERE state_id = 'GameRecordState'");
     EXPECT_NE(stored.find("\"Snow Peas\":{\"type\":\"Plant\""), std::string::npos) << stored;
+    // A new install: the level packs are on and the breadcrumbs name a new player.
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("EnableOdr", 0), 1);
+    const auto& crumbs = analytics::GameDDNAManager::Instance()->Breadcrumbs();
+    auto has = [&crumbs](const std::string& c) { return std::find(crumbs.begin(), crumbs.end(), c) != crumbs.end(); };
+    EXPECT_TRUE(has("StartModule_NewPlayerEnableOdr_lv[1]"));
+    EXPECT_FALSE(has("StartModule_OldPlayerEnableOdr_lv[1]"));
+    EXPECT_TRUE(has("StartModule_PrepareAssetPacks_lv[1]"));
     game::GameAssetsControl::ResetForTests();
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+// LevelInfoModule: the module of the competition levels' information in the main controller's container. The engine owns the component; it lives until the start module removes it.
+
+#include "studio/core/modules/MirraModuleBase.h"
+
+namespace game {
+
+class LevelInfoModule : public studio::MirraModuleBase {
+    HF_COMPONENT(LevelInfoModule, "game::LevelInfoModule")
+    HF_INJECTABLE(LevelInfoModule, studio::MirraModuleBase);
+
+public:
+    LevelInfoModule() = default;
+    LevelInfoModule(const LevelInfoModule& other) : studio::MirraModuleBase(other) {}
+};
+
+} // namespace game

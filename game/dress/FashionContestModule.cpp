@@ -1,0 +1,5 @@
+#include "game/dress/FashionContestModule.h"
+
+#include "runtime/engine/core/ComponentType.h"
+
+HF_REGISTER_COMPONENT(game::FashionContestModule)

@@ -1,0 +1,5 @@
+#include "game/store/MirraStoreModule.h"
+
+#include "runtime/engine/core/ComponentType.h"
+
+HF_REGISTER_COMPONENT(game::MirraStoreModule)

@@ -1,0 +1,5 @@
+#include "online/save/CDPModule.h"
+
+#include "runtime/engine/core/ComponentType.h"
+
+HF_REGISTER_COMPONENT(online::CDPModule)
