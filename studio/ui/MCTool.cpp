@@ -37,6 +37,14 @@ engine::Camera* UICamera() {
     return MirraMainController::UICamera();
 }
 
+// The camera; without one, one error line and none (the helpers then answer zero).
+const engine::Camera* CameraOrLog(const engine::Camera* camera, const char* operation, const char* missing) {
+    if (camera == nullptr) {
+        engine::Debug::LogError(std::string("MCTool->") + operation + ": " + missing);
+    }
+    return camera;
+}
+
 // The renderer's own materials; none without a mesh renderer.
 std::vector<engine::Material*> MeshMaterials(engine::GameObject* go) {
     auto* renderer = go != nullptr ? go->GetComponent<engine::MeshRenderer>() : nullptr;
@@ -240,26 +248,36 @@ inject::Context& MCTool::GameInjectionContext() {
 // --- Positions and sizes ---
 
 engine::Vector3 MCTool::GetUIToScreenPos(engine::Vector3 worldPosition) {
-    return UICamera()->WorldToScreenPoint(worldPosition);
+    const engine::Camera* ui = CameraOrLog(UICamera(), "GetUIToScreenPos", "no UI camera");
+    return ui != nullptr ? ui->WorldToScreenPoint(worldPosition) : engine::Vector3::zero();
 }
 
 engine::Vector3 MCTool::GetSceneToScreenPos(engine::Vector3 worldPosition) {
-    return engine::Camera::main()->WorldToScreenPoint(worldPosition);
+    const engine::Camera* main = CameraOrLog(engine::Camera::main(), "GetSceneToScreenPos", "no main camera");
+    return main != nullptr ? main->WorldToScreenPoint(worldPosition) : engine::Vector3::zero();
 }
 
 engine::Vector3 MCTool::GetScreenToUIWorldPos(engine::Vector3 screenPosition) {
-    return UICamera()->ScreenToWorldPoint(screenPosition);
+    const engine::Camera* ui = CameraOrLog(UICamera(), "GetScreenToUIWorldPos", "no UI camera");
+    return ui != nullptr ? ui->ScreenToWorldPoint(screenPosition) : engine::Vector3::zero();
 }
 
 engine::Vector3 MCTool::GetSceneToUIWorldPos(engine::Vector3 worldPosition) {
-    const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(worldPosition);
-    const engine::Vector3 ui = UICamera()->ScreenToWorldPoint(screen);
-    return {ui.x, ui.y, 0.0f};
+    const engine::Camera* main = CameraOrLog(engine::Camera::main(), "GetSceneToUIWorldPos", "no main camera");
+    const engine::Camera* ui = CameraOrLog(UICamera(), "GetSceneToUIWorldPos", "no UI camera");
+    if (main == nullptr || ui == nullptr) {
+        return engine::Vector3::zero();
+    }
+    const engine::Vector3 world = ui->ScreenToWorldPoint(main->WorldToScreenPoint(worldPosition));
+    return {world.x, world.y, 0.0f};
 }
 
 engine::Vector2 MCTool::GetSceneSize(float z, const engine::Camera* camera) {
     if (camera == nullptr) {
-        camera = engine::Camera::main();
+        camera = CameraOrLog(engine::Camera::main(), "GetSceneSize", "no main camera");
+    }
+    if (camera == nullptr) {
+        return engine::Vector2::zero();
     }
     const float depth = camera->WorldToScreenPoint({0.0f, 0.0f, z}).z;
     const engine::Vector3 bottomLeft = camera->ScreenToWorldPoint({0.0f, 0.0f, depth});

@@ -104,7 +104,7 @@ public:
         return GameInjectionContext().injectionBinder().template GetInstance<T>();
     }
 
-    // --- Positions and sizes ---
+    // --- Positions and sizes (without the camera they need: one error line and zero) ---
     static engine::Vector3 GetUIToScreenPos(engine::Vector3 worldPosition);
     static engine::Vector3 GetSceneToScreenPos(engine::Vector3 worldPosition);
     static engine::Vector3 GetScreenToUIWorldPos(engine::Vector3 screenPosition);

@@ -265,6 +265,22 @@ TEST_F(MCToolSceneTest, SceneSizeMeasuresTheHeightFromWorldHeightZero) {
     EXPECT_NEAR(MCTool::GetSceneToScreenPos({0.0f, 0.0f, 0.0f}).x, engine::Screen::width() / 2.0f, 1e-2f);
 }
 
+TEST_F(MCToolSceneTest, ConversionsWithoutTheirCameraLogAndGiveZero) {
+    EXPECT_EQ(MCTool::GetSceneSize(5.0f), engine::Vector2::zero());
+    ExpectLogContains("MCTool->GetSceneSize: no main camera");
+    EXPECT_EQ(MCTool::GetScreenToUIWorldPos({10.0f, 10.0f, 5.0f}), engine::Vector3::zero());
+    ExpectLogContains("MCTool->GetScreenToUIWorldPos: no UI camera");
+
+    auto* go = engine::GameObject::Create("Camera");
+    go->set_tag("MainCamera");
+    go->AddComponent<engine::Camera>();
+    StepFrames(1);
+    ClearLog();
+    EXPECT_EQ(MCTool::GetSceneToUIWorldPos({1.0f, 2.0f, 3.0f}), engine::Vector3::zero());
+    ExpectLogContains("MCTool->GetSceneToUIWorldPos: no UI camera");
+    EXPECT_EQ(MCTool::GetUIToScreenPos({1.0f, 2.0f, 3.0f}), engine::Vector3::zero());
+}
+
 TEST_F(MCToolSceneTest, WindowSizeIsTheFirstCanvasRect) {
     EXPECT_EQ(MCTool::GetWindowSize(), engine::Vector2::zero());
     ExpectLogContains("MCTool->GetWindowSize");
