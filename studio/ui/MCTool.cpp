@@ -26,7 +26,9 @@
 #include "runtime/engine/ui/RectTransform.h"
 #include "studio/core/MirraMainController.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <typeinfo>
 
 namespace studio {
@@ -88,7 +90,8 @@ int MCTool::RandomByWeight(const std::vector<int>& weights) {
         total += w;
         sums.push_back(total);
     }
-    const int draw = total > 0 ? engine::Random::Range(0, static_cast<int>(total)) : 0;
+    const long long drawTotal = std::min<long long>(total, std::numeric_limits<int>::max());
+    const int draw = drawTotal > 0 ? engine::Random::Range(0, static_cast<int>(drawTotal)) : 0;
     for (std::size_t i = 0; i < sums.size(); ++i) {
         if (draw < sums[i]) {
             return static_cast<int>(i);
@@ -206,9 +209,10 @@ std::string MCTool::DateToStirng(base::DateTime d) {
 // --- Other helpers ---
 
 std::string MCTool::RankSuffix(int n) {
+    // 11, 12 and 13 read "th" in every hundred (111th, 212th), not only below 20.
     const int lastTwo = n % 100;
     const char* suffix = "th";
-    if (!((n >= 11 && n <= 20) || (lastTwo >= 11 && lastTwo <= 13))) {
+    if (!(lastTwo >= 11 && lastTwo <= 13)) {
         switch (n % 10) {
         case 1:
             suffix = "st";

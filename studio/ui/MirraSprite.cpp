@@ -8,6 +8,10 @@
 namespace studio {
 
 void MirraSprite::SetSprite(engine::Image* image, const std::string& name, bool pNativeSize) {
+    if (image == nullptr) {
+        engine::Debug::LogError("MirraSprite->SetSprite: no image for [" + name + "]");
+        return;
+    }
     auto* sprite = ResourceManager::Load<engine::Sprite>(name);
     if (sprite == nullptr) {
         engine::Debug::LogError(name + " : not sprite");

@@ -1,7 +1,7 @@
 #pragma once
 // MirraSprite: puts a sprite loaded by resource path (through the studio resource manager: its
 // asset bundle when the path belongs to one, else the engine's resources folder) into a UI image.
-// Nearly every screen calls it. Static; main thread only. The image must be given.
+// Nearly every screen calls it. Static; main thread only. No image: one error line, nothing else.
 
 #include <string>
 
