@@ -11,6 +11,7 @@
 #include "game/dress/GameDressStateModel.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/SiloModule.h"
+#include "online/liveops/FestivalControl.h"
 #include "platform/PlatformServices.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -84,6 +85,8 @@ void GameStartModule::CleanDatas() {
 void GameStartModule::InitObjects() {
     studio::MirraStartModule::InitObjects();
     BindValue<BuildingStateManager>(studio::MirraLoad::GetOrAddComponent<BuildingStateManager>(gameObject()));
+    BindValue<online::FestivalControl>(
+        studio::MirraLoad::GetOrAddComponent<online::FestivalControl>(gameObject()));
     // The last fetched remote values are in use from here on; a later fetch replaces them.
     GameConfigStartup::StartRemoteConfig();
 }
