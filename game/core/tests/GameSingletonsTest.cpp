@@ -16,6 +16,7 @@
 #include "runtime/engine/core/LayerMask.h"
 #include "runtime/engine/core/Random.h"
 #include "runtime/engine/core/Ref.h"
+#include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/physics/BoxCollider.h"
 #include "runtime/inject/Context.h"
@@ -329,6 +330,18 @@ TEST_F(ToolUnitTest, WithoutPopupsOrEventSystemNothingIsTouchedAndNoPopupManager
     EXPECT_FALSE(ToolUnit::IsUITouched());
     EXPECT_EQ(studio::SingletonUtil::Get<game::ComPopupManager>(), nullptr);
     EXPECT_EQ(ToolUnit::TouchPosition(), engine::Vector2(0, 0));
+}
+
+TEST_F(ToolUnitTest, AnOpenPopupCountsAsATouchOnTheInterfaceUntilItCloses) {
+    engine::Templates::Register("ToolUnitTest/Popup", [] { return engine::GameObject::Create("Popup"); });
+    auto* popup = game::ComPopupManager::Instance()->ShowPopupWithBase(
+        "ToolUnitTest/Popup", game::PrePopHideType::HideAll, nullptr);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(ToolUnit::IsUITouched());
+    popup->Close();
+    StepFrames(1);
+    EXPECT_FALSE(ToolUnit::IsUITouched());
+    engine::Templates::Unregister("ToolUnitTest/Popup");
 }
 
 TEST_F(ToolUnitTest, DecodeTimeReadsTheExactFormatAndRefusesAMismatchWithALogLine) {
