@@ -31,6 +31,7 @@
 #include "game/dress/GameDressStateModel.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/SiloModule.h"
+#include "online/liveops/FestivalControl.h"
 #include "platform/PlatformServices.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -108,6 +109,8 @@ void GameStartModule::InitObjects() {
     BindValue<BuildingStateManager>(studio::MirraLoad::GetOrAddComponent<BuildingStateManager>(gameObject()));
     BindValue<LandDataManager>(studio::MirraLoad::GetOrAddComponent<LandDataManager>(gameObject()));
     BindValue<SatisfactionManager>(studio::MirraLoad::GetOrAddComponent<SatisfactionManager>(gameObject()));
+    BindValue<online::FestivalControl>(
+        studio::MirraLoad::GetOrAddComponent<online::FestivalControl>(gameObject()));
     BindValue<DressageCompetitionDataManager>(
         studio::MirraLoad::GetOrAddComponent<DressageCompetitionDataManager>(gameObject()));
     BindValue<GameWheelDataControl>(studio::MirraLoad::GetOrAddComponent<GameWheelDataControl>(gameObject()));
