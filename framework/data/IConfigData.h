@@ -24,7 +24,7 @@ template <class T>
 concept ConfigRecord = std::derived_from<T, IConfigData> && std::default_initializable<T> &&
     requires(const T& t) {
     { t.Clone() } -> std::convertible_to<T>;
-    T::JsonFields();
+    typename T::HfJsonRecordTag;
 };
 
 } // namespace fw

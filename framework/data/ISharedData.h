@@ -22,7 +22,7 @@ template <class T>
 concept SharedRecord = std::derived_from<T, ISharedData> && std::default_initializable<T> &&
     requires(const T& t) {
     { t.Clone() } -> std::convertible_to<T>;
-    T::JsonFields();
+    typename T::HfJsonRecordTag;
 };
 
 } // namespace fw

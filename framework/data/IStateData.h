@@ -23,7 +23,7 @@ template <class T>
 concept StateRecord = std::derived_from<T, IStateData> && std::default_initializable<T> &&
     requires(const T& t) {
     { t.Clone() } -> std::convertible_to<T>;
-    T::JsonFields();
+    typename T::HfJsonRecordTag;
 };
 
 } // namespace fw

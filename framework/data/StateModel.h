@@ -26,48 +26,11 @@ namespace fw {
 
 template <StateRecord T> class StateModel : public StateModelBase {
 public:
-    void Init() override {
-        _class = inject::ShortTypeName(typeid(*this));
-        engine::Debug::Log("Name is " + _class);
-        Load();
-        ValidateInit();
-        if (syncStateSignal) {
-            syncStateSignal->RemoveListener(syncListener_);
-            syncListener_ = syncStateSignal->AddListener(
-                [this](const std::vector<std::string>& ids) { OnStateSync(ids); });
-        }
-    }
+    void Init() override;
 
     // Reads the record from the database; false when the stored row could not be read (no record
     // is held then, and Save refuses to write over the row). A missing row starts a new record.
-    bool Load() {
-        StateRowRead read = StateRowRead::Failed;
-        std::optional<T> loaded;
-        try {
-            loaded = _gameDB ? _gameDB->template LoadState<T>(&read) : std::nullopt;
-        } catch (const std::exception& e) {
-            engine::Debug::LogError("Error in " + _class + ".Load: - " + e.what());
-            _data.reset();
-            storedRowUnreadable_ = true;
-            return false;
-        }
-        if (loaded) {
-            _data = std::move(loaded);
-            storedRowUnreadable_ = false;
-            engine::Debug::Log("LOAD STATE (" + _class + ") " + _data->ToLogString());
-            return true;
-        }
-        if (read == StateRowRead::Missing) {
-            _data = T{};
-            storedRowUnreadable_ = false;
-            engine::Debug::Log("Loaded empty data for : " + _class + " (no row yet; starting a new record)");
-            return true;
-        }
-        _data.reset();
-        storedRowUnreadable_ = true;
-        engine::Debug::Log("Loaded empty data for : " + _class);
-        return false;
-    }
+    bool Load();
 
     // Hook after the first load; the base does nothing.
     virtual bool ValidateInit() { return true; }
@@ -78,41 +41,14 @@ public:
     // record could not be read (it is then kept rather than overwritten).
     // While saves are held (HoldSaves) a save that could be written is only noted, answers true, and
     // is written once by ReleaseSaves.
-    bool Save() {
-        if (!_data) {
-            Load();
-        }
-        if (storedRowUnreadable_ || !_data) {
-            engine::Debug::LogError("Error in " + _class + ".Save: - the stored " + T{}.GetStateName() +
-                                    " could not be read; it is kept and this change is not saved");
-            return false;
-        }
-        if (!_gameDB) {
-            engine::Debug::LogError("Error in " + _class + ".Save: - no database was injected");
-            return false;
-        }
-        if (heldSaves_ > 0) {
-            savePending_ = true;
-            return true;
-        }
-        return _gameDB->UpdateState(_data->GetStateName(), json::ToJson(*_data));
-    }
+    bool Save();
 
     // Holds this model's saves until the matching ReleaseSaves, so that a change made of several
     // steps is written once. Holds nest.
     void HoldSaves() { ++heldSaves_; }
     // Ends a hold; the last one writes the record when a save was held, and answers that write's
     // result (true when nothing was waiting). With drop, a held save is forgotten instead.
-    bool ReleaseSaves(bool drop = false) {
-        if (heldSaves_ == 0) {
-            return true;
-        }
-        if (--heldSaves_ > 0) {
-            return true;
-        }
-        const bool pending = std::exchange(savePending_, false);
-        return drop || !pending || Save();
-    }
+    bool ReleaseSaves(bool drop = false);
 
     // A save is being held (HoldSaves) and waits to be written.
     bool SaveHeld() const { return heldSaves_ > 0 && savePending_; }
@@ -124,13 +60,7 @@ public:
     // written over stays as it was.
     void RestoreRecord(std::optional<T> snapshot) { _data = std::move(snapshot); }
 
-    void OnStateSync(const std::vector<std::string>& stateIds) {
-        const std::string name = T{}.GetStateName();
-        if (std::find(stateIds.begin(), stateIds.end(), name) != stateIds.end()) {
-            Load();
-            PerformAfterSync();
-        }
-    }
+    void OnStateSync(const std::vector<std::string>& stateIds);
 
     // A copy of the record; a new player's record (logged) when none could be loaded.
     T GetState() { return T(Data().Clone()); }
@@ -141,16 +71,7 @@ public:
 protected:
     // The held record, for the concrete model's own operations; loads first when there is none,
     // and falls back to a new player's record (logged) when nothing can be loaded.
-    T& Data() {
-        if (!_data) {
-            Load();
-        }
-        if (!_data) {
-            engine::Debug::LogWarning(_class + ": no stored record could be loaded; using a new record");
-            _data = T{};
-        }
-        return *_data;
-    }
+    T& Data();
 
     // Makes the record one read from elsewhere (an import of the player's data): it is this model's
     // record from now on, so the next Save writes it, also over a stored row that could not be read.
@@ -166,5 +87,99 @@ private:
     int heldSaves_ = 0;
     bool savePending_ = false;
 };
+
+// Defined outside the class so that a model whose record is large can be compiled once (an explicit
+// instantiation in its own source, declared extern in its header) rather than in every user.
+
+template <StateRecord T> void StateModel<T>::Init() {
+    _class = inject::ShortTypeName(typeid(*this));
+    engine::Debug::Log("Name is " + _class);
+    Load();
+    ValidateInit();
+    if (syncStateSignal) {
+        syncStateSignal->RemoveListener(syncListener_);
+        syncListener_ = syncStateSignal->AddListener(
+            [this](const std::vector<std::string>& ids) { OnStateSync(ids); });
+    }
+}
+
+template <StateRecord T> bool StateModel<T>::Load() {
+    StateRowRead read = StateRowRead::Failed;
+    std::optional<T> loaded;
+    try {
+        loaded = _gameDB ? _gameDB->template LoadState<T>(&read) : std::nullopt;
+    } catch (const std::exception& e) {
+        engine::Debug::LogError("Error in " + _class + ".Load: - " + e.what());
+        _data.reset();
+        storedRowUnreadable_ = true;
+        return false;
+    }
+    if (loaded) {
+        _data = std::move(loaded);
+        storedRowUnreadable_ = false;
+        engine::Debug::Log("LOAD STATE (" + _class + ") " + _data->ToLogString());
+        return true;
+    }
+    if (read == StateRowRead::Missing) {
+        _data = T{};
+        storedRowUnreadable_ = false;
+        engine::Debug::Log("Loaded empty data for : " + _class + " (no row yet; starting a new record)");
+        return true;
+    }
+    _data.reset();
+    storedRowUnreadable_ = true;
+    engine::Debug::Log("Loaded empty data for : " + _class);
+    return false;
+}
+
+template <StateRecord T> bool StateModel<T>::Save() {
+    if (!_data) {
+        Load();
+    }
+    if (storedRowUnreadable_ || !_data) {
+        engine::Debug::LogError("Error in " + _class + ".Save: - the stored " + T{}.GetStateName() +
+                                " could not be read; it is kept and this change is not saved");
+        return false;
+    }
+    if (!_gameDB) {
+        engine::Debug::LogError("Error in " + _class + ".Save: - no database was injected");
+        return false;
+    }
+    if (heldSaves_ > 0) {
+        savePending_ = true;
+        return true;
+    }
+    return _gameDB->UpdateState(_data->GetStateName(), json::ToJson(*_data));
+}
+
+template <StateRecord T> bool StateModel<T>::ReleaseSaves(bool drop) {
+    if (heldSaves_ == 0) {
+        return true;
+    }
+    if (--heldSaves_ > 0) {
+        return true;
+    }
+    const bool pending = std::exchange(savePending_, false);
+    return drop || !pending || Save();
+}
+
+template <StateRecord T> void StateModel<T>::OnStateSync(const std::vector<std::string>& stateIds) {
+    const std::string name = T{}.GetStateName();
+    if (std::find(stateIds.begin(), stateIds.end(), name) != stateIds.end()) {
+        Load();
+        PerformAfterSync();
+    }
+}
+
+template <StateRecord T> T& StateModel<T>::Data() {
+    if (!_data) {
+        Load();
+    }
+    if (!_data) {
+        engine::Debug::LogWarning(_class + ": no stored record could be loaded; using a new record");
+        _data = T{};
+    }
+    return *_data;
+}
 
 } // namespace fw

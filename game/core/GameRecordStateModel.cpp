@@ -13,6 +13,8 @@
 #include <cmath>
 #include <limits>
 
+template class fw::StateModel<game::GameRecordData>;
+
 namespace game {
 
 namespace {
@@ -31,6 +33,10 @@ template <class V> void Put(RecordMap<V>& store, const std::string& key, V value
 }
 
 } // namespace
+
+bool GameRecordStateModel::SaveState() {
+    return Save();
+}
 
 GameRecordStateModel::GameRecordStateModel() {
     if (auto* iap = GameAssetsControl::gameIAPLinkedGLD()) {

@@ -18,6 +18,10 @@
 #include <string>
 #include <vector>
 
+// The record's model code (its JSON reading and writing above all) is compiled once, in
+// GameRecordStateModel.cpp, not in every file that uses the record.
+extern template class fw::StateModel<game::GameRecordData>;
+
 namespace game {
 
 class GameRecordStateModel : public fw::StateModel<GameRecordData> {
@@ -43,7 +47,7 @@ public:
     // --- Persistence and version ---
     bool ValidateInit() override;
     void LoadVersion();
-    bool SaveState() { return Save(); }
+    bool SaveState();
     bool AppIsNewInstalled() const { return m_RecordedVersion == "0.0.0"; }
     bool IsSpecialVersion() const;
     void CorrectVersion() { Data().appVersion = curVersion; }

@@ -20,6 +20,7 @@
 #include <span>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace json::detail {
@@ -58,17 +59,23 @@ template <class... Fields> constexpr auto FieldList(NoField, Fields... fields) {
 #define HF_JSON_ENUM_ENTRY(Enum, value) std::pair<Enum, std::string_view>{Enum::value, #value},
 
 // Inside a record: lists its JSON members in order.
+// The list is a template (on the record's own type), so its long tuple type is built only where a
+// record is actually read or written, not in every file that sees the record; HfJsonRecordTag marks
+// the type as a record without building it.
 #define HF_JSON_FIELDS(Type, ...)                                                                            \
-    static auto JsonFields() {                                                                               \
+    using HfJsonRecordTag = void;                                                                            \
+    template <class HfSelf = Type> static auto JsonFields() {                                                \
         return ::json::detail::FieldList(                                                                    \
-            ::json::detail::NoField {} HF_JSON_FOR_EACH(HF_JSON_FIELD_ENTRY, Type, __VA_ARGS__));            \
+            ::json::detail::NoField {} HF_JSON_FOR_EACH(HF_JSON_FIELD_ENTRY, HfSelf, __VA_ARGS__));          \
     }
 
 // Inside a record derived from another record: the base's members first, then these.
 #define HF_JSON_FIELDS_DERIVED(Type, Base, ...)                                                              \
-    static auto JsonFields() {                                                                               \
-        return std::tuple_cat(Base::JsonFields(), ::json::detail::FieldList(::json::detail::NoField {        \
-                              } HF_JSON_FOR_EACH(HF_JSON_FIELD_ENTRY, Type, __VA_ARGS__)));                  \
+    using HfJsonRecordTag = void;                                                                            \
+    template <class HfSelf = Type> static auto JsonFields() {                                                \
+        using HfBase = std::conditional_t<sizeof(HfSelf) != 0, Base, void>;                                  \
+        return std::tuple_cat(HfBase::JsonFields(), ::json::detail::FieldList(::json::detail::NoField {      \
+                              } HF_JSON_FOR_EACH(HF_JSON_FIELD_ENTRY, HfSelf, __VA_ARGS__)));                \
     }
 #define HF_JSON_FIELD_ENTRY(Type, member) , ::json::detail::MakeField(#member, &Type::member)
 

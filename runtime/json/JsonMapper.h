@@ -80,7 +80,7 @@ namespace detail {
 
 template <class T>
 concept IsRecord = requires {
-    T::JsonFields();
+    typename T::HfJsonRecordTag;
 };
 template <class T>
 concept HasAdapter = requires(const T& v, Tree& out, const Settings& s) {
