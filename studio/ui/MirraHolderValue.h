@@ -48,6 +48,8 @@ template <class T> bool Equals(const T& a, const T& b) {
                ExactFloat(a.height, b.height);
     } else if constexpr (requires { a.r, a.g, a.b, a.a; }) {
         return ExactFloat(a.r, b.r) && ExactFloat(a.g, b.g) && ExactFloat(a.b, b.b) && ExactFloat(a.a, b.a);
+    } else if constexpr (requires { a.x, a.y, a.z, a.w; }) {
+        return ExactFloat(a.x, b.x) && ExactFloat(a.y, b.y) && ExactFloat(a.z, b.z) && ExactFloat(a.w, b.w);
     } else if constexpr (requires { a.x, a.y, a.z; }) {
         return ExactFloat(a.x, b.x) && ExactFloat(a.y, b.y) && ExactFloat(a.z, b.z);
     } else if constexpr (requires { a.x, a.y; }) {
