@@ -4,8 +4,8 @@
 // the component that owns the setting.
 
 #include "studio/ui/MirraColorRange.h"
-
 #include "studio/ui/MirraOptionalProperty.h"
+
 #include <memory>
 
 namespace studio {
