@@ -4,6 +4,7 @@
 // the scene's back scene). Plain values, owned by whoever holds them.
 
 #include <cstdint>
+#include <string>
 
 namespace studio {
 
@@ -20,5 +21,8 @@ enum class MirraUIButtonID : std::int32_t {
     Popup_StoreClose = 120,
     Popup_StoreDetail = 121,
 };
+
+// The member name; the number for a value outside the enumeration.
+std::string ToString(MirraUIButtonID id);
 
 } // namespace studio

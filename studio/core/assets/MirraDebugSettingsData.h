@@ -7,7 +7,7 @@
 #include "runtime/engine/core/Object.h"
 #include "runtime/engine/math/Vector2.h"
 #include "runtime/json/JsonFields.h"
-#include "studio/core/values/OptionalValue.h"
+#include "studio/ui/MirraOptionalVector2Property.h"
 
 namespace studio {
 
@@ -36,10 +36,9 @@ public:
     float VirtualODRDownloadTime() const { return _virtualODRDownloadTime; }
     void set_VirtualODRDownloadTime(float v) { _virtualODRDownloadTime = v; }
     // The frame-rate display's start position; zero while the position is not used.
-    engine::Vector2 FPSHudStartPos() const {
-        return m_IsFPSHudEnabled.inUse ? m_IsFPSHudEnabled.value : engine::Vector2{};
-    }
-    void set_FPSHudStartPos(engine::Vector2 p) { m_IsFPSHudEnabled.value = p; }
+    engine::Vector2 FPSHudStartPos() const { return m_IsFPSHudEnabled.Value(); }
+    // Dropped while the position is not used.
+    void set_FPSHudStartPos(engine::Vector2 p) { m_IsFPSHudEnabled.set_Value(p); }
 
     bool IsResourceLogEnabled() const { return false; }
     void set_IsResourceLogEnabled(bool v) { _isResourceLogEnabled = v; }
@@ -50,7 +49,7 @@ public:
     bool IsSkipRVPopupEnabled() const { return false; }
     void set_IsSkipRVPopupEnabled(bool v) { m_IsSkipRVPopupEnabled = v; }
     bool IsFPSHudEnabled() const { return false; }
-    void set_IsFPSHudEnabled(bool v) { m_IsFPSHudEnabled.inUse = v; }
+    void set_IsFPSHudEnabled(bool v) { m_IsFPSHudEnabled.set_Used(v); }
     bool IsNotificationTestModeEnabled() const { return false; }
     void set_IsNotificationTestModeEnabled(bool v) { m_IsNotificationTestModeEnabled = v; }
     bool IsSkipInterstitialEnabled() const { return false; }

@@ -3,6 +3,8 @@
 // the game's audio table (an IMirraAudioData) gives each id its clip names. The numbers are kept in
 // scene and template data, so they never change.
 
+#include <string>
+
 namespace studio {
 
 enum class MirraAudioID {
@@ -63,5 +65,8 @@ enum class MirraAudioID {
     dressage_competition_intro_music = 529,
     win_music = 530,
 };
+
+// The member name; the number for a value outside the enumeration.
+std::string ToString(MirraAudioID id);
 
 } // namespace studio

@@ -47,10 +47,16 @@ TEST_F(ValuesTest, DebugSettingsReadFromAssetAndSwitchesReadFalse) {
     EXPECT_FALSE(data->IsOdrEnabled());
     EXPECT_TRUE(data->m_IsGodModeEnabled);
     EXPECT_FALSE(data->IsGodModeEnabled());
-    data->set_FPSHudStartPos({3, 4});
+    data->set_FPSHudStartPos({3, 4}); // dropped: the position is not used
     EXPECT_EQ(data->FPSHudStartPos(), (engine::Vector2{0, 0}));
     data->set_IsFPSHudEnabled(true);
+    EXPECT_EQ(data->FPSHudStartPos(), (engine::Vector2{0, 0}));
+    data->set_FPSHudStartPos({3, 4});
     EXPECT_EQ(data->FPSHudStartPos(), (engine::Vector2{3, 4}));
+    data->set_IsFPSHudEnabled(false);
+    EXPECT_EQ(data->FPSHudStartPos(), (engine::Vector2{0, 0}));
+    data->set_IsFPSHudEnabled(true);
+    EXPECT_EQ(data->FPSHudStartPos(), (engine::Vector2{3, 4})) << "kept while not used";
 }
 
 TEST_F(ValuesTest, GlobalSettingsPlatformDefaultsCarryNoSigningSecrets) {

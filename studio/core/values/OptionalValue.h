@@ -177,10 +177,6 @@ public:
 
 #undef HF_STUDIO_OPTIONAL_KIND
 
-// The studio's older name for the same optional field.
-template <class T> using MirraOptionalProperty = OptionalValue<T>;
-using MirraOptionalVector2Property = OptionalVector2;
-
 class RangeValueBase {
 public:
     virtual ~RangeValueBase() = default;
