@@ -34,13 +34,15 @@ engine::Texture2D* MCShot::Capture(std::span<engine::Camera* const> cameras, int
                                    int antiAliasing, engine::Rect read, engine::TextureFormat format,
                                    bool destroyFirst) {
     if (rtWidth < 1 || rtHeight < 1 || Trunc(read.width) < 1 || Trunc(read.height) < 1) {
-        engine::Debug::LogError("MCShot: nothing to capture in a region of " + std::to_string(Trunc(read.width)) +
-                                " x " + std::to_string(Trunc(read.height)));
+        engine::Debug::LogError("MCShot: nothing to capture in a region of " +
+                                std::to_string(Trunc(read.width)) + " x " +
+                                std::to_string(Trunc(read.height)));
         return nullptr;
     }
     engine::RenderTexture* rt = engine::RenderTexture::Create(rtWidth, rtHeight, 24);
     rt->set_antiAliasing(antiAliasing);
-    engine::Texture2D* texture = engine::Texture2D::Create(Trunc(read.width), Trunc(read.height), format, false);
+    engine::Texture2D* texture =
+        engine::Texture2D::Create(Trunc(read.width), Trunc(read.height), format, false);
     for (engine::Camera* camera : cameras) {
         if (camera != nullptr) {
             camera->set_targetTexture(rt);
@@ -87,7 +89,8 @@ engine::Texture2D* MCShot::GetScreenShotWithWidth(int _ShotWidth, engine::Camera
     const int sw = engine::Screen::width();
     const int sh = engine::Screen::height();
     const int w = Trunc(static_cast<float>(sh) / 768.0f * static_cast<float>(_ShotWidth));
-    const engine::Rect read(static_cast<float>(sw - w) * 0.5f, 0.0f, static_cast<float>(w), static_cast<float>(sh));
+    const engine::Rect read(static_cast<float>(sw - w) * 0.5f, 0.0f, static_cast<float>(w),
+                            static_cast<float>(sh));
     engine::Camera* const list[] = {camera};
     return Capture(list, sw, sh, 1, read, pTextureFormat, false);
 }
@@ -127,8 +130,9 @@ engine::Texture2D* MCShot::ScaleTexture(const engine::Texture2D* source, int tar
     pixels.reserve(static_cast<std::size_t>(targetWidth) * static_cast<std::size_t>(targetHeight));
     for (int y = 0; y < targetHeight; ++y) {
         for (int x = 0; x < targetWidth; ++x) {
-            pixels.push_back(source->GetPixelBilinear(static_cast<float>(x) / static_cast<float>(targetWidth),
-                                                      static_cast<float>(y) / static_cast<float>(targetHeight)));
+            pixels.push_back(
+                source->GetPixelBilinear(static_cast<float>(x) / static_cast<float>(targetWidth),
+                                         static_cast<float>(y) / static_cast<float>(targetHeight)));
         }
     }
     result->SetPixels(pixels);

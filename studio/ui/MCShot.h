@@ -26,13 +26,13 @@ public:
     // (logged), as for every capture below.
     static engine::Texture2D* GetScreenShot(float ratio);
     // A region as wide as _ShotWidth is for a screen 768 pixels high, centred horizontally.
-    static engine::Texture2D* GetScreenShotWithWidth(int _ShotWidth, engine::Camera* pCamera = nullptr,
-                                                      engine::TextureFormat pTextureFormat =
-                                                          engine::TextureFormat::RGB24);
+    static engine::Texture2D*
+    GetScreenShotWithWidth(int _ShotWidth, engine::Camera* pCamera = nullptr,
+                           engine::TextureFormat pTextureFormat = engine::TextureFormat::RGB24);
     // The camera rendered at the rectangle's size; the rectangle read from that.
-    static engine::Texture2D* GetScreenShotWithRect(engine::Rect pRect, engine::Camera* pCamera = nullptr,
-                                                    engine::TextureFormat pTextureFormat =
-                                                        engine::TextureFormat::RGB24);
+    static engine::Texture2D*
+    GetScreenShotWithRect(engine::Rect pRect, engine::Camera* pCamera = nullptr,
+                          engine::TextureFormat pTextureFormat = engine::TextureFormat::RGB24);
     // The camera rendered at the screen's size; the rectangle read from that.
     static engine::Texture2D* GetScreenShotWithRectaa(engine::Rect pRect, engine::Camera* pCamera = nullptr);
     // The cameras present in the array, in order, rendered into one screen-sized texture.
@@ -40,7 +40,8 @@ public:
 
     // A new texture of the source's format: pixel (x, y) is the source's bilinear sample at
     // (x / width, y / height). Null for a missing source or a size below 1.
-    static engine::Texture2D* ScaleTexture(const engine::Texture2D* source, int targetWidth, int targetHeight);
+    static engine::Texture2D* ScaleTexture(const engine::Texture2D* source, int targetWidth,
+                                           int targetHeight);
 
     // Writes the texture's PNG into the temporary-cache folder under the name, replacing an older
     // file. The file's path; empty for a missing texture, a refused name or a failed write.

@@ -23,8 +23,8 @@ engine::Vector3 MirraBezierPath::InterpPoint(std::span<const engine::Vector3> pt
     const engine::Vector3 b = pts[i + 1];
     const engine::Vector3 c = pts[i + 2];
     const engine::Vector3 d = pts[i + 3];
-    return 0.5f * ((-a + 3.0f * b - 3.0f * c + d) * (u * u * u) + (2.0f * a - 5.0f * b + 4.0f * c - d) * (u * u) +
-                   (-a + c) * u + 2.0f * b);
+    return 0.5f * ((-a + 3.0f * b - 3.0f * c + d) * (u * u * u) +
+                   (2.0f * a - 5.0f * b + 4.0f * c - d) * (u * u) + (-a + c) * u + 2.0f * b);
 }
 
 float MirraBezierPath::ParabolicPointsByAngle(float pSpeed, float pAngle, float pPara, float pGravity) {

@@ -44,7 +44,8 @@ public:
     static bool RaycastByScreenPos(engine::Vector3 screenPos, engine::RaycastHit& hit,
                                    int layerMask = kDefaultLayerMask);
     static bool RaycastByViewPort(const engine::Camera* camera, engine::Vector3 viewPort,
-                                  engine::RaycastHit& hit, float maxDistance, int layerMask = kDefaultLayerMask);
+                                  engine::RaycastHit& hit, float maxDistance,
+                                  int layerMask = kDefaultLayerMask);
     static bool RaycastByViewPort(const engine::Camera* camera, engine::Vector3 viewPort,
                                   engine::RaycastHit& hit, int layerMask = kDefaultLayerMask);
     static bool RaycastByViewPort(engine::Vector3 viewPort, engine::RaycastHit& hit, float maxDistance,
@@ -74,18 +75,22 @@ public:
     static engine::Collider* RaycastByWorldPos(engine::Vector3 worldPos, float maxDistance,
                                                int layerMask = kDefaultLayerMask);
     static engine::Collider* RaycastByWorldPos(engine::Vector3 worldPos, int layerMask = kDefaultLayerMask);
-    static engine::Collider* Raycast(const engine::Ray& ray, float maxDistance, int layerMask = kDefaultLayerMask);
+    static engine::Collider* Raycast(const engine::Ray& ray, float maxDistance,
+                                     int layerMask = kDefaultLayerMask);
     static engine::Collider* Raycast(const engine::Ray& ray, int layerMask = kDefaultLayerMask);
 
     // The point of the ray with that coordinate; not finite for a ray parallel to that plane.
     static engine::Vector3 GetWorldPosByX(const engine::Ray& cameraRay, float worldPosX);
-    static engine::Vector3 GetWorldPosByX(const engine::Camera* camera, engine::Vector3 screenPos, float worldPosX);
+    static engine::Vector3 GetWorldPosByX(const engine::Camera* camera, engine::Vector3 screenPos,
+                                          float worldPosX);
     static engine::Vector3 GetWorldPosByX(engine::Vector3 screenPos, float worldPosX);
     static engine::Vector3 GetWorldPosByY(const engine::Ray& cameraRay, float worldPosY);
-    static engine::Vector3 GetWorldPosByY(const engine::Camera* camera, engine::Vector3 screenPos, float worldPosY);
+    static engine::Vector3 GetWorldPosByY(const engine::Camera* camera, engine::Vector3 screenPos,
+                                          float worldPosY);
     static engine::Vector3 GetWorldPosByY(engine::Vector3 screenPos, float worldPosY);
     static engine::Vector3 GetWorldPosByZ(const engine::Ray& cameraRay, float worldPosZ);
-    static engine::Vector3 GetWorldPosByZ(const engine::Camera* camera, engine::Vector3 screenPos, float worldPosZ);
+    static engine::Vector3 GetWorldPosByZ(const engine::Camera* camera, engine::Vector3 screenPos,
+                                          float worldPosZ);
     static engine::Vector3 GetWorldPosByZ(engine::Vector3 screenPos, float worldPosZ);
 
     // The box (in the target's local space) has only its centre carried into the world: it keeps

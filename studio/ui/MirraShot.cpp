@@ -29,8 +29,9 @@ std::optional<engine::RenderTextureFormat> RenderFormatFor(engine::TextureFormat
 }
 } // namespace
 
-engine::Texture2D* MirraShot::CaptureScreen(engine::Rect& captureRect, engine::Camera* camera, float scaleFactor,
-                                            engine::TextureFormat format, int antiAliasing, bool fixAlpha) {
+engine::Texture2D* MirraShot::CaptureScreen(engine::Rect& captureRect, engine::Camera* camera,
+                                            float scaleFactor, engine::TextureFormat format, int antiAliasing,
+                                            bool fixAlpha) {
     if (camera == nullptr) {
         camera = engine::Camera::main();
     }
@@ -65,8 +66,9 @@ engine::RenderTexture* MirraShot::RetainRenderTexture(engine::Rect& captureRect,
                                                       int antiAliasing) {
     const std::optional<engine::RenderTextureFormat> renderFormat = RenderFormatFor(textureFormat);
     if (!renderFormat) {
-        engine::Debug::LogError(base::Format("MirraShot->CaptureScreenshot: texture format [{0}] NOT supported!",
-                                             engine::TextureFormatName(textureFormat)));
+        engine::Debug::LogError(
+            base::Format("MirraShot->CaptureScreenshot: texture format [{0}] NOT supported!",
+                         engine::TextureFormatName(textureFormat)));
         return nullptr;
     }
     if (camera == nullptr) {

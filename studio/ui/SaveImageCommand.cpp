@@ -15,8 +15,9 @@ void SaveImageCommand::Execute() {
     mProcessResult = ProcessResult::None;
     mProcessResultInfo.clear();
     if (!MirraData::IsWritablePath(ImagePath) || !engine::File::Exists(ImagePath)) {
-        engine::Debug::LogError("SaveImageCommand->Execute: [" + ImagePath +
-                                "] is not a file in the cache or persistent folder; nothing saved or deleted");
+        engine::Debug::LogError(
+            "SaveImageCommand->Execute: [" + ImagePath +
+            "] is not a file in the cache or persistent folder; nothing saved or deleted");
         mProcessResult = ProcessResult::ProcessFailed;
         Finish(false);
         return;
@@ -54,9 +55,10 @@ engine::Routine SaveImageCommand::SaveRoutine(std::shared_ptr<SaveImageCommand> 
 
 void SaveImageCommand::Finish(bool deleteFile) {
     const bool succeeded = mProcessResult == ProcessResult::ProcessSucceed;
-    const std::string message = succeeded ? GameLocalization::Get("txt_prompt_info_share_photo_album_succeed")
-                                          : GameLocalization::Get("txt_prompt_info_share_photo_album_failed") +
-                                                "\n" + mProcessResultInfo;
+    const std::string message =
+        succeeded
+            ? GameLocalization::Get("txt_prompt_info_share_photo_album_succeed")
+            : GameLocalization::Get("txt_prompt_info_share_photo_album_failed") + "\n" + mProcessResultInfo;
     ShowPromptMessage(message, 1.5f);
     if (deleteFile) {
         engine::File::Delete(ImagePath);

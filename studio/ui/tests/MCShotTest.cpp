@@ -1,5 +1,6 @@
 // Photos to files: what a camera rendered ends up in the PNG file; the scaled capture; the
 // transparent-background capture; the file names and folders the picture helpers accept.
+#include "studio/ui/MCShot.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/GameObject.h"
@@ -8,7 +9,6 @@
 #include "runtime/engine/render/HeadlessRenderer.h"
 #include "runtime/engine/render/ImageCodec.h"
 #include "runtime/engine/render/RenderTexture.h"
-#include "studio/ui/MCShot.h"
 #include "studio/ui/MirraShot.h"
 #include "testing/engine/EngineFixture.h"
 
@@ -48,7 +48,9 @@ protected:
         EngineFixture::TearDown();
     }
     // Paints through the renderer after the clear, as the scene's renderers would.
-    void Paint(engine::HeadlessRenderer::DrawHook hook) { hook_ = engine::HeadlessRenderer::Get().AddDrawHook(hook); }
+    void Paint(engine::HeadlessRenderer::DrawHook hook) {
+        hook_ = engine::HeadlessRenderer::Get().AddDrawHook(hook);
+    }
 
     // The file's pixel at (x, y) counted from the bottom, as the texture counts.
     static Rgba PixelOf(const engine::DecodedImage& image, int x, int y) {
@@ -185,7 +187,8 @@ TEST_F(ShotTest, TheTransparentCaptureRecoversCoverageAndLeavesPureBackgroundTra
     });
     const Color oldBackground = camera_->backgroundColor();
     Rect rect(0, 0, 4, 2);
-    engine::Texture2D* shot = MirraShot::CaptureScreen(rect, camera_, 1.0f, engine::TextureFormat::RGBA32, 1, true);
+    engine::Texture2D* shot =
+        MirraShot::CaptureScreen(rect, camera_, 1.0f, engine::TextureFormat::RGBA32, 1, true);
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(camera_->backgroundColor(), oldBackground) << "background restored";
     EXPECT_EQ(camera_->clearFlags(), engine::CameraClearFlags::SolidColor);
@@ -229,8 +232,9 @@ TEST_F(ShotTest, PictureFilesTakeOnlyPlainNamesAndNeverLeaveTheirFolder) {
     const std::filesystem::path outside = tempRoot() / "victim.png";
     ASSERT_TRUE(engine::File::WriteAllText(outside.string(), "keep me"));
 
-    for (const std::string& name : std::vector<std::string>{"../victim.png", "sub/photo.png", "/tmp/photo.png", "..", ".", "",
-                                   std::string("a\0b", 3), "..\\victim.png"}) {
+    for (const std::string& name :
+         std::vector<std::string>{"../victim.png", "sub/photo.png", "/tmp/photo.png", "..", ".", "",
+                                  std::string("a\0b", 3), "..\\victim.png"}) {
         ClearLog();
         EXPECT_EQ(MCShot::SaveTexture(name, shot), "") << name;
         EXPECT_EQ(MCShot::SaveTexturePersisten(name, shot), "") << name;

@@ -1,7 +1,7 @@
 // The numeric helpers and the track spline, as tables of cases.
+#include "studio/ui/MirraMath.h"
 #include "runtime/engine/core/Random.h"
 #include "studio/ui/MirraBezierPath.h"
-#include "studio/ui/MirraMath.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,14 @@ TEST(MirraMathTest, SignsToleranceAndAngleWrapping) {
     struct AngleCase {
         float in, out;
     };
-    for (const AngleCase& c : std::vector<AngleCase>{
-             {180, 180}, {-180, -180}, {181, -179}, {540, 180}, {-190, 170}, {725, 5}, {-900, -180}, {30, 30}}) {
+    for (const AngleCase& c : std::vector<AngleCase>{{180, 180},
+                                                     {-180, -180},
+                                                     {181, -179},
+                                                     {540, 180},
+                                                     {-190, 170},
+                                                     {725, 5},
+                                                     {-900, -180},
+                                                     {30, 30}}) {
         EXPECT_FLOAT_EQ(MirraMath::WrapAngle(c.in), c.out) << c.in;
     }
 }

@@ -1,5 +1,6 @@
 // Picking under the finger: camera rays, raycasts with the default mask and distances, the plane
 // points, the box test and the mapping between two cameras.
+#include "studio/ui/MirraRay.h"
 #include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
@@ -7,7 +8,6 @@
 #include "runtime/engine/physics/BoxCollider.h"
 #include "runtime/engine/physics/PhysicsSystem.h"
 #include "runtime/engine/render/Camera.h"
-#include "studio/ui/MirraRay.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // The gallery save as the player sees it: the toast, the picture file gone afterwards, the
 // completion's answer, and the native calls in the order they happen.
+#include "studio/ui/SaveImageCommand.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/io/File.h"
@@ -10,7 +11,6 @@
 #include "studio/core/MirraMainController.h"
 #include "studio/core/localization/GameLocalization.h"
 #include "studio/core/modules/MirraRoot.h"
-#include "studio/ui/SaveImageCommand.h"
 #include "studio/ui/SaveImageSignal.h"
 #include "testing/engine/EngineFixture.h"
 
@@ -34,19 +34,21 @@ protected:
         context_->injectionBinder().Bind<SaveImageSignal>().ToSingleton();
         context_->commandBinder().Bind<SaveImageSignal>().To<SaveImageCommand>();
         studio::MirraRoot::set_Context(context_.get());
-        auto* main = engine::GameObject::Create("MirraMainController")->AddComponent<studio::MirraMainController>();
+        auto* main =
+            engine::GameObject::Create("MirraMainController")->AddComponent<studio::MirraMainController>();
         main->startModuleType = "studio::MirraStartModule";
         main->startModuleAssetPath = "";
         StepFrames(1);
         ASSERT_EQ(studio::MirraMainController::Instance(), main);
 
         sdk::PhotoGallerySdk::Current().SetHandler([this](const std::string& path, const std::string& title) {
-            events_.push_back("gallery " + title + (engine::File::Exists(path) ? " (file there)" : " (no file)"));
+            events_.push_back("gallery " + title +
+                              (engine::File::Exists(path) ? " (file there)" : " (no file)"));
             return galleryAnswer_;
         });
         sdk::NativeToastSdk::Current().SetListener([this](const sdk::NativeToastSdk::Toast& toast) {
-            events_.push_back(std::string("toast ") + (toast.shortDuration ? "short: " : "long: ") + toast.text +
-                              (engine::File::Exists(current_) ? " (file there)" : ""));
+            events_.push_back(std::string("toast ") + (toast.shortDuration ? "short: " : "long: ") +
+                              toast.text + (engine::File::Exists(current_) ? " (file there)" : ""));
         });
         ClearLog();
     }
@@ -87,7 +89,8 @@ protected:
     bool galleryAnswer_ = true;
 };
 
-TEST_F(SaveImageCommandTest, OnAPhoneThePermissionThenTheGalleryThenTheToastThenTheDeletionThenTheCompletion) {
+TEST_F(SaveImageCommandTest,
+       OnAPhoneThePermissionThenTheGalleryThenTheToastThenTheDeletionThenTheCompletion) {
     engine::Application::set_platform(engine::RuntimePlatform::Android);
     struct Case {
         const char* what;
@@ -97,7 +100,10 @@ TEST_F(SaveImageCommandTest, OnAPhoneThePermissionThenTheGalleryThenTheToastThen
     };
     const std::vector<Case> cases{
         {"saved", true, true, {"gallery photo_1 (file there)", Succeeded(), "done true (no file)"}},
-        {"the gallery fails", true, false, {"gallery photo_1 (file there)", Failed(), "done false (no file)"}},
+        {"the gallery fails",
+         true,
+         false,
+         {"gallery photo_1 (file there)", Failed(), "done false (no file)"}},
         {"permission refused", false, true, {Failed(), "done false (no file)"}},
     };
     for (const Case& c : cases) {
@@ -141,10 +147,10 @@ TEST_F(SaveImageCommandTest, APathOutsideTheAppsFoldersIsRefusedAndNothingIsDele
     const std::string outside = (tempRoot() / "keep.png").string();
     ASSERT_TRUE(engine::File::WriteAllText(outside, "not ours"));
     const std::string inCache = Picture("x.png");
-    for (const std::string& path : std::vector<std::string>{
-             outside, engine::Application::temporaryCachePath() + "/../keep.png",
-             engine::Application::persistentDataPath(), engine::Application::temporaryCachePath() + "/missing.png",
-             ""}) {
+    for (const std::string& path :
+         std::vector<std::string>{outside, engine::Application::temporaryCachePath() + "/../keep.png",
+                                  engine::Application::persistentDataPath(),
+                                  engine::Application::temporaryCachePath() + "/missing.png", ""}) {
         events_.clear();
         result_.reset();
         ClearLog();
@@ -152,8 +158,8 @@ TEST_F(SaveImageCommandTest, APathOutsideTheAppsFoldersIsRefusedAndNothingIsDele
         StepFrames(2);
         const bool there = engine::File::Exists(path);
         const std::string failed =
-            "toast short: " + studio::GameLocalization::Get("txt_prompt_info_share_photo_album_failed") + "\n" +
-            (there ? " (file there)" : "");
+            "toast short: " + studio::GameLocalization::Get("txt_prompt_info_share_photo_album_failed") +
+            "\n" + (there ? " (file there)" : "");
         EXPECT_EQ(events_, (std::vector<std::string>{failed, std::string("done false") +
                                                                  (there ? " (file there)" : " (no file)")}))
             << path;
