@@ -1,0 +1,74 @@
+#pragma once
+// MCShot: photos of what cameras see, for the competition scene and its photo popup. It renders a
+// camera (or several, later ones over earlier ones) into a render texture of a chosen size, reads
+// a region of it into a new texture, scales textures, and keeps textures as PNG files in the
+// temporary-cache or persistent-data folder. Static; main thread. The textures it returns are
+// engine assets the caller destroys when done.
+//
+// File names must be plain names (no folder part, not "." or ".."): anything else is refused with a
+// log line and nothing is written or deleted. The content is always PNG, whatever the extension.
+
+#include "runtime/engine/math/Rect.h"
+#include "runtime/engine/render/Texture2D.h"
+
+#include <span>
+#include <string>
+
+namespace engine {
+class Camera;
+}
+
+namespace studio {
+
+class MCShot {
+public:
+    // The main camera's view, as wide as the screen's height times ratio. Null without a camera
+    // (logged), as for every capture below.
+    static engine::Texture2D* GetScreenShot(float ratio);
+    // A region as wide as _ShotWidth is for a screen 768 pixels high, centred horizontally.
+    static engine::Texture2D*
+    GetScreenShotWithWidth(int _ShotWidth, engine::Camera* pCamera = nullptr,
+                           engine::TextureFormat pTextureFormat = engine::TextureFormat::RGB24);
+    // The camera rendered at the rectangle's size; the rectangle read from that.
+    static engine::Texture2D*
+    GetScreenShotWithRect(engine::Rect pRect, engine::Camera* pCamera = nullptr,
+                          engine::TextureFormat pTextureFormat = engine::TextureFormat::RGB24);
+    // The camera rendered at the screen's size; the rectangle read from that.
+    static engine::Texture2D* GetScreenShotWithRectaa(engine::Rect pRect, engine::Camera* pCamera = nullptr);
+    // The cameras present in the array, in order, rendered into one screen-sized texture.
+    static engine::Texture2D* CaptureCameras(engine::Rect rect, std::span<engine::Camera* const> cameras);
+
+    // A new texture of the source's format: pixel (x, y) is the source's bilinear sample at
+    // (x / width, y / height). Null for a missing source or a size below 1.
+    static engine::Texture2D* ScaleTexture(const engine::Texture2D* source, int targetWidth,
+                                           int targetHeight);
+
+    // Writes the texture's PNG into the temporary-cache folder under the name, replacing an older
+    // file. The file's path; empty for a missing texture, a refused name or a failed write.
+    static std::string SaveTexture(const std::string& fileName, const engine::Texture2D* texture);
+    // The same in the persistent-data folder.
+    static std::string SaveTexturePersisten(const std::string& fileName, const engine::Texture2D* texture);
+    // Writes the PNG to GetTexturePersistentDataPath(pTextureName), replacing any file.
+    static void SaveTextureToPersistentDataPath(const engine::Texture2D* pTargetTexture,
+                                                const std::string& pTextureName);
+    // persistent-data folder + "/" + name + ".png"; empty for a refused name.
+    static std::string GetTexturePersistentDataPath(const std::string& pTextureName);
+    // Deletes that file when it exists.
+    static void DeleteTextureInPersistentDataPath(const std::string& pTextureName);
+
+    // A name without a folder part that is not "." or ".."; what the file helpers accept.
+    static bool IsPlainFileName(const std::string& fileName);
+
+private:
+    // Renders the cameras into one render texture of rtWidth x rtHeight, reads `read` into a new
+    // texture of the read size, cleans up and uploads it. destroyFirst: the render texture is
+    // destroyed before it is released (the order one of the callers keeps).
+    static engine::Texture2D* Capture(std::span<engine::Camera* const> cameras, int rtWidth, int rtHeight,
+                                      int antiAliasing, engine::Rect read, engine::TextureFormat format,
+                                      bool destroyFirst);
+    static engine::Camera* CameraOrMain(engine::Camera* camera, const char* operation);
+    static std::string WriteInto(const std::string& folder, const std::string& fileName,
+                                 const engine::Texture2D* texture, const char* operation);
+};
+
+} // namespace studio
