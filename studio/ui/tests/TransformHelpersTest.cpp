@@ -8,6 +8,9 @@
 
 #include "runtime/engine/anim/Animation.h"
 #include "runtime/engine/anim/AnimationClip.h"
+#include "runtime/engine/anim/Animator.h"
+#include "runtime/engine/anim/AnimatorController.h"
+#include "runtime/engine/anim/AnimatorStateInfo.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Transform.h"
@@ -15,6 +18,7 @@
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <string>
@@ -266,6 +270,25 @@ TEST_F(ClipPlayerTest, SamplePosesTheObjectAtOnceAndLeavesTheClipStopped) {
     EXPECT_FLOAT_EQ(*walk_->lastSampledTime(), 0.5f) << "normalised: a quarter of 2 s";
     studio::MirraAnimationExtensions::Sample(anim_, 0.5f, "fly");
     EXPECT_FALSE(jump_->lastSampledTime().has_value());
+}
+
+TEST_F(TransformHelpersTest, TheAnimatorFormFreezesAStateAtASecondOrANormalisedMomentAtOnce) {
+    auto* controller = engine().registry().Create<engine::AnimatorController>();
+    engine::AnimatorController::ReadJson(nlohmann::json::parse(R"({"layers": [{"states": [
+        {"name": "idle", "length": 1}, {"name": "pose", "length": 2}]}]})"),
+                                         *controller);
+    auto* go = engine::GameObject::Create("Girl");
+    auto* animator = go->AddComponent<engine::Animator>();
+    animator->set_runtimeAnimatorController(controller);
+    studio::MirraAnimationExtensions::Sample(animator, 0.5f, "pose");
+    engine::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(info.IsName("pose"));
+    EXPECT_FLOAT_EQ(info.normalizedTime(), 0.25f) << "half a second of a 2 s state, without a frame";
+    studio::MirraAnimationExtensions::Sample(animator, 0.75f, "pose", true);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime(), 0.75f);
+    studio::MirraAnimationExtensions::Sample(static_cast<engine::Animator*>(nullptr), 0.5f, "pose");
+    engine::Object::DestroyImmediate(go);
+    engine().registry().Free(controller->handle());
 }
 
 } // namespace
