@@ -188,8 +188,8 @@ engine::Routine SlideCamera(Ref<engine::Camera> camera, float pValue, float pTim
     }
 }
 
-engine::Routine MoveAndTurn(Ref<GameObject> obj, Vector3 pos, Vector3 eulerAngles, float time, tween::Ease ease,
-                            std::function<void()> onComplete) {
+engine::Routine MoveAndTurn(Ref<GameObject> obj, Vector3 pos, Vector3 eulerAngles, float time,
+                            tween::Ease ease, std::function<void()> onComplete) {
     MovePosition(obj.get(), false, pos, time, ease);
     StartRotation(obj.get(), eulerAngles, time, ease);
     co_yield engine::WaitForSeconds{time};
@@ -211,7 +211,8 @@ void MCAction::Stop(GameObject* obj) {
     }
 }
 
-void MCAction::Move(GameObject* obj, const std::vector<Vector3>& paths, float duration, tween::Ease easetype) {
+void MCAction::Move(GameObject* obj, const std::vector<Vector3>& paths, float duration,
+                    tween::Ease easetype) {
     if (obj == nullptr) {
         return;
     }
@@ -262,7 +263,8 @@ void MCAction::MoveLocalZ(GameObject* obj, float endPos, float duration, tween::
     MoveCoordinate(obj, true, 2, endPos, duration, easetype);
 }
 
-tween::TweenHandle MCAction::ScaleTo(GameObject* obj, Vector3 endScale, float duration, tween::Ease easetype) {
+tween::TweenHandle MCAction::ScaleTo(GameObject* obj, Vector3 endScale, float duration,
+                                     tween::Ease easetype) {
     return StartScale(obj, endScale, duration, easetype);
 }
 

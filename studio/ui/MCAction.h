@@ -84,8 +84,8 @@ public:
                                            tween::Ease easeType = tween::Ease::Linear,
                                            std::function<void()> onComplete = {});
     // The same towards followTrans's world position and angles, read now.
-    static engine::Routine MoveSceneObject(engine::GameObject* obj, engine::Transform* followTrans, float time,
-                                           tween::Ease easeType = tween::Ease::Linear,
+    static engine::Routine MoveSceneObject(engine::GameObject* obj, engine::Transform* followTrans,
+                                           float time, tween::Ease easeType = tween::Ease::Linear,
                                            std::function<void()> onComplete = {});
     // Moves the local position (linear) and waits `time` seconds of game time.
     static engine::Routine MoveSceneObject(engine::GameObject* obj, engine::Vector3 pos, float time);

@@ -26,18 +26,42 @@ void Change(engine::Transform* trans, bool local, int axis, float value, bool ad
 
 } // namespace
 
-void MCTransformExtensions::Set_X(engine::Transform* trans, float x) { Change(trans, false, 0, x, false); }
-void MCTransformExtensions::Set_Y(engine::Transform* trans, float y) { Change(trans, false, 1, y, false); }
-void MCTransformExtensions::Set_Z(engine::Transform* trans, float z) { Change(trans, false, 2, z, false); }
-void MCTransformExtensions::SetLocal_X(engine::Transform* trans, float x) { Change(trans, true, 0, x, false); }
-void MCTransformExtensions::SetLocal_Y(engine::Transform* trans, float y) { Change(trans, true, 1, y, false); }
-void MCTransformExtensions::SetLocal_Z(engine::Transform* trans, float z) { Change(trans, true, 2, z, false); }
-void MCTransformExtensions::Add_X(engine::Transform* trans, float x) { Change(trans, false, 0, x, true); }
-void MCTransformExtensions::Add_Y(engine::Transform* trans, float y) { Change(trans, false, 1, y, true); }
-void MCTransformExtensions::Add_Z(engine::Transform* trans, float z) { Change(trans, false, 2, z, true); }
-void MCTransformExtensions::AddLocal_X(engine::Transform* trans, float x) { Change(trans, true, 0, x, true); }
-void MCTransformExtensions::AddLocal_Y(engine::Transform* trans, float y) { Change(trans, true, 1, y, true); }
-void MCTransformExtensions::AddLocal_Z(engine::Transform* trans, float z) { Change(trans, true, 2, z, true); }
+void MCTransformExtensions::Set_X(engine::Transform* trans, float x) {
+    Change(trans, false, 0, x, false);
+}
+void MCTransformExtensions::Set_Y(engine::Transform* trans, float y) {
+    Change(trans, false, 1, y, false);
+}
+void MCTransformExtensions::Set_Z(engine::Transform* trans, float z) {
+    Change(trans, false, 2, z, false);
+}
+void MCTransformExtensions::SetLocal_X(engine::Transform* trans, float x) {
+    Change(trans, true, 0, x, false);
+}
+void MCTransformExtensions::SetLocal_Y(engine::Transform* trans, float y) {
+    Change(trans, true, 1, y, false);
+}
+void MCTransformExtensions::SetLocal_Z(engine::Transform* trans, float z) {
+    Change(trans, true, 2, z, false);
+}
+void MCTransformExtensions::Add_X(engine::Transform* trans, float x) {
+    Change(trans, false, 0, x, true);
+}
+void MCTransformExtensions::Add_Y(engine::Transform* trans, float y) {
+    Change(trans, false, 1, y, true);
+}
+void MCTransformExtensions::Add_Z(engine::Transform* trans, float z) {
+    Change(trans, false, 2, z, true);
+}
+void MCTransformExtensions::AddLocal_X(engine::Transform* trans, float x) {
+    Change(trans, true, 0, x, true);
+}
+void MCTransformExtensions::AddLocal_Y(engine::Transform* trans, float y) {
+    Change(trans, true, 1, y, true);
+}
+void MCTransformExtensions::AddLocal_Z(engine::Transform* trans, float z) {
+    Change(trans, true, 2, z, true);
+}
 
 void MCTransformExtensions::Add(engine::Transform* trans, engine::Vector3 offset) {
     if (trans != nullptr) {

@@ -63,9 +63,10 @@ float MirraAnimationExtensions::PlayWithBreakpoint(engine::Animation* anim, std:
     return Start(anim, state, state->length() * std::min(1.0f, state->normalizedTime()), forward);
 }
 
-engine::Routine MirraAnimationExtensions::WaitForPlay(engine::Animation* anim, std::string clipName, bool forward,
-                                                      std::function<void()> endAction) {
-    return PlayAndWait(engine::Ref<engine::Animation>(anim), std::move(clipName), forward, std::move(endAction));
+engine::Routine MirraAnimationExtensions::WaitForPlay(engine::Animation* anim, std::string clipName,
+                                                      bool forward, std::function<void()> endAction) {
+    return PlayAndWait(engine::Ref<engine::Animation>(anim), std::move(clipName), forward,
+                       std::move(endAction));
 }
 
 void MirraAnimationExtensions::AddClips(engine::Animation* anim, engine::Animation* originAnim,

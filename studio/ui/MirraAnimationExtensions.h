@@ -31,8 +31,8 @@ public:
     static float PlayWithBreakpoint(engine::Animation* anim, std::string_view clipName = {},
                                     bool forward = true);
     // Play, then endAction once the clip's length of game time has passed (at once without the clip).
-    static engine::Routine WaitForPlay(engine::Animation* anim, std::string clipName = {}, bool forward = true,
-                                       std::function<void()> endAction = {});
+    static engine::Routine WaitForPlay(engine::Animation* anim, std::string clipName = {},
+                                       bool forward = true, std::function<void()> endAction = {});
     // Copies the named clips of originAnim into anim under the same names; missing ones are skipped.
     static void AddClips(engine::Animation* anim, engine::Animation* originAnim,
                          const std::vector<std::string>& animNames);

@@ -59,22 +59,45 @@ TEST_F(MCActionTest, EveryStarterMovesFromTheCurrentValueToItsTargetOnGameTime) 
     auto world = [](engine::Transform* t) { return t->position(); };
     auto local = [](engine::Transform* t) { return t->localPosition(); };
     const std::vector<StarterCase> cases = {
-        {"Move", [](auto* o) { MCAction::Move(o, Vector3{4, 2, 0}, 1.0f); }, world, {2.5f, 2.0f, 1.5f},
+        {"Move",
+         [](auto* o) {
+             MCAction::Move(o, Vector3{4, 2, 0}, 1.0f);
+         },
+         world,
+         {2.5f, 2.0f, 1.5f},
          {4, 2, 0}},
         {"MoveX keeps y and z", [](auto* o) { MCAction::MoveX(o, 5.0f, 1.0f); }, world, {3, 2, 3}, {5, 2, 3}},
         {"MoveY", [](auto* o) { MCAction::MoveY(o, 0.0f, 1.0f); }, world, {1, 1, 3}, {1, 0, 3}},
         {"MoveZ", [](auto* o) { MCAction::MoveZ(o, -1.0f, 1.0f); }, world, {1, 2, 1}, {1, 2, -1}},
-        {"MoveLocal is relative to the parent", [](auto* o) { MCAction::MoveLocal(o, Vector3{0, 0, 0}, 1.0f); },
-         local, {0.5f, 1.0f, 1.5f}, {0, 0, 0}},
+        {"MoveLocal is relative to the parent",
+         [](auto* o) {
+             MCAction::MoveLocal(o, Vector3{0, 0, 0}, 1.0f);
+         },
+         local,
+         {0.5f, 1.0f, 1.5f},
+         {0, 0, 0}},
         {"MoveLocalX", [](auto* o) { MCAction::MoveLocalX(o, 3.0f, 1.0f); }, local, {2, 2, 3}, {3, 2, 3}},
         {"MoveLocalY", [](auto* o) { MCAction::MoveLocalY(o, 4.0f, 1.0f); }, local, {1, 3, 3}, {1, 4, 3}},
         {"MoveLocalZ", [](auto* o) { MCAction::MoveLocalZ(o, 5.0f, 1.0f); }, local, {1, 2, 4}, {1, 2, 5}},
-        {"ScaleTo", [](auto* o) { MCAction::ScaleTo(o, Vector3{3, 3, 3}, 1.0f); },
-         [](engine::Transform* t) { return t->localScale(); }, {2, 2, 2}, {3, 3, 3}},
-        {"RotateTo", [](auto* o) { MCAction::RotateTo(o, Vector3{0, 90, 0}, 1.0f); },
-         [](engine::Transform* t) { return t->eulerAngles(); }, {0, 45, 0}, {0, 90, 0}},
-        {"RotateToZ", [](auto* o) { MCAction::RotateToZ(o, 60.0f, 1.0f); },
-         [](engine::Transform* t) { return t->eulerAngles(); }, {0, 0, 30}, {0, 0, 60}},
+        {"ScaleTo",
+         [](auto* o) {
+             MCAction::ScaleTo(o, Vector3{3, 3, 3}, 1.0f);
+         },
+         [](engine::Transform* t) { return t->localScale(); },
+         {2, 2, 2},
+         {3, 3, 3}},
+        {"RotateTo",
+         [](auto* o) {
+             MCAction::RotateTo(o, Vector3{0, 90, 0}, 1.0f);
+         },
+         [](engine::Transform* t) { return t->eulerAngles(); },
+         {0, 45, 0},
+         {0, 90, 0}},
+        {"RotateToZ",
+         [](auto* o) { MCAction::RotateToZ(o, 60.0f, 1.0f); },
+         [](engine::Transform* t) { return t->eulerAngles(); },
+         {0, 0, 30},
+         {0, 0, 60}},
     };
     for (const StarterCase& c : cases) {
         auto* parent = engine::GameObject::Create("Parent");
@@ -138,9 +161,8 @@ TEST_F(MCActionTest, ColorTweensTheUiGraphicsColour) {
 TEST_F(MCActionTest, MoveSceneObjectCallsBackAfterItsTimeEvenWhenStoppedHalfway) {
     auto* obj = engine::GameObject::Create("Obj");
     int calls = 0;
-    host_->StartCoroutine(
-        studio::MCAction::MoveSceneObject(obj, Vector3{2, 0, 0}, Vector3{0, 90, 0}, 1.0f, tween::Ease::Linear,
-                                          [&] { ++calls; }));
+    host_->StartCoroutine(studio::MCAction::MoveSceneObject(obj, Vector3{2, 0, 0}, Vector3{0, 90, 0}, 1.0f,
+                                                            tween::Ease::Linear, [&] { ++calls; }));
     StepSeconds(0.5f);
     studio::MCAction::Stop(obj);
     const Vector3 stopped = obj->transform()->position();
@@ -159,8 +181,8 @@ TEST_F(MCActionTest, MoveSceneObjectFollowsATransformReadAtTheCallAndTheLocalFor
     target->transform()->set_eulerAngles({0, 0, 45});
     auto* obj = engine::GameObject::Create("Obj");
     bool done = false;
-    host_->StartCoroutine(studio::MCAction::MoveSceneObject(obj, target->transform(), 0.5f, tween::Ease::Linear,
-                                                            [&] { done = true; }));
+    host_->StartCoroutine(studio::MCAction::MoveSceneObject(obj, target->transform(), 0.5f,
+                                                            tween::Ease::Linear, [&] { done = true; }));
     target->transform()->set_position({9, 9, 9}); // read once, at the call
     StepSeconds(0.6f);
     EXPECT_TRUE(done);

@@ -91,9 +91,12 @@ struct RateCase {
 
 TEST_F(MirraHudFPSTest, TheTextAndColourFollowTheRate) {
     const std::vector<RateCase> cases = {
-        {1.0f / 64.0f, 1, "64.0", engine::Color::green()},  {1.0f / 20.0f, 1, "20.0", engine::Color::yellow()},
-        {1.0f / 15.0f, 1, "15.0", engine::Color::red()},    {0.125f, 1, "8.0", engine::Color::red()},
-        {1.0f / 32.0f, 0, "32", engine::Color::green()},    {1.0f / 32.0f, 12, "32.0000000000", engine::Color::green()},
+        {1.0f / 64.0f, 1, "64.0", engine::Color::green()},
+        {1.0f / 20.0f, 1, "20.0", engine::Color::yellow()},
+        {1.0f / 15.0f, 1, "15.0", engine::Color::red()},
+        {0.125f, 1, "8.0", engine::Color::red()},
+        {1.0f / 32.0f, 0, "32", engine::Color::green()},
+        {1.0f / 32.0f, 12, "32.0000000000", engine::Color::green()},
     };
     WriteSettings(true, true);
     for (const RateCase& c : cases) {

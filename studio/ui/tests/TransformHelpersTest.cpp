@@ -41,12 +41,12 @@ struct CoordinateCase {
     std::string what;
     std::function<void(Transform*)> mc;
     std::function<void(Transform*)> mirra;
-    bool world;        // the expectation is a world position, else a local one
+    bool world; // the expectation is a world position, else a local one
     Vector3 expected;
 };
 
-#define BOTH(op, ...)                                                                                      \
-    [](Transform* t) { studio::MCTransformExtensions::op(t, __VA_ARGS__); },                              \
+#define BOTH(op, ...)                                                                                        \
+    [](Transform* t) { studio::MCTransformExtensions::op(t, __VA_ARGS__); },                                 \
         [](Transform* t) { studio::MirraTransformExtensions::op(t, __VA_ARGS__); }
 
 TEST_F(TransformHelpersTest, BothHelperClassesSetAndAddOneCoordinateTheSameWay) {
@@ -153,7 +153,8 @@ TEST_F(TransformHelpersTest, TheSpinTurnsAtItsSpeedOnGameTimeAboutItsAxis) {
     const float before = spinning->transform()->eulerAngles().y;
     const engine::Quaternion tiltedBefore = tilted->transform()->rotation();
     StepFrames(6, 0.25f);
-    EXPECT_NEAR(spinning->transform()->eulerAngles().y - before, 15.0f, 1e-3f) << "10 degrees per second about up";
+    EXPECT_NEAR(spinning->transform()->eulerAngles().y - before, 15.0f, 1e-3f)
+        << "10 degrees per second about up";
     ExpectVector(still->transform()->eulerAngles(), {0, 0, 0}, "Non never turns");
     // About its own x axis, which after the tilt points along the world's up.
     ExpectVector(tilted->transform()->right(), {0, 1, 0}, "own axis kept", 1e-3f);
@@ -221,8 +222,9 @@ TEST_F(ClipPlayerTest, PlayStartsAtTheStartOrTheEndAndTheBreakpointFormWhereTheC
         engine::AnimationState* walk = anim_->GetState("walk");
         walk->set_speed(-1.5f); // the sign follows the direction, the magnitude stays
         walk->set_normalizedTime(c.normalizedBefore);
-        const float length = c.breakpoint ? studio::MirraAnimationExtensions::PlayWithBreakpoint(anim_, "walk", c.forward)
-                                          : studio::MirraAnimationExtensions::Play(anim_, "walk", c.forward);
+        const float length =
+            c.breakpoint ? studio::MirraAnimationExtensions::PlayWithBreakpoint(anim_, "walk", c.forward)
+                         : studio::MirraAnimationExtensions::Play(anim_, "walk", c.forward);
         EXPECT_FLOAT_EQ(length, 2.0f) << c.what;
         EXPECT_FLOAT_EQ(walk->time(), c.expectedTime) << c.what;
         EXPECT_FLOAT_EQ(walk->speed(), c.expectedSpeed) << c.what;
@@ -247,7 +249,8 @@ TEST_F(ClipPlayerTest, WaitForPlayCallsBackAfterTheClipsLengthOrAtOnceWithoutThe
     StepSeconds(0.2f);
     EXPECT_EQ(done, 1);
     int missing = 0;
-    host->StartCoroutine(studio::MirraAnimationExtensions::WaitForPlay(anim_, "fly", true, [&] { ++missing; }));
+    host->StartCoroutine(
+        studio::MirraAnimationExtensions::WaitForPlay(anim_, "fly", true, [&] { ++missing; }));
     EXPECT_EQ(missing, 1) << "in the same step";
 }
 
