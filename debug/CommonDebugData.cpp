@@ -41,4 +41,15 @@ void CommonDebugData::set_IsABTestRequestEnabled(bool on) {
     }
 }
 
+bool CommonDebugData::IsFpsHUDEnable() {
+    const CommonDebugSettings* s = Payload();
+    return s != nullptr && IsGlobalEnabled() && s->m_IsFpsHudEnable;
+}
+
+engine::Vector2 CommonDebugData::FPSHudStartPos() {
+    const CommonDebugSettings* s = Payload();
+    const CommonDebugVector2 pos = s != nullptr ? s->m_FPSHudStartPos : CommonDebugVector2{0.01f, 0.01f};
+    return {pos.x, pos.y};
+}
+
 } // namespace debugtools

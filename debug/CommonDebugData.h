@@ -5,13 +5,21 @@
 // without it. Every field starts false: only the settings turn a switch on. The module belongs to
 // the settings group.
 
+#include "runtime/engine/math/Vector2.h"
 #include "runtime/json/JsonFields.h"
 #include "studio/core/settings/DebugSettings.h"
 
 namespace debugtools {
 
-// The switches, under the keys the settings asset stores them by. The frame-rate display's start
-// position is not part of this record yet (it has no JSON form here).
+// A point as the settings asset stores it: {"x": .., "y": ..}.
+struct CommonDebugVector2 {
+    float x = 0.0f;
+    float y = 0.0f;
+
+    HF_JSON_FIELDS(CommonDebugVector2, x, y)
+};
+
+// The switches, under the keys the settings asset stores them by.
 struct CommonDebugSettings : studio::SettingsModule::SettingsBase {
     bool godMode = false;
     bool m_IsSkipRVPopupEnabled = false;
@@ -25,6 +33,8 @@ struct CommonDebugSettings : studio::SettingsModule::SettingsBase {
     bool m_IsABTestRequestEnabled = false;
     bool m_IsOverrideSplitOption = false;
     bool m_IsSplitBinary = false;
+    // The frame-rate display's start, as fractions of the screen's width and height.
+    CommonDebugVector2 m_FPSHudStartPos{0.01f, 0.01f};
 
     bool IsABTestRequestEnabled() const { return m_IsABTestRequestEnabled; }
     void set_IsABTestRequestEnabled(bool on) { m_IsABTestRequestEnabled = on; }
@@ -32,7 +42,7 @@ struct CommonDebugSettings : studio::SettingsModule::SettingsBase {
     HF_JSON_FIELDS(CommonDebugSettings, godMode, m_IsSkipRVPopupEnabled, m_IsFpsHudEnable,
                    m_IsNotificationTestModeEnabled, m_IsSkipInterstitialEnabled, m_IsFlurryLogEnabled,
                    m_IsDebugLogEnabled, m_IsDebugPanelEnabled, m_IsABTestDebugEnabled,
-                   m_IsABTestRequestEnabled, m_IsOverrideSplitOption, m_IsSplitBinary)
+                   m_IsABTestRequestEnabled, m_IsOverrideSplitOption, m_IsSplitBinary, m_FPSHudStartPos)
 };
 
 class CommonDebugData : public studio::ModuleDebugData<CommonDebugData, CommonDebugSettings> {
@@ -47,6 +57,11 @@ public:
     static bool IsABTestRequestEnabled();
     // Writes the switch in memory only; a group without the module gets one holding it.
     static void set_IsABTestRequestEnabled(bool on);
+    // The frame-rate display is shown: the global switch and its own flag are both on.
+    static bool IsFpsHUDEnable();
+    // Where the frame-rate display starts; read whatever the global switch. (0.01, 0.01) without
+    // the module.
+    static engine::Vector2 FPSHudStartPos();
 };
 
 } // namespace debugtools

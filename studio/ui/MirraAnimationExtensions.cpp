@@ -1,0 +1,115 @@
+#include "studio/ui/MirraAnimationExtensions.h"
+
+#include "runtime/engine/anim/Animation.h"
+#include "runtime/engine/anim/AnimationClip.h"
+#include "runtime/engine/anim/Animator.h"
+#include "runtime/engine/core/Ref.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace studio {
+
+namespace {
+
+float Start(engine::Animation* anim, engine::AnimationState* state, float time, bool forward) {
+    const float speed = std::fabs(state->speed());
+    state->set_time(time);
+    state->set_speed(forward ? speed : -speed);
+    anim->Play(state->name());
+    return state->length();
+}
+
+engine::Routine PlayAndWait(engine::Ref<engine::Animation> anim, std::string clipName, bool forward,
+                            std::function<void()> endAction) {
+    const float seconds = MirraAnimationExtensions::Play(anim.get(), clipName, forward);
+    if (seconds > 0.0f) {
+        co_yield engine::WaitForSeconds{seconds};
+    }
+    if (endAction) {
+        endAction();
+    }
+}
+
+} // namespace
+
+engine::AnimationState* MirraAnimationExtensions::GetAnimState(engine::Animation* anim,
+                                                               std::string_view clipName) {
+    if (anim == nullptr) {
+        return nullptr;
+    }
+    if (clipName.empty()) {
+        engine::AnimationClip* clip = anim->clip();
+        return clip != nullptr ? anim->GetState(clip->name()) : nullptr;
+    }
+    return anim->GetState(clipName);
+}
+
+float MirraAnimationExtensions::Play(engine::Animation* anim, std::string_view clipName, bool forward) {
+    engine::AnimationState* state = GetAnimState(anim, clipName);
+    if (state == nullptr) {
+        return 0.0f;
+    }
+    return Start(anim, state, forward ? 0.0f : state->length(), forward);
+}
+
+float MirraAnimationExtensions::PlayWithBreakpoint(engine::Animation* anim, std::string_view clipName,
+                                                   bool forward) {
+    engine::AnimationState* state = GetAnimState(anim, clipName);
+    if (state == nullptr) {
+        return 0.0f;
+    }
+    return Start(anim, state, state->length() * std::min(1.0f, state->normalizedTime()), forward);
+}
+
+engine::Routine MirraAnimationExtensions::WaitForPlay(engine::Animation* anim, std::string clipName,
+                                                      bool forward, std::function<void()> endAction) {
+    return PlayAndWait(engine::Ref<engine::Animation>(anim), std::move(clipName), forward,
+                       std::move(endAction));
+}
+
+void MirraAnimationExtensions::AddClips(engine::Animation* anim, engine::Animation* originAnim,
+                                        const std::vector<std::string>& animNames) {
+    if (anim == nullptr || originAnim == nullptr) {
+        return;
+    }
+    for (const std::string& name : animNames) {
+        engine::AnimationState* origin = originAnim->GetState(name);
+        if (origin != nullptr && origin->clip() != nullptr) {
+            anim->AddClip(origin->clip(), name);
+        }
+    }
+}
+
+void MirraAnimationExtensions::Sample(engine::Animation* anim, float time, std::string_view clipName,
+                                      bool normalized) {
+    engine::AnimationState* state = GetAnimState(anim, clipName);
+    if (state == nullptr) {
+        return;
+    }
+    anim->Play(state->name());
+    if (normalized) {
+        state->set_normalizedTime(time);
+    } else {
+        state->set_time(time);
+    }
+    state->set_enabled(true);
+    anim->Sample();
+    state->set_enabled(false);
+}
+
+void MirraAnimationExtensions::Sample(engine::Animator* animator, float time, std::string_view stateName,
+                                      bool normalized) {
+    if (animator == nullptr) {
+        return;
+    }
+    if (normalized) {
+        animator->Play(stateName, 0, time);
+    } else {
+        animator->PlayInFixedTime(stateName, 0, time);
+    }
+    animator->Update(0.0f);
+}
+
+} // namespace studio
