@@ -206,7 +206,8 @@ public:
     static engine::Object* Load(const std::string& assetPath);
     // Finds the pack as Load does: when it is loaded, calls back at once with the asset (null when
     // the pack lacks it); otherwise shows ComAssetsNotReadyPopup for that pack and calls back once
-    // the popup got it. A popup that ends without the pack never calls back.
+    // the popup got it (the pack is requested first when no request runs). A popup that ends
+    // without the pack never calls back.
     static void LoadBundleAssetObject(const std::string& assetPath, std::function<void(engine::Object*)> callback);
     template <class T>
     static void LoadBundleAsset(const std::string& assetPath, std::function<void(T*)> callback) {

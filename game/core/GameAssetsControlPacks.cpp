@@ -283,7 +283,13 @@ void GameAssetsControl::LoadBundleAssetObject(const std::string& assetPath,
         }
         return;
     }
-    ComAssetsNotReadyPopup::ShowPopup({GameGLDDefine::GetOdrLvBundleName(level)},
+    // The popup follows the pack's request: start one when none runs yet.
+    const std::string packName = GameGLDDefine::GetOdrLvBundleName(level);
+    auto* loader = ComAssetBundleManager::Instance();
+    if (loader != nullptr && !loader->IsBundleInProgress(packName)) {
+        control->RequestOdrAssetByLv(level, packName);
+    }
+    ComAssetsNotReadyPopup::ShowPopup({packName},
                                       [assetPath, callback = std::move(callback)](bool ready) {
                                           if (!ready) {
                                               return;
