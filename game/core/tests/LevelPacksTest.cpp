@@ -166,6 +166,28 @@ TEST_F(LevelPackTest, AMissingPackFailsAndIsAskedForAgainLater) {
     EXPECT_EQ(Loader().GetBundleRequest("level_3_pack"), nullptr) << "a failed request is forgotten";
 }
 
+TEST_F(LevelPackTest, ABundleWithoutHoldersIsUnloadedAtTheNextStepUnlessHeldAgain) {
+    Loader().LoadAssetBundle("level_0_pack", ComAssetBundleSource::StreamingAssets, nullptr, "t", 20.0f);
+    StepFrames(3);
+    ASSERT_EQ(LoadedBundleNames(), (std::vector<std::string>{"level_0_pack"}));
+    int unloaded = 0;
+    Loader().GetBundleRequest("level_0_pack")->unloadAc = [&unloaded] { ++unloaded; };
+
+    Loader().AddAssetBundleRefrence("level_0_pack", 1);
+    Loader().UnloadAssetBundle("level_0_pack");
+    Loader().AddAssetBundleRefrence("level_0_pack", 1); // held again in the same frame
+    StepFrames(1);
+    EXPECT_EQ(LoadedBundleNames(), (std::vector<std::string>{"level_0_pack"}));
+    EXPECT_TRUE(Loader().CheckHaveRefrence("level_0_pack"));
+
+    Loader().UnloadAssetBundle("level_0_pack");
+    Loader().UnloadAssetBundle("level_0_pack"); // not below 0
+    StepFrames(1);
+    EXPECT_TRUE(LoadedBundleNames().empty());
+    EXPECT_EQ(Loader().GetBundleRequest("level_0_pack"), nullptr);
+    EXPECT_EQ(unloaded, 1);
+}
+
 struct PrepareCase {
     int playerLevel;
     std::vector<std::string> loaded;
