@@ -21,7 +21,8 @@ void ComAssetBundleManager::LoadAssetBundle(const std::string& bundleName, ComAs
         }
         return;
     }
-    auto completion = [callback = std::move(callback), tag](engine::AssetBundle* bundle, const std::string& error) {
+    auto completion = [callback = std::move(callback), tag](engine::AssetBundle* bundle,
+                                                            const std::string& error) {
         if (callback) {
             callback(bundle, error, tag);
         }

@@ -27,7 +27,8 @@ public:
 
     ComAssetBundleManager() = default;
     ComAssetBundleManager(const ComAssetBundleManager& other)
-        : studio::MonoDefaultSingleton<ComAssetBundleManager>(other), remoteServerBase(other.remoteServerBase) {}
+        : studio::MonoDefaultSingleton<ComAssetBundleManager>(other),
+          remoteServerBase(other.remoteServerBase) {}
 
     // A loaded bundle calls back at once (empty error); a running request gets the callback added;
     // otherwise a new request of this source and time-out starts.

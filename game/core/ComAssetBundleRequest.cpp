@@ -43,8 +43,8 @@ bool ComAssetBundleRequest::IsSafeBundleName(const std::string& name) {
         return false;
     }
     for (const char c : name) {
-        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '.' || c == '-';
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '.' || c == '-';
         if (!ok) {
             return false;
         }
@@ -53,7 +53,8 @@ bool ComAssetBundleRequest::IsSafeBundleName(const std::string& name) {
 }
 
 std::string ComAssetBundleRequest::GetHeader() {
-    return engine::Application::platform() == engine::RuntimePlatform::Android ? "" : std::string(kFileScheme);
+    return engine::Application::platform() == engine::RuntimePlatform::Android ? ""
+                                                                               : std::string(kFileScheme);
 }
 
 ComAssetBundleRequest::ComAssetBundleRequest(std::string name, ComAssetBundleSource source, float timeout,

@@ -23,7 +23,13 @@ class WebRequest;
 
 namespace game {
 
-enum class ComAssetBundleSource { ODR = 0, StreamingAssets = 1, RemoteServer = 2, LocalFolder = 3, LocalServer = 4 };
+enum class ComAssetBundleSource {
+    ODR = 0,
+    StreamingAssets = 1,
+    RemoteServer = 2,
+    LocalFolder = 3,
+    LocalServer = 4
+};
 // The source's name as the time-out message spells it.
 const char* ComAssetBundleSourceName(ComAssetBundleSource source);
 

@@ -32,8 +32,9 @@ ComAssetsNotReadyPopup* ComAssetsNotReadyPopup::ShowPopup(std::vector<std::strin
     auto* popup = dynamic_cast<ComAssetsNotReadyPopup*>(
         manager->ShowPopupWithBase(kTemplatePath, PrePopHideType::HideAll, nullptr));
     if (popup == nullptr) {
-        engine::Debug::LogError("ComAssetsNotReadyPopup->ShowPopup: the template [ComAssetsNotReadyPopup] has no "
-                                "download popup");
+        engine::Debug::LogError(
+            "ComAssetsNotReadyPopup->ShowPopup: the template [ComAssetsNotReadyPopup] has no "
+            "download popup");
         return nullptr;
     }
     popup->bundleNames = std::move(packNames);
@@ -101,8 +102,9 @@ engine::Routine ComAssetsNotReadyPopup::DownloadRoutine() {
             if (!request) {
                 // The pack table gave the level of another pack (or none could be asked for): no
                 // request of this name will ever come, so the popup ends without the packs.
-                engine::Debug::LogError("ComAssetsNotReadyPopup->DownloadRoutine: no request can get the pack " +
-                                        name + "; closing without it");
+                engine::Debug::LogError(
+                    "ComAssetsNotReadyPopup->DownloadRoutine: no request can get the pack " + name +
+                    "; closing without it");
                 ClosePopup();
                 co_return;
             }
@@ -143,8 +145,10 @@ HF_REGISTER_COMPONENT(game::ComAssetsNotReadyPopup)
 HF_TEMPLATE(game::ComAssetsNotReadyPopup::kTemplatePath, [] {
     auto* root = engine::GameObject::Create(game::ComAssetsNotReadyPopup::kTemplatePath);
     auto* popup = root->AddComponent<game::ComAssetsNotReadyPopup>();
-    popup->downloadText = engine::GameObject::Create("DownloadText", root->transform())->AddComponent<engine::Text>();
-    popup->progressText = engine::GameObject::Create("ProgressText", root->transform())->AddComponent<engine::Text>();
+    popup->downloadText =
+        engine::GameObject::Create("DownloadText", root->transform())->AddComponent<engine::Text>();
+    popup->progressText =
+        engine::GameObject::Create("ProgressText", root->transform())->AddComponent<engine::Text>();
     popup->progressSlider =
         engine::GameObject::Create("ProgressSlider", root->transform())->AddComponent<engine::Slider>();
     popup->okBtn = engine::GameObject::Create("OkBtn", root->transform());

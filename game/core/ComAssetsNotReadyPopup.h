@@ -31,7 +31,8 @@ public:
 
     // The shown popup getting those packs, or null (logged) without a popup manager or template.
     // The callback (when given) hears whether every pack arrived.
-    static ComAssetsNotReadyPopup* ShowPopup(std::vector<std::string> packNames, std::function<void(bool)> callback);
+    static ComAssetsNotReadyPopup* ShowPopup(std::vector<std::string> packNames,
+                                             std::function<void(bool)> callback);
 
     // The close button: the first press closes, later ones are ignored.
     void CloseBtnClick();

@@ -80,8 +80,8 @@ void GameAssetsControl::MigrateLegacyRecord() const {
         return;
     }
     if (engine::File::Move(legacy, current)) {
-        engine::Debug::LogWarning("GameAssetsControl->InitDownloadRecord: moved the pack record from [" + legacy +
-                                  "] into the persistent folder");
+        engine::Debug::LogWarning("GameAssetsControl->InitDownloadRecord: moved the pack record from [" +
+                                  legacy + "] into the persistent folder");
     } else {
         engine::Debug::LogError("GameAssetsControl->InitDownloadRecord: the pack record at [" + legacy +
                                 "] can't be moved to [" + current + "]");
@@ -158,8 +158,8 @@ void GameAssetsControl::AddRecordLv(int level) {
 void GameAssetsControl::WriteRecord() const {
     const std::string path = recordFilePath();
     if (!engine::File::WriteAtomically(path, json::ToJson(downloadRecordList()))) {
-        engine::Debug::LogError("GameAssetsControl->AddRecordLv: the pack record can't be written to [" + path +
-                                "]");
+        engine::Debug::LogError("GameAssetsControl->AddRecordLv: the pack record can't be written to [" +
+                                path + "]");
     }
 }
 
@@ -260,8 +260,9 @@ engine::Object* GameAssetsControl::Load(const std::string& assetPath) {
     const int level = control->GetLvByAssetName(GameGLDDefine::GetOdrModelBundleName(assetPath));
     engine::AssetBundle* pack = control->GetAssetBundleByLv(level);
     if (pack == nullptr) {
-        engine::Debug::LogError("GameAssetsControl->Load: the pack " + GameGLDDefine::GetOdrLvBundleName(level) +
-                                " of [" + assetPath + "] is not loaded");
+        engine::Debug::LogError("GameAssetsControl->Load: the pack " +
+                                GameGLDDefine::GetOdrLvBundleName(level) + " of [" + assetPath +
+                                "] is not loaded");
         return nullptr;
     }
     return pack->LoadAsset(assetPath);
@@ -271,8 +272,8 @@ void GameAssetsControl::LoadBundleAssetObject(const std::string& assetPath,
                                               std::function<void(engine::Object*)> callback) {
     GameAssetsControl* control = Instance();
     if (control == nullptr) {
-        engine::Debug::LogError("GameAssetsControl->LoadBundleAsset: no design-data control for [" + assetPath +
-                                "]");
+        engine::Debug::LogError("GameAssetsControl->LoadBundleAsset: no design-data control for [" +
+                                assetPath + "]");
         return;
     }
     const int level = control->GetLvByAssetName(GameGLDDefine::GetOdrModelBundleName(assetPath));
@@ -289,16 +290,15 @@ void GameAssetsControl::LoadBundleAssetObject(const std::string& assetPath,
     if (loader != nullptr && !loader->IsBundleInProgress(packName)) {
         control->RequestOdrAssetByLv(level, packName);
     }
-    ComAssetsNotReadyPopup::ShowPopup({packName},
-                                      [assetPath, callback = std::move(callback)](bool ready) {
-                                          if (!ready) {
-                                              return;
-                                          }
-                                          engine::Object* asset = Load(assetPath);
-                                          if (callback) {
-                                              callback(asset);
-                                          }
-                                      });
+    ComAssetsNotReadyPopup::ShowPopup({packName}, [assetPath, callback = std::move(callback)](bool ready) {
+        if (!ready) {
+            return;
+        }
+        engine::Object* asset = Load(assetPath);
+        if (callback) {
+            callback(asset);
+        }
+    });
 }
 
 } // namespace game

@@ -57,8 +57,12 @@ protected:
 
     std::string RecordFile() const { return (persistentDataPath() / "drf.ope").string(); }
     std::string LegacyRecordFile() const { return persistentDataPath().string() + "drf.ope"; }
-    static std::string ReadFile(const std::string& path) { return engine::File::ReadAllText(path).value_or("<none>"); }
-    static std::vector<std::string> Breadcrumbs() { return analytics::GameDDNAManager::Instance()->Breadcrumbs(); }
+    static std::string ReadFile(const std::string& path) {
+        return engine::File::ReadAllText(path).value_or("<none>");
+    }
+    static std::vector<std::string> Breadcrumbs() {
+        return analytics::GameDDNAManager::Instance()->Breadcrumbs();
+    }
     static bool HasBreadcrumb(const std::string& text) {
         const auto crumbs = Breadcrumbs();
         return std::find(crumbs.begin(), crumbs.end(), text) != crumbs.end();
@@ -142,7 +146,8 @@ TEST_F(LevelPackTest, TwoAsksOfOnePackShareOneLoad) {
         calls.push_back(tag + ":" + (bundle ? bundle->name() : "none") + ":" + error);
     };
     Loader().LoadAssetBundle("level_2_pack", ComAssetBundleSource::StreamingAssets, callback, "first", 20.0f);
-    Loader().LoadAssetBundle("level_2_pack", ComAssetBundleSource::StreamingAssets, callback, "second", 20.0f);
+    Loader().LoadAssetBundle("level_2_pack", ComAssetBundleSource::StreamingAssets, callback, "second",
+                             20.0f);
     EXPECT_TRUE(Loader().IsBundleInProgress("level_2_pack"));
     StepFrames(3);
     EXPECT_EQ(calls, (std::vector<std::string>{"first:level_2_pack:", "second:level_2_pack:"}));
@@ -234,7 +239,8 @@ TEST_F(LevelPackTest, ACompletionRecordsItsLevelOnceAndWarnsAboutAPackAlreadyKep
     engine::AssetBundle* pack = nullptr;
     Loader().LoadAssetBundle(
         "level_5_pack", ComAssetBundleSource::StreamingAssets,
-        [&pack](engine::AssetBundle* bundle, const std::string&, const std::string&) { pack = bundle; }, "t", 20.0f);
+        [&pack](engine::AssetBundle* bundle, const std::string&, const std::string&) { pack = bundle; }, "t",
+        20.0f);
     StepFrames(3);
     ASSERT_NE(pack, nullptr);
     control->OnDownloadEvent(pack, "", "tag_level_7");
@@ -279,9 +285,11 @@ TEST_F(LevelPackTest, TheRemoteSourceIsOffUntilConfiguredAndOnlyPlainNamesAreAsk
         const char* error;
     };
     const Case cases[] = {
-        {"level_2_pack", ComAssetBundleSource::RemoteServer, "No remote bundle server is configured for level_2_pack"},
+        {"level_2_pack", ComAssetBundleSource::RemoteServer,
+         "No remote bundle server is configured for level_2_pack"},
         {"../level_2_pack", ComAssetBundleSource::StreamingAssets, "Refused bundle name: ../level_2_pack"},
-        {"Android/level_2_pack", ComAssetBundleSource::StreamingAssets, "Refused bundle name: Android/level_2_pack"},
+        {"Android/level_2_pack", ComAssetBundleSource::StreamingAssets,
+         "Refused bundle name: Android/level_2_pack"},
         {"level 2?x=1", ComAssetBundleSource::RemoteServer, "Refused bundle name: level 2?x=1"},
         {"..", ComAssetBundleSource::LocalFolder, "Refused bundle name: .."},
         {"", ComAssetBundleSource::StreamingAssets, "Refused bundle name: "},
@@ -340,7 +348,8 @@ TEST_F(LevelPackTest, APopupThatCannotGetItsPackEndsWithFalse) {
     for (const Case& c : cases) {
         ClearLog();
         std::vector<bool> results;
-        auto* popup = game::ComAssetsNotReadyPopup::ShowPopup(c.packs, [&results](bool ok) { results.push_back(ok); });
+        auto* popup =
+            game::ComAssetsNotReadyPopup::ShowPopup(c.packs, [&results](bool ok) { results.push_back(ok); });
         ASSERT_NE(popup, nullptr);
         StepFrames(3);
         EXPECT_EQ(results, (std::vector<bool>{false})) << c.logged;
@@ -353,8 +362,8 @@ TEST_F(LevelPackTest, APopupThatCannotGetItsPackEndsWithFalse) {
 TEST_F(LevelPackTest, APopupClosedBeforeItsPackArrivedReportsFalseOnce) {
     control->RequestOdrAssetByLv(5, "");
     std::vector<bool> results;
-    auto* popup =
-        game::ComAssetsNotReadyPopup::ShowPopup({"level_5_pack"}, [&results](bool ok) { results.push_back(ok); });
+    auto* popup = game::ComAssetsNotReadyPopup::ShowPopup({"level_5_pack"},
+                                                          [&results](bool ok) { results.push_back(ok); });
     ASSERT_NE(popup, nullptr);
     popup->CloseBtnClick();
     popup->CloseBtnClick();
