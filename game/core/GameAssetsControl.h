@@ -10,18 +10,32 @@
 // Downloads are outside input: only known table names and versions made of [A-Za-z0-9._-] reach a
 // file name or a URL, an HTTP error status is a failure, and a body is stored or loaded only after
 // it parsed as the expected table. Logs name tables and sizes, never their content.
+//
+// Level packs: assets met from a player level on live in one asset bundle per level
+// ("level_{0}_pack"); the pack table "GLD/ODRLimitList" says which asset is in which level's pack.
+// The control requests the packs up to one level above the player's through the asset-bundle
+// manager, keeps the loaded ones for the process, announces each on onAssetBundleReady and keeps
+// the prepared levels in the record file "drf.ope" in the persistent-data folder.
 
 #include "game/core/ClothesData.h"
 #include "game/core/GameGLDBase.h"
+#include "game/core/ODRLimitList.h"
 #include "game/core/SpecialOfferPackData.h"
 #include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
+#include "runtime/inject/Signal.h"
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace engine {
+class AssetBundle;
+} // namespace engine
 
 namespace game {
 
@@ -150,6 +164,69 @@ public:
     // "5+" and "5" both give 5.
     static int ParseToMinInt2(const std::string& text);
 
+    // --- Level packs ---
+    // Dispatched with a level pack's name when it became available (per engine world).
+    static inject::Signal<std::string>& onAssetBundleReady();
+    // The pack table, read on first use and kept; empty (logged) when it is missing or broken.
+    const ODRLimitList& odrData();
+    // Loads the record of prepared levels once: a missing file resets it to the packs up to
+    // level 2, an unreadable one to an empty record (logged). A record left by older builds beside
+    // the persistent folder is moved into it first.
+    void InitDownloadRecord();
+    // The level + 1, limited to 0 and the player's level cap.
+    int GetMaxLvShouldPrepared(int level) const;
+    // Replaces the record by the levels 0 to `level` that have a pack, ascending, and stores it.
+    void ForcePreparePacksToLv(int level);
+    // Appends a level not yet recorded and stores the whole record.
+    void AddRecordLv(int level);
+    // Requests every pack of a level up to GetMaxLvShouldPrepared(level) that is neither loaded nor
+    // being requested; each request counts in assetBundleTotalAmount.
+    void ProcessOdrAssets(int level);
+    // Requests one pack (an empty name: the level's pack) with the tag levelPackTag + level.
+    void RequestOdrAssetByLv(int level, const std::string& packName);
+    bool assetBundleAllReady() const;
+    // The completion of a pack request.
+    void OnDownloadEvent(engine::AssetBundle* pack, const std::string& error, const std::string& tag);
+    bool IsOdrAvailable(const std::string& packName) const;
+    // The loaded pack, or null.
+    engine::AssetBundle* GetAssetBundleByName(const std::string& packName) const;
+    engine::AssetBundle* GetAssetBundleByLv(int level) const;
+    // The level of an asset in the pack table; 0 when it is not listed.
+    int GetLvByAssetName(const std::string& assetName);
+    // The levels recorded as prepared, in the order they were recorded (empty before the record
+    // was loaded).
+    const std::vector<int>& downloadRecordList() const;
+    // The record file: the persistent-data folder joined with downloadRecordFile.
+    std::string recordFilePath() const;
+    // Where older builds wrote it: the folder's path and the file name run together.
+    std::string legacyRecordFilePath() const;
+
+    // The asset named by the path from the pack of the level of its model asset name
+    // (GameGLDDefine::GetOdrModelBundleName); null (logged) when that pack is not loaded.
+    static engine::Object* Load(const std::string& assetPath);
+    // Finds the pack as Load does: when it is loaded, calls back at once with the asset (null when
+    // the pack lacks it); otherwise shows ComAssetsNotReadyPopup for that pack and calls back once
+    // the popup got it (the pack is requested first when no request runs). A popup that ends
+    // without the pack never calls back.
+    static void LoadBundleAssetObject(const std::string& assetPath, std::function<void(engine::Object*)> callback);
+    template <class T>
+    static void LoadBundleAsset(const std::string& assetPath, std::function<void(T*)> callback) {
+        LoadBundleAssetObject(assetPath, [callback = std::move(callback)](engine::Object* asset) {
+            if (callback) {
+                callback(dynamic_cast<T*>(asset));
+            }
+        });
+    }
+
+    std::optional<ODRLimitList> odrLimit;
+    std::map<std::string, engine::Ref<engine::AssetBundle>> odrDownloadedList;
+    const std::string levelPackTag = "tag_level_";
+    const std::string downloadRecordFile = "drf.ope";
+    std::optional<std::vector<int>> recordList;
+    int assetBundleTotalAmount = 0;
+    // Seconds a pack request may go without progress.
+    static constexpr float kPackRequestTimeout = 20.0f;
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -168,6 +245,9 @@ public:
 private:
     static GameAssetsControl* assetsControl;
     std::string ConfigUrl(const std::string& file) const;
+    // Moves a record older builds left beside the persistent folder into it, once.
+    void MigrateLegacyRecord() const;
+    void WriteRecord() const;
     bool _isReady = false;
 };
 

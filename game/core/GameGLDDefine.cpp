@@ -10,6 +10,35 @@ int GameGLDDefine::TextToInt(const std::string& text) {
     return base::TryParseInt(text, value) ? value : 0;
 }
 
+namespace {
+
+std::string Lower(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+std::string GameGLDDefine::GetOdrLvBundleName(int level) {
+    return "level_" + std::to_string(level) + "_pack";
+}
+std::string GameGLDDefine::GetOdrModelBundleName(const std::string& name) {
+    return Lower(name + "_mod");
+}
+std::string GameGLDDefine::GetOdrMaterialBundleName(const std::string& name) {
+    return Lower(name + "_mat");
+}
+std::string GameGLDDefine::GetOdrIconBundleName(const std::string& name) {
+    return Lower(name + "_ico");
+}
+std::string GameGLDDefine::GetOdrDuIconPack(int level) {
+    return Lower("DuIconPack_Lv_" + std::to_string(level));
+}
+
 float ComParse::FloatParse(const std::string& text) {
     // Thousands separators belong to the integer part only ("1,250.5").
     std::string cleaned;

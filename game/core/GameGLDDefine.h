@@ -42,6 +42,13 @@ public:
     static std::string GetGLDResourcePath(const std::string& name) { return "GLD/" + name; }
     // The trimmed text as an integer; 0 when it is not one.
     static int TextToInt(const std::string& text);
+
+    // Level packs and the names of the assets they hold (asset names are lower case).
+    static std::string GetOdrLvBundleName(int level);                     // "level_{0}_pack"
+    static std::string GetOdrModelBundleName(const std::string& name);    // "{0}_mod"
+    static std::string GetOdrMaterialBundleName(const std::string& name); // "{0}_mat"
+    static std::string GetOdrIconBundleName(const std::string& name);     // "{0}_ico"
+    static std::string GetOdrDuIconPack(int level);                       // "DuIconPack_Lv_{0}"
 };
 
 // Base of configuration records of other parts of the game.
