@@ -206,7 +206,9 @@ void GameModuleManager::StartupForceUpdate() {
 void GameModuleManager::StartupAdQuality() {
     auto* adQuality = platform::AdQualityManager::Instance();
     adQuality->Initialize();
-    adQuality->SetUserConsent(false);
+    // False while the consent is unknown; a consent the SDK settled before the game listened would
+    // otherwise never reach the service, as only later changes are forwarded.
+    adQuality->SetUserConsent(_userPrivacy->IsConsent());
     ListenPrivacyUpdate(&GameModuleManager::SetAdQualityUserConsent);
 }
 

@@ -166,6 +166,9 @@ TEST_F(GameModuleManagerTest, PrivacyReadyBeforeInitStartsListeningAtOnce) {
     Manager().Init();
     EXPECT_EQ(CountOf("DeepLinkListener.StartListen(DeepLinkReceiver)"), 1);
     ExpectLogContains("GameModuleManager->InitDeepLink: user privacy ready, start listen directly");
+    // The consent settled before the listeners were there still reaches the ad-quality service.
+    EXPECT_EQ(CountOf("AdQualityManager.SetUserConsent(true)"), 1);
+    EXPECT_EQ(CountOf("AdQualityManager.SetUserConsent(false)"), 0);
     EXPECT_TRUE(Manager().IsUserPrivacyReady());
     EXPECT_TRUE(Manager().IsUserPrivacyConsent());
 }
