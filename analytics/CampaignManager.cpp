@@ -1,6 +1,7 @@
 #include "analytics/CampaignManager.h"
 
 #include "runtime/engine/core/Debug.h"
+#include "runtime/sdk/NativeSdk.h"
 
 namespace analytics {
 
@@ -20,6 +21,38 @@ bool CampaignManager::RequestDecisionPoint(std::shared_ptr<BaseCampaign> campaig
         callback(campaign);
     }
     return false;
+}
+
+void CampaignManager::RegisterEventBeforeGeoPreprocessor(std::shared_ptr<IEventPreprocessor> preprocessor) {
+    if (!preprocessor) {
+        return;
+    }
+    sdk::NativeSdk::Current().Call("CampaignManager", "RegisterEventBeforeGeoPreprocessor", preprocessor->TypeName());
+    _beforeGeoPreprocessors.push_back(std::move(preprocessor));
+}
+
+void CampaignManager::RegisterEventPreprocessor(std::shared_ptr<IEventPreprocessor> preprocessor) {
+    if (!preprocessor) {
+        return;
+    }
+    sdk::NativeSdk::Current().Call("CampaignManager", "RegisterEventPreprocessor", preprocessor->TypeName());
+    _preprocessors.push_back(std::move(preprocessor));
+}
+
+void CampaignManager::PreInitialize() {
+    sdk::NativeSdk::Current().Call("CampaignManager", "PreInitialize");
+}
+
+void CampaignManager::FetchGeo() {
+    sdk::NativeSdk::Current().Call("CampaignManager", "FetchGeo");
+}
+
+void CampaignManager::Initialize(const std::function<void(bool success)>& onEnd) {
+    sdk::NativeSdk::Current().Call("CampaignManager", "Initialize");
+    _initialized = sdk::NativeSdk::Current().Answer("CampaignManager.Initialize", false);
+    if (onEnd) {
+        onEnd(_initialized);
+    }
 }
 
 } // namespace analytics

@@ -1,11 +1,14 @@
 #pragma once
 // CampaignManager: the game's entry to the campaign engine's decision points. This build carries no
-// campaign engine: it is never initialised, and every request is refused the way the engine
-// refuses a request it could not send: the callback gets the campaign without an answer at once
-// and the result is false. Each request is recorded (newest last) for tools and tests. One instance
+// campaign engine: its start-up calls (preprocessors, pre-initialisation, the geography fetch,
+// initialisation) go to the SDK stand-in's journal and initialisation reports the stand-in's
+// answer "CampaignManager.Initialize" (false unless scripted), so it stays uninitialised; every
+// request is refused the way the engine refuses a request it could not send: the callback gets the
+// campaign without an answer at once and the result is false. Each request is recorded (newest last) for tools and tests. One instance
 // per engine world (Instance()); main thread only.
 
 #include "analytics/BaseCampaign.h"
+#include "analytics/IEventPreprocessor.h"
 #include "studio/core/singleton/GeneralSingleton.h"
 
 #include <functional>
@@ -25,7 +28,14 @@ public:
         bool legacy = false;
     };
 
-    bool IsInitialized() const { return false; }
+    bool IsInitialized() const { return _initialized; }
+
+    void RegisterEventBeforeGeoPreprocessor(std::shared_ptr<IEventPreprocessor> preprocessor);
+    void RegisterEventPreprocessor(std::shared_ptr<IEventPreprocessor> preprocessor);
+    void PreInitialize();
+    void FetchGeo();
+    // Calls back at once with the success flag.
+    void Initialize(const std::function<void(bool success)>& onEnd);
 
     // Whether the request was sent. A null campaign calls back with none; any other is refused
     // (see above). The legacy flag would add the engine's exclusion and platform parameters.
@@ -35,6 +45,9 @@ public:
 
 private:
     std::vector<Request> _requests;
+    std::vector<std::shared_ptr<IEventPreprocessor>> _beforeGeoPreprocessors;
+    std::vector<std::shared_ptr<IEventPreprocessor>> _preprocessors;
+    bool _initialized = false;
 };
 
 } // namespace analytics

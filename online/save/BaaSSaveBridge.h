@@ -1,7 +1,13 @@
 #pragma once
-// BaaSSaveBridge: the cloud-save bridge. For now only its answer whether the local progress is
-// fresh, which the cloud save and the game's A/B tests ask before they touch a new player's data.
-// Static; it reads the game record of the game context.
+// BaaSSaveBridge: the cloud-save bridge. It answers whether the local progress is fresh, which the
+// cloud save and the game's A/B tests ask before they touch a new player's data (reading the game
+// record of the game context), and carries the start-up and privacy calls to the cloud-save
+// backend. The backend's client is the SDK stand-in: each call is journalled, and the consent
+// update reports the stand-in's answer "BaaSSaveBridge.UpdatePrivacyConsentAsync" (true unless
+// scripted) on the main thread. Static; main thread only.
+
+#include <functional>
+#include <string>
 
 namespace online {
 
@@ -10,6 +16,12 @@ public:
     // True while the game record shows a fresh player: level at most 1 and experience below 1.
     // False when there is no game record to read.
     static bool IsLocalDataOriginal();
+
+    static void Initialize(const std::string& serverName);
+    // Asks the server to store the consent; `done` hears whether the server accepted it.
+    static void UpdatePrivacyConsentAsync(bool consent, const std::function<void(bool success)>& done);
+    // Sends the forget-me request; nobody waits for its answer.
+    static void RequestPrivacyForgetMeAsync();
 };
 
 } // namespace online

@@ -1,0 +1,12 @@
+#include "platform/ForceUpdateChecker.h"
+
+#include "runtime/sdk/NativeSdk.h"
+
+namespace platform {
+
+void ForceUpdateChecker::set_Adapter(std::shared_ptr<ForceUpdateAdapter> value) {
+    _Adapter = std::move(value);
+    sdk::NativeSdk::Current().Call("ForceUpdateChecker", "set_Adapter", _Adapter ? ForceUpdateAdapter::TypeName : "null");
+}
+
+} // namespace platform

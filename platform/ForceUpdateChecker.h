@@ -1,0 +1,22 @@
+#pragma once
+// ForceUpdateChecker: compares the installed version with the one the publisher requires and, through
+// its adapter, asks the player to update. The native side is the SDK stand-in, which journals the
+// calls. One instance per engine world; main thread only.
+
+#include "platform/ForceUpdateAdapter.h"
+#include "studio/core/singleton/GeneralSingleton.h"
+
+#include <memory>
+
+namespace platform {
+
+class ForceUpdateChecker : public studio::GeneralDefaultSingleton<ForceUpdateChecker> {
+public:
+    void set_Adapter(std::shared_ptr<ForceUpdateAdapter> value);
+    const std::shared_ptr<ForceUpdateAdapter>& Adapter() const { return _Adapter; }
+
+private:
+    std::shared_ptr<ForceUpdateAdapter> _Adapter;
+};
+
+} // namespace platform

@@ -1,0 +1,11 @@
+#include "platform/GameBacktrace.h"
+
+#include "runtime/sdk/NativeSdk.h"
+
+namespace platform {
+
+void GameBacktrace::StartUp() {
+    sdk::NativeSdk::Current().Call("GameBacktrace", "StartUp");
+}
+
+} // namespace platform
