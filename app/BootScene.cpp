@@ -10,6 +10,7 @@
 #include "framework/services/modality/ModalityManager.h"
 #include "framework/services/modality/ModalsCanvas.h"
 #include "game/core/GameAssetsControl.h"
+#include "game/core/GameModulePreInitializer.h"
 #include "runtime/engine/ui/Canvas.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
@@ -37,6 +38,8 @@ HF_TEMPLATE("Framework/Lumora_Application", [] {
 HF_TEMPLATE("Boot/Initializer", [] {
     auto* go = engine::GameObject::Create("Initializer");
     go->AddComponent<fw::GameInitializer>()->openingScene = "StartPage";
+    // The game's platform services start up here, before the kernel is built.
+    go->AddComponent<game::GameModulePreInitializer>();
     return go;
 })
 

@@ -8,6 +8,7 @@
 #include "game/competition/DressageMiniGameSceneModule.h"
 #include "game/competition/LevelInfoModule.h"
 #include "game/core/GameAssetsControl.h"
+#include "game/core/GameModuleManager.h"
 #include "game/core/GameSaveModule.h"
 #include "game/dress/FashionContestModule.h"
 #include "game/map/LandDataManager.h"
@@ -21,6 +22,10 @@
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/json/DateTimeConverter.h"
 #include "studio/core/audio/MirraAudio.h"
+#include "studio/core/scenes/IMirraSceneLoadingMarks.h"
+#include "studio/ui/MirraHudFPS.h"
+#include "studio/ui/SaveImageCommand.h"
+#include "studio/ui/SaveImageSignal.h"
 #include "framework/data/IGameDB.h"
 #include "game/core/GameABTestModule.h"
 #include "game/core/GameAudioData.h"
@@ -57,6 +62,38 @@ std::string ModuleTypeOrPlain(const char* typeName) {
 }
 
 } // namespace
+
+namespace {
+
+// The scene switch marks its loads for the module manager's performance recording.
+class ModuleManagerLoadingMarks : public studio::IMirraSceneLoadingMarks {
+public:
+    void MarkSceneLoadingWillStart(studio::MirraSceneID id) override {
+        if (auto* manager = GameModuleManager::Instance()) {
+            manager->MarkSceneLoadingWillStart(id);
+        }
+    }
+    void MarkSceneLoadingEnded() override {
+        if (auto* manager = GameModuleManager::Instance()) {
+            manager->MarkSceneLoadingEnded();
+        }
+    }
+};
+
+} // namespace
+
+void GameStartModule::InitSignals() {
+    studio::MirraStartModule::InitSignals();
+    Bind<studio::SaveImageSignal>();
+    BindCommand<studio::SaveImageSignal, studio::SaveImageCommand>();
+    BindValue<studio::IMirraSceneLoadingMarks>(std::make_shared<ModuleManagerLoadingMarks>());
+}
+
+void GameStartModule::CleanSignals() {
+    Unbind<studio::IMirraSceneLoadingMarks>();
+    Unbind<studio::SaveImageSignal>();
+    studio::MirraStartModule::CleanSignals();
+}
 
 void GameStartModule::InitDatas() {
     studio::MirraStartModule::InitDatas();
@@ -106,6 +143,7 @@ void GameStartModule::CleanDatas() {
 
 void GameStartModule::InitObjects() {
     studio::MirraStartModule::InitObjects();
+    studio::MirraLoad::GetOrAddComponent<studio::MirraHudFPS>(gameObject());
     BindValue<BuildingStateManager>(studio::MirraLoad::GetOrAddComponent<BuildingStateManager>(gameObject()));
     BindValue<LandDataManager>(studio::MirraLoad::GetOrAddComponent<LandDataManager>(gameObject()));
     BindValue<SatisfactionManager>(studio::MirraLoad::GetOrAddComponent<SatisfactionManager>(gameObject()));
@@ -229,12 +267,18 @@ void GameStartModule::StartGame() {
             if (engine::PlayerPrefs::GetInt(kEnableOdr, 0) < 1) {
                 engine::PlayerPrefs::SetInt(kEnableOdr, 1);
                 Breadcrumb("StartModule_OldPlayerEnableOdr");
+                if (auto* assets = GameAssetsControl::Instance()) {
+                    assets->ForcePreparePacksToLv(record->level());
+                }
             }
         }
         record->CheckErrorMissions();
         record->CorrectMissions();
     }
     Breadcrumb("StartModule_PrepareAssetPacks");
+    if (auto* assets = GameAssetsControl::Instance()) {
+        assets->ProcessOdrAssets(record ? record->level() : 1);
+    }
     studio::MirraAudio::RefreshAllMuteSoundLayers(
         "Game", [record](fw::SoundLayer layer) { return record && record->IsLayerMute(layer); });
     // Records saved from here on carry their date-times as UTC instants.
@@ -245,6 +289,9 @@ void GameStartModule::StartGame() {
     }
     if (auto* assets = GameAssetsControl::Instance()) {
         assets->startGame = true;
+    }
+    if (auto* manager = GameModuleManager::Instance()) {
+        manager->Init();
     }
 }
 

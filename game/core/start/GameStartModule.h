@@ -20,6 +20,8 @@ public:
     void StartGame() override;
 
 protected:
+    void InitSignals() override;
+    void CleanSignals() override;
     void InitDatas() override;
     void CleanDatas() override;
     void InitObjects() override;
