@@ -1,5 +1,7 @@
 #include "studio/ui/MirraAnimationExtensions.h"
 
+#include "studio/core/util/AnimationUtil.h"
+
 #include "runtime/engine/anim/Animation.h"
 #include "runtime/engine/anim/AnimationClip.h"
 #include "runtime/engine/anim/Animator.h"
@@ -36,14 +38,7 @@ engine::Routine PlayAndWait(engine::Ref<engine::Animation> anim, std::string cli
 
 engine::AnimationState* MirraAnimationExtensions::GetAnimState(engine::Animation* anim,
                                                                std::string_view clipName) {
-    if (anim == nullptr) {
-        return nullptr;
-    }
-    if (clipName.empty()) {
-        engine::AnimationClip* clip = anim->clip();
-        return clip != nullptr ? anim->GetState(clip->name()) : nullptr;
-    }
-    return anim->GetState(clipName);
+    return AnimationUtil::GetAnimState(anim, clipName);
 }
 
 float MirraAnimationExtensions::Play(engine::Animation* anim, std::string_view clipName, bool forward) {
@@ -84,32 +79,12 @@ void MirraAnimationExtensions::AddClips(engine::Animation* anim, engine::Animati
 
 void MirraAnimationExtensions::Sample(engine::Animation* anim, float time, std::string_view clipName,
                                       bool normalized) {
-    engine::AnimationState* state = GetAnimState(anim, clipName);
-    if (state == nullptr) {
-        return;
-    }
-    anim->Play(state->name());
-    if (normalized) {
-        state->set_normalizedTime(time);
-    } else {
-        state->set_time(time);
-    }
-    state->set_enabled(true);
-    anim->Sample();
-    state->set_enabled(false);
+    AnimationUtil::Sample(anim, time, clipName, normalized);
 }
 
 void MirraAnimationExtensions::Sample(engine::Animator* animator, float time, std::string_view stateName,
                                       bool normalized) {
-    if (animator == nullptr) {
-        return;
-    }
-    if (normalized) {
-        animator->Play(stateName, 0, time);
-    } else {
-        animator->PlayInFixedTime(stateName, 0, time);
-    }
-    animator->Update(0.0f);
+    AnimationUtil::Sample(animator, time, stateName, normalized);
 }
 
 } // namespace studio
