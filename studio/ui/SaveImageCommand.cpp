@@ -42,9 +42,13 @@ engine::Routine SaveImageCommand::SaveRoutine(std::shared_ptr<SaveImageCommand> 
     } else {
         // Filled by the permission request's callback.
         auto granted = std::make_shared<bool>(false);
-        co_yield platform::MirraPluginManager::RequestPermission(
-            kStoragePermission, GameLocalization::Get("txt_permission_rationale_save_to_gallery"),
-            [granted](bool answer) { *granted = answer; });
+        // Built before the yield: temporaries inside a co_yield expression are not reliably
+        // destroyed once by this compiler.
+        const std::string rationale = GameLocalization::Get("txt_permission_rationale_save_to_gallery");
+        std::function<void(bool)> onAnswer = [granted](bool answer) { *granted = answer; };
+        engine::Routine request =
+            platform::MirraPluginManager::RequestPermission(kStoragePermission, rationale, onAnswer);
+        co_yield std::move(request);
         const bool saved =
             *granted && platform::MirraPluginManager::SaveImageToPhotoAlbum(
                             self->ImagePath, engine::Path::GetFileNameWithoutExtension(self->ImagePath));
