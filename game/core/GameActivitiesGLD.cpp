@@ -2,6 +2,7 @@
 
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGLDDefine.h"
+#include "game/map/BuildingType.h"
 #include "runtime/base/Number.h"
 #include "runtime/engine/core/Debug.h"
 
@@ -12,20 +13,7 @@ namespace {
 constexpr const char* kNoItemType = "GLD 错误 找不到指定的物品类型";
 constexpr const char* kNoData = "GLD 错误 找不到指定的数据";
 
-enum Building {
-    FeedingHouse = 1,
-    CleaningCenter = 4,
-    HorseRing = 5,
-    Stable = 6,
-    RidingCenter = 7,
-    Silo = 8,
-    Truck = 9,
-    GreenHouse = 10,
-    WaterPump = 12,
-    FoodMill = 13,
-    Picnic = 14,
-    Smith = 15
-};
+using enum BuildingType;
 
 int IntOrZero(const std::string& text) {
     return GameGLDDefine::TextToInt(text);
@@ -106,11 +94,11 @@ int GameActivitiesGLD::GetTruckDeliveryTime() {
 }
 
 int GameActivitiesGLD::GetSiloCapacity(int level) {
-    return LevelValue("Silo Activity", level == -1 ? BuildingLevel(Silo) : level, 1, kNoItemType);
+    return LevelValue("Silo Activity", level == -1 ? BuildingLevel(static_cast<int>(Silo)) : level, 1, kNoItemType);
 }
 
 std::optional<PlanCategoryNummber> GameActivitiesGLD::GetPlantCategoryNum() {
-    engine::Debug::LogError("GreenHouseLevel+++++++++" + std::to_string(BuildingLevel(GreenHouse)));
+    engine::Debug::LogError("GreenHouseLevel+++++++++" + std::to_string(BuildingLevel(static_cast<int>(GreenHouse))));
     const int s = GetStartIndexByName("Horse feeding Request List");
     if (s < 0) {
         engine::Debug::LogError(std::string(kNoItemType) + std::to_string(s + 2));
@@ -123,34 +111,34 @@ std::optional<PlanCategoryNummber> GameActivitiesGLD::GetPlantCategoryNum() {
 }
 
 int GameActivitiesGLD::GetFeedXp() {
-    return LevelValue("Horse feeding Activity", BuildingLevel(FeedingHouse), 1, kNoItemType);
+    return LevelValue("Horse feeding Activity", BuildingLevel(static_cast<int>(FeedingHouse)), 1, kNoItemType);
 }
 int GameActivitiesGLD::GetFeedEnergy() {
-    return LevelValue("Horse feeding Activity", BuildingLevel(FeedingHouse), 2, kNoItemType);
+    return LevelValue("Horse feeding Activity", BuildingLevel(static_cast<int>(FeedingHouse)), 2, kNoItemType);
 }
 int GameActivitiesGLD::GetFeedMissionTime() {
-    return LevelValue("Horse feeding Activity", BuildingLevel(FeedingHouse), 3, kNoItemType);
+    return LevelValue("Horse feeding Activity", BuildingLevel(static_cast<int>(FeedingHouse)), 3, kNoItemType);
 }
 int GameActivitiesGLD::GetPicnicMissionTime() {
-    return LevelValue("Picnic Activity", BuildingLevel(Picnic), 3, kNoItemType);
+    return LevelValue("Picnic Activity", BuildingLevel(static_cast<int>(Picnic)), 3, kNoItemType);
 }
 int GameActivitiesGLD::GetWashingXP() {
-    return LevelValue("Grooming Activity", BuildingLevel(CleaningCenter), 1, kNoItemType);
+    return LevelValue("Grooming Activity", BuildingLevel(static_cast<int>(CleaningCenter)), 1, kNoItemType);
 }
 int GameActivitiesGLD::GetWashingEnergy() {
-    return LevelValue("Grooming Activity", BuildingLevel(CleaningCenter), 2, kNoItemType);
+    return LevelValue("Grooming Activity", BuildingLevel(static_cast<int>(CleaningCenter)), 2, kNoItemType);
 }
 int GameActivitiesGLD::GetWashingMissionTime() {
-    return LevelValue("Grooming Activity", BuildingLevel(CleaningCenter), 3, kNoItemType);
+    return LevelValue("Grooming Activity", BuildingLevel(static_cast<int>(CleaningCenter)), 3, kNoItemType);
 }
 int GameActivitiesGLD::GetWashingCost() {
-    return LevelValue("Grooming Activity", BuildingLevel(CleaningCenter), 4, kNoItemType);
+    return LevelValue("Grooming Activity", BuildingLevel(static_cast<int>(CleaningCenter)), 4, kNoItemType);
 }
 int GameActivitiesGLD::GetWaterPumpWorkTime() {
     return LevelValue("Pump Water Activity", PlayerLevel(), 1, kNoData);
 }
 int GameActivitiesGLD::GetStableWorkTime() {
-    return LevelValue("Stable Activity", BuildingLevel(Stable), 1, kNoData);
+    return LevelValue("Stable Activity", BuildingLevel(static_cast<int>(Stable)), 1, kNoData);
 }
 
 int GameActivitiesGLD::GetStableNeedWheat() {
@@ -169,7 +157,7 @@ float GameActivitiesGLD::SceneMiniGameTime(int buildingType, int activityType) {
         return minutes < 0 ? fallbackSeconds : minutes * 60;
     };
     int seconds = 180;
-    switch (buildingType) {
+    switch (static_cast<BuildingType>(buildingType)) {
     case FeedingHouse:
         seconds = GetFeedMissionTime() * 60;
         break;
