@@ -19,12 +19,6 @@ constexpr float kGrow = 0.25f;
 constexpr float kStay = 1.0f; // after the last item appeared
 constexpr float kShrink = 0.5f;
 
-void SetTouch(bool enable) {
-    if (auto* controller = studio::MirraMainController::Instance()) {
-        controller->set_TouchEnable(enable);
-    }
-}
-
 } // namespace
 
 ComGainPopup* ComGainPopup::ShowPop(std::vector<ComGainData> datas, const std::string& title,
@@ -58,11 +52,12 @@ engine::Routine ComGainPopup::PlayGains() {
         Close();
         co_return;
     }
-    SetTouch(false);
+    // Touch stays off while the gains show; the claim goes with the popup if it is destroyed first.
+    studio::MirraTouchHold hold = studio::MirraMainController::HoldTouch();
     const float lastItem = kItemGap * static_cast<float>(count - 1);
     const float allAppeared = lastItem + kFirstAppear + kGrow;
     co_yield engine::WaitForSeconds{allAppeared + kStay + lastItem + kShrink};
-    SetTouch(true);
+    hold.Release();
     Close();
 }
 

@@ -191,6 +191,9 @@ void MirraMainController::ShowNoInternetPopup() {
 }
 
 bool MirraMainController::TouchEnable() const {
+    if (m_TouchHolds > 0) {
+        return false;
+    }
     if (engine::GameObject* mask = m_ScreenMask.get()) {
         return !mask->activeSelf();
     }
@@ -199,8 +202,28 @@ bool MirraMainController::TouchEnable() const {
 
 void MirraMainController::set_TouchEnable(bool enable) {
     m_TouchEnabled = enable;
+    ApplyTouch();
+}
+
+MirraTouchHold MirraMainController::HoldTouch() {
+    return MirraTouchHold(Instance());
+}
+
+void MirraMainController::AddTouchHold() {
+    ++m_TouchHolds;
+    ApplyTouch();
+}
+
+void MirraMainController::RemoveTouchHold() {
+    if (m_TouchHolds > 0) {
+        --m_TouchHolds;
+    }
+    ApplyTouch();
+}
+
+void MirraMainController::ApplyTouch() {
     if (engine::GameObject* mask = m_ScreenMask.get()) {
-        mask->SetActive(!enable);
+        mask->SetActive(!(m_TouchEnabled && m_TouchHolds == 0));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector2.h"
+#include "studio/core/MirraTouchHold.h"
 #include "studio/core/modules/MirraModuleContainer.h"
 #include "studio/core/scenes/MirraSceneID.h"
 
@@ -76,9 +77,13 @@ public:
     static void CleanResources();
     static void ShowNoInternetPopup();
 
-    // True while the screen mask is off.
+    // True while the screen mask is off (never while a touch hold is claimed).
     bool TouchEnable() const;
     void set_TouchEnable(bool enable);
+    // A claim that keeps touch off until it is released or destroyed (see MirraTouchHold); an
+    // empty claim without a running controller.
+    static MirraTouchHold HoldTouch();
+    int TouchHoldCount() const { return m_TouchHolds; }
     bool IsUITouched() const;
     bool IsPointerOverUIObject(engine::Vector2 screenPosition) const;
     void PauseGame();
@@ -124,7 +129,13 @@ private:
     engine::Ref<engine::Camera> m_UICamera;
     engine::Ref<engine::GameObject> m_CanvasUI;
     bool m_IsGamePaused = false;
-    bool m_TouchEnabled = true; // without a mask object
+    bool m_TouchEnabled = true; // as last set, whatever the holds
+    int m_TouchHolds = 0;
+
+    friend class MirraTouchHold;
+    void AddTouchHold();
+    void RemoveTouchHold();
+    void ApplyTouch();
 };
 
 } // namespace studio

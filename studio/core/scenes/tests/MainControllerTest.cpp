@@ -157,3 +157,46 @@ TEST_F(MainControllerTest, APointerOverAUIGraphicIsOverTheUI) {
 }
 
 } // namespace scenetest
+
+namespace scenetest {
+
+namespace {
+class TouchHoldHost : public engine::MonoBehaviour {
+    HF_COMPONENT(TouchHoldHost, "scenetest::TouchHoldHost")
+};
+} // namespace
+
+// Routines that keep touch off hold a claim each: touch returns only when the last claim goes,
+// whether its routine ended or its host object was destroyed, and a switch's own "touch on" does
+// not give it back early.
+TEST_F(MainControllerTest, TouchStaysOffWhileAnyHoldIsClaimedAndComesBackWithTheLast) {
+    ASSERT_TRUE(controller_->TouchEnable());
+    std::optional<studio::MirraTouchHold> first(studio::MirraMainController::HoldTouch());
+    studio::MirraTouchHold second = studio::MirraMainController::HoldTouch();
+    EXPECT_FALSE(controller_->TouchEnable());
+    first.reset();
+    EXPECT_FALSE(controller_->TouchEnable()) << "an overlapping claim still holds";
+    controller_->set_TouchEnable(true);
+    EXPECT_FALSE(controller_->TouchEnable()) << "an explicit touch-on does not cancel a claim";
+    studio::MirraTouchHold moved = std::move(second);
+    EXPECT_FALSE(second.Held());
+    moved.Release();
+    moved.Release();
+    EXPECT_TRUE(controller_->TouchEnable());
+    EXPECT_EQ(controller_->TouchHoldCount(), 0);
+
+    // A routine's claim goes with the routine's host.
+    engine::GameObject* host = engine::GameObject::Create("Host");
+    auto* holder = host->AddComponent<TouchHoldHost>();
+    holder->StartCoroutine([]() -> engine::Routine {
+        studio::MirraTouchHold hold = studio::MirraMainController::HoldTouch();
+        co_yield engine::WaitForSeconds{100.0f};
+    }());
+    StepFrames(2);
+    EXPECT_FALSE(controller_->TouchEnable());
+    engine::Object::Destroy(host);
+    StepFrames(1);
+    EXPECT_TRUE(controller_->TouchEnable());
+}
+
+} // namespace scenetest
