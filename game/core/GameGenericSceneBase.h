@@ -133,6 +133,9 @@ protected:
 
 private:
     void RecordActiveTime();
+    // Adds (true) or removes (false) OnNaMissionAllFinished on the mission control's
+    // all-new-missions-finished event, when the control exists.
+    void ConnectMissionEvents(bool connect);
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 
 namespace game {
 
+void GameGenericSceneBase::ConnectMissionEvents(bool) {}
 void GameGenericSceneBase::OnNaMissionAllFinished() {}
 engine::Routine GameGenericSceneBase::WaitForStory() { co_return; }
 engine::Routine GameGenericSceneBase::ProcessStory() { co_return; }
