@@ -41,6 +41,11 @@ void CommonDebugData::set_IsABTestRequestEnabled(bool on) {
     }
 }
 
+bool CommonDebugData::IsGodMode() {
+    const CommonDebugSettings* s = Payload();
+    return s != nullptr && IsGlobalEnabled() && s->godMode;
+}
+
 bool CommonDebugData::IsFpsHUDEnable() {
     const CommonDebugSettings* s = Payload();
     return s != nullptr && IsGlobalEnabled() && s->m_IsFpsHudEnable;

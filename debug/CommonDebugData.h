@@ -57,6 +57,8 @@ public:
     static bool IsABTestRequestEnabled();
     // Writes the switch in memory only; a group without the module gets one holding it.
     static void set_IsABTestRequestEnabled(bool on);
+    // God mode: the global switch and its own flag are both on; false without the module.
+    static bool IsGodMode();
     // The frame-rate display is shown: the global switch and its own flag are both on.
     static bool IsFpsHUDEnable();
     // Where the frame-rate display starts; read whatever the global switch. (0.01, 0.01) without

@@ -6,7 +6,9 @@
 #include "framework/services/sound/SoundManager.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/ui/ComPopupManager.h"
+#include "debug/CommonDebugData.h"
 #include "platform/LMKAppsFlyer.h"
+#include "platform/MirraPluginManager.h"
 #include "platform/PlatformServices.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/app/Screen.h"
@@ -184,6 +186,11 @@ void MirraMainController::CleanResources() {
     }
 }
 
+platform::MirraPluginManager* MirraMainController::PluginManager() {
+    MirraMainController* main = Instance();
+    return main ? main->pluginManager.get() : nullptr;
+}
+
 void MirraMainController::ShowNoInternetPopup() {
     if (auto* popups = game::ComPopupManager::Instance()) {
         popups->ShowPopupWithBase("Popup_NoInternet", game::PrePopHideType::NotHide, nullptr);
@@ -286,6 +293,10 @@ void MirraMainController::OnDestroy() {
         Statics().instance = nullptr;
         Statics().instanceRef = {};
     }
+    // With the world's context already gone there is nothing left to unbind.
+    if (MirraRoot::Context() != nullptr) {
+        CleanGlobalModules();
+    }
     if (MirraModuleContainer::Main() == this) {
         MirraModuleContainer::set_Main(nullptr);
     }
@@ -305,6 +316,12 @@ void MirraMainController::InitGlobalModules() {
     } else {
         engine::Debug::LogError("MirraMainController->InitGlobalModules: no start module [" +
                                 startModuleType + "]");
+    }
+}
+
+void MirraMainController::CleanGlobalModules() {
+    if (HasModule<MirraUIBasicModule>()) {
+        RemoveModule<MirraUIBasicModule>();
     }
 }
 
@@ -337,6 +354,9 @@ void MirraMainController::RecodeSessionNumber() {
     if (!days) {
         return;
     }
+    if (debugtools::CommonDebugData::IsGodMode()) {
+        engine::Debug::LogError(base::Format("RRRRRR TotalDays {0}", *days));
+    }
     if (sessions >= 30 && engine::PlayerPrefs::GetInt("AFSession30Event", 0) < 1 && *days < 30.0) {
         ReportMilestone("Completed_30_sessions", "AFSession30Event");
     }
@@ -354,6 +374,9 @@ void MirraMainController::RecodeSessionNumber() {
 void MirraMainController::ReportMilestone(const std::string& eventName, const std::string& prefKey) {
     platform::LMKAppsFlyer::LogEvent(eventName);
     engine::PlayerPrefs::SetInt(prefKey, 1);
+    if (debugtools::CommonDebugData::IsGodMode()) {
+        engine::Debug::LogError("RRRRRR " + prefKey);
+    }
 }
 
 } // namespace studio
@@ -364,6 +387,8 @@ HF_TEMPLATE("MirraMainController", [] {
     auto* root = engine::GameObject::Create("MirraMainController");
     auto* mask = engine::GameObject::Create("ScreenMask", root->transform());
     mask->SetActive(false);
-    root->AddComponent<studio::MirraMainController>()->m_ScreenMask = engine::Ref<engine::GameObject>(mask);
+    auto* controller = root->AddComponent<studio::MirraMainController>();
+    controller->m_ScreenMask = engine::Ref<engine::GameObject>(mask);
+    controller->pluginManager = std::make_shared<platform::MirraPluginManager>();
     return root;
 })

@@ -25,6 +25,9 @@
 namespace engine {
 class Camera;
 }
+namespace platform {
+class MirraPluginManager;
+}
 
 namespace studio {
 
@@ -40,7 +43,8 @@ public:
     MirraMainController() = default;
     MirraMainController(const MirraMainController& other)
         : MirraModuleContainer(other), startModuleType(other.startModuleType),
-          startModuleAssetPath(other.startModuleAssetPath), m_ScreenMask(other.m_ScreenMask) {}
+          startModuleAssetPath(other.startModuleAssetPath), m_ScreenMask(other.m_ScreenMask),
+          pluginManager(other.pluginManager) {}
 
     // The running controller (set when it starts); null before, or once its world is gone.
     static MirraMainController* Instance();
@@ -76,6 +80,9 @@ public:
     // One frame later: unused engine assets are unloaded.
     static void CleanResources();
     static void ShowNoInternetPopup();
+    // The template's plug-in manager (the device's native plug-ins); null without a controller or
+    // when its template set none.
+    static platform::MirraPluginManager* PluginManager();
 
     // True while the screen mask is off (never while a touch hold is claimed).
     bool TouchEnable() const;
@@ -104,12 +111,17 @@ public:
     std::string startModuleAssetPath = "GameStartModule";
     // The full-screen touch blocker: active means touch is off.
     engine::Ref<engine::GameObject> m_ScreenMask;
+    // Set in the template; shared by the copies of the controller.
+    std::shared_ptr<platform::MirraPluginManager> pluginManager;
 
     float CurTimeScale = 1.0f;
 
     // Counts the session in the global record and reports its milestones; the controller's start
     // runs it once.
     void RecodeSessionNumber();
+    // Removes the global modules the controller added itself (the UI basic module, whose
+    // signals go with it); the controller's destruction runs it.
+    void CleanGlobalModules();
 
 protected:
     void Awake() override;
