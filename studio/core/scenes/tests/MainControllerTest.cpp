@@ -1,6 +1,8 @@
 // The main controller: sessions and minutes of play, session milestones, the game's pause of time,
 // the drag threshold and the UI camera.
+#include "debug/CommonDebugData.h"
 #include "game/ui/ComPopupManager.h"
+#include "platform/MirraPluginManager.h"
 #include "runtime/engine/app/Screen.h"
 #include "studio/core/localization/MirraLanguageSignals.h"
 #include "studio/core/localization/MirraLocalizationModule.h"
@@ -9,6 +11,7 @@
 #include "runtime/engine/ui/EventSystem.h"
 #include "runtime/engine/ui/tests/UiTestUtil.h"
 #include "studio/core/scenes/tests/SceneFixture.h"
+#include "studio/core/settings/DebugSettings.h"
 
 namespace scenetest {
 
@@ -197,6 +200,47 @@ TEST_F(MainControllerTest, TouchStaysOffWhileAnyHoldIsClaimedAndComesBackWithThe
     engine::Object::Destroy(host);
     StepFrames(1);
     EXPECT_TRUE(controller_->TouchEnable());
+}
+
+TEST_F(MainControllerTest, GodModeLogsTheDaysSinceInstallAndEachMilestoneSent) {
+    studio::DebugSettings* debug = studio::DebugSettings::Instance();
+    ASSERT_NE(debug, nullptr);
+    if (debugtools::CommonDebugData::SettingsInstance() == nullptr) {
+        debug->AddModule(std::make_unique<debugtools::CommonDebugData>());
+    }
+    ASSERT_NE(debugtools::CommonDebugData::SettingsInstance(), nullptr);
+    debugtools::CommonDebugData::SettingsInstance()->godMode = true;
+    struct Case {
+        const char* name;
+        bool globalSwitch;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"god mode", true, {"RRRRRR TotalDays 0.5", "RRRRRR AFFDSession5"}},
+        {"global debug switch off", false, {}},
+    };
+    for (const Case& c : cases) {
+        debug->set_IsEnabled(c.globalSwitch);
+        engine::PlayerPrefs::DeleteKey("AFFDSession5");
+        Record()->set_SessionNumber(4);
+        controller_->daysSinceInstall = [] { return std::optional<double>(0.5); };
+        ClearLog();
+        controller_->RecodeSessionNumber();
+        std::vector<std::string> lines;
+        for (const std::string& m : LogMessages(engine::LogType::Error)) {
+            if (m.rfind("RRRRRR", 0) == 0) {
+                lines.push_back(m);
+            }
+        }
+        EXPECT_EQ(lines, c.lines) << c.name;
+        EXPECT_EQ(appsFlyer_->events.back(), "FirstDay_Completed_5_sessions") << c.name;
+    }
+}
+
+TEST_F(MainControllerTest, ThePluginManagerIsTheTemplatesAndAbsentWithoutOne) {
+    EXPECT_EQ(studio::MirraMainController::PluginManager(), nullptr) << "this controller was built by hand";
+    controller_->pluginManager = std::make_shared<platform::MirraPluginManager>();
+    EXPECT_EQ(studio::MirraMainController::PluginManager(), controller_->pluginManager.get());
 }
 
 } // namespace scenetest
