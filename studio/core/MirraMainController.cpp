@@ -1,12 +1,12 @@
 #include "studio/core/MirraMainController.h"
 
+#include "debug/CommonDebugData.h"
 #include "framework/services/KernelServices.h"
 #include "framework/services/modality/AppModalHandle.h"
 #include "framework/services/modality/AppModalView.h"
 #include "framework/services/sound/SoundManager.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/ui/ComPopupManager.h"
-#include "debug/CommonDebugData.h"
 #include "platform/LMKAppsFlyer.h"
 #include "platform/MirraPluginManager.h"
 #include "platform/PlatformServices.h"

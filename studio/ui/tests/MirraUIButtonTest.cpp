@@ -131,7 +131,8 @@ protected:
         return clicked_;
     }
     engine::Sprite* MakeSprite(int width) {
-        return engine::Sprite::Create(engine::Texture2D::Create(64, 64), {0, 0, float(width), 8}, {0.5f, 0.5f});
+        return engine::Sprite::Create(engine::Texture2D::Create(64, 64), {0, 0, float(width), 8},
+                                      {0.5f, 0.5f});
     }
 
     engine::GameObject* contextRoot_ = nullptr;
@@ -243,13 +244,14 @@ TEST_F(StudioUIButtonTest, TheClickSoundPlaysOnThePressOrOnAHandledClickByIdOrBy
     };
     for (const Case& c : cases) {
         audio_->asked.clear();
-        auto* button = MakeButton("Sound", std::function<void(MirraUINormalButton*)>([&](MirraUINormalButton* b) {
-                                      b->audioPlayType = c.playType;
-                                      b->handleClick = c.handleClick;
-                                      if (c.byName) {
-                                          b->clickAudio = studio::MirraUIButtonAudioProperty(std::string("pop"));
-                                      }
-                                  }));
+        auto* button =
+            MakeButton("Sound", std::function<void(MirraUINormalButton*)>([&](MirraUINormalButton* b) {
+                           b->audioPlayType = c.playType;
+                           b->handleClick = c.handleClick;
+                           if (c.byName) {
+                               b->clickAudio = studio::MirraUIButtonAudioProperty(std::string("pop"));
+                           }
+                       }));
         Down(button);
         Up(button);
         EXPECT_EQ(audio_->asked, c.afterPress) << c.name;
@@ -491,7 +493,8 @@ TEST_F(StudioUIButtonTest, ASelectableButtonSelectedAtRegistrationShowsItsLookAt
             selectImage = selectGo->AddComponent<engine::Image>();
             selectImage->set_sprite(selectNormal);
             b->m_SelectGo = engine::Ref<engine::GameObject>(selectGo);
-            b->selectPressSprite = studio::MirraOptionalSpriteProperty(engine::Ref<engine::Sprite>(selectPressed));
+            b->selectPressSprite =
+                studio::MirraOptionalSpriteProperty(engine::Ref<engine::Sprite>(selectPressed));
             // The pressed look runs only while the base press sprite is in use.
             b->pressSprite = studio::MirraOptionalSpriteProperty(engine::Ref<engine::Sprite>(mainPressed));
             b->m_IsSelected = true;
@@ -515,7 +518,8 @@ TEST_F(StudioUIButtonTest, ASelectableButtonSelectedAtRegistrationShowsItsLookAt
 TEST_F(StudioUIButtonTest, AMainImageOnAChildIsHiddenWithItsObject) {
     engine::GameObject* icon = nullptr;
     auto* button = MakeButton<studio::MirraUISelectableButton>(
-        "Swatch", std::function<void(studio::MirraUISelectableButton*)>([&](studio::MirraUISelectableButton* b) {
+        "Swatch",
+        std::function<void(studio::MirraUISelectableButton*)>([&](studio::MirraUISelectableButton* b) {
             icon = engine::GameObject::Create("Icon", b->transform());
             icon->AddComponent<engine::Image>();
         }));
