@@ -4,6 +4,7 @@
 #include "framework/services/sound/SoundManager.h"
 #include "framework/services/sound/SoundManagerPlayer.h"
 #include "game/core/GameGenericSceneBase.h"
+#include "runtime/engine/audio/AudioSource.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/scenes/SceneRegistry.h"
@@ -14,12 +15,14 @@ namespace app {
 
 namespace {
 
-// The clip the music layer plays now, or "none".
+// The clip last started and not stopped on the music layer, or "none". The program ships no sound
+// files, so this is what would be heard.
 std::string PlayingMusic() {
     fw::SoundManagerPlayer* player = fw::SoundManager::Player();
     if (player != nullptr) {
         for (const auto& record : player->Records(fw::SoundLayer::Music)) {
-            if (record->source() != nullptr && record->source()->isPlaying()) {
+            const engine::AudioSource* source = record->source();
+            if (source != nullptr && !source->calls().empty() && source->calls().back().method == "Play") {
                 return record->_audioClipPath;
             }
         }
