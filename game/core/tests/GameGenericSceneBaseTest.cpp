@@ -341,6 +341,15 @@ TEST_F(GameGenericSceneBaseTest, PauseStoresTheActiveTimeAndResumeRefreshesRewar
     EXPECT_EQ(Get<game::GameRecordStateModel>()->LastActiveTime(), paused) << "resuming stores nothing";
 }
 
+TEST_F(GameGenericSceneBaseTest, QuittingStoresTheActiveTime) {
+    wallClock().Set(base::DateTime(2026, 7, 1, 18, 0, 0, base::DateTimeKind::Local));
+    const base::DateTime quit = base::DateTime::Now();
+    engine().Quit();
+    context_->injectionBinder().Unbind<game::GameRecordStateModel>();
+    context_->injectionBinder().Bind<game::GameRecordStateModel>().ToSingleton();
+    EXPECT_EQ(Get<game::GameRecordStateModel>()->LastActiveTime(), quit) << Stored();
+}
+
 TEST_F(GameGenericSceneBaseTest, AClosedAdOrLocationRestoresTheRecordsMutesOneFrameLater) {
     auto record = Get<game::GameRecordStateModel>();
     record->SetLayerMuted(fw::SoundLayer::Music, true);
