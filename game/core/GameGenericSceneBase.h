@@ -132,6 +132,8 @@ protected:
     engine::Routine UpdateRvStatus();
 
 private:
+    // Takes the properties above from the game context.
+    void FindServices();
     void RecordActiveTime();
     // Adds (true) or removes (false) OnNaMissionAllFinished on the mission control's
     // all-new-missions-finished event, when the control exists.

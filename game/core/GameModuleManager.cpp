@@ -5,6 +5,7 @@
 #include "analytics/FirebaseEventBeforeGeoPreprocessor.h"
 #include "analytics/LoadingTrackHelper.h"
 #include "game/core/GameModuleUtil.h"
+#include "game/map/MainSceneManager.h"
 #include "online/contest/BaaSMPBridge.h"
 #include "online/contest/BaasMPServerUtil.h"
 #include "online/liveops/BEEventControl.h"
@@ -33,6 +34,7 @@
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
 #include "studio/core/modules/MirraRoot.h"
+#include "studio/core/scenes/MirraSceneModuleBase.h"
 #include "studio/core/scenes/MirraStartModule.h"
 #include "studio/core/util/WaitUtil.h"
 
@@ -377,9 +379,14 @@ void GameModuleManager::UpdateBaaSPrivacyConsent(bool consent) {
         if (!success || !consent) {
             return;
         }
-        // The map relaunches its start-up flow with the new consent; the map scene manager is not
-        // part of this build, so nothing more happens here yet.
-        Log(Level::Verbose, "UpdateBaaSPrivacyConsent", "consent updated");
+        // The answer arrives later: the current scene is looked up now, not when the update began.
+        auto module = studio::MirraRoot::TryGetInstance<studio::MirraSceneModuleBase>();
+        if (!module) {
+            return;
+        }
+        if (auto* map = dynamic_cast<MainSceneManager*>(module->SceneManager())) {
+            map->LaunchStartupFlow();
+        }
     });
 }
 

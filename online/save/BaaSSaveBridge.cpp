@@ -33,4 +33,9 @@ void BaaSSaveBridge::RequestPrivacyForgetMeAsync() {
     sdk::NativeSdk::Current().Call("BaaSSaveBridge", "RequestPrivacyForgetMeAsync");
 }
 
+void BaaSSaveBridge::LaunchBaaSStartUpFlow(const std::function<bool()>& busy) {
+    const bool isBusy = busy && busy();
+    sdk::NativeSdk::Current().Call("BaaSSaveBridge", "LaunchBaaSStartUpFlow", isBusy ? "true" : "false");
+}
+
 } // namespace online

@@ -22,6 +22,9 @@ public:
     static void UpdatePrivacyConsentAsync(bool consent, const std::function<void(bool success)>& done);
     // Sends the forget-me request; nobody waits for its answer.
     static void RequestPrivacyForgetMeAsync();
+    // Starts the cloud-save start-up flow, which waits while `busy` answers true. The stand-in
+    // journals the call with busy's answer at the call ("true"/"false"; "false" without a test).
+    static void LaunchBaaSStartUpFlow(const std::function<bool()>& busy);
 };
 
 } // namespace online

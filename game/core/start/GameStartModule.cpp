@@ -13,6 +13,8 @@
 #include "game/dress/FashionContestModule.h"
 #include "game/map/LandDataManager.h"
 #include "game/progress/SatisfactionManager.h"
+#include "game/store/GameBuyClothesSignal.h"
+#include "game/store/GameBuySpecialOfferSignal.h"
 #include "game/store/GameWheelDataControl.h"
 #include "game/store/MirraStoreModule.h"
 #include "online/liveops/GameBEModule.h"
@@ -86,10 +88,14 @@ void GameStartModule::InitSignals() {
     studio::MirraStartModule::InitSignals();
     Bind<studio::SaveImageSignal>();
     BindCommand<studio::SaveImageSignal, studio::SaveImageCommand>();
+    Bind<GameBuySpecialOfferSignal>();
+    Bind<GameBuyClothesSignal>();
     BindValue<studio::IMirraSceneLoadingMarks>(std::make_shared<ModuleManagerLoadingMarks>());
 }
 
 void GameStartModule::CleanSignals() {
+    Unbind<GameBuyClothesSignal>();
+    Unbind<GameBuySpecialOfferSignal>();
     Unbind<studio::IMirraSceneLoadingMarks>();
     Unbind<studio::SaveImageSignal>();
     studio::MirraStartModule::CleanSignals();
