@@ -4,6 +4,7 @@
 #include "framework/data/SyncConfigsSignal.h"
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "game/competition/DressageFTUEIntro.h"
+#include "game/core/GameAssetsControl.h"
 #include "game/core/GameGenericSceneBase.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
@@ -11,13 +12,17 @@
 #include "game/progress/SatisfactionManager.h"
 #include "game/progress/UISatisfactionControl.h"
 #include "game/progress/UiMissionControl.h"
+#include "game/store/GamePremiumWheelPopup.h"
+#include "game/store/GameSpinWheelPopupControl.h"
 #include "game/store/UpdateRvStatusSignal.h"
 #include "game/ui/ComAnimTool.h"
 #include "game/ui/ComDialogPopup.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/StoryStepData.h"
 #include "online/liveops/FestivalControl.h"
+#include "runtime/engine/bundles/AssetBundle.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/inject/Context.h"
 #include "studio/core/MirraMainController.h"
@@ -26,9 +31,23 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <tuple>
 #include <vector>
+
+// The wheel popups as a level pack ships them.
+HF_TEMPLATE("storytest/SpinWheelPopup", [] {
+    auto* root = engine::GameObject::Create("SpinWheelPopup");
+    root->AddComponent<game::GameSpinWheelPopupControl>();
+    return root;
+})
+HF_TEMPLATE("storytest/PremiumWheelPopup", [] {
+    auto* root = engine::GameObject::Create("PremiumWheelPopup");
+    root->AddComponent<game::GamePremiumWheelPopup>();
+    return root;
+})
 
 namespace storytest {
 
@@ -260,6 +279,57 @@ TEST_F(StoryDriverTest, TheFirstSpinWheelStepWithoutItsPackOpensNoPopupAndCloses
     EXPECT_EQ(Story(), (Steps{{"NC7", 7, 0}}));
     record->SaveState();
     EXPECT_EQ(StoredStory(), (Steps{{"NC7", 7, 0}})) << "the next save stores the removal";
+}
+
+// The first opening with the wheel's pack loaded: the daily wheel, then (the player spun, the next
+// free spin lies ahead) the premium wheel with its entry animation, each waited for until closed.
+TEST_F(StoryDriverTest, TheFirstSpinWheelStepShowsTheWheelsFromTheirPackOneAfterTheOther) {
+    AddMissionControl();
+    game::GameAssetsControl::ResetForTests();
+    auto* assets = engine::GameObject::Create("GameAssetsControl")->AddComponent<game::GameAssetsControl>();
+    assets->useServer = false;
+    const std::filesystem::path packDir = tempRoot() / "packs" / "level_3_pack";
+    std::filesystem::create_directories(packDir);
+    std::ofstream(packDir / "manifest.json")
+        << R"({"name": "level_3_pack", "assets": [)"
+           R"({"name": "SpinWheelPopup", "type": "template", "path": "storytest/SpinWheelPopup"},)"
+           R"({"name": "PremiumWheelPopup", "type": "template", "path": "storytest/PremiumWheelPopup"}]})";
+    engine::AssetBundle* pack = engine::AssetBundle::LoadFromFile(packDir.string());
+    ASSERT_NE(pack, nullptr);
+    StepFrames(1);
+    assets->odrLimit = game::ODRLimitList{{{"spinwheelpopup_mod", 3}}, {3}};
+    assets->odrDownloadedList["level_3_pack"] = engine::Ref<engine::AssetBundle>(pack);
+    record->set_IsCanShowSpinWheel(false);
+    record->set_IsFirstOPenSpinWheel(true);
+    Open(6, 3);
+    Walk();
+    StepFrames(1);
+    auto* popups = game::ComPopupManager::Instance();
+    ASSERT_EQ(popups->PopupCount(), 1);
+    game::ComPopupBase* wheel = popups->OpenPopups().back();
+    EXPECT_NE(wheel->gameObject()->GetComponent<game::GameSpinWheelPopupControl>(), nullptr);
+    EXPECT_TRUE(wheel->IsAutoOpen);
+    EXPECT_EQ(wheel->popupName(), "SpinWheelPopup");
+    StepFrames(5);
+    EXPECT_EQ(Story(), (Steps{{"NC6", 6, 3}})) << "the step waits for the wheel";
+    // The player spun: the next free spin lies ahead.
+    record->set_NextDailySpinTime(record->nowTime().AddHours(8.0));
+    wheel->Close();
+    StepFrames(2);
+    ASSERT_EQ(popups->PopupCount(), 1);
+    auto* premium = popups->OpenPopups().back()->gameObject()->GetComponent<game::GamePremiumWheelPopup>();
+    ASSERT_NE(premium, nullptr);
+    EXPECT_TRUE(premium->entryPlayed());
+    EXPECT_TRUE(premium->IsAutoOpen);
+    EXPECT_TRUE(record->IsFirstOPenSpinWheel()) << "left to the wheels";
+    premium->Close();
+    StepFrames(2);
+    EXPECT_EQ(popups->PopupCount(), 0);
+    EXPECT_EQ(Story(), Steps{});
+    EXPECT_TRUE(record->IsCanShowSpinWheel());
+    engine::Object::Destroy(assets->gameObject());
+    StepFrames(1);
+    game::GameAssetsControl::ResetForTests();
 }
 
 TEST_F(StoryDriverTest, TheMissionEventStartsOneWalkOnceTheSceneIsFreeForIt) {
