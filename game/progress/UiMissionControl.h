@@ -1,9 +1,11 @@
 #pragma once
 // UiMissionControl: the heads-up mission control of the scenes that show missions (the map above
-// all). It sets up the new-arrival missions of each story day, adds the daily missions, opens the
-// mission popup from its button and raises onAllNaFinishedEvent when every new-arrival mission is
-// finished, which starts the story check of the scene. One class-wide instance per engine world:
-// the control that awoke first and still lives. Owned by the engine.
+// all). It is asked to set up the new-arrival missions of each story day and to add the daily
+// missions, opens the mission popup from its button and raises onAllNaFinishedEvent when every
+// new-arrival mission is finished, which starts the story check of the scene. The missions
+// themselves come with the mission tables' reader; this control keeps the days and requests it was
+// given. One class-wide instance per engine world: the control that awoke first and still lives.
+// Owned by the engine.
 
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/MonoBehaviour.h"
