@@ -58,8 +58,8 @@ const std::map<std::string, std::string> kDialogSteps = {
 
 // Steps whose dialog also waits for a level.
 const std::map<std::string, std::pair<int, std::string>> kLevelDialogSteps = {
-    {"NC12", {5, "Dialog_25"}},  {"NC17", {7, "Dialog_34"}},  {"NC22", {8, "Dialog_40"}},
-    {"NC27", {9, "Dialog_47"}},  {"NC36", {11, "Dialog_62"}}, {"NC45", {13, "Dialog_76"}},
+    {"NC12", {5, "Dialog_25"}},  {"NC17", {7, "Dialog_34"}},   {"NC22", {8, "Dialog_40"}},
+    {"NC27", {9, "Dialog_47"}},  {"NC36", {11, "Dialog_62"}},  {"NC45", {13, "Dialog_76"}},
     {"NC49", {14, "Dialog_82"}}, {"NC72", {21, "Dialog_123"}}, {"NC76", {22, "Dialog_129"}},
 };
 
@@ -71,12 +71,12 @@ const std::map<std::string, std::string> kReadyOnMapSteps = {
 struct TwoPhaseStep {
     std::string firstDialog;
     std::string secondDialog;
-    int level = 0;                // for the second dialog
+    int level = 0; // for the second dialog
     bool secondNeedsStatus3 = true;
 };
 const std::map<std::string, TwoPhaseStep> kTwoPhaseSteps = {
-    {"NC10", {"Dialog_21", "Dialog_22", 4, true}},  {"NC14", {"Dialog_27", "Dialog_30", 6, true}},
-    {"NC31", {"Dialog_53", "Dialog_54", 10, false}}, {"NC42", {"Dialog_70", "Dialog_71", 0, true}},
+    {"NC10", {"Dialog_21", "Dialog_22", 4, true}},    {"NC14", {"Dialog_27", "Dialog_30", 6, true}},
+    {"NC31", {"Dialog_53", "Dialog_54", 10, false}},  {"NC42", {"Dialog_70", "Dialog_71", 0, true}},
     {"NC62", {"Dialog_107", "Dialog_108", 18, true}}, {"NC52", {"Dialog_85", "Dialog_86", 15, true}},
 };
 
@@ -259,8 +259,8 @@ engine::Routine GameGenericSceneBase::ProcessStory() {
             continue;
         }
         StoryStepData step = *stored;
-        engine::Debug::LogError("FFFFFF " + std::to_string(step.curDay) + "  " + std::to_string(step.curStatus) +
-                                "  " + step.cluster);
+        engine::Debug::LogError("FFFFFF " + std::to_string(step.curDay) + "  " +
+                                std::to_string(step.curStatus) + "  " + step.cluster);
         engine::Routine script = RunStoryStep(std::move(step), snapshot);
         co_yield std::move(script);
     }
@@ -293,7 +293,8 @@ void GameGenericSceneBase::AddNewStory(int day) {
     recordStateModel->SaveState();
 }
 
-engine::Routine GameGenericSceneBase::WaitForDialogAndMission(StoryStepData step, studio::MirraSceneID sceneId,
+engine::Routine GameGenericSceneBase::WaitForDialogAndMission(StoryStepData step,
+                                                              studio::MirraSceneID sceneId,
                                                               std::string dialog) {
     if (!OnScene(*this, sceneId) || step.curStatus < 2 || !recordStateModel || !CanOpenNextDay(step)) {
         co_return;
@@ -307,7 +308,8 @@ engine::Routine GameGenericSceneBase::WaitForDialogAndMission(StoryStepData step
     AddNewStory(step.curDay + 1);
 }
 
-engine::Routine GameGenericSceneBase::WaitForDialogPop(StoryStepData step, std::string dialog, int newStatus) {
+engine::Routine GameGenericSceneBase::WaitForDialogPop(StoryStepData step, std::string dialog,
+                                                       int newStatus) {
     engine::Routine play = PlayDialog(std::move(dialog));
     co_yield std::move(play);
     if (!recordStateModel) {
@@ -318,7 +320,8 @@ engine::Routine GameGenericSceneBase::WaitForDialogPop(StoryStepData step, std::
 }
 
 engine::Routine GameGenericSceneBase::WaitForLvUp(StoryStepData step, int level, std::string dialog) {
-    if (!recordStateModel || step.curStatus < 2 || recordStateModel->level() < level || !CanOpenNextDay(step)) {
+    if (!recordStateModel || step.curStatus < 2 || recordStateModel->level() < level ||
+        !CanOpenNextDay(step)) {
         co_return;
     }
     if (!dialog.empty()) {
@@ -329,7 +332,8 @@ engine::Routine GameGenericSceneBase::WaitForLvUp(StoryStepData step, int level,
     AddNewStory(step.curDay + 1);
 }
 
-engine::Routine GameGenericSceneBase::RunStoryStep(StoryStepData step, const std::vector<std::string>& snapshot) {
+engine::Routine GameGenericSceneBase::RunStoryStep(StoryStepData step,
+                                                   const std::vector<std::string>& snapshot) {
     std::shared_ptr<GameRecordStateModel> record = recordStateModel;
     const std::string cluster = step.cluster;
     const bool onMap = OnScene(*this, MirraSceneID::Map);
@@ -363,7 +367,8 @@ engine::Routine GameGenericSceneBase::RunStoryStep(StoryStepData step, const std
             co_yield std::move(first);
         }
         if (onMap && (!phases.secondNeedsStatus3 || status() == 3) && record->level() >= phases.level) {
-            engine::Routine second = WaitForDialogAndMission(current(), MirraSceneID::Map, phases.secondDialog);
+            engine::Routine second =
+                WaitForDialogAndMission(current(), MirraSceneID::Map, phases.secondDialog);
             co_yield std::move(second);
             if (cluster == "NC52" && !record->curStory().contains(cluster)) {
                 EnableSatisfaction();
@@ -549,20 +554,20 @@ engine::Routine GameGenericSceneBase::SpinWheelIntro(StoryStepData step) {
         }
         const std::string wheelName = GameSpinWheelPopupControl::kTemplateName;
         GameAssetsControl* assets = GameAssetsControl::Instance();
-        engine::AssetBundle* pack =
-            assets != nullptr
-                ? assets->GetAssetBundleByLv(assets->GetLvByAssetName(GameGLDDefine::GetOdrModelBundleName(wheelName)))
-                : nullptr;
+        engine::AssetBundle* pack = assets != nullptr ? assets->GetAssetBundleByLv(assets->GetLvByAssetName(
+                                                            GameGLDDefine::GetOdrModelBundleName(wheelName)))
+                                                      : nullptr;
         if (pack == nullptr) {
-            engine::Debug::LogWarning("GameGenericSceneBase->ProcessStory: the spin wheel's pack is not loaded");
+            engine::Debug::LogWarning(
+                "GameGenericSceneBase->ProcessStory: the spin wheel's pack is not loaded");
             record->set_IsFirstOPenSpinWheel(false);
         } else {
-            engine::Routine wheel =
-                ShowAutoPopup<GameSpinWheelPopupControl>(pack->LoadAsset<engine::GameObject>(wheelName),
-                                                         [](GameSpinWheelPopupControl&) {});
+            engine::Routine wheel = ShowAutoPopup<GameSpinWheelPopupControl>(
+                pack->LoadAsset<engine::GameObject>(wheelName), [](GameSpinWheelPopupControl&) {});
             co_yield std::move(wheel);
             ABTestControl* tests = ABTestControl::Instance();
-            if (record->NextDailySpinTime() > record->nowTime() && tests != nullptr && tests->GetWheelGroup() > 0) {
+            if (record->NextDailySpinTime() > record->nowTime() && tests != nullptr &&
+                tests->GetWheelGroup() > 0) {
                 const std::string premiumName = GameWheelDataControl::WheelPopupPath();
                 engine::Routine premium = ShowAutoPopup<GamePremiumWheelPopup>(
                     pack->LoadAsset<engine::GameObject>(premiumName),

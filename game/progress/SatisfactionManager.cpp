@@ -11,7 +11,9 @@ struct SatisfactionState {
     engine::Ref<SatisfactionManager> instance;
     inject::Signal<bool> changeState;
 };
-SatisfactionState& State() { return studio::detail::World<SatisfactionState>(); }
+SatisfactionState& State() {
+    return studio::detail::World<SatisfactionState>();
+}
 } // namespace
 
 SatisfactionManager* SatisfactionManager::Instance() {
@@ -19,9 +21,13 @@ SatisfactionManager* SatisfactionManager::Instance() {
     return manager != nullptr && !manager->IsDestroyPending() ? manager : nullptr;
 }
 
-inject::Signal<bool>& SatisfactionManager::ChangeStateSignal() { return State().changeState; }
+inject::Signal<bool>& SatisfactionManager::ChangeStateSignal() {
+    return State().changeState;
+}
 
-void SatisfactionManager::DispatchChangeSate() { ChangeStateSignal().Dispatch(m_FunctionEnable); }
+void SatisfactionManager::DispatchChangeSate() {
+    ChangeStateSignal().Dispatch(m_FunctionEnable);
+}
 
 void SatisfactionManager::Awake() {
     if (Instance() == nullptr) {

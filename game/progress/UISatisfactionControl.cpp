@@ -11,7 +11,9 @@ namespace {
 struct SatisfactionBarInstance {
     engine::Ref<UISatisfactionControl> bar;
 };
-engine::Ref<UISatisfactionControl>& Slot() { return studio::detail::World<SatisfactionBarInstance>().bar; }
+engine::Ref<UISatisfactionControl>& Slot() {
+    return studio::detail::World<SatisfactionBarInstance>().bar;
+}
 } // namespace
 
 UISatisfactionControl* UISatisfactionControl::instance() {

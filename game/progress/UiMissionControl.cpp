@@ -11,7 +11,9 @@ namespace {
 struct MissionControlInstance {
     engine::Ref<UiMissionControl> control;
 };
-engine::Ref<UiMissionControl>& Slot() { return studio::detail::World<MissionControlInstance>().control; }
+engine::Ref<UiMissionControl>& Slot() {
+    return studio::detail::World<MissionControlInstance>().control;
+}
 } // namespace
 
 UiMissionControl* UiMissionControl::instance() {
@@ -31,9 +33,13 @@ void UiMissionControl::OnDestroy() {
     }
 }
 
-void UiMissionControl::InitNaMissions(int day) { m_InitedNaDays.push_back(day); }
+void UiMissionControl::InitNaMissions(int day) {
+    m_InitedNaDays.push_back(day);
+}
 
-void UiMissionControl::TryToAddDailyMissions(bool) { ++m_DailyMissionRequests; }
+void UiMissionControl::TryToAddDailyMissions(bool) {
+    ++m_DailyMissionRequests;
+}
 
 void UiMissionControl::ClickMissionBtn() {
     m_CurMissionPopup = engine::Ref<ComMissionPopup>(ComPopupManager::ShowPopupOf<ComMissionPopup>(

@@ -14,7 +14,9 @@ struct DialogState {
     engine::Ref<ComDialogPopup> current;
     base::Event<const DialogChoice&> selectChoiceEvent;
 };
-DialogState& State() { return studio::detail::World<DialogState>(); }
+DialogState& State() {
+    return studio::detail::World<DialogState>();
+}
 } // namespace
 
 ComDialogPopup* ComDialogPopup::ShowDialog(const std::string& dialogName, bool hideUI) {
@@ -35,9 +37,13 @@ ComDialogPopup* ComDialogPopup::curDialogPop() {
     return current != nullptr && !current->IsDestroyPending() ? current : nullptr;
 }
 
-base::Event<const DialogChoice&>& ComDialogPopup::selectChoiceEvent() { return State().selectChoiceEvent; }
+base::Event<const DialogChoice&>& ComDialogPopup::selectChoiceEvent() {
+    return State().selectChoiceEvent;
+}
 
-void ComDialogPopup::SelectChoice(const DialogChoice& choice) { selectChoiceEvent().Invoke(choice); }
+void ComDialogPopup::SelectChoice(const DialogChoice& choice) {
+    selectChoiceEvent().Invoke(choice);
+}
 
 void ComDialogPopup::OnDestroy() {
     if (State().current.get() == this) {

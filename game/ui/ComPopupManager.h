@@ -33,7 +33,8 @@ public:
     // Shows a copy of the given template (one loaded from a level pack, say) on top of the stack and
     // answers the shown object; none (logged) for a null template. The popup's key is the
     // template's name.
-    engine::GameObject* ShowPopup(engine::GameObject* templ, PrePopHideType hideType, engine::Transform* parent);
+    engine::GameObject* ShowPopup(engine::GameObject* templ, PrePopHideType hideType,
+                                  engine::Transform* parent);
     // Shows the template through the running manager and answers its popup component of type T; none
     // when there is no manager or no template, and none (logged under the caller's name, the shown
     // popup closed again) when the template carries no T.

@@ -111,8 +111,8 @@ protected:
     }
     // The open steps the stored record holds.
     Steps StoredStory() {
-        const auto stored = nlohmann::json::parse(
-            fw::testdata::QueryText(dbFile, "SELECT state_data FROM state WHERE state_id = 'GameRecordState'"));
+        const auto stored = nlohmann::json::parse(fw::testdata::QueryText(
+            dbFile, "SELECT state_data FROM state WHERE state_id = 'GameRecordState'"));
         Steps steps;
         for (const auto& [key, step] : stored.at("curStory").items()) {
             steps.emplace_back(key, step.at("curDay").get<int>(), step.at("curStatus").get<int>());
@@ -246,7 +246,8 @@ TEST_F(StoryDriverTest, OnlyTheFreeRideChoiceOfDialog74EntersFreeRideWithTheBoy)
         ComDialogPopup::curDialogPop()->SelectChoice({c.choice});
         CloseDialog();
         EXPECT_EQ(record->FreeRideNeedBoyUnit(), c.entersFreeRide);
-        EXPECT_EQ(LogContains("EnterScene is " + studio::SceneName(MirraSceneID::FreeRide)), c.entersFreeRide);
+        EXPECT_EQ(LogContains("EnterScene is " + studio::SceneName(MirraSceneID::FreeRide)),
+                  c.entersFreeRide);
         EXPECT_EQ(Story(), (Steps{{"NC45", 45, 0}}));
         // The listener went with the step's dialog.
         record->set_FreeRideNeedBoyUnit(false);
@@ -263,7 +264,9 @@ TEST_F(StoryDriverTest, TheFirstSpinWheelStepWithoutItsPackOpensNoPopupAndCloses
     festivals->AllFestivalDatas = {{"Christmas", P::Ready, P::Begin}, {"StoreSale", P::Begin, P::End}};
     std::vector<std::tuple<std::string, P, P>> announced;
     festivals->FestivalSateChangeSignal.AddListener(
-        [&announced](const std::string& name, const P& from, const P& to) { announced.emplace_back(name, from, to); });
+        [&announced](const std::string& name, const P& from, const P& to) {
+            announced.emplace_back(name, from, to);
+        });
     record->set_IsCanShowSpinWheel(false);
     record->set_IsFirstOPenSpinWheel(true);
     record->set_SpinWheelState(1);
@@ -275,7 +278,7 @@ TEST_F(StoryDriverTest, TheFirstSpinWheelStepWithoutItsPackOpensNoPopupAndCloses
     EXPECT_TRUE(record->IsCanShowSpinWheel());
     EXPECT_EQ(record->SpinWheelState(), 0);
     EXPECT_EQ(announced, (std::vector<std::tuple<std::string, P, P>>{{"Christmas", P::Ready, P::Begin},
-                                                                      {"StoreSale", P::Begin, P::End}}));
+                                                                     {"StoreSale", P::Begin, P::End}}));
     EXPECT_EQ(Story(), (Steps{{"NC7", 7, 0}}));
     record->SaveState();
     EXPECT_EQ(StoredStory(), (Steps{{"NC7", 7, 0}})) << "the next save stores the removal";
@@ -458,7 +461,8 @@ TEST_F(StoryDriverTest, TheSatisfactionStepSwitchesTheFeatureOnAfterItsSecondDia
     AddMissionControl();
     auto* manager = engine::GameObject::Create("Satisfaction")->AddComponent<game::SatisfactionManager>();
     std::vector<bool> states;
-    game::SatisfactionManager::ChangeStateSignal().AddListener([&states](const bool& on) { states.push_back(on); });
+    game::SatisfactionManager::ChangeStateSignal().AddListener(
+        [&states](const bool& on) { states.push_back(on); });
     auto* hud = engine::GameObject::Create("Hud");
     auto* pulse = engine::GameObject::Create("Pulse", hud->transform());
     pulse->AddComponent<game::ComAnimTool>();
