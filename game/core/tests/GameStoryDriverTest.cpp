@@ -213,6 +213,52 @@ TEST_F(StoryDriverTest, NC22FollowsNC21AndWaitsForLevelEightBeforeItsDialog) {
     EXPECT_EQ(Story(), (Steps{{"NC23", 23, 0}}));
 }
 
+// Steps with more than one dialog, special missions or no next day: each plays its dialogs in order
+// in one walk and leaves the story and the special-mission list as the player goes on with them.
+TEST_F(StoryDriverTest, MultiDialogAndSpecialMissionStepsPlayTheirDialogsInOrderAndLeaveTheStoryStored) {
+    AddMissionControl();
+    using Strings = std::vector<std::string>;
+    struct Case {
+        int day;
+        int status;
+        int level;
+        Strings specials;
+        Strings dialogs;
+        Steps after;
+        Strings specialsAfter;
+    };
+    const std::vector<Case> cases = {
+        {2, 2, 1, {}, {}, {}, {}},
+        {40, 2, 12, {}, {"Dialog_67"}, {}, {}},
+        {10, 2, 4, {}, {"Dialog_21", "Dialog_22"}, {{"NC11", 11, 0}}, {}},
+        {14, 2, 5, {}, {"Dialog_27"}, {{"NC14", 14, 3}}, {}},
+        {79, 2, 22, {}, {"Dialog_133", "Dialog_134", "Dialog_135"}, {{"NC80", 80, 0}}, {}},
+        {58, 2, 17, {"N124", "N7"}, {"Dialog_95", "Dialog_97", "Dialog_98"}, {{"NC59", 59, 0}}, {"N7"}},
+        {38, 2, 11, {"N82", "N80"}, {"Dialog_65"}, {{"NC38", 38, 3}, {"NC39", 39, 0}}, {"N80"}},
+        {65, 2, 19, {"N143"}, {"Dialog_111", "Dialog_112"}, {{"NC66", 66, 0}}, {}},
+        {65, 1, 19, {"N143"}, {"Dialog_111"}, {{"NC65", 65, 1}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("NC" + std::to_string(c.day) + " status " + std::to_string(c.status));
+        record->curStory().clear();
+        record->set_level(c.level);
+        record->specialNcMission() = c.specials;
+        Open(c.day, c.status);
+        Walk();
+        for (const std::string& dialog : c.dialogs) {
+            ASSERT_EQ(OpenDialog(), dialog);
+            CloseDialog();
+        }
+        EXPECT_EQ(OpenDialog(), "") << "no further dialog";
+        EXPECT_FALSE(scene->isCheckingStory);
+        EXPECT_EQ(Story(), c.after);
+        record->SaveState();
+        EXPECT_EQ(StoredStory(), c.after);
+        EXPECT_EQ(record->specialNcMission(), c.specialsAfter);
+    }
+    EXPECT_TRUE(record->GetBool("isCompleteN143"));
+}
+
 TEST_F(StoryDriverTest, BothReadyStepsOfTheStablePairShareOneDialogAndTheSecondIsNotVisited) {
     AddMissionControl();
     Open(18, 2);
