@@ -9,6 +9,7 @@
 // the routines it starts end with it.
 
 #include "game/core/GameRecordStateModel.h"
+#include "runtime/base/Event.h"
 #include "studio/core/scenes/MirraGenericSceneBase.h"
 
 #include <memory>
@@ -138,6 +139,18 @@ private:
     // Adds (true) or removes (false) OnNaMissionAllFinished on the mission control's
     // all-new-missions-finished event, when the control exists.
     void ConnectMissionEvents(bool connect);
+
+    // --- Story driver state (GameGenericSceneBaseStory.cpp) ---
+    // Set while a walk runs; a walk asked for meanwhile waits for it. Shared with the walk's frame
+    // so that a walk ended with the scene still frees its turn.
+    std::shared_ptr<bool> m_StoryWalkRunning = std::make_shared<bool>(false);
+    // The subscription to the mission control's all-new-missions-finished event; it goes with the
+    // scene, and a dead scene is never called.
+    base::Subscription m_MissionEventConnection;
+    // The script of one open step; a walk waits for it.
+    engine::Routine RunStoryStep(StoryStepData step, const std::vector<std::string>& snapshot);
+    engine::Routine DailyMissionIntro(StoryStepData step);
+    engine::Routine SpinWheelIntro(StoryStepData step);
 };
 
 } // namespace game

@@ -20,6 +20,9 @@ public:
     PrePopHideType hideType() const { return _hideType; }
     void Close();
 
+    // Opened by the game itself rather than by the player (the popup analytics tell them apart).
+    bool IsAutoOpen = false;
+
 private:
     friend class ComPopupManager;
     std::string _popupName;

@@ -23,6 +23,20 @@ ComPopupBase* ComPopupManager::ShowPopupWithBase(const std::string& templatePath
                                 "]");
         return nullptr;
     }
+    return Show(templ, templatePath, hideType, parent);
+}
+
+engine::GameObject* ComPopupManager::ShowPopup(engine::GameObject* templ, PrePopHideType hideType,
+                                               engine::Transform* parent) {
+    if (templ == nullptr) {
+        engine::Debug::LogError("ComPopupManager->ShowPopup: no popup template");
+        return nullptr;
+    }
+    return Show(templ, templ->name(), hideType, parent)->gameObject();
+}
+
+ComPopupBase* ComPopupManager::Show(engine::GameObject* templ, const std::string& popupName,
+                                    PrePopHideType hideType, engine::Transform* parent) {
     if (hideType != PrePopHideType::NotHide) {
         for (ComPopupBase* below : OpenPopups()) {
             below->gameObject()->SetActive(false);
@@ -33,7 +47,7 @@ ComPopupBase* ComPopupManager::ShowPopupWithBase(const std::string& templatePath
     if (popup == nullptr) {
         popup = go->AddComponent<ComPopupBase>();
     }
-    popup->_popupName = templatePath;
+    popup->_popupName = popupName;
     popup->_hideType = hideType;
     _stack.emplace_back(popup);
     return popup;

@@ -30,6 +30,11 @@ public:
     // the manager's object.
     ComPopupBase* ShowPopupWithBase(const std::string& templatePath, PrePopHideType hideType,
                                     engine::Transform* parent);
+    // Shows a copy of the given template (one loaded from a level pack, say) on top of the stack and
+    // answers the shown object; none (logged) for a null template. The popup's key is the
+    // template's name.
+    engine::GameObject* ShowPopup(engine::GameObject* templ, PrePopHideType hideType,
+                                  engine::Transform* parent);
     // Shows the template through the running manager and answers its popup component of type T; none
     // when there is no manager or no template, and none (logged under the caller's name, the shown
     // popup closed again) when the template carries no T.
@@ -50,10 +55,13 @@ public:
     // The open popups, bottom first (closed ones dropped).
     std::vector<ComPopupBase*> OpenPopups();
     int PopupCount() { return static_cast<int>(OpenPopups().size()); }
+    bool hasPopup() { return PopupCount() > 0; }
 
 private:
     friend class ComPopupBase;
     static void LogMissingPopup(const char* caller, const std::string& templatePath);
+    ComPopupBase* Show(engine::GameObject* templ, const std::string& popupName, PrePopHideType hideType,
+                       engine::Transform* parent);
     void OnPopupClosed(ComPopupBase* popup);
     std::vector<engine::Ref<ComPopupBase>> _stack;
 };

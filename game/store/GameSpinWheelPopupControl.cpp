@@ -1,0 +1,5 @@
+#include "game/store/GameSpinWheelPopupControl.h"
+
+#include "runtime/engine/core/ComponentType.h"
+
+HF_REGISTER_COMPONENT(game::GameSpinWheelPopupControl)
