@@ -54,6 +54,7 @@ public:
     // "Configure", "SetDebugMode(true)", "SetUniqueUserIdentifier", "SetCallbacks",
     // "ShowSurveyWall(<placement>)", in call order.
     const std::vector<std::string>& Calls() const { return calls_; }
+    void ClearCalls() { calls_.clear(); }
     const std::string& apiToken() const { return apiToken_; }
     bool debugMode() const { return debugMode_; }
     const std::string& userIdentifier() const { return userIdentifier_; }
