@@ -32,8 +32,12 @@ void GameDDNAManager::set_curTask(const game::TaskData* task) {
     _curTask = task ? std::make_unique<game::TaskData>(*task) : nullptr;
 }
 
+int GameDDNAManager::PlayerLevel() const {
+    return _levelSource ? _levelSource() : 1;
+}
+
 void GameDDNAManager::SendGameProgressDDNA(const std::string& text) {
-    const int level = _levelSource ? _levelSource() : 1;
+    const int level = PlayerLevel();
     const std::string crumb = base::Format("{0}_lv[{1}]", text, level);
     _breadcrumbs.push_back(crumb);
     if (_crashTools) {

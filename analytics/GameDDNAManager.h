@@ -45,6 +45,8 @@ public:
     // Keeps a copy; null clears it.
     void set_curTask(const game::TaskData* task);
 
+    // The player's level from the level source; 1 without one.
+    int PlayerLevel() const;
     void set_LevelSource(std::function<int()> source) { _levelSource = std::move(source); }
     // The player's missions; the result may be null (no record).
     void set_MissionSource(std::function<const std::vector<game::MissionData>*()> source) {

@@ -79,6 +79,10 @@ void GameDDNATransactionData::SetShopData(const std::string& shopName, const std
     c.buttonID = buttonID;
 }
 
+std::string& GameDDNATransactionData::shopButtonID() {
+    return Context().buttonID;
+}
+
 std::string& GameDDNATransactionData::freePlayMissionId() {
     return Context().freePlayMissionId;
 }

@@ -27,6 +27,9 @@ public:
     static void SetShopData(const std::string& shopName, const std::string& shopSource,
                             const std::string& shopID, const std::string& buttonID);
 
+    // The button of the cached shop context (empty until set).
+    static std::string& shopButtonID();
+
     // The mission id and name of transactions outside missions ("NA" until set).
     static std::string& freePlayMissionId();
     static std::string& freePlayMissionName();

@@ -31,6 +31,8 @@ public:
         }
         return s.m_instance;
     }
+    // The instance when one was made in this world, else null; makes none.
+    static T* ExistingInstance() { return studio::detail::World<State>().m_instance; }
 
 protected:
     SingletonTool() = default;

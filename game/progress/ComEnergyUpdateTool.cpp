@@ -1,5 +1,7 @@
 #include "game/progress/ComEnergyUpdateTool.h"
 
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
 namespace game {
@@ -19,3 +21,11 @@ void ComEnergyUpdateTool::set_refillDuration(float seconds) {
 }
 
 } // namespace game
+
+HF_REGISTER_COMPONENT(game::ComEnergyUpdateTool)
+
+HF_TEMPLATE(game::ComEnergyUpdateTool::kTemplatePath, [] {
+    auto* root = engine::GameObject::Create(game::ComEnergyUpdateTool::kTemplatePath);
+    root->AddComponent<game::ComEnergyUpdateTool>();
+    return root;
+})

@@ -1,10 +1,14 @@
 #include "framework/kernel/injection/BaseContext.h"
 
+#include "framework/kernel/injection/GameContextExtensions.h"
 #include "framework/kernel/injection/ICrossContextInjectionBinderExtensions.h"
 #include "framework/kernel/injection/KernelSignals.h"
 #include "platform/AnalyticsService.h"
 #include "platform/LpxSignals.h"
+#include "runtime/engine/core/Debug.h"
+#include "studio/core/data/LaunchTimeListener.h"
 #include "studio/core/data/MirraGlobalRecordModel.h"
+#include "studio/core/data/MirraSessionStartCommand.h"
 
 namespace fw {
 
@@ -35,6 +39,18 @@ const GameContextBinding kGameBindings[] = {
     // get these, so dispatching them runs none of the main context's commands.
     {"LifeCycle", "StartSignal (this context only)", &BindOwn<StartSignal>},
     {"LifeCycle", "OnDestroySignal (this context only)", &BindOwn<OnDestroySignal>},
+    // The listener of this moment, shared: the framework reads the launch time through it.
+    {"LifeCycle", "ILaunchTimeListener = the LaunchTimeListener instance (shared)",
+     [](GameContext& c) {
+         studio::LaunchTimeListener* listener = studio::LaunchTimeListener::Instance();
+         if (listener == nullptr) {
+             // Only while the application quits: nothing is left to measure.
+             engine::Debug::LogWarning("GameContext: no LaunchTimeListener (quitting); ILaunchTimeListener "
+                                       "stays unbound");
+             return;
+         }
+         c.injectionBinder().Bind<ILaunchTimeListener>().ToValue(listener).CrossContext();
+     }},
     // Services, seen by every context.
     {"Services", "IAnalyticsService -> AnalyticsService (re-bound, shared)",
      [](GameContext& c) {
@@ -43,9 +59,18 @@ const GameContextBinding kGameBindings[] = {
              .ToSingleton()
              .CrossContext();
      }},
+    // The game's type, bound by the game layer (GameContextExtensions); nothing without it.
+    {"Services", "UpdateRvStatusSignal (this context only, from the game)",
+     [](GameContext& c) { GameContextExtensions::Run(GameContext::kUpdateRvStatusSignalSlot, c); }},
     {"Services", "RequestGeneralLocalNotificationSignal (this context only)",
      &BindOwn<platform::RequestGeneralLocalNotificationSignal>},
     {"Services", "MirraGlobalRecordModel (this context only)", &BindOwn<studio::MirraGlobalRecordModel>},
+    // The game's choice of session-start command: the studio's variant, which shows the placement
+    // only once gameplay has started. The signal is the main context's shared one.
+    {"Services", "LpxSessionStartSignal -> MirraSessionStartCommand",
+     [](GameContext& c) {
+         c.commandBinder().Bind<platform::LpxSessionStartSignal>().To<studio::MirraSessionStartCommand>();
+     }},
 };
 
 } // namespace

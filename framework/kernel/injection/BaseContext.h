@@ -30,10 +30,15 @@ struct GameContextBinding {
     void (*bind)(GameContext& context);
 };
 
-// Binds the game side: the life-cycle signals of its own, the services re-bound for every
-// context, and the game-only signals that exist.
+// Binds the game side: the life-cycle signals of its own, the launch-time listener, the services
+// re-bound for every context, the game-only signals that exist and the game's session-start
+// command. Rows of types above the framework are slots the owning layer fills through
+// GameContextExtensions.
 class GameContext : public BaseContext {
 public:
+    // The slot of the game's rewarded-video status signal (game::UpdateRvStatusSignal).
+    static constexpr const char* kUpdateRvStatusSignalSlot = "UpdateRvStatusSignal";
+
     explicit GameContext(engine::Object* root);
     // Makes the table's bindings again; only the constructor calls it.
     void StartStrange();

@@ -1,9 +1,11 @@
 #include "game/core/start/GameStartModule.h"
 
+#include "analytics/GameDDNALoadingTime.h"
 #include "analytics/GameDDNAManager.h"
 #include "analytics/GameDDNAModule.h"
 #include "game/care/FeedModule.h"
 #include "game/care/PicnicModule.h"
+#include "game/competition/ClothDataAnalysis.h"
 #include "game/competition/DressageCompetitionDataManager.h"
 #include "game/competition/DressageMiniGameSceneModule.h"
 #include "game/competition/LevelInfoModule.h"
@@ -12,17 +14,21 @@
 #include "game/core/GameSaveModule.h"
 #include "game/dress/FashionContestModule.h"
 #include "game/map/LandDataManager.h"
+#include "game/progress/ComEnergyUpdateTool.h"
 #include "game/progress/SatisfactionManager.h"
 #include "game/store/GameBuyClothesSignal.h"
 #include "game/store/GameBuySpecialOfferSignal.h"
 #include "game/store/GameWheelDataControl.h"
 #include "game/store/MirraStoreModule.h"
+#include "online/liveops/FestivalDiscountGLDData.h"
+#include "online/liveops/FestivalPackLinkStoreData.h"
 #include "online/liveops/GameBEModule.h"
 #include "online/save/CDPModule.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/app/Screen.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/json/DateTimeConverter.h"
+#include "studio/core/MirraMainController.h"
 #include "studio/core/audio/MirraAudio.h"
 #include "studio/core/scenes/IMirraSceneLoadingMarks.h"
 #include "studio/ui/MirraHudFPS.h"
@@ -39,6 +45,8 @@
 #include "game/map/BuildingStateManager.h"
 #include "game/map/SiloModule.h"
 #include "online/liveops/FestivalControl.h"
+#include "platform/GameTapResearchControl.h"
+#include "platform/GameTapResearchRewardPlayer.h"
 #include "platform/PlatformServices.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -158,6 +166,15 @@ void GameStartModule::InitObjects() {
     BindValue<DressageCompetitionDataManager>(
         studio::MirraLoad::GetOrAddComponent<DressageCompetitionDataManager>(gameObject()));
     BindValue<GameWheelDataControl>(studio::MirraLoad::GetOrAddComponent<GameWheelDataControl>(gameObject()));
+    // From launch to the start page, and from the cover page to the map.
+    auto* launchTime = studio::MirraLoad::GetOrAddComponent<analytics::GameDDNALoadingTime>(gameObject());
+    launchTime->eventName = "loadingTime";
+    launchTime->fromSceneName.clear();
+    launchTime->toSceneName = "StartPage";
+    auto* gameLoadingTime = gameObject()->AddComponent<analytics::GameDDNALoadingTime>();
+    gameLoadingTime->eventName = "gameLoadingTime";
+    gameLoadingTime->fromSceneName = "CoverPage";
+    gameLoadingTime->toSceneName = "MainScene";
     // The last fetched remote values are in use from here on; a later fetch replaces them.
     GameConfigStartup::StartRemoteConfig();
 }
@@ -289,15 +306,28 @@ void GameStartModule::StartGame() {
         "Game", [record](fw::SoundLayer layer) { return record && record->IsLayerMute(layer); });
     // Records saved from here on carry their date-times as UTC instants.
     json::SetDefaultDateTimeConverter(std::make_shared<json::RoundTripUtcDateTimeConverter>());
+    // The energy ticker runs for the whole process, under the main controller.
+    if (auto* controller = studio::MirraMainController::Instance()) {
+        studio::MirraLoad::Instantiate(ComEnergyUpdateTool::kTemplatePath, controller->transform(),
+                                       studio::MirraLoad::TransStayOption::Non);
+    }
     if (auto global = studio::MirraRoot::TryGetInstance<GameGlobalData>()) {
         global->InitSpecialOfferDress();
         global->InitChristmasOutfitDress();
     }
+    // Made now, so their Init runs at start rather than on the first read in play.
+    online::FestivalDiscountGLDData::GetInstance()->Retain();
+    online::FestivalPackLinkStoreData::GetInstance()->Retain();
+    ClothDataAnalysis::GetInstance()->Retain();
     if (auto* assets = GameAssetsControl::Instance()) {
         assets->startGame = true;
     }
     if (auto* manager = GameModuleManager::Instance()) {
         manager->Init();
+    }
+    if (auto* survey = platform::GameTapResearchControl::Instance()) {
+        survey->Init();
+        survey->OnRewardCollectAction = &platform::GameTapResearchRewardPlayer::OnReceiveRewardCollection;
     }
 }
 

@@ -1,16 +1,24 @@
 // The binder operations over the shared binder (ReBind, Wire, SafeBind) and the game context's own
 // bindings next to a first context.
+#include "framework/data/GeneralParameterConfigModel.h"
+#include "framework/data/SettingsStateModel.h"
+#include "framework/data/tests/GameDbTestSupport.h"
 #include "framework/kernel/injection/BaseContext.h"
 #include "framework/kernel/injection/ICommandBinderExtensions.h"
 #include "framework/kernel/injection/ICrossContextInjectionBinderExtensions.h"
 #include "framework/kernel/injection/KernelSignals.h"
 #include "framework/kernel/injection/SceneStrangeBridge.h"
 #include "framework/kernel/scenes/SceneController.h"
+#include "framework/services/ads/tests/FakeLocations.h"
+#include "game/store/UpdateRvStatusSignal.h"
 #include "platform/AnalyticsService.h"
 #include "platform/LpxSignals.h"
 #include "platform/NullProviders.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/inject/Context.h"
+#include "studio/core/data/LaunchTimeListener.h"
+#include "studio/core/data/MirraGlobalData.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +124,75 @@ TEST_F(ContextExtensionsTest, TheSceneBridgeSendsEachStartOfItsSceneWithTheScene
     EXPECT_EQ(started, (std::vector<std::string>{"Stables", "Stables"}));
     engine::Object::DestroyImmediate(go);
     fw::SceneController::ResetStaticsForTests();
+}
+
+} // namespace kerneltest
+
+namespace kerneltest {
+
+// The game context next to a main context that binds what the framework shares: the game's own
+// rows (its rewarded-video signal, filled in by the game layer), the launch-time listener and the
+// game's session-start command on the shared session-start signal.
+class GameContextRowsTest : public fw::testdata::GameDbTest {
+protected:
+    void SetUp() override {
+        GameDbTest::SetUp();
+        main_ = std::make_unique<inject::Context>(engine::GameObject::Create("Main"));
+        auto& b = main_->injectionBinder();
+        b.Bind<fw::StartSignal>().ToSingleton().CrossContext();
+        b.Bind<platform::LpxSessionStartSignal>().ToSingleton().CrossContext();
+        b.Bind<fw::IGameDB>().ToValue(inject::NonOwning<fw::IGameDB>(db.get())).CrossContext();
+        b.Bind<fw::SyncStatesSignal>().ToSingleton().CrossContext();
+        b.Bind<fw::SettingsStateModel>().ToSingleton().CrossContext();
+        b.Bind<fw::SyncConfigsSignal>().ToSingleton().CrossContext();
+        b.Bind<fw::GeneralParameterConfigModel>().ToSingleton().CrossContext();
+        b.Bind<platform::RequestBannersSignal>().ToSingleton().CrossContext();
+        locations_ = std::make_shared<adstest::FakeLocationManager>();
+        b.Bind<platform::ILocationManager>()
+            .ToValue(std::static_pointer_cast<platform::ILocationManager>(locations_))
+            .CrossContext();
+        engine::PlayerPrefs::SetInt("TimesLaunched", 2); // past the first session
+        game_ = std::make_unique<fw::GameContext>(engine::GameObject::Create("Game"));
+    }
+    void TearDown() override {
+        studio::MirraGlobalData::set_GamePlayIsStarted(false);
+        game_.reset();
+        main_.reset();
+        GameDbTest::TearDown();
+    }
+    std::unique_ptr<inject::Context> main_;
+    std::unique_ptr<fw::GameContext> game_;
+    std::shared_ptr<adstest::FakeLocationManager> locations_;
+};
+
+TEST_F(GameContextRowsTest, TheGameContextAnswersItsOwnRvStatusSignalAndSharesTheLaunchTimeListener) {
+    auto& main = main_->injectionBinder();
+    auto& own = game_->injectionBinder();
+    auto rvStatus = own.GetInstance<game::UpdateRvStatusSignal>();
+    ASSERT_NE(rvStatus, nullptr);
+    EXPECT_EQ(own.GetInstance<game::UpdateRvStatusSignal>(), rvStatus) << "one instance";
+    EXPECT_EQ(main.GetBinding<game::UpdateRvStatusSignal>(), nullptr) << "the main context never sees it";
+
+    auto listener = main.GetInstance<fw::ILaunchTimeListener>();
+    ASSERT_NE(listener, nullptr);
+    EXPECT_EQ(listener, own.GetInstance<fw::ILaunchTimeListener>());
+    EXPECT_EQ(listener.get(), static_cast<fw::ILaunchTimeListener*>(studio::LaunchTimeListener::Instance()));
+}
+
+TEST_F(GameContextRowsTest, TheSharedSessionStartSignalRunsTheGamesCommandOnlyOnceGameplayHasStarted) {
+    auto signal = main_->injectionBinder().GetInstance<platform::LpxSessionStartSignal>();
+    ASSERT_EQ(signal, game_->injectionBinder().GetInstance<platform::LpxSessionStartSignal>());
+
+    studio::MirraGlobalData::set_GamePlayIsStarted(false);
+    signal->Dispatch();
+    EXPECT_FALSE(LogContains("ShowSessionStartCommand: Attempting")) << "the cover page has not started play";
+    EXPECT_TRUE(locations_->handles.empty());
+
+    studio::MirraGlobalData::set_GamePlayIsStarted(true);
+    signal->Dispatch();
+    ExpectLogContains("ShowSessionStartCommand: Attempting to show start if available");
+    ASSERT_EQ(locations_->handles.size(), 1u) << "the session-start placement opens once";
+    locations_->handles[0]->Finish(true);
 }
 
 } // namespace kerneltest

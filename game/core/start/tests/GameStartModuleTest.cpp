@@ -1,7 +1,9 @@
 // The game's start module: its scene table, the game's interstitial rule, and the main road from
 // the kernel's start chain through the studio main controller into a scene by id and back.
 #include "game/core/start/GameStartModule.h"
+#include "analytics/GameDDNALoadingTime.h"
 #include "analytics/GameDDNAManager.h"
+#include "analytics/MirraFlurry.h"
 #include "framework/core/logging/CoreLogger.h"
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "framework/kernel/boot/BuildSettings.h"
@@ -9,22 +11,28 @@
 #include "framework/kernel/boot/GameDbModule.h"
 #include "framework/kernel/boot/GameInitializer.h"
 #include "framework/kernel/injection/StrangeRoot.h"
+#include "game/competition/ClothDataAnalysis.h"
+#include "game/core/ABTestManager.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameGoodsControl.h"
-#include "game/core/ABTestManager.h"
-#include "game/map/SiloModule.h"
-#include "runtime/engine/prefs/PlayerPrefs.h"
-#include "runtime/engine/resources/Resources.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/map/SiloModule.h"
+#include "game/progress/ComEnergyUpdateTool.h"
+#include "online/liveops/FestivalDiscountGLDData.h"
+#include "online/liveops/FestivalPackLinkStoreData.h"
+#include "platform/GameTapResearchControl.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/prefs/PlayerPrefs.h"
+#include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/scenes/SceneManager.h"
 #include "runtime/engine/scenes/SceneRegistry.h"
 #include "runtime/inject/Context.h"
 #include "runtime/json/DateTimeConverter.h"
+#include "runtime/sdk/SurveyPanelSdk.h"
 #include "studio/core/MirraMainController.h"
 #include "studio/core/data/MirraGlobalRecordModel.h"
 #include "studio/core/modules/MirraModuleContainer.h"
@@ -34,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <filesystem>
 #include <tuple>
 #include <vector>
@@ -169,8 +178,13 @@ protected:
             return go;
         });
         engine::Object::Instantiate(engine::Templates::Load("MainRoadTest/Initializer"));
+        analytics::MirraFlurry::set_EventListener(
+            [this](const std::string& name, const analytics::MirraFlurry::Parameters& parameters) {
+                events.push_back({name, parameters});
+            });
     }
     void TearDown() override {
+        analytics::MirraFlurry::set_EventListener(nullptr);
         hftest::EngineFixture::TearDown();
         json::SetDefaultDateTimeConverter(nullptr);
         engine::Templates::Unregister("MainRoadTest/Initializer");
@@ -183,8 +197,18 @@ protected:
         fw::BuildSettings::Reset();
         engine::Application::ResetForTests();
     }
-    static constexpr const char* kScenes[] = {"StartPage", "MainScene"};
+    static constexpr const char* kScenes[] = {"StartPage", "CoverPage", "MainScene"};
     std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
+    std::vector<const analytics::MirraFlurry::RecordedEvent*> EventsNamed(const std::string& name) const {
+        std::vector<const analytics::MirraFlurry::RecordedEvent*> found;
+        for (const auto& e : events) {
+            if (e.name == name) {
+                found.push_back(&e);
+            }
+        }
+        return found;
+    }
+    std::vector<analytics::MirraFlurry::RecordedEvent> events;
 };
 
 TEST_F(MainRoadTest, TheStartChainCreatesTheControllerWhichEntersAScenesByIdAndComesBack) {
@@ -270,6 +294,120 @@ TEST_F(MainRoadTest, TheStartRefreshesTheGoodsFromTheShippedTablesAndTheSiloCoun
     EXPECT_FALSE(has("StartModule_OldPlayerEnableOdr_lv[1]"));
     EXPECT_TRUE(has("StartModule_PrepareAssetPacks_lv[1]"));
     game::GameAssetsControl::ResetForTests();
+}
+
+// The loading-time reporters: launch to the start page, and the cover page to the map; each sends
+// its event once, with the whole seconds, the client version, the platform and the level, and goes.
+TEST_F(MainRoadTest, TheLoadingTimeReportersSendTheLaunchAndTheCoverToMapStretchesOnce) {
+    engine::Application::set_version("2.7.1");
+    // When each scene finished loading, as the launch-time measure saw it.
+    std::vector<std::pair<std::string, float>> loads;
+    auto watch =
+        engine::SceneManager::sceneLoaded().SubscribeScoped([&](engine::Scene scene, engine::LoadSceneMode) {
+            loads.emplace_back(scene.name(), analytics::GameDDNALoadingTime::TimeSinceLaunch());
+        });
+    StepFrames(40);
+    auto* start =
+        dynamic_cast<game::GameStartModule*>(studio::MirraMainController::Instance()->StartModule());
+    ASSERT_NE(start, nullptr);
+    studio::MirraMainController::EnterScene(MirraSceneID::Map);
+    StepSeconds(3.0f);
+    EXPECT_TRUE(EventsNamed("gameLoadingTime").empty()) << "the map came before any cover page";
+    studio::MirraMainController::EnterScene(MirraSceneID::CoverPage);
+    StepSeconds(3.0f);
+    ASSERT_EQ(ActiveScene(), "CoverPage");
+    StepSeconds(2.0f); // the player looks at the cover
+    studio::MirraMainController::EnterScene(MirraSceneID::Map);
+    StepSeconds(3.0f);
+    ASSERT_EQ(ActiveScene(), "MainScene");
+    // A second round sends nothing more.
+    studio::MirraMainController::EnterScene(MirraSceneID::StartPage);
+    StepSeconds(3.0f);
+    studio::MirraMainController::EnterScene(MirraSceneID::CoverPage);
+    StepSeconds(3.0f);
+    studio::MirraMainController::EnterScene(MirraSceneID::Map);
+    StepSeconds(3.0f);
+
+    auto loadedAt = [&loads](const std::string& name, int nth) {
+        for (const auto& [scene, at] : loads) {
+            if (scene == name && nth-- == 0) {
+                return at;
+            }
+        }
+        ADD_FAILURE() << name << " did not load " << nth + 1 << " times";
+        return 0.0f;
+    };
+    const auto launch = EventsNamed("loadingTime");
+    ASSERT_EQ(launch.size(), 1u) << "the start page, once";
+    EXPECT_EQ(std::any_cast<int>(launch[0]->parameters.at("loadingTime")),
+              static_cast<int>(loadedAt("StartPage", 0)));
+    const auto game = EventsNamed("gameLoadingTime");
+    ASSERT_EQ(game.size(), 1u) << "the cover page to the map, once";
+    // From the first cover page to the map after it (the second map load).
+    const int expected = static_cast<int>(loadedAt("MainScene", 1) - loadedAt("CoverPage", 0));
+    EXPECT_GE(expected, 2);
+    EXPECT_EQ(std::any_cast<int>(game[0]->parameters.at("loadingTime")), expected);
+    for (const auto* e : {launch[0], game[0]}) {
+        EXPECT_EQ(std::any_cast<std::string>(e->parameters.at("clientVersion")), "2.7.1") << e->name;
+        EXPECT_EQ(std::any_cast<std::string>(e->parameters.at("platform")), "ANDROID") << e->name;
+        EXPECT_EQ(std::any_cast<int>(e->parameters.at("userLevel")), 1) << e->name;
+    }
+    EXPECT_EQ(start->gameObject()->GetComponent<analytics::GameDDNALoadingTime>(), nullptr)
+        << "both reporters removed themselves";
+}
+
+// The rest of the start: the energy ticker under the main controller, the three lazy singletons
+// made at start, and the survey panel configured with the game's reward player.
+TEST_F(MainRoadTest, TheStartPlacesTheEnergyTickerMakesTheSingletonsAndWiresTheSurveyRewards) {
+    EXPECT_EQ(online::FestivalDiscountGLDData::ExistingInstance(), nullptr);
+    EXPECT_EQ(online::FestivalPackLinkStoreData::ExistingInstance(), nullptr);
+    EXPECT_EQ(game::ClothDataAnalysis::ExistingInstance(), nullptr);
+    StepFrames(40);
+    auto* controller = studio::MirraMainController::Instance();
+    ASSERT_NE(controller, nullptr);
+    int tickers = 0;
+    for (int i = 0; i < controller->transform()->childCount(); ++i) {
+        auto* child = controller->transform()->GetChild(i)->gameObject();
+        tickers += child->GetComponent<game::ComEnergyUpdateTool>() != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(tickers, 1);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<game::ComEnergyUpdateTool>().size(), 1u);
+
+    EXPECT_NE(online::FestivalDiscountGLDData::ExistingInstance(), nullptr);
+    EXPECT_NE(online::FestivalPackLinkStoreData::ExistingInstance(), nullptr);
+    EXPECT_NE(game::ClothDataAnalysis::ExistingInstance(), nullptr);
+
+    sdk::SurveyPanelSdk& survey = sdk::SurveyPanelSdk::Current();
+    const std::vector<std::string> configured = {"Configure", "SetUniqueUserIdentifier", "SetCallbacks"};
+    EXPECT_EQ(survey.Calls(), configured) << "production set-up: no debug mode";
+    EXPECT_FALSE(survey.debugMode());
+    EXPECT_EQ(survey.apiToken().size(), 32u);
+    const std::string userId = engine::PlayerPrefs::GetString("TapResearchUserID");
+    EXPECT_EQ(userId.size(), 36u) << "a new install's id, stored";
+    EXPECT_EQ(survey.userIdentifier(), userId);
+    EXPECT_FALSE(LogContains(userId)) << "the id is logged masked";
+
+    // The service's side: a gems placement opens, pays 5 twice, and its wall closes.
+    auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
+    ASSERT_NE(record, nullptr);
+    const int gemsBefore = record->diamond();
+    survey.RaisePlacementReady({"p-gems", "gems", 1, true, 40});
+    platform::GameTapResearchControl::Instance()->Show("p-gems");
+    EXPECT_EQ(survey.Calls().back(), "ShowSurveyWall(p-gems)");
+    survey.RaiseSurveyWallOpened({"p-gems", "gems", 1, true, 40});
+    survey.RaiseRewardCollection({{"t1", "gems", "p-gems", 5}, {"t2", "Gem", "p-gems", 5}});
+    survey.RaiseRewardCollection({{"t3", "gold", "p-unknown", 7}});
+    survey.RaiseSurveyWallDismissed({"p-gems", "gems", 1, true, 40});
+    EXPECT_EQ(record->diamond(), gemsBefore + 10) << "the known placement's rewards, the unknown one skipped";
+    // What the next start reads.
+    const auto dbFile = std::filesystem::path(engine::Application::persistentDataPath()) / "DB" / "game.db";
+    const std::string stored =
+        fw::testdata::QueryText(dbFile, "SELECT state_data FROM state WHERE state_id = 'GameRecordState'");
+    EXPECT_NE(stored.find("\"diamond\":" + std::to_string(gemsBefore + 10)), std::string::npos) << stored;
+
+    // A wall closed without rewards grants nothing.
+    survey.RaiseSurveyWallDismissed({"p-gems", "gems", 1, true, 40});
+    EXPECT_EQ(record->diamond(), gemsBefore + 10);
 }
 
 } // namespace startmoduletest

@@ -1,0 +1,46 @@
+#include "framework/kernel/injection/GameContextExtensions.h"
+
+#include <map>
+#include <string>
+
+namespace fw {
+
+namespace {
+
+// Built on first use: registrars of other translation units run during static initialisation.
+std::map<std::string, GameContextExtensions::Binder, std::less<>>& Slots() {
+    static std::map<std::string, GameContextExtensions::Binder, std::less<>> slots;
+    return slots;
+}
+
+} // namespace
+
+void GameContextExtensions::Register(std::string_view slot, Binder binder) {
+    if (binder == nullptr) {
+        return;
+    }
+    Slots().insert_or_assign(std::string(slot), binder);
+}
+
+void GameContextExtensions::Unregister(std::string_view slot) {
+    auto& slots = Slots();
+    if (auto it = slots.find(slot); it != slots.end()) {
+        slots.erase(it);
+    }
+}
+
+bool GameContextExtensions::Run(std::string_view slot, GameContext& context) {
+    auto& slots = Slots();
+    auto it = slots.find(slot);
+    if (it == slots.end()) {
+        return false;
+    }
+    it->second(context);
+    return true;
+}
+
+bool GameContextExtensions::Has(std::string_view slot) {
+    return Slots().find(slot) != Slots().end();
+}
+
+} // namespace fw

@@ -1,0 +1,153 @@
+#include "platform/GameTapResearchControl.h"
+
+#include "runtime/base/Guid.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/prefs/PlayerPrefs.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// The service's API tokens (build settings): one for test devices, one for players.
+constexpr const char* kTestApiToken = "5f1c0e9ab37d42c6a8e1d0b94c72e31f";
+constexpr const char* kProductionApiToken = "c04b7e2d19a84f6bb3d5e8a7f2c61094";
+
+// The user id ties surveys to this install: only its ends go to the log.
+std::string MaskId(const std::string& id) {
+    if (id.size() <= 8) {
+        return std::string(id.size(), '*');
+    }
+    return id.substr(0, 4) + "..." + id.substr(id.size() - 4);
+}
+
+void Log(const std::string& text) {
+    engine::Debug::Log("GameTapResearchControl->" + text);
+}
+
+} // namespace
+
+void GameTapResearchControl::Init() {
+    sdk::SurveyPanelSdk& survey = sdk::SurveyPanelSdk::Current();
+    if (IsTestMode) {
+        survey.Configure(kTestApiToken);
+        survey.SetDebugMode(true);
+    } else {
+        survey.Configure(kProductionApiToken);
+    }
+    userID = LoadUserID();
+    survey.SetUniqueUserIdentifier(userID);
+    sdk::SurveyPanelSdk::Callbacks callbacks;
+    callbacks.surveyWallOpened = [this](const Placement& p) { OnSurveyWallOpened(p); };
+    callbacks.surveyWallDismissed = [this](const Placement& p) { OnSurveyWallDismissed(p); };
+    callbacks.rewardCollectionReceived = [this](const std::vector<Reward>& r) {
+        OnRewardCollectionReceived(r);
+    };
+    callbacks.rewardReceived = [this](const Reward& r) { OnRewardReceived(r); };
+    callbacks.placementExpired = [this](const std::string& id) { OnPlacementExpired(id); };
+    callbacks.placementEventReady = [this](const Placement& p) { OnPlacementReady(p); };
+    callbacks.placementReady = [this](const Placement& p) { OnPlacementReady(p); };
+    survey.SetCallbacks(std::move(callbacks));
+    Log("Init: userID " + MaskId(userID));
+}
+
+std::string GameTapResearchControl::LoadUserID() {
+    if (engine::PlayerPrefs::GetInt(kTestDevicesKey, 0) == 1) {
+        return kTestDeviceUserId;
+    }
+    if (engine::PlayerPrefs::HasKey(kUserIdKey)) {
+        return engine::PlayerPrefs::GetString(kUserIdKey);
+    }
+    std::string id = base::Guid::NewGuid().ToString();
+    engine::PlayerPrefs::SetString(kUserIdKey, id);
+    engine::PlayerPrefs::Save();
+    return id;
+}
+
+void GameTapResearchControl::Show(const std::string& placementIdentifier) {
+    auto it = std::find_if(_placements.begin(), _placements.end(),
+                           [&](const Placement& p) { return p.placementIdentifier == placementIdentifier; });
+    if (placementIdentifier.empty() || it == _placements.end() || !it->isSurveyWallAvailable) {
+        Log("Show: can NOT show placement [" + placementIdentifier + "]");
+        return;
+    }
+    sdk::SurveyPanelSdk::Current().ShowSurveyWall(placementIdentifier);
+    Forget(placementIdentifier);
+}
+
+GameTapResearchControl::Placement
+GameTapResearchControl::GetPlacement(const std::string& currencyName) const {
+    for (const Placement& p : _placements) {
+        if (p.currencyName == currencyName) {
+            return p;
+        }
+    }
+    return {};
+}
+
+std::string GameTapResearchControl::GetCurrencyName(const std::string& placementIdentifier) const {
+    auto it = _currencyNames.find(placementIdentifier);
+    return it == _currencyNames.end() ? std::string() : it->second;
+}
+
+void GameTapResearchControl::OnPlacementReady(const Placement& placement) {
+    if (placement.placementCode == -1) {
+        Log("OnPlacementReady: SDK not ready for placement [" + placement.placementIdentifier + "]");
+        Forget(placement.placementIdentifier);
+    } else {
+        Log("OnPlacementReady: placement [" + placement.placementIdentifier + "] currency [" +
+            placement.currencyName + "]");
+        auto it = std::find_if(_placements.begin(), _placements.end(), [&](const Placement& p) {
+            return p.placementIdentifier == placement.placementIdentifier;
+        });
+        if (it != _placements.end()) {
+            *it = placement;
+        } else {
+            _placements.push_back(placement);
+        }
+        _currencyNames[placement.placementIdentifier] = placement.currencyName;
+    }
+    OnAvailableUpdateAction.Invoke();
+}
+
+void GameTapResearchControl::OnPlacementExpired(const std::string& placementIdentifier) {
+    Log("OnPlacementExpired: placement [" + placementIdentifier + "]");
+    Forget(placementIdentifier);
+    OnAvailableUpdateAction.Invoke();
+}
+
+void GameTapResearchControl::OnSurveyWallOpened(const Placement& placement) {
+    Log("OnSurveyWallOpened: placement [" + placement.placementIdentifier + "]");
+    OnSurveyWallOpenedAction.Invoke();
+}
+
+void GameTapResearchControl::OnRewardCollectionReceived(const std::vector<Reward>& rewards) {
+    for (const Reward& r : rewards) {
+        OnRewardReceived(r);
+    }
+    _collected.insert(_collected.end(), rewards.begin(), rewards.end());
+}
+
+void GameTapResearchControl::OnRewardReceived(const Reward& reward) {
+    Log("OnRewardReceived: " + std::to_string(reward.rewardAmount) + " " + reward.currencyName +
+        " transaction [" + reward.transactionIdentifier + "] placement [" + reward.placementIdentifier + "]");
+}
+
+void GameTapResearchControl::OnSurveyWallDismissed(const Placement& placement) {
+    Log("OnSurveyWallDismissed: placement [" + placement.placementIdentifier + "]");
+    OnSurveyWallDismissedAction.Invoke();
+    // Taken out first: the action may open the next wall, which collects afresh.
+    std::vector<Reward> rewards = std::move(_collected);
+    _collected.clear();
+    if (OnRewardCollectAction) {
+        OnRewardCollectAction(rewards);
+    }
+}
+
+void GameTapResearchControl::Forget(const std::string& placementIdentifier) {
+    std::erase_if(_placements,
+                  [&](const Placement& p) { return p.placementIdentifier == placementIdentifier; });
+}
+
+} // namespace platform

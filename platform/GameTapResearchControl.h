@@ -1,0 +1,68 @@
+#pragma once
+// GameTapResearchControl: the game's side of the survey-panel service. Init configures the SDK (test
+// or production token), hands it the install's survey user id and installs its callbacks. The
+// control keeps the placements the SDK offers (one per currency), opens a placement's survey wall,
+// and collects the rewards reported while a wall is open; when the wall is dismissed it hands them
+// to OnRewardCollectAction (the game's reward player), empty when none came. One instance per
+// engine world (Instance()); main thread only, where the SDK's callbacks also arrive.
+
+#include "runtime/base/Event.h"
+#include "runtime/sdk/SurveyPanelSdk.h"
+#include "studio/core/singleton/GeneralSingleton.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class GameTapResearchControl : public studio::GeneralDefaultSingleton<GameTapResearchControl> {
+public:
+    using Placement = sdk::SurveyPlacement;
+    using Reward = sdk::SurveyReward;
+    using RewardCollectAction = std::function<void(const std::vector<Reward>& rewards)>;
+
+    static constexpr const char* kUserIdKey = "TapResearchUserID";
+    static constexpr const char* kTestDevicesKey = "GameTapResearchTest_TestDevices";
+    static constexpr const char* kTestDeviceUserId = "ttzpfpcia_ysup";
+
+    // Receives the rewards collected while the wall was open, once per dismissal.
+    RewardCollectAction OnRewardCollectAction;
+    // The set of placements changed.
+    base::Event<> OnAvailableUpdateAction;
+    base::Event<> OnSurveyWallOpenedAction;
+    base::Event<> OnSurveyWallDismissedAction;
+    // Set by the survey test tool: Init then uses the test token and the SDK's debug mode.
+    bool IsTestMode = false;
+    std::string userID;
+
+    void Init();
+    // Opens the wall of a known placement whose wall is available, then forgets the placement (the
+    // SDK offers it again when ready); anything else only logs.
+    void Show(const std::string& placementIdentifier);
+    // The first stored placement of that currency (exact match), or an empty placement.
+    Placement GetPlacement(const std::string& currencyName) const;
+    // The currency stored for the placement, or "".
+    std::string GetCurrencyName(const std::string& placementIdentifier) const;
+    // The test device's fixed id; else the stored id; else a new one, stored and saved at once.
+    static std::string LoadUserID();
+
+    const std::vector<Placement>& placements() const { return _placements; }
+
+private:
+    void OnPlacementReady(const Placement& placement);
+    void OnPlacementExpired(const std::string& placementIdentifier);
+    void OnSurveyWallOpened(const Placement& placement);
+    void OnRewardCollectionReceived(const std::vector<Reward>& rewards);
+    void OnRewardReceived(const Reward& reward);
+    void OnSurveyWallDismissed(const Placement& placement);
+    void Forget(const std::string& placementIdentifier);
+
+    // In the order they were first stored; a newer one of an identifier replaces it in place.
+    std::vector<Placement> _placements;
+    std::map<std::string, std::string> _currencyNames;
+    std::vector<Reward> _collected;
+};
+
+} // namespace platform

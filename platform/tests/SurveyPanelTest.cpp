@@ -1,0 +1,140 @@
+// The survey-panel control over the SDK stand-in: the install's survey user id, the placements the
+// service offers and withdraws, opening a wall, and handing the rewards over when the wall closes.
+#include "platform/GameTapResearchControl.h"
+#include "platform/GameTapResearchRewardPlayer.h"
+#include "runtime/engine/prefs/PlayerPrefs.h"
+#include "runtime/sdk/SurveyPanelSdk.h"
+#include "testing/engine/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace platformtest {
+
+using platform::GameTapResearchControl;
+using Placement = sdk::SurveyPlacement;
+using Reward = sdk::SurveyReward;
+
+class SurveyPanelTest : public hftest::EngineFixture {
+protected:
+    GameTapResearchControl& Control() { return *GameTapResearchControl::Instance(); }
+    sdk::SurveyPanelSdk& Sdk() { return sdk::SurveyPanelSdk::Current(); }
+};
+
+TEST_F(SurveyPanelTest, TheUserIdIsTheTestDevicesOrTheStoredOneOrANewOneKeptForLaterStarts) {
+    struct Case {
+        int testDevice;
+        const char* stored; // null: none stored
+        const char* expected; // null: a new id
+    };
+    const Case cases[] = {
+        {1, "b2f3c1aa-0000-4000-8000-00000000abcd", "ttzpfpcia_ysup"},
+        {0, "b2f3c1aa-0000-4000-8000-00000000abcd", "b2f3c1aa-0000-4000-8000-00000000abcd"},
+        {0, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        engine::PlayerPrefs::DeleteAll();
+        engine::PlayerPrefs::SetInt(GameTapResearchControl::kTestDevicesKey, c.testDevice);
+        if (c.stored) {
+            engine::PlayerPrefs::SetString(GameTapResearchControl::kUserIdKey, c.stored);
+        }
+        const std::string id = GameTapResearchControl::LoadUserID();
+        if (c.expected) {
+            EXPECT_EQ(id, c.expected);
+        } else {
+            EXPECT_EQ(id.size(), 36u);
+            EXPECT_EQ(engine::PlayerPrefs::GetString(GameTapResearchControl::kUserIdKey), id) << "stored";
+            EXPECT_EQ(GameTapResearchControl::LoadUserID(), id) << "the same id on the next start";
+        }
+    }
+}
+
+TEST_F(SurveyPanelTest, InitConfiguresProductionOrTestModeAndLogsTheUserIdMasked) {
+    engine::PlayerPrefs::SetString(GameTapResearchControl::kUserIdKey, "b2f3c1aa-0000-4000-8000-00000000abcd");
+    Control().Init();
+    const std::string production = Sdk().apiToken();
+    EXPECT_EQ(Sdk().Calls(), (std::vector<std::string>{"Configure", "SetUniqueUserIdentifier", "SetCallbacks"}));
+    EXPECT_EQ(Sdk().userIdentifier(), "b2f3c1aa-0000-4000-8000-00000000abcd");
+    EXPECT_FALSE(LogContains("b2f3c1aa-0000-4000-8000-00000000abcd"));
+    ExpectLogContains("b2f3...abcd");
+
+    Sdk().ClearCalls();
+    Control().IsTestMode = true;
+    Control().Init();
+    EXPECT_EQ(Sdk().Calls(), (std::vector<std::string>{"Configure", "SetDebugMode(true)", "SetUniqueUserIdentifier",
+                                                       "SetCallbacks"}));
+    EXPECT_NE(Sdk().apiToken(), production);
+    EXPECT_EQ(Sdk().apiToken().size(), 32u);
+}
+
+TEST_F(SurveyPanelTest, PlacementsComeReplaceInPlaceAndGoWhenNotReadyOrExpired) {
+    Control().Init();
+    int updates = 0;
+    auto counting = Control().OnAvailableUpdateAction.SubscribeScoped([&] { ++updates; });
+    Sdk().RaisePlacementReady({"p1", "gems", 1, true, 40});
+    Sdk().RaisePlacementReady({"p2", "coins", 1, true, 900});
+    Sdk().RaisePlacementReady({"p1", "gems", 1, true, 80});
+    ASSERT_EQ(Control().placements().size(), 2u);
+    EXPECT_EQ(Control().placements()[0].placementIdentifier, "p1") << "replaced in place";
+    EXPECT_EQ(Control().GetPlacement("gems").maxPayoutInCurrency, 80);
+    EXPECT_EQ(Control().GetPlacement("Gem").placementIdentifier, "") << "exact currency names only";
+
+    Sdk().RaisePlacementReady({"p1", "gems", -1, false, 0}); // the SDK is not ready for it
+    Sdk().RaisePlacementExpired("p2");
+    EXPECT_TRUE(Control().placements().empty());
+    EXPECT_EQ(Control().GetPlacement("coins").placementIdentifier, "");
+    EXPECT_EQ(updates, 5) << "every change tells the store list";
+}
+
+TEST_F(SurveyPanelTest, OnlyAnAvailableKnownPlacementOpensItsWallWhichForgetsIt) {
+    Control().Init();
+    Sdk().RaisePlacementReady({"p1", "gems", 1, true, 40});
+    Sdk().RaisePlacementReady({"p2", "coins", 1, false, 900});
+    Sdk().ClearCalls();
+    for (const char* id : {"", "p-unknown", "p2"}) {
+        Control().Show(id);
+    }
+    EXPECT_TRUE(Sdk().Calls().empty());
+    ExpectLogContains("GameTapResearchControl->Show: can NOT show placement [p2]");
+    Control().Show("p1");
+    EXPECT_EQ(Sdk().Calls(), (std::vector<std::string>{"ShowSurveyWall(p1)"}));
+    EXPECT_EQ(Control().GetPlacement("gems").placementIdentifier, "") << "offered again when the SDK is ready";
+    EXPECT_EQ(Control().GetCurrencyName("p1"), "gems") << "its rewards still name their currency";
+    Control().Show("p1");
+    EXPECT_EQ(Sdk().Calls().size(), 1u);
+}
+
+TEST_F(SurveyPanelTest, TheDismissedWallHandsOverEveryRewardCollectedAfterItsEvent) {
+    Control().Init();
+    std::vector<std::string> seen;
+    std::vector<std::vector<Reward>> handed;
+    auto dismissed = Control().OnSurveyWallDismissedAction.SubscribeScoped([&] { seen.push_back("dismissed"); });
+    Control().OnRewardCollectAction = [&](const std::vector<Reward>& rewards) {
+        seen.push_back("rewards");
+        handed.push_back(rewards);
+    };
+    Sdk().RaiseRewardCollection({{"t1", "gems", "p1", 5}});
+    Sdk().RaiseRewardCollection({{"t2", "gems", "p1", 3}, {"t3", "coins", "p2", 100}});
+    Sdk().RaiseSurveyWallDismissed({"p1", "gems", 1, true, 40});
+    Sdk().RaiseSurveyWallDismissed({"p1", "gems", 1, true, 40});
+    EXPECT_EQ(seen, (std::vector<std::string>{"dismissed", "rewards", "dismissed", "rewards"}));
+    ASSERT_EQ(handed.size(), 2u);
+    ASSERT_EQ(handed[0].size(), 3u);
+    EXPECT_EQ(handed[0][2].transactionIdentifier, "t3");
+    EXPECT_TRUE(handed[1].empty()) << "a wall closed without rewards hands over an empty list";
+}
+
+TEST_F(SurveyPanelTest, TheRewardPlayerKnowsTheGamesThreeCurrenciesByTheirExactNames) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Gem", "Gem"},       {"gems", "Gem"},  {"Energy", "Energy"}, {"energies", "Energy"},
+        {"Coin", "Coin"},     {"coins", "Coin"}, {"GEMS", ""},        {"gem", ""},
+        {"", ""},             {"gold", ""},
+    };
+    for (const auto& [name, goods] : cases) {
+        EXPECT_EQ(platform::GameTapResearchRewardPlayer::GetCurrencyName(name), goods) << name;
+    }
+}
+
+} // namespace platformtest
