@@ -22,6 +22,7 @@ engine::RectTransform* Rect(engine::GameObject* go, engine::Vector2 anchorMin, e
     rect->set_anchorMax(anchorMax);
     rect->set_pivot(pivot);
     rect->set_sizeDelta(size);
+    rect->set_anchoredPosition({0, 0});
     return rect;
 }
 
