@@ -5,6 +5,7 @@
 // the injection contexts own the ones they create.
 #include "framework/kernel/boot/IService.h"
 #include "framework/services/GeneralDialogData.h"
+#include "runtime/base/DateTime.h"
 #include "runtime/base/Event.h"
 
 #include <cstdint>
@@ -90,18 +91,39 @@ public:
     virtual void DefaultBackButtonAction() = 0;
 };
 
-struct LocalNotification {
-    std::string title;
-    std::string body;
-    std::string image;
-    double time = 0;
+// One scheduled local notification, read-only once made (the name is spelled so).
+class ILocalGameNotifiation {
+public:
+    virtual ~ILocalGameNotifiation() = default;
+    virtual std::string Title() const = 0;
+    virtual std::string Body() const = 0;
+    virtual std::string Image() const = 0;
+    virtual base::DateTime Time() const = 0;
 };
 
+class LocalGameNotification : public ILocalGameNotifiation {
+public:
+    LocalGameNotification(std::string title, std::string body, std::string image, base::DateTime time)
+        : _body(std::move(body)), _title(std::move(title)), _image(std::move(image)), _time(time) {}
+    std::string Title() const override { return _title; }
+    std::string Body() const override { return _body; }
+    std::string Image() const override { return _image; }
+    base::DateTime Time() const override { return _time; }
+
+private:
+    std::string _body;
+    std::string _title;
+    std::string _image;
+    base::DateTime _time;
+};
+
+// The kernel's local notifications: records what is scheduled and lists what is pending.
 class ILocalNotificationServices : public virtual IService {
 public:
-    virtual void Schedule(const std::string& title, const std::string& body, const std::string& image,
-                          double time) = 0;
-    virtual const std::vector<LocalNotification>& Pending() const = 0;
+    virtual std::shared_ptr<ILocalGameNotifiation> Schedule(const std::string& title, const std::string& body,
+                                                            const std::string& image, base::DateTime time) = 0;
+    // In scheduling order.
+    virtual std::vector<std::shared_ptr<ILocalGameNotifiation>> Pending() const = 0;
 };
 
 class IBillingService {
@@ -150,10 +172,29 @@ public:
     virtual void Share(const std::string& text, const std::string& url) = 0;
 };
 
+// Push-style notifications: posting, scheduling, cancelling, hiding and the badge. Ids and
+// intervals are 32-bit; the trigger times are date-times.
 class INotificationService {
 public:
     virtual ~INotificationService() = default;
-    virtual void Initialize() = 0;
+    virtual bool IsInitialised() const = 0;
+    virtual bool Initialize() = 0;
+    virtual void PostNotification(const std::string& title, const std::string& text, std::int32_t id,
+                                  const std::string& notificationProfile) = 0;
+    virtual void ScheduleNotification(base::DateTime triggerDateTime, const std::string& title,
+                                      const std::string& text, std::int32_t id,
+                                      const std::string& notificationProfile) = 0;
+    virtual void ScheduleNotificationRepeating(base::DateTime firstTriggerDateTime, std::int32_t intervalSeconds,
+                                               const std::string& title, const std::string& text, std::int32_t id,
+                                               const std::string& notificationProfile) = 0;
+    virtual bool NotificationsEnabled() const = 0;
+    virtual void SetNotificationsEnabled(bool enabled) = 0;
+    virtual void CancelNotification(std::int32_t id) = 0;
+    virtual void HideNotification(std::int32_t id) = 0;
+    virtual void CancelAllNotifications() = 0;
+    virtual void HideAllNotifications() = 0;
+    virtual std::int32_t GetBadge() const = 0;
+    virtual void SetBadge(std::int32_t badgeNumber) = 0;
 };
 
 // The social layer's events object; the start chain only has it injected.

@@ -33,16 +33,15 @@ public:
     void DefaultBackButtonAction() override {}
 };
 
+// The kernel's default local notifications: kept in memory for the process, never delivered.
 class NullNotifications : public ILocalNotificationServices, public NullService {
 public:
-    void Schedule(const std::string& title, const std::string& body, const std::string& image,
-                  double time) override {
-        _pending.push_back(LocalNotification{title, body, image, time});
-    }
-    const std::vector<LocalNotification>& Pending() const override { return _pending; }
+    std::shared_ptr<ILocalGameNotifiation> Schedule(const std::string& title, const std::string& body,
+                                                    const std::string& image, base::DateTime time) override;
+    std::vector<std::shared_ptr<ILocalGameNotifiation>> Pending() const override { return _pending; }
 
 private:
-    std::vector<LocalNotification> _pending;
+    std::vector<std::shared_ptr<ILocalGameNotifiation>> _pending;
 };
 
 class NullBillingService : public IBillingService {
@@ -85,9 +84,29 @@ public:
     void Share(const std::string&, const std::string&) override {}
 };
 
+// Logs each request and reports success; delivers nothing.
 class NullNotificationService : public INotificationService {
 public:
-    void Initialize() override {}
+    bool IsInitialised() const override { return true; }
+    bool Initialize() override;
+    void PostNotification(const std::string& title, const std::string& text, std::int32_t id,
+                          const std::string& notificationProfile) override;
+    void ScheduleNotification(base::DateTime triggerDateTime, const std::string& title, const std::string& text,
+                              std::int32_t id, const std::string& notificationProfile) override;
+    void ScheduleNotificationRepeating(base::DateTime firstTriggerDateTime, std::int32_t intervalSeconds,
+                                       const std::string& title, const std::string& text, std::int32_t id,
+                                       const std::string& notificationProfile) override;
+    bool NotificationsEnabled() const override { return notificationsEnabled; }
+    void SetNotificationsEnabled(bool enabled) override { notificationsEnabled = enabled; }
+    void CancelNotification(std::int32_t id) override;
+    void HideNotification(std::int32_t id) override;
+    void CancelAllNotifications() override;
+    void HideAllNotifications() override;
+    std::int32_t GetBadge() const override { return 0; }
+    void SetBadge(std::int32_t) override {}
+
+private:
+    bool notificationsEnabled = true;
 };
 
 } // namespace fw

@@ -33,9 +33,11 @@
 #include "framework/services/KernelServices.h"
 #include "framework/services/LocalServerTime.h"
 #include "framework/services/MysteryBoxes.h"
+#include "framework/services/NotificationSignals.h"
 #include "framework/services/RestrictionVerifier.h"
 #include "framework/services/RewardModels.h"
 #include "framework/services/RewardService.h"
+#include "framework/services/TickerService.h"
 #include "framework/services/modality/ModalSignals.h"
 #include "framework/kernel/assets/IAssetManager.h"
 #include "framework/services/modality/OpenSettingCommand.h"
@@ -241,6 +243,8 @@ const MainContextBinding kBindings[] = {
 
     // 5.6 BindServices
     HF_SHARED_AS("Services", IRoutineRunner, RoutineRunner),
+    HF_SHARED("Services", NotificationClickedSignal),
+    HF_SHARED("Services", NotificationsReceivedSignal),
     HF_SHARED("Services", ConfigurationService),
 
     // 6 BindPublishingInterface
@@ -330,6 +334,8 @@ const MainContextBinding kBindings[] = {
     HF_SHARED("EnergySystem", EnergyStateModel),
 
     // 15 BindTickerService
+    HF_SHARED("TickerService", TimerLoopCompleteSignal),
+    HF_SHARED("TickerService", TickerService),
     HF_SHARED("TickerService", SoundManagerReadySignal),
 
     // 17 BindTeams

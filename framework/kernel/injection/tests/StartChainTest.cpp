@@ -116,9 +116,12 @@ public:
     int inits = 0;
 };
 
-class RecordingNotifications : public fw::INotificationService {
+class RecordingNotifications : public fw::NullNotificationService {
 public:
-    void Initialize() override { ++inits; }
+    bool Initialize() override {
+        ++inits;
+        return true;
+    }
     int inits = 0;
 };
 

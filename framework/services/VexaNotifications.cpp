@@ -1,0 +1,3 @@
+#include "framework/services/VexaNotifications.h"
+
+HF_REGISTER_COMPONENT(fw::VexaNotifications)
