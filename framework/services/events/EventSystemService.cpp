@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 
 namespace fw {
@@ -175,20 +176,13 @@ void EventSystemService::HandleRegisterToEventResponse(const std::string& eventI
         promise.Reject(response);
         return;
     }
-    const auto reply = nlohmann::json::parse(response, nullptr, false);
-    const bool hasId = reply.is_object() && reply.contains("id") && reply["id"].is_string();
-    if (!hasId || !json::FromJson<EventStateData>(response).ok()) {
-        LogError("HandleRegisterToEventResponse : the reply is not an event state; nothing stored");
+    const std::optional<EventStateData> replied = ReadRegistrationReply(response, eventID);
+    if (!replied) {
+        LogError("HandleRegisterToEventResponse : the reply is not an event state of " + eventID + "; nothing stored");
         promise.Reject("Could not load event");
         return;
     }
-    const std::string id = reply["id"].get<std::string>();
-    if (id != eventID) {
-        LogError("HandleRegisterToEventResponse : the reply names the event " + id + " instead of " + eventID +
-                 "; nothing stored");
-        promise.Reject("Could not load event");
-        return;
-    }
+    const std::string id = replied->id;
     engine::Debug::Log("Saving sharedItem: table=event_state id=" + id +
                        " data=" + StringExtensions::SSubstring(response, 200));
     if (!gameDB || !gameDB->SaveSharedState(TableName, id, response)) {
@@ -233,22 +227,13 @@ void EventSystemService::HandleGetTopLeaderboardResponse(const async::Promise<Ev
         promise.Reject(response);
         return;
     }
-    const auto reply = nlohmann::json::parse(response, nullptr, false);
-    EventLeaderboardData data;
-    data.leaderboardData = reply.is_object() ? ReadRows(reply, "topLeaderboard") : std::nullopt;
-    if (!data.leaderboardData) {
+    auto data = ReadTopLeaderboardReply(response, playerInfoService ? playerInfoService->PlayerId() : std::string("0"));
+    if (!data) {
         LogError("HandleGetTopLeaderboardResponse : the reply holds no readable \"topLeaderboard\"");
         promise.Reject("Could not read the leaderboard");
         return;
     }
-    const std::string me = playerInfoService ? playerInfoService->PlayerId() : std::string("0");
-    for (const LeaderboardPlayerData& row : *data.leaderboardData) {
-        if (std::to_string(row.playerId) == me) {
-            data.rank = row.rank;
-            break;
-        }
-    }
-    promise.Resolve(std::move(data));
+    promise.Resolve(std::move(*data));
 }
 
 async::Promise<EventLeaderboardData> EventSystemService::GetRankAndNeighbours(const std::string& eventID) {
@@ -276,19 +261,63 @@ void EventSystemService::HandleGetRankAndNeighboursResponse(const async::Promise
         promise.Reject(response);
         return;
     }
-    const auto reply = nlohmann::json::parse(response, nullptr, false);
-    EventLeaderboardData data;
-    data.leaderboardData = reply.is_object() ? ReadRows(reply, "neighborsLeaderboard") : std::nullopt;
-    const bool hasRank = reply.is_object() && reply.contains("rank") && reply["rank"].is_number_integer() &&
-                         reply["rank"].get<std::int64_t>() >= INT32_MIN && reply["rank"].get<std::int64_t>() <= INT32_MAX;
-    if (!data.leaderboardData || !hasRank) {
+    auto data = ReadRankAndNeighboursReply(response);
+    if (!data) {
         LogError("HandleGetRankAndNeighboursResponse : the reply holds no readable \"neighborsLeaderboard\" and "
                  "\"rank\"");
         promise.Reject("Could not read the leaderboard");
         return;
     }
-    data.rank = static_cast<std::int32_t>(reply["rank"].get<std::int64_t>());
-    promise.Resolve(std::move(data));
+    promise.Resolve(std::move(*data));
+}
+
+std::optional<EventStateData> EventSystemService::ReadRegistrationReply(const std::string& reply,
+                                                                        const std::string& eventID) {
+    const auto tree = nlohmann::json::parse(reply, nullptr, false);
+    if (!tree.is_object() || !tree.contains("id") || !tree["id"].is_string() ||
+        tree["id"].get<std::string>() != eventID) {
+        return std::nullopt;
+    }
+    auto state = json::FromJson<EventStateData>(reply);
+    if (!state.ok()) {
+        return std::nullopt;
+    }
+    return std::move(state).value();
+}
+
+std::optional<EventLeaderboardData> EventSystemService::ReadTopLeaderboardReply(const std::string& reply,
+                                                                                 const std::string& playerId) {
+    const auto tree = nlohmann::json::parse(reply, nullptr, false);
+    EventLeaderboardData data;
+    data.leaderboardData = tree.is_object() ? ReadRows(tree, "topLeaderboard") : std::nullopt;
+    if (!data.leaderboardData) {
+        return std::nullopt;
+    }
+    for (const LeaderboardPlayerData& row : *data.leaderboardData) {
+        if (std::to_string(row.playerId) == playerId) {
+            data.rank = row.rank;
+            break;
+        }
+    }
+    return data;
+}
+
+std::optional<EventLeaderboardData> EventSystemService::ReadRankAndNeighboursReply(const std::string& reply) {
+    const auto tree = nlohmann::json::parse(reply, nullptr, false);
+    EventLeaderboardData data;
+    data.leaderboardData = tree.is_object() ? ReadRows(tree, "neighborsLeaderboard") : std::nullopt;
+    if (!data.leaderboardData || !tree.contains("rank") || !tree["rank"].is_number_integer()) {
+        return std::nullopt;
+    }
+    const auto& rank = tree["rank"];
+    const bool fits = rank.is_number_unsigned() ? rank.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX)
+                                                : rank.get<std::int64_t>() >= INT32_MIN &&
+                                                      rank.get<std::int64_t>() <= INT32_MAX;
+    if (!fits) {
+        return std::nullopt;
+    }
+    data.rank = static_cast<std::int32_t>(rank.get<std::int64_t>());
+    return data;
 }
 
 void EventSystemService::UpdateEventScore(const std::string& eventID, std::int32_t score) {

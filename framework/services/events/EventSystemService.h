@@ -118,6 +118,15 @@ public:
 
     const std::vector<EventConfigData>& NextEvents() const { return _nextEvents; }
 
+    // The readers of the server's replies; none for a reply that is not what the request answers.
+    // A registration reply must be an event state of the event asked for.
+    static std::optional<EventStateData> ReadRegistrationReply(const std::string& reply, const std::string& eventID);
+    // "topLeaderboard" rows; the rank is that of the row of the player's id, -1 without one.
+    static std::optional<EventLeaderboardData> ReadTopLeaderboardReply(const std::string& reply,
+                                                                        const std::string& playerId);
+    // "neighborsLeaderboard" rows and the 32-bit "rank".
+    static std::optional<EventLeaderboardData> ReadRankAndNeighboursReply(const std::string& reply);
+
 private:
     using Callback = ConnectionHandler::Callback;
     void Send(ConnectionHandler::RequestType type, const std::string& eventID, Callback callback);
