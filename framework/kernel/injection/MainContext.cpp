@@ -28,6 +28,11 @@
 #include "framework/kernel/boot/Module.h"
 #include "framework/kernel/injection/StartChainCommands.h"
 #include "framework/kernel/scenes/ISceneManager.h"
+#include "framework/net/ConnectionDisconnectedSignal.h"
+#include "framework/net/ConnectionHandler.h"
+#include "framework/net/NetworkCheck.h"
+#include "framework/net/PlayerInfoService.h"
+#include "framework/net/RemoteImageService.h"
 #include "framework/services/EnergyStateModel.h"
 #include "framework/services/EnergySystemService.h"
 #include "framework/services/KernelServices.h"
@@ -38,6 +43,9 @@
 #include "framework/services/RewardModels.h"
 #include "framework/services/RewardService.h"
 #include "framework/services/TickerService.h"
+#include "framework/services/events/EventConfigModel.h"
+#include "framework/services/events/EventStateModel.h"
+#include "framework/services/events/EventSystemService.h"
 #include "framework/services/modality/ModalSignals.h"
 #include "framework/kernel/assets/IAssetManager.h"
 #include "framework/services/modality/OpenSettingCommand.h"
@@ -86,6 +94,17 @@ template <class K, class C> void BindSharedAs(MainContext& c) {
 // Two keys, one singleton: the interface and its class give the same instance.
 template <class K, class C> void BindTwoKeys(MainContext& c) {
     c.injectionBinder().Bind<K>().template Bind<C>().template To<C>().ToSingleton().CrossContext();
+}
+// Shared per request: a new instance of the class for every request, from either context.
+template <class K> void BindSharedPerRequest(MainContext& c) {
+    c.injectionBinder().Bind<K>().CrossContext();
+}
+// Two requests give two objects.
+template <class K> void NewPerRequest(MainContext& c) {
+    auto first = c.injectionBinder().GetInstance<K>();
+    if (!first || first == c.injectionBinder().GetInstance<K>()) {
+        throw inject::InjectionException(inject::TypeName<K>() + " is not a new object per request");
+    }
 }
 // Main-only singleton: invisible to the game context.
 template <class K> void BindMainOnly(MainContext& c) {
@@ -158,6 +177,10 @@ void BindObjectPool(MainContext& c) {
     MainContextBinding {                                                                                     \
         step, #K " + " #C, &BindTwoKeys<K, C>, &Resolves<K>                                                  \
     }
+#define HF_PER_REQUEST(step, K)                                                                              \
+    MainContextBinding {                                                                                     \
+        step, #K " (per request)", &BindSharedPerRequest<K>, &NewPerRequest<K>                               \
+    }
 #define HF_MAIN_ONLY(step, K)                                                                                \
     MainContextBinding {                                                                                     \
         step, #K " (main only)", &BindMainOnly<K>, &Resolves<K>                                              \
@@ -219,6 +242,7 @@ const MainContextBinding kBindings[] = {
              .CrossContext();
      },
      &Resolves<inject::InjectionBinder>},
+    HF_PER_REQUEST("Framework", ConnectionHandler),
 
     // 5.1 BindSocialService
     HF_SHARED("SocialService", SocialServiceEvents),
@@ -245,6 +269,8 @@ const MainContextBinding kBindings[] = {
     HF_SHARED_AS("Services", IRoutineRunner, RoutineRunner),
     HF_SHARED("Services", NotificationClickedSignal),
     HF_SHARED("Services", NotificationsReceivedSignal),
+    HF_SHARED("Services", RemoteImageService),
+    HF_SHARED("Services", PlayerInfoService),
     HF_SHARED("Services", ConfigurationService),
 
     // 6 BindPublishingInterface
@@ -277,6 +303,7 @@ const MainContextBinding kBindings[] = {
     HF_SHARED("Store", RewardItemBoughtSignal),
 
     // 9.1 BindModelEvents
+    HF_SHARED("ModelEvents", ConnectionDisconnectedSignal),
     HF_SHARED("ModelEvents", UpdateItemsSignal),
     HF_SHARED("ModelEvents", SyncStatesSignal),
     HF_SHARED("ModelEvents", SyncConfigsSignal),
@@ -307,6 +334,7 @@ const MainContextBinding kBindings[] = {
     HF_SHARED("ConfigsModels", TextConfigModel),
     HF_SHARED("ConfigsModels", RankConfigModel),
     HF_SHARED("ConfigsModels", CollectibleConfigModel),
+    HF_SHARED("ConfigsModels", EventConfigModel),
 
     // 9.4 BindStateModels
     HF_SHARED("StateModels", GameStateModel),
@@ -315,6 +343,7 @@ const MainContextBinding kBindings[] = {
     HF_SHARED("StateModels", InventoryStateModel),
     HF_SHARED("StateModels", ProgressStateModel),
     HF_SHARED("StateModels", LevelStateModel),
+    HF_SHARED("StateModels", EventStateModel),
 
     // 10 BindRestrictions
     HF_SHARED("Restrictions", RestrictionVerifier),
@@ -338,6 +367,11 @@ const MainContextBinding kBindings[] = {
     HF_SHARED("TickerService", TickerService),
     HF_SHARED("TickerService", SoundManagerReadySignal),
 
+    // 16 BindEventSystem
+    HF_SHARED("EventSystem", EventEndedSignal),
+    HF_SHARED("EventSystem", EventConcludedSignal),
+    HF_SHARED("EventSystem", EventSystemService),
+
     // 17 BindTeams
     HF_SHARED("Teams", RankChangedSignal),
 
@@ -345,6 +379,8 @@ const MainContextBinding kBindings[] = {
     HF_SHARED("StartStrange", InnerPopUpHideHudElementsSignal),
     HF_SHARED("StartStrange", ModalOpenedSignal),
     HF_SHARED("StartStrange", ModalClosedSignal),
+    HF_SHARED("StartStrange", NetworkConnectionChangedSignal),
+    HF_SHARED("StartStrange", NetworkCheck),
     HF_SHARED("StartStrange", VibrationSignal),
     {"StartStrange", "ObjectPool = kernel's component", &BindObjectPool, &IsBound<ObjectPool>},
     HF_SHARED("StartStrange", CollectGameElementsSignal),
@@ -354,6 +390,7 @@ const MainContextBinding kBindings[] = {
 #undef HF_SHARED
 #undef HF_SHARED_AS
 #undef HF_TWO_KEYS
+#undef HF_PER_REQUEST
 #undef HF_MAIN_ONLY
 #undef HF_COMMAND
 #undef HF_KERNEL_VALUE

@@ -166,6 +166,7 @@ protected:
             b.Bind<fw::InitDoneSignal>().ToSingleton();
             b.Bind<fw::IGameDB>().ToValue(std::shared_ptr<fw::IGameDB>());
             b.Bind<fw::IBillingService>().ToValue(billing);
+            b.Bind<fw::ConnectionDisconnectedSignal>().ToSingleton();
             b.Bind<fw::ModelSyncService>().ToSingleton();
             b.Bind<fw::SocialSync>().ToSingleton();
             b.Bind<fw::ISocialService>().To<fw::NullSocialProvider>();

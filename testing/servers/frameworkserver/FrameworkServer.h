@@ -1,0 +1,63 @@
+#pragma once
+// FrameworkServer: a local publisher-framework server for tests, on a real loopback socket. It
+// answers the live-event requests as the real server does: the registration POST
+// /events/<event>/players/<player>?playerName=<name> (the player's event state: id, score,
+// progressionIndex, playerName, bucket, isConcluded), and the leaderboard GETs
+// /events/<event>/bucket/<bucket>/leaderboard/top ("topLeaderboard") and
+// .../leaderboard/neighbors?score=<score> ("neighborsLeaderboard" and "rank"). Every request must
+// carry the "token" header it was given (401 with an error member otherwise). Faults (error status,
+// dropped connection, bad body, delay) go through http(); Refuse() stops listening, so later
+// requests find the port closed. A test owns one instance.
+#include "testing/http/LoopbackHttpServer.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace hftest {
+
+class FrameworkServer {
+public:
+    struct Player {
+        std::int64_t playerId = 0;
+        std::string playerName;
+        std::int32_t score = 0;
+        std::int32_t bucket = 0;
+    };
+
+    explicit FrameworkServer(std::string token = "framework-token-1234");
+
+    // The base address the client is configured with ("http://127.0.0.1:<port>/").
+    std::string BaseUrl() const { return http_.Url("/"); }
+    const std::string& token() const { return token_; }
+
+    // The bucket new registrants of the event are put in (0 unless set).
+    void SetBucket(const std::string& eventId, std::int32_t bucket);
+    // Adds or replaces a player's row of the event's leaderboard.
+    void SetPlayer(const std::string& eventId, Player player);
+    // The players registered to (or set on) the event, in the order they came.
+    std::vector<Player> Players(const std::string& eventId) const;
+
+    // Stops listening: every later request finds the port closed.
+    void Refuse() { http_.Stop(); }
+
+    LoopbackHttpServer& http() { return http_; }
+    static std::string RegistrationPath(const std::string& eventId, const std::string& playerId);
+    static std::string TopPath(const std::string& eventId, std::int32_t bucket);
+    static std::string NeighboursPath(const std::string& eventId, std::int32_t bucket);
+
+private:
+    bool Authorised(const httplib::Request& req, httplib::Response& res) const;
+    // The event's players of one bucket ranked by score (highest first); rank 1 is the best.
+    std::vector<Player> Ranked(const std::string& eventId, std::int32_t bucket) const;
+
+    std::string token_;
+    mutable std::mutex mutex_; // guards events_ and buckets_ (read by the server threads)
+    std::map<std::string, std::vector<Player>> events_;
+    std::map<std::string, std::int32_t> buckets_;
+    LoopbackHttpServer http_;
+};
+
+} // namespace hftest
