@@ -4,9 +4,11 @@
 // has the path where the sync type is "Off" (or the service is not initialised): the promise is
 // resolved at once. SocialSync and the sync interfaces are bound by the main context. Owned by the
 // injection context that creates them.
+#include "framework/services/social/SocialConnectData.h"
 #include "runtime/async/Promise.h"
 
 #include <string>
+#include <vector>
 
 namespace fw {
 
@@ -40,6 +42,15 @@ private:
     async::Promise<> _promise;
 };
 
-class SocialSync : public ISocialSync {};
+// Connects the accounts the sign-ins produce on the framework server. Without a server in this
+// build it logs and keeps each account it is handed, in order.
+class SocialSync : public ISocialSync {
+public:
+    void ConnectToNetwork(const SocialConnectData& data);
+    const std::vector<SocialConnectData>& ConnectedAccounts() const { return _accounts; }
+
+private:
+    std::vector<SocialConnectData> _accounts;
+};
 
 } // namespace fw

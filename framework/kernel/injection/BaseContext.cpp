@@ -2,6 +2,8 @@
 
 #include "framework/kernel/injection/ICrossContextInjectionBinderExtensions.h"
 #include "framework/kernel/injection/KernelSignals.h"
+#include "framework/services/rateus/RateUsService.h"
+#include "framework/services/social/SocialService.h"
 #include "platform/AnalyticsService.h"
 #include "platform/LpxSignals.h"
 #include "studio/core/data/MirraGlobalRecordModel.h"
@@ -36,12 +38,20 @@ const GameContextBinding kGameBindings[] = {
     {"LifeCycle", "StartSignal (this context only)", &BindOwn<StartSignal>},
     {"LifeCycle", "OnDestroySignal (this context only)", &BindOwn<OnDestroySignal>},
     // Services, seen by every context.
+    {"Services", "ISocialService -> SocialService (re-bound, shared)",
+     [](GameContext& c) {
+         Extensions::ReBind<ISocialService>(c.injectionBinder()).To<SocialService>().ToSingleton().CrossContext();
+     }},
     {"Services", "IAnalyticsService -> AnalyticsService (re-bound, shared)",
      [](GameContext& c) {
          Extensions::ReBind<platform::IAnalyticsService>(c.injectionBinder())
              .To<platform::AnalyticsService>()
              .ToSingleton()
              .CrossContext();
+     }},
+    {"Services", "IRateUsService -> RateUsService (shared)",
+     [](GameContext& c) {
+         c.injectionBinder().Bind<IRateUsService>().To<RateUsService>().ToSingleton().CrossContext();
      }},
     {"Services", "RequestGeneralLocalNotificationSignal (this context only)",
      &BindOwn<platform::RequestGeneralLocalNotificationSignal>},
