@@ -5,6 +5,19 @@
 namespace fw {
 
 namespace {
+const char* NetworkName(SocialNetwork network) {
+    switch (network) {
+    case SocialNetwork::Facebook:
+        return "Facebook";
+    case SocialNetwork::GameCenter:
+        return "GameCenter";
+    case SocialNetwork::PlayServices:
+        return "PlayServices";
+    default:
+        return "NoNetwork";
+    }
+}
+
 std::string Masked(const std::string& secret) {
     if (secret.size() <= 8) {
         return std::string(secret.size(), '*');
@@ -14,7 +27,7 @@ std::string Masked(const std::string& secret) {
 } // namespace
 
 std::string SocialConnectData::ToLogString() const {
-    return "SocialConnectData: network=" + std::to_string(static_cast<int>(network)) + ", userId=" + userId +
+    return "SocialConnectData: network=" + std::string(NetworkName(network)) + ", userId=" + userId +
            ", userName=" + userName + ", token=" + (userToken ? Masked(*userToken) : "none") +
            ", initiatedByUser=" + (initiatedByUser ? "True" : "False");
 }

@@ -10,6 +10,7 @@
 #include "framework/services/social/InviteFriendsButtonView.h"
 #include "framework/services/social/LeaderboardConfigModel.h"
 #include "framework/services/social/LeaderboardPlayerData.h"
+#include "framework/services/social/ShareService.h"
 #include "framework/services/social/ShowAchievementsCommand.h"
 #include "framework/services/social/ShowLeaderboardButtonCommand.h"
 #include "framework/services/social/SocialNetworkAuthenticateCommand.h"
@@ -212,6 +213,28 @@ TEST_F(SocialTest, SigningOutCallsTheSignOutListenersOnceTheBridgeIsDone) {
     StepFrames(1);
     EXPECT_EQ(signedOut, 1);
     ExpectLogContains("SocialService::OnSignOut");
+}
+
+TEST_F(SocialTest, TheFallbacksNeverSignInAndShareNothing) {
+    NullSocialProvider social;
+    int heard = 0;
+    social.add_onAuthenticateEvent([&](bool) { ++heard; });
+    social.Init();
+    social.Authenticate();
+    social.SetPlayerScore("lb", 5);
+    StepFrames(2);
+    EXPECT_EQ(heard, 0);
+    EXPECT_FALSE(social.IsAuthenticated());
+    EXPECT_EQ(social.SocialId(), "");
+    EXPECT_TRUE(games().Calls().empty()) << "the fallback never reaches the bridge";
+    NullShareServiceProvider share;
+    share.Init();
+    share.ShareWithImage("s", "b", "u", "h");
+    ExpectLogContains("NullShareServiceProvider - Initialisaion complete");
+    ExpectLogContains("NullShareServiceProvider - Sharing an image");
+    ShareService deprecated;
+    deprecated.ShareWithImage("s", "b", "u", "h");
+    ExpectLogContains("ShareWithImage is deprecated.");
 }
 
 // --- Social-network login ---
