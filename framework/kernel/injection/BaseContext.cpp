@@ -40,7 +40,10 @@ const GameContextBinding kGameBindings[] = {
     // Services, seen by every context.
     {"Services", "ISocialService -> SocialService (re-bound, shared)",
      [](GameContext& c) {
-         Extensions::ReBind<ISocialService>(c.injectionBinder()).To<SocialService>().ToSingleton().CrossContext();
+         Extensions::ReBind<ISocialService>(c.injectionBinder())
+             .To<SocialService>()
+             .ToSingleton()
+             .CrossContext();
      }},
     {"Services", "IAnalyticsService -> AnalyticsService (re-bound, shared)",
      [](GameContext& c) {

@@ -99,8 +99,9 @@ bool RateUsService::ShouldShow(bool resetPoints) {
         }
         return true;
     }
-    engine::Debug::Log("ShouldShow return false since _satisfactionPoints '" + std::to_string(_satisfactionPoints) +
-                       "' < _satisfactionPointsThreshold '" + std::to_string(_satisfactionPointsThreshold) + "'");
+    engine::Debug::Log("ShouldShow return false since _satisfactionPoints '" +
+                       std::to_string(_satisfactionPoints) + "' < _satisfactionPointsThreshold '" +
+                       std::to_string(_satisfactionPointsThreshold) + "'");
     return false;
 }
 

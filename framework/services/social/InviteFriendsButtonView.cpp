@@ -28,7 +28,8 @@ void InviteFriendsButtonView::OnClick() {
         socialNetwork->InviteFriends();
         return;
     }
-    engine::Debug::Log("InviteFriendsButtonView - User not authenticated to social network, attempting to log in");
+    engine::Debug::Log(
+        "InviteFriendsButtonView - User not authenticated to social network, attempting to log in");
     socialNetwork->Login();
 }
 

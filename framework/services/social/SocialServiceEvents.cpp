@@ -22,7 +22,8 @@ void SocialServiceEvents::OnPostConstruct() {
 }
 
 void SocialServiceEvents::OnAuthenticate(bool success) {
-    CoreLogger::LogDebug("SocialServiceEvents", std::string("OnAuthenticate ") + (success ? "True" : "False"));
+    CoreLogger::LogDebug("SocialServiceEvents",
+                         std::string("OnAuthenticate ") + (success ? "True" : "False"));
     if (_listener != 0) {
         socialService->remove_onAuthenticateEvent(_listener);
         _listener = 0;

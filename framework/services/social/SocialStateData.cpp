@@ -6,10 +6,11 @@
 namespace fw {
 
 std::string SocialStateData::ToLogString() const {
-    return base::Format("SocialStateData: PlayerID: {0}, PlayerName: {1}, FacebookId: {2}, FacebookName: {3}, "
-                        "GameCenterId: {4}, GooglePlayeId:{5}, Properties: {6}",
-                        playerId, playerName, facebookId, facebookName, gameCenterId, googlePlayId,
-                        ICollectionExtensions::ArrayString(properties));
+    return base::Format(
+        "SocialStateData: PlayerID: {0}, PlayerName: {1}, FacebookId: {2}, FacebookName: {3}, "
+        "GameCenterId: {4}, GooglePlayeId:{5}, Properties: {6}",
+        playerId, playerName, facebookId, facebookName, gameCenterId, googlePlayId,
+        ICollectionExtensions::ArrayString(properties));
 }
 
 std::string SocialStateData::GetNetworkUserId(SocialNetwork network) const {

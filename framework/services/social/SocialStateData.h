@@ -36,8 +36,8 @@ struct SocialStateData : IStateData {
     // The network named exactly "Facebook", "GameCenter" or "PlayServices"; NoNetwork otherwise.
     static SocialNetwork GetNetworkFromString(const std::string& network);
 
-    HF_JSON_FIELDS(SocialStateData, playerId, playerName, facebookId, facebookName, gameCenterId, googlePlayId,
-                   email, profileImage, properties)
+    HF_JSON_FIELDS(SocialStateData, playerId, playerName, facebookId, facebookName, gameCenterId,
+                   googlePlayId, email, profileImage, properties)
 };
 
 } // namespace fw

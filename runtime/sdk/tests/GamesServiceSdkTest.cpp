@@ -45,8 +45,9 @@ TEST_F(GamesServiceSdkTest, CallsAreRecordedInOrderAndANewWorldStartsFresh) {
     EXPECT_FALSE(games.IsSignedIn());
     StepFrames(1);
     EXPECT_EQ(signedOut, 1);
-    EXPECT_EQ(games.Calls(), (std::vector<std::string>{"SetPlayerScore(42, lb)", "ReportProgress(ach, 12.5)",
-                                                       "ShowLeaderboard(all)", "ShowAchievements", "SignOut"}));
+    EXPECT_EQ(games.Calls(),
+              (std::vector<std::string>{"SetPlayerScore(42, lb)", "ReportProgress(ach, 12.5)",
+                                        "ShowLeaderboard(all)", "ShowAchievements", "SignOut"}));
     EXPECT_EQ(games.Screens(), (std::vector<std::string>{"leaderboard:all", "achievements"}));
     sdk::RateUsSdk::Current().OpenRatingFlow();
     EXPECT_EQ(sdk::RateUsSdk::Current().RatingFlowOpens(), 1);

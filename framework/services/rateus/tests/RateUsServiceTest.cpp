@@ -1,10 +1,10 @@
 // The rate-us decision over stepped wall-clock time, the version bookkeeping (including versions
 // that are not plain numbers), the fallback provider, the state model, the command and the modal.
+#include "framework/services/rateus/RateUsService.h"
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "framework/services/NullServices.h"
 #include "framework/services/modality/AppModalHandle.h"
 #include "framework/services/modality/tests/ModalTestSupport.h"
-#include "framework/services/rateus/RateUsService.h"
 #include "framework/services/rateus/RateUsStateModel.h"
 #include "framework/services/rateus/RateUsView.h"
 #include "framework/services/rateus/ShowRateUsCommand.h"

@@ -63,7 +63,8 @@ protected:
         binder.Bind<SocialStateModel>().ToSingleton();
         binder.Bind<LeaderboardConfigModel>().ToSingleton();
         binder.Bind<AchievementsConfigModel>().ToSingleton();
-        binder.Bind<ISocialNetworkService>().ToValue(std::static_pointer_cast<ISocialNetworkService>(network));
+        binder.Bind<ISocialNetworkService>().ToValue(
+            std::static_pointer_cast<ISocialNetworkService>(network));
         commands = std::make_unique<inject::CommandBinder>(binder);
         commands->Bind<SocialServiceAuthenticateSignal>().To<SocialServiceAuthenticateCommand>();
         commands->Bind<SocialNetworkLoginCompletedSignal>().To<SocialNetworkAuthenticateCommand>();
@@ -93,7 +94,9 @@ protected:
     std::shared_ptr<SocialService> Service() {
         return std::dynamic_pointer_cast<SocialService>(binder.GetInstance<ISocialService>());
     }
-    const std::vector<SocialConnectData>& Connected() { return binder.GetInstance<SocialSync>()->ConnectedAccounts(); }
+    const std::vector<SocialConnectData>& Connected() {
+        return binder.GetInstance<SocialSync>()->ConnectedAccounts();
+    }
     std::string StoredSocialState() {
         return testdata::QueryText(dbFile, "SELECT state_data FROM state WHERE state_id = 'socialState'");
     }
@@ -124,17 +127,57 @@ struct StartCase {
 
 TEST_F(SocialTest, TheFirstSignInAfterStartIsForwardedOnceAndConnectsOnlyOnSuccess) {
     const StartCase cases[] = {
-        {"silent sign-in succeeds", false, Answer::Success, engine::RuntimePlatform::LinuxPlayer, {}, {"true/"},
-         SocialNetwork::GameCenter, "SocialService:: Init:: SignIn:: success = True", {"true/"}, 1},
-        {"silent sign-in on Android", false, Answer::Success, engine::RuntimePlatform::Android, {}, {"true/"},
-         SocialNetwork::PlayServices, "SocialService:: Init:: SignIn:: success = True", {"true/"}, 1},
-        {"silent sign-in fails", false, Answer::Failure, engine::RuntimePlatform::Android, {}, {"false/"},
-         SocialNetwork::NoNetwork, "SocialService:: Init:: SignIn:: success = False", {"false/"}, 0},
-        {"already signed in", true, Answer::Success, engine::RuntimePlatform::IPhonePlayer, {"true/"},
-         {"true/"}, SocialNetwork::GameCenter, "SocialService:: Init:: SignIn:: success = True", {"true/"}, 1},
+        {"silent sign-in succeeds",
+         false,
+         Answer::Success,
+         engine::RuntimePlatform::LinuxPlayer,
+         {},
+         {"true/"},
+         SocialNetwork::GameCenter,
+         "SocialService:: Init:: SignIn:: success = True",
+         {"true/"},
+         1},
+        {"silent sign-in on Android",
+         false,
+         Answer::Success,
+         engine::RuntimePlatform::Android,
+         {},
+         {"true/"},
+         SocialNetwork::PlayServices,
+         "SocialService:: Init:: SignIn:: success = True",
+         {"true/"},
+         1},
+        {"silent sign-in fails",
+         false,
+         Answer::Failure,
+         engine::RuntimePlatform::Android,
+         {},
+         {"false/"},
+         SocialNetwork::NoNetwork,
+         "SocialService:: Init:: SignIn:: success = False",
+         {"false/"},
+         0},
+        {"already signed in",
+         true,
+         Answer::Success,
+         engine::RuntimePlatform::IPhonePlayer,
+         {"true/"},
+         {"true/"},
+         SocialNetwork::GameCenter,
+         "SocialService:: Init:: SignIn:: success = True",
+         {"true/"},
+         1},
         // The first result after start is then the one the player asked for.
-        {"no answer yet", false, Answer::Never, engine::RuntimePlatform::Android, {}, {}, SocialNetwork::NoNetwork,
-         nullptr, {"true/"}, 1},
+        {"no answer yet",
+         false,
+         Answer::Never,
+         engine::RuntimePlatform::Android,
+         {},
+         {},
+         SocialNetwork::NoNetwork,
+         nullptr,
+         {"true/"},
+         1},
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,9 +235,10 @@ TEST_F(SocialTest, TheServiceHandsScoresProgressAndScreensToTheBridgeInItsOrder)
     ExpectLogContains("SocialService::SetPlayerScore: leaderboardId = lb_farm, score = 120");
     ExpectLogContains("SocialService::ReportProgress: achievementID = first.horse, progress = 50.5");
     const std::vector<std::string> calls(games().Calls().begin() + 1, games().Calls().end());
-    EXPECT_EQ(calls, (std::vector<std::string>{"SetPlayerScore(120, lb_farm)", "ReportProgress(first.horse, 50.5)",
-                                               "ShowLeaderboard(all)", "ShowLeaderboard(lb_farm)", "ShowAchievements",
-                                               "ResetAllAchievements", "ShowLeaderboard(all)", "ShowAchievements"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{
+                         "SetPlayerScore(120, lb_farm)", "ReportProgress(first.horse, 50.5)",
+                         "ShowLeaderboard(all)", "ShowLeaderboard(lb_farm)", "ShowAchievements",
+                         "ResetAllAchievements", "ShowLeaderboard(all)", "ShowAchievements"}));
     EXPECT_EQ(social->SocialId(), "");
     ExpectLogContains("SocialService::SocialId: LMK doesn't support socialId");
 }
@@ -270,7 +314,8 @@ TEST_F(SocialTest, ASocialLoginConnectsTheNetworksAccountAsStartedByThePlayer) {
 
 TEST_F(SocialTest, TheNetworksEmailIsStoredInTheSocialState) {
     binder.GetInstance<SocialNetworkUserEmailReadySignal>()->Dispatch("mia@example.com");
-    EXPECT_NE(StoredSocialState().find("\"email\":\"mia@example.com\""), std::string::npos) << StoredSocialState();
+    EXPECT_NE(StoredSocialState().find("\"email\":\"mia@example.com\""), std::string::npos)
+        << StoredSocialState();
 }
 
 TEST_F(SocialTest, NetworkNamesAsPlayersReadThem) {
@@ -328,7 +373,8 @@ TEST_F(SocialTest, ConfigurationAndLeaderboardRowsWriteTheirLogTexts) {
     board.name = "FarmLevel";
     board.leaderboardId = "farm.level";
     board.store = "ios";
-    EXPECT_EQ(board.ToLogString(), "{ LeaderboardConfigData: id:a name:FarmLevel leaderboardId:farm.level store:ios}");
+    EXPECT_EQ(board.ToLogString(),
+              "{ LeaderboardConfigData: id:a name:FarmLevel leaderboardId:farm.level store:ios}");
     AchievementsConfigData achievement;
     achievement.id = "b";
     achievement.name = "FirstHorse";
@@ -338,7 +384,8 @@ TEST_F(SocialTest, ConfigurationAndLeaderboardRowsWriteTheirLogTexts) {
     EXPECT_EQ(achievement.ToLogString(),
               "{ Achievement: id:b name:FirstHorse achievementId:first.horseprogress:100 store:all}");
     const LeaderboardPlayerData row{90071992547409, 1200, 3, "Mia"};
-    EXPECT_EQ(row.ToString(), "[LeaderboardPlayerData: playerId=90071992547409, score=1200, rank=3, playerName=Mia]");
+    EXPECT_EQ(row.ToString(),
+              "[LeaderboardPlayerData: playerId=90071992547409, score=1200, rank=3, playerName=Mia]");
 }
 
 // --- Social state ---
@@ -369,7 +416,8 @@ TEST_F(SocialTest, EverySetterStoresItsValueForTheNextStart) {
     ASSERT_NE(reloaded, model);
     for (const Field& f : fields) {
         EXPECT_EQ(((*reloaded).*f.get)(), std::string("v_") + f.key);
-        EXPECT_NE(StoredSocialState().find(std::string("\"") + f.key + "\":\"v_" + f.key + "\""), std::string::npos);
+        EXPECT_NE(StoredSocialState().find(std::string("\"") + f.key + "\":\"v_" + f.key + "\""),
+                  std::string::npos);
     }
     EXPECT_EQ(reloaded->GetNetworkUserId(SocialNetwork::Facebook), "v_facebookId");
     EXPECT_EQ(reloaded->GetNetworkUserId(SocialNetwork::GameCenter), "v_gameCenterId");
@@ -436,7 +484,9 @@ TEST_F(SocialButtonsTest, AfterLoginTheButtonHidesOrOnlyStopsTakingClicks) {
         bool activeAfter;
         bool interactableAfter;
     };
-    const Case cases[] = {{true, false, false, true}, {false, true, true, false}, {false, false, true, true},
+    const Case cases[] = {{true, false, false, true},
+                          {false, true, true, false},
+                          {false, false, true, true},
                           {true, true, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.hide) + "/" + std::to_string(c.disable));
@@ -474,7 +524,8 @@ TEST_F(SocialButtonsTest, LoginIsAskedForUnlessTheStoredAccountIsLoggedIn) {
     StepFrames(1);
     network->isLoggedIn = false;
     button->onClick().Invoke();
-    ExpectLogContains("InviteFriendsButtonView - User not authenticated to social network, attempting to log in");
+    ExpectLogContains(
+        "InviteFriendsButtonView - User not authenticated to social network, attempting to log in");
     EXPECT_EQ(network->logins, 2);
     network->isLoggedIn = true;
     button->onClick().Invoke();
