@@ -13,6 +13,7 @@
 #include "framework/services/social/ShareService.h"
 #include "framework/services/social/ShowAchievementsCommand.h"
 #include "framework/services/social/ShowLeaderboardButtonCommand.h"
+#include "framework/services/social/SocialNetworkAppRequestResultCommand.h"
 #include "framework/services/social/SocialNetworkAuthenticateCommand.h"
 #include "framework/services/social/SocialNetworkUserEmailReadyCommand.h"
 #include "framework/services/social/SocialService.h"
@@ -325,6 +326,40 @@ TEST_F(SocialTest, NetworkNamesAsPlayersReadThem) {
     EXPECT_EQ(Command::GetSocialNetworkName(SocialNetwork::GameCenter), "Game Center");
     EXPECT_EQ(Command::GetSocialNetworkName(SocialNetwork::PlayServices), "Google Play");
     EXPECT_EQ(Command::GetSocialNetworkName(static_cast<SocialNetwork>(9)), "No Network");
+}
+
+// Records what it is asked to show.
+class RecordingDialogs : public NullGeneralDialogService {
+public:
+    std::shared_ptr<IModalHandle> Show(const GeneralDialogData& data, bool isOverriding,
+                                       bool isCloseOnOutSideTap, bool stacking) override {
+        shown.push_back(data.title + "|" + data.message + "|" + std::to_string(isOverriding) +
+                        std::to_string(isCloseOnOutSideTap) + std::to_string(stacking));
+        return nullptr;
+    }
+    std::vector<std::string> shown;
+};
+
+TEST_F(SocialTest, AppRequestAndVerificationCommandsRunWithTheSignalsArgumentsAndShowOnlyWhenAsked) {
+    auto dialogs = std::make_shared<RecordingDialogs>();
+    binder.Bind<IGeneralDialogService>().ToValue(std::static_pointer_cast<IGeneralDialogService>(dialogs));
+    binder.Bind<IModalityManager>().ToValue(
+        std::static_pointer_cast<IModalityManager>(std::make_shared<NullModalityManager>()));
+    binder.Bind<SocialNetworkAppRequestSignal>().ToSingleton();
+    binder.Bind<SocialNetworkServerVerificationCompleteSignal>().ToSingleton();
+    commands->Bind<SocialNetworkAppRequestSignal>().To<SocialNetworkAppRequestResultCommand>();
+    commands->Bind<SocialNetworkServerVerificationCompleteSignal>()
+        .To<HandleSocialServerVerificationCompleteCommand>();
+    EXPECT_NO_THROW(binder.GetInstance<SocialNetworkAppRequestSignal>()->Dispatch(true, "2 friends invited"));
+    EXPECT_NO_THROW(binder.GetInstance<SocialNetworkServerVerificationCompleteSignal>()->Dispatch(
+        SocialNetwork::Facebook));
+    EXPECT_TRUE(dialogs->shown.empty()) << "running the commands shows nothing";
+
+    SocialNetworkAppRequestResultCommand command;
+    command.generalDialog = dialogs;
+    command.result = "2 friends invited";
+    command.ShowAppRequestDialog();
+    EXPECT_EQ(dialogs->shown, std::vector<std::string>{"Notification|2 friends invited|100"});
 }
 
 // --- Leaderboard and achievement ids per store ---
