@@ -8,12 +8,13 @@
 // main context. Owned by the injection context that creates them.
 #include "framework/net/ConnectionDisconnectedSignal.h"
 #include "framework/net/RequestResult.h"
+#include "framework/services/social/SocialConnectData.h"
 #include "runtime/async/Promise.h"
 #include "runtime/inject/Injectable.h"
 
 #include <memory>
-
 #include <string>
+#include <vector>
 
 namespace fw {
 
@@ -63,6 +64,15 @@ private:
     FlowDisconnectReason _flowDisconnectReason = FlowDisconnectReason::Undefined;
 };
 
-class SocialSync : public ISocialSync {};
+// Connects the accounts the sign-ins produce on the framework server. Without a server in this
+// build it logs and keeps each account it is handed, in order.
+class SocialSync : public ISocialSync {
+public:
+    void ConnectToNetwork(const SocialConnectData& data);
+    const std::vector<SocialConnectData>& ConnectedAccounts() const { return _accounts; }
+
+private:
+    std::vector<SocialConnectData> _accounts;
+};
 
 } // namespace fw

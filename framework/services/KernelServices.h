@@ -9,6 +9,7 @@
 #include "runtime/base/Event.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,25 +143,74 @@ public:
     virtual void RestorePurchases() = 0;
 };
 
+// A social-network login (user id, token, name, e-mail, photo, friends, invitations). The only
+// provider in this system is NullSocialNetworkProvider; a real one sends the social-network
+// signals (SocialSignals.h) as its answers arrive.
 class ISocialNetworkService {
 public:
     virtual ~ISocialNetworkService() = default;
-    virtual void Init() = 0;
+    virtual bool IsInitialized() const = 0;
     virtual bool IsLoggedIn() const = 0;
+    virtual std::string UserId() const = 0;
+    virtual std::string AppId() const = 0;
+    // Empty while no token is known.
+    virtual std::string UserToken() const = 0;
+    virtual std::string UserName() const = 0;
+    virtual std::string Email() const = 0;
+    virtual std::string PhotoUrl() const = 0;
+    virtual void Init() = 0;
+    virtual void Login() = 0;
+    virtual void Logout() = 0;
+    virtual void GetFriendList() = 0;
+    virtual void Publish() = 0;
+    virtual void RequestPhoto(const std::string& id, int width, int height) = 0;
+    virtual void FacebookNotificationRequest(const std::string& message, const std::string& title,
+                                             const std::string& data,
+                                             const std::vector<std::string>& recepient) = 0;
+    virtual void GetPermissions() = 0;
+    virtual void InviteFriends() = 0;
 };
 
+// The platform games service: sign-in, leaderboards and achievements.
 class ISocialService {
 public:
     virtual ~ISocialService() = default;
+    // Listeners of a sign-in's outcome (true: signed in); the token removes the listener.
+    virtual base::EventToken add_onAuthenticateEvent(std::function<void(bool)> listener) = 0;
+    virtual void remove_onAuthenticateEvent(base::EventToken token) = 0;
+    virtual base::EventToken add_onSignOutEvent(std::function<void()> listener) = 0;
+    virtual void remove_onSignOutEvent(base::EventToken token) = 0;
+    virtual void SignOut() = 0;
+    virtual void Init() = 0;
+    // A sign-in the player asked for.
     virtual void Authenticate() = 0;
-    virtual bool IsAuthenticated() const = 0;
+    virtual void ReportProgress(const std::string& achievementID, double progress) = 0;
     virtual void ResetAllAchievements() = 0;
+    virtual void SetPlayerScore(const std::string& leaderboardId, std::int64_t score) = 0;
+    // Every leaderboard.
+    virtual void ShowLeaderboard() = 0;
+    virtual void ShowAchievements() = 0;
+    virtual bool IsAuthenticated() const = 0;
+    // The games-service account id; empty when the service gives none.
+    virtual std::string SocialId() const = 0;
 };
 
+enum class RateUsDialogResult : std::int32_t { Rate = 0, Later = 1, Close = 2 };
+
+// When the game may ask the player to rate it, and the store's rating flow.
 class IRateUsService {
 public:
     virtual ~IRateUsService() = default;
-    virtual void ShowRateUs() = 0;
+    // A good moment: one point (small) or enough points at once (large); whether to ask now.
+    virtual bool SmallSatisfactionPointReached() = 0;
+    virtual bool LargeSatisfactionPointReached() = 0;
+    // Whether to ask now; a yes restarts the point count.
+    virtual bool ShouldShowRateUs() = 0;
+    // Opens the store's rating flow and starts the cool-down.
+    virtual void Show(bool userAction) = 0;
+    // The player's answer to the prompt; never true: not to be asked again.
+    virtual void DialogResultEvent(RateUsDialogResult result, bool never, bool userAction) = 0;
+    virtual void SetActive(bool active) = 0;
     // The player chose never to be asked again; also true while the service is inactive. Reading it
     // may reset the service's satisfaction points when the prompt is due.
     virtual bool NeverShow() = 0;
@@ -169,7 +219,9 @@ public:
 class IShareService {
 public:
     virtual ~IShareService() = default;
-    virtual void Share(const std::string& text, const std::string& url) = 0;
+    virtual void Init() = 0;
+    virtual void ShareWithImage(const std::string& shareSubject, const std::string& shareBodyText,
+                                const std::string& appStoreUrl, const std::string& shareHeadLine) = 0;
 };
 
 // Push-style notifications: posting, scheduling, cancelling, hiding and the badge. Ids and
@@ -195,12 +247,6 @@ public:
     virtual void HideAllNotifications() = 0;
     virtual std::int32_t GetBadge() const = 0;
     virtual void SetBadge(std::int32_t badgeNumber) = 0;
-};
-
-// The social layer's events object; the start chain only has it injected.
-class SocialServiceEvents {
-public:
-    virtual ~SocialServiceEvents() = default;
 };
 
 } // namespace fw

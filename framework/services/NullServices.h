@@ -60,28 +60,85 @@ public:
     void RestorePurchases() override {}
 };
 
+// Its eight properties are plain values that start false or empty; every operation only logs at
+// debug level (module "NullSocialNetworkProvider").
 class NullSocialNetworkProvider : public ISocialNetworkService {
 public:
-    void Init() override {}
-    bool IsLoggedIn() const override { return false; }
+    bool IsInitialized() const override { return isInitialized; }
+    bool IsLoggedIn() const override { return isLoggedIn; }
+    std::string UserId() const override { return userId; }
+    std::string AppId() const override { return appId; }
+    std::string UserToken() const override { return userToken; }
+    std::string UserName() const override { return userName; }
+    std::string Email() const override { return email; }
+    std::string PhotoUrl() const override { return photoUrl; }
+    void Init() override;
+    void Login() override;
+    void Logout() override;
+    void GetFriendList() override;
+    void Publish() override;
+    void RequestPhoto(const std::string& id, int width, int height) override;
+    void FacebookNotificationRequest(const std::string& message, const std::string& title,
+                                     const std::string& data,
+                                     const std::vector<std::string>& recepient) override;
+    void GetPermissions() override;
+    void InviteFriends() override;
+
+    bool isInitialized = false;
+    bool isLoggedIn = false;
+    std::string userId;
+    std::string appId;
+    std::string userToken;
+    std::string userName;
+    std::string email;
+    std::string photoUrl;
 };
 
+// Never signed in; every operation only logs at debug level (module "NullSocialProvider"). Its
+// listener lists are kept but never called.
 class NullSocialProvider : public ISocialService {
 public:
-    void Authenticate() override {}
+    base::EventToken add_onAuthenticateEvent(std::function<void(bool)> listener) override {
+        return _onAuthenticate.Subscribe(std::move(listener));
+    }
+    void remove_onAuthenticateEvent(base::EventToken token) override { _onAuthenticate.Unsubscribe(token); }
+    base::EventToken add_onSignOutEvent(std::function<void()> listener) override {
+        return _onSignOut.Subscribe(std::move(listener));
+    }
+    void remove_onSignOutEvent(base::EventToken token) override { _onSignOut.Unsubscribe(token); }
+    void SignOut() override;
+    void Init() override;
+    void Authenticate() override;
+    void ReportProgress(const std::string& achievementID, double progress) override;
+    void ResetAllAchievements() override;
+    void SetPlayerScore(const std::string& leaderboardId, std::int64_t score) override;
+    void ShowLeaderboard() override;
+    void ShowAchievements() override;
     bool IsAuthenticated() const override { return false; }
-    void ResetAllAchievements() override {}
+    std::string SocialId() const override { return ""; }
+
+private:
+    base::Event<bool> _onAuthenticate;
+    base::Event<> _onSignOut;
 };
 
+// Never asks: every decision is false and NeverShow is true.
 class NullRateUsService : public IRateUsService {
 public:
-    void ShowRateUs() override {}
+    bool SmallSatisfactionPointReached() override;
+    bool LargeSatisfactionPointReached() override;
+    bool ShouldShowRateUs() override;
+    void Show(bool userAction) override;
+    void DialogResultEvent(RateUsDialogResult result, bool never, bool userAction) override;
+    void SetActive(bool active) override;
     bool NeverShow() override { return true; }
 };
 
 class NullShareServiceProvider : public IShareService {
 public:
-    void Share(const std::string&, const std::string&) override {}
+    void Init() override;
+    void ShareWithImage(const std::string& shareSubject, const std::string& shareBodyText,
+                        const std::string& appStoreUrl, const std::string& shareHeadLine) override;
 };
 
 // Logs each request and reports success; delivers nothing.

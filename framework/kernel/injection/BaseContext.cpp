@@ -3,6 +3,8 @@
 #include "framework/kernel/injection/GameContextExtensions.h"
 #include "framework/kernel/injection/ICrossContextInjectionBinderExtensions.h"
 #include "framework/kernel/injection/KernelSignals.h"
+#include "framework/services/rateus/RateUsService.h"
+#include "framework/services/social/SocialService.h"
 #include "platform/AnalyticsService.h"
 #include "platform/LpxSignals.h"
 #include "runtime/engine/core/Debug.h"
@@ -52,12 +54,23 @@ const GameContextBinding kGameBindings[] = {
          c.injectionBinder().Bind<ILaunchTimeListener>().ToValue(listener).CrossContext();
      }},
     // Services, seen by every context.
+    {"Services", "ISocialService -> SocialService (re-bound, shared)",
+     [](GameContext& c) {
+         Extensions::ReBind<ISocialService>(c.injectionBinder())
+             .To<SocialService>()
+             .ToSingleton()
+             .CrossContext();
+     }},
     {"Services", "IAnalyticsService -> AnalyticsService (re-bound, shared)",
      [](GameContext& c) {
          Extensions::ReBind<platform::IAnalyticsService>(c.injectionBinder())
              .To<platform::AnalyticsService>()
              .ToSingleton()
              .CrossContext();
+     }},
+    {"Services", "IRateUsService -> RateUsService (shared)",
+     [](GameContext& c) {
+         c.injectionBinder().Bind<IRateUsService>().To<RateUsService>().ToSingleton().CrossContext();
      }},
     // The game's type, bound by the game layer (GameContextExtensions); nothing without it.
     {"Services", "UpdateRvStatusSignal (this context only, from the game)",

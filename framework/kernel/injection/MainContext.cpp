@@ -33,6 +33,7 @@
 #include "framework/net/NetworkCheck.h"
 #include "framework/net/PlayerInfoService.h"
 #include "framework/net/RemoteImageService.h"
+#include "framework/net/SocialSyncSignals.h"
 #include "framework/services/EnergyStateModel.h"
 #include "framework/services/EnergySystemService.h"
 #include "framework/services/KernelServices.h"
@@ -47,6 +48,20 @@
 #include "framework/services/events/EventStateModel.h"
 #include "framework/services/events/EventSystemService.h"
 #include "framework/services/modality/ModalSignals.h"
+#include "framework/services/rateus/RateUsStateModel.h"
+#include "framework/services/social/AchievementsConfigModel.h"
+#include "framework/services/social/HandleSocialServerVerificationCompleteCommand.h"
+#include "framework/services/social/LeaderboardConfigModel.h"
+#include "framework/services/social/OnSocialNetworkInitCommand.h"
+#include "framework/services/social/ShowAchievementsCommand.h"
+#include "framework/services/social/ShowLeaderboardButtonCommand.h"
+#include "framework/services/social/SocialNetworkAppRequestResultCommand.h"
+#include "framework/services/social/SocialNetworkAuthenticateCommand.h"
+#include "framework/services/social/SocialNetworkUserEmailReadyCommand.h"
+#include "framework/services/social/SocialServiceAuthenticateCommand.h"
+#include "framework/services/social/SocialServiceEvents.h"
+#include "framework/services/social/SocialSignals.h"
+#include "framework/services/social/SocialStateModel.h"
 #include "framework/kernel/assets/IAssetManager.h"
 #include "framework/services/modality/OpenSettingCommand.h"
 #include "framework/services/sound/SoundManager.h"
@@ -245,7 +260,17 @@ const MainContextBinding kBindings[] = {
     HF_PER_REQUEST("Framework", ConnectionHandler),
 
     // 5.1 BindSocialService
+    HF_SHARED("SocialService", SocialServiceAuthenticateSignal),
+    // The first sign-in after start connects the account on the framework server.
+    HF_COMMAND("SocialService", SocialServiceAuthenticateSignal, SocialServiceAuthenticateCommand),
     HF_SHARED("SocialService", SocialServiceEvents),
+    HF_SHARED("SocialService", SocialSyncStartedSignal),
+    HF_SHARED("SocialService", SocialSyncCompletedSignal),
+    HF_SHARED("SocialService", RequestShowAchievementsSignal),
+    HF_COMMAND("SocialService", RequestShowAchievementsSignal, ShowAchievementsCommand),
+    HF_SHARED("SocialService", RequestShowLeaderboardSignal),
+    HF_COMMAND("SocialService", RequestShowLeaderboardSignal, ShowLeaderboardButtonCommand),
+    HF_SHARED("SocialService", ReportSocialProgressSignal),
 
     // 5.2 BindRewardService
     HF_SHARED("RewardService", RewardConfigModel),
@@ -263,10 +288,25 @@ const MainContextBinding kBindings[] = {
     HF_SHARED("MysteryBox", MysteryBoxDoubleUps),
 
     // 5.5 BindSocialNetworkService
+    HF_SHARED("SocialNetworkService", SocialNetworkInitSignal),
+    HF_SHARED("SocialNetworkService", SocialNetworkLoginCompletedSignal),
+    HF_SHARED("SocialNetworkService", SocialNetworkPhotoSignal),
+    HF_SHARED("SocialNetworkService", SocialNetworkAppRequestSignal),
+    HF_SHARED("SocialNetworkService", SocialNetworkUserNameReadySignal),
+    HF_SHARED("SocialNetworkService", SocialNetworkServerVerificationCompleteSignal),
+    HF_SHARED("SocialNetworkService", SocialImageReadySignal),
     HF_SHARED("SocialNetworkService", SocialProgressUpdatedSignal),
+    HF_COMMAND("SocialNetworkService", SocialNetworkInitSignal, OnSocialNetworkInitCommand),
+    HF_COMMAND("SocialNetworkService", SocialNetworkLoginCompletedSignal, SocialNetworkAuthenticateCommand),
+    HF_COMMAND("SocialNetworkService", SocialNetworkAppRequestSignal, SocialNetworkAppRequestResultCommand),
+    HF_COMMAND("SocialNetworkService", SocialNetworkServerVerificationCompleteSignal,
+               HandleSocialServerVerificationCompleteCommand),
+    // The e-mail signal has no key binding of its own: the command binder makes it main-only.
+    HF_COMMAND("SocialNetworkService", SocialNetworkUserEmailReadySignal, SocialNetworkUserEmailReadyCommand),
 
     // 5.6 BindServices
     HF_SHARED_AS("Services", IRoutineRunner, RoutineRunner),
+    HF_SHARED("Services", RateUsStateModel),
     HF_SHARED("Services", NotificationClickedSignal),
     HF_SHARED("Services", NotificationsReceivedSignal),
     HF_SHARED("Services", RemoteImageService),
@@ -328,6 +368,8 @@ const MainContextBinding kBindings[] = {
     HF_SHARED("ConfigsModels", GeneralParameterConfigModel),
     HF_SHARED("ConfigsModels", LGXConfigModel),
     HF_SHARED("ConfigsModels", ItemConfigModel),
+    HF_SHARED("ConfigsModels", AchievementsConfigModel),
+    HF_SHARED("ConfigsModels", LeaderboardConfigModel),
     HF_SHARED("ConfigsModels", IAPConfigModel),
     HF_SHARED("ConfigsModels", CategoryConfigModel),
     HF_SHARED("ConfigsModels", ItemGroupConfigModel),
@@ -341,6 +383,7 @@ const MainContextBinding kBindings[] = {
     HF_SHARED("StateModels", CurrencyStateModel),
     HF_SHARED("StateModels", SettingsStateModel),
     HF_SHARED("StateModels", InventoryStateModel),
+    HF_SHARED("StateModels", SocialStateModel),
     HF_SHARED("StateModels", ProgressStateModel),
     HF_SHARED("StateModels", LevelStateModel),
     HF_SHARED("StateModels", EventStateModel),

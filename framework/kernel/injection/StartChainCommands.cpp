@@ -10,6 +10,9 @@
 #include "framework/kernel/injection/StrangeRoot.h"
 #include "framework/services/BackButtonService.h"
 #include "framework/services/NullServices.h"
+#include "framework/services/rateus/RateUsService.h"
+#include "framework/services/social/ShareService.h"
+#include "framework/services/social/SocialService.h"
 #include "platform/NullProviders.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/Debug.h"
@@ -38,14 +41,17 @@ HF_REGISTER_BINDING_TYPE(platform::IAppsFlyer, platform::NullLpxAppsFlyer, "IApp
 HF_REGISTER_BINDING_TYPE(ISocialNetworkService, NullSocialNetworkProvider, "ISocialNetworkService",
                          "NullSocialNetworkProvider");
 HF_REGISTER_BINDING_TYPE(ISocialService, NullSocialProvider, "ISocialService", "NullSocialProvider");
+HF_REGISTER_BINDING_TYPE(ISocialService, SocialService, "ISocialService", "SocialService");
 HF_REGISTER_BINDING_TYPE(platform::IRewardedAds, platform::NullRewardedAds, "IRewardedAds",
                          "NullRewardedAds");
 HF_REGISTER_BINDING_TYPE(platform::IBannerAds, platform::NullBannerAds, "IBannerAds", "NullBannerAds");
 HF_REGISTER_BINDING_TYPE(IBillingService, NullBillingService, "IBillingService", "NullBillingService");
 HF_REGISTER_BINDING_TYPE(IRateUsService, NullRateUsService, "IRateUsService", "NullRateUsService");
+HF_REGISTER_BINDING_TYPE(IRateUsService, RateUsService, "IRateUsService", "RateUsService");
 HF_REGISTER_BINDING_TYPE(IAppInfo, NullAppInfoService, "IAppInfo", "NullAppInfoService");
 HF_REGISTER_BINDING_TYPE(IShareService, NullShareServiceProvider, "IShareService",
                          "NullShareServiceProvider");
+HF_REGISTER_BINDING_TYPE(IShareService, ShareService, "IShareService", "ShareService");
 HF_REGISTER_BINDING_TYPE(INotificationService, NullNotificationService, "INotificationService",
                          "NullNotificationService");
 HF_REGISTER_BINDING_TYPE(platform::IAnalyticsService, platform::NullAnalyticsProvider, "IAnalyticsService",

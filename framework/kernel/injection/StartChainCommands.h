@@ -14,6 +14,7 @@
 #include "framework/kernel/scenes/SceneManagerEvents.h"
 #include "framework/net/ModelSyncService.h"
 #include "framework/services/KernelServices.h"
+#include "framework/services/social/SocialServiceEvents.h"
 #include "platform/AnalyticsService.h"
 #include "runtime/inject/InjectionBinder.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// One row of a leaderboard as the framework server sends it: the player's server id, score, rank
-// and name. A plain value; the leaderboard results that carry lists of it own them.
-
+// One row of a live event's leaderboard as the framework server sends it: the player, the score,
+// the rank and the name shown. A plain value owned by the list it came in.
+#include "runtime/base/Format.h"
 #include "runtime/json/JsonFields.h"
 
 #include <cstdint>
@@ -16,10 +16,9 @@ struct LeaderboardPlayerData {
     std::string playerName;
 
     LeaderboardPlayerData Clone() const { return *this; }
-    // "[LeaderboardPlayerData: playerId=<id>, score=<score>, rank=<rank>, playerName=<name>]".
     std::string ToString() const {
-        return "[LeaderboardPlayerData: playerId=" + std::to_string(playerId) + ", score=" +
-               std::to_string(score) + ", rank=" + std::to_string(rank) + ", playerName=" + playerName + "]";
+        return base::Format("[LeaderboardPlayerData: playerId={0}, score={1}, rank={2}, playerName={3}]",
+                            playerId, score, rank, playerName);
     }
 
     HF_JSON_FIELDS(LeaderboardPlayerData, playerId, score, rank, playerName)

@@ -37,9 +37,8 @@ const Strings kHorseBasic = {"horse_body_005",       "horse_eyeball_001",   "hor
                              "horse_hair_001_005",   "horse_tooth_001",     "horse_tail_001_005",
                              "horse_bridle_001_001", "horse_saddle_001_001"};
 
-class FakeRateUs : public fw::IRateUsService {
+class FakeRateUs : public fw::NullRateUsService {
 public:
-    void ShowRateUs() override {}
     bool NeverShow() override { return neverShow; }
     bool neverShow = false;
 };

@@ -10,6 +10,7 @@
 #include "framework/kernel/boot/BuildSettings.h"
 #include "framework/kernel/boot/ConfigurationService.h"
 #include "framework/services/KernelServices.h"
+#include "framework/services/NullServices.h"
 #include "platform/LpxSignals.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/app/SystemInfo.h"
@@ -46,10 +47,8 @@ public:
     std::vector<std::string> switchedTo;
 };
 
-class FakeSocial : public fw::ISocialService {
+class FakeSocial : public fw::NullSocialProvider {
 public:
-    void Authenticate() override {}
-    bool IsAuthenticated() const override { return false; }
     void ResetAllAchievements() override { ++resets; }
     int resets = 0;
 };

@@ -13,6 +13,8 @@
 #include "framework/kernel/scenes/ISceneManager.h"
 #include "framework/services/BackButtonService.h"
 #include "framework/services/NullServices.h"
+#include "framework/services/rateus/RateUsService.h"
+#include "framework/services/social/SocialService.h"
 #include "platform/AnalyticsService.h"
 #include "platform/LpxSignals.h"
 #include "platform/NullProviders.h"
@@ -22,6 +24,7 @@
 #include "runtime/engine/scenes/SceneManager.h"
 #include "runtime/engine/scenes/SceneRegistry.h"
 #include "runtime/inject/Context.h"
+#include "runtime/sdk/GamesServiceSdk.h"
 #include "studio/core/data/MirraGlobalRecordModel.h"
 #include "testing/engine/EngineFixture.h"
 
@@ -316,6 +319,29 @@ TEST_F(BootTest, EveryRowOfTheMainBindingTableResolvesOnABootedKernel) {
     game.GetInstance<fw::InitDoneSignal>()->Dispatch();
     EXPECT_EQ(initDone, 1);
     EXPECT_TRUE(app->StrangeServicesInitDone());
+}
+
+TEST_F(BootTest, TheStartUpSignInReachesTheSocialSyncOnce) {
+    engine::Templates::Register("Framework/Lumora_Application", [] {
+        auto* root = engine::GameObject::Create("Lumora_Application");
+        root->AddComponent<fw::GameApplication>();
+        engine::GameObject::Create("GameDb", root->transform())->AddComponent<fw::GameDbModule>();
+        engine::GameObject::Create("StrangeRoot", root->transform())->AddComponent<fw::StrangeRoot>();
+        return root;
+    });
+    FirstScene();
+    StepFrames(30);
+    auto* app = fw::GameApplication::Instance();
+    ASSERT_NE(app, nullptr);
+    ASSERT_TRUE(app->StrangeServicesInitDone());
+    auto& b = app->ModuleContainer()->Get<fw::StrangeRoot>()->mainContext()->injectionBinder();
+    EXPECT_NE(std::dynamic_pointer_cast<fw::SocialService>(b.GetInstance<fw::ISocialService>()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<fw::RateUsService>(b.GetInstance<fw::IRateUsService>()), nullptr);
+    EXPECT_EQ(sdk::GamesServiceSdk::Current().SignInCount(false), 1);
+    ExpectLogContains("SocialService:: Init:: SignIn:: success = True");
+    const auto& accounts = b.GetInstance<fw::SocialSync>()->ConnectedAccounts();
+    ASSERT_EQ(accounts.size(), 1u);
+    EXPECT_EQ(accounts[0].network, fw::SocialNetwork::GameCenter);
 }
 
 TEST_F(BootTest, AFailedPreInitialisationQuitsWithoutStartingTheKernel) {

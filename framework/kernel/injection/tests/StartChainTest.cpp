@@ -170,6 +170,7 @@ protected:
             b.Bind<fw::ModelSyncService>().ToSingleton();
             b.Bind<fw::SocialSync>().ToSingleton();
             b.Bind<fw::ISocialService>().To<fw::NullSocialProvider>();
+            b.Bind<fw::SocialServiceAuthenticateSignal>().ToSingleton();
             b.Bind<fw::SocialServiceEvents>().ToSingleton();
             b.Bind<fw::ISocialNetworkService>().To<fw::NullSocialNetworkProvider>();
             b.Bind<fw::INotificationService>().ToValue(notifications);

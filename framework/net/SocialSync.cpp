@@ -1,0 +1,12 @@
+#include "framework/net/ModelSyncService.h"
+
+#include "runtime/engine/core/Debug.h"
+
+namespace fw {
+
+void SocialSync::ConnectToNetwork(const SocialConnectData& data) {
+    engine::Debug::Log("SocialSync.ConnectToNetwork: " + data.ToLogString());
+    _accounts.push_back(data);
+}
+
+} // namespace fw

@@ -1,0 +1,81 @@
+#pragma once
+// GamesServiceSdk: the stand-in of the publisher SDK's games-service side (sign-in, scores,
+// achievement progress and the service's own screens). There is no native side in this build:
+// tests and the program script how a sign-in ends (forced and unforced sign-ins separately) and
+// read back every call in order. A sign-in's answer arrives through the engine's main-thread queue
+// at the start of the next frame, as a native callback would; an answer scripted as Never stays
+// pending until AnswerPendingSignIns. One instance per engine world; main thread only.
+//
+//     auto& games = sdk::GamesServiceSdk::Current();
+//     games.SetSignInAnswer(false, sdk::GamesServiceSdk::Answer::Failure); // the silent sign-in fails
+//     games.SetSignedIn(true);                                              // or: already signed in
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sdk {
+
+class GamesServiceSdk {
+public:
+    enum class Answer { Success, Failure, Never };
+
+    struct Score {
+        std::string leaderboardId;
+        std::int64_t score = 0;
+    };
+    struct Progress {
+        std::string achievementId;
+        double progress = 0;
+    };
+
+    static GamesServiceSdk& Current();
+
+    // --- What the bridge calls ---
+    void SignIn(bool force, std::function<void(bool)> callback);
+    void SignOut(std::function<void()> done);
+    bool IsSignedIn() const { return signedIn_; }
+    void SetPlayerScore(std::int64_t score, const std::string& leaderboardId);
+    void ReportProgress(const std::string& achievementId, double progress);
+    // None: every leaderboard.
+    void ShowLeaderboard(const std::optional<std::string>& leaderboardId);
+    void ShowAchievements();
+    void ResetAllAchievements();
+
+    // --- Script ---
+    // How the next sign-ins of that kind end; Success for both until scripted.
+    void SetSignInAnswer(bool force, Answer answer);
+    // The player is (or is not) signed in on the device from now on.
+    void SetSignedIn(bool signedIn) { signedIn_ = signedIn; }
+    // Ends every sign-in left pending (scripted Never) with the outcome, at once.
+    void AnswerPendingSignIns(bool success);
+
+    // --- Record ---
+    // Every call in order, e.g. "SignIn(force=false)", "SetPlayerScore(120, lb_farm)",
+    // "ShowLeaderboard(all)".
+    const std::vector<std::string>& Calls() const { return calls_; }
+    const std::vector<Score>& Scores() const { return scores_; }
+    const std::vector<Progress>& ProgressReports() const { return progress_; }
+    // The screens opened, in order: "leaderboard:<id>", "leaderboard:all", "achievements".
+    const std::vector<std::string>& Screens() const { return screens_; }
+    int SignInCount(bool force) const;
+    int ResetCount() const { return resets_; }
+
+private:
+    void Deliver(std::function<void()> action);
+    void Finish(bool success, const std::function<void(bool)>& callback);
+
+    bool signedIn_ = false;
+    Answer unforced_ = Answer::Success;
+    Answer forced_ = Answer::Success;
+    std::vector<std::function<void(bool)>> pending_;
+    std::vector<std::string> calls_;
+    std::vector<Score> scores_;
+    std::vector<Progress> progress_;
+    std::vector<std::string> screens_;
+    int resets_ = 0;
+};
+
+} // namespace sdk
