@@ -72,7 +72,7 @@ protected:
         auto& agent = sdk::BillingSdk::Current();
         agent.LoadCatalogue(R"([{"id":"gems_small","price":"$0.99","currency":"USD","amount":0.99},
                                 {"id":"noads","price":"$2.99","currency":"USD","amount":2.99,"consumable":false},
-                                {"id":"orphan_product","price":"$1.99"}])");
+                                {"id":"gems_five","price":"$0.49"},{"id":"orphan_product","price":"$1.99"}])");
         agent.Initialise(0);
         modality = std::make_shared<OpeningModalityManager>();
         binder.Bind<IModalityManager>().ToValue(std::static_pointer_cast<IModalityManager>(modality));
@@ -115,12 +115,13 @@ protected:
     void Catalogue() {
         Row("iap_config", "iap_gems", R"({"id":"iap_gems","iapData":[{"store":2,"iapId":"gems_small"}],"consumable":true})");
         Row("iap_config", "iap_noads", R"({"id":"iap_noads","iapData":[{"store":0,"iapId":"noads"}],"noAdsIap":true})");
+        Row("iap_config", "iap_gems_5", R"({"id":"iap_gems_5","iapData":[{"store":0,"iapId":"gems_five"}],"consumable":true})");
         Row("iap_config", "iap_orphan", R"({"id":"iap_orphan","iapData":[{"store":0,"iapId":"orphan_product"}]})");
         Row("item_config", "gems_pack",
             R"({"id":"gems_pack","iapConfigId":"iap_gems","itemType":1,"itemTypeKey":"hard","quantity":50})");
         Row("item_config", "NoAds", R"({"id":"NoAds","iapConfigId":"iap_noads"})");
         Row("item_config", "gems_for_coins",
-            R"({"id":"gems_for_coins","iapConfigId":"iap_gems","itemType":1,"itemTypeKey":"hard","quantity":5,)"
+            R"({"id":"gems_for_coins","iapConfigId":"iap_gems_5","itemType":1,"itemTypeKey":"hard","quantity":5,)"
             R"("costs":[{"type":0,"key":"soft","value":100}]})");
         Row("item_config", "saddle", R"({"id":"saddle","costs":[{"type":0,"key":"soft","value":100}]})");
         Row("item_config", "bridle", R"({"id":"bridle","alternativeCosts":[{"type":0,"key":"hard","value":5}]})");
