@@ -10,6 +10,7 @@
 #include "framework/kernel/injection/StrangeRoot.h"
 #include "framework/services/BackButtonService.h"
 #include "framework/services/NullServices.h"
+#include "framework/services/store/VexaIAPProvider.h"
 #include "platform/NullProviders.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/Debug.h"
@@ -42,6 +43,7 @@ HF_REGISTER_BINDING_TYPE(platform::IRewardedAds, platform::NullRewardedAds, "IRe
                          "NullRewardedAds");
 HF_REGISTER_BINDING_TYPE(platform::IBannerAds, platform::NullBannerAds, "IBannerAds", "NullBannerAds");
 HF_REGISTER_BINDING_TYPE(IBillingService, NullBillingService, "IBillingService", "NullBillingService");
+HF_REGISTER_BINDING_TYPE(IBillingService, VexaIAPProvider, "IBillingService", "VexaIAPProvider");
 HF_REGISTER_BINDING_TYPE(IRateUsService, NullRateUsService, "IRateUsService", "NullRateUsService");
 HF_REGISTER_BINDING_TYPE(IAppInfo, NullAppInfoService, "IAppInfo", "NullAppInfoService");
 HF_REGISTER_BINDING_TYPE(IShareService, NullShareServiceProvider, "IShareService",

@@ -12,12 +12,6 @@ namespace {
 using Outcome = sdk::BillingSdk::Outcome;
 using platform::PurchaseIAPResultCode;
 
-HF_TEMPLATE("GamePopups/WaitForPurchaseModal", [] {
-    auto* root = engine::GameObject::Create("WaitForPurchaseModal");
-    root->AddComponent<AppModalView>();
-    return root;
-})
-
 class PurchaseTest : public StoreTest {
 protected:
     void WaitingModal(bool on) {
