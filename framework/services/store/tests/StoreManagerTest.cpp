@@ -34,6 +34,9 @@ TEST_F(StoreManagerTest, BuyingWithTheWalletAnswersItsCodeAndChangesOnlyWhatWasB
         {"gems_pack", CurrencyType::AutoDetect, 0, 0, Code::Success, 0, 50, ""},
         {"gems_pack", CurrencyType::VirtualCurrency, 0, 0, Code::Error, 0, 0, ""},
     };
+    std::vector<std::vector<GameElementData>> unmet;
+    Get<RestrictionsNotMetSignal>()->AddListener(
+        [&](const std::vector<GameElementData>& failed) { unmet.push_back(failed); });
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " as " + CurrencyTypeName(c.type));
         SetWallet(c.soft, c.hard);
@@ -47,6 +50,8 @@ TEST_F(StoreManagerTest, BuyingWithTheWalletAnswersItsCodeAndChangesOnlyWhatWasB
             EXPECT_EQ(Pieces(c.granted), before + 1);
         }
     }
+    ASSERT_EQ(unmet.size(), 1u) << "the trophy's licence, once";
+    EXPECT_EQ(unmet[0].size(), 1u);
     EXPECT_EQ(Pieces("trophy"), 0);
     EXPECT_EQ(Pieces("blanket"), 0);
     ExpectLogContains("StoreManager.BuyItemByCostArray - Restrictions not met for item - trophy");
