@@ -40,7 +40,10 @@ inject::InjectionBinder* MainBinder() {
         return nullptr;
     }
     auto* root = app->ModuleContainer()->Get<fw::StrangeRoot>();
-    return root != nullptr && root->mainContext() != nullptr ? &root->mainContext()->injectionBinder() : nullptr;
+    if (root == nullptr || root->mainContext() == nullptr) {
+        return nullptr;
+    }
+    return &root->mainContext()->injectionBinder();
 }
 
 void LogStoreResult(const std::string& itemId, const fw::BuyItemResult& result) {
@@ -60,7 +63,10 @@ void LogStoreResult(const std::string& itemId, const fw::BuyItemResult& result) 
 
 void FarmEconomyDemo::BuyInStore() {
     inject::InjectionBinder* binder = MainBinder();
-    std::shared_ptr<fw::IStoreManager> store = binder ? binder->TryGetInstance<fw::IStoreManager>() : nullptr;
+    std::shared_ptr<fw::IStoreManager> store;
+    if (binder != nullptr) {
+        store = binder->TryGetInstance<fw::IStoreManager>();
+    }
     if (!store) {
         engine::Debug::Log("FarmEconomyDemo: no framework store in this run");
         return;
@@ -69,10 +75,12 @@ void FarmEconomyDemo::BuyInStore() {
     billing.LoadCatalogue(R"([{"id":"gems_small","price":"$0.99","currency":"USD","amount":0.99}])");
     billing.Initialise(0);
     engine::Debug::Log("FarmEconomyDemo: buying gems_small_pack in the store");
-    store->BuyItem("gems_small_pack", fw::CurrencyType::AutoDetect).Then([store](const fw::BuyItemResult& result) {
+    auto gems = store->BuyItem("gems_small_pack", fw::CurrencyType::AutoDetect);
+    gems.Then([store](const fw::BuyItemResult& result) {
         LogStoreResult("gems_small_pack", result);
-        store->BuyItem("golden_brush", fw::CurrencyType::AutoDetect).Then([](const fw::BuyItemResult& brush) {
-            LogStoreResult("golden_brush", brush);
+        auto brush = store->BuyItem("golden_brush", fw::CurrencyType::AutoDetect);
+        brush.Then([](const fw::BuyItemResult& bought) {
+            LogStoreResult("golden_brush", bought);
         });
     });
 }

@@ -15,7 +15,8 @@ void BillingReadyCommand::Execute() {
         return;
     }
     if (debug) {
-        engine::Debug::Log("BillingReadyCommand - Android platform detected, automatically restoring purchases.");
+        engine::Debug::Log(
+            "BillingReadyCommand - Android platform detected, automatically restoring purchases.");
     }
     billingService->RestorePurchases();
 }

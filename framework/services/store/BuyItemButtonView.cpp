@@ -85,7 +85,8 @@ void BuyItemButtonView::OnClick() {
     }
     engine::Ref<BuyItemButtonView> self(this);
     storeManager->BuyItem(itemID, CurrencyType::AutoDetect).Then([self](const BuyItemResult& result) {
-        if (BuyItemButtonView* view = self.get(); view != nullptr && result.resultCode == BuyItemResultCode::Success) {
+        if (BuyItemButtonView* view = self.get();
+            view != nullptr && result.resultCode == BuyItemResultCode::Success) {
             view->RefreshButton();
         }
     });

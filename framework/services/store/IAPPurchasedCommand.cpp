@@ -1,7 +1,7 @@
 #include "framework/services/store/IAPPurchasedCommand.h"
 
-#include "runtime/engine/core/Debug.h"
 #include "runtime/engine/app/SystemInfo.h"
+#include "runtime/engine/core/Debug.h"
 
 namespace fw {
 
@@ -35,11 +35,11 @@ void IAPPurchasedCommand::Execute() {
     // A redelivered outcome, or one nobody can tell apart from a redelivery, grants nothing and
     // settles nothing: the purchase it belonged to was settled when it first arrived.
     if (transactionId.empty() ? !iapLedger->IsPending(productId) : iapLedger->IsProcessed(transactionId)) {
-        engine::Debug::LogWarning(
-            Tag() + ": not granting " + productId +
-            (transactionId.empty() ? std::string(" - no transaction id and no purchase of it was started")
-                                   : " - transaction " + engine::SystemInfo::MaskSecret(transactionId) +
-                                         " was granted before"));
+        engine::Debug::LogWarning(Tag() + ": not granting " + productId +
+                                  (transactionId.empty()
+                                       ? std::string(" - no transaction id and no purchase of it was started")
+                                       : " - transaction " + engine::SystemInfo::MaskSecret(transactionId) +
+                                             " was granted before"));
         Fail();
         return;
     }
@@ -55,8 +55,9 @@ void IAPPurchasedCommand::Execute() {
         return;
     }
     if (!transactionId.empty() && !iapLedger->MarkProcessed(transactionId)) {
-        engine::Debug::LogError(Tag() + ": could not record transaction " + engine::SystemInfo::MaskSecret(transactionId) +
-                                "; not granting " + productId + " now");
+        engine::Debug::LogError(Tag() + ": could not record transaction " +
+                                engine::SystemInfo::MaskSecret(transactionId) + "; not granting " +
+                                productId + " now");
         Refuse(platform::BillerErrors::UNKNOWN_ERROR);
         return;
     }
@@ -81,8 +82,8 @@ void IAPPurchasedCommand::CheckNoAds(const ItemConfigData& item) {
     const bool itemHasIAP = !item.iapConfigId.empty();
     const auto config = itemConfigModel->GetIAPConfigData(item.id);
     const bool isNoAdsIAP = config.has_value() && config->noAdsIap;
-    Log(std::string("DidPurchaseNoAds - itemHasIAP:") + TrueFalse(itemHasIAP) + ", isNoAdsIAP:" +
-        TrueFalse(isNoAdsIAP));
+    Log(std::string("DidPurchaseNoAds - itemHasIAP:") + TrueFalse(itemHasIAP) +
+        ", isNoAdsIAP:" + TrueFalse(isNoAdsIAP));
     if (itemHasIAP && isNoAdsIAP) {
         Log("PurchaseNoAdsCommand of " + item.ToLogString());
         settingsStateModel->SetNoAds(true);

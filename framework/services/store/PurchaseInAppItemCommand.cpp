@@ -52,8 +52,8 @@ void PurchaseInAppItemCommand::Execute() {
 void PurchaseInAppItemCommand::OnPurchased(const platform::PurchaseIAPResult& result) {
     const std::string& product = result.purchasedItem.id;
     if (!product.empty() && product != _productId) {
-        engine::Debug::Log("PurchaseInAppItemCommand - outcome for " + product + " while buying " + _productId +
-                           "; still waiting");
+        engine::Debug::Log("PurchaseInAppItemCommand - outcome for " + product + " while buying " +
+                           _productId + "; still waiting");
         return;
     }
     Finish();

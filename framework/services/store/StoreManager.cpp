@@ -107,7 +107,8 @@ BuyItemResult StoreManager::BuyItemWithVC(const ItemConfigData& item) {
     return BuyItemResult(BuyItemResultCode::Error, std::nullopt);
 }
 
-BuyItemResult StoreManager::BuyItemByCostArray(const std::string& itemId, const std::vector<GameElementData>& costs) {
+BuyItemResult StoreManager::BuyItemByCostArray(const std::string& itemId,
+                                               const std::vector<GameElementData>& costs) {
     if (!restrictionVerifier->VerifyRestrictions(itemConfigModel->GetRestrictions(itemId))) {
         engine::Debug::Log("StoreManager.BuyItemByCostArray - Restrictions not met for item - " + itemId);
         return BuyItemResult(BuyItemResultCode::RestrictionsNotMet, std::nullopt);
@@ -142,7 +143,8 @@ void StoreManager::BuyItemByIAP(const ItemConfigData& item, const Promise& promi
         return;
     }
     if (IsPurchaseInProgress()) {
-        Log(".PurchaseItemByIAP - Purchase is in progress - ignoring new purchase request for item : " + item.id);
+        Log(".PurchaseItemByIAP - Purchase is in progress - ignoring new purchase request for item : " +
+            item.id);
         promise.Resolve(BuyItemResult(BuyItemResultCode::Error, std::nullopt));
         return;
     }
@@ -273,7 +275,8 @@ bool StoreManager::AnyItemAvailableToBuy(CurrencyType currencyType) {
                std::any_of(item.alternativeCosts.begin(), item.alternativeCosts.end(), other);
     };
     return std::any_of(candidates.begin(), candidates.end(), [&](const ItemConfigData& item) {
-        return ItemConfigModel::HasAnyCosts(item) && !pricedOtherwise(item) && HasSufficientCurrencyForItem(item);
+        return ItemConfigModel::HasAnyCosts(item) && !pricedOtherwise(item) &&
+               HasSufficientCurrencyForItem(item);
     });
 }
 

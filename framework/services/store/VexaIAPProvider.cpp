@@ -85,7 +85,8 @@ bool VexaIAPProvider::IsInitialisedWithLogging() const {
     return _isInitialised;
 }
 
-void VexaIAPProvider::SendEvent(const std::string& eventName, const std::map<std::string, std::any>& eventParams) {
+void VexaIAPProvider::SendEvent(const std::string& eventName,
+                                const std::map<std::string, std::any>& eventParams) {
     analytics::MirraFlurry::LogEventDeltaDNA(eventName, eventParams);
 }
 

@@ -65,7 +65,7 @@ public:
     void SendEvent(const std::string& eventName, const std::map<std::string, std::any>& eventParams);
     // The purchase-response parameters: each only when it has a value (empty texts are dropped).
     static std::map<std::string, std::any> ResponseParameters(const platform::PurchaseIAPResult& result,
-                                                             bool wasInProgress);
+                                                              bool wasInProgress);
 
 private:
     void OnBillingInit(platform::BillerErrors error);

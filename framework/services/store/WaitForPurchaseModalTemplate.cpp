@@ -11,6 +11,8 @@ HF_TEMPLATE(fw::PurchaseInAppItemCommand::WaitingModal, [] {
     auto* root = engine::GameObject::Create("WaitForPurchaseModal");
     root->AddComponent<fw::AppModalView>();
     root->AddComponent<fw::PurchaseModalBackButtonListener>();
-    engine::GameObject::Create("Message", root->transform())->AddComponent<engine::Text>()->set_text("Please wait");
+    engine::GameObject::Create("Message", root->transform())
+        ->AddComponent<engine::Text>()
+        ->set_text("Please wait");
     return root;
 })

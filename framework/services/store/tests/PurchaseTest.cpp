@@ -16,12 +16,12 @@ class PurchaseTest : public StoreTest {
 protected:
     void WaitingModal(bool on) {
         Row("general_parameter_config", "ShouldShowWaitingModal",
-            std::string(R"({"id":"ShouldShowWaitingModal","type":"bool","value":")") + (on ? "true" : "false") +
-                R"("})");
+            std::string(R"({"id":"ShouldShowWaitingModal","type":"bool","value":")") +
+                (on ? "true" : "false") + R"("})");
     }
     // The purchase runs until the store's answer: the waiting modal is up meanwhile (when asked for).
     std::shared_ptr<std::optional<BuyItemResult>> Start(const std::string& itemId,
-                                                         CurrencyType type = CurrencyType::AutoDetect) {
+                                                        CurrencyType type = CurrencyType::AutoDetect) {
         auto result = std::make_shared<std::optional<BuyItemResult>>();
         Get<IStoreManager>()->BuyItem(itemId, type).Then([result](const BuyItemResult& r) { *result = r; });
         return result;
@@ -49,13 +49,29 @@ TEST_F(PurchaseTest, EveryStoreOutcomeSettlesThePurchaseAndClosesTheWaitingModal
         std::vector<std::string> params;
     };
     const std::vector<Case> cases = {
-        {"bought, modal", Outcome::Success, true, BuyItemResultCode::Success, 50,
+        {"bought, modal",
+         Outcome::Success,
+         true,
+         BuyItemResultCode::Success,
+         50,
          {"gems_small", "0", "0", "1", "GPA.1"}},
-        {"bought, no modal", Outcome::Success, false, BuyItemResultCode::Success, 50,
+        {"bought, no modal",
+         Outcome::Success,
+         false,
+         BuyItemResultCode::Success,
+         50,
          {"gems_small", "0", "0", "1", "GPA.2"}},
-        {"cancelled", Outcome::Cancel, true, BuyItemResultCode::InAppPurchaseFailed, 0,
+        {"cancelled",
+         Outcome::Cancel,
+         true,
+         BuyItemResultCode::InAppPurchaseFailed,
+         0,
          {"<none>", "1", "2", "1", "<none>"}},
-        {"failed, no modal", Outcome::Fail, false, BuyItemResultCode::InAppPurchaseFailed, 0,
+        {"failed, no modal",
+         Outcome::Fail,
+         false,
+         BuyItemResultCode::InAppPurchaseFailed,
+         0,
          {"<none>", "2", "1", "1", "<none>"}},
     };
     auto billing = Get<IBillingService>();
@@ -96,8 +112,8 @@ TEST_F(PurchaseTest, EveryStoreOutcomeSettlesThePurchaseAndClosesTheWaitingModal
         ASSERT_EQ(responses.size(), 1u);
         const auto& p = responses[0]->parameters;
         EXPECT_EQ((std::vector<std::string>{Param(p, "purchaseProductID"), Param(p, "purchaseResult"),
-                                             Param(p, "purchaseError"), Param(p, "purchaseInProgress"),
-                                             Param(p, "purchaseTransactionID")}),
+                                            Param(p, "purchaseError"), Param(p, "purchaseInProgress"),
+                                            Param(p, "purchaseTransactionID")}),
                   c.params);
     }
 }
@@ -260,7 +276,8 @@ TEST_F(PurchaseTest, TheProviderReadsTheAgentsStateAndForwardsTheQuestions) {
     EXPECT_FALSE(provider->IsInitialisedWithLogging());
     ExpectLogContains("Attempted to use purchasing api when vexa iap is not initialized");
     platform::BillerErrors told = platform::BillerErrors::UNKNOWN_ERROR;
-    other.GetInstance<BillerInitDoneSignal>()->AddListener([&](const platform::BillerErrors& e) { told = e; });
+    other.GetInstance<BillerInitDoneSignal>()->AddListener(
+        [&](const platform::BillerErrors& e) { told = e; });
     agent.Initialise(3);
     EXPECT_FALSE(provider->IsInitialised());
     agent.Initialise(0);
@@ -280,8 +297,8 @@ TEST(BillingSdkTest, ACatalogueThatIsNotAListOfProductsChangesNothing) {
     EXPECT_TRUE(agent.IsPurchased("a"));
     EXPECT_FALSE(agent.IsConsumable("a"));
     EXPECT_EQ(agent.GetLocalizedPriceString("a"), "1 EUR");
-    EXPECT_THAT(agent.Calls(), ::testing::ElementsAre("IsPurchased(a)", "IsConsumable(a)",
-                                                      "GetLocalizedPriceString(a)"));
+    EXPECT_THAT(agent.Calls(),
+                ::testing::ElementsAre("IsPurchased(a)", "IsConsumable(a)", "GetLocalizedPriceString(a)"));
 }
 
 TEST(NullBillingServiceTest, NeverBuysAndAnswersNeutrally) {

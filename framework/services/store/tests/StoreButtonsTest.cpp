@@ -43,7 +43,8 @@ protected:
         });
     }
     void TearDown() override {
-        engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::Application::set_internetReachability(
+            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         StoreTest::TearDown();
     }
     BuyItemButtonView* MakeBuyButton(const std::string& itemId, bool hideOnPurchase = false) {
@@ -84,7 +85,8 @@ TEST_F(StoreButtonsTest, TheBuyButtonShowsThePriceAndBuysWhenOnline) {
     Click(button);
     StepFrames(2);
     EXPECT_THAT(dialogs->messages, ::testing::ElementsAre("No internet Connection"));
-    EXPECT_THAT(sdk::BillingSdk::Current().Calls(), ::testing::Not(::testing::Contains("PurchaseItem(gems_small)")));
+    EXPECT_THAT(sdk::BillingSdk::Current().Calls(),
+                ::testing::Not(::testing::Contains("PurchaseItem(gems_small)")));
     EXPECT_EQ(Hard(), 0);
 
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
@@ -106,7 +108,7 @@ TEST_F(StoreButtonsTest, AnOwnedProductOrAdvertsSwitchedOffDisableTheButton) {
     const std::vector<Case> cases = {
         {"NoAds", false, false, true, true, true},
         {"NoAds", true, false, false, false, true},
-        {"NoAds", false, true, true, false, false}, // not reported owned, but adverts are off
+        {"NoAds", false, true, true, false, false},   // not reported owned, but adverts are off
         {"gems_pack", true, false, true, true, true}, // consumable: never disabled
     };
     for (const auto& c : cases) {

@@ -42,8 +42,9 @@ TEST_F(StoreCommandsTest, TheShopAndCurrencyCommandsDoTheirOneStep) {
     local.Bind<IModalityManager>().ToValue(std::static_pointer_cast<IModalityManager>(manager));
     local.Create<OpenShopCommand>()->Execute();
     ASSERT_EQ(manager->added.size(), 1u);
-    EXPECT_EQ(std::dynamic_pointer_cast<AppModalHandleBase>(manager->added[0].handle)->prefabPath().value_or(""),
-              "GamePopups/ShopModal");
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<AppModalHandleBase>(manager->added[0].handle)->prefabPath().value_or(""),
+        "GamePopups/ShopModal");
     EXPECT_TRUE(manager->added[0].isOverriding);
     EXPECT_FALSE(manager->added[0].isStacking);
 

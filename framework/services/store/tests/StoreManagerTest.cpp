@@ -61,7 +61,8 @@ TEST_F(StoreManagerTest, BuyingWithTheWalletAnswersItsCodeAndChangesOnlyWhatWasB
 
 TEST_F(StoreManagerTest, ARewardItemBoughtWithCurrencyIsAlsoAnnounced) {
     std::vector<std::string> announced;
-    Get<RewardItemBoughtSignal>()->AddListener([&](const ItemConfigData& item) { announced.push_back(item.id); });
+    Get<RewardItemBoughtSignal>()->AddListener(
+        [&](const ItemConfigData& item) { announced.push_back(item.id); });
     SetWallet(20, 0);
     EXPECT_EQ(Buy("crown")->resultCode, Code::Success);
     EXPECT_EQ(Buy("saddle")->resultCode, Code::InsufficientCurrency);

@@ -113,10 +113,14 @@ protected:
 
     // Items sold for currency and for money, IAP entries, a pack and an upgrade chain.
     void Catalogue() {
-        Row("iap_config", "iap_gems", R"({"id":"iap_gems","iapData":[{"store":2,"iapId":"gems_small"}],"consumable":true})");
-        Row("iap_config", "iap_noads", R"({"id":"iap_noads","iapData":[{"store":0,"iapId":"noads"}],"noAdsIap":true})");
-        Row("iap_config", "iap_gems_5", R"({"id":"iap_gems_5","iapData":[{"store":0,"iapId":"gems_five"}],"consumable":true})");
-        Row("iap_config", "iap_orphan", R"({"id":"iap_orphan","iapData":[{"store":0,"iapId":"orphan_product"}]})");
+        Row("iap_config", "iap_gems",
+            R"({"id":"iap_gems","iapData":[{"store":2,"iapId":"gems_small"}],"consumable":true})");
+        Row("iap_config", "iap_noads",
+            R"({"id":"iap_noads","iapData":[{"store":0,"iapId":"noads"}],"noAdsIap":true})");
+        Row("iap_config", "iap_gems_5",
+            R"({"id":"iap_gems_5","iapData":[{"store":0,"iapId":"gems_five"}],"consumable":true})");
+        Row("iap_config", "iap_orphan",
+            R"({"id":"iap_orphan","iapData":[{"store":0,"iapId":"orphan_product"}]})");
         Row("item_config", "gems_pack",
             R"({"id":"gems_pack","iapConfigId":"iap_gems","itemType":1,"itemTypeKey":"hard","quantity":50})");
         Row("item_config", "NoAds", R"({"id":"NoAds","iapConfigId":"iap_noads"})");
@@ -124,15 +128,18 @@ protected:
             R"({"id":"gems_for_coins","iapConfigId":"iap_gems_5","itemType":1,"itemTypeKey":"hard","quantity":5,)"
             R"("costs":[{"type":0,"key":"soft","value":100}]})");
         Row("item_config", "saddle", R"({"id":"saddle","costs":[{"type":0,"key":"soft","value":100}]})");
-        Row("item_config", "bridle", R"({"id":"bridle","alternativeCosts":[{"type":0,"key":"hard","value":5}]})");
+        Row("item_config", "bridle",
+            R"({"id":"bridle","alternativeCosts":[{"type":0,"key":"hard","value":5}]})");
         Row("item_config", "blanket",
             R"({"id":"blanket","costs":[{"type":0,"key":"soft","value":1000}],)"
             R"("alternativeCosts":[{"type":0,"key":"soft","value":10}]})");
         Row("item_config", "trophy",
             R"({"id":"trophy","costs":[{"type":0,"key":"soft","value":10}],"restrictions":[{"type":1,"key":"license","value":1}]})");
-        Row("item_config", "crown", R"({"id":"crown","itemType":2,"costs":[{"type":0,"key":"soft","value":10}]})");
+        Row("item_config", "crown",
+            R"({"id":"crown","itemType":2,"costs":[{"type":0,"key":"soft","value":10}]})");
         Row("item_config", "pebble", R"({"id":"pebble"})");
-        Row("item_config", "pack_price", R"({"id":"pack_price","itemType":3,"costs":[{"type":0,"key":"hard","value":20}]})");
+        Row("item_config", "pack_price",
+            R"({"id":"pack_price","itemType":3,"costs":[{"type":0,"key":"hard","value":20}]})");
         Row("item_config", "stall_1", R"({"id":"stall_1","costs":[{"type":0,"key":"soft","value":50}]})");
         Row("item_config", "stall_2", R"({"id":"stall_2","costs":[{"type":0,"key":"soft","value":80}]})");
         Row("item_group_config", "starter",
@@ -156,7 +163,8 @@ protected:
     int Pieces(const std::string& item) { return Get<InventoryStateModel>()->GetQuantity(item); }
 
     // Buys and lets the store answer (a frame for the stand-in's callback).
-    std::optional<BuyItemResult> Buy(const std::string& itemId, CurrencyType type = CurrencyType::AutoDetect) {
+    std::optional<BuyItemResult> Buy(const std::string& itemId,
+                                     CurrencyType type = CurrencyType::AutoDetect) {
         auto result = std::make_shared<std::optional<BuyItemResult>>();
         Get<IStoreManager>()->BuyItem(itemId, type).Then([result](const BuyItemResult& r) { *result = r; });
         StepFrames(2);
