@@ -28,6 +28,7 @@ namespace {
 constexpr int kEconomyFrame = 20;
 constexpr int kTapFrame = 30;
 constexpr int kGiftTapFrame = 50;
+constexpr int kStoreFrame = 70;
 constexpr float kGiftButtonOffset = -200.0f;
 } // namespace
 
@@ -86,6 +87,8 @@ void DemoPanel::Update() {
         const engine::Vector2 gift{centre.x, centre.y + kGiftButtonOffset};
         engine::Debug::Log(base::Format("DemoPanel: tapping the gift button at ({0}, {1})", gift.x, gift.y));
         engine::InputSimulator::Tap(gift);
+    } else if (frame == kStoreFrame) {
+        FarmEconomyDemo::BuyInStore();
     }
 }
 

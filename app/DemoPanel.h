@@ -2,8 +2,8 @@
 // The demo scene's panel: an overlay canvas with two buttons that scripted taps press. The feed
 // button plays a tween on itself and sets the horse's animator walking, whose state events are
 // logged; the gift button grants the player's daily gift. Before the taps the panel logs the goods
-// inventory and starts the A/B tests. Shows the UI, input, tweens, the animator and the farm's
-// economy working on the headless engine.
+// inventory and starts the A/B tests; after them it buys in the framework store. Shows the UI,
+// input, tweens, the animator and the farm's economy working on the headless engine.
 
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/base/Event.h"

@@ -1,5 +1,11 @@
 #include "app/FarmEconomyDemo.h"
 
+#include "framework/data/CurrencyStateModel.h"
+#include "framework/kernel/boot/GameApplication.h"
+#include "framework/kernel/boot/ModuleContainer.h"
+#include "framework/kernel/injection/MainContext.h"
+#include "framework/kernel/injection/StrangeRoot.h"
+#include "framework/services/store/IStoreManager.h"
 #include "game/core/ABTestManager.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameConfigStartup.h"
@@ -7,6 +13,7 @@
 #include "game/core/GameGoodsControl.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
+#include "runtime/sdk/BillingSdk.h"
 
 #include <string>
 
@@ -27,7 +34,56 @@ std::string Entries(const game::GameRewardData& reward) {
     return text.empty() ? "nothing" : text;
 }
 
+inject::InjectionBinder* MainBinder() {
+    fw::GameApplication* app = fw::GameApplication::Instance();
+    if (app == nullptr || app->ModuleContainer() == nullptr) {
+        return nullptr;
+    }
+    auto* root = app->ModuleContainer()->Get<fw::StrangeRoot>();
+    if (root == nullptr || root->mainContext() == nullptr) {
+        return nullptr;
+    }
+    return &root->mainContext()->injectionBinder();
+}
+
+void LogStoreResult(const std::string& itemId, const fw::BuyItemResult& result) {
+    std::string wallet = "the store's wallet is unknown";
+    if (inject::InjectionBinder* binder = MainBinder()) {
+        if (auto currencies = binder->TryGetInstance<fw::CurrencyStateModel>()) {
+            wallet = base::Format("soft {0}, hard {1}", currencies->GetCurrencyAmount("soft"),
+                                  currencies->GetCurrencyAmount("hard"));
+        }
+    }
+    engine::Debug::Log(base::Format("FarmEconomyDemo: bought {0}: {1} (code {2}); wallet {3}", itemId,
+                                    fw::BuyItemResultCodeName(result.resultCode),
+                                    static_cast<int>(result.resultCode), wallet));
+}
+
 } // namespace
+
+void FarmEconomyDemo::BuyInStore() {
+    inject::InjectionBinder* binder = MainBinder();
+    std::shared_ptr<fw::IStoreManager> store;
+    if (binder != nullptr) {
+        store = binder->TryGetInstance<fw::IStoreManager>();
+    }
+    if (!store) {
+        engine::Debug::Log("FarmEconomyDemo: no framework store in this run");
+        return;
+    }
+    auto& billing = sdk::BillingSdk::Current();
+    billing.LoadCatalogue(R"([{"id":"gems_small","price":"$0.99","currency":"USD","amount":0.99}])");
+    billing.Initialise(0);
+    engine::Debug::Log("FarmEconomyDemo: buying gems_small_pack in the store");
+    auto gems = store->BuyItem("gems_small_pack", fw::CurrencyType::AutoDetect);
+    gems.Then([store](const fw::BuyItemResult& result) {
+        LogStoreResult("gems_small_pack", result);
+        auto brush = store->BuyItem("golden_brush", fw::CurrencyType::AutoDetect);
+        brush.Then([](const fw::BuyItemResult& bought) {
+            LogStoreResult("golden_brush", bought);
+        });
+    });
+}
 
 void FarmEconomyDemo::LogInventory() {
     auto* goods = game::GameGoodsControl::Instance();

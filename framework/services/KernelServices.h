@@ -127,20 +127,34 @@ public:
     virtual std::vector<std::shared_ptr<ILocalGameNotifiation>> Pending() const = 0;
 };
 
+class PurchasedIAPSignal;
+class BillerInitDoneSignal;
+class PurchasesRestoredSignal;
+
+// In-app billing. Every productId is the store-specific product id of an IAP entry, not the
+// framework's item id. A purchase's outcome arrives on purchasedIAPSignal, a restore's on
+// purchasesRestoredSignal.
 class IBillingService {
 public:
     virtual ~IBillingService() = default;
+    virtual std::shared_ptr<PurchasedIAPSignal> purchasedIAPSignal() const = 0;
+    virtual std::shared_ptr<BillerInitDoneSignal> billerInitDoneSignal() const = 0;
+    virtual std::shared_ptr<PurchasesRestoredSignal> purchasesRestoredSignal() const = 0;
     virtual bool IsInitialised() const = 0;
     virtual bool IsPurchaseInProgress() const = 0;
     virtual bool IsRestoreInProgress() const = 0;
+    virtual void InitBilling() = 0;
+    virtual void RestorePurchases() = 0;
+    virtual void PurchaseItem(const std::string& productId) = 0;
     virtual bool IsPurchased(const std::string& productId) const = 0;
     virtual bool IsConsumable(const std::string& productId) const = 0;
     virtual std::string GetLocalizedPriceString(const std::string& productId) const = 0;
     virtual std::string GetISOCurrencySymbol(const std::string& productId) const = 0;
-    virtual double GetPrice(const std::string& productId) const = 0;
-    virtual void InitBilling() = 0;
-    virtual void Purchase(const std::string& productId) = 0;
-    virtual void RestorePurchases() = 0;
+    virtual double GetPriceInLocalCurrency(const std::string& productId) const = 0;
+    virtual void ClearTransactions() = 0;
+    // Gives up the purchase in progress when its outcome never came; an outcome arriving later is
+    // still dispatched.
+    virtual void AbandonPurchase() = 0;
 };
 
 // A social-network login (user id, token, name, e-mail, photo, friends, invitations). The only

@@ -4,6 +4,8 @@
 // others when the bindings table names no implementation. Each has a parameterless constructor
 // and implements its interface without effect.
 #include "framework/services/KernelServices.h"
+#include "framework/services/store/BillingSignals.h"
+#include "runtime/inject/Injectable.h"
 
 namespace fw {
 
@@ -44,20 +46,36 @@ private:
     std::vector<std::shared_ptr<ILocalGameNotifiation>> _pending;
 };
 
+// No store: nothing is ever bought or restored, so no outcome ever arrives.
 class NullBillingService : public IBillingService {
+    HF_INJECTABLE(NullBillingService);
+
 public:
+    HF_INJECT(std::shared_ptr<PurchasedIAPSignal>, _purchasedIAPSignal);
+    HF_INJECT(std::shared_ptr<BillerInitDoneSignal>, _billerInitDoneSignal);
+    HF_INJECT(std::shared_ptr<PurchasesRestoredSignal>, _purchasesRestoredSignal);
+
+    std::shared_ptr<PurchasedIAPSignal> purchasedIAPSignal() const override { return _purchasedIAPSignal; }
+    std::shared_ptr<BillerInitDoneSignal> billerInitDoneSignal() const override {
+        return _billerInitDoneSignal;
+    }
+    std::shared_ptr<PurchasesRestoredSignal> purchasesRestoredSignal() const override {
+        return _purchasesRestoredSignal;
+    }
     bool IsInitialised() const override { return true; }
     bool IsPurchaseInProgress() const override { return false; }
     bool IsRestoreInProgress() const override { return false; }
+    // Writes "Init Billing" to the engine's log.
+    void InitBilling() override;
+    void RestorePurchases() override {}
+    void PurchaseItem(const std::string&) override {}
     bool IsPurchased(const std::string&) const override { return false; }
     bool IsConsumable(const std::string&) const override { return false; }
     std::string GetLocalizedPriceString(const std::string&) const override { return ""; }
     std::string GetISOCurrencySymbol(const std::string&) const override { return "USD"; }
-    double GetPrice(const std::string&) const override { return 0; }
-    // Writes "Init Billing" to the engine's log.
-    void InitBilling() override;
-    void Purchase(const std::string&) override {}
-    void RestorePurchases() override {}
+    double GetPriceInLocalCurrency(const std::string&) const override { return 0; }
+    void ClearTransactions() override {}
+    void AbandonPurchase() override {}
 };
 
 // Its eight properties are plain values that start false or empty; every operation only logs at

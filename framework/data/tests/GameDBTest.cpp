@@ -216,6 +216,7 @@ TEST_F(GameDBTest, SaveConfigUpdatesOrInsertsAndSkipsUnknownTables) {
 }
 
 TEST_F(GameDBTest, SharedStateFromOutsideOnlyReachesSharedStateTables) {
+    const int shippedStates = QueryInt(dbFile, "SELECT count(*) FROM state");
     db->RegisterAndInitSharedState("level_state");
     struct Case {
         std::string table;
@@ -233,7 +234,7 @@ TEST_F(GameDBTest, SharedStateFromOutsideOnlyReachesSharedStateTables) {
     for (const auto& c : cases) {
         EXPECT_EQ(db->SaveSharedState(c.table, "id1", R"({"id":"id1"})"), c.accepted) << c.table;
     }
-    EXPECT_EQ(QueryInt(dbFile, "SELECT count(*) FROM state"), 17);
+    EXPECT_EQ(QueryInt(dbFile, "SELECT count(*) FROM state"), shippedStates);
     EXPECT_EQ(QueryInt(dbFile, "SELECT level_state_sync FROM level_state"), 0) << "the column's default";
 
     ASSERT_TRUE(db->SaveSharedState("level_state", "id1", R"({"id":"id1","stars":2})"));
@@ -320,13 +321,14 @@ TEST_F(GameDBTest, SharedRowsAreDeletedAndCleared) {
 }
 
 TEST_F(GameDBTest, RawStateRowsFollowTheirOriginalId) {
+    const int shippedStates = QueryInt(dbFile, "SELECT count(*) FROM state");
     auto rows = db->LoadStateRawData();
-    ASSERT_EQ(rows.size(), 17u);
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(shippedStates));
     StateRawData renamed = rows.front();
     renamed.ID = "renamedState";
     renamed.RawData = R"({"a":1})";
     EXPECT_TRUE(db->SaveStateRawData("state", renamed));
-    EXPECT_EQ(QueryInt(dbFile, "SELECT count(*) FROM state"), 17);
+    EXPECT_EQ(QueryInt(dbFile, "SELECT count(*) FROM state"), shippedStates);
     EXPECT_EQ(QueryText(dbFile, "SELECT state_data FROM state WHERE state_id = 'renamedState'"),
               R"({"a":1})");
     EXPECT_FALSE(db->SaveStateRawData("nothing", renamed));

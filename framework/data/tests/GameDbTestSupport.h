@@ -111,6 +111,9 @@ protected:
         engine::Application::Configure(paths);
         dbFile = tempRoot() / "work" / "game.db";
         BuildDatabase(dbFile);
+        // The shipped catalogue is left out: each test writes the configuration rows it reads.
+        Exec(dbFile, "DELETE FROM item_config; DELETE FROM item_group_config; DELETE FROM iap_config; "
+                     "DELETE FROM lgx_config;");
         db = MakeDb();
         db->UseDatabaseFile(dbFile.string());
         ClearLog();

@@ -62,6 +62,13 @@
 #include "framework/services/social/SocialServiceEvents.h"
 #include "framework/services/social/SocialSignals.h"
 #include "framework/services/social/SocialStateModel.h"
+#include "framework/services/store/BillingSignals.h"
+#include "framework/services/store/IAPLedgerStateModel.h"
+#include "framework/services/store/IAPPurchasedCommand.h"
+#include "framework/services/store/PurchaseInAppItemCommand.h"
+#include "framework/services/store/PurchasesRestoredCommand.h"
+#include "framework/services/store/RequestRestoreCommand.h"
+#include "framework/services/store/StoreManager.h"
 #include "framework/kernel/assets/IAssetManager.h"
 #include "framework/services/modality/OpenSettingCommand.h"
 #include "framework/services/sound/SoundManager.h"
@@ -287,6 +294,17 @@ const MainContextBinding kBindings[] = {
     // The result of the last opening that may be doubled, shared by the two commands.
     HF_SHARED("MysteryBox", MysteryBoxDoubleUps),
 
+    // 5.4 BindBillingService
+    HF_SHARED("BillingService", BillerInitDoneSignal),
+    HF_SHARED("BillingService", PurchasedIAPSignal),
+    HF_COMMAND("BillingService", PurchasedIAPSignal, IAPPurchasedCommand),
+    HF_SHARED("BillingService", RequestRestoreSignal),
+    HF_COMMAND("BillingService", RequestRestoreSignal, RequestRestoreCommand),
+    HF_SHARED("BillingService", PurchasesRestoredSignal),
+    HF_COMMAND("BillingService", PurchasesRestoredSignal, PurchasesRestoredCommand),
+    // The transactions already granted, so that a redelivered purchase grants nothing.
+    HF_SHARED("BillingService", IAPLedgerStateModel),
+
     // 5.5 BindSocialNetworkService
     HF_SHARED("SocialNetworkService", SocialNetworkInitSignal),
     HF_SHARED("SocialNetworkService", SocialNetworkLoginCompletedSignal),
@@ -340,7 +358,11 @@ const MainContextBinding kBindings[] = {
     HF_COMMAND("Settings", RequestOpenSettingsSignal, OpenSettingCommand),
 
     // 8 BindStore
+    HF_SHARED("Store", RequestPurchaseInAppItemSignal),
+    HF_COMMAND("Store", RequestPurchaseInAppItemSignal, PurchaseInAppItemCommand),
     HF_SHARED("Store", RewardItemBoughtSignal),
+    HF_SHARED("Store", IAPPurchaseDoneSignal),
+    HF_TWO_KEYS("Store", IStoreManager, StoreManager),
 
     // 9.1 BindModelEvents
     HF_SHARED("ModelEvents", ConnectionDisconnectedSignal),

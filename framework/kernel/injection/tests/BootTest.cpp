@@ -8,6 +8,7 @@
 #include "framework/kernel/boot/Module.h"
 #include "framework/kernel/boot/SplashScreen.h"
 #include "framework/kernel/injection/MainContext.h"
+#include "framework/services/store/StoreManager.h"
 #include "framework/kernel/injection/StartChainCommands.h"
 #include "framework/kernel/injection/StrangeRoot.h"
 #include "framework/kernel/scenes/ISceneManager.h"
@@ -301,6 +302,8 @@ TEST_F(BootTest, EveryRowOfTheMainBindingTableResolvesOnABootedKernel) {
     auto& b = main.injectionBinder();
     EXPECT_EQ(b.GetInstance<fw::ISyncService>().get(),
               static_cast<fw::ISyncService*>(b.GetInstance<fw::ModelSyncService>().get()));
+    EXPECT_EQ(b.GetInstance<fw::IStoreManager>().get(),
+              static_cast<fw::IStoreManager*>(b.GetInstance<fw::StoreManager>().get()));
     EXPECT_EQ(b.GetInstance<fw::ObjectPool>().get(), app->GetComponent<fw::ObjectPool>());
     EXPECT_EQ(b.GetInstance<fw::ISceneManager>(), app->SharedSceneManager());
     EXPECT_NE(b.GetInstance<fw::IGameDB>(), nullptr);

@@ -29,6 +29,10 @@ protected:
         binder = &context->injectionBinder();
         model = std::make_shared<fw::LGXConfigModel>();
         binder->Bind<fw::LGXConfigModel>().ToValue(model);
+        // The main context binds the billing signals before the loader runs.
+        binder->Bind<fw::PurchasedIAPSignal>().ToSingleton();
+        binder->Bind<fw::BillerInitDoneSignal>().ToSingleton();
+        binder->Bind<fw::PurchasesRestoredSignal>().ToSingleton();
     }
     void TearDown() override {
         context.reset();

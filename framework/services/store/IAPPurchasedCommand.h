@@ -1,0 +1,44 @@
+#pragma once
+// IAPPurchasedCommand: grants what a purchase bought (PurchasedIAPSignal) and reports it done
+// (IAPPurchaseDoneSignal). A bought outcome is granted once per store transaction: its id goes into
+// the purchase ledger before the grant (and is taken back when the grant fails), so an outcome the
+// store delivers again grants nothing. An outcome without transaction id is granted only when it
+// names the product the player is buying. A product the configuration does not sell is refused and
+// reported done as failed, so the buyer's promise settles. A no-ads product switches adverts off.
+// Owned by its command run.
+
+#include "framework/data/CollectGameElementsSignal.h"
+#include "framework/data/IAPConfigModel.h"
+#include "framework/data/ItemConfigModel.h"
+#include "framework/data/SettingsStateModel.h"
+#include "framework/kernel/injection/GameView.h"
+#include "framework/services/store/BillingSignals.h"
+#include "framework/services/store/IAPLedgerStateModel.h"
+#include "platform/PlatformServices.h"
+
+#include <memory>
+
+namespace fw {
+
+class IAPPurchasedCommand : public GameCommand {
+    HF_INJECTABLE(IAPPurchasedCommand, GameCommand);
+
+public:
+    HF_INJECT(platform::PurchaseIAPResult, purchaseResult);
+    HF_INJECT(std::shared_ptr<ItemConfigModel>, itemConfigModel);
+    HF_INJECT(std::shared_ptr<SettingsStateModel>, settingsStateModel);
+    HF_INJECT(std::shared_ptr<IAPConfigModel>, iapConfigModel);
+    HF_INJECT(std::shared_ptr<platform::IBannerAds>, bannerAds);
+    HF_INJECT(std::shared_ptr<CollectGameElementsSignal>, collectGameElementsSignal);
+    HF_INJECT(std::shared_ptr<IAPPurchaseDoneSignal>, iapPurchaseDoneSignal);
+    HF_INJECT(std::shared_ptr<IAPLedgerStateModel>, iapLedger);
+
+    void Execute() override;
+
+private:
+    // Marks the command failed and reports the outcome done with a failing code.
+    void Refuse(platform::BillerErrors error);
+    void CheckNoAds(const ItemConfigData& item);
+};
+
+} // namespace fw

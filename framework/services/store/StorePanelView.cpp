@@ -1,0 +1,3 @@
+#include "framework/services/store/StorePanelView.h"
+
+HF_REGISTER_COMPONENT(fw::StorePanelView)

@@ -1,0 +1,64 @@
+#pragma once
+// LMKBilling: the billing bridge of the publisher SDK: buying and restoring store products, what
+// the store says of a product (owned, consumable, price), and the three events through which the
+// outcomes arrive (billing ready, a purchase's outcome, a restore's outcome). Static; answered by
+// the billing stand-in of the running engine's world (runtime/sdk/BillingSdk.h). The bridge's
+// records (PurchaseIAPResult and its codes) live here too. Main thread only.
+
+#include "runtime/base/Event.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// The billing agent's error codes; NO_ERROR means ready, or a purchase without error.
+enum class BillerErrors : std::int32_t {
+    NO_ERROR = 0,
+    UNKNOWN_ERROR = 1,
+    USER_CANCELLED = 2,
+    ITEM_UNAVAILABLE = 3,
+    PURCHASE_TIMED_OUT = 4,
+};
+
+enum class PurchaseIAPResultCode : std::int32_t { Success = 0, Cancelled = 1, Failed = 2 };
+
+// "Success", "Cancelled", "Failed", or the number.
+std::string PurchaseIAPResultCodeName(PurchaseIAPResultCode code);
+
+// The store's product as a purchase names it.
+struct InAppPurchasableItem {
+    std::string id; // the store product id
+    std::string transactionId;
+};
+
+// The outcome of one purchase. A cancelled or failed purchase may name no product.
+struct PurchaseIAPResult {
+    InAppPurchasableItem purchasedItem;
+    PurchaseIAPResultCode result = PurchaseIAPResultCode::Success;
+    BillerErrors error = BillerErrors::NO_ERROR;
+};
+
+class LMKBilling {
+public:
+    // Starts buying the product; the outcome arrives through OnItemPurchasedEvent. The completion
+    // action is not called (the framework passes none).
+    static void PurchaseItem(const std::string& productId, std::function<void()> onComplete = {});
+    // Starts restoring; the outcome arrives through OnPurchasesRestoredEvent.
+    static void RestorePurchases(std::function<void()> onComplete = {});
+    static bool IsPurchased(const std::string& productId);
+    static bool IsConsumable(const std::string& productId);
+    static std::string GetLocalizedPriceString(const std::string& productId);
+    static std::string GetISOCurrencySymbol(const std::string& productId);
+    static double GetPriceInLocalCurrency(const std::string& productId);
+    static void ClearTransactions();
+    // The billing agent's initialised flag; raises sdk::SdkError when the agent cannot be read.
+    static bool ReadBillingInitialisedFlag();
+
+    static base::Event<BillerErrors>& OnBillingInitEvent();
+    static base::Event<PurchaseIAPResult>& OnItemPurchasedEvent();
+    static base::Event<bool>& OnPurchasesRestoredEvent();
+};
+
+} // namespace platform
