@@ -1,6 +1,5 @@
 #include "framework/services/store/BuyItemButtonView.h"
 
-#include "framework/services/store/StoreConnection.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/ui/Button.h"
@@ -80,7 +79,8 @@ void BuyItemButtonView::RefreshButton() {
 void BuyItemButtonView::OnClick() {
     engine::Debug::Log("BuyItemButton itemId:" + itemID + " click");
     soundManager->PlaySound(SoundMapping::Map()->GeneralButtonClick, SoundLayer::Main);
-    if (!StoreConnection::CheckOrShowPopup(generalDialogService)) {
+    if (networkCheck && !networkCheck->HasInternetConnection()) {
+        networkCheck->ShowNoConnectionPopup();
         return;
     }
     engine::Ref<BuyItemButtonView> self(this);

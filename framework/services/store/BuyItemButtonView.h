@@ -9,6 +9,7 @@
 #include "framework/data/ItemConfigModel.h"
 #include "framework/data/SettingsStateModel.h"
 #include "framework/kernel/injection/GameView.h"
+#include "framework/net/NetworkCheck.h"
 #include "framework/services/KernelServices.h"
 #include "framework/services/sound/SoundManager.h"
 #include "framework/services/store/BillingSignals.h"
@@ -40,8 +41,7 @@ public:
     HF_INJECT(std::shared_ptr<ItemConfigModel>, itemConfigModel);
     HF_INJECT(std::shared_ptr<IAPConfigModel>, iapConfigModel);
     HF_INJECT(std::shared_ptr<SoundManager>, soundManager);
-    // Shows the no-connection dialog.
-    HF_INJECT(std::shared_ptr<IGeneralDialogService>, generalDialogService);
+    HF_INJECT(std::shared_ptr<NetworkCheck>, networkCheck);
     HF_INJECT(std::shared_ptr<IStoreManager>, storeManager);
     HF_INJECT(std::shared_ptr<SettingsStateModel>, settingsStateModel);
     HF_INJECT(std::shared_ptr<PurchasesRestoredSignal>, purchasesRestoredSignal);

@@ -1,7 +1,6 @@
 #include "framework/services/store/RestoreButtonView.h"
 
 #include "framework/data/LMPlayerPrefs.h"
-#include "framework/services/store/StoreConnection.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/ui/Button.h"
@@ -47,9 +46,11 @@ void RestoreButtonView::OnPurchasesRestored(const bool& success) {
 
 void RestoreButtonView::OnClick() {
     soundManager->PlaySound(SoundMapping::Map()->GeneralButtonClick, SoundLayer::Main);
-    if (StoreConnection::CheckOrShowPopup(generalDialogService)) {
-        requestRestoreSignal->Dispatch();
+    if (networkCheck && !networkCheck->HasInternetConnection()) {
+        networkCheck->ShowNoConnectionPopup();
+        return;
     }
+    requestRestoreSignal->Dispatch();
 }
 
 } // namespace fw

@@ -6,6 +6,7 @@
 // view; owned by the engine.
 
 #include "framework/kernel/injection/GameView.h"
+#include "framework/net/NetworkCheck.h"
 #include "framework/services/KernelServices.h"
 #include "framework/services/sound/SoundManager.h"
 #include "framework/services/store/BillingSignals.h"
@@ -25,8 +26,7 @@ public:
     bool hideOnAndroid = true;
 
     HF_INJECT(std::shared_ptr<RequestRestoreSignal>, requestRestoreSignal);
-    // Shows the no-connection dialog.
-    HF_INJECT(std::shared_ptr<IGeneralDialogService>, generalDialogService);
+    HF_INJECT(std::shared_ptr<NetworkCheck>, networkCheck);
     HF_INJECT(std::shared_ptr<PurchasesRestoredSignal>, purchasesRestoredSignal);
     HF_INJECT(std::shared_ptr<SoundManager>, soundManager);
 

@@ -36,6 +36,8 @@ protected:
             b.Bind<IAPConfigModel>().ToValue(Get<IAPConfigModel>());
             b.Bind<SoundManager>().ToValue(Get<SoundManager>());
             b.Bind<IGeneralDialogService>().ToValue(std::static_pointer_cast<IGeneralDialogService>(dialogs));
+            b.Bind<NetworkConnectionChangedSignal>().ToSingleton();
+            b.Bind<NetworkCheck>().ToSingleton();
             b.Bind<IStoreManager>().ToValue(Get<IStoreManager>());
             b.Bind<SettingsStateModel>().ToValue(Get<SettingsStateModel>());
             b.Bind<PurchasesRestoredSignal>().ToValue(Get<PurchasesRestoredSignal>());
