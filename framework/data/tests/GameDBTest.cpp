@@ -350,8 +350,9 @@ TEST_F(GameDBTest, EditorToolsRefuseToRunOutsideTheEditor) {
     EXPECT_FALSE(db->DeleteAllConfigs("item_config"));
     ExpectLogContains("GameDB Delete failed, table already empty");
     EXPECT_FALSE(db->DeleteConfig("nothing_config", "a"));
+    const int before = db->CheckDBVersion(dbFile.string());
     db->IncrementLocalDBVersion();
-    EXPECT_EQ(db->CheckDBVersion(dbFile.string()), 2);
+    EXPECT_EQ(db->CheckDBVersion(dbFile.string()), before + 1);
 }
 
 } // namespace
