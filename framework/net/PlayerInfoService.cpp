@@ -17,7 +17,8 @@ std::string PlayerInfoService::GetPlayerName() const {
 
 bool PlayerInfoService::SetPlayerName(const std::string& name) {
     if (!socialStateModel) {
-        engine::Debug::LogError("PlayerInfoService.SetPlayerName: no social state model; the name is not stored");
+        engine::Debug::LogError(
+            "PlayerInfoService.SetPlayerName: no social state model; the name is not stored");
         return false;
     }
     return socialStateModel->SetPlayerName(name);

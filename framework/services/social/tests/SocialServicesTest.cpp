@@ -4,6 +4,7 @@
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "framework/net/NetworkCheck.h"
 #include "framework/net/PlayerInfoService.h"
+#include "framework/services/GeneralDialogData.h"
 #include "framework/services/NullServices.h"
 #include "framework/services/modality/tests/ModalTestSupport.h"
 #include "framework/services/social/AchievementsButtonView.h"
@@ -26,7 +27,6 @@
 #include "framework/services/social/SocialStateModel.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
-#include "framework/services/GeneralDialogData.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/inject/CommandBinder.h"
 #include "runtime/inject/InjectionBinder.h"
@@ -497,7 +497,8 @@ TEST_F(SocialTest, ThePlayerNameHasOneWriterWhicheverWayItIsSet) {
 }
 
 TEST_F(SocialTest, AnUnreadableSocialRecordIsKeptWhenANameIsSet) {
-    testdata::Exec(dbFile, "INSERT OR REPLACE INTO state (state_id, state_data) VALUES ('socialState', '{broken')");
+    testdata::Exec(dbFile,
+                   "INSERT OR REPLACE INTO state (state_id, state_data) VALUES ('socialState', '{broken')");
     binder.Bind<PlayerInfoService>().ToSingleton();
     EXPECT_FALSE(binder.GetInstance<PlayerInfoService>()->SetPlayerName("Ann"));
     EXPECT_EQ(StoredSocialState(), "{broken");
@@ -629,8 +630,10 @@ protected:
         binder.Bind<ISocialService>().ToValue(std::static_pointer_cast<ISocialService>(games));
         modaltest::MakeContext([this](inject::InjectionBinder& b) {
             b.Bind<ISocialService>().ToValue(std::static_pointer_cast<ISocialService>(games));
-            b.Bind<RequestShowLeaderboardSignal>().ToValue(binder.GetInstance<RequestShowLeaderboardSignal>());
-            b.Bind<RequestShowAchievementsSignal>().ToValue(binder.GetInstance<RequestShowAchievementsSignal>());
+            b.Bind<RequestShowLeaderboardSignal>().ToValue(
+                binder.GetInstance<RequestShowLeaderboardSignal>());
+            b.Bind<RequestShowAchievementsSignal>().ToValue(
+                binder.GetInstance<RequestShowAchievementsSignal>());
             b.Bind<SoundManagerReadySignal>().ToSingleton();
             b.Bind<SoundManager>().ToSingleton();
             b.Bind<NetworkConnectionChangedSignal>().ToSingleton();
@@ -663,9 +666,9 @@ TEST_F(SocialScreenButtonsTest, AClickOpensTheScreenOnlyOnlineAndSignedInElseItS
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(leaderboard ? "leaderboard, " : "achievements, ") + c.name);
             engine::Application::set_platform(c.platform);
-            engine::Application::set_internetReachability(c.online
-                                                              ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
-                                                              : engine::NetworkReachability::NotReachable);
+            engine::Application::set_internetReachability(
+                c.online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                         : engine::NetworkReachability::NotReachable);
             games->signedIn = c.signedIn;
             games->signIns = 0;
             games->screens.clear();
@@ -688,10 +691,12 @@ TEST_F(SocialScreenButtonsTest, AClickOpensTheScreenOnlyOnlineAndSignedInElseItS
 
             ExpectLogContains(leaderboard ? "LeaderBoardButton.OnClick" : "AchievementsButton.OnClick");
             EXPECT_TRUE(sounds->IsClipPlaying("Sounds/general_button", SoundLayer::Main));
-            EXPECT_EQ(games->screens, c.opened ? std::vector<std::string>{leaderboard ? "leaderboard" : "achievements"}
-                                               : std::vector<std::string>{});
+            EXPECT_EQ(games->screens,
+                      c.opened ? std::vector<std::string>{leaderboard ? "leaderboard" : "achievements"}
+                               : std::vector<std::string>{});
             EXPECT_EQ(games->signIns, c.signIns);
-            EXPECT_EQ(dialogs->shown, c.dialog ? std::vector<std::string>{c.dialog} : std::vector<std::string>{});
+            EXPECT_EQ(dialogs->shown,
+                      c.dialog ? std::vector<std::string>{c.dialog} : std::vector<std::string>{});
             if (leaderboard) {
                 EXPECT_EQ(LogContains("PassedConnectionCheck"), c.online);
                 EXPECT_EQ(LogContains("LeaderBoardButton.IsAuthenticated"), c.opened);
