@@ -3,7 +3,6 @@
 #include "framework/core/logging/CoreLogger.h"
 #include "framework/kernel/boot/LgxSettingsData.h"
 #include "runtime/base/Format.h"
-#include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/time/Time.h"
 
@@ -50,7 +49,7 @@ void TickerService::Log(const std::string& tag, const std::string& value) const 
 }
 
 base::DateTime TickerService::Now() const {
-    if (serverTime && engine::Application::internetReachability() != engine::NetworkReachability::NotReachable) {
+    if (serverTime && networkCheck && networkCheck->HasInternetConnection()) {
         return serverTime->GetLocalTime();
     }
     return base::DateTime::Now();
@@ -314,10 +313,9 @@ void TickerService::StartEventTimer(const std::string& eventID) {
 
 float TickerService::EventTimerCooldown(const std::string& eventID) {
     std::optional<base::DateTime> end;
-    if (_eventEndDate && serverTime) {
-        if (const std::optional<std::string> text = _eventEndDate(eventID)) {
-            end = serverTime->ToLocal(*text);
-        }
+    // An unknown event answers the smallest date-time, which has ended.
+    if (eventConfigModel && serverTime && eventConfigModel->EventExists(eventID)) {
+        end = serverTime->ToLocal(eventConfigModel->GetEventEndDate(eventID).ToString("o"));
     }
     if (end) {
         const double left = WholeSecondsBetween(serverTime->GetLocalTime(), *end);

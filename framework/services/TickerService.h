@@ -3,22 +3,25 @@
 // time left of a live event and any caller-named timer. A countdown ticks once a second of game
 // time in a routine of the injected routine runner, counts the whole seconds that passed on the
 // game's clock (so time in the background counts at the next tick), shows the time left as
-// minutes and two-digit seconds, and announces each expiry with TimerLoopCompleteSignal. A
-// cross-context singleton of the main context; main thread only.
+// minutes and two-digit seconds, and announces each expiry with TimerLoopCompleteSignal. The game's
+// clock is the server-corrected one while NetworkCheck reports a connection, the device's otherwise.
+// An event timer runs to the end date of the event's row in EventConfigModel. A cross-context
+// singleton of the main context; main thread only.
 //
 // One timer per id: starting under a running id replaces the running timer, and a stopped timer's
 // routine can never remove the timer that took its id.
 
 #include "framework/kernel/injection/MainContext.h"
+#include "framework/net/NetworkCheck.h"
 #include "framework/services/IServerTime.h"
 #include "framework/services/RewardModels.h"
 #include "framework/services/TickerSignals.h"
+#include "framework/services/events/EventConfigModel.h"
 #include "runtime/base/DateTime.h"
 #include "runtime/engine/routines/Coroutine.h"
 #include "runtime/engine/routines/Routine.h"
 #include "runtime/inject/Injectable.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -53,15 +56,12 @@ public:
     static constexpr const char* AnyID = "any";
 
     HF_INJECT(std::shared_ptr<IServerTime>, serverTime);
+    HF_INJECT(std::shared_ptr<NetworkCheck>, networkCheck);
     HF_INJECT(std::shared_ptr<IRoutineRunner>, routineRunner);
     HF_INJECT(std::shared_ptr<TimerLoopCompleteSignal>, onTimerLoopCompleteSignal);
     HF_INJECT(std::shared_ptr<RewardConfigModel>, rewardConfigModel);
     HF_INJECT(std::shared_ptr<RewardStateModel>, rewardStateModel);
-
-    // Where the event timers read an event's end date (the event configuration's end date as
-    // stored, or none for an unknown event). Set by whoever holds the event configuration.
-    using EventEndDateSource = std::function<std::optional<std::string>(const std::string& eventID)>;
-    void SetEventEndDateSource(EventEndDateSource source) { _eventEndDate = std::move(source); }
+    HF_INJECT(std::shared_ptr<EventConfigModel>, eventConfigModel);
 
     TickerService() = default;
     TickerService(const TickerService&) = delete;
@@ -121,7 +121,6 @@ private:
 
     std::map<std::string, std::shared_ptr<TickerObject>> _runningTickers;
     std::map<std::string, StopwatchObject> _runningStopwatches;
-    EventEndDateSource _eventEndDate;
     // Routines outlive a stop by up to a second; they check this before touching the service.
     std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
 };

@@ -9,8 +9,10 @@
 #include "framework/data/AssetData.h"
 #include "framework/services/GeneralDialogData.h"
 #include "framework/services/KernelServices.h"
+#include "framework/services/social/SocialStateModel.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/inject/InjectionBinder.h"
 #include "testing/http/LoopbackHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -124,9 +126,14 @@ TEST_F(ConnectionHandlerTest, TheRegistrationIsAPostToThePlayersResource) {
         res.set_content(R"({"id":"e1"})", "application/json");
     });
     LMPlayerPrefs::SetValue("playerId", std::string("77"));
-    handler.playerInfoService = std::make_shared<PlayerInfoService>();
-    handler.playerInfoService->gameDB = handler.gameDB;
-    handler.playerInfoService->SetPlayerName("Zoë K");
+    inject::InjectionBinder binder;
+    binder.Bind<IGameDB>().ToValue(handler.gameDB);
+    binder.Bind<SyncStatesSignal>().ToSingleton();
+    binder.Bind<SocialImageReadySignal>().ToSingleton();
+    binder.Bind<SocialStateModel>().ToSingleton();
+    binder.Bind<PlayerInfoService>().ToSingleton();
+    handler.playerInfoService = binder.GetInstance<PlayerInfoService>();
+    ASSERT_TRUE(handler.playerInfoService->SetPlayerName("Zoë K"));
     const auto [result, text] = Send(RequestType::EventSystemRegistration, "e1");
     EXPECT_EQ(result, RequestResult::Ok);
     const auto request = server.LastRequest();

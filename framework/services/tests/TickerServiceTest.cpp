@@ -1,6 +1,8 @@
 #include "framework/kernel/boot/Module.h"
+#include "framework/services/KernelServices.h"
 #include "framework/services/TickerService.h"
 #include "framework/services/tests/ServiceTestSupport.h"
+#include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
 
 #include <gtest/gtest.h>
@@ -30,11 +32,22 @@ class TickerServiceTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
+        BindTicker();
+    }
+    // The ticker and what it is injected with; the service itself is built at its first use.
+    void BindTicker() {
+        engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         binder.Bind<IRoutineRunner>().ToValue(std::make_shared<HostRunner>());
         binder.Bind<TimerLoopCompleteSignal>().ToSingleton();
+        binder.Bind<NetworkConnectionChangedSignal>().ToSingleton();
+        binder.Bind<IGeneralDialogService>().ToValue(std::shared_ptr<IGeneralDialogService>());
+        binder.Bind<NetworkCheck>().ToSingleton();
+        binder.Bind<EventConfigModel>().ToSingleton();
         binder.Bind<TickerService>().ToSingleton();
         unbinders.push_back([](inject::InjectionBinder& b) {
             b.Unbind<TickerService>();
+            b.Unbind<EventConfigModel>();
+            b.Unbind<NetworkCheck>();
             b.Unbind<TimerLoopCompleteSignal>();
             b.Unbind<IRoutineRunner>();
         });
@@ -183,15 +196,7 @@ protected:
         }
         Get<RewardService>()->CollectReward("gifts");
         Advance(1);
-        binder.Bind<IRoutineRunner>().ToValue(std::make_shared<HostRunner>());
-        binder.Bind<TimerLoopCompleteSignal>().ToSingleton();
-        binder.Bind<TickerService>().ToSingleton();
-        unbinders.push_back([](inject::InjectionBinder& b) {
-            b.Unbind<TickerService>();
-            b.Unbind<TimerLoopCompleteSignal>();
-            b.Unbind<IRoutineRunner>();
-        });
-        Get<TimerLoopCompleteSignal>()->AddListener([this](const std::string& id) { expired.push_back(id); });
+        BindTicker();
     }
 };
 
@@ -211,25 +216,53 @@ TEST_F(TickerRewardTest, TheGiftsCooldownStartsWithTheServiceAndEndsTheTimer) {
     EXPECT_TRUE(ticker->RewardTimerExpired()) << "a last claim in the future does not hold the reward back";
 }
 
-TEST_F(TickerServiceTest, EventTimersRunToTheEventsEnd) {
+TEST_F(TickerServiceTest, EventTimersRunToTheEndOfTheEventsConfiguredRow) {
+    const base::DateTime now = Get<IServerTime>()->GetLocalTime();
+    Row("event_config", "derby",
+        R"({"id":"derby","name":"Derby","startTime":")" + (now - base::TimeSpan::FromHours(1)).ToString() +
+            R"(","endTime":")" + (now + base::TimeSpan::FromSeconds(90)).ToString() + R"("})");
     auto ticker = Ticker();
-    const std::string end = Get<IServerTime>()->ToServerString(Get<IServerTime>()->GetLocalTime() +
-                                                                base::TimeSpan::FromSeconds(90));
-    ticker->SetEventEndDateSource([end](const std::string& id) -> std::optional<std::string> {
-        if (id == "derby") {
-            return end;
-        }
-        return std::nullopt;
-    });
     EXPECT_FLOAT_EQ(ticker->EventTimerCooldown("derby"), 90);
     ticker->StartEventTimer("derby");
     EXPECT_EQ(ticker->TimerCounter("derby"), "1:30");
+    Play(30);
+    EXPECT_EQ(ticker->TimerCounter("derby"), "1:00");
+    EXPECT_FLOAT_EQ(ticker->EventTimerCooldown("derby"), 60);
+
     EXPECT_FLOAT_EQ(ticker->EventTimerCooldown("unknown"), 0);
     ExpectLogContains("Event unknown expired!");
     ticker->StartEventTimer("unknown");
     EXPECT_FALSE(ticker->IsTimerRunning("unknown"));
-    Advance(1);
+
+    Play(60);
+    EXPECT_EQ(expired, std::vector<std::string>{"derby"});
     EXPECT_FLOAT_EQ(ticker->EventTimerCooldown("derby"), 0);
+    Play(1);
+    EXPECT_FALSE(ticker->IsTimerRunning("derby"));
+}
+
+// A game clock a whole minute ahead of the device's, as a server correction may put it.
+class AheadServerTime : public LocalServerTime {
+public:
+    base::DateTime GetLocalTime() override { return LocalServerTime::GetLocalTime() + offset; }
+    base::TimeSpan offset;
+};
+
+TEST_F(TickerServiceTest, TheGameClockCountsOnlyWhileTheNetworkCheckReportsAConnection) {
+    auto clock = std::make_shared<AheadServerTime>();
+    binder.Unbind<IServerTime>();
+    binder.Bind<IServerTime>().ToValue(std::static_pointer_cast<IServerTime>(clock));
+    auto ticker = Ticker();
+    ticker->StartTimer(600, "online", false);
+    clock->offset = base::TimeSpan::FromSeconds(60);
+    Play(1);
+    EXPECT_EQ(ticker->TimerCounter("online"), "8:59") << "online the server-corrected clock counts";
+
+    engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+    ticker->StartTimer(600, "offline", false);
+    clock->offset = base::TimeSpan::FromSeconds(120);
+    Play(1);
+    EXPECT_EQ(ticker->TimerCounter("offline"), "9:59") << "offline the device clock counts";
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include "framework/services/BackButtonService.h"
 #include "framework/services/NullServices.h"
 #include "framework/services/rateus/RateUsService.h"
+#include "framework/services/social/AchievementsButtonView.h"
+#include "framework/services/social/LeaderboardButtonView.h"
 #include "framework/services/social/SocialService.h"
 #include "platform/AnalyticsService.h"
 #include "platform/LpxSignals.h"
@@ -24,6 +26,7 @@
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/scenes/SceneManager.h"
 #include "runtime/engine/scenes/SceneRegistry.h"
+#include "runtime/engine/ui/Button.h"
 #include "runtime/inject/Context.h"
 #include "runtime/sdk/GamesServiceSdk.h"
 #include "studio/core/data/MirraGlobalRecordModel.h"
@@ -345,6 +348,43 @@ TEST_F(BootTest, TheStartUpSignInReachesTheSocialSyncOnce) {
     const auto& accounts = b.GetInstance<fw::SocialSync>()->ConnectedAccounts();
     ASSERT_EQ(accounts.size(), 1u);
     EXPECT_EQ(accounts[0].network, fw::SocialNetwork::GameCenter);
+}
+
+TEST_F(BootTest, TheGamesServiceButtonsLiveInTheMainContextAndOpenTheirScreens) {
+    engine::Templates::Register("Framework/Lumora_Application", [] {
+        auto* root = engine::GameObject::Create("Lumora_Application");
+        root->AddComponent<fw::GameApplication>();
+        engine::GameObject::Create("GameDb", root->transform())->AddComponent<fw::GameDbModule>();
+        engine::GameObject::Create("StrangeRoot", root->transform())->AddComponent<fw::StrangeRoot>();
+        return root;
+    });
+    FirstScene();
+    StepFrames(30);
+    auto* app = fw::GameApplication::Instance();
+    ASSERT_NE(app, nullptr);
+    ASSERT_TRUE(app->StrangeServicesInitDone());
+    fw::MainContext& main = *app->ModuleContainer()->Get<fw::StrangeRoot>()->mainContext();
+    auto& b = main.injectionBinder();
+
+    auto* leaderboardButton = engine::GameObject::Create("LeaderboardButton");
+    leaderboardButton->AddComponent<engine::Button>();
+    auto* leaderboard = leaderboardButton->AddComponent<fw::LeaderboardButtonView>();
+    auto* achievementsButton = engine::GameObject::Create("AchievementsButton");
+    achievementsButton->AddComponent<engine::Button>();
+    auto* achievements = achievementsButton->AddComponent<fw::AchievementsButtonView>();
+    StepFrames(1);
+    EXPECT_EQ(leaderboard->context(), &main);
+    EXPECT_EQ(achievements->context(), &main);
+    EXPECT_EQ(leaderboard->networkCheck, b.GetInstance<fw::NetworkCheck>());
+    EXPECT_EQ(leaderboard->socialService, b.GetInstance<fw::ISocialService>());
+    EXPECT_EQ(achievements->showAchievementsSignal, b.GetInstance<fw::RequestShowAchievementsSignal>());
+    EXPECT_NE(achievements->soundManager, nullptr);
+
+    // Signed in at start-up: each click opens its screen through the command of its signal.
+    leaderboardButton->GetComponent<engine::Button>()->onClick().Invoke();
+    achievementsButton->GetComponent<engine::Button>()->onClick().Invoke();
+    EXPECT_EQ(sdk::GamesServiceSdk::Current().Screens(),
+              (std::vector<std::string>{"leaderboard:all", "achievements"}));
 }
 
 TEST_F(BootTest, AFailedPreInitialisationQuitsWithoutStartingTheKernel) {

@@ -12,6 +12,7 @@
 #include "framework/net/PlayerInfoService.h"
 #include "framework/net/RemoteImageService.h"
 #include "framework/services/events/EventSystemService.h"
+#include "framework/services/social/SocialStateModel.h"
 #include "framework/services/tests/ServiceTestSupport.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
@@ -44,6 +45,8 @@ protected:
         binder.Bind<IGeneralDialogService>().ToValue(std::shared_ptr<IGeneralDialogService>());
         binder.Bind<EventConfigModel>().ToSingleton();
         binder.Bind<EventStateModel>().ToSingleton();
+        binder.Bind<SocialImageReadySignal>().ToSingleton();
+        binder.Bind<SocialStateModel>().ToSingleton();
         binder.Bind<PlayerInfoService>().ToSingleton();
         binder.Bind<NetworkCheck>().ToSingleton();
         binder.Bind<ModelSyncService>().ToSingleton();
@@ -56,6 +59,7 @@ protected:
             b.Unbind<EventConfigModel>();
             b.Unbind<ModelSyncService>();
             b.Unbind<PlayerInfoService>();
+            b.Unbind<SocialStateModel>();
         });
     }
     void TearDown() override {

@@ -2,12 +2,17 @@
 // store, the social state and the social buttons, against the SDK stand-in and a real game database.
 #include "framework/data/LMPlayerPrefs.h"
 #include "framework/data/tests/GameDbTestSupport.h"
+#include "framework/net/NetworkCheck.h"
+#include "framework/net/PlayerInfoService.h"
+#include "framework/services/GeneralDialogData.h"
 #include "framework/services/NullServices.h"
 #include "framework/services/modality/tests/ModalTestSupport.h"
+#include "framework/services/social/AchievementsButtonView.h"
 #include "framework/services/social/AchievementsConfigModel.h"
 #include "framework/services/social/FacebookLoginButtonView.h"
 #include "framework/services/social/HandleSocialServerVerificationCompleteCommand.h"
 #include "framework/services/social/InviteFriendsButtonView.h"
+#include "framework/services/social/LeaderboardButtonView.h"
 #include "framework/services/social/LeaderboardConfigModel.h"
 #include "framework/services/social/LeaderboardPlayerData.h"
 #include "framework/services/social/ShareService.h"
@@ -463,6 +468,43 @@ TEST_F(SocialTest, EverySetterStoresItsValueForTheNextStart) {
     EXPECT_EQ(logText.find("v_email"), std::string::npos) << "the e-mail is not logged";
 }
 
+TEST_F(SocialTest, ThePlayerNameHasOneWriterWhicheverWayItIsSet) {
+    binder.Bind<PlayerInfoService>().ToSingleton();
+    auto info = binder.GetInstance<PlayerInfoService>();
+    auto model = binder.GetInstance<SocialStateModel>();
+    ASSERT_TRUE(info->SetPlayerName("Ann"));
+    EXPECT_EQ(model->GetPlayerName(), "Ann");
+    ASSERT_TRUE(model->SetFacebookId("fb-1")) << "a later save of the model keeps the name";
+    EXPECT_NE(StoredSocialState().find(R"("playerName":"Ann")"), std::string::npos) << StoredSocialState();
+    ASSERT_TRUE(model->SetPlayerName("Bo"));
+    EXPECT_EQ(info->GetPlayerName(), "Bo");
+    ASSERT_TRUE(info->SetPlayerName("Cy"));
+    ASSERT_TRUE(model->SetEmail("cy@example.com"));
+
+    // What the next start reads.
+    binder.Unbind<PlayerInfoService>();
+    binder.Unbind<SocialStateModel>();
+    binder.Bind<SocialStateModel>().ToSingleton();
+    binder.Bind<PlayerInfoService>().ToSingleton();
+    EXPECT_EQ(binder.GetInstance<PlayerInfoService>()->GetPlayerName(), "Cy");
+    auto reloaded = binder.GetInstance<SocialStateModel>();
+    EXPECT_EQ(reloaded->GetFacebookId(), "fb-1");
+    EXPECT_EQ(reloaded->GetEmail(), "cy@example.com");
+    const std::string stored = StoredSocialState();
+    EXPECT_NE(stored.find(R"("playerName":"Cy")"), std::string::npos) << stored;
+    EXPECT_NE(stored.find(R"("facebookId":"fb-1")"), std::string::npos) << stored;
+    binder.Unbind<PlayerInfoService>();
+}
+
+TEST_F(SocialTest, AnUnreadableSocialRecordIsKeptWhenANameIsSet) {
+    testdata::Exec(dbFile,
+                   "INSERT OR REPLACE INTO state (state_id, state_data) VALUES ('socialState', '{broken')");
+    binder.Bind<PlayerInfoService>().ToSingleton();
+    EXPECT_FALSE(binder.GetInstance<PlayerInfoService>()->SetPlayerName("Ann"));
+    EXPECT_EQ(StoredSocialState(), "{broken");
+    binder.Unbind<PlayerInfoService>();
+}
+
 TEST_F(SocialTest, NetworkIdsAreSetByNetworkAndNoNetworkChangesNothing) {
     auto model = binder.GetInstance<SocialStateModel>();
     EXPECT_TRUE(model->SetNetworkUserId(SocialNetwork::PlayServices, "g-77"));
@@ -565,6 +607,103 @@ TEST_F(SocialButtonsTest, LoginIsAskedForUnlessTheStoredAccountIsLoggedIn) {
     network->isLoggedIn = true;
     button->onClick().Invoke();
     EXPECT_EQ(network->invites, 1);
+}
+
+// --- Leaderboard and achievements buttons ---
+
+// A games service whose sign-in state the test sets; it counts sign-ins and opened screens.
+class ScriptedSocialService : public NullSocialProvider {
+public:
+    void Authenticate() override { ++signIns; }
+    void ShowLeaderboard() override { screens.push_back("leaderboard"); }
+    void ShowAchievements() override { screens.push_back("achievements"); }
+    bool IsAuthenticated() const override { return signedIn; }
+    bool signedIn = false;
+    int signIns = 0;
+    std::vector<std::string> screens;
+};
+
+class SocialScreenButtonsTest : public SocialTest {
+protected:
+    void SetUp() override {
+        SocialTest::SetUp();
+        binder.Bind<ISocialService>().ToValue(std::static_pointer_cast<ISocialService>(games));
+        modaltest::MakeContext([this](inject::InjectionBinder& b) {
+            b.Bind<ISocialService>().ToValue(std::static_pointer_cast<ISocialService>(games));
+            b.Bind<RequestShowLeaderboardSignal>().ToValue(
+                binder.GetInstance<RequestShowLeaderboardSignal>());
+            b.Bind<RequestShowAchievementsSignal>().ToValue(
+                binder.GetInstance<RequestShowAchievementsSignal>());
+            b.Bind<SoundManagerReadySignal>().ToSingleton();
+            b.Bind<SoundManager>().ToSingleton();
+            b.Bind<NetworkConnectionChangedSignal>().ToSingleton();
+            b.Bind<IGeneralDialogService>().ToValue(std::static_pointer_cast<IGeneralDialogService>(dialogs));
+            b.Bind<NetworkCheck>().ToSingleton();
+        });
+    }
+    std::shared_ptr<ScriptedSocialService> games = std::make_shared<ScriptedSocialService>();
+    std::shared_ptr<RecordingDialogs> dialogs = std::make_shared<RecordingDialogs>();
+};
+
+TEST_F(SocialScreenButtonsTest, AClickOpensTheScreenOnlyOnlineAndSignedInElseItSignsInOrTellsWhy) {
+    struct Case {
+        const char* name;
+        engine::RuntimePlatform platform;
+        bool online;
+        bool signedIn;
+        bool opened;
+        int signIns;
+        const char* dialog;
+    };
+    const Case cases[] = {
+        {"offline", engine::RuntimePlatform::Android, false, true, false, 0, "|No internet Connection|100"},
+        {"signed in", engine::RuntimePlatform::Android, true, true, true, 0, nullptr},
+        {"signed out on Android", engine::RuntimePlatform::Android, true, false, false, 1, nullptr},
+        {"signed out on the iPhone", engine::RuntimePlatform::IPhonePlayer, true, false, false, 1,
+         "Not connected to Game Center|Login to Game Center through device settings|100"},
+    };
+    for (const bool leaderboard : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(leaderboard ? "leaderboard, " : "achievements, ") + c.name);
+            engine::Application::set_platform(c.platform);
+            engine::Application::set_internetReachability(
+                c.online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                         : engine::NetworkReachability::NotReachable);
+            games->signedIn = c.signedIn;
+            games->signIns = 0;
+            games->screens.clear();
+            dialogs->shown.clear();
+            ClearLog();
+            auto* go = engine::GameObject::Create("SocialScreenButton");
+            auto* button = go->AddComponent<engine::Button>();
+            LeaderboardButtonView* leaderboardView = nullptr;
+            AchievementsButtonView* achievementsView = nullptr;
+            if (leaderboard) {
+                leaderboardView = go->AddComponent<LeaderboardButtonView>();
+            } else {
+                achievementsView = go->AddComponent<AchievementsButtonView>();
+            }
+            StepFrames(1);
+            const std::shared_ptr<SoundManager> sounds =
+                leaderboardView ? leaderboardView->soundManager : achievementsView->soundManager;
+            ASSERT_NE(sounds, nullptr);
+            button->onClick().Invoke();
+
+            ExpectLogContains(leaderboard ? "LeaderBoardButton.OnClick" : "AchievementsButton.OnClick");
+            EXPECT_TRUE(sounds->IsClipPlaying("Sounds/general_button", SoundLayer::Main));
+            EXPECT_EQ(games->screens,
+                      c.opened ? std::vector<std::string>{leaderboard ? "leaderboard" : "achievements"}
+                               : std::vector<std::string>{});
+            EXPECT_EQ(games->signIns, c.signIns);
+            EXPECT_EQ(dialogs->shown,
+                      c.dialog ? std::vector<std::string>{c.dialog} : std::vector<std::string>{});
+            if (leaderboard) {
+                EXPECT_EQ(LogContains("PassedConnectionCheck"), c.online);
+                EXPECT_EQ(LogContains("LeaderBoardButton.IsAuthenticated"), c.opened);
+            }
+            engine::Object::DestroyImmediate(go);
+        }
+    }
 }
 
 } // namespace fw::socialtest
