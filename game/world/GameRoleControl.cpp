@@ -226,6 +226,17 @@ void GameRoleControl::BindParts() {
 // --- Clothes ---
 
 void GameRoleControl::InitRole() {
+    // A horse saved before its hair and tail ids were renamed wears their current items; the record
+    // takes the new ids at the next SaveRoleCloth.
+    if (selfRoleData.roleType == RoleType::Horse_0) {
+        if (auto global = studio::MirraRoot::TryGetInstance<GameGlobalData>()) {
+            for (std::string& id : selfRoleData.curCloths) {
+                if (global->IsOldHorseHairOrTail(id)) {
+                    id = global->GetNewHorseHairOrTailName(id);
+                }
+            }
+        }
+    }
     for (const std::string& id : std::vector<std::string>(selfRoleData.curCloths)) {
         ClothesDataPtr item = GameAssetsControl::getClothData(id);
         if (!item) {

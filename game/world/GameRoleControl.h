@@ -73,7 +73,8 @@ public:
     static base::Event<GameRoleControl*>& rebindEvent();
 
     // --- Clothes ---
-    // Puts on every known item of `selfRoleData.curCloths`, in order.
+    // Puts on every known item of `selfRoleData.curCloths`, in order (a horse's old hair and tail ids
+    // read as their current ones).
     void InitRole();
     // Puts the item on in the slot of its type, replacing what was worn there. Null is ignored.
     void TakeOnCloth(const ClothesDataPtr& item, bool raiseEvent);

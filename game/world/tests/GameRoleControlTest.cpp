@@ -4,6 +4,7 @@
 #include "game/world/GameRoleControl.h"
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "game/core/GameAssetsControl.h"
+#include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/dress/GameDressStateModel.h"
 #include "game/world/ComHorseFootAudio.h"
@@ -44,7 +45,9 @@ const char* kClothes =
     "HeadGear,girl,hat_gem,hat_gem,m,0,Gold,1,0,18,1,6,,0,0,\n"
     "HeadGear,girl,hat_free,hat_free,m,0,Non,1,0,0,1,1,,0,0,\n"
     "Saddle,horse,horse_saddle_001_001,horse_saddle_001,m,0,Non,1,0,0,1,0,,0,0,\n"
-    "Bridle,horse,horse_bridle_001_001,horse_bridle_001,m,0,Non,1,0,0,1,0,,0,0,\n";
+    "Bridle,horse,horse_bridle_001_001,horse_bridle_001,m,0,Non,1,0,0,1,0,,0,0,\n"
+    "Hair,horse,horse_hair_001_003,horse_hair_001,m,0,Non,1,0,0,1,0,,0,0,\n"
+    "HorseTail,horse,horse_tail_001_003,horse_tail_001,m,0,Non,1,0,0,1,0,,0,0,\n";
 
 const char* kController = R"({
   "parameters": [{"name": "moveSpeed", "type": "Float"}, {"name": "DoJump", "type": "Trigger"},
@@ -466,6 +469,24 @@ TEST_F(GameRoleControlTest, TheFigureAndEveryWornPartAnimateTogether) {
     // A part taken off no longer follows.
     role->RemoveDressData(ClothesType::Tops);
     EXPECT_EQ(role->Animators().size(), 3u);
+}
+
+TEST_F(GameRoleControlTest, AHorseSavedWithOldHairAndTailIdsWearsTheCurrentItemsAndStoresThem) {
+    auto global = std::make_shared<game::GameGlobalData>(
+        context_->injectionBinder().GetInstance<game::GameRecordStateModel>());
+    context_->injectionBinder().Bind<game::GameGlobalData>().ToValue(global);
+    game::RoleData horse = *record().horse0();
+    horse.curCloths = {"horse_hair_003", "horse_tail_003", "horse_bridle_001_001"};
+    record().set_horse0(horse);
+    GameRoleControl* role = GameRoleControl::CreateRole(*record().horse0(), true);
+    EXPECT_EQ(WornId(*role, ClothesType::Hair), "horse_hair_001_003");
+    EXPECT_EQ(WornId(*role, ClothesType::HorseTail), "horse_tail_001_003");
+    role->SaveRoleCloth();
+    EXPECT_EQ(StoredRecord()["horse0"]["curCloths"].get<std::vector<std::string>>(),
+              (std::vector<std::string>{"horse_hair_001_003", "horse_tail_001_003", "horse_bridle_001_001"}));
+    EXPECT_EQ(role->getSkillPoint(game::RoleSkillType::Jump),
+              global->getSkillPoint(game::RoleSkillType::Jump));
+    context_->injectionBinder().Unbind<game::GameGlobalData>();
 }
 
 } // namespace roletest
