@@ -19,7 +19,6 @@
 #include "studio/core/singleton/SingletonWorld.h"
 
 #include <algorithm>
-#include <array>
 
 namespace game {
 
