@@ -2,6 +2,7 @@
 
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/Text.h"
@@ -67,3 +68,5 @@ std::vector<engine::Button*> DialogUnit::ChoiceButtons() {
 } // namespace game
 
 HF_REGISTER_COMPONENT(game::DialogUnit)
+
+HF_TEMPLATE(game::DialogUnit::kTemplatePath, [] { return game::DialogUnit::Build(nullptr)->gameObject(); })

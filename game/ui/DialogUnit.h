@@ -22,6 +22,9 @@ namespace game {
 class DialogUnit : public engine::MonoBehaviour {
     HF_COMPONENT(DialogUnit, "game::DialogUnit")
 public:
+    // The bubble on its own, for screens that place one themselves.
+    static constexpr const char* kTemplatePath = "DialogUnit";
+
     DialogUnit() = default;
     // A copy starts with no choices of its own.
     DialogUnit(const DialogUnit& other)

@@ -226,6 +226,11 @@ TEST_F(DialogPlayTest, ADialogPlanePlaysUnderItsParentAndRunsItsEndActionOnceBef
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(parent->transform()->childCount(), 0) << "the plane removed itself";
     engine::Object::Destroy(parent);
+
+    auto* bubble = engine::Resources::Load<engine::GameObject>(game::DialogUnit::kTemplatePath);
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_NE(bubble->GetComponent<game::DialogUnit>(), nullptr);
+    EXPECT_NE(bubble->GetComponent<game::DialogUnit>()->Content.get(), nullptr);
 }
 
 TEST(DialogConfigTest, TheReaderTakesWholeDialogsOnly) {
