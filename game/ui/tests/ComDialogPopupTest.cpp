@@ -20,6 +20,7 @@ TEST_F(ComDialogPopupTest, AShownDialogIsCurrentUntilItClosesAndPassesOnThePlaye
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(game::ComDialogPopup::curDialogPop(), dialog);
     EXPECT_EQ(dialog->dialogName(), "Dialog_74");
+    EXPECT_EQ(dialog->popupName(), "ComDialogPopup");
     EXPECT_TRUE(game::ComPopupManager::Instance()->hasPopup());
 
     std::vector<std::string> picked;
