@@ -5,10 +5,25 @@
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/time/Time.h"
+#include "studio/core/singleton/SingletonWorld.h"
 
 #include <algorithm>
 
 namespace game {
+
+namespace {
+struct TransitionHints {
+    int sameAmount = 0;
+};
+} // namespace
+
+int GameSceneTransition::sameAmount() {
+    return studio::detail::World<TransitionHints>().sameAmount;
+}
+
+void GameSceneTransition::set_sameAmount(int amount) {
+    studio::detail::World<TransitionHints>().sameAmount = amount;
+}
 
 engine::Routine GameSceneTransition::Fill(float from, float to, float seconds) {
     float elapsed = 0.0f;
