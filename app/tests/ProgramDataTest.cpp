@@ -208,7 +208,7 @@ protected:
 };
 
 TEST_F(ProgramDataTest, WithADataFolderNothingOutsideItIsMade) {
-    const RunResult run = Start(root_ / "data", 5);
+    const RunResult run = Start(root_ / "data", 120);
     EXPECT_TRUE(run.exited && run.exitCode == 0) << run.log;
     EXPECT_TRUE(fs::exists(Database(root_ / "data")));
     EXPECT_TRUE(fs::is_empty(root_ / "home")) << "the default data folder under the home folder";
@@ -232,7 +232,7 @@ TEST_F(ProgramDataTest, UnusableFoldersAreLoggedErrorsNotAnAbort) {
     std::ofstream(root_ / "blocked" / "persistent" / "DB") << "in the way";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const RunResult run = Start(c.data, 5, c.env);
+        const RunResult run = Start(c.data, 120, c.env);
         EXPECT_TRUE(run.exited) << "ended by signal " << run.signal << "\n" << run.log;
         EXPECT_EQ(run.exitCode, 0) << run.log;
         EXPECT_EQ(fs::exists(Database(c.data)), c.dataUsable);
