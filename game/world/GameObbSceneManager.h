@@ -26,10 +26,13 @@ class GameObbSceneManager : public GameGenericSceneBase {
 public:
     static constexpr const char* kInitSceneName = "Boot";
 
-    GameObbSceneManager() = default;
+    // The scene opens before the kernel and its injection context exist: nothing to register with.
+    GameObbSceneManager() { set_autoRegisterWithContext(false); }
     GameObbSceneManager(const GameObbSceneManager& other)
         : GameGenericSceneBase(other), m_ModeSwitch(other.m_ModeSwitch), m_UseObb(other.m_UseObb),
-          initSceneName(other.initSceneName) {}
+          initSceneName(other.initSceneName) {
+        set_autoRegisterWithContext(false);
+    }
 
     // The scene's server-mode switch; none: nothing to wait for.
     engine::Ref<debugtools::ProductionModeSwitch> m_ModeSwitch;
