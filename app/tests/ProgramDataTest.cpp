@@ -257,9 +257,10 @@ TEST_F(ProgramDataTest, AReadOnlyDataFolderIsALoggedErrorNotAnAbort) {
 
 TEST_F(ProgramDataTest, KillsDuringBootAndSavesLeaveSoundFilesAndACleanNextStart) {
     const fs::path data = root_ / "data";
-    // One whole run shows how long a boot and its first saves take here.
+    // One whole run shows how long a boot and its first saves take here. The frames cover the
+    // expansion-file scene's wait on the first launches (a second) and the boot after it.
     const auto started = Clock::now();
-    const RunResult first = Start(data, 3);
+    const RunResult first = Start(data, 120);
     const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started);
     ExpectCleanStart(first, data, "the first run");
 
@@ -273,11 +274,11 @@ TEST_F(ProgramDataTest, KillsDuringBootAndSavesLeaveSoundFilesAndACleanNextStart
         const auto at = whole * i / kills;
         const std::string when = (fresh ? "a first start killed after " : "a later start killed after ") +
                                  std::to_string(at.count()) + " us";
-        const RunResult killed = Start(data, 3, {}, at);
+        const RunResult killed = Start(data, 120, {}, at);
         EXPECT_TRUE(killed.signal == SIGKILL || (killed.exited && killed.exitCode == 0))
             << when << "\n" << killed.log;
         ExpectSound(data, when);
-        const RunResult next = Start(data, 3);
+        const RunResult next = Start(data, 120);
         ExpectCleanStart(next, data, "the start after " + when);
         ExpectSound(data, "after the start after " + when);
     }

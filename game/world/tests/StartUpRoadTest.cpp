@@ -21,7 +21,10 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/ui/StoryStepData.h"
 #include "game/world/CoverPageSceneManager.h"
+#include "game/world/GameAgeGateManagerView.h"
 #include "game/world/GameObbSceneManager.h"
+#include "game/progress/MirraGcGpgsService.h"
+#include "runtime/sdk/PrivacyConsentSdk.h"
 #include "online/liveops/GameTopRewardManager.h"
 #include "online/save/StartPageUtil.h"
 #include "platform/LpxSignals.h"
@@ -396,6 +399,32 @@ TEST_F(StartUpRoadTest, TheCoverPageUnlocksTheWheelAndMovesAnExpiredOfferOn) {
         EXPECT_EQ(record->IsFirstOPenSpinWheel(), !c.wheelUnlocked);
         EXPECT_EQ(record->SpinWheelState(), c.wheelUnlocked ? 0 : 3);
         EXPECT_EQ(record->GetInt(game::CoverPageSceneManager::kSpecialOfferStepKey), c.offerStepAfter);
+    }
+}
+
+// The age gate hands the age to the SDK's privacy settings and keeps it in the stored record; the
+// games service opens from 13.
+TEST_F(StartUpRoadTest, TheAgeGateGivesTheAgeToTheSdkAndKeepsItInTheRecord) {
+    RunToTheMap();
+    if (HasFatalFailure()) {
+        return;
+    }
+    auto* gate = engine::GameObject::Create("GameAgeGatePopup")->AddComponent<game::GameAgeGateManagerView>();
+    game::MirraGcGpgsService* service = game::MirraGcGpgsService::Instance();
+    ASSERT_NE(service, nullptr);
+    EXPECT_FALSE(service->AgeGateAgeSelected());
+    struct Case {
+        int age;
+        bool allowed;
+    };
+    for (const Case c : {Case{12, false}, Case{13, true}}) {
+        gate->SetSaveAge(c.age, true);
+        EXPECT_EQ(sdk::PrivacyConsentSdk::Current().Age(), c.age);
+        EXPECT_TRUE(service->AgeGateAgeSelected());
+        EXPECT_EQ(service->IsGcGpgsAllowed(), c.allowed) << c.age;
+        const std::string stored = fw::testdata::QueryText(
+            persistentDataPath() / "DB" / "game.db", "SELECT state_data FROM state WHERE state_id = 'GameRecordState'");
+        EXPECT_NE(stored.find("\"GameAgeGateAgeKey\""), std::string::npos);
     }
 }
 
