@@ -1,5 +1,6 @@
 #include "analytics/GameDDNAManager.h"
 
+#include "analytics/MirraFlurry.h"
 #include "game/progress/MissionData.h"
 #include "runtime/base/Format.h"
 
@@ -43,6 +44,10 @@ void GameDDNAManager::SendGameProgressDDNA(const std::string& text) {
     if (_crashTools) {
         _crashTools->AddBreadCrumb(crumb);
     }
+}
+
+void GameDDNAManager::SendSessionStartDDNA() {
+    MirraFlurry::LogEventDeltaDNA("sessionStart", {{"userLevel", PlayerLevel()}});
 }
 
 void GameDDNAManager::FindRelatedMissionByTask(const RelatedMissionAction& action,

@@ -29,6 +29,8 @@ public:
     ~GameDDNAManager();
 
     void SendGameProgressDDNA(const std::string& text);
+    // The session-start analytics event "sessionStart" with the player's level ("userLevel").
+    void SendSessionStartDDNA();
 
     // Called with the mission and the task that matched, or with two nulls; the pointers are valid
     // for the call only.

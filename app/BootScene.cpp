@@ -1,4 +1,4 @@
-// The first scene of the build and the kernel's template object: the scene's "Initializer" object
+// The init scene (the expansion-file scene loads it) and the kernel's template object: the scene's "Initializer" object
 // carries GameInitializer, which builds the kernel from "Lumora_Application" and, once the start
 // chain has run, opens the farm. The design data loads here, before anything reads a table.
 #include "framework/kernel/boot/GameApplication.h"
@@ -43,7 +43,7 @@ HF_TEMPLATE("Boot/Initializer", [] {
     return go;
 })
 
-HF_SCENE("Boot", 0, [](engine::Scene) {
+HF_SCENE("Boot", 1, [](engine::Scene) {
     // Keeps itself across scene loads; the shipped tables are used as they are (no downloads).
     engine::GameObject::Create("GameAssetsControl")->AddComponent<game::GameAssetsControl>();
     if (auto* templ = engine::Templates::Load("Boot/Initializer")) {

@@ -44,7 +44,7 @@ private:
 
 HF_REGISTER_COMPONENT(app::FarmClock)
 
-HF_SCENE("Demo", 1, [](engine::Scene) {
+HF_SCENE("Demo", 4, [](engine::Scene) {
     auto* farm = engine::GameObject::Create("Farm");
     farm->AddComponent<app::FarmClock>();
     farm->AddComponent<app::DemoPanel>();

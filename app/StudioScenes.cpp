@@ -4,6 +4,8 @@
 #include "framework/services/sound/SoundManager.h"
 #include "framework/services/sound/SoundManagerPlayer.h"
 #include "game/core/GameGenericSceneBase.h"
+#include "game/map/MainSceneManager.h"
+#include "game/world/CoverPageSceneManager.h"
 #include "runtime/engine/audio/AudioSource.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -36,14 +38,14 @@ void LogMusic(const char* manager) {
 
 } // namespace
 
-// The start page: once per run, a second after it has loaded, its Complete button enters the next
-// scene, the test scene ("ForVideo").
+// The start page: once per run, a second after it has loaded, its Complete button enters the cover
+// page.
 class StartPageManager : public game::GameGenericSceneBase {
     HF_COMPONENT(StartPageManager, "app::StartPageManager")
     HF_INJECTABLE(StartPageManager, game::GameGenericSceneBase);
 
 public:
-    StartPageManager() { nextSceneId = studio::MirraSceneID::ForVideo; }
+    StartPageManager() { nextSceneId = studio::MirraSceneID::CoverPage; }
     StartPageManager(const StartPageManager& other) : game::GameGenericSceneBase(other) {}
 
 protected:
@@ -59,7 +61,7 @@ protected:
             return;
         }
         visited = true;
-        engine::Debug::Log("StartPageManager->PlayStart: the Complete button enters the test scene in a second");
+        engine::Debug::Log("StartPageManager->PlayStart: the Complete button enters the cover page in a second");
         StartCoroutine(studio::MirraWait::WaitForTime(1.0f,
                                                       [this] {
                                                           OnButtonClickWithButtonId(static_cast<int>(
@@ -69,36 +71,29 @@ protected:
     }
 };
 
-// The test scene: a second after it has loaded, its common back button takes the player back.
-class TestSceneManager : public game::GameGenericSceneBase {
-    HF_COMPONENT(TestSceneManager, "app::TestSceneManager")
-    HF_INJECTABLE(TestSceneManager, game::GameGenericSceneBase);
-
+// The farm map's stand-in beside the map's scene manager: it logs the arrival and the music.
+class MapPlaceholder : public engine::MonoBehaviour {
+    HF_COMPONENT(MapPlaceholder, "app::MapPlaceholder")
 public:
-    TestSceneManager() { BackSceneID = studio::MirraSceneID::StartPage; }
-    TestSceneManager(const TestSceneManager& other) : game::GameGenericSceneBase(other) {}
+    MapPlaceholder() = default;
+    MapPlaceholder(const MapPlaceholder& o) : engine::MonoBehaviour(o) {}
 
 protected:
-    void initCharacter() override {
-        game::GameGenericSceneBase::initCharacter();
-        LogMusic("TestSceneManager");
+    void Start() override {
+        engine::Debug::Log("MapPlaceholder->Start: on the map (the farm map itself is still to come)");
+        LogMusic("MapPlaceholder");
+        ShowDemoPopups();
     }
-    void PlayStart() override {
-        game::GameGenericSceneBase::PlayStart();
-        engine::Debug::Log("TestSceneManager->PlayStart: in the test scene; back in a second");
-        StartCoroutine(
-            studio::MirraWait::WaitForTime(1.0f, [this] { OnButtonClickWithButtonId(kCommonBackButtonId); }),
-            "GoBack");
-    }
-    void OnLoadingStart(studio::MirraSceneID next) override {
-        engine::Debug::Log("TestSceneManager->OnLoadingStart: leaving for " + studio::SceneName(next));
-    }
+
+private:
+    // The spot where the program shows the game's popups and dialogs once they can be shown.
+    void ShowDemoPopups() {}
 };
 
 } // namespace app
 
 HF_REGISTER_COMPONENT(app::StartPageManager)
-HF_REGISTER_COMPONENT(app::TestSceneManager)
+HF_REGISTER_COMPONENT(app::MapPlaceholder)
 
 HF_SCENE(app::kStartSceneName, 2, [](engine::Scene) {
     engine::GameObject::Create("SceneManager")->AddComponent<app::StartPageManager>();
@@ -106,6 +101,11 @@ HF_SCENE(app::kStartSceneName, 2, [](engine::Scene) {
     farm->AddComponent<app::DemoPanel>();
 })
 
-HF_SCENE(app::kTestSceneName, 3, [](engine::Scene) {
-    engine::GameObject::Create("SceneManager")->AddComponent<app::TestSceneManager>();
+HF_SCENE(app::kCoverSceneName, 3, [](engine::Scene) {
+    engine::GameObject::Create("SceneManager")->AddComponent<game::CoverPageSceneManager>();
+})
+
+HF_SCENE(app::kMapSceneName, 5, [](engine::Scene) {
+    engine::GameObject::Create("SceneManager")->AddComponent<game::MainSceneManager>();
+    engine::GameObject::Create("Farm")->AddComponent<app::MapPlaceholder>();
 })

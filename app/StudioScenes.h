@@ -1,13 +1,14 @@
 #pragma once
-// The program's stand-in scenes on the game's scene base, until the game's own start page lands: the
-// opening "StartPage" enters a test scene ("ForVideo") once through its Complete button, and the test
-// scene goes back to the start page through its common back button a second later. Each scene's
-// manager logs the music the base started and what it hears, so a run shows the whole road of a
-// switch and its return.
+// The program's scenes on the game's scene base, from the start page to the map: the opening
+// "StartPage" (a stand-in until the cloud-save start page lands) enters the cover page once
+// through its Complete button; the cover page ("CoverPage", the game's own) runs the rest of the
+// start-up road and enters the map ("MainScene": the game's map manager, with a stand-in for the
+// farm map itself). Each scene logs the music the base started, so a run shows the whole road.
 
 namespace app {
 
 inline constexpr const char* kStartSceneName = "StartPage";
-inline constexpr const char* kTestSceneName = "ForVideo";
+inline constexpr const char* kCoverSceneName = "CoverPage";
+inline constexpr const char* kMapSceneName = "MainScene";
 
 } // namespace app

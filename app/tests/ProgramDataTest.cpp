@@ -208,7 +208,7 @@ protected:
 };
 
 TEST_F(ProgramDataTest, WithADataFolderNothingOutsideItIsMade) {
-    const RunResult run = Start(root_ / "data", 5);
+    const RunResult run = Start(root_ / "data", 120);
     EXPECT_TRUE(run.exited && run.exitCode == 0) << run.log;
     EXPECT_TRUE(fs::exists(Database(root_ / "data")));
     EXPECT_TRUE(fs::is_empty(root_ / "home")) << "the default data folder under the home folder";
@@ -232,7 +232,7 @@ TEST_F(ProgramDataTest, UnusableFoldersAreLoggedErrorsNotAnAbort) {
     std::ofstream(root_ / "blocked" / "persistent" / "DB") << "in the way";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const RunResult run = Start(c.data, 5, c.env);
+        const RunResult run = Start(c.data, 120, c.env);
         EXPECT_TRUE(run.exited) << "ended by signal " << run.signal << "\n" << run.log;
         EXPECT_EQ(run.exitCode, 0) << run.log;
         EXPECT_EQ(fs::exists(Database(c.data)), c.dataUsable);
@@ -257,9 +257,10 @@ TEST_F(ProgramDataTest, AReadOnlyDataFolderIsALoggedErrorNotAnAbort) {
 
 TEST_F(ProgramDataTest, KillsDuringBootAndSavesLeaveSoundFilesAndACleanNextStart) {
     const fs::path data = root_ / "data";
-    // One whole run shows how long a boot and its first saves take here.
+    // One whole run shows how long a boot and its first saves take here. The frames cover the
+    // expansion-file scene's wait on the first launches (a second) and the boot after it.
     const auto started = Clock::now();
-    const RunResult first = Start(data, 3);
+    const RunResult first = Start(data, 120);
     const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started);
     ExpectCleanStart(first, data, "the first run");
 
@@ -273,11 +274,11 @@ TEST_F(ProgramDataTest, KillsDuringBootAndSavesLeaveSoundFilesAndACleanNextStart
         const auto at = whole * i / kills;
         const std::string when = (fresh ? "a first start killed after " : "a later start killed after ") +
                                  std::to_string(at.count()) + " us";
-        const RunResult killed = Start(data, 3, {}, at);
+        const RunResult killed = Start(data, 120, {}, at);
         EXPECT_TRUE(killed.signal == SIGKILL || (killed.exited && killed.exitCode == 0))
             << when << "\n" << killed.log;
         ExpectSound(data, when);
-        const RunResult next = Start(data, 3);
+        const RunResult next = Start(data, 120);
         ExpectCleanStart(next, data, "the start after " + when);
         ExpectSound(data, "after the start after " + when);
     }

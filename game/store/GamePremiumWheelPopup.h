@@ -17,6 +17,11 @@ public:
     void PlayAnimator() { m_EntryPlayed = true; }
     bool entryPlayed() const { return m_EntryPlayed; }
 
+    // The popup was opened from the store's gold-wheel button (that opening costs no premium spin).
+    // Per engine world.
+    static bool isZGroupOpen();
+    static void set_isZGroupOpen(bool open);
+
 private:
     bool m_EntryPlayed = false;
 };

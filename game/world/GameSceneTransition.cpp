@@ -5,10 +5,26 @@
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/time/Time.h"
+#include "studio/core/singleton/SingletonWorld.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
+
+namespace {
+struct TransitionHints {
+    int sameAmount = 0;
+};
+} // namespace
+
+int GameSceneTransition::sameAmount() {
+    return studio::detail::World<TransitionHints>().sameAmount;
+}
+
+void GameSceneTransition::set_sameAmount(int amount) {
+    studio::detail::World<TransitionHints>().sameAmount = amount;
+}
 
 engine::Routine GameSceneTransition::Fill(float from, float to, float seconds) {
     float elapsed = 0.0f;
@@ -25,7 +41,9 @@ engine::Routine GameSceneTransition::TransitionInAsync() {
     transform()->set_localScale(engine::Vector3{1.0f, 1.0f, 1.0f});
     const float target = engine::Random::Range(90.0f, 100.0f);
     const float seconds = engine::Random::Range(0.2f, 0.35f);
-    co_yield Fill(0.0f, target, seconds);
+    // Built first: a routine temporary inside the co_yield expression is destroyed twice by GCC 12.
+    engine::Routine fill = Fill(0.0f, target, seconds);
+    co_yield std::move(fill);
     // The last stretch runs on its own; the switch goes on meanwhile.
     StartCoroutine(Fill(target, 100.0f, seconds), "FillToEnd");
 }

@@ -23,9 +23,16 @@ public:
     // The progress bar's value, 0..100.
     float progress() const { return _progress; }
 
+    // How many further loading screens repeat the current hint. Per engine world.
+    static int sameAmount();
+    static void set_sameAmount(int amount);
+
 private:
     engine::Routine Fill(float from, float to, float seconds);
     float _progress = 0.0f;
 };
+
+// The name the rest of the game knows the loading screen by.
+using GameSceneTransiotion = GameSceneTransition;
 
 } // namespace game

@@ -18,4 +18,8 @@ void StartPageUtil::set_SkipStartPage(bool skip) {
     studio::detail::World<StartPageState>().skip = skip;
 }
 
+engine::Routine StartPageUtil::WaitForStartDataSync() {
+    co_return;
+}
+
 } // namespace online

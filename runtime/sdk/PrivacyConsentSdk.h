@@ -26,6 +26,10 @@ public:
     base::Event<int>& ConsentUpdated() { return consentUpdated_; }
     base::Event<>& ForgetMe() { return forgetMe_; }
 
+    // The player's age in years as the game last gave it; -1 while none was given.
+    void SetAge(int age) { age_ = age; }
+    int Age() const { return age_; }
+
     // --- Script ---
     // The remote consent mode settles with the type: ready, then the consent is reported.
     void ReportReady(int type);
@@ -35,6 +39,7 @@ public:
 private:
     bool ready_ = false;
     int type_ = -1;
+    int age_ = -1;
     base::Event<> readyEvent_;
     base::Event<int> consentUpdated_;
     base::Event<> forgetMe_;

@@ -1,0 +1,59 @@
+#include "debug/ProductionModeSwitch.h"
+
+#include "runtime/engine/prefs/PlayerPrefs.h"
+#include "runtime/engine/time/Time.h"
+#include "studio/core/singleton/SingletonWorld.h"
+
+namespace debugtools {
+
+namespace {
+struct ModeState {
+    std::string name;
+};
+} // namespace
+
+const std::string& ProductionModeSwitch::ModeName() {
+    return studio::detail::World<ModeState>().name;
+}
+
+void ProductionModeSwitch::set_ModeName(const std::string& name) {
+    studio::detail::World<ModeState>().name = name;
+}
+
+void ProductionModeSwitch::SaveMode(const std::string& name) {
+    if (ModeName() != name) {
+        set_ModeName(name);
+        engine::PlayerPrefs::SetString(kModeKey, name);
+    }
+}
+
+void ProductionModeSwitch::Start() {
+    if (engine::PlayerPrefs::HasKey(kModeKey)) {
+        set_ModeName(engine::PlayerPrefs::GetString(kModeKey));
+    }
+    m_LaunchCount = engine::PlayerPrefs::GetInt(kLaunchCountKey, 0);
+    if (m_LaunchCount <= 99) {
+        ++m_LaunchCount;
+        engine::PlayerPrefs::SetInt(kLaunchCountKey, m_LaunchCount);
+    }
+    if (m_LaunchCount < 3) {
+        m_Watching = true;
+    } else {
+        IsEnd = true;
+    }
+}
+
+void ProductionModeSwitch::Update() {
+    if (!m_Watching) {
+        return;
+    }
+    m_WaitTime += engine::Time::unscaledDeltaTime();
+    if ((m_WaitTime > 1.0f && m_TouchCount == 0) || m_WaitTime >= 2.0f) {
+        IsEnd = true;
+        m_Watching = false;
+    }
+}
+
+} // namespace debugtools
+
+HF_REGISTER_COMPONENT(debugtools::ProductionModeSwitch)

@@ -1,0 +1,45 @@
+#pragma once
+// ProductionModeSwitch: the hidden server-mode switch of the expansion-file scene. During the first
+// two launches it watches for a burst of taps for a moment before the scene moves on; after that it
+// is finished at once. The chosen server name (ModeName) is kept in the preferences and read by the
+// contest server's choice of server. This build has no mode popup, so no tap opens one: the watch
+// only lets its time run out (one second without a tap). Owned by the engine; a component of the
+// expansion-file scene, gone with it.
+
+#include "runtime/engine/core/MonoBehaviour.h"
+
+#include <string>
+
+namespace debugtools {
+
+class ProductionModeSwitch : public engine::MonoBehaviour {
+    HF_COMPONENT(ProductionModeSwitch, "debugtools::ProductionModeSwitch")
+public:
+    static constexpr const char* kModeKey = "ProductionModeSwitch";
+    static constexpr const char* kLaunchCountKey = "ProductionModeSwitch_LaunchCount";
+
+    ProductionModeSwitch() = default;
+    ProductionModeSwitch(const ProductionModeSwitch& other) : engine::MonoBehaviour(other) {}
+
+    // True once the switch is finished for this launch; the scene waits for it.
+    bool IsEnd = false;
+
+    // The stored server name; empty when none was chosen. Per engine world.
+    static const std::string& ModeName();
+    static void set_ModeName(const std::string& name);
+    // Stores a newly chosen server name.
+    void SaveMode(const std::string& name);
+
+    int launchCount() const { return m_LaunchCount; }
+
+    void Start() override;
+    void Update() override;
+
+private:
+    int m_TouchCount = 0;
+    float m_WaitTime = 0.0f;
+    bool m_Watching = false;
+    int m_LaunchCount = 0;
+};
+
+} // namespace debugtools

@@ -1,0 +1,53 @@
+#pragma once
+// GooglePlayObbDownloader: the game's bridge to the store's expansion-file downloader plug-in
+// (runtime/sdk's ObbDownloaderSdk here). It locates the main expansion file, starts the plug-in's
+// check-and-download once, reads its state and progress and forwards resume, pause, abort and the
+// application's resume and stop notices. Every call before FetchOBB (no client yet) returns its
+// default: state 0, not finished, zero progress. Made and kept by GooglePlayObbDownloadManager for
+// the process; main thread only.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+struct DownloadProgressInfo {
+    std::int64_t OverallTotal = 0;
+    std::int64_t OverallProgress = 0;
+    std::int64_t TimeRemaining = 0;
+    float CurrentSpeed = 0.0f;
+};
+
+class GooglePlayObbDownloader {
+public:
+    // The folder of this application's expansion files; none when shared storage is not mounted.
+    std::optional<std::string> GetExpansionFilePath();
+    // The main expansion file's path; none while it is not on storage.
+    std::optional<std::string> GetMainOBBPath();
+    // Starts the plug-in's check once per downloader (until Destory).
+    void FetchOBB();
+    // The same record on every call, refreshed from the plug-in while a client exists.
+    const DownloadProgressInfo& GetDownloadProgressInfo();
+    void OnAppResume();
+    void OnAppStop();
+    // Resumes; the flag allows the download over a mobile network.
+    void OnResumeDownload(bool pIsNoWifi);
+    void OnPauseDownload();
+    void OnAbortDownload();
+    int GetDownloadState();
+    bool GetIsFinish();
+    // Aborts any download and forgets the client.
+    void Destory();
+
+    bool HasClient() const { return m_HasClient; }
+
+private:
+    void CallClient(const std::string& method);
+
+    bool m_HasClient = false;
+    DownloadProgressInfo m_DownloadProgressInfo;
+    std::string m_ExpansionFilePath;
+};
+
+} // namespace platform
