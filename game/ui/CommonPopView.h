@@ -2,9 +2,17 @@
 // CommonPopView: the short tip bubble of a scene ("CommonPop": a line of text that goes away by
 // itself). At most one shows at a time; the bubble that awakens becomes the current one. Scenes
 // release it when they end so that a tip never outlives its scene. Owned by the engine; the
-// current bubble is held by Ref per engine world.
+// current bubble is held by Ref per engine world. Create shows a text in the bubble (template
+// "CommonPop" under the popup root) for 2 seconds of unscaled time.
 
 #include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Ref.h"
+
+#include <string>
+
+namespace engine {
+class Text;
+}
 
 namespace game {
 
@@ -12,7 +20,18 @@ class CommonPopView : public engine::MonoBehaviour {
     HF_COMPONENT(CommonPopView, "game::CommonPopView")
 public:
     CommonPopView() = default;
-    CommonPopView(const CommonPopView& other) : engine::MonoBehaviour(other) {}
+    CommonPopView(const CommonPopView& other)
+        : engine::MonoBehaviour(other), contentText(other.contentText), showTime(other.showTime) {}
+
+    static constexpr const char* kTemplatePath = "CommonPop";
+
+    engine::Ref<engine::Text> contentText;
+    float showTime = 2.0f;
+
+    // Shows the tip; the text already showing is not shown again (that bubble is answered). Answers
+    // the bubble, or none (logged) without its template.
+    static CommonPopView* Create(const std::string& text);
+    std::string text() const;
 
     // The showing bubble, or none.
     static CommonPopView* Current();
@@ -21,6 +40,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 };
 
