@@ -13,6 +13,10 @@ public:
     GamePremiumWheelPopup() = default;
     GamePremiumWheelPopup(const GamePremiumWheelPopup& other) : ComPopupBase(other) {}
 
+    // Opened from the store's gold-wheel button; kept for the running engine's world.
+    static bool isZGroupOpen();
+    static void set_isZGroupOpen(bool open);
+
     // Starts the entry animation.
     void PlayAnimator() { m_EntryPlayed = true; }
     bool entryPlayed() const { return m_EntryPlayed; }
