@@ -19,12 +19,6 @@ void ComBtnEventReceiver::ClickBtnEvent(const std::string& name) {
     if (manager == nullptr) {
         return;
     }
-    for (ComPopupBase* popup : manager->OpenPopups()) {
-        if (popup->popupName() == kStorePopupName) {
-            popup->Close();
-        }
-    }
-    GamePremiumWheelPopup::set_isZGroupOpen(true);
     const std::string wheelName = GameWheelDataControl::WheelPopupPath();
     GameAssetsControl* assets = GameAssetsControl::Instance();
     engine::AssetBundle* pack =
@@ -33,11 +27,17 @@ void ComBtnEventReceiver::ClickBtnEvent(const std::string& name) {
             : nullptr;
     engine::GameObject* templ = pack != nullptr ? pack->LoadAsset<engine::GameObject>(wheelName) : nullptr;
     if (templ == nullptr) {
+        // The store stays open: leaving it for a wheel that cannot show would leave the player nowhere.
         engine::Debug::LogWarning("ComBtnEventReceiver->ClickBtnEvent: the premium wheel [" + wheelName +
                                   "] is not loaded");
-        GamePremiumWheelPopup::set_isZGroupOpen(false);
         return;
     }
+    for (ComPopupBase* popup : manager->OpenPopups()) {
+        if (popup->popupName() == kStorePopupName) {
+            popup->Close();
+        }
+    }
+    GamePremiumWheelPopup::set_isZGroupOpen(true);
     manager->ShowPopup(templ, PrePopHideType::HideAll, nullptr);
 }
 
