@@ -37,7 +37,7 @@ engine::Transform* ComUiBarBase::FlyTarget() const {
 
 void ComUiBarBase::ShowUiAtTopLayer() {
     _atTopLayer = true;
-    _sortLayer = ComFlyEffectTool::topSortLayer;
+    _sortLayer = ComFlyEffectTool::settings().topSortLayer;
     if (auto* canvas = GetComponent<engine::Canvas>()) {
         canvas->set_overrideSorting(true);
         canvas->set_sortingOrder(_sortLayer);

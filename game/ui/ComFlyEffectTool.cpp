@@ -17,15 +17,13 @@
 #include "runtime/engine/ui/Image.h"
 #include "runtime/tween/Tween.h"
 #include "studio/core/audio/MirraAudio.h"
+#include "studio/core/singleton/SingletonWorld.h"
 
 #include <algorithm>
 
 namespace game {
 
-int ComFlyEffectTool::maxLayer = 30;
-int ComFlyEffectTool::topSortLayer = 1000;
-engine::Vector3 ComFlyEffectTool::flyUiScale = engine::Vector3::one();
-std::function<void(const std::string&, ComUiBarBase*)> ComFlyEffectTool::flyFinishedCallback;
+ComFlyEffectTool::Settings& ComFlyEffectTool::settings() { return studio::detail::World<Settings>(); }
 
 namespace {
 
@@ -81,10 +79,10 @@ ComFlyEffectTool* ComFlyEffectTool::GenerateFlyEffect(const std::string& key, en
         }
     }
     tool->selfType = key;
-    tool->sortLayer = maxLayer;
+    tool->sortLayer = settings().maxLayer;
     if (auto* canvas = icon->GetComponent<engine::Canvas>()) {
         canvas->set_overrideSorting(true);
-        canvas->set_sortingOrder(maxLayer);
+        canvas->set_sortingOrder(settings().maxLayer);
     }
     return tool;
 }
@@ -110,8 +108,8 @@ ComFlyEffectTool* ComFlyEffectTool::AddEffect(const std::string& key, engine::Ve
     }
     ComFlyEffectTool* tool = GenerateFlyEffect(key, parent);
     tool->transform()->set_position(position);
-    tool->showScale = flyUiScale;
-    tool->transform()->set_localScale(flyUiScale);
+    tool->showScale = settings().flyUiScale;
+    tool->transform()->set_localScale(tool->showScale);
     tool->flyValue = value;
     tool->delay = startDelay;
     AddEffect(bar, tool, hideWhenFinished, save ? value : 0, std::move(endAction));
@@ -151,8 +149,8 @@ void ComFlyEffectTool::AddEffect(ComUiBarBase* bar, ComFlyEffectTool* tool, bool
         }
         After(kFinishDelay, [barRef, key, hideWhenFinished, endAction] {
             ComUiBarBase* b = barRef.get();
-            if (flyFinishedCallback) {
-                flyFinishedCallback(key, b);
+            if (const auto& callback = settings().flyFinishedCallback) {
+                callback(key, b);
             }
             if (endAction) {
                 endAction();

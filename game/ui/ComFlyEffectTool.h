@@ -58,13 +58,18 @@ public:
 
     static constexpr float kScaleTime = 0.2f;
 
-    // Sorting order of new icons (30 unless changed) and the layer a bar is raised to meanwhile.
-    static int maxLayer;
-    static int topSortLayer;
-    // Show scale of icons made by AddEffect from a position.
-    static engine::Vector3 flyUiScale;
-    // Run with the reward key and the bar 1.25 s after each landing; kept for the running process.
-    static std::function<void(const std::string&, ComUiBarBase*)> flyFinishedCallback;
+    // The class-wide settings, kept for the running engine's world (a new engine starts from the
+    // defaults).
+    struct Settings {
+        // Sorting order of new icons, and the layer a bar is raised to while a reward flies to it.
+        int maxLayer = 30;
+        int topSortLayer = 1000;
+        // Show scale of icons made by AddEffect from a position.
+        engine::Vector3 flyUiScale = engine::Vector3::one();
+        // Run with the reward key and the bar 1.25 s after each landing.
+        std::function<void(const std::string&, ComUiBarBase*)> flyFinishedCallback;
+    };
+    static Settings& settings();
 
     // Starts the flight to toPos after delay + flyDelay (+ the grow time with autoScale).
     void StartDelay();

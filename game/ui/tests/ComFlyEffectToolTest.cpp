@@ -25,14 +25,14 @@ protected:
         coinBar_->showPosY = 0.0f;
         coinBar_->hidePosY = 200.0f;
         coinBar_->transform()->set_localPosition({0.0f, 200.0f, 0.0f});
-        game::ComFlyEffectTool::flyFinishedCallback = [this](const std::string& key, game::ComUiBarBase* bar) {
+        game::ComFlyEffectTool::settings().flyFinishedCallback = [this](const std::string& key, game::ComUiBarBase* bar) {
             finished_.push_back(key);
             finishedBar_ = bar;
         };
         StepFrames(1);
     }
     void TearDown() override {
-        game::ComFlyEffectTool::flyFinishedCallback = nullptr;
+        game::ComFlyEffectTool::settings().flyFinishedCallback = nullptr;
         GoodsWorldTest::TearDown();
     }
 
