@@ -7,6 +7,7 @@
 #include "game/ui/CommonLock.h"
 #include "game/ui/CommonPopView.h"
 #include "game/ui/GameBGAdapt.h"
+#include "game/ui/LeftSwipeGuideUnit.h"
 #include "game/ui/MirraHandTipView.h"
 #include "game/ui/SpriteAnimation.h"
 #include "runtime/engine/core/GameObject.h"
@@ -217,6 +218,25 @@ TEST_F(ComUiToolsTest, FollowToolAndHandTipTrackTheirTargets) {
     game::MirraHandTipView::handTipHideEvent().Invoke(2);
     EXPECT_FALSE(hand->activeSelf());
     EXPECT_FALSE(view->isShowing());
+}
+
+TEST_F(ComUiToolsTest, TheSwipeHintStartsRightOfTheMiddleAndSlidesLeftOverAndOver) {
+    auto* go = engine::GameObject::Create("SwipeGuide");
+    go->SetActive(false);
+    auto* guide = go->AddComponent<game::LeftSwipeGuideUnit>();
+    guide->ScreenWidth = 1200.0f;
+    go->SetActive(true);
+    EXPECT_FLOAT_EQ(go->transform()->localPosition().x, 500.0f);
+    StepSeconds(game::LeftSwipeGuideUnit::kSwipeTime / 2.0f);
+    const float halfway = go->transform()->localPosition().x;
+    EXPECT_LT(halfway, 500.0f);
+    EXPECT_GT(halfway, 500.0f - game::LeftSwipeGuideUnit::kSwipeDistance);
+    StepSeconds(game::LeftSwipeGuideUnit::kSwipeTime);
+    EXPECT_NEAR(go->transform()->localPosition().x, halfway, 20.0f) << "the next swipe";
+    go->SetActive(false);
+    const float stopped = go->transform()->localPosition().x;
+    StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(go->transform()->localPosition().x, stopped) << "a hidden hint stops";
 }
 
 TEST_F(ComUiToolsTest, ABackgroundIsScaledUpToCoverTheScreenNeverDown) {
