@@ -54,21 +54,18 @@ CommonPopView* CommonPopView::Create(const std::string& text) {
     if (engine::Text* label = view->contentText.get()) {
         label->set_text(text);
     }
+    engine::Ref<engine::GameObject> bubble(root);
+    tween::Tween::DelayedCall(view->showTime, [bubble] {
+        if (engine::GameObject* go = bubble.get()) {
+            engine::Object::Destroy(go);
+        }
+    });
     return view;
 }
 
 std::string CommonPopView::text() const {
     engine::Text* label = contentText.get();
     return label != nullptr ? label->text() : std::string();
-}
-
-void CommonPopView::Start() {
-    engine::Ref<engine::GameObject> root(gameObject());
-    tween::Tween::DelayedCall(showTime, [root] {
-        if (engine::GameObject* go = root.get()) {
-            engine::Object::Destroy(go);
-        }
-    });
 }
 
 void CommonPopView::Awake() {

@@ -3,7 +3,8 @@
 // itself). At most one shows at a time; the bubble that awakens becomes the current one. Scenes
 // release it when they end so that a tip never outlives its scene. Owned by the engine; the
 // current bubble is held by Ref per engine world. Create shows a text in the bubble (template
-// "CommonPop" under the popup root) for 2 seconds of unscaled time.
+// "CommonPop" under the popup root) for showTime (2 s) of unscaled time; a bubble a scene places
+// itself stays until it is released.
 
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
@@ -40,7 +41,6 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 };
 
