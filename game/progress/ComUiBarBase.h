@@ -4,16 +4,25 @@
 // value and saves the record at once without touching what the bar shows, "add for effect" brings
 // the shown value up to date when a reward lands. Each bar class has one class-wide instance: the
 // bar that registered with the game context and is still on screen; a second bar of a class that
-// registers while the first lives removes itself. Injected views owned by the engine; main thread.
+// registers while the first lives removes itself. A bar that shows a reward key ("Coin", "XP", ...)
+// also answers for that key while it is registered, which is how a flying reward finds its bar.
+// Injected views owned by the engine; main thread.
 
 #include "framework/kernel/injection/GameView.h"
 #include "game/core/GameRecordStateModel.h"
 #include "runtime/engine/core/Ref.h"
 
 #include <memory>
+#include <string>
 #include <typeindex>
 
+namespace engine {
+class Transform;
+}
+
 namespace game {
+
+class ComFlyEffectTool;
 
 class ComUiBarBase : public fw::GameView {
     HF_COMPONENT(ComUiBarBase, "game::ComUiBarBase")
@@ -21,7 +30,9 @@ class ComUiBarBase : public fw::GameView {
 
 public:
     ComUiBarBase() = default;
-    ComUiBarBase(const ComUiBarBase& other) : fw::GameView(other) {}
+    ComUiBarBase(const ComUiBarBase& other)
+        : fw::GameView(other), flyIcon(other.flyIcon), showPosY(other.showPosY), hidePosY(other.hidePosY),
+          _shownValue(other._shownValue) {}
 
     HF_INJECT(std::shared_ptr<GameRecordStateModel>, recordStateModel);
 
@@ -34,6 +45,30 @@ public:
     virtual void RefreshValue();
     // The value on screen.
     int shownValue() const { return _shownValue; }
+
+    // The reward key the bar shows ("Coin", "XP", ...); empty when no reward flies to it.
+    virtual std::string FlyType() const { return {}; }
+    // The registered bar that shows the reward key, or null.
+    static ComUiBarBase* BarOfFlyType(const std::string& key);
+
+    // Where reward icons land: the bar's icon, else the bar itself.
+    engine::Ref<engine::Transform> flyIcon;
+    engine::Transform* FlyTarget() const;
+    // The icon flying to the bar now (the last one started).
+    engine::Ref<ComFlyEffectTool> curFlyUi;
+    // Local heights of the bar slid in and slid out.
+    float showPosY = 0.0f;
+    float hidePosY = 0.0f;
+    // Draws the bar above the popups while a reward flies to it, and back.
+    void ShowUiAtTopLayer();
+    void HideUiAtLowLayer(int layer);
+    int sortLayer() const { return _sortLayer; }
+    bool atTopLayer() const { return _atTopLayer; }
+    // Slides the bar in (or out) over the seconds, on unscaled time.
+    void ShowUiAtPosY(float seconds);
+    void HideUiAtPosY(float seconds);
+    // A short pulse when a reward lands.
+    void ShakeScale();
 
     // The registered bar of class T, or null.
     template <class T> static T* InstanceOf() { return static_cast<T*>(Claimed(typeid(T))); }
@@ -51,7 +86,10 @@ protected:
 private:
     static ComUiBarBase* Claimed(std::type_index type);
     static engine::Ref<ComUiBarBase>& Slot(std::type_index type);
+    void SlideTo(float y, float seconds);
     int _shownValue = 0;
+    int _sortLayer = 0;
+    bool _atTopLayer = false;
 };
 
 } // namespace game

@@ -15,6 +15,7 @@ public:
 
     // The bar on screen, or null.
     static UiCoinControl* instance() { return InstanceOf<UiCoinControl>(); }
+    std::string FlyType() const override { return "Coin"; }
 
 protected:
     int ReadValue(GameRecordStateModel& record) override { return record.coinNum(); }

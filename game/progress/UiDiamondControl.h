@@ -15,6 +15,7 @@ public:
 
     // The bar on screen, or null.
     static UiDiamondControl* instance() { return InstanceOf<UiDiamondControl>(); }
+    std::string FlyType() const override { return "Gem"; }
 
 protected:
     int ReadValue(GameRecordStateModel& record) override { return record.diamond(); }

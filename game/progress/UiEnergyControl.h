@@ -18,6 +18,7 @@ public:
 
     // The bar on screen, or null.
     static UiEnergyControl* instance() { return InstanceOf<UiEnergyControl>(); }
+    std::string FlyType() const override { return "Energy"; }
 
     // Adds the amount without the cap and saves the record.
     void AddValueForSaveNoLimite(int pValue);

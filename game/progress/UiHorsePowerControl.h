@@ -16,6 +16,7 @@ public:
 
     // The bar on screen, or null.
     static UiHorsePowerControl* instance() { return InstanceOf<UiHorsePowerControl>(); }
+    std::string FlyType() const override { return "HorsePower"; }
 
 protected:
     int ReadValue(GameRecordStateModel& record) override { return record.horsePower(); }

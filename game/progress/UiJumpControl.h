@@ -16,6 +16,7 @@ public:
 
     // The bar on screen, or null.
     static UiJumpControl* instance() { return InstanceOf<UiJumpControl>(); }
+    std::string FlyType() const override { return "JumpXp"; }
 
 protected:
     json::Tree& Skill(GameRecordStateModel& record) override { return record.jumpSkill(); }

@@ -16,6 +16,7 @@ public:
 
     // The bar on screen, or null.
     static UiRiderPowerControl* instance() { return InstanceOf<UiRiderPowerControl>(); }
+    std::string FlyType() const override { return "RiderPower"; }
 
 protected:
     int ReadValue(GameRecordStateModel& record) override { return record.riderPower(); }

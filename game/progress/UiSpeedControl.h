@@ -16,6 +16,7 @@ public:
 
     // The bar on screen, or null.
     static UiSpeedControl* instance() { return InstanceOf<UiSpeedControl>(); }
+    std::string FlyType() const override { return "SpeedXp"; }
 
 protected:
     json::Tree& Skill(GameRecordStateModel& record) override { return record.speedSkill(); }

@@ -16,6 +16,7 @@ public:
 
     // The bar on screen, or null.
     static UiStaminaControl* instance() { return InstanceOf<UiStaminaControl>(); }
+    std::string FlyType() const override { return "StaminaXp"; }
 
 protected:
     json::Tree& Skill(GameRecordStateModel& record) override { return record.staminaSkill(); }

@@ -18,6 +18,7 @@ public:
 
     // The bar on screen, or null.
     static UiXpControl* instance() { return InstanceOf<UiXpControl>(); }
+    std::string FlyType() const override { return "XP"; }
 
     // Raised with the new level on each level-up; kept for the running engine's world.
     static inject::Signal<int>& LevelUpSignal();

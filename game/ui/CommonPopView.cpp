@@ -1,7 +1,13 @@
 #include "game/ui/CommonPopView.h"
 
+#include "game/ui/ComPopupManager.h"
+#include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Ref.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/ui/Text.h"
+#include "runtime/tween/Tween.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
 namespace game {
@@ -25,6 +31,43 @@ void CommonPopView::Release() {
     }
 }
 
+CommonPopView* CommonPopView::Create(const std::string& text) {
+    if (CommonPopView* showing = Current(); showing != nullptr && showing->text() == text) {
+        return showing;
+    }
+    engine::GameObject* templ = engine::Templates::Load(kTemplatePath);
+    if (templ == nullptr) {
+        engine::Debug::LogError(std::string("CommonPopView->Create: no template [") + kTemplatePath + "]");
+        return nullptr;
+    }
+    engine::Transform* parent = nullptr;
+    if (auto* manager = ComPopupManager::Instance()) {
+        parent = manager->transform();
+    }
+    // Released first so the new bubble's Awake finds none showing.
+    Release();
+    auto* root = engine::Object::Instantiate(templ, parent);
+    auto* view = root->GetComponent<CommonPopView>();
+    if (view == nullptr) {
+        view = root->AddComponent<CommonPopView>();
+    }
+    if (engine::Text* label = view->contentText.get()) {
+        label->set_text(text);
+    }
+    engine::Ref<engine::GameObject> bubble(root);
+    tween::Tween::DelayedCall(view->showTime, [bubble] {
+        if (engine::GameObject* go = bubble.get()) {
+            engine::Object::Destroy(go);
+        }
+    });
+    return view;
+}
+
+std::string CommonPopView::text() const {
+    engine::Text* label = contentText.get();
+    return label != nullptr ? label->text() : std::string();
+}
+
 void CommonPopView::Awake() {
     // A new tip replaces the one showing.
     if (CommonPopView* previous = Current(); previous != nullptr && previous != this) {
@@ -42,3 +85,10 @@ void CommonPopView::OnDestroy() {
 } // namespace game
 
 HF_REGISTER_COMPONENT(game::CommonPopView)
+
+HF_TEMPLATE(game::CommonPopView::kTemplatePath, [] {
+    auto* root = engine::GameObject::Create(game::CommonPopView::kTemplatePath);
+    auto* view = root->AddComponent<game::CommonPopView>();
+    view->contentText = engine::GameObject::Create("Content", root->transform())->AddComponent<engine::Text>();
+    return root;
+})
