@@ -202,18 +202,24 @@ void EventSystemService::HandleRegisterToEventResponse(const std::string& eventI
     promise.Resolve(*stored);
 }
 
-async::Promise<EventLeaderboardData> EventSystemService::GetTopLeaderboard(const std::string& eventID) {
+async::Promise<EventLeaderboardData> EventSystemService::RequestLeaderboard(ConnectionHandler::RequestType type,
+                                                                          const std::string& eventID,
+                                                                          LeaderboardHandler handler) {
     async::Promise<EventLeaderboardData> promise;
     std::weak_ptr<bool> alive = _alive;
-    Send(ConnectionHandler::RequestType::GetTopLeaderboardRequest, eventID,
-         [this, alive, promise](Result result, const std::string& response) {
-             if (alive.expired()) {
-                 promise.Reject("The event service is gone");
-                 return;
-             }
-             HandleGetTopLeaderboardResponse(promise, result, response);
-         });
+    Send(type, eventID, [this, alive, promise, handler](Result result, const std::string& response) {
+        if (alive.expired()) {
+            promise.Reject("The event service is gone");
+            return;
+        }
+        (this->*handler)(promise, result, response);
+    });
     return promise;
+}
+
+async::Promise<EventLeaderboardData> EventSystemService::GetTopLeaderboard(const std::string& eventID) {
+    return RequestLeaderboard(ConnectionHandler::RequestType::GetTopLeaderboardRequest, eventID,
+                              &EventSystemService::HandleGetTopLeaderboardResponse);
 }
 
 void EventSystemService::HandleGetTopLeaderboardResponse(const async::Promise<EventLeaderboardData>& promise,
@@ -237,17 +243,8 @@ void EventSystemService::HandleGetTopLeaderboardResponse(const async::Promise<Ev
 }
 
 async::Promise<EventLeaderboardData> EventSystemService::GetRankAndNeighbours(const std::string& eventID) {
-    async::Promise<EventLeaderboardData> promise;
-    std::weak_ptr<bool> alive = _alive;
-    Send(ConnectionHandler::RequestType::GetRankAndNeighboursRequest, eventID,
-         [this, alive, promise](Result result, const std::string& response) {
-             if (alive.expired()) {
-                 promise.Reject("The event service is gone");
-                 return;
-             }
-             HandleGetRankAndNeighboursResponse(promise, result, response);
-         });
-    return promise;
+    return RequestLeaderboard(ConnectionHandler::RequestType::GetRankAndNeighboursRequest, eventID,
+                              &EventSystemService::HandleGetRankAndNeighboursResponse);
 }
 
 void EventSystemService::HandleGetRankAndNeighboursResponse(const async::Promise<EventLeaderboardData>& promise,

@@ -130,6 +130,12 @@ public:
 private:
     using Callback = ConnectionHandler::Callback;
     void Send(ConnectionHandler::RequestType type, const std::string& eventID, Callback callback);
+    // Sends one of the two leaderboard requests; the reply goes to the handler while the service lives.
+    using LeaderboardHandler = void (EventSystemService::*)(const async::Promise<EventLeaderboardData>&,
+                                                            ConnectionHandler::RequestResult,
+                                                            const std::string&);
+    async::Promise<EventLeaderboardData> RequestLeaderboard(ConnectionHandler::RequestType type,
+                                                            const std::string& eventID, LeaderboardHandler handler);
     void HandleRegisterToEventResponse(const std::string& eventID, const async::Promise<EventStateData>& promise,
                                        ConnectionHandler::RequestResult result, const std::string& response);
     void HandleGetTopLeaderboardResponse(const async::Promise<EventLeaderboardData>& promise,
