@@ -46,6 +46,7 @@ void ComDialogPopup::SelectChoice(const DialogChoice& choice) {
 }
 
 void ComDialogPopup::OnDestroy() {
+    ComPopupBase::OnDestroy();
     if (State().current.get() == this) {
         State().current = {};
     }
