@@ -95,7 +95,11 @@ void PausePopup::HomeBtnClick() {
     }
     // Whatever the scale was when the game paused, the home scene starts at normal speed.
     _restoreTimeScale = 1.0f;
-    Resume();
+    engine::Time::set_timeScale(1.0f);
+    if (_soundsPaused) {
+        _soundsPaused = false;
+        studio::MirraAudio::PauseAll(false);
+    }
     OnHomeButtonEvent().Invoke();
     const studio::MirraSceneID target = State().homeTarget;
     CloseWithoutAnimation();
