@@ -299,7 +299,14 @@ void ComPopupBase::AddListeners() {
             [this](studio::MirraUINormalButton* const& button) { OnUIButtonClick(button); });
     }
     if (m_CloseSignal) {
-        _removeListener = m_CloseSignal->AddListener([this] { CloseBtnClick(); });
+        // Leaving the scene: a popup still in its entrance goes at once rather than outliving it.
+        _removeListener = m_CloseSignal->AddListener([this] {
+            if (handleBackEvent) {
+                CloseBtnClick();
+            } else if (!_closing) {
+                CloseWithoutAnimation();
+            }
+        });
     }
     SubscribeToBackButtonEvent();
 }

@@ -6,6 +6,7 @@
 //
 // Closing: CloseBtnClick (the close button, the back key, the remove-popup signal) acts once while
 // the popup takes input: onWillClose, the exit effects, then ClosePopup after the longest effect.
+// The remove-popup signal (a scene ends) closes a popup still in its entrance at once.
 // ClosePopup sends the popup's analytics event (when it is named), runs onClose, leaves the stack,
 // destroys the popup's object and tells popupClosedSignal its key; it runs once however it is
 // reached. A popup destroyed any other way (it ends itself, its scene unloads) still leaves the

@@ -244,6 +244,15 @@ TEST_F(ComPopupManagerTest, TheBackKeyLeavesAPopupThatRefusesItButIsStillTaken) 
     EXPECT_EQ(willClose, 0);
 }
 
+TEST_F(ComPopupManagerTest, LeavingTheSceneClosesAPopupStillInItsEntrance) {
+    manager().ShowPopupWithBase(kPlain);
+    StepFrames(1);
+    binder().GetInstance<studio::MirraRemovePopupSignal>()->Dispatch();
+    EXPECT_FALSE(manager().hasPopup());
+    EXPECT_EQ(trace_, (std::vector<std::string>{"shown StackTest/Plain", "closed StackTest/Plain"}));
+    StepFrames(1);
+}
+
 struct EventCase {
     const char* stringName;
     const char* ddnaName;
