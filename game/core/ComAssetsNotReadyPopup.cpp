@@ -45,6 +45,7 @@ ComAssetsNotReadyPopup* ComAssetsNotReadyPopup::ShowPopup(std::vector<std::strin
 }
 
 void ComAssetsNotReadyPopup::Start() {
+    ComPopupBase::Start();
     ShowProgress(0.0f);
     if (engine::Text* label = downloadText.get()) {
         label->set_text(base::Format("{0}... ({1}/{2})", studio::GameLocalization::Get(kContentKey), 1,
@@ -80,7 +81,7 @@ void ComAssetsNotReadyPopup::ClosePopup() {
             action(ready);
         }
     }
-    Close();
+    ComPopupBase::ClosePopup();
 }
 
 engine::Routine ComAssetsNotReadyPopup::DownloadRoutine() {

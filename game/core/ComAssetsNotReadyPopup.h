@@ -35,9 +35,9 @@ public:
                                              std::function<void(bool)> callback);
 
     // The close button: the first press closes, later ones are ignored.
-    void CloseBtnClick();
+    void CloseBtnClick() override;
     // Reports allAssetsReady to downloadResultEvent, then closes.
-    virtual void ClosePopup();
+    void ClosePopup() override;
 
     void Start() override;
 

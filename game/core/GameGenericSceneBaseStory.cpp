@@ -144,7 +144,7 @@ template <class T, class Prepare> engine::Routine ShowAutoPopup(engine::GameObje
         co_return;
     }
     if (auto* popup = shown->GetComponent<ComPopupBase>()) {
-        popup->IsAutoOpen = true;
+        popup->set_IsAutoOpen(true);
     }
     if (auto* typed = shown->GetComponent<T>()) {
         prepare(*typed);

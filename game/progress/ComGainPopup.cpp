@@ -43,6 +43,7 @@ ComGainPopup* ComGainPopup::ShowPop(std::vector<ComGainData> datas, const std::s
 }
 
 void ComGainPopup::Start() {
+    ComPopupBase::Start();
     StartCoroutine(PlayGains(), "PlayGains");
 }
 

@@ -2,79 +2,143 @@
 
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
 #include "runtime/engine/resources/Resources.h"
+#include "runtime/engine/ui/Graphic.h"
 
 #include <algorithm>
 
 namespace game {
 
-void ComPopupBase::Close() {
-    if (auto* manager = ComPopupManager::Instance()) {
-        manager->OnPopupClosed(this);
-    }
-    engine::Object::Destroy(gameObject());
+namespace {
+
+void LogMissingTemplate(const std::string& path) {
+    engine::Debug::LogError("Prefab is null :" + path);
 }
+
+} // namespace
 
 ComPopupBase* ComPopupManager::ShowPopupWithBase(const std::string& templatePath, PrePopHideType hideType,
                                                  engine::Transform* parent) {
+    return ShowPopupWithBase(templatePath, hideType, parent, nullptr);
+}
+
+ComPopupBase* ComPopupManager::ShowPopupWithBase(const std::string& templatePath, PrePopHideType hideType,
+                                                 engine::Transform* parent, const PopupAction& afterPush) {
     auto* templ = engine::Resources::Load<engine::GameObject>(templatePath);
     if (templ == nullptr) {
-        engine::Debug::LogError("ComPopupManager->ShowPopupWithBase: no popup template [" + templatePath +
-                                "]");
+        LogMissingTemplate(templatePath);
         return nullptr;
     }
-    return Show(templ, templatePath, hideType, parent);
+    return Show(templ, templatePath, hideType, parent, afterPush);
 }
 
-engine::GameObject* ComPopupManager::ShowPopup(engine::GameObject* templ, PrePopHideType hideType,
-                                               engine::Transform* parent) {
+engine::GameObject* ComPopupManager::ShowPopupWithPrefab(const std::string& templatePath, PrePopHideType hideType,
+                                                         engine::Transform* parent) {
+    ComPopupBase* popup = ShowPopupWithBase(templatePath, hideType, parent, nullptr);
+    return popup ? popup->gameObject() : nullptr;
+}
+
+engine::GameObject* ComPopupManager::ShowPopupByPrefab(engine::GameObject* templ, PrePopHideType hideType,
+                                                       engine::Transform* parent) {
+    return ShowPopupByPrefab(templ, hideType, parent, nullptr);
+}
+
+engine::GameObject* ComPopupManager::ShowPopupByPrefab(engine::GameObject* templ, PrePopHideType hideType,
+                                                       engine::Transform* parent, const PopupAction& afterPush) {
     if (templ == nullptr) {
-        engine::Debug::LogError("ComPopupManager->ShowPopup: no popup template");
+        engine::Debug::LogError("ComPopupManager->ShowPopupByPrefab: no popup template");
         return nullptr;
     }
-    return Show(templ, templ->name(), hideType, parent)->gameObject();
+    return Show(templ, templ->name(), hideType, parent, afterPush)->gameObject();
 }
 
-ComPopupBase* ComPopupManager::Show(engine::GameObject* templ, const std::string& popupName,
-                                    PrePopHideType hideType, engine::Transform* parent) {
-    if (hideType != PrePopHideType::NotHide) {
-        for (ComPopupBase* below : OpenPopups()) {
-            below->gameObject()->SetActive(false);
-        }
-    }
-    auto* go = engine::Object::Instantiate(templ, parent ? parent : transform(), false);
+ComPopupBase* ComPopupManager::Show(engine::GameObject* templ, const std::string& popupKey, PrePopHideType hideType,
+                                    engine::Transform* parent, const PopupAction& afterPush) {
+    const auto* templPopup = templ->GetComponent<ComPopupBase>();
+    const bool onTop = templPopup != nullptr && templPopup->forceOnTop;
+    engine::Transform* root = uiRootWidth ? uiRootWidth.get() : transform();
+    engine::Transform* under = parent != nullptr ? parent : (onTop ? nullptr : root);
+    auto* go = engine::Object::Instantiate(templ, under, false);
+    engine::Transform* t = go->transform();
+    t->set_localScale(engine::Vector3::one());
+    t->set_localPosition(engine::Vector3::zero());
     auto* popup = go->GetComponent<ComPopupBase>();
     if (popup == nullptr) {
         popup = go->AddComponent<ComPopupBase>();
     }
-    popup->_popupName = popupName;
+    popup->popupKey = popupKey;
     popup->_hideType = hideType;
+    popup->_manager = engine::Ref<ComPopupManager>(this);
     _stack.emplace_back(popup);
+    // Popups that stay on top keep drawing above the newcomer.
+    if (!onTop && under != nullptr) {
+        for (ComPopupBase* open : existPopupList()) {
+            if (open->forceOnTop && open->transform()->parent() == under) {
+                open->transform()->SetAsLastSibling();
+            }
+        }
+    }
+    Refresh();
+    if (afterPush) {
+        afterPush(popup);
+    }
     return popup;
 }
 
-std::vector<ComPopupBase*> ComPopupManager::OpenPopups() {
+std::vector<ComPopupBase*> ComPopupManager::existPopupList() {
     std::vector<ComPopupBase*> open;
     for (const auto& ref : _stack) {
-        if (ComPopupBase* p = ref.get(); p != nullptr && !p->IsDestroyPending()) {
+        if (ComPopupBase* p = ref.get(); p != nullptr && !p->IsDestroyPending() && !p->_leftStack) {
             open.push_back(p);
         }
     }
     return open;
 }
 
-void ComPopupManager::OnPopupClosed(ComPopupBase* popup) {
-    std::erase_if(_stack, [popup](const engine::Ref<ComPopupBase>& r) { return r.get() == popup || !r; });
-    // The popups the closed one hid show again, down to one that hid the rest itself.
-    if (popup->hideType() == PrePopHideType::NotHide) {
-        return;
-    }
-    auto open = OpenPopups();
+ComPopupBase* ComPopupManager::GetExistPopBase(const std::string& key) {
+    auto open = existPopupList();
     for (auto it = open.rbegin(); it != open.rend(); ++it) {
-        (*it)->gameObject()->SetActive(true);
-        if ((*it)->hideType() != PrePopHideType::NotHide) {
-            break;
+        if ((*it)->popupKey == key) {
+            return *it;
         }
+    }
+    return nullptr;
+}
+
+void ComPopupManager::Remove(ComPopupBase* popup) {
+    std::erase_if(_stack, [popup](const engine::Ref<ComPopupBase>& r) { return !r || r.get() == popup; });
+    Refresh();
+}
+
+void ComPopupManager::Refresh() {
+    auto open = existPopupList();
+    bool hideAll = false;
+    bool hideGray = false;
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        ComPopupBase* p = *it;
+        engine::GameObject* go = p->gameObject();
+        const bool hide = hideAll && !p->forceOnTop;
+        if (hide && !p->_hiddenByStack && go->activeSelf()) {
+            p->_hiddenByStack = true;
+            go->SetActive(false);
+        } else if (!hide && p->_hiddenByStack) {
+            p->_hiddenByStack = false;
+            go->SetActive(true);
+            p->OnReShow();
+        }
+        if (engine::Graphic* gray = p->grayBg.get()) {
+            const bool hideBg = hideGray && !hide && !p->forceOnTop;
+            if (hideBg && !p->_grayHiddenByStack && gray->gameObject()->activeSelf()) {
+                p->_grayHiddenByStack = true;
+                gray->gameObject()->SetActive(false);
+            } else if (!hideBg && p->_grayHiddenByStack) {
+                p->_grayHiddenByStack = false;
+                gray->gameObject()->SetActive(true);
+            }
+        }
+        hideAll = hideAll || p->hideType() == PrePopHideType::HideAll;
+        hideGray = hideGray || p->hideType() == PrePopHideType::HideGrayBg;
     }
 }
 
@@ -84,5 +148,4 @@ void ComPopupManager::LogMissingPopup(const char* caller, const std::string& tem
 
 } // namespace game
 
-HF_REGISTER_COMPONENT(game::ComPopupBase)
 HF_REGISTER_COMPONENT(game::ComPopupManager)

@@ -1,9 +1,14 @@
 #pragma once
 // ComPopupManager: the game's popup stack, a process-wide component singleton. Its object carries
-// the UI camera the studio main controller takes. ShowPopupWithBase loads a popup template from the
-// engine's resources and shows it on top of the stack (hide type NotHide keeps the popups below
-// visible; the others hide them until it closes). Owned by the engine; it refers to the open
-// popups by Ref.
+// the UI camera the studio main controller takes. The open operations load a popup template from
+// the engine's resources (or take a loaded one), put a copy under the width-fitted UI root
+// uiRootWidth (or the given parent; a forceOnTop popup only under a given parent), reset its scale
+// and offsets and push it on the stack, where its hide type acts on the popups below: HideAll hides
+// them, HideGrayBg hides only their grey backgrounds, NotHide leaves them. forceOnTop popups are
+// never hidden. When a popup leaves the stack (closed, or destroyed any other way) what it hid
+// shows again. A missing template logs "Prefab is null :" with the path and gives none.
+//
+// Owned by the engine; it refers to the open popups by Ref.
 
 #include "game/ui/ComPopupBase.h"
 #include "game/ui/PrePopHideType.h"
@@ -11,6 +16,7 @@
 #include "runtime/engine/core/Ref.h"
 #include "studio/core/singleton/MonoSingleton.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,18 +29,39 @@ namespace game {
 class ComPopupManager : public studio::MonoDefaultSingleton<ComPopupManager> {
     HF_COMPONENT(ComPopupManager, "game::ComPopupManager")
 public:
-    ComPopupManager() = default;
-    ComPopupManager(const ComPopupManager& other) : studio::MonoDefaultSingleton<ComPopupManager>(other) {}
+    using PopupAction = std::function<void(ComPopupBase*)>;
 
-    // The shown popup, or none (logged) when the template is missing. A null parent puts it under
-    // the manager's object.
+    ComPopupManager() = default;
+    ComPopupManager(const ComPopupManager& other)
+        : studio::MonoDefaultSingleton<ComPopupManager>(other), uiRootWidth(other.uiRootWidth) {}
+
+    // Where popups go without a parent; the manager's own object when unset.
+    engine::Ref<engine::Transform> uiRootWidth;
+    // Called with a popup when it shows, and before it closes.
+    PopupAction ShowPopupCallback;
+    PopupAction WillClosePopupCallback;
+
+    // The shown popup's base (one is added when the template has none), or none when the template
+    // is missing. The callback runs right after the push, before the popup's first frame.
+    ComPopupBase* ShowPopupWithBase(const std::string& templatePath, PrePopHideType hideType = PrePopHideType::HideAll,
+                                    engine::Transform* parent = nullptr);
     ComPopupBase* ShowPopupWithBase(const std::string& templatePath, PrePopHideType hideType,
-                                    engine::Transform* parent);
-    // Shows a copy of the given template (one loaded from a level pack, say) on top of the stack and
-    // answers the shown object; none (logged) for a null template. The popup's key is the
-    // template's name.
-    engine::GameObject* ShowPopup(engine::GameObject* templ, PrePopHideType hideType,
-                                  engine::Transform* parent);
+                                    engine::Transform* parent, const PopupAction& afterPush);
+    // As ShowPopupWithBase, answering the popup's object.
+    engine::GameObject* ShowPopupWithPrefab(const std::string& templatePath,
+                                            PrePopHideType hideType = PrePopHideType::HideAll,
+                                            engine::Transform* parent = nullptr);
+    // Shows a copy of a loaded template (one from a level pack, say) and answers the copy; none
+    // (logged) for a null template. The popup's key is the template's name.
+    engine::GameObject* ShowPopupByPrefab(engine::GameObject* templ, PrePopHideType hideType = PrePopHideType::HideAll,
+                                          engine::Transform* parent = nullptr);
+    engine::GameObject* ShowPopupByPrefab(engine::GameObject* templ, PrePopHideType hideType,
+                                          engine::Transform* parent, const PopupAction& afterPush);
+    // The same as ShowPopupByPrefab (older name).
+    engine::GameObject* ShowPopup(engine::GameObject* templ, PrePopHideType hideType, engine::Transform* parent) {
+        return ShowPopupByPrefab(templ, hideType, parent);
+    }
+
     // Shows the template through the running manager and answers its popup component of type T; none
     // when there is no manager or no template, and none (logged under the caller's name, the shown
     // popup closed again) when the template carries no T.
@@ -49,20 +76,27 @@ public:
             return popup;
         }
         LogMissingPopup(caller, templatePath);
-        shown->Close();
+        shown->CloseWithoutAnimation();
         return nullptr;
     }
-    // The open popups, bottom first (closed ones dropped).
-    std::vector<ComPopupBase*> OpenPopups();
-    int PopupCount() { return static_cast<int>(OpenPopups().size()); }
+
+    // The open popups, oldest first (closed and destroyed ones left out).
+    std::vector<ComPopupBase*> existPopupList();
+    std::vector<ComPopupBase*> OpenPopups() { return existPopupList(); }
+    int PopupCount() { return static_cast<int>(existPopupList().size()); }
     bool hasPopup() { return PopupCount() > 0; }
+    // The newest open popup with that key, or none.
+    ComPopupBase* GetExistPopBase(const std::string& key);
 
 private:
     friend class ComPopupBase;
     static void LogMissingPopup(const char* caller, const std::string& templatePath);
-    ComPopupBase* Show(engine::GameObject* templ, const std::string& popupName, PrePopHideType hideType,
-                       engine::Transform* parent);
-    void OnPopupClosed(ComPopupBase* popup);
+    ComPopupBase* Show(engine::GameObject* templ, const std::string& popupKey, PrePopHideType hideType,
+                       engine::Transform* parent, const PopupAction& afterPush);
+    // Takes the popup off the stack and shows again what only it hid.
+    void Remove(ComPopupBase* popup);
+    // Applies the hide types of the stack from the top down.
+    void Refresh();
     std::vector<engine::Ref<ComPopupBase>> _stack;
 };
 

@@ -357,7 +357,7 @@ TEST_F(StoryDriverTest, TheFirstSpinWheelStepShowsTheWheelsFromTheirPackOneAfter
     ASSERT_EQ(popups->PopupCount(), 1);
     game::ComPopupBase* wheel = popups->OpenPopups().back();
     EXPECT_NE(wheel->gameObject()->GetComponent<game::GameSpinWheelPopupControl>(), nullptr);
-    EXPECT_TRUE(wheel->IsAutoOpen);
+    EXPECT_TRUE(wheel->IsAutoOpen());
     EXPECT_EQ(wheel->popupName(), "SpinWheelPopup");
     StepFrames(5);
     EXPECT_EQ(Story(), (Steps{{"NC6", 6, 3}})) << "the step waits for the wheel";
@@ -369,7 +369,7 @@ TEST_F(StoryDriverTest, TheFirstSpinWheelStepShowsTheWheelsFromTheirPackOneAfter
     auto* premium = popups->OpenPopups().back()->gameObject()->GetComponent<game::GamePremiumWheelPopup>();
     ASSERT_NE(premium, nullptr);
     EXPECT_TRUE(premium->entryPlayed());
-    EXPECT_TRUE(premium->IsAutoOpen);
+    EXPECT_TRUE(premium->IsAutoOpen());
     EXPECT_TRUE(record->IsFirstOPenSpinWheel()) << "left to the wheels";
     premium->Close();
     StepFrames(2);

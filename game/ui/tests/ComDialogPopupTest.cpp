@@ -49,7 +49,7 @@ TEST_F(ComDialogPopupTest, APopupShownFromATemplateObjectIsACopyKeyedByTheTempla
     EXPECT_EQ(manager->PopupCount(), 1);
     popup->Close();
     EXPECT_EQ(manager->ShowPopup(nullptr, game::PrePopHideType::HideAll, nullptr), nullptr);
-    ExpectLogContains("ComPopupManager->ShowPopup: no popup template");
+    ExpectLogContains("ComPopupManager->ShowPopupByPrefab: no popup template");
     EXPECT_EQ(manager->PopupCount(), 0);
     engine::Object::Destroy(templ);
     StepFrames(1);

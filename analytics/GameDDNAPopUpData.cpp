@@ -1,0 +1,62 @@
+#include "analytics/GameDDNAPopUpData.h"
+
+#include "analytics/GameDDNAManager.h"
+#include "analytics/MirraFlurry.h"
+#include "runtime/engine/scenes/SceneManager.h"
+
+namespace analytics {
+
+std::string DDNAPopupResultName(DDNAPopupResult result) {
+    switch (result) {
+    case DDNAPopupResult::None:
+        return "None";
+    case DDNAPopupResult::OK:
+        return "OK";
+    case DDNAPopupResult::Close:
+        return "Close";
+    case DDNAPopupResult::Buy:
+        return "Buy";
+    case DDNAPopupResult::Share:
+        return "Share";
+    case DDNAPopupResult::Start:
+        return "Start";
+    case DDNAPopupResult::GO:
+        return "GO";
+    case DDNAPopupResult::Retry:
+        return "Retry";
+    case DDNAPopupResult::Open:
+        return "Open";
+    case DDNAPopupResult::Next:
+        return "Next";
+    case DDNAPopupResult::Allow:
+        return "Allow";
+    case DDNAPopupResult::VoteLeft:
+        return "VoteLeft";
+    case DDNAPopupResult::VoteRight:
+        return "VoteRight";
+    case DDNAPopupResult::Submit:
+        return "Submit";
+    }
+    return std::to_string(static_cast<int>(result));
+}
+
+void GameDDNAPopUpData::LunchDDNA(const std::string& popupName, DDNAPopupResult result,
+                                  const GameDDNAPopupSpend* spend, bool isAuto, const Parameters& extra) {
+    if (popupName.empty()) {
+        return;
+    }
+    MirraFlurry::Parameters parameters{
+        {"popUpName", popupName},
+        {"popupResult", DDNAPopupResultName(result)},
+        {"popUpOpenType", std::string(isAuto ? "auto" : "requiredClick")},
+        {"popUpLocation", engine::SceneManager::GetActiveScene().name()},
+        {"energySpend", spend != nullptr ? spend->energySpend : 0},
+        {"userLevel", GameDDNAManager::Instance()->PlayerLevel()},
+    };
+    for (const auto& [key, value] : extra) {
+        parameters[key] = value;
+    }
+    MirraFlurry::LogEventDeltaDNA("popUp", parameters);
+}
+
+} // namespace analytics

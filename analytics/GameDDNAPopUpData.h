@@ -1,0 +1,50 @@
+#pragma once
+// GameDDNAPopUpData: the analytics "popUp" event, sent when a popup closes (or by callers that report
+// a popup's outcome themselves): which popup, how it ended, how it was opened (by the game's own
+// queue or by the player), where, and what it cost. A static class; DDNAPopupResult and the spend
+// record are the small value types its callers hold.
+
+#include <any>
+#include <map>
+#include <string>
+
+namespace analytics {
+
+// How a popup ended, as the event reports it (by name).
+enum class DDNAPopupResult {
+    None = 0,
+    OK = 1,
+    Close = 2,
+    Buy = 8,
+    Share = 9,
+    Start = 10,
+    GO = 12,
+    Retry = 19,
+    Open = 22,
+    Next = 30,
+    Allow = 31,
+    VoteLeft = 60,
+    VoteRight = 61,
+    Submit = 62,
+};
+
+// The event's text for a result ("Close", "GO"); the number for a value without a name.
+std::string DDNAPopupResultName(DDNAPopupResult result);
+
+// What a popup cost the player.
+struct GameDDNAPopupSpend {
+    int energySpend = 0;
+};
+
+class GameDDNAPopUpData {
+public:
+    using Parameters = std::map<std::string, std::any>;
+
+    // Sends "popUp" with popUpName, popupResult, popUpOpenType ("auto" or "requiredClick"),
+    // popUpLocation (the active scene unless the extra parameters name one), energySpend (0 without
+    // a spend record) and userLevel; the extra parameters are added last. Nothing for an empty name.
+    static void LunchDDNA(const std::string& popupName, DDNAPopupResult result, const GameDDNAPopupSpend* spend,
+                          bool isAuto, const Parameters& extra = {});
+};
+
+} // namespace analytics

@@ -1,0 +1,32 @@
+#include "game/ui/RateUsTool.h"
+
+#include "game/core/GameRecordStateModel.h"
+#include "studio/core/data/MirraGlobalRecordModel.h"
+#include "studio/core/modules/MirraRoot.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kOpenKey = "RateusOpenKey";
+}
+
+bool RateUsTool::CanShowRateUs() {
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    auto launches = studio::MirraRoot::TryGetInstance<studio::MirraGlobalRecordModel>();
+    if (!record || !launches || record->level() < kMinLevel || record->shouldShowRateUs()) {
+        return false;
+    }
+    const int launch = launches->SessionNumber();
+    if (!record->HasKey(kOpenKey)) {
+        record->SetData(kOpenKey, launch);
+        return false;
+    }
+    return launch - record->GetInt(kOpenKey) > kLaunchesToWait;
+}
+
+bool RateUsTool::LevelUpRateUsEnable() {
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    return record && record->level() >= kMinLevel && record->rateusEnabled();
+}
+
+} // namespace game
