@@ -5,6 +5,10 @@
 #include "framework/services/sound/SoundManagerPlayer.h"
 #include "game/core/GameGenericSceneBase.h"
 #include "game/map/MainSceneManager.h"
+#include "game/ui/ComDialogPopup.h"
+#include "game/ui/ComPopupManager.h"
+#include "game/ui/ComingSoonPopup.h"
+#include "game/ui/DialogTextControl.h"
 #include "game/world/CoverPageSceneManager.h"
 #include "runtime/engine/audio/AudioSource.h"
 #include "runtime/engine/core/Debug.h"
@@ -86,8 +90,34 @@ protected:
     }
 
 private:
-    // The spot where the program shows the game's popups and dialogs once they can be shown.
-    void ShowDemoPopups() {}
+    // Shows the game's popup stack and dialog player at work: a popup opens and is closed by its
+    // close button, then a short dialog is tapped through line by line.
+    void ShowDemoPopups() { StartCoroutine(DemoPopupsRoutine(), "DemoPopups"); }
+
+    static engine::Routine DemoPopupsRoutine() {
+        co_yield engine::WaitForSeconds{0.5f};
+        if (game::ComingSoonPopup* popup = game::ComingSoonPopup::Create()) {
+            engine::Debug::Log("MapPlaceholder->DemoPopups: opened " + popup->popupKey);
+            co_yield engine::WaitForSeconds{1.0f};
+            popup->CloseBtnClick();
+            co_yield engine::WaitForSeconds{1.0f};
+        }
+        game::ComPopupManager* popups = game::ComPopupManager::Instance();
+        engine::Debug::Log(std::string("MapPlaceholder->DemoPopups: popup closed; popups open: ") +
+                           (popups != nullptr && popups->hasPopup() ? "yes" : "no"));
+        game::ComDialogPopup* dialog = game::ComDialogPopup::ShowDialog("Dialog_5");
+        if (dialog == nullptr) {
+            co_return;
+        }
+        while (game::ComDialogPopup* current = game::ComDialogPopup::curDialogPop()) {
+            if (game::DialogTextControl* text = current->textControl.get()) {
+                engine::Debug::Log("MapPlaceholder->DemoPopups: " + text->curSpeakerName() + ": " + text->curText());
+            }
+            current->OnTap();
+            co_yield engine::WaitForSeconds{0.5f};
+        }
+        engine::Debug::Log("MapPlaceholder->DemoPopups: the dialog has ended");
+    }
 };
 
 } // namespace app

@@ -30,7 +30,7 @@ std::filesystem::path ProgramFolder(const char* argv0) {
 int main(int argc, char** argv) {
     CLI::App cli{"horsefarm: the horse-farm game, headless"};
     std::string dataDir;
-    int frames = 600;
+    int frames = 1200;
     bool realtime = false;
     std::string logFile;
     std::optional<unsigned> seed;
