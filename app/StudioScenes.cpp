@@ -65,7 +65,8 @@ protected:
             return;
         }
         visited = true;
-        engine::Debug::Log("StartPageManager->PlayStart: the Complete button enters the cover page in a second");
+        engine::Debug::Log(
+            "StartPageManager->PlayStart: the Complete button enters the cover page in a second");
         StartCoroutine(studio::MirraWait::WaitForTime(1.0f,
                                                       [this] {
                                                           OnButtonClickWithButtonId(static_cast<int>(
@@ -111,7 +112,8 @@ private:
         }
         while (game::ComDialogPopup* current = game::ComDialogPopup::curDialogPop()) {
             if (game::DialogTextControl* text = current->textControl.get()) {
-                engine::Debug::Log("MapPlaceholder->DemoPopups: " + text->curSpeakerName() + ": " + text->curText());
+                engine::Debug::Log("MapPlaceholder->DemoPopups: " + text->curSpeakerName() + ": " +
+                                   text->curText());
             }
             current->OnTap();
             co_yield engine::WaitForSeconds{0.5f};

@@ -48,7 +48,8 @@ class GameGenericSceneBase : public studio::MirraGenericSceneBase {
 public:
     GameGenericSceneBase() = default;
     GameGenericSceneBase(const GameGenericSceneBase& other)
-        : studio::MirraGenericSceneBase(other), nextSceneId(other.nextSceneId), nextButton(other.nextButton) {}
+        : studio::MirraGenericSceneBase(other), nextSceneId(other.nextSceneId), nextButton(other.nextButton) {
+    }
     ~GameGenericSceneBase() override;
 
     // Found in the game context when the scene registers (none while not bound).
@@ -112,7 +113,8 @@ public:
     engine::Routine ProcessStory();
     // Opens the story step of the day (nothing when it is open already).
     void AddNewStory(int day);
-    engine::Routine WaitForDialogAndMission(StoryStepData step, studio::MirraSceneID sceneId, std::string dialog);
+    engine::Routine WaitForDialogAndMission(StoryStepData step, studio::MirraSceneID sceneId,
+                                            std::string dialog);
     engine::Routine WaitForDialogPop(StoryStepData step, std::string dialog, int newStatus);
     engine::Routine WaitForLvUp(StoryStepData step, int level, std::string dialog);
 
