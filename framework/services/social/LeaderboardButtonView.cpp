@@ -1,53 +1,22 @@
 #include "framework/services/social/LeaderboardButtonView.h"
 
-#include "runtime/engine/app/Application.h"
-#include "runtime/engine/core/Debug.h"
-#include "runtime/engine/ui/Button.h"
+#include "framework/services/social/SocialScreenButton.h"
 
 namespace fw {
 
 void LeaderboardButtonView::AddListeners() {
     MainView::AddListeners();
-    if (_hooked) {
-        return;
-    }
-    if (auto* button = GetComponent<engine::Button>()) {
-        _hooked = true;
-        button->onClick().AddListener([self = engine::Ref<LeaderboardButtonView>(this)] {
-            if (LeaderboardButtonView* view = self.get()) {
-                view->OnClick();
-            }
-        });
-    }
+    SocialScreenButton::Hook(*this, _hooked,
+                             [](MainView& view) { static_cast<LeaderboardButtonView&>(view).OnClick(); });
 }
 
 void LeaderboardButtonView::OnClick() {
-    engine::Debug::Log("LeaderBoardButton.OnClick");
-    if (soundManager) {
-        soundManager->PlaySound(SoundMapping::Map()->GeneralButtonClick, SoundLayer::Main, false);
-    }
-    if (!networkCheck || !networkCheck->HasInternetConnection()) {
-        if (networkCheck) {
-            networkCheck->ShowNoConnectionPopup();
-        }
-        return;
-    }
-    engine::Debug::Log("PassedConnectionCheck");
-    if (!socialService) {
-        return;
-    }
-    if (socialService->IsAuthenticated()) {
-        engine::Debug::Log("LeaderBoardButton.IsAuthenticated");
-        if (showLeaderboardSignal) {
-            showLeaderboardSignal->Dispatch();
-        }
-        return;
-    }
-    // The screen is not opened on this click; the player taps again once signed in.
-    socialService->Authenticate();
-    if (engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer) {
-        networkCheck->ShowNoSocialServicePopup();
-    }
+    SocialScreenButton::Click("LeaderBoardButton", true, networkCheck.get(), socialService.get(),
+                              soundManager.get(), [this] {
+                                  if (showLeaderboardSignal) {
+                                      showLeaderboardSignal->Dispatch();
+                                  }
+                              });
 }
 
 } // namespace fw
