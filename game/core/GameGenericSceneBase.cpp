@@ -2,6 +2,7 @@
 
 #include "framework/services/sound/SoundManager.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/GameRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/store/GameBuyClothesSignal.h"
 #include "game/store/GameBuySpecialOfferSignal.h"
@@ -117,7 +118,9 @@ void GameGenericSceneBase::initCharacter() {
     studio::MirraAudio::PlayBgMusic(global->GetSceneBG(current));
 }
 
-void GameGenericSceneBase::cleanCharacter() { studio::MirraGenericSceneBase::cleanCharacter(); }
+void GameGenericSceneBase::cleanCharacter() {
+    studio::MirraGenericSceneBase::cleanCharacter();
+}
 
 void GameGenericSceneBase::PlayStart() {
     auto global = GlobalData();
@@ -146,9 +149,13 @@ void GameGenericSceneBase::Clear() {
     engine::Resources::UnloadUnusedAssets();
 }
 
-void GameGenericSceneBase::OnLoadingFinished() { studio::MirraGenericSceneBase::OnLoadingFinished(); }
+void GameGenericSceneBase::OnLoadingFinished() {
+    studio::MirraGenericSceneBase::OnLoadingFinished();
+}
 
-void GameGenericSceneBase::OnBackButtonClick() { studio::MirraGenericSceneBase::OnBackButtonClick(); }
+void GameGenericSceneBase::OnBackButtonClick() {
+    studio::MirraGenericSceneBase::OnBackButtonClick();
+}
 
 void GameGenericSceneBase::OnButtonClickWithButtonId(int buttonId) {
     switch (static_cast<studio::MirraUIButtonID>(buttonId)) {
@@ -184,7 +191,8 @@ void GameGenericSceneBase::ResumeBGMusic() {
         return;
     }
     studio::MirraAudio::RefreshAllMuteSoundLayers(
-        studio::MirraAudio::MUTE_CALLER_GAME, [record](fw::SoundLayer layer) { return record->IsLayerMute(layer); });
+        studio::MirraAudio::MUTE_CALLER_GAME,
+        [record](fw::SoundLayer layer) { return record->IsLayerMute(layer); });
 }
 
 void GameGenericSceneBase::SetNextButtonStatus(bool show) {
@@ -201,11 +209,12 @@ void GameGenericSceneBase::SetNextButtonStatus(bool show) {
     studio::MCAction::Stop(button);
     button->transform()->set_localScale(engine::Vector3::zero());
     engine::Ref<engine::GameObject> ref(button);
-    studio::MCAction::ScaleTo(button, engine::Vector3::one(), 1.0f, tween::Ease::OutElastic).OnComplete([ref] {
-        if (engine::GameObject* target = ref.get()) {
-            studio::MCAction::ScalePingPongTo(target, engine::Vector3::one() * 1.1f, 1.0f);
-        }
-    });
+    studio::MCAction::ScaleTo(button, engine::Vector3::one(), 1.0f, tween::Ease::OutElastic)
+        .OnComplete([ref] {
+            if (engine::GameObject* target = ref.get()) {
+                studio::MCAction::ScalePingPongTo(target, engine::Vector3::one() * 1.1f, 1.0f);
+            }
+        });
 }
 
 void GameGenericSceneBase::OnApplicationPause(bool paused) {
@@ -215,7 +224,9 @@ void GameGenericSceneBase::OnApplicationPause(bool paused) {
     Pause(paused);
 }
 
-void GameGenericSceneBase::OnApplicationQuit() { RecordActiveTime(); }
+void GameGenericSceneBase::OnApplicationQuit() {
+    RecordActiveTime();
+}
 
 void GameGenericSceneBase::OnRewardADClose(bool result) {
     (void)result;
@@ -228,8 +239,8 @@ void GameGenericSceneBase::OnLocationClosed(const platform::LocationResult& clos
     if (engine::Application::platform() == engine::RuntimePlatform::OSXEditor) {
         result.sourceAssigned = engine::Random::value() > 0.5f;
     }
-    engine::Debug::LogError(base::Format("MirraAudio.IsOn is : {0}result is : {1}", studio::MirraAudio::IsOn(),
-                                         result.sourceAssigned));
+    engine::Debug::LogError(base::Format("MirraAudio.IsOn is : {0}result is : {1}",
+                                         studio::MirraAudio::IsOn(), result.sourceAssigned));
     StartCoroutine(ProcessResumeMusic(), "ProcessResumeMusic");
 }
 

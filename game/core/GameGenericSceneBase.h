@@ -8,7 +8,6 @@
 // .cpp). Scenes override the empty hooks. Owned by the engine; it lives and dies with its scene, and
 // the routines it starts end with it.
 
-#include "game/core/GameRecordStateModel.h"
 #include "runtime/base/Event.h"
 #include "studio/core/scenes/MirraGenericSceneBase.h"
 
@@ -38,6 +37,7 @@ class BuildingStateManager;
 class GameBuyClothesSignal;
 class GameBuySpecialOfferSignal;
 class GameGlobalData;
+class GameRecordStateModel;
 struct ClothesData;
 struct StoryStepData;
 

@@ -8,6 +8,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGLDDefine.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/GameRecordStateModel.h"
 #include "game/core/MirraRootData.h"
 #include "game/progress/ComMissionPopup.h"
 #include "game/progress/SatisfactionManager.h"

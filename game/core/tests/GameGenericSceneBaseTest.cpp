@@ -14,6 +14,7 @@
 #include "game/core/GameAudioData.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameModuleManager.h"
+#include "game/core/GameRecordStateModel.h"
 #include "game/map/MainSceneManager.h"
 #include "game/store/GameBuyClothesSignal.h"
 #include "game/store/GameBuySpecialOfferSignal.h"
@@ -29,8 +30,8 @@
 #include "runtime/engine/time/Time.h"
 #include "runtime/inject/Context.h"
 #include "runtime/sdk/NativeSdk.h"
-#include "runtime/tween/Tween.h"
 #include "runtime/sdk/PrivacyConsentSdk.h"
+#include "runtime/tween/Tween.h"
 #include "studio/core/MirraMainController.h"
 #include "studio/core/audio/MirraAudio.h"
 #include "studio/core/data/MirraGlobalRecordModel.h"
@@ -222,7 +223,8 @@ protected:
     }
     // What the next start reads of the record.
     std::string Stored() {
-        return fw::testdata::QueryText(dbFile, "SELECT state_data FROM state WHERE state_id = 'GameRecordState'");
+        return fw::testdata::QueryText(dbFile,
+                                       "SELECT state_data FROM state WHERE state_id = 'GameRecordState'");
     }
 
     engine::GameObject* contextRoot_ = nullptr;
@@ -276,8 +278,8 @@ TEST_F(GameGenericSceneBaseTest, CompleteEntersTheNextSceneBackTheBackSceneAndTh
         Enter(c.from);
         Scene()->OnButtonClickWithButtonId(static_cast<int>(c.button));
         StepSeconds(3.0f);
-        EXPECT_EQ(Global().CurSceneID(), c.to) << studio::SceneName(c.from) << " button "
-                                               << static_cast<int>(c.button);
+        EXPECT_EQ(Global().CurSceneID(), c.to)
+            << studio::SceneName(c.from) << " button " << static_cast<int>(c.button);
     }
     ExpectLogContains("Common_Back");
 
@@ -298,7 +300,8 @@ TEST_F(GameGenericSceneBaseTest, TheScenesHearPopupStoreOfferAndClothesSignalsUn
         Get<game::GameBuyClothesSignal>()->Dispatch(std::vector<game::ClothesData>(2));
     };
     dispatchAll();
-    EXPECT_EQ(Calls(), (Strings{"popup closed ComGainPopup", "store update", "redress christmas", "bought 2"}));
+    EXPECT_EQ(Calls(),
+              (Strings{"popup closed ComGainPopup", "store update", "redress christmas", "bought 2"}));
 
     Enter(MirraSceneID::Map);
     Calls().clear();
@@ -436,7 +439,8 @@ TEST_F(GameGenericSceneBaseTest, AnAcceptedConsentRelaunchesTheMapsStartupFlowOn
     game::GameModuleManager::Instance()->PreInit();
     consent.ReportReady(1);
     auto launches = [&native] {
-        return std::count(native.Calls().begin(), native.Calls().end(), "BaaSSaveBridge.LaunchBaaSStartUpFlow(false)");
+        return std::count(native.Calls().begin(), native.Calls().end(),
+                          "BaaSSaveBridge.LaunchBaaSStartUpFlow(false)");
     };
     struct Case {
         MirraSceneID current;
