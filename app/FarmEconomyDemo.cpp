@@ -76,12 +76,15 @@ void FarmEconomyDemo::BuyInStore() {
     billing.Initialise(0);
     engine::Debug::Log("FarmEconomyDemo: buying gems_small_pack in the store");
     auto gems = store->BuyItem("gems_small_pack", fw::CurrencyType::AutoDetect);
-    gems.Then([store](const fw::BuyItemResult& result) {
+    // The store keeps its purchase's promise, so the follow-up holds the store weakly (no cycle).
+    gems.Then([weakStore = std::weak_ptr<fw::IStoreManager>(store)](const fw::BuyItemResult& result) {
         LogStoreResult("gems_small_pack", result);
+        std::shared_ptr<fw::IStoreManager> store = weakStore.lock();
+        if (!store) {
+            return;
+        }
         auto brush = store->BuyItem("golden_brush", fw::CurrencyType::AutoDetect);
-        brush.Then([](const fw::BuyItemResult& bought) {
-            LogStoreResult("golden_brush", bought);
-        });
+        brush.Then([](const fw::BuyItemResult& bought) { LogStoreResult("golden_brush", bought); });
     });
 }
 
@@ -96,9 +99,10 @@ void FarmEconomyDemo::LogInventory() {
         units += entry.count;
     }
     game::SiloModule* silo = goods->siloModule.get();
-    engine::Debug::Log(base::Format("FarmEconomyDemo: inventory refreshed: {0} goods, {1} units; silo {2} of {3} used",
-                                    goods->GetGoods().size(), units, silo ? silo->curCapacity : units,
-                                    silo ? silo->GetMaxCapacity() : 0));
+    engine::Debug::Log(
+        base::Format("FarmEconomyDemo: inventory refreshed: {0} goods, {1} units; silo {2} of {3} used",
+                     goods->GetGoods().size(), units, silo ? silo->curCapacity : units,
+                     silo ? silo->GetMaxCapacity() : 0));
 }
 
 base::Subscription FarmEconomyDemo::StartABRun() {
@@ -107,7 +111,8 @@ base::Subscription FarmEconomyDemo::StartABRun() {
         engine::Debug::Log("FarmEconomyDemo: no A/B test manager in this run");
         return {};
     }
-    engine::Debug::Log(base::Format("FarmEconomyDemo: A/B run of {0} tests starts", manager->ConfigItems().size()));
+    engine::Debug::Log(
+        base::Format("FarmEconomyDemo: A/B run of {0} tests starts", manager->ConfigItems().size()));
     return game::GameConfigStartup::StartABTests([] {
         game::ABTestManager* done = game::ABTestManager::Instance();
         if (done == nullptr) {
@@ -115,9 +120,10 @@ base::Subscription FarmEconomyDemo::StartABRun() {
         }
         for (const auto& test : done->ConfigItems()) {
             auto result = done->ResultManager().GetResultData(test.name);
-            engine::Debug::Log(result ? base::Format("FarmEconomyDemo: A/B test {0}: group {1}, state {2}", test.name,
-                                                     result->group, result->state)
-                                      : base::Format("FarmEconomyDemo: A/B test {0}: not settled yet", test.name));
+            engine::Debug::Log(
+                result ? base::Format("FarmEconomyDemo: A/B test {0}: group {1}, state {2}", test.name,
+                                      result->group, result->state)
+                       : base::Format("FarmEconomyDemo: A/B test {0}: not settled yet", test.name));
         }
         engine::Debug::Log("FarmEconomyDemo: A/B tests ready");
     });

@@ -1,12 +1,12 @@
 // Reward icons flying to their heads-up bars: what is saved and when, the timeline the player sees
 // (bar in, landing, the end action 1.25 s later, bar out), and which bar a reward key flies to.
+#include "game/ui/ComFlyEffectTool.h"
 #include "game/core/tests/GoodsTestSupport.h"
 #include "game/progress/UiCoinControl.h"
 #include "game/progress/UiDiamondControl.h"
 #include "game/progress/UiEnergyControl.h"
 #include "game/progress/UiJumpControl.h"
 #include "game/progress/UiXpControl.h"
-#include "game/ui/ComFlyEffectTool.h"
 #include "runtime/engine/core/Transform.h"
 
 #include <gtest/gtest.h>
@@ -18,14 +18,16 @@ protected:
     void SetUp() override {
         GoodsWorldTest::SetUp();
         auto* hud = engine::GameObject::Create("Hud");
-        coinBar_ = engine::GameObject::Create("CoinBar", hud->transform())->AddComponent<game::UiCoinControl>();
+        coinBar_ =
+            engine::GameObject::Create("CoinBar", hud->transform())->AddComponent<game::UiCoinControl>();
         xpBar_ = engine::GameObject::Create("XpBar", hud->transform())->AddComponent<game::UiXpControl>();
         hud->AddComponent<game::UiDiamondControl>();
         hud->AddComponent<game::UiJumpControl>();
         coinBar_->showPosY = 0.0f;
         coinBar_->hidePosY = 200.0f;
         coinBar_->transform()->set_localPosition({0.0f, 200.0f, 0.0f});
-        game::ComFlyEffectTool::settings().flyFinishedCallback = [this](const std::string& key, game::ComUiBarBase* bar) {
+        game::ComFlyEffectTool::settings().flyFinishedCallback = [this](const std::string& key,
+                                                                        game::ComUiBarBase* bar) {
             finished_.push_back(key);
             finishedBar_ = bar;
         };
@@ -48,6 +50,7 @@ TEST_F(ComFlyEffectToolTest, TheBarComesInTheIconLandsAndTheEndActionFollows) {
     auto* tool = game::ComFlyEffectTool::AddEffect("Coin", {500.0f, 300.0f, 0.0f}, 40, 0.0f, true, true,
                                                    nullptr, [&] { ++ended; });
     ASSERT_NE(tool, nullptr);
+    const engine::Ref<game::ComFlyEffectTool> icon(tool); // the icon goes once it has landed
     EXPECT_EQ(record().coinNum(), before + 40) << "saved before anything moves";
     EXPECT_EQ(Reloaded().coinNum, before + 40) << "and on disk: the next start has it";
     EXPECT_EQ(coinBar_->shownValue(), before) << "the bar counts up only when the icon lands";
@@ -55,11 +58,12 @@ TEST_F(ComFlyEffectToolTest, TheBarComesInTheIconLandsAndTheEndActionFollows) {
 
     const float landing = game::ComFlyEffectTool::kBarSlideTime + game::ComFlyEffectTool::kFlyTime;
     StepSeconds(landing - 0.05f);
-    EXPECT_FALSE(tool->landed());
+    ASSERT_TRUE(icon);
+    EXPECT_FALSE(icon->landed());
     EXPECT_EQ(coinBar_->shownValue(), before);
     EXPECT_FLOAT_EQ(coinBar_->transform()->localPosition().y, 0.0f) << "the bar slid in";
     StepSeconds(0.1f);
-    EXPECT_TRUE(tool->landed());
+    EXPECT_TRUE(!icon || icon->landed());
     EXPECT_EQ(coinBar_->shownValue(), before + 40);
     EXPECT_EQ(ended, 0);
 
@@ -88,7 +92,8 @@ TEST_F(ComFlyEffectToolTest, OnlyAPositiveValueWithSaveReachesTheStoredRecord) {
     for (const Case& c : {Case{25, true, 25}, Case{25, false, 0}, Case{0, true, 0}, Case{-30, true, 0}}) {
         const int before = record().coinNum();
         bool ended = false;
-        game::ComFlyEffectTool::AddEffect("Coin", {}, c.value, 0.0f, false, c.save, nullptr, [&] { ended = true; });
+        game::ComFlyEffectTool::AddEffect("Coin", {}, c.value, 0.0f, false, c.save, nullptr,
+                                          [&] { ended = true; });
         StepSeconds(3.0f);
         EXPECT_TRUE(ended) << c.value << "/" << c.save;
         EXPECT_EQ(Reloaded().coinNum, before + c.stored) << c.value << "/" << c.save;
@@ -98,7 +103,8 @@ TEST_F(ComFlyEffectToolTest, OnlyAPositiveValueWithSaveReachesTheStoredRecord) {
 
 TEST_F(ComFlyEffectToolTest, AnIconGoneBeforeItLandsStillEndsTheShow) {
     int ended = 0;
-    auto* tool = game::ComFlyEffectTool::AddEffect("Coin", {}, 10, 0.0f, false, true, nullptr, [&] { ++ended; });
+    auto* tool =
+        game::ComFlyEffectTool::AddEffect("Coin", {}, 10, 0.0f, false, true, nullptr, [&] { ++ended; });
     const int stored = record().coinNum();
     StepSeconds(0.3f);
     engine::Object::Destroy(tool->gameObject());
@@ -125,8 +131,9 @@ TEST_F(ComFlyEffectToolTest, EachKeyFliesToItsBar) {
 
 TEST_F(ComFlyEffectToolTest, WithoutABarNothingFliesAndTheEndActionStillRuns) {
     bool ended = false;
-    EXPECT_EQ(game::ComFlyEffectTool::AddEffect("Energy", {}, 5, 0.0f, true, true, nullptr, [&] { ended = true; }),
-              nullptr);
+    EXPECT_EQ(
+        game::ComFlyEffectTool::AddEffect("Energy", {}, 5, 0.0f, true, true, nullptr, [&] { ended = true; }),
+        nullptr);
     EXPECT_TRUE(ended);
     ExpectLogContains("ComFlyEffectTool->AddEffect: no heads-up bar shows [Energy]");
 }

@@ -1,7 +1,7 @@
 // The expansion-file scene with a scripted downloader: the download flow, a missing downloader, the
 // state keys, and the wait for the server-mode switch.
-#include "debug/ProductionModeSwitch.h"
 #include "game/world/GameObbSceneManager.h"
+#include "debug/ProductionModeSwitch.h"
 #include "platform/GooglePlayObbDownloadManager.h"
 #include "platform/GooglePlayObbDownloader.h"
 #include "platform/OBBDownloadStateExcention.h"
@@ -24,13 +24,15 @@ class ObbSceneTest : public hftest::EngineFixture {
 protected:
     void SetUp() override {
         hftest::EngineFixture::SetUp();
-        engine::SceneRegistry::Register("ObbTestInit", -1, [](engine::Scene) { engine::GameObject::Create("Init"); });
+        engine::SceneRegistry::Register("ObbTestInit", -1,
+                                        [](engine::Scene) { engine::GameObject::Create("Init"); });
     }
     void TearDown() override {
         hftest::EngineFixture::TearDown();
         engine::SceneRegistry::Unregister("ObbTestInit");
     }
-    game::GameObbSceneManager* MakeScene(bool useObb, debugtools::ProductionModeSwitch* modeSwitch = nullptr) {
+    game::GameObbSceneManager* MakeScene(bool useObb,
+                                         debugtools::ProductionModeSwitch* modeSwitch = nullptr) {
         auto* manager = engine::GameObject::Create("SceneManager")->AddComponent<game::GameObbSceneManager>();
         manager->m_UseObb = useObb;
         manager->initSceneName = "ObbTestInit";
@@ -68,8 +70,9 @@ TEST_F(ObbSceneTest, AMissingMainFileIsFetchedPolledAndResumedThenTheInitSceneLo
     StepSeconds(0.25f);
     ExpectLogContains("ShowStatus: txt_obb_extracting_files");
     EXPECT_FALSE(manager->changedScene()) << "a second of extracting first";
+    const engine::Ref<game::GameObbSceneManager> alive(manager); // goes with its scene
     StepSeconds(1.1f);
-    EXPECT_TRUE(manager->changedScene());
+    EXPECT_TRUE(!alive || alive->changedScene());
     EXPECT_TRUE(Called("abortDownload")) << "the downloader is let go when the scene changes";
     EXPECT_FALSE(platform::GooglePlayObbDownloadManager::GetGooglePlayObbDownloader()->HasClient());
     StepFrames(2);
@@ -95,11 +98,13 @@ TEST_F(ObbSceneTest, TheSceneWaitsForTheServerModeSwitchOnTheFirstTwoLaunches) {
         engine::PlayerPrefs::SetInt(debugtools::ProductionModeSwitch::kLaunchCountKey, c.storedLaunches);
         auto* go = engine::GameObject::Create("ProductionModeSwitch");
         auto* modeSwitch = go->AddComponent<debugtools::ProductionModeSwitch>();
-        auto* manager = MakeScene(false, modeSwitch);
+        // The manager goes with its scene once the init scene loads.
+        const engine::Ref<game::GameObbSceneManager> manager(MakeScene(false, modeSwitch));
+        const auto changed = [&] { return !manager || manager->changedScene(); };
         StepSeconds(0.5f);
-        EXPECT_EQ(manager->changedScene(), !c.waits);
+        EXPECT_EQ(changed(), !c.waits);
         StepSeconds(0.7f);
-        EXPECT_TRUE(manager->changedScene());
+        EXPECT_TRUE(changed());
         EXPECT_EQ(engine::PlayerPrefs::GetInt(debugtools::ProductionModeSwitch::kLaunchCountKey),
                   std::min(c.storedLaunches + 1, 100));
         StepFrames(2);
