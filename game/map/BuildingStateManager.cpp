@@ -33,9 +33,37 @@ void BuildingStateManager::DoUpgradeRecover(BuildingType type) {
         ++state->Level;
     }
     state->DoUpgradeRecoverNormal();
-    BuildingUpgradeStateChangeSignal.Dispatch(type, BuildingState::Status::Finish,
+    BuildingUpgradeStateChageSignal.Dispatch(type, BuildingState::Status::Finish,
                                               BuildingState::Status::Idle);
     SaveData();
+}
+
+void BuildingStateManager::DoStartUpgrade(BuildingType type, int upgradeSeconds) {
+    BuildingStateStruct* state = GetBuildingStateStruct(type);
+    if (state == nullptr) {
+        return;
+    }
+    state->UpgradeState.State = BuildingState::Status::Progress;
+    state->UpgradeState.CountDownEndTime = base::DateTime::Now().AddSeconds(upgradeSeconds);
+    BuildingUpgradeStateChageSignal.Dispatch(type, BuildingState::Status::Idle, BuildingState::Status::Progress);
+    SaveData();
+}
+
+void BuildingStateManager::DoUpgradeComplete(BuildingType type) {
+    BuildingStateStruct* state = GetBuildingStateStruct(type);
+    if (state == nullptr) {
+        return;
+    }
+    ++state->Level;
+    state->UpgradeState.State = BuildingState::Status::Finish;
+    UpgradeCompleteSignal.Dispatch(type);
+    BuildingUpgradeStateChageSignal.Dispatch(type, BuildingState::Status::Progress, BuildingState::Status::Finish);
+    SaveData();
+}
+
+ProduceQueData* BuildingStateManager::GetQueData(BuildingType type) {
+    auto it = _queues.find(type);
+    return it == _queues.end() ? nullptr : &it->second;
 }
 
 void BuildingStateManager::SaveData() {

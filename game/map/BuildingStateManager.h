@@ -5,6 +5,7 @@
 // the current call. The engine owns the component; the manager owns the records.
 
 #include "game/map/BuildingStateStruct.h"
+#include "game/map/ProduceQueData.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/inject/Signal.h"
 
@@ -33,6 +34,16 @@ public:
     // and the states are saved. Nothing for a building without a state record.
     void DoUpgradeRecover(BuildingType type);
 
+    // Starts the building's upgrade timer: upgrade state Progress, its end the game clock plus the
+    // seconds; raises the upgrade state change (Idle to Progress) and saves. Nothing for a building
+    // without a state record.
+    void DoStartUpgrade(BuildingType type, int upgradeSeconds);
+    // Completes the building's upgrade now: level + 1, upgrade state Finish, UpgradeCompleteSignal,
+    // upgrade state change (Progress to Finish), save.
+    void DoUpgradeComplete(BuildingType type);
+    // The building's production queue, or null when it has none.
+    ProduceQueData* GetQueData(BuildingType type);
+
     // Saves all building states.
     void SaveData();
     // How many times the states were saved (tools and tests).
@@ -40,10 +51,13 @@ public:
 
     // (building, from state, to state) of an upgrade timer.
     inject::Signal<BuildingType, BuildingState::Status, BuildingState::Status>
-        BuildingUpgradeStateChangeSignal;
+        BuildingUpgradeStateChageSignal;
+    // (building) when its upgrade completed.
+    inject::Signal<BuildingType> UpgradeCompleteSignal;
 
 private:
     std::map<BuildingType, BuildingStateStruct> _states;
+    std::map<BuildingType, ProduceQueData> _queues;
     int _saveCount = 0;
 };
 
