@@ -36,6 +36,12 @@ function(hf_add_module_tests)
             target_link_libraries(${name} PRIVATE hf_test_libs GTest::gmock_main)
             hf_precompile_test_headers(${name})
             hf_test_optimisation(${name})
+            # Most of a test source's compile time goes into the test framework's and the game's
+            # templates it instantiates; batching shares them.
+            if(HF_UNITY_TESTS)
+                set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+                set_source_files_properties(${CMAKE_SOURCE_DIR}/cmake/TestDataDir.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+            endif()
             target_compile_definitions(${name} PRIVATE HF_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                                        HF_TEST_DATA_DIR="${d}/tests/data")
             set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)

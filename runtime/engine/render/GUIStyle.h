@@ -11,6 +11,7 @@
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Color.h"
 #include "runtime/engine/math/Rect.h"
+#include "runtime/engine/math/RectOffset.h"
 #include "runtime/engine/math/Vector2.h"
 #include "runtime/engine/render/Texture.h"
 #include "runtime/engine/ui/Text.h"
@@ -19,22 +20,6 @@
 #include <string>
 
 namespace engine {
-
-struct RectOffset {
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-
-    constexpr RectOffset() = default;
-    constexpr RectOffset(int l, int r, int t, int b) : left(l), right(r), top(t), bottom(b) {}
-    int horizontal() const { return left + right; }
-    int vertical() const { return top + bottom; }
-    Rect Add(Rect r) const { return {r.x - left, r.y - top, r.width + horizontal(), r.height + vertical()}; }
-    Rect Remove(Rect r) const {
-        return {r.x + left, r.y + top, r.width - horizontal(), r.height - vertical()};
-    }
-};
 
 struct GUIContent {
     std::string text;

@@ -6,6 +6,7 @@
 // HorizontalOrVerticalLayoutGroup stacks children along one axis; GridLayoutGroup puts them in
 // cells. Owned by the registry.
 
+#include "runtime/engine/math/RectOffset.h"
 #include "runtime/engine/math/Vector2.h"
 #include "runtime/engine/ui/ILayoutElement.h"
 #include "runtime/engine/ui/TextAnchor.h"
@@ -16,17 +17,6 @@
 namespace engine {
 
 class RectTransform;
-
-struct RectOffset {
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-
-    int horizontal() const { return left + right; }
-    int vertical() const { return top + bottom; }
-    bool operator==(const RectOffset&) const = default;
-};
 
 class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGroup {
 public:

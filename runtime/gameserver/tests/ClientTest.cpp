@@ -9,6 +9,8 @@
 #include "runtime/gameserver/tests/GameServerTestSupport.h"
 #include "testing/http/LoopbackHttpServer.h"
 
+#include "runtime/gameserver/tests/PortTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -20,6 +22,8 @@
 namespace gameserver {
 namespace {
 
+using testing::ClosedPort;
+
 using namespace std::chrono_literals;
 using testsupport::FailureOf;
 using testsupport::MakeToken;
@@ -29,18 +33,6 @@ constexpr const char* kServerKey = "loopback-key-7f3a";
 json::Tree ParseJson(const std::string& text) {
     auto tree = json::ParseTree(text);
     return tree.ok() ? tree.value() : json::Tree();
-}
-
-int ClosedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
-    socklen_t len = sizeof(addr);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    close(fd);
-    return ntohs(addr.sin_port);
 }
 
 class ClientTest : public ::testing::Test {

@@ -3,6 +3,8 @@
 #include "runtime/gameserver/Failures.h"
 #include "testing/http/LoopbackHttpServer.h"
 
+#include "runtime/gameserver/tests/PortTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <netinet/in.h>
@@ -16,19 +18,9 @@
 namespace gameserver {
 namespace {
 
-using namespace std::chrono_literals;
+using testing::ClosedPort;
 
-int ClosedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
-    socklen_t len = sizeof(addr);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    close(fd);
-    return ntohs(addr.sin_port);
-}
+using namespace std::chrono_literals;
 
 // Waits (bounded) for the one close report of a connect that can't succeed.
 struct CloseReport {

@@ -1,15 +1,13 @@
 #include "runtime/engine/math/Matrix4x4.h"
 
+#include "runtime/engine/math/tests/MathTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace engine {
 namespace {
 
-void ExpectVectorNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << actual.ToString() << " vs " << expected.ToString();
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << actual.ToString() << " vs " << expected.ToString();
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << actual.ToString() << " vs " << expected.ToString();
-}
+using testing::ExpectVectorNear;
 
 void ExpectMatrixNear(const Matrix4x4& a, const Matrix4x4& b, float tolerance = 1e-4f) {
     for (int i = 0; i < 16; ++i) {

@@ -1,5 +1,7 @@
 #include "runtime/engine/math/Quaternion.h"
 
+#include "runtime/engine/math/tests/MathTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,11 +9,7 @@
 namespace engine {
 namespace {
 
-void ExpectVectorNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << actual.ToString() << " vs " << expected.ToString();
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << actual.ToString() << " vs " << expected.ToString();
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << actual.ToString() << " vs " << expected.ToString();
-}
+using testing::ExpectVectorNear;
 
 // Same rotation, whatever the sign of the quaternion.
 void ExpectSameRotation(Quaternion a, Quaternion b, float tolerance = 1e-4f) {

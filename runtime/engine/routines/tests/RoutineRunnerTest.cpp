@@ -3,6 +3,8 @@
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/ObjectRegistry.h"
 
+#include "runtime/engine/routines/tests/RoutineTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +16,10 @@
 
 namespace engine {
 namespace {
+
+using testing::CapturedLog;
+using testing::Guard;
+using testing::LogCapture;
 
 // Where the frame loop is when something happens.
 enum class At { Between, Fixed, Update, Routines, EndOfFrame };
@@ -61,12 +67,6 @@ struct FrameLoop {
             at = At::Between;
         }
     }
-};
-
-struct Guard {
-    std::vector<std::string>* log;
-    std::string name;
-    ~Guard() { log->push_back("~" + name); }
 };
 
 Routine WaitOnce(FrameLoop& loop, YieldValue wait, std::optional<Stamp>* resumed) {
@@ -401,22 +401,6 @@ TEST(RoutineRunner, HostFreedMidWaitDestroysTheFramesWithoutAnotherStep) {
     EXPECT_TRUE(h.IsFinished());
     EXPECT_EQ(loop.runner.ActiveCount(), 0u);
 }
-
-struct CapturedLog : ILogHandler {
-    std::vector<std::pair<LogType, std::string>> lines;
-    void LogFormat(LogType type, const Object*, const std::string& message) override {
-        lines.emplace_back(type, message);
-    }
-    void LogException(const std::exception& e, const Object*) override {
-        lines.emplace_back(LogType::Exception, e.what());
-    }
-};
-
-struct LogCapture {
-    std::shared_ptr<CapturedLog> log = std::make_shared<CapturedLog>();
-    LogCapture() { Debug::set_logHandler(log); }
-    ~LogCapture() { Debug::set_logHandler(nullptr); }
-};
 
 TEST(RoutineRunner, StartOnAFreedHostRunsNothingAndLogs) {
     LogCapture capture;

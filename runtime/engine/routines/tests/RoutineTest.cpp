@@ -3,6 +3,8 @@
 
 #include "runtime/engine/core/Debug.h"
 
+#include "runtime/engine/routines/tests/RoutineTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -12,11 +14,9 @@
 namespace engine {
 namespace {
 
-struct Guard {
-    std::vector<std::string>* log;
-    std::string name;
-    ~Guard() { log->push_back("~" + name); }
-};
+using testing::CapturedLog;
+using testing::Guard;
+using testing::LogCapture;
 
 Routine Steps(std::vector<std::string>* log, int n, std::string name) {
     Guard g{log, name};
@@ -127,22 +127,6 @@ Routine Forever() {
         co_yield nullptr;
     }
 }
-
-struct CapturedLog : ILogHandler {
-    std::vector<std::pair<LogType, std::string>> lines;
-    void LogFormat(LogType type, const Object*, const std::string& message) override {
-        lines.emplace_back(type, message);
-    }
-    void LogException(const std::exception& e, const Object*) override {
-        lines.emplace_back(LogType::Exception, e.what());
-    }
-};
-
-struct LogCapture {
-    std::shared_ptr<CapturedLog> log = std::make_shared<CapturedLog>();
-    LogCapture() { Debug::set_logHandler(log); }
-    ~LogCapture() { Debug::set_logHandler(nullptr); }
-};
 
 TEST(Drain, RunsToTheEndIgnoringWaitsCompletingOperationsAndDrainingNestedRoutines) {
     LogCapture capture;
