@@ -56,10 +56,6 @@ std::function<std::string(const std::string&)>& Localizer() {
     return localizer;
 }
 
-int CellInt(const GLDRow& row, std::size_t column) {
-    return column < row.size() ? GameGLDDefine::TextToInt(row[column]) : 0;
-}
-
 } // namespace
 
 std::string BuildingTypeName(int buildingType) {
@@ -72,11 +68,6 @@ std::string BuildingTypeName(int buildingType) {
 std::string GetBuildingUpgradeGLDName(int buildingType) {
     return BuildingTypeName(buildingType) + " Building";
 }
-
-GameBuildingUpgradeConfigData::GameBuildingUpgradeConfigData(int type, int lv, const GLDRow& row)
-    : buildingType(type), level(lv), BuildingLevel(CellInt(row, 0)), PlayerLevelNeed(CellInt(row, 1)),
-      ConisCost(CellInt(row, 2)), UpgradeTime(CellInt(row, 3) * 60), XPReward(CellInt(row, 4)),
-      StoneCost(CellInt(row, 5)), WoodCost(CellInt(row, 6)), NailCost(CellInt(row, 7)) {}
 
 void GameUpgradesGLD::OnTableReplaced() {
     _CacheConfigDatas.clear();

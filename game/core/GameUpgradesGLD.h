@@ -8,6 +8,7 @@
 // Building types are the map's BuildingType values (None 0 ... TrailRiding 16), passed as ints.
 
 #include "game/core/GameGLDBase.h"
+#include "game/map/GameBuildingUpgradeConfigData.h"
 
 #include <functional>
 #include <map>
@@ -21,22 +22,6 @@ namespace game {
 std::string BuildingTypeName(int buildingType);
 // "{0} Building": the section of a type in "upgraded".
 std::string GetBuildingUpgradeGLDName(int buildingType);
-
-// One level row of a building's section.
-struct GameBuildingUpgradeConfigData {
-    int buildingType = 0;
-    int level = 0;
-    int BuildingLevel = 0;
-    int PlayerLevelNeed = 0;
-    int ConisCost = 0;
-    int UpgradeTime = 0; // seconds
-    int XPReward = 0;
-    int StoneCost = 0;
-    int WoodCost = 0;
-    int NailCost = 0;
-    GameBuildingUpgradeConfigData() = default;
-    GameBuildingUpgradeConfigData(int type, int lv, const GLDRow& row);
-};
 
 enum class GameBuildFixState { None = 0, Fix = 1, Construct = 2 };
 

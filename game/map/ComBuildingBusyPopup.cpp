@@ -1,0 +1,83 @@
+#include "game/map/ComBuildingBusyPopup.h"
+
+#include "game/core/GameRecordStateModel.h"
+#include "game/ui/ComPopupManager.h"
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
+#include "studio/core/modules/MirraRoot.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+ComBuildingBusyPopup* ComBuildingBusyPopup::Create(std::optional<BuildingStateStruct> self,
+                                                   const BuildingStateStruct& busy,
+                                                   std::function<void(bool)> action) {
+    auto* popup = ComPopupManager::ShowPopupOf<ComBuildingBusyPopup>(kTemplatePath, PrePopHideType::HideAll,
+                                                                     "ComBuildingBusyPopup->Create");
+    if (popup == nullptr) {
+        return nullptr;
+    }
+    popup->selfState = std::move(self);
+    popup->buildingState = busy;
+    if (action) {
+        popup->speedUpEvent.Subscribe(std::move(action));
+    }
+    return popup;
+}
+
+int ComBuildingBusyPopup::SpeedUpPrice() {
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (!record) {
+        return 0;
+    }
+    const double left = (buildingState.NormalState.CountDownEndTime - record->nowTime()).TotalSeconds();
+    return record->GetDiamonByTime(static_cast<int>(std::ceil(std::max(left, 0.0))));
+}
+
+bool ComBuildingBusyPopup::SpeedUp() {
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (_reported || !record) {
+        return false;
+    }
+    const int price = SpeedUpPrice();
+    if (record->diamond() < price) {
+        return false;
+    }
+    record->set_diamond(record->diamond() - price);
+    record->SaveState();
+    Report(true);
+    Close();
+    return true;
+}
+
+void ComBuildingBusyPopup::ClosePopup() {
+    Report(false);
+    ComPopupBase::ClosePopup();
+}
+
+void ComBuildingBusyPopup::OnDestroy() {
+    Report(false);
+    ComPopupBase::OnDestroy();
+}
+
+void ComBuildingBusyPopup::Report(bool success) {
+    if (_reported) {
+        return;
+    }
+    _reported = true;
+    speedUpEvent.Invoke(success);
+    speedUpEvent.Clear();
+}
+
+} // namespace game
+
+HF_REGISTER_COMPONENT(game::ComBuildingBusyPopup)
+
+HF_TEMPLATE("ComBuildingBusyPopup", [] {
+    auto* root = engine::GameObject::Create("ComBuildingBusyPopup");
+    root->AddComponent<game::ComBuildingBusyPopup>();
+    return root;
+})

@@ -1,0 +1,54 @@
+#pragma once
+// ComBuildingBusyPopup: tells the player that the horse or the rider works in another building and
+// offers to finish that building's work at once for gems. Opened from the template
+// "ComBuildingBusyPopup" on the popup stack; the engine owns it. Its speed-up event is raised
+// exactly once: with true after the player paid, with false when the popup ends any other way (so
+// a caller's guard always clears). Finishing the busy building's work is the listener's part.
+
+#include "game/map/BuildingStateStruct.h"
+#include "game/ui/ComPopupBase.h"
+#include "runtime/base/Event.h"
+
+#include <functional>
+#include <optional>
+
+namespace game {
+
+class ComBuildingBusyPopup : public ComPopupBase {
+    HF_COMPONENT(ComBuildingBusyPopup, "game::ComBuildingBusyPopup")
+public:
+    static constexpr const char* kTemplatePath = "ComBuildingBusyPopup";
+
+    ComBuildingBusyPopup() = default;
+    ComBuildingBusyPopup(const ComBuildingBusyPopup& other)
+        : ComPopupBase(other), selfState(other.selfState), buildingState(other.buildingState) {}
+
+    // Shows the popup (hide type HideAll) for the busy building with the action on its speed-up
+    // event; null (logged by the popup manager) when the template is missing. The action then never
+    // runs; callers that set a guard clear it on a null answer.
+    static ComBuildingBusyPopup* Create(std::optional<BuildingStateStruct> self, const BuildingStateStruct& busy,
+                                        std::function<void(bool)> action);
+
+    // The building the player wanted to use (may be none) and the busy one, as they were when the
+    // popup opened.
+    std::optional<BuildingStateStruct> selfState;
+    BuildingStateStruct buildingState;
+    base::Event<bool> speedUpEvent;
+
+    // The gems that finish the busy building's work now (the price of the time left).
+    int SpeedUpPrice();
+    // The speed-up button: with enough gems, takes the price, saves the record, raises the speed-up
+    // event with true and closes; false (nothing taken) when the gems do not cover it or the popup
+    // was already used.
+    bool SpeedUp();
+
+    void ClosePopup() override;
+    void OnDestroy() override;
+
+private:
+    // Raises the speed-up event once, then drops its listeners.
+    void Report(bool success);
+    bool _reported = false;
+};
+
+} // namespace game

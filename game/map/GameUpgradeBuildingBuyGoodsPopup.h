@@ -1,0 +1,60 @@
+#pragma once
+// GameUpgradeBuildingBuyGoodsPopup: offers, for gems, the goods and coins a building upgrade lacks.
+// The upgrade flow opens it from the template "GameUpgradeBuildingBuyGoodsPopup" on the popup stack
+// when the inventory or the coins fall short; it prices the lack (goods at their buy prices, coins
+// at the record's coin rate). After the player paid, it adds what was missing (goods without a
+// room check), saves, raises HadBuyGoods once with true and closes. The engine owns it.
+
+#include "game/core/GameGoodsData.h"
+#include "game/map/BuildingStateStruct.h"
+#include "game/ui/ComPopupBase.h"
+#include "runtime/base/Event.h"
+#include "runtime/engine/core/Ref.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class GameUpgradeBuildingBuyGoodsPopup : public ComPopupBase {
+    HF_COMPONENT(GameUpgradeBuildingBuyGoodsPopup, "game::GameUpgradeBuildingBuyGoodsPopup")
+public:
+    static constexpr const char* kTemplatePath = "GameUpgradeBuildingBuyGoodsPopup";
+
+    GameUpgradeBuildingBuyGoodsPopup() = default;
+    GameUpgradeBuildingBuyGoodsPopup(const GameUpgradeBuildingBuyGoodsPopup& other)
+        : ComPopupBase(other), m_GemsNeedText(other.m_GemsNeedText), buildingState(other.buildingState),
+          missingGoods(other.missingGoods), missingCoins(other.missingCoins), gemPrice(other.gemPrice) {}
+
+    // Shows the popup (hide type HideAll) for what the building's next level lacks, with the action
+    // on HadBuyGoods; null (logged by the popup manager) when the template is missing.
+    static GameUpgradeBuildingBuyGoodsPopup* Create(const BuildingStateStruct& state,
+                                                    std::function<void(bool)> action);
+
+    // The buy button's price text.
+    engine::Ref<engine::Text> m_GemsNeedText;
+
+    BuildingStateStruct buildingState;
+    std::vector<GameGoodsData> missingGoods;
+    int missingCoins = 0;
+    int gemPrice = 0;
+    base::Event<bool> HadBuyGoods;
+
+    // The buy button's text for the price (red while the gems fall short).
+    std::string BuyButtonText() const;
+    // The buy button: with enough gems, takes the price, adds the missing goods and coins, saves,
+    // raises HadBuyGoods(true) and closes. False, nothing taken, when the gems do not cover the
+    // price, without a goods inventory, or when the popup was used.
+    bool BuyClick();
+
+private:
+    void Price();
+    bool _used = false;
+};
+
+} // namespace game
