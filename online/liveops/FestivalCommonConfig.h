@@ -11,7 +11,7 @@ namespace online {
 struct FestivalCommonConfig {
     // The store sales, in the order the store looks for a running one.
     static constexpr std::array<FestivalName, 8> FestivalSaleEventsNames = {
-        FestivalName::ThanksgivingSale, FestivalName::ChristmasSale, FestivalName::NewYearSale,
+        FestivalName::ThanksgivingSale, FestivalName::ChristmasSale,  FestivalName::NewYearSale,
         FestivalName::ValentinesSale,   FestivalName::PatrickDaySale, FestivalName::EasterSale,
         FestivalName::StoreSale,        FestivalName::StoreSale2,
     };

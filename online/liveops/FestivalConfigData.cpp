@@ -35,8 +35,8 @@ bool ReadCalendar(const nlohmann::json& j, FestivalConfigData& config) {
         }
         FestivalConfigItem item = std::move(read.value());
         if (config.Find(item.Name) != nullptr) {
-            engine::Debug::LogError(std::string(kLogName) + where + " left out: " + FestivalNameText(item.Name) +
-                                    " is listed already");
+            engine::Debug::LogError(std::string(kLogName) + where +
+                                    " left out: " + FestivalNameText(item.Name) + " is listed already");
             continue;
         }
         std::vector<EachFestivalData> periods;
@@ -56,7 +56,8 @@ bool ReadCalendar(const nlohmann::json& j, FestivalConfigData& config) {
         if (read.ok()) {
             config.festivalPackDatas = std::move(read.value());
         } else {
-            engine::Debug::LogError(std::string(kLogName) + "festivalPackDatas left out: " + read.error().ToString());
+            engine::Debug::LogError(std::string(kLogName) +
+                                    "festivalPackDatas left out: " + read.error().ToString());
         }
     }
     return true;

@@ -49,11 +49,11 @@ public:
 
     // The festivals the local notifications remind of, in this order.
     static constexpr std::array<FestivalName, 15> NeedNotificationList = {
-        FestivalName::ChristmasSale,  FestivalName::ThanksgivingSale, FestivalName::NewYearSale,
-        FestivalName::ValentinesSale, FestivalName::PatrickDaySale,   FestivalName::VIPStore,
-        FestivalName::SpinDoubleReward, FestivalName::SpringBreeze,   FestivalName::EasterSale,
-        FestivalName::GrandHorse,     FestivalName::GoldWedgeSale,    FestivalName::StoreSale,
-        FestivalName::StoreSale2,     FestivalName::VIPStore2,        FestivalName::LowPriceWheel,
+        FestivalName::ChristmasSale,    FestivalName::ThanksgivingSale, FestivalName::NewYearSale,
+        FestivalName::ValentinesSale,   FestivalName::PatrickDaySale,   FestivalName::VIPStore,
+        FestivalName::SpinDoubleReward, FestivalName::SpringBreeze,     FestivalName::EasterSale,
+        FestivalName::GrandHorse,       FestivalName::GoldWedgeSale,    FestivalName::StoreSale,
+        FestivalName::StoreSale2,       FestivalName::VIPStore2,        FestivalName::LowPriceWheel,
     };
     // Whether the "ends" reminder is sent for the festival.
     static bool GetEndNotificationEnable(FestivalName name);

@@ -209,7 +209,8 @@ bool FestivalControl::BackendBlocksStoreSale() const {
 }
 
 float FestivalControl::FestivalStoreDiscount(FestivalName name, int index) const {
-    return FestivalDiscountGLDData::GetInstance()->GetDiscount(name, index, FestivalDiscountGLDData::kDefaultGroup);
+    return FestivalDiscountGLDData::GetInstance()->GetDiscount(name, index,
+                                                               FestivalDiscountGLDData::kDefaultGroup);
 }
 
 float FestivalControl::CurFestivalStoreDiscount(studio::MirraStoreID storeId) {

@@ -49,8 +49,8 @@ public:
 
     FestivalControl() = default;
     FestivalControl(const FestivalControl& other)
-        : engine::MonoBehaviour(other), AllFestivalDatas(other.AllFestivalDatas), m_ConfigData(other.m_ConfigData),
-          SignSaveData(other.SignSaveData) {}
+        : engine::MonoBehaviour(other), AllFestivalDatas(other.AllFestivalDatas),
+          m_ConfigData(other.m_ConfigData), SignSaveData(other.SignSaveData) {}
 
     // The festivals in calendar order.
     std::vector<FestivalData> AllFestivalDatas;

@@ -19,7 +19,8 @@ void FestivalMainSceneControl::InitScene() {
             old->FestivalSateChangeSignal.RemoveListener(festivalListener);
         }
         listenedControl = festivals;
-        festivalListener = festivals->FestivalSateChangeSignal.AddListener(this, &FestivalMainSceneControl::OnFestivalSateChange);
+        festivalListener = festivals->FestivalSateChangeSignal.AddListener(
+            this, &FestivalMainSceneControl::OnFestivalSateChange);
     }
     RefreshDecorates();
 }

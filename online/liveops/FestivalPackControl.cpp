@@ -16,13 +16,14 @@ void FestivalPackControl::DiappearUiWithAnim() {
     }
     disappearing = true;
     engine::Ref<engine::GameObject> target(gameObject());
-    tween::Tween::To([target] { return target ? target->transform()->localScale() : engine::Vector3::zero(); },
-                     [target](engine::Vector3 s) {
-                         if (target) {
-                             target->transform()->set_localScale(s);
-                         }
-                     },
-                     engine::Vector3::zero(), kDisappearTime)
+    tween::Tween::To(
+        [target] { return target ? target->transform()->localScale() : engine::Vector3::zero(); },
+        [target](engine::Vector3 s) {
+            if (target) {
+                target->transform()->set_localScale(s);
+            }
+        },
+        engine::Vector3::zero(), kDisappearTime)
         .SetEase(tween::Ease::InBack)
         .SetLink([target] { return static_cast<bool>(target); })
         .OnComplete([target] {

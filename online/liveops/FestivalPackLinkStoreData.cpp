@@ -34,7 +34,8 @@ void FestivalPackLinkStoreData::InitStoreLinkData() {
     const std::string text = record->GetString(kRecordKey);
     const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (!j.is_object()) {
-        engine::Debug::LogError("FestivalPackLinkStoreData: the stored pack links do not read; kept as they are");
+        engine::Debug::LogError(
+            "FestivalPackLinkStoreData: the stored pack links do not read; kept as they are");
         storedUnreadable = true;
         return;
     }

@@ -33,7 +33,8 @@ std::vector<std::pair<base::DateTime, std::string>> FestivalTimeData::Notificati
     for (const auto& [when, key] : Notification_Dict) {
         base::Result<base::DateTime> read = json::ReadDateTimeText(when);
         if (!read.ok()) {
-            engine::Debug::LogError("FestivalTimeData: notification date \"" + when + "\" does not read; left out");
+            engine::Debug::LogError("FestivalTimeData: notification date \"" + when +
+                                    "\" does not read; left out");
             continue;
         }
         times.emplace_back(read.value(), key);

@@ -1,14 +1,14 @@
 // The festival calendar: progress at clock points, the change signal once per change and the check
 // each second, the begin popups queued for the map, the sale rules, the store discounts, the sign-in
 // records the next start reads, and calendars that do not read.
-#include "framework/data/tests/GameDbTestSupport.h"
+#include "online/liveops/FestivalControl.h"
 #include "framework/data/SyncConfigsSignal.h"
+#include "framework/data/tests/GameDbTestSupport.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/store/UpdateRvStatusSignal.h"
 #include "online/liveops/FestivalConfigData.h"
-#include "online/liveops/FestivalControl.h"
 #include "online/liveops/FestivalDiscountGLDData.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/resources/Resources.h"
@@ -130,7 +130,7 @@ TEST_F(FestivalTest, ProgressFollowsTheGameClockThroughEveryStage) {
         bool running;
     };
     const Case cases[] = {
-        {Local(12, 10), P::NotReady, false}, {Local(12, 15), P::Ready, false},
+        {Local(12, 10), P::NotReady, false},  {Local(12, 15), P::Ready, false},
         {Local(12, 17, 23), P::Ready, false}, {Local(12, 18), P::Begin, true},
         {Local(12, 27, 23), P::Begin, true},  {Local(12, 28), P::Later, false},
         {Local(12, 28, 23), P::Later, false}, {Local(12, 29), P::End, false},
@@ -194,8 +194,9 @@ TEST_F(FestivalTest, EachChangeIsAnnouncedOnceAndTheCalendarIsCheckedEverySecond
     heard.clear();
     festivals->ForceCheck();
     // The Thanksgiving sale ran on the 18th only: a check that missed it goes straight to End.
-    const std::vector<std::tuple<std::string, P, P>> atTwentieth = {
-        {"ChristmasSale", P::Ready, P::Begin}, {"EasterSale", P::Ready, P::Begin}, {"ThanksgivingSale", P::Ready, P::End}};
+    const std::vector<std::tuple<std::string, P, P>> atTwentieth = {{"ChristmasSale", P::Ready, P::Begin},
+                                                                    {"EasterSale", P::Ready, P::Begin},
+                                                                    {"ThanksgivingSale", P::Ready, P::End}};
     EXPECT_EQ(heard, atTwentieth);
     EXPECT_EQ(festivals->AllFestivalDatas[0].LastProgress, P::Ready);
 
@@ -289,8 +290,8 @@ TEST_F(FestivalTest, StoreDiscountsComeFromTheDefaultGroupOfTheRunningSale) {
         float discount;
     };
     const Case cases[] = {
-        {Local(12, 20), 5, MirraStoreID::GemsPack1, 0.1f}, {Local(12, 20), 5, MirraStoreID::GemsPack4, 0.4f},
-        {Local(12, 20), 5, MirraStoreID::GemsPack6, 0.6f}, {Local(12, 20), 5, MirraStoreID::None, 0.0f},
+        {Local(12, 20), 5, MirraStoreID::GemsPack1, 0.1f},  {Local(12, 20), 5, MirraStoreID::GemsPack4, 0.4f},
+        {Local(12, 20), 5, MirraStoreID::GemsPack6, 0.6f},  {Local(12, 20), 5, MirraStoreID::None, 0.0f},
         {Local(12, 20), 1, MirraStoreID::GemsPack4, 0.05f}, // sale disabled: the normal price cut
         {Local(12, 16), 5, MirraStoreID::GemsPack4, 0.05f}, // announced, not running yet
         {Local(12, 30), 5, MirraStoreID::GemsPack4, 0.05f},
