@@ -1,0 +1,390 @@
+// The festival calendar: progress at clock points, the change signal once per change and the check
+// each second, the begin popups queued for the map, the sale rules, the store discounts, the sign-in
+// records the next start reads, and calendars that do not read.
+#include "online/liveops/FestivalControl.h"
+#include "framework/data/SyncConfigsSignal.h"
+#include "framework/data/tests/GameDbTestSupport.h"
+#include "game/core/GameAssetsControl.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/store/UpdateRvStatusSignal.h"
+#include "online/liveops/FestivalConfigData.h"
+#include "online/liveops/FestivalDiscountGLDData.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/resources/Resources.h"
+#include "runtime/inject/Context.h"
+#include "studio/core/modules/MirraRoot.h"
+#include "studio/core/store/MirraStoreID.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace festivaltest {
+
+using online::FestivalControl;
+using online::FestivalName;
+using P = online::FestivalEventProgress;
+using base::DateTime;
+using base::DateTimeKind;
+
+// The Christmas sale is announced on the 15th, runs from the 18th to the 28th and is Later for a
+// day; the Easter sale runs twice; the Thanksgiving sale has no begin popup.
+const char* kCalendar = R"({
+  "festivals": [
+    { "Name": "ChristmasSale", "beginPopup": true,
+      "Datas": [ { "TimeData": { "ReadyTime": "2026-12-15T00:00:00", "BeginTime": "2026-12-18T00:00:00",
+                                 "EndTime": "2026-12-28T00:00:00", "LaterHours": 24 } } ] },
+    { "Name": "EasterSale", "beginPopup": true,
+      "Datas": [ { "TimeData": { "BeginTime": "2026-12-01T00:00:00", "EndTime": "2026-12-05T00:00:00" } },
+                 { "TimeData": { "BeginTime": "2026-12-20T00:00:00", "EndTime": "2026-12-22T00:00:00" } } ] },
+    { "Name": "ThanksgivingSale",
+      "Datas": [ { "TimeData": { "BeginTime": "2026-12-18T00:00:00", "EndTime": "2026-12-19T00:00:00" } } ] }
+  ],
+  "festivalPackDatas": [ { "festivalName": "ChristmasSale", "packTag": "XmasPack", "storeId": 31,
+                           "popupPrefab": "XmasPackPopup", "itemInStorePrefab": "XmasPackTile",
+                           "ddnaKey": "xmas" } ]
+})";
+
+const char* kDiscounts = "Festival,Group,P1,P2,P3,P4,P5,P6\r\n"
+                         "Normal,default,0,0,0,0.05,0,0\r\n"
+                         "ChristmasSale,default,0.1,0.2,0.3,0.4,0.5,0.6\r\n"
+                         "ChristmasSale,groupB,0.9,0.9,0.9,0.9,0.9,0.9\r\n"
+                         "MidsummerSale,default,0.1,0.1,0.1,0.1,0.1,0.1\r\n"
+                         "EasterSale,default,0.1,0.1,0.1,2.5,0.1,0.1\r\n";
+
+DateTime Local(int month, int day, int hour = 0) {
+    return DateTime(2026, month, day, hour, 0, 0, DateTimeKind::Local);
+}
+
+class FestivalTest : public fw::testdata::GameDbTest {
+protected:
+    void SetUp() override {
+        GameDbTest::SetUp();
+        game::GameAssetsControl::ResetForTests();
+        contextRoot = engine::GameObject::Create("ContextRoot");
+        context = std::make_unique<inject::Context>(contextRoot);
+        auto& binder = context->injectionBinder();
+        binder.Bind<fw::IGameDB>().ToValue(inject::NonOwning<fw::IGameDB>(db.get()));
+        binder.Bind<fw::SyncStatesSignal>().ToSingleton();
+        binder.Bind<fw::SyncConfigsSignal>().ToSingleton();
+        binder.Bind<game::UpdateRvStatusSignal>().ToSingleton();
+        binder.Bind<game::GameRecordStateModel>().ToSingleton();
+        studio::MirraRoot::set_Context(context.get());
+        record = binder.GetInstance<game::GameRecordStateModel>();
+        global = studio::MirraGlobalData::Create<game::GameGlobalData>();
+        binder.Bind<game::GameGlobalData>().ToValue(global);
+        record->set_level(5);
+        record->set_IsCanShowSpinWheel(true);
+        wallClock().Set(Local(12, 10));
+    }
+    void TearDown() override {
+        global.reset();
+        record.reset();
+        studio::MirraRoot::set_Context(nullptr);
+        context.reset();
+        game::GameAssetsControl::ResetForTests();
+        GameDbTest::TearDown();
+    }
+
+    // The control started in the scene, then given the test calendar, checked at the clock.
+    FestivalControl& StartFestivals(const char* calendar = kCalendar) {
+        festivals = engine::GameObject::Create("Festivals")->AddComponent<FestivalControl>();
+        context->injectionBinder().Bind<FestivalControl>().ToValue(festivals);
+        StepFrames(1);
+        auto config = online::FestivalConfigData::FromJsonText(calendar);
+        EXPECT_TRUE(config.has_value());
+        festivals->InitData(config.value_or(online::FestivalConfigData{}));
+        festivals->FestivalSateChangeSignal.AddListener(
+            [this](const std::string& name, P from, P to) { heard.emplace_back(name, from, to); });
+        festivals->ForceCheck();
+        return *festivals;
+    }
+    P MainProgress(FestivalName name) {
+        const online::EachFestivalData* main = festivals->GetFestivalMainData(name);
+        return main ? main->EventProgress : P::NotReady;
+    }
+    int QueuedPopups(const std::string& id) { return global->prepareShowPopups.get(id) != nullptr ? 1 : 0; }
+    void WriteAsset(const std::filesystem::path& root, const std::string& text) {
+        std::filesystem::create_directories(root / "Config");
+        std::ofstream(root / "Config" / "FestivalConfig.json") << text;
+    }
+
+    engine::GameObject* contextRoot = nullptr;
+    std::unique_ptr<inject::Context> context;
+    std::shared_ptr<game::GameRecordStateModel> record;
+    std::shared_ptr<game::GameGlobalData> global;
+    FestivalControl* festivals = nullptr;
+    std::vector<std::tuple<std::string, P, P>> heard;
+};
+
+TEST_F(FestivalTest, ProgressFollowsTheGameClockThroughEveryStage) {
+    StartFestivals();
+    struct Case {
+        DateTime now;
+        P progress;
+        bool running;
+    };
+    const Case cases[] = {
+        {Local(12, 10), P::NotReady, false},  {Local(12, 15), P::Ready, false},
+        {Local(12, 17, 23), P::Ready, false}, {Local(12, 18), P::Begin, true},
+        {Local(12, 27, 23), P::Begin, true},  {Local(12, 28), P::Later, false},
+        {Local(12, 28, 23), P::Later, false}, {Local(12, 29), P::End, false},
+    };
+    for (const Case& c : cases) {
+        wallClock().Set(c.now);
+        festivals->ForceCheck();
+        SCOPED_TRACE(c.now.ToString());
+        EXPECT_EQ(MainProgress(FestivalName::ChristmasSale), c.progress);
+        EXPECT_EQ(festivals->AllFestivalDatas[0].EventProgress, c.progress);
+        EXPECT_EQ(festivals->IsInFestival(FestivalName::ChristmasSale), c.running);
+    }
+    // The record's debug offset moves the game clock the calendar reads.
+    wallClock().Set(Local(12, 10));
+    record->set_timeOffset(8 * 24 * 3600);
+    festivals->ForceCheck();
+    EXPECT_EQ(MainProgress(FestivalName::ChristmasSale), P::Begin);
+}
+
+TEST_F(FestivalTest, TheMainPeriodIsTheFirstNotEndedAndTheLastOnceAllEnded) {
+    StartFestivals();
+    wallClock().Set(Local(12, 3));
+    festivals->ForceCheck();
+    EXPECT_EQ(festivals->GetFestivalMainData(FestivalName::EasterSale),
+              &festivals->GetFestivalData(FestivalName::EasterSale)->at(0));
+    wallClock().Set(Local(12, 10));
+    festivals->ForceCheck();
+    EXPECT_EQ(festivals->GetFestivalMainData(FestivalName::EasterSale),
+              &festivals->GetFestivalData(FestivalName::EasterSale)->at(1));
+    EXPECT_EQ(MainProgress(FestivalName::EasterSale), P::Ready);
+    wallClock().Set(Local(12, 23));
+    festivals->ForceCheck();
+    EXPECT_EQ(festivals->GetFestivalMainData(FestivalName::EasterSale),
+              &festivals->GetFestivalData(FestivalName::EasterSale)->at(1));
+    EXPECT_EQ(MainProgress(FestivalName::EasterSale), P::End);
+    EXPECT_EQ(festivals->GetFestivalMainData(FestivalName::GrandHorse), nullptr);
+    EXPECT_EQ(festivals->GetFestivalData(FestivalName::GrandHorse), nullptr);
+    EXPECT_FALSE(festivals->IsInFestival(FestivalName::GrandHorse));
+}
+
+TEST_F(FestivalTest, EachChangeIsAnnouncedOnceAndTheCalendarIsCheckedEverySecond) {
+    StartFestivals();
+    // The first check with this calendar: the Easter sale's second period and the Thanksgiving sale
+    // are announced; the Christmas sale is not ready yet, which it already was.
+    const std::vector<std::tuple<std::string, P, P>> first = {{"EasterSale", P::NotReady, P::Ready},
+                                                              {"ThanksgivingSale", P::NotReady, P::Ready}};
+    EXPECT_EQ(heard, first);
+    heard.clear();
+    wallClock().Set(Local(12, 15));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(heard.empty()); // the next check is a second after the last one
+    StepSeconds(0.6f);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], std::make_tuple(std::string("ChristmasSale"), P::NotReady, P::Ready));
+    StepSeconds(3.0f);
+    EXPECT_EQ(heard.size(), 1u); // nothing changed
+
+    // ForceCheck answers at once and starts the second anew.
+    wallClock().Set(Local(12, 20));
+    StepSeconds(0.5f);
+    heard.clear();
+    festivals->ForceCheck();
+    // The Thanksgiving sale ran on the 18th only: a check that missed it goes straight to End.
+    const std::vector<std::tuple<std::string, P, P>> atTwentieth = {{"ChristmasSale", P::Ready, P::Begin},
+                                                                    {"EasterSale", P::Ready, P::Begin},
+                                                                    {"ThanksgivingSale", P::Ready, P::End}};
+    EXPECT_EQ(heard, atTwentieth);
+    EXPECT_EQ(festivals->AllFestivalDatas[0].LastProgress, P::Ready);
+
+    // Initialising again keeps what the listeners heard: no change, no signal.
+    festivals->ForceInitData();
+    StepSeconds(1.1f);
+    EXPECT_EQ(heard, atTwentieth);
+    EXPECT_EQ(festivals->AllFestivalDatas[0].EventProgress, P::Begin);
+}
+
+TEST_F(FestivalTest, ABeginningFestivalQueuesItsTipPopupOnceUntilShown) {
+    StartFestivals();
+    wallClock().Set(Local(12, 18));
+    festivals->ForceCheck();
+    const game::ComPopupData* queued = global->prepareShowPopups.get("SaveKey_ChristmasSale");
+    ASSERT_NE(queued, nullptr);
+    EXPECT_EQ(queued->popupName, "ComChristmasSaleTipPopup");
+    EXPECT_EQ(queued->saveKey, "SaveKey_ChristmasSale");
+    EXPECT_EQ(QueuedPopups("SaveKey_ThanksgivingSale"), 0); // no begin popup in its settings
+
+    // Back and forth while it is queued: still one entry.
+    wallClock().Set(Local(12, 16));
+    festivals->ForceCheck();
+    wallClock().Set(Local(12, 19));
+    festivals->ForceCheck();
+    EXPECT_EQ(global->prepareShowPopups.size(), 1u);
+
+    // Once the popup showed (it stores 2 under its key and leaves the queue) it is not queued again.
+    global->RemovePopupFromDic("SaveKey_ChristmasSale");
+    record->SetData("SaveKey_ChristmasSale", 2);
+    wallClock().Set(Local(12, 16));
+    festivals->ForceCheck();
+    wallClock().Set(Local(12, 19));
+    festivals->ForceCheck();
+    EXPECT_EQ(QueuedPopups("SaveKey_ChristmasSale"), 0);
+}
+
+TEST_F(FestivalTest, NoBeginPopupForADisabledSale) {
+    record->set_level(1);
+    StartFestivals();
+    wallClock().Set(Local(12, 18));
+    festivals->ForceCheck();
+    EXPECT_TRUE(festivals->IsInFestival(FestivalName::ChristmasSale));
+    EXPECT_EQ(global->prepareShowPopups.size(), 0u);
+}
+
+TEST_F(FestivalTest, SalesAreDisabledForNewPlayersAndWheelSalesUntilTheWheelShows) {
+    StartFestivals();
+    struct Case {
+        int level;
+        bool wheelShown;
+        FestivalName festival;
+        bool disabled;
+    };
+    const Case cases[] = {
+        {1, true, FestivalName::ChristmasSale, true},     {1, true, FestivalName::Normal, true},
+        {2, true, FestivalName::ChristmasSale, false},    {2, false, FestivalName::ChristmasSale, false},
+        {5, false, FestivalName::SpinDoubleReward, true}, {5, false, FestivalName::GoldWedgeSale, true},
+        {5, false, FestivalName::LowPriceWheel, true},    {5, true, FestivalName::SpinDoubleReward, false},
+        {5, true, FestivalName::GoldWedgeSale, false},    {5, true, FestivalName::LowPriceWheel, false},
+        {5, false, FestivalName::StoreSale, false},       {5, false, FestivalName::StoreSale2, false},
+    };
+    for (const Case& c : cases) {
+        record->set_level(c.level);
+        record->set_IsCanShowSpinWheel(c.wheelShown);
+        SCOPED_TRACE(online::FestivalNameText(c.festival) + " level " + std::to_string(c.level));
+        EXPECT_EQ(festivals->IsSaleDisable(c.festival), c.disabled);
+    }
+    EXPECT_TRUE(festivals->FestivalEnable(FestivalName::ThanksgivingSale)); // the A/B discount is 0.5
+    EXPECT_TRUE(festivals->FestivalEnable(FestivalName::ChristmasSale));
+    EXPECT_FALSE(festivals->IsInBESale());
+}
+
+TEST_F(FestivalTest, StoreDiscountsComeFromTheDefaultGroupOfTheRunningSale) {
+    StartFestivals();
+    auto* table = online::FestivalDiscountGLDData::GetInstance();
+    ClearLog();
+    table->LoadTable(kDiscounts);
+    ExpectLogContains("unknown festival \"MidsummerSale\"");
+    ExpectLogContains("not a fraction");
+    EXPECT_FLOAT_EQ(festivals->FestivalStoreDiscount(FestivalName::ChristmasSale, 3), 0.4f);
+    EXPECT_FLOAT_EQ(festivals->FestivalStoreDiscount(FestivalName::ChristmasSale, 6), 0.0f);
+    EXPECT_FLOAT_EQ(festivals->FestivalStoreDiscount(FestivalName::EasterSale, 0), 0.0f); // row refused
+    EXPECT_FLOAT_EQ(festivals->FestivalStoreDiscount(FestivalName::NewYearSale, 0), 0.0f);
+
+    using studio::MirraStoreID;
+    struct Case {
+        DateTime now;
+        int level;
+        MirraStoreID store;
+        float discount;
+    };
+    const Case cases[] = {
+        {Local(12, 20), 5, MirraStoreID::GemsPack1, 0.1f},  {Local(12, 20), 5, MirraStoreID::GemsPack4, 0.4f},
+        {Local(12, 20), 5, MirraStoreID::GemsPack6, 0.6f},  {Local(12, 20), 5, MirraStoreID::None, 0.0f},
+        {Local(12, 20), 1, MirraStoreID::GemsPack4, 0.05f}, // sale disabled: the normal price cut
+        {Local(12, 16), 5, MirraStoreID::GemsPack4, 0.05f}, // announced, not running yet
+        {Local(12, 30), 5, MirraStoreID::GemsPack4, 0.05f},
+    };
+    for (const Case& c : cases) {
+        wallClock().Set(c.now);
+        record->set_level(c.level);
+        festivals->ForceCheck();
+        SCOPED_TRACE(c.now.ToString() + " store " + std::to_string(static_cast<int>(c.store)));
+        EXPECT_FLOAT_EQ(festivals->CurFestivalStoreDiscount(c.store), c.discount);
+    }
+}
+
+TEST_F(FestivalTest, SignInDaysAreSavedOnceAndReadAtTheNextInitialisation) {
+    StartFestivals();
+    festivals->AddSignDay("Christmas", "1219");
+    festivals->AddSignDay("Christmas", "1219");
+    festivals->AddSignDay("Christmas", "1220");
+    festivals->InitData(festivals->m_ConfigData);
+    ASSERT_EQ(festivals->SignSaveData.count("Christmas"), 1u);
+    EXPECT_EQ(festivals->SignSaveData["Christmas"].SignDay, (std::vector<std::string>{"1219", "1220"}));
+
+    // An unreadable stored text is logged and left in the record until a sign-in replaces it.
+    record->SetData(FestivalControl::kSignSaveKey, "{not json");
+    ClearLog();
+    festivals->InitData(festivals->m_ConfigData);
+    ExpectLogContains("sign-in records do not read");
+    EXPECT_TRUE(festivals->SignSaveData.empty());
+    EXPECT_EQ(record->GetString(FestivalControl::kSignSaveKey), "{not json");
+}
+
+TEST_F(FestivalTest, TheShippedCalendarReadsWithoutComplaint) {
+    engine::Resources::set_root(std::string(HF_SOURCE_DIR) + "/assets/Resources");
+    ClearLog();
+    auto config = online::FestivalConfigData::Load();
+    ASSERT_TRUE(config.has_value());
+    EXPECT_TRUE(LogMessages(engine::LogType::Error).empty());
+    EXPECT_NE(config->Find(FestivalName::ChristmasSale), nullptr);
+    for (const auto& item : config->festivals) {
+        EXPECT_FALSE(item.Datas.empty()) << online::FestivalNameText(item.Name);
+    }
+    EXPECT_FALSE(config->festivalPackDatas.empty());
+}
+
+TEST_F(FestivalTest, ABrokenCalendarIsLoggedAndRunsNoBrokenFestival) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<FestivalName> kept;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"not JSON", "{\"festivals\": [", {}, "no festival settings"},
+        {"an array", "[1, 2]", {}, "not an object"},
+        {"no list", "{\"festivalPackDatas\": []}", {}, "no \"festivals\" list"},
+        {"an unknown festival",
+         R"({"festivals": [{"Name": "MidsummerSale", "Datas": []},
+                           {"Name": "EasterSale", "Datas": [{"TimeData": {"BeginTime": "2026-12-01T00:00:00",
+                                                                         "EndTime": "2026-12-30T00:00:00"}}]}]})",
+         {FestivalName::EasterSale},
+         "festivals[0] left out"},
+        {"a bad date",
+         R"({"festivals": [{"Name": "EasterSale", "Datas": [{"TimeData": {"BeginTime": "soon",
+                                                                         "EndTime": "2026-12-30T00:00:00"}}]}]})",
+         {},
+         "festivals[0] left out"},
+        {"a period that ends before it begins",
+         R"({"festivals": [{"Name": "EasterSale", "Datas": [{"TimeData": {"BeginTime": "2026-12-30T00:00:00",
+                                                                         "EndTime": "2026-12-01T00:00:00"}}]}]})",
+         {FestivalName::EasterSale},
+         "its dates make no period"},
+    };
+    festivals = engine::GameObject::Create("Festivals")->AddComponent<FestivalControl>();
+    context->injectionBinder().Bind<FestivalControl>().ToValue(festivals);
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path root = tempRoot() / ("res" + std::to_string(n++));
+        WriteAsset(root, c.text);
+        engine::Resources::set_root(root.string());
+        ClearLog();
+        festivals->InitData();
+        festivals->ForceCheck();
+        ExpectLogContains(c.logged);
+        std::vector<FestivalName> kept;
+        for (const auto& festival : festivals->AllFestivalDatas) {
+            kept.push_back(festival.Festival);
+        }
+        EXPECT_EQ(kept, c.kept);
+        StepSeconds(1.1f); // the periodic check runs on whatever is left
+    }
+    // The period that ends before it begins was dropped, so its festival has no period.
+    EXPECT_EQ(festivals->GetFestivalMainData(FestivalName::EasterSale), nullptr);
+}
+
+} // namespace festivaltest
