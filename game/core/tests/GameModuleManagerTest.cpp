@@ -34,7 +34,7 @@ protected:
         analytics::MirraFlurry::set_EventListener(
             [this](const std::string& name, const analytics::MirraFlurry::Parameters& parameters) {
                 if (name == "gameLoadingTrack") {
-                    tracked.push_back(std::any_cast<std::string>(parameters.at("loadingName")));
+                    tracked.push_back(std::any_cast<std::string>(parameters.at("loadingStepName")));
                     trackStarts.push_back(std::any_cast<double>(parameters.at("loadingStartGameTime")));
                 }
             });
