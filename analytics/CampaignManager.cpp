@@ -156,8 +156,14 @@ void CampaignManager::Initialize(const std::function<void(bool success)>& onEnd)
 void CampaignManager::RecordEvent(const std::string& eventName, const Parameters& parameters) {
     const std::size_t cap = static_cast<std::size_t>(std::max(1, _settings.maxHeldEvents));
     while (_held.size() >= cap) {
-        engine::Debug::LogWarning("CampaignManager->RecordEvent: " + std::to_string(cap) +
-                                  " events held; the oldest, " + _held.front().name + ", is dropped");
+        // A start-up that never ends would drop every event: the first drop and every hundredth
+        // are logged.
+        ++_dropped;
+        if (_dropped == 1 || _dropped % 100 == 0) {
+            engine::Debug::LogWarning("CampaignManager->RecordEvent: " + std::to_string(cap) +
+                                      " events held; the oldest, " + _held.front().name + ", is dropped (" +
+                                      std::to_string(_dropped) + " dropped so far)");
+        }
         _held.pop_front();
     }
     _held.push_back(CampaignEvent{eventName, parameters});

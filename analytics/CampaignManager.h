@@ -96,6 +96,7 @@ private:
     std::optional<std::string> _geo;
     int _geoWaitHook = 0;
     float _geoWaited = 0.0f;
+    long _dropped = 0;
     bool _initialized = false;
     bool _initializing = false;
     bool _flushing = false;

@@ -157,6 +157,21 @@ TEST_F(CampaignAnswerTest, WithoutARequesterTheRemoteConfigurationAnswersFailedA
     EXPECT_EQ(response->Message, "requester NOT set");
 }
 
+TEST_F(CampaignAnswerTest, AReadyRequesterAnswersAtOnceButATimeOutOfZeroCancelsFirst) {
+    Sdk().CompleteFetch(true);
+    Sdk().SetRemoteValue("k", "v");
+    auto* remote = platform::RemoteConfigManager::Instance();
+    remote->set_Requester(platform::LMKConfigRequester::Instance());
+    EXPECT_TRUE(remote->IsInitialized());
+    std::vector<std::string> heard;
+    auto note = [&heard](const platform::ConfigSingleResponse& r) {
+        heard.push_back(std::string(platform::ResultStatusName(r.Status)) + ":" + r.Message + ":" + r.Data);
+    };
+    remote->RequestConfig("k", note, 4.0f);
+    remote->RequestConfig("k", note, 0.0f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Completed::v", "Cancelled:time out of 0:"}));
+}
+
 TEST_F(CampaignAnswerTest, TheCampaignUserIdIsStoredAndACustomOneWinsAfterARestart) {
     const std::string made = analytics::CampaignManager::Instance()->CurrUserId();
     EXPECT_EQ(made.size(), 36u);
