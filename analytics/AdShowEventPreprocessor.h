@@ -1,5 +1,6 @@
 #pragma once
-// AdShowEventPreprocessor: the campaign-engine event preprocessor that adds the advertising context to ad-show events. Owned by the campaign manager.
+// AdShowEventPreprocessor: the campaign-engine event preprocessor of ad-show events. This build
+// adds no advertising context, so every event goes on unchanged. Owned by the campaign manager.
 
 #include "analytics/IEventPreprocessor.h"
 
@@ -8,6 +9,7 @@ namespace analytics {
 class AdShowEventPreprocessor : public IEventPreprocessor {
 public:
     std::string TypeName() const override { return "AdShowEventPreprocessor"; }
+    bool WillRecordEvent(CampaignEvent&) override { return true; }
 };
 
 } // namespace analytics

@@ -1,36 +1,139 @@
 #include "analytics/MirraFlurry.h"
 
+#include "analytics/CampaignManager.h"
+#include "online/save/BaaSSaveBridge.h"
 #include "platform/AnalyticsService.h"
 #include "runtime/engine/core/Debug.h"
 #include "studio/core/singleton/GeneralSingleton.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <sstream>
+
 namespace analytics {
 
 namespace {
+
+// Tools read the recent events; a long run must not keep every one.
+constexpr std::size_t kMaxCampaignEvents = 500;
+constexpr std::size_t kShownPrefix = 4;
 
 struct FlurryState : studio::GeneralDefaultSingleton<FlurryState> {
     std::shared_ptr<platform::IAnalyticsService> service;
     bool debugLog = false;
     MirraFlurry::Listener listener;
     std::vector<MirraFlurry::RecordedEvent> campaign;
+    base::Event<const std::string&, const MirraFlurry::Parameters&> sent;
 };
+
+bool IsSecretKey(const std::string& key) {
+    std::string lower(key);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    auto has = [&lower](const char* part) { return lower.find(part) != std::string::npos; };
+    const bool endsWithId = lower.size() >= 2 && lower.compare(lower.size() - 2, 2, "id") == 0;
+    return endsWithId || has("token") || has("userid") || has("key") || has("secret") || has("password");
+}
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+std::string ValueText(const std::any& value, bool secret);
+
+std::string MapText(const std::map<std::string, std::any>& members) {
+    std::string out = "{";
+    bool first = true;
+    for (const auto& [key, member] : members) {
+        out += (first ? "" : ",") + Quoted(key) + ":" + ValueText(member, IsSecretKey(key));
+        first = false;
+    }
+    return out + "}";
+}
+
+std::string ValueText(const std::any& value, bool secret) {
+    if (const auto* s = std::any_cast<std::string>(&value)) {
+        if (secret) {
+            return Quoted(s->size() > kShownPrefix ? s->substr(0, kShownPrefix) + "***" : std::string("***"));
+        }
+        return Quoted(*s);
+    }
+    if (const auto* c = std::any_cast<const char*>(&value)) {
+        return ValueText(std::string(*c ? *c : ""), secret);
+    }
+    if (const auto* b = std::any_cast<bool>(&value)) {
+        return *b ? "true" : "false";
+    }
+    if (const auto* i = std::any_cast<int>(&value)) {
+        return std::to_string(*i);
+    }
+    if (const auto* l = std::any_cast<long>(&value)) {
+        return std::to_string(*l);
+    }
+    if (const auto* ll = std::any_cast<long long>(&value)) {
+        return std::to_string(*ll);
+    }
+    if (const auto* u = std::any_cast<unsigned>(&value)) {
+        return std::to_string(*u);
+    }
+    if (const auto* f = std::any_cast<float>(&value)) {
+        std::ostringstream out;
+        out << *f;
+        return out.str();
+    }
+    if (const auto* d = std::any_cast<double>(&value)) {
+        std::ostringstream out;
+        out << *d;
+        return out.str();
+    }
+    if (const auto* list = std::any_cast<std::vector<std::any>>(&value)) {
+        std::string out = "[";
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            out += (i ? "," : "") + ValueText((*list)[i], secret);
+        }
+        return out + "]";
+    }
+    if (const auto* members = std::any_cast<std::map<std::string, std::any>>(&value)) {
+        return MapText(*members);
+    }
+    if (!value.has_value()) {
+        return "null";
+    }
+    return "<" + std::string(value.type().name()) + ">";
+}
 
 } // namespace
 
+std::string MirraFlurry::EchoText(const std::string& eventName, const Parameters& parameters) {
+    return eventName + " " + MapText(parameters);
+}
+
 void MirraFlurry::LogEventDeltaDNA(const std::string& eventName, const Parameters& parameters) {
     FlurryState& s = *FlurryState::Instance();
+    Parameters sent = parameters;
+    online::BaaSSaveBridge::AddEventParams(eventName, sent);
     if (s.debugLog) {
-        engine::Debug::LogError("MirraFlurry->LogEventDeltaDNA: " + eventName);
+        engine::Debug::LogError("MirraFlurry->LogEventDeltaDNA: " + EchoText(eventName, sent));
     }
     if (s.service) {
-        s.service->LogEvent(platform::AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA, eventName, parameters,
-                            false);
+        s.service->LogEvent(platform::AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA, eventName, sent, false);
     } else {
-        s.campaign.push_back(RecordedEvent{eventName, parameters});
+        if (s.campaign.size() >= kMaxCampaignEvents) {
+            s.campaign.erase(s.campaign.begin());
+        }
+        s.campaign.push_back(RecordedEvent{eventName, sent});
+        if (auto* campaign = CampaignManager::Instance()) {
+            campaign->RecordEvent(eventName, sent);
+        }
     }
     if (s.listener) {
-        s.listener(eventName, parameters);
+        s.listener(eventName, sent);
     }
+    s.sent.Invoke(eventName, sent);
+}
+
+void MirraFlurry::LogEvent(const std::string& eventName, const std::string& parameterName, std::any value) {
+    LogEventDeltaDNA(eventName, {{parameterName, std::move(value)}});
 }
 
 void MirraFlurry::set_AnalyticsService(std::shared_ptr<platform::IAnalyticsService> service) {
@@ -43,6 +146,10 @@ void MirraFlurry::set_DebugLog(bool on) {
 
 void MirraFlurry::set_EventListener(Listener listener) {
     FlurryState::Instance()->listener = std::move(listener);
+}
+
+base::Event<const std::string&, const MirraFlurry::Parameters&>& MirraFlurry::OnSendEventAction() {
+    return FlurryState::Instance()->sent;
 }
 
 const std::vector<MirraFlurry::RecordedEvent>& MirraFlurry::CampaignEvents() {

@@ -1,10 +1,13 @@
 #pragma once
-// MirraFlurry: the studio's entry for analytics events. LogEventDeltaDNA echoes the event to the
-// error log when the analytics debug log is on, sends it through the publisher analytics service
-// when one is set (and the game does not run in the editor), otherwise records it for the campaign
-// engine, and finally calls the registered event listener. State per engine world; main thread.
+// MirraFlurry: the studio's entry for analytics events. LogEventDeltaDNA first lets the cloud-save
+// bridge add its parameters, echoes the event in one line to the error log when the analytics debug
+// log is on (ids, keys and tokens shown only by a short prefix), then sends it through the
+// publisher analytics service when one is set (the SDK reports it back to the campaign engine) or,
+// without one, records it with the campaign engine itself, never both; finally it calls the
+// registered event listener and raises OnSendEventAction. State per engine world; main thread.
 
 #include "platform/PlatformServices.h"
+#include "runtime/base/Event.h"
 
 #include <any>
 #include <functional>
@@ -26,12 +29,20 @@ public:
     };
 
     static void LogEventDeltaDNA(const std::string& eventName, const Parameters& parameters);
+    // An event whose only parameter is the pair.
+    static void LogEvent(const std::string& eventName, const std::string& parameterName, std::any value);
 
     static void set_AnalyticsService(std::shared_ptr<platform::IAnalyticsService> service);
     static void set_DebugLog(bool on);
     static void set_EventListener(Listener listener);
-    // Events that no analytics service took, oldest first (the campaign engine reads them).
+    // Raised after every event is sent, with the parameters as sent.
+    static base::Event<const std::string&, const Parameters&>& OnSendEventAction();
+    // The newest events handed to the campaign engine for want of a service, oldest first.
     static const std::vector<RecordedEvent>& CampaignEvents();
+
+    // The one-line echo of an event: its name and its parameters in key order, with the values of
+    // id, key and token parameters cut to a short prefix.
+    static std::string EchoText(const std::string& eventName, const Parameters& parameters);
 };
 
 } // namespace analytics

@@ -1,6 +1,7 @@
 // horsefarm: boots the game on the headless engine and drives it, either for a number of frames
 // (as fast as possible) or paced in real time until the game quits.
 
+#include "analytics/MirraFlurry.h"
 #include "app/ProgramBoot.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Engine.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     std::optional<unsigned> seed;
     std::vector<std::string> remoteValues;
     std::string remoteFetch = "never";
+    bool analyticsLog = true;
     app::SdkScript sdkScript;
     cli.add_option("--data", dataDir, "folder for saved data and caches");
     cli.add_option("--frames", frames, "frames to step headless before exiting")
@@ -52,6 +54,8 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--session", sdkScript.sessionNumber, "the SDK's session count")
         ->check(CLI::PositiveNumber);
+    cli.add_flag("--analytics-log,!--no-analytics-log", analyticsLog,
+                 "echo every analytics event in one line (on by default)");
     CLI11_PARSE(cli, argc, argv);
     for (const auto& entry : remoteValues) {
         const auto eq = entry.find('=');
@@ -72,6 +76,7 @@ int main(int argc, char** argv) {
 
     engine::Engine engine;
     app::ScriptPublisherSdk(engine, sdkScript);
+    analytics::MirraFlurry::set_DebugLog(analyticsLog);
     app::StartProgram(engine, seed);
     if (realtime) {
         engine.Run();

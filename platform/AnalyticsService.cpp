@@ -1,5 +1,6 @@
 #include "platform/AnalyticsService.h"
 
+#include "platform/LMKAnalytics.h"
 #include "runtime/engine/core/Debug.h"
 
 namespace platform {
@@ -16,6 +17,7 @@ void AnalyticsService::LogEvent(std::int64_t targets, const std::string& eventNa
     _lastParameters = parameters;
     engine::Debug::Log("AnalyticsService.LogEvent: " + eventName + " targets " + std::to_string(targets) +
                        (timed ? " (timed)" : ""));
+    LMKAnalytics::LogEvent(targets, eventName, parameters, timed, false);
 }
 
 void AnalyticsService::EndLogEvent(const std::string& eventName, const AnalyticsParameters&) {

@@ -1,15 +1,193 @@
 #include "platform/RemoteConfigManager.h"
 
+#include "platform/LMKAnalytics.h"
+#include "runtime/engine/time/Time.h"
 #include "runtime/sdk/NativeSdk.h"
+#include "runtime/sdk/PublisherAnalyticsSdk.h"
+#include "studio/core/logging/LogUtil.h"
+
+#include <memory>
 
 HF_REGISTER_COMPONENT(platform::LMKConfigRequester)
 
 namespace platform {
 
+namespace {
+
+constexpr const char* kLogTag = "[MW Firebase/RemoteConfig]";
+constexpr const char* kNoRequester = "requester NOT set";
+
+void Log(studio::LogUtil::LogLevel level, const std::string& key, const std::string& message) {
+    studio::LogUtil::Log(kLogTag, level, key, message);
+}
+
+// The shortest decimal form: 4, not 4.0.
+std::string SecondsText(float seconds) {
+    std::string text = std::to_string(seconds);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
+
+} // namespace
+
+const char* ResultStatusName(ResultStatus status) {
+    switch (status) {
+    case ResultStatus::Completed:
+        return "Completed";
+    case ResultStatus::Failed:
+        return "Failed";
+    case ResultStatus::Cancelled:
+        return "Cancelled";
+    }
+    return "Unknown";
+}
+
+// --- Requester ---
+
+void LMKConfigRequester::OnSingletonCreated() {
+    _isReadyListening = true;
+    if (LMKAnalytics::IsRemoteFetchComplete()) {
+        Log(studio::LogUtil::LogLevel::Verbose, "LMKConfigRequester->ListenLMKReady", "already complete");
+        CompleteListening(true);
+        return;
+    }
+    Log(studio::LogUtil::LogLevel::Verbose, "LMKConfigRequester->ListenLMKReady", "listen fetch complete event");
+    engine::Ref<LMKConfigRequester> self(this);
+    _fetchCompleted = LMKAnalytics::OnRemoteFetchCompletedEvent().SubscribeScoped([self](bool completed) {
+        if (LMKConfigRequester* me = self.get(); me && me->_isReadyListening) {
+            Log(studio::LogUtil::LogLevel::Verbose, "LMKConfigRequester->ListenLMKReady",
+                std::string("listen fetch complete event end, completed: ") + (completed ? "True" : "False"));
+            me->CompleteListening(completed);
+        }
+    });
+}
+
+void LMKConfigRequester::CompleteListening(bool ready) {
+    _isReadyListening = false;
+    _isReady = ready;
+    // Listeners added while they are called wait for the next time; the list is the one at the end.
+    const auto listeners = _onReady;
+    for (const auto& listener : listeners) {
+        listener(ready);
+    }
+}
+
+void LMKConfigRequester::AddOnReady(std::function<void(bool ready)> listener) {
+    if (!listener) {
+        return;
+    }
+    if (!_isReadyListening) {
+        listener(_isReady);
+    }
+    _onReady.push_back(std::move(listener));
+}
+
+void LMKConfigRequester::RequestConfig(const std::string& key, ConfigSingleEndAction endAction, float timeout) {
+    StartCoroutine(RequestRoutine(key, std::move(endAction), timeout), "RequestLMKConfigCoro");
+}
+
+engine::Routine LMKConfigRequester::RequestRoutine(std::string key, ConfigSingleEndAction endAction, float timeout) {
+    const std::string logKey = "LMKConfigRequester->RequestLMKConfigCoro";
+    auto cancel = [&] {
+        Log(studio::LogUtil::LogLevel::Warning, logKey, "time out of " + SecondsText(timeout) + " for " + key);
+        if (endAction) {
+            endAction(ConfigSingleResponse{ResultStatus::Cancelled, "time out of " + SecondsText(timeout), ""});
+        }
+    };
+    float elapsed = 0.0f;
+    // The time-out is tested before readiness: a time-out of 0 answers Cancelled even when ready.
+    while (true) {
+        if (elapsed >= timeout) {
+            cancel();
+            co_return;
+        }
+        if (_isReady) {
+            break;
+        }
+        co_yield nullptr;
+        elapsed += engine::Time::deltaTime();
+    }
+    struct Pending {
+        bool answered = false;
+        bool abandoned = false;
+        sdk::PublisherAnalyticsSdk::RemoteAnswer answer;
+    };
+    auto pending = std::make_shared<Pending>();
+    sdk::PublisherAnalyticsSdk::Current().RequestRemoteValue(
+        key, [pending](const sdk::PublisherAnalyticsSdk::RemoteAnswer& answer) {
+            // An answer after the time-out, or a second one, is dropped.
+            if (!pending->abandoned && !pending->answered) {
+                pending->answered = true;
+                pending->answer = answer;
+            }
+        });
+    while (!pending->answered) {
+        if (elapsed >= timeout) {
+            pending->abandoned = true;
+            cancel();
+            co_return;
+        }
+        co_yield nullptr;
+        elapsed += engine::Time::deltaTime();
+    }
+    ConfigSingleResponse response;
+    if (pending->answer.failed) {
+        response.Status = ResultStatus::Failed;
+        response.Message = pending->answer.text;
+        Log(studio::LogUtil::LogLevel::Warning, logKey, key + " failed: " + response.Message);
+    } else {
+        response.Data = pending->answer.text;
+        Log(studio::LogUtil::LogLevel::Verbose, "LMKConfigRequester->FetchLMKSingleResponse", key + " - " + response.Data);
+    }
+    if (endAction) {
+        endAction(response);
+    }
+}
+
+// --- Manager ---
+
 void RemoteConfigManager::set_Requester(LMKConfigRequester* requester) {
     _requester = requester;
     sdk::NativeSdk::Current().Call("RemoteConfigManager", "set_Requester",
                                    requester ? LMKConfigRequester::TypeName : "null");
+}
+
+bool RemoteConfigManager::IsInitialized() const {
+    return _requester.get() != nullptr && _requester->IsReady();
+}
+
+void RemoteConfigManager::Initialize(std::function<void(bool ready)> endAction) {
+    LMKConfigRequester* requester = _requester.get();
+    if (requester == nullptr) {
+        Log(studio::LogUtil::LogLevel::Warning, "RemoteConfigManager->Initialize", kNoRequester);
+        if (endAction) {
+            endAction(false);
+        }
+        return;
+    }
+    Log(studio::LogUtil::LogLevel::Verbose, "RemoteConfigManager->Initialize", "listen ready");
+    requester->AddOnReady([endAction = std::move(endAction)](bool ready) {
+        Log(studio::LogUtil::LogLevel::Verbose, "RemoteConfigManager->Initialize",
+            std::string("listen ready end, ready: ") + (ready ? "True" : "False"));
+        if (endAction) {
+            endAction(ready);
+        }
+    });
+}
+
+void RemoteConfigManager::RequestConfig(const std::string& key, ConfigSingleEndAction endAction, float timeout) {
+    LMKConfigRequester* requester = _requester.get();
+    if (requester == nullptr) {
+        Log(studio::LogUtil::LogLevel::Warning, "RemoteConfigManager->RequestConfig", kNoRequester);
+        if (endAction) {
+            endAction(ConfigSingleResponse{ResultStatus::Failed, kNoRequester, ""});
+        }
+        return;
+    }
+    requester->RequestConfig(key, std::move(endAction), timeout);
 }
 
 } // namespace platform

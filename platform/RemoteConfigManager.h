@@ -1,10 +1,15 @@
 #pragma once
-// RemoteConfigManager: the remote-configuration service; it reads values through its requester,
-// which the start-up stages set once. One instance per engine world; main thread only.
+// RemoteConfigManager: the remote-configuration service; it forwards requests to its requester,
+// which the start-up stages set once, and answers failures itself while none is set. One instance
+// per engine world; main thread only.
 
+#include "platform/ConfigResponse.h"
 #include "platform/LMKConfigRequester.h"
 #include "runtime/engine/core/Ref.h"
 #include "studio/core/singleton/GeneralSingleton.h"
+
+#include <functional>
+#include <string>
 
 namespace platform {
 
@@ -12,6 +17,15 @@ class RemoteConfigManager : public studio::GeneralDefaultSingleton<RemoteConfigM
 public:
     void set_Requester(LMKConfigRequester* requester);
     LMKConfigRequester* Requester() const { return _requester.get(); }
+
+    // A requester is set and ready.
+    bool IsInitialized() const;
+    // Calls endAction once with the requester's readiness when it is known; false at once without
+    // a requester.
+    void Initialize(std::function<void(bool ready)> endAction);
+    // One key with a time-out in seconds of game time; without a requester the answer is Failed
+    // with "requester NOT set" at once. A null endAction is allowed.
+    void RequestConfig(const std::string& key, ConfigSingleEndAction endAction, float timeout);
 
 private:
     engine::Ref<LMKConfigRequester> _requester;

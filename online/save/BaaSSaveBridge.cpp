@@ -4,8 +4,47 @@
 #include "game/core/GameRecordStateModel.h"
 #include "runtime/sdk/NativeSdk.h"
 #include "studio/core/modules/MirraRoot.h"
+#include "studio/core/singleton/SingletonWorld.h"
+
+#include <set>
 
 namespace online {
+
+namespace {
+
+struct AnalyticsSession {
+    std::string deviceId;
+    std::string userId;
+    std::string authType;
+};
+
+void AddParam(std::map<std::string, std::any>& params, const std::string& key, const std::string& value) {
+    if (!value.empty()) {
+        params.emplace(key, value);
+    }
+}
+
+} // namespace
+
+void BaaSSaveBridge::SetSession(const std::string& deviceId, const std::string& userId, const std::string& authType) {
+    studio::detail::World<AnalyticsSession>() = AnalyticsSession{deviceId, userId, authType};
+}
+
+void BaaSSaveBridge::AddEventParams(const std::string& eventName, std::map<std::string, std::any>& eventParams) {
+    static const std::set<std::string> kFollowed = {
+        "achievement", "beTrack", "competition", "dialogSkip", "levelUp", "missionAbandoned",
+        "missionAvailable", "missionCompleted", "missionFailed", "missionStarted", "popUp", "rvImpression",
+        "rvWatched", "shopClicked", "shopEntered", "transaction", "tutorialSkip", "tutorialStep",
+        "uiInteraction", "socialLogin", "sessionStart"};
+    const AnalyticsSession& session = studio::detail::World<AnalyticsSession>();
+    if (session.userId.empty() || kFollowed.count(eventName) == 0) {
+        return;
+    }
+    AddParam(eventParams, "clientUserId", session.deviceId);
+    AddParam(eventParams, "nakamaUserID", session.userId);
+    AddParam(eventParams, "cloudUserId", session.userId);
+    AddParam(eventParams, "authenticationType", session.authType);
+}
 
 bool BaaSSaveBridge::IsLocalDataOriginal() {
     // The record needs the game database; without one nothing can be told about the progress.

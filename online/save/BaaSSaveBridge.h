@@ -6,7 +6,9 @@
 // update reports the stand-in's answer "BaaSSaveBridge.UpdatePrivacyConsentAsync" (true unless
 // scripted) on the main thread. Static; main thread only.
 
+#include <any>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace online {
@@ -25,6 +27,15 @@ public:
     // Starts the cloud-save start-up flow, which waits while `busy` answers true. The stand-in
     // journals the call with busy's answer at the call ("true"/"false"; "false" without a test).
     static void LaunchBaaSStartUpFlow(const std::function<bool()>& busy);
+
+    // The cloud-save parameters of an analytics event, added by the analytics sink before it sends
+    // any event: while a game-server session is known, the events the cloud save follows get
+    // "clientUserId", "nakamaUserID", "cloudUserId" and "authenticationType"; a value already there
+    // (or empty) is never replaced. This build signs in nowhere, so without SetSession nothing is
+    // added.
+    static void AddEventParams(const std::string& eventName, std::map<std::string, std::any>& eventParams);
+    // The signed-in session the parameters come from; an empty user id ends it.
+    static void SetSession(const std::string& deviceId, const std::string& userId, const std::string& authType);
 };
 
 } // namespace online

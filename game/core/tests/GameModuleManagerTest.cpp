@@ -10,6 +10,7 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/inject/Context.h"
 #include "runtime/sdk/NativeSdk.h"
+#include "runtime/sdk/PublisherAnalyticsSdk.h"
 #include "runtime/sdk/PrivacyConsentSdk.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/scenes/MirraStartModule.h"
@@ -34,7 +35,7 @@ protected:
         analytics::MirraFlurry::set_EventListener(
             [this](const std::string& name, const analytics::MirraFlurry::Parameters& parameters) {
                 if (name == "gameLoadingTrack") {
-                    tracked.push_back(std::any_cast<std::string>(parameters.at("loadingName")));
+                    tracked.push_back(std::any_cast<std::string>(parameters.at("loadingStepName")));
                     trackStarts.push_back(std::any_cast<double>(parameters.at("loadingStartGameTime")));
                 }
             });
@@ -112,6 +113,9 @@ TEST_F(GameModuleManagerTest, PreStartRunsStartupPreInitAndInitFirstInOrderAndAS
     EXPECT_EQ(Journal(), expected);
     EXPECT_TRUE(manager.IsStartedUp() && manager.IsPreInitialized() && manager.IsInitialized() &&
                 manager.IsPreStarted());
+    // The campaign engine's initialisation waits for the SDK's remote fetch; a failed one ends it.
+    EXPECT_FALSE(LogContains("GameModuleManager->PreStartDDNACampaign: initialize end"));
+    sdk::PublisherAnalyticsSdk::Current().CompleteFetch(false);
     ExpectLogContains("[MW Game]<Verbose> GameModuleManager->PreStartDDNACampaign: initialize end: False");
 
     Native().ClearCalls();

@@ -161,7 +161,7 @@ protected:
         std::vector<std::string> steps;
         for (const auto& e : events) {
             if (e.name == "gameLoadingTrack") {
-                steps.push_back(std::any_cast<std::string>(e.parameters.at("loadingName")));
+                steps.push_back(std::any_cast<std::string>(e.parameters.at("loadingStepName")));
             }
         }
         return steps;
