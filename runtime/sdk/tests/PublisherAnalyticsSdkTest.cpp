@@ -9,12 +9,12 @@
 namespace sdktest {
 
 using PublisherAnalyticsSdkTest = hftest::EngineFixture;
-using Answer = sdk::PublisherAnalyticsSdk::RemoteAnswer;
+using RemoteAnswer = sdk::PublisherAnalyticsSdk::RemoteAnswer;
 
 TEST_F(PublisherAnalyticsSdkTest, RequestsAnswerFailOrWaitForTheirRelease) {
     auto& sdk = sdk::PublisherAnalyticsSdk::Current();
     std::vector<std::string> heard;
-    auto note = [&heard](const Answer& a) { heard.push_back((a.failed ? "failed:" : "ok:") + a.text); };
+    auto note = [&heard](const RemoteAnswer& a) { heard.push_back((a.failed ? "failed:" : "ok:") + a.text); };
     sdk.SetRemoteValue("a", "1");
     sdk.FailRemoteValue("b", "boom");
     sdk.HoldRemoteValue("c");
