@@ -293,22 +293,32 @@ std::string BuildingStateManager::DataJson() {
     return json::ToJson(ToRecord());
 }
 
-bool BuildingStateManager::ResumeDataByJson(const std::string& text) {
+std::optional<BuildingRecordData> BuildingStateManager::ReadCloudCopy(const std::string& text,
+                                                                      const base::DateTime& latest,
+                                                                      std::string* why) {
     auto read = json::FromJson<BuildingRecordData>(text);
-    if (!read.ok()) {
-        engine::Debug::LogError("BuildingStateManager->ResumeDataByJson: the copy is not a building record (" +
-                                read.error().ToString() + "); the building states are kept");
-        return false;
+    std::string reason = read.ok() ? CheckRecord(read.value(), latest)
+                                   : "it is not a building record (" + read.error().ToString() + ")";
+    if (!reason.empty()) {
+        if (why != nullptr) {
+            *why = std::move(reason);
+        }
+        return std::nullopt;
     }
-    const BuildingRecordData& record = read.value();
-    const std::string why = CheckRecord(record, base::DateTime::Now().AddDays(kMaxTimerDays));
-    if (!why.empty()) {
+    return std::move(read.value());
+}
+
+bool BuildingStateManager::ResumeDataByJson(const std::string& text) {
+    std::string why;
+    const std::optional<BuildingRecordData> record =
+        ReadCloudCopy(text, base::DateTime::Now().AddDays(kMaxTimerDays), &why);
+    if (!record) {
         engine::Debug::LogError("BuildingStateManager->ResumeDataByJson: the copy is refused: " + why +
                                 "; the building states are kept");
         return false;
     }
     const std::string before = DataJson();
-    Apply(record);
+    Apply(*record);
     if (DataJson() != before) {
         SaveData();
     }

@@ -18,6 +18,7 @@
 #include "runtime/inject/Signal.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,10 @@ public:
     // timer states, end times out of range, bad queues) is refused whole: logged, false, nothing
     // changed.
     bool ResumeDataByJson(const std::string& json);
+    // Reads a cloud copy and checks it against the game's buildings, timers ending by `latest` at
+    // the latest; none, with the reason, when it is refused.
+    static std::optional<BuildingRecordData> ReadCloudCopy(const std::string& json, const base::DateTime& latest,
+                                                           std::string* why);
 
     // --- Signals ---
     // (building, activity) when a work timer completed.
