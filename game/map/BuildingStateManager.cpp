@@ -1,8 +1,138 @@
 #include "game/map/BuildingStateManager.h"
 
+#include "game/core/GameActivitiesGLD.h"
+#include "game/core/GameAssetsControl.h"
+#include "game/core/GameGoodsControl.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/core/GameUpgradesGLD.h"
+#include "game/map/BuildingRecordStateModel.h"
+#include "game/map/BuildingTypeExtensions.h"
+#include "game/map/FodderGLDData.h"
+#include "game/map/SmithGLDData.h"
+#include "game/map/WaterPumpGLDData.h"
+#include "game/progress/UiMissionControl.h"
+#include "runtime/base/ExceptionText.h"
+#include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/json/JsonMapper.h"
+#include "studio/core/modules/MirraRoot.h"
+
+#include <algorithm>
+#include <exception>
+#include <set>
 
 namespace game {
+
+namespace {
+
+using Status = BuildingState::Status;
+
+// A timer further away than this is not one the game starts (the longest upgrade takes hours).
+constexpr int kMaxTimerDays = 366;
+constexpr int kMaxLevelWithoutTable = 99;
+constexpr int kMaxSlotCount = 100000;
+
+int TypeNumber(BuildingType type) {
+    return static_cast<int>(type);
+}
+
+bool IsKnownStatus(Status status) {
+    return status == Status::Idle || status == Status::Progress || status == Status::Finish;
+}
+
+int SkillLevel(const json::Tree& skill) {
+    if (!skill.is_object()) {
+        return 0;
+    }
+    auto it = skill.find("level");
+    return it != skill.end() && it->is_number_integer() ? it->get<int>() : 0;
+}
+
+int GoodsCount(GameGoodsControl* goods, const std::string& name) {
+    const GameGoodsEntry* entry = goods != nullptr ? goods->GetGoodsByName(name) : nullptr;
+    return entry != nullptr ? entry->count : 0;
+}
+
+// Why the building record cannot be used, or empty when it can.
+std::string CheckState(const BuildingStateStruct& state, const base::DateTime& latest) {
+    const auto& types = BuildingStateManager::initTypes();
+    if (std::find(types.begin(), types.end(), state.Type_) == types.end()) {
+        return base::Format("unknown building type {0}", TypeNumber(state.Type_));
+    }
+    int maxLevel = kMaxLevelWithoutTable;
+    if (GameUpgradesGLD* upgrades = GameAssetsControl::gameUpgradesGLD()) {
+        const int tableMax = upgrades->GetBulidingUpgradeMaxLevel(TypeNumber(state.Type_));
+        if (tableMax >= 0) {
+            maxLevel = tableMax;
+        }
+    }
+    if (state.Level < 0 || state.Level > maxLevel) {
+        return base::Format("building {0} has the level {1} (0 to {2} allowed)", TypeNumber(state.Type_),
+                            state.Level, maxLevel);
+    }
+    for (const BuildingState* timer : {&state.NormalState, &state.UpgradeState}) {
+        if (!IsKnownStatus(timer->State)) {
+            return base::Format("building {0} has the timer state {1}", TypeNumber(state.Type_),
+                                static_cast<int>(timer->State));
+        }
+        if (timer->State == Status::Progress && timer->CountDownEndTime > latest) {
+            return base::Format("building {0} has a timer ending after {1} days", TypeNumber(state.Type_),
+                                kMaxTimerDays);
+        }
+    }
+    return {};
+}
+
+std::string CheckQueue(const ProduceQueData& queue, const base::DateTime& latest) {
+    if (!QueControl::IsQueBuilding(queue.Type)) {
+        return base::Format("building {0} has no production queue", TypeNumber(queue.Type));
+    }
+    if (queue.State != ProduceState::Idle && queue.State != ProduceState::Progress) {
+        return base::Format("the queue of building {0} has the state {1}", TypeNumber(queue.Type),
+                            static_cast<int>(queue.State));
+    }
+    if (static_cast<int>(queue.slots.size()) > ProduceQueData::MaxSlots) {
+        return base::Format("the queue of building {0} holds {1} slots", TypeNumber(queue.Type),
+                            queue.slots.size());
+    }
+    for (const ProduceData& slot : queue.slots) {
+        if (slot.product.empty() || slot.count < 1 || slot.count > kMaxSlotCount) {
+            return base::Format("the queue of building {0} has a slot of {1} [{2}]", TypeNumber(queue.Type),
+                                slot.count, slot.product);
+        }
+        if (slot.endTime < slot.startTime || slot.endTime > latest) {
+            return base::Format("the queue of building {0} has a slot with times out of range",
+                                TypeNumber(queue.Type));
+        }
+    }
+    return {};
+}
+
+// Why the whole record cannot be used, or empty when it can.
+std::string CheckRecord(const BuildingRecordData& record, const base::DateTime& latest) {
+    std::set<BuildingType> seen;
+    for (const BuildingStateStruct& state : record.states) {
+        if (std::string why = CheckState(state, latest); !why.empty()) {
+            return why;
+        }
+        if (!seen.insert(state.Type_).second) {
+            return base::Format("building {0} is listed twice", TypeNumber(state.Type_));
+        }
+    }
+    std::set<BuildingType> queues;
+    for (const ProduceQueData& queue : record.queues) {
+        if (std::string why = CheckQueue(queue, latest); !why.empty()) {
+            return why;
+        }
+        if (!queues.insert(queue.Type).second) {
+            return base::Format("the queue of building {0} is listed twice", TypeNumber(queue.Type));
+        }
+    }
+    return {};
+}
+
+} // namespace
 
 const std::vector<BuildingType>& BuildingStateManager::initTypes() {
     static const std::vector<BuildingType> types = {
@@ -15,6 +145,188 @@ const std::vector<BuildingType>& BuildingStateManager::initTypes() {
     return types;
 }
 
+// --- Set-up and storage ---
+
+void BuildingStateManager::WireActivityTableSources() {
+    GameActivitiesGLD::LevelSources& sources = GameActivitiesGLD::Sources();
+    if (!sources.buildingLevel) {
+        sources.buildingLevel = [](int type) {
+            auto manager = studio::MirraRoot::TryGetInstance<BuildingStateManager>();
+            const BuildingStateStruct* state =
+                manager ? manager->GetBuildingStateStruct(static_cast<BuildingType>(type)) : nullptr;
+            return state != nullptr ? state->Level : 0;
+        };
+    }
+    if (!sources.activityMinutes) {
+        sources.activityMinutes = [](int type, int activity) {
+            std::optional<FodderData> data;
+            if (type == TypeNumber(BuildingType::FoodMill)) {
+                data = FodderGLDData::GetInstance()->GetFodderData(static_cast<ActivityType>(activity));
+            } else if (type == TypeNumber(BuildingType::Smith)) {
+                data = SmithGLDData::GetInstance()->GetFodderData(static_cast<ActivityType>(activity));
+            }
+            return data ? data->CostTime : -1;
+        };
+    }
+}
+
+void BuildingStateManager::Start() {
+    if (!_inited) {
+        Init(false);
+    }
+}
+
+void BuildingStateManager::Init(bool force) {
+    WireActivityTableSources();
+    auto model = studio::MirraRoot::TryGetInstance<BuildingRecordStateModel>();
+    bool changed = false;
+    if (model && (!_inited || force)) {
+        BuildingRecordData stored = model->Record();
+        const base::DateTime latest = base::DateTime::Now().AddDays(kMaxTimerDays);
+        // A stored entry the game cannot use is dropped alone; the others are kept.
+        BuildingRecordData usable;
+        for (const BuildingStateStruct& state : stored.states) {
+            const bool repeated = std::any_of(usable.states.begin(), usable.states.end(),
+                                              [&](const auto& kept) { return kept.Type_ == state.Type_; });
+            std::string why = repeated ? std::string("listed twice") : CheckState(state, latest);
+            if (why.empty()) {
+                usable.states.push_back(state);
+            } else {
+                engine::Debug::LogError("BuildingStateManager->Init: a stored building state is dropped: " + why);
+                changed = true;
+            }
+        }
+        for (const ProduceQueData& queue : stored.queues) {
+            const bool repeated = std::any_of(usable.queues.begin(), usable.queues.end(),
+                                              [&](const auto& kept) { return kept.Type == queue.Type; });
+            std::string why = repeated ? std::string("listed twice") : CheckQueue(queue, latest);
+            if (why.empty()) {
+                usable.queues.push_back(queue);
+            } else {
+                engine::Debug::LogError("BuildingStateManager->Init: a stored production queue is dropped: " + why);
+                changed = true;
+            }
+        }
+        for (const BuildingStateStruct& state : usable.states) {
+            _states[state.Type_] = state;
+        }
+        for (const ProduceQueData& queue : usable.queues) {
+            QueControl.BuildQueDic[queue.Type] = queue;
+        }
+    } else if (!model && !_inited) {
+        engine::Debug::Log("BuildingStateManager->Init: no building record is bound; the states are not stored");
+    }
+    changed = AddMissing() || changed;
+    _inited = true;
+    if (model && (changed || force)) {
+        SaveData();
+    }
+}
+
+bool BuildingStateManager::AddMissing() {
+    bool added = QueControl.Init();
+    GameUpgradesGLD* upgrades = GameAssetsControl::gameUpgradesGLD();
+    for (BuildingType type : initTypes()) {
+        if (_states.find(type) != _states.end()) {
+            continue;
+        }
+        BuildingStateStruct state;
+        state.Type_ = type;
+        if (upgrades != nullptr) {
+            try {
+                state.firstUnlockLevel = std::max(0, upgrades->GetBulidingUpgradeFirstUnlockLevel(TypeNumber(type)));
+            } catch (...) {
+                engine::Debug::LogError("BuildingStateManager->Init: the unlock level of building " +
+                                        std::to_string(TypeNumber(type)) +
+                                        " is not a number: " + base::ExceptionText(std::current_exception()));
+            }
+        }
+        state.NormalState.CountDownEndTime = base::DateTime::Now().AddYears(-1);
+        state.UpgradeState.CountDownEndTime = state.NormalState.CountDownEndTime;
+        _states.emplace(type, state);
+        added = true;
+    }
+    return added;
+}
+
+BuildingRecordData BuildingStateManager::ToRecord() const {
+    BuildingRecordData record;
+    for (const auto& [type, state] : _states) {
+        record.states.push_back(state);
+    }
+    for (const auto& [type, queue] : QueControl.BuildQueDic) {
+        record.queues.push_back(queue);
+    }
+    return record;
+}
+
+void BuildingStateManager::Apply(const BuildingRecordData& record) {
+    _states.clear();
+    for (const BuildingStateStruct& state : record.states) {
+        _states[state.Type_] = state;
+    }
+    QueControl.BuildQueDic.clear();
+    for (const ProduceQueData& queue : record.queues) {
+        QueControl.BuildQueDic[queue.Type] = queue;
+    }
+    AddMissing();
+}
+
+void BuildingStateManager::SaveData() {
+    ++_saveCount;
+    if (!_inited) {
+        engine::Debug::Log("BuildingStateManager->SaveData: not initialised yet; nothing is stored");
+        return;
+    }
+    auto model = studio::MirraRoot::TryGetInstance<BuildingRecordStateModel>();
+    if (!model) {
+        return;
+    }
+    _saveOwed = !model->Store(ToRecord());
+    if (_saveOwed) {
+        engine::Debug::LogError("BuildingStateManager->SaveData: the building states could not be stored; "
+                                "the periodic check tries again");
+    }
+}
+
+std::string BuildingStateManager::DataJson() {
+    return json::ToJson(ToRecord());
+}
+
+std::optional<BuildingRecordData> BuildingStateManager::ReadCloudCopy(const std::string& text,
+                                                                      const base::DateTime& latest,
+                                                                      std::string* why) {
+    auto read = json::FromJson<BuildingRecordData>(text);
+    std::string reason = read.ok() ? CheckRecord(read.value(), latest)
+                                   : "it is not a building record (" + read.error().ToString() + ")";
+    if (!reason.empty()) {
+        if (why != nullptr) {
+            *why = std::move(reason);
+        }
+        return std::nullopt;
+    }
+    return std::move(read.value());
+}
+
+bool BuildingStateManager::ResumeDataByJson(const std::string& text) {
+    std::string why;
+    const std::optional<BuildingRecordData> record =
+        ReadCloudCopy(text, base::DateTime::Now().AddDays(kMaxTimerDays), &why);
+    if (!record) {
+        engine::Debug::LogError("BuildingStateManager->ResumeDataByJson: the copy is refused: " + why +
+                                "; the building states are kept");
+        return false;
+    }
+    const std::string before = DataJson();
+    Apply(*record);
+    if (DataJson() != before) {
+        SaveData();
+    }
+    return true;
+}
+
+// --- Lookups ---
+
 BuildingStateStruct* BuildingStateManager::GetBuildingStateStruct(BuildingType type) {
     auto it = _states.find(type);
     return it == _states.end() ? nullptr : &it->second;
@@ -24,29 +336,209 @@ void BuildingStateManager::SetBuildingStateStruct(const BuildingStateStruct& sta
     _states[state.Type_] = state;
 }
 
-void BuildingStateManager::DoUpgradeRecover(BuildingType type) {
+std::vector<BuildingStateStruct*> BuildingStateManager::AllBuildingState() {
+    std::vector<BuildingStateStruct*> all;
+    for (auto& [type, state] : _states) {
+        all.push_back(&state);
+    }
+    return all;
+}
+
+ProduceQueData* BuildingStateManager::GetQueData(BuildingType type) {
+    return QueControl.GetQueData(type);
+}
+
+// --- Checks ---
+
+void BuildingStateManager::BeginCheckState() {
+    if (_checkBegun) {
+        return;
+    }
+    _checkBegun = true;
+    _saveInterval = 4;
+    _frames = 0;
+}
+
+void BuildingStateManager::Update() {
+    if (!_checkBegun || ++_frames % CheckFrameInterval != 0) {
+        return;
+    }
+    ++_checks;
+    const int savesBefore = _saveCount;
+    DoCheckBuildingState();
+    // A save that failed is tried again every few checks, not at every one.
+    if (_saveOwed && _saveCount == savesBefore && _saveInterval > 0 && _checks % _saveInterval == 0) {
+        SaveData();
+    }
+}
+
+void BuildingStateManager::DoCheckBuildingState() {
+    const base::DateTime now = base::DateTime::Now();
+    bool changed = QueControl.UpdateQue(now);
+    for (auto& [type, state] : _states) {
+        if (state.IsInWorking() && !QueControl::IsQueBuilding(type) && state.NormalState.CountDownEndTime <= now) {
+            CompleteWork(state);
+            changed = true;
+        }
+        if (state.IsInUpgrade() && state.UpgradeState.CountDownEndTime <= now) {
+            CompleteUpgrade(state);
+            changed = true;
+        }
+    }
+    if (changed) {
+        SaveData();
+    }
+}
+
+// --- Work timers ---
+
+BuildingType BuildingStateManager::ActivityBuilding(ActivityType activity) {
+    switch (activity) {
+    case ActivityType::FeedHorse:
+        return BuildingType::FeedingHouse;
+    case ActivityType::Picnic:
+        return BuildingType::Picnic;
+    case ActivityType::CleanComb:
+    case ActivityType::CleanHair:
+        return BuildingType::CleaningCenter;
+    case ActivityType::ChangeHorseshoe:
+    case ActivityType::CleaningStable:
+        return BuildingType::Stable;
+    case ActivityType::Car:
+        return BuildingType::Truck;
+    case ActivityType::TrainObstacle:
+    case ActivityType::TrainRunning:
+        return BuildingType::HorseRing;
+    case ActivityType::TrainRiding:
+        return BuildingType::RidingCenter;
+    default:
+        return BuildingType::None;
+    }
+}
+
+int BuildingStateManager::ActivitySeconds(BuildingType type, ActivityType activity) {
+    constexpr int kFallback = 180;
+    GameActivitiesGLD* activities = GameAssetsControl::gameActicitiesGLD();
+    if (activities == nullptr || !activities->isLoaded()) {
+        engine::Debug::LogError("BuildingStateManager->DoStartMiniGame: the activities table is not loaded; the "
+                                "timer runs 180 s");
+        return kFallback;
+    }
+    try {
+        return std::max(0, static_cast<int>(activities->SceneMiniGameTime(TypeNumber(type), static_cast<int>(activity))));
+    } catch (...) {
+        engine::Debug::LogError("BuildingStateManager->DoStartMiniGame: the activity time is not a number (" +
+                                base::ExceptionText(std::current_exception()) + "); the timer runs 180 s");
+        return kFallback;
+    }
+}
+
+void BuildingStateManager::DoStartMiniGame(ActivityType activity) {
+    const BuildingType type = ActivityBuilding(activity);
+    if (type == BuildingType::None) {
+        engine::Debug::LogError("--------Input Correct ActivityType");
+        return;
+    }
+    BuildingStateStruct* state = GetBuildingStateStruct(type);
+    if (state == nullptr) {
+        engine::Debug::LogError(base::Format("BuildingStateManager->DoStartMiniGame: building {0} has no state",
+                                             TypeNumber(type)));
+        return;
+    }
+    if (state->NormalState.State != Status::Idle) {
+        engine::Debug::LogError(base::Format("BuildingStateManager->DoStartMiniGame: the work of building {0} is "
+                                             "not idle (state {1}); it is left as it is",
+                                             TypeNumber(type), static_cast<int>(state->NormalState.State)));
+        return;
+    }
+    const int seconds = ActivitySeconds(type, activity);
+    state->NormalState.State = Status::Progress;
+    state->NormalState.Type = static_cast<int>(activity);
+    state->NormalState.CountDownEndTime = base::DateTime::Now().AddSeconds(seconds);
+    BuildingMiniGameStateChageSignal.Dispatch(type, Status::Idle, Status::Progress);
+    SaveData();
+}
+
+void BuildingStateManager::CompleteWork(BuildingStateStruct& state) {
+    const BuildingType type = state.Type_;
+    const auto activity = static_cast<ActivityType>(state.NormalState.Type);
+    int level = 0;
+    if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
+        if (activity == ActivityType::TrainObstacle) {
+            level = SkillLevel(record->jumpSkill());
+        } else if (activity == ActivityType::TrainRunning) {
+            level = SkillLevel(record->staminaSkill());
+        } else if (activity == ActivityType::TrainRiding) {
+            level = SkillLevel(record->speedSkill());
+        }
+    }
+    if (UiMissionControl* missions = UiMissionControl::instance()) {
+        missions->CompleteSceneActivityMission(MissionType::CompleteScene, activity, level);
+    }
+    state.NormalState.State = Status::Finish;
+    MiniGameCompleteSignal.Dispatch(type, activity);
+    BuildingMiniGameStateChageSignal.Dispatch(type, Status::Progress, Status::Finish);
+}
+
+void BuildingStateManager::DoMiniGameComplete(BuildingType type) {
+    BuildingStateStruct* state = GetBuildingStateStruct(type);
+    if (state == nullptr || !state->IsInWorking()) {
+        return;
+    }
+    CompleteWork(*state);
+    SaveData();
+}
+
+void BuildingStateManager::DoMiniGameRecover(BuildingType type, ActivityType) {
     BuildingStateStruct* state = GetBuildingStateStruct(type);
     if (state == nullptr) {
         return;
     }
-    if (state->IsInUpgrade()) {
-        ++state->Level;
+    if (state->IsInWorking()) {
+        CompleteWork(*state);
+        // A listener of the completion may have collected it already.
+        state = GetBuildingStateStruct(type);
+        if (state == nullptr || state->NormalState.State != Status::Finish) {
+            SaveData();
+            return;
+        }
     }
-    state->DoUpgradeRecoverNormal();
-    BuildingUpgradeStateChageSignal.Dispatch(type, BuildingState::Status::Finish,
-                                              BuildingState::Status::Idle);
+    state->DoMiniGameRecoverNormal();
+    BuildingMiniGameStateChageSignal.Dispatch(type, Status::Finish, Status::Idle);
     SaveData();
 }
+
+// --- Upgrade timers ---
 
 void BuildingStateManager::DoStartUpgrade(BuildingType type, int upgradeSeconds) {
     BuildingStateStruct* state = GetBuildingStateStruct(type);
     if (state == nullptr) {
         return;
     }
-    state->UpgradeState.State = BuildingState::Status::Progress;
-    state->UpgradeState.CountDownEndTime = base::DateTime::Now().AddSeconds(upgradeSeconds);
-    BuildingUpgradeStateChageSignal.Dispatch(type, BuildingState::Status::Idle, BuildingState::Status::Progress);
+    if (state->UpgradeState.State != Status::Idle) {
+        engine::Debug::LogError(base::Format("BuildingStateManager->DoStartUpgrade: the upgrade of building {0} is "
+                                             "not idle (state {1}); it is left as it is",
+                                             TypeNumber(type), static_cast<int>(state->UpgradeState.State)));
+        return;
+    }
+    state->UpgradeState.State = Status::Progress;
+    state->UpgradeState.CountDownEndTime = base::DateTime::Now().AddSeconds(std::max(0, upgradeSeconds));
+    BuildingUpgradeStateChageSignal.Dispatch(type, Status::Idle, Status::Progress);
     SaveData();
+}
+
+void BuildingStateManager::CompleteUpgrade(BuildingStateStruct& state) {
+    const BuildingType type = state.Type_;
+    const Status from = state.UpgradeState.State;
+    const int level = state.Level + 1;
+    if (UiMissionControl* missions = UiMissionControl::instance()) {
+        missions->CompleteBuildingMission(level == 1 ? MissionType::BuildBuilding : MissionType::UpgradeBuilding,
+                                          type, level);
+    }
+    state.Level = level;
+    state.UpgradeState.State = Status::Finish;
+    UpgradeCompleteSignal.Dispatch(type);
+    BuildingUpgradeStateChageSignal.Dispatch(type, from, Status::Finish);
 }
 
 void BuildingStateManager::DoUpgradeComplete(BuildingType type) {
@@ -54,20 +546,156 @@ void BuildingStateManager::DoUpgradeComplete(BuildingType type) {
     if (state == nullptr) {
         return;
     }
-    ++state->Level;
-    state->UpgradeState.State = BuildingState::Status::Finish;
-    UpgradeCompleteSignal.Dispatch(type);
-    BuildingUpgradeStateChageSignal.Dispatch(type, BuildingState::Status::Progress, BuildingState::Status::Finish);
+    if (state->UpgradeState.State == Status::Finish) {
+        engine::Debug::LogError(base::Format("BuildingStateManager->DoUpgradeComplete: the upgrade of building {0} "
+                                             "waits to be collected; the level stays {1}",
+                                             TypeNumber(type), state->Level));
+        return;
+    }
+    CompleteUpgrade(*state);
     SaveData();
 }
 
-ProduceQueData* BuildingStateManager::GetQueData(BuildingType type) {
-    auto it = _queues.find(type);
-    return it == _queues.end() ? nullptr : &it->second;
+void BuildingStateManager::DoUpgradeRecover(BuildingType type) {
+    BuildingStateStruct* state = GetBuildingStateStruct(type);
+    if (state == nullptr) {
+        return;
+    }
+    if (state->IsInUpgrade()) {
+        CompleteUpgrade(*state);
+        // A listener of the completion may have collected it already.
+        state = GetBuildingStateStruct(type);
+        if (state == nullptr || state->UpgradeState.State != Status::Finish) {
+            SaveData();
+            return;
+        }
+    }
+    state->DoUpgradeRecoverNormal();
+    BuildingUpgradeStateChageSignal.Dispatch(type, Status::Finish, Status::Idle);
+    SaveData();
 }
 
-void BuildingStateManager::SaveData() {
-    ++_saveCount;
+// --- Production ---
+
+game::QueControl::AddResult BuildingStateManager::DoAddProduce(BuildingType type, ActivityType activity) {
+    const BuildingStateStruct* state = GetBuildingStateStruct(type);
+    int playerLevel = 1;
+    if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
+        playerLevel = record->level();
+    }
+    const auto result =
+        QueControl.AddProduce(type, activity, state != nullptr ? state->Level : 0, playerLevel, base::DateTime::Now());
+    if (result == game::QueControl::AddResult::Added) {
+        SaveData();
+    }
+    return result;
+}
+
+// --- Who is busy ---
+
+namespace {
+
+const std::vector<BuildingType>& HorseGroup() {
+    static const std::vector<BuildingType> group = {BuildingType::FeedingHouse, BuildingType::CleaningCenter,
+                                                    BuildingType::HorseHouse, BuildingType::HorseRing,
+                                                    BuildingType::Stable};
+    return group;
+}
+
+const std::vector<BuildingType>& RiderGroup() {
+    static const std::vector<BuildingType> group = {BuildingType::RidingCenter, BuildingType::RiderHouse,
+                                                    BuildingType::Picnic};
+    return group;
+}
+
+bool InGroup(const std::vector<BuildingType>& group, BuildingType type) {
+    return std::find(group.begin(), group.end(), type) != group.end();
+}
+
+} // namespace
+
+std::vector<BuildingType> BuildingStateManager::GetAvailableSatisfyScenes() {
+    std::vector<BuildingType> scenes;
+    GameGoodsControl* goods = GameGoodsControl::Instance();
+    GameActivitiesGLD* activities = GameAssetsControl::gameActicitiesGLD();
+    auto ready = [&](BuildingType type) {
+        const BuildingStateStruct* state = GetBuildingStateStruct(type);
+        return state != nullptr && state->WorkEnable();
+    };
+    auto tableValue = [&](auto read) {
+        try {
+            return activities != nullptr && activities->isLoaded() ? read() : 0;
+        } catch (...) {
+            engine::Debug::LogError("BuildingStateManager->GetAvailableSatisfyScenes: " +
+                                    base::ExceptionText(std::current_exception()));
+            return 0;
+        }
+    };
+    if (ready(BuildingType::CleaningCenter) && goods != nullptr) {
+        const int water = tableValue([&] { return activities->GetWashingCost(); });
+        if (GoodsCount(goods, WaterPumpGLDData::WaterName) >= water) {
+            scenes.push_back(BuildingType::CleaningCenter);
+        }
+    }
+    if (ready(BuildingType::FeedingHouse) && goods != nullptr) {
+        bool stocked = true;
+        if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
+            for (const json::Tree& entry : record->FeedPlanList()) {
+                const std::string name = entry.is_object() ? entry.value("name", std::string()) : std::string();
+                const int need = entry.is_object() && entry.contains("needCount") && entry["needCount"].is_number_integer()
+                                     ? entry["needCount"].get<int>()
+                                     : 0;
+                stocked = stocked && GoodsCount(goods, name) >= need;
+            }
+        }
+        if (stocked) {
+            scenes.push_back(BuildingType::FeedingHouse);
+        }
+    }
+    if (ready(BuildingType::Stable) && goods != nullptr) {
+        const int wheat = std::max(1, tableValue([&] { return activities->GetStableNeedWheat(); }));
+        if (GoodsCount(goods, "Horseshoe") > 0 || GoodsCount(goods, "Wheat") >= wheat) {
+            scenes.push_back(BuildingType::Stable);
+        }
+    }
+    if (scenes.empty()) {
+        scenes.push_back(BuildingType::CleaningCenter);
+    }
+    return scenes;
+}
+
+BuildingStateStruct* BuildingStateManager::HorseWorkBuilding() {
+    for (BuildingType type : HorseGroup()) {
+        BuildingStateStruct* state = GetBuildingStateStruct(type);
+        if (state != nullptr && state->IsInWorking() && !BuildingTypeExtensions::IsCoolingType(type)) {
+            return state;
+        }
+    }
+    return nullptr;
+}
+
+BuildingStateStruct* BuildingStateManager::GirlWorkBuilding() {
+    for (BuildingType type : RiderGroup()) {
+        BuildingStateStruct* state = GetBuildingStateStruct(type);
+        if (state != nullptr && state->IsInWorking() && !BuildingTypeExtensions::IsCoolingType(type)) {
+            return state;
+        }
+    }
+    return nullptr;
+}
+
+BuildingStateStruct* BuildingStateManager::GetRelativeWorkingBuilding(BuildingType type) {
+    BuildingType busy = BuildingType::None;
+    if (InGroup(HorseGroup(), type)) {
+        busy = BuildingType::HorseRing;
+    } else if (InGroup(RiderGroup(), type)) {
+        busy = BuildingType::RidingCenter;
+    }
+    if (busy == BuildingType::None || busy == type) {
+        return nullptr;
+    }
+    BuildingStateStruct* state = GetBuildingStateStruct(busy);
+    return state != nullptr && state->IsInWorking() ? state : nullptr;
 }
 
 } // namespace game

@@ -1,20 +1,14 @@
 #pragma once
 // BuildingStateStruct: the state record of one map building: its level, its work timer and its
 // upgrade timer. The building state manager owns the records; callers get the record itself and
-// use it within the current call.
+// use it within the current call. The members are the record's stored JSON, in this order.
 
+#include "game/map/BuildingState.h"
 #include "game/map/BuildingType.h"
 #include "runtime/base/DateTime.h"
+#include "runtime/json/JsonFields.h"
 
 namespace game {
-
-// One timer of a building (its work or its upgrade).
-struct BuildingState {
-    enum class Status { Idle = 0, Progress = 1, Finish = 2 };
-    Status State = Status::Idle;
-    base::DateTime CountDownEndTime;
-    int Type = 0; // the activity the building offers now
-};
 
 struct BuildingStateStruct {
     BuildingType Type_ = BuildingType::None;
@@ -26,11 +20,28 @@ struct BuildingStateStruct {
     bool IsInUpgrade() const { return UpgradeState.State == BuildingState::Status::Progress; }
     bool IsInWorking() const { return NormalState.State == BuildingState::Status::Progress; }
     bool IsBusying() const { return IsInUpgrade() || IsInWorking(); }
+    // Built, and neither timer running nor waiting to be collected.
+    bool WorkEnable() const {
+        return Level > 0 && NormalState.State == BuildingState::Status::Idle &&
+               UpgradeState.State == BuildingState::Status::Idle;
+    }
+    // No upgrade running or waiting to be collected, and no finished work waiting either.
+    bool UpgradeEnable() const {
+        return UpgradeState.State == BuildingState::Status::Idle &&
+               NormalState.State != BuildingState::Status::Finish;
+    }
+    // Work timer back to idle, its end a year in the past (no save, no signal).
+    void DoMiniGameRecoverNormal() {
+        NormalState.State = BuildingState::Status::Idle;
+        NormalState.CountDownEndTime = base::DateTime::Now().AddYears(-1);
+    }
     // Upgrade timer back to idle, its end a year in the past (no save, no signal).
     void DoUpgradeRecoverNormal() {
         UpgradeState.State = BuildingState::Status::Idle;
         UpgradeState.CountDownEndTime = base::DateTime::Now().AddYears(-1);
     }
+
+    HF_JSON_FIELDS(BuildingStateStruct, Type_, Level, firstUnlockLevel, NormalState, UpgradeState)
 };
 
 } // namespace game

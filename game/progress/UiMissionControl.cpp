@@ -51,6 +51,44 @@ ComMissionPopup* UiMissionControl::curMissionPopup() const {
     return popup != nullptr && !popup->IsDestroyPending() ? popup : nullptr;
 }
 
+void UiMissionControl::CompleteSceneActivityMission(MissionType pMission, ActivityType pActivity, int pLv) {
+    TaskData task;
+    task.missionType = pMission;
+    task.activity = pActivity;
+    task.skillPoint = pLv;
+    TryToCompleteMission(task);
+}
+
+void UiMissionControl::CompleteBuildingMission(MissionType pMission, BuildingType pBuilding, int pLv) {
+    TaskData task;
+    task.missionType = pMission;
+    task.buildingType = pBuilding;
+    task.skillPoint = pLv;
+    TryToCompleteMission(task);
+}
+
+void UiMissionControl::CompleteWaterPumpMission(MissionType pMission, int pAddNum) {
+    TaskData task;
+    task.missionType = pMission;
+    task.curPropAmount = pAddNum;
+    task.propType = "Water";
+    TryToCompleteMission(task);
+}
+
+void UiMissionControl::CompleteMillMission(MissionType pMission, const std::string& pMill, int pAddNum) {
+    TaskData task;
+    task.missionType = pMission;
+    task.propType = pMill;
+    task.curPropAmount = pAddNum;
+    TryToCompleteMission(task);
+}
+
+// The missions' own matching comes with the mission tables' reader; until then the reports are
+// kept so that the scenes' reporting can be followed.
+void UiMissionControl::TryToCompleteMission(const TaskData& pTempData) {
+    m_TriedTasks.push_back(pTempData);
+}
+
 } // namespace game
 
 HF_REGISTER_COMPONENT(game::UiMissionControl)

@@ -7,10 +7,12 @@
 // given. One class-wide instance per engine world: the control that awoke first and still lives.
 // Owned by the engine.
 
+#include "game/progress/TaskData.h"
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
+#include <string>
 #include <vector>
 
 namespace game {
@@ -38,6 +40,21 @@ public:
     // The open mission popup, or none.
     ComMissionPopup* curMissionPopup() const;
 
+    // --- Progress reports: each builds a temporary task from its arguments and tries it on the
+    // missions in progress ---
+    // A finished building activity (pLv: the trained skill's level, else 0).
+    void CompleteSceneActivityMission(MissionType pMission, ActivityType pActivity, int pLv);
+    // A building built or upgraded to level pLv.
+    void CompleteBuildingMission(MissionType pMission, BuildingType pBuilding, int pLv);
+    // Water the pump delivered.
+    void CompleteWaterPumpMission(MissionType pMission, int pAddNum);
+    // Goods the food mill or the smith delivered.
+    void CompleteMillMission(MissionType pMission, const std::string& pMill, int pAddNum);
+    // Tries the temporary task on the missions in progress; the reports tried so far are kept in
+    // triedTasks, in order.
+    void TryToCompleteMission(const TaskData& pTempData);
+    const std::vector<TaskData>& triedTasks() const { return m_TriedTasks; }
+
     // The story days set up so far, in order, and how often the daily missions were asked for.
     const std::vector<int>& initedNaDays() const { return m_InitedNaDays; }
     int dailyMissionRequests() const { return m_DailyMissionRequests; }
@@ -50,6 +67,7 @@ private:
     engine::Ref<ComMissionPopup> m_CurMissionPopup;
     std::vector<int> m_InitedNaDays;
     int m_DailyMissionRequests = 0;
+    std::vector<TaskData> m_TriedTasks;
 };
 
 } // namespace game

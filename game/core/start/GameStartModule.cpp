@@ -42,6 +42,7 @@
 #include "game/core/GameGoodsModule.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/dress/GameDressStateModel.h"
+#include "game/map/BuildingRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/SiloModule.h"
 #include "online/liveops/FestivalControl.h"
@@ -115,6 +116,7 @@ void GameStartModule::InitDatas() {
     Bind<GameRecordStateModel>();
     Bind<GameDressStateModel>();
     Bind<GameSaveModule>();
+    Bind<BuildingRecordStateModel>();
     // The studio record; kept when the game context binds it already.
     StuffBind<studio::MirraGlobalRecordModel>();
     // One global data under the studio's names and the game's; creating it completes the record.
@@ -152,6 +154,7 @@ void GameStartModule::CleanDatas() {
     Unbind<studio::IMirraAudioData>();
     Unbind<GameDressStateModel>();
     Unbind<GameSaveModule>();
+    Unbind<BuildingRecordStateModel>();
     studio::MirraStartModule::CleanDatas();
 }
 
