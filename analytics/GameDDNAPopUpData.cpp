@@ -1,7 +1,6 @@
 #include "analytics/GameDDNAPopUpData.h"
 
 #include "analytics/GameDDNAManager.h"
-#include "analytics/MirraFlurry.h"
 #include "runtime/engine/scenes/SceneManager.h"
 
 namespace analytics {
@@ -40,23 +39,27 @@ std::string DDNAPopupResultName(DDNAPopupResult result) {
     return std::to_string(static_cast<int>(result));
 }
 
+GameDDNADataBase GameDDNAPopUpData::Create(const std::string& popupName, DDNAPopupResult result,
+                                           const GameDDNAPopupSpend* spend, bool isAuto) {
+    GameDDNADataBase data("popUp");
+    data.AddEventData("popUpName", popupName);
+    data.AddEventData("popupResult", DDNAPopupResultName(result));
+    data.AddEventData("popUpOpenType", std::string(isAuto ? "auto" : "requiredClick"));
+    data.AddEventData("popUpLocation", engine::SceneManager::GetActiveScene().name());
+    data.AddEventData("energySpend", spend != nullptr ? spend->energySpend : 0);
+    data.AddEventData("userLevel", GameDDNAManager::Instance()->PlayerLevel());
+    return data;
+}
+
 void GameDDNAPopUpData::LunchDDNA(const std::string& popupName, DDNAPopupResult result,
                                   const GameDDNAPopupSpend* spend, bool isAuto, const Parameters& extra) {
     if (popupName.empty()) {
         return;
     }
-    MirraFlurry::Parameters parameters{
-        {"popUpName", popupName},
-        {"popupResult", DDNAPopupResultName(result)},
-        {"popUpOpenType", std::string(isAuto ? "auto" : "requiredClick")},
-        {"popUpLocation", engine::SceneManager::GetActiveScene().name()},
-        {"energySpend", spend != nullptr ? spend->energySpend : 0},
-        {"userLevel", GameDDNAManager::Instance()->PlayerLevel()},
-    };
-    for (const auto& [key, value] : extra) {
-        parameters[key] = value;
-    }
-    MirraFlurry::LogEventDeltaDNA("popUp", parameters);
+    GameDDNADataBase data = Create(popupName, result, spend, isAuto);
+    data.AddEventData(extra);
+    data.AddBaseParameters();
+    data.Send();
 }
 
 } // namespace analytics

@@ -47,7 +47,7 @@ TEST_F(TransactionEventTest, TypeAndNameFollowWhatMovedAndNothingIsSentForNothin
     GameDDNATransactionData::LunchDDNA(&coins, &gems, false);
     GameDDNATransactionData::LunchDDNA(&gems, nullptr, true);
     EXPECT_EQ(events,
-              (std::vector<std::string>{"transaction:TRADE:collect:NA:", "transaction:TRADE:use:A7:GemsPack1",
+              (std::vector<std::string>{"transaction:TRADE:collect:NA:None", "transaction:TRADE:use:A7:GemsPack1",
                                         "transaction:PURCHASE:Store Purchase:A7:GemsPack1"}));
 }
 
