@@ -396,7 +396,11 @@ void GameDDNAManager::set_curTask(const game::TaskData* task) {
 }
 
 int GameDDNAManager::PlayerLevel() const {
-    return _levelSource ? _levelSource() : 1;
+    if (_levelSource) {
+        return _levelSource();
+    }
+    auto record = recordStateModel();
+    return record ? record->level() : 1;
 }
 
 void GameDDNAManager::SendGameProgressDDNA(const std::string& text) {

@@ -2,8 +2,8 @@
 // GameDDNAManager: the game's progress breadcrumbs and the mission an analytics event belongs to.
 // SendGameProgressDDNA formats "{0}_lv[{1}]" with the text and the player's level and adds it as a
 // breadcrumb to the crash reports (no analytics event). The level comes from the level source the
-// game sets (1 until then, a new player's level); the crash tools are the platform's, set by whoever
-// binds them. It also keeps the breadcrumbs it sent, newest last, for tools and tests.
+// game sets, else the record (1 without either, a new player's level); the crash tools are the
+// platform's, set by whoever binds them. It also keeps the breadcrumbs it sent, newest last, for tools and tests.
 //
 // FindRelatedMissionByTask looks a task up among the player's open missions, which the mission
 // source the game sets gives (none until then).
@@ -132,7 +132,7 @@ public:
     static std::string StoreTestKey(const std::string& productID);
     static std::string StoreClickKey(const std::string& productID);
 
-    // The player's level from the level source; 1 without one.
+    // The player's level from the level source, else the record's; 1 without either.
     int PlayerLevel() const;
     void set_LevelSource(std::function<int()> source) { _levelSource = std::move(source); }
     // The player's missions; the result may be null (no record).
