@@ -1,6 +1,8 @@
 #include "analytics/GameDDNAPopUpData.h"
 
 #include "analytics/GameDDNAManager.h"
+#include "analytics/GameDDNAMissionTools.h"
+#include "game/map/BuildingStateStruct.h"
 #include "runtime/engine/scenes/SceneManager.h"
 
 namespace analytics {
@@ -60,6 +62,15 @@ void GameDDNAPopUpData::LunchDDNA(const std::string& popupName, DDNAPopupResult 
     data.AddEventData(extra);
     data.AddBaseParameters();
     data.Send();
+}
+
+void GameDDNAPopUpData::LunchDDNA_BuildBarClose(const game::BuildingStateStruct& building, bool isUpgrade) {
+    std::string name = GameDDNAMissionTools::GetBuildDDNAKey(building.Type_);
+    if (!isUpgrade && building.Type_ == game::BuildingType::HorseRing) {
+        name += "_" + GameDDNAMissionTools::ActivityName(static_cast<game::ActivityType>(building.NormalState.Type));
+    }
+    LunchDDNA(name, DDNAPopupResult::Close, nullptr, false,
+              {{"popUpType", std::string(isUpgrade ? "upgrade" : "work")}});
 }
 
 } // namespace analytics

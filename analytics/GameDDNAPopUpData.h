@@ -10,6 +10,10 @@
 #include <map>
 #include <string>
 
+namespace game {
+struct BuildingStateStruct;
+} // namespace game
+
 namespace analytics {
 
 // How a popup ended, as the event reports it (by name).
@@ -52,6 +56,10 @@ public:
     // Nothing for an empty name.
     static void LunchDDNA(const std::string& popupName, DDNAPopupResult result, const GameDDNAPopupSpend* spend,
                           bool isAuto, const Parameters& extra = {});
+
+    // A building's timer bar closed: result Close, the building's name as the popup ("{building}_
+    // {activity}" for the horse ring's work bar) and "popUpType" "upgrade" or "work".
+    static void LunchDDNA_BuildBarClose(const game::BuildingStateStruct& building, bool isUpgrade);
 };
 
 } // namespace analytics

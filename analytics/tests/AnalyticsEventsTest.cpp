@@ -13,6 +13,7 @@
 #include "analytics/GameDDNAUIInteraction.h"
 #include "analytics/MirraDDNASignals.h"
 #include "analytics/tests/AnalyticsWorld.h"
+#include "game/map/BuildingStateStruct.h"
 #include "game/progress/MissionData.h"
 
 #include <functional>
@@ -172,6 +173,23 @@ TEST_F(AnalyticsEventsTest, EachBuilderSendsItsEventWithItsKeys) {
         {"popup", [] { analytics::GameDDNAPopUpData::LunchDDNA("Store_Main", analytics::DDNAPopupResult::Close, nullptr, false); },
          "popUp", WithBase("energySpend,popUpLocation,popUpName,popUpOpenType,popupResult"),
          {{"popupResult", "Close"}, {"userLevel", "7"}}},
+        {"horse ring work bar closed",
+         [] {
+             game::BuildingStateStruct ring;
+             ring.Type_ = game::BuildingType::HorseRing;
+             ring.NormalState.Type = static_cast<int>(game::ActivityType::TrainObstacle);
+             analytics::GameDDNAPopUpData::LunchDDNA_BuildBarClose(ring, false);
+         },
+         "popUp", WithBase("energySpend,popUpLocation,popUpName,popUpOpenType,popUpType,popupResult"),
+         {{"popUpName", "HorseRing_TrainObstacle"}, {"popUpType", "work"}, {"popupResult", "Close"}}},
+        {"silo upgrade bar closed",
+         [] {
+             game::BuildingStateStruct silo;
+             silo.Type_ = game::BuildingType::Silo;
+             analytics::GameDDNAPopUpData::LunchDDNA_BuildBarClose(silo, true);
+         },
+         "popUp", WithBase("energySpend,popUpLocation,popUpName,popUpOpenType,popUpType,popupResult"),
+         {{"popUpName", "Silo"}, {"popUpType", "upgrade"}}},
     };
     for (const Case& c : cases) {
         events.clear();
