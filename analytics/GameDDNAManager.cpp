@@ -42,9 +42,11 @@ std::string OleDate(base::DateTime time) {
 }
 
 void AddDressageValues(MirraFlurry::Parameters& parameters, const MirraFlurry::Parameters* season) {
-    const MirraFlurry::Parameters defaults{
-        {"eventWeek", -1}, {"leagueID", std::string(ddnakeys::kNA)}, {ddnakeys::kMedalsBalance, 0},
-        {"timeInEvent", -1}, {"competitionType", std::string(ddnakeys::kNA)}};
+    const MirraFlurry::Parameters defaults{{"eventWeek", -1},
+                                           {"leagueID", std::string(ddnakeys::kNA)},
+                                           {ddnakeys::kMedalsBalance, 0},
+                                           {"timeInEvent", -1},
+                                           {"competitionType", std::string(ddnakeys::kNA)}};
     for (const auto& [key, value] : defaults) {
         auto given = season ? season->find(key) : MirraFlurry::Parameters::const_iterator{};
         parameters[key] = season && given != season->end() ? given->second : value;
@@ -55,13 +57,14 @@ template <class Map> MirraFlurry::Parameters ConvertRewards(const Map& rewards, 
     const std::string suffix = received ? "Received" : "Spend";
     MirraFlurry::Parameters out;
     for (const auto& [kind, amount] : rewards) {
-        std::string name = kind == "Gem"                       ? "hardCurrency" + suffix
-                           : kind == "Coin"                    ? "softCurrency" + suffix
-                           : kind == "Energy"                  ? "energy" + suffix
-                           : kind == "XP" || kind == "Xp"      ? "xp" + suffix
-                                                               : kind;
+        std::string name = kind == "Gem"                  ? "hardCurrency" + suffix
+                           : kind == "Coin"               ? "softCurrency" + suffix
+                           : kind == "Energy"             ? "energy" + suffix
+                           : kind == "XP" || kind == "Xp" ? "xp" + suffix
+                                                          : kind;
         auto it = out.find(name);
-        const int before = it != out.end() && it->second.type() == typeid(int) ? std::any_cast<int>(it->second) : 0;
+        const int before =
+            it != out.end() && it->second.type() == typeid(int) ? std::any_cast<int>(it->second) : 0;
         out[name] = before + amount;
     }
     return out;
@@ -117,13 +120,13 @@ void GameDDNAManager::AddBaseParaments(Parameters& parameters) const {
     }
 }
 
-GameDDNAManager::Parameters GameDDNAManager::ConvertRewardDicToDDNADic(
-    const base::OrderedMap<std::string, int>& rewards, bool received) {
+GameDDNAManager::Parameters
+GameDDNAManager::ConvertRewardDicToDDNADic(const base::OrderedMap<std::string, int>& rewards, bool received) {
     return ConvertRewards(rewards, received);
 }
 
-GameDDNAManager::Parameters GameDDNAManager::ConvertRewardDicToDDNADic(const std::map<std::string, int>& rewards,
-                                                                       bool received) {
+GameDDNAManager::Parameters
+GameDDNAManager::ConvertRewardDicToDDNADic(const std::map<std::string, int>& rewards, bool received) {
     return ConvertRewards(rewards, received);
 }
 
@@ -133,7 +136,8 @@ void GameDDNAManager::SetTaskInfo(const game::TaskData* task, const game::Missio
     GameDDNATransactionData::freePlayMissionName() = mission ? mission->ddnaName : std::string(ddnakeys::kNA);
 }
 
-std::vector<GameDDNAReferenceMission> GameDDNAManager::FindReferenceMissions(const game::TaskData& task) const {
+std::vector<GameDDNAReferenceMission>
+GameDDNAManager::FindReferenceMissions(const game::TaskData& task) const {
     std::vector<GameDDNAReferenceMission> found;
     auto record = recordStateModel();
     if (!record) {
@@ -153,7 +157,8 @@ std::vector<GameDDNAReferenceMission> GameDDNAManager::FindReferenceMissions(con
 }
 
 void GameDDNAManager::SendMissionEvent(const std::string& eventName, const game::MissionData& mission,
-                                       const game::TaskData& task, bool notebookMission, const Parameters* extra) {
+                                       const game::TaskData& task, bool notebookMission,
+                                       const Parameters* extra) {
     GameDDNADataBase data(eventName);
     Parameters parameters;
     GameDDNAMissionTools::AddMissionParameters(parameters, mission, &task, notebookMission, IsTutorial());
@@ -237,7 +242,8 @@ void GameDDNAManager::SendMissionCompletedDDNA(const game::MissionData& mission,
     if (!task.ddnaCompletedSent) {
         task.ddnaCompletedSent = true;
         changed = true;
-        SendMissionEvent("missionCompleted", mission, task, IsNotebookMission(record.get(), mission), receive);
+        SendMissionEvent("missionCompleted", mission, task, IsNotebookMission(record.get(), mission),
+                         receive);
     }
     for (const GameDDNAReferenceMission& ref : refs) {
         if (ref.refTask == &task || ref.refMission->id == mission.id || ref.refTask->ddnaCompletedSent ||
@@ -281,7 +287,8 @@ void GameDDNAManager::SendMissionAbandonedDDNA(const game::MissionData& mission,
     }
 }
 
-void GameDDNAManager::SendDressageAchienementDDNA(const std::string& buttonID, const std::string& achievementID,
+void GameDDNAManager::SendDressageAchienementDDNA(const std::string& buttonID,
+                                                  const std::string& achievementID,
                                                   const std::pair<std::string, int>& reward,
                                                   const Parameters* seasonParameters) {
     const std::string& name = reward.first;
@@ -314,8 +321,8 @@ void GameDDNAManager::SendDressageCompetitionDDNA(const std::string& buttonID,
     data.AddEventData("competitionResult", competition.Result);
     data.AddEventData("competitionMedalsResult", competition.MedalsResult);
     data.AddEventData("leaderboardPlace", competition.LeaderboardPlace);
-    data.AddEventData("competitionID",
-                      competition.CompetitionID.empty() ? std::string(ddnakeys::kNA) : competition.CompetitionID);
+    data.AddEventData("competitionID", competition.CompetitionID.empty() ? std::string(ddnakeys::kNA)
+                                                                         : competition.CompetitionID);
     Parameters dressage;
     AddDressageValues(dressage, seasonParameters);
     data.AddEventData(dressage);
@@ -323,20 +330,25 @@ void GameDDNAManager::SendDressageCompetitionDDNA(const std::string& buttonID,
     data.Send();
 }
 
-void GameDDNAManager::SendUiInteractionDDNA(int actionType, const std::string& uiName, const std::string& uiType) {
+void GameDDNAManager::SendUiInteractionDDNA(int actionType, const std::string& uiName,
+                                            const std::string& uiType) {
     GameDDNAUIInteraction::Create(actionType, uiName, uiType).Send();
 }
 
 void GameDDNAManager::SendRvImpressionDDNA(const std::string& origin, const std::string& type) {
     GameDDNADataBase data("rvImpression");
-    data.AddEventData("rvOrigin", origin).AddEventData("rvType", type).AddEventData("isTutorial", IsTutorial());
+    data.AddEventData("rvOrigin", origin)
+        .AddEventData("rvType", type)
+        .AddEventData("isTutorial", IsTutorial());
     data.AddBaseParameters();
     data.Send();
 }
 
 void GameDDNAManager::SendRvWatchedDDNA(const std::string& origin, const std::string& type) {
     GameDDNADataBase data("rvWatched");
-    data.AddEventData("rvOrigin", origin).AddEventData("rvType", type).AddEventData("isTutorial", IsTutorial());
+    data.AddEventData("rvOrigin", origin)
+        .AddEventData("rvType", type)
+        .AddEventData("isTutorial", IsTutorial());
     data.AddBaseParameters();
     data.Send();
 }
@@ -382,7 +394,8 @@ void GameDDNAManager::SetStoreClickedTime(const std::string& productID) {
     }
     auto record = recordStateModel();
     const base::DateTime now = record ? record->nowTime() : base::DateTime::Now();
-    fw::LMPlayerPrefs::SetValue(StoreClickKey(productID), base::Format("store_click_{0}_{1}", productID, OleDate(now)));
+    fw::LMPlayerPrefs::SetValue(StoreClickKey(productID),
+                                base::Format("store_click_{0}_{1}", productID, OleDate(now)));
     fw::LMPlayerPrefs::Save();
 }
 

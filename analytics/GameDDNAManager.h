@@ -3,7 +3,8 @@
 // SendGameProgressDDNA formats "{0}_lv[{1}]" with the text and the player's level and adds it as a
 // breadcrumb to the crash reports (no analytics event). The level comes from the level source the
 // game sets, else the record (1 without either, a new player's level); the crash tools are the
-// platform's, set by whoever binds them. It also keeps the breadcrumbs it sent, newest last, for tools and tests.
+// platform's, set by whoever binds them. It also keeps the breadcrumbs it sent, newest last, for tools and
+// tests.
 //
 // FindRelatedMissionByTask looks a task up among the player's open missions, which the mission
 // source the game sets gives (none until then).
@@ -82,7 +83,8 @@ public:
     // received is false); other kinds keep their names. Amounts of the same name add up.
     static Parameters ConvertRewardDicToDDNADic(const base::OrderedMap<std::string, int>& rewards,
                                                 bool received = true);
-    static Parameters ConvertRewardDicToDDNADic(const std::map<std::string, int>& rewards, bool received = true);
+    static Parameters ConvertRewardDicToDDNADic(const std::map<std::string, int>& rewards,
+                                                bool received = true);
 
     // The task becomes curTask and the mission (none: "NA") the free-play mission of transactions.
     void SetTaskInfo(const game::TaskData* task, const game::MissionData* mission);
@@ -103,8 +105,8 @@ public:
                                   const Parameters* receive = nullptr);
     // "missionFailed" / "missionAbandoned" for the mission and, with checkNotebook, for the
     // referencing notebook missions whose started event went out.
-    void SendMissionFailedDDNA(const game::MissionData& mission, const game::TaskData& task, bool checkNotebook,
-                               const Parameters* extra = nullptr);
+    void SendMissionFailedDDNA(const game::MissionData& mission, const game::TaskData& task,
+                               bool checkNotebook, const Parameters* extra = nullptr);
     void SendMissionAbandonedDDNA(const game::MissionData& mission, const game::TaskData& task,
                                   bool checkNotebook, const Parameters* spend = nullptr);
 
@@ -122,7 +124,8 @@ public:
     void SendRvImpressionDDNA(const std::string& origin, const std::string& type);
     void SendRvWatchedDDNA(const std::string& origin, const std::string& type);
     // "shopEntered" with the pack timers and the player values (the shop context is the caller's).
-    void SendShopEnterDDNA(const std::string& shopName, const std::string& shopSource, const std::string& shopID);
+    void SendShopEnterDDNA(const std::string& shopName, const std::string& shopSource,
+                           const std::string& shopID);
 
     // Store A/B test events: "missionAvailable" with the product's test key as "missionID" and the
     // stored click text ("NotClicked" without one) as "missionName".

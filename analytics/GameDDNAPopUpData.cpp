@@ -67,7 +67,8 @@ void GameDDNAPopUpData::LunchDDNA(const std::string& popupName, DDNAPopupResult 
 void GameDDNAPopUpData::LunchDDNA_BuildBarClose(const game::BuildingStateStruct& building, bool isUpgrade) {
     std::string name = GameDDNAMissionTools::GetBuildDDNAKey(building.Type_);
     if (!isUpgrade && building.Type_ == game::BuildingType::HorseRing) {
-        name += "_" + GameDDNAMissionTools::ActivityName(static_cast<game::ActivityType>(building.NormalState.Type));
+        name += "_" + GameDDNAMissionTools::ActivityName(
+                          static_cast<game::ActivityType>(building.NormalState.Type));
     }
     LunchDDNA(name, DDNAPopupResult::Close, nullptr, false,
               {{"popUpType", std::string(isUpgrade ? "upgrade" : "work")}});

@@ -54,8 +54,8 @@ public:
     // popUpLocation (the active scene unless the extra parameters name one), energySpend (0 without
     // a spend record) and userLevel; the extra parameters are added last, then the player values.
     // Nothing for an empty name.
-    static void LunchDDNA(const std::string& popupName, DDNAPopupResult result, const GameDDNAPopupSpend* spend,
-                          bool isAuto, const Parameters& extra = {});
+    static void LunchDDNA(const std::string& popupName, DDNAPopupResult result,
+                          const GameDDNAPopupSpend* spend, bool isAuto, const Parameters& extra = {});
 
     // A building's timer bar closed: result Close, the building's name as the popup ("{building}_
     // {activity}" for the horse ring's work bar) and "popUpType" "upgrade" or "work".

@@ -18,10 +18,10 @@ public:
     // Shop id and name "Main_coin" (OOC), "Main_gems" (OOG), "Main_energy" (OOE), else "Main
     // store"; the source is the button source name, or the source's name when that is empty.
     static void EnterMainStore(DDNAShopSource source, const std::string& buttonSourceName = {});
-    static void EnterGoodsPopup(); // OOM, "out of materials"
-    static void EnterOOCPopup();   // OOC, "out of coins"
-    static void EnterOOEPopup();   // OOE, "out of energy"
-    static void EnterOOFPopup();   // OOF, "out of forage"
+    static void EnterGoodsPopup();                        // OOM, "out of materials"
+    static void EnterOOCPopup();                          // OOC, "out of coins"
+    static void EnterOOEPopup();                          // OOE, "out of energy"
+    static void EnterOOFPopup();                          // OOF, "out of forage"
     static void EnterVipPopup(const std::string& source); // "New VIP store"
     // An outfit offer: shop id the outfit tag, name its pack's analytics name (the tag without a
     // pack), source "Auto_buyPremiumItem".

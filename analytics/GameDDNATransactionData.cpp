@@ -45,7 +45,7 @@ void GameDDNATransactionData::LunchDDNA(const Products* received, const Products
                                                      : HasProducts(spent) ? "use"
                                                                           : "collect"));
     if (mission != nullptr) {
-        const game::TaskData* shown = task != nullptr ? task
+        const game::TaskData* shown = task != nullptr             ? task
                                       : mission->taskList.empty() ? nullptr
                                                                   : &mission->taskList.front();
         data.AddEventData("missionID", mission->id);

@@ -22,7 +22,8 @@ std::string GameDDNAUIInteraction::CurrentLocation() {
     return engine::SceneManager::GetActiveScene().name();
 }
 
-GameDDNAUIInteraction GameDDNAUIInteraction::CreateClick(const std::string& uiName, const std::string& uiType) {
+GameDDNAUIInteraction GameDDNAUIInteraction::CreateClick(const std::string& uiName,
+                                                         const std::string& uiType) {
     return Build("Click", uiName, uiType);
 }
 

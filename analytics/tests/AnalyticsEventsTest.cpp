@@ -27,7 +27,8 @@ using game::TaskData;
 
 namespace {
 
-const std::string kBase = "energyBalance,hardCurrencyBalance,horseName,medalsBalance,softCurrencyBalance,userLevel,userXP";
+const std::string kBase =
+    "energyBalance,hardCurrencyBalance,horseName,medalsBalance,softCurrencyBalance,userLevel,userXP";
 
 // The keys (and the player values), sorted.
 std::string SortedKeys(const std::string& keys, bool withBase) {
@@ -104,19 +105,35 @@ TEST_F(AnalyticsEventsTest, EachBuilderSendsItsEventWithItsKeys) {
     const std::string mission = "actionType,activityType,clusterID,isTutorial,missionDifficulty,missionID,"
                                 "missionName,missionType,taskID,taskName";
     const std::vector<Case> cases = {
-        {"level up", [] { analytics::GameDDNALevelUpData::LunchDDNA(8, 10, 200, 30); }, "levelUp",
+        {"level up",
+         [] { analytics::GameDDNALevelUpData::LunchDDNA(8, 10, 200, 30); },
+         "levelUp",
          WithBase("energyReceived,hardCurrencyReceived,levelUpName,softCurrencyReceived"),
-         {{"userLevel", "8"}, {"levelUpName", "8"}, {"hardCurrencyReceived", "10"}, {"userXP", "340"},
-          {"softCurrencyBalance", "1200"}, {"horseName", "NA"}}},
+         {{"userLevel", "8"},
+          {"levelUpName", "8"},
+          {"hardCurrencyReceived", "10"},
+          {"userXP", "340"},
+          {"softCurrencyBalance", "1200"},
+          {"horseName", "NA"}}},
         {"main store entered from the gem bar",
-         [] { analytics::GameDDNAShopEnterData::EnterMainStore(analytics::DDNAShopSource::OOG); }, "shopEntered",
+         [] { analytics::GameDDNAShopEnterData::EnterMainStore(analytics::DDNAShopSource::OOG); },
+         "shopEntered",
          WithBase(shop + "," + timers),
-         {{"shopID", "Main_gems"}, {"shopName", "Main_gems"}, {"shopSource", "OOG"}, {"saleOptionTimer", "NA"},
+         {{"shopID", "Main_gems"},
+          {"shopName", "Main_gems"},
+          {"shopSource", "OOG"},
+          {"saleOptionTimer", "NA"},
           {"starterPackTimer", "-1"}}},
-        {"shop button", [] { analytics::GameDDNAShopClickData::LunchDDNA("buy"); }, "shopClicked",
-         SortedKeys("buttonID," + shop + "," + timers, false), {{"buttonID", "buy"}, {"shopID", "Main_gems"}}},
-        {"shop closed", [] { analytics::GameDDNAShopClickData::LunchDDNA_Close(); }, "shopClicked",
-         SortedKeys("buttonID," + shop + "," + timers, false), {{"buttonID", "X"}}},
+        {"shop button",
+         [] { analytics::GameDDNAShopClickData::LunchDDNA("buy"); },
+         "shopClicked",
+         SortedKeys("buttonID," + shop + "," + timers, false),
+         {{"buttonID", "buy"}, {"shopID", "Main_gems"}}},
+        {"shop closed",
+         [] { analytics::GameDDNAShopClickData::LunchDDNA_Close(); },
+         "shopClicked",
+         SortedKeys("buttonID," + shop + "," + timers, false),
+         {{"buttonID", "X"}}},
         {"transaction in the shop",
          [] {
              analytics::Products gems;
@@ -126,25 +143,55 @@ TEST_F(AnalyticsEventsTest, EachBuilderSendsItsEventWithItsKeys) {
          "transaction",
          WithBase("buttonID,buttonSource,missionID,missionName,missionType,productsReceived," + shop + "," +
                   timers + ",transactionName,transactionType"),
-         {{"buttonID", "X"}, {"buttonSource", "OOG"}, {"transactionType", "PURCHASE"}, {"missionType", "NA"}}},
+         {{"buttonID", "X"},
+          {"buttonSource", "OOG"},
+          {"transactionType", "PURCHASE"},
+          {"missionType", "NA"}}},
         {"ui click record",
-         [] { analytics::GameDDNAUIInteraction::CreateClick("Map_Store", "button").Add("extra", "1").Add("", "x").Send(); },
-         "uiInteraction", WithBase("UIAction,UILocation,UIName,UIType,extra"),
+         [] {
+             analytics::GameDDNAUIInteraction::CreateClick("Map_Store", "button")
+                 .Add("extra", "1")
+                 .Add("", "x")
+                 .Send();
+         },
+         "uiInteraction",
+         WithBase("UIAction,UILocation,UIName,UIType,extra"),
          {{"UIAction", "Click"}, {"UIName", "Map_Store"}, {"UIType", "button"}}},
-        {"ui impression", [manager] { manager->SendUiInteractionDDNA(0, "StartPage_Play", "button"); },
-         "uiInteraction", WithBase("UIAction,UILocation,UIName,UIType"), {{"UIAction", "impression"}}},
-        {"ui click", [manager] { manager->SendUiInteractionDDNA(1, "Help", "HelpShift"); }, "uiInteraction",
-         WithBase("UIAction,UILocation,UIName,UIType"), {{"UIAction", "click"}}},
-        {"rewarded video shown", [manager] { manager->SendRvImpressionDDNA("Map", "FreeGems"); }, "rvImpression",
-         WithBase("isTutorial,rvOrigin,rvType"), {{"rvOrigin", "Map"}, {"rvType", "FreeGems"}, {"isTutorial", "true"}}},
-        {"rewarded video watched", [manager] { manager->SendRvWatchedDDNA("Map", "FreeGems"); }, "rvWatched",
-         WithBase("isTutorial,rvOrigin,rvType"), {{"rvType", "FreeGems"}}},
-        {"mission available", [manager, &competition] { manager->SendMissionAvailableDDNA(competition); },
-         "missionAvailable", WithBase(mission + ",competitionLevel"),
-         {{"actionType", "Generic"}, {"clusterID", "NA"}, {"missionDifficulty", "Hard"}, {"missionName", "Win4"},
-          {"missionType", "Competition"}, {"competitionLevel", "4"}, {"isTutorial", "true"}}},
-        {"contest mission", [] { analytics::GameDDNAMulitiplayer::SendMissionEvent("missionFailed", "c9", "Gala"); },
-         "missionFailed", WithBase("missionID,missionName,missionType"),
+        {"ui impression",
+         [manager] { manager->SendUiInteractionDDNA(0, "StartPage_Play", "button"); },
+         "uiInteraction",
+         WithBase("UIAction,UILocation,UIName,UIType"),
+         {{"UIAction", "impression"}}},
+        {"ui click",
+         [manager] { manager->SendUiInteractionDDNA(1, "Help", "HelpShift"); },
+         "uiInteraction",
+         WithBase("UIAction,UILocation,UIName,UIType"),
+         {{"UIAction", "click"}}},
+        {"rewarded video shown",
+         [manager] { manager->SendRvImpressionDDNA("Map", "FreeGems"); },
+         "rvImpression",
+         WithBase("isTutorial,rvOrigin,rvType"),
+         {{"rvOrigin", "Map"}, {"rvType", "FreeGems"}, {"isTutorial", "true"}}},
+        {"rewarded video watched",
+         [manager] { manager->SendRvWatchedDDNA("Map", "FreeGems"); },
+         "rvWatched",
+         WithBase("isTutorial,rvOrigin,rvType"),
+         {{"rvType", "FreeGems"}}},
+        {"mission available",
+         [manager, &competition] { manager->SendMissionAvailableDDNA(competition); },
+         "missionAvailable",
+         WithBase(mission + ",competitionLevel"),
+         {{"actionType", "Generic"},
+          {"clusterID", "NA"},
+          {"missionDifficulty", "Hard"},
+          {"missionName", "Win4"},
+          {"missionType", "Competition"},
+          {"competitionLevel", "4"},
+          {"isTutorial", "true"}}},
+        {"contest mission",
+         [] { analytics::GameDDNAMulitiplayer::SendMissionEvent("missionFailed", "c9", "Gala"); },
+         "missionFailed",
+         WithBase("missionID,missionName,missionType"),
          {{"missionType", "multiplayer_contest"}, {"missionID", "c9"}, {"missionName", "Gala"}}},
         {"dressage duel",
          [manager] {
@@ -157,21 +204,39 @@ TEST_F(AnalyticsEventsTest, EachBuilderSendsItsEventWithItsKeys) {
          "competition",
          WithBase("buttonID,competitionID,competitionMedalsResult,competitionResult,competitionStatus,"
                   "competitionType,eventWeek,leaderboardPlace,leagueID,timeInEvent"),
-         {{"competitionStatus", "started"}, {"competitionResult", "NA"}, {"leaderboardPlace", "3"},
-          {"competitionID", "D_12"}, {"eventWeek", "-1"}, {"leagueID", "NA"}}},
-        {"dressage reward", [manager] { manager->SendDressageAchienementDDNA("collect_win_ League_2", "win_ League_2", {"Gem", 15}); },
+         {{"competitionStatus", "started"},
+          {"competitionResult", "NA"},
+          {"leaderboardPlace", "3"},
+          {"competitionID", "D_12"},
+          {"eventWeek", "-1"},
+          {"leagueID", "NA"}}},
+        {"dressage reward",
+         [manager] {
+             manager->SendDressageAchienementDDNA("collect_win_ League_2", "win_ League_2", {"Gem", 15});
+         },
          "achievement",
          WithBase("achievementID,achievementType,buttonID,eventWeek,leagueID,timeInEvent,transactionName,"
                   "transactionType,transactionVectorAchievement,virtualCurrencyAmount,virtualCurrencyName,"
                   "virtualCurrencyType"),
-         {{"achievementType", "Dressage_competition"}, {"virtualCurrencyType", "PREMIUM"},
-          {"virtualCurrencyAmount", "15"}, {"transactionVectorAchievement", "RECEIVED"}}},
-        {"store test", [manager] { manager->SendStoreTestDDNA("gems_pack_1", "store_click"); }, "missionAvailable",
+         {{"achievementType", "Dressage_competition"},
+          {"virtualCurrencyType", "PREMIUM"},
+          {"virtualCurrencyAmount", "15"},
+          {"transactionVectorAchievement", "RECEIVED"}}},
+        {"store test",
+         [manager] { manager->SendStoreTestDDNA("gems_pack_1", "store_click"); },
+         "missionAvailable",
          WithBase("actionType,missionDifficulty,missionID,missionName,missionType"),
-         {{"missionID", "store_test_gems_pack_1"}, {"missionName", "NotClicked"}, {"missionType", "TestStoreDDNA"},
+         {{"missionID", "store_test_gems_pack_1"},
+          {"missionName", "NotClicked"},
+          {"missionType", "TestStoreDDNA"},
           {"actionType", "store_click"}}},
-        {"popup", [] { analytics::GameDDNAPopUpData::LunchDDNA("Store_Main", analytics::DDNAPopupResult::Close, nullptr, false); },
-         "popUp", WithBase("energySpend,popUpLocation,popUpName,popUpOpenType,popupResult"),
+        {"popup",
+         [] {
+             analytics::GameDDNAPopUpData::LunchDDNA("Store_Main", analytics::DDNAPopupResult::Close, nullptr,
+                                                     false);
+         },
+         "popUp",
+         WithBase("energySpend,popUpLocation,popUpName,popUpOpenType,popupResult"),
          {{"popupResult", "Close"}, {"userLevel", "7"}}},
         {"horse ring work bar closed",
          [] {
@@ -180,7 +245,8 @@ TEST_F(AnalyticsEventsTest, EachBuilderSendsItsEventWithItsKeys) {
              ring.NormalState.Type = static_cast<int>(game::ActivityType::TrainObstacle);
              analytics::GameDDNAPopUpData::LunchDDNA_BuildBarClose(ring, false);
          },
-         "popUp", WithBase("energySpend,popUpLocation,popUpName,popUpOpenType,popUpType,popupResult"),
+         "popUp",
+         WithBase("energySpend,popUpLocation,popUpName,popUpOpenType,popUpType,popupResult"),
          {{"popUpName", "HorseRing_TrainObstacle"}, {"popUpType", "work"}, {"popupResult", "Close"}}},
         {"silo upgrade bar closed",
          [] {
@@ -188,7 +254,8 @@ TEST_F(AnalyticsEventsTest, EachBuilderSendsItsEventWithItsKeys) {
              silo.Type_ = game::BuildingType::Silo;
              analytics::GameDDNAPopUpData::LunchDDNA_BuildBarClose(silo, true);
          },
-         "popUp", WithBase("energySpend,popUpLocation,popUpName,popUpOpenType,popUpType,popupResult"),
+         "popUp",
+         WithBase("energySpend,popUpLocation,popUpName,popUpOpenType,popUpType,popupResult"),
          {{"popUpName", "Silo"}, {"popUpType", "upgrade"}}},
     };
     for (const Case& c : cases) {
@@ -229,7 +296,8 @@ TEST_F(AnalyticsEventsTest, ShopsStackTheirContextAndTheButtonGoesWithTheTransac
     EXPECT_EQ(GameDDNAShopDataBase::_buttonID(), "None");
     EXPECT_EQ(transaction(), "Main_coin|coinsbar|None") << "the store's context is back";
     // A shop that caches its own context ends with its ClearCache too.
-    analytics::GameDDNATransactionData::SetShopData("Special offer", "auto_popUp", "special_offer", "Starter pack");
+    analytics::GameDDNATransactionData::SetShopData("Special offer", "auto_popUp", "special_offer",
+                                                    "Starter pack");
     EXPECT_EQ(transaction(), "special_offer|auto_popUp|Starter pack");
     analytics::GameDDNATransactionData::DDNANoMissionTransaction(&coins, nullptr, "wheel", false);
     EXPECT_EQ(events.back().Text("buttonID") + "|" + events.back().Text("missionID"), "wheel|NA");
@@ -255,8 +323,8 @@ TEST_F(AnalyticsEventsTest, ATutorialStepGoesOutOncePerPlayerAlsoAfterARestart) 
     EXPECT_EQ(step.name, "tutorialStep");
     EXPECT_EQ(step.Keys(), WithBase("energyReceived,hardCurrencyReceived,softCurrencyReceived,stepType,"
                                     "tutorialName,tutorialStepID,tutorialStepName"));
-    EXPECT_EQ(step.Text("tutorialName") + "|" + step.Text("stepType") + "|" + step.Text("tutorialStepID") + "|" +
-                  step.Text("tutorialStepName") + "|" + step.Text("softCurrencyReceived"),
+    EXPECT_EQ(step.Text("tutorialName") + "|" + step.Text("stepType") + "|" + step.Text("tutorialStepID") +
+                  "|" + step.Text("tutorialStepName") + "|" + step.Text("softCurrencyReceived"),
               "Skip_timer|display|31|Skip_timer_display|5");
 
     Restart();
@@ -272,13 +340,15 @@ TEST_F(AnalyticsEventsTest, ATutorialStepGoesOutOncePerPlayerAlsoAfterARestart) 
 
 TEST_F(AnalyticsEventsTest, MissionStartedAndCompletedGoOutOncePerTaskAndTheFlagsAreStored) {
     // A notebook mission waiting for a comb cleaning, and the cleaning activity's own mission.
-    MissionData notebook = Mission("N2", "CombFirst", {Task(MissionType::CompleteScene, game::ActivityType::CleanComb, "N2_1")});
+    MissionData notebook =
+        Mission("N2", "CombFirst", {Task(MissionType::CompleteScene, game::ActivityType::CleanComb, "N2_1")});
     record().missionDatas().push_back(notebook);
     record().SaveState();
     auto* manager = GameDDNAManager::Instance();
     const GameDDNAManager::Parameters spend{{"energySpend", 5}};
     auto startActivity = [&] {
-        MissionData activity = Mission("A6", "CleanComb", {Task(MissionType::CompleteScene, game::ActivityType::CleanComb, "A6_1")});
+        MissionData activity = Mission(
+            "A6", "CleanComb", {Task(MissionType::CompleteScene, game::ActivityType::CleanComb, "A6_1")});
         manager->SendMissionStartedDDNA(activity, activity.taskList[0], true, &spend);
     };
     auto started = [&] {
@@ -292,7 +362,8 @@ TEST_F(AnalyticsEventsTest, MissionStartedAndCompletedGoOutOncePerTaskAndTheFlag
     EXPECT_EQ(started(), (std::vector<std::string>{"A6:Activity:5", "N2:Narrative:5"}));
     events.clear();
     startActivity();
-    EXPECT_EQ(started(), (std::vector<std::string>{"A6:Activity:5"})) << "the notebook task was started before";
+    EXPECT_EQ(started(), (std::vector<std::string>{"A6:Activity:5"}))
+        << "the notebook task was started before";
 
     Restart();
     events.clear();
@@ -316,15 +387,18 @@ TEST_F(AnalyticsEventsTest, MissionStartedAndCompletedGoOutOncePerTaskAndTheFlag
     EXPECT_TRUE(again.taskList[0].ddnaCompletedSent);
     manager = GameDDNAManager::Instance();
     manager->SendMissionCompletedDDNA(again, again.taskList[0], false);
-    MissionData activity = Mission("A6", "CleanComb", {Task(MissionType::CompleteScene, game::ActivityType::CleanComb, "A6_1")});
+    MissionData activity =
+        Mission("A6", "CleanComb", {Task(MissionType::CompleteScene, game::ActivityType::CleanComb, "A6_1")});
     manager->SendMissionCompletedDDNA(activity, activity.taskList[0], true);
     ASSERT_EQ(Named("missionCompleted").size(), 1u) << "only the activity's own mission";
     EXPECT_EQ(Named("missionCompleted")[0].Text("missionID"), "A6");
 }
 
 TEST_F(AnalyticsEventsTest, AStartedNotebookMissionReportsItsAbandonAndFailure) {
-    MissionData notebook = Mission("D3", "Feed3", {Task(MissionType::CompleteScene, game::ActivityType::FeedHorse, "D3_1")}, 1);
-    MissionData other = Mission("D4", "Feed4", {Task(MissionType::CompleteScene, game::ActivityType::FeedHorse, "D4_1")}, 1);
+    MissionData notebook =
+        Mission("D3", "Feed3", {Task(MissionType::CompleteScene, game::ActivityType::FeedHorse, "D3_1")}, 1);
+    MissionData other =
+        Mission("D4", "Feed4", {Task(MissionType::CompleteScene, game::ActivityType::FeedHorse, "D4_1")}, 1);
     notebook.taskList[0].ddnaStartedSent = true;
     record().missionDatas() = {notebook, other};
     auto* manager = GameDDNAManager::Instance();
@@ -389,7 +463,9 @@ TEST_F(AnalyticsEventsTest, ALaunchedRecordGoesOutThroughTheAnalyticsSink) {
     struct Record : analytics::IDDNALaunch {
         analytics::GameDDNAServerData data{"beTrack", {}};
         analytics::GameDDNAServerData GetServerData() const override { return data; }
-        void AddOriginData(const std::string& key, std::any value) override { data.values[key] = std::move(value); }
+        void AddOriginData(const std::string& key, std::any value) override {
+            data.values[key] = std::move(value);
+        }
     };
     GameDDNAManager::Instance();
     auto launched = std::make_shared<Record>();
@@ -405,7 +481,8 @@ TEST_F(AnalyticsEventsTest, AStoreClickIsRememberedUntilCleaned) {
     auto* manager = GameDDNAManager::Instance();
     manager->SetStoreClickedTime("gems_1");
     manager->SendStoreTestDDNA("gems_1", "store_IAPPurchaseDoneCommand");
-    EXPECT_EQ(events.back().Text("missionName").rfind("store_click_gems_1_", 0), 0u) << events.back().Text("missionName");
+    EXPECT_EQ(events.back().Text("missionName").rfind("store_click_gems_1_", 0), 0u)
+        << events.back().Text("missionName");
     EXPECT_EQ(events.back().Text("missionDifficulty").rfind("sendTime_", 0), 0u);
     manager->CleanStoreClickedTime("gems_1");
     manager->SendStoreTestDDNA("gems_1", "store_click");

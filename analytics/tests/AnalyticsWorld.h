@@ -77,7 +77,9 @@ protected:
         StartWorld();
     }
 
-    game::GameRecordStateModel& record() { return *context_->injectionBinder().GetInstance<game::GameRecordStateModel>(); }
+    game::GameRecordStateModel& record() {
+        return *context_->injectionBinder().GetInstance<game::GameRecordStateModel>();
+    }
 
     // The recorded events of that name.
     std::vector<SentEvent> Named(const std::string& name) const {
