@@ -34,7 +34,9 @@ GameDDNADataBase& GameDDNADataBase::AddEventData(const std::string& key, std::an
 }
 
 GameDDNADataBase& GameDDNADataBase::AddBaseParameters() {
-    GameDDNAManager::Instance()->AddBaseParaments(_parameters);
+    if (GameDDNAManager* manager = GameDDNAManager::Instance()) {
+        manager->AddBaseParaments(_parameters);
+    }
     return *this;
 }
 
@@ -46,7 +48,8 @@ GameDDNADataBase& GameDDNADataBase::AddPackTimerParameter() {
 void GameDDNADataBase::AddPackTimerParameter(Parameters& parameters) {
     std::string sale;
     int starter = -1;
-    if (auto record = GameDDNAManager::Instance()->recordStateModel()) {
+    GameDDNAManager* manager = GameDDNAManager::Instance();
+    if (auto record = manager ? manager->recordStateModel() : nullptr) {
         const base::DateTime now = record->nowTime();
         for (const auto& [tag, end] : record->suitPackTimes()) {
             const int left = WholeSecondsLeft(end, now);
@@ -80,7 +83,9 @@ void GameDDNADataBase::Send() const {
         return;
     }
     // The manager listens on the launch signal from its creation on.
-    GameDDNAManager::Instance();
+    if (GameDDNAManager::Instance() == nullptr) {
+        return;
+    }
     MirraDDNASignals::LaunchSignal().Dispatch(std::make_shared<GameDDNADataBase>(*this));
 }
 

@@ -49,7 +49,8 @@ GameDDNADataBase GameDDNAPopUpData::Create(const std::string& popupName, DDNAPop
     data.AddEventData("popUpOpenType", std::string(isAuto ? "auto" : "requiredClick"));
     data.AddEventData("popUpLocation", engine::SceneManager::GetActiveScene().name());
     data.AddEventData("energySpend", spend != nullptr ? spend->energySpend : 0);
-    data.AddEventData("userLevel", GameDDNAManager::Instance()->PlayerLevel());
+    GameDDNAManager* manager = GameDDNAManager::Instance();
+    data.AddEventData("userLevel", manager ? manager->PlayerLevel() : 1);
     return data;
 }
 

@@ -8,7 +8,9 @@ namespace analytics {
 void GameDDNAShopEnterData::Enter(const std::string& shopID, const std::string& shopName,
                                   const std::string& shopSource) {
     PushShopData(shopID, shopName, shopSource);
-    GameDDNAManager::Instance()->SendShopEnterDDNA(shopName, shopSource, shopID);
+    if (GameDDNAManager* manager = GameDDNAManager::Instance()) {
+        manager->SendShopEnterDDNA(shopName, shopSource, shopID);
+    }
 }
 
 void GameDDNAShopEnterData::EnterMainStore(DDNAShopSource source, const std::string& buttonSourceName) {

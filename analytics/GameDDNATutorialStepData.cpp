@@ -7,6 +7,15 @@
 
 namespace analytics {
 
+namespace {
+
+std::shared_ptr<game::GameRecordStateModel> Record() {
+    GameDDNAManager* manager = GameDDNAManager::Instance();
+    return manager ? manager->recordStateModel() : nullptr;
+}
+
+} // namespace
+
 std::string GameDDNATutorialName(GameDDNATutorial step) {
     switch (step) {
     case GameDDNATutorial::Enter_Start_page:
@@ -46,7 +55,7 @@ bool GameDDNATutorialStepData::WasSent(GameDDNATutorial step) {
     if (fw::LMPlayerPrefs::GetValue(key, false)) {
         return true; // sent before the record was there
     }
-    auto record = GameDDNAManager::Instance()->recordStateModel();
+    auto record = Record();
     return record && record->GetBool(key);
 }
 
@@ -56,7 +65,7 @@ bool GameDDNATutorialStepData::LunchDDNA(GameDDNATutorial step, int gems, int co
     }
     // Marked before sending: a listener that fails cannot make the step go out twice.
     const std::string key = SentKey(step);
-    if (auto record = GameDDNAManager::Instance()->recordStateModel()) {
+    if (auto record = Record()) {
         record->SetData(key, true);
     } else {
         fw::LMPlayerPrefs::SetValue(key, true);
