@@ -3,8 +3,8 @@
 // SendGameProgressDDNA formats "{0}_lv[{1}]" with the text and the player's level and adds it as a
 // breadcrumb to the crash reports (no analytics event). The level comes from the level source the
 // game sets, else the record (1 without either, a new player's level); the crash tools are the
-// platform's, set by whoever binds them. It also keeps the breadcrumbs it sent, newest last, for tools and
-// tests.
+// platform's, set by whoever binds them. It also keeps the breadcrumbs it sent, newest last, for
+// tools and tests.
 //
 // FindRelatedMissionByTask looks a task up among the player's open missions, which the mission
 // source the game sets gives (none until then).
