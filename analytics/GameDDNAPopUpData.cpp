@@ -1,7 +1,8 @@
 #include "analytics/GameDDNAPopUpData.h"
 
 #include "analytics/GameDDNAManager.h"
-#include "analytics/MirraFlurry.h"
+#include "analytics/GameDDNAMissionTools.h"
+#include "game/map/BuildingStateStruct.h"
 #include "runtime/engine/scenes/SceneManager.h"
 
 namespace analytics {
@@ -40,23 +41,38 @@ std::string DDNAPopupResultName(DDNAPopupResult result) {
     return std::to_string(static_cast<int>(result));
 }
 
+GameDDNADataBase GameDDNAPopUpData::Create(const std::string& popupName, DDNAPopupResult result,
+                                           const GameDDNAPopupSpend* spend, bool isAuto) {
+    GameDDNADataBase data("popUp");
+    data.AddEventData("popUpName", popupName);
+    data.AddEventData("popupResult", DDNAPopupResultName(result));
+    data.AddEventData("popUpOpenType", std::string(isAuto ? "auto" : "requiredClick"));
+    data.AddEventData("popUpLocation", engine::SceneManager::GetActiveScene().name());
+    data.AddEventData("energySpend", spend != nullptr ? spend->energySpend : 0);
+    GameDDNAManager* manager = GameDDNAManager::Instance();
+    data.AddEventData("userLevel", manager ? manager->PlayerLevel() : 1);
+    return data;
+}
+
 void GameDDNAPopUpData::LunchDDNA(const std::string& popupName, DDNAPopupResult result,
                                   const GameDDNAPopupSpend* spend, bool isAuto, const Parameters& extra) {
     if (popupName.empty()) {
         return;
     }
-    MirraFlurry::Parameters parameters{
-        {"popUpName", popupName},
-        {"popupResult", DDNAPopupResultName(result)},
-        {"popUpOpenType", std::string(isAuto ? "auto" : "requiredClick")},
-        {"popUpLocation", engine::SceneManager::GetActiveScene().name()},
-        {"energySpend", spend != nullptr ? spend->energySpend : 0},
-        {"userLevel", GameDDNAManager::Instance()->PlayerLevel()},
-    };
-    for (const auto& [key, value] : extra) {
-        parameters[key] = value;
+    GameDDNADataBase data = Create(popupName, result, spend, isAuto);
+    data.AddEventData(extra);
+    data.AddBaseParameters();
+    data.Send();
+}
+
+void GameDDNAPopUpData::LunchDDNA_BuildBarClose(const game::BuildingStateStruct& building, bool isUpgrade) {
+    std::string name = GameDDNAMissionTools::GetBuildDDNAKey(building.Type_);
+    if (!isUpgrade && building.Type_ == game::BuildingType::HorseRing) {
+        name += "_" + GameDDNAMissionTools::ActivityName(
+                          static_cast<game::ActivityType>(building.NormalState.Type));
     }
-    MirraFlurry::LogEventDeltaDNA("popUp", parameters);
+    LunchDDNA(name, DDNAPopupResult::Close, nullptr, false,
+              {{"popUpType", std::string(isUpgrade ? "upgrade" : "work")}});
 }
 
 } // namespace analytics

@@ -4,9 +4,15 @@
 // queue or by the player), where, and what it cost. A static class; DDNAPopupResult and the spend
 // record are the small value types its callers hold.
 
+#include "analytics/GameDDNADataBase.h"
+
 #include <any>
 #include <map>
 #include <string>
+
+namespace game {
+struct BuildingStateStruct;
+} // namespace game
 
 namespace analytics {
 
@@ -40,11 +46,20 @@ class GameDDNAPopUpData {
 public:
     using Parameters = std::map<std::string, std::any>;
 
+    // The "popUp" record with the fields below, to complete (AddEventData) and Send.
+    static GameDDNADataBase Create(const std::string& popupName, DDNAPopupResult result,
+                                   const GameDDNAPopupSpend* spend, bool isAuto);
+
     // Sends "popUp" with popUpName, popupResult, popUpOpenType ("auto" or "requiredClick"),
     // popUpLocation (the active scene unless the extra parameters name one), energySpend (0 without
-    // a spend record) and userLevel; the extra parameters are added last. Nothing for an empty name.
-    static void LunchDDNA(const std::string& popupName, DDNAPopupResult result, const GameDDNAPopupSpend* spend,
-                          bool isAuto, const Parameters& extra = {});
+    // a spend record) and userLevel; the extra parameters are added last, then the player values.
+    // Nothing for an empty name.
+    static void LunchDDNA(const std::string& popupName, DDNAPopupResult result,
+                          const GameDDNAPopupSpend* spend, bool isAuto, const Parameters& extra = {});
+
+    // A building's timer bar closed: result Close, the building's name as the popup ("{building}_
+    // {activity}" for the horse ring's work bar) and "popUpType" "upgrade" or "work".
+    static void LunchDDNA_BuildBarClose(const game::BuildingStateStruct& building, bool isUpgrade);
 };
 
 } // namespace analytics

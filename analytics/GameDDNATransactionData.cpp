@@ -1,6 +1,9 @@
 #include "analytics/GameDDNATransactionData.h"
 
-#include "analytics/MirraFlurry.h"
+#include "analytics/GameDDNADataBase.h"
+#include "analytics/GameDDNAKeys.h"
+#include "analytics/GameDDNAMissionTools.h"
+#include "analytics/GameDDNAShopDataBase.h"
 #include "game/progress/MissionData.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
@@ -9,30 +12,13 @@ namespace analytics {
 namespace {
 
 struct TransactionContext {
-    std::string shopID;
-    std::string shopName;
-    std::string shopSource;
-    std::string buttonID;
-    std::string freePlayMissionId = "NA";
-    std::string freePlayMissionName = "NA";
+    std::string freePlayMissionId = ddnakeys::kNA;
+    std::string freePlayMissionName = ddnakeys::kNA;
+    bool isDressageEvent = false;
 };
 
 TransactionContext& Context() {
     return studio::detail::World<TransactionContext>();
-}
-
-// The analytics kind of a mission: narrative, daily or generic.
-std::string MissionKind(const game::MissionData& mission) {
-    switch (mission.typeIndex) {
-    case 0:
-        return "Narrative";
-    case 1:
-        return "Daily";
-    case 2:
-        return "Generic";
-    default:
-        return "Activity";
-    }
 }
 
 bool HasProducts(const Products* products) {
@@ -46,41 +32,72 @@ void GameDDNATransactionData::LunchDDNA(const Products* received, const Products
     if (!HasProducts(received) && !HasProducts(spent)) {
         return;
     }
-    (void)task; // the mission's own fields describe it
     const TransactionContext& c = Context();
-    MirraFlurry::Parameters parameters{
-        {"shopID", c.shopID},
-        {"shopName", c.shopName},
-        {"shopSource", c.shopSource},
-        {"buttonID", c.buttonID},
-        {"transactionType", std::string(isStorePurchase ? "PURCHASE" : "TRADE")},
-        {"transactionName", std::string(isStorePurchase      ? "Store Purchase"
-                                        : HasProducts(spent) ? "use"
-                                                             : "collect")},
-        {"missionID", mission ? mission->id : c.freePlayMissionId},
-        {"missionName", mission ? mission->ddnaName : c.freePlayMissionName},
-        {"missionType", mission ? MissionKind(*mission) : std::string("NA")},
-    };
+    const std::string source = GameDDNAShopDataBase::CurShopSource();
+    GameDDNADataBase data("transaction");
+    data.AddEventData(ddnakeys::kShopID, GameDDNAShopDataBase::CurShopID());
+    data.AddEventData(ddnakeys::kShopName, GameDDNAShopDataBase::CurShopName());
+    data.AddEventData(ddnakeys::kShopSource, source);
+    data.AddEventData(ddnakeys::kButtonSource, source);
+    data.AddEventData(ddnakeys::kButtonID, GameDDNAShopDataBase::_buttonID());
+    data.AddEventData("transactionType", std::string(isStorePurchase ? "PURCHASE" : "TRADE"));
+    data.AddEventData("transactionName", std::string(isStorePurchase      ? "Store Purchase"
+                                                     : HasProducts(spent) ? "use"
+                                                                          : "collect"));
+    if (mission != nullptr) {
+        const game::TaskData* shown = task != nullptr             ? task
+                                      : mission->taskList.empty() ? nullptr
+                                                                  : &mission->taskList.front();
+        data.AddEventData("missionID", mission->id);
+        data.AddEventData("missionName", mission->ddnaName);
+        data.AddEventData("missionType", GameDDNAMissionTools::MissionKind(*mission));
+        if (shown != nullptr) {
+            data.AddEventData("taskID", shown->id.empty() ? std::string(ddnakeys::kNA) : shown->id);
+        }
+    } else {
+        data.AddEventData("missionID", c.freePlayMissionId);
+        data.AddEventData("missionName", c.freePlayMissionName);
+        data.AddEventData("missionType", std::string(ddnakeys::kNA));
+    }
     if (HasProducts(received)) {
-        parameters["productsReceived"] = received->ToParameters();
+        data.AddEventData("productsReceived", received->ToParameters());
     }
     if (HasProducts(spent)) {
-        parameters["productsSpent"] = spent->ToParameters();
+        data.AddEventData("productsSpent", spent->ToParameters());
     }
-    MirraFlurry::LogEventDeltaDNA("transaction", parameters);
+    if (c.isDressageEvent) {
+        // The dressage season's values are not kept yet: their empty forms.
+        data.AddEventData("eventWeek", -1).AddEventData("leagueID", std::string(ddnakeys::kNA));
+        data.AddEventData(ddnakeys::kMedalsBalance, 0).AddEventData("timeInEvent", -1);
+    }
+    data.AddPackTimerParameter();
+    data.AddBaseParameters();
+    data.Send();
+}
+
+void GameDDNATransactionData::DDNANoMissionTransaction(const Products* received, const Products* spent,
+                                                       const std::string& buttonID, bool isStorePurchase) {
+    TransactionContext& c = Context();
+    const std::string id = c.freePlayMissionId;
+    const std::string name = c.freePlayMissionName;
+    const std::string button = GameDDNAShopDataBase::_buttonID();
+    c.freePlayMissionId = ddnakeys::kNA;
+    c.freePlayMissionName = ddnakeys::kNA;
+    GameDDNAShopDataBase::_buttonID() = buttonID;
+    LunchDDNA(received, spent, isStorePurchase, nullptr, nullptr);
+    c.freePlayMissionId = id;
+    c.freePlayMissionName = name;
+    GameDDNAShopDataBase::_buttonID() = button;
 }
 
 void GameDDNATransactionData::SetShopData(const std::string& shopName, const std::string& shopSource,
                                           const std::string& shopID, const std::string& buttonID) {
-    TransactionContext& c = Context();
-    c.shopName = shopName;
-    c.shopSource = shopSource;
-    c.shopID = shopID;
-    c.buttonID = buttonID;
+    GameDDNAShopDataBase::PushShopData(shopID, shopName, shopSource);
+    GameDDNAShopDataBase::_buttonID() = buttonID;
 }
 
 std::string& GameDDNATransactionData::shopButtonID() {
-    return Context().buttonID;
+    return GameDDNAShopDataBase::_buttonID();
 }
 
 std::string& GameDDNATransactionData::freePlayMissionId() {
@@ -89,6 +106,10 @@ std::string& GameDDNATransactionData::freePlayMissionId() {
 
 std::string& GameDDNATransactionData::freePlayMissionName() {
     return Context().freePlayMissionName;
+}
+
+bool& GameDDNATransactionData::IsDressageEvent() {
+    return Context().isDressageEvent;
 }
 
 } // namespace analytics

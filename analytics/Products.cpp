@@ -15,6 +15,11 @@ Products& Products::AddVirtualCurrency(const std::string& name, int amount) {
     return *this;
 }
 
+Products& Products::AddWheelAward(int wheelType, int slotIndex) {
+    const std::string type = wheelType == 0 ? "Daily_wheel_slot" : "Gem_wheel_slot";
+    return AddItem(type + std::to_string(slotIndex), type, 1);
+}
+
 platform::AnalyticsParameters Products::ToParameters() const {
     platform::AnalyticsParameters out;
     if (!_items.empty()) {

@@ -29,6 +29,10 @@ public:
     // The type is "GRIND" for "Coin", "PREMIUM" for "Gem" and "PREMIUM_GRIND" otherwise.
     Products& AddVirtualCurrency(const std::string& name, int amount);
 
+    // A wheel slot won: the item "Daily_wheel_slot{index}" (wheel type 0) or "Gem_wheel_slot{index}"
+    // (any other), of type "Daily_wheel_slot" / "Gem_wheel_slot", amount 1.
+    Products& AddWheelAward(int wheelType, int slotIndex);
+
     const std::vector<Item>& items() const { return _items; }
     const std::vector<VirtualCurrency>& virtualCurrencies() const { return _currencies; }
     bool empty() const { return _items.empty() && _currencies.empty(); }

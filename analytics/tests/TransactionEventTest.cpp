@@ -46,9 +46,24 @@ TEST_F(TransactionEventTest, TypeAndNameFollowWhatMovedAndNothingIsSentForNothin
     GameDDNATransactionData::freePlayMissionId() = "A7";
     GameDDNATransactionData::LunchDDNA(&coins, &gems, false);
     GameDDNATransactionData::LunchDDNA(&gems, nullptr, true);
-    EXPECT_EQ(events,
-              (std::vector<std::string>{"transaction:TRADE:collect:NA:", "transaction:TRADE:use:A7:GemsPack1",
-                                        "transaction:PURCHASE:Store Purchase:A7:GemsPack1"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"transaction:TRADE:collect:NA:None",
+                                                "transaction:TRADE:use:A7:GemsPack1",
+                                                "transaction:PURCHASE:Store Purchase:A7:GemsPack1"}));
+}
+
+} // namespace analyticstest
+
+namespace analyticstest {
+
+TEST(ProductsTest, AWheelSlotIsOneItemNamedAfterTheWheelAndSlot) {
+    analytics::Products won;
+    won.AddWheelAward(0, 4).AddWheelAward(1, 2);
+    std::vector<std::string> items;
+    for (const auto& item : won.items()) {
+        items.push_back(item.name + "/" + item.type + "/" + std::to_string(item.amount));
+    }
+    EXPECT_EQ(items, (std::vector<std::string>{"Daily_wheel_slot4/Daily_wheel_slot/1",
+                                               "Gem_wheel_slot2/Gem_wheel_slot/1"}));
 }
 
 } // namespace analyticstest

@@ -1,0 +1,20 @@
+#include "analytics/GameDDNALevelUpData.h"
+
+#include "analytics/GameDDNAKeys.h"
+
+#include <string>
+
+namespace analytics {
+
+void GameDDNALevelUpData::LunchDDNA(int level, int gems, int coins, int energy) {
+    GameDDNALevelUpData data;
+    data.AddEventData(ddnakeys::kUserLevel, level);
+    data.AddEventData("levelUpName", std::to_string(level));
+    data.AddEventData(ddnakeys::kHardCurrencyReceived, gems);
+    data.AddEventData(ddnakeys::kSoftCurrencyReceived, coins);
+    data.AddEventData(ddnakeys::kEnergyReceived, energy);
+    data.AddBaseParameters();
+    data.Send();
+}
+
+} // namespace analytics

@@ -1,0 +1,17 @@
+#pragma once
+// GameDDNALevelUpData: the "levelUp" event: the new level and what the level-up gave, with the
+// player values. A static entry point.
+
+#include "analytics/GameDDNADataBase.h"
+
+namespace analytics {
+
+class GameDDNALevelUpData : public GameDDNADataBase {
+public:
+    GameDDNALevelUpData() : GameDDNADataBase("levelUp") {}
+
+    // "userLevel" and "levelUpName" (the level as text) name the new level.
+    static void LunchDDNA(int level, int gems, int coins, int energy);
+};
+
+} // namespace analytics

@@ -1,0 +1,17 @@
+#pragma once
+// GameDDNAMissionStartedData: the analytics names of mission task types ("CompleteScene"), used as
+// the "missionType" and "taskName" of mission events. Static.
+
+#include "game/progress/MissionType.h"
+
+#include <string>
+
+namespace analytics {
+
+class GameDDNAMissionStartedData {
+public:
+    // The type's name; the number for a value without a name.
+    static std::string FormatName(game::MissionType type);
+};
+
+} // namespace analytics

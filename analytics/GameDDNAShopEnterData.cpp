@@ -1,0 +1,49 @@
+#include "analytics/GameDDNAShopEnterData.h"
+
+#include "analytics/GameDDNAManager.h"
+#include "game/core/GameAssetsControl.h"
+
+namespace analytics {
+
+void GameDDNAShopEnterData::Enter(const std::string& shopID, const std::string& shopName,
+                                  const std::string& shopSource) {
+    PushShopData(shopID, shopName, shopSource);
+    if (GameDDNAManager* manager = GameDDNAManager::Instance()) {
+        manager->SendShopEnterDDNA(shopName, shopSource, shopID);
+    }
+}
+
+void GameDDNAShopEnterData::EnterMainStore(DDNAShopSource source, const std::string& buttonSourceName) {
+    const char* shop = source == DDNAShopSource::OOC   ? "Main_coin"
+                       : source == DDNAShopSource::OOG ? "Main_gems"
+                       : source == DDNAShopSource::OOE ? "Main_energy"
+                                                       : "Main store";
+    Enter(shop, shop, buttonSourceName.empty() ? DDNAShopSourceName(source) : buttonSourceName);
+}
+
+void GameDDNAShopEnterData::EnterGoodsPopup() {
+    Enter("out of materials", "out of materials", DDNAShopSourceName(DDNAShopSource::OOM));
+}
+
+void GameDDNAShopEnterData::EnterOOCPopup() {
+    Enter("out of coins", "out of coins", DDNAShopSourceName(DDNAShopSource::OOC));
+}
+
+void GameDDNAShopEnterData::EnterOOEPopup() {
+    Enter("out of energy", "out of energy", DDNAShopSourceName(DDNAShopSource::OOE));
+}
+
+void GameDDNAShopEnterData::EnterOOFPopup() {
+    Enter("out of forage", "out of forage", DDNAShopSourceName(DDNAShopSource::OOF));
+}
+
+void GameDDNAShopEnterData::EnterVipPopup(const std::string& source) {
+    Enter("New VIP store", "New VIP store", source);
+}
+
+void GameDDNAShopEnterData::EnterStarterPackPopup(const std::string& outfitTag) {
+    auto pack = game::GameAssetsControl::GetSpecialOfferPackData(outfitTag);
+    Enter(outfitTag, pack && !pack->ddnaName.empty() ? pack->ddnaName : outfitTag, "Auto_buyPremiumItem");
+}
+
+} // namespace analytics
