@@ -29,6 +29,8 @@ public:
     };
 
     bool IsInitialized() const { return _initialized; }
+    // The engine answers one decision point at a time; requesters queue on the backend's lock.
+    bool SupportsConcurrentRequests() const { return false; }
 
     void RegisterEventBeforeGeoPreprocessor(std::shared_ptr<IEventPreprocessor> preprocessor);
     void RegisterEventPreprocessor(std::shared_ptr<IEventPreprocessor> preprocessor);
