@@ -29,4 +29,8 @@ void BELogger::Log(const std::string& message) {
 
 void BELogger::LogError(const std::string& message) { engine::Debug::LogError(FormatLine(message)); }
 
+void BELogger::LogInfo(const std::string& message) { engine::Debug::Log(FormatLine(message)); }
+
+void BELogger::LogWarning(const std::string& message) { engine::Debug::LogWarning(FormatLine(message)); }
+
 } // namespace online

@@ -18,6 +18,10 @@ public:
     static void Log(const std::string& message);
     // Failures are always written, as engine errors, whatever the level.
     static void LogError(const std::string& message);
+    // Start-up milestones (the document's source), as plain engine lines whatever the level.
+    static void LogInfo(const std::string& message);
+    // Dropped outside input, as engine warnings whatever the level.
+    static void LogWarning(const std::string& message);
     // "[MW]<INFO> [BE]": the prefix an overlay filters the backend's lines by.
     static std::string FilterPrefix();
     // The text of a line as Log writes it.
