@@ -10,6 +10,7 @@
 #include "runtime/engine/time/Time.h"
 
 #include <memory>
+#include <utility>
 
 HF_REGISTER_COMPONENT(online::BERequestRunner)
 
@@ -28,7 +29,8 @@ engine::Routine BERequestRunner::RunStartupRequest() {
         co_return;
     }
     auto lock = BEDDNARequestLock::CreateLock(BERequestPreparationData::kDecisionPoint, 100);
-    co_yield BEDDNARequestLock::WaitForRetain(lock);
+    engine::Routine wait = BEDDNARequestLock::WaitForRetain(lock);
+    co_yield std::move(wait);
 
     auto timing = std::make_shared<BEClassTime>(BERequestPreparationData::kDecisionPoint);
     auto ended = std::make_shared<bool>(false);

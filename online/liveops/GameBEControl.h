@@ -5,6 +5,7 @@
 // module points at it); main thread only.
 
 #include "online/liveops/GameBEStoreData.h"
+#include "online/liveops/GameCampaignPopupControl.h"
 #include "studio/core/singleton/GeneralSingleton.h"
 
 #include <memory>
@@ -21,6 +22,8 @@ public:
 
     // The items of the running events; none while no document is in use.
     std::shared_ptr<GameBEStoreData> m_StoreData;
+    // The map's campaign popups and force-update check.
+    std::shared_ptr<GameCampaignPopupControl> m_CampaignPopupControl = std::make_shared<GameCampaignPopupControl>();
 
     // Rebuilds the store data from the document (null: none) and the running events; marks ready.
     void Init(const BERawData* data, const std::vector<BEParentEventData>& active);

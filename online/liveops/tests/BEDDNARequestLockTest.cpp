@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,7 +23,8 @@ class LockHost : public engine::MonoBehaviour {
 };
 
 engine::Routine RetainThen(LockPtr lock, std::vector<std::string>* granted) {
-    co_yield BEDDNARequestLock::WaitForRetain(lock);
+    engine::Routine wait = BEDDNARequestLock::WaitForRetain(lock);
+    co_yield std::move(wait);
     granted->push_back(lock->id);
 }
 
