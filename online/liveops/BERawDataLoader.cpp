@@ -160,7 +160,6 @@ std::optional<BERawData> ReadFile(const std::string& path, std::size_t maxBytes,
 }
 
 void Finish(const BERawDataLoader::Done& done, RawDataSourceType source, std::optional<BERawData> data) {
-    BELogger::Log(std::string("RawDataSourceType ") + RawDataSourceTypeName(source));
     if (done) {
         done(BERawDataLoader::Result{source, std::move(data)});
     }
