@@ -74,6 +74,10 @@ void BEEventControl::ApplyRawData(BERawDataLoader::Result result) {
     m_EventData.m_AllDataList = m_RawData ? m_RawData->parentEvents : std::vector<BEParentEventData>{};
     status.categoryLog.Add("LoadJson", std::string("source ") + RawDataSourceTypeName(RawDataSourceType) + ", " +
                                            std::to_string(m_EventData.m_AllDataList.size()) + " events");
+    const auto withPopup = std::count_if(m_EventData.m_AllDataList.begin(), m_EventData.m_AllDataList.end(),
+                                         [](const BEParentEventData& e) { return !e.popupId.empty(); });
+    status.categoryLog.Add("LocalPopupData", std::to_string(withPopup) + " events with a popup");
+    status.time = base::DateTime::UtcNow().ToString();
     UpdateEventActive();
     m_Loaded = true;
     auto actions = std::exchange(m_WhenLoaded, {});

@@ -244,6 +244,9 @@ std::optional<BERawData> BERawDataLoader::Parse(std::string_view text, std::size
 }
 
 std::optional<BERawData> BERawDataLoader::ReadCache(std::size_t maxBytes) {
+    if (engine::Application::persistentDataPath().empty()) {
+        return std::nullopt;
+    }
     return ReadFile(BEDataFilePath(), maxBytes, "cached backend document");
 }
 
@@ -262,7 +265,8 @@ std::optional<BERawData> BERawDataLoader::ReadDefault(std::size_t maxBytes) {
 
 bool BERawDataLoader::WriteCache(std::string_view text) {
     const bool fails = studio::detail::World<LoaderState>().cacheWriteFails;
-    if (!engine::File::WriteAtomically(BEDataFilePath(), text, fails)) {
+    if (engine::Application::persistentDataPath().empty() ||
+        !engine::File::WriteAtomically(BEDataFilePath(), text, fails)) {
         BELogger::LogError("could not cache the backend document; the last cached copy is kept");
         return false;
     }

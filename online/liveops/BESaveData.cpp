@@ -104,6 +104,10 @@ bool BESaveData::IsEventSwitchedOff(int beParentEventID) const {
 }
 
 bool BESaveData::Save() {
+    if (engine::Application::persistentDataPath().empty()) {
+        BELogger::LogError("no persistent folder; the backend save is not written");
+        return false;
+    }
     if (!engine::File::WriteAtomically(FilePath(), Json(), Hooks().saveFails)) {
         BELogger::LogError("could not write the backend save");
         return false;
