@@ -4,8 +4,10 @@
 // calls. One instance per engine world; main thread only.
 
 #include "platform/ForceUpdateAdapter.h"
+#include "platform/IForceUpdateInfo.h"
 #include "studio/core/singleton/GeneralSingleton.h"
 
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -14,6 +16,10 @@ class ForceUpdateChecker : public studio::GeneralDefaultSingleton<ForceUpdateChe
 public:
     void set_Adapter(std::shared_ptr<ForceUpdateAdapter> value);
     const std::shared_ptr<ForceUpdateAdapter>& Adapter() const { return _Adapter; }
+    // Checks the installed version against the description; onEnd hears the mandatory flag of the
+    // prompt that ended, or false when none was shown. The stand-in journals the minimum version
+    // and shows no prompt.
+    void CheckUpdate(const IForceUpdateInfo& info, const std::function<void(bool mandatory)>& onEnd);
 
 private:
     std::shared_ptr<ForceUpdateAdapter> _Adapter;

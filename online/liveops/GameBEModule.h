@@ -1,6 +1,9 @@
 #pragma once
-// GameBEModule: the live-operations backend's sub-module of the game's start module. The engine owns the component; it lives until the start module removes it.
+// GameBEModule: the live-operations backend's sub-module of the game's start module; it points at
+// the backend control of the engine's world. The engine owns the component; it lives until the
+// start module removes it.
 
+#include "online/liveops/GameBEControl.h"
 #include "studio/core/modules/MirraModuleBase.h"
 
 namespace online {
@@ -10,8 +13,12 @@ class GameBEModule : public studio::MirraModuleBase {
     HF_INJECTABLE(GameBEModule, studio::MirraModuleBase);
 
 public:
-    GameBEModule() = default;
-    GameBEModule(const GameBEModule& other) : studio::MirraModuleBase(other) {}
+    GameBEModule() : m_GameBEControl(GameBEControl::Instance()) {}
+    GameBEModule(const GameBEModule& other)
+        : studio::MirraModuleBase(other), m_GameBEControl(GameBEControl::Instance()) {}
+
+    // Not owned: the world's backend control.
+    GameBEControl* m_GameBEControl = nullptr;
 };
 
 } // namespace online

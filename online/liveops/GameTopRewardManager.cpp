@@ -1,21 +1,171 @@
 #include "online/liveops/GameTopRewardManager.h"
 
+#include "analytics/MirraFlurry.h"
+#include "game/core/GameGoodsControl.h"
+#include "game/core/GameRewardData.h"
+#include "game/ui/ComPopupManager.h"
+#include "online/liveops/BEEventControl.h"
+#include "online/liveops/BELogger.h"
+#include "online/liveops/BERawDataLoader.h"
+#include "online/liveops/BESaveData.h"
+#include "runtime/base/DateTime.h"
+#include "runtime/engine/app/SystemInfo.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
 #include "studio/core/singleton/SingletonWorld.h"
+
+#include <algorithm>
+#include <exception>
 
 namespace online {
 
 namespace {
 struct TopRewardState {
     bool hasEnterMainScene = false;
+    GameTopRewardManager manager;
 };
-} // namespace
+TopRewardState& State() { return studio::detail::World<TopRewardState>(); }
 
-bool GameTopRewardManager::HasEnterMainScene() {
-    return studio::detail::World<TopRewardState>().hasEnterMainScene;
+const char* ResultName(GameTopRewardManager::CouponResult result) {
+    switch (result) {
+    case GameTopRewardManager::CouponResult::Success:
+        return "success";
+    case GameTopRewardManager::CouponResult::Used:
+        return "used";
+    case GameTopRewardManager::CouponResult::Invalid:
+        return "invalid";
+    default:
+        return "failed";
+    }
 }
 
-void GameTopRewardManager::set_HasEnterMainScene(bool entered) {
-    studio::detail::World<TopRewardState>().hasEnterMainScene = entered;
+const BECouponGroupData* FindGroup(const std::string& key) {
+    const auto& data = BEEventControl::Instance()->m_RawData;
+    if (!data) {
+        return nullptr;
+    }
+    const std::int64_t now = base::DateTime::UtcNow().ToUnixTimeSeconds();
+    for (const auto& group : data->couponGroups) {
+        const bool inWindow = (group.startTime == 0 || now >= group.startTime) && (group.endTime == 0 || now < group.endTime);
+        if (inWindow && std::find(group.coupons.begin(), group.coupons.end(), key) != group.coupons.end()) {
+            return &group;
+        }
+    }
+    return nullptr;
+}
+
+game::GameRewardData RewardOf(const BECouponGroupData& group) {
+    game::GameRewardData reward;
+    for (const auto& grant : group.grants) {
+        if (grant.grantType != "Clothing" && !grant.grantType.empty() && grant.grantValue > 0) {
+            reward.rewardDic[grant.grantType] += grant.grantValue;
+        }
+    }
+    return reward;
+}
+} // namespace
+
+GameTopRewardManager* GameTopRewardManager::Instance() { return &State().manager; }
+
+bool GameTopRewardManager::HasEnterMainScene() { return State().hasEnterMainScene; }
+
+void GameTopRewardManager::set_HasEnterMainScene(bool entered) { State().hasEnterMainScene = entered; }
+
+bool GameTopRewardManager::InShowing() const { return m_Checking || m_ShownPopup.IsAlive(); }
+
+GameTopRewardManager::CouponResult GameTopRewardManager::ShowCoupon(const std::string& key, const std::string& source) {
+    if (!HasEnterMainScene()) {
+        m_Pending = PendingCoupon{key, source};
+        BELogger::Log("coupon " + engine::SystemInfo::MaskSecret(key) + " kept for the map");
+        return CouponResult::Stored;
+    }
+    if (InShowing()) {
+        BELogger::Log("coupon " + engine::SystemInfo::MaskSecret(key) + " ignored: another is being shown");
+        return CouponResult::Ignored;
+    }
+    m_Checking = true;
+    CouponResult result = CouponResult::Failed;
+    try {
+        result = Check(key, source);
+    } catch (const std::exception& e) {
+        BELogger::LogError(std::string("coupon check failed: ") + e.what());
+    }
+    m_Checking = false;
+    analytics::MirraFlurry::LogEventDeltaDNA(
+        "couponCheck", {{"couponKey", key}, {"couponSource", source}, {"couponResult", std::string(ResultName(result))}});
+    switch (result) {
+    case CouponResult::Used:
+        ShowTip(kUsedTipKey);
+        break;
+    case CouponResult::Invalid:
+        ShowTip(kInvalidTipKey);
+        break;
+    case CouponResult::Failed:
+        ShowTip(kFailedTipKey);
+        break;
+    default:
+        break;
+    }
+    return result;
+}
+
+GameTopRewardManager::CouponResult GameTopRewardManager::ShowCachedCoupon() {
+    if (!m_Pending) {
+        return CouponResult::Stored;
+    }
+    const PendingCoupon pending = *m_Pending;
+    m_Pending.reset();
+    return ShowCoupon(pending.key, pending.source);
+}
+
+GameTopRewardManager::CouponResult GameTopRewardManager::Check(const std::string& key, const std::string&) {
+    const std::string masked = engine::SystemInfo::MaskSecret(key);
+    if (!BERawDataLoader::IsValidCouponKey(key)) {
+        BELogger::LogWarning("coupon " + masked + " malformed");
+        return CouponResult::Invalid;
+    }
+    const BECouponGroupData* group = FindGroup(key);
+    if (group == nullptr) {
+        BELogger::Log("coupon " + masked + " is in no running coupon group");
+        return CouponResult::Invalid;
+    }
+    BESaveData& save = BESaveData::Instance();
+    if (save.IsCouponUsed(key)) {
+        return CouponResult::Used;
+    }
+    game::GameGoodsControl* goods = game::GameGoodsControl::Instance();
+    if (goods == nullptr) {
+        BELogger::LogError("coupon " + masked + " not granted: the goods inventory is not running");
+        return CouponResult::Failed;
+    }
+    // Used before granted: a reward whose coupon could not be saved as used would be claimable
+    // again.
+    save.MarkCouponUsed(key);
+    if (!save.Save()) {
+        save.UnmarkCouponUsed(key);
+        BELogger::LogError("coupon " + masked + " not granted: could not save it as used");
+        return CouponResult::Failed;
+    }
+    try {
+        goods->SaveRewardData(RewardOf(*group), true);
+    } catch (...) {
+        save.UnmarkCouponUsed(key);
+        save.Save();
+        throw;
+    }
+    BELogger::Log("coupon " + masked + " of group \"" + group->groupId + "\" granted");
+    return CouponResult::Success;
+}
+
+void GameTopRewardManager::ShowTip(const char* textKey) {
+    game::ComPopupManager* popups = game::ComPopupManager::Instance();
+    if (popups == nullptr || !engine::Templates::Has(kTipPopup)) {
+        BELogger::Log(std::string("coupon tip ") + textKey + " (no tip popup)");
+        return;
+    }
+    if (engine::GameObject* shown = popups->ShowPopupWithPrefab(kTipPopup)) {
+        m_ShownPopup = shown;
+    }
 }
 
 } // namespace online

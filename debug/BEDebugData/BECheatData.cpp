@@ -1,0 +1,12 @@
+#include "debug/BEDebugData/BECheatData.h"
+
+#include "runtime/engine/app/SystemInfo.h"
+
+namespace debugtools {
+
+std::string BECheatData::ToString() const {
+    return "liveKey: " + engine::SystemInfo::MaskSecret(liveKey) +
+           ", stagingKey: " + engine::SystemInfo::MaskSecret(stagingKey);
+}
+
+} // namespace debugtools

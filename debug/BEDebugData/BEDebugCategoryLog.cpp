@@ -1,0 +1,31 @@
+#include "debug/BEDebugData/BEDebugCategoryLog.h"
+
+#include "online/liveops/BEClassTime.h"
+
+namespace debugtools {
+
+void BEDebugCategoryLog::Add(const std::string& category, const std::string& line) {
+    m_LogInfo[category].push_back(line);
+}
+
+void BEDebugCategoryLog::AddTime(const std::string& category, const online::BEClassTime& time) {
+    Add(category, time.ToString());
+}
+
+std::string BEDebugCategoryLog::ToString() const {
+    std::string text;
+    for (const auto& [category, lines] : m_LogInfo) {
+        text += category + ":\n";
+        for (const auto& line : lines) {
+            text += "    " + line + "\n";
+        }
+    }
+    return text;
+}
+
+std::vector<std::string> BEDebugCategoryLog::Lines(const std::string& category) const {
+    auto it = m_LogInfo.find(category);
+    return it != m_LogInfo.end() ? it->second : std::vector<std::string>{};
+}
+
+} // namespace debugtools

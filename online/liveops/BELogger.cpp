@@ -1,0 +1,36 @@
+#include "online/liveops/BELogger.h"
+
+#include "debug/BEDebugData/BEDebugData.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/time/Time.h"
+#include "studio/core/logging/Logger.h"
+
+namespace online {
+
+void BELogger::Initialize() {
+    // The overlay comes with the debug tools' screens; until then only the filter is decided.
+    if (debugtools::BEDebugData::IsEnabled() && debugtools::BEDebugData::IsLogEnabled()) {
+        Log("log overlay filter \"" + FilterPrefix() + "\"");
+    }
+}
+
+std::string BELogger::FilterPrefix() {
+    return studio::Logger::GetLogPrefix(debugtools::BEDebugData::LogLevel()) + kTag;
+}
+
+std::string BELogger::FormatLine(const std::string& message) {
+    return base::Format("{0}[{1:F2}] {2}", kTag, engine::Time::time(), message);
+}
+
+void BELogger::Log(const std::string& message) {
+    studio::Logger::Log(debugtools::BEDebugData::LogLevel(), FormatLine(message));
+}
+
+void BELogger::LogError(const std::string& message) { engine::Debug::LogError(FormatLine(message)); }
+
+void BELogger::LogInfo(const std::string& message) { engine::Debug::Log(FormatLine(message)); }
+
+void BELogger::LogWarning(const std::string& message) { engine::Debug::LogWarning(FormatLine(message)); }
+
+} // namespace online

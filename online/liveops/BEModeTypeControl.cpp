@@ -1,0 +1,59 @@
+#include "online/liveops/BEModeTypeControl.h"
+
+#include "debug/BEDebugData/BEDebugData.h"
+#include "online/liveops/BELogger.h"
+#include "runtime/engine/prefs/PlayerPrefs.h"
+#include "studio/core/singleton/SingletonWorld.h"
+
+namespace online {
+
+namespace {
+struct ModeState {
+    BEModeType mode = BEModeType::QA;
+};
+} // namespace
+
+std::string BEModeTypeName(BEModeType mode) {
+    switch (mode) {
+    case BEModeType::Live:
+        return "Live";
+    case BEModeType::Staging:
+        return "Staging";
+    case BEModeType::QA:
+        return "QA";
+    }
+    return "Live";
+}
+
+std::optional<BEModeType> ParseBEModeType(std::string_view name) {
+    for (BEModeType mode : {BEModeType::Live, BEModeType::Staging, BEModeType::QA}) {
+        if (name == BEModeTypeName(mode)) {
+            return mode;
+        }
+    }
+    return std::nullopt;
+}
+
+void BEModeTypeControl::SaveBEModeType(BEModeType mode) {
+    engine::PlayerPrefs::SetString(kPrefsKey, BEModeTypeName(mode));
+}
+
+BEModeType BEModeTypeControl::LoadBEModeType() {
+    BEModeType mode = BEModeType::Live;
+    if (debugtools::BEDebugData::IsQAMode()) {
+        mode = BEModeType::QA;
+    } else if (engine::PlayerPrefs::HasKey(kPrefsKey)) {
+        const std::string stored = engine::PlayerPrefs::GetString(kPrefsKey);
+        if (auto parsed = ParseBEModeType(stored)) {
+            mode = *parsed;
+        } else {
+            BELogger::LogError("unknown stored backend mode \"" + stored + "\", using Live");
+        }
+    }
+    studio::detail::World<ModeState>().mode = mode;
+    return mode;
+}
+
+BEModeType BEModeTypeControl::CurrentMode() { return studio::detail::World<ModeState>().mode; }
+
+} // namespace online

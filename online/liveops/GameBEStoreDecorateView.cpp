@@ -1,0 +1,81 @@
+#include "online/liveops/GameBEStoreDecorateView.h"
+
+#include "online/liveops/BEEventControl.h"
+#include "runtime/engine/app/Screen.h"
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <utility>
+
+HF_REGISTER_COMPONENT(online::GameBEStoreDecorateView)
+
+namespace online {
+
+namespace {
+constexpr const char* kPrefix = "decorate_";
+const std::pair<const char*, BEAnchorType> kAnchors[] = {
+    {"Center", BEAnchorType::Center},     {"Top", BEAnchorType::Top},
+    {"Bottom", BEAnchorType::Bottom},     {"Left", BEAnchorType::Left},
+    {"Right", BEAnchorType::Right},       {"TopLeft", BEAnchorType::TopLeft},
+    {"TopRight", BEAnchorType::TopRight}, {"BottomLeft", BEAnchorType::BottomLeft},
+    {"BottomRight", BEAnchorType::BottomRight},
+};
+} // namespace
+
+bool GameBEStoreDecorateView::ParseDecorateArtId(const std::string& artId, BEAnchorType& anchor) {
+    if (artId.rfind(kPrefix, 0) != 0) {
+        return false;
+    }
+    const std::string name = artId.substr(std::char_traits<char>::length(kPrefix));
+    for (const auto& [text, type] : kAnchors) {
+        if (name == text) {
+            anchor = type;
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameBEStoreDecorateView::InitUI() {
+    for (auto& art : m_Arts) {
+        if (art.IsAlive()) {
+            engine::Object::Destroy(art.get());
+        }
+    }
+    m_Arts.clear();
+    m_Placed.clear();
+    for (const auto& event : BEEventControl::Instance()->m_EventData.m_ActiveDataList) {
+        for (const auto* items : {&event.saleItems, &event.newpackItems, &event.newIapItems}) {
+            for (const auto& item : *items) {
+                for (const auto& art : item.arts) {
+                    BEAnchorType anchor = BEAnchorType::Center;
+                    if (!ParseDecorateArtId(art.artId, anchor) ||
+                        std::find(m_Placed.begin(), m_Placed.end(), art.name) != m_Placed.end()) {
+                        continue;
+                    }
+                    auto* object = engine::GameObject::Create("StoreDecoration/" + art.name);
+                    object->AddComponent<engine::RectTransform>();
+                    auto* rect = dynamic_cast<engine::RectTransform*>(object->transform());
+                    object->transform()->SetParent(transform(), false);
+                    if (rect != nullptr) {
+                        BEAnchorTypeExtensions::SetAnchorPosition(*rect, anchor);
+                    }
+                    m_Arts.emplace_back(object);
+                    m_Placed.push_back(art.name);
+                }
+            }
+        }
+    }
+    m_HasDecorate = !m_Placed.empty();
+}
+
+bool GameBEStoreDecorateView::HasUISign() const {
+    const int w = engine::Screen::width();
+    const int h = engine::Screen::height();
+    const bool pad = w > 0 && h > 0 && static_cast<float>(std::max(w, h)) / static_cast<float>(std::min(w, h)) <= 1.34f;
+    return m_Sign.IsAlive() && !pad;
+}
+
+} // namespace online

@@ -1,0 +1,61 @@
+// The backend's server mode: what is stored, what a load makes of it, the debug QA override.
+#include "debug/BEDebugData/BEDebugData.h"
+#include "online/liveops/BEModeTypeControl.h"
+#include "testing/engine/EngineFixture.h"
+
+#include "runtime/engine/prefs/PlayerPrefs.h"
+#include "studio/core/settings/DebugSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using online::BEModeType;
+using online::BEModeTypeControl;
+
+class BEModeTypeControlTest : public hftest::EngineFixture {};
+
+struct ModeCase {
+    const char* name;
+    std::optional<std::string> stored;
+    bool debugQa;
+    BEModeType loaded;
+};
+
+class ModeLoadTest : public BEModeTypeControlTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(ModeLoadTest, TheLoadedModeFollowsTheDebugSwitchThenThePrefs) {
+    const ModeCase& c = GetParam();
+    EXPECT_EQ(BEModeTypeControl::CurrentMode(), BEModeType::QA) << "QA before the first load";
+    if (c.stored) {
+        engine::PlayerPrefs::SetString(BEModeTypeControl::kPrefsKey, *c.stored);
+    }
+    if (c.debugQa) {
+        studio::DebugSettings::Instance()->set_IsEnabled(true);
+        debugtools::BEDebugData::EditableSettings()->qaMode = true;
+    }
+    EXPECT_EQ(BEModeTypeControl::LoadBEModeType(), c.loaded);
+    EXPECT_EQ(BEModeTypeControl::CurrentMode(), c.loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ModeLoadTest,
+                         ::testing::Values(ModeCase{"NothingStored", std::nullopt, false, BEModeType::Live},
+                                           ModeCase{"Staging", "Staging", false, BEModeType::Staging},
+                                           ModeCase{"QAStored", "QA", false, BEModeType::QA},
+                                           ModeCase{"UnknownName", "Prod", false, BEModeType::Live},
+                                           ModeCase{"DebugQaWins", "Staging", true, BEModeType::QA}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BEModeTypeControlTest, SavingStoresTheNameForTheNextStartOnly) {
+    BEModeTypeControl::LoadBEModeType();
+    BEModeTypeControl::SaveBEModeType(BEModeType::Staging);
+    EXPECT_EQ(BEModeTypeControl::CurrentMode(), BEModeType::Live) << "the running mode stays";
+    RestartEngine();
+    EXPECT_EQ(engine::PlayerPrefs::GetString(BEModeTypeControl::kPrefsKey), "Staging");
+    EXPECT_EQ(BEModeTypeControl::LoadBEModeType(), BEModeType::Staging);
+}
+
+} // namespace
