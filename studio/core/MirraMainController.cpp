@@ -29,6 +29,8 @@
 #include "studio/core/scenes/MirraSceneSwitchControl.h"
 #include "studio/core/scenes/MirraStartModule.h"
 #include "studio/core/util/WaitUtil.h"
+#include "runtime/gestures/GestureRecognizer.h"
+#include "studio/ui/MirraFingerGestureController.h"
 #include "studio/ui/MirraUIBasicModule.h"
 
 #include <algorithm>
@@ -210,6 +212,21 @@ bool MirraMainController::TouchEnable() const {
 void MirraMainController::set_TouchEnable(bool enable) {
     m_TouchEnabled = enable;
     ApplyTouch();
+}
+
+MirraFingerGestureController* MirraMainController::FingerControl() const { return m_FingerControl.get(); }
+
+void MirraMainController::SetFingerEnable(bool enable) {
+    engine::GameObject* carrier = m_FingerGestures.get();
+    if (carrier == nullptr && m_FingerControl.get() != nullptr) {
+        carrier = m_FingerControl->gameObject();
+    }
+    if (carrier == nullptr) {
+        return;
+    }
+    for (gestures::GestureRecognizer* recognizer : carrier->GetComponents<gestures::GestureRecognizer>()) {
+        recognizer->set_enabled(enable);
+    }
 }
 
 MirraTouchHold MirraMainController::HoldTouch() {
