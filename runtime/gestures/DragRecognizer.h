@@ -24,7 +24,8 @@ class DragRecognizer : public GestureRecognizer {
     HF_COMPONENT(DragRecognizer, "gestures::DragRecognizer")
 public:
     DragRecognizer() = default;
-    DragRecognizer(const DragRecognizer& other) : GestureRecognizer(other), moveTolerance(other.moveTolerance) {}
+    DragRecognizer(const DragRecognizer& other)
+        : GestureRecognizer(other), moveTolerance(other.moveTolerance) {}
 
     // Pixels the centre must move before the drag is recognised.
     float moveTolerance = 5.0f;

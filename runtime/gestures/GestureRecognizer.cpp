@@ -5,7 +5,9 @@
 
 namespace gestures {
 
-std::vector<engine::Touch> GestureRecognizer::Touches() { return engine::Input::touches(); }
+std::vector<engine::Touch> GestureRecognizer::Touches() {
+    return engine::Input::touches();
+}
 
 bool GestureRecognizer::IsLifting(const engine::Touch& touch) {
     return touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled;
@@ -72,6 +74,8 @@ engine::Vector2 GestureRecognizer::Centre(const std::vector<engine::Vector2>& po
     return positions.empty() ? sum : sum / static_cast<float>(positions.size());
 }
 
-float GestureRecognizer::Now() { return engine::Time::unscaledTime(); }
+float GestureRecognizer::Now() {
+    return engine::Time::unscaledTime();
+}
 
 } // namespace gestures

@@ -54,7 +54,9 @@ protected:
     // The touch of that finger, or null.
     static const engine::Touch* Find(const std::vector<engine::Touch>& touches, int fingerId);
     // Whether a finger count is acceptable for a gesture of `required` fingers.
-    bool CountFits(int count, int required) const { return exclusive ? count == required : count >= required; }
+    bool CountFits(int count, int required) const {
+        return exclusive ? count == required : count >= required;
+    }
     // Seconds on the engine's unscaled clock, so paused game time does not stop recognition.
     static float Now();
 

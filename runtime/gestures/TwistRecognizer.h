@@ -22,7 +22,8 @@ class TwistRecognizer : public GestureRecognizer {
     HF_COMPONENT(TwistRecognizer, "gestures::TwistRecognizer")
 public:
     TwistRecognizer() { requiredFingerCount = 2; }
-    TwistRecognizer(const TwistRecognizer& other) : GestureRecognizer(other), minRotation(other.minRotation) {}
+    TwistRecognizer(const TwistRecognizer& other)
+        : GestureRecognizer(other), minRotation(other.minRotation) {}
 
     // Degrees the fingers must turn before the twist is recognised.
     float minRotation = 5.0f;

@@ -406,6 +406,10 @@ HF_TEMPLATE("MirraMainController", [] {
     mask->SetActive(false);
     auto* controller = root->AddComponent<studio::MirraMainController>();
     controller->m_ScreenMask = engine::Ref<engine::GameObject>(mask);
+    // Finger gestures to the game context's signals.
+    auto* fingers = engine::GameObject::Create("FingerGestureController", root->transform());
+    auto* fingerControl = fingers->AddComponent<studio::MirraFingerGestureController>();
+    controller->m_FingerControl = engine::Ref<studio::MirraFingerGestureController>(fingerControl);
     controller->pluginManager = std::make_shared<platform::MirraPluginManager>();
     return root;
 })

@@ -32,7 +32,8 @@ bool MirraFingerGestureController::EnableGesture() const {
 void MirraFingerGestureController::OnRegister() {
     fw::GameView::OnRegister();
     if (enableGestureController) {
-        m_EnableListener = enableGestureController->AddListener([this](bool enable) { OnEnableGesture(enable); });
+        m_EnableListener =
+            enableGestureController->AddListener([this](bool enable) { OnEnableGesture(enable); });
     }
     engine::GameObject* go = gameObject();
     auto* tap = AddRecognizer<gestures::TapRecognizer>(go);
@@ -61,7 +62,8 @@ void MirraFingerGestureController::OnRegister() {
         twoFingerDrag->OnDrag.Subscribe(
             [this](const gestures::DragGesture& g) { Pass(twoFingerDragGestureSignal, g); }),
         twist->OnTwist.Subscribe([this](const gestures::TwistGesture& g) { Pass(twistGestureSignal, g); }),
-        down->OnFingerDown.Subscribe([this](const gestures::FingerDownEvent& e) { Pass(downEventSignal, e); }),
+        down->OnFingerDown.Subscribe(
+            [this](const gestures::FingerDownEvent& e) { Pass(downEventSignal, e); }),
         up->OnFingerUp.Subscribe([this](const gestures::FingerUpEvent& e) { Pass(upEventSignal, e); }),
     };
 }

@@ -20,7 +20,9 @@ float ClampInto(float value, const MirraFloatRange& range) {
     return std::clamp(value, std::min(range.From(), range.To()), std::max(range.From(), range.To()));
 }
 
-bool IsZero(engine::Vector3 v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
+bool IsZero(engine::Vector3 v) {
+    return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f;
+}
 
 } // namespace
 
@@ -40,7 +42,8 @@ void MirraSceneObjectFollow::Init() {
     m_Inited = true;
 }
 
-void MirraSceneObjectFollow::InitFollowTarget(engine::Transform* pTargetTrans, engine::Vector3 pFocalPointOffset) {
+void MirraSceneObjectFollow::InitFollowTarget(engine::Transform* pTargetTrans,
+                                              engine::Vector3 pFocalPointOffset) {
     m_FollowTargetTrans = engine::Ref<engine::Transform>(pTargetTrans);
     m_FollowTargetOffset = pFocalPointOffset;
     m_Inited = false;
@@ -101,7 +104,8 @@ void MirraSceneObjectFollow::Rotate(engine::Vector2 pAngle) {
 }
 
 bool MirraSceneObjectFollow::AvoidObstruction(engine::Vector3& offset) {
-    if (!obstructionLayerMask.Used()) {
+    // A zero offset has no direction to cast along.
+    if (!obstructionLayerMask.Used() || IsZero(offset)) {
         return false;
     }
     engine::RaycastHit hit;

@@ -25,13 +25,14 @@ public:
     MirraSceneObjectFollow() = default;
     // Listeners stay with the original.
     MirraSceneObjectFollow(const MirraSceneObjectFollow& other)
-        : engine::MonoBehaviour(other), m_Inited(other.m_Inited), m_FollowInitOffset(other.m_FollowInitOffset),
-          followOnStart(other.followOnStart), m_FollowTargetTrans(other.m_FollowTargetTrans),
-          m_FollowTargetOffset(other.m_FollowTargetOffset), m_FollowTargetPos(other.m_FollowTargetPos),
-          followDistanceRange(other.followDistanceRange), followDumpping(other.followDumpping),
-          m_ExpectedOffset(other.m_ExpectedOffset), m_ExpectedDistance(other.m_ExpectedDistance),
-          horizontalAngleRange(other.horizontalAngleRange), verticalAngleRange(other.verticalAngleRange),
-          m_CurrRotateAngle(other.m_CurrRotateAngle), obstructionLayerMask(other.obstructionLayerMask) {}
+        : engine::MonoBehaviour(other), m_Inited(other.m_Inited),
+          m_FollowInitOffset(other.m_FollowInitOffset), followOnStart(other.followOnStart),
+          m_FollowTargetTrans(other.m_FollowTargetTrans), m_FollowTargetOffset(other.m_FollowTargetOffset),
+          m_FollowTargetPos(other.m_FollowTargetPos), followDistanceRange(other.followDistanceRange),
+          followDumpping(other.followDumpping), m_ExpectedOffset(other.m_ExpectedOffset),
+          m_ExpectedDistance(other.m_ExpectedDistance), horizontalAngleRange(other.horizontalAngleRange),
+          verticalAngleRange(other.verticalAngleRange), m_CurrRotateAngle(other.m_CurrRotateAngle),
+          obstructionLayerMask(other.obstructionLayerMask) {}
 
     base::Event<MirraSceneObjectFollow*> OnMoveEvent;
     bool m_Inited = false;

@@ -28,10 +28,18 @@ engine::RectTransform* RectOf(const engine::Component* c) {
 
 } // namespace
 
-engine::GameObject* MirraScrollControl::DragRootObj() const { return m_DragRootObj.get(); }
-engine::GridLayoutGroup* MirraScrollControl::GridGroup() const { return m_GridGroup.get(); }
-engine::ScrollRect* MirraScrollControl::ScrollRect() const { return m_ScrollRect.get(); }
-engine::BoxCollider* MirraScrollControl::Collider() const { return m_collider.get(); }
+engine::GameObject* MirraScrollControl::DragRootObj() const {
+    return m_DragRootObj.get();
+}
+engine::GridLayoutGroup* MirraScrollControl::GridGroup() const {
+    return m_GridGroup.get();
+}
+engine::ScrollRect* MirraScrollControl::ScrollRect() const {
+    return m_ScrollRect.get();
+}
+engine::BoxCollider* MirraScrollControl::Collider() const {
+    return m_collider.get();
+}
 
 void MirraScrollControl::Awake() {
     m_ScrollRect = engine::Ref<engine::ScrollRect>(GetComponent<engine::ScrollRect>());

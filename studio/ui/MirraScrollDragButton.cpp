@@ -24,7 +24,9 @@ void FollowPointer(engine::Transform* t, engine::Vector2 p) {
 
 } // namespace
 
-MirraScrollControl* MirraScrollDragButton::ScrollView() const { return m_ScrollView.get(); }
+MirraScrollControl* MirraScrollDragButton::ScrollView() const {
+    return m_ScrollView.get();
+}
 
 void MirraScrollDragButton::Start() {
     MirraUIDragButton::Start();

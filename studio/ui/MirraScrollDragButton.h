@@ -27,8 +27,9 @@ public:
 
     MirraScrollDragButton() = default;
     MirraScrollDragButton(const MirraScrollDragButton& other)
-        : MirraUIDragButton(other), m_EnableMove(other.m_EnableMove), m_DefaultDragType(other.m_DefaultDragType),
-          m_ScrollView(other.m_ScrollView), m_EnableSetPos(other.m_EnableSetPos), AutoBack(other.AutoBack),
+        : MirraUIDragButton(other), m_EnableMove(other.m_EnableMove),
+          m_DefaultDragType(other.m_DefaultDragType), m_ScrollView(other.m_ScrollView),
+          m_EnableSetPos(other.m_EnableSetPos), AutoBack(other.AutoBack),
           Drag_Start_Outside(other.Drag_Start_Outside), m_EnableDrag(other.m_EnableDrag),
           MaxAngel(other.MaxAngel) {}
 

@@ -44,14 +44,13 @@ std::optional<tween::TweenHandle> MirraTweenAlpha::TweenRun(bool reversed, float
     const float alpha = engine::Mathf::Clamp01(reversed ? alphaRange.To() : alphaRange.From());
     if (engine::Graphic* graphic = TintedGraphic(gameObject())) {
         engine::Ref<engine::Graphic> g(graphic);
-        return Bind(tween::Tween::ToAlpha(
-            [g] { return g.get() ? g->color() : engine::Color::white(); },
-            [g](engine::Color c) {
-                if (engine::Graphic* live = g.get()) {
-                    live->set_color(c);
-                }
-            },
-            alpha, time));
+        return Bind(tween::Tween::ToAlpha([g] { return g.get() ? g->color() : engine::Color::white(); },
+                                          [g](engine::Color c) {
+                                              if (engine::Graphic* live = g.get()) {
+                                                  live->set_color(c);
+                                              }
+                                          },
+                                          alpha, time));
     }
     if (auto* renderer = gameObject()->GetComponent<engine::Renderer>()) {
         if (renderer->material() == nullptr) {

@@ -1,8 +1,9 @@
 #pragma once
-// MirraTweenAlpha: a tween component fading the alpha of its object's UI image, else its UI text, else its renderer's material, clamped into [0, 1]. Owned by the engine; it lives with its object.
+// MirraTweenAlpha: a tween component fading the alpha of its object's UI image, else its UI text, else its
+// renderer's material, clamped into [0, 1]. Owned by the engine; it lives with its object.
 
-#include "studio/ui/MirraTweenBase.h"
 #include "studio/ui/MirraFloatRange.h"
+#include "studio/ui/MirraTweenBase.h"
 
 namespace studio {
 

@@ -21,14 +21,13 @@ std::optional<tween::TweenHandle> MirraTweenAnchoredPosition::TweenRun(bool reve
         return std::nullopt;
     }
     engine::Ref<engine::RectTransform> r(rect);
-    return Bind(tween::Tween::To(
-        [r] { return r.get() ? r->anchoredPosition3D() : engine::Vector3::zero(); },
-        [r](engine::Vector3 p) {
-            if (engine::RectTransform* live = r.get()) {
-                live->set_anchoredPosition3D(p);
-            }
-        },
-        reversed ? positionRange.To() : positionRange.From(), time));
+    return Bind(tween::Tween::To([r] { return r.get() ? r->anchoredPosition3D() : engine::Vector3::zero(); },
+                                 [r](engine::Vector3 p) {
+                                     if (engine::RectTransform* live = r.get()) {
+                                         live->set_anchoredPosition3D(p);
+                                     }
+                                 },
+                                 reversed ? positionRange.To() : positionRange.From(), time));
 }
 
 } // namespace studio

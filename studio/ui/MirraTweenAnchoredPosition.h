@@ -1,5 +1,6 @@
 #pragma once
-// MirraTweenAnchoredPosition: a tween component moving the anchored position of its object's UI rectangle; nothing on an object without one. Owned by the engine; it lives with its object.
+// MirraTweenAnchoredPosition: a tween component moving the anchored position of its object's UI rectangle;
+// nothing on an object without one. Owned by the engine; it lives with its object.
 
 #include "studio/ui/MirraTweenBase.h"
 #include "studio/ui/MirraVector3Range.h"

@@ -38,9 +38,13 @@ void MirraTweenBase::OnEnable() {
     }
 }
 
-void MirraTweenBase::Start() { Init(); }
+void MirraTweenBase::Start() {
+    Init();
+}
 
-void MirraTweenBase::OnDisable() { TweenStop(); }
+void MirraTweenBase::OnDisable() {
+    TweenStop();
+}
 
 void MirraTweenBase::Init() {
     if (!m_IsInited) {
@@ -70,11 +74,14 @@ bool MirraTweenBase::Tween(EndAction endAction) {
     }
     m_LastTweenId = NextTweenId();
     engine::Ref<MirraTweenBase> self(this);
-    handle->SetUpdate(ignoreTimeScale).SetEase(tweenEaseType).SetId(m_LastTweenId).OnComplete([self, endAction] {
-        if (MirraTweenBase* alive = self.get()) {
-            alive->OnRunComplete(endAction);
-        }
-    });
+    handle->SetUpdate(ignoreTimeScale)
+        .SetEase(tweenEaseType)
+        .SetId(m_LastTweenId)
+        .OnComplete([self, endAction] {
+            if (MirraTweenBase* alive = self.get()) {
+                alive->OnRunComplete(endAction);
+            }
+        });
     return true;
 }
 

@@ -17,7 +17,13 @@
 
 namespace studio {
 
-enum class MirraTweenWrapMode : std::int32_t { Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
+enum class MirraTweenWrapMode : std::int32_t {
+    Default = 0,
+    Once = 1,
+    Loop = 2,
+    PingPong = 4,
+    ClampForever = 8
+};
 
 class MirraTweenBase : public engine::MonoBehaviour {
 public:

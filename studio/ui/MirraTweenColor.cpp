@@ -39,14 +39,13 @@ std::optional<tween::TweenHandle> MirraTweenColor::TweenRun(bool reversed, float
     const engine::Color color = reversed ? colorRange.To() : colorRange.From();
     if (engine::Graphic* graphic = TintedGraphic(gameObject())) {
         engine::Ref<engine::Graphic> g(graphic);
-        return Bind(tween::Tween::To(
-            [g] { return g.get() ? g->color() : engine::Color::white(); },
-            [g](engine::Color c) {
-                if (engine::Graphic* live = g.get()) {
-                    live->set_color(c);
-                }
-            },
-            color, time));
+        return Bind(tween::Tween::To([g] { return g.get() ? g->color() : engine::Color::white(); },
+                                     [g](engine::Color c) {
+                                         if (engine::Graphic* live = g.get()) {
+                                             live->set_color(c);
+                                         }
+                                     },
+                                     color, time));
     }
     if (auto* renderer = gameObject()->GetComponent<engine::Renderer>()) {
         if (renderer->material() == nullptr) {

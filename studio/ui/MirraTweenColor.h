@@ -1,9 +1,10 @@
 #pragma once
-// MirraTweenColor: a tween component changing the whole colour of its object's UI image, else its UI text, else its renderer's material. Owned by the engine; it lives with its object.
+// MirraTweenColor: a tween component changing the whole colour of its object's UI image, else its UI text,
+// else its renderer's material. Owned by the engine; it lives with its object.
 
-#include "studio/ui/MirraTweenBase.h"
 #include "runtime/engine/math/Color.h"
 #include "studio/ui/MirraColorRange.h"
+#include "studio/ui/MirraTweenBase.h"
 
 namespace studio {
 

@@ -24,7 +24,8 @@ std::optional<tween::TweenHandle> MirraTweenPosition::TweenRun(bool reversed, fl
     return Bind(tween::Tween::To(
         [t, local] {
             const engine::Transform* live = t.get();
-            return live == nullptr ? engine::Vector3::zero() : (local ? live->localPosition() : live->position());
+            return live == nullptr ? engine::Vector3::zero()
+                                   : (local ? live->localPosition() : live->position());
         },
         [t, local](engine::Vector3 p) {
             if (engine::Transform* live = t.get()) {

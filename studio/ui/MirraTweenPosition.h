@@ -1,5 +1,6 @@
 #pragma once
-// MirraTweenPosition: a tween component moving its object, in local or world coordinates. Owned by the engine; it lives with its object.
+// MirraTweenPosition: a tween component moving its object, in local or world coordinates. Owned by the
+// engine; it lives with its object.
 
 #include "studio/ui/MirraTweenBase.h"
 #include "studio/ui/MirraVector3Range.h"

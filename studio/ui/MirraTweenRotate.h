@@ -1,5 +1,6 @@
 #pragma once
-// MirraTweenRotate: a tween component turning its object through Euler angles (degrees), locally or in world space. Owned by the engine; it lives with its object.
+// MirraTweenRotate: a tween component turning its object through Euler angles (degrees), locally or in world
+// space. Owned by the engine; it lives with its object.
 
 #include "studio/ui/MirraTweenBase.h"
 #include "studio/ui/MirraVector3Range.h"

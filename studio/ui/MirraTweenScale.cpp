@@ -15,14 +15,13 @@ void MirraTweenScale::TweenInit(bool reversed) {
 
 std::optional<tween::TweenHandle> MirraTweenScale::TweenRun(bool reversed, float time) {
     engine::Ref<engine::Transform> t(transform());
-    return Bind(tween::Tween::To(
-        [t] { return t.get() ? t->localScale() : engine::Vector3::one(); },
-        [t](engine::Vector3 s) {
-            if (engine::Transform* live = t.get()) {
-                live->set_localScale(s);
-            }
-        },
-        reversed ? scaleRange.To() : scaleRange.From(), time));
+    return Bind(tween::Tween::To([t] { return t.get() ? t->localScale() : engine::Vector3::one(); },
+                                 [t](engine::Vector3 s) {
+                                     if (engine::Transform* live = t.get()) {
+                                         live->set_localScale(s);
+                                     }
+                                 },
+                                 reversed ? scaleRange.To() : scaleRange.From(), time));
 }
 
 } // namespace studio

@@ -1,5 +1,6 @@
 #pragma once
-// MirraTweenScale: a tween component pulsing the local scale of its object. Owned by the engine; it lives with its object.
+// MirraTweenScale: a tween component pulsing the local scale of its object. Owned by the engine; it lives
+// with its object.
 
 #include "studio/ui/MirraTweenBase.h"
 #include "studio/ui/MirraVector3Range.h"

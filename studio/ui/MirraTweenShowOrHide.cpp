@@ -23,7 +23,9 @@ struct Transition {
 
 } // namespace
 
-void MirraTweenShowOrHide::Awake() { Init(); }
+void MirraTweenShowOrHide::Awake() {
+    Init();
+}
 
 void MirraTweenShowOrHide::Start() {
     if (showAutomatically) {

@@ -5,7 +5,9 @@
 
 namespace studio {
 
-engine::Rect SafeAreaBinding::SafeArea() { return engine::Screen::safeArea(); }
+engine::Rect SafeAreaBinding::SafeArea() {
+    return engine::Screen::safeArea();
+}
 
 bool SafeAreaBinding::IsSafeAreaInserts() {
     const engine::Rect area = SafeArea();

@@ -12,7 +12,9 @@ HF_REGISTER_COMPONENT(studio::SafeAreaFitter)
 
 namespace studio {
 
-engine::RectTransform* SafeAreaFitter::Panel() const { return _panel.get(); }
+engine::RectTransform* SafeAreaFitter::Panel() const {
+    return _panel.get();
+}
 
 bool SafeAreaFitter::MatchRefreshFlag(RefreshFlag flags) const {
     return HasFlags(static_cast<std::int32_t>(_refreshMode), static_cast<std::int32_t>(flags));
@@ -26,7 +28,9 @@ bool SafeAreaFitter::MatchFitMode(FitMode sides) const {
     return HasFlags(static_cast<std::int32_t>(_fitMode), static_cast<std::int32_t>(sides));
 }
 
-void SafeAreaFitter::Awake() { Refresh(RefreshFlag::OnAwake); }
+void SafeAreaFitter::Awake() {
+    Refresh(RefreshFlag::OnAwake);
+}
 
 void SafeAreaFitter::Start() {
     Refresh(RefreshFlag::OnStart);
@@ -35,7 +39,9 @@ void SafeAreaFitter::Start() {
     }
 }
 
-void SafeAreaFitter::Update() { Refresh(RefreshFlag::OnUpdate); }
+void SafeAreaFitter::Update() {
+    Refresh(RefreshFlag::OnUpdate);
+}
 
 engine::Routine SafeAreaFitter::AfterStartRoutine() {
     co_yield engine::WaitForEndOfFrame{};

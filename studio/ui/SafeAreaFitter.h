@@ -79,6 +79,8 @@ private:
     bool m_AnchorsRecorded = false;
 };
 
-constexpr bool HasFlags(std::int32_t all, std::int32_t flags) { return (all & flags) == flags; }
+constexpr bool HasFlags(std::int32_t all, std::int32_t flags) {
+    return (all & flags) == flags;
+}
 
 } // namespace studio

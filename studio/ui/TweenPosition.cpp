@@ -9,9 +9,13 @@ HF_REGISTER_COMPONENT(studio::TweenPosition)
 
 namespace studio {
 
-void TweenPosition::OnEnable() { m_Routine = StartCoroutine(Play()); }
+void TweenPosition::OnEnable() {
+    m_Routine = StartCoroutine(Play());
+}
 
-void TweenPosition::OnDisable() { Stop(); }
+void TweenPosition::OnDisable() {
+    Stop();
+}
 
 void TweenPosition::Stop() {
     if (m_Routine) {

@@ -6,7 +6,9 @@ HF_REGISTER_COMPONENT(studio::UIAutoActive)
 
 namespace studio {
 
-void UIAutoActive::Start() { timeRecord = engine::Time::time() + delayTime; }
+void UIAutoActive::Start() {
+    timeRecord = engine::Time::time() + delayTime;
+}
 
 void UIAutoActive::Update() {
     engine::GameObject* target = targetAnimObj.get();

@@ -7,7 +7,9 @@ HF_REGISTER_COMPONENT(studio::UIAutoRotate)
 
 namespace studio {
 
-void UIAutoRotate::Start() { timeRecord = engine::Time::time() + delayTime; }
+void UIAutoRotate::Start() {
+    timeRecord = engine::Time::time() + delayTime;
+}
 
 void UIAutoRotate::Update() {
     engine::GameObject* target = targetAnimObj.get();

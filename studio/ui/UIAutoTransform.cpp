@@ -15,7 +15,8 @@ using engine::Vector3;
 
 void Own(tween::TweenHandle handle, engine::GameObject* target, tween::Ease ease, tween::LoopType loop) {
     Ref<engine::GameObject> alive(target);
-    handle.SetTarget(target).SetEase(ease).SetLoops(-1, loop).SetLink([alive] { return alive.get() != nullptr; });
+    handle.SetTarget(target).SetEase(ease).SetLoops(-1, loop).SetLink(
+        [alive] { return alive.get() != nullptr; });
 }
 
 } // namespace
@@ -66,7 +67,8 @@ void UIAutoTransform::ChangeEurlangle() {
     Own(tween::Tween::ToRotation(
             [trans, local] {
                 const Transform* t = trans.get();
-                return t == nullptr ? engine::Quaternion::identity() : (local ? t->localRotation() : t->rotation());
+                return t == nullptr ? engine::Quaternion::identity()
+                                    : (local ? t->localRotation() : t->rotation());
             },
             [trans, local](engine::Quaternion q) {
                 if (Transform* t = trans.get()) {

@@ -39,7 +39,8 @@ protected:
         twoFingerDrag->set_RequiredFingerCount(2);
         pinch = go->AddComponent<PinchRecognizer>();
         twist = go->AddComponent<TwistRecognizer>();
-        for (GestureRecognizer* r : std::vector<GestureRecognizer*>{tap, swipe, drag, twoFingerDrag, pinch, twist}) {
+        for (GestureRecognizer* r :
+             std::vector<GestureRecognizer*>{tap, swipe, drag, twoFingerDrag, pinch, twist}) {
             r->exclusive = true;
             r->sendMessages = false;
         }
@@ -69,9 +70,12 @@ protected:
             }
             return n;
         };
-        return {{"tap", static_cast<int>(taps.size())},       {"swipe", static_cast<int>(swipes.size())},
-                {"drag", started(drags)},                     {"twoFingerDrag", started(twoFingerDrags)},
-                {"pinch", started(pinches)},                  {"twist", started(twists)}};
+        return {{"tap", static_cast<int>(taps.size())},
+                {"swipe", static_cast<int>(swipes.size())},
+                {"drag", started(drags)},
+                {"twoFingerDrag", started(twoFingerDrags)},
+                {"pinch", started(pinches)},
+                {"twist", started(twists)}};
     }
 
     TapRecognizer* tap = nullptr;
@@ -129,12 +133,32 @@ TEST_F(GestureRecognizersTest, EachGestureReachesItsOwnRecognizer) {
         std::map<std::string, int> expected;
     };
     const std::vector<Case> cases = {
-        {"tap", [] { InputSimulator::Tap({300, 300}); }, {{"tap", 1}}},
-        {"slow long drag", [] { InputSimulator::Drag({100, 100}, {100, 400}, 60); }, {{"drag", 1}}},
-        {"quick flick", [] { InputSimulator::Drag({100, 100}, {400, 100}, 5); }, {{"drag", 1}, {"swipe", 1}}},
-        {"pinch", [] { InputSimulator::Pinch({500, 500}, 200, 400, 10); }, {{"pinch", 1}}},
+        {"tap",
+         [] {
+             InputSimulator::Tap({300, 300});
+         },
+         {{"tap", 1}}},
+        {"slow long drag",
+         [] {
+             InputSimulator::Drag({100, 100}, {100, 400}, 60);
+         },
+         {{"drag", 1}}},
+        {"quick flick",
+         [] {
+             InputSimulator::Drag({100, 100}, {400, 100}, 5);
+         },
+         {{"drag", 1}, {"swipe", 1}}},
+        {"pinch",
+         [] {
+             InputSimulator::Pinch({500, 500}, 200, 400, 10);
+         },
+         {{"pinch", 1}}},
         {"twist", [] { SimulateTwist(45, 10); }, {{"twist", 1}}},
-        {"two-finger drag", [] { SimulateTwoFingerDrag({0, 150}, 10); }, {{"twoFingerDrag", 1}}},
+        {"two-finger drag",
+         [] {
+             SimulateTwoFingerDrag({0, 150}, 10);
+         },
+         {{"twoFingerDrag", 1}}},
     };
     for (const Case& c : cases) {
         taps.clear();

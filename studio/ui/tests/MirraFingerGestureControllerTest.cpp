@@ -45,7 +45,8 @@ protected:
         binder.Bind<fw::StartSceneSignal>().ToSingleton();
         binder.Bind<fw::GameStateModel>().ToSingleton();
         modality_ = std::make_shared<FakeModality>();
-        binder.Bind<fw::IModalityManager>().ToValue(std::static_pointer_cast<fw::IModalityManager>(modality_));
+        binder.Bind<fw::IModalityManager>().ToValue(
+            std::static_pointer_cast<fw::IModalityManager>(modality_));
         studio::MirraRoot::set_Context(context_.get());
 
         auto* main = engine::GameObject::Create("MirraMainController");
@@ -70,9 +71,8 @@ protected:
         Listen<studio::TwistGestureSignal>("twist");
         Listen<studio::DownEventSignal>("down");
         Listen<studio::UpEventSignal>("up");
-        context_->injectionBinder()
-            .GetInstance<studio::TapGestureSignal>()
-            ->AddListener([this](const gestures::TapGesture& g) { lastTap = g; });
+        context_->injectionBinder().GetInstance<studio::TapGestureSignal>()->AddListener(
+            [this](const gestures::TapGesture& g) { lastTap = g; });
     }
     void TearDown() override {
         studio::MirraRoot::set_Context(nullptr);
@@ -80,7 +80,8 @@ protected:
         context_.reset();
     }
     template <class S> void Listen(const std::string& name) {
-        context_->injectionBinder().GetInstance<S>()->AddListener([this, name](const auto&) { ++counts[name]; });
+        context_->injectionBinder().GetInstance<S>()->AddListener(
+            [this, name](const auto&) { ++counts[name]; });
     }
     void Run() {
         while (InputSimulator::pendingCount() > 0) {
@@ -112,9 +113,21 @@ TEST_F(MirraFingerGestureControllerTest, EachGestureReachesItsOwnSignalOnce) {
         std::string signal;
     };
     const std::vector<Case> cases = {
-        {"tap", [] { InputSimulator::Tap({300, 300}); }, "tap"},
-        {"slow drag", [] { InputSimulator::Drag({100, 100}, {100, 500}, 60); }, "drag"},
-        {"pinch", [] { InputSimulator::Pinch({500, 500}, 200, 400, 10); }, "pinch"},
+        {"tap",
+         [] {
+             InputSimulator::Tap({300, 300});
+         },
+         "tap"},
+        {"slow drag",
+         [] {
+             InputSimulator::Drag({100, 100}, {100, 500}, 60);
+         },
+         "drag"},
+        {"pinch",
+         [] {
+             InputSimulator::Pinch({500, 500}, 200, 400, 10);
+         },
+         "pinch"},
     };
     for (const Case& c : cases) {
         counts.clear();
@@ -175,8 +188,10 @@ TEST_F(MirraFingerGestureControllerTest, BlockedByAModalTouchOffAndTheEnableSign
 TEST_F(MirraFingerGestureControllerTest, TheGameContextOwnsTheNineSignals) {
     auto& binder = context_->injectionBinder();
     EXPECT_NE(binder.GetInstance<studio::EnableFingerGestureSignal>(), nullptr);
-    EXPECT_EQ(binder.GetInstance<studio::TwistGestureSignal>(), binder.GetInstance<studio::TwistGestureSignal>());
-    EXPECT_EQ(gestures_->twoFingerDragGestureSignal, binder.GetInstance<studio::TwoFingerDragGestureSignal>());
+    EXPECT_EQ(binder.GetInstance<studio::TwistGestureSignal>(),
+              binder.GetInstance<studio::TwistGestureSignal>());
+    EXPECT_EQ(gestures_->twoFingerDragGestureSignal,
+              binder.GetInstance<studio::TwoFingerDragGestureSignal>());
     EXPECT_EQ(gestures_->upEventSignal, binder.GetInstance<studio::UpEventSignal>());
 }
 

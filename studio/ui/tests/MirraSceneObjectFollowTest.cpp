@@ -93,15 +93,22 @@ TEST_F(MirraSceneObjectFollowTest, OrbitAnglesAreAbsoluteAndLimited) {
 }
 
 TEST_F(MirraSceneObjectFollowTest, ARigSetUpOnItsFocalPointNeverWritesNaN) {
-    MirraSceneObjectFollow* rig = MakeRig({0, 0, 0}, true);
-    ExpectVector(rig->m_ExpectedOffset, Vector3::zero(), "zero offset");
-    rig->Zoom(2.0f);
-    rig->Rotate({30, 30});
-    StepFrames(3);
-    const Vector3 p = rig->transform()->position();
-    EXPECT_FALSE(std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z));
-    ExpectVector(p, Vector3::zero(), "the follower does not move");
-    EXPECT_FALSE(std::isnan(rig->m_ExpectedOffset.x));
+    for (bool damping : {true, false}) {
+        MirraSceneObjectFollow* rig = MakeRig({0, 0, 0}, damping);
+        rig->obstructionLayerMask = studio::MirraOptionalLayerMaskProperty(1);
+        ExpectVector(rig->m_ExpectedOffset, Vector3::zero(), "zero offset");
+        rig->Zoom(2.0f);
+        rig->Rotate({30, 30});
+        StepFrames(3);
+        const Vector3 p = rig->transform()->position();
+        EXPECT_FALSE(std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z)) << "damping " << damping;
+        ExpectVector(p, Vector3::zero(), "the follower does not move");
+        EXPECT_FALSE(std::isnan(rig->m_ExpectedOffset.x)) << "damping " << damping;
+        EXPECT_FALSE(std::isnan(rig->transform()->rotation().w)) << "damping " << damping;
+        engine::Object::Destroy(rig->gameObject());
+        engine::Object::Destroy(target);
+        StepFrames(1);
+    }
 }
 
 TEST_F(MirraSceneObjectFollowTest, DampingStepsAFractionAndFallsSilentOnArrival) {

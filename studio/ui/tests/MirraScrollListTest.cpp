@@ -114,7 +114,8 @@ protected:
         return items;
     }
     // Press at the item's screen point, drag by each offset in turn (a move per offset), release.
-    void Drag(MirraScrollDragButton* item, Vector2 from, const std::vector<Vector2>& moves, bool release = true) {
+    void Drag(MirraScrollDragButton* item, Vector2 from, const std::vector<Vector2>& moves,
+              bool release = true) {
         engine::PointerEventData data;
         data.set_position(from);
         item->OnPointerDown(data);
@@ -143,8 +144,8 @@ TEST_F(MirraScrollListTest, ClassifiesTheFirstMovementOfADrag) {
     };
     const std::vector<Case> cases = {
         {DragMoveType::Vertical, {0, 3}, DragMoveType::Vertical},
-        {DragMoveType::Vertical, {0, 1}, DragMoveType::None}, // squared distance 1 is not above 2
-        {DragMoveType::Vertical, {1, 1}, DragMoveType::None}, // 2 is not above 2
+        {DragMoveType::Vertical, {0, 1}, DragMoveType::None},       // squared distance 1 is not above 2
+        {DragMoveType::Vertical, {1, 1}, DragMoveType::None},       // 2 is not above 2
         {DragMoveType::Vertical, {3, 3}, DragMoveType::Horizontal}, // exactly 45 degrees
         {DragMoveType::Vertical, {-3, 3.1f}, DragMoveType::Vertical},
         {DragMoveType::Horizontal, {-5, 1}, DragMoveType::Horizontal},
@@ -169,7 +170,12 @@ TEST_F(MirraScrollListTest, TheDefaultDirectionLiftsTheItemAndTheListsDirectionS
         bool lifted;
     };
     const std::vector<Case> cases = {
-        {"3 px up in a horizontal list lifts a vertical item", true, false, DragMoveType::Vertical, {{0, 3}}, true},
+        {"3 px up in a horizontal list lifts a vertical item",
+         true,
+         false,
+         DragMoveType::Vertical,
+         {{0, 3}},
+         true},
         {"1 px decides nothing yet", true, false, DragMoveType::Vertical, {{0, 1}}, false},
         {"1 px then 3 px lifts", true, false, DragMoveType::Vertical, {{0, 1}, {0, 4}}, true},
         {"45 degrees scrolls", true, false, DragMoveType::Vertical, {{3, 3}, {0, 60}}, false},
@@ -210,8 +216,11 @@ TEST_F(MirraScrollListTest, ADropOverTheListReturnsAndOneElsewhereStays) {
         {"away from the list", {}, true, {300, 400}, false},
         {"away, items may not stay outside", {}, false, {300, 400}, true},
         {"away with AutoBack", [](MirraScrollDragButton* b) { b->AutoBack = true; }, true, {300, 400}, true},
-        {"away without following the finger", [](MirraScrollDragButton* b) { b->m_EnableSetPos = false; }, true,
-         {300, 400}, true},
+        {"away without following the finger",
+         [](MirraScrollDragButton* b) { b->m_EnableSetPos = false; },
+         true,
+         {300, 400},
+         true},
     };
     for (const Case& c : cases) {
         MirraScrollControl* list = MakeList(true, false, 3, c.configure);
@@ -239,9 +248,8 @@ TEST_F(MirraScrollListTest, ADropOverTheListReturnsAndOneElsewhereStays) {
 }
 
 TEST_F(MirraScrollListTest, WithoutTheInsertActionTheItemFliesBack) {
-    MirraScrollControl* list = MakeList(true, false, 3, [](MirraScrollDragButton* b) {
-        b->m_EnableBackAnimation = true;
-    });
+    MirraScrollControl* list =
+        MakeList(true, false, 3, [](MirraScrollDragButton* b) { b->m_EnableBackAnimation = true; });
     list->Enable_Insert_Action = false;
     MirraScrollDragButton* item = Items(list)[1];
     Drag(item, {160, 950}, {{0, -60}}); // dropped over the list
@@ -297,7 +305,8 @@ TEST_F(MirraScrollListTest, ContentSizeFollowsTheActiveItems) {
         list->InitSize();
         auto* rect = dynamic_cast<engine::RectTransform*>(grid->transform());
         EXPECT_FLOAT_EQ(c.horizontal ? rect->rect().width : rect->rect().height, c.expected) << c.what;
-        EXPECT_FLOAT_EQ(c.horizontal ? rect->rect().height : rect->rect().width, c.horizontal ? 200.0f : 500.0f)
+        EXPECT_FLOAT_EQ(c.horizontal ? rect->rect().height : rect->rect().width,
+                        c.horizontal ? 200.0f : 500.0f)
             << c.what << ": the other side is unchanged";
         engine::Object::Destroy(list->gameObject());
         StepFrames(1);

@@ -57,8 +57,8 @@ TEST_F(MirraTweenComponentsTest, AFreshScaleComponentPulsesOnRealTimeWithoutEnd)
     for (int leg = 1; leg <= 6; ++leg) {
         Step(0.3f);
         const float expected = leg % 2 == 1 ? 1.1f : 1.0f;
-        ExpectVector(go->transform()->localScale(), {expected, expected, expected}, "leg " + std::to_string(leg),
-                     0.02f);
+        ExpectVector(go->transform()->localScale(), {expected, expected, expected},
+                     "leg " + std::to_string(leg), 0.02f);
     }
 }
 
@@ -70,13 +70,26 @@ TEST_F(MirraTweenComponentsTest, RunsCountedPerWrapMode) {
         Vector3 endsAt;
     };
     const std::vector<Case> cases = {
-        {"ping-pong of 2 legs", [](auto* t, auto end) { return t->TweenLoop(false, 2, true, end); }, 1.0f, {0, 0, 0}},
-        {"ping-pong count 1 is one run", [](auto* t, auto end) { return t->TweenLoop(false, 1, true, end); }, 0.5f,
+        {"ping-pong of 2 legs",
+         [](auto* t, auto end) { return t->TweenLoop(false, 2, true, end); },
+         1.0f,
+         {0, 0, 0}},
+        {"ping-pong count 1 is one run",
+         [](auto* t, auto end) { return t->TweenLoop(false, 1, true, end); },
+         0.5f,
          {10, 0, 0}},
-        {"ping-pong count 0 is one run", [](auto* t, auto end) { return t->TweenLoop(false, 0, true, end); }, 0.5f,
+        {"ping-pong count 0 is one run",
+         [](auto* t, auto end) { return t->TweenLoop(false, 0, true, end); },
+         0.5f,
          {10, 0, 0}},
-        {"loop of 3 runs", [](auto* t, auto end) { return t->TweenLoop(false, 3, false, end); }, 1.5f, {10, 0, 0}},
-        {"once with reset", [](auto* t, auto end) { return t->TweenOnce(false, true, end); }, 0.5f, {0, 0, 0}},
+        {"loop of 3 runs",
+         [](auto* t, auto end) { return t->TweenLoop(false, 3, false, end); },
+         1.5f,
+         {10, 0, 0}},
+        {"once with reset",
+         [](auto* t, auto end) { return t->TweenOnce(false, true, end); },
+         0.5f,
+         {0, 0, 0}},
         {"once clamped", [](auto* t, auto end) { return t->TweenOnce(false, false, end); }, 0.5f, {10, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -229,8 +242,8 @@ TEST_F(MirraTweenComponentsTest, LoopingScaleGrowsHoldsSnapsAndStopsAtTheStartSc
         float scale;
     };
     // grow 0.5, hold 0.5, snap and grow 0.5, hold...
-    const std::vector<Moment> moments = {{0.25f, 1.1f}, {0.27f, 1.2f}, {0.45f, 1.2f}, {0.15f, 1.04f},
-                                         {0.45f, 1.2f}, {0.45f, 1.2f}};
+    const std::vector<Moment> moments = {{0.25f, 1.1f},  {0.27f, 1.2f}, {0.45f, 1.2f},
+                                         {0.15f, 1.04f}, {0.45f, 1.2f}, {0.45f, 1.2f}};
     for (std::size_t i = 0; i < moments.size(); ++i) {
         Step(moments[i].after);
         EXPECT_NEAR(go->transform()->localScale().x, moments[i].scale, 0.03f) << "moment " << i;
