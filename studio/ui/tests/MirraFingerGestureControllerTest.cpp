@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -71,6 +72,10 @@ protected:
         Listen<studio::TwistGestureSignal>("twist");
         Listen<studio::DownEventSignal>("down");
         Listen<studio::UpEventSignal>("up");
+        CountStarts<studio::DragGestureSignal>("drag");
+        CountStarts<studio::PinchGestureSignal>("pinch");
+        CountStarts<studio::TwoFingerDragGestureSignal>("twoFingerDrag");
+        CountStarts<studio::TwistGestureSignal>("twist");
         context_->injectionBinder().GetInstance<studio::TapGestureSignal>()->AddListener(
             [this](const gestures::TapGesture& g) { lastTap = g; });
     }
@@ -82,6 +87,11 @@ protected:
     template <class S> void Listen(const std::string& name) {
         context_->injectionBinder().GetInstance<S>()->AddListener(
             [this, name](const auto&) { ++counts[name]; });
+    }
+    template <class S> void CountStarts(const std::string& name) {
+        context_->injectionBinder().GetInstance<S>()->AddListener([this, name](const auto& g) {
+            started[name] += g.Phase == gestures::GesturePhase::Started ? 1 : 0;
+        });
     }
     void Run() {
         while (InputSimulator::pendingCount() > 0) {
@@ -103,8 +113,27 @@ protected:
     studio::MirraMainController* controller_ = nullptr;
     studio::MirraFingerGestureController* gestures_ = nullptr;
     std::map<std::string, int> counts;
+    std::map<std::string, int> started; // Started phases; taps count as started
     gestures::TapGesture lastTap;
 };
+
+// Two fingers turning about (500, 500), 200 apart, by `degrees` in 10 frames; or, with `shift`,
+// moving together by it without turning.
+void SimulateTwoFingers(float degrees, Vector2 shift) {
+    auto at = [](float deg, int finger, Vector2 by) {
+        const float r = (deg + (finger == 0 ? 180.0f : 0.0f)) * 3.14159265f / 180.0f;
+        return Vector2(500.0f + 100.0f * std::cos(r), 500.0f + 100.0f * std::sin(r)) + by;
+    };
+    InputSimulator::PressFinger(0, at(0, 0, {}));
+    InputSimulator::PressFinger(1, at(0, 1, {}));
+    for (int i = 1; i <= 10; ++i) {
+        const float f = static_cast<float>(i) / 10.0f;
+        InputSimulator::MoveFinger(0, at(degrees * f, 0, shift * f));
+        InputSimulator::MoveFinger(1, at(degrees * f, 1, shift * f));
+    }
+    InputSimulator::ReleaseFinger(0);
+    InputSimulator::ReleaseFinger(1);
+}
 
 TEST_F(MirraFingerGestureControllerTest, EachGestureReachesItsOwnSignalOnce) {
     struct Case {
@@ -128,15 +157,24 @@ TEST_F(MirraFingerGestureControllerTest, EachGestureReachesItsOwnSignalOnce) {
              InputSimulator::Pinch({500, 500}, 200, 400, 10);
          },
          "pinch"},
+        {"twist", [] { SimulateTwoFingers(40, {}); }, "twist"},
+        {"two-finger drag",
+         [] {
+             SimulateTwoFingers(0, {0, 200});
+         },
+         "twoFingerDrag"},
     };
     for (const Case& c : cases) {
         counts.clear();
+        started.clear();
         c.simulate();
         Run();
+        started["tap"] = counts["tap"];
         EXPECT_GE(counts[c.signal], 1) << c.what;
         if (c.signal == "tap") {
             EXPECT_EQ(counts["tap"], 1) << c.what;
         }
+        EXPECT_EQ(started[c.signal], 1) << c.what << ": recognised once (then updated and ended)";
         for (const char* other : {"tap", "drag", "pinch", "swipe", "twoFingerDrag", "twist"}) {
             if (other != c.signal) {
                 EXPECT_EQ(counts[other], 0) << c.what << " must not reach " << other;
