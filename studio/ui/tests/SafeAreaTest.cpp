@@ -110,6 +110,41 @@ TEST_F(SafeAreaTest, AContinuousFitterRefitsOnlyWhenTheSafeAreaChanges) {
     ExpectAnchors(once, {0, 0.05f}, {1, 0.95f}, "fitted once");
 }
 
+TEST_F(SafeAreaTest, EachRefreshPointFitsOnceAndAFailedAttemptIsRetried) {
+    engine::Screen::set_safeArea({0, 0, 1000, 1520});
+    using Mode = SafeAreaFitter::RefreshMode;
+    for (Mode mode : {Mode::OnAwake, Mode::OnStart, Mode::AfterStart, Mode::OnUpdateOnce}) {
+        RectTransform* panel = MakePanel("Panel");
+        panel->gameObject()->SetActive(false);
+        auto* fitter = panel->gameObject()->AddComponent<SafeAreaFitter>();
+        fitter->_refreshMode = mode;
+        panel->gameObject()->SetActive(true);
+        StepFrames(1);
+        EXPECT_TRUE(fitter->AlreadyRefreshed()) << static_cast<int>(mode);
+        ExpectAnchors(panel, {0, 0}, {1, 0.95f}, "mode " + std::to_string(static_cast<int>(mode)));
+        EXPECT_FALSE(fitter->RefreshIsContinuous());
+        engine::Screen::set_safeArea({0, 0, 1000, 1600});
+        StepFrames(2);
+        ExpectAnchors(panel, {0, 0}, {1, 0.95f}, "fits once only");
+        engine::Screen::set_safeArea({0, 0, 1000, 1520});
+        engine::Object::Destroy(panel->gameObject());
+        StepFrames(1);
+    }
+
+    // Without a rectangle transform the attempt fails and is made again on the next frame.
+    auto* plain = engine::GameObject::Create("Plain");
+    auto* fitter = plain->AddComponent<SafeAreaFitter>();
+    fitter->_refreshMode = Mode::OnUpdateOnce;
+    StepFrames(2);
+    EXPECT_FALSE(fitter->AlreadyRefreshed());
+    auto* rect = plain->AddComponent<RectTransform>();
+    rect->set_anchorMin({0, 0});
+    rect->set_anchorMax({1, 1});
+    StepFrames(1);
+    EXPECT_TRUE(fitter->AlreadyRefreshed());
+    ExpectAnchors(rect, {0, 0}, {1, 0.95f}, "fitted once it can");
+}
+
 TEST_F(SafeAreaTest, AChildStretchesBackOverTheWholeScreen) {
     engine::Screen::set_safeArea({0, 80, 1000, 1440});
     RectTransform* panel = MakePanel("Panel");
