@@ -51,6 +51,11 @@ bool CommonDebugData::IsFpsHUDEnable() {
     return s != nullptr && IsGlobalEnabled() && s->m_IsFpsHudEnable;
 }
 
+bool CommonDebugData::IsDebugLogEnabled() {
+    const CommonDebugSettings* s = Payload();
+    return s != nullptr && IsGlobalEnabled() && s->m_IsDebugLogEnabled;
+}
+
 engine::Vector2 CommonDebugData::FPSHudStartPos() {
     const CommonDebugSettings* s = Payload();
     const CommonDebugVector2 pos = s != nullptr ? s->m_FPSHudStartPos : CommonDebugVector2{0.01f, 0.01f};

@@ -61,6 +61,8 @@ public:
     static bool IsGodMode();
     // The frame-rate display is shown: the global switch and its own flag are both on.
     static bool IsFpsHUDEnable();
+    // Extra diagnostic lines are written: the global switch and its own flag are both on.
+    static bool IsDebugLogEnabled();
     // Where the frame-rate display starts; read whatever the global switch. (0.01, 0.01) without
     // the module.
     static engine::Vector2 FPSHudStartPos();

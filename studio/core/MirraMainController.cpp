@@ -29,6 +29,8 @@
 #include "studio/core/scenes/MirraSceneSwitchControl.h"
 #include "studio/core/scenes/MirraStartModule.h"
 #include "studio/core/util/WaitUtil.h"
+#include "runtime/gestures/GestureRecognizer.h"
+#include "studio/ui/MirraFingerGestureController.h"
 #include "studio/ui/MirraUIBasicModule.h"
 
 #include <algorithm>
@@ -212,6 +214,21 @@ void MirraMainController::set_TouchEnable(bool enable) {
     ApplyTouch();
 }
 
+MirraFingerGestureController* MirraMainController::FingerControl() const { return m_FingerControl.get(); }
+
+void MirraMainController::SetFingerEnable(bool enable) {
+    engine::GameObject* carrier = m_FingerGestures.get();
+    if (carrier == nullptr && m_FingerControl.get() != nullptr) {
+        carrier = m_FingerControl->gameObject();
+    }
+    if (carrier == nullptr) {
+        return;
+    }
+    for (gestures::GestureRecognizer* recognizer : carrier->GetComponents<gestures::GestureRecognizer>()) {
+        recognizer->set_enabled(enable);
+    }
+}
+
 MirraTouchHold MirraMainController::HoldTouch() {
     return MirraTouchHold(Instance());
 }
@@ -389,6 +406,10 @@ HF_TEMPLATE("MirraMainController", [] {
     mask->SetActive(false);
     auto* controller = root->AddComponent<studio::MirraMainController>();
     controller->m_ScreenMask = engine::Ref<engine::GameObject>(mask);
+    // Finger gestures to the game context's signals.
+    auto* fingers = engine::GameObject::Create("FingerGestureController", root->transform());
+    auto* fingerControl = fingers->AddComponent<studio::MirraFingerGestureController>();
+    controller->m_FingerControl = engine::Ref<studio::MirraFingerGestureController>(fingerControl);
     controller->pluginManager = std::make_shared<platform::MirraPluginManager>();
     return root;
 })

@@ -32,6 +32,7 @@ class MirraPluginManager;
 namespace studio {
 
 class IMirraAdsControl;
+class MirraFingerGestureController;
 class MirraSceneSwitchControl;
 class MirraStartModule;
 
@@ -44,6 +45,7 @@ public:
     MirraMainController(const MirraMainController& other)
         : MirraModuleContainer(other), startModuleType(other.startModuleType),
           startModuleAssetPath(other.startModuleAssetPath), m_ScreenMask(other.m_ScreenMask),
+          m_FingerGestures(other.m_FingerGestures), m_FingerControl(other.m_FingerControl),
           pluginManager(other.pluginManager) {}
 
     // The running controller (set when it starts); null before, or once its world is gone.
@@ -92,6 +94,10 @@ public:
     static MirraTouchHold HoldTouch();
     int TouchHoldCount() const { return m_TouchHolds; }
     bool IsUITouched() const;
+    // The template's finger control; null when it set none.
+    MirraFingerGestureController* FingerControl() const;
+    // Switches the gesture recognizers on or off (nothing without a finger control or object).
+    void SetFingerEnable(bool enable);
     bool IsPointerOverUIObject(engine::Vector2 screenPosition) const;
     void PauseGame();
     void ResumeGame();
@@ -111,6 +117,11 @@ public:
     std::string startModuleAssetPath = "GameStartModule";
     // The full-screen touch blocker: active means touch is off.
     engine::Ref<engine::GameObject> m_ScreenMask;
+    // The object carrying the gesture recognizers that SetFingerEnable switches; the finger
+    // control's own object unless the template names another.
+    engine::Ref<engine::GameObject> m_FingerGestures;
+    // Set in the template: finger gestures to signals.
+    engine::Ref<MirraFingerGestureController> m_FingerControl;
     // Set in the template; shared by the copies of the controller.
     std::shared_ptr<platform::MirraPluginManager> pluginManager;
 

@@ -66,10 +66,12 @@ public:
 
 protected:
     void Start() override;
+    // The transform that moves (the button's own unless scene data names another).
+    engine::Transform* DragTrans() const;
+    // The return to the press position (touch held off meanwhile), ending in OnMoveBackFinish.
+    engine::Routine MoveBackRoutine();
 
 private:
-    engine::Transform* DragTrans() const;
-    engine::Routine MoveBackRoutine();
 
     bool m_MovingBack = false;
 };

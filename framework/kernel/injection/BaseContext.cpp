@@ -75,6 +75,12 @@ const GameContextBinding kGameBindings[] = {
     // The game's type, bound by the game layer (GameContextExtensions); nothing without it.
     {"Services", "UpdateRvStatusSignal (this context only, from the game)",
      [](GameContext& c) { GameContextExtensions::Run(GameContext::kUpdateRvStatusSignalSlot, c); }},
+    // The studio's types (every listener is a view of the game context); nothing without the studio.
+    {"Services",
+     "TapGestureSignal, DragGestureSignal, PinchGestureSignal, SwipeGestureSignal, "
+     "TwoFingerDragGestureSignal, TwistGestureSignal, EnableFingerGestureSignal, DownEventSignal, "
+     "UpEventSignal (this context only, from the studio)",
+     [](GameContext& c) { GameContextExtensions::Run(GameContext::kFingerGestureSignalsSlot, c); }},
     {"Services", "RequestGeneralLocalNotificationSignal (this context only)",
      &BindOwn<platform::RequestGeneralLocalNotificationSignal>},
     {"Services", "MirraGlobalRecordModel (this context only)", &BindOwn<studio::MirraGlobalRecordModel>},

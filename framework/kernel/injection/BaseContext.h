@@ -38,6 +38,8 @@ class GameContext : public BaseContext {
 public:
     // The slot of the game's rewarded-video status signal (game::UpdateRvStatusSignal).
     static constexpr const char* kUpdateRvStatusSignalSlot = "UpdateRvStatusSignal";
+    // The studio's nine finger-gesture signals (filled by studio/ui).
+    static constexpr const char* kFingerGestureSignalsSlot = "FingerGestureSignals";
 
     explicit GameContext(engine::Object* root);
     // Makes the table's bindings again; only the constructor calls it.
