@@ -7,6 +7,8 @@
 #include "runtime/engine/physics/BoxCollider.h"
 #include "testing/engine/EngineFixture.h"
 
+#include "studio/ui/tests/VectorExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -35,11 +37,7 @@ protected:
     engine::GameObject* target = nullptr;
 };
 
-void ExpectVector(Vector3 actual, Vector3 expected, const std::string& what, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
-}
+constexpr float kFollowTolerance = 1e-3f;
 
 TEST_F(MirraSceneObjectFollowTest, SetUpClampsTheDistanceIntoTheRange) {
     struct Case {
@@ -53,9 +51,10 @@ TEST_F(MirraSceneObjectFollowTest, SetUpClampsTheDistanceIntoTheRange) {
     };
     for (const Case& c : cases) {
         MirraSceneObjectFollow* rig = MakeRig(c.start);
-        ExpectVector(rig->transform()->position(), c.placed, "start " + std::to_string(c.start.z));
+        hftest::ExpectVectorNear(rig->transform()->position(), c.placed, "start " + std::to_string(c.start.z),
+                                 kFollowTolerance);
         EXPECT_FLOAT_EQ(rig->m_ExpectedDistance, std::fabs(c.placed.z));
-        ExpectVector(rig->m_FollowInitOffset, c.placed, "init offset");
+        hftest::ExpectVectorNear(rig->m_FollowInitOffset, c.placed, "init offset", kFollowTolerance);
     }
 }
 
@@ -63,13 +62,14 @@ TEST_F(MirraSceneObjectFollowTest, ZoomStaysInsideTheDistanceRange) {
     MirraSceneObjectFollow* rig = MakeRig({0, 0, -12});
     rig->Zoom(3.0f);
     EXPECT_FLOAT_EQ(rig->m_ExpectedDistance, 10.0f);
-    ExpectVector(rig->m_ExpectedOffset, {0, 0, -10}, "zoomed in");
+    hftest::ExpectVectorNear(rig->m_ExpectedOffset, {0, 0, -10}, "zoomed in", kFollowTolerance);
     rig->Zoom(1.0f);
     EXPECT_FLOAT_EQ(rig->m_ExpectedDistance, 10.0f);
     rig->Zoom(-25.0f);
     EXPECT_FLOAT_EQ(rig->m_ExpectedDistance, 20.0f);
     StepFrames(1);
-    ExpectVector(rig->transform()->position(), {0, 0, -20}, "without damping the follower jumps");
+    hftest::ExpectVectorNear(rig->transform()->position(), {0, 0, -20}, "without damping the follower jumps",
+                             kFollowTolerance);
 }
 
 TEST_F(MirraSceneObjectFollowTest, OrbitAnglesAreAbsoluteAndLimited) {
@@ -82,7 +82,8 @@ TEST_F(MirraSceneObjectFollowTest, OrbitAnglesAreAbsoluteAndLimited) {
     EXPECT_FLOAT_EQ(rig->m_CurrRotateAngle.x, 400.0f);
     // 400 degrees about up from (0, 0, -10) is 40 degrees: x = -10 sin 40, z = -10 cos 40.
     const float a = 40.0f * 3.14159265f / 180.0f;
-    ExpectVector(rig->m_ExpectedOffset, {-10.0f * std::sin(a), 0, -10.0f * std::cos(a)}, "orbit");
+    hftest::ExpectVectorNear(rig->m_ExpectedOffset, {-10.0f * std::sin(a), 0, -10.0f * std::cos(a)}, "orbit",
+                             kFollowTolerance);
     EXPECT_NEAR(rig->m_ExpectedOffset.magnitude(), rig->m_ExpectedDistance, 1e-4f);
 
     rig->horizontalAngleRange = studio::MirraOptionalFloatRangeProperty(-30.0f, 30.0f);
@@ -96,13 +97,13 @@ TEST_F(MirraSceneObjectFollowTest, ARigSetUpOnItsFocalPointNeverWritesNaN) {
     for (bool damping : {true, false}) {
         MirraSceneObjectFollow* rig = MakeRig({0, 0, 0}, damping);
         rig->obstructionLayerMask = studio::MirraOptionalLayerMaskProperty(1);
-        ExpectVector(rig->m_ExpectedOffset, Vector3::zero(), "zero offset");
+        hftest::ExpectVectorNear(rig->m_ExpectedOffset, Vector3::zero(), "zero offset", kFollowTolerance);
         rig->Zoom(2.0f);
         rig->Rotate({30, 30});
         StepFrames(3);
         const Vector3 p = rig->transform()->position();
         EXPECT_FALSE(std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z)) << "damping " << damping;
-        ExpectVector(p, Vector3::zero(), "the follower does not move");
+        hftest::ExpectVectorNear(p, Vector3::zero(), "the follower does not move", kFollowTolerance);
         EXPECT_FALSE(std::isnan(rig->m_ExpectedOffset.x)) << "damping " << damping;
         EXPECT_FALSE(std::isnan(rig->transform()->rotation().w)) << "damping " << damping;
         engine::Object::Destroy(rig->gameObject());
@@ -121,7 +122,7 @@ TEST_F(MirraSceneObjectFollowTest, DampingStepsAFractionAndFallsSilentOnArrival)
     EXPECT_NEAR(rig->transform()->position().z, -20.0f + 10.0f * 4.0f / 60.0f, 1e-3f);
     EXPECT_EQ(moves, 1);
     StepFrames(600, 1.0f / 60.0f);
-    ExpectVector(rig->transform()->position(), {0, 0, -10}, "arrived");
+    hftest::ExpectVectorNear(rig->transform()->position(), {0, 0, -10}, "arrived", kFollowTolerance);
     const int afterArrival = moves;
     StepFrames(10);
     EXPECT_EQ(moves, afterArrival);
@@ -136,17 +137,20 @@ TEST_F(MirraSceneObjectFollowTest, ObstaclesPullTheFollowerInButTheTargetNeverDo
     auto* own = target->AddComponent<engine::BoxCollider>(); // the target's own collider
     own->set_size({2, 2, 2});
     StepFrames(1);
-    ExpectVector(rig->transform()->position(), {0, 0, -15}, "own collider ignored");
+    hftest::ExpectVectorNear(rig->transform()->position(), {0, 0, -15}, "own collider ignored",
+                             kFollowTolerance);
 
     auto* wall = engine::GameObject::Create("Wall");
     wall->transform()->set_position({0, 0, -8});
     wall->AddComponent<engine::BoxCollider>()->set_size({4, 4, 1});
     StepFrames(1);
-    ExpectVector(rig->transform()->position(), {0, 0, -7.5f}, "pulled to the wall's face");
+    hftest::ExpectVectorNear(rig->transform()->position(), {0, 0, -7.5f}, "pulled to the wall's face",
+                             kFollowTolerance);
 
     wall->set_layer(3); // off the mask
     StepFrames(1);
-    ExpectVector(rig->transform()->position(), {0, 0, -15}, "no obstacle on the mask");
+    hftest::ExpectVectorNear(rig->transform()->position(), {0, 0, -15}, "no obstacle on the mask",
+                             kFollowTolerance);
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 #include "runtime/engine/ui/RectTransform.h"
 #include "testing/engine/EngineFixture.h"
 
+#include "studio/ui/tests/VectorExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,23 +44,20 @@ protected:
     void Step(float seconds) { StepSeconds(seconds, kDt); }
 };
 
-void ExpectVector(Vector3 actual, Vector3 expected, const std::string& what, float tolerance = 0.03f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
-}
+constexpr float kTweenTolerance = 0.03f;
 
 TEST_F(MirraTweenComponentsTest, AFreshScaleComponentPulsesOnRealTimeWithoutEnd) {
     engine::Time::set_timeScale(0.0f);
     auto* go = engine::GameObject::Create("Pulse");
     go->AddComponent<studio::MirraTweenScale>();
     StepFrames(1, kDt);
-    ExpectVector(go->transform()->localScale(), {1, 1, 1}, "starts at the from end");
+    hftest::ExpectVectorNear(go->transform()->localScale(), {1, 1, 1}, "starts at the from end",
+                             kTweenTolerance);
     for (int leg = 1; leg <= 6; ++leg) {
         Step(0.3f);
         const float expected = leg % 2 == 1 ? 1.1f : 1.0f;
-        ExpectVector(go->transform()->localScale(), {expected, expected, expected},
-                     "leg " + std::to_string(leg), 0.02f);
+        hftest::ExpectVectorNear(go->transform()->localScale(), {expected, expected, expected},
+                                 "leg " + std::to_string(leg), 0.02f);
     }
 }
 
@@ -106,10 +105,10 @@ TEST_F(MirraTweenComponentsTest, RunsCountedPerWrapMode) {
         EXPECT_EQ(ends, 0) << c.what << ": not before the last run ends";
         Step(0.2f);
         EXPECT_EQ(ends, 1) << c.what;
-        ExpectVector(go->transform()->localPosition(), c.endsAt, c.what, 0.05f);
+        hftest::ExpectVectorNear(go->transform()->localPosition(), c.endsAt, c.what, 0.05f);
         Step(1.0f);
         EXPECT_EQ(ends, 1) << c.what << ": once only";
-        ExpectVector(go->transform()->localPosition(), c.endsAt, c.what + ", afterwards", 0.05f);
+        hftest::ExpectVectorNear(go->transform()->localPosition(), c.endsAt, c.what + ", afterwards", 0.05f);
         engine::Object::Destroy(go);
     }
 }
@@ -145,7 +144,7 @@ TEST_F(MirraTweenComponentsTest, ShowOrHideTurnsAroundMidwayAndCallsOnlyTheLastE
     auto* fader = go->AddComponent<MirraTweenShowOrHide>();
     go->SetActive(true);
     EXPECT_TRUE(fader->IsHided());
-    ExpectVector(go->transform()->localScale(), {0, 0, 0}, "hidden look");
+    hftest::ExpectVectorNear(go->transform()->localScale(), {0, 0, 0}, "hidden look", kTweenTolerance);
 
     int shown = 0, hidden = 0;
     fader->Show([&shown] { ++shown; });
@@ -163,7 +162,7 @@ TEST_F(MirraTweenComponentsTest, ShowOrHideTurnsAroundMidwayAndCallsOnlyTheLastE
     EXPECT_TRUE(fader->IsHided());
     EXPECT_EQ(shown, 0) << "the interrupted show's end action is dropped";
     EXPECT_EQ(hidden, 1);
-    ExpectVector(go->transform()->localScale(), {0, 0, 0}, "hidden again");
+    hftest::ExpectVectorNear(go->transform()->localScale(), {0, 0, 0}, "hidden again", kTweenTolerance);
 
     fader->Show([&shown] { ++shown; });
     Step(0.4f);
@@ -249,7 +248,7 @@ TEST_F(MirraTweenComponentsTest, LoopingScaleGrowsHoldsSnapsAndStopsAtTheStartSc
         EXPECT_NEAR(go->transform()->localScale().x, moments[i].scale, 0.03f) << "moment " << i;
     }
     go->SetActive(false);
-    ExpectVector(go->transform()->localScale(), {1, 1, 1}, "disabled");
+    hftest::ExpectVectorNear(go->transform()->localScale(), {1, 1, 1}, "disabled", kTweenTolerance);
     go->SetActive(true);
     t->m_delaytime = 0.0f;
     Step(0.25f);

@@ -17,6 +17,8 @@
 #include "runtime/engine/time/Time.h"
 #include "testing/engine/EngineFixture.h"
 
+#include "studio/ui/tests/VectorExpect.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -31,11 +33,7 @@ using engine::Vector3;
 
 class TransformHelpersTest : public hftest::EngineFixture {};
 
-void ExpectVector(Vector3 actual, Vector3 expected, const std::string& what, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
-}
+constexpr float kTransformTolerance = 1e-4f;
 
 struct CoordinateCase {
     std::string what;
@@ -76,14 +74,16 @@ TEST_F(TransformHelpersTest, BothHelperClassesSetAndAddOneCoordinateTheSameWay) 
             child->transform()->set_localPosition({1, 2, 3});
             op(child->transform());
             const Transform* t = child->transform();
-            ExpectVector(c.world ? t->position() : t->localPosition(), c.expected, c.what);
+            hftest::ExpectVectorNear(c.world ? t->position() : t->localPosition(), c.expected, c.what,
+                                     kTransformTolerance);
             engine::Object::DestroyImmediate(child);
         }
         // A missing transform changes nothing and does not fail.
         c.mc(nullptr);
         c.mirra(nullptr);
     }
-    ExpectVector(parent->transform()->position(), {10, 0, 0}, "the parent never moves");
+    hftest::ExpectVectorNear(parent->transform()->position(), {10, 0, 0}, "the parent never moves",
+                             kTransformTolerance);
 }
 
 #undef BOTH
@@ -94,9 +94,9 @@ TEST_F(TransformHelpersTest, SetZeroResetsTheLocalPose) {
     go->transform()->set_localEulerAngles({10, 20, 30});
     go->transform()->set_localScale({2, 3, 4});
     studio::MCTransformExtensions::SetZero(go->transform());
-    ExpectVector(go->transform()->localPosition(), {0, 0, 0}, "position");
-    ExpectVector(go->transform()->localScale(), {1, 1, 1}, "scale");
-    ExpectVector(go->transform()->localEulerAngles(), {0, 0, 0}, "rotation");
+    hftest::ExpectVectorNear(go->transform()->localPosition(), {0, 0, 0}, "position", kTransformTolerance);
+    hftest::ExpectVectorNear(go->transform()->localScale(), {1, 1, 1}, "scale", kTransformTolerance);
+    hftest::ExpectVectorNear(go->transform()->localEulerAngles(), {0, 0, 0}, "rotation", kTransformTolerance);
 }
 
 TEST_F(TransformHelpersTest, RemoveAllChildrenTakesEffectAtTheEndOfTheFrame) {
@@ -155,9 +155,10 @@ TEST_F(TransformHelpersTest, TheSpinTurnsAtItsSpeedOnGameTimeAboutItsAxis) {
     StepFrames(6, 0.25f);
     EXPECT_NEAR(spinning->transform()->eulerAngles().y - before, 15.0f, 1e-3f)
         << "10 degrees per second about up";
-    ExpectVector(still->transform()->eulerAngles(), {0, 0, 0}, "Non never turns");
+    hftest::ExpectVectorNear(still->transform()->eulerAngles(), {0, 0, 0}, "Non never turns",
+                             kTransformTolerance);
     // About its own x axis, which after the tilt points along the world's up.
-    ExpectVector(tilted->transform()->right(), {0, 1, 0}, "own axis kept", 1e-3f);
+    hftest::ExpectVectorNear(tilted->transform()->right(), {0, 1, 0}, "own axis kept", 1e-3f);
     EXPECT_NEAR(Vector3::Angle(tilted->transform()->up(), tiltedBefore * Vector3::up()), 45.0f, 1e-2f);
     engine::Time::set_timeScale(0.0f);
     const float paused = spinning->transform()->eulerAngles().y;
