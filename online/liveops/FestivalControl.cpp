@@ -1,5 +1,10 @@
 #include "online/liveops/FestivalControl.h"
 
+#include "debug/BEDebugData/BEDebugData.h"
+#include "online/liveops/GameBEControl.h"
+#include "online/liveops/GameBEStoreData.h"
+#include "studio/core/store/MirraStoreID.h"
+
 #include "game/core/ABTestControl.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
@@ -201,11 +206,21 @@ bool FestivalControl::IsSaleDisable(FestivalName name) {
 }
 
 bool FestivalControl::IsInBESale() const {
-    return false; // backend check wired with the backend control
+    const GameBEControl* backend = GameBEControl::Instance();
+    if (backend == nullptr || !backend->m_StoreData) {
+        return false;
+    }
+    for (int id = static_cast<int>(studio::MirraStoreID::GemsPack1);
+         id <= static_cast<int>(studio::MirraStoreID::GemsPack6); ++id) {
+        if (backend->m_StoreData->GetSaleItemData(id) != nullptr) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool FestivalControl::BackendBlocksStoreSale() const {
-    return false; // backend check wired with the backend control
+    return debugtools::BEDebugData::IsEnabled() && (!GameBEControl::BEReady() || IsInBESale());
 }
 
 float FestivalControl::FestivalStoreDiscount(FestivalName name, int index) const {

@@ -2,6 +2,7 @@
 // each second, the begin popups queued for the map, the sale rules, the store discounts, the sign-in
 // records the next start reads, and calendars that do not read.
 #include "online/liveops/FestivalControl.h"
+#include "debug/BEDebugData/BEDebugData.h"
 #include "framework/data/SyncConfigsSignal.h"
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "game/core/GameAssetsControl.h"
@@ -10,6 +11,7 @@
 #include "game/store/UpdateRvStatusSignal.h"
 #include "online/liveops/FestivalConfigData.h"
 #include "online/liveops/FestivalDiscountGLDData.h"
+#include "online/liveops/GameBEControl.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/inject/Context.h"
@@ -257,7 +259,6 @@ TEST_F(FestivalTest, SalesAreDisabledForNewPlayersAndWheelSalesUntilTheWheelShow
         {5, false, FestivalName::SpinDoubleReward, true}, {5, false, FestivalName::GoldWedgeSale, true},
         {5, false, FestivalName::LowPriceWheel, true},    {5, true, FestivalName::SpinDoubleReward, false},
         {5, true, FestivalName::GoldWedgeSale, false},    {5, true, FestivalName::LowPriceWheel, false},
-        {5, false, FestivalName::StoreSale, false},       {5, false, FestivalName::StoreSale2, false},
     };
     for (const Case& c : cases) {
         record->set_level(c.level);
@@ -268,6 +269,44 @@ TEST_F(FestivalTest, SalesAreDisabledForNewPlayersAndWheelSalesUntilTheWheelShow
     EXPECT_TRUE(festivals->FestivalEnable(FestivalName::ThanksgivingSale)); // the A/B discount is 0.5
     EXPECT_TRUE(festivals->FestivalEnable(FestivalName::ChristmasSale));
     EXPECT_FALSE(festivals->IsInBESale());
+}
+
+// The store sales wait for the backend while it is switched on: until its document was taken, and
+// while it runs its own sale on a gem pack.
+TEST_F(FestivalTest, StoreSalesGiveWayToTheBackend) {
+    StartFestivals();
+    record->set_level(5);
+    auto* backend = online::GameBEControl::Instance();
+    auto saleOnGems = std::make_shared<online::GameBEStoreData>();
+    online::GameBEStoreItemData gems;
+    gems.storeID = static_cast<int>(studio::MirraStoreID::GemsPack3);
+    saleOnGems->saleDataList.push_back(gems);
+    struct Case {
+        const char* what;
+        bool enabled;
+        bool ready;
+        bool gemSale;
+        bool disabled;
+    };
+    const Case cases[] = {
+        {"backend off", false, false, false, false},
+        {"document not taken yet", true, false, false, true},
+        {"ready, no sale of its own", true, true, false, false},
+        {"ready, its own gem-pack sale", true, true, true, true},
+        {"off, whatever it runs", false, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        debugtools::BEDebugData::set_IsEnabled(c.enabled);
+        if (c.ready) {
+            backend->Init(nullptr, {});
+        }
+        backend->m_StoreData = c.gemSale ? saleOnGems : nullptr;
+        EXPECT_EQ(festivals->IsInBESale(), c.gemSale);
+        EXPECT_EQ(festivals->IsSaleDisable(FestivalName::StoreSale), c.disabled);
+        EXPECT_EQ(festivals->IsSaleDisable(FestivalName::StoreSale2), c.disabled);
+        EXPECT_FALSE(festivals->IsSaleDisable(FestivalName::ChristmasSale));
+    }
 }
 
 TEST_F(FestivalTest, StoreDiscountsComeFromTheDefaultGroupOfTheRunningSale) {
