@@ -5,7 +5,7 @@
 
 #include "game/core/ActivityType.h"
 #include "game/map/BuildingType.h"
-#include "game/progress/MissionType.h"
+#include "game/progress/missions/MissionType.h"
 
 #include <any>
 #include <map>

@@ -14,7 +14,7 @@
 #include "analytics/MirraDDNASignals.h"
 #include "analytics/tests/AnalyticsWorld.h"
 #include "game/map/BuildingStateStruct.h"
-#include "game/progress/MissionData.h"
+#include "game/progress/missions/MissionData.h"
 
 #include <functional>
 

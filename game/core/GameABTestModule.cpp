@@ -1,7 +1,7 @@
 #include "game/core/GameABTestModule.h"
 
 #include "game/core/ABTestManager.h"
-#include "game/progress/UiXpControl.h"
+#include "game/progress/hud/UiXpControl.h"
 
 HF_REGISTER_COMPONENT(game::GameABTestModule)
 

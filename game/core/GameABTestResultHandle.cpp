@@ -3,7 +3,7 @@
 #include "framework/data/IGameDB.h"
 #include "game/core/ABTestConfigData.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/progress/ComEnergyUpdateTool.h"
+#include "game/progress/hud/ComEnergyUpdateTool.h"
 #include "online/save/BaaSSaveBridge.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"

@@ -15,7 +15,7 @@
 #include "game/core/ClothesData.h"
 #include "game/core/GameStatus.h"
 #include "game/map/BuildingType.h"
-#include "game/progress/MissionData.h"
+#include "game/progress/missions/MissionData.h"
 #include "game/training/RoleSkillType.h"
 #include "game/ui/ComPopupData.h"
 #include "game/ui/RoleData.h"

@@ -10,7 +10,7 @@
 #include "game/map/FodderGLDData.h"
 #include "game/map/SmithGLDData.h"
 #include "game/map/WaterPumpGLDData.h"
-#include "game/progress/UiMissionControl.h"
+#include "game/progress/missions/UiMissionControl.h"
 #include "runtime/base/ExceptionText.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"

@@ -4,7 +4,7 @@
 #include "game/map/SiloModule.h"
 #include "game/map/SmithGLDData.h"
 #include "game/map/WaterPumpGLDData.h"
-#include "game/progress/UiMissionControl.h"
+#include "game/progress/missions/UiMissionControl.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 #include "studio/core/modules/MirraRoot.h"

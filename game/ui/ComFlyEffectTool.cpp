@@ -3,7 +3,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGoodsConfig.h"
 #include "game/core/GameResourceGLD.h"
-#include "game/progress/ComUiBarBase.h"
+#include "game/progress/hud/ComUiBarBase.h"
 #include "game/ui/ComPopupManager.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"

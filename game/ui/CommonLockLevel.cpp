@@ -1,7 +1,7 @@
 #include "game/ui/CommonLockLevel.h"
 
 #include "game/core/GameRecordStateModel.h"
-#include "game/progress/UiXpControl.h"
+#include "game/progress/hud/UiXpControl.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "studio/core/modules/MirraRoot.h"
 

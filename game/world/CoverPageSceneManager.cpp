@@ -6,7 +6,7 @@
 #include "game/core/GameConfigStartup.h"
 #include "game/core/GameModuleManager.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/progress/ComSetLevelPopup.h"
+#include "game/progress/profile/ComSetLevelPopup.h"
 #include "game/ui/StoryStepData.h"
 #include "online/liveops/GameTopRewardManager.h"
 #include "online/save/StartPageUtil.h"

@@ -1,6 +1,6 @@
 #include "game/world/GameAgeGateManagerView.h"
 
-#include "game/progress/MirraGcGpgsService.h"
+#include "game/progress/profile/MirraGcGpgsService.h"
 #include "platform/LMKPrivacySettings.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"

@@ -9,7 +9,7 @@
 
 #include "game/core/tests/GoodsTestSupport.h"
 #include "game/map/BuildingRecordStateModel.h"
-#include "game/progress/UiMissionControl.h"
+#include "game/progress/missions/UiMissionControl.h"
 #include "runtime/base/TimeSpan.h"
 #include "runtime/json/JsonMapper.h"
 

@@ -2,11 +2,11 @@
 // (bar in, landing, the end action 1.25 s later, bar out), and which bar a reward key flies to.
 #include "game/ui/ComFlyEffectTool.h"
 #include "game/core/tests/GoodsTestSupport.h"
-#include "game/progress/UiCoinControl.h"
-#include "game/progress/UiDiamondControl.h"
-#include "game/progress/UiEnergyControl.h"
-#include "game/progress/UiJumpControl.h"
-#include "game/progress/UiXpControl.h"
+#include "game/progress/hud/UiCoinControl.h"
+#include "game/progress/hud/UiDiamondControl.h"
+#include "game/progress/hud/UiEnergyControl.h"
+#include "game/progress/hud/UiJumpControl.h"
+#include "game/progress/hud/UiXpControl.h"
 #include "runtime/engine/core/Transform.h"
 
 #include <gtest/gtest.h>

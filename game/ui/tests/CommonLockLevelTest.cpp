@@ -1,7 +1,7 @@
 // A lock that opens with the player's level: closed below it, opening on the level-up that
 // reaches it (once), open from the start for a player already there.
 #include "game/core/tests/GoodsTestSupport.h"
-#include "game/progress/UiXpControl.h"
+#include "game/progress/hud/UiXpControl.h"
 #include "game/ui/CommonLockLevel.h"
 
 #include <gtest/gtest.h>

@@ -23,7 +23,7 @@
 #include "game/world/CoverPageSceneManager.h"
 #include "game/world/GameAgeGateManagerView.h"
 #include "game/world/GameObbSceneManager.h"
-#include "game/progress/MirraGcGpgsService.h"
+#include "game/progress/profile/MirraGcGpgsService.h"
 #include "runtime/sdk/PrivacyConsentSdk.h"
 #include "online/liveops/GameTopRewardManager.h"
 #include "online/save/StartPageUtil.h"

@@ -18,7 +18,7 @@
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/map/SiloModule.h"
-#include "game/progress/ComEnergyUpdateTool.h"
+#include "game/progress/hud/ComEnergyUpdateTool.h"
 #include "online/liveops/FestivalDiscountGLDData.h"
 #include "online/liveops/FestivalPackLinkStoreData.h"
 #include "platform/GameTapResearchControl.h"

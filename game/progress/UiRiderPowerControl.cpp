@@ -1,5 +1,0 @@
-#include "game/progress/UiRiderPowerControl.h"
-
-#include "runtime/engine/core/ComponentType.h"
-
-HF_REGISTER_COMPONENT(game::UiRiderPowerControl)

@@ -1,0 +1,158 @@
+#include "game/progress/hud/ComUiBarBase.h"
+
+#include "game/ui/ComFlyEffectTool.h"
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/ui/Canvas.h"
+#include "runtime/tween/Tween.h"
+#include "studio/core/singleton/SingletonWorld.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <map>
+
+namespace game {
+
+namespace {
+struct BarInstances {
+    std::map<std::type_index, engine::Ref<ComUiBarBase>> slots;
+    std::map<std::string, engine::Ref<ComUiBarBase>> byFlyType;
+};
+BarInstances& Instances() { return studio::detail::World<BarInstances>(); }
+} // namespace
+
+ComUiBarBase* ComUiBarBase::BarOfFlyType(const std::string& key) {
+    auto& byType = Instances().byFlyType;
+    auto it = byType.find(key);
+    ComUiBarBase* bar = it == byType.end() ? nullptr : it->second.get();
+    return bar != nullptr && !bar->IsDestroyPending() ? bar : nullptr;
+}
+
+engine::Transform* ComUiBarBase::FlyTarget() const {
+    engine::Transform* icon = flyIcon.get();
+    return icon != nullptr ? icon : transform();
+}
+
+void ComUiBarBase::ShowUiAtTopLayer() {
+    _atTopLayer = true;
+    _sortLayer = ComFlyEffectTool::settings().topSortLayer;
+    if (auto* canvas = GetComponent<engine::Canvas>()) {
+        canvas->set_overrideSorting(true);
+        canvas->set_sortingOrder(_sortLayer);
+    }
+}
+
+void ComUiBarBase::HideUiAtLowLayer(int layer) {
+    _atTopLayer = false;
+    _sortLayer = layer;
+    if (auto* canvas = GetComponent<engine::Canvas>()) {
+        canvas->set_sortingOrder(layer);
+    }
+}
+
+void ComUiBarBase::SlideTo(float y, float seconds) {
+    engine::Transform* t = transform();
+    tween::Tween::Kill(this);
+    if (seconds <= 0.0f) {
+        engine::Vector3 p = t->localPosition();
+        p.y = y;
+        t->set_localPosition(p);
+        return;
+    }
+    engine::Ref<engine::Transform> ref(t);
+    tween::Tween::To([ref] { return ref ? ref->localPosition().y : 0.0f; },
+                     [ref](float v) {
+                         if (ref) {
+                             engine::Vector3 p = ref->localPosition();
+                             p.y = v;
+                             ref->set_localPosition(p);
+                         }
+                     },
+                     y, seconds)
+        .SetUpdate(true)
+        .SetTarget(this)
+        .SetLink([ref] { return ref.IsAlive(); });
+}
+
+void ComUiBarBase::ShowUiAtPosY(float seconds) { SlideTo(showPosY, seconds); }
+void ComUiBarBase::HideUiAtPosY(float seconds) { SlideTo(hidePosY, seconds); }
+
+void ComUiBarBase::ShakeScale() {
+    engine::Ref<engine::Transform> ref(FlyTarget());
+    tween::Tween::Punch([ref] { return ref ? ref->localScale() : engine::Vector3::one(); },
+                        [ref](engine::Vector3 v) {
+                            if (ref) {
+                                ref->set_localScale(v);
+                            }
+                        },
+                        {0.2f, 0.2f, 0.2f}, 0.3f, 5, 1.0f)
+        .SetUpdate(true)
+        .SetLink([ref] { return ref.IsAlive(); });
+}
+
+engine::Ref<ComUiBarBase>& ComUiBarBase::Slot(std::type_index type) {
+    return Instances().slots[type];
+}
+
+ComUiBarBase* ComUiBarBase::Claimed(std::type_index type) {
+    ComUiBarBase* bar = Slot(type).get();
+    return bar != nullptr && !bar->IsDestroyPending() ? bar : nullptr;
+}
+
+void ComUiBarBase::OnRegister() {
+    fw::GameView::OnRegister();
+    ComUiBarBase* current = Claimed(typeid(*this));
+    if (current != nullptr && current != this) {
+        engine::Object::Destroy(this);
+        return;
+    }
+    Slot(typeid(*this)) = engine::Ref<ComUiBarBase>(this);
+    if (const std::string key = FlyType(); !key.empty()) {
+        Instances().byFlyType[key] = engine::Ref<ComUiBarBase>(this);
+    }
+    RefreshValue();
+}
+
+void ComUiBarBase::OnUnRegister() {
+    if (Slot(typeid(*this)).get() == this) {
+        Slot(typeid(*this)) = {};
+    }
+    if (const std::string key = FlyType(); !key.empty()) {
+        auto& byType = Instances().byFlyType;
+        if (auto it = byType.find(key); it != byType.end() && it->second.get() == this) {
+            byType.erase(it);
+        }
+    }
+    tween::Tween::Kill(this);
+    fw::GameView::OnUnRegister();
+}
+
+int ComUiBarBase::Added(GameRecordStateModel& record, int amount) {
+    const std::int64_t sum = static_cast<std::int64_t>(ReadValue(record)) + amount;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+void ComUiBarBase::AddValueForSave(int pValue) {
+    if (!recordStateModel) {
+        return;
+    }
+    WriteValue(*recordStateModel, Added(*recordStateModel, pValue));
+    recordStateModel->SaveState();
+}
+
+void ComUiBarBase::AddValueForEffect(int) {
+    RefreshValue();
+}
+
+void ComUiBarBase::RefreshValue() {
+    if (recordStateModel) {
+        _shownValue = ReadValue(*recordStateModel);
+    }
+}
+
+} // namespace game
+
+HF_REGISTER_COMPONENT(game::ComUiBarBase)
