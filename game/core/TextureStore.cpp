@@ -202,17 +202,30 @@ engine::Routine TextureStore::RequestRoutine(std::string url) {
     if (engine::File::Exists(cacheFile)) {
         SuccessFanOut(url, cacheFile);
     } else {
+        // A store replaced while its download runs (a new Init) is gone when the answer comes.
+        const std::weak_ptr<bool> alive = alive_;
         engine::Routine fetch = FetchRoutine(
             url,
-            [this, url, cacheFile](const std::string& tempFile) {
-                if (MoveIntoCache(tempFile, cacheFile)) {
+            [this, alive, url, cacheFile](const std::string& tempFile) {
+                const bool stored = MoveIntoCache(tempFile, cacheFile);
+                if (alive.expired()) {
+                    return;
+                }
+                if (stored) {
                     SuccessFanOut(url, cacheFile);
                 } else {
                     FailureFanOut(url, "Failed to store image " + LoggableUrl(url));
                 }
             },
-            [this, url](const std::string& error) { FailureFanOut(url, error); });
+            [this, alive, url](const std::string& error) {
+                if (!alive.expired()) {
+                    FailureFanOut(url, error);
+                }
+            });
         co_yield std::move(fetch);
+        if (alive.expired()) {
+            co_return;
+        }
     }
     guard.ended = true;
     EndOfUrl(url);
@@ -401,6 +414,7 @@ engine::Routine TextureStore::Prefetch(std::function<void()> onSuccess, ErrorCal
         std::optional<std::string> error;
     };
     auto counters = std::make_shared<Counters>();
+    const std::weak_ptr<bool> alive = alive_;
     for (const std::string& url : urls) {
         std::string nameError;
         const auto name = GetName(url, &nameError);
@@ -415,6 +429,9 @@ engine::Routine TextureStore::Prefetch(std::function<void()> onSuccess, ErrorCal
         }
         engine::WaitUntil room{[counters] { return counters->downloading <= 5; }};
         co_yield std::move(room);
+        if (alive.expired()) {
+            co_return;
+        }
         engine::MonoBehaviour* host = parent.get();
         if (host == nullptr) {
             counters->error = "TextureStore has no host for its downloads: " + LoggableUrl(url);

@@ -339,6 +339,23 @@ TEST_F(TextureStoreTest, CleanUpsStayInsideTheImageCache) {
                                                     "Created image temp at " + TextureStore::tempPath()}));
 }
 
+TEST_F(TextureStoreTest, AStoreReplacedDuringADownloadLetsItFinishIntoTheCacheOnly) {
+    const std::string url = server.Url("/img/a.png");
+    server.Hold("/img/a.png");
+    Outcome early;
+    Ask(View("Early"), url, early);
+    ASSERT_TRUE(RunUntil([&] { return server.HeldCount("/img/a.png") == 1; }));
+    TextureStore::Init(host_);
+    EXPECT_FALSE(Store().IsPending(url));
+    server.Release("/img/a.png");
+    ASSERT_TRUE(RunUntil([&] { return Store().Has(url); }));
+    StepFrames(2);
+    EXPECT_TRUE(early.textures.empty()) << "the old store's waiters went with it";
+    Outcome later;
+    Ask(View("Later"), url, later);
+    EXPECT_EQ(later.textures.size(), 1u);
+}
+
 TEST_F(TextureStoreTest, StoragePathsAreFetchedFromTheDownloadBase) {
     server.ServeBytes("/cdn/contest/photo1.png", Png(2, 2), "image/png");
     online::BaasMPServerUtil::set_DownloadBaseUrl(server.Url("/cdn"));
