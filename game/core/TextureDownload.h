@@ -17,7 +17,7 @@ class TextureDownload : public engine::MonoBehaviour {
 public:
     TextureDownload() = default;
     // A copy (from Instantiate) holds no requests: they belong to the original view.
-    TextureDownload(const TextureDownload&) : engine::MonoBehaviour() {}
+    TextureDownload(const TextureDownload& other) : engine::MonoBehaviour(other) {}
 
     // The object's TextureDownload, added when it has none; null for no object.
     static TextureDownload* Create(engine::GameObject* target);
