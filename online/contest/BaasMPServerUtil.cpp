@@ -8,6 +8,7 @@ namespace online {
 namespace {
 struct ServerState {
     std::string name = BaasMPServerUtil::DEFAULT_SERVER_NAME;
+    std::string downloadBaseUrl;
 };
 } // namespace
 
@@ -21,6 +22,18 @@ const std::string& BaasMPServerUtil::ServerName() {
 
 void BaasMPServerUtil::set_ServerName(std::string name) {
     studio::detail::World<ServerState>().name = std::move(name);
+}
+
+const std::string& BaasMPServerUtil::DownloadBaseUrl() {
+    return studio::detail::World<ServerState>().downloadBaseUrl;
+}
+
+void BaasMPServerUtil::set_DownloadBaseUrl(std::string url) {
+    studio::detail::World<ServerState>().downloadBaseUrl = std::move(url);
+}
+
+std::string BaasMPServerUtil::GetDownloadPath(const std::string& path) {
+    return DownloadBaseUrl() + "/" + path;
 }
 
 } // namespace online

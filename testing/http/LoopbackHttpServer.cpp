@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <strings.h>
@@ -183,7 +184,51 @@ void LoopbackHttpServer::DropConnection(const httplib::Request& req) {
     closedir(dir);
 }
 
+LoopbackHttpServer& LoopbackHttpServer::ServeBytes(const std::string& path, std::string bytes,
+                                                   std::string contentType) {
+    return Get(std::regex_replace(path, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)"),
+               [bytes = std::move(bytes), contentType = std::move(contentType)](const httplib::Request&,
+                                                                                 httplib::Response& res) {
+                   res.set_content(bytes, contentType.c_str());
+               });
+}
+
+void LoopbackHttpServer::Hold(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    held_.emplace(path, 0);
+}
+
+void LoopbackHttpServer::Release(const std::string& path) {
+    {
+        std::lock_guard lock(mutex_);
+        held_.erase(path);
+    }
+    stopCv_.notify_all();
+}
+
+std::size_t LoopbackHttpServer::HeldCount(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    auto it = held_.find(path);
+    return it == held_.end() ? 0 : it->second;
+}
+
+std::size_t LoopbackHttpServer::MaxInFlight() const {
+    std::lock_guard lock(mutex_);
+    return maxInFlight_;
+}
+
 void LoopbackHttpServer::Dispatch(const httplib::Request& req, httplib::Response& res) {
+    {
+        std::lock_guard lock(mutex_);
+        maxInFlight_ = std::max(maxInFlight_, ++inFlight_);
+    }
+    struct InFlightEnd {
+        LoopbackHttpServer* self;
+        ~InFlightEnd() {
+            std::lock_guard lock(self->mutex_);
+            --self->inFlight_;
+        }
+    } inFlightEnd{this};
     Faults faults;
     bool drop = false;
     bool fail = false;
@@ -216,6 +261,14 @@ void LoopbackHttpServer::Dispatch(const httplib::Request& req, httplib::Response
                 handler = route.handler;
                 break;
             }
+        }
+    }
+    // Held answers are recorded first, so a test sees that they arrived.
+    {
+        std::unique_lock lock(mutex_);
+        if (auto it = held_.find(req.path); it != held_.end()) {
+            ++it->second;
+            stopCv_.wait(lock, [&] { return stopping_ || held_.count(req.path) == 0; });
         }
     }
     if (faults.delay.count() > 0 && !Sleep(faults.delay)) {

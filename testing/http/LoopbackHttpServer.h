@@ -68,6 +68,17 @@ public:
                      std::string contentType = "application/json");
     void ClearFaults();
 
+    // Serves these bytes with this content type on GET of the exact path (a route of its own).
+    LoopbackHttpServer& ServeBytes(const std::string& path, std::string bytes, std::string contentType);
+    // Holds back every answer of the exact path until Release (or until the server stops), so a test
+    // can have requests arrive while a download is under way.
+    void Hold(const std::string& path);
+    void Release(const std::string& path);
+    // Requests of the path that arrived and are held back now.
+    std::size_t HeldCount(const std::string& path) const;
+    // The most requests that were being answered at the same time.
+    std::size_t MaxInFlight() const;
+
     // Waits up to `limit` of real time, or until the server stops. For handlers that stream slowly.
     // Returns false when the server is stopping.
     bool Sleep(std::chrono::milliseconds limit);
@@ -106,11 +117,14 @@ private:
     std::thread thread_;
     int port_ = -1;
 
-    mutable std::mutex mutex_; // guards routes_, faults_, log_, stopping_
+    mutable std::mutex mutex_; // guards routes_, faults_, log_, held_, the in-flight counts, stopping_
     std::condition_variable stopCv_;
     std::vector<Route> routes_;
     std::map<std::string, Faults> faults_;
     std::vector<RecordedRequest> log_;
+    std::map<std::string, std::size_t> held_; // held path -> requests waiting on it
+    std::size_t inFlight_ = 0;
+    std::size_t maxInFlight_ = 0;
     bool stopping_ = false;
 };
 

@@ -6,6 +6,9 @@
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/render/Graphics.h"
 #include "runtime/engine/render/IImageEffect.h"
+#include "runtime/engine/render/IWillRenderObject.h"
+#include "runtime/engine/render/Renderer.h"
+#include "runtime/engine/core/GameObject.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -88,6 +91,7 @@ void HeadlessRenderer::RenderInto(Camera& camera, RenderTexture* target) {
         target->Fill(RectInt(x0, y0, x1 - x0, y1 - y0), camera.backgroundColor());
     }
     ++camerasRendered_;
+    NotifyWillRender(camera);
     const std::vector<HookEntry> snapshot = hooks_;
     for (const HookEntry& hook : snapshot) {
         const bool stillThere =
@@ -104,6 +108,44 @@ void HeadlessRenderer::RenderInto(Camera& camera, RenderTexture* target) {
     if (target != nullptr && target == camera.targetTexture()) {
         ApplyImageEffects(camera, *target);
     }
+}
+
+Camera* HeadlessRenderer::currentCamera() {
+    HeadlessRenderer* renderer = Find();
+    return renderer != nullptr ? renderer->current_.get() : nullptr;
+}
+
+void HeadlessRenderer::NotifyWillRender(Camera& camera) {
+    std::vector<Ref<Component>> listeners;
+    for (Renderer* renderer : Object::FindObjectsOfType<Renderer>()) {
+        GameObject* go = renderer->gameObject();
+        if (!renderer->enabled() || go == nullptr || (camera.cullingMask() & (1 << go->layer())) == 0) {
+            continue;
+        }
+        for (IWillRenderObject* listener : go->GetComponents<IWillRenderObject>()) {
+            listeners.emplace_back(dynamic_cast<Component*>(listener));
+        }
+    }
+    if (listeners.empty()) {
+        return;
+    }
+    // Nested renders (a reflection camera inside a mirror's call) restore the outer camera.
+    const Ref<Camera> outer = current_;
+    current_ = &camera;
+    for (const Ref<Component>& ref : listeners) {
+        Component* c = ref.get();
+        auto* listener = dynamic_cast<IWillRenderObject*>(c);
+        auto* behaviour = dynamic_cast<Behaviour*>(c);
+        if (listener == nullptr || (behaviour != nullptr && !behaviour->isActiveAndEnabled())) {
+            continue;
+        }
+        try {
+            listener->OnWillRenderObject();
+        } catch (const std::exception& e) {
+            Debug::LogException(e, c);
+        }
+    }
+    current_ = outer;
 }
 
 void HeadlessRenderer::ApplyImageEffects(Camera& camera, RenderTexture& target) {

@@ -53,6 +53,9 @@ public:
     // Every enabled camera, by depth (the Render phase).
     void RenderAllCameras();
     int camerasRendered() const { return camerasRendered_; }
+    // The camera whose render is telling objects that it is about to draw them (see
+    // IWillRenderObject.h); null outside that.
+    static Camera* currentCamera();
 
     // --- Cameras (Camera maintains this list from OnEnable / OnDisable) ---
     void AddCamera(Camera* camera);
@@ -91,6 +94,8 @@ private:
     void RenderInto(Camera& camera, RenderTexture* target);
     // Post effects of the camera's object (see IImageEffect.h).
     void ApplyImageEffects(Camera& camera, RenderTexture& target);
+    // OnWillRenderObject of the objects the camera is about to draw.
+    void NotifyWillRender(Camera& camera);
 
     Engine* engine_ = nullptr;
     int phaseHook_ = 0;
@@ -103,6 +108,7 @@ private:
     Ref<RenderTexture> screen_;
     std::unordered_map<std::string, Ref<Object>> named_;
     int camerasRendered_ = 0;
+    Ref<Camera> current_;
 };
 
 } // namespace engine

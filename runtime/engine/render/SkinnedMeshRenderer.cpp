@@ -10,8 +10,13 @@ float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
 }
 
 void SkinnedMeshRenderer::BakeMesh(Mesh* mesh) const {
-    if (mesh != nullptr) {
-        mesh->Clear();
+    if (mesh == nullptr) {
+        return;
+    }
+    mesh->Clear();
+    if (const Mesh* shared = sharedMesh()) {
+        mesh->set_vertices(shared->vertices());
+        mesh->set_bounds(shared->bounds());
     }
 }
 

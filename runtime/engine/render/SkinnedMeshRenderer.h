@@ -1,6 +1,6 @@
 #pragma once
 // SkinnedMeshRenderer: a mesh deformed by bones. Nothing is skinned here: it holds its mesh, bones
-// and blend-shape weights, and BakeMesh leaves the given mesh empty. Owned like every component by
+// and blend-shape weights, and BakeMesh hands out the mesh's rest pose (its vertices and bounds). Owned like every component by
 // the engine's registry.
 
 #include "runtime/engine/core/Ref.h"
@@ -31,7 +31,8 @@ public:
     float GetBlendShapeWeight(int index) const;
     void SetBlendShapeWeight(int index, float weight) { blendWeights_[index] = weight; }
 
-    // Leaves `mesh` with no vertices (there is no skinning to bake). Null is ignored.
+    // Replaces `mesh` by the shared mesh's vertices and bounds (the pose, as no bone moves them);
+    // empty without a shared mesh. Null is ignored.
     void BakeMesh(Mesh* mesh) const;
 
 private:

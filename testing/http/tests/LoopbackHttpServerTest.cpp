@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 namespace hftest {
 namespace {
 
@@ -80,6 +84,40 @@ TEST(LoopbackHttpServer, StoppingInterruptsADelayedRoute) {
     server.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
     caller.join();
+}
+
+TEST(LoopbackHttpServer, HeldAnswersWaitForReleaseWhileTheirRequestsAreCounted) {
+    LoopbackHttpServer server;
+    server.ServeBytes("/img/a.b.png", std::string("\x89PNG\0x", 6), "image/png");
+    server.Hold("/img/a.b.png");
+    std::vector<std::thread> clients;
+    std::vector<std::string> bodies(2);
+    for (int i = 0; i < 2; ++i) {
+        clients.emplace_back([&, i] {
+            httplib::Client client("127.0.0.1", server.port());
+            if (auto got = client.Get("/img/a.b.png")) {
+                bodies[i] = got->body;
+            }
+        });
+    }
+    for (int i = 0; i < 200 && server.HeldCount("/img/a.b.png") < 2; ++i) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(server.HeldCount("/img/a.b.png"), 2u);
+    EXPECT_EQ(server.RequestCount("/img/a.b.png"), 2u);
+    EXPECT_TRUE(bodies[0].empty());
+    server.Release("/img/a.b.png");
+    for (auto& c : clients) {
+        c.join();
+    }
+    EXPECT_EQ(bodies[0], std::string("\x89PNG\0x", 6));
+    EXPECT_EQ(bodies[1], bodies[0]);
+    EXPECT_EQ(server.MaxInFlight(), 2u);
+    // The dot of the path is no pattern: a look-alike path is unknown.
+    httplib::Client client("127.0.0.1", server.port());
+    auto other = client.Get("/img/aXb.png");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->status, 404);
 }
 
 } // namespace

@@ -137,6 +137,13 @@ TEST_F(MaterialRendererTest, RenderersHoldTheirValues) {
     skinned->BakeMesh(baked);
     EXPECT_EQ(baked->vertexCount(), 0);
     EXPECT_TRUE(baked->triangles().empty());
+    Mesh* body = Mesh::Create();
+    body->set_vertices({{0, 0, 0}, {2, 0, 0}, {0, 4, 0}, {0, 0, 6}});
+    body->RecalculateBounds();
+    skinned->set_sharedMesh(body);
+    skinned->BakeMesh(baked);
+    EXPECT_EQ(baked->vertices(), body->vertices());
+    EXPECT_EQ(baked->bounds().center(), Vector3(1, 2, 3));
 
     GameObject* box = GameObject::Create("Box");
     box->transform()->set_position({10, 0, 0});
