@@ -1,5 +1,7 @@
 #include "online/liveops/BEEventControl.h"
 
+#include "online/save/GameGLDtoCDP.h"
+
 #include "debug/BEDebugData/BEDebugData.h"
 #include "debug/BEDebugData/BEDebugStatus.h"
 #include "online/liveops/BEClassTime.h"
@@ -39,6 +41,8 @@ void BEEventControl::Initialize() {
         return;
     }
     m_Initialized = true;
+    // Every save of the backend data goes into the cloud save's copy of the progress as well.
+    BESaveData::set_OnSaveAction([] { GameGLDtoCDP::Instance()->SaveData(); });
     BELogger::Initialize();
     InitModeType();
     if (!debugtools::BEDebugData::IsEnabled()) {
@@ -62,7 +66,9 @@ void BEEventControl::InitModeType() {
     BELogger::Log("mode " + BEModeTypeName(mode));
 }
 
-BEModeType BEEventControl::ModeType() { return BEModeTypeControl::CurrentMode(); }
+BEModeType BEEventControl::ModeType() {
+    return BEModeTypeControl::CurrentMode();
+}
 
 void BEEventControl::ApplyRawData(BERawDataLoader::Result result) {
     RawDataSourceType = result.source;
@@ -72,8 +78,9 @@ void BEEventControl::ApplyRawData(BERawDataLoader::Result result) {
     status.RequestJsonComplete = true;
     BELogger::LogInfo(std::string("RawDataSourceType ") + RawDataSourceTypeName(RawDataSourceType));
     m_EventData.m_AllDataList = m_RawData ? m_RawData->parentEvents : std::vector<BEParentEventData>{};
-    status.categoryLog.Add("LoadJson", std::string("source ") + RawDataSourceTypeName(RawDataSourceType) + ", " +
-                                           std::to_string(m_EventData.m_AllDataList.size()) + " events");
+    status.categoryLog.Add("LoadJson", std::string("source ") + RawDataSourceTypeName(RawDataSourceType) +
+                                           ", " + std::to_string(m_EventData.m_AllDataList.size()) +
+                                           " events");
     const auto withPopup = std::count_if(m_EventData.m_AllDataList.begin(), m_EventData.m_AllDataList.end(),
                                          [](const BEParentEventData& e) { return !e.popupId.empty(); });
     status.categoryLog.Add("LocalPopupData", std::to_string(withPopup) + " events with a popup");

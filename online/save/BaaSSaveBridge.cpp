@@ -26,16 +26,34 @@ void AddParam(std::map<std::string, std::any>& params, const std::string& key, c
 
 } // namespace
 
-void BaaSSaveBridge::SetSession(const std::string& deviceId, const std::string& userId, const std::string& authType) {
+void BaaSSaveBridge::SetSession(const std::string& deviceId, const std::string& userId,
+                                const std::string& authType) {
     studio::detail::World<AnalyticsSession>() = AnalyticsSession{deviceId, userId, authType};
 }
 
-void BaaSSaveBridge::AddEventParams(const std::string& eventName, std::map<std::string, std::any>& eventParams) {
-    static const std::set<std::string> kFollowed = {
-        "achievement", "beTrack", "competition", "dialogSkip", "levelUp", "missionAbandoned",
-        "missionAvailable", "missionCompleted", "missionFailed", "missionStarted", "popUp", "rvImpression",
-        "rvWatched", "shopClicked", "shopEntered", "transaction", "tutorialSkip", "tutorialStep",
-        "uiInteraction", "socialLogin", "sessionStart"};
+void BaaSSaveBridge::AddEventParams(const std::string& eventName,
+                                    std::map<std::string, std::any>& eventParams) {
+    static const std::set<std::string> kFollowed = {"achievement",
+                                                    "beTrack",
+                                                    "competition",
+                                                    "dialogSkip",
+                                                    "levelUp",
+                                                    "missionAbandoned",
+                                                    "missionAvailable",
+                                                    "missionCompleted",
+                                                    "missionFailed",
+                                                    "missionStarted",
+                                                    "popUp",
+                                                    "rvImpression",
+                                                    "rvWatched",
+                                                    "shopClicked",
+                                                    "shopEntered",
+                                                    "transaction",
+                                                    "tutorialSkip",
+                                                    "tutorialStep",
+                                                    "uiInteraction",
+                                                    "socialLogin",
+                                                    "sessionStart"};
     const AnalyticsSession& session = studio::detail::World<AnalyticsSession>();
     if (session.userId.empty() || kFollowed.count(eventName) == 0) {
         return;
@@ -70,6 +88,21 @@ void BaaSSaveBridge::UpdatePrivacyConsentAsync(bool consent, const std::function
 
 void BaaSSaveBridge::RequestPrivacyForgetMeAsync() {
     sdk::NativeSdk::Current().Call("BaaSSaveBridge", "RequestPrivacyForgetMeAsync");
+}
+
+namespace {
+struct PendingMain {
+    std::string json;
+};
+} // namespace
+
+void BaaSSaveBridge::WriteMainData(const std::string& dataJson) {
+    studio::detail::World<PendingMain>().json = dataJson;
+    sdk::NativeSdk::Current().Call("BaaSSaveBridge", "WriteMainData", std::to_string(dataJson.size()));
+}
+
+const std::string& BaaSSaveBridge::PendingMainData() {
+    return studio::detail::World<PendingMain>().json;
 }
 
 void BaaSSaveBridge::LaunchBaaSStartUpFlow(const std::function<bool()>& busy) {

@@ -34,8 +34,15 @@ public:
     // (or empty) is never replaced. This build signs in nowhere, so without SetSession nothing is
     // added.
     static void AddEventParams(const std::string& eventName, std::map<std::string, std::any>& eventParams);
+    // Takes the progress document as the cloud save's main data, to be uploaded by the cloud save;
+    // the latest one waits (PendingMainData) until then. The stand-in journals the call with the
+    // document's size.
+    static void WriteMainData(const std::string& dataJson);
+    static const std::string& PendingMainData();
+
     // The signed-in session the parameters come from; an empty user id ends it.
-    static void SetSession(const std::string& deviceId, const std::string& userId, const std::string& authType);
+    static void SetSession(const std::string& deviceId, const std::string& userId,
+                           const std::string& authType);
 };
 
 } // namespace online

@@ -1,5 +1,6 @@
 #pragma once
-// CDPModule: the cloud save's sub-module of the game's start module. The engine owns the component; it lives until the start module removes it.
+// CDPModule: the cloud save's sub-module of the game's start module. The engine owns the component; it lives
+// until the start module removes it.
 
 #include "studio/core/modules/MirraModuleBase.h"
 
