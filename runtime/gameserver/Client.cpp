@@ -590,10 +590,11 @@ async::Task<ApiStorageObjects> Client::ReadStorageObjectsAsync(std::shared_ptr<S
                                                                RequestOptions options) {
     for (const auto& id : ids) {
         if (id.user_id.empty()) {
-            return async::Task<ApiStorageObjects>::FromException(std::make_exception_ptr(std::invalid_argument(
-                "Client::ReadStorageObjectsAsync: the id \"" + id.collection + "/" + id.key +
-                "\" names no owner; give the session's UserId() for the player's own objects (the server "
-                "reads an empty owner as the system's, kSystemUserId)")));
+            return async::Task<ApiStorageObjects>::FromException(
+                std::make_exception_ptr(std::invalid_argument(
+                    "Client::ReadStorageObjectsAsync: the id \"" + id.collection + "/" + id.key +
+                    "\" names no owner; give the session's UserId() for the player's own objects (the server "
+                    "reads an empty owner as the system's, kSystemUserId)")));
         }
     }
     json::Tree body = json::Tree::object();

@@ -207,7 +207,8 @@ std::string FormatRfc3339(int64_t ms) {
 }
 
 GameServerStore::GameServerStore(const std::string& path, std::function<int64_t()> nowMs)
-    : nowMs_(std::move(nowMs)), db_(std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)) {
+    : nowMs_(std::move(nowMs)),
+      db_(std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)) {
     db_->exec("PRAGMA foreign_keys = ON");
     db_->exec(kSchema);
 }
@@ -646,8 +647,9 @@ LeaderboardRecord GameServerStore::WriteRecord(const std::string& leaderboardId,
     }
     LeaderboardOperator effective = op == LeaderboardOperator::NoOverride ? board->op : op;
     int64_t now = nowMs_();
-    SQLite::Statement q(*db_, "SELECT score, subscore, num_score, metadata, create_time FROM leaderboard_record "
-                              "WHERE leaderboard_id = ? AND owner_id = ?");
+    SQLite::Statement q(*db_,
+                        "SELECT score, subscore, num_score, metadata, create_time FROM leaderboard_record "
+                        "WHERE leaderboard_id = ? AND owner_id = ?");
     q.bind(1, leaderboardId);
     q.bind(2, ownerId);
     int64_t newScore = score;

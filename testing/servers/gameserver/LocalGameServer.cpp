@@ -29,7 +29,8 @@ int64_t SystemNowMs() {
 std::vector<LeaderboardDefinition> GameLeaderboards() {
     std::vector<LeaderboardDefinition> boards;
     for (const ServerLeaderboard& board : ServerCodeTable::Leaderboards()) {
-        boards.push_back({std::string(board.id), SortOrder(int(board.sortOrder)), LeaderboardOperator(int(board.op))});
+        boards.push_back(
+            {std::string(board.id), SortOrder(int(board.sortOrder)), LeaderboardOperator(int(board.op))});
     }
     return boards;
 }

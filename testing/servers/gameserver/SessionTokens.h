@@ -60,8 +60,8 @@ private:
         std::string userId;
         int64_t expiresAt; // seconds since the Unix epoch
     };
-    mutable std::mutex mutex_;              // guards the two maps below
-    std::map<std::string, Issued> issued_;  // token id -> token, while it is accepted
+    mutable std::mutex mutex_;               // guards the two maps below
+    std::map<std::string, Issued> issued_;   // token id -> token, while it is accepted
     std::map<std::string, int64_t> refused_; // token id -> exp, refused before then
     int64_t lastPrune_ = 0;
 };

@@ -123,7 +123,8 @@ TEST_F(AccountTest, DeviceIdsAreTenTo128BytesWithoutSpaces) {
             EXPECT_EQ(auth.body["message"], c.message) << c.name;
         }
         // Linking checks the same rules ("link-" adds 5 bytes).
-        bool linkFits = c.id.size() + 5 >= 10 && c.id.size() + 5 <= 128 && c.id.find_first_of(" \t") == std::string::npos;
+        bool linkFits =
+            c.id.size() + 5 >= 10 && c.id.size() + 5 <= 128 && c.id.find_first_of(" \t") == std::string::npos;
         EXPECT_EQ(link.status, linkFits ? 200 : 400) << c.name;
     }
     // Nothing refused was linked.

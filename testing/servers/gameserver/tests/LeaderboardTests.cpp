@@ -230,12 +230,13 @@ TEST(LeaderboardBoardsTest, OnlyTheBoardsCreatedAtStartExist) {
         {"DELETE", "/v2/leaderboard/weekly", nullptr, 404, 5},
     };
     for (const Case& c : cases) {
-        Reply r = api.Send(c.method, c.path, login,
-                           c.body.is_null() ? std::nullopt : std::optional<json>(c.body));
+        Reply r =
+            api.Send(c.method, c.path, login, c.body.is_null() ? std::nullopt : std::optional<json>(c.body));
         EXPECT_EQ(r.status, c.status) << c.method << " " << c.path;
         EXPECT_EQ(r.code(), c.code) << c.method << " " << c.path;
     }
-    EXPECT_EQ(api.Send("GET", "/v2/leaderboard/weekly?limit=5", login).body["message"], "Leaderboard not found.");
+    EXPECT_EQ(api.Send("GET", "/v2/leaderboard/weekly?limit=5", login).body["message"],
+              "Leaderboard not found.");
 
     // The achievements board adds up what it is given; the closet board keeps the best.
     api.Send("POST", "/v2/leaderboard/top_achievements", login, json{{"score", "4"}});
@@ -250,7 +251,8 @@ TEST(LeaderboardBoardsTest, OnlyTheBoardsCreatedAtStartExist) {
 
 TEST(LeaderboardBestTest, AWriteThatIsNoBetterLeavesTheRecordAsItWas) {
     auto now = std::make_shared<std::atomic<int64_t>>(1'800'000'000'000);
-    LocalGameServerOptions options = WithBoards({{"best"}, {"sum", SortOrder::Descending, LeaderboardOperator::Increment}});
+    LocalGameServerOptions options =
+        WithBoards({{"best"}, {"sum", SortOrder::Descending, LeaderboardOperator::Increment}});
     options.clock = [now] { return now->load(); };
     auto server = LocalGameServer::Start(options);
     Api api(server->Port());
@@ -269,13 +271,28 @@ TEST(LeaderboardBestTest, AWriteThatIsNoBetterLeavesTheRecordAsItWas) {
     };
     const json first = {{"score", "50"}, {"metadata", R"({"look":"red"})"}};
     const Case cases[] = {
-        {"lower, new metadata", "best", {{"score", "40"}, {"metadata", R"({"look":"blue"})"}}, "50", 1,
-         R"({"look":"red"})", false},
-        {"equal", "best", {{"score", "50"}, {"metadata", R"({"look":"blue"})"}}, "50", 1, R"({"look":"red"})",
+        {"lower, new metadata",
+         "best",
+         {{"score", "40"}, {"metadata", R"({"look":"blue"})"}},
+         "50",
+         1,
+         R"({"look":"red"})",
+         false},
+        {"equal",
+         "best",
+         {{"score", "50"}, {"metadata", R"({"look":"blue"})"}},
+         "50",
+         1,
+         R"({"look":"red"})",
          false},
         {"higher, no metadata", "best", {{"score", "60"}}, "60", 2, R"({"look":"red"})", true},
-        {"higher, new metadata", "best", {{"score", "60"}, {"metadata", R"({"look":"gold"})"}}, "60", 2,
-         R"({"look":"gold"})", true},
+        {"higher, new metadata",
+         "best",
+         {{"score", "60"}, {"metadata", R"({"look":"gold"})"}},
+         "60",
+         2,
+         R"({"look":"gold"})",
+         true},
         {"increment, no metadata", "sum", {{"score", "5"}}, "55", 2, R"({"look":"red"})", true},
     };
     for (const Case& c : cases) {
@@ -284,8 +301,8 @@ TEST(LeaderboardBestTest, AWriteThatIsNoBetterLeavesTheRecordAsItWas) {
         *now += 5'000;
         Reply answer = api.Send("POST", std::string("/v2/leaderboard/") + c.board, login, c.write);
         ASSERT_EQ(answer.status, 200) << c.name;
-        json record = api.Send("GET", std::string("/v2/leaderboard/") + c.board + "?limit=1", login)
-                          .body["records"][0];
+        json record =
+            api.Send("GET", std::string("/v2/leaderboard/") + c.board + "?limit=1", login).body["records"][0];
         EXPECT_EQ(answer.body, record) << c.name << ": the write answers the record as stored";
         EXPECT_EQ(record["score"], c.score) << c.name;
         EXPECT_EQ(record["num_score"], c.submissions) << c.name;

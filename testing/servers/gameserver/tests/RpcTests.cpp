@@ -42,9 +42,9 @@ TEST_F(RpcTest, HandlersReachTheStoreAsTheServer) {
         return std::string("{}");
     });
     ASSERT_EQ(Call("grant", json("")).status, 200);
-    Reply read =
-        api.Send("POST", "/v2/storage", login,
-                 json{{"object_ids", {{{"collection", "wallet"}, {"key", "coins"}, {"user_id", login.userId}}}}});
+    Reply read = api.Send(
+        "POST", "/v2/storage", login,
+        json{{"object_ids", {{{"collection", "wallet"}, {"key", "coins"}, {"user_id", login.userId}}}}});
     ASSERT_EQ(read.body["objects"].size(), 1u);
     EXPECT_FALSE(read.body["objects"][0].contains("permission_write")) << "permission 0 is left out";
 }

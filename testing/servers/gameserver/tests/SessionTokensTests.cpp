@@ -76,7 +76,8 @@ TEST_F(SessionTokensTest, RevokedTokensAreRefusedOnlyForTheirOwner) {
     EXPECT_FALSE(tokens.Verify(TokenKind::Session, session));
     EXPECT_FALSE(tokens.Verify(TokenKind::Refresh, second));
     EXPECT_TRUE(tokens.Verify(TokenKind::Session, bobs));
-    EXPECT_TRUE(tokens.Verify(TokenKind::Session, tokens.Issue(TokenKind::Session, "user-1", "alice", {}, 60)))
+    EXPECT_TRUE(
+        tokens.Verify(TokenKind::Session, tokens.Issue(TokenKind::Session, "user-1", "alice", {}, 60)))
         << "tokens issued afterwards are good";
 
     // A revoked token stays refused after the pruning that follows its expiry would have dropped it.

@@ -113,8 +113,8 @@ TEST_F(SocketTest, AFollowIgnoresTheSessionsOwnUserId) {
         }
         EXPECT_EQ(users, c.presentUsers) << c.name;
     }
-    EXPECT_FALSE((*first.Request({{"status_follow", {{"user_ids", {alice.userId}}}}}))["status"].contains(
-        "presences"))
+    EXPECT_FALSE(
+        (*first.Request({{"status_follow", {{"user_ids", {alice.userId}}}}}))["status"].contains("presences"))
         << "no presences: the list is left out";
 
     // The account's other session comes and goes unheard.
@@ -143,7 +143,9 @@ TEST_F(SocketTest, RefusesIdsThatAreNoUuidsAndOverlongStatuses) {
     }();
     const Case cases[] = {
         {"follow a username", {{"status_follow", {{"user_ids", {"bob"}}}}}, 3},
-        {"follow a uuid without dashes", {{"status_follow", {{"user_ids", {"0123456789abcdef0123456789abcdef"}}}}}, 3},
+        {"follow a uuid without dashes",
+         {{"status_follow", {{"user_ids", {"0123456789abcdef0123456789abcdef"}}}}},
+         3},
         {"follow a good id and a bad one", {{"status_follow", {{"user_ids", {bob.userId, "x"}}}}}, 3},
         {"unfollow a bad id", {{"status_unfollow", {{"user_ids", {"not-a-uuid"}}}}}, 3},
         {"follow a uuid in capitals", {{"status_follow", {{"user_ids", {uuidUpper}}}}}, 0},
@@ -153,7 +155,8 @@ TEST_F(SocketTest, RefusesIdsThatAreNoUuidsAndOverlongStatuses) {
     for (const Case& c : cases) {
         auto answer = socket.Request(c.message);
         ASSERT_TRUE(answer) << c.name;
-        EXPECT_EQ(answer->contains("error") ? (*answer)["error"]["code"].get<int>() : 0, c.errorCode) << c.name;
+        EXPECT_EQ(answer->contains("error") ? (*answer)["error"]["code"].get<int>() : 0, c.errorCode)
+            << c.name;
     }
     // The refused status did not replace the one before.
     ASSERT_EQ(server->Presences().OnlineSessions(alice.userId).size(), 1u);

@@ -140,9 +140,10 @@ TEST_F(StorageTest, WritePermissionZeroLeavesOnlyServerCodeToChangeAnObject) {
 
 TEST_F(StorageTest, AnEmptyOwnerIsTheSystemAndAListWithoutOwnerShowsOnlyPublicObjects) {
     auto put = [&](const Login& who, const std::string& key, int read) {
-        ASSERT_EQ(Write(who, {{"collection", "closet"}, {"key", key}, {"value", "{}"}, {"permission_read", read}})
-                      .status,
-                  200);
+        ASSERT_EQ(
+            Write(who, {{"collection", "closet"}, {"key", key}, {"value", "{}"}, {"permission_read", read}})
+                .status,
+            200);
     };
     put(alice, "alice-private", 1);
     put(alice, "alice-public", 2);
@@ -175,10 +176,12 @@ TEST_F(StorageTest, AnEmptyOwnerIsTheSystemAndAListWithoutOwnerShowsOnlyPublicOb
         {"system-private", "", {}},
     };
     for (const ReadCase& c : reads) {
-        Reply r = api.Send("POST", "/v2/storage", alice,
-                           json{{"object_ids", {{{"collection", "closet"}, {"key", c.key}, {"user_id", c.owner}}}}});
+        Reply r = api.Send(
+            "POST", "/v2/storage", alice,
+            json{{"object_ids", {{{"collection", "closet"}, {"key", c.key}, {"user_id", c.owner}}}}});
         EXPECT_EQ(r.status, 200) << c.key;
-        EXPECT_EQ(keysOf(r.body.value("objects", json::array())), c.expected) << c.key << " of '" << c.owner << "'";
+        EXPECT_EQ(keysOf(r.body.value("objects", json::array())), c.expected)
+            << c.key << " of '" << c.owner << "'";
     }
 
     struct ListCase {
@@ -299,8 +302,9 @@ TEST(StorageFileTest, AFileDatabaseKeepsAccountsAndObjectsAcrossRestarts) {
         Reply again = api.AuthenticateRaw("device", {{"id", "device-file-1"}}, "create=false");
         ASSERT_EQ(again.status, 200);
         EXPECT_EQ(JwtPayload(again.body["token"])["uid"], userId);
-        Reply read = api.Call("POST", "/v2/storage", Api::Bearer(again.body["token"]),
-                              json{{"object_ids", {{{"collection", "saves"}, {"key", "slot"}, {"user_id", userId}}}}});
+        Reply read =
+            api.Call("POST", "/v2/storage", Api::Bearer(again.body["token"]),
+                     json{{"object_ids", {{{"collection", "saves"}, {"key", "slot"}, {"user_id", userId}}}}});
         ASSERT_EQ(read.body["objects"].size(), 1u);
         EXPECT_EQ(read.body["objects"][0]["value"], R"({"x":1})");
     }

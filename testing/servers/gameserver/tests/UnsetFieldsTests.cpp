@@ -10,8 +10,14 @@ namespace {
 using nlohmann::json;
 
 TEST(WithoutUnsetFieldsTest, DropsDefaultsAtEveryDepthAndKeepsMessages) {
-    json message = {{"text", ""},     {"flag", false},   {"count", 0},          {"list", json::array()},
-                    {"none", nullptr}, {"key", "0"},     {"kept", {{"n", 0}}},  {"set", true},
+    json message = {{"text", ""},
+                    {"flag", false},
+                    {"count", 0},
+                    {"list", json::array()},
+                    {"none", nullptr},
+                    {"key", "0"},
+                    {"kept", {{"n", 0}}},
+                    {"set", true},
                     {"rows", {{{"a", ""}, {"b", 2}}}}};
     EXPECT_EQ(WithoutUnsetFields(message),
               json({{"key", "0"}, {"kept", json::object()}, {"set", true}, {"rows", {{{"b", 2}}}}}));
@@ -38,18 +44,13 @@ TEST(UnsetFieldsAnswersTest, AnswersLeaveOutWhatIsUnset) {
         std::vector<std::string> present;
     };
     const Case cases[] = {
-        {"login of an existing account",
-         "AUTH",
-         "",
-         nullptr,
-         {"/created"},
-         {"/token", "/refresh_token"}},
+        {"login of an existing account", "AUTH", "", nullptr, {"/created"}, {"/token", "/refresh_token"}},
         {"account",
          "GET",
          "/v2/account",
          nullptr,
-         {"/email", "/custom_id", "/user/display_name", "/user/facebook_id", "/user/online", "/user/edge_count",
-          "/devices/0/vars"},
+         {"/email", "/custom_id", "/user/display_name", "/user/facebook_id", "/user/online",
+          "/user/edge_count", "/devices/0/vars"},
          {"/user/id", "/user/username", "/devices/0/id"}},
         {"last page of a storage list",
          "GET",
@@ -64,9 +65,12 @@ TEST(UnsetFieldsAnswersTest, AnswersLeaveOutWhatIsUnset) {
          {{"object_ids", {{{"collection", "wallet"}, {"key", "coins"}, {"user_id", login.userId}}}}},
          {"/objects/0/permission_write"},
          {"/objects/0/permission_read", "/objects/0/version"}},
-        {"read of nothing", "POST", "/v2/storage",
+        {"read of nothing",
+         "POST",
+         "/v2/storage",
          {{"object_ids", {{{"collection", "saves"}, {"key", "none"}, {"user_id", login.userId}}}}},
-         {"/objects"}, {}},
+         {"/objects"},
+         {}},
         {"one page of a leaderboard",
          "GET",
          "/v2/leaderboard/top_closet?limit=10",
