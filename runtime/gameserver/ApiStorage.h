@@ -3,6 +3,10 @@
 // expected version and permissions, the ids to read and delete by, and the write acknowledgements.
 // Values are JSON texts. Permissions: read 0 none, 1 owner, 2 everyone; write 0 none, 1 owner.
 // Plain values; members carry the server's JSON names.
+//
+// Owners: a read names each object's owner. The server reads an empty owner as the system (the
+// owner of objects that server code keeps, kSystemUserId), never as the caller, so the client
+// refuses a read id without one; one's own objects are read by the session's user id.
 
 #include "runtime/json/JsonFields.h"
 
@@ -11,6 +15,9 @@
 #include <vector>
 
 namespace gameserver {
+
+// The owner of objects that belong to no player.
+inline constexpr const char* kSystemUserId = "00000000-0000-0000-0000-000000000000";
 
 struct ApiStorageObject {
     std::string collection;
@@ -35,7 +42,7 @@ struct ApiStorageObjects {
 
 struct ApiStorageObjectList {
     std::vector<ApiStorageObject> objects;
-    std::string cursor; // empty on the last page
+    std::string cursor; // empty on the last page (the server leaves it out)
     HF_JSON_FIELDS(ApiStorageObjectList, objects, cursor)
 };
 
@@ -52,7 +59,7 @@ struct ApiWriteStorageObject {
 struct ApiReadStorageObjectId {
     std::string collection;
     std::string key;
-    std::string user_id;
+    std::string user_id; // the owner; required (kSystemUserId for the system's objects)
     HF_JSON_FIELDS(ApiReadStorageObjectId, collection, key, user_id)
 };
 

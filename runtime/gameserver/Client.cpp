@@ -588,6 +588,15 @@ async::Task<void> Client::UnlinkAppleAsync(std::shared_ptr<Session> session, std
 async::Task<ApiStorageObjects> Client::ReadStorageObjectsAsync(std::shared_ptr<Session> session,
                                                                std::vector<ApiReadStorageObjectId> ids,
                                                                RequestOptions options) {
+    for (const auto& id : ids) {
+        if (id.user_id.empty()) {
+            return async::Task<ApiStorageObjects>::FromException(
+                std::make_exception_ptr(std::invalid_argument(
+                    "Client::ReadStorageObjectsAsync: the id \"" + id.collection + "/" + id.key +
+                    "\" names no owner; give the session's UserId() for the player's own objects (the server "
+                    "reads an empty owner as the system's, kSystemUserId)")));
+        }
+    }
     json::Tree body = json::Tree::object();
     body["object_ids"] = json::ToTree(ids);
     return CallFor<ApiStorageObjects>(core_, std::move(session),

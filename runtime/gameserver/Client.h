@@ -134,14 +134,19 @@ public:
                                        RequestOptions options = {});
 
     // --- Storage ---
+    // Objects the caller may read, in no particular order; missing and unreadable ones are left out.
+    // Every id names its owner: an id with an empty user id fails the task with
+    // std::invalid_argument and nothing is sent (the server would read the system's object).
     async::Task<ApiStorageObjects> ReadStorageObjectsAsync(std::shared_ptr<Session> session,
                                                            std::vector<ApiReadStorageObjectId> ids,
                                                            RequestOptions options = {});
     async::Task<ApiStorageObjectAcks> WriteStorageObjectsAsync(std::shared_ptr<Session> session,
                                                                std::vector<ApiWriteStorageObject> objects,
                                                                RequestOptions options = {});
-    // One page of a user's objects in a collection; an empty user id lists the caller's own (the
-    // server decides what the caller may read).
+    // One page of the objects of a collection, by owner and key. With the caller's own user id: the
+    // caller's objects it may read (read permission 1 or 2); with another user's: that user's public
+    // ones (read permission 2); with an empty user id: the public objects of every user, never the
+    // caller's private ones.
     async::Task<ApiStorageObjectList> ListUsersStorageObjectsAsync(std::shared_ptr<Session> session,
                                                                    std::string collection, std::string userId,
                                                                    int limit,

@@ -466,6 +466,31 @@ TEST_F(ClientTest, StorageCallsSendTheirObjectsAndReadTheAnswers) {
             R"({"object_ids":[{"collection":"saves","key":"slot1"},{"collection":"saves","key":"slot2","version":"v7"}]})"));
 }
 
+TEST_F(ClientTest, StorageReadsRefuseAnIdWithoutOwnerAndSendNothing) {
+    server_.Post("/v2/storage", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("{}", "application/json");
+    });
+    auto session = FreshSession();
+    // The server would read an empty owner as the system's, never as the caller's.
+    auto read =
+        client_->ReadStorageObjectsAsync(session, {{"saves", "slot1", "u-1"}, {"saves", "slot2", ""}});
+    ASSERT_TRUE(read.IsFaulted());
+    auto refused = FailureOf<std::invalid_argument>(read);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_NE(std::string(refused->what()).find("\"saves/slot2\" names no owner"), std::string::npos)
+        << refused->what();
+    EXPECT_NE(std::string(refused->what()).find("UserId()"), std::string::npos) << refused->what();
+    EXPECT_EQ(server_.RequestCount(), 0u);
+
+    // The system's objects are read by naming the system as their owner; an answer without
+    // objects (left out when there are none) reads as an empty list.
+    auto system = client_->ReadStorageObjectsAsync(session, {{"config", "prices", kSystemUserId}});
+    ASSERT_TRUE(Run(system));
+    ASSERT_TRUE(system.IsCompletedSuccessfully()) << testsupport::DescribeTask(system);
+    EXPECT_TRUE(system.Result().objects.empty());
+    EXPECT_EQ(server_.RequestCount(), 1u);
+}
+
 TEST_F(ClientTest, RpcSendsThePayloadAsOneJsonString) {
     server_.Post("/v2/rpc/.*", [](const httplib::Request& req, httplib::Response& res) {
         json::Tree body = json::Tree::object();

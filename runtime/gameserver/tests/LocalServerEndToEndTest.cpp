@@ -204,6 +204,68 @@ TEST_F(LocalServerTest, ListingPagesThroughTheCursor) {
     EXPECT_EQ(keys, (std::vector<std::string>{"a", "b", "c"}));
 }
 
+TEST_F(LocalServerTest, ReadsNameTheOwnerAndListsWithoutOwnerShowOnlyPublicObjects) {
+    auto alice = SignIn("device-alice-0007");
+    auto bob = SignIn("device-bob-00007");
+    Await(client_->WriteStorageObjectsAsync(alice,
+                                            {{"closet", "mine", std::string("{}"), std::nullopt, 1, 1},
+                                             {"closet", "shown", std::string("{}"), std::nullopt, 2, 1}}));
+    Await(
+        client_->WriteStorageObjectsAsync(bob, {{"closet", "bobs", std::string("{}"), std::nullopt, 1, 1}}));
+
+    const FailureInfo noOwner =
+        AwaitFailure(client_->ReadStorageObjectsAsync(alice, {{"closet", "mine", ""}}));
+    EXPECT_EQ(noOwner.kind, FailureKind::Other);
+    EXPECT_EQ(
+        Await(client_->ReadStorageObjectsAsync(alice, {{"closet", "mine", alice->UserId()}})).objects.size(),
+        1u);
+    // The system owns nothing here: naming it reads nothing.
+    EXPECT_TRUE(
+        Await(client_->ReadStorageObjectsAsync(alice, {{"closet", "mine", kSystemUserId}})).objects.empty());
+
+    struct Case {
+        std::string userId;
+        std::vector<std::string> keys;
+    };
+    const Case cases[] = {
+        {"", {"shown"}}, // every user's public objects, never the caller's private ones
+        {alice->UserId(), {"mine", "shown"}},
+        {bob->UserId(), {}},
+    };
+    for (const Case& c : cases) {
+        auto list = Await(client_->ListUsersStorageObjectsAsync(alice, "closet", c.userId, 10));
+        std::vector<std::string> keys;
+        for (const auto& object : list.objects) {
+            keys.push_back(object.key);
+        }
+        std::sort(keys.begin(), keys.end());
+        EXPECT_EQ(keys, c.keys) << "user id '" << c.userId << "'";
+        EXPECT_TRUE(list.cursor.empty());
+    }
+}
+
+TEST_F(LocalServerTest, OnlyTheGamesBoardsExistAndABestWriteThatIsNoBetterChangesNothing) {
+    auto alice = SignIn("device-alice-0008");
+    const FailureInfo unknown = AwaitFailure(client_->WriteLeaderboardRecordAsync(alice, "weekly_closet", 5));
+    EXPECT_EQ(unknown.statusCode, 404);
+    EXPECT_EQ(unknown.grpcStatusCode, static_cast<int>(GrpcCode::NotFound));
+    const FailureInfo unlisted =
+        AwaitFailure(client_->ListLeaderboardRecordsAsync(alice, "weekly_closet", {}, std::nullopt, 10));
+    EXPECT_EQ(unlisted.statusCode, 404);
+
+    auto first =
+        Await(client_->WriteLeaderboardRecordAsync(alice, "top_closet", 50, 0, std::string(R"({"look":1})")));
+    auto lower = Await(client_->WriteLeaderboardRecordAsync(alice, "top_closet", 40));
+    EXPECT_EQ(lower.score, "50");
+    EXPECT_EQ(lower.num_score, 1);
+    EXPECT_EQ(lower.metadata, R"({"look":1})");
+    EXPECT_EQ(lower.update_time, first.update_time);
+    auto higher = Await(client_->WriteLeaderboardRecordAsync(alice, "top_closet", 70));
+    EXPECT_EQ(higher.score, "70");
+    EXPECT_EQ(higher.num_score, 2);
+    EXPECT_EQ(higher.metadata, R"({"look":1})") << "a write without metadata keeps the stored one";
+}
+
 TEST_F(LocalServerTest, LeaderboardRanksOrderAndAroundOwner) {
     std::vector<std::shared_ptr<Session>> players;
     const std::int64_t scores[] = {30, 90, 60};
@@ -340,14 +402,19 @@ TEST_F(LocalServerTest, SocketPresenceAcrossTwoClientsAndAForcedClose) {
     ASSERT_TRUE(RunUntil([&] { return bobLog.JoinWithStatus(R"({"deviceId":"A"})").has_value(); }));
     EXPECT_EQ(bobLog.JoinWithStatus(R"({"deviceId":"A"})")->user_id, alice->UserId());
 
-    // A second connection of the same user is visible to the first one.
+    // The server ignores a follow of one's own user id: the account's second device is neither
+    // listed to the first nor heard by it, while Bob, who follows Alice, hears both.
     PresenceLog aliceLog;
     aliceLog.Attach(*aliceSocket);
-    Await(aliceSocket->FollowUsersAsync({alice->UserId()}));
     auto secondDevice = client_->NewSocket();
     Await(secondDevice->ConnectAsync(Await(client_->AuthenticateDeviceAsync("device-alice-0006")), true));
     Await(secondDevice->UpdateStatusAsync(R"({"deviceId":"B"})"));
-    ASSERT_TRUE(RunUntil([&] { return aliceLog.JoinWithStatus(R"({"deviceId":"B"})").has_value(); }));
+    EXPECT_TRUE(Await(aliceSocket->FollowUsersAsync({alice->UserId()})).presences.empty());
+    Await(secondDevice->UpdateStatusAsync(R"({"deviceId":"C"})"));
+    ASSERT_TRUE(RunUntil([&] { return bobLog.JoinWithStatus(R"({"deviceId":"C"})").has_value(); }));
+    // An event for Alice's first socket would have come before the answer to this request.
+    EXPECT_EQ(Await(aliceSocket->FollowUsersAsync({bob->UserId()})).presences.size(), 1u);
+    EXPECT_FALSE(aliceLog.JoinWithStatus(R"({"deviceId":"C"})").has_value());
 
     // The server cuts Alice's sockets: they close, and Bob sees her leave.
     EXPECT_GE(server_->DropSockets(alice->UserId()), 1);

@@ -62,6 +62,7 @@ CREATE TABLE IF NOT EXISTS leaderboard_record (
 )sql";
 
 constexpr int kMaxIdLength = 128;
+constexpr int kMinDeviceIdLength = 10;
 constexpr int kMaxSocialIdLength = 1024;
 constexpr int kMaxListLimit = 100;
 
@@ -81,12 +82,31 @@ const char* SocialColumn(IdentityKind kind) {
     throw std::logic_error("SocialColumn: devices have no users column; use the user_device table");
 }
 
+bool HasSpaceOrControl(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        auto byte = static_cast<unsigned char>(c);
+        return byte <= 0x20 || byte == 0x7F;
+    });
+}
+
 void CheckIdentity(IdentityKind kind, const std::string& id) {
-    int max = kind == IdentityKind::Device ? kMaxIdLength : kMaxSocialIdLength;
-    if (id.empty() || int(id.size()) > max) {
+    if (kind == IdentityKind::Device) {
+        if (id.empty()) {
+            throw ApiError(GrpcCode::InvalidArgument, "Device ID is required.");
+        }
+        if (HasSpaceOrControl(id)) {
+            throw ApiError(GrpcCode::InvalidArgument,
+                           "Device ID invalid, no spaces or control characters allowed.");
+        }
+        if (int(id.size()) < kMinDeviceIdLength || int(id.size()) > kMaxIdLength) {
+            throw ApiError(GrpcCode::InvalidArgument, "Device ID invalid, must be 10-128 bytes.");
+        }
+        return;
+    }
+    if (id.empty() || int(id.size()) > kMaxSocialIdLength) {
         throw ApiError(GrpcCode::InvalidArgument,
                        fmt::format("{} identifier is required and must be at most {} bytes.",
-                                   IdentityKindName(kind), max));
+                                   IdentityKindName(kind), kMaxSocialIdLength));
     }
 }
 
@@ -186,9 +206,8 @@ std::string FormatRfc3339(int64_t ms) {
                        tm.tm_hour, tm.tm_min, tm.tm_sec);
 }
 
-GameServerStore::GameServerStore(const std::string& path, std::function<int64_t()> nowMs,
-                                 bool autoCreateLeaderboards)
-    : nowMs_(std::move(nowMs)), autoCreateLeaderboards_(autoCreateLeaderboards),
+GameServerStore::GameServerStore(const std::string& path, std::function<int64_t()> nowMs)
+    : nowMs_(std::move(nowMs)),
       db_(std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)) {
     db_->exec("PRAGMA foreign_keys = ON");
     db_->exec(kSchema);
@@ -407,7 +426,7 @@ std::vector<StorageObject> GameServerStore::ReadObjects(const std::string& calle
         if (id.collection.empty() || id.key.empty()) {
             throw ApiError(GrpcCode::InvalidArgument, "Invalid collection or key.");
         }
-        std::string owner = id.userId.empty() ? callerId : id.userId;
+        std::string owner = id.userId.empty() ? std::string(kSystemUserId) : id.userId;
         SQLite::Statement q(
             *db_, fmt::format("SELECT {} FROM storage WHERE collection = ? AND user_id = ? AND key = ?",
                               kObjectColumns));
@@ -459,7 +478,7 @@ std::vector<StorageAck> GameServerStore::WriteObjects(const std::string& ownerId
             throw ApiError(GrpcCode::InvalidArgument, "Storage write rejected - version check failed.");
         }
         if (existing && existing->permissionWrite == 0 && !asServer) {
-            throw ApiError(GrpcCode::PermissionDenied, "Storage write rejected - permission denied.");
+            throw ApiError(GrpcCode::InvalidArgument, "Storage write rejected - permission denied.");
         }
         std::string version = Md5Hex(w.value);
         SQLite::Statement put(*db_,
@@ -505,7 +524,7 @@ StorageList GameServerStore::ListObjects(const std::string& callerId, const std:
     std::lock_guard lock(mutex_);
     SQLite::Statement q(*db_, fmt::format("SELECT {} FROM storage WHERE collection = ?1 "
                                           "AND (?2 = '' OR user_id = ?2) "
-                                          "AND (read = 2 OR (read = 1 AND user_id = ?3)) "
+                                          "AND (read = 2 OR (read = 1 AND ?2 <> '' AND user_id = ?3)) "
                                           "AND (user_id, key) > (?4, ?5) "
                                           "ORDER BY user_id, key LIMIT ?6",
                                           kObjectColumns));
@@ -546,7 +565,7 @@ void GameServerStore::DeleteObjects(const std::string& ownerId, const std::vecto
             throw ApiError(GrpcCode::InvalidArgument, "Storage delete rejected - version check failed.");
         }
         if (o.permissionWrite == 0 && !asServer) {
-            throw ApiError(GrpcCode::PermissionDenied, "Storage delete rejected - permission denied.");
+            throw ApiError(GrpcCode::InvalidArgument, "Storage delete rejected - permission denied.");
         }
         SQLite::Statement del(*db_, "DELETE FROM storage WHERE collection = ? AND user_id = ? AND key = ?");
         del.bind(1, id.collection);
@@ -615,13 +634,11 @@ std::vector<LeaderboardRecord> GameServerStore::RankedRecords(const std::string&
 LeaderboardRecord GameServerStore::WriteRecord(const std::string& leaderboardId, const std::string& ownerId,
                                                const std::string& username, int64_t score, int64_t subscore,
                                                const std::string& metadata, LeaderboardOperator op) {
-    std::string meta = metadata.empty() ? "{}" : metadata;
-    CheckJsonObject(meta, "Metadata");
+    if (!metadata.empty()) {
+        CheckJsonObject(metadata, "Metadata");
+    }
     if (int(op) < 0 || int(op) > 4) {
         throw ApiError(GrpcCode::InvalidArgument, "Invalid operator.");
-    }
-    if (autoCreateLeaderboards_) {
-        CreateLeaderboard(leaderboardId, SortOrder::Descending, LeaderboardOperator::Best);
     }
     std::lock_guard lock(mutex_);
     auto board = FindBoard(leaderboardId);
@@ -630,19 +647,25 @@ LeaderboardRecord GameServerStore::WriteRecord(const std::string& leaderboardId,
     }
     LeaderboardOperator effective = op == LeaderboardOperator::NoOverride ? board->op : op;
     int64_t now = nowMs_();
-    SQLite::Statement q(*db_, "SELECT score, subscore, num_score, create_time FROM leaderboard_record "
-                              "WHERE leaderboard_id = ? AND owner_id = ?");
+    SQLite::Statement q(*db_,
+                        "SELECT score, subscore, num_score, metadata, create_time FROM leaderboard_record "
+                        "WHERE leaderboard_id = ? AND owner_id = ?");
     q.bind(1, leaderboardId);
     q.bind(2, ownerId);
     int64_t newScore = score;
     int64_t newSubscore = subscore;
     int numScore = 1;
+    std::string meta = metadata.empty() ? "{}" : metadata;
     int64_t created = now;
+    bool changes = true;
     if (q.executeStep()) {
         int64_t oldScore = q.getColumn(0).getInt64();
         int64_t oldSubscore = q.getColumn(1).getInt64();
         numScore = q.getColumn(2).getInt() + 1;
-        created = q.getColumn(3).getInt64();
+        if (metadata.empty()) {
+            meta = q.getColumn(3).getString();
+        }
+        created = q.getColumn(4).getInt64();
         switch (effective) {
         case LeaderboardOperator::Increment:
             newScore = oldScore + score;
@@ -654,13 +677,8 @@ LeaderboardRecord GameServerStore::WriteRecord(const std::string& leaderboardId,
             break;
         case LeaderboardOperator::Best: {
             bool descending = board->order == SortOrder::Descending;
-            bool improves = score != oldScore
-                                ? (descending ? score > oldScore : score < oldScore)
-                                : (descending ? subscore > oldSubscore : subscore < oldSubscore);
-            if (!improves) {
-                newScore = oldScore;
-                newSubscore = oldSubscore;
-            }
+            changes = score != oldScore ? (descending ? score > oldScore : score < oldScore)
+                                        : (descending ? subscore > oldSubscore : subscore < oldSubscore);
             break;
         }
         case LeaderboardOperator::Set:
@@ -671,22 +689,24 @@ LeaderboardRecord GameServerStore::WriteRecord(const std::string& leaderboardId,
         newScore = 0;
         newSubscore = 0;
     }
-    SQLite::Statement put(
-        *db_, "INSERT INTO leaderboard_record (leaderboard_id, owner_id, username, score, subscore, "
-              "num_score, metadata, create_time, update_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) "
-              "ON CONFLICT (leaderboard_id, owner_id) DO UPDATE SET username = excluded.username, "
-              "score = excluded.score, subscore = excluded.subscore, num_score = excluded.num_score, "
-              "metadata = excluded.metadata, update_time = excluded.update_time");
-    put.bind(1, leaderboardId);
-    put.bind(2, ownerId);
-    put.bind(3, username);
-    put.bind(4, newScore);
-    put.bind(5, newSubscore);
-    put.bind(6, numScore);
-    put.bind(7, meta);
-    put.bind(8, created);
-    put.bind(9, now);
-    put.exec();
+    if (changes) {
+        SQLite::Statement put(
+            *db_, "INSERT INTO leaderboard_record (leaderboard_id, owner_id, username, score, subscore, "
+                  "num_score, metadata, create_time, update_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                  "ON CONFLICT (leaderboard_id, owner_id) DO UPDATE SET username = excluded.username, "
+                  "score = excluded.score, subscore = excluded.subscore, num_score = excluded.num_score, "
+                  "metadata = excluded.metadata, update_time = excluded.update_time");
+        put.bind(1, leaderboardId);
+        put.bind(2, ownerId);
+        put.bind(3, username);
+        put.bind(4, newScore);
+        put.bind(5, newSubscore);
+        put.bind(6, numScore);
+        put.bind(7, meta);
+        put.bind(8, created);
+        put.bind(9, now);
+        put.exec();
+    }
     for (LeaderboardRecord& r : RankedRecords(leaderboardId, *board)) {
         if (r.ownerId == ownerId) {
             return r;

@@ -87,10 +87,13 @@ struct StorageAck {
     std::string userId;
 };
 
+// The owner of objects that belong to no player; an empty owner in a read means it.
+inline constexpr const char* kSystemUserId = "00000000-0000-0000-0000-000000000000";
+
 struct StorageObjectId {
     std::string collection;
     std::string key;
-    std::string userId;  // reads: the owner (empty: the caller)
+    std::string userId;  // reads: the owner (empty: the system, kSystemUserId, never the caller)
     std::string version; // deletes: when set, delete only this version
 };
 
@@ -127,8 +130,7 @@ struct LeaderboardList {
 class GameServerStore {
 public:
     // `path` is a database file or ":memory:". `nowMs` is the server's clock (ms since the epoch).
-    // With `autoCreateLeaderboards`, a write to an unknown leaderboard creates it (descending, best).
-    GameServerStore(const std::string& path, std::function<int64_t()> nowMs, bool autoCreateLeaderboards);
+    GameServerStore(const std::string& path, std::function<int64_t()> nowMs);
     ~GameServerStore();
     GameServerStore(const GameServerStore&) = delete;
     GameServerStore& operator=(const GameServerStore&) = delete;
@@ -151,16 +153,21 @@ public:
     // All or nothing: one refused write leaves every object as it was.
     std::vector<StorageAck> WriteObjects(const std::string& ownerId, const std::vector<StorageWrite>& writes,
                                          bool asServer = false);
-    // Objects of `collection` the caller may read, of `userId` (empty: of every user), by owner and key.
+    // Objects of `collection` the caller may read, by owner and key: of `userId`, or with an empty
+    // `userId` the public ones (read permission 2) of every user, the caller's private ones not among them.
     StorageList ListObjects(const std::string& callerId, const std::string& collection,
                             const std::string& userId, int limit, const std::string& cursor);
-    // All or nothing; deleting a missing object is refused with InvalidArgument.
+    // All or nothing; deleting a missing object is refused with InvalidArgument, and so is writing or
+    // deleting an object of write permission 0 unless `asServer`.
     void DeleteObjects(const std::string& ownerId, const std::vector<StorageObjectId>& ids,
                        bool asServer = false);
 
     // --- leaderboards
-    // Creating an existing leaderboard keeps it as it is.
+    // Creating an existing leaderboard keeps it as it is. A board exists only once created: writes
+    // and lists of any other answer NotFound.
     void CreateLeaderboard(const std::string& id, SortOrder order, LeaderboardOperator op);
+    // A "best" write that does not improve the record leaves it exactly as it was (count, metadata,
+    // times) and answers it; a write without metadata keeps the stored metadata.
     LeaderboardRecord WriteRecord(const std::string& leaderboardId, const std::string& ownerId,
                                   const std::string& username, int64_t score, int64_t subscore,
                                   const std::string& metadata, LeaderboardOperator op);
@@ -183,7 +190,6 @@ private:
     std::string UniqueRandomUsername();
 
     std::function<int64_t()> nowMs_;
-    bool autoCreateLeaderboards_;
     std::mutex mutex_; // guards db_ and every statement on it
     std::unique_ptr<SQLite::Database> db_;
 };

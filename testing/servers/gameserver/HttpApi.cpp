@@ -15,6 +15,7 @@
 #include "testing/servers/gameserver/PresenceHub.h"
 #include "testing/servers/gameserver/RpcRegistry.h"
 #include "testing/servers/gameserver/SessionTokens.h"
+#include "testing/servers/gameserver/WithoutUnsetFields.h"
 
 namespace gameserver::local {
 
@@ -26,9 +27,17 @@ std::string ErrorBody(GrpcCode code, const std::string& message) {
     return json{{"code", int(code)}, {"message", message}, {"error", message}}.dump();
 }
 
-void Answer(httplib::Response& res, const json& body) {
+// Unset fields are left out, as the protocol's encoding does.
+void Answer(httplib::Response& res, json body) {
     res.status = 200;
-    res.set_content(body.dump(), "application/json");
+    res.set_content(WithoutUnsetFields(std::move(body)).dump(), "application/json");
+}
+
+// A 64-bit number as the protocol sends it: decimal text, left out when zero.
+void PutInt64(json& object, const char* name, int64_t value) {
+    if (value != 0) {
+        object[name] = std::to_string(value);
+    }
 }
 
 void AnswerError(httplib::Response& res, int status, GrpcCode code, const std::string& message) {
@@ -170,17 +179,16 @@ json ObjectToJson(const StorageObject& o) {
 }
 
 json RecordToJson(const LeaderboardRecord& r) {
-    return {{"leaderboard_id", r.leaderboardId},
-            {"owner_id", r.ownerId},
-            {"username", r.username},
-            {"score", std::to_string(r.score)},
-            {"subscore", std::to_string(r.subscore)},
-            {"num_score", r.numScore},
-            {"max_num_score", 1000000},
-            {"metadata", r.metadata},
-            {"create_time", FormatRfc3339(r.createTimeMs)},
-            {"update_time", FormatRfc3339(r.updateTimeMs)},
-            {"rank", std::to_string(r.rank)}};
+    json record = {{"leaderboard_id", r.leaderboardId}, {"owner_id", r.ownerId}, {"username", r.username}};
+    PutInt64(record, "score", r.score);
+    PutInt64(record, "subscore", r.subscore);
+    record["num_score"] = r.numScore;
+    record["max_num_score"] = 1000000;
+    record["metadata"] = r.metadata;
+    record["create_time"] = FormatRfc3339(r.createTimeMs);
+    record["update_time"] = FormatRfc3339(r.updateTimeMs);
+    PutInt64(record, "rank", r.rank);
+    return record;
 }
 
 json ListToJson(const LeaderboardList& list) {
@@ -192,11 +200,12 @@ json ListToJson(const LeaderboardList& list) {
     for (const auto& r : list.ownerRecords) {
         owners.push_back(RecordToJson(r));
     }
-    return {{"records", records},
-            {"owner_records", owners},
-            {"next_cursor", list.nextCursor},
-            {"prev_cursor", list.prevCursor},
-            {"rank_count", std::to_string(list.rankCount)}};
+    json answer = {{"records", records},
+                   {"owner_records", owners},
+                   {"next_cursor", list.nextCursor},
+                   {"prev_cursor", list.prevCursor}};
+    PutInt64(answer, "rank_count", list.rankCount);
+    return answer;
 }
 
 std::vector<StorageObjectId> ObjectIds(const json& body) {
@@ -340,15 +349,29 @@ public:
                                {"created", false}};
                 Answer(res, tokens);
             }));
+        // The tokens named in the body stop working; with none named, every token of the account
+        // issued so far does.
         server.Post("/v2/session/logout", Wrap([this](auto& req, auto& res) {
-                        Session(req);
+                        std::string userId = Session(req).userId;
+                        json body = ParseObjectBody(req);
+                        std::string token = StringField(body, "token");
+                        std::string refresh = StringField(body, "refresh_token");
+                        if (token.empty() && refresh.empty()) {
+                            p_.tokens.RevokeUser(userId);
+                        }
+                        if (!token.empty()) {
+                            p_.tokens.Revoke(TokenKind::Session, token, userId);
+                        }
+                        if (!refresh.empty()) {
+                            p_.tokens.Revoke(TokenKind::Refresh, refresh, userId);
+                        }
                         Answer(res, json::object());
                     }));
         server.Get("/v2/account", Wrap([this](auto& req, auto& res) {
                        Account a = p_.store.GetAccount(Session(req).userId);
                        json devices = json::array();
                        for (const auto& id : a.deviceIds) {
-                           devices.push_back({{"id", id}, {"vars", json::object()}});
+                           devices.push_back({{"id", id}});
                        }
                        json user = {{"id", a.id},
                                     {"username", a.username},

@@ -8,6 +8,7 @@
 #include <httplib.h>
 
 #include "runtime/engine/core/Debug.h"
+#include "runtime/gameserver/ServerCodeTable.h"
 #include "testing/servers/gameserver/ApiError.h"
 #include "testing/servers/gameserver/HttpApi.h"
 #include "testing/servers/gameserver/SocketFront.h"
@@ -24,6 +25,23 @@ int64_t SystemNowMs() {
 }
 
 } // namespace
+
+std::vector<LeaderboardDefinition> GameLeaderboards() {
+    std::vector<LeaderboardDefinition> boards;
+    for (const ServerLeaderboard& board : ServerCodeTable::Leaderboards()) {
+        boards.push_back(
+            {std::string(board.id), SortOrder(int(board.sortOrder)), LeaderboardOperator(int(board.op))});
+    }
+    return boards;
+}
+
+std::vector<std::string> GameRpcFunctions() {
+    std::vector<std::string> ids;
+    for (const ServerRpcFunction& function : ServerCodeTable::RpcFunctions()) {
+        ids.push_back(ServerCodeTable::FunctionId(function));
+    }
+    return ids;
+}
 
 struct LocalGameServer::Threads {
     std::thread http;
@@ -43,7 +61,10 @@ std::unique_ptr<LocalGameServer> LocalGameServer::Start(LocalGameServerOptions o
     std::unique_ptr<LocalGameServer> server(new LocalGameServer(std::move(options)));
     LocalGameServer& s = *server;
     const LocalGameServerOptions& o = s.options_;
-    s.store_ = std::make_unique<GameServerStore>(o.databasePath, o.clock, o.autoCreateLeaderboards);
+    s.store_ = std::make_unique<GameServerStore>(o.databasePath, o.clock);
+    for (const LeaderboardDefinition& board : o.leaderboards) {
+        s.store_->CreateLeaderboard(board.id, board.order, board.op);
+    }
     s.tokens_ = std::make_unique<SessionTokens>(o.sessionSigningKey, o.refreshSigningKey, o.clock);
     s.hub_ = std::make_unique<PresenceHub>([&s](const std::string& sessionId, const nlohmann::json& message) {
         if (s.front_) {
@@ -116,6 +137,16 @@ void LocalGameServer::Stop() {
     if (threads_ && threads_->http.joinable()) {
         threads_->http.join();
     }
+}
+
+std::vector<std::string> LocalGameServer::MissingRpcFunctions() const {
+    std::vector<std::string> missing;
+    for (const std::string& id : options_.rpcFunctions) {
+        if (!rpc_.Find(id)) {
+            missing.push_back(id);
+        }
+    }
+    return missing;
 }
 
 int LocalGameServer::Port() const {

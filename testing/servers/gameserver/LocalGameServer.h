@@ -9,20 +9,25 @@
 // Tests register RPC handlers, read and seed the store, and inject faults through it:
 //
 //     server->RegisterRpc("echo", [](const RpcContext&, const std::string& payload) { return payload; });
-//     server->Faults().FailNext("POST /v2/rpc/*", 503, 2);     // the next two RPCs answer 503, code 14
-//     server->Faults().DropNext("GET /ws");                    // the next socket connect loses its
-//     connection server->Faults().DelayRoute("GET /v2/account", std::chrono::milliseconds(300), 1);
-//     server->ExpireSessions();                                // session tokens so far now answer 401, code
-//     16 server->DropSockets(userId);                             // a lost network, as the followers see it
+//     server->Faults().FailNext("POST /v2/rpc/*", 503, 2);  // the next two RPCs answer 503, code 14
+//     server->Faults().DropNext("GET /ws");                 // the next socket connect loses its connection
+//     server->Faults().DelayRoute("GET /v2/account", std::chrono::milliseconds(300), 1);
+//     server->ExpireSessions();       // session tokens so far now answer 401, code 16
+//     server->DropSockets(userId);    // a lost network, as the followers see it
 //
-// Errors answer the HTTP status with `{"code": <gRPC code>, "message", "error"}`. The caller owns
-// the server; destroying it stops both listeners and joins their threads.
+// It answers as a real server of the protocol does, no more permissively: leaderboards exist only
+// once created (at start from the options, which take the game's boards from ServerCodeTable), an
+// RPC nobody registered answers 404, an empty storage owner is the system and never the caller, a
+// logout ends its tokens, and unset fields are left out of the answers. Errors answer the HTTP
+// status with `{"code": <gRPC code>, "message", "error"}`. The caller owns the server; destroying it
+// stops both listeners and joins their threads.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "testing/servers/gameserver/FaultInjector.h"
 #include "testing/servers/gameserver/GameServerStore.h"
@@ -38,6 +43,16 @@ namespace gameserver::local {
 
 class SocketFront;
 
+struct LeaderboardDefinition {
+    std::string id;
+    SortOrder order = SortOrder::Descending;
+    LeaderboardOperator op = LeaderboardOperator::Best;
+};
+
+// The game's boards and RPC ids (the default RPC version), from the client library's ServerCodeTable.
+std::vector<LeaderboardDefinition> GameLeaderboards();
+std::vector<std::string> GameRpcFunctions();
+
 struct LocalGameServerOptions {
     explicit LocalGameServerOptions(std::string serverKey = {}) : serverKey(std::move(serverKey)) {}
 
@@ -52,8 +67,11 @@ struct LocalGameServerOptions {
     std::string refreshSigningKey;
     int64_t sessionLifetimeSeconds = 60;
     int64_t refreshLifetimeSeconds = 3600;
-    // A leaderboard written before anyone created it becomes a descending "best" board.
-    bool autoCreateLeaderboards = true;
+    // The boards created at start, as a deployment's server code creates them; writes and lists of
+    // any other board answer 404 until someone creates it (Store().CreateLeaderboard).
+    std::vector<LeaderboardDefinition> leaderboards = GameLeaderboards();
+    // The RPC functions the deployment must provide; MissingRpcFunctions names those without handler.
+    std::vector<std::string> rpcFunctions = GameRpcFunctions();
     // Milliseconds since the epoch; the system clock when empty.
     std::function<int64_t()> clock;
     // The account identity a social-network token stands for, or nothing to refuse it. When empty,
@@ -79,6 +97,8 @@ public:
     const LocalGameServerOptions& options() const { return options_; }
 
     RpcRegistry& Rpc() { return rpc_; }
+    // The ids of options().rpcFunctions that have no handler yet, in the options' order.
+    std::vector<std::string> MissingRpcFunctions() const;
     void RegisterRpc(const std::string& id, RpcHandler handler) { rpc_.Register(id, std::move(handler)); }
     GameServerStore& Store() { return *store_; }
     FaultInjector& Faults() { return faults_; }

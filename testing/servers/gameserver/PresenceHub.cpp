@@ -3,11 +3,12 @@
 namespace gameserver::local {
 
 nlohmann::json PresenceToJson(const Presence& p) {
-    return {{"user_id", p.userId},
-            {"session_id", p.sessionId},
-            {"username", p.username},
-            {"status", p.status},
-            {"persistence", p.persistence}};
+    nlohmann::json presence = {
+        {"user_id", p.userId}, {"session_id", p.sessionId}, {"username", p.username}, {"status", p.status}};
+    if (p.persistence) {
+        presence["persistence"] = true;
+    }
+    return presence;
 }
 
 PresenceHub::PresenceHub(Sender sender) : sender_(std::move(sender)) {}
@@ -18,7 +19,7 @@ void PresenceHub::Notify(const std::string& userId, const std::string& exceptSes
     if (it == followers_.end()) {
         return;
     }
-    nlohmann::json event = {{"joins", nlohmann::json::array()}, {"leaves", nlohmann::json::array()}};
+    nlohmann::json event = nlohmann::json::object(); // an empty list is left out
     for (const Presence& p : joins) {
         event["joins"].push_back(PresenceToJson(p));
     }
@@ -68,13 +69,14 @@ std::vector<Presence> PresenceHub::Follow(const std::string& sessionId,
         return {};
     }
     std::set<std::string> asked(userIds.begin(), userIds.end());
+    asked.erase(self->second.presence.userId);
     for (const std::string& user : asked) {
         self->second.following.insert(user);
         followers_[user].insert(sessionId);
     }
     std::vector<Presence> presences;
     for (const auto& [id, s] : sessions_) {
-        if (id != sessionId && s.online && asked.count(s.presence.userId) != 0) {
+        if (s.online && asked.count(s.presence.userId) != 0) {
             presences.push_back(s.presence);
         }
     }

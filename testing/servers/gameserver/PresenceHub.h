@@ -3,10 +3,10 @@
 // a session; a session that appears online is visible to the followers of its user, and every
 // change (connect, status update, going offline, disconnect) is pushed to them as a
 // "status_presence_event" (a status update is one event with the old presence in "leaves" and the
-// new one in "joins"). A session never sees events about itself, but other sessions of the
-// same user that follow that user do — a second login shows up on the first. Independent of any
-// socket: messages leave through the sender given at construction. Owned by the LocalGameServer;
-// safe to call from any thread (the sender is called under the hub's lock and must not call back).
+// new one in "joins"). A follow ignores the session's own user id, as a real server does: no
+// session hears of its own account's other sessions through a follow. Independent of any socket:
+// messages leave through the sender given at construction. Owned by the LocalGameServer; safe to
+// call from any thread (the sender is called under the hub's lock and must not call back).
 
 #include <functional>
 #include <map>
@@ -28,6 +28,7 @@ struct Presence {
     bool persistence = false;
 };
 
+// Unset fields left out, as the protocol's encoding does; the status is a text wrapper, always sent.
 nlohmann::json PresenceToJson(const Presence& presence);
 
 class PresenceHub {
@@ -39,7 +40,7 @@ public:
                  bool appearOnline);
     // Unknown or already disconnected sessions are ignored.
     void Disconnect(const std::string& sessionId);
-    // Follows the users and returns the presences of their online sessions (the caller's own excluded).
+    // Follows the users, the session's own user id left out, and returns their online sessions.
     std::vector<Presence> Follow(const std::string& sessionId, const std::vector<std::string>& userIds);
     void Unfollow(const std::string& sessionId, const std::vector<std::string>& userIds);
     // A status makes the session appear online with it; nothing makes it appear offline.

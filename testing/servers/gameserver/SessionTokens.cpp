@@ -140,10 +140,10 @@ std::string SessionTokens::Issue(TokenKind kind, const std::string& userId, cons
     std::string header = Base64UrlEncode(R"({"alg":"HS256","typ":"JWT"})");
     std::string body = header + "." + Base64UrlEncode(payload.dump());
     const std::string& key = kind == TokenKind::Session ? sessionKey_ : refreshKey_;
-    if (kind == TokenKind::Session) {
+    {
         std::lock_guard lock(mutex_);
         PruneLocked(now);
-        liveSessions_[tokenId] = now + lifetimeSeconds;
+        issued_[tokenId] = Issued{kind, userId, now + lifetimeSeconds};
     }
     return body + "." + Sign(key, body);
 }
@@ -179,9 +179,9 @@ std::optional<TokenClaims> SessionTokens::Verify(TokenKind kind, const std::stri
     if (claims.expiresAt * 1000 <= nowMs_()) {
         return std::nullopt;
     }
-    if (kind == TokenKind::Session) {
+    {
         std::lock_guard lock(mutex_);
-        if (expiredSessions_.count(claims.tokenId) != 0) {
+        if (refused_.count(claims.tokenId) != 0) {
             return std::nullopt;
         }
     }
@@ -190,8 +190,37 @@ std::optional<TokenClaims> SessionTokens::Verify(TokenKind kind, const std::stri
 
 void SessionTokens::ExpireIssuedSessions() {
     std::lock_guard lock(mutex_);
-    expiredSessions_.merge(liveSessions_);
-    liveSessions_.clear();
+    for (auto it = issued_.begin(); it != issued_.end();) {
+        if (it->second.kind == TokenKind::Session) {
+            refused_[it->first] = it->second.expiresAt;
+            it = issued_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool SessionTokens::Revoke(TokenKind kind, const std::string& token, const std::string& userId) {
+    auto claims = Verify(kind, token);
+    if (!claims || claims->userId != userId) {
+        return false;
+    }
+    std::lock_guard lock(mutex_);
+    issued_.erase(claims->tokenId);
+    refused_[claims->tokenId] = claims->expiresAt;
+    return true;
+}
+
+void SessionTokens::RevokeUser(const std::string& userId) {
+    std::lock_guard lock(mutex_);
+    for (auto it = issued_.begin(); it != issued_.end();) {
+        if (it->second.userId == userId) {
+            refused_[it->first] = it->second.expiresAt;
+            it = issued_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void SessionTokens::PruneLocked(int64_t nowSeconds) {
@@ -199,9 +228,8 @@ void SessionTokens::PruneLocked(int64_t nowSeconds) {
         return;
     }
     lastPrune_ = nowSeconds;
-    for (auto* ids : {&liveSessions_, &expiredSessions_}) {
-        std::erase_if(*ids, [&](const auto& entry) { return entry.second <= nowSeconds; });
-    }
+    std::erase_if(issued_, [&](const auto& entry) { return entry.second.expiresAt <= nowSeconds; });
+    std::erase_if(refused_, [&](const auto& entry) { return entry.second <= nowSeconds; });
 }
 
 } // namespace gameserver::local

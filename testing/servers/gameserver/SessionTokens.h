@@ -2,7 +2,9 @@
 // SessionTokens: issues and checks the JWTs the local game server hands out. Session and refresh
 // tokens are HS256-signed with two separate keys (random per server unless the options set them), so
 // neither kind passes for the other. The payload carries `tid` (token id), `uid`, `usn`, `vrs`, `exp`
-// and `iat`, as clients read them. Owned by the LocalGameServer; safe to call from any thread.
+// and `iat`, as clients read them. A logout revokes tokens before their time: a revoked token of
+// either kind is refused until it would have expired anyway. Owned by the LocalGameServer; safe to
+// call from any thread.
 
 #include <cstdint>
 #include <functional>
@@ -34,11 +36,15 @@ public:
     std::string Issue(TokenKind kind, const std::string& userId, const std::string& username,
                       const nlohmann::json& vars, int64_t lifetimeSeconds);
     // The claims of a well-formed token of this kind with a good signature that has not expired and
-    // was not expired early; nothing otherwise.
+    // was neither expired early nor revoked; nothing otherwise.
     std::optional<TokenClaims> Verify(TokenKind kind, const std::string& token) const;
 
     // Every session token issued until now stops being accepted (refresh tokens stay good).
     void ExpireIssuedSessions();
+    // Refuses this token from now on when it is a good one of `userId`; false when it is not.
+    bool Revoke(TokenKind kind, const std::string& token, const std::string& userId);
+    // Refuses every session and refresh token issued to the user so far.
+    void RevokeUser(const std::string& userId);
 
 private:
     std::string Sign(const std::string& key, const std::string& data) const;
@@ -49,9 +55,14 @@ private:
     // Forgets ids whose tokens have expired anyway, so a long run does not grow without bound.
     void PruneLocked(int64_t nowSeconds);
 
-    mutable std::mutex mutex_;                       // guards the two maps below
-    std::map<std::string, int64_t> liveSessions_;    // token id -> exp
-    std::map<std::string, int64_t> expiredSessions_; // token id -> exp, refused before then
+    struct Issued {
+        TokenKind kind;
+        std::string userId;
+        int64_t expiresAt; // seconds since the Unix epoch
+    };
+    mutable std::mutex mutex_;               // guards the two maps below
+    std::map<std::string, Issued> issued_;   // token id -> token, while it is accepted
+    std::map<std::string, int64_t> refused_; // token id -> exp, refused before then
     int64_t lastPrune_ = 0;
 };
 

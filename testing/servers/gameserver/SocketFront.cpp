@@ -1,5 +1,6 @@
 #include "testing/servers/gameserver/SocketFront.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <deque>
@@ -42,6 +43,22 @@ constexpr std::size_t kMaxSocketMessageBytes = 1024 * 1024;
 // Realtime error codes of the socket protocol.
 constexpr int kUnrecognizedPayload = 1;
 constexpr int kBadInput = 3;
+// The longest status text a real server takes.
+constexpr std::size_t kMaxStatusBytes = 2048;
+
+// A user id as the protocol writes it: a UUID in its 8-4-4-4-12 hex form.
+bool IsUuid(const std::string& text) {
+    if (text.size() != 36) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash ? text[i] != '-' : !std::isxdigit(uint8_t(text[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::string PercentDecode(const std::string& text) {
     std::string out;
@@ -188,10 +205,14 @@ struct WsSession : std::enable_shared_from_this<WsSession> {
             return std::nullopt;
         }
         for (const auto& id : *it) {
-            if (!id.is_string()) {
+            if (!id.is_string() || !IsUuid(id.get<std::string>())) {
                 return std::nullopt;
             }
-            ids.push_back(id.get<std::string>());
+            // Ids are compared in their lower-case form, the one accounts are made with.
+            std::string text = id.get<std::string>();
+            std::transform(text.begin(), text.end(), text.begin(),
+                           [](unsigned char c) { return char(std::tolower(c)); });
+            ids.push_back(std::move(text));
         }
         return ids;
     }
@@ -210,11 +231,11 @@ struct WsSession : std::enable_shared_from_this<WsSession> {
                 Error(cid, kBadInput, "Invalid user IDs in status follow.");
                 return;
             }
-            nlohmann::json presences = nlohmann::json::array();
+            nlohmann::json status = nlohmann::json::object(); // no presences: the list is left out
             for (const Presence& p : front.hub.Follow(sessionId, *ids)) {
-                presences.push_back(PresenceToJson(p));
+                status["presences"].push_back(PresenceToJson(p));
             }
-            Reply(cid, {{"status", {{"presences", presences}}}});
+            Reply(cid, {{"status", status}});
         } else if (auto it = message.find("status_unfollow"); it != message.end()) {
             auto ids = UserIds(*it);
             if (!ids) {
@@ -231,6 +252,10 @@ struct WsSession : std::enable_shared_from_this<WsSession> {
             std::optional<std::string> status;
             if (it->contains("status")) {
                 status = (*it)["status"].get<std::string>();
+            }
+            if (status && status->size() > kMaxStatusBytes) {
+                Error(cid, kBadInput, "Status must be 2048 characters or less.");
+                return;
             }
             front.hub.UpdateStatus(sessionId, status);
             Reply(cid, nlohmann::json::object());

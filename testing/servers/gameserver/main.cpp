@@ -11,6 +11,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "testing/servers/gameserver/LocalGameServer.h"
 #include "testing/servers/gameserver/SessionTokens.h"
@@ -57,6 +58,11 @@ int main(int argc, char** argv) {
         auto server = gameserver::local::LocalGameServer::Start(options);
         std::cout << "Game server listening on " << server->BaseUrl() << " (socket " << server->SocketUrl()
                   << ", database " << database << ")" << std::endl;
+        auto missing = server->MissingRpcFunctions();
+        if (!missing.empty()) {
+            std::cout << "RPC functions the game calls that have no handler here (they answer 404): "
+                      << fmt::format("{}", fmt::join(missing, ", ")) << std::endl;
+        }
         while (!g_stop) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }

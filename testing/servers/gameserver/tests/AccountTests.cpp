@@ -29,7 +29,7 @@ TEST_F(AccountTest, AuthenticateWithoutCreateFindsOnlyExistingAccounts) {
     EXPECT_TRUE(first.created);
     Reply again = api.AuthenticateRaw("device", {{"id", "device-0001"}}, "create=false");
     ASSERT_EQ(again.status, 200) << again.body.dump();
-    EXPECT_FALSE(again.body["created"].get<bool>());
+    EXPECT_FALSE(again.body.contains("created")) << "false is left out";
     EXPECT_EQ(JwtPayload(again.body["token"])["uid"], first.userId);
     // Creating again is a login too.
     EXPECT_FALSE(api.Device("device-0001").created);
@@ -97,6 +97,86 @@ TEST_F(AccountTest, RefusesBadCredentials) {
     EXPECT_EQ(api.Call("GET", "/v2/account", "").status, 401);
 }
 
+TEST_F(AccountTest, DeviceIdsAreTenTo128BytesWithoutSpaces) {
+    Login owner = api.Device("device-owner-01");
+    struct Case {
+        const char* name;
+        std::string id;
+        int status;
+        const char* message; // of the refusal
+    };
+    const Case cases[] = {
+        {"9 bytes", "device-12", 400, "Device ID invalid, must be 10-128 bytes."},
+        {"10 bytes", "device-123", 200, nullptr},
+        {"128 bytes", std::string(128, 'd'), 200, nullptr},
+        {"129 bytes", std::string(129, 'd'), 400, "Device ID invalid, must be 10-128 bytes."},
+        {"a space", "device 0001", 400, "Device ID invalid, no spaces or control characters allowed."},
+        {"a tab", "device\t0001", 400, "Device ID invalid, no spaces or control characters allowed."},
+        {"empty", "", 400, "Device ID is required."},
+    };
+    for (const Case& c : cases) {
+        Reply auth = api.AuthenticateRaw("device", {{"id", c.id}}, "create=true");
+        EXPECT_EQ(auth.status, c.status) << c.name;
+        Reply link = api.Send("POST", "/v2/account/link/device", owner, json{{"id", "link-" + c.id}});
+        if (c.message) {
+            EXPECT_EQ(auth.code(), 3) << c.name;
+            EXPECT_EQ(auth.body["message"], c.message) << c.name;
+        }
+        // Linking checks the same rules ("link-" adds 5 bytes).
+        bool linkFits =
+            c.id.size() + 5 >= 10 && c.id.size() + 5 <= 128 && c.id.find_first_of(" \t") == std::string::npos;
+        EXPECT_EQ(link.status, linkFits ? 200 : 400) << c.name;
+    }
+    // Nothing refused was linked.
+    json devices = api.Send("GET", "/v2/account", owner).body["devices"];
+    for (const json& d : devices) {
+        EXPECT_LE(d["id"].get<std::string>().size(), 128u);
+        EXPECT_EQ(d["id"].get<std::string>().find_first_of(" \t"), std::string::npos);
+    }
+}
+
+TEST_F(AccountTest, LogoutEndsTheTokensItNames) {
+    struct Case {
+        const char* name;
+        bool sendSession; // name the session token in the body
+        bool sendRefresh; // name the refresh token in the body
+        int sessionAfter;
+        int refreshAfter;
+    };
+    const Case cases[] = {
+        {"nothing named: every token of the account", false, false, 401, 401},
+        {"both named", true, true, 401, 401},
+        {"the session only", true, false, 401, 200},
+        {"the refresh token only", false, true, 200, 401},
+    };
+    for (const Case& c : cases) {
+        Login login = api.Device("device-logout-1");
+        Login other = api.Device("device-logout-2"); // another account stays signed in
+        json body = json::object();
+        if (c.sendSession) {
+            body["token"] = login.token;
+        }
+        if (c.sendRefresh) {
+            body["refresh_token"] = login.refreshToken;
+        }
+        Reply out = api.Send("POST", "/v2/session/logout", login, body);
+        ASSERT_EQ(out.status, 200) << c.name;
+        EXPECT_EQ(out.body, json::object()) << c.name;
+        EXPECT_EQ(api.Send("GET", "/v2/account", login).status, c.sessionAfter) << c.name;
+        Reply refreshed =
+            api.Call("POST", "/v2/account/session/refresh", api.Basic(), json{{"token", login.refreshToken}});
+        EXPECT_EQ(refreshed.status, c.refreshAfter) << c.name;
+        if (c.refreshAfter == 401) {
+            EXPECT_EQ(refreshed.code(), 16) << c.name;
+        }
+        EXPECT_EQ(api.Send("GET", "/v2/account", other).status, 200) << c.name;
+        TestSocket socket;
+        EXPECT_EQ(socket.Connect(server->Port(), login.token), c.sessionAfter == 200) << c.name;
+    }
+    // Signing in again after a logout gives working tokens.
+    EXPECT_EQ(api.Send("GET", "/v2/account", api.Device("device-logout-1")).status, 200);
+}
+
 TEST_F(AccountTest, UsernamesAreUnique) {
     api.Device("device-0004", "carol");
     Reply taken = api.AuthenticateRaw("device", {{"id", "device-0005"}}, "create=true&username=carol");
@@ -119,7 +199,7 @@ TEST_F(AccountTest, UpdateChangesOnlyTheFieldsSent) {
     EXPECT_EQ(user["display_name"], "Erin");
     EXPECT_EQ(user["timezone"], "Europe/Paris");
     EXPECT_EQ(user["lang_tag"], "fr");
-    EXPECT_EQ(user["avatar_url"], "");
+    EXPECT_FALSE(user.contains("avatar_url")) << "an empty text is left out";
 }
 
 TEST_F(AccountTest, LinkAndUnlinkGuardTheIdentities) {

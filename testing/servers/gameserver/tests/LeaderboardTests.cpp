@@ -11,6 +11,15 @@ namespace {
 
 using nlohmann::json;
 
+// Boards exist only once created; these tests make theirs as server code would.
+LocalGameServerOptions WithBoards(std::vector<LeaderboardDefinition> boards) {
+    LocalGameServerOptions options(kServerKey);
+    for (auto& board : boards) {
+        options.leaderboards.push_back(std::move(board));
+    }
+    return options;
+}
+
 class LeaderboardTest : public ::testing::Test {
 protected:
     LeaderboardTest() {
@@ -36,7 +45,8 @@ protected:
         return rows;
     }
 
-    std::unique_ptr<LocalGameServer> server = LocalGameServer::Start(LocalGameServerOptions(kServerKey));
+    std::unique_ptr<LocalGameServer> server =
+        LocalGameServer::Start(WithBoards({{"weekly"}, {"season"}, {"daily"}, {"clicks"}}));
     Api api{server->Port()};
     std::vector<Login> players;
 };
@@ -52,7 +62,9 @@ TEST_F(LeaderboardTest, RanksByScoreThenSubscoreWithTextNumbers) {
               (std::vector<std::string>{"1:player1:70", "2:player2:50", "3:player0:50", "4:player3:10"}));
     EXPECT_TRUE(list.body["records"][0]["score"].is_string());
     EXPECT_EQ(list.body["records"][1]["subscore"], "5");
-    EXPECT_EQ(list.body["next_cursor"], "");
+    EXPECT_FALSE(list.body["records"][0].contains("subscore")) << "a zero is left out";
+    EXPECT_FALSE(list.body.contains("next_cursor")) << "no next page: no cursor";
+    EXPECT_FALSE(list.body.contains("prev_cursor"));
 }
 
 TEST_F(LeaderboardTest, OperatorsCombineScores) {
@@ -63,23 +75,25 @@ TEST_F(LeaderboardTest, OperatorsCombineScores) {
         int64_t first;
         int64_t second;
         const char* expected;
+        int submissions; // a "best" that is no better leaves the record as it was
     };
     const Case cases[] = {
-        {"best keeps the higher", 1, 1, 40, 30, "40"},
-        {"best takes a higher", 1, 1, 40, 60, "60"},
-        {"set replaces", 2, 2, 40, 30, "30"},
-        {"increment adds", 3, 3, 40, 30, "70"},
-        {"decrement subtracts", 2, 4, 40, 30, "10"},
-        {"decrement stops at zero", 2, 4, 40, 50, "0"},
-        {"no override uses the board's best", 0, 0, 40, 30, "40"},
+        {"best keeps the higher", 1, 1, 40, 30, "40", 1},
+        {"best takes a higher", 1, 1, 40, 60, "60", 2},
+        {"set replaces", 2, 2, 40, 30, "30", 2},
+        {"increment adds", 3, 3, 40, 30, "70", 2},
+        {"decrement subtracts", 2, 4, 40, 30, "10", 2},
+        {"decrement stops at zero", 2, 4, 40, 50, "0", 2},
+        {"no override uses the board's best", 0, 0, 40, 30, "40", 1},
     };
     for (const Case& c : cases) {
         std::string board = std::string("ops-") + std::to_string(&c - cases);
+        server->Store().CreateLeaderboard(board, SortOrder::Descending, LeaderboardOperator::Best);
         ASSERT_EQ(Submit(players[0], board, c.first, 0, c.firstOp).status, 200) << c.name;
         Reply second = Submit(players[0], board, c.second, 0, c.op);
         ASSERT_EQ(second.status, 200) << c.name;
-        EXPECT_EQ(second.body["score"].get<std::string>(), c.expected) << c.name;
-        EXPECT_EQ(second.body["num_score"], 2) << c.name;
+        EXPECT_EQ(second.body.value("score", "0"), c.expected) << c.name;
+        EXPECT_EQ(second.body["num_score"], c.submissions) << c.name;
     }
 }
 
@@ -106,10 +120,8 @@ TEST_F(LeaderboardTest, PagesWithCursorsAndReturnsOwnerRecords) {
         for (const auto& row : Rows(r.body["records"])) {
             all.push_back(row);
         }
-        cursor = r.body["next_cursor"];
-        if (page > 0) {
-            EXPECT_NE(r.body["prev_cursor"], "");
-        }
+        cursor = r.body.value("next_cursor", "");
+        EXPECT_EQ(r.body.contains("prev_cursor"), page > 0) << page;
         if (cursor.empty()) {
             break;
         }
@@ -121,7 +133,7 @@ TEST_F(LeaderboardTest, PagesWithCursorsAndReturnsOwnerRecords) {
         "GET", "/v2/leaderboard/season?owner_ids=" + players[3].userId + "&owner_ids=" + players[1].userId,
         players[0]);
     ASSERT_EQ(owners.status, 200);
-    EXPECT_TRUE(owners.body["records"].empty());
+    EXPECT_FALSE(owners.body.contains("records")) << "an empty list is left out";
     EXPECT_EQ(Rows(owners.body["owner_records"]), (std::vector<std::string>{"2:player1:90", "4:player3:70"}));
     EXPECT_EQ(owners.body["rank_count"], "5");
 }
@@ -195,16 +207,110 @@ TEST_F(LeaderboardTest, ConcurrentIncrementsAreNeverLost) {
     EXPECT_EQ(list.body["records"][0]["num_score"], kThreads * kEach);
 }
 
-TEST(LeaderboardUnknownTest, UnknownBoardsAreNotFoundWithoutAutoCreation) {
-    LocalGameServerOptions options(kServerKey);
-    options.autoCreateLeaderboards = false;
+TEST(LeaderboardBoardsTest, OnlyTheBoardsCreatedAtStartExist) {
+    auto server = LocalGameServer::Start(LocalGameServerOptions(kServerKey));
+    Api api(server->Port());
+    Login login = api.Device("device-lb-01");
+    struct Case {
+        const char* method;
+        std::string path;
+        json body;
+        int status;
+        int code;
+    };
+    const Case cases[] = {
+        // The game's own boards are there from the start.
+        {"POST", "/v2/leaderboard/top_closet", {{"score", "12"}}, 200, -1},
+        {"POST", "/v2/leaderboard/top_achievements", {{"score", "3"}}, 200, -1},
+        {"GET", "/v2/leaderboard/top_likes_month?limit=5", nullptr, 200, -1},
+        // Any other board is unknown until server code creates it.
+        {"POST", "/v2/leaderboard/weekly", {{"score", "1"}}, 404, 5},
+        {"GET", "/v2/leaderboard/weekly?limit=5", nullptr, 404, 5},
+        {"GET", "/v2/leaderboard/weekly/owner/" + login.userId + "?limit=5", nullptr, 404, 5},
+        {"DELETE", "/v2/leaderboard/weekly", nullptr, 404, 5},
+    };
+    for (const Case& c : cases) {
+        Reply r =
+            api.Send(c.method, c.path, login, c.body.is_null() ? std::nullopt : std::optional<json>(c.body));
+        EXPECT_EQ(r.status, c.status) << c.method << " " << c.path;
+        EXPECT_EQ(r.code(), c.code) << c.method << " " << c.path;
+    }
+    EXPECT_EQ(api.Send("GET", "/v2/leaderboard/weekly?limit=5", login).body["message"],
+              "Leaderboard not found.");
+
+    // The achievements board adds up what it is given; the closet board keeps the best.
+    api.Send("POST", "/v2/leaderboard/top_achievements", login, json{{"score", "4"}});
+    api.Send("POST", "/v2/leaderboard/top_closet", login, json{{"score", "9"}});
+    EXPECT_EQ(api.Send("GET", "/v2/leaderboard/top_achievements?limit=1", login).body["records"][0]["score"],
+              "7");
+    EXPECT_EQ(api.Send("GET", "/v2/leaderboard/top_closet?limit=1", login).body["records"][0]["score"], "12");
+
+    server->Store().CreateLeaderboard("weekly", SortOrder::Descending, LeaderboardOperator::Best);
+    EXPECT_EQ(api.Send("POST", "/v2/leaderboard/weekly", login, json{{"score", "1"}}).status, 200);
+}
+
+TEST(LeaderboardBestTest, AWriteThatIsNoBetterLeavesTheRecordAsItWas) {
+    auto now = std::make_shared<std::atomic<int64_t>>(1'800'000'000'000);
+    LocalGameServerOptions options =
+        WithBoards({{"best"}, {"sum", SortOrder::Descending, LeaderboardOperator::Increment}});
+    options.clock = [now] { return now->load(); };
     auto server = LocalGameServer::Start(options);
     Api api(server->Port());
-    Login login = api.Device("device-lb-1");
-    Reply write = api.Send("POST", "/v2/leaderboard/nothing", login, json{{"score", "1"}});
-    EXPECT_EQ(write.status, 404);
-    EXPECT_EQ(write.code(), 5);
-    EXPECT_EQ(api.Send("GET", "/v2/leaderboard/nothing?limit=5", login).code(), 5);
+    Login login = api.Device("device-best-1");
+    const std::string firstTime = FormatRfc3339(now->load());
+
+    struct Case {
+        const char* name;
+        const char* board;
+        json write;
+        // The record afterwards, as the next list shows it.
+        const char* score;
+        int submissions;
+        const char* metadata;
+        bool updated;
+    };
+    const json first = {{"score", "50"}, {"metadata", R"({"look":"red"})"}};
+    const Case cases[] = {
+        {"lower, new metadata",
+         "best",
+         {{"score", "40"}, {"metadata", R"({"look":"blue"})"}},
+         "50",
+         1,
+         R"({"look":"red"})",
+         false},
+        {"equal",
+         "best",
+         {{"score", "50"}, {"metadata", R"({"look":"blue"})"}},
+         "50",
+         1,
+         R"({"look":"red"})",
+         false},
+        {"higher, no metadata", "best", {{"score", "60"}}, "60", 2, R"({"look":"red"})", true},
+        {"higher, new metadata",
+         "best",
+         {{"score", "60"}, {"metadata", R"({"look":"gold"})"}},
+         "60",
+         2,
+         R"({"look":"gold"})",
+         true},
+        {"increment, no metadata", "sum", {{"score", "5"}}, "55", 2, R"({"look":"red"})", true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(api.Send("DELETE", std::string("/v2/leaderboard/") + c.board, login).status, 200);
+        ASSERT_EQ(api.Send("POST", std::string("/v2/leaderboard/") + c.board, login, first).status, 200);
+        *now += 5'000;
+        Reply answer = api.Send("POST", std::string("/v2/leaderboard/") + c.board, login, c.write);
+        ASSERT_EQ(answer.status, 200) << c.name;
+        json record =
+            api.Send("GET", std::string("/v2/leaderboard/") + c.board + "?limit=1", login).body["records"][0];
+        EXPECT_EQ(answer.body, record) << c.name << ": the write answers the record as stored";
+        EXPECT_EQ(record["score"], c.score) << c.name;
+        EXPECT_EQ(record["num_score"], c.submissions) << c.name;
+        EXPECT_EQ(record["metadata"], c.metadata) << c.name;
+        EXPECT_EQ(record["update_time"] != firstTime, c.updated) << c.name;
+        EXPECT_EQ(record["create_time"], firstTime) << c.name;
+        *now -= 5'000;
+    }
 }
 
 } // namespace

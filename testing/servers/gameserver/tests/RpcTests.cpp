@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "testing/servers/gameserver/ApiError.h"
@@ -40,11 +42,11 @@ TEST_F(RpcTest, HandlersReachTheStoreAsTheServer) {
         return std::string("{}");
     });
     ASSERT_EQ(Call("grant", json("")).status, 200);
-    Reply read =
-        api.Send("POST", "/v2/storage", login,
-                 json{{"object_ids", {{{"collection", "wallet"}, {"key", "coins"}, {"user_id", ""}}}}});
+    Reply read = api.Send(
+        "POST", "/v2/storage", login,
+        json{{"object_ids", {{{"collection", "wallet"}, {"key", "coins"}, {"user_id", login.userId}}}}});
     ASSERT_EQ(read.body["objects"].size(), 1u);
-    EXPECT_EQ(read.body["objects"][0]["permission_write"], 0);
+    EXPECT_FALSE(read.body["objects"][0].contains("permission_write")) << "permission 0 is left out";
 }
 
 TEST_F(RpcTest, FailuresCarryTheirCodes) {
@@ -73,6 +75,27 @@ TEST_F(RpcTest, FailuresCarryTheirCodes) {
         EXPECT_EQ(r.code(), c.code) << c.name;
     }
     EXPECT_EQ(api.Call("POST", "/v2/rpc/refuse", "", json("{}")).code(), 16) << "RPCs need a session";
+}
+
+TEST_F(RpcTest, TheGamesFunctionsAnswerNotFoundUntilServerCodeRegistersThem) {
+    std::vector<std::string> missing = server->MissingRpcFunctions();
+    ASSERT_FALSE(missing.empty());
+    EXPECT_EQ(missing, server->options().rpcFunctions);
+    EXPECT_NE(std::find(missing.begin(), missing.end(), "v1_mp_vote"), missing.end());
+    EXPECT_NE(std::find(missing.begin(), missing.end(), "v1_mp_get_time_to_next_contest"), missing.end());
+
+    Reply unregistered = Call("v1_mp_vote", json("{}"));
+    EXPECT_EQ(unregistered.status, 404);
+    EXPECT_EQ(unregistered.code(), 5);
+    EXPECT_EQ(unregistered.body["message"], "RPC function not found");
+
+    server->RegisterRpc("v1_mp_vote", [](const RpcContext&, const std::string&) { return std::string(); });
+    std::vector<std::string> stillMissing = server->MissingRpcFunctions();
+    EXPECT_EQ(std::find(stillMissing.begin(), stillMissing.end(), "v1_mp_vote"), stillMissing.end());
+    EXPECT_EQ(stillMissing.size(), missing.size() - 1);
+    Reply answered = Call("v1_mp_vote", json("{}"));
+    EXPECT_EQ(answered.status, 200);
+    EXPECT_EQ(answered.body, json({{"id", "v1_mp_vote"}})) << "an empty payload is left out";
 }
 
 } // namespace

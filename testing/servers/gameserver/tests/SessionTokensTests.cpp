@@ -59,6 +59,33 @@ TEST_F(SessionTokensTest, RefusesForgedWrongKindExpiredAndEarlyExpiredTokens) {
         << "sessions issued afterwards are good";
 }
 
+TEST_F(SessionTokensTest, RevokedTokensAreRefusedOnlyForTheirOwner) {
+    std::string session = tokens.Issue(TokenKind::Session, "user-1", "alice", {}, 60);
+    std::string refresh = tokens.Issue(TokenKind::Refresh, "user-1", "alice", {}, 600);
+    std::string bobs = tokens.Issue(TokenKind::Session, "user-2", "bob", {}, 60);
+
+    EXPECT_FALSE(tokens.Revoke(TokenKind::Session, bobs, "user-1")) << "not alice's to end";
+    EXPECT_FALSE(tokens.Revoke(TokenKind::Session, refresh, "user-1")) << "a refresh token is no session";
+    EXPECT_TRUE(tokens.Verify(TokenKind::Session, bobs));
+    EXPECT_TRUE(tokens.Revoke(TokenKind::Refresh, refresh, "user-1"));
+    EXPECT_FALSE(tokens.Verify(TokenKind::Refresh, refresh));
+    EXPECT_TRUE(tokens.Verify(TokenKind::Session, session));
+
+    std::string second = tokens.Issue(TokenKind::Refresh, "user-1", "alice", {}, 600);
+    tokens.RevokeUser("user-1");
+    EXPECT_FALSE(tokens.Verify(TokenKind::Session, session));
+    EXPECT_FALSE(tokens.Verify(TokenKind::Refresh, second));
+    EXPECT_TRUE(tokens.Verify(TokenKind::Session, bobs));
+    EXPECT_TRUE(
+        tokens.Verify(TokenKind::Session, tokens.Issue(TokenKind::Session, "user-1", "alice", {}, 60)))
+        << "tokens issued afterwards are good";
+
+    // A revoked token stays refused after the pruning that follows its expiry would have dropped it.
+    now += 600'000;
+    tokens.Issue(TokenKind::Session, "user-3", "carol", {}, 60);
+    EXPECT_FALSE(tokens.Verify(TokenKind::Refresh, second));
+}
+
 TEST_F(SessionTokensTest, GivenKeysMakeTokensPortableBetweenServers) {
     SessionTokens a("session-key", "refresh-key", [this] { return now.load(); });
     SessionTokens b("session-key", "refresh-key", [this] { return now.load(); });

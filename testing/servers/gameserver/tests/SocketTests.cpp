@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cctype>
+
 #include <gtest/gtest.h>
 
 #include "testing/servers/gameserver/LocalGameServer.h"
@@ -10,14 +13,6 @@ using nlohmann::json;
 
 bool IsPresenceEvent(const json& m) {
     return m.is_object() && m.contains("status_presence_event");
-}
-
-std::vector<std::string> SessionsIn(const json& presences) {
-    std::vector<std::string> ids;
-    for (const json& p : presences) {
-        ids.push_back(p["session_id"]);
-    }
-    return ids;
 }
 
 class SocketTest : public ::testing::Test {
@@ -89,26 +84,83 @@ TEST_F(SocketTest, FollowersSeeJoinsUpdatesAndLeaves) {
     EXPECT_TRUE((*left)["status_presence_event"]["joins"].empty());
 }
 
-TEST_F(SocketTest, ASecondConnectionOfTheSameUserShowsUpOnTheFirst) {
+TEST_F(SocketTest, AFollowIgnoresTheSessionsOwnUserId) {
+    TestSocket bobSocket;
+    ASSERT_TRUE(bobSocket.Connect(server->Port(), bob.token));
     TestSocket first;
     ASSERT_TRUE(first.Connect(server->Port(), alice.token));
-    ASSERT_TRUE(first.Request({{"status_follow", {{"user_ids", {alice.userId}}}}}));
-
     Login again = api.Device("device-sock-alice"); // the same account, logged in anew
     TestSocket second;
     ASSERT_TRUE(second.Connect(server->Port(), again.token));
-    auto event = first.WaitFor(IsPresenceEvent);
-    ASSERT_TRUE(event);
-    json joins = (*event)["status_presence_event"]["joins"];
-    ASSERT_EQ(joins.size(), 1u);
-    EXPECT_EQ(joins[0]["user_id"], alice.userId);
+    ASSERT_TRUE(second.Request({{"status_update", {{"status", "on the second device"}}}}));
 
-    // The second follows too: it is told about the first, never about itself.
-    auto seen = second.Request({{"status_follow", {{"user_ids", {alice.userId}}}}});
-    ASSERT_TRUE(seen);
-    ASSERT_EQ((*seen)["status"]["presences"].size(), 1u);
-    EXPECT_NE(SessionsIn((*seen)["status"]["presences"])[0], joins[0]["session_id"].get<std::string>());
-    EXPECT_EQ(server->SocketCount(alice.userId), 2);
+    struct Case {
+        const char* name;
+        std::vector<std::string> follow;
+        std::vector<std::string> presentUsers; // of the answer's presences
+    };
+    const Case cases[] = {
+        {"only oneself", {alice.userId}, {}},
+        {"oneself and another", {alice.userId, bob.userId}, {bob.userId}},
+    };
+    for (const Case& c : cases) {
+        auto answer = first.Request({{"status_follow", {{"user_ids", c.follow}}}});
+        ASSERT_TRUE(answer) << c.name;
+        ASSERT_TRUE((*answer)["status"].is_object()) << c.name << ": the follow completes";
+        std::vector<std::string> users;
+        for (const json& p : (*answer)["status"].value("presences", json::array())) {
+            users.push_back(p["user_id"]);
+        }
+        EXPECT_EQ(users, c.presentUsers) << c.name;
+    }
+    EXPECT_FALSE(
+        (*first.Request({{"status_follow", {{"user_ids", {alice.userId}}}}}))["status"].contains("presences"))
+        << "no presences: the list is left out";
+
+    // The account's other session comes and goes unheard.
+    ASSERT_TRUE(second.Request({{"status_update", {{"status", "changed"}}}}));
+    second.Close();
+    Login third = api.Device("device-sock-alice");
+    TestSocket thirdSocket;
+    ASSERT_TRUE(thirdSocket.Connect(server->Port(), third.token));
+    ASSERT_TRUE(thirdSocket.Request({{"ping", json::object()}}));
+    ASSERT_TRUE(first.Request({{"ping", json::object()}}));
+    EXPECT_FALSE(first.WaitFor(IsPresenceEvent, std::chrono::milliseconds(0)));
+}
+
+TEST_F(SocketTest, RefusesIdsThatAreNoUuidsAndOverlongStatuses) {
+    TestSocket socket;
+    ASSERT_TRUE(socket.Connect(server->Port(), alice.token));
+    struct Case {
+        const char* name;
+        json message;
+        int errorCode; // 0: answered without error
+    };
+    const std::string uuidUpper = [&] {
+        std::string id = bob.userId;
+        std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return std::toupper(c); });
+        return id;
+    }();
+    const Case cases[] = {
+        {"follow a username", {{"status_follow", {{"user_ids", {"bob"}}}}}, 3},
+        {"follow a uuid without dashes",
+         {{"status_follow", {{"user_ids", {"0123456789abcdef0123456789abcdef"}}}}},
+         3},
+        {"follow a good id and a bad one", {{"status_follow", {{"user_ids", {bob.userId, "x"}}}}}, 3},
+        {"unfollow a bad id", {{"status_unfollow", {{"user_ids", {"not-a-uuid"}}}}}, 3},
+        {"follow a uuid in capitals", {{"status_follow", {{"user_ids", {uuidUpper}}}}}, 0},
+        {"status at the limit", {{"status_update", {{"status", std::string(2048, 's')}}}}, 0},
+        {"status over the limit", {{"status_update", {{"status", std::string(2049, 's')}}}}, 3},
+    };
+    for (const Case& c : cases) {
+        auto answer = socket.Request(c.message);
+        ASSERT_TRUE(answer) << c.name;
+        EXPECT_EQ(answer->contains("error") ? (*answer)["error"]["code"].get<int>() : 0, c.errorCode)
+            << c.name;
+    }
+    // The refused status did not replace the one before.
+    ASSERT_EQ(server->Presences().OnlineSessions(alice.userId).size(), 1u);
+    EXPECT_EQ(server->Presences().OnlineSessions(alice.userId)[0].status, std::string(2048, 's'));
 }
 
 TEST_F(SocketTest, UnfollowStopsEventsAndHiddenSessionsStayQuiet) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include <unistd.h>
@@ -56,7 +57,7 @@ TEST_F(StorageTest, VersionsGuardWrites) {
     EXPECT_EQ(stale.status, 400);
     EXPECT_EQ(stale.code(), 3);
 
-    json objects = Read(alice, "saves", "slot", "");
+    json objects = Read(alice, "saves", "slot", alice.userId);
     ASSERT_EQ(objects.size(), 1u);
     EXPECT_EQ(objects[0]["value"], R"({"coins":2})");
     EXPECT_EQ(objects[0]["version"], v2);
@@ -75,7 +76,7 @@ TEST_F(StorageTest, ABatchIsWrittenWhollyOrNotAtAll) {
               {{{"collection", "saves"}, {"key", "a"}, {"value", R"({"n":1})"}},
                {{"collection", "saves"}, {"key", "b"}, {"value", R"({"n":2})"}, {"version", "*"}}}}});
     EXPECT_EQ(batch.code(), 3);
-    EXPECT_TRUE(Read(alice, "saves", "a", "").empty());
+    EXPECT_TRUE(Read(alice, "saves", "a", alice.userId).empty());
 }
 
 TEST_F(StorageTest, ReadPermissionDecidesWhoSeesAnObject) {
@@ -105,7 +106,7 @@ TEST_F(StorageTest, ReadPermissionDecidesWhoSeesAnObject) {
     // Bob's own object under the same collection and key is his, not Alice's.
     ASSERT_EQ(Write(bob, {{"collection", "profile"}, {"key", "perm1"}, {"value", R"({"bob":true})"}}).status,
               200);
-    json own = Read(bob, "profile", "perm1", "");
+    json own = Read(bob, "profile", "perm1", bob.userId);
     ASSERT_EQ(own.size(), 1u);
     EXPECT_EQ(own[0]["user_id"], bob.userId);
     EXPECT_EQ(own[0]["value"], R"({"bob":true})");
@@ -113,16 +114,93 @@ TEST_F(StorageTest, ReadPermissionDecidesWhoSeesAnObject) {
 
 TEST_F(StorageTest, WritePermissionZeroLeavesOnlyServerCodeToChangeAnObject) {
     server->Store().WriteObjects(alice.userId, {{"wallet", "coins", R"({"coins":10})", "", 1, 0}}, true);
-    Reply write = Write(alice, {{"collection", "wallet"}, {"key", "coins"}, {"value", R"({"coins":999})"}});
-    EXPECT_EQ(write.status, 403);
-    EXPECT_EQ(write.code(), 7);
-    Reply del = api.Send("PUT", "/v2/storage/delete", alice,
-                         json{{"object_ids", {{{"collection", "wallet"}, {"key", "coins"}}}}});
-    EXPECT_EQ(del.code(), 7);
-    json objects = Read(alice, "wallet", "coins", "");
+    struct Case {
+        const char* name;
+        const char* path;
+        json body;
+    };
+    const Case cases[] = {
+        {"write",
+         "/v2/storage",
+         {{"objects", {{{"collection", "wallet"}, {"key", "coins"}, {"value", R"({"coins":999})"}}}}}},
+        {"delete", "/v2/storage/delete", {{"object_ids", {{{"collection", "wallet"}, {"key", "coins"}}}}}},
+    };
+    for (const Case& c : cases) {
+        // A real server answers an invalid argument here, not a refused permission.
+        Reply r = api.Send("PUT", c.path, alice, c.body);
+        EXPECT_EQ(r.status, 400) << c.name;
+        EXPECT_EQ(r.code(), 3) << c.name;
+        EXPECT_EQ(r.body["message"], std::string("Storage ") + c.name + " rejected - permission denied.");
+    }
+    json objects = Read(alice, "wallet", "coins", alice.userId);
     ASSERT_EQ(objects.size(), 1u);
     EXPECT_EQ(objects[0]["value"], R"({"coins":10})");
-    EXPECT_EQ(objects[0]["permission_write"], 0);
+    EXPECT_FALSE(objects[0].contains("permission_write")) << "0 is left out";
+}
+
+TEST_F(StorageTest, AnEmptyOwnerIsTheSystemAndAListWithoutOwnerShowsOnlyPublicObjects) {
+    auto put = [&](const Login& who, const std::string& key, int read) {
+        ASSERT_EQ(
+            Write(who, {{"collection", "closet"}, {"key", key}, {"value", "{}"}, {"permission_read", read}})
+                .status,
+            200);
+    };
+    put(alice, "alice-private", 1);
+    put(alice, "alice-public", 2);
+    put(bob, "bob-private", 1);
+    put(bob, "bob-public", 2);
+    // Objects server code keeps under the system owner.
+    server->Store().WriteObjects(kSystemUserId, {{"closet", "system-public", "{}", "", 2, 0}}, true);
+    server->Store().WriteObjects(kSystemUserId, {{"closet", "system-private", "{}", "", 1, 0}}, true);
+
+    auto keysOf = [](const json& objects) {
+        std::vector<std::string> keys;
+        for (const json& o : objects) {
+            keys.push_back(o["key"]);
+        }
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    using Keys = std::vector<std::string>;
+    struct ReadCase {
+        const char* key;
+        std::string owner;
+        Keys expected;
+    };
+    const ReadCase reads[] = {
+        {"alice-private", "", {}}, // not the caller's: the system's, and it has none
+        {"alice-public", "", {}},
+        {"alice-private", alice.userId, {"alice-private"}},
+        {"system-public", "", {"system-public"}},
+        {"system-public", kSystemUserId, {"system-public"}},
+        {"system-private", "", {}},
+    };
+    for (const ReadCase& c : reads) {
+        Reply r = api.Send(
+            "POST", "/v2/storage", alice,
+            json{{"object_ids", {{{"collection", "closet"}, {"key", c.key}, {"user_id", c.owner}}}}});
+        EXPECT_EQ(r.status, 200) << c.key;
+        EXPECT_EQ(keysOf(r.body.value("objects", json::array())), c.expected)
+            << c.key << " of '" << c.owner << "'";
+    }
+
+    struct ListCase {
+        const char* name;
+        const Login& caller;
+        std::string query;
+        Keys expected;
+    };
+    const ListCase lists[] = {
+        {"no owner, alice", alice, "", {"alice-public", "bob-public", "system-public"}},
+        {"no owner, bob", bob, "", {"alice-public", "bob-public", "system-public"}},
+        {"alice's own", alice, "&user_id=" + alice.userId, {"alice-private", "alice-public"}},
+        {"alice's, as bob", bob, "&user_id=" + alice.userId, {"alice-public"}},
+    };
+    for (const ListCase& c : lists) {
+        Reply r = api.Send("GET", "/v2/storage/closet?limit=100" + c.query, c.caller);
+        EXPECT_EQ(r.status, 200) << c.name;
+        EXPECT_EQ(keysOf(r.body.value("objects", json::array())), c.expected) << c.name;
+    }
 }
 
 TEST_F(StorageTest, ListPagesThroughCursors) {
@@ -142,8 +220,9 @@ TEST_F(StorageTest, ListPagesThroughCursors) {
         for (const json& o : r.body["objects"]) {
             keys.push_back(o["key"]);
         }
-        cursor = r.body["cursor"];
-        if (cursor.empty()) {
+        // The last page carries no cursor at all.
+        cursor = r.body.value("cursor", "");
+        if (!r.body.contains("cursor")) {
             break;
         }
     }
@@ -171,10 +250,10 @@ TEST_F(StorageTest, DeleteRefusesMissingObjectsAndStaleVersions) {
                        json{{"object_ids", {{{"collection", "saves"}, {"key", "slot"}}}}})
                   .code(),
               3);
-    ASSERT_EQ(Read(alice, "saves", "slot", "").size(), 1u);
+    ASSERT_EQ(Read(alice, "saves", "slot", alice.userId).size(), 1u);
 
     EXPECT_EQ(remove({{{"collection", "saves"}, {"key", "slot"}, {"version", version}}}).status, 200);
-    EXPECT_TRUE(Read(alice, "saves", "slot", "").empty());
+    EXPECT_TRUE(Read(alice, "saves", "slot", alice.userId).empty());
 }
 
 TEST_F(StorageTest, RefusesMalformedObjects) {
@@ -223,8 +302,9 @@ TEST(StorageFileTest, AFileDatabaseKeepsAccountsAndObjectsAcrossRestarts) {
         Reply again = api.AuthenticateRaw("device", {{"id", "device-file-1"}}, "create=false");
         ASSERT_EQ(again.status, 200);
         EXPECT_EQ(JwtPayload(again.body["token"])["uid"], userId);
-        Reply read = api.Call("POST", "/v2/storage", Api::Bearer(again.body["token"]),
-                              json{{"object_ids", {{{"collection", "saves"}, {"key", "slot"}}}}});
+        Reply read =
+            api.Call("POST", "/v2/storage", Api::Bearer(again.body["token"]),
+                     json{{"object_ids", {{{"collection", "saves"}, {"key", "slot"}, {"user_id", userId}}}}});
         ASSERT_EQ(read.body["objects"].size(), 1u);
         EXPECT_EQ(read.body["objects"][0]["value"], R"({"x":1})");
     }

@@ -84,7 +84,7 @@ Login Api::Device(const std::string& deviceId, const std::string& username) {
     }
     login.token = r.body["token"];
     login.refreshToken = r.body["refresh_token"];
-    login.created = r.body["created"];
+    login.created = r.body.value("created", false); // left out when false
     json payload = JwtPayload(login.token);
     login.userId = payload.value("uid", "");
     login.username = payload.value("usn", "");
