@@ -18,6 +18,8 @@
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/store/MirraStoreID.h"
 
+#include "online/liveops/tests/FestivalTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,38 +61,16 @@ const char* kDiscounts = "Festival,Group,P1,P2,P3,P4,P5,P6\r\n"
                          "MidsummerSale,default,0.1,0.1,0.1,0.1,0.1,0.1\r\n"
                          "EasterSale,default,0.1,0.1,0.1,2.5,0.1,0.1\r\n";
 
-DateTime Local(int month, int day, int hour = 0) {
+DateTime LocalTime(int month, int day, int hour = 0) {
     return DateTime(2026, month, day, hour, 0, 0, DateTimeKind::Local);
 }
 
-class FestivalTest : public fw::testdata::GameDbTest {
+class FestivalTest : public festivaltest::FestivalWorldTest {
 protected:
     void SetUp() override {
-        GameDbTest::SetUp();
-        game::GameAssetsControl::ResetForTests();
-        contextRoot = engine::GameObject::Create("ContextRoot");
-        context = std::make_unique<inject::Context>(contextRoot);
-        auto& binder = context->injectionBinder();
-        binder.Bind<fw::IGameDB>().ToValue(inject::NonOwning<fw::IGameDB>(db.get()));
-        binder.Bind<fw::SyncStatesSignal>().ToSingleton();
-        binder.Bind<fw::SyncConfigsSignal>().ToSingleton();
-        binder.Bind<game::UpdateRvStatusSignal>().ToSingleton();
-        binder.Bind<game::GameRecordStateModel>().ToSingleton();
-        studio::MirraRoot::set_Context(context.get());
-        record = binder.GetInstance<game::GameRecordStateModel>();
-        global = studio::MirraGlobalData::Create<game::GameGlobalData>();
-        binder.Bind<game::GameGlobalData>().ToValue(global);
-        record->set_level(5);
+        FestivalWorldTest::SetUp();
         record->set_IsCanShowSpinWheel(true);
-        wallClock().Set(Local(12, 10));
-    }
-    void TearDown() override {
-        global.reset();
-        record.reset();
-        studio::MirraRoot::set_Context(nullptr);
-        context.reset();
-        game::GameAssetsControl::ResetForTests();
-        GameDbTest::TearDown();
+        wallClock().Set(LocalTime(12, 10));
     }
 
     // The control started in the scene, then given the test calendar, checked at the clock.
@@ -116,10 +96,6 @@ protected:
         std::ofstream(root / "Config" / "FestivalConfig.json") << text;
     }
 
-    engine::GameObject* contextRoot = nullptr;
-    std::unique_ptr<inject::Context> context;
-    std::shared_ptr<game::GameRecordStateModel> record;
-    std::shared_ptr<game::GameGlobalData> global;
     FestivalControl* festivals = nullptr;
     std::vector<std::tuple<std::string, P, P>> heard;
 };
@@ -132,10 +108,10 @@ TEST_F(FestivalTest, ProgressFollowsTheGameClockThroughEveryStage) {
         bool running;
     };
     const Case cases[] = {
-        {Local(12, 10), P::NotReady, false},  {Local(12, 15), P::Ready, false},
-        {Local(12, 17, 23), P::Ready, false}, {Local(12, 18), P::Begin, true},
-        {Local(12, 27, 23), P::Begin, true},  {Local(12, 28), P::Later, false},
-        {Local(12, 28, 23), P::Later, false}, {Local(12, 29), P::End, false},
+        {LocalTime(12, 10), P::NotReady, false},  {LocalTime(12, 15), P::Ready, false},
+        {LocalTime(12, 17, 23), P::Ready, false}, {LocalTime(12, 18), P::Begin, true},
+        {LocalTime(12, 27, 23), P::Begin, true},  {LocalTime(12, 28), P::Later, false},
+        {LocalTime(12, 28, 23), P::Later, false}, {LocalTime(12, 29), P::End, false},
     };
     for (const Case& c : cases) {
         wallClock().Set(c.now);
@@ -146,7 +122,7 @@ TEST_F(FestivalTest, ProgressFollowsTheGameClockThroughEveryStage) {
         EXPECT_EQ(festivals->IsInFestival(FestivalName::ChristmasSale), c.running);
     }
     // The record's debug offset moves the game clock the calendar reads.
-    wallClock().Set(Local(12, 10));
+    wallClock().Set(LocalTime(12, 10));
     record->set_timeOffset(8 * 24 * 3600);
     festivals->ForceCheck();
     EXPECT_EQ(MainProgress(FestivalName::ChristmasSale), P::Begin);
@@ -154,16 +130,16 @@ TEST_F(FestivalTest, ProgressFollowsTheGameClockThroughEveryStage) {
 
 TEST_F(FestivalTest, TheMainPeriodIsTheFirstNotEndedAndTheLastOnceAllEnded) {
     StartFestivals();
-    wallClock().Set(Local(12, 3));
+    wallClock().Set(LocalTime(12, 3));
     festivals->ForceCheck();
     EXPECT_EQ(festivals->GetFestivalMainData(FestivalName::EasterSale),
               &festivals->GetFestivalData(FestivalName::EasterSale)->at(0));
-    wallClock().Set(Local(12, 10));
+    wallClock().Set(LocalTime(12, 10));
     festivals->ForceCheck();
     EXPECT_EQ(festivals->GetFestivalMainData(FestivalName::EasterSale),
               &festivals->GetFestivalData(FestivalName::EasterSale)->at(1));
     EXPECT_EQ(MainProgress(FestivalName::EasterSale), P::Ready);
-    wallClock().Set(Local(12, 23));
+    wallClock().Set(LocalTime(12, 23));
     festivals->ForceCheck();
     EXPECT_EQ(festivals->GetFestivalMainData(FestivalName::EasterSale),
               &festivals->GetFestivalData(FestivalName::EasterSale)->at(1));
@@ -181,7 +157,7 @@ TEST_F(FestivalTest, EachChangeIsAnnouncedOnceAndTheCalendarIsCheckedEverySecond
                                                               {"ThanksgivingSale", P::NotReady, P::Ready}};
     EXPECT_EQ(heard, first);
     heard.clear();
-    wallClock().Set(Local(12, 15));
+    wallClock().Set(LocalTime(12, 15));
     StepSeconds(0.5f);
     EXPECT_TRUE(heard.empty()); // the next check is a second after the last one
     StepSeconds(0.6f);
@@ -191,7 +167,7 @@ TEST_F(FestivalTest, EachChangeIsAnnouncedOnceAndTheCalendarIsCheckedEverySecond
     EXPECT_EQ(heard.size(), 1u); // nothing changed
 
     // ForceCheck answers at once and starts the second anew.
-    wallClock().Set(Local(12, 20));
+    wallClock().Set(LocalTime(12, 20));
     StepSeconds(0.5f);
     heard.clear();
     festivals->ForceCheck();
@@ -211,7 +187,7 @@ TEST_F(FestivalTest, EachChangeIsAnnouncedOnceAndTheCalendarIsCheckedEverySecond
 
 TEST_F(FestivalTest, ABeginningFestivalQueuesItsTipPopupOnceUntilShown) {
     StartFestivals();
-    wallClock().Set(Local(12, 18));
+    wallClock().Set(LocalTime(12, 18));
     festivals->ForceCheck();
     const game::ComPopupData* queued = global->prepareShowPopups.get("SaveKey_ChristmasSale");
     ASSERT_NE(queued, nullptr);
@@ -220,18 +196,18 @@ TEST_F(FestivalTest, ABeginningFestivalQueuesItsTipPopupOnceUntilShown) {
     EXPECT_EQ(QueuedPopups("SaveKey_ThanksgivingSale"), 0); // no begin popup in its settings
 
     // Back and forth while it is queued: still one entry.
-    wallClock().Set(Local(12, 16));
+    wallClock().Set(LocalTime(12, 16));
     festivals->ForceCheck();
-    wallClock().Set(Local(12, 19));
+    wallClock().Set(LocalTime(12, 19));
     festivals->ForceCheck();
     EXPECT_EQ(global->prepareShowPopups.size(), 1u);
 
     // Once the popup showed (it stores 2 under its key and leaves the queue) it is not queued again.
     global->RemovePopupFromDic("SaveKey_ChristmasSale");
     record->SetData("SaveKey_ChristmasSale", 2);
-    wallClock().Set(Local(12, 16));
+    wallClock().Set(LocalTime(12, 16));
     festivals->ForceCheck();
-    wallClock().Set(Local(12, 19));
+    wallClock().Set(LocalTime(12, 19));
     festivals->ForceCheck();
     EXPECT_EQ(QueuedPopups("SaveKey_ChristmasSale"), 0);
 }
@@ -239,7 +215,7 @@ TEST_F(FestivalTest, ABeginningFestivalQueuesItsTipPopupOnceUntilShown) {
 TEST_F(FestivalTest, NoBeginPopupForADisabledSale) {
     record->set_level(1);
     StartFestivals();
-    wallClock().Set(Local(12, 18));
+    wallClock().Set(LocalTime(12, 18));
     festivals->ForceCheck();
     EXPECT_TRUE(festivals->IsInFestival(FestivalName::ChristmasSale));
     EXPECT_EQ(global->prepareShowPopups.size(), 0u);
@@ -329,11 +305,13 @@ TEST_F(FestivalTest, StoreDiscountsComeFromTheDefaultGroupOfTheRunningSale) {
         float discount;
     };
     const Case cases[] = {
-        {Local(12, 20), 5, MirraStoreID::GemsPack1, 0.1f},  {Local(12, 20), 5, MirraStoreID::GemsPack4, 0.4f},
-        {Local(12, 20), 5, MirraStoreID::GemsPack6, 0.6f},  {Local(12, 20), 5, MirraStoreID::None, 0.0f},
-        {Local(12, 20), 1, MirraStoreID::GemsPack4, 0.05f}, // sale disabled: the normal price cut
-        {Local(12, 16), 5, MirraStoreID::GemsPack4, 0.05f}, // announced, not running yet
-        {Local(12, 30), 5, MirraStoreID::GemsPack4, 0.05f},
+        {LocalTime(12, 20), 5, MirraStoreID::GemsPack1, 0.1f},
+        {LocalTime(12, 20), 5, MirraStoreID::GemsPack4, 0.4f},
+        {LocalTime(12, 20), 5, MirraStoreID::GemsPack6, 0.6f},
+        {LocalTime(12, 20), 5, MirraStoreID::None, 0.0f},
+        {LocalTime(12, 20), 1, MirraStoreID::GemsPack4, 0.05f}, // sale disabled: the normal price cut
+        {LocalTime(12, 16), 5, MirraStoreID::GemsPack4, 0.05f}, // announced, not running yet
+        {LocalTime(12, 30), 5, MirraStoreID::GemsPack4, 0.05f},
     };
     for (const Case& c : cases) {
         wallClock().Set(c.now);

@@ -23,6 +23,8 @@
 #include "runtime/inject/Context.h"
 #include "studio/core/modules/MirraRoot.h"
 
+#include "online/liveops/tests/FestivalTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,29 +45,12 @@ const char* kCalendar = R"({
   ]
 })";
 
-DateTime Local(int day, int hour = 0) {
-    return DateTime(2026, 12, day, hour, 0, 0, DateTimeKind::Local);
-}
-
-class FestivalViewsTest : public fw::testdata::GameDbTest {
+class FestivalViewsTest : public festivaltest::FestivalWorldTest {
 protected:
     void SetUp() override {
-        GameDbTest::SetUp();
-        game::GameAssetsControl::ResetForTests();
-        contextRoot = engine::GameObject::Create("ContextRoot");
-        context = std::make_unique<inject::Context>(contextRoot);
+        FestivalWorldTest::SetUp();
         auto& binder = context->injectionBinder();
-        binder.Bind<fw::IGameDB>().ToValue(inject::NonOwning<fw::IGameDB>(db.get()));
-        binder.Bind<fw::SyncStatesSignal>().ToSingleton();
-        binder.Bind<fw::SyncConfigsSignal>().ToSingleton();
-        binder.Bind<game::UpdateRvStatusSignal>().ToSingleton();
-        binder.Bind<game::GameRecordStateModel>().ToSingleton();
-        studio::MirraRoot::set_Context(context.get());
-        record = binder.GetInstance<game::GameRecordStateModel>();
-        record->set_level(5);
-        global = studio::MirraGlobalData::Create<game::GameGlobalData>();
-        binder.Bind<game::GameGlobalData>().ToValue(global);
-        wallClock().Set(Local(19));
+        wallClock().Set(festivaltest::December(19));
         festivals = engine::GameObject::Create("Festivals")->AddComponent<online::FestivalControl>();
         binder.Bind<online::FestivalControl>().ToValue(festivals);
         StepFrames(1);
@@ -78,12 +63,7 @@ protected:
     void TearDown() override {
         engine::Templates::Unregister("XmasSaleTip");
         engine::Templates::Unregister("VipStorePopup");
-        global.reset();
-        record.reset();
-        studio::MirraRoot::set_Context(nullptr);
-        context.reset();
-        game::GameAssetsControl::ResetForTests();
-        GameDbTest::TearDown();
+        FestivalWorldTest::TearDown();
     }
 
     std::vector<std::string> OpenPopups() {
@@ -94,10 +74,6 @@ protected:
         return names;
     }
 
-    engine::GameObject* contextRoot = nullptr;
-    std::unique_ptr<inject::Context> context;
-    std::shared_ptr<game::GameRecordStateModel> record;
-    std::shared_ptr<game::GameGlobalData> global;
     online::FestivalControl* festivals = nullptr;
 };
 
@@ -111,10 +87,10 @@ TEST_F(FestivalViewsTest, TheTipButtonShowsTheTimeLeftAndOpensTheFestivalsTipPop
     tip->button = button;
     StepFrames(1);
     EXPECT_EQ(text->text(), "36:30:00");
-    wallClock().Set(Local(20, 12));
+    wallClock().Set(festivaltest::December(20, 12));
     StepSeconds(0.6f);
     EXPECT_EQ(text->text(), "0:30:00");
-    wallClock().Set(Local(21));
+    wallClock().Set(festivaltest::December(21));
     festivals->ForceCheck();
     StepSeconds(0.6f);
     EXPECT_EQ(text->text(), ""); // the sale is over
@@ -177,7 +153,7 @@ TEST_F(FestivalViewsTest, MapDecorationsFollowTheFestivalsAndTheHorseChoice) {
     map->HideDecorateInChooseHorse(false);
     EXPECT_TRUE(xmas->activeSelf());
 
-    wallClock().Set(Local(21));
+    wallClock().Set(festivaltest::December(21));
     StepSeconds(1.1f); // the periodic check announces the end
     EXPECT_FALSE(xmas->activeSelf());
 
