@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace game {
+struct ClothesData;
+} // namespace game
+
 namespace analytics {
 
 class Products {
@@ -32,6 +36,10 @@ public:
     // A wheel slot won: the item "Daily_wheel_slot{index}" (wheel type 0) or "Gem_wheel_slot{index}"
     // (any other), of type "Daily_wheel_slot" / "Gem_wheel_slot", amount 1.
     Products& AddWheelAward(int wheelType, int slotIndex);
+
+    // A clothing item: its id, of type "Clothing", or "ClothingPackContent" when it came inside a
+    // pack, amount 1.
+    Products& AddClothData(const game::ClothesData& item, bool isPackContent);
 
     const std::vector<Item>& items() const { return _items; }
     const std::vector<VirtualCurrency>& virtualCurrencies() const { return _currencies; }

@@ -4,6 +4,8 @@
 #include "analytics/MirraFlurry.h"
 #include "testing/engine/EngineFixture.h"
 
+#include "game/core/ClothesData.h"
+
 #include <gtest/gtest.h>
 
 #include <any>
@@ -55,15 +57,18 @@ TEST_F(TransactionEventTest, TypeAndNameFollowWhatMovedAndNothingIsSentForNothin
 
 namespace analyticstest {
 
-TEST(ProductsTest, AWheelSlotIsOneItemNamedAfterTheWheelAndSlot) {
+TEST(ProductsTest, WheelSlotsAndClothesAreOneItemEach) {
+    game::ClothesData top;
+    top.id = "top_017";
     analytics::Products won;
-    won.AddWheelAward(0, 4).AddWheelAward(1, 2);
+    won.AddWheelAward(0, 4).AddWheelAward(1, 2).AddClothData(top, false).AddClothData(top, true);
     std::vector<std::string> items;
     for (const auto& item : won.items()) {
         items.push_back(item.name + "/" + item.type + "/" + std::to_string(item.amount));
     }
     EXPECT_EQ(items, (std::vector<std::string>{"Daily_wheel_slot4/Daily_wheel_slot/1",
-                                               "Gem_wheel_slot2/Gem_wheel_slot/1"}));
+                                               "Gem_wheel_slot2/Gem_wheel_slot/1", "top_017/Clothing/1",
+                                               "top_017/ClothingPackContent/1"}));
 }
 
 } // namespace analyticstest
