@@ -13,6 +13,8 @@
 #include "runtime/engine/ui/RectTransform.h"
 #include "testing/engine/EngineFixture.h"
 
+#include "studio/ui/tests/VectorExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,11 +42,7 @@ protected:
 };
 
 // Tweens start at the update after they were made, so a check at a moment may be a frame off.
-void ExpectNear(Vector3 actual, Vector3 expected, const std::string& what, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
-}
+constexpr float kActionTolerance = 1e-3f;
 
 struct StarterCase {
     std::string what;
@@ -111,9 +109,9 @@ TEST_F(MCActionTest, EveryStarterMovesFromTheCurrentValueToItsTargetOnGameTime) 
         StepFrames(30, 1.0f / 60.0f);
         // One frame of a 1 s tween: under 0.1 units, under 2 degrees.
         const float tolerance = c.what.rfind("Rotate", 0) == 0 ? 2.0f : 0.1f;
-        ExpectNear(c.read(obj->transform()), c.halfway, c.what + " halfway", tolerance);
+        hftest::ExpectVectorNear(c.read(obj->transform()), c.halfway, c.what + " halfway", tolerance);
         StepFrames(40, 1.0f / 60.0f);
-        ExpectNear(c.read(obj->transform()), c.end, c.what + " at the end");
+        hftest::ExpectVectorNear(c.read(obj->transform()), c.end, c.what + " at the end", kActionTolerance);
         engine::Object::Destroy(parent);
     }
 }
@@ -125,11 +123,11 @@ TEST_F(MCActionTest, StartersRunOnGameTimeAndStandStillWhileTheGameIsPaused) {
     handle.OnComplete([&] { completed = true; });
     engine::Time::set_timeScale(0.0f);
     StepSeconds(3.0f);
-    ExpectNear(obj->transform()->localScale(), {1, 1, 1}, "paused");
+    hftest::ExpectVectorNear(obj->transform()->localScale(), {1, 1, 1}, "paused", kActionTolerance);
     EXPECT_FALSE(completed);
     engine::Time::set_timeScale(2.0f);
     StepSeconds(0.55f);
-    ExpectNear(obj->transform()->localScale(), {2, 2, 2}, "twice as fast");
+    hftest::ExpectVectorNear(obj->transform()->localScale(), {2, 2, 2}, "twice as fast", kActionTolerance);
     EXPECT_TRUE(completed) << "the handle's completion callback runs at the target";
 }
 
@@ -138,14 +136,15 @@ TEST_F(MCActionTest, ScalePingPongSwingsBackUntilStopped) {
     studio::MCAction::ScalePingPongTo(obj, Vector3{2, 2, 2}, 0.5f);
     StepFrames(1);
     StepSeconds(0.5f);
-    ExpectNear(obj->transform()->localScale(), {2, 2, 2}, "out", 0.05f);
+    hftest::ExpectVectorNear(obj->transform()->localScale(), {2, 2, 2}, "out", 0.05f);
     StepSeconds(0.5f);
-    ExpectNear(obj->transform()->localScale(), {1, 1, 1}, "and back", 0.05f);
+    hftest::ExpectVectorNear(obj->transform()->localScale(), {1, 1, 1}, "and back", 0.05f);
     StepSeconds(0.25f);
     studio::MCAction::Stop(obj);
     const Vector3 stopped = obj->transform()->localScale();
     StepSeconds(1.0f);
-    ExpectNear(obj->transform()->localScale(), stopped, "stopped where it was");
+    hftest::ExpectVectorNear(obj->transform()->localScale(), stopped, "stopped where it was",
+                             kActionTolerance);
 }
 
 TEST_F(MCActionTest, ColorTweensTheUiGraphicsColour) {
@@ -172,7 +171,8 @@ TEST_F(MCActionTest, MoveSceneObjectCallsBackAfterItsTimeEvenWhenStoppedHalfway)
     EXPECT_EQ(calls, 0);
     StepSeconds(0.2f);
     EXPECT_EQ(calls, 1);
-    ExpectNear(obj->transform()->position(), stopped, "the object stays where it was stopped");
+    hftest::ExpectVectorNear(obj->transform()->position(), stopped, "the object stays where it was stopped",
+                             kActionTolerance);
 }
 
 TEST_F(MCActionTest, MoveSceneObjectFollowsATransformReadAtTheCallAndTheLocalFormMovesLocally) {
@@ -186,15 +186,16 @@ TEST_F(MCActionTest, MoveSceneObjectFollowsATransformReadAtTheCallAndTheLocalFor
     target->transform()->set_position({9, 9, 9}); // read once, at the call
     StepSeconds(0.6f);
     EXPECT_TRUE(done);
-    ExpectNear(obj->transform()->position(), {0, 3, 0}, "followed");
-    ExpectNear(obj->transform()->eulerAngles(), {0, 0, 45}, "turned");
+    hftest::ExpectVectorNear(obj->transform()->position(), {0, 3, 0}, "followed", kActionTolerance);
+    hftest::ExpectVectorNear(obj->transform()->eulerAngles(), {0, 0, 45}, "turned", kActionTolerance);
 
     auto* parent = engine::GameObject::Create("Parent");
     parent->transform()->set_position({5, 0, 0});
     auto* child = engine::GameObject::Create("Child", parent->transform());
     host_->StartCoroutine(studio::MCAction::MoveSceneObject(child, Vector3{1, 0, 0}, 0.5f));
     StepSeconds(0.6f);
-    ExpectNear(child->transform()->position(), {6, 0, 0}, "the position is local");
+    hftest::ExpectVectorNear(child->transform()->position(), {6, 0, 0}, "the position is local",
+                             kActionTolerance);
 }
 
 struct AlphaCase {

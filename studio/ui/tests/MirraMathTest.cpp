@@ -3,6 +3,8 @@
 #include "runtime/engine/core/Random.h"
 #include "studio/ui/MirraBezierPath.h"
 
+#include "studio/ui/tests/VectorExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,11 +18,7 @@ using engine::Vector3;
 using studio::MirraBezierPath;
 using studio::MirraMath;
 
-void ExpectNear(Vector3 actual, Vector3 expected, const char* what, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
-}
+constexpr float kMathTolerance = 1e-4f;
 
 TEST(MirraMathTest, SignsToleranceAndAngleWrapping) {
     struct SignCase {
@@ -77,8 +75,10 @@ TEST(MirraMathTest, RandomRangesKeepTheirBoundsAndAnEmptyRangeGivesItsMinimum) {
 }
 
 TEST(MirraMathTest, DivisionScalingAndRoundingOfVectorsAndRectangles) {
-    ExpectNear(MirraMath::Divide(Vector3(6, 8, 9), Vector3(2, 4, 3)), Vector3(3, 2, 3), "vec / vec");
-    ExpectNear(MirraMath::Divide(12.0f, Vector3(2, 3, 4)), Vector3(6, 4, 3), "f / vec");
+    hftest::ExpectVectorNear(MirraMath::Divide(Vector3(6, 8, 9), Vector3(2, 4, 3)), Vector3(3, 2, 3),
+                             "vec / vec", kMathTolerance);
+    hftest::ExpectVectorNear(MirraMath::Divide(12.0f, Vector3(2, 3, 4)), Vector3(6, 4, 3), "f / vec",
+                             kMathTolerance);
     EXPECT_TRUE(std::isinf(MirraMath::Divide(Vector2(1, 1), Vector2(0, 1)).x)) << "no guard against zero";
 
     struct RectCase {
@@ -116,7 +116,8 @@ TEST(MirraMathTest, DivisionScalingAndRoundingOfVectorsAndRectangles) {
                                                      {0, 0}}) {
         EXPECT_FLOAT_EQ(MirraMath::Round(c.in), c.out) << c.in;
     }
-    ExpectNear(MirraMath::Round(Vector3(2.5f, 3.5f, -2.5f)), Vector3(2, 4, -2), "halves to even");
+    hftest::ExpectVectorNear(MirraMath::Round(Vector3(2.5f, 3.5f, -2.5f)), Vector3(2, 4, -2),
+                             "halves to even", kMathTolerance);
 }
 
 TEST(MirraBezierPathTest, TheSplinePassesThroughTheInnerPointsAndGoesOnPastTheEnd) {
@@ -135,23 +136,26 @@ TEST(MirraBezierPathTest, TheSplinePassesThroughTheInnerPointsAndGoesOnPastTheEn
              {"t = 1.001 lies just beyond along the tangent", 1.001f, four[2] + endTangent * 0.001f},
              {"the middle", 0.5f, {1.5f, 0.5f, 0}},
          }) {
-        ExpectNear(MirraBezierPath::InterpPoint(four, c.t), c.expected, c.what, 1e-5f);
+        hftest::ExpectVectorNear(MirraBezierPath::InterpPoint(four, c.t), c.expected, c.what, 1e-5f);
     }
-    ExpectNear(MirraBezierPath::InterpPoint(four, 3.0f), MirraBezierPath::InterpPoint(four, 2.0f),
-               "t = 3 clamps to 2");
+    hftest::ExpectVectorNear(MirraBezierPath::InterpPoint(four, 3.0f),
+                             MirraBezierPath::InterpPoint(four, 2.0f), "t = 3 clamps to 2", kMathTolerance);
 
     // Six points: three sections; t = 0.5 is the middle of the second one (points 1..4).
     const std::vector<Vector3> six{{0, 0, 0}, {1, 0, 0}, {2, 2, 0}, {3, 0, 0}, {4, 2, 1}, {5, 0, 0}};
     const std::vector<Vector3> second(six.begin() + 1, six.begin() + 5);
-    ExpectNear(MirraBezierPath::InterpPoint(six, 0.5f), MirraBezierPath::InterpPoint(second, 0.5f),
-               "second section at u = 0.5");
-    ExpectNear(MirraBezierPath::InterpPoint(six, 1.0f), six[4], "t = 1 is the last but one");
+    hftest::ExpectVectorNear(MirraBezierPath::InterpPoint(six, 0.5f),
+                             MirraBezierPath::InterpPoint(second, 0.5f), "second section at u = 0.5",
+                             kMathTolerance);
+    hftest::ExpectVectorNear(MirraBezierPath::InterpPoint(six, 1.0f), six[4], "t = 1 is the last but one",
+                             kMathTolerance);
 }
 
 TEST(MirraBezierPathTest, ShortTracksAndTheThrowHeight) {
     const std::vector<Vector3> three{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
-    ExpectNear(MirraBezierPath::InterpPoint(three, 0.5f), three[1], "too short: a point, not a crash");
-    ExpectNear(MirraBezierPath::InterpPoint({}, 0.5f), Vector3(), "no points");
+    hftest::ExpectVectorNear(MirraBezierPath::InterpPoint(three, 0.5f), three[1],
+                             "too short: a point, not a crash", kMathTolerance);
+    hftest::ExpectVectorNear(MirraBezierPath::InterpPoint({}, 0.5f), Vector3(), "no points", kMathTolerance);
 
     EXPECT_NEAR(MirraBezierPath::ParabolicPointsByAngle(10, 45, 2), 1.8614f, 1e-4f);
     EXPECT_FLOAT_EQ(MirraBezierPath::ParabolicPointsByAngle(0, 45, 2), 0.0f);

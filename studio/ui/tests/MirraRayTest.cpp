@@ -10,6 +10,8 @@
 #include "runtime/engine/render/Camera.h"
 #include "testing/engine/EngineFixture.h"
 
+#include "studio/ui/tests/VectorExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,11 +21,7 @@ namespace {
 using engine::Vector3;
 using studio::MirraRay;
 
-void ExpectNear(Vector3 actual, Vector3 expected, const std::string& what, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
-}
+constexpr float kRayTolerance = 1e-3f;
 
 class MirraRayTest : public hftest::EngineFixture {
 protected:
@@ -80,10 +78,12 @@ TEST_F(MirraRayTest, NoCameraGivesNoHit) {
 
 TEST_F(MirraRayTest, PlanePointsBoxTestAndCameraMapping) {
     const engine::Ray ray({1, 2, 3}, {1, 1, 0});
-    ExpectNear(MirraRay::GetWorldPosByX(ray, 4), {4, 5, 3}, "by x");
-    ExpectNear(MirraRay::GetWorldPosByY(ray, 0), {-1, 0, 3}, "by y");
-    ExpectNear(MirraRay::GetWorldPosByZ(camera_, centre_, 7), {0, 0, 7}, "by z through the screen centre");
-    ExpectNear(MirraRay::RayByWorldPos(Vector3(0, 3, 4)).direction(), {0, 0.6f, 0.8f}, "towards a point");
+    hftest::ExpectVectorNear(MirraRay::GetWorldPosByX(ray, 4), {4, 5, 3}, "by x", kRayTolerance);
+    hftest::ExpectVectorNear(MirraRay::GetWorldPosByY(ray, 0), {-1, 0, 3}, "by y", kRayTolerance);
+    hftest::ExpectVectorNear(MirraRay::GetWorldPosByZ(camera_, centre_, 7), {0, 0, 7},
+                             "by z through the screen centre", kRayTolerance);
+    hftest::ExpectVectorNear(MirraRay::RayByWorldPos(Vector3(0, 3, 4)).direction(), {0, 0.6f, 0.8f},
+                             "towards a point", kRayTolerance);
 
     // A target scaled by 2 at x = 10 with a unit box centred at local (1, 0, 0): the box's centre
     // moves to x = 12, its size stays 1.
@@ -98,11 +98,13 @@ TEST_F(MirraRayTest, PlanePointsBoxTestAndCameraMapping) {
     EXPECT_FALSE(MirraRay::IsRayInTargetBounds(along(12.0f), nullptr, box));
 
     const Vector3 p(1.5f, -0.5f, 8.0f);
-    ExpectNear(MirraRay::ConvertCameraPos(p, camera_, camera_), p, "same camera");
+    hftest::ExpectVectorNear(MirraRay::ConvertCameraPos(p, camera_, camera_), p, "same camera",
+                             kRayTolerance);
     // A second camera 10 to the right shows the same screen point 10 to the right.
     auto* other = engine::GameObject::Create("Other")->AddComponent<engine::Camera>();
     other->transform()->set_position({10, 0, 0});
-    ExpectNear(MirraRay::ConvertCameraPos(p, camera_, other), p + Vector3(10, 0, 0), "shifted camera");
+    hftest::ExpectVectorNear(MirraRay::ConvertCameraPos(p, camera_, other), p + Vector3(10, 0, 0),
+                             "shifted camera", kRayTolerance);
 }
 
 } // namespace
