@@ -7,10 +7,9 @@ HF_REGISTER_COMPONENT(gestures::PinchRecognizer)
 namespace gestures {
 
 void PinchRecognizer::Update() {
-    requiredFingerCount = 2;
+    Track track = Track::Idle;
     std::vector<engine::Vector2> positions;
-    const Track track = TrackFingers(Touches(), positions);
-    if (track == Track::Idle || positions.size() < 2) {
+    if (!TrackPair(track, positions)) {
         return;
     }
     const float gap = engine::Vector2::Distance(positions[0], positions[1]);

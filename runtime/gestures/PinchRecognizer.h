@@ -1,10 +1,10 @@
 #pragma once
 // PinchRecognizer: two fingers moving apart or together beyond a small tolerance are a pinch.
 // OnPinch is raised when it is recognised (Started), on every frame the gap changes (Updated) and
-// when a finger lifts (Ended). See GestureRecognizer.
+// when a finger lifts (Ended). See TwoFingerRecognizer.
 
 #include "runtime/base/Event.h"
-#include "runtime/gestures/GestureRecognizer.h"
+#include "runtime/gestures/TwoFingerRecognizer.h"
 
 namespace gestures {
 
@@ -19,11 +19,11 @@ struct PinchGesture {
     int FingerCount = 2;
 };
 
-class PinchRecognizer : public GestureRecognizer {
+class PinchRecognizer : public TwoFingerRecognizer {
     HF_COMPONENT(PinchRecognizer, "gestures::PinchRecognizer")
 public:
-    PinchRecognizer() { requiredFingerCount = 2; }
-    PinchRecognizer(const PinchRecognizer& other) : GestureRecognizer(other), minDelta(other.minDelta) {}
+    PinchRecognizer() = default;
+    PinchRecognizer(const PinchRecognizer& other) : TwoFingerRecognizer(other), minDelta(other.minDelta) {}
 
     // Pixels the gap must change before the pinch is recognised.
     float minDelta = 5.0f;

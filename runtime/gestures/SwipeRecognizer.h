@@ -1,9 +1,9 @@
 #pragma once
 // SwipeRecognizer: one finger moving far and fast and then lifting is a swipe; OnSwipe is raised
-// when it lifts, with the dominant direction. See GestureRecognizer.
+// when it lifts, with the dominant direction. See PressRecognizer.
 
 #include "runtime/base/Event.h"
-#include "runtime/gestures/GestureRecognizer.h"
+#include "runtime/gestures/PressRecognizer.h"
 
 namespace gestures {
 
@@ -21,12 +21,12 @@ struct SwipeGesture {
     int FingerCount = 1;
 };
 
-class SwipeRecognizer : public GestureRecognizer {
+class SwipeRecognizer : public PressRecognizer {
     HF_COMPONENT(SwipeRecognizer, "gestures::SwipeRecognizer")
 public:
     SwipeRecognizer() = default;
     SwipeRecognizer(const SwipeRecognizer& other)
-        : GestureRecognizer(other), minDistance(other.minDistance), maxDuration(other.maxDuration) {}
+        : PressRecognizer(other), minDistance(other.minDistance), maxDuration(other.maxDuration) {}
 
     float minDistance = 50.0f;
     float maxDuration = 0.5f;
@@ -34,13 +34,6 @@ public:
     base::Event<const SwipeGesture&> OnSwipe;
 
     void Update() override;
-
-private:
-    bool m_Tracking = false;
-    bool m_Failed = false;
-    int m_FingerId = 0;
-    engine::Vector2 m_Start;
-    float m_StartTime = 0.0f;
 };
 
 } // namespace gestures

@@ -1,9 +1,9 @@
 #pragma once
 // TapRecognizer: a finger that lands and lifts again quickly without moving far is a tap; the
-// recognizer raises OnTap with its record when the finger lifts. See GestureRecognizer.
+// recognizer raises OnTap with its record when the finger lifts. See PressRecognizer.
 
 #include "runtime/base/Event.h"
-#include "runtime/gestures/GestureRecognizer.h"
+#include "runtime/gestures/PressRecognizer.h"
 
 namespace gestures {
 
@@ -16,12 +16,12 @@ struct TapGesture {
     GesturePhase Phase = GesturePhase::Ended;
 };
 
-class TapRecognizer : public GestureRecognizer {
+class TapRecognizer : public PressRecognizer {
     HF_COMPONENT(TapRecognizer, "gestures::TapRecognizer")
 public:
     TapRecognizer() = default;
     TapRecognizer(const TapRecognizer& other)
-        : GestureRecognizer(other), maxDuration(other.maxDuration), moveTolerance(other.moveTolerance) {}
+        : PressRecognizer(other), maxDuration(other.maxDuration), moveTolerance(other.moveTolerance) {}
 
     // Longest press that still counts as a tap, seconds.
     float maxDuration = 0.5f;
@@ -31,13 +31,6 @@ public:
     base::Event<const TapGesture&> OnTap;
 
     void Update() override;
-
-private:
-    bool m_Tracking = false;
-    bool m_Failed = false;
-    int m_FingerId = 0;
-    engine::Vector2 m_Start;
-    float m_StartTime = 0.0f;
 };
 
 } // namespace gestures

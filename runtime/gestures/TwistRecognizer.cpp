@@ -28,10 +28,9 @@ float Turn(float from, float to) {
 } // namespace
 
 void TwistRecognizer::Update() {
-    requiredFingerCount = 2;
+    Track track = Track::Idle;
     std::vector<engine::Vector2> positions;
-    const Track track = TrackFingers(Touches(), positions);
-    if (track == Track::Idle || positions.size() < 2) {
+    if (!TrackPair(track, positions)) {
         return;
     }
     const float angle = AngleOf(positions[0], positions[1]);

@@ -2,10 +2,10 @@
 // TwistRecognizer: two fingers turning about their centre beyond a small angle are a twist.
 // OnTwist is raised when it is recognised (Started), on every frame the angle changes (Updated)
 // and when a finger lifts (Ended). Angles are degrees, counter-clockwise positive. See
-// GestureRecognizer.
+// TwoFingerRecognizer.
 
 #include "runtime/base/Event.h"
-#include "runtime/gestures/GestureRecognizer.h"
+#include "runtime/gestures/TwoFingerRecognizer.h"
 
 namespace gestures {
 
@@ -18,12 +18,12 @@ struct TwistGesture {
     int FingerCount = 2;
 };
 
-class TwistRecognizer : public GestureRecognizer {
+class TwistRecognizer : public TwoFingerRecognizer {
     HF_COMPONENT(TwistRecognizer, "gestures::TwistRecognizer")
 public:
-    TwistRecognizer() { requiredFingerCount = 2; }
+    TwistRecognizer() = default;
     TwistRecognizer(const TwistRecognizer& other)
-        : GestureRecognizer(other), minRotation(other.minRotation) {}
+        : TwoFingerRecognizer(other), minRotation(other.minRotation) {}
 
     // Degrees the fingers must turn before the twist is recognised.
     float minRotation = 5.0f;

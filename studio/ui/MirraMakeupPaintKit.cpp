@@ -1,8 +1,5 @@
 #include "studio/ui/MirraMakeupPaintKit.h"
 
-#include "runtime/engine/core/Debug.h"
-#include "runtime/engine/core/GameObject.h"
-#include "runtime/engine/render/Material.h"
 #include "runtime/engine/render/Renderer.h"
 #include "runtime/engine/render/Texture2D.h"
 #include "studio/core/util/MirraData.h"
@@ -18,26 +15,16 @@ namespace studio {
 
 using engine::Color32;
 
-namespace {
-
-void LogKitError(const std::string& what) {
-    engine::Debug::LogError(std::string(MirraMakeupPaintKit::TypeName) + what);
+MirraMakeupPaintKit::MirraMakeupPaintKit() : MirraPaintKitBase(TypeName) {
+    mPixelColorBuffers.assign(1, Color32(0, 0, 0, 0));
 }
-
-} // namespace
-
-MirraMakeupPaintKit::MirraMakeupPaintKit() { mPixelColorBuffers.assign(1, Color32(0, 0, 0, 0)); }
 
 MirraMakeupPaintKit::MirraMakeupPaintKit(engine::GameObject* target, const std::string& property)
     : MirraMakeupPaintKit() {
-    engine::Renderer* renderer = target != nullptr ? target->GetComponent<engine::Renderer>() : nullptr;
-    if (renderer == nullptr || renderer->sharedMaterial() == nullptr) {
-        LogKitError("->Constructor: target material not found in object !");
-        return;
-    }
-    mTarget = target;
-    if (Init(renderer->material(), property)) {
-        InitTexture();
+    if (engine::Renderer* renderer = TargetRenderer(target)) {
+        if (Init(renderer->material(), property)) {
+            InitTexture();
+        }
     }
 }
 
@@ -58,36 +45,19 @@ MirraMakeupPaintKit::MirraMakeupPaintKit(engine::Material* material, const std::
 
 MirraMakeupPaintKit::~MirraMakeupPaintKit() = default;
 
-engine::GameObject* MirraMakeupPaintKit::Target() const { return mTarget.get(); }
-void MirraMakeupPaintKit::set_Target(engine::GameObject* target) { mTarget = target; }
-engine::Material* MirraMakeupPaintKit::TargetMaterial() const { return mTargetMaterial.get(); }
-void MirraMakeupPaintKit::set_TargetMaterial(engine::Material* material) { mTargetMaterial = material; }
-engine::Texture2D* MirraMakeupPaintKit::TargetTexture() const { return mTargetTexture.get(); }
-
 bool MirraMakeupPaintKit::Init(engine::Material* material, const std::string& property) {
-    mTargetMaterial = material;
-    mTargetMaterialProperty = property.empty() ? "_MainTex" : property;
-    if (material == nullptr || !material->HasProperty(mTargetMaterialProperty)) {
-        LogKitError("->InitMaterial: target material or property not found !");
+    if (!InitMaterial(material, property)) {
         return false;
     }
     mCanvasLayers.clear();
     mSortedCanvasLayers.clear();
     mPixelColorBuffers.assign(1, Color32(0, 0, 0, 0));
-    CurrentBrush.reset();
-    CurrentPattern.reset();
-    CurrentPaintMask.reset();
     mCurrentCanvasLayer.reset();
-    IsEraseMode = false;
-    PaintPixelFunc = OwnPaintPixel();
     return true;
 }
 
 void MirraMakeupPaintKit::InitTexture() {
-    engine::Material* material = mTargetMaterial.get();
-    auto* source = material != nullptr
-                       ? dynamic_cast<engine::Texture2D*>(material->GetTexture(mTargetMaterialProperty))
-                       : nullptr;
+    engine::Texture2D* source = SourceTexture();
     auto pixels = source != nullptr ? source->GetPixels32() : std::vector<Color32>{};
     if (source == nullptr || pixels.size() != static_cast<std::size_t>(source->width()) * source->height()) {
         LogKitError("->InitTarget: target texture not found ! = " + mTargetMaterialProperty);
@@ -107,16 +77,6 @@ void MirraMakeupPaintKit::InitTexture(int width, int height, engine::Color color
     mTargetPixels = MirraData::CreateArray(width * height, Color32(color));
     mTargetOriginPixels = mTargetPixels;
     SetupTexture(width, height);
-}
-
-void MirraMakeupPaintKit::SetupTexture(int width, int height) {
-    engine::Texture2D* texture = engine::Texture2D::Create(width, height, engine::TextureFormat::ARGB32, false);
-    texture->SetPixels32(mTargetPixels);
-    texture->Apply();
-    mTargetTexture = texture;
-    if (engine::Material* material = mTargetMaterial.get()) {
-        material->SetTexture(mTargetMaterialProperty, texture);
-    }
 }
 
 void MirraMakeupPaintKit::SetCurrentCanvasLayer(int layerId) {
@@ -143,65 +103,6 @@ bool MirraMakeupPaintKit::CanPaint() const {
            mCurrentCanvasLayer;
 }
 
-void MirraMakeupPaintKit::Paint(engine::Vector2 coord) { Paint(coord, true); }
-
-void MirraMakeupPaintKit::Paint(engine::Vector2 coord, bool saveFlag) {
-    const PaintPixelDelegate func = IsEraseMode ? OwnErasePixel() : PaintPixelFunc;
-    if (saveFlag) {
-        PaintProcess(coord, func, nullptr, [this] { PaintPost(); });
-    } else {
-        PaintProcess(coord, func, nullptr, [this] { PaintPostNotSave(); });
-    }
-}
-
-void MirraMakeupPaintKit::PaintProcess(engine::Vector2 coord, const PaintPixelDelegate& pixelFunc,
-                                       const Action& preAction, const Action& postAction) {
-    if (!CanPaint()) {
-        mIsPainting = false;
-        return;
-    }
-    const engine::Texture2D* texture = mTargetTexture.get();
-    const engine::Vector2 p(coord.x * static_cast<float>(texture->width()),
-                            coord.y * static_cast<float>(texture->height()));
-    if (!mIsPainting) {
-        mIsPainting = true;
-        mLastPaintPos = p;
-    }
-    if (preAction) {
-        preAction();
-    }
-    MirraPaintStroke::Step(mLastPaintPos, p, texture->width(), texture->height(), *CurrentBrush,
-                           [&](engine::Vector2 corner) { PaintTap(corner, pixelFunc); });
-    if (postAction) {
-        postAction();
-    }
-    mLastPaintPos = p;
-}
-
-void MirraMakeupPaintKit::PaintProcessNew(engine::Vector2 coord, const PaintPixelDelegate&,
-                                          const Action& preAction, const Action& postAction) {
-    if (!CanPaint()) {
-        mIsPainting = false;
-        return;
-    }
-    const engine::Texture2D* texture = mTargetTexture.get();
-    const engine::Vector2 p(coord.x * static_cast<float>(texture->width()),
-                            coord.y * static_cast<float>(texture->height()));
-    if (!mIsPainting) {
-        mIsPainting = true;
-        mLastPaintPos = p;
-    }
-    if (preAction) {
-        preAction();
-    }
-    if (postAction) {
-        postAction();
-    }
-    mLastPaintPos = p;
-}
-
-void MirraMakeupPaintKit::PaintEnd() { mIsPainting = false; }
-
 void MirraMakeupPaintKit::PaintTap(engine::Vector2 position, const PaintPixelDelegate& pixelFunc) {
     const engine::Texture2D* texture = mTargetTexture.get();
     if (texture == nullptr || !CurrentBrush || !CurrentPattern || !CurrentPaintMask || !mCurrentCanvasLayer ||
@@ -221,19 +122,6 @@ void MirraMakeupPaintKit::PaintTap(engine::Vector2 position, const PaintPixelDel
                           });
 }
 
-void MirraMakeupPaintKit::PaintPost() {
-    if (engine::Texture2D* texture = mTargetTexture.get()) {
-        texture->SetPixels32(mTargetPixels);
-        texture->Apply();
-    }
-}
-
-void MirraMakeupPaintKit::PaintPostNotSave() {
-    if (engine::Texture2D* texture = mTargetTexture.get()) {
-        texture->SetPixels32(mTargetPixels);
-    }
-}
-
 Color32 MirraMakeupPaintKit::PaintPixel(Color32 layerColor, std::uint8_t maskAlpha, std::uint8_t brushAlpha,
                                         Color32 mixColor, Color32 patternColor) const {
     if (maskAlpha == 0 || brushAlpha == 0) {
@@ -246,15 +134,6 @@ Color32 MirraMakeupPaintKit::PaintPixel(Color32 layerColor, std::uint8_t maskAlp
     return Color32(MirraPaintStroke::Overlay(patternColor.r, mixColor.r),
                    MirraPaintStroke::Overlay(patternColor.g, mixColor.g),
                    MirraPaintStroke::Overlay(patternColor.b, mixColor.b), static_cast<std::uint8_t>(alpha));
-}
-
-Color32 MirraMakeupPaintKit::ErasePixel(Color32 layerColor, std::uint8_t maskAlpha, std::uint8_t brushAlpha,
-                                        Color32, Color32) const {
-    if (maskAlpha == 0 || brushAlpha == 0) {
-        return layerColor;
-    }
-    layerColor.a = static_cast<std::uint8_t>(std::max(0, static_cast<int>(layerColor.a) - brushAlpha));
-    return layerColor;
 }
 
 bool MirraMakeupPaintKit::TakeShare(Color32 pixel, Color32& slot, int& total) {
@@ -340,13 +219,6 @@ void MirraMakeupPaintKit::ApplyToTarget() {
     Reset();
 }
 
-void MirraMakeupPaintKit::CleanTexture() {
-    if (engine::Texture2D* texture = mTargetTexture.get()) {
-        engine::Object::DestroyImmediate(texture);
-    }
-    mTargetTexture = nullptr;
-}
-
 void MirraMakeupPaintKit::ResetByTexture(engine::Texture2D* originTexture) {
     auto pixels = originTexture != nullptr ? originTexture->GetPixels32() : std::vector<Color32>{};
     const bool sizeFits = originTexture != nullptr &&
@@ -364,18 +236,6 @@ void MirraMakeupPaintKit::ResetByTexture(engine::Texture2D* originTexture) {
     for (auto& layer : mSortedCanvasLayers) {
         layer->Reset();
     }
-}
-
-MirraMakeupPaintKit::PaintPixelDelegate MirraMakeupPaintKit::OwnPaintPixel() {
-    return [this](Color32 c, std::uint8_t m, std::uint8_t b, Color32 mix, Color32 p) {
-        return PaintPixel(c, m, b, mix, p);
-    };
-}
-
-MirraMakeupPaintKit::PaintPixelDelegate MirraMakeupPaintKit::OwnErasePixel() {
-    return [this](Color32 c, std::uint8_t m, std::uint8_t b, Color32 mix, Color32 p) {
-        return ErasePixel(c, m, b, mix, p);
-    };
 }
 
 } // namespace studio

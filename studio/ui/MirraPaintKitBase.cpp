@@ -1,0 +1,164 @@
+#include "studio/ui/MirraPaintKitBase.h"
+
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/render/Material.h"
+#include "runtime/engine/render/Renderer.h"
+#include "runtime/engine/render/Texture2D.h"
+#include "studio/ui/MirraMakeupBrush.h"
+#include "studio/ui/MirraMakeupMask.h"
+#include "studio/ui/MirraMakeupPattern.h"
+#include "studio/ui/MirraPaintStroke.h"
+
+#include <algorithm>
+
+namespace studio {
+
+using engine::Color32;
+
+MirraPaintKitBase::MirraPaintKitBase(const char* typeName) : mTypeName(typeName) {}
+
+MirraPaintKitBase::~MirraPaintKitBase() = default;
+
+engine::GameObject* MirraPaintKitBase::Target() const { return mTarget.get(); }
+void MirraPaintKitBase::set_Target(engine::GameObject* target) { mTarget = target; }
+engine::Material* MirraPaintKitBase::TargetMaterial() const { return mTargetMaterial.get(); }
+void MirraPaintKitBase::set_TargetMaterial(engine::Material* material) { mTargetMaterial = material; }
+engine::Texture2D* MirraPaintKitBase::TargetTexture() const { return mTargetTexture.get(); }
+
+void MirraPaintKitBase::LogKitError(const std::string& what) const {
+    engine::Debug::LogError(std::string(mTypeName) + what);
+}
+
+engine::Renderer* MirraPaintKitBase::TargetRenderer(engine::GameObject* target) {
+    engine::Renderer* renderer = target != nullptr ? target->GetComponent<engine::Renderer>() : nullptr;
+    if (renderer == nullptr || renderer->sharedMaterial() == nullptr) {
+        LogKitError("->Constructor: target material not found in object !");
+        return nullptr;
+    }
+    mTarget = target;
+    return renderer;
+}
+
+bool MirraPaintKitBase::InitMaterial(engine::Material* material, const std::string& property) {
+    mTargetMaterial = material;
+    mTargetMaterialProperty = property.empty() ? "_MainTex" : property;
+    if (material == nullptr || !material->HasProperty(mTargetMaterialProperty)) {
+        LogKitError("->InitMaterial: target material or property not found !");
+        return false;
+    }
+    IsEraseMode = false;
+    CurrentBrush.reset();
+    CurrentPattern.reset();
+    CurrentPaintMask.reset();
+    PaintPixelFunc = OwnPaintPixel();
+    return true;
+}
+
+engine::Texture2D* MirraPaintKitBase::SourceTexture() const {
+    engine::Material* material = mTargetMaterial.get();
+    return material != nullptr ? dynamic_cast<engine::Texture2D*>(material->GetTexture(mTargetMaterialProperty))
+                               : nullptr;
+}
+
+void MirraPaintKitBase::SetupTexture(int width, int height) {
+    engine::Texture2D* texture = engine::Texture2D::Create(width, height, engine::TextureFormat::ARGB32, false);
+    texture->SetPixels32(mTargetPixels);
+    texture->Apply();
+    mTargetTexture = texture;
+    if (engine::Material* material = mTargetMaterial.get()) {
+        material->SetTexture(mTargetMaterialProperty, texture);
+    }
+}
+
+void MirraPaintKitBase::Paint(engine::Vector2 coord) { Paint(coord, true); }
+
+void MirraPaintKitBase::Paint(engine::Vector2 coord, bool saveFlag) {
+    const PaintPixelDelegate func = IsEraseMode ? OwnErasePixel() : PaintPixelFunc;
+    if (saveFlag) {
+        PaintProcess(coord, func, nullptr, [this] { PaintPost(); });
+    } else {
+        PaintProcess(coord, func, nullptr, [this] { PaintPostNotSave(); });
+    }
+}
+
+void MirraPaintKitBase::PaintProcess(engine::Vector2 coord, const PaintPixelDelegate& pixelFunc,
+                                     const Action& preAction, const Action& postAction) {
+    StrokeStep(coord, &pixelFunc, preAction, postAction);
+}
+
+void MirraPaintKitBase::PaintProcessNew(engine::Vector2 coord, const PaintPixelDelegate&, const Action& preAction,
+                                        const Action& postAction) {
+    StrokeStep(coord, nullptr, preAction, postAction);
+}
+
+void MirraPaintKitBase::StrokeStep(engine::Vector2 coord, const PaintPixelDelegate* pixelFunc,
+                                   const Action& preAction, const Action& postAction) {
+    if (!CanPaint()) {
+        mIsPainting = false;
+        return;
+    }
+    const engine::Texture2D* texture = mTargetTexture.get();
+    const engine::Vector2 p(coord.x * static_cast<float>(texture->width()),
+                            coord.y * static_cast<float>(texture->height()));
+    if (!mIsPainting) {
+        mIsPainting = true;
+        mLastPaintPos = p;
+    }
+    if (preAction) {
+        preAction();
+    }
+    if (pixelFunc != nullptr) {
+        MirraPaintStroke::Step(mLastPaintPos, p, texture->width(), texture->height(), *CurrentBrush,
+                               [&](engine::Vector2 corner) { PaintTap(corner, *pixelFunc); });
+    }
+    if (postAction) {
+        postAction();
+    }
+    mLastPaintPos = p;
+}
+
+void MirraPaintKitBase::PaintEnd() { mIsPainting = false; }
+
+void MirraPaintKitBase::PaintPost() {
+    if (engine::Texture2D* texture = mTargetTexture.get()) {
+        texture->SetPixels32(mTargetPixels);
+        texture->Apply();
+    }
+}
+
+void MirraPaintKitBase::PaintPostNotSave() {
+    if (engine::Texture2D* texture = mTargetTexture.get()) {
+        texture->SetPixels32(mTargetPixels);
+    }
+}
+
+Color32 MirraPaintKitBase::ErasePixel(Color32 color, std::uint8_t maskAlpha, std::uint8_t brushAlpha, Color32,
+                                      Color32) const {
+    if (maskAlpha == 0 || brushAlpha == 0) {
+        return color;
+    }
+    color.a = static_cast<std::uint8_t>(std::max(0, static_cast<int>(color.a) - brushAlpha));
+    return color;
+}
+
+void MirraPaintKitBase::CleanTexture() {
+    if (engine::Texture2D* texture = mTargetTexture.get()) {
+        engine::Object::DestroyImmediate(texture);
+    }
+    mTargetTexture = nullptr;
+}
+
+MirraPaintKitBase::PaintPixelDelegate MirraPaintKitBase::OwnPaintPixel() {
+    return [this](Color32 c, std::uint8_t m, std::uint8_t b, Color32 mix, Color32 p) {
+        return PaintPixel(c, m, b, mix, p);
+    };
+}
+
+MirraPaintKitBase::PaintPixelDelegate MirraPaintKitBase::OwnErasePixel() {
+    return [this](Color32 c, std::uint8_t m, std::uint8_t b, Color32 mix, Color32 p) {
+        return ErasePixel(c, m, b, mix, p);
+    };
+}
+
+} // namespace studio
