@@ -307,7 +307,8 @@ TEST_F(StoryDriverTest, TheFirstSpinWheelStepWithoutItsPackOpensNoPopupAndCloses
     auto* festivals = engine::GameObject::Create("Festivals")->AddComponent<online::FestivalControl>();
     context->injectionBinder().Bind<online::FestivalControl>().ToValue(festivals);
     using P = online::FestivalEventProgress;
-    festivals->AllFestivalDatas = {{"Christmas", P::Ready, P::Begin}, {"StoreSale", P::Begin, P::End}};
+    festivals->AllFestivalDatas = {{.Name = "Christmas", .LastProgress = P::Ready, .EventProgress = P::Begin},
+                                   {.Name = "StoreSale", .LastProgress = P::Begin, .EventProgress = P::End}};
     std::vector<std::tuple<std::string, P, P>> announced;
     festivals->FestivalSateChangeSignal.AddListener(
         [&announced](const std::string& name, const P& from, const P& to) {
