@@ -307,8 +307,14 @@ TEST_F(StoryDriverTest, TheFirstSpinWheelStepWithoutItsPackOpensNoPopupAndCloses
     auto* festivals = engine::GameObject::Create("Festivals")->AddComponent<online::FestivalControl>();
     context->injectionBinder().Bind<online::FestivalControl>().ToValue(festivals);
     using P = online::FestivalEventProgress;
-    festivals->AllFestivalDatas = {{.Name = "Christmas", .LastProgress = P::Ready, .EventProgress = P::Begin},
-                                   {.Name = "StoreSale", .LastProgress = P::Begin, .EventProgress = P::End}};
+    auto entry = [](const char* name, P last, P now) {
+        online::FestivalData data;
+        data.Name = name;
+        data.LastProgress = last;
+        data.EventProgress = now;
+        return data;
+    };
+    festivals->AllFestivalDatas = {entry("Christmas", P::Ready, P::Begin), entry("StoreSale", P::Begin, P::End)};
     std::vector<std::tuple<std::string, P, P>> announced;
     festivals->FestivalSateChangeSignal.AddListener(
         [&announced](const std::string& name, const P& from, const P& to) {
