@@ -1,6 +1,7 @@
 #include "game/progress/rewards/ComGiftRewardPopup.h"
 
 #include "analytics/GameDDNALevelUpData.h"
+#include "analytics/GameDDNAManager.h"
 #include "analytics/GameDDNAShopDataBase.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGiftBoxesGLD.h"
@@ -10,6 +11,8 @@
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/hud/UiXpControl.h"
+#include "game/progress/missions/MissionData.h"
+#include "game/progress/missions/TaskData.h"
 #include "game/progress/rewards/ComGiftRewardTool.h"
 #include "game/ui/ComPopupManager.h"
 #include "runtime/base/Format.h"
@@ -18,6 +21,8 @@
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/routines/Coroutine.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/render/ParticleSystem.h"
+#include "runtime/engine/render/Renderer.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/core/audio/MirraAudio.h"
 #include "studio/core/modules/MirraRoot.h"
@@ -166,6 +171,16 @@ void ComGiftRewardPopup::ApplyGiftType() {
         _SendReward = true;
         break;
     case GiftType::DressageRankSeason:
+        if (tool != nullptr && !tool->rewardData) {
+            GameRewardData season;
+            if (ClothesDataPtr item = GameAssetsControl::getClothData("girl_headgear_001_001")) {
+                season.gainCoinClotheData.push_back(std::move(item));
+            } else {
+                engine::Debug::LogError("ComGiftRewardPopup: the season's clothes [girl_headgear_001_001] is not in "
+                                        "the catalogue; the box holds nothing");
+            }
+            tool->rewardData = std::move(season);
+        }
         giftIndex = 9;
         break;
     case GiftType::Gift:
@@ -263,6 +278,29 @@ void ComGiftRewardPopup::Start() {
             button = base::Format("{0}_gift_box", GiftTypeName(giftType));
             goods->SendDDNAByRewardData(*tool->rewardData);
             analytics::GameDDNAShopDataBase::_buttonID() = previous;
+        }
+    }
+    if (_SendTruck) {
+        // The event reports what this box granted and showed.
+        MissionData mission;
+        mission.id = "T1";
+        mission.ddnaName = "Truck";
+        TaskData task;
+        task.missionType = MissionType::SendCar;
+        task.ddnaActionType = "Truck";
+        task.curCompleteCount = task.needCompleteCount;
+        mission.taskList.push_back(task);
+        const auto received = analytics::GameDDNAManager::ConvertRewardDicToDDNADic(tool->rewardData->rewardDic);
+        if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+            ddna->SendMissionCompletedDDNA(mission, mission.taskList.front(), false, &received);
+        }
+    }
+    // The box's effects draw above the popup's own layer.
+    if (engine::GameObject* model = giftModel.get()) {
+        for (engine::ParticleSystem* particles : model->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+            if (auto* renderer = particles->GetComponent<engine::Renderer>()) {
+                renderer->set_sortingOrder(toLayer + 5);
+            }
         }
     }
 }

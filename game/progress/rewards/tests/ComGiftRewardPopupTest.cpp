@@ -126,6 +126,17 @@ TEST_F(ComGiftRewardPopupTest, AnEmptyBundleStillOpensAndCloses) {
     EXPECT_EQ(PopupCount(), 0);
 }
 
+TEST_F(ComGiftRewardPopupTest, TheDressageSeasonBoxMakesItsOwnBundle) {
+    auto* popup = Open(game::GiftType::DressageRankSeason, false, std::nullopt, true);
+    ASSERT_NE(popup, nullptr);
+    StepFrames(2);
+    EXPECT_EQ(PopupCount(), 1) << "it opens although the caller gave no bundle";
+    ASSERT_TRUE(popup->giftRewardTool->rewardData.has_value());
+    EXPECT_TRUE(popup->giftRewardTool->rewardData->rewardDic.empty());
+    StepSeconds(6.0f);
+    EXPECT_EQ(PopupCount(), 0);
+}
+
 TEST_F(ComGiftRewardPopupTest, UnknownKeysFlyToTheExperienceBarGrantNothingAndAreLoggedOnce) {
     const std::string stored = StoredRecord();
     for (int box = 0; box < 2; ++box) {
