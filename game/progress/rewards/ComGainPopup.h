@@ -13,8 +13,9 @@
 #include <vector>
 
 namespace engine {
+class GameObject;
 class Text;
-}
+} // namespace engine
 
 namespace game {
 
@@ -37,15 +38,34 @@ public:
     static ComGainPopup* ShowPop(std::vector<ComGainData> datas, const std::string& title,
                                  PrePopHideType hideType);
 
+    static constexpr const char* kIconTemplatePath = "FlyClothesPrefab";
+
     engine::Ref<engine::Text> titleUi;
     std::vector<ComGainData> gainDatas;
+    // Icons started and not yet gone; icons that must have appeared before any may leave; icons
+    // that have appeared.
+    int totoalFlyAmount = 0;
+    int readyFlyClothes = 100;
+    int appearFlyAmount = 0;
+    bool startAnim = false;
+
+    // The local x of item k of n in the row: centred, 250 apart.
+    static float IconX(int k, int n) { return (250.0f - 250.0f * static_cast<float>(n)) / 2.0f + 250.0f * k; }
+    // The laid-out icons by item id (they live under the popup manager's UI root, not the popup).
+    const std::vector<engine::Ref<engine::GameObject>>& icons() const { return _icons; }
 
     void Start() override;
+    void OnShowFinished() override;
 
 private:
-    // The items' timeline: item k appears 0.5 + 0.3 k s after the start, all stay until the last has
-    // appeared plus 1 s, then they leave 0.3 s apart, each in 0.5 s; then the popup closes.
+    // Keeps touch off from the first icon's start until the last icon went, then closes.
     engine::Routine PlayGains();
+    // Item k appears 0.5 + 0.3 k s after the show, all stay until the last has appeared plus 1 s,
+    // then they leave 0.3 s apart in the same order, each in 0.5 s.
+    engine::Routine PlayIcon(engine::Ref<engine::GameObject> icon, float delay);
+    void LayOut();
+
+    std::vector<engine::Ref<engine::GameObject>> _icons;
 };
 
 } // namespace game
