@@ -1,23 +1,221 @@
 #include "game/progress/hud/ComEnergyUpdateTool.h"
 
+#include "analytics/GameDDNATransactionData.h"
+#include "analytics/Products.h"
+#include "game/core/GameAssetsControl.h"
+#include "game/core/GameGeneralGLD.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/progress/hud/UiEnergyControl.h"
+#include "runtime/base/Number.h"
+#include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
 namespace game {
 
 namespace {
-struct RefillSetting {
+struct EnergyToolWorld {
     float seconds = 180.0f;
+    engine::Ref<ComEnergyUpdateTool> instance;
 };
-} // namespace
+EnergyToolWorld& World() { return studio::detail::World<EnergyToolWorld>(); }
 
-float ComEnergyUpdateTool::refillDuration() {
-    return studio::detail::World<RefillSetting>().seconds;
+int Clamped(double energy, long long ceiling) {
+    return static_cast<int>(std::clamp(energy, 0.0, static_cast<double>(std::max<long long>(ceiling, 0))));
 }
 
-void ComEnergyUpdateTool::set_refillDuration(float seconds) {
-    studio::detail::World<RefillSetting>().seconds = seconds;
+// Cell 1 of the general table's row named `section`, or nothing (logged).
+const std::string* GeneralCell(GameGeneralGLD* general, const char* section, std::string& cell) {
+    if (general == nullptr) {
+        return nullptr;
+    }
+    const int row = general->GetStartIndexByName(section);
+    if (row < 0) {
+        return nullptr;
+    }
+    cell = general->CellOrEmpty(row, 1);
+    return &cell;
+}
+} // namespace
+
+ComEnergyUpdateTool* ComEnergyUpdateTool::instance() {
+    ComEnergyUpdateTool* tool = World().instance.get();
+    return tool != nullptr && !tool->IsDestroyPending() ? tool : nullptr;
+}
+
+float ComEnergyUpdateTool::refillDuration() { return World().seconds; }
+
+void ComEnergyUpdateTool::set_refillDuration(float seconds) { World().seconds = seconds; }
+
+long long ComEnergyUpdateTool::Ceiling(long long energy, int energyMax) {
+    return std::max<long long>(energyMax, energy);
+}
+
+ComEnergyUpdateTool::CatchUpResult ComEnergyUpdateTool::CatchUp(int energy, int energyMax, float progress,
+                                                                double elapsed, float interval) {
+    if (!(interval > 0.0f) || !std::isfinite(elapsed)) {
+        return {energy, progress};
+    }
+    // In doubles: years away or a clock far off must neither overflow the count nor leave the
+    // carried progress beyond one interval.
+    const double step = interval;
+    const double whole = std::floor(elapsed / step);
+    const int afterWhole = Clamped(energy + whole, Ceiling(energy, energyMax));
+    const double carried = progress + (elapsed - step * whole);
+    const double extra = std::floor(carried / step);
+    const int after = Clamped(afterWhole + extra, Ceiling(afterWhole, energyMax));
+    return {after, static_cast<float>(carried - step * extra)};
+}
+
+bool ComEnergyUpdateTool::TickStep(int& energy, float& progress, int energyMax, float interval,
+                                   bool flowCompleted) {
+    if (energy >= energyMax) {
+        progress = 0.0f;
+        return false;
+    }
+    if (!flowCompleted) {
+        return false;
+    }
+    progress += 1.0f;
+    if (!(progress > interval)) {
+        return false;
+    }
+    energy = Clamped(static_cast<double>(energy) + 1.0, Ceiling(energy, energyMax));
+    progress -= interval;
+    return true;
+}
+
+void ComEnergyUpdateTool::OnRegister() {
+    fw::GameView::OnRegister();
+    ComEnergyUpdateTool* current = instance();
+    if (current != nullptr && current != this) {
+        engine::Object::Destroy(this);
+        return;
+    }
+    World().instance = engine::Ref<ComEnergyUpdateTool>(this);
+    GameGeneralGLD* general = GameAssetsControl::gameGeneralGLD();
+    std::string cell;
+    int maxEnergy = 0;
+    if (const std::string* text = GeneralCell(general, "Max energy", cell);
+        text != nullptr && base::TryParseInt(*text, maxEnergy) && maxEnergy > 0) {
+        if (recordStateModel) {
+            recordStateModel->energyMax = maxEnergy;
+        }
+    } else {
+        engine::Debug::LogError("ComEnergyUpdateTool->OnRegister: no usable [Max energy] in the general table; "
+                                "the maximum stays at " +
+                                std::to_string(recordStateModel ? recordStateModel->energyMax : 0));
+    }
+    float minutes = 0.0f;
+    if (const std::string* text = GeneralCell(general, "1 energy gained every (min)", cell);
+        text != nullptr && base::TryParseFloat(*text, minutes) && std::isfinite(minutes) && minutes > 0.0f) {
+        set_refillDuration(minutes * 60.0f);
+    } else {
+        // A zero or broken interval would refill everything at once; keep the one in use.
+        engine::Debug::LogError("ComEnergyUpdateTool->OnRegister: no usable [1 energy gained every (min)] in the "
+                                "general table; the interval stays at " +
+                                std::to_string(refillDuration()) + " s");
+    }
+}
+
+void ComEnergyUpdateTool::OnUnRegister() {
+    if (World().instance.get() == this) {
+        World().instance = {};
+    }
+    fw::GameView::OnUnRegister();
+}
+
+void ComEnergyUpdateTool::Start() {
+    fw::GameView::Start();
+    if (IsDestroyPending()) {
+        return;
+    }
+    ProcessBackToGame();
+    haveInit = true;
+    InvokeRepeating([this] { Tick(); }, 0.0f, 1.0f);
+}
+
+void ComEnergyUpdateTool::OnApplicationFocus(bool focused) {
+    if (focused && haveInit) {
+        ProcessBackToGame();
+    }
+}
+
+void ComEnergyUpdateTool::OnDestroy() {
+    if (haveInit && recordStateModel) {
+        recordStateModel->SaveState();
+    }
+    fw::GameView::OnDestroy();
+}
+
+void ComEnergyUpdateTool::Tick() {
+    GameRecordStateModel* record = recordStateModel.get();
+    if (record == nullptr) {
+        return;
+    }
+    record->set_timeDuration(record->timeDuration() + 1);
+    record->set_energyRefillTime(record->nowTime());
+    curFillDuration = refillDuration();
+    int energy = record->energy();
+    float progress = record->curEnergyProgress();
+    const int before = energy;
+    const bool gained = TickStep(energy, progress, record->energyMax, curFillDuration, record->FlowCompleted());
+    if (gained) {
+        SendEnergyTransaction(energy - before);
+        record->set_energy(energy);
+    }
+    record->set_curEnergyProgress(progress);
+    if (gained) {
+        SilentBarCount();
+    }
+    if (--_saveInterval <= 0) {
+        record->SaveState();
+        _saveInterval = kSaveEveryTicks;
+    }
+}
+
+void ComEnergyUpdateTool::ProcessBackToGame() {
+    GameRecordStateModel* record = recordStateModel.get();
+    if (record == nullptr || !record->FlowCompleted()) {
+        return;
+    }
+    curFillDuration = refillDuration();
+    const base::DateTime now = record->nowTime();
+    const double elapsed = (now - record->energyRefillTime()).TotalSeconds();
+    record->set_energyRefillTime(now);
+    const int before = record->energy();
+    const CatchUpResult result =
+        CatchUp(before, record->energyMax, record->curEnergyProgress(), elapsed, curFillDuration);
+    // The event carries the whole gain of the catch-up, whole intervals and carried progress alike.
+    SendEnergyTransaction(result.energy - before);
+    record->set_energy(result.energy);
+    record->set_curEnergyProgress(result.progress);
+    record->SaveState();
+    SilentBarCount();
+}
+
+void ComEnergyUpdateTool::SilentBarCount() {
+    if (UiEnergyControl* bar = UiEnergyControl::instance()) {
+        bar->set_playAudio(false);
+        bar->AddValueForEffect(0);
+        bar->set_playAudio(true);
+    }
+}
+
+void ComEnergyUpdateTool::SendEnergyTransaction(int gain) {
+    if (gain < 1) {
+        return;
+    }
+    analytics::Products received;
+    received.AddVirtualCurrency("Energy", gain);
+    analytics::GameDDNATransactionData::DDNANoMissionTransaction(
+        &received, nullptr, analytics::GameDDNATransactionData::shopButtonID(), false);
 }
 
 } // namespace game

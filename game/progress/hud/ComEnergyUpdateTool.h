@@ -1,13 +1,20 @@
 #pragma once
-// ComEnergyUpdateTool: the energy ticker that refills one energy point per refill interval, a view
-// component with no display of its own. The game's start instantiates it from the template
-// "ComEnergyUpdateTool" under the main controller, where it lives for the process; the engine owns
-// it. The interval is class-wide: the design data and the energy A/B test set it before the ticker
-// runs.
+// ComEnergyUpdateTool: energy regeneration, a view component with no display of its own. It adds
+// one energy point per refill interval with a once-a-second tick and, at its start and whenever the
+// application regains focus, catches up the points missed since the record's energyRefillTime
+// (time paused, in the background or closed). Nothing regenerates before the first-time flow is
+// completed. The game's start instantiates it from the template "ComEnergyUpdateTool" under the
+// main controller, where it lives for the process; the engine owns it. The interval is class-wide:
+// the design data sets it when the tool registers, the energy A/B test may change it later.
 
 #include "framework/kernel/injection/GameView.h"
+#include "runtime/engine/core/Ref.h"
+
+#include <memory>
 
 namespace game {
+
+class GameRecordStateModel;
 
 class ComEnergyUpdateTool : public fw::GameView {
     HF_COMPONENT(ComEnergyUpdateTool, "game::ComEnergyUpdateTool")
@@ -15,13 +22,58 @@ class ComEnergyUpdateTool : public fw::GameView {
 
 public:
     static constexpr const char* kTemplatePath = "ComEnergyUpdateTool";
+    // Ticks between two periodic saves of the record.
+    static constexpr int kSaveEveryTicks = 60;
 
     ComEnergyUpdateTool() = default;
     ComEnergyUpdateTool(const ComEnergyUpdateTool& other) : fw::GameView(other) {}
 
-    // Seconds between two refill ticks; 180 until set. Kept for the running engine's world.
+    HF_INJECT(std::shared_ptr<GameRecordStateModel>, recordStateModel);
+
+    // The registered tool, or null.
+    static ComEnergyUpdateTool* instance();
+
+    // Seconds per energy point; 180 until set. Kept for the running engine's world.
     static float refillDuration();
     static void set_refillDuration(float seconds);
+
+    // The interval in use; copied from refillDuration before each use.
+    float curFillDuration = 180.0f;
+    // Set once the start-up catch-up ran; focus catch-ups wait for it.
+    bool haveInit = false;
+
+    // The energy at most this high after a gain from `energy`: the maximum, or the energy itself
+    // when it is above the maximum already (purchased energy is never taken away).
+    static long long Ceiling(long long energy, int energyMax);
+
+    // One catch-up over `elapsed` seconds: whole intervals first, then the intervals the carried
+    // progress completes. A negative elapsed (a clock set back) removes one point per started
+    // interval backwards, never below 0.
+    struct CatchUpResult {
+        int energy = 0;
+        float progress = 0.0f;
+    };
+    static CatchUpResult CatchUp(int energy, int energyMax, float progress, double elapsed, float interval);
+
+    // One second of the tick: true when it completed a point.
+    static bool TickStep(int& energy, float& progress, int energyMax, float interval, bool flowCompleted);
+
+    // Catches up from the record's energyRefillTime to the game clock and saves the record.
+    void ProcessBackToGame();
+    // Regaining focus catches up, once the start-up catch-up ran.
+    void OnApplicationFocus(bool focused) override;
+
+protected:
+    void OnRegister() override;
+    void OnUnRegister() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Tick();
+    void SilentBarCount();
+    static void SendEnergyTransaction(int gain);
+    int _saveInterval = 0;
 };
 
 } // namespace game

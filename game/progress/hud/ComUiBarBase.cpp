@@ -2,6 +2,7 @@
 
 #include "game/ui/ComFlyEffectTool.h"
 #include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/Canvas.h"
@@ -35,9 +36,14 @@ engine::Transform* ComUiBarBase::FlyTarget() const {
     return icon != nullptr ? icon : transform();
 }
 
+void ComUiBarBase::Start() {
+    fw::GameView::Start();
+    HideUiAtLowLayer(kDefaultLayer);
+}
+
 void ComUiBarBase::ShowUiAtTopLayer() {
     _atTopLayer = true;
-    _sortLayer = ComFlyEffectTool::settings().topSortLayer;
+    _sortLayer = maxLayer;
     if (auto* canvas = GetComponent<engine::Canvas>()) {
         canvas->set_overrideSorting(true);
         canvas->set_sortingOrder(_sortLayer);
@@ -46,23 +52,29 @@ void ComUiBarBase::ShowUiAtTopLayer() {
 
 void ComUiBarBase::HideUiAtLowLayer(int layer) {
     _atTopLayer = false;
-    _sortLayer = layer;
+    _sortLayer = layer == kDefaultLayer ? oldMinLayer : layer;
     if (auto* canvas = GetComponent<engine::Canvas>()) {
-        canvas->set_sortingOrder(layer);
+        canvas->set_sortingOrder(_sortLayer);
     }
 }
 
-void ComUiBarBase::SlideTo(float y, float seconds) {
+void ComUiBarBase::SlideTo(float y, float seconds, std::function<void()> endAc, bool endRunning) {
     engine::Transform* t = transform();
-    tween::Tween::Kill(this);
+    if (endRunning) {
+        // The ended slide's own action still runs: its caller waits for it.
+        tween::Tween::Kill(this, true);
+    }
     if (seconds <= 0.0f) {
         engine::Vector3 p = t->localPosition();
         p.y = y;
         t->set_localPosition(p);
+        if (endAc) {
+            endAc();
+        }
         return;
     }
     engine::Ref<engine::Transform> ref(t);
-    tween::Tween::To([ref] { return ref ? ref->localPosition().y : 0.0f; },
+    auto handle = tween::Tween::To([ref] { return ref ? ref->localPosition().y : 0.0f; },
                      [ref](float v) {
                          if (ref) {
                              engine::Vector3 p = ref->localPosition();
@@ -73,11 +85,19 @@ void ComUiBarBase::SlideTo(float y, float seconds) {
                      y, seconds)
         .SetUpdate(true)
         .SetTarget(this)
+        .SetEase(tween::Ease::OutQuad)
         .SetLink([ref] { return ref.IsAlive(); });
+    if (endAc) {
+        handle.OnComplete(std::move(endAc));
+    }
 }
 
-void ComUiBarBase::ShowUiAtPosY(float seconds) { SlideTo(showPosY, seconds); }
-void ComUiBarBase::HideUiAtPosY(float seconds) { SlideTo(hidePosY, seconds); }
+void ComUiBarBase::ShowUiAtPosY(float seconds, std::function<void()> pEndAc) {
+    SlideTo(showPosY, seconds, std::move(pEndAc), true);
+}
+void ComUiBarBase::HideUiAtPosY(float seconds, std::function<void()> pEndAc) {
+    SlideTo(hidePosY, seconds, std::move(pEndAc), false);
+}
 
 void ComUiBarBase::ShakeScale() {
     engine::Ref<engine::Transform> ref(FlyTarget());
@@ -103,14 +123,17 @@ ComUiBarBase* ComUiBarBase::Claimed(std::type_index type) {
 
 void ComUiBarBase::OnRegister() {
     fw::GameView::OnRegister();
-    ComUiBarBase* current = Claimed(typeid(*this));
-    if (current != nullptr && current != this) {
-        engine::Object::Destroy(this);
-        return;
-    }
-    Slot(typeid(*this)) = engine::Ref<ComUiBarBase>(this);
-    if (const std::string key = FlyType(); !key.empty()) {
-        Instances().byFlyType[key] = engine::Ref<ComUiBarBase>(this);
+    if (updateInstance) {
+        ComUiBarBase* current = Claimed(typeid(*this));
+        if (current != nullptr && current != this) {
+            engine::Object::Destroy(this);
+            return;
+        }
+        Slot(typeid(*this)) = engine::Ref<ComUiBarBase>(this);
+        _registered = true;
+        if (const std::string key = FlyType(); !key.empty()) {
+            Instances().byFlyType[key] = engine::Ref<ComUiBarBase>(this);
+        }
     }
     RefreshValue();
 }
@@ -140,7 +163,22 @@ void ComUiBarBase::AddValueForSave(int pValue) {
         return;
     }
     WriteValue(*recordStateModel, Added(*recordStateModel, pValue));
-    recordStateModel->SaveState();
+    SaveRecord();
+}
+
+void ComUiBarBase::SaveRecord() {
+    if (recordStateModel && !recordStateModel->SaveState()) {
+        engine::Debug::LogError(std::string("ComUiBarBase->SaveRecord: the game record was not saved (") +
+                                GetTypeName() + ")");
+    }
+}
+
+bool ComUiBarBase::CheckHaveEnoughValue(int, bool) { return true; }
+
+void ComUiBarBase::CheckHaveEnoughValue(int, const std::function<void(int)>& pResultAc, bool) {
+    if (pResultAc) {
+        pResultAc(1);
+    }
 }
 
 void ComUiBarBase::AddValueForEffect(int) {

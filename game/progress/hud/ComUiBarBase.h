@@ -12,6 +12,7 @@
 #include "game/core/GameRecordStateModel.h"
 #include "runtime/engine/core/Ref.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -32,7 +33,14 @@ public:
     ComUiBarBase() = default;
     ComUiBarBase(const ComUiBarBase& other)
         : fw::GameView(other), flyIcon(other.flyIcon), showPosY(other.showPosY), hidePosY(other.hidePosY),
+          maxTxt(other.maxTxt), maxLayer(other.maxLayer), updateInstance(other.updateInstance),
           _shownValue(other._shownValue) {}
+
+    // Canvas sorting orders: bars draw at the default layer, above popups while rewards fly in.
+    static constexpr int oldMaxLayer = 25;
+    static constexpr int oldMinLayer = 21;
+    // Passed to HideUiAtLowLayer to put a bar back on its default layer.
+    static constexpr int kDefaultLayer = -1000;
 
     HF_INJECT(std::shared_ptr<GameRecordStateModel>, recordStateModel);
 
@@ -40,10 +48,15 @@ public:
     virtual void AddValueForSave(int pValue);
     // Brings the shown value to the record value (the amount is not used: the record is the target).
     virtual void AddValueForEffect(int pValue);
+    // Whether the player can pay the amount; a bar that sells its value opens its shop when not.
+    virtual bool CheckHaveEnoughValue(int pValue, bool pHideBeforePopup);
+    // As above, answering 1 (enough) or 0 through the action; some bars answer later, from a popup.
+    virtual void CheckHaveEnoughValue(int pValue, const std::function<void(int)>& pResultAc,
+                                      bool pHideBeforePopup);
     virtual bool isShowingEffect() const { return false; }
     // Shows the record value at once.
     virtual void RefreshValue();
-    // The value on screen.
+    // The value the bar shows once its running count (if any) has ended.
     int shownValue() const { return _shownValue; }
 
     // The reward key the bar shows ("Coin", "XP", ...); empty when no reward flies to it.
@@ -59,14 +72,23 @@ public:
     // Local heights of the bar slid in and slid out.
     float showPosY = 0.0f;
     float hidePosY = 0.0f;
-    // Draws the bar above the popups while a reward flies to it, and back.
+    // Text shown by bars at their maximum.
+    std::string maxTxt = "MAX";
+    // Sorting order while the bar is raised.
+    int maxLayer = oldMaxLayer;
+    // Whether the bar claims its class-wide instance; a bar that does not works on the same record
+    // but is never reached through the instance.
+    bool updateInstance = true;
+
+    // Draws the bar above the popups while a reward flies to it, and back (kDefaultLayer: layer 21).
     void ShowUiAtTopLayer();
     void HideUiAtLowLayer(int layer);
     int sortLayer() const { return _sortLayer; }
     bool atTopLayer() const { return _atTopLayer; }
-    // Slides the bar in (or out) over the seconds, on unscaled time.
-    void ShowUiAtPosY(float seconds);
-    void HideUiAtPosY(float seconds);
+    // Slides the bar in (or out) over the seconds, on unscaled time; the action follows the slide.
+    // Sliding in first ends a running slide.
+    virtual void ShowUiAtPosY(float seconds, std::function<void()> pEndAc = nullptr);
+    virtual void HideUiAtPosY(float seconds, std::function<void()> pEndAc = nullptr);
     // A short pulse when a reward lands.
     void ShakeScale();
 
@@ -74,6 +96,7 @@ public:
     template <class T> static T* InstanceOf() { return static_cast<T*>(Claimed(typeid(T))); }
 
 protected:
+    void Start() override;
     void OnRegister() override;
     void OnUnRegister() override;
 
@@ -82,12 +105,18 @@ protected:
     virtual void WriteValue(GameRecordStateModel&, int) {}
     // The record value after adding the amount: the sum, kept within the integer range.
     virtual int Added(GameRecordStateModel& record, int amount);
+    // Saves the record.
+    void SaveRecord();
+    void set_shownValue(int value) { _shownValue = value; }
+    // Whether this bar holds its class-wide instance (false when it removed itself on registering).
+    bool registered() const { return _registered; }
 
 private:
     static ComUiBarBase* Claimed(std::type_index type);
     static engine::Ref<ComUiBarBase>& Slot(std::type_index type);
-    void SlideTo(float y, float seconds);
+    void SlideTo(float y, float seconds, std::function<void()> endAc, bool endRunning);
     int _shownValue = 0;
+    bool _registered = false;
     int _sortLayer = 0;
     bool _atTopLayer = false;
 };

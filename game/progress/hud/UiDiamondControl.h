@@ -1,7 +1,14 @@
 #pragma once
-// UiDiamondControl: the heads-up bar of gems (the record's `diamond`). The registered bar is instance().
+// UiDiamondControl: the heads-up bar of gems (the record's `diamond`). Like the coin bar it only
+// shows the record value, counting to it when a reward lands, after a spend and when prices change;
+// a second count started during one runs beside it and the later one leaves the latest value. The
+// registered bar is instance(); injected view owned by the engine, main thread.
 
 #include "game/progress/hud/ComUiBarBase.h"
+
+namespace engine {
+class Animator;
+}
 
 namespace game {
 
@@ -10,16 +17,51 @@ class UiDiamondControl : public ComUiBarBase {
     HF_INJECTABLE(UiDiamondControl, ComUiBarBase);
 
 public:
+    static constexpr float kCountTime = 0.5f;
+
     UiDiamondControl() = default;
-    UiDiamondControl(const UiDiamondControl& other) : ComUiBarBase(other) {}
+    UiDiamondControl(const UiDiamondControl& other)
+        : ComUiBarBase(other), updateUiOnStart(other.updateUiOnStart) {}
 
     // The bar on screen, or null.
     static UiDiamondControl* instance() { return InstanceOf<UiDiamondControl>(); }
     std::string FlyType() const override { return "Gem"; }
 
+    void AddValueForEffect(int pValue) override;
+    // True when the record holds the gems; the store's gem tab is where more are bought.
+    bool CheckHaveEnoughValue(int pValue, bool pHideBeforePopup) override;
+    // Answers 1 or 0 at once and opens nothing.
+    void CheckHaveEnoughValue(int pValue, const std::function<void(int)>& pResultAc,
+                              bool pHideBeforePopup) override;
+    // Gems at least the amount; opens nothing (a purchase confirmation handles the shortage).
+    bool CheckHaveEnoughValueNoShowStore(int pValue);
+    // A count runs or an icon bound for the bar still flies.
+    bool isShowingEffect() const override;
+    void RefreshValue() override;
+    // Shows the number at once, leaving the count's target (a grant effect shows the old balance).
+    void SetCurValue(int curValue);
+    void UpdatePriceEvent();
+
+    int curDiamondValue = 0;
+    int diamondToValue = 0;
+    bool isEffecting = false;
+    int runningCounts = 0;
+    // Whether the bar counts to the record value when it starts.
+    bool updateUiOnStart = true;
+    std::string valueText;
+    engine::Ref<engine::Animator> iconAnim;
+
 protected:
+    void Start() override;
+    void OnRegister() override;
+    void OnUnRegister() override;
     int ReadValue(GameRecordStateModel& record) override { return record.diamond(); }
     void WriteValue(GameRecordStateModel& record, int value) override { record.set_diamond(value); }
+
+private:
+    void Show(int value);
+    int _priceListener = -1;
+    bool _listening = false;
 };
 
 } // namespace game

@@ -78,7 +78,7 @@ TEST_F(ComFlyEffectToolTest, TheBarComesInTheIconLandsAndTheEndActionFollows) {
     StepSeconds(game::ComFlyEffectTool::kBarSlideTime + 0.05f);
     EXPECT_FLOAT_EQ(coinBar_->transform()->localPosition().y, 200.0f) << "hide when finished: slid out";
     EXPECT_FALSE(coinBar_->atTopLayer());
-    EXPECT_EQ(coinBar_->sortLayer(), -1000);
+    EXPECT_EQ(coinBar_->sortLayer(), game::ComUiBarBase::oldMinLayer);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(record().coinNum(), before + 40) << "the landing adds nothing a second time";
 }
