@@ -2,6 +2,8 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/progress/missions/MissionProgress.h"
+#include "game/progress/missions/UiMissionControl.h"
+#include "runtime/engine/core/GameObject.h"
 #include "runtime/inject/InjectionBinder.h"
 
 #include <gtest/gtest.h>
@@ -246,6 +248,17 @@ TEST_F(MissionProgressTest, ClaimScanSettlesEndedWaitsAndLiveState) {
     EXPECT_EQ(stored.missionDatas()[3].status, MissionStatus::None);
 }
 
+TEST_F(MissionProgressTest, AMissionMadeClaimableByLiveStateIsStoredWithoutAnEndedWait) {
+    TaskData build = Task(MissionType::BuildBuilding);
+    build.buildingType = BuildingType::Silo;
+    model->set_missionDatas({Mission("N2", {build})});
+    model->SaveState();
+    MissionProgress progress(*model);
+    progress.live.buildingLevel = [](BuildingType) -> std::optional<int> { return 1; };
+    EXPECT_EQ(progress.ForceCheckHasClaim().newlyClaimable.size(), 1u);
+    EXPECT_EQ(Reload().missionDatas()[0].status, MissionStatus::Claim) << "the next start still shows it claimable";
+}
+
 TEST_F(MissionProgressTest, TheSecondDayStoryMovesTheFlowOn) {
     game::StoryStepData day2;
     day2.SetDay(2);
@@ -296,6 +309,33 @@ TEST_F(MissionProgressTest, QueriesAndRemoval) {
     EXPECT_EQ(Reload().missionDatas().size(), 1u);
     MissionProgress(*model).CleanMissionByTypeIndex(-1);
     EXPECT_TRUE(Reload().missionDatas().empty());
+}
+
+TEST_F(MissionProgressTest, TheControlReportsOnTheRecordAndAnnouncesClaimableMissions) {
+    model->set_missionDatas({Mission("N1", {Task(MissionType::SendCar)}),
+                             Mission("N2", {Task(MissionType::GrowPlant)})});
+    auto* control = engine::GameObject::Create("Missions")->AddComponent<game::UiMissionControl>();
+    ASSERT_EQ(game::UiMissionControl::instance(), control);
+    control->recordStateModel = model;
+    auto* tip = engine::GameObject::Create("ClaimTip");
+    tip->SetActive(false);
+    control->claimTip = engine::Ref<engine::GameObject>(tip);
+    std::vector<std::string> announced;
+    auto subscription = game::UiMissionControl::haveNewClaimEvent().SubscribeScoped(
+        [&](const std::vector<MissionData>& missions) {
+            for (const auto& m : missions) {
+                announced.push_back(m.id);
+            }
+        });
+
+    control->CompleteMissionByType(MissionType::SendCar);
+    control->CompletePlantMission(MissionType::GrowPlant, "Corn", 1);
+    EXPECT_EQ(announced, (std::vector<std::string>{"N1", "N2"}));
+    EXPECT_EQ(control->triedTasks().size(), 2u);
+    control->ForceCheckHasClaim();
+    EXPECT_EQ(control->claimNum, 2);
+    EXPECT_TRUE(tip->activeSelf());
+    EXPECT_EQ(Reload().missionDatas()[1].status, MissionStatus::Claim);
 }
 
 } // namespace
