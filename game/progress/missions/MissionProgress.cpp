@@ -1,5 +1,6 @@
 #include "game/progress/missions/MissionProgress.h"
 
+#include "analytics/GameDDNAManager.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameRecordStateModel.h"
 
@@ -146,6 +147,14 @@ std::vector<MissionData> MissionProgress::TryToCompleteMission(const TaskData& p
                 (before == MissionStatus::None && task.status == MissionStatus::CountDown)) {
                 task.final_competitionLevel = pTempData.competitionLevel;
                 task.final_competitionMedal = pTempData.competitionMedal;
+            }
+            if (mission.typeIndex == 1 && before == MissionStatus::None && task.status != MissionStatus::None) {
+                auto* ddna = analytics::GameDDNAManager::Instance();
+                if (!task.ddnaStartedSent) {
+                    task.isAuto = true;
+                    ddna->SendMissionStartedDDNA(mission, task, false);
+                }
+                ddna->SendMissionCompletedDDNA(mission, task, false);
             }
         }
         if (AllComplete(mission)) {

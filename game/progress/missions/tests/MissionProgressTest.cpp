@@ -193,6 +193,11 @@ TEST_F(MissionProgressTest, AMissionBecomesClaimableWhenItsLastTaskIsDoneAndTheR
     EXPECT_EQ(stored.specialNcMission(), std::vector<std::string>{"N80"});
     EXPECT_EQ(stored.curStory().get("NC1")->curStatus, 2) << "its cluster is finished";
     EXPECT_EQ(stored.finishedStoryList(), std::vector<std::string>{"NC1"});
+    const auto& daily = stored.missionDatas()[1].taskList[0];
+    EXPECT_TRUE(daily.isAuto) << "its start event went out with its completion";
+    EXPECT_TRUE(daily.ddnaStartedSent);
+    EXPECT_TRUE(daily.ddnaCompletedSent);
+    EXPECT_FALSE(n80.taskList[0].ddnaStartedSent) << "only daily missions report here";
 
     MissionProgress again(stored);
     EXPECT_TRUE(again.TryToCompleteMission(Task(MissionType::SendCar)).empty())
