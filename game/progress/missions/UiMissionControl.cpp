@@ -1,8 +1,13 @@
 #include "game/progress/missions/UiMissionControl.h"
 
+#include "game/core/GameRecordStateModel.h"
+#include "game/map/BuildingStateManager.h"
 #include "game/progress/missions/ComMissionPopup.h"
+#include "game/progress/missions/MissionTableReader.h"
 #include "game/ui/ComPopupManager.h"
 #include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/GameObject.h"
+#include "studio/core/scenes/IMirraSceneGlobalData.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
 namespace game {
@@ -10,11 +15,16 @@ namespace game {
 namespace {
 struct MissionControlInstance {
     engine::Ref<UiMissionControl> control;
+    base::Event<const std::vector<MissionData>&> haveNewClaim;
 };
 engine::Ref<UiMissionControl>& Slot() {
     return studio::detail::World<MissionControlInstance>().control;
 }
 } // namespace
+
+base::Event<const std::vector<MissionData>&>& UiMissionControl::haveNewClaimEvent() {
+    return studio::detail::World<MissionControlInstance>().haveNewClaim;
+}
 
 UiMissionControl* UiMissionControl::instance() {
     UiMissionControl* control = Slot().get();
@@ -22,6 +32,8 @@ UiMissionControl* UiMissionControl::instance() {
 }
 
 void UiMissionControl::Awake() {
+    // The record's mission repair reads the tables through the same rules.
+    MissionTableReader::RegisterWithRecord();
     if (instance() == nullptr) {
         Slot() = engine::Ref<UiMissionControl>(this);
     }
@@ -83,10 +95,149 @@ void UiMissionControl::CompleteMillMission(MissionType pMission, const std::stri
     TryToCompleteMission(task);
 }
 
-// The missions' own matching comes with the mission tables' reader; until then the reports are
-// kept so that the scenes' reporting can be followed.
+void UiMissionControl::CompleteCompetitionMission(MissionType pMission, int pCompetitionLevel,
+                                                  int pCompetitionMedal) {
+    TaskData task;
+    task.missionType = pMission;
+    if (pMission == MissionType::Competition) {
+        task.competitionLevel = pCompetitionLevel;
+        task.competitionMedal = pCompetitionMedal;
+    }
+    TryToCompleteMission(task);
+}
+
+void UiMissionControl::CompletePlantMission(MissionType pMission, const std::string& pPlanet, int pAddNum) {
+    TaskData task;
+    task.missionType = pMission;
+    task.propType = pPlanet;
+    task.curPropAmount = pAddNum;
+    TryToCompleteMission(task);
+}
+
+void UiMissionControl::CompleteDressMission(MissionType pMission, const ClothesData& pClothes) {
+    TaskData task;
+    task.missionType = pMission;
+    task.clothesType = pClothes.type;
+    task.id = pClothes.id;
+    TryToCompleteMission(task);
+}
+
+void UiMissionControl::CompleteMissionByType(MissionType pMission) {
+    TaskData task;
+    task.missionType = pMission;
+    TryToCompleteMission(task);
+}
+
+std::optional<MissionProgress> UiMissionControl::Progress() {
+    if (!recordStateModel) {
+        return std::nullopt;
+    }
+    MissionProgress progress(*recordStateModel);
+    progress.live = live;
+    if (!progress.live.buildingLevel) {
+        engine::Ref<BuildingStateManager> manager = buildingManager;
+        progress.live.buildingLevel = [manager](BuildingType type) -> std::optional<int> {
+            BuildingStateManager* buildings = manager.get();
+            BuildingStateStruct* state = buildings != nullptr ? buildings->GetBuildingStateStruct(type) : nullptr;
+            if (buildings == nullptr) {
+                return 0; // not known: pending
+            }
+            return state != nullptr ? std::optional<int>(state->Level) : std::nullopt;
+        };
+    }
+    return progress;
+}
+
+void UiMissionControl::Announce(const std::vector<MissionData>& claimable, bool storyChanged) {
+    if (storyChanged && sceneData && sceneData->CurSceneID() == studio::MirraSceneID::Dress) {
+        onAllNaFinishedEvent.Invoke();
+    }
+    if (!claimable.empty()) {
+        haveNewClaimEvent().Invoke(claimable);
+    }
+}
+
 void UiMissionControl::TryToCompleteMission(const TaskData& pTempData) {
     m_TriedTasks.push_back(pTempData);
+    auto progress = Progress();
+    if (!progress) {
+        return;
+    }
+    const std::vector<MissionData> claimable = progress->TryToCompleteMission(pTempData);
+    Announce(claimable, progress->storyChanged);
+}
+
+void UiMissionControl::ForceCompleteMission(MissionData& pMissionData) {
+    if (auto progress = Progress()) {
+        progress->ForceCompleteMission(pMissionData);
+    }
+}
+
+void UiMissionControl::ForceCheckHasClaim() {
+    auto progress = Progress();
+    if (!progress) {
+        return;
+    }
+    const MissionProgress::ClaimScan scan = progress->ForceCheckHasClaim();
+    claimNum = scan.claimNum;
+    haveNarrativeClaimMission = scan.haveNarrativeClaimMission;
+    haveWashMission = scan.haveWashMission;
+    haveStableMission = scan.haveStableMission;
+    taskPending = scan.taskPending;
+    if (engine::GameObject* tip = claimTip.get()) {
+        tip->SetActive(claimNum >= 1 || recordStateModel->GetBool("haveNewMissionKey"));
+    }
+    Announce(scan.newlyClaimable, progress->storyChanged);
+}
+
+void UiMissionControl::CheckNaAllCanClaim() {
+    if (auto progress = Progress()) {
+        progress->CheckNaAllCanClaim();
+        Announce({}, progress->storyChanged);
+    }
+}
+
+MissionData* UiMissionControl::CheckHaveMission(MissionType pMission, ActivityType pActivity) {
+    auto progress = Progress();
+    return progress ? progress->CheckHaveMission(pMission, pActivity) : nullptr;
+}
+
+TaskData* UiMissionControl::CheckHaveTask(MissionType pMission, ActivityType pActivity) {
+    auto progress = Progress();
+    return progress ? progress->CheckHaveTask(pMission, pActivity) : nullptr;
+}
+
+int UiMissionControl::getMissionNumByType(const std::vector<int>& pIndexs) {
+    auto progress = Progress();
+    return progress ? progress->getMissionNumByType(pIndexs) : 0;
+}
+
+int UiMissionControl::getMissionRemainingNumByType(const std::vector<int>& pIndexs) {
+    auto progress = Progress();
+    return progress ? progress->getMissionRemainingNumByType(pIndexs) : 0;
+}
+
+int UiMissionControl::getMissionClaimNum(const std::vector<int>& pIndexs) {
+    auto progress = Progress();
+    return progress ? progress->getMissionClaimNum(pIndexs) : 0;
+}
+
+void UiMissionControl::CleanMissionByTypeIndex(int pIndex) {
+    if (auto progress = Progress()) {
+        progress->CleanMissionByTypeIndex(pIndex);
+    }
+}
+
+void UiMissionControl::CleanMissionByCluster(const std::string& pCluster) {
+    if (auto progress = Progress()) {
+        progress->CleanMissionByCluster(pCluster);
+    }
+}
+
+void UiMissionControl::CleanMissionById(const std::string& pId) {
+    if (auto progress = Progress()) {
+        progress->CleanMissionById(pId);
+    }
 }
 
 } // namespace game
