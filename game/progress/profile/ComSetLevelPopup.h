@@ -27,8 +27,7 @@ public:
     static constexpr float kSlideTime = 0.3f;
 
     ComSetLevelPopup() = default;
-    ComSetLevelPopup(const ComSetLevelPopup& other)
-        : ComPopupBase(other), curResetLevel(other.curResetLevel), rewardDiamond(other.rewardDiamond) {}
+    ComSetLevelPopup(const ComSetLevelPopup& other) = default;
 
     int curResetLevel = 4;
     engine::Ref<engine::GameObject> girlImage;
