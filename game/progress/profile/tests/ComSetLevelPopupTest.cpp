@@ -3,7 +3,9 @@
 // pays its 200 gems exactly once, also when it shows again after a start cut short.
 #include "game/progress/profile/ComSetLevelPopup.h"
 
+#include "game/core/GameAssetsControl.h"
 #include "game/core/GameSaveModule.h"
+#include "game/map/BuildingStateManager.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/tests/PopupTestSupport.h"
 #include "runtime/engine/core/Templates.h"
@@ -178,6 +180,48 @@ TEST_F(ComSetLevelPopupTest, ClosingPaysTheGemsOnceEvenWhenThePopupShowsAgain) {
     Record().set_needResetProgress(2);
     ShowAndClose();
     EXPECT_EQ(NextStart().diamond(), start + 400);
+}
+
+} // namespace profiletest
+
+namespace profiletest {
+
+// Skills come down to what their buildings allow, with the experience of the level they land on;
+// jump stays locked below its unlock level; a skill without its building starts again.
+TEST_F(ComSetLevelPopupTest, SkillsComeDownToWhatTheirBuildingsAllow) {
+    engine::Resources::set_root(std::string(HF_SOURCE_DIR) + "/assets/Resources");
+    game::GameAssetsControl::ResetForTests();
+    game::GameAssetsControl control;
+    control.InitGld();
+    auto* buildings = engine::GameObject::Create("Buildings")->AddComponent<game::BuildingStateManager>();
+    binder().Bind<game::BuildingStateManager>().ToValue(buildings);
+    struct Case {
+        int ringLevel;
+        int staminaBefore;
+        int staminaAfter;
+        int staminaXpAfter;
+    };
+    // Stamina levels 1 to 3 need a level-1 ring (450 experience for level 3).
+    for (const Case& c : {Case{1, 9, 3, 450}, Case{1, 2, 2, 77}, Case{0, 9, 0, 0}}) {
+        game::BuildingStateStruct ring;
+        ring.Type_ = game::BuildingType::HorseRing;
+        ring.Level = c.ringLevel;
+        buildings->SetBuildingStateStruct(ring);
+        game::GameRecordStateModel& record = Record();
+        record.staminaSkill() = json::Tree{{"level", c.staminaBefore}, {"curXp", 77}, {"maxLv", 15}};
+        record.jumpSkill() = json::Tree{{"level", 4}, {"curXp", 10}, {"maxLv", 15}};
+        record.speedSkill() = json::Tree{{"level", 5}, {"curXp", 10}, {"maxLv", 15}};
+        record.SaveState();
+        ComSetLevelPopup::ResetUserProgress(4);
+        game::GameRecordStateModel& stored = NextStart();
+        EXPECT_EQ(stored.staminaSkill()["level"], c.staminaAfter) << c.ringLevel << "/" << c.staminaBefore;
+        EXPECT_EQ(stored.staminaSkill()["curXp"], c.staminaXpAfter) << c.ringLevel << "/" << c.staminaBefore;
+        EXPECT_EQ(stored.jumpSkill()["level"], 0) << "jump unlocks at level 5";
+        EXPECT_EQ(stored.speedSkill()["level"], 0) << "no riding centre";
+        EXPECT_EQ(stored.speedSkill()["curXp"], 0);
+    }
+    engine::Object::Destroy(buildings->gameObject());
+    game::GameAssetsControl::ResetForTests();
 }
 
 } // namespace profiletest
