@@ -255,8 +255,11 @@ void ComSetLevelPopup::SlideGirl(float x, float seconds) {
 }
 
 void ComSetLevelPopup::CloseBtnClick() {
+    // Only a press that closes the popup pays: one still in its entrance, or already closing,
+    // ignores it.
+    const bool closes = handleBackEvent && !isClosed();
     ComPopupBase::CloseBtnClick();
-    if (_granted) {
+    if (!closes || _granted) {
         return;
     }
     _granted = true;

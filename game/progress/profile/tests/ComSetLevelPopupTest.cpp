@@ -89,6 +89,7 @@ protected:
         auto* popup = manager().ShowPopupOf<ComSetLevelPopup>(ComSetLevelPopup::kTemplatePath,
                                                               game::PrePopHideType::HideAll, "test");
         ASSERT_NE(popup, nullptr);
+        popup->CloseBtnClick(); // still in its entrance: ignored
         StepSeconds(1.0f);
         popup->CloseBtnClick();
         popup->CloseBtnClick(); // a second press while closing pays nothing more
