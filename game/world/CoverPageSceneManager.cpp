@@ -75,8 +75,10 @@ engine::Routine CoverPageSceneManager::PrepareStartGame() {
     auto record = Record();
     GameAssetsControl* assets = GameAssetsControl::Instance();
     if (record && record->needResetProgress() == 1) {
-        record->set_needResetProgress(2);
+        // The popup becomes due only once the reset is saved: a start cut short in between runs
+        // the reset again instead of compensating a reset that never happened.
         ComSetLevelPopup::ResetUserProgress(kResetLevel);
+        record->set_needResetProgress(2);
         analytics::GameDDNAManager::Instance()->SendGameProgressDDNA(
             base::Format("CoverPage_ResetUserLevel_{0}", kResetLevel));
         if (assets != nullptr) {

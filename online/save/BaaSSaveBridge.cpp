@@ -1,7 +1,10 @@
 #include "online/save/BaaSSaveBridge.h"
 
 #include "framework/data/IGameDB.h"
+#include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/progress/profile/ProfileChangeNamePopup.h"
+#include "online/contest/FCPlayerDataControl.h"
 #include "runtime/sdk/NativeSdk.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/singleton/SingletonWorld.h"
@@ -71,6 +74,27 @@ bool BaaSSaveBridge::IsLocalDataOriginal() {
     }
     auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
     return record != nullptr && record->level() <= 1 && record->xp() < 1;
+}
+
+void BaaSSaveBridge::UpdateRoleDisplayName(const std::string& name) {
+    // Cleaned here too: the display name is shown to other players.
+    const std::string cleaned = game::ProfileChangeNamePopup::CleanName(name);
+    if (cleaned.empty()) {
+        return;
+    }
+    auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
+    if (!record) {
+        return;
+    }
+    game::RoleData girl = record->girl0().value_or(game::RoleData{});
+    girl.name = cleaned;
+    record->set_girl0(std::move(girl));
+    if (auto global = studio::MirraRoot::TryGetInstance<game::GameGlobalData>()) {
+        global->curRoleType = game::RoleType::Girl_0;
+        global->nameChangedEvent.Invoke(cleaned);
+    }
+    FCPlayerDataControl::UploadProfileRoleData();
+    sdk::NativeSdk::Current().Call("BaaSSaveBridge", "UpdateDisplayName", cleaned);
 }
 
 void BaaSSaveBridge::Initialize(const std::string& serverName) {

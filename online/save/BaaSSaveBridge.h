@@ -28,6 +28,12 @@ public:
     // journals the call with busy's answer at the call ("true"/"false"; "false" without a test).
     static void LaunchBaaSStartUpFlow(const std::function<bool()>& busy);
 
+    // Renames the rider girl: a name that is still non-empty once cleaned becomes the girl's name
+    // in the game record (saved), the current role becomes the girl, the global data's
+    // nameChangedEvent is raised, the profile is uploaded and the name goes to the game server as
+    // the account's display name (journalled by the stand-in; nobody waits for the answer).
+    static void UpdateRoleDisplayName(const std::string& name);
+
     // The cloud-save parameters of an analytics event, added by the analytics sink before it sends
     // any event: while a game-server session is known, the events the cloud save follows get
     // "clientUserId", "nakamaUserID", "cloudUserId" and "authenticationType"; a value already there
