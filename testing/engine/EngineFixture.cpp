@@ -9,8 +9,10 @@
 #include "runtime/engine/core/LayerMask.h"
 #include "runtime/engine/core/Tags.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <system_error>
+#include <thread>
 
 namespace hftest {
 
@@ -21,9 +23,13 @@ std::string& TestDataDirStorage() {
 }
 } // namespace
 
-void SetTestDataDir(const char* path) { TestDataDirStorage() = path != nullptr ? path : ""; }
+void SetTestDataDir(const char* path) {
+    TestDataDirStorage() = path != nullptr ? path : "";
+}
 
-const std::string& TestDataDir() { return TestDataDirStorage(); }
+const std::string& TestDataDir() {
+    return TestDataDirStorage();
+}
 
 void LogCapture::LogFormat(engine::LogType type, const engine::Object* /*context*/,
                            const std::string& message) {
@@ -159,6 +165,18 @@ void EngineFixture::StepSeconds(float seconds, float dt) {
         StepFrames(1, dt);
         elapsed += dt;
     } while (elapsed + 1e-6 < seconds);
+}
+
+bool EngineFixture::StepUntil(const std::function<bool()>& condition, int limitSeconds) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > limit) {
+            return false;
+        }
+        StepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 void EngineFixture::ExpectLogContains(std::string_view text) {

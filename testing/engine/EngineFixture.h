@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -68,6 +69,10 @@ protected:
     void StepFrames(int n, float dt = 1.0f / 60.0f);
     // Steps frames of dt until `seconds` of unscaled time have passed (at least one frame).
     void StepSeconds(float seconds, float dt = 1.0f / 60.0f);
+    // Steps frames until the condition holds, for answers that come from another thread (loopback
+    // servers, web workers): a short real pause after each frame lets that thread run. False when it
+    // still does not hold after `limitSeconds` of real time.
+    bool StepUntil(const std::function<bool()>& condition, int limitSeconds = 10);
 
     // Fails the test (naming the captured lines) when no captured message contains the text.
     void ExpectLogContains(std::string_view text);

@@ -70,17 +70,6 @@ protected:
         }
         return names;
     }
-    bool StepUntil(const std::function<bool()>& condition) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > limit) {
-                return false;
-            }
-            StepFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
 };
 
 TEST_F(BEEventControlTest, TheStartUpLoadsTheModesDocumentAndReportsItsSource) {

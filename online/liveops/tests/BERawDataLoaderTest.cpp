@@ -47,17 +47,6 @@ protected:
         hftest::EngineFixture::TearDown();
     }
 
-    bool StepUntil(const std::function<bool()>& condition) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > limit) {
-                return false;
-            }
-            StepFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     BERawDataLoader::Result Load(bool testEnvironment = false) {
         std::optional<BERawDataLoader::Result> result;
         BERawDataLoader::Load(online::BEModeType::Live, testEnvironment,

@@ -61,20 +61,6 @@ protected:
         return *server_;
     }
 
-    // Steps frames until the condition holds, for at most 5 s of real time (loopback answers come
-    // much sooner); the short pause lets the web worker's thread run.
-    bool StepUntil(const std::function<bool()>& condition) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > limit) {
-                return false;
-            }
-            StepFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
     // An asset manager on its own object, pointed at the server for both catalog and bundles, with
     // a task factory beside it standing in for the kernel that runs service initialisers.
     fw::AssetManager* MakeManager(const hftest::AssetCatalogServer& server) {

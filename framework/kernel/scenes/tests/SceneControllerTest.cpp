@@ -228,7 +228,7 @@ TEST_F(SceneControllerTest, AStartedControllerLeavesTheBackKeyWhenItsSceneCloses
     manager().SwitchScene(kPlain);
     StepFrames(1);
     EXPECT_EQ(backButtons().ListenerCount(), 0u);
-    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == kPlain; }));
+    ASSERT_TRUE(StepFramesUntil([&] { return ActiveScene() == kPlain; }));
     PressBack();
     EXPECT_FALSE(engine().quitRequested()) << "no scene controller, no default action";
 }

@@ -90,13 +90,13 @@ TEST_P(SceneFadeTest, TheFadeFollowsTheStagesUnlessItsFlagsHoldTheFullColour) {
     EXPECT_EQ(fade->stage(), Stage::Out);
     EXPECT_NEAR(fade->FadeAlpha(), c.outAlphaMidway, 0.05f);
     EXPECT_GE(Draws(), 1);
-    ASSERT_TRUE(StepUntil([&] { return fade->stage() == Stage::Limbo; }));
+    ASSERT_TRUE(StepFramesUntil([&] { return fade->stage() == Stage::Limbo; }));
     fade->HandleSceneLoaded(0);
     StepSeconds(0.25f);
     EXPECT_EQ(fade->stage(), Stage::In);
     EXPECT_NEAR(fade->FadeAlpha(), c.inAlphaMidway, 0.05f);
     engine::Ref<fw::SceneFadeOutIn> ref(fade);
-    ASSERT_TRUE(StepUntil([&] { return ref.get() == nullptr; }));
+    ASSERT_TRUE(StepFramesUntil([&] { return ref.get() == nullptr; }));
     StepFrames(1);
     EXPECT_EQ(Draws(), 0) << "the fade goes with its object";
 }
@@ -121,7 +121,7 @@ TEST_F(SceneEffectsTest, TheCrossfadeHoldsTheOldPictureUntilTheNewSceneAndThenFa
     StepSeconds(0.25f);
     EXPECT_EQ(cross->stage(), Stage::In);
     EXPECT_NEAR(cross->CrossfadeAlpha(), 0.5f, 0.05f);
-    ASSERT_TRUE(StepUntil([&] { return cross->stage() == Stage::Done; }));
+    ASSERT_TRUE(StepFramesUntil([&] { return cross->stage() == Stage::Done; }));
     StepFrames(1);
     EXPECT_EQ(Draws(), 0);
 }
@@ -141,7 +141,7 @@ TEST_F(SceneEffectsTest, TheShaderEffectCapturesTheOldSceneAndBlendsItOnTheNewSc
     EXPECT_EQ(clone->targetTexture(), effect->OldSceneTexture());
     EXPECT_EQ(clone->gameObject()->scene().name(), "DontDestroyOnLoad");
 
-    ASSERT_TRUE(StepUntil([&] { return effect->stage() == Stage::Limbo; }));
+    ASSERT_TRUE(StepFramesUntil([&] { return effect->stage() == Stage::Limbo; }));
     engine::SceneManager::LoadScene(kCamB);
     StepFrames(1);
     ASSERT_EQ(effect->stage(), Stage::In);
@@ -160,7 +160,7 @@ TEST_F(SceneEffectsTest, TheShaderEffectCapturesTheOldSceneAndBlendsItOnTheNewSc
     EXPECT_NEAR(blend->GetFloat("_now"), 0.25f, 0.05f);
 
     engine::Ref<fw::ShaderProcessor> processorRef(processor);
-    ASSERT_TRUE(StepUntil([&] { return effect->stage() == Stage::Done; }));
+    ASSERT_TRUE(StepFramesUntil([&] { return effect->stage() == Stage::Done; }));
     StepFrames(1);
     EXPECT_EQ(processorRef.get(), nullptr);
 }
@@ -171,7 +171,7 @@ TEST_F(SceneEffectsTest, WithoutAMaterialTheShaderEffectOnlyRunsItsStages) {
     auto* effect = Effect<fw::ShaderSceneTransition>();
     Activate(effect);
     EXPECT_TRUE(effect->ClonedCameras().empty());
-    ASSERT_TRUE(StepUntil([&] { return effect->stage() == Stage::Limbo; }));
+    ASSERT_TRUE(StepFramesUntil([&] { return effect->stage() == Stage::Limbo; }));
     engine::SceneManager::LoadScene(kCamB);
     StepFrames(2);
     EXPECT_EQ(effect->stage(), Stage::In);

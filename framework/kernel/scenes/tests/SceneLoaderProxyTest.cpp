@@ -73,8 +73,9 @@ TEST_F(SceneLoaderProxyTest, WithTheDefaultManagerTheProxyLoadEndsLongBeforeItsT
     ASSERT_NE(loader, nullptr);
     EXPECT_FALSE(spinner.get()->activeSelf());
     EXPECT_FLOAT_EQ(loader->Progress(), 0.0f);
-    ASSERT_TRUE(StepUntil([&] { return loader->Progress() >= 0.5f; }, 10));
-    ASSERT_TRUE(StepUntil([&] { return loader->Finished(); }, 120)) << "the load waited for its time limit";
+    ASSERT_TRUE(StepFramesUntil([&] { return loader->Progress() >= 0.5f; }, 10));
+    ASSERT_TRUE(StepFramesUntil([&] { return loader->Finished(); }, 120))
+        << "the load waited for its time limit";
     EXPECT_FLOAT_EQ(loader->Progress(), 1.0f);
     EXPECT_TRUE(spinner.get()->activeSelf());
     EXPECT_NE(engine::GameObject::Find("AddedThing"), nullptr);
@@ -88,7 +89,7 @@ TEST_F(SceneLoaderProxyTest, AFailedProxyLoadStillShowsTheHiddenObjectsAndReport
     engine::Ref<engine::GameObject> spinner(engine::GameObject::Find("Spinner"));
     StepFrames(1);
     fw::SceneLoader* loader = Loader();
-    ASSERT_TRUE(StepUntil([&] { return loader->Finished(); }, 120));
+    ASSERT_TRUE(StepFramesUntil([&] { return loader->Finished(); }, 120));
     ExpectLogContains("failed to load scene NoSuchScene!");
     EXPECT_FLOAT_EQ(loader->Progress(), 1.0f);
     EXPECT_TRUE(spinner.get()->activeSelf());

@@ -61,7 +61,7 @@ TEST_P(SceneLoaderEndings, ReportTheRealOutcomeAndFreeThePendingPlace) {
             .GetLoader(c.requests[i].scene, nullptr, preload)
             ->Start([&endings, i](fw::TaskEnding e) { endings[i] = e; }, -1.0f);
     }
-    ASSERT_TRUE(StepUntil([&] {
+    ASSERT_TRUE(StepFramesUntil([&] {
         for (const auto& e : endings) {
             if (!e) {
                 return false;
@@ -86,7 +86,7 @@ TEST_P(SceneLoaderEndings, ReportTheRealOutcomeAndFreeThePendingPlace) {
     // Nothing is left pending: a later switch really loads.
     loaded.clear();
     manager().SwitchScene(kSceneB);
-    ASSERT_TRUE(StepUntil([&] { return !loaded.empty(); }));
+    ASSERT_TRUE(StepFramesUntil([&] { return !loaded.empty(); }));
     EXPECT_EQ(ActiveScene(), kSceneB);
 }
 
@@ -128,7 +128,7 @@ TEST_F(SceneSwitchTest, SameSceneRequestLoadsOnceAndEndsWithThePendingLoad) {
     again->Start([&](fw::TaskEnding e) { second = e; }, -1.0f);
     StepFrames(1);
     EXPECT_FALSE(second.has_value()) << "the second request ended before its scene was there";
-    ASSERT_TRUE(StepUntil([&] { return second.has_value(); }));
+    ASSERT_TRUE(StepFramesUntil([&] { return second.has_value(); }));
     EXPECT_TRUE(first.has_value());
     EXPECT_EQ(builds, 1);
     EXPECT_EQ(ActiveScene(), kSceneB);
@@ -144,10 +144,10 @@ TEST_F(SceneSwitchTest, RequestedNamesGoThroughTheMappingAndTheLaterPairWins) {
     manager().SceneLoaded().Subscribe([&](const std::string& s) { loaded.push_back(s); });
 
     manager().SwitchScene("Menu");
-    ASSERT_TRUE(StepUntil([&] { return loaded.size() == 1; }));
+    ASSERT_TRUE(StepFramesUntil([&] { return loaded.size() == 1; }));
     EXPECT_EQ(ActiveScene(), kSceneB);
     manager().SwitchScene(kSceneA); // no entry: passes unchanged
-    ASSERT_TRUE(StepUntil([&] { return loaded.size() == 2; }));
+    ASSERT_TRUE(StepFramesUntil([&] { return loaded.size() == 2; }));
     EXPECT_EQ(ActiveScene(), kSceneA);
 
     EXPECT_EQ(requested, (std::vector<std::string>{kSceneB, kSceneA}));
@@ -163,7 +163,7 @@ TEST_F(SceneSwitchTest, ExitsFinishBeforeTheOldSceneGoesAndEntriesHoldTheNewScen
     bool started = false;
     bool exitDoneWhileOldSceneLived = false;
     manager().SwitchScene(kGated);
-    ASSERT_TRUE(StepUntil([&] {
+    ASSERT_TRUE(StepFramesUntil([&] {
         if (oldRoot.get() != nullptr && SlowExit::s_finishedFrame >= 0) {
             exitDoneWhileOldSceneLived = true;
         }
@@ -196,7 +196,7 @@ TEST_F(SceneSwitchTest, AClosingSceneThatNeverGetsReadyIsClosedAfterTheTimeout) 
     manager().SceneLoaded().Subscribe([&](const std::string& s) { loaded.push_back(s); });
     const float start = engine::Time::realtimeSinceStartup();
     manager().SwitchScene(kSceneB);
-    ASSERT_TRUE(StepUntil([&] { return !loaded.empty(); }));
+    ASSERT_TRUE(StepFramesUntil([&] { return !loaded.empty(); }));
     EXPECT_GT(engine::Time::realtimeSinceStartup() - start, 0.5f);
     ExpectLogContains("scene ScenesTestA received SceneClosing without being ready!");
     EXPECT_EQ(ActiveScene(), kSceneB);
@@ -218,7 +218,7 @@ TEST_F(SceneSwitchTest, WithoutAControllerTheKernelStandsInAndIsReadyAtOnce) {
     manager().TransitionOutStarted().Subscribe([&](const std::string&) { ++transitionEvents; });
     manager().TransitionInStarted().Subscribe([&](const std::string&) { ++transitionEvents; });
     manager().SwitchScene(kSceneA);
-    ASSERT_TRUE(StepUntil([&] { return loaded; }, 5));
+    ASSERT_TRUE(StepFramesUntil([&] { return loaded; }, 5));
 
     // The copy was placed under the kernel, which runs no exits: it never plays.
     engine::GameObject* copy = engine::GameObject::Find("Fade(Clone)");

@@ -135,22 +135,8 @@ protected:
             assets->bundleServerAddress = fw::ServerAddress{server.host(), server.port()};
         });
         EXPECT_EQ(KernelAssets(), assets) << "the kernel must serve with the component";
-        EXPECT_TRUE(WaitFor([&] { return assets->CatalogReady(); })) << "the catalog never came";
+        EXPECT_TRUE(StepUntil([&] { return assets->CatalogReady(); })) << "the catalog never came";
         return assets;
-    }
-
-    // Steps frames until the condition holds, for at most 5 s of real time (loopback answers come
-    // much sooner); the short pause lets the web worker's thread run.
-    bool WaitFor(const std::function<bool()>& condition) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > limit) {
-                return false;
-            }
-            StepFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
     }
 
     // The bundle requests the server received, in order.
@@ -192,7 +178,7 @@ TEST_F(ScenePreloadTest, TheSceneStartsWithItsPreloadedResourcesAndServesThemByN
     EXPECT_FALSE(preloader->Done());
     EXPECT_EQ(preloader->GetResource<engine::TextAsset>("Preload/Oats"), nullptr)
         << "nothing before the load";
-    ASSERT_TRUE(StepUntil([&] { return controller->ReadyToRun(); }, 10));
+    ASSERT_TRUE(StepFramesUntil([&] { return controller->ReadyToRun(); }, 10));
     EXPECT_TRUE(preloader->Done());
 
     struct Case {
@@ -225,7 +211,7 @@ TEST_F(ScenePreloadTest, APreloaderWithNothingToLoadIsDoneWhenItStarts) {
     StepFrames(1);
     EXPECT_TRUE(preloader->Done());
     EXPECT_TRUE(preloader->Resources().empty());
-    EXPECT_TRUE(StepUntil([] { return fw::SceneController::CurrentController()->ReadyToRun(); }, 3));
+    EXPECT_TRUE(StepFramesUntil([] { return fw::SceneController::CurrentController()->ReadyToRun(); }, 3));
 }
 
 TEST_F(ScenePreloadTest, WithoutAKernelThePreloaderSaysWhyAndLetsTheSceneStart) {
@@ -236,7 +222,7 @@ TEST_F(ScenePreloadTest, WithoutAKernelThePreloaderSaysWhyAndLetsTheSceneStart) 
     EXPECT_TRUE(preloader->Done());
     ExpectLogContains("Preloader: no asset manager to preload 4 resources with");
     EXPECT_EQ(preloader->GetResource<engine::TextAsset>("Preload/Oats"), nullptr);
-    EXPECT_TRUE(StepUntil([] { return fw::SceneController::CurrentController()->ReadyToRun(); }, 3));
+    EXPECT_TRUE(StepFramesUntil([] { return fw::SceneController::CurrentController()->ReadyToRun(); }, 3));
 }
 
 TEST_F(ScenePreloadTest, BundledAssetsArriveFromTheirBundleAndTheRestFromTheBuiltInResources) {
@@ -249,12 +235,12 @@ TEST_F(ScenePreloadTest, BundledAssetsArriveFromTheirBundleAndTheRestFromTheBuil
     StepFrames(1); // Start: the loads begin; the bundle download takes frames
     EXPECT_FALSE(preloader->Done());
     EXPECT_EQ(preloader->GetResource<engine::TextAsset>("Horses/Storm"), nullptr);
-    ASSERT_TRUE(WaitFor([&] { return preloader->Done(); }));
+    ASSERT_TRUE(StepUntil([&] { return preloader->Done(); }));
     EXPECT_EQ(TextOf(preloader->GetResource<engine::TextAsset>("Horses/Storm")), "bundle storm");
     EXPECT_EQ(TextOf(preloader->GetResource<engine::TextAsset>("Preload/Oats")), "built-in oats");
     EXPECT_EQ(preloader->GetResource<engine::TextAsset>("Preload/Missing"), nullptr);
     EXPECT_EQ(BundleRequests(), std::vector<std::string>{"/horses.bundle"});
-    ASSERT_TRUE(StepUntil([&] { return controller->ReadyToRun(); }, 3));
+    ASSERT_TRUE(StepFramesUntil([&] { return controller->ReadyToRun(); }, 3));
     EXPECT_EQ(TextOf(controller->GetResource<engine::TextAsset>("Horses/Storm")), "bundle storm");
 }
 
@@ -267,9 +253,9 @@ TEST_F(ScenePreloadTest, APreloaderGoneBeforeItsBatchArrivesIsLeftAlone) {
     ASSERT_NE(Preloader(), nullptr);
     OpenScene(kSceneA); // the preloading scene goes while its bundle is still on the way
     EXPECT_EQ(Preloader(), nullptr);
-    ASSERT_TRUE(WaitFor([&] { return assets->GetBundle("horses", 0) != nullptr; }));
+    ASSERT_TRUE(StepUntil([&] { return assets->GetBundle("horses", 0) != nullptr; }));
     // The asset loads from the bundle and the batch ends with nobody waiting for it.
-    ASSERT_TRUE(WaitFor([&] { return LogContains("finished loading asset Horses/Storm"); }));
+    ASSERT_TRUE(StepUntil([&] { return LogContains("finished loading asset Horses/Storm"); }));
     StepFrames(2);
     EXPECT_THAT(LogMessages(engine::LogType::Exception), testing::IsEmpty());
 }
@@ -302,7 +288,7 @@ TEST_F(ScenePreloadTest, TheNamedBundlesAreCachedBeforeTheBundlesOfTheNamedResou
     OpenScene(kSceneA);
     fw::ResourcesLoader* loader = MakeCaching();
     engine::Coroutine run = fw::GameApplication::Instance()->StartCoroutine(loader->Action());
-    ASSERT_TRUE(WaitFor([&] { return run.IsFinished(); }));
+    ASSERT_TRUE(StepUntil([&] { return run.IsFinished(); }));
     EXPECT_EQ(BundleRequests(), (std::vector<std::string>{"/tack.bundle", "/horses.bundle"}));
     EXPECT_EQ(HeldBundles(), kBundles);
     // Cached: the immediate form, which never downloads, serves from the bundles now.
@@ -313,7 +299,7 @@ TEST_F(ScenePreloadTest, TheNamedBundlesAreCachedBeforeTheBundlesOfTheNamedResou
 TEST_F(ScenePreloadTest, AProxySceneCachesItsBundlesBeforeItLoadsTheRealScene) {
     ASSERT_NE(StartBundleKernel(), nullptr);
     OpenScene(kProxyCache);
-    ASSERT_TRUE(WaitFor([&] { return ActiveScene() == kArrival; }));
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == kArrival; }));
     EXPECT_EQ(g_heldOnArrival, kBundles);
     ExpectLogContains("performed load action Caching in ");
 }
@@ -322,7 +308,7 @@ TEST_F(ScenePreloadTest, ASwitchCachesTheBundlesAsOneOfItsPreloadActions) {
     ASSERT_NE(StartBundleKernel(), nullptr);
     OpenScene(kSceneA);
     manager().SwitchScene(kArrival, {MakeCaching()->PreloadAction()});
-    ASSERT_TRUE(WaitFor([&] { return ActiveScene() == kArrival; }));
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == kArrival; }));
     EXPECT_EQ(g_heldOnArrival, kBundles);
 }
 
@@ -332,7 +318,7 @@ TEST_F(ScenePreloadTest, AFailedBundleDownloadStillLetsTheSwitchGoOn) {
     Server().http().FailNext("/tack.bundle", 500);
     OpenScene(kSceneA);
     manager().SwitchScene(kArrival, {MakeCaching()->PreloadAction()});
-    ASSERT_TRUE(WaitFor([&] { return ActiveScene() == kArrival; }));
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == kArrival; }));
     EXPECT_EQ(g_heldOnArrival, std::vector<std::string>{"horses"});
     ExpectLogContains("unable to retrieve bundle");
     EXPECT_EQ(TextOf(assets->GetResource<engine::TextAsset>("Horses/Saddle")), "built-in saddle");

@@ -91,7 +91,7 @@ fw::SceneTransition* SceneFixture::FadeTemplate(float outSeconds, float inSecond
     return engine::Templates::Load(kFadeTemplate)->GetComponent<fw::SceneTransition>();
 }
 
-bool SceneFixture::StepUntil(const std::function<bool()>& done, int maxFrames) {
+bool SceneFixture::StepFramesUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         if (done()) {
             return true;

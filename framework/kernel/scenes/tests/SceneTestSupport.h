@@ -89,7 +89,7 @@ protected:
     // The transition template: out and in stages of the given seconds.
     fw::SceneTransition* FadeTemplate(float outSeconds, float inSeconds);
     // Steps frames until the predicate holds; false when it did not within the limit.
-    bool StepUntil(const std::function<bool()>& done, int maxFrames = 2000);
+    bool StepFramesUntil(const std::function<bool()>& done, int maxFrames = 2000);
 
 private:
     fw::SceneManager* _manager = nullptr;

@@ -171,27 +171,27 @@ TEST_F(SceneTransitionTest, AnAdditiveLoadActivatesBehindTheOutStageAndThenPlays
     EXPECT_EQ(manager().PendingLoad(), std::optional<std::string>(kAdditive));
 
     // Loading up to the watermark, then the delay: nothing shows yet.
-    ASSERT_TRUE(StepUntil([&] { return loader->Progress() >= 1.0f; }));
+    ASSERT_TRUE(StepFramesUntil([&] { return loader->Progress() >= 1.0f; }));
     EXPECT_EQ(loader->TransitionCopy(), nullptr);
     EXPECT_EQ(engine::GameObject::Find("AddedThing"), nullptr);
     StepSeconds(0.9f);
     EXPECT_EQ(loader->TransitionCopy(), nullptr);
 
     // Out, then limbo, with the scene still held back.
-    ASSERT_TRUE(StepUntil([&] { return loader->TransitionCopy() != nullptr; }));
+    ASSERT_TRUE(StepFramesUntil([&] { return loader->TransitionCopy() != nullptr; }));
     fw::SceneTransition* copy = loader->TransitionCopy();
     EXPECT_EQ(copy->stage(), Stage::Out);
     EXPECT_EQ(engine::GameObject::Find("AddedThing"), nullptr);
-    ASSERT_TRUE(StepUntil([&] { return copy->stage() != Stage::Out; }));
+    ASSERT_TRUE(StepFramesUntil([&] { return copy->stage() != Stage::Out; }));
     EXPECT_EQ(engine::GameObject::Find("AddedThing"), nullptr);
 
     // The scene comes in beside the running one, the removals go and the in stage plays.
-    ASSERT_TRUE(StepUntil([&] { return copy->stage() == Stage::In; }));
+    ASSERT_TRUE(StepFramesUntil([&] { return copy->stage() == Stage::In; }));
     EXPECT_NE(engine::GameObject::Find("AddedThing"), nullptr);
     EXPECT_NE(engine::GameObject::Find("ScenesTestARoot"), nullptr);
     EXPECT_EQ(removalRef.get(), nullptr);
     EXPECT_FALSE(ending.has_value());
-    ASSERT_TRUE(StepUntil([&] { return ending.has_value(); }));
+    ASSERT_TRUE(StepFramesUntil([&] { return ending.has_value(); }));
     EXPECT_EQ(*ending, fw::TaskEnding::Done);
     EXPECT_FALSE(manager().PendingLoad().has_value());
     StepFrames(2);
@@ -207,7 +207,7 @@ TEST_F(SceneTransitionTest, CancellingAnAdditiveLoadBeforeTheWatermarkEndsItCanc
     std::optional<fw::TaskEnding> ending;
     loader->Start([&](fw::TaskEnding e) { ending = e; }, -1.0f);
     loader->Cancel();
-    ASSERT_TRUE(StepUntil([&] { return ending.has_value(); }, 10));
+    ASSERT_TRUE(StepFramesUntil([&] { return ending.has_value(); }, 10));
     EXPECT_EQ(*ending, fw::TaskEnding::Cancelled);
     EXPECT_FALSE(manager().PendingLoad().has_value());
 }

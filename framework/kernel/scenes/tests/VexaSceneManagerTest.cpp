@@ -49,7 +49,7 @@ TEST_P(VexaSceneManagerTest, SceneLoadedComesOnceTheSceneExists) {
         events.push_back("loaded " + s + " while " + ActiveScene() + " is active");
     });
     vexa->SwitchScene(kSceneA);
-    ASSERT_TRUE(StepUntil([&] { return events.size() == 3; }, 50));
+    ASSERT_TRUE(StepFramesUntil([&] { return events.size() == 3; }, 50));
     EXPECT_EQ(events, (std::vector<std::string>{"requested ScenesTestA", "load-started ScenesTestA",
                                                 "loaded ScenesTestA while ScenesTestA is active"}));
     EXPECT_FALSE(vexa->PendingLoad().has_value());
@@ -73,9 +73,9 @@ TEST_F(SceneSignalsTest, FirstSceneLoadedSignalComesOnceFromTheDefaultManager) {
     events->sceneLoadedSignal->AddListener([&](const std::string& s) { loaded.push_back(s); });
 
     Vexa()->SwitchScene(kSceneA);
-    ASSERT_TRUE(StepUntil([&] { return !first.empty(); }, 50));
+    ASSERT_TRUE(StepFramesUntil([&] { return !first.empty(); }, 50));
     Vexa()->SwitchScene(kSceneB);
-    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == kSceneB; }, 50));
+    ASSERT_TRUE(StepFramesUntil([&] { return ActiveScene() == kSceneB; }, 50));
     StepFrames(2);
 
     EXPECT_EQ(first, (std::vector<std::string>{kSceneA}));
@@ -92,9 +92,9 @@ TEST_F(SceneSignalsTest, FirstSceneLoadedSignalComesOnceFromTheFullManager) {
     std::vector<std::string> first;
     events->firstSceneLoadedSignal->AddListener([&](const std::string& s) { first.push_back(s); });
     manager().SwitchScene(kSceneA);
-    ASSERT_TRUE(StepUntil([&] { return !first.empty(); }, 50));
+    ASSERT_TRUE(StepFramesUntil([&] { return !first.empty(); }, 50));
     manager().SwitchScene(kSceneB);
-    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == kSceneB; }, 50));
+    ASSERT_TRUE(StepFramesUntil([&] { return ActiveScene() == kSceneB; }, 50));
     StepFrames(2);
     EXPECT_EQ(first, (std::vector<std::string>{kSceneA}));
 }
@@ -116,7 +116,7 @@ TEST_F(SceneSignalsTest, TheAdditiveLoaderOfTheDefaultManagerLetsTheSceneIn) {
     EXPECT_EQ(loader->State(), fw::TaskState::Ready);
     std::optional<fw::TaskEnding> ending;
     loader->Start([&](fw::TaskEnding e) { ending = e; }, 10.0f);
-    ASSERT_TRUE(StepUntil([&] { return ending.has_value(); }, 120))
+    ASSERT_TRUE(StepFramesUntil([&] { return ending.has_value(); }, 120))
         << "the load must not wait for its time limit";
     EXPECT_EQ(*ending, fw::TaskEnding::Done);
     EXPECT_NE(engine::GameObject::Find("AddedThing"), nullptr);

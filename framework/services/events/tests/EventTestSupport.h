@@ -82,19 +82,6 @@ protected:
         service->connectionHandler->set_Url(server->BaseUrl());
         return service;
     }
-    // Steps frames until the condition holds, for at most 10 s of real time (loopback answers come
-    // much sooner); the short pause lets the web worker's thread run.
-    bool StepUntil(const std::function<bool()>& condition) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > limit) {
-                return false;
-            }
-            StepFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     template <class T> bool Settles(const async::Promise<T>& promise) {
         return StepUntil([&] { return promise.CurState() != async::PromiseState::Pending; });
     }
