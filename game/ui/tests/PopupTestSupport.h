@@ -9,6 +9,7 @@
 #include "framework/kernel/injection/GameStateModel.h"
 #include "framework/kernel/injection/KernelSignals.h"
 #include "framework/services/KernelServices.h"
+#include "framework/services/tests/RecordingBackService.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/store/UpdateRvStatusSignal.h"
 #include "game/ui/ComPopupManager.h"
@@ -30,27 +31,7 @@
 
 namespace popuptest {
 
-class RecordingBackService : public fw::IBackButtonService, public fw::NullService {
-public:
-    void AddListener(fw::IBackButtonListener* listener) override { listeners.push_back(listener); }
-    void RemoveListener(fw::IBackButtonListener* listener) override {
-        auto it = std::find(listeners.begin(), listeners.end(), listener);
-        if (it != listeners.end()) {
-            listeners.erase(it);
-        }
-    }
-    void DefaultBackButtonAction() override {}
-    bool Press() {
-        auto snapshot = listeners;
-        for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
-            if ((*it)->HandleBackButtonPress()) {
-                return true;
-            }
-        }
-        return false;
-    }
-    std::vector<fw::IBackButtonListener*> listeners;
-};
+using fwtest::RecordingBackService;
 
 struct SentEvent {
     std::string name;
@@ -87,7 +68,8 @@ protected:
         binder.Bind<studio::MirraRemovePopupSignal>().ToSingleton();
         binder.Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
         back_ = std::make_shared<RecordingBackService>();
-        binder.Bind<fw::IBackButtonService>().ToValue(std::static_pointer_cast<fw::IBackButtonService>(back_));
+        binder.Bind<fw::IBackButtonService>().ToValue(
+            std::static_pointer_cast<fw::IBackButtonService>(back_));
         studio::MirraRoot::set_Context(context_.get());
         binder.GetInstance<studio::MirraPopupShowSignal>()->AddListener(
             [this](const std::string& key) { trace_.push_back("shown " + key); });

@@ -12,6 +12,8 @@
 #include "studio/core/modules/MirraRoot.h"
 #include "testing/engine/EngineFixture.h"
 
+#include "studio/ui/tests/BareControllerSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,13 +52,7 @@ protected:
             std::static_pointer_cast<fw::IModalityManager>(modality_));
         studio::MirraRoot::set_Context(context_.get());
 
-        auto* main = engine::GameObject::Create("MirraMainController");
-        mask_ = engine::GameObject::Create("ScreenMask", main->transform());
-        mask_->SetActive(false);
-        controller_ = main->AddComponent<studio::MirraMainController>();
-        controller_->startModuleType = "gesturetest::NoStartModule";
-        controller_->startModuleAssetPath.clear();
-        controller_->m_ScreenMask = engine::Ref<engine::GameObject>(mask_);
+        controller_ = uitest::MakeBareController(&mask_);
 
         auto* fingers = engine::GameObject::Create("FingerControl");
         fingers->SetActive(false);

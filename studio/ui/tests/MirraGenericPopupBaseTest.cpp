@@ -12,6 +12,8 @@
 #include "studio/ui/MirraUINormalButton.h"
 #include "testing/engine/EngineFixture.h"
 
+#include "framework/services/tests/RecordingBackService.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,28 +23,7 @@
 
 namespace {
 
-// The back-key service as the popups see it: listeners asked newest first until one takes the key.
-class RecordingBackService : public fw::IBackButtonService, public fw::NullService {
-public:
-    void AddListener(fw::IBackButtonListener* listener) override { listeners.push_back(listener); }
-    void RemoveListener(fw::IBackButtonListener* listener) override {
-        auto it = std::find(listeners.begin(), listeners.end(), listener);
-        if (it != listeners.end()) {
-            listeners.erase(it);
-        }
-    }
-    void DefaultBackButtonAction() override {}
-    bool Press() {
-        auto snapshot = listeners;
-        for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
-            if ((*it)->HandleBackButtonPress()) {
-                return true;
-            }
-        }
-        return false;
-    }
-    std::vector<fw::IBackButtonListener*> listeners;
-};
+using fwtest::RecordingBackService;
 
 class GenericPopupBaseTest : public hftest::EngineFixture {
 protected:
@@ -59,7 +40,8 @@ protected:
         binder.Bind<studio::MirraRemovePopupSignal>().ToSingleton();
         binder.Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
         back_ = std::make_shared<RecordingBackService>();
-        binder.Bind<fw::IBackButtonService>().ToValue(std::static_pointer_cast<fw::IBackButtonService>(back_));
+        binder.Bind<fw::IBackButtonService>().ToValue(
+            std::static_pointer_cast<fw::IBackButtonService>(back_));
         studio::MirraRoot::set_Context(context_.get());
         binder.GetInstance<studio::MirraPopupShowSignal>()->AddListener(
             [this](const std::string& key) { trace_.push_back("shown " + key); });

@@ -19,6 +19,8 @@
 #include "studio/core/modules/MirraRoot.h"
 #include "testing/engine/EngineFixture.h"
 
+#include "studio/ui/tests/BareControllerSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -46,13 +48,7 @@ protected:
         context_->injectionBinder().Bind<fw::StartSceneSignal>().ToSingleton();
         context_->injectionBinder().Bind<fw::GameStateModel>().ToSingleton();
         studio::MirraRoot::set_Context(context_.get());
-        auto* go = engine::GameObject::Create("MirraMainController");
-        mask_ = engine::GameObject::Create("ScreenMask", go->transform());
-        mask_->SetActive(false);
-        controller_ = go->AddComponent<studio::MirraMainController>();
-        controller_->startModuleType = "scrolltest::NoStartModule";
-        controller_->startModuleAssetPath.clear();
-        controller_->m_ScreenMask = engine::Ref<engine::GameObject>(mask_);
+        controller_ = uitest::MakeBareController(&mask_);
         StepFrames(1);
         auto* cameraObj = engine::GameObject::Create("UICamera");
         cameraObj->transform()->set_position({500, 800, -10});

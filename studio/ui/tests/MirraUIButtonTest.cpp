@@ -24,6 +24,8 @@
 #include "studio/ui/MirraUISelectableButton.h"
 #include "testing/engine/EngineFixture.h"
 
+#include "studio/ui/tests/BareControllerSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -78,13 +80,7 @@ protected:
         studio::MirraRoot::set_Context(context_.get());
         // A controller without a game to start: its touch flag and its global UI module are what
         // the buttons use.
-        auto* go = engine::GameObject::Create("MirraMainController");
-        mask_ = engine::GameObject::Create("ScreenMask", go->transform());
-        mask_->SetActive(false);
-        controller_ = go->AddComponent<studio::MirraMainController>();
-        controller_->startModuleType = "buttontest::NoStartModule";
-        controller_->startModuleAssetPath.clear();
-        controller_->m_ScreenMask = engine::Ref<engine::GameObject>(mask_);
+        controller_ = uitest::MakeBareController(&mask_);
         StepFrames(1);
         ASSERT_EQ(studio::MirraMainController::Instance(), controller_);
         audio_ = std::make_shared<RecordingAudioData>();
