@@ -149,6 +149,12 @@ const std::vector<BuildingType>& BuildingStateManager::initTypes() {
 
 void BuildingStateManager::WireActivityTableSources() {
     GameActivitiesGLD::LevelSources& sources = GameActivitiesGLD::Sources();
+    if (!sources.playerLevel) {
+        sources.playerLevel = [] {
+            auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+            return record ? record->level() : 1;
+        };
+    }
     if (!sources.buildingLevel) {
         sources.buildingLevel = [](int type) {
             auto manager = studio::MirraRoot::TryGetInstance<BuildingStateManager>();
