@@ -1,0 +1,5 @@
+#include "game/map/GameCarStopSignView.h"
+
+#include "runtime/engine/core/ComponentType.h"
+
+HF_REGISTER_COMPONENT(game::GameCarStopSignView)
