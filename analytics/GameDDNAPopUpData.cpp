@@ -23,6 +23,8 @@ std::string DDNAPopupResultName(DDNAPopupResult result) {
         return "Start";
     case DDNAPopupResult::GO:
         return "GO";
+    case DDNAPopupResult::Send:
+        return "Send";
     case DDNAPopupResult::Retry:
         return "Retry";
     case DDNAPopupResult::Open:

@@ -25,6 +25,7 @@ enum class DDNAPopupResult {
     Share = 9,
     Start = 10,
     GO = 12,
+    Send = 13,
     Retry = 19,
     Open = 22,
     Next = 30,

@@ -3,6 +3,7 @@
 #include "debug/tools/ComDebugPopup.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUpgradesGLD.h"
+#include "game/map/GameBuildingEffectBaseView.h"
 #include "game/map/MainSceneBuildingUiInfo.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -87,6 +88,9 @@ void MainSceneBuildingTag::Start() {
                                       BuildingTypeName(static_cast<int>(buildingType)));
         panel->buildingTag = engine::Ref<MainSceneBuildingTag>(this);
         uiInfo = engine::Ref<MainSceneBuildingUiInfo>(panel);
+    }
+    if (auto* effect = GetComponent<GameBuildingEffectBaseView>()) {
+        effect->InitEffect(buildingType);
     }
     OnCameraModeChange(engine::PlayerPrefs::GetInt("MapOpeType", 0));
     if (cameraModeToken_ == 0) {

@@ -1,0 +1,82 @@
+#include "game/map/GameCarSendPopup.h"
+
+#include "analytics/GameDDNAManager.h"
+#include "game/core/GameActivitiesGLD.h"
+#include "game/core/GameAssetsControl.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/map/GameBuildingShopItemTools.h"
+#include "game/progress/missions/MissionData.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/Text.h"
+#include "studio/core/modules/MirraRoot.h"
+#include "studio/ui/MirraSprite.h"
+
+HF_REGISTER_COMPONENT(game::GameCarSendPopup)
+
+namespace game {
+
+std::string GameCarSendPopup::DeliveryTimeText(int seconds) {
+    seconds = std::max(seconds, 0);
+    return base::Format("{0:D1}:{1:D2}:{2:D2}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+void GameCarSendPopup::Start() {
+    if (engine::Image* icon = iconImage.get()) {
+        studio::MirraSprite::SetSprite(icon, GameBuildingShopItemTools::GetItemIcon(BuildingType::Truck),
+                                       true);
+    }
+    ComPopupBase::Start();
+}
+
+void GameCarSendPopup::ShowPopup() {
+    InitCarUI();
+    ComPopupBase::ShowPopup();
+}
+
+void GameCarSendPopup::InitCarUI() {
+    GameActivitiesGLD* table = GameAssetsControl::gameActicitiesGLD();
+    tGLDTime = table != nullptr && table->isLoaded() ? table->GetTruckDeliveryTime() * 60 : 0;
+    if (engine::Text* text = m_DeliveryTime.get()) {
+        text->set_text(DeliveryTimeText(tGLDTime));
+    }
+}
+
+void GameCarSendPopup::ClickChildBtn(const std::string& buttonName) {
+    if (buttonName == "Send") {
+        OnSendButtonClick();
+    }
+}
+
+void GameCarSendPopup::OnSendButtonClick() {
+    if (isClosed() || canSend) {
+        return;
+    }
+    canSend = true;
+    m_DDNAPopupResult = analytics::DDNAPopupResult::Send;
+    if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
+        record->set_truckCostTimes(tGLDTime);
+    }
+    MissionData mission;
+    mission.id = "T1";
+    mission.ddnaName = "Truck";
+    TaskData task;
+    task.missionType = MissionType::SendCar;
+    task.ddnaActionType = "Truck";
+    mission.taskList.push_back(task);
+    const analytics::GameDDNAManager::Parameters spend = {{"timer", tGLDTime}};
+    analytics::GameDDNAManager::Instance()->SendMissionStartedDDNA(mission, mission.taskList.front(), false,
+                                                                   &spend, true);
+    CloseBtnClick();
+}
+
+void GameCarSendPopup::ClosePopup() {
+    if (isClosed()) {
+        return;
+    }
+    OnSendColose.Invoke(canSend);
+    ComPopupBase::ClosePopup();
+}
+
+} // namespace game
