@@ -1,20 +1,40 @@
 #pragma once
 // MainSceneBuildingUiInfo: a building's information panel on the map, created from the template
-// "ComBuildingUiPrefab" by the building's tag when the map starts. It floats over the tag's anchor
-// point and opens and closes on taps; what it shows per building type and state is its own
-// business. Owned by the engine; destroyed with the map scene.
+// "ComBuildingUiPrefab" by the building's tag when the map starts and kept over the tag's anchor
+// every frame. It is the player's view of the building's state record: closed, it shows only what
+// needs attention (the finished-work marker, the care tip over an idle care building, the truck's
+// delivery bar); opened by a tap, it shows the enter and upgrade buttons with the level display,
+// the running timer bars with their rush prices, and per building the silo fill, the feed plan or
+// the water pump's handle. Opening one panel closes the others: every panel hears the same tap.
+// Owned by the engine; destroyed with the map scene.
 
 #include "framework/kernel/injection/GameView.h"
+#include "game/core/ActivityType.h"
+#include "game/map/BuildingState.h"
+#include "game/map/BuildingType.h"
+#include "runtime/base/Event.h"
 #include "runtime/engine/core/Ref.h"
 
+#include <cstdint>
+#include <string>
+
 namespace engine {
-class Image;
+class Animator;
+class Camera;
 class GameObject;
+class Image;
+class Slider;
+class Text;
 } // namespace engine
 
 namespace game {
 
+class BuildingStateManager;
+class GameBuildingUIHorseShoesControl;
+class MainSceneBuildingBar;
 class MainSceneBuildingTag;
+class MainScenePlanListView;
+struct BuildingStateStruct;
 
 class MainSceneBuildingUiInfo : public fw::GameView {
     HF_COMPONENT(MainSceneBuildingUiInfo, "game::MainSceneBuildingUiInfo")
@@ -22,20 +42,107 @@ class MainSceneBuildingUiInfo : public fw::GameView {
 
 public:
     MainSceneBuildingUiInfo() = default;
-    MainSceneBuildingUiInfo(const MainSceneBuildingUiInfo& other)
-        : fw::GameView(other), tipIconImage(other.tipIconImage), activeTipUiParent(other.activeTipUiParent) {}
+    MainSceneBuildingUiInfo(const MainSceneBuildingUiInfo& other);
 
-    engine::Ref<MainSceneBuildingTag> buildingTag;
-    // The tip icon over the building (greenhouse crop, satisfaction) and the root it shows under.
+    // --- Template objects ---
+    engine::Ref<MainSceneBuildingBar> workBarNormal, workBarNormal_rv;
+    engine::Ref<engine::Animator> workBarNormal_rvAnim;
+    engine::Ref<MainSceneBuildingBar> upgradeBarNormal, upgradeBarNormal_rv;
+    engine::Ref<engine::Animator> upgradeBarNormal_rvAnim;
     engine::Ref<engine::Image> tipIconImage;
+    engine::Ref<engine::Image> workFinishIconImage;
+    engine::Ref<engine::GameObject> pumpDragUi;
+    engine::Ref<engine::GameObject> enterBtn;   // child 0 free look, child 1 busy look
+    engine::Ref<engine::GameObject> upgradeBtn; // child 0 normal look, child 1 grey look
+    engine::Ref<engine::GameObject> enterBtn_canotUpgrade;
+    engine::Ref<engine::GameObject> enterBtn_canotEnter;
+    engine::Ref<engine::GameObject> normalUiParent;
+    engine::Ref<engine::GameObject> workFinishUiParent;
+    engine::Ref<engine::GameObject> upFinishUiParent;
     engine::Ref<engine::GameObject> activeTipUiParent;
+    engine::Ref<engine::Slider> siloSlider;
+    engine::Ref<engine::Text> siloText;
+    engine::Ref<engine::GameObject> upgradeTipUi, upgradeTipUi_cannotEnter;
+    engine::Ref<engine::GameObject> topOkUi;
+    engine::Ref<GameBuildingUIHorseShoesControl> m_HorseShoesControl;
 
-    bool isShowUi() const { return showing_; }
+    // --- State ---
+    engine::Ref<MainSceneBuildingTag> buildingTag;
+    int _BuildMaxLevel = 0;
+    int _BuildingMaxLevel = 0;
+    float _HorseShoeRootY = 105.0f;
+    bool enableRvRush = false;
+    int rvSkipTime = 0; // minutes one video skips
+    int haveEnableRvBar = -1;
+    bool uiShowed = false;
+    bool barInit = false;
+    bool barNeedReset = false;
+    bool _CarSend = false;
+    bool _CarIsRun = false;
+    bool _CarStopSignClick = false;
+    bool isFirstBuild = false;
+
+    bool isShowUi() const { return uiShowed; }
+    // The building's state record (the manager's own), or none before the panel started.
+    BuildingStateStruct* buildingState() const;
+    BuildingType buildingType() const;
+
     void ShowUiInfo();
     void HideUiInfo();
+    void InitUis(bool pUpdateNormalUi, bool pUpdateSiloBar);
+    void CheckProgressBar();
+    void CheckTipUi();
+    void DoCheck() { CheckTipUi(); }
+    void UpdateUiTimer();
+    void UpdatePrice();
+    void ProcessUpgradeTip();
+    void SetUpgradeBtnState(bool pIsUpgrading);
+    void UpdateWorkUiState(bool isReady);
+    void UpdateUpgradeUiState(bool isReady);
+    void SetItemIcon(BuildingType pType, const std::string& pIconPath, float pSize);
+    void ChangeMillIcon();
+    void ChangeSmithIcon();
+    void UpdateMillIcon(BuildingType type, BuildingState::Status curState, BuildingState::Status state);
+    void OnTapBuildingEvent(MainSceneBuildingTag* pTag);
+    void OnMiniGameOverEvent(BuildingType pBuType, ActivityType pAcType);
+    void OnUpgradeOverEvent(BuildingType pBuType);
+    void OnUpdateUiEvent();
+    // Puts the building on the record's list of buildings with news.
+    void SetTipStatus();
+    // 0: not on the list, or on screen (then taken off it); 1 / -1: right / left of the camera rig.
+    int GetScreenView();
+
+    void Start() override;
+    void Update() override;
+
+protected:
+    void AddListeners() override;
+    void RemoveListeners() override;
+    void OnDestroy() override;
 
 private:
-    bool showing_ = false;
+    void SetUp();
+    void Subscribe();
+    void Unsubscribe();
+    bool IsCooling() const;
+    bool WorkIs(BuildingState::Status s) const;
+    bool UpgradeIs(BuildingState::Status s) const;
+    int Level() const;
+    void ShowWorkBars(bool show);
+    void ShowUpgradeBars(bool show);
+    void ClosePlanList();
+    void Place();
+
+    engine::Ref<BuildingStateManager> manager_;
+    engine::Ref<engine::Camera> mainCam_;
+    engine::Ref<engine::Camera> uiCamera_;
+    engine::Ref<MainScenePlanListView> planList_;
+    bool setUp_ = false;
+    bool subscribed_ = false;
+    std::uint64_t miniGameListener_ = 0, upgradeListener_ = 0, stateListener_ = 0;
+    std::uint64_t priceListener_ = 0, currencyListener_ = 0, goodsListener_ = 0;
+    base::EventToken tapToken_ = 0;
+    base::EventToken stopSignToken_ = 0;
 };
 
 } // namespace game
