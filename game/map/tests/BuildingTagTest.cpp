@@ -63,6 +63,10 @@ TEST_F(BuildingTagTest, OnTheMapATagMakesItsPanelAndFloatsItOverTheAnchorOfTheCa
 
 TEST_F(BuildingTagTest, ATapByTypeReachesOnlyThatBuildingAndShowEventsOpenItsPanel) {
     engine::PlayerPrefs::SetInt("MapOpeType", 1);
+    game::BuildingStateStruct built;
+    built.Type_ = game::BuildingType::WaterPump;
+    built.Level = 1;
+    buildings_->SetBuildingStateStruct(built);
     auto* mill = Tag(game::BuildingType::FoodMill);
     auto* pump = Tag(game::BuildingType::WaterPump);
     StepFrames(1);
