@@ -69,7 +69,7 @@ TEST_F(BuildingTagTest, ATapByTypeReachesOnlyThatBuildingAndShowEventsOpenItsPan
     buildings_->SetBuildingStateStruct(built);
     auto* mill = Tag(game::BuildingType::FoodMill);
     auto* pump = Tag(game::BuildingType::WaterPump);
-    StepFrames(1);
+    StepFrames(2); // the tags start, then their panels
     EXPECT_EQ(mill->uiPoint.get(), mill->cubePoint2.get()) << "the stored far mode";
     std::vector<game::MainSceneBuildingTag*> taps;
     auto token = game::MainSceneBuildingTag::tapBuildingEvent().SubscribeScoped(
