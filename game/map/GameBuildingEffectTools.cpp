@@ -98,6 +98,10 @@ std::string GameBuildingEffectTools::GetBuildingUpgradeGLDName(BuildingType type
     return game::GetBuildingUpgradeGLDName(static_cast<int>(type));
 }
 
+std::string GameBuildingEffectTools::MissingLevelPack(const BuildingStateStruct& record) {
+    return MissingAssetPack(record);
+}
+
 bool GameBuildingEffectTools::BuildIsFixedType(BuildingType type) {
     GameUpgradesGLD* upgrades = GameAssetsControl::gameUpgradesGLD();
     return upgrades != nullptr && upgrades->GetBuildFixState(static_cast<int>(type)) == GameBuildFixState::Fix;

@@ -25,6 +25,8 @@ public:
     // The building is repaired rather than constructed (its fix state in the upgrade table is Fix);
     // false without the upgrade table.
     static bool BuildIsFixedType(BuildingType type);
+    // The level pack of the building's first unlock level when it is not on the device yet, else empty.
+    static std::string MissingLevelPack(const BuildingStateStruct& record);
     // The player's level reaches what the building's next level asks; false without the record,
     // the table or a next level.
     static bool GetBuildingHasEnoughLevelToUpgrade(const BuildingStateStruct& record);

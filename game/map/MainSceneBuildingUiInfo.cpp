@@ -1,5 +1,25 @@
 #include "game/map/MainSceneBuildingUiInfo.h"
 
+#include "analytics/GameDDNAManager.h"
+#include "analytics/GameDDNAMissionTools.h"
+#include "analytics/GameDDNATransactionData.h"
+#include "analytics/GameDDNATutorialStepData.h"
+#include "game/core/ComAssetsNotReadyPopup.h"
+#include "game/core/GameGlobalData.h"
+#include "game/map/ComBuildingBusyPopup.h"
+#include "game/map/GameCarSendPopup.h"
+#include "game/map/ScreenViewChecker.h"
+#include "game/map/SiloView.h"
+#include "game/progress/hud/SatisfactionManager.h"
+#include "game/progress/hud/UiDiamondControl.h"
+#include "game/progress/missions/MissionData.h"
+#include "game/progress/rewards/ComGiftRewardPopup.h"
+#include "game/training/TrainingRequirement.h"
+#include "game/ui/ComFlyEffectTool.h"
+#include "game/ui/ComPopupManager.h"
+#include "runtime/tween/Tween.h"
+#include "studio/core/MirraMainController.h"
+#include "studio/core/MirraTouchHold.h"
 #include "game/care/FeedModule.h"
 #include "game/core/GameActivitiesGLD.h"
 #include "game/core/GameAssetsControl.h"
@@ -13,6 +33,7 @@
 #include "game/map/FodderGLDData.h"
 #include "game/map/GameBuildingEffectDefine.h"
 #include "game/map/GameBuildingEffectTools.h"
+#include "game/map/GameBuildingShopDefine.h"
 #include "game/map/GameBuildingShopItemTools.h"
 #include "game/map/GameBuildingUIHorseShoesControl.h"
 #include "game/map/MainSceneBuildingBar.h"
@@ -79,6 +100,11 @@ std::string GoodsIcon(const std::string& goods) {
 // The horse's satisfaction is in its lowest band.
 bool SatisfactionLow() {
     return false;
+}
+
+// The satisfaction check of the training scene passes (else it shows its own tip).
+bool SatisfactionAllowsTraining() {
+    return true;
 }
 
 UiMissionControl* Missions() {
@@ -249,12 +275,21 @@ void MainSceneBuildingUiInfo::Subscribe() {
     goodsListener_ = GameGoodsDefine::GoodsNumberChangeEvent().AddListener([this] { ProcessUpgradeTip(); });
     tapToken_ = MainSceneBuildingTag::tapBuildingEvent().Subscribe(
         [this](MainSceneBuildingTag* tag) { OnTapBuildingEvent(tag); });
-    stopSignToken_ = GameBuildingEffectDefine::OnCarStopSignClikc().Subscribe([this] {
-        if (buildingType() == BuildingType::Truck) {
-            _CarStopSignClick = !_CarStopSignClick;
-            CheckProgressBar();
-        }
-    });
+    stopSignToken_ = GameBuildingEffectDefine::OnCarStopSignClikc().Subscribe([this] { OnCarStopSignClick(); });
+    tagTokens_ = {
+        MainSceneBuildingTag::enterSceneEvent().Subscribe([this](BuildingType type) { OnEnterSceneEvent(type); }),
+    };
+    showTipToken_ = MainSceneBuildingTag::showTipEvent().Subscribe(
+        [this](BuildingType type, const MissionData* mission) { OnShowTipEvent(type, mission); });
+    clickToken_ = MainSceneBuildingTag::clickUiBtn().Subscribe(
+        [this](BuildingType type, const std::string& name) { OnClickUiBtnEvent(type, name); });
+    shopBuildToken_ = GameBuildingShopDefine::UpgradeBuild().Subscribe([this](const BuildingStateStruct& data) { StartBuild(data); });
+    shopPlaneToken_ = GameBuildingShopDefine::BuildingShopPlaneActive().Subscribe([this](bool on) { EnableBuildingCreatePlane(on); });
+    upgradeWinToken_ = GameBuildingEffectDefine::OnUpgradeWin().Subscribe([this](BuildingType type) { OnBuildUpgradeWin(type); });
+    upgrade2IdleToken_ = GameBuildingEffectDefine::OnUpgrade2Idle().Subscribe([this](BuildingType type) { OnUpgrade2Idle(type); });
+    if (buildingType() == BuildingType::Truck) {
+        carAnimToken_ = GameBuildingEffectDefine::OnCarAnimStateChange().Subscribe([this](bool running) { OnCarAnimStateChange(running); });
+    }
 }
 
 void MainSceneBuildingUiInfo::Unsubscribe() {
@@ -272,6 +307,17 @@ void MainSceneBuildingUiInfo::Unsubscribe() {
     GameGoodsDefine::GoodsNumberChangeEvent().RemoveListener(goodsListener_);
     MainSceneBuildingTag::tapBuildingEvent().Unsubscribe(tapToken_);
     GameBuildingEffectDefine::OnCarStopSignClikc().Unsubscribe(stopSignToken_);
+    for (base::EventToken token : tagTokens_) {
+        MainSceneBuildingTag::enterSceneEvent().Unsubscribe(token);
+    }
+    tagTokens_.clear();
+    MainSceneBuildingTag::showTipEvent().Unsubscribe(showTipToken_);
+    MainSceneBuildingTag::clickUiBtn().Unsubscribe(clickToken_);
+    GameBuildingShopDefine::UpgradeBuild().Unsubscribe(shopBuildToken_);
+    GameBuildingShopDefine::BuildingShopPlaneActive().Unsubscribe(shopPlaneToken_);
+    GameBuildingEffectDefine::OnUpgradeWin().Unsubscribe(upgradeWinToken_);
+    GameBuildingEffectDefine::OnUpgrade2Idle().Unsubscribe(upgrade2IdleToken_);
+    GameBuildingEffectDefine::OnCarAnimStateChange().Unsubscribe(carAnimToken_);
 }
 
 void MainSceneBuildingUiInfo::AddListeners() {
@@ -623,6 +669,20 @@ void MainSceneBuildingUiInfo::CheckProgressBar() {
         ShowWorkBars(working && uiShowed);
     }
     ShowUpgradeBars(state->UpgradeState.State == Status::Progress && uiShowed);
+    auto record = Record();
+    if (type == BuildingType::CleaningCenter && state->Level < 1 && state->UpgradeState.State == Status::Progress &&
+        uiShowed && record && !record->HasKey(fixWashSpeedTip) && !handTipUi && upgradeBarNormal) {
+        analytics::GameDDNATutorialStepData::LunchDDNA(analytics::GameDDNATutorial::Skip_timer_display);
+        engine::Transform* bar = upgradeBarNormal->transform();
+        const engine::Transform* rush = upgradeBarNormal->rushText ? upgradeBarNormal->rushText->transform()->parent() : nullptr;
+        const engine::Vector3 at = (rush != nullptr ? rush->localPosition() : engine::Vector3::zero()) +
+                                   engine::Vector3(110.0f, 0.0f, 0.0f);
+        if (engine::GameObject* hand =
+                studio::MirraLoad::InstantiateOrCreate("HandTipPrefab", bar, studio::MirraLoad::TransStayOption::Non)) {
+            hand->transform()->set_localPosition(at);
+            handTipUi = engine::Ref<engine::GameObject>(hand);
+        }
+    }
     UpdateUiTimer();
     if (IsCooling() && state->UpgradeState.State != Status::Idle) {
         ShowWorkBars(false);
@@ -872,6 +932,521 @@ int MainSceneBuildingUiInfo::GetScreenView() {
         main->transform()->parent() != nullptr ? main->transform()->parent() : main->transform();
     const engine::Vector3 local = rig->InverseTransformPoint(tag->uiPoint->position());
     return local.x > 0.0f ? 1 : -1;
+}
+
+} // namespace game
+
+// --- Actions ---
+
+namespace game {
+
+namespace {
+
+constexpr const char* kHandTip = "HandTipPrefab";
+
+analytics::GameDDNAManager* Analytics() { return analytics::GameDDNAManager::Instance(); }
+
+} // namespace
+
+void MainSceneBuildingUiInfo::ClickChildBtn(const std::string& pName) {
+    if (pName == "enterBtn") {
+        RemoveHandTip();
+        ProcessEnterScene();
+    } else if (pName == "activeBtn") {
+        ProcessEnterScene();
+    } else if (pName == "upBtn") {
+        RemoveHandTip();
+        if (BuildingStateStruct* state = buildingState()) {
+            ProcessUpgrade(*state);
+        }
+    } else if (pName == "speedBtn") {
+        ProcessSpeedUp();
+    } else if (pName == "upFinishBtn") {
+        if (UpgradeIs(Status::Finish)) {
+            if (BuildingStateManager* manager = manager_.get()) {
+                manager->DoUpgradeRecover(buildingType());
+            }
+            InitUis(true, true);
+        }
+    } else if (pName == "workFinishBtn") {
+        if (WorkIs(Status::Finish)) {
+            MiniGameRecover();
+        }
+    }
+}
+
+void MainSceneBuildingUiInfo::OnClickUiBtnEvent(BuildingType pType, const std::string& pName) {
+    if (pType == buildingType()) {
+        ClickChildBtn(pName);
+    }
+}
+
+void MainSceneBuildingUiInfo::OnEnterSceneEvent(BuildingType pType) {
+    if (pType != buildingType() || !enterBtn || enterBtn->transform()->childCount() == 0) {
+        return;
+    }
+    if (enterBtn->transform()->GetChild(0)->gameObject()->activeInHierarchy()) {
+        ProcessEnterScene();
+    }
+}
+
+void MainSceneBuildingUiInfo::ProcessEnterScene() {
+    BuildingStateStruct* state = buildingState();
+    BuildingStateManager* manager = manager_.get();
+    if (state == nullptr) {
+        return;
+    }
+    const BuildingType type = buildingType();
+    const bool idle = state->NormalState.State == Status::Idle && state->UpgradeState.State == Status::Idle;
+    ComPopupManager* popups = ComPopupManager::Instance();
+    if (type == BuildingType::Silo) {
+        if (idle && popups != nullptr && popups->ShowPopupWithBase("SellingPlantsPopup", PrePopHideType::HideAll, nullptr)) {
+            SiloView::mainSceneSlier() = siloSlider;
+            SiloView::mainSceneText() = siloText;
+        }
+        return;
+    }
+    if (type == BuildingType::TrailRiding) {
+        if (popups != nullptr) {
+            popups->ShowPopupWithBase("SelectPathPopup", PrePopHideType::HideAll, nullptr);
+        }
+        return;
+    }
+    if (!idle) {
+        return;
+    }
+    if (type == BuildingType::Truck) {
+        engine::Ref<MainSceneBuildingUiInfo> self(this);
+        ShowCarSendPopup([self] {
+            MainSceneBuildingUiInfo* panel = self.get();
+            if (panel == nullptr) {
+                return;
+            }
+            if (BuildingStateManager* m = panel->manager_.get()) {
+                m->DoStartMiniGame(ActivityType::Car);
+            }
+            panel->_CarSend = true;
+            if (UiMissionControl* missions = Missions()) {
+                missions->CompleteMissionByType(MissionType::SendCar);
+            }
+        });
+        return;
+    }
+    if (manager != nullptr) {
+        if (const BuildingStateStruct* busy = manager->GetRelativeWorkingBuilding(type)) {
+            auto* popup = ComPopupManager::ShowPopupOf<ComBuildingBusyPopup>("ComBuildingBusyPopup",
+                                                                           PrePopHideType::HideAll, "MainSceneBuildingUiInfo");
+            if (popup != nullptr) {
+                popup->selfState = *state;
+                popup->buildingState = *busy;
+                engine::Ref<MainSceneBuildingUiInfo> self(this);
+                popup->speedUpEvent.Subscribe([self](bool success) {
+                    if (MainSceneBuildingUiInfo* panel = self.get(); panel != nullptr && success) {
+                        panel->ProcessEnterScene();
+                    }
+                });
+            }
+            return;
+        }
+    }
+    if (type == BuildingType::HorseRing && !SatisfactionAllowsTraining()) {
+        return;
+    }
+    if (const std::string pack = GameBuildingEffectTools::MissingLevelPack(*state); !pack.empty()) {
+        engine::Ref<MainSceneBuildingUiInfo> self(this);
+        ComAssetsNotReadyPopup::ShowPopup({pack}, [self](bool ready) {
+            if (MainSceneBuildingUiInfo* panel = self.get(); panel != nullptr && ready) {
+                panel->ProcessEnterScene();
+            }
+        });
+        return;
+    }
+    auto global = studio::MirraRoot::TryGetInstance<GameGlobalData>();
+    studio::MirraSceneID scene = studio::MirraSceneID::Map;
+    if (global) {
+        auto found = global->buildingSceneDic.find(type);
+        scene = found != global->buildingSceneDic.end() ? found->second : studio::MirraSceneID::Map;
+    }
+    if (scene != studio::MirraSceneID::Training && global) {
+        global->curActivityType =
+            scene == studio::MirraSceneID::Dress && buildingTag ? buildingTag->activityType : ActivityType::None;
+    }
+    studio::MirraMainController::EnterScene(scene);
+}
+
+void MainSceneBuildingUiInfo::ProcessUpgrade(const BuildingStateStruct& pBuildingData) {
+    if (pBuildingData.Level < _BuildingMaxLevel || _BuildingMaxLevel < 2) {
+        engine::Ref<MainSceneBuildingUiInfo> self(this);
+        GameBuildingEffectTools::UpgradeBuilding(pBuildingData, [self] {
+            if (MainSceneBuildingUiInfo* panel = self.get()) {
+                panel->UpgradeProcessUI();
+            }
+        });
+        return;
+    }
+    GamePopupTextsGLD* texts = GameAssetsControl::gamePopupTextsGLD();
+    const std::string name =
+        texts != nullptr && texts->isLoaded() ? texts->GetBuildingNameText(static_cast<int>(buildingType())) : "";
+    CommonPopView::Create(studio::MirraLocalization::Format("txt_tip_silo_is_max", name));
+}
+
+void MainSceneBuildingUiInfo::StartBuild(const BuildingStateStruct& pData) {
+    if (pData.Type_ == buildingType()) {
+        ProcessUpgrade(pData);
+    }
+}
+
+void MainSceneBuildingUiInfo::OnBuildUpgradeWin(BuildingType pType) {
+    if (pType == buildingType()) {
+        UpgradeProcessUI();
+    }
+}
+
+void MainSceneBuildingUiInfo::UpgradeProcessUI() {
+    InitUis(false, false);
+    const BuildingStateStruct* state = buildingState();
+    if (state == nullptr) {
+        return;
+    }
+    if (state->UpgradeState.State != Status::Idle) {
+        if (GameBuildingUIHorseShoesControl* shoes = m_HorseShoesControl.get()) {
+            shoes->PlayUpgradeAnim(state->Level + 1);
+        }
+        if (state->Level > 0) {
+            SetActive(normalUiParent, true);
+            if (buildingType() == BuildingType::Silo && siloSlider) {
+                siloSlider->gameObject()->SetActive(true);
+            }
+        }
+    } else {
+        HideUiInfo();
+    }
+    if (state->Level < 1 && !uiShowed) {
+        isFirstBuild = true;
+        gameObject()->SetActive(true);
+        ShowUiInfo();
+    }
+}
+
+void MainSceneBuildingUiInfo::EnableBuildingCreatePlane(bool pEnable) {
+    if (pEnable && (Level() > 0 || !isFirstBuild)) {
+        HideUiInfo();
+    }
+    isFirstBuild = false;
+    gameObject()->SetActive(pEnable);
+}
+
+void MainSceneBuildingUiInfo::OnUpgrade2Idle(BuildingType pType) {
+    if (pType == buildingType()) {
+        GetUpgradeBuildingXp();
+    }
+}
+
+void MainSceneBuildingUiInfo::GetUpgradeBuildingXp() {
+    GameUpgradesGLD* upgrades = GameAssetsControl::gameUpgradesGLD();
+    const int level = Level();
+    const int xp = upgrades != nullptr ? upgrades->GetBuildUpgradeXpReward(static_cast<int>(buildingType()), level - 1) : 0;
+    engine::Vector3 from = transform()->position();
+    const ScreenViewChecker* checker = buildingTag ? buildingTag->GetComponent<ScreenViewChecker>() : nullptr;
+    if (checker != nullptr && checker->CheckVisible(mainCam_.get()) != VisibleStatus::FullyVisible) {
+        if (engine::Camera* ui = uiCamera_.get()) {
+            from = ui->ViewportToWorldPoint(engine::Vector3(0.5f, 0.5f, ui->nearClipPlane()));
+        }
+    }
+    ComFlyEffectTool::AddEffect("XP", from, xp, 0.0f, false, true);
+    auto hold = std::make_shared<studio::MirraTouchHold>(studio::MirraMainController::HoldTouch());
+    tween::Tween::DelayedCall(2.0f, [hold] { hold->Release(); });
+}
+
+int MainSceneBuildingUiInfo::workRushCostValue() const {
+    const BuildingStateStruct* state = buildingState();
+    return state != nullptr ? MainSceneBuildingBar::RushPrice(Left(state->NormalState)) : 0;
+}
+
+int MainSceneBuildingUiInfo::upgradeRushCostValue() const {
+    const BuildingStateStruct* state = buildingState();
+    return state != nullptr ? MainSceneBuildingBar::RushPrice(Left(state->UpgradeState)) : 0;
+}
+
+void MainSceneBuildingUiInfo::SetAnalyticsTask(int missionType, const std::string& missionId,
+                                               const std::string& missionName) {
+    TaskData task;
+    task.missionType = static_cast<MissionType>(missionType);
+    task.buildingType = buildingType();
+    if (const BuildingStateStruct* state = buildingState()) {
+        task.activity = static_cast<ActivityType>(state->NormalState.Type);
+    }
+    if (analytics::GameDDNAManager* manager = Analytics()) {
+        manager->set_curTask(&task);
+    }
+    analytics::GameDDNATransactionData::freePlayMissionId() = missionId;
+    analytics::GameDDNATransactionData::freePlayMissionName() = missionName;
+}
+
+void MainSceneBuildingUiInfo::DDNASpeedUpTransaction(int pDiamonds) {
+    analytics::Products spent;
+    spent.AddVirtualCurrency("Gem", pDiamonds);
+    std::string& button = analytics::GameDDNATransactionData::shopButtonID();
+    const std::string previous = button;
+    button = "Boost";
+    if (analytics::GameDDNAManager* manager = Analytics()) {
+        manager->FindRelatedMissionByTask([&spent](const MissionData* mission, const TaskData* task) {
+            analytics::GameDDNATransactionData::LunchDDNA(nullptr, &spent, false, mission, task);
+        });
+    } else {
+        analytics::GameDDNATransactionData::LunchDDNA(nullptr, &spent, false);
+    }
+    analytics::GameDDNATransactionData::shopButtonID() = previous;
+}
+
+void MainSceneBuildingUiInfo::ProcessSpeedUp() {
+    BuildingStateStruct* state = buildingState();
+    BuildingStateManager* manager = manager_.get();
+    auto record = Record();
+    if (state == nullptr || manager == nullptr || !record) {
+        return;
+    }
+    if (engine::GameObject* hand = handTipUi.get()) {
+        engine::Object::Destroy(hand);
+        handTipUi = {};
+        analytics::GameDDNATutorialStepData::LunchDDNA(analytics::GameDDNATutorial::Skip_timer_clicked);
+        record->SetData(fixWashSpeedTip, true);
+        record->SaveState();
+    }
+    const BuildingType type = buildingType();
+    const bool upgrading = state->UpgradeState.State == Status::Progress;
+    int price = 0;
+    if (upgrading) {
+        const bool freeBuild = (type == BuildingType::CleaningCenter || type == BuildingType::RiderHouse) && state->Level < 1;
+        price = freeBuild ? 0 : upgradeRushCostValue();
+    } else if (state->NormalState.State == Status::Progress) {
+        price = workRushCostValue();
+    }
+    UiDiamondControl* gems = UiDiamondControl::instance();
+    if (gems != nullptr) {
+        if (!gems->CheckHaveEnoughValue(price, false)) {
+            return;
+        }
+        gems->AddValueForSave(-price);
+        gems->AddValueForEffect(0);
+    } else if (record->diamond() < price) {
+        return;
+    } else {
+        record->set_diamond(record->diamond() - price);
+        record->SaveState();
+    }
+    const std::string typeName = BuildingTypeName(static_cast<int>(type));
+    if (upgrading) {
+        SetAnalyticsTask(static_cast<int>(state->Level < 1 ? MissionType::BuildBuilding : MissionType::UpgradeBuilding),
+                         analytics::GameDDNAMissionTools::GetBuildDDNAKey(type), typeName);
+        DDNASpeedUpTransaction(price);
+        state->UpgradeState.CountDownEndTime = record->nowTime();
+        for (auto* bar : {upgradeBarNormal.get(), upgradeBarNormal_rv.get()}) {
+            if (bar != nullptr) {
+                bar->set_isSpeedUp(true);
+            }
+        }
+        manager->DoCheckBuildingState();
+        // One press rushes one timer: with both running, the work timer keeps its own rush.
+        return;
+    }
+    if (state->NormalState.State == Status::Progress) {
+        TaskData work;
+        work.buildingType = type;
+        work.activity = static_cast<ActivityType>(state->NormalState.Type);
+        SetAnalyticsTask(static_cast<int>(MissionType::CompleteScene), analytics::GameDDNAMissionTools::GetActivityID(work),
+                         typeName);
+        DDNASpeedUpTransaction(price);
+        state->NormalState.CountDownEndTime = record->nowTime();
+        if (workBarNormal) {
+            workBarNormal->set_isSpeedUp(true);
+        }
+        if (type == BuildingType::Truck && workBarNormal_rv) {
+            workBarNormal_rv->set_isSpeedUp(true);
+        }
+        manager->DoCheckBuildingState();
+    }
+}
+
+void MainSceneBuildingUiInfo::DoWorkSpeedUp(bool result) {
+    BuildingStateStruct* state = buildingState();
+    GameGeneralGLD* general = GameAssetsControl::gameGeneralGLD();
+    if (!result || state == nullptr || manager_.get() == nullptr || general == nullptr) {
+        return;
+    }
+    state->NormalState.CountDownEndTime = state->NormalState.CountDownEndTime.AddMinutes(-general->GetRvSpeedTimeByBuilding(buildingType()));
+    manager_->SaveData();
+}
+
+void MainSceneBuildingUiInfo::DoUpgradeSpeedUp(bool result) {
+    BuildingStateStruct* state = buildingState();
+    GameGeneralGLD* general = GameAssetsControl::gameGeneralGLD();
+    if (!result || state == nullptr || manager_.get() == nullptr || general == nullptr) {
+        return;
+    }
+    state->UpgradeState.CountDownEndTime = state->UpgradeState.CountDownEndTime.AddMinutes(-general->GetRvSpeedTimeByBuilding(buildingType()));
+    manager_->SaveData();
+}
+
+void MainSceneBuildingUiInfo::MiniGameRecover() {
+    BuildingStateStruct* state = buildingState();
+    BuildingStateManager* manager = manager_.get();
+    if (state == nullptr || manager == nullptr) {
+        return;
+    }
+    TaskData work;
+    work.buildingType = buildingType();
+    work.activity = static_cast<ActivityType>(state->NormalState.Type);
+    SetAnalyticsTask(static_cast<int>(MissionType::CompleteScene), analytics::GameDDNAMissionTools::GetActivityID(work),
+                     BuildingTypeName(static_cast<int>(buildingType())));
+    ProcessReward();
+    manager->DoMiniGameRecover(buildingType(), buildingTag ? buildingTag->activityType : ActivityType::None);
+    InitUis(true, true);
+}
+
+bool MainSceneBuildingUiInfo::ProcessReward() {
+    const BuildingStateStruct* state = buildingState();
+    if (state == nullptr) {
+        return true;
+    }
+    const auto activity = static_cast<ActivityType>(state->NormalState.Type);
+    int skill = 20;
+    int xp = 20;
+    if (auto row = TrainingRequirement::GetInstance()->GetRequirementData(activity)) {
+        skill = row->SkillReward;
+        xp = row->XpReward;
+    }
+    std::string second;
+    switch (buildingType()) {
+    case BuildingType::FeedingHouse:
+    case BuildingType::CleaningCenter:
+    case BuildingType::Stable:
+        second = "Energy";
+        break;
+    case BuildingType::HorseRing:
+        second = activity == ActivityType::TrainRunning ? "StaminaXp"
+                 : activity == ActivityType::TrainObstacle ? "JumpXp"
+                                                           : std::string();
+        break;
+    case BuildingType::RidingCenter:
+        second = "SpeedXp";
+        break;
+    case BuildingType::Truck:
+        if (auto record = Record()) {
+            record->set_truckTimes(record->truckTimes() + 1);
+        }
+        if (ComGiftRewardPopup* box = ComGiftRewardPopup::ShowGiftBox(GiftType::Truck, true, PrePopHideType::HideGrayBg)) {
+            box->showGrayBg = true;
+        }
+        return true;
+    default:
+        return true;
+    }
+    if (second.empty()) {
+        return true;
+    }
+    engine::Vector3 centre = transform()->position();
+    if (engine::Camera* ui = uiCamera_.get()) {
+        centre = ui->ViewportToWorldPoint(engine::Vector3(0.5f, 0.5f, ui->nearClipPlane()));
+    }
+    const bool hideSkillBar = second != "Energy";
+    ComFlyEffectTool::AddEffect("XP", centre + engine::Vector3(-100.0f, 0.0f, 0.0f), xp, 0.0f, false, true);
+    ComFlyEffectTool::AddEffect(second, centre + engine::Vector3(100.0f, 0.0f, 0.0f), skill, 1.0f, hideSkillBar, true);
+    return true;
+}
+
+void MainSceneBuildingUiInfo::ShowCarSendPopup(std::function<void()> pAction) {
+    SetAnalyticsTask(static_cast<int>(MissionType::SendCar), analytics::GameDDNAMissionTools::GetBuildDDNAKey(BuildingType::Truck),
+                     BuildingTypeName(static_cast<int>(BuildingType::Truck)));
+    auto* popup = ComPopupManager::ShowPopupOf<GameCarSendPopup>(GameCarSendPopup::kPath, PrePopHideType::HideAll,
+                                                                "MainSceneBuildingUiInfo");
+    if (popup == nullptr) {
+        return;
+    }
+    popup->OnSendColose.Subscribe([action = std::move(pAction)](bool sent) {
+        if (sent && action) {
+            action();
+        }
+    });
+}
+
+void MainSceneBuildingUiInfo::OnCarStopSignClick() {
+    if (buildingType() != BuildingType::Truck) {
+        if (uiShowed) {
+            HideUiInfo();
+        }
+        return;
+    }
+    _CarStopSignClick = !_CarStopSignClick;
+    CheckProgressBar();
+}
+
+void MainSceneBuildingUiInfo::OnCarAnimStateChange(bool pState) {
+    _CarStopSignClick = false;
+    if (!pState) {
+        _CarIsRun = false;
+        for (int i = 0; i < transform()->childCount(); ++i) {
+            transform()->GetChild(i)->gameObject()->SetActive(true);
+        }
+        InitUis(true, true);
+        return;
+    }
+    _CarIsRun = true;
+    if (!animatorsFound_) {
+        animatorsFound_ = true;
+        for (engine::Animator* animator : gameObject()->GetComponentsInChildren<engine::Animator>(true)) {
+            _UIAnimators.emplace_back(animator);
+        }
+    }
+    for (int i = 0; i < transform()->childCount(); ++i) {
+        transform()->GetChild(i)->gameObject()->SetActive(false);
+    }
+    for (const auto& animator : _UIAnimators) {
+        if (animator) {
+            animator->transform()->set_localScale(engine::Vector3::zero());
+        }
+    }
+}
+
+bool MainSceneBuildingUiInfo::HandShows() const { return upgradeTip.get() != nullptr; }
+
+void MainSceneBuildingUiInfo::ShowHand(engine::Transform* parent, engine::Vector3 localPosition, engine::GameObject* holder) {
+    (void)holder;
+    engine::GameObject* hand = studio::MirraLoad::InstantiateOrCreate(kHandTip, parent, studio::MirraLoad::TransStayOption::Non);
+    if (hand != nullptr) {
+        hand->transform()->set_localPosition(localPosition);
+        upgradeTip = engine::Ref<engine::GameObject>(hand);
+    }
+}
+
+void MainSceneBuildingUiInfo::RemoveHandTip() {
+    if (engine::GameObject* hand = upgradeTip.get()) {
+        engine::Object::Destroy(hand);
+    }
+    upgradeTip = {};
+}
+
+void MainSceneBuildingUiInfo::OnShowTipEvent(BuildingType pType, const MissionData* pData) {
+    if (pType != buildingType() || HandShows()) {
+        return;
+    }
+    if (pType == BuildingType::Truck) {
+        const BuildingStateStruct* state = buildingState();
+        if (state != nullptr && !state->IsBusying()) {
+            ShowHand(transform(), engine::Vector3(0.0f, -35.0f, 0.0f), nullptr);
+        }
+        return;
+    }
+    if (pData == nullptr) {
+        return;
+    }
+    const engine::Ref<engine::GameObject>* target = pData->id == "N14"  ? &upgradeBtn
+                                                    : pData->id == "N4" ? &enterBtn_canotUpgrade
+                                                                        : nullptr;
+    if (target != nullptr && *target) {
+        engine::Transform* button = (*target)->transform();
+        ShowHand(button->parent(), button->localPosition() + engine::Vector3(35.0f, 0.0f, 0.0f), nullptr);
+    }
 }
 
 } // namespace game

@@ -14,9 +14,12 @@
 #include "game/map/BuildingType.h"
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/Ref.h"
+#include "runtime/engine/math/Vector3.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Animator;
@@ -25,6 +28,7 @@ class GameObject;
 class Image;
 class Slider;
 class Text;
+class Transform;
 } // namespace engine
 
 namespace game {
@@ -35,6 +39,7 @@ class MainSceneBuildingBar;
 class MainSceneBuildingTag;
 class MainScenePlanListView;
 struct BuildingStateStruct;
+struct MissionData;
 
 class MainSceneBuildingUiInfo : public fw::GameView {
     HF_COMPONENT(MainSceneBuildingUiInfo, "game::MainSceneBuildingUiInfo")
@@ -112,6 +117,36 @@ public:
     // 0: not on the list, or on screen (then taken off it); 1 / -1: right / left of the camera rig.
     int GetScreenView();
 
+    // --- Actions ---
+    static constexpr const char* fixWashSpeedTip = "fixWashSpeedTip";
+    engine::Ref<engine::GameObject> upgradeTip; // pointing hand to a button
+    engine::Ref<engine::GameObject> handTipUi;  // the rush tutorial's hand
+
+    // The press of the panel's button of that name.
+    void ClickChildBtn(const std::string& pName);
+    void OnClickUiBtnEvent(BuildingType pType, const std::string& pName);
+    void OnEnterSceneEvent(BuildingType pType);
+    void ProcessEnterScene();
+    void ProcessUpgrade(const BuildingStateStruct& pBuildingData);
+    void ProcessSpeedUp();
+    void MiniGameRecover();
+    bool ProcessReward();
+    int workRushCostValue() const;
+    int upgradeRushCostValue() const;
+    void DoWorkSpeedUp(bool result);
+    void DoUpgradeSpeedUp(bool result);
+    void StartBuild(const BuildingStateStruct& pData);
+    void EnableBuildingCreatePlane(bool pEnable);
+    void OnBuildUpgradeWin(BuildingType pType);
+    void OnUpgrade2Idle(BuildingType pType);
+    void OnCarStopSignClick();
+    void OnCarAnimStateChange(bool pState);
+    void OnShowTipEvent(BuildingType pType, const MissionData* pData);
+    void UpgradeProcessUI();
+    void GetUpgradeBuildingXp();
+    void ShowCarSendPopup(std::function<void()> pAction);
+    void DDNASpeedUpTransaction(int pDiamonds);
+
     void Start() override;
     void Update() override;
 
@@ -141,8 +176,19 @@ private:
     bool subscribed_ = false;
     std::uint64_t miniGameListener_ = 0, upgradeListener_ = 0, stateListener_ = 0;
     std::uint64_t priceListener_ = 0, currencyListener_ = 0, goodsListener_ = 0;
+    void RemoveHandTip();
+    void SetAnalyticsTask(int missionType, const std::string& missionId, const std::string& missionName);
+    void ShowHand(engine::Transform* parent, engine::Vector3 localPosition, engine::GameObject* holder);
+    bool HandShows() const;
+
     base::EventToken tapToken_ = 0;
     base::EventToken stopSignToken_ = 0;
+    std::vector<base::EventToken> tagTokens_;
+    base::EventToken showTipToken_ = 0, clickToken_ = 0;
+    base::EventToken shopBuildToken_ = 0, shopPlaneToken_ = 0, upgradeWinToken_ = 0, upgrade2IdleToken_ = 0,
+                     carAnimToken_ = 0;
+    std::vector<engine::Ref<engine::Animator>> _UIAnimators;
+    bool animatorsFound_ = false;
 };
 
 } // namespace game
