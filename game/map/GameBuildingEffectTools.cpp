@@ -26,7 +26,9 @@ namespace {
 
 constexpr const char* kLogTag = "GameBuildingEffectTools->UpgradeBuilding: ";
 
-std::string TypeName(BuildingType type) { return BuildingTypeName(static_cast<int>(type)); }
+std::string TypeName(BuildingType type) {
+    return BuildingTypeName(static_cast<int>(type));
+}
 
 // The upgrade from the record's level, or none (no table, no row).
 std::optional<GameBuildingUpgradeConfigData> NextUpgrade(const BuildingStateStruct& record) {
@@ -53,7 +55,9 @@ std::vector<GameGoodsData> GoodsCost(const GameBuildingUpgradeConfigData& config
     return goods;
 }
 
-int CoinCost(const GameBuildingUpgradeConfigData& config) { return std::max(config.ConisCost, 0); }
+int CoinCost(const GameBuildingUpgradeConfigData& config) {
+    return std::max(config.ConisCost, 0);
+}
 
 void OpenPopup(const char* templatePath) {
     ComPopupManager* manager = ComPopupManager::Instance();
@@ -104,7 +108,8 @@ std::string GameBuildingEffectTools::MissingLevelPack(const BuildingStateStruct&
 
 bool GameBuildingEffectTools::BuildIsFixedType(BuildingType type) {
     GameUpgradesGLD* upgrades = GameAssetsControl::gameUpgradesGLD();
-    return upgrades != nullptr && upgrades->GetBuildFixState(static_cast<int>(type)) == GameBuildFixState::Fix;
+    return upgrades != nullptr &&
+           upgrades->GetBuildFixState(static_cast<int>(type)) == GameBuildFixState::Fix;
 }
 
 bool GameBuildingEffectTools::GetBuildingHasEnoughLevelToUpgrade(const BuildingStateStruct& record) {
@@ -127,7 +132,8 @@ bool GameBuildingEffectTools::GetBuildingHasEnoughResourcesToUpgrade(const Build
     return inventory != nullptr && inventory->HasEnoughCount(goods);
 }
 
-bool GameBuildingEffectTools::UpgradeBuilding(const BuildingStateStruct& record, std::function<void()> refresh) {
+bool GameBuildingEffectTools::UpgradeBuilding(const BuildingStateStruct& record,
+                                              std::function<void()> refresh) {
     const BuildingType type = record.Type_;
     auto manager = studio::MirraRoot::TryGetInstance<BuildingStateManager>();
     if (!manager) {
@@ -195,7 +201,8 @@ bool GameBuildingEffectTools::UpgradeBuilding(const BuildingStateStruct& record,
         GameGoodsControl* inventory = GameGoodsControl::Instance();
         if (inventory == nullptr || !inventory->ReduceGoods(goods)) {
             player->set_coinNum(coinsBefore);
-            engine::Debug::LogError(std::string(kLogTag) + "the goods of " + TypeName(type) + " could not be taken");
+            engine::Debug::LogError(std::string(kLogTag) + "the goods of " + TypeName(type) +
+                                    " could not be taken");
             return false;
         }
     }

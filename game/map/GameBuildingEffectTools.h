@@ -39,9 +39,10 @@ public:
     // be collected, without a state record or without a next level. Then, in this order, each
     // shortage opens its popup and refuses: the player's level, the goods and coins (their popup sells
     // the lack and, once bought, runs the flow again), the asset pack of the building's first unlock
-    // level, growing greenhouse crops (greenhouse only), a running production queue. Otherwise takes the goods and coins (saved), starts the upgrade timer (a
-    // repaired building whose upgrade takes no time is completed at once), and calls `refresh`, or
-    // raises GameBuildingEffectDefine::OnUpgradeWin(type) when none was given. True when it paid.
+    // level, growing greenhouse crops (greenhouse only), a running production queue. Otherwise takes the
+    // goods and coins (saved), starts the upgrade timer (a repaired building whose upgrade takes no time is
+    // completed at once), and calls `refresh`, or raises GameBuildingEffectDefine::OnUpgradeWin(type) when
+    // none was given. True when it paid.
     static bool UpgradeBuilding(const BuildingStateStruct& record, std::function<void()> refresh);
 };
 

@@ -4,44 +4,41 @@
 #include "analytics/GameDDNAMissionTools.h"
 #include "analytics/GameDDNATransactionData.h"
 #include "analytics/GameDDNATutorialStepData.h"
-#include "game/core/ComAssetsNotReadyPopup.h"
-#include "game/core/GameGlobalData.h"
-#include "game/map/ComBuildingBusyPopup.h"
-#include "game/map/GameCarSendPopup.h"
-#include "game/map/ScreenViewChecker.h"
-#include "game/map/SiloView.h"
-#include "game/progress/hud/SatisfactionManager.h"
-#include "game/progress/hud/UiDiamondControl.h"
-#include "game/progress/missions/MissionData.h"
-#include "game/progress/rewards/ComGiftRewardPopup.h"
-#include "game/training/TrainingRequirement.h"
-#include "game/ui/ComFlyEffectTool.h"
-#include "game/ui/ComPopupManager.h"
-#include "runtime/tween/Tween.h"
-#include "studio/core/MirraMainController.h"
-#include "studio/core/MirraTouchHold.h"
 #include "game/care/FeedModule.h"
+#include "game/core/ComAssetsNotReadyPopup.h"
 #include "game/core/GameActivitiesGLD.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGeneralGLD.h"
+#include "game/core/GameGlobalData.h"
 #include "game/core/GameGoodsConfig.h"
 #include "game/core/GameGoodsDefine.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameUpgradesGLD.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/BuildingTypeExtensions.h"
+#include "game/map/ComBuildingBusyPopup.h"
 #include "game/map/FodderGLDData.h"
 #include "game/map/GameBuildingEffectDefine.h"
 #include "game/map/GameBuildingEffectTools.h"
 #include "game/map/GameBuildingShopDefine.h"
 #include "game/map/GameBuildingShopItemTools.h"
 #include "game/map/GameBuildingUIHorseShoesControl.h"
+#include "game/map/GameCarSendPopup.h"
 #include "game/map/MainSceneBuildingBar.h"
 #include "game/map/MainSceneBuildingTag.h"
 #include "game/map/MainScenePlanListView.h"
+#include "game/map/ScreenViewChecker.h"
 #include "game/map/SiloModule.h"
+#include "game/map/SiloView.h"
 #include "game/map/SmithGLDData.h"
+#include "game/progress/hud/SatisfactionManager.h"
+#include "game/progress/hud/UiDiamondControl.h"
+#include "game/progress/missions/MissionData.h"
 #include "game/progress/missions/UiMissionControl.h"
+#include "game/progress/rewards/ComGiftRewardPopup.h"
+#include "game/training/TrainingRequirement.h"
+#include "game/ui/ComFlyEffectTool.h"
+#include "game/ui/ComPopupManager.h"
 #include "game/ui/CommonPopView.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/anim/Animator.h"
@@ -53,6 +50,9 @@
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/Slider.h"
 #include "runtime/engine/ui/Text.h"
+#include "runtime/tween/Tween.h"
+#include "studio/core/MirraMainController.h"
+#include "studio/core/MirraTouchHold.h"
 #include "studio/core/audio/MirraAudio.h"
 #include "studio/core/data/MirraSignals.h"
 #include "studio/core/localization/MirraLocalization.h"
@@ -275,20 +275,27 @@ void MainSceneBuildingUiInfo::Subscribe() {
     goodsListener_ = GameGoodsDefine::GoodsNumberChangeEvent().AddListener([this] { ProcessUpgradeTip(); });
     tapToken_ = MainSceneBuildingTag::tapBuildingEvent().Subscribe(
         [this](MainSceneBuildingTag* tag) { OnTapBuildingEvent(tag); });
-    stopSignToken_ = GameBuildingEffectDefine::OnCarStopSignClikc().Subscribe([this] { OnCarStopSignClick(); });
+    stopSignToken_ =
+        GameBuildingEffectDefine::OnCarStopSignClikc().Subscribe([this] { OnCarStopSignClick(); });
     tagTokens_ = {
-        MainSceneBuildingTag::enterSceneEvent().Subscribe([this](BuildingType type) { OnEnterSceneEvent(type); }),
+        MainSceneBuildingTag::enterSceneEvent().Subscribe(
+            [this](BuildingType type) { OnEnterSceneEvent(type); }),
     };
     showTipToken_ = MainSceneBuildingTag::showTipEvent().Subscribe(
         [this](BuildingType type, const MissionData* mission) { OnShowTipEvent(type, mission); });
     clickToken_ = MainSceneBuildingTag::clickUiBtn().Subscribe(
         [this](BuildingType type, const std::string& name) { OnClickUiBtnEvent(type, name); });
-    shopBuildToken_ = GameBuildingShopDefine::UpgradeBuild().Subscribe([this](const BuildingStateStruct& data) { StartBuild(data); });
-    shopPlaneToken_ = GameBuildingShopDefine::BuildingShopPlaneActive().Subscribe([this](bool on) { EnableBuildingCreatePlane(on); });
-    upgradeWinToken_ = GameBuildingEffectDefine::OnUpgradeWin().Subscribe([this](BuildingType type) { OnBuildUpgradeWin(type); });
-    upgrade2IdleToken_ = GameBuildingEffectDefine::OnUpgrade2Idle().Subscribe([this](BuildingType type) { OnUpgrade2Idle(type); });
+    shopBuildToken_ = GameBuildingShopDefine::UpgradeBuild().Subscribe(
+        [this](const BuildingStateStruct& data) { StartBuild(data); });
+    shopPlaneToken_ = GameBuildingShopDefine::BuildingShopPlaneActive().Subscribe(
+        [this](bool on) { EnableBuildingCreatePlane(on); });
+    upgradeWinToken_ = GameBuildingEffectDefine::OnUpgradeWin().Subscribe(
+        [this](BuildingType type) { OnBuildUpgradeWin(type); });
+    upgrade2IdleToken_ = GameBuildingEffectDefine::OnUpgrade2Idle().Subscribe(
+        [this](BuildingType type) { OnUpgrade2Idle(type); });
     if (buildingType() == BuildingType::Truck) {
-        carAnimToken_ = GameBuildingEffectDefine::OnCarAnimStateChange().Subscribe([this](bool running) { OnCarAnimStateChange(running); });
+        carAnimToken_ = GameBuildingEffectDefine::OnCarAnimStateChange().Subscribe(
+            [this](bool running) { OnCarAnimStateChange(running); });
     }
 }
 
@@ -670,15 +677,17 @@ void MainSceneBuildingUiInfo::CheckProgressBar() {
     }
     ShowUpgradeBars(state->UpgradeState.State == Status::Progress && uiShowed);
     auto record = Record();
-    if (type == BuildingType::CleaningCenter && state->Level < 1 && state->UpgradeState.State == Status::Progress &&
-        uiShowed && record && !record->HasKey(fixWashSpeedTip) && !handTipUi && upgradeBarNormal) {
+    if (type == BuildingType::CleaningCenter && state->Level < 1 &&
+        state->UpgradeState.State == Status::Progress && uiShowed && record &&
+        !record->HasKey(fixWashSpeedTip) && !handTipUi && upgradeBarNormal) {
         analytics::GameDDNATutorialStepData::LunchDDNA(analytics::GameDDNATutorial::Skip_timer_display);
         engine::Transform* bar = upgradeBarNormal->transform();
-        const engine::Transform* rush = upgradeBarNormal->rushText ? upgradeBarNormal->rushText->transform()->parent() : nullptr;
+        const engine::Transform* rush =
+            upgradeBarNormal->rushText ? upgradeBarNormal->rushText->transform()->parent() : nullptr;
         const engine::Vector3 at = (rush != nullptr ? rush->localPosition() : engine::Vector3::zero()) +
                                    engine::Vector3(110.0f, 0.0f, 0.0f);
-        if (engine::GameObject* hand =
-                studio::MirraLoad::InstantiateOrCreate("HandTipPrefab", bar, studio::MirraLoad::TransStayOption::Non)) {
+        if (engine::GameObject* hand = studio::MirraLoad::InstantiateOrCreate(
+                "HandTipPrefab", bar, studio::MirraLoad::TransStayOption::Non)) {
             hand->transform()->set_localPosition(at);
             handTipUi = engine::Ref<engine::GameObject>(hand);
         }
@@ -944,7 +953,9 @@ namespace {
 
 constexpr const char* kHandTip = "HandTipPrefab";
 
-analytics::GameDDNAManager* Analytics() { return analytics::GameDDNAManager::Instance(); }
+analytics::GameDDNAManager* Analytics() {
+    return analytics::GameDDNAManager::Instance();
+}
 
 } // namespace
 
@@ -1000,7 +1011,8 @@ void MainSceneBuildingUiInfo::ProcessEnterScene() {
     const bool idle = state->NormalState.State == Status::Idle && state->UpgradeState.State == Status::Idle;
     ComPopupManager* popups = ComPopupManager::Instance();
     if (type == BuildingType::Silo) {
-        if (idle && popups != nullptr && popups->ShowPopupWithBase("SellingPlantsPopup", PrePopHideType::HideAll, nullptr)) {
+        if (idle && popups != nullptr &&
+            popups->ShowPopupWithBase("SellingPlantsPopup", PrePopHideType::HideAll, nullptr)) {
             SiloView::mainSceneSlier() = siloSlider;
             SiloView::mainSceneText() = siloText;
         }
@@ -1034,8 +1046,8 @@ void MainSceneBuildingUiInfo::ProcessEnterScene() {
     }
     if (manager != nullptr) {
         if (const BuildingStateStruct* busy = manager->GetRelativeWorkingBuilding(type)) {
-            auto* popup = ComPopupManager::ShowPopupOf<ComBuildingBusyPopup>("ComBuildingBusyPopup",
-                                                                           PrePopHideType::HideAll, "MainSceneBuildingUiInfo");
+            auto* popup = ComPopupManager::ShowPopupOf<ComBuildingBusyPopup>(
+                "ComBuildingBusyPopup", PrePopHideType::HideAll, "MainSceneBuildingUiInfo");
             if (popup != nullptr) {
                 popup->selfState = *state;
                 popup->buildingState = *busy;
@@ -1068,8 +1080,9 @@ void MainSceneBuildingUiInfo::ProcessEnterScene() {
         scene = found != global->buildingSceneDic.end() ? found->second : studio::MirraSceneID::Map;
     }
     if (scene != studio::MirraSceneID::Training && global) {
-        global->curActivityType =
-            scene == studio::MirraSceneID::Dress && buildingTag ? buildingTag->activityType : ActivityType::None;
+        global->curActivityType = scene == studio::MirraSceneID::Dress && buildingTag
+                                      ? buildingTag->activityType
+                                      : ActivityType::None;
     }
     studio::MirraMainController::EnterScene(scene);
 }
@@ -1085,8 +1098,9 @@ void MainSceneBuildingUiInfo::ProcessUpgrade(const BuildingStateStruct& pBuildin
         return;
     }
     GamePopupTextsGLD* texts = GameAssetsControl::gamePopupTextsGLD();
-    const std::string name =
-        texts != nullptr && texts->isLoaded() ? texts->GetBuildingNameText(static_cast<int>(buildingType())) : "";
+    const std::string name = texts != nullptr && texts->isLoaded()
+                                 ? texts->GetBuildingNameText(static_cast<int>(buildingType()))
+                                 : "";
     CommonPopView::Create(studio::MirraLocalization::Format("txt_tip_silo_is_max", name));
 }
 
@@ -1145,7 +1159,9 @@ void MainSceneBuildingUiInfo::OnUpgrade2Idle(BuildingType pType) {
 void MainSceneBuildingUiInfo::GetUpgradeBuildingXp() {
     GameUpgradesGLD* upgrades = GameAssetsControl::gameUpgradesGLD();
     const int level = Level();
-    const int xp = upgrades != nullptr ? upgrades->GetBuildUpgradeXpReward(static_cast<int>(buildingType()), level - 1) : 0;
+    const int xp = upgrades != nullptr
+                       ? upgrades->GetBuildUpgradeXpReward(static_cast<int>(buildingType()), level - 1)
+                       : 0;
     engine::Vector3 from = transform()->position();
     const ScreenViewChecker* checker = buildingTag ? buildingTag->GetComponent<ScreenViewChecker>() : nullptr;
     if (checker != nullptr && checker->CheckVisible(mainCam_.get()) != VisibleStatus::FullyVisible) {
@@ -1217,7 +1233,8 @@ void MainSceneBuildingUiInfo::ProcessSpeedUp() {
     const bool upgrading = state->UpgradeState.State == Status::Progress;
     int price = 0;
     if (upgrading) {
-        const bool freeBuild = (type == BuildingType::CleaningCenter || type == BuildingType::RiderHouse) && state->Level < 1;
+        const bool freeBuild =
+            (type == BuildingType::CleaningCenter || type == BuildingType::RiderHouse) && state->Level < 1;
         price = freeBuild ? 0 : upgradeRushCostValue();
     } else if (state->NormalState.State == Status::Progress) {
         price = workRushCostValue();
@@ -1237,8 +1254,9 @@ void MainSceneBuildingUiInfo::ProcessSpeedUp() {
     }
     const std::string typeName = BuildingTypeName(static_cast<int>(type));
     if (upgrading) {
-        SetAnalyticsTask(static_cast<int>(state->Level < 1 ? MissionType::BuildBuilding : MissionType::UpgradeBuilding),
-                         analytics::GameDDNAMissionTools::GetBuildDDNAKey(type), typeName);
+        SetAnalyticsTask(
+            static_cast<int>(state->Level < 1 ? MissionType::BuildBuilding : MissionType::UpgradeBuilding),
+            analytics::GameDDNAMissionTools::GetBuildDDNAKey(type), typeName);
         DDNASpeedUpTransaction(price);
         state->UpgradeState.CountDownEndTime = record->nowTime();
         for (auto* bar : {upgradeBarNormal.get(), upgradeBarNormal_rv.get()}) {
@@ -1254,8 +1272,8 @@ void MainSceneBuildingUiInfo::ProcessSpeedUp() {
         TaskData work;
         work.buildingType = type;
         work.activity = static_cast<ActivityType>(state->NormalState.Type);
-        SetAnalyticsTask(static_cast<int>(MissionType::CompleteScene), analytics::GameDDNAMissionTools::GetActivityID(work),
-                         typeName);
+        SetAnalyticsTask(static_cast<int>(MissionType::CompleteScene),
+                         analytics::GameDDNAMissionTools::GetActivityID(work), typeName);
         DDNASpeedUpTransaction(price);
         state->NormalState.CountDownEndTime = record->nowTime();
         if (workBarNormal) {
@@ -1274,7 +1292,8 @@ void MainSceneBuildingUiInfo::DoWorkSpeedUp(bool result) {
     if (!result || state == nullptr || manager_.get() == nullptr || general == nullptr) {
         return;
     }
-    state->NormalState.CountDownEndTime = state->NormalState.CountDownEndTime.AddMinutes(-general->GetRvSpeedTimeByBuilding(buildingType()));
+    state->NormalState.CountDownEndTime =
+        state->NormalState.CountDownEndTime.AddMinutes(-general->GetRvSpeedTimeByBuilding(buildingType()));
     manager_->SaveData();
 }
 
@@ -1284,7 +1303,8 @@ void MainSceneBuildingUiInfo::DoUpgradeSpeedUp(bool result) {
     if (!result || state == nullptr || manager_.get() == nullptr || general == nullptr) {
         return;
     }
-    state->UpgradeState.CountDownEndTime = state->UpgradeState.CountDownEndTime.AddMinutes(-general->GetRvSpeedTimeByBuilding(buildingType()));
+    state->UpgradeState.CountDownEndTime =
+        state->UpgradeState.CountDownEndTime.AddMinutes(-general->GetRvSpeedTimeByBuilding(buildingType()));
     manager_->SaveData();
 }
 
@@ -1297,7 +1317,8 @@ void MainSceneBuildingUiInfo::MiniGameRecover() {
     TaskData work;
     work.buildingType = buildingType();
     work.activity = static_cast<ActivityType>(state->NormalState.Type);
-    SetAnalyticsTask(static_cast<int>(MissionType::CompleteScene), analytics::GameDDNAMissionTools::GetActivityID(work),
+    SetAnalyticsTask(static_cast<int>(MissionType::CompleteScene),
+                     analytics::GameDDNAMissionTools::GetActivityID(work),
                      BuildingTypeName(static_cast<int>(buildingType())));
     ProcessReward();
     manager->DoMiniGameRecover(buildingType(), buildingTag ? buildingTag->activityType : ActivityType::None);
@@ -1324,7 +1345,7 @@ bool MainSceneBuildingUiInfo::ProcessReward() {
         second = "Energy";
         break;
     case BuildingType::HorseRing:
-        second = activity == ActivityType::TrainRunning ? "StaminaXp"
+        second = activity == ActivityType::TrainRunning    ? "StaminaXp"
                  : activity == ActivityType::TrainObstacle ? "JumpXp"
                                                            : std::string();
         break;
@@ -1335,7 +1356,8 @@ bool MainSceneBuildingUiInfo::ProcessReward() {
         if (auto record = Record()) {
             record->set_truckTimes(record->truckTimes() + 1);
         }
-        if (ComGiftRewardPopup* box = ComGiftRewardPopup::ShowGiftBox(GiftType::Truck, true, PrePopHideType::HideGrayBg)) {
+        if (ComGiftRewardPopup* box =
+                ComGiftRewardPopup::ShowGiftBox(GiftType::Truck, true, PrePopHideType::HideGrayBg)) {
             box->showGrayBg = true;
         }
         return true;
@@ -1351,15 +1373,17 @@ bool MainSceneBuildingUiInfo::ProcessReward() {
     }
     const bool hideSkillBar = second != "Energy";
     ComFlyEffectTool::AddEffect("XP", centre + engine::Vector3(-100.0f, 0.0f, 0.0f), xp, 0.0f, false, true);
-    ComFlyEffectTool::AddEffect(second, centre + engine::Vector3(100.0f, 0.0f, 0.0f), skill, 1.0f, hideSkillBar, true);
+    ComFlyEffectTool::AddEffect(second, centre + engine::Vector3(100.0f, 0.0f, 0.0f), skill, 1.0f,
+                                hideSkillBar, true);
     return true;
 }
 
 void MainSceneBuildingUiInfo::ShowCarSendPopup(std::function<void()> pAction) {
-    SetAnalyticsTask(static_cast<int>(MissionType::SendCar), analytics::GameDDNAMissionTools::GetBuildDDNAKey(BuildingType::Truck),
+    SetAnalyticsTask(static_cast<int>(MissionType::SendCar),
+                     analytics::GameDDNAMissionTools::GetBuildDDNAKey(BuildingType::Truck),
                      BuildingTypeName(static_cast<int>(BuildingType::Truck)));
-    auto* popup = ComPopupManager::ShowPopupOf<GameCarSendPopup>(GameCarSendPopup::kPath, PrePopHideType::HideAll,
-                                                                "MainSceneBuildingUiInfo");
+    auto* popup = ComPopupManager::ShowPopupOf<GameCarSendPopup>(
+        GameCarSendPopup::kPath, PrePopHideType::HideAll, "MainSceneBuildingUiInfo");
     if (popup == nullptr) {
         return;
     }
@@ -1408,11 +1432,15 @@ void MainSceneBuildingUiInfo::OnCarAnimStateChange(bool pState) {
     }
 }
 
-bool MainSceneBuildingUiInfo::HandShows() const { return upgradeTip.get() != nullptr; }
+bool MainSceneBuildingUiInfo::HandShows() const {
+    return upgradeTip.get() != nullptr;
+}
 
-void MainSceneBuildingUiInfo::ShowHand(engine::Transform* parent, engine::Vector3 localPosition, engine::GameObject* holder) {
+void MainSceneBuildingUiInfo::ShowHand(engine::Transform* parent, engine::Vector3 localPosition,
+                                       engine::GameObject* holder) {
     (void)holder;
-    engine::GameObject* hand = studio::MirraLoad::InstantiateOrCreate(kHandTip, parent, studio::MirraLoad::TransStayOption::Non);
+    engine::GameObject* hand =
+        studio::MirraLoad::InstantiateOrCreate(kHandTip, parent, studio::MirraLoad::TransStayOption::Non);
     if (hand != nullptr) {
         hand->transform()->set_localPosition(localPosition);
         upgradeTip = engine::Ref<engine::GameObject>(hand);

@@ -6,6 +6,7 @@
 #include "game/map/GameBuildingEffectDefine.h"
 #include "game/map/GameCarSendPopup.h"
 #include "game/map/tests/BuildingPanelSupport.h"
+#include "game/progress/rewards/ComGiftRewardPopup.h"
 
 namespace maptest {
 
@@ -14,13 +15,17 @@ protected:
     void SetUp() override {
         BuildingPanelWorld::SetUp();
         analytics::MirraFlurry::set_EventListener(
-            [this](const std::string& name, const analytics::MirraFlurry::Parameters&) { events_.push_back(name); });
+            [this](const std::string& name, const analytics::MirraFlurry::Parameters&) {
+                events_.push_back(name);
+            });
     }
     void TearDown() override {
         analytics::MirraFlurry::set_EventListener(nullptr);
         BuildingPanelWorld::TearDown();
     }
-    int Count(const std::string& name) const { return static_cast<int>(std::count(events_.begin(), events_.end(), name)); }
+    int Count(const std::string& name) const {
+        return static_cast<int>(std::count(events_.begin(), events_.end(), name));
+    }
 
     std::vector<std::string> events_;
 };
@@ -62,6 +67,7 @@ TEST_F(BuildingActionsTest, ARushEndsTheUpgradeOnlyAndTheWorkKeepsItsOwnRush) {
 
 TEST_F(BuildingActionsTest, TooFewGemsChangeNothing) {
     record().set_diamond(0);
+    record().SaveState();
     auto* silo = Building(game::BuildingType::Silo, 2, Status::Idle, Status::Progress);
     silo->ClickChildBtn("speedBtn");
     StepFrames(1);
@@ -71,12 +77,13 @@ TEST_F(BuildingActionsTest, TooFewGemsChangeNothing) {
 }
 
 TEST_F(BuildingActionsTest, AVideoSkipLongerThanTheTimeLeftEndsItAtTheNextCheck) {
-    game::GameAssetsControl::InitGLD("general", "Truck RV Speed Up Time,30\n", "");
+    game::GameAssetsControl::InitGLD("general", "Truck RV Speed Up Time,minutes\n,30\n", "");
     auto* truck = Building(game::BuildingType::Truck, 1, Status::Progress);
     truck->buildingState()->NormalState.CountDownEndTime = record().nowTime().AddMinutes(20);
     truck->DoWorkSpeedUp(false);
     buildings_->DoCheckBuildingState();
-    EXPECT_EQ(truck->buildingState()->NormalState.State, Status::Progress) << "a failed video changes nothing";
+    EXPECT_EQ(truck->buildingState()->NormalState.State, Status::Progress)
+        << "a failed video changes nothing";
     truck->DoWorkSpeedUp(true);
     buildings_->DoCheckBuildingState();
     EXPECT_EQ(truck->buildingState()->NormalState.State, Status::Finish);
@@ -94,17 +101,24 @@ TEST_F(BuildingActionsTest, TheStopSignTogglesTheDeliveryBarAndClosesOtherPanels
 }
 
 TEST_F(BuildingActionsTest, CollectingTheDeliveryCountsOneRunAndOpensTheTruckGiftBox) {
+    engine::Templates::Register(game::ComGiftRewardPopup::kTemplatePath, [] {
+        auto* go = engine::GameObject::Create("GiftBox");
+        go->AddComponent<game::ComGiftRewardPopup>();
+        return go;
+    });
     auto* truck = Building(game::BuildingType::Truck, 1, Status::Finish);
     const int before = record().truckTimes();
     truck->ClickChildBtn("workFinishBtn");
+    auto* box = engine::Object::FindObjectOfType<game::ComGiftRewardPopup>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->giftType, game::GiftType::Truck);
     StepFrames(1);
     EXPECT_EQ(Reloaded().truckTimes, before + 1);
     EXPECT_EQ(truck->buildingState()->NormalState.State, Status::Idle);
-    const auto popups = OpenPopups();
-    EXPECT_NE(std::find(popups.begin(), popups.end(), "ComGiftRewardPopup"), popups.end());
     truck->ClickChildBtn("workFinishBtn");
     StepFrames(1);
     EXPECT_EQ(Reloaded().truckTimes, before + 1) << "nothing more to collect";
+    engine::Templates::Unregister(game::ComGiftRewardPopup::kTemplatePath);
 }
 
 TEST_F(BuildingActionsTest, SendingTheTruckStartsItsDelivery) {

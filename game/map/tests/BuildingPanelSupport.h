@@ -18,7 +18,6 @@ using Status = game::BuildingState::Status;
 
 namespace panelsupport {
 
-
 // Silo: five levels; Truck and GreenHouse: one level; CleaningCenter: three.
 inline const char* kPanelUpgrades =
     "Silo Building,Construct,1\n"
