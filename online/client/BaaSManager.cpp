@@ -4,6 +4,10 @@
 #include "online/client/BufferSettings.h"
 #include "online/client/DefaultPrefs.h"
 #include "online/client/IServerAuthenticator.h"
+#include "online/client/NakamaAccountInfo.h"
+#include "online/client/NakamaAccountLinkInfo.h"
+#include "online/client/NakamaAccountUnlinkInfo.h"
+#include "online/client/NakamaAccountUpdateInfo.h"
 #include "online/client/NakamaAuthInfo.h"
 #include "online/client/NakamaServer.h"
 #include "online/client/SignController.h"
@@ -63,6 +67,156 @@ async::Task<std::shared_ptr<IServerAuthInfo>> BaaSManager::AuthenticateAsync(std
 
 std::shared_ptr<IServerAuthInfo> BaaSManager::MakeAuthFault(const std::string& error) {
     return BaaSUtil::MakeResultFault<NakamaAuthInfo>(error);
+}
+
+// --- sign-in
+
+std::shared_ptr<ISigner> BaaSManager::RegisterSigner(SignMode signMode, std::shared_ptr<ISigner> signer,
+                                                     bool replaceExists) {
+    return signController_->RegisterSigner(signMode, std::move(signer), replaceExists);
+}
+
+void BaaSManager::UnRegisterSigner(SignMode signMode) {
+    signController_->UnRegisterSigner(signMode);
+}
+
+bool BaaSManager::IsSignSupported(SignMode signMode) const {
+    return signController_->IsSignSupported(signMode);
+}
+
+bool BaaSManager::IsUserAvatarSupported(SignMode signMode) const {
+    return signController_->IsUserAvatarSupported(signMode);
+}
+
+bool BaaSManager::IsSignedIn(SignMode signMode) const {
+    return signController_->IsSignedIn(signMode);
+}
+
+std::shared_ptr<ISignAuthInfo> BaaSManager::GetSignInfo(SignMode signMode) const {
+    return signController_->GetSignInfo(signMode);
+}
+
+void BaaSManager::SignIn(SignMode signMode, bool explicitly, ISigner::AuthAction endAction) {
+    signController_->SignIn(signMode, explicitly, std::move(endAction));
+}
+
+async::Task<std::shared_ptr<ISignAuthInfo>> BaaSManager::SignInAsync(SignMode signMode, bool explicitly) {
+    return signController_->SignInAsync(signMode, explicitly);
+}
+
+void BaaSManager::SignOut(SignMode signMode) {
+    signController_->SignOut(signMode);
+}
+
+void BaaSManager::RequestSignUserInfo(SignMode signMode, ISigner::UserAction partAction,
+                                      ISigner::UserAction endAction) {
+    signController_->RequestUserInfo(signMode, std::move(partAction), std::move(endAction));
+}
+
+async::Task<std::shared_ptr<ISignUserInfo>> BaaSManager::RequestSignUserInfoAsync(SignMode signMode,
+                                                                                  ISigner::UserAction partAction) {
+    return signController_->RequestUserInfoAsync(signMode, std::move(partAction));
+}
+
+std::string BaaSManager::AnonymousDeviceId() const {
+    return signController_->AnonymousDeviceId();
+}
+
+std::shared_ptr<ISignAuthInfo> BaaSManager::MakeAnonymousAuthInfo(const std::string& deviceId) const {
+    return signController_->MakeAnonymousAuthInfo(deviceId);
+}
+
+SignMode BaaSManager::PreferredSignMode() const {
+    return signController_->PreferredSignMode();
+}
+
+void BaaSManager::set_PreferredSignMode(SignMode mode) {
+    signController_->set_PreferredSignMode(mode);
+}
+
+// --- account
+
+void BaaSManager::LinkAccount(std::shared_ptr<ISignAuthInfo> signInfo,
+                              std::function<void(std::shared_ptr<IServerAccountLinkInfo>)> endAction,
+                              std::shared_ptr<IServerAuthInfo> authInfo) {
+    if (auto authenticator = server_->Authenticator()) {
+        authenticator->LinkAccount(std::move(signInfo), std::move(endAction), std::move(authInfo));
+    } else if (endAction) {
+        endAction(NotSetUpFault<IServerAccountLinkInfo>("LinkAccount"));
+    }
+}
+
+async::Task<std::shared_ptr<IServerAccountLinkInfo>>
+BaaSManager::LinkAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo, std::shared_ptr<IServerAuthInfo> authInfo) {
+    if (auto authenticator = server_->Authenticator()) {
+        return authenticator->LinkAccountAsync(std::move(signInfo), std::move(authInfo));
+    }
+    return async::Task<std::shared_ptr<IServerAccountLinkInfo>>::FromResult(
+        NotSetUpFault<IServerAccountLinkInfo>("LinkAccountAsync"));
+}
+
+void BaaSManager::UnlinkAccount(std::shared_ptr<ISignAuthInfo> signInfo,
+                                std::function<void(std::shared_ptr<IServerAccountUnlinkInfo>)> endAction,
+                                std::shared_ptr<IServerAuthInfo> authInfo) {
+    if (auto authenticator = server_->Authenticator()) {
+        authenticator->UnlinkAccount(std::move(signInfo), std::move(endAction), std::move(authInfo));
+    } else if (endAction) {
+        endAction(NotSetUpFault<IServerAccountUnlinkInfo>("UnlinkAccount"));
+    }
+}
+
+async::Task<std::shared_ptr<IServerAccountUnlinkInfo>>
+BaaSManager::UnlinkAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo, std::shared_ptr<IServerAuthInfo> authInfo) {
+    if (auto authenticator = server_->Authenticator()) {
+        return authenticator->UnlinkAccountAsync(std::move(signInfo), std::move(authInfo));
+    }
+    return async::Task<std::shared_ptr<IServerAccountUnlinkInfo>>::FromResult(
+        NotSetUpFault<IServerAccountUnlinkInfo>("UnlinkAccountAsync"));
+}
+
+std::shared_ptr<IServerAccountLinkInfo> BaaSManager::MakeLinkFault(const std::string& error) {
+    return BaaSUtil::MakeResultFault<NakamaAccountLinkInfo>(error);
+}
+
+std::shared_ptr<IServerAccountUnlinkInfo> BaaSManager::MakeUnlinkFault(const std::string& error) {
+    return BaaSUtil::MakeResultFault<NakamaAccountUnlinkInfo>(error);
+}
+
+void BaaSManager::GetAccountInfo(std::function<void(std::shared_ptr<IServerAccountInfo>)> endAction,
+                                 std::shared_ptr<IServerAuthInfo> authInfo) {
+    if (auto authenticator = server_->Authenticator()) {
+        authenticator->GetAccountInfo(std::move(endAction), std::move(authInfo));
+    } else if (endAction) {
+        endAction(NotSetUpFault<IServerAccountInfo>("GetAccountInfo"));
+    }
+}
+
+async::Task<std::shared_ptr<IServerAccountInfo>> BaaSManager::GetAccountInfoAsync(std::shared_ptr<IServerAuthInfo> authInfo) {
+    if (auto authenticator = server_->Authenticator()) {
+        return authenticator->GetAccountInfoAsync(std::move(authInfo));
+    }
+    return async::Task<std::shared_ptr<IServerAccountInfo>>::FromResult(
+        NotSetUpFault<IServerAccountInfo>("GetAccountInfoAsync"));
+}
+
+void BaaSManager::UpdateAccountInfo(std::shared_ptr<IServerAccountUpdateContent> updateContent,
+                                    std::function<void(std::shared_ptr<IServerAccountUpdateInfo>)> endAction,
+                                    std::shared_ptr<IServerAuthInfo> authInfo) {
+    if (auto authenticator = server_->Authenticator()) {
+        authenticator->UpdateAccountInfo(std::move(updateContent), std::move(endAction), std::move(authInfo));
+    } else if (endAction) {
+        endAction(NotSetUpFault<IServerAccountUpdateInfo>("UpdateAccountInfo"));
+    }
+}
+
+async::Task<std::shared_ptr<IServerAccountUpdateInfo>>
+BaaSManager::UpdateAccountInfoAsync(std::shared_ptr<IServerAccountUpdateContent> updateContent,
+                                    std::shared_ptr<IServerAuthInfo> authInfo) {
+    if (auto authenticator = server_->Authenticator()) {
+        return authenticator->UpdateAccountInfoAsync(std::move(updateContent), std::move(authInfo));
+    }
+    return async::Task<std::shared_ptr<IServerAccountUpdateInfo>>::FromResult(
+        NotSetUpFault<IServerAccountUpdateInfo>("UpdateAccountInfoAsync"));
 }
 
 } // namespace online

@@ -12,8 +12,15 @@
 
 #include "online/client/BaaSUtil.h"
 #include "online/client/IPrefs.h"
+#include "online/client/IServerAccountInfo.h"
+#include "online/client/IServerAccountLinkInfo.h"
+#include "online/client/IServerAccountUnlinkInfo.h"
+#include "online/client/IServerAccountUpdateContent.h"
+#include "online/client/IServerAccountUpdateInfo.h"
 #include "online/client/IServerAuthInfo.h"
 #include "online/client/ISignAuthInfo.h"
+#include "online/client/ISigner.h"
+#include "online/client/SignMode.h"
 #include "online/client/Logger.h"
 #include "online/client/ServerStorageAccess.h"
 #include "runtime/async/Task.h"
@@ -72,6 +79,49 @@ public:
     async::Task<std::shared_ptr<IServerAuthInfo>> AuthenticateAsync(std::shared_ptr<ISignAuthInfo> signInfo,
                                                                     bool create = true);
     std::shared_ptr<IServerAuthInfo> MakeAuthFault(const std::string& error);
+
+    // --- sign-in
+    std::shared_ptr<ISigner> RegisterSigner(SignMode signMode, std::shared_ptr<ISigner> signer = nullptr,
+                                            bool replaceExists = false);
+    void UnRegisterSigner(SignMode signMode);
+    bool IsSignSupported(SignMode signMode) const;
+    bool IsUserAvatarSupported(SignMode signMode) const;
+    bool IsSignedIn(SignMode signMode) const;
+    std::shared_ptr<ISignAuthInfo> GetSignInfo(SignMode signMode) const;
+    void SignIn(SignMode signMode, bool explicitly, ISigner::AuthAction endAction);
+    async::Task<std::shared_ptr<ISignAuthInfo>> SignInAsync(SignMode signMode, bool explicitly);
+    void SignOut(SignMode signMode);
+    void RequestSignUserInfo(SignMode signMode, ISigner::UserAction partAction, ISigner::UserAction endAction);
+    async::Task<std::shared_ptr<ISignUserInfo>> RequestSignUserInfoAsync(SignMode signMode,
+                                                                         ISigner::UserAction partAction);
+    // A secret: never log it in full.
+    std::string AnonymousDeviceId() const;
+    std::shared_ptr<ISignAuthInfo> MakeAnonymousAuthInfo(const std::string& deviceId) const;
+    SignMode PreferredSignMode() const;
+    void set_PreferredSignMode(SignMode mode);
+
+    // --- account
+    void LinkAccount(std::shared_ptr<ISignAuthInfo> signInfo,
+                     std::function<void(std::shared_ptr<IServerAccountLinkInfo>)> endAction = {},
+                     std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    async::Task<std::shared_ptr<IServerAccountLinkInfo>> LinkAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo,
+                                                                          std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    void UnlinkAccount(std::shared_ptr<ISignAuthInfo> signInfo,
+                       std::function<void(std::shared_ptr<IServerAccountUnlinkInfo>)> endAction = {},
+                       std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    async::Task<std::shared_ptr<IServerAccountUnlinkInfo>>
+    UnlinkAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo, std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    std::shared_ptr<IServerAccountLinkInfo> MakeLinkFault(const std::string& error);
+    std::shared_ptr<IServerAccountUnlinkInfo> MakeUnlinkFault(const std::string& error);
+    void GetAccountInfo(std::function<void(std::shared_ptr<IServerAccountInfo>)> endAction = {},
+                        std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    async::Task<std::shared_ptr<IServerAccountInfo>> GetAccountInfoAsync(std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    void UpdateAccountInfo(std::shared_ptr<IServerAccountUpdateContent> updateContent,
+                           std::function<void(std::shared_ptr<IServerAccountUpdateInfo>)> endAction = {},
+                           std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    async::Task<std::shared_ptr<IServerAccountUpdateInfo>>
+    UpdateAccountInfoAsync(std::shared_ptr<IServerAccountUpdateContent> updateContent,
+                           std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
 
 private:
     std::shared_ptr<online::Logger> logger_;
