@@ -17,7 +17,8 @@ public:
 class SignInPlayerInfo : public ISignInPlayerInfo {
 public:
     SignInPlayerInfo(std::string playerId, std::string displayName, std::string imageUrl)
-        : playerId_(std::move(playerId)), displayName_(std::move(displayName)), imageUrl_(std::move(imageUrl)) {}
+        : playerId_(std::move(playerId)), displayName_(std::move(displayName)),
+          imageUrl_(std::move(imageUrl)) {}
     std::string PlayerId() const override { return playerId_; }
     std::string DisplayName() const override { return displayName_; }
     std::string ImageUrl() const override { return imageUrl_; }

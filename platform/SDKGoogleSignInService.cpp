@@ -10,14 +10,15 @@ bool SDKGoogleSignInService::IsSignedIn() const {
 
 void SDKGoogleSignInService::SignIn(bool manually, SignInAction endAction) {
     using Outcome = sdk::GamesServiceSdk::SignInOutcome;
-    sdk::GamesServiceSdk::Current().SignInForOutcome(manually, [endAction = std::move(endAction)](Outcome outcome) {
-        if (!endAction) {
-            return;
-        }
-        endAction(outcome == Outcome::Success    ? SignInStatus::Success
-                  : outcome == Outcome::Canceled ? SignInStatus::Canceled
-                                                 : SignInStatus::Failed);
-    });
+    sdk::GamesServiceSdk::Current().SignInForOutcome(
+        manually, [endAction = std::move(endAction)](Outcome outcome) {
+            if (!endAction) {
+                return;
+            }
+            endAction(outcome == Outcome::Success    ? SignInStatus::Success
+                      : outcome == Outcome::Canceled ? SignInStatus::Canceled
+                                                     : SignInStatus::Failed);
+        });
 }
 
 void SDKGoogleSignInService::RequestAccessToken(TokenAction endAction) {
@@ -42,7 +43,8 @@ void SDKGoogleSignInService::RequestPlayerInfo(PlayerInfoAction endAction) {
             }
             std::shared_ptr<const ISignInPlayerInfo> player;
             if (info) {
-                player = std::make_shared<SignInPlayerInfo>(info->playerId, info->displayName, info->imageUrl);
+                player =
+                    std::make_shared<SignInPlayerInfo>(info->playerId, info->displayName, info->imageUrl);
             }
             endAction(std::move(player));
         });

@@ -22,7 +22,8 @@ class AnonymousSignSettings;
 using AnonymousSignSettingsProvider = BaaSSettingsModuleProvider<AnonymousSignSettings>;
 
 class AnonymousSignSettings
-    : public studio::SettingsModuleT<AnonymousSignSettings, AnonymousSignSettingsProvider, AnonymousSignSettingsData>,
+    : public studio::SettingsModuleT<AnonymousSignSettings, AnonymousSignSettingsProvider,
+                                     AnonymousSignSettingsData>,
       public IBaaSSettingsModule {
     HF_SETTINGS_MODULE_TYPE("online::AnonymousSignSettings")
 public:

@@ -27,7 +27,8 @@ std::shared_ptr<ISignAuthInfo> AnonymousSigner::AuthInfo() {
     return CreateAuthInfo(ResultStatus::Completed, "", SavedId());
 }
 
-std::shared_ptr<AnonymousAuthInfo> AnonymousSigner::CreateAuthInfo(ResultStatus status, const std::string& message,
+std::shared_ptr<AnonymousAuthInfo> AnonymousSigner::CreateAuthInfo(ResultStatus status,
+                                                                   const std::string& message,
                                                                    const std::string& deviceId) const {
     auto info = std::make_shared<AnonymousAuthInfo>(Mode());
     if (deviceId.empty()) {
@@ -42,22 +43,25 @@ std::shared_ptr<AnonymousAuthInfo> AnonymousSigner::CreateAuthInfo(ResultStatus 
 }
 
 void AnonymousSigner::SignIn(bool explicitly, AuthAction endAction) {
-    Log().LogVerbose(base::Format("{0}->{1}: explicitly: {2}", "AnonymousSigner", "SignIn", explicitly ? "True" : "False"));
+    Log().LogVerbose(base::Format("{0}->{1}: explicitly: {2}", "AnonymousSigner", "SignIn",
+                                  explicitly ? "True" : "False"));
     std::shared_ptr<AnonymousAuthInfo> result;
     const std::string saved = SavedId();
     if (!saved.empty()) {
         result = CreateAuthInfo(ResultStatus::Completed, "", saved);
-        Log().LogInfo(base::Format("{0}->{1}: id exists, result: {2}", "AnonymousSigner", "SignIn", result->ToString()));
+        Log().LogInfo(base::Format("{0}->{1}: id exists, result: {2}", "AnonymousSigner", "SignIn",
+                                   result->ToString()));
     } else {
         const std::string deviceId = DeviceId();
         if (deviceId.empty()) {
             result = CreateAuthInfo(ResultStatus::Faulted);
-            Log().LogError(
-                base::Format("{0}->{1}: NOT get device id, result: {2}", "AnonymousSigner", "SignIn", result->ToString()));
+            Log().LogError(base::Format("{0}->{1}: NOT get device id, result: {2}", "AnonymousSigner",
+                                        "SignIn", result->ToString()));
         } else {
             set_SavedId(deviceId);
             result = CreateAuthInfo(ResultStatus::Completed, "", deviceId);
-            Log().LogInfo(base::Format("{0}->{1}: id saved, result: {2}", "AnonymousSigner", "SignIn", result->ToString()));
+            Log().LogInfo(base::Format("{0}->{1}: id saved, result: {2}", "AnonymousSigner", "SignIn",
+                                       result->ToString()));
         }
     }
     if (endAction) {
@@ -66,10 +70,12 @@ void AnonymousSigner::SignIn(bool explicitly, AuthAction endAction) {
 }
 
 async::Task<std::shared_ptr<ISignAuthInfo>> AnonymousSigner::SignInAsync(bool explicitly) {
-    Log().LogVerbose(
-        base::Format("{0}->{1}: start, explicitly: {2}", "AnonymousSigner", "SignInAsync", explicitly ? "True" : "False"));
+    Log().LogVerbose(base::Format("{0}->{1}: start, explicitly: {2}", "AnonymousSigner", "SignInAsync",
+                                  explicitly ? "True" : "False"));
     return BaaSUtil::ActionToTask<std::shared_ptr<ISignAuthInfo>>(
-        [this, explicitly](std::function<void(std::shared_ptr<ISignAuthInfo>)> done) { SignIn(explicitly, std::move(done)); });
+        [this, explicitly](std::function<void(std::shared_ptr<ISignAuthInfo>)> done) {
+            SignIn(explicitly, std::move(done));
+        });
 }
 
 void AnonymousSigner::SignOut() {
@@ -106,7 +112,8 @@ std::shared_ptr<AnonymousUserInfo> AnonymousSigner::CreateUserInfo(const std::st
 
 void AnonymousSigner::RequestUserInfo(UserAction partAction, UserAction endAction) {
     std::shared_ptr<ISignUserInfo> info = CreateUserInfo(SavedId());
-    Log().LogInfo(base::Format("{0}->{1}: result {2}", "AnonymousSigner", "RequestUserInfo", info->ToString()));
+    Log().LogInfo(
+        base::Format("{0}->{1}: result {2}", "AnonymousSigner", "RequestUserInfo", info->ToString()));
     if (partAction) {
         partAction(info);
     }

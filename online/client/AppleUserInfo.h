@@ -13,7 +13,9 @@ public:
     void set_Id(std::string id) { id_ = std::move(id); }
     std::string Name() const override { return name_; }
     void set_Name(std::string name) { name_ = std::move(name); }
-    std::string ToString() const override { return ResultInfo::ToString() + ", Id: " + id_ + ", Name: " + name_; }
+    std::string ToString() const override {
+        return ResultInfo::ToString() + ", Id: " + id_ + ", Name: " + name_;
+    }
 
 private:
     std::string id_;

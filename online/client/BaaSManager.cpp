@@ -113,8 +113,8 @@ void BaaSManager::RequestSignUserInfo(SignMode signMode, ISigner::UserAction par
     signController_->RequestUserInfo(signMode, std::move(partAction), std::move(endAction));
 }
 
-async::Task<std::shared_ptr<ISignUserInfo>> BaaSManager::RequestSignUserInfoAsync(SignMode signMode,
-                                                                                  ISigner::UserAction partAction) {
+async::Task<std::shared_ptr<ISignUserInfo>>
+BaaSManager::RequestSignUserInfoAsync(SignMode signMode, ISigner::UserAction partAction) {
     return signController_->RequestUserInfoAsync(signMode, std::move(partAction));
 }
 
@@ -147,7 +147,8 @@ void BaaSManager::LinkAccount(std::shared_ptr<ISignAuthInfo> signInfo,
 }
 
 async::Task<std::shared_ptr<IServerAccountLinkInfo>>
-BaaSManager::LinkAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo, std::shared_ptr<IServerAuthInfo> authInfo) {
+BaaSManager::LinkAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo,
+                              std::shared_ptr<IServerAuthInfo> authInfo) {
     if (auto authenticator = server_->Authenticator()) {
         return authenticator->LinkAccountAsync(std::move(signInfo), std::move(authInfo));
     }
@@ -166,7 +167,8 @@ void BaaSManager::UnlinkAccount(std::shared_ptr<ISignAuthInfo> signInfo,
 }
 
 async::Task<std::shared_ptr<IServerAccountUnlinkInfo>>
-BaaSManager::UnlinkAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo, std::shared_ptr<IServerAuthInfo> authInfo) {
+BaaSManager::UnlinkAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo,
+                                std::shared_ptr<IServerAuthInfo> authInfo) {
     if (auto authenticator = server_->Authenticator()) {
         return authenticator->UnlinkAccountAsync(std::move(signInfo), std::move(authInfo));
     }
@@ -191,7 +193,8 @@ void BaaSManager::GetAccountInfo(std::function<void(std::shared_ptr<IServerAccou
     }
 }
 
-async::Task<std::shared_ptr<IServerAccountInfo>> BaaSManager::GetAccountInfoAsync(std::shared_ptr<IServerAuthInfo> authInfo) {
+async::Task<std::shared_ptr<IServerAccountInfo>>
+BaaSManager::GetAccountInfoAsync(std::shared_ptr<IServerAuthInfo> authInfo) {
     if (auto authenticator = server_->Authenticator()) {
         return authenticator->GetAccountInfoAsync(std::move(authInfo));
     }

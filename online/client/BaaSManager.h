@@ -91,7 +91,8 @@ public:
     void SignIn(SignMode signMode, bool explicitly, ISigner::AuthAction endAction);
     async::Task<std::shared_ptr<ISignAuthInfo>> SignInAsync(SignMode signMode, bool explicitly);
     void SignOut(SignMode signMode);
-    void RequestSignUserInfo(SignMode signMode, ISigner::UserAction partAction, ISigner::UserAction endAction);
+    void RequestSignUserInfo(SignMode signMode, ISigner::UserAction partAction,
+                             ISigner::UserAction endAction);
     async::Task<std::shared_ptr<ISignUserInfo>> RequestSignUserInfoAsync(SignMode signMode,
                                                                          ISigner::UserAction partAction);
     // A secret: never log it in full.
@@ -104,18 +105,21 @@ public:
     void LinkAccount(std::shared_ptr<ISignAuthInfo> signInfo,
                      std::function<void(std::shared_ptr<IServerAccountLinkInfo>)> endAction = {},
                      std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
-    async::Task<std::shared_ptr<IServerAccountLinkInfo>> LinkAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo,
-                                                                          std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    async::Task<std::shared_ptr<IServerAccountLinkInfo>>
+    LinkAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo,
+                     std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
     void UnlinkAccount(std::shared_ptr<ISignAuthInfo> signInfo,
                        std::function<void(std::shared_ptr<IServerAccountUnlinkInfo>)> endAction = {},
                        std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
     async::Task<std::shared_ptr<IServerAccountUnlinkInfo>>
-    UnlinkAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo, std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    UnlinkAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo,
+                       std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
     std::shared_ptr<IServerAccountLinkInfo> MakeLinkFault(const std::string& error);
     std::shared_ptr<IServerAccountUnlinkInfo> MakeUnlinkFault(const std::string& error);
     void GetAccountInfo(std::function<void(std::shared_ptr<IServerAccountInfo>)> endAction = {},
                         std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
-    async::Task<std::shared_ptr<IServerAccountInfo>> GetAccountInfoAsync(std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    async::Task<std::shared_ptr<IServerAccountInfo>>
+    GetAccountInfoAsync(std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
     void UpdateAccountInfo(std::shared_ptr<IServerAccountUpdateContent> updateContent,
                            std::function<void(std::shared_ptr<IServerAccountUpdateInfo>)> endAction = {},
                            std::shared_ptr<IServerAuthInfo> authInfo = nullptr);

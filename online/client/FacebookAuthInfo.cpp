@@ -5,8 +5,9 @@
 namespace online {
 
 std::string FacebookAuthInfo::ToString() const {
-    return base::Format("{0}, {1}: {2}, {3}: {4}, {5}: {6}", ResultInfo::ToString(), "Mode", SignModeName(Mode()), "Id",
-                        Id(), "FaultReason", FacebookFaultReasonName(FaultReason));
+    return base::Format("{0}, {1}: {2}, {3}: {4}, {5}: {6}", ResultInfo::ToString(), "Mode",
+                        SignModeName(Mode()), "Id", Id(), "FaultReason",
+                        FacebookFaultReasonName(FaultReason));
 }
 
 } // namespace online

@@ -41,8 +41,9 @@ bool FacebookSigner::IsSignedIn() {
     return Sdk().IsLoggedIn() && token && IsUserIdValid(token->userId) && !_isAccessTokenInvalid;
 }
 
-std::shared_ptr<FacebookAuthInfo> FacebookSigner::CreateAuthInfo(ResultStatus status, FacebookFaultReason faultReason,
-                                                                  std::string const& message) const {
+std::shared_ptr<FacebookAuthInfo> FacebookSigner::CreateAuthInfo(ResultStatus status,
+                                                                 FacebookFaultReason faultReason,
+                                                                 std::string const& message) const {
     auto info = std::make_shared<FacebookAuthInfo>();
     const auto& token = Sdk().CurrentAccessToken();
     std::string text = message;
@@ -90,15 +91,15 @@ FacebookFaultReason FacebookSigner::ParseFaultReason(const sdk::SocialDictionary
     }
     const auto type = GetDictionaryValue<std::string>(&error, "type");
     const auto code = GetDictionaryValue<std::int64_t>(&error, "code");
-    Log().LogVerbose(base::Format("{0}->{1}: error type: {2}, error code: {3}", "FacebookSigner", "ParseFaultReason",
-                                  type, code));
+    Log().LogVerbose(base::Format("{0}->{1}: error type: {2}, error code: {3}", "FacebookSigner",
+                                  "ParseFaultReason", type, code));
     return type == "OAuthException" && code == 190 ? FacebookFaultReason::InvalidAccessToken
                                                    : FacebookFaultReason::Unknown;
 }
 
 void FacebookSigner::LogDictionaryValue(const std::string& key, const sdk::SocialValue& value) {
-    Log().LogVerbose(base::Format("{0}->{1}: key: {2}, value: <{3}>{4}", "FacebookSigner", "GetDictionaryValue", key,
-                                  value.TypeName(), value.ToText()));
+    Log().LogVerbose(base::Format("{0}->{1}: key: {2}, value: <{3}>{4}", "FacebookSigner",
+                                  "GetDictionaryValue", key, value.TypeName(), value.ToText()));
 }
 
 void FacebookSigner::SignIn(bool explicitly, AuthAction endAction) {
@@ -111,8 +112,8 @@ void FacebookSigner::SignIn(bool explicitly, AuthAction endAction) {
     std::shared_ptr<FacebookAuthInfo> result;
     if (IsSignedIn()) {
         result = CreateAuthInfo(ResultStatus::Completed);
-        Log().LogInfo(base::Format("{0}->{1}: already signed in, return directly: {2}", "FacebookSigner", "SignIn",
-                                   result->ToString()));
+        Log().LogInfo(base::Format("{0}->{1}: already signed in, return directly: {2}", "FacebookSigner",
+                                   "SignIn", result->ToString()));
     } else if (!Sdk().IsInitialized()) {
         Log().LogVerbose("FacebookSigner->SignIn: not initialized, try init at first");
         Sdk().Init([self = shared_from_this(), explicitly, endAction = std::move(endAction)]() mutable {
@@ -135,8 +136,10 @@ void FacebookSigner::SignIn(bool explicitly, AuthAction endAction) {
             });
         return;
     } else {
-        result = CreateAuthInfo(ResultStatus::Faulted, FacebookFaultReason::Unknown, "can NOT sign in implicitly");
-        Log().LogWarning(base::Format("{0}->{1}: result: {2}", "FacebookSigner", "SignIn", result->ToString()));
+        result =
+            CreateAuthInfo(ResultStatus::Faulted, FacebookFaultReason::Unknown, "can NOT sign in implicitly");
+        Log().LogWarning(
+            base::Format("{0}->{1}: result: {2}", "FacebookSigner", "SignIn", result->ToString()));
     }
     if (endAction) {
         endAction(std::move(result));
@@ -144,7 +147,8 @@ void FacebookSigner::SignIn(bool explicitly, AuthAction endAction) {
 }
 
 async::Task<std::shared_ptr<ISignAuthInfo>> FacebookSigner::SignInAsync(bool explicitly) {
-    Log().LogVerbose(base::Format("{0}->{1}: start, explicitly: {2}", "FacebookSigner", "SignInAsync", Bool(explicitly)));
+    Log().LogVerbose(
+        base::Format("{0}->{1}: start, explicitly: {2}", "FacebookSigner", "SignInAsync", Bool(explicitly)));
     return BaaSUtil::ActionToTask<std::shared_ptr<ISignAuthInfo>>(
         [self = shared_from_this(), explicitly](std::function<void(std::shared_ptr<ISignAuthInfo>)> done) {
             self->SignIn(explicitly, std::move(done));
@@ -193,8 +197,10 @@ void FacebookSigner::RequestUserInfo(UserAction partAction, UserAction endAction
     request->info->set_Id(token->userId);
     request->partAction = std::move(partAction);
     request->endAction = std::move(endAction);
-    Log().LogVerbose(base::Format("{0}->{1}: start: {2}", "FacebookSigner", "RequestUserInfo", request->info->ToString()));
-    Log().LogVerbose("FacebookSigner->RequestUserInfo: permissions: " + BaaSUtil::ToJoinString(token->permissions, "|"));
+    Log().LogVerbose(
+        base::Format("{0}->{1}: start: {2}", "FacebookSigner", "RequestUserInfo", request->info->ToString()));
+    Log().LogVerbose("FacebookSigner->RequestUserInfo: permissions: " +
+                     BaaSUtil::ToJoinString(token->permissions, "|"));
 
     auto merge = [self = shared_from_this(), request](const ReceivedResult& part) {
         const auto& [status, reason, message] = part;
@@ -225,28 +231,32 @@ void FacebookSigner::RequestUserInfo(UserAction partAction, UserAction endAction
             request->info->set_Name(GetDictionaryValue<std::string>(&answer->ResultDictionary(), "name"));
         }
         Log().LogInfo(base::Format("{0}->{1}: get user name: {2}, result: [{3}] {4}", "FacebookSigner",
-                                   "RequestUserInfo", request->info->Name(), ResultStatusName(std::get<0>(part)),
-                                   std::get<2>(part)));
+                                   "RequestUserInfo", request->info->Name(),
+                                   ResultStatusName(std::get<0>(part)), std::get<2>(part)));
         merge(part);
     });
-    Sdk().API(QUERY_USER_AVATAR_URL, sdk::SocialNetworkSdk::HttpMethod::GET, [request, merge](FBResult answer) {
-        const ReceivedResult part = ReceiveFBResult(answer);
-        if (std::get<0>(part) == ResultStatus::Completed) {
-            const auto data = GetDictionaryValue<sdk::SocialDictionary>(&answer->ResultDictionary(), "data");
-            request->info->set_AvatarUrl(GetDictionaryValue<std::string>(&data, "url"));
-        }
-        Log().LogInfo(base::Format("{0}->{1}: get user avatar: {2}, result: [{3}] {4}", "FacebookSigner",
-                                   "RequestUserInfo", request->info->AvatarUrl(), ResultStatusName(std::get<0>(part)),
-                                   std::get<2>(part)));
-        merge(part);
-    });
+    Sdk().API(QUERY_USER_AVATAR_URL, sdk::SocialNetworkSdk::HttpMethod::GET,
+              [request, merge](FBResult answer) {
+                  const ReceivedResult part = ReceiveFBResult(answer);
+                  if (std::get<0>(part) == ResultStatus::Completed) {
+                      const auto data =
+                          GetDictionaryValue<sdk::SocialDictionary>(&answer->ResultDictionary(), "data");
+                      request->info->set_AvatarUrl(GetDictionaryValue<std::string>(&data, "url"));
+                  }
+                  Log().LogInfo(base::Format("{0}->{1}: get user avatar: {2}, result: [{3}] {4}",
+                                             "FacebookSigner", "RequestUserInfo", request->info->AvatarUrl(),
+                                             ResultStatusName(std::get<0>(part)), std::get<2>(part)));
+                  merge(part);
+              });
 }
 
 async::Task<std::shared_ptr<ISignUserInfo>> FacebookSigner::RequestUserInfoAsync(UserAction partAction) {
     Log().LogVerbose("FacebookSigner->RequestUserInfoAsync: start");
     return BaaSUtil::ActionToTask<std::shared_ptr<ISignUserInfo>>(
-        [self = shared_from_this(), partAction = std::move(partAction)](
-            std::function<void(std::shared_ptr<ISignUserInfo>)> done) { self->RequestUserInfo(partAction, std::move(done)); });
+        [self = shared_from_this(),
+         partAction = std::move(partAction)](std::function<void(std::shared_ptr<ISignUserInfo>)> done) {
+            self->RequestUserInfo(partAction, std::move(done));
+        });
 }
 
 } // namespace online

@@ -52,12 +52,13 @@ public:
     static FacebookFaultReason ParseFaultReason(const sdk::SocialDictionary& dictionary);
     // The value under key when it is a T (std::string, std::int64_t, bool, double or
     // sdk::SocialDictionary), else T's empty value.
-    template <class T> static T GetDictionaryValue(const sdk::SocialDictionary* dictionary, const std::string& key);
+    template <class T>
+    static T GetDictionaryValue(const sdk::SocialDictionary* dictionary, const std::string& key);
     // Without message and without token text: Faulted (a Cancelled status stays),
     // EmptyResponseOrResult, "empty token".
-    std::shared_ptr<FacebookAuthInfo> CreateAuthInfo(ResultStatus status,
-                                                     FacebookFaultReason faultReason = FacebookFaultReason::Unknown,
-                                                     const std::string& message = {}) const;
+    std::shared_ptr<FacebookAuthInfo>
+    CreateAuthInfo(ResultStatus status, FacebookFaultReason faultReason = FacebookFaultReason::Unknown,
+                   const std::string& message = {}) const;
     // Not empty and not "me".
     static bool IsUserIdValid(const std::string& userId);
 

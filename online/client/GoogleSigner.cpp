@@ -26,7 +26,8 @@ bool GoogleSigner::IsSignedIn() {
     return Manager().IsSignedIn();
 }
 
-std::shared_ptr<GoogleAuthInfo> GoogleSigner::CreateAuthInfo(ResultStatus status, const std::string& message) const {
+std::shared_ptr<GoogleAuthInfo> GoogleSigner::CreateAuthInfo(ResultStatus status,
+                                                             const std::string& message) const {
     std::string text = message;
     if (!IsAccessTokenValid()) {
         text = text.empty() ? "empty user token" : text + "; " + "empty user token";
@@ -69,7 +70,8 @@ void GoogleSigner::SignIn(bool explicitly, AuthAction endAction) {
 }
 
 void GoogleSigner::RequestAccessToken(bool explicitly, AuthAction endAction) {
-    Log(LogLevel::Verbose, "RequestAccessToken", base::Format("request access token, explicitly: {0}", Bool(explicitly)));
+    Log(LogLevel::Verbose, "RequestAccessToken",
+        base::Format("request access token, explicitly: {0}", Bool(explicitly)));
     if (explicitly || !IsAccessTokenValid()) {
         Log(LogLevel::Verbose, "RequestAccessToken", "request access token start");
         Manager().RequestAccessToken([self = shared_from_this(), endAction = std::move(endAction)](
@@ -85,7 +87,8 @@ void GoogleSigner::RequestAccessToken(bool explicitly, AuthAction endAction) {
 
 void GoogleSigner::EndAccessTokenRequest(const AuthAction& endAction) {
     auto info = AuthInfo();
-    Log(LogLevel::Verbose, "RequestAccessToken", base::Format("request access token end, auth info: {0}", info->ToString()));
+    Log(LogLevel::Verbose, "RequestAccessToken",
+        base::Format("request access token end, auth info: {0}", info->ToString()));
     if (endAction) {
         endAction(info);
     }
@@ -101,6 +104,9 @@ async::Task<std::shared_ptr<ISignAuthInfo>> GoogleSigner::SignInAsync(bool expli
 
 void GoogleSigner::SignOut() {
     Log(LogLevel::Verbose, "SignOut", "sign out");
+    // The next sign-in may be another player's: a kept token would sign them into this one's account.
+    TokenInfo.reset();
+    PlayerInfo.reset();
     Manager().SignOut();
 }
 
@@ -126,25 +132,28 @@ std::shared_ptr<GoogleUserInfo> GoogleSigner::CreateUserInfo() const {
 }
 
 void GoogleSigner::RequestUserInfo(UserAction partAction, UserAction endAction) {
-    Manager().RequestPlayerInfo([self = shared_from_this(), partAction = std::move(partAction),
-                                 endAction = std::move(endAction)](std::shared_ptr<const platform::ISignInPlayerInfo> player) {
-        self->PlayerInfo = std::move(player);
-        std::shared_ptr<ISignUserInfo> info = self->CreateUserInfo();
-        self->Log(LogLevel::Info, "RequestUserInfo", base::Format("user info: {0}", info->ToString()));
-        if (partAction) {
-            partAction(info);
-        }
-        if (endAction) {
-            endAction(info);
-        }
-    });
+    Manager().RequestPlayerInfo(
+        [self = shared_from_this(), partAction = std::move(partAction),
+         endAction = std::move(endAction)](std::shared_ptr<const platform::ISignInPlayerInfo> player) {
+            self->PlayerInfo = std::move(player);
+            std::shared_ptr<ISignUserInfo> info = self->CreateUserInfo();
+            self->Log(LogLevel::Info, "RequestUserInfo", base::Format("user info: {0}", info->ToString()));
+            if (partAction) {
+                partAction(info);
+            }
+            if (endAction) {
+                endAction(info);
+            }
+        });
 }
 
 async::Task<std::shared_ptr<ISignUserInfo>> GoogleSigner::RequestUserInfoAsync(UserAction partAction) {
     Log(LogLevel::Info, "RequestUserInfoAsync", "start");
     return BaaSUtil::ActionToTask<std::shared_ptr<ISignUserInfo>>(
-        [self = shared_from_this(), partAction = std::move(partAction)](
-            std::function<void(std::shared_ptr<ISignUserInfo>)> done) { self->RequestUserInfo(partAction, std::move(done)); });
+        [self = shared_from_this(),
+         partAction = std::move(partAction)](std::function<void(std::shared_ptr<ISignUserInfo>)> done) {
+            self->RequestUserInfo(partAction, std::move(done));
+        });
 }
 
 } // namespace online

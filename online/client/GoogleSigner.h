@@ -3,7 +3,8 @@
 // manager, then asks it for an access token and answers a sign info with the platform's player id
 // and the token; for the user info it asks the manager for the player's name and picture. It keeps
 // only the last token info and player info the manager answered (each replaced by every answer,
-// an empty one too); a silent sign-in answers the cached token while it is not empty.
+// an empty one too, and dropped at SignOut); a silent sign-in answers the cached token while it is
+// not empty.
 //
 // Owned by the sign controller through a shared pointer (make it with std::make_shared): a request
 // keeps the signer alive until the manager answers. Main thread only.
@@ -36,7 +37,8 @@ public:
     // A fresh token when explicitly or when the cached one is empty; else the cached one.
     void RequestAccessToken(bool explicitly, AuthAction endAction);
     // Without a valid token: "empty user token" added to the message, Completed made Faulted.
-    std::shared_ptr<GoogleAuthInfo> CreateAuthInfo(ResultStatus status, const std::string& message = {}) const;
+    std::shared_ptr<GoogleAuthInfo> CreateAuthInfo(ResultStatus status,
+                                                   const std::string& message = {}) const;
     // Faulted without a user id (empty or "0"); a missing name or picture is only noted.
     std::shared_ptr<GoogleUserInfo> CreateUserInfo() const;
     void Log(LogLevel logLevel, const std::string& methodKey, const std::string& message) const;

@@ -40,24 +40,28 @@ public:
 
     // Links a further identity to the account of authInfo's session (none: the preferred one).
     virtual async::Task<std::shared_ptr<IServerAccountLinkInfo>>
-    LinkAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo, std::shared_ptr<IServerAuthInfo> authInfo = nullptr) = 0;
+    LinkAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo,
+                     std::shared_ptr<IServerAuthInfo> authInfo = nullptr) = 0;
     virtual void LinkAccount(std::shared_ptr<ISignAuthInfo> signInfo, LinkAction endAction = {},
                              std::shared_ptr<IServerAuthInfo> authInfo = nullptr) = 0;
     virtual async::Task<std::shared_ptr<IServerAccountUnlinkInfo>>
-    UnlinkAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo, std::shared_ptr<IServerAuthInfo> authInfo = nullptr) = 0;
+    UnlinkAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo,
+                       std::shared_ptr<IServerAuthInfo> authInfo = nullptr) = 0;
     virtual void UnlinkAccount(std::shared_ptr<ISignAuthInfo> signInfo, UnlinkAction endAction = {},
                                std::shared_ptr<IServerAuthInfo> authInfo = nullptr) = 0;
     virtual std::shared_ptr<IServerAccountLinkInfo> MakeLinkFault(const std::string& error) = 0;
     virtual std::shared_ptr<IServerAccountUnlinkInfo> MakeUnlinkFault(const std::string& error) = 0;
     virtual async::Task<std::shared_ptr<IServerAccountInfo>>
     GetAccountInfoAsync(std::shared_ptr<IServerAuthInfo> authInfo = nullptr) = 0;
-    virtual void GetAccountInfo(AccountAction endAction = {}, std::shared_ptr<IServerAuthInfo> authInfo = nullptr) = 0;
+    virtual void GetAccountInfo(AccountAction endAction = {},
+                                std::shared_ptr<IServerAuthInfo> authInfo = nullptr) = 0;
     // Absent fields of the content are kept, present empty ones cleared; no content sends nothing.
     virtual async::Task<std::shared_ptr<IServerAccountUpdateInfo>>
     UpdateAccountInfoAsync(std::shared_ptr<IServerAccountUpdateContent> updateContent,
                            std::shared_ptr<IServerAuthInfo> authInfo = nullptr) = 0;
     virtual void UpdateAccountInfo(std::shared_ptr<IServerAccountUpdateContent> updateContent,
-                                   UpdateAction endAction = {}, std::shared_ptr<IServerAuthInfo> authInfo = nullptr) = 0;
+                                   UpdateAction endAction = {},
+                                   std::shared_ptr<IServerAuthInfo> authInfo = nullptr) = 0;
 };
 
 } // namespace online

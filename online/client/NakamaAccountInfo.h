@@ -16,8 +16,12 @@ public:
 
     std::string Id() const override { return _apiAccount ? _apiAccount->user.id : std::string(); }
     std::string UserName() const override { return _apiAccount ? _apiAccount->user.username : std::string(); }
-    std::string DisplayName() const override { return _apiAccount ? _apiAccount->user.display_name : std::string(); }
-    std::string AvatarUrl() const override { return _apiAccount ? _apiAccount->user.avatar_url : std::string(); }
+    std::string DisplayName() const override {
+        return _apiAccount ? _apiAccount->user.display_name : std::string();
+    }
+    std::string AvatarUrl() const override {
+        return _apiAccount ? _apiAccount->user.avatar_url : std::string();
+    }
     std::string Metadata() const override { return _apiAccount ? _apiAccount->user.metadata : std::string(); }
     std::string LangTag() const override { return _apiAccount ? _apiAccount->user.lang_tag : std::string(); }
     std::string Location() const override { return _apiAccount ? _apiAccount->user.location : std::string(); }

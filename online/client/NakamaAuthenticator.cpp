@@ -130,16 +130,19 @@ struct IdentityCalls {
     IdentityCall call;
 };
 
-IdentityCalls LinkCalls(const std::shared_ptr<gameserver::Client>& client, const std::shared_ptr<ISignAuthInfo>& signInfo) {
+IdentityCalls LinkCalls(const std::shared_ptr<gameserver::Client>& client,
+                        const std::shared_ptr<ISignAuthInfo>& signInfo) {
     const std::string token = signInfo ? signInfo->Token() : std::string();
     if (std::dynamic_pointer_cast<IFacebookAuthInfo>(signInfo)) {
-        return {"facebook", [client, token](auto session) { return client->LinkFacebookAsync(session, token, true); }};
+        return {"facebook",
+                [client, token](auto session) { return client->LinkFacebookAsync(session, token, true); }};
     }
     if (std::dynamic_pointer_cast<IAppleAuthInfo>(signInfo)) {
         return {"apple", [client, token](auto session) { return client->LinkAppleAsync(session, token); }};
     }
     if (std::dynamic_pointer_cast<IGoogleAuthInfo>(signInfo)) {
-        return {"google", [client, token, signInfo](std::shared_ptr<gameserver::Session> session) -> async::Task<void> {
+        return {"google",
+                [client, token, signInfo](std::shared_ptr<gameserver::Session> session) -> async::Task<void> {
                     co_await client->LinkGoogleAsync(session, token);
                     // The server's id of the platform account, which account checks and unlinking compare.
                     const gameserver::ApiAccount account = co_await client->GetAccountAsync(session);
@@ -149,7 +152,8 @@ IdentityCalls LinkCalls(const std::shared_ptr<gameserver::Client>& client, const
                 }};
     }
     if (std::dynamic_pointer_cast<IAnonymousAuthInfo>(signInfo)) {
-        return {"anonymous", [client, token](auto session) { return client->LinkDeviceAsync(session, token); }};
+        return {"anonymous",
+                [client, token](auto session) { return client->LinkDeviceAsync(session, token); }};
     }
     return {};
 }
@@ -158,16 +162,19 @@ IdentityCalls UnlinkCalls(const std::shared_ptr<gameserver::Client>& client,
                           const std::shared_ptr<ISignAuthInfo>& signInfo) {
     const std::string token = signInfo ? signInfo->Token() : std::string();
     if (std::dynamic_pointer_cast<IFacebookAuthInfo>(signInfo)) {
-        return {"facebook", [client, token](auto session) { return client->UnlinkFacebookAsync(session, token); }};
+        return {"facebook",
+                [client, token](auto session) { return client->UnlinkFacebookAsync(session, token); }};
     }
     if (std::dynamic_pointer_cast<IAppleAuthInfo>(signInfo)) {
         return {"apple", [client, token](auto session) { return client->UnlinkAppleAsync(session, token); }};
     }
     if (std::dynamic_pointer_cast<IGoogleAuthInfo>(signInfo)) {
-        return {"google", [client, token](auto session) { return client->UnlinkGoogleAsync(session, token); }};
+        return {"google",
+                [client, token](auto session) { return client->UnlinkGoogleAsync(session, token); }};
     }
     if (std::dynamic_pointer_cast<IAnonymousAuthInfo>(signInfo)) {
-        return {"anonymous", [client, token](auto session) { return client->UnlinkDeviceAsync(session, token); }};
+        return {"anonymous",
+                [client, token](auto session) { return client->UnlinkDeviceAsync(session, token); }};
     }
     return {};
 }
@@ -192,28 +199,30 @@ std::shared_ptr<IServerAccountUnlinkInfo> NakamaAuthenticator::MakeUnlinkFault(c
 
 void NakamaAuthenticator::LinkAccount(std::shared_ptr<ISignAuthInfo> signInfo, LinkAction endAction,
                                       std::shared_ptr<IServerAuthInfo> authInfo) {
-    BaaSManager::Instance()->Logger().LogVerbose(
-        base::Format("{0}->{1}: start, sign info: {2}", "NakamaAuthenticator", "LinkAccount", SignInfoText(signInfo)));
+    BaaSManager::Instance()->Logger().LogVerbose(base::Format(
+        "{0}->{1}: start, sign info: {2}", "NakamaAuthenticator", "LinkAccount", SignInfoText(signInfo)));
     auto task = LinkAccountAsync(std::move(signInfo), std::move(authInfo));
     BaaSUtil::TaskToAction<std::shared_ptr<IServerAccountLinkInfo>>(task, std::move(endAction));
 }
 
 async::Task<std::shared_ptr<IServerAccountLinkInfo>>
-NakamaAuthenticator::LinkAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo, std::shared_ptr<IServerAuthInfo> authInfo) {
+NakamaAuthenticator::LinkAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo,
+                                      std::shared_ptr<IServerAuthInfo> authInfo) {
     static const std::string logKey = "NakamaAuthenticator->LinkAccountAsync";
     std::shared_ptr<NakamaAuthInfo> nakamaAuthInfo;
-    if (auto fault = NakamaServerUtil::CheckStatus<NakamaAccountLinkInfo>(server_, logKey, authInfo, nakamaAuthInfo)) {
+    if (auto fault =
+            NakamaServerUtil::CheckStatus<NakamaAccountLinkInfo>(server_, logKey, authInfo, nakamaAuthInfo)) {
         co_return fault;
     }
     std::shared_ptr<gameserver::Client> client = server_.Client();
     auto info = std::make_shared<NakamaAccountLinkInfo>();
     IdentityCalls calls = LinkCalls(client, signInfo);
     if (calls.call) {
-        BaaSManager::Instance()->Logger().LogVerbose(base::Format("{0}->{1}: {2}, sign info: {3}", "NakamaAuthenticator",
-                                                                  "LinkAccountAsync", calls.kind, SignInfoText(signInfo)));
-        std::function<async::Task<void>()> exchange = [call = calls.call, session = nakamaAuthInfo->Session()]() {
-            return call(session);
-        };
+        BaaSManager::Instance()->Logger().LogVerbose(base::Format("{0}->{1}: {2}, sign info: {3}",
+                                                                  "NakamaAuthenticator", "LinkAccountAsync",
+                                                                  calls.kind, SignInfoText(signInfo)));
+        std::function<async::Task<void>()> exchange =
+            [call = calls.call, session = nakamaAuthInfo->Session()]() { return call(session); };
         co_await NakamaServerUtil::CallApiFuncForResultInfo<NakamaAccountLinkInfo>(info, exchange);
     } else {
         info->set_Status(ResultStatus::Faulted);
@@ -225,28 +234,30 @@ NakamaAuthenticator::LinkAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo, s
 
 void NakamaAuthenticator::UnlinkAccount(std::shared_ptr<ISignAuthInfo> signInfo, UnlinkAction endAction,
                                         std::shared_ptr<IServerAuthInfo> authInfo) {
-    BaaSManager::Instance()->Logger().LogVerbose(
-        base::Format("{0}->{1}: start, sign info: {2}", "NakamaAuthenticator", "UnlinkAccount", SignInfoText(signInfo)));
+    BaaSManager::Instance()->Logger().LogVerbose(base::Format(
+        "{0}->{1}: start, sign info: {2}", "NakamaAuthenticator", "UnlinkAccount", SignInfoText(signInfo)));
     auto task = UnlinkAccountAsync(std::move(signInfo), std::move(authInfo));
     BaaSUtil::TaskToAction<std::shared_ptr<IServerAccountUnlinkInfo>>(task, std::move(endAction));
 }
 
 async::Task<std::shared_ptr<IServerAccountUnlinkInfo>>
-NakamaAuthenticator::UnlinkAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo, std::shared_ptr<IServerAuthInfo> authInfo) {
+NakamaAuthenticator::UnlinkAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo,
+                                        std::shared_ptr<IServerAuthInfo> authInfo) {
     static const std::string logKey = "NakamaAuthenticator->UnlinkAccountAsync";
     std::shared_ptr<NakamaAuthInfo> nakamaAuthInfo;
-    if (auto fault = NakamaServerUtil::CheckStatus<NakamaAccountUnlinkInfo>(server_, logKey, authInfo, nakamaAuthInfo)) {
+    if (auto fault = NakamaServerUtil::CheckStatus<NakamaAccountUnlinkInfo>(server_, logKey, authInfo,
+                                                                            nakamaAuthInfo)) {
         co_return fault;
     }
     std::shared_ptr<gameserver::Client> client = server_.Client();
     auto info = std::make_shared<NakamaAccountUnlinkInfo>();
     IdentityCalls calls = UnlinkCalls(client, signInfo);
     if (calls.call) {
-        BaaSManager::Instance()->Logger().LogVerbose(base::Format("{0}->{1}: {2}, sign info: {3}", "NakamaAuthenticator",
-                                                                  "UnlinkAccountAsync", calls.kind, SignInfoText(signInfo)));
-        std::function<async::Task<void>()> exchange = [call = calls.call, session = nakamaAuthInfo->Session()]() {
-            return call(session);
-        };
+        BaaSManager::Instance()->Logger().LogVerbose(base::Format("{0}->{1}: {2}, sign info: {3}",
+                                                                  "NakamaAuthenticator", "UnlinkAccountAsync",
+                                                                  calls.kind, SignInfoText(signInfo)));
+        std::function<async::Task<void>()> exchange =
+            [call = calls.call, session = nakamaAuthInfo->Session()]() { return call(session); };
         co_await NakamaServerUtil::CallApiFuncForResultInfo<NakamaAccountUnlinkInfo>(info, exchange);
     } else {
         info->set_Status(ResultStatus::Faulted);
@@ -266,11 +277,13 @@ async::Task<std::shared_ptr<IServerAccountInfo>>
 NakamaAuthenticator::GetAccountInfoAsync(std::shared_ptr<IServerAuthInfo> authInfo) {
     static const std::string logKey = "NakamaAuthenticator->GetAccountInfoAsync";
     std::shared_ptr<NakamaAuthInfo> nakamaAuthInfo;
-    if (auto fault = NakamaServerUtil::CheckStatus<NakamaAccountInfo>(server_, logKey, authInfo, nakamaAuthInfo)) {
+    if (auto fault =
+            NakamaServerUtil::CheckStatus<NakamaAccountInfo>(server_, logKey, authInfo, nakamaAuthInfo)) {
         co_return fault;
     }
-    BaaSManager::Instance()->Logger().LogVerbose(base::Format("{0}->{1}: start, auth info: {2}", "NakamaAuthenticator",
-                                                              "GetAccountInfoAsync", nakamaAuthInfo->ToString()));
+    BaaSManager::Instance()->Logger().LogVerbose(base::Format("{0}->{1}: start, auth info: {2}",
+                                                              "NakamaAuthenticator", "GetAccountInfoAsync",
+                                                              nakamaAuthInfo->ToString()));
     std::shared_ptr<gameserver::Client> client = server_.Client();
     auto info = std::make_shared<NakamaAccountInfo>();
     std::function<async::Task<void>()> exchange = [client, session = nakamaAuthInfo->Session(),
@@ -284,7 +297,8 @@ NakamaAuthenticator::GetAccountInfoAsync(std::shared_ptr<IServerAuthInfo> authIn
 }
 
 void NakamaAuthenticator::UpdateAccountInfo(std::shared_ptr<IServerAccountUpdateContent> updateContent,
-                                            UpdateAction endAction, std::shared_ptr<IServerAuthInfo> authInfo) {
+                                            UpdateAction endAction,
+                                            std::shared_ptr<IServerAuthInfo> authInfo) {
     BaaSManager::Instance()->Logger().LogVerbose("NakamaAuthenticator->UpdateAccountInfo: start");
     auto task = UpdateAccountInfoAsync(std::move(updateContent), std::move(authInfo));
     BaaSUtil::TaskToAction<std::shared_ptr<IServerAccountUpdateInfo>>(task, std::move(endAction));
@@ -295,7 +309,8 @@ NakamaAuthenticator::UpdateAccountInfoAsync(std::shared_ptr<IServerAccountUpdate
                                             std::shared_ptr<IServerAuthInfo> authInfo) {
     static const std::string logKey = "NakamaAuthenticator->UpdateAccountInfoAsync";
     std::shared_ptr<NakamaAuthInfo> nakamaAuthInfo;
-    if (auto fault = NakamaServerUtil::CheckStatus<NakamaAccountUpdateInfo>(server_, logKey, authInfo, nakamaAuthInfo)) {
+    if (auto fault = NakamaServerUtil::CheckStatus<NakamaAccountUpdateInfo>(server_, logKey, authInfo,
+                                                                            nakamaAuthInfo)) {
         co_return fault;
     }
     Logger& logger = BaaSManager::Instance()->Logger();
@@ -303,20 +318,23 @@ NakamaAuthenticator::UpdateAccountInfoAsync(std::shared_ptr<IServerAccountUpdate
         logger.LogWarning(logKey + ": " + "empty update content");
         co_return BaaSUtil::MakeResultFault<NakamaAccountUpdateInfo>("empty update content");
     }
-    logger.LogVerbose(base::Format("{0}->{1}: start, update content: {2}, auth info: {3}", "NakamaAuthenticator",
-                                   "UpdateAccountInfoAsync", ContentText(updateContent), AuthText(nakamaAuthInfo)));
+    logger.LogVerbose(base::Format("{0}->{1}: start, update content: {2}, auth info: {3}",
+                                   "NakamaAuthenticator", "UpdateAccountInfoAsync",
+                                   ContentText(updateContent), AuthText(nakamaAuthInfo)));
     std::shared_ptr<gameserver::Client> client = server_.Client();
     auto info = std::make_shared<NakamaAccountUpdateInfo>();
-    std::function<async::Task<void>()> exchange = [client, session = nakamaAuthInfo->Session(), updateContent]() {
+    std::function<async::Task<void>()> exchange = [client, session = nakamaAuthInfo->Session(),
+                                                   updateContent]() {
         // Absent fields stay absent, so the server keeps them; empty texts clear them.
         return client->UpdateAccountAsync(session, updateContent->UserName(), updateContent->DisplayName(),
                                           updateContent->AvatarUrl(), updateContent->LangTag(),
                                           updateContent->Location(), updateContent->Timezone());
     };
     co_await NakamaServerUtil::CallApiFuncForResultInfo<NakamaAccountUpdateInfo>(info, exchange);
-    BaaSUtil::LogResultInfo(base::Format("{0}->{1}: end, update content: {2}, result info:", "NakamaAuthenticator",
-                                         "UpdateAccountInfoAsync", ContentText(updateContent)),
-                            info.get());
+    BaaSUtil::LogResultInfo(
+        base::Format("{0}->{1}: end, update content: {2}, result info:", "NakamaAuthenticator",
+                     "UpdateAccountInfoAsync", ContentText(updateContent)),
+        info.get());
     co_return info;
 }
 

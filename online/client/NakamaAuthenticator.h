@@ -23,22 +23,26 @@ public:
 
     // --- account linking and account info
     async::Task<std::shared_ptr<IServerAccountLinkInfo>>
-    LinkAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo, std::shared_ptr<IServerAuthInfo> authInfo = nullptr) override;
+    LinkAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo,
+                     std::shared_ptr<IServerAuthInfo> authInfo = nullptr) override;
     void LinkAccount(std::shared_ptr<ISignAuthInfo> signInfo, LinkAction endAction = {},
                      std::shared_ptr<IServerAuthInfo> authInfo = nullptr) override;
     async::Task<std::shared_ptr<IServerAccountUnlinkInfo>>
-    UnlinkAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo, std::shared_ptr<IServerAuthInfo> authInfo = nullptr) override;
+    UnlinkAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo,
+                       std::shared_ptr<IServerAuthInfo> authInfo = nullptr) override;
     void UnlinkAccount(std::shared_ptr<ISignAuthInfo> signInfo, UnlinkAction endAction = {},
                        std::shared_ptr<IServerAuthInfo> authInfo = nullptr) override;
     std::shared_ptr<IServerAccountLinkInfo> MakeLinkFault(const std::string& error) override;
     std::shared_ptr<IServerAccountUnlinkInfo> MakeUnlinkFault(const std::string& error) override;
     async::Task<std::shared_ptr<IServerAccountInfo>>
     GetAccountInfoAsync(std::shared_ptr<IServerAuthInfo> authInfo = nullptr) override;
-    void GetAccountInfo(AccountAction endAction = {}, std::shared_ptr<IServerAuthInfo> authInfo = nullptr) override;
+    void GetAccountInfo(AccountAction endAction = {},
+                        std::shared_ptr<IServerAuthInfo> authInfo = nullptr) override;
     async::Task<std::shared_ptr<IServerAccountUpdateInfo>>
     UpdateAccountInfoAsync(std::shared_ptr<IServerAccountUpdateContent> updateContent,
                            std::shared_ptr<IServerAuthInfo> authInfo = nullptr) override;
-    void UpdateAccountInfo(std::shared_ptr<IServerAccountUpdateContent> updateContent, UpdateAction endAction = {},
+    void UpdateAccountInfo(std::shared_ptr<IServerAccountUpdateContent> updateContent,
+                           UpdateAction endAction = {},
                            std::shared_ptr<IServerAuthInfo> authInfo = nullptr) override;
 
     NakamaServer& Server() const { return server_; }

@@ -38,20 +38,20 @@ std::shared_ptr<ISigner> SignController::RegisterSigner(SignMode signMode, std::
     const std::string mode = SignModeName(signMode);
     if (!replaceExists) {
         if (auto existing = GetSigner(signMode)) {
-            Log().LogWarning(base::Format("{0}->{1}: sign mode [{2}]: signer [{3}] ALREADY exists", "SignController",
-                                          "RegisterSigner", mode, existing->TypeName()));
+            Log().LogWarning(base::Format("{0}->{1}: sign mode [{2}]: signer [{3}] ALREADY exists",
+                                          "SignController", "RegisterSigner", mode, existing->TypeName()));
             return existing;
         }
     }
     if (!signer) {
         signer = GetDefaultSigner(signMode);
         if (!signer) {
-            Log().LogError(base::Format("{0}->{1}: sign mode [{2}]: can NOT register null signer", "SignController",
-                                        "RegisterSigner", mode));
+            Log().LogError(base::Format("{0}->{1}: sign mode [{2}]: can NOT register null signer",
+                                        "SignController", "RegisterSigner", mode));
             return nullptr;
         }
-        Log().LogVerbose(base::Format("{0}->{1}: sign mode [{2}]: register default signer [{3}]", "SignController",
-                                      "RegisterSigner", mode, signer->TypeName()));
+        Log().LogVerbose(base::Format("{0}->{1}: sign mode [{2}]: register default signer [{3}]",
+                                      "SignController", "RegisterSigner", mode, signer->TypeName()));
     }
     Log().LogInfo(base::Format("{0}->{1}: sign mode [{2}]: signer [{3}] registered", "SignController",
                                "RegisterSigner", mode, signer->TypeName()));
@@ -83,11 +83,12 @@ std::shared_ptr<ISigner> SignController::GetDefaultSigner(SignMode signMode) {
     }
 }
 
-std::shared_ptr<ISigner> SignController::GetSupportedSigner(const std::string& funcKey, SignMode signMode) const {
+std::shared_ptr<ISigner> SignController::GetSupportedSigner(const std::string& funcKey,
+                                                            SignMode signMode) const {
     auto signer = GetSigner(signMode);
     if (!signer) {
-        Log().LogWarning(base::Format("{0}->{1}: signer for sign mode [{2}] is NOT registered", "SignController",
-                                      funcKey, SignModeName(signMode)));
+        Log().LogWarning(base::Format("{0}->{1}: signer for sign mode [{2}] is NOT registered",
+                                      "SignController", funcKey, SignModeName(signMode)));
         return nullptr;
     }
     if (!signer->IsSupported()) {
@@ -148,8 +149,8 @@ async::Task<std::shared_ptr<ISignAuthInfo>> SignController::SignInAsync(SignMode
         std::shared_ptr<ISignAuthInfo> unsupported = std::make_shared<UnsupportedSignAuthInfo>(signMode);
         return async::Task<std::shared_ptr<ISignAuthInfo>>::FromResult(std::move(unsupported));
     }
-    Log().LogVerbose(base::Format("{0}->{1}: sign in, mode: {2}, explicitly: {3}", "SignController", "SignInAsync",
-                                  SignModeName(signMode), Bool(explicitly)));
+    Log().LogVerbose(base::Format("{0}->{1}: sign in, mode: {2}, explicitly: {3}", "SignController",
+                                  "SignInAsync", SignModeName(signMode), Bool(explicitly)));
     return signer->SignInAsync(explicitly);
 }
 
@@ -158,7 +159,8 @@ void SignController::SignOut(SignMode signMode) {
     if (!signer) {
         return;
     }
-    Log().LogVerbose(base::Format("{0}->{1}: sign out, mode: {2}", "SignController", "SignOut", SignModeName(signMode)));
+    Log().LogVerbose(
+        base::Format("{0}->{1}: sign out, mode: {2}", "SignController", "SignOut", SignModeName(signMode)));
     signer->SignOut();
 }
 
@@ -171,25 +173,26 @@ void SignController::RequestUserInfo(SignMode signMode, ISigner::UserAction part
         }
         return;
     }
-    Log().LogVerbose(base::Format("{0}->{1}: mode: {2}", "SignController", "RequestUserInfo", SignModeName(signMode)));
+    Log().LogVerbose(
+        base::Format("{0}->{1}: mode: {2}", "SignController", "RequestUserInfo", SignModeName(signMode)));
     signer->RequestUserInfo(std::move(partAction), std::move(endAction));
 }
 
-async::Task<std::shared_ptr<ISignUserInfo>> SignController::RequestUserInfoAsync(SignMode signMode,
-                                                                                 ISigner::UserAction partAction) {
+async::Task<std::shared_ptr<ISignUserInfo>>
+SignController::RequestUserInfoAsync(SignMode signMode, ISigner::UserAction partAction) {
     auto signer = GetSupportedSigner("RequestUserInfoAsync", signMode);
     if (!signer) {
         std::shared_ptr<ISignUserInfo> unsupported = std::make_shared<UnsupportedSignUserInfo>(signMode);
         return async::Task<std::shared_ptr<ISignUserInfo>>::FromResult(std::move(unsupported));
     }
-    Log().LogVerbose(
-        base::Format("{0}->{1}: mode: {2}", "SignController", "RequestUserInfoAsync", SignModeName(signMode)));
+    Log().LogVerbose(base::Format("{0}->{1}: mode: {2}", "SignController", "RequestUserInfoAsync",
+                                  SignModeName(signMode)));
     return signer->RequestUserInfoAsync(std::move(partAction));
 }
 
 std::string SignController::AnonymousDeviceId() const {
-    auto anonymous =
-        std::dynamic_pointer_cast<AnonymousSigner>(GetSupportedSigner("AnonymousDeviceId", SignMode::PersistentAnonymous));
+    auto anonymous = std::dynamic_pointer_cast<AnonymousSigner>(
+        GetSupportedSigner("AnonymousDeviceId", SignMode::PersistentAnonymous));
     return anonymous ? anonymous->DeviceId() : engine::SystemInfo::deviceUniqueIdentifier();
 }
 

@@ -1,7 +1,7 @@
 // The games-platform sign-in manager forwards to its service; without one it answers Canceled and
 // null. The SDK service carries the games-service SDK's answers, the editor one a fixed player.
-#include "platform/EditorGoogleSignInService.h"
 #include "platform/GoogleSignInManager.h"
+#include "platform/EditorGoogleSignInService.h"
 #include "platform/SDKGoogleSignInService.h"
 #include "runtime/sdk/GamesServiceSdk.h"
 #include "testing/engine/EngineFixture.h"
@@ -50,7 +50,8 @@ TEST_F(GoogleSignInManagerTest, SdkServiceCarriesTheGamesServiceAnswers) {
     games.SetSignInAnswer(true, sdk::GamesServiceSdk::Answer::Success);
     manager().SignIn(true, [&](SignInStatus s) { statuses.push_back(s); });
     StepFrames(1);
-    EXPECT_EQ(statuses, (std::vector<SignInStatus>{SignInStatus::Failed, SignInStatus::Canceled, SignInStatus::Success}));
+    EXPECT_EQ(statuses, (std::vector<SignInStatus>{SignInStatus::Failed, SignInStatus::Canceled,
+                                                   SignInStatus::Success}));
     EXPECT_TRUE(manager().IsSignedIn());
 
     std::shared_ptr<const platform::ISignInTokenInfo> token;

@@ -117,7 +117,9 @@ void GamesServiceSdk::SignInForOutcome(bool force, std::function<void(SignInOutc
     const bool canceled = force ? canceledForced_ : canceledUnforced_;
     SignIn(force, [canceled, callback = std::move(callback)](bool success) {
         if (callback) {
-            callback(success ? SignInOutcome::Success : canceled ? SignInOutcome::Canceled : SignInOutcome::Failed);
+            callback(success    ? SignInOutcome::Success
+                     : canceled ? SignInOutcome::Canceled
+                                : SignInOutcome::Failed);
         }
     });
 }

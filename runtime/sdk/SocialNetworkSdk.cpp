@@ -99,7 +99,8 @@ std::string JoinPermissions(const std::vector<std::string>& permissions) {
 
 } // namespace
 
-SocialValue::SocialValue(SocialDictionary v) : value_(std::make_shared<const SocialDictionary>(std::move(v))) {}
+SocialValue::SocialValue(SocialDictionary v)
+    : value_(std::make_shared<const SocialDictionary>(std::move(v))) {}
 SocialValue::SocialValue(List v) : value_(std::make_shared<const List>(std::move(v))) {}
 
 const SocialDictionary* SocialValue::AsDictionary() const {
@@ -197,7 +198,8 @@ void SocialNetworkSdk::FinishLogIn(LogInAnswer answer, const std::vector<std::st
     case LogInAnswer::Success:
     case LogInAnswer::Never: {
         token_ = AccessToken{account_.userId, IssueToken(account_.userId), permissions};
-        const nlohmann::json raw{{"user_id", account_.userId}, {"granted_permissions", JoinPermissions(permissions)}};
+        const nlohmann::json raw{{"user_id", account_.userId},
+                                 {"granted_permissions", JoinPermissions(permissions)}};
         result = std::make_shared<SocialNetworkResult>(raw.dump());
         break;
     }
@@ -238,7 +240,8 @@ void SocialNetworkSdk::LogOut() {
     token_.reset();
 }
 
-void SocialNetworkSdk::SetGraphAnswer(const std::string& query, std::shared_ptr<const SocialNetworkResult> answer) {
+void SocialNetworkSdk::SetGraphAnswer(const std::string& query,
+                                      std::shared_ptr<const SocialNetworkResult> answer) {
     graphAnswers_[query] = std::move(answer);
 }
 

@@ -55,8 +55,8 @@ public:
     std::string ToText() const;
 
 private:
-    std::variant<std::monostate, bool, std::int64_t, double, std::string, std::shared_ptr<const SocialDictionary>,
-                 std::shared_ptr<const List>>
+    std::variant<std::monostate, bool, std::int64_t, double, std::string,
+                 std::shared_ptr<const SocialDictionary>, std::shared_ptr<const List>>
         value_;
 };
 

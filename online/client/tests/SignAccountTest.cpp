@@ -6,10 +6,10 @@
 #include "online/client/BufferSettings.h"
 #include "online/client/GoogleSigner.h"
 #include "online/client/NakamaAccountInfo.h"
-#include "online/client/NakamaAccountUpdateContent.h"
-#include "online/client/NakamaSettings.h"
 #include "online/client/NakamaAccountLinkInfo.h"
 #include "online/client/NakamaAccountUnlinkInfo.h"
+#include "online/client/NakamaAccountUpdateContent.h"
+#include "online/client/NakamaSettings.h"
 #include "online/client/UnsupportedSignAuthInfo.h"
 #include "online/client/tests/BaasTestSupport.h"
 #include "platform/GoogleSignInManager.h"
@@ -49,7 +49,8 @@ protected:
         entry.serverKey = kSignAccountKey;
         online::NakamaSettings::Editable()->servers.push_back(entry);
         online::BufferSettings::set_StorageBufferMode(online::StorageBufferMode::None);
-        platform::GoogleSignInManager::Instance()->set_Service(std::make_shared<platform::SDKGoogleSignInService>());
+        platform::GoogleSignInManager::Instance()->set_Service(
+            std::make_shared<platform::SDKGoogleSignInService>());
         sdk::SocialNetworkSdk::Current().SetInitialized(true);
     }
 
@@ -186,7 +187,8 @@ TEST_F(SignAccountTest, RefusedLinksAndUnlinksNameTheirReason) {
     EXPECT_EQ(last->FaultReason(), online::ServerUnlinkFaultReason::NoOrLastLink);
     EXPECT_TRUE(Account()->IsLinkedSign(SignMode::PersistentAnonymous)) << "the last identity stays";
 
-    auto unsupported = Wait(manager->LinkAccountAsync(std::make_shared<online::UnsupportedSignAuthInfo>(SignMode::Apple)));
+    auto unsupported =
+        Wait(manager->LinkAccountAsync(std::make_shared<online::UnsupportedSignAuthInfo>(SignMode::Apple)));
     EXPECT_EQ(unsupported->Status(), ResultStatus::Faulted);
     EXPECT_EQ(unsupported->Message(), "NOT supported sign type online::UnsupportedSignAuthInfo");
 
@@ -239,7 +241,8 @@ TEST_F(SignAccountTest, UpdateKeepsAbsentFieldsAndClearsEmptyOnes) {
     EXPECT_EQ(account->Timezone(), "Europe/Oslo");
     EXPECT_EQ(account->LangTag(), "nb");
     EXPECT_EQ(account->Location(), "");
-    EXPECT_EQ(second->ToString(), "UserName: , DisplayName: , AvatarUrl: , LangTag: nb, Location: , Timezone: ");
+    EXPECT_EQ(second->ToString(),
+              "UserName: , DisplayName: , AvatarUrl: , LangTag: nb, Location: , Timezone: ");
 
     auto none = Wait(manager->UpdateAccountInfoAsync(nullptr));
     EXPECT_EQ(none->Status(), ResultStatus::Faulted);

@@ -2,11 +2,11 @@
 // sign mode, and the anonymous signers: persistent ids with suffixes kept across restarts,
 // time-stamped dynamic ids on the 24-hour clock, user infos that never show the device id.
 
+#include "online/client/SignController.h"
 #include "online/client/AnonymousSignSettings.h"
 #include "online/client/BaaSManager.h"
 #include "online/client/DynamicAnonymousSigner.h"
 #include "online/client/PersistentAnonymousSigner.h"
-#include "online/client/SignController.h"
 #include "online/client/SpecificAnonymousSigner.h"
 #include "online/client/tests/BaasTestSupport.h"
 #include "runtime/base/DateTime.h"
@@ -46,15 +46,17 @@ TEST_F(SignControllerTest, RegisterKeepsTheFirstSignerUnlessReplacing) {
     EXPECT_EQ(first->TypeName(), "PersistentAnonymousSigner");
     auto specific = std::make_shared<online::SpecificAnonymousSigner>();
     EXPECT_EQ(c.RegisterSigner(SignMode::PersistentAnonymous, specific), first);
-    EXPECT_EQ(handler->With("SignController->RegisterSigner: sign mode [PersistentAnonymous]: signer "
-                            "[PersistentAnonymousSigner] ALREADY exists")
+    EXPECT_EQ(handler
+                  ->With("SignController->RegisterSigner: sign mode [PersistentAnonymous]: signer "
+                         "[PersistentAnonymousSigner] ALREADY exists")
                   .size(),
               1u);
     EXPECT_EQ(c.RegisterSigner(SignMode::PersistentAnonymous, specific, true), specific);
     EXPECT_EQ(c.GetSigner(SignMode::PersistentAnonymous), specific);
 
     EXPECT_FALSE(c.RegisterSigner(SignMode::Apple));
-    const auto apple = handler->With("SignController->RegisterSigner: sign mode [Apple]: can NOT register null signer");
+    const auto apple =
+        handler->With("SignController->RegisterSigner: sign mode [Apple]: can NOT register null signer");
     ASSERT_EQ(apple.size(), 1u);
     EXPECT_EQ(apple[0].level, online::LogLevel::Error);
     EXPECT_FALSE(c.GetSigner(SignMode::Apple));
@@ -102,7 +104,8 @@ TEST_F(SignControllerTest, UnregisteredModesAnswerUnsupportedRecordsAtOnce) {
 
     int parts = 0;
     std::shared_ptr<online::ISignUserInfo> user;
-    manager->RequestSignUserInfo(SignMode::DynamicAnonymous, [&](auto) { ++parts; }, [&](auto u) { user = u; });
+    manager->RequestSignUserInfo(
+        SignMode::DynamicAnonymous, [&](auto) { ++parts; }, [&](auto u) { user = u; });
     EXPECT_EQ(parts, 0);
     ASSERT_TRUE(user);
     EXPECT_EQ(user->Status(), ResultStatus::Faulted);
@@ -115,7 +118,9 @@ TEST_F(SignControllerTest, UnregisteredModesAnswerUnsupportedRecordsAtOnce) {
     EXPECT_FALSE(manager->IsSignSupported(SignMode::Facebook));
     EXPECT_FALSE(manager->IsUserAvatarSupported(SignMode::Facebook));
     manager->SignOut(SignMode::Facebook); // nothing to sign out, nothing breaks
-    EXPECT_EQ(handler->With("SignController->SignOut: signer for sign mode [Facebook] is NOT registered").size(), 1u);
+    EXPECT_EQ(
+        handler->With("SignController->SignOut: signer for sign mode [Facebook] is NOT registered").size(),
+        1u);
 
     manager->RegisterSigner(SignMode::Facebook);
     manager->RegisterSigner(SignMode::PersistentAnonymous);
@@ -163,6 +168,9 @@ TEST_F(SignControllerTest, PersistentIdIsSavedWithItsSuffixesAndOutlivesTheDevic
     EXPECT_EQ(manager->Prefs().GetString("mw_baas_anonymous_id_p2"), "device-0123456789_alt");
     EXPECT_EQ(handler->AllText().find("device-0123456789"), std::string::npos) << "the id is masked in logs";
     manager->SavePrefs();
+    const std::string stored = engine::PlayerPrefs::GetString("mw_baas_anonymous_id_p2", "");
+    EXPECT_FALSE(stored.empty());
+    EXPECT_EQ(stored.find("device-0123456789"), std::string::npos) << "kept encrypted at rest";
 
     RestartEngine();
     engine::SystemInfo::set_deviceUniqueIdentifier("another-device-id");
@@ -205,7 +213,8 @@ TEST_F(SignControllerTest, DynamicIdsUseTheTwentyFourHourClock) {
     base::ScopedWallClock scoped(clock);
     auto* manager = BaaSManager::Instance();
     manager->RegisterSigner(SignMode::PersistentAnonymous);
-    auto dynamic = std::dynamic_pointer_cast<online::DynamicAnonymousSigner>(manager->RegisterSigner(SignMode::DynamicAnonymous));
+    auto dynamic = std::dynamic_pointer_cast<online::DynamicAnonymousSigner>(
+        manager->RegisterSigner(SignMode::DynamicAnonymous));
     ASSERT_TRUE(dynamic);
     const std::string d = manager->AnonymousDeviceId();
 

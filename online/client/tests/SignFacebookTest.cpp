@@ -60,7 +60,8 @@ TEST_F(SignFacebookTest, LogInResultsBecomeSignInfos) {
         {LogInAnswer::Error, ResultStatus::Faulted, FacebookFaultReason::Unknown, std::nullopt, false},
         {LogInAnswer::NullResponse, ResultStatus::Faulted, FacebookFaultReason::EmptyResponseOrResult,
          "null response", false},
-        {LogInAnswer::NoToken, ResultStatus::Faulted, FacebookFaultReason::EmptyResponseOrResult, "empty token", true},
+        {LogInAnswer::NoToken, ResultStatus::Faulted, FacebookFaultReason::EmptyResponseOrResult,
+         "empty token", true},
         {LogInAnswer::Success, ResultStatus::Completed, FacebookFaultReason::Unknown, "", true},
     };
     for (const auto& c : cases) {
@@ -98,7 +99,8 @@ TEST_F(SignFacebookTest, SilentSignInsNeverShowTheLogIn) {
     EXPECT_EQ(social().CallCount("LogInWithReadPermissions(gaming_profile,gaming_user_picture)"), 0);
 
     // A token kept from an earlier run signs in silently.
-    social().SetLoggedIn(sdk::SocialNetworkSdk::AccessToken{"fb-1001", "kept-token-000111", {"gaming_profile"}});
+    social().SetLoggedIn(
+        sdk::SocialNetworkSdk::AccessToken{"fb-1001", "kept-token-000111", {"gaming_profile"}});
     auto kept = SignIn(false);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->Status(), ResultStatus::Completed);
@@ -150,8 +152,8 @@ TEST_F(SignFacebookTest, RejectedTokenSignsOutUntilTheNextLogIn) {
     EXPECT_TRUE(signer->IsSignedIn());
 
     // Code 190 of another type is no rejection.
-    const sdk::SocialDictionary other{{"error", sdk::SocialDictionary{{"type", "GraphMethodException"},
-                                                                      {"code", std::int64_t(190)}}}};
+    const sdk::SocialDictionary other{
+        {"error", sdk::SocialDictionary{{"type", "GraphMethodException"}, {"code", std::int64_t(190)}}}};
     EXPECT_EQ(FacebookSigner::ParseFaultReason(other), FacebookFaultReason::Unknown);
     const sdk::SocialDictionary rejected{
         {"error", sdk::SocialDictionary{{"type", "OAuthException"}, {"code", std::int64_t(190)}}}};
@@ -184,10 +186,11 @@ TEST_F(SignFacebookTest, UserInfoMergesTwoAnswersInEitherOrder) {
         int parts = 0;
         int ends = 0;
         std::shared_ptr<online::ISignUserInfo> user;
-        signer->RequestUserInfo([&](auto) { ++parts; }, [&](auto u) {
-            ++ends;
-            user = u;
-        });
+        signer->RequestUserInfo([&](auto) { ++parts; },
+                                [&](auto u) {
+                                    ++ends;
+                                    user = u;
+                                });
         ASSERT_TRUE(social().AnswerHeldGraphRequest(c.first));
         EXPECT_EQ(parts, 1);
         EXPECT_EQ(ends, 0);
@@ -198,8 +201,22 @@ TEST_F(SignFacebookTest, UserInfoMergesTwoAnswersInEitherOrder) {
         EXPECT_EQ(user->Status(), ResultStatus::Faulted) << c.first;
         EXPECT_EQ(user->Message(), c.message) << c.first;
         EXPECT_EQ(user->Id(), "fb-1001");
-        EXPECT_EQ(std::dynamic_pointer_cast<online::FacebookUserInfo>(user)->AvatarUrl(), "https://pic/fay.png");
+        EXPECT_EQ(std::dynamic_pointer_cast<online::FacebookUserInfo>(user)->AvatarUrl(),
+                  "https://pic/fay.png");
     }
+
+    // Two requests at once each end once, with their own parts.
+    social().SetGraphAnswer(kSignFbNameQuery, std::make_shared<sdk::SocialNetworkResult>(R"({"name":"Fay"})"));
+    social().HoldGraphAnswers(true);
+    int endsA = 0;
+    int endsB = 0;
+    signer->RequestUserInfo(nullptr, [&](auto) { ++endsA; });
+    signer->RequestUserInfo(nullptr, [&](auto) { ++endsB; });
+    while (!social().HeldGraphRequests().empty()) {
+        social().AnswerHeldGraphRequest(social().HeldGraphRequests().back());
+    }
+    EXPECT_EQ(endsA, 1);
+    EXPECT_EQ(endsB, 1);
 
     social().SetGraphAnswer(kSignFbNameQuery, nullptr);
     social().HoldGraphAnswers(false);
@@ -218,10 +235,12 @@ TEST_F(SignFacebookTest, UserInfoOfTheScriptedAccountAndWithoutToken) {
     EXPECT_EQ(none->Message(), "null token, please try to sign in at first");
 
     SignIn(true);
-    auto task = online::BaaSManager::Instance()->RequestSignUserInfoAsync(online::SignMode::Facebook, nullptr);
+    auto task =
+        online::BaaSManager::Instance()->RequestSignUserInfoAsync(online::SignMode::Facebook, nullptr);
     ASSERT_TRUE(task.IsCompleted()) << "no signer registered yet: unsupported at once";
     online::BaaSManager::Instance()->RegisterSigner(online::SignMode::Facebook, signer);
-    auto user = online::BaaSManager::Instance()->RequestSignUserInfoAsync(online::SignMode::Facebook, nullptr);
+    auto user =
+        online::BaaSManager::Instance()->RequestSignUserInfoAsync(online::SignMode::Facebook, nullptr);
     StepFrames(2);
     ASSERT_TRUE(user.IsCompleted());
     auto info = std::dynamic_pointer_cast<online::FacebookUserInfo>(user.Result());

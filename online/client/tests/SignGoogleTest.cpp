@@ -26,7 +26,8 @@ protected:
         handler = std::make_shared<baastest::RecordingLogHandler>();
         online::BaaSManager::Instance()->Logger().set_LogHandler(handler);
         online::BaaSManager::Instance()->Logger().set_FilterLevel(online::LogLevel::Verbose);
-        platform::GoogleSignInManager::Instance()->set_Service(std::make_shared<platform::SDKGoogleSignInService>());
+        platform::GoogleSignInManager::Instance()->set_Service(
+            std::make_shared<platform::SDKGoogleSignInService>());
         games().SetPlayer({"g-2002", "Gus", "https://icon/gus.png"});
     }
 
@@ -86,13 +87,15 @@ TEST_F(SignGoogleTest, ExplicitSignInRenewsTheTokenSilentOneKeepsIt) {
     auto first = SignIn(true);
     ASSERT_EQ(first->Status(), ResultStatus::Completed);
     EXPECT_EQ(games().SignInCount(true), 1);
-    const int tokenRequests = static_cast<int>(std::count(games().Calls().begin(), games().Calls().end(), "RequestAccessToken"));
+    const int tokenRequests =
+        static_cast<int>(std::count(games().Calls().begin(), games().Calls().end(), "RequestAccessToken"));
 
     auto silent = SignIn(false);
     EXPECT_EQ(silent->Token(), first->Token());
     auto explicitAgain = SignIn(true);
     EXPECT_NE(explicitAgain->Token(), first->Token());
-    EXPECT_EQ(std::count(games().Calls().begin(), games().Calls().end(), "RequestAccessToken"), tokenRequests + 1);
+    EXPECT_EQ(std::count(games().Calls().begin(), games().Calls().end(), "RequestAccessToken"),
+              tokenRequests + 1);
     EXPECT_EQ(games().SignInCount(true), 1) << "already signed in: only the token is asked";
 
     // An empty token answer replaces the cached one and faults the sign-in.
@@ -104,12 +107,17 @@ TEST_F(SignGoogleTest, ExplicitSignInRenewsTheTokenSilentOneKeepsIt) {
     EXPECT_EQ(SignIn(false)->Message(), "empty user token");
     EXPECT_FALSE(signer->TokenInfo);
 
-    // Signing out keeps the caches; the platform reports the player signed out.
+    // After a sign-out another player may sign in: the silent sign-in asks for their own token.
     games().SetTokenAnswer(sdk::GamesServiceSdk::TokenAnswer::Issue);
     SignIn(true);
     signer->SignOut();
     EXPECT_FALSE(signer->IsSignedIn());
-    EXPECT_TRUE(signer->IsAccessTokenValid());
+    EXPECT_FALSE(signer->IsAccessTokenValid());
+    games().SetPlayer({"g-4004", "Other", ""});
+    auto other = SignIn(false);
+    ASSERT_EQ(other->Status(), ResultStatus::Completed);
+    EXPECT_EQ(other->Id(), "g-4004");
+    EXPECT_EQ(sdk::GamesServiceSdk::TokenOwner(other->Token()), "g-4004");
 }
 
 TEST_F(SignGoogleTest, UserInfoRules) {

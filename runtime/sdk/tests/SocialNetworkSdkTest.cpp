@@ -111,7 +111,8 @@ TEST_F(SocialNetworkSdkTest, GraphAnswersParseIntoDictionariesAndCanBeHeld) {
     social.HoldGraphAnswers(false);
     social.RejectAccessToken(true);
     SocialResultPtr rejected;
-    social.API("/me?fields=name", sdk::SocialNetworkSdk::HttpMethod::GET, [&](SocialResultPtr r) { rejected = r; });
+    social.API("/me?fields=name", sdk::SocialNetworkSdk::HttpMethod::GET,
+               [&](SocialResultPtr r) { rejected = r; });
     StepFrames(1);
     ASSERT_TRUE(rejected);
     EXPECT_FALSE(rejected->Error().empty());

@@ -24,7 +24,8 @@ namespace gameserver::local {
 
 class StandInSocialTokens : public std::enable_shared_from_this<StandInSocialTokens> {
 public:
-    using ResolveFunc = std::function<std::optional<std::string>(IdentityKind kind, const std::string& token)>;
+    using ResolveFunc =
+        std::function<std::optional<std::string>(IdentityKind kind, const std::string& token)>;
 
     // The identity the token stands for, or none to refuse it.
     std::optional<std::string> Resolve(IdentityKind kind, const std::string& token) const;

@@ -40,7 +40,8 @@ TEST(StandInTokensTest, StandInTokensResolveToTheirIdentity) {
     const std::string social = StandInSocialToken("fb-601");
     Reply google = api.AuthenticateRaw("google", {{"token", games}});
     ASSERT_EQ(google.status, 200);
-    EXPECT_EQ(api.Call("GET", "/v2/account", Api::Bearer(google.body["token"])).body["user"]["google_id"], "g-501");
+    EXPECT_EQ(api.Call("GET", "/v2/account", Api::Bearer(google.body["token"])).body["user"]["google_id"],
+              "g-501");
     Reply facebook = api.AuthenticateRaw("facebook", {{"token", social}});
     ASSERT_EQ(facebook.status, 200);
     EXPECT_EQ(api.Call("GET", "/v2/account", Api::Bearer(facebook.body["token"])).body["user"]["facebook_id"],
