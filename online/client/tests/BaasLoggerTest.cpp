@@ -133,3 +133,25 @@ TEST_F(BaasLoggerTest, JoinStringPutsSeparatorsBetweenItemsOnly) {
 }
 
 } // namespace
+
+#include "online/client/JsonUtilityParser.h"
+
+namespace {
+
+struct BaasParserRecord {
+    std::string userId;
+    int count = 0;
+    HF_JSON_FIELDS(BaasParserRecord, userId, count)
+};
+
+TEST(BaasJsonParserTest, RoundTripsRecordsAndAnswersBadTextAsAnError) {
+    online::JsonUtilityParser parser;
+    const std::string text = parser.ToJson(BaasParserRecord{"u-1", 3});
+    auto back = parser.FromJson<BaasParserRecord>(text);
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back.value().userId, "u-1");
+    EXPECT_EQ(back.value().count, 3);
+    EXPECT_FALSE(parser.FromJson<BaasParserRecord>("{not json").ok());
+}
+
+} // namespace

@@ -247,3 +247,79 @@ TEST_F(BaasSetupTest, PrefsAnswerTheDefaultStoreUnlessTheHostSetsOne) {
 }
 
 } // namespace
+
+#include "online/client/INakamaApiObjectWrapper.h"
+
+namespace {
+
+struct BaasApiThing {
+    std::string id;
+};
+class BaasThingWrapper : public online::INakamaApiObjectWrapper<BaasApiThing> {
+public:
+    const BaasApiThing& ApiObject() const override { return thing_; }
+    void set_ApiObject(BaasApiThing thing) override { thing_ = std::move(thing); }
+
+private:
+    BaasApiThing thing_;
+};
+
+TEST(BaasServerUtilTest, WrappersHoldTheLibraryObjectsAndTextsBecomeNumbers) {
+    using online::NakamaServerUtil;
+    const std::vector<BaasApiThing> things{{"a"}, {"b"}};
+    auto wrappers = NakamaServerUtil::ToWrapperObjects<BaasApiThing, BaasThingWrapper>(&things);
+    ASSERT_TRUE(wrappers);
+    ASSERT_EQ(wrappers->size(), 2u);
+    EXPECT_EQ((*wrappers)[1]->ApiObject().id, "b");
+    wrappers->push_back(nullptr);
+    auto back = NakamaServerUtil::ToApiObjects<BaasApiThing, BaasThingWrapper>(&*wrappers);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->size(), 2u);
+    EXPECT_FALSE((NakamaServerUtil::ToWrapperObjects<BaasApiThing, BaasThingWrapper>(nullptr)));
+    EXPECT_FALSE(NakamaServerUtil::ToApiObject<BaasApiThing>(nullptr));
+
+    EXPECT_EQ(NakamaServerUtil::ToLong("9007199254740993"), 9007199254740993LL);
+    EXPECT_EQ(NakamaServerUtil::ToLong("-12"), -12);
+    EXPECT_EQ(NakamaServerUtil::ToLong("12x", 5), 5);
+    EXPECT_EQ(NakamaServerUtil::ToLong("", 5), 5);
+    EXPECT_EQ(NakamaServerUtil::ToLong("99999999999999999999", 5), 5);
+}
+
+} // namespace
+
+#include "runtime/gameserver/Failures.h"
+
+namespace {
+
+TEST(BaasServerUtilTest, FailuresFillTheRecordByKind) {
+    using online::NakamaAuthInfo;
+    using online::NakamaServerUtil;
+    NakamaAuthInfo api;
+    NakamaServerUtil::ReceiveException(
+        api, std::make_exception_ptr(gameserver::ApiResponseException(404, "Account not found.", 5)));
+    EXPECT_EQ(api.Status(), online::ResultStatus::Faulted);
+    EXPECT_EQ(api.StatusCode(), 404);
+    EXPECT_EQ(api.GrpcStatusCode(), 5);
+    EXPECT_EQ(api.Message().rfind("[ApiResponseException] ", 0), 0u);
+
+    NakamaAuthInfo canceled;
+    NakamaServerUtil::ReceiveException(
+        canceled, std::make_exception_ptr(gameserver::CanceledException(
+                      std::make_exception_ptr(gameserver::ApiResponseException(503, "busy", 14)))));
+    EXPECT_EQ(canceled.StatusCode(), 503);
+    EXPECT_EQ(canceled.GrpcStatusCode(), 14);
+    EXPECT_NE(canceled.Message().find(", inner: ApiResponseException(StatusCode=503"), std::string::npos);
+
+    NakamaAuthInfo socket;
+    NakamaServerUtil::ReceiveException(
+        socket, std::make_exception_ptr(gameserver::SocketException(gameserver::SocketErrorCode::AbnormalClosure, "cut")));
+    EXPECT_EQ(socket.StatusCode(), 1006);
+    EXPECT_EQ(socket.Message().substr(socket.Message().size() - 17), "<AbnormalClosure>");
+
+    NakamaAuthInfo other;
+    NakamaServerUtil::ReceiveException(other, std::make_exception_ptr(std::invalid_argument("no session")));
+    EXPECT_EQ(other.StatusCode(), 0);
+    EXPECT_NE(other.Message().find("no session"), std::string::npos);
+}
+
+} // namespace
