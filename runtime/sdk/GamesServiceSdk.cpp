@@ -3,6 +3,8 @@
 #include "runtime/engine/core/Engine.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <utility>
 
@@ -98,6 +100,74 @@ void GamesServiceSdk::AnswerPendingSignIns(bool success) {
 int GamesServiceSdk::SignInCount(bool force) const {
     const std::string call = force ? "SignIn(force=true)" : "SignIn(force=false)";
     return static_cast<int>(std::count(calls_.begin(), calls_.end(), call));
+}
+
+namespace {
+
+// Tokens issued by every stand-in of the process, for TokenOwner; guarded by issuedTokensMutex.
+std::mutex issuedTokensMutex;
+std::map<std::string, std::string>& IssuedGamesTokens() {
+    static std::map<std::string, std::string> issued;
+    return issued;
+}
+
+} // namespace
+
+void GamesServiceSdk::SignInForOutcome(bool force, std::function<void(SignInOutcome)> callback) {
+    const bool canceled = force ? canceledForced_ : canceledUnforced_;
+    SignIn(force, [canceled, callback = std::move(callback)](bool success) {
+        if (callback) {
+            callback(success    ? SignInOutcome::Success
+                     : canceled ? SignInOutcome::Canceled
+                                : SignInOutcome::Failed);
+        }
+    });
+}
+
+void GamesServiceSdk::SetSignInCanceled(bool force, bool canceled) {
+    (force ? canceledForced_ : canceledUnforced_) = canceled;
+}
+
+void GamesServiceSdk::RequestAccessToken(std::function<void(std::optional<TokenInfo>)> callback) {
+    calls_.push_back("RequestAccessToken");
+    std::optional<TokenInfo> answer;
+    if (signedIn_ && tokenAnswer_ != TokenAnswer::None) {
+        answer = TokenInfo{player_.playerId, ""};
+        if (tokenAnswer_ == TokenAnswer::Issue) {
+            std::lock_guard lock(issuedTokensMutex);
+            auto& issued = IssuedGamesTokens();
+            answer->accessToken = "gs-token." + player_.playerId + "." + std::to_string(issued.size() + 1);
+            issued.emplace(answer->accessToken, player_.playerId);
+        }
+    }
+    Deliver([answer = std::move(answer), callback = std::move(callback)] {
+        if (callback) {
+            callback(answer);
+        }
+    });
+}
+
+void GamesServiceSdk::RequestPlayerInfo(std::function<void(std::optional<PlayerInfo>)> callback) {
+    calls_.push_back("RequestPlayerInfo");
+    std::optional<PlayerInfo> answer;
+    if (signedIn_ && playerInfoAvailable_) {
+        answer = player_;
+    }
+    Deliver([answer = std::move(answer), callback = std::move(callback)] {
+        if (callback) {
+            callback(answer);
+        }
+    });
+}
+
+std::optional<std::string> GamesServiceSdk::TokenOwner(const std::string& token) {
+    std::lock_guard lock(issuedTokensMutex);
+    const auto& issued = IssuedGamesTokens();
+    auto it = issued.find(token);
+    if (it == issued.end()) {
+        return std::nullopt;
+    }
+    return it->second;
 }
 
 } // namespace sdk

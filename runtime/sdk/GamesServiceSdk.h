@@ -63,6 +63,40 @@ public:
     int SignInCount(bool force) const;
     int ResetCount() const { return resets_; }
 
+    // --- Sign-in outcome, access token and player info ---
+    enum class SignInOutcome { Success, Failed, Canceled };
+    enum class TokenAnswer { Issue, Empty, None };
+    struct PlayerInfo {
+        std::string playerId;
+        std::string displayName;
+        std::string imageUrl;
+    };
+    struct TokenInfo {
+        std::string playerId;
+        std::string accessToken;
+    };
+    // A sign-in as SignIn makes it (same script, same record), answering why it did not succeed: a
+    // failure the player caused (SetSignInCanceled) is Canceled, any other Failed.
+    void SignInForOutcome(bool force, std::function<void(SignInOutcome)> callback);
+    // Failed sign-ins of that kind are ones the player closed from now on.
+    void SetSignInCanceled(bool force, bool canceled);
+    // A new access token of the signed-in player on the next frame; none when signed out or scripted
+    // so. Recorded as "RequestAccessToken".
+    void RequestAccessToken(std::function<void(std::optional<TokenInfo>)> callback);
+    // The signed-in player's profile on the next frame; none when signed out or scripted so.
+    // Recorded as "RequestPlayerInfo".
+    void RequestPlayerInfo(std::function<void(std::optional<PlayerInfo>)> callback);
+    // The player the device signs in; "g-1001" named "Games Player" until set.
+    void SetPlayer(PlayerInfo player) { player_ = std::move(player); }
+    const PlayerInfo& Player() const { return player_; }
+    // How later token requests end: a new token (the default), an empty token text, or no answer.
+    void SetTokenAnswer(TokenAnswer answer) { tokenAnswer_ = answer; }
+    // Later player-info requests answer none (false) or the player (true, the default).
+    void SetPlayerInfoAvailable(bool available) { playerInfoAvailable_ = available; }
+    // The player a token issued by any stand-in of this process names, or none for a token it
+    // never issued. Safe from any thread (a local game server asks on its own).
+    static std::optional<std::string> TokenOwner(const std::string& token);
+
 private:
     void Deliver(std::function<void()> action);
     void Finish(bool success, const std::function<void(bool)>& callback);
@@ -76,6 +110,11 @@ private:
     std::vector<Progress> progress_;
     std::vector<std::string> screens_;
     int resets_ = 0;
+    bool canceledUnforced_ = false;
+    bool canceledForced_ = false;
+    PlayerInfo player_{"g-1001", "Games Player", "https://games.example/g-1001/icon.png"};
+    TokenAnswer tokenAnswer_ = TokenAnswer::Issue;
+    bool playerInfoAvailable_ = true;
 };
 
 } // namespace sdk

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,55 @@ TEST_F(GamesServiceSdkTest, CallsAreRecordedInOrderAndANewWorldStartsFresh) {
     RestartEngine();
     EXPECT_TRUE(sdk::GamesServiceSdk::Current().Calls().empty());
     EXPECT_EQ(sdk::RateUsSdk::Current().RatingFlowOpens(), 0);
+}
+
+} // namespace sdktest
+
+namespace sdktest {
+
+TEST_F(GamesServiceSdkTest, TokensAndPlayerInfoFollowTheSignedInPlayer) {
+    auto& games = sdk::GamesServiceSdk::Current();
+    games.SetPlayer({"g-77", "Gil", "https://icon/gil.png"});
+    std::vector<std::optional<sdk::GamesServiceSdk::TokenInfo>> tokens;
+    std::vector<std::optional<sdk::GamesServiceSdk::PlayerInfo>> players;
+    auto requestBoth = [&] {
+        games.RequestAccessToken([&](auto t) { tokens.push_back(t); });
+        games.RequestPlayerInfo([&](auto p) { players.push_back(p); });
+        StepFrames(1);
+    };
+    requestBoth(); // signed out: no answers
+    games.SetSignedIn(true);
+    requestBoth();
+    games.SetTokenAnswer(sdk::GamesServiceSdk::TokenAnswer::Empty);
+    games.SetPlayerInfoAvailable(false);
+    requestBoth();
+    ASSERT_EQ(tokens.size(), 3u);
+    ASSERT_EQ(players.size(), 3u);
+    EXPECT_FALSE(tokens[0]);
+    EXPECT_FALSE(players[0]);
+    ASSERT_TRUE(tokens[1]);
+    EXPECT_EQ(tokens[1]->playerId, "g-77");
+    EXPECT_EQ(sdk::GamesServiceSdk::TokenOwner(tokens[1]->accessToken), "g-77");
+    ASSERT_TRUE(players[1]);
+    EXPECT_EQ(players[1]->displayName, "Gil");
+    ASSERT_TRUE(tokens[2]);
+    EXPECT_TRUE(tokens[2]->accessToken.empty());
+    EXPECT_FALSE(players[2]);
+    EXPECT_FALSE(sdk::GamesServiceSdk::TokenOwner("gs-token.g-77.0"));
+}
+
+TEST_F(GamesServiceSdkTest, SignInOutcomeTellsCancelFromFailure) {
+    auto& games = sdk::GamesServiceSdk::Current();
+    using Outcome = sdk::GamesServiceSdk::SignInOutcome;
+    std::vector<Outcome> outcomes;
+    games.SetSignInAnswer(true, Answer::Failure);
+    games.SignInForOutcome(true, [&](Outcome o) { outcomes.push_back(o); });
+    games.SetSignInCanceled(true, true);
+    games.SignInForOutcome(true, [&](Outcome o) { outcomes.push_back(o); });
+    games.SignInForOutcome(false, [&](Outcome o) { outcomes.push_back(o); });
+    StepFrames(1);
+    EXPECT_EQ(outcomes, (std::vector<Outcome>{Outcome::Failed, Outcome::Canceled, Outcome::Success}));
+    EXPECT_EQ(games.SignInCount(true), 2);
 }
 
 } // namespace sdktest
