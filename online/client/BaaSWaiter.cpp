@@ -84,8 +84,8 @@ engine::Routine BaaSWaiter::WaitForCoroutine(engine::Routine routine, Action end
     }
 }
 
-async::Task<void> BaaSWaiter::RunOnInstance(const char* operation, std::function<engine::Routine(Action)> make,
-                                            Action endAction) {
+async::Task<void> BaaSWaiter::RunOnInstance(const char* operation,
+                                            std::function<engine::Routine(Action)> make, Action endAction) {
     async::TaskCompletionSource<void> done;
     async::Task<void> task = done.Task();
     BaaSWaiter* waiter = Instance();
@@ -97,23 +97,25 @@ async::Task<void> BaaSWaiter::RunOnInstance(const char* operation, std::function
         return task;
     }
     waiter->StartCoroutine(make([endAction = std::move(endAction), done]() mutable {
-        if (endAction) {
-            endAction();
-        }
-        done.TrySetResult();
-    }),
+                               if (endAction) {
+                                   endAction();
+                               }
+                               done.TrySetResult();
+                           }),
                            operation);
     return task;
 }
 
 async::Task<void> BaaSWaiter::WaitForTimeAsync(float time, Action endAction) {
-    return RunOnInstance("WaitForTimeAsync", [time](Action end) { return WaitForTime(time, std::move(end)); },
-                         std::move(endAction));
+    return RunOnInstance(
+        "WaitForTimeAsync", [time](Action end) { return WaitForTime(time, std::move(end)); },
+        std::move(endAction));
 }
 
 async::Task<void> BaaSWaiter::WaitForRealTimeAsync(float time, Action endAction) {
-    return RunOnInstance("WaitForRealTimeAsync",
-                         [time](Action end) { return WaitForRealTime(time, std::move(end)); }, std::move(endAction));
+    return RunOnInstance(
+        "WaitForRealTimeAsync", [time](Action end) { return WaitForRealTime(time, std::move(end)); },
+        std::move(endAction));
 }
 
 async::Task<void> BaaSWaiter::WaitForFuncAsync(Condition waitFunc, Action endAction) {
@@ -121,34 +123,41 @@ async::Task<void> BaaSWaiter::WaitForFuncAsync(Condition waitFunc, Action endAct
 }
 
 async::Task<void> BaaSWaiter::WaitWhileForFuncAsync(Condition waitFunc, Action endAction) {
-    return RunOnInstance("WaitWhileForFuncAsync",
-                         [waitFunc = std::move(waitFunc)](Action end) { return WaitWhileForFunc(waitFunc, std::move(end)); },
-                         std::move(endAction));
+    return RunOnInstance(
+        "WaitWhileForFuncAsync",
+        [waitFunc = std::move(waitFunc)](Action end) { return WaitWhileForFunc(waitFunc, std::move(end)); },
+        std::move(endAction));
 }
 
 async::Task<void> BaaSWaiter::WaitUntilForFuncAsync(Condition waitFunc, Action endAction) {
-    return RunOnInstance("WaitUntilForFuncAsync",
-                         [waitFunc = std::move(waitFunc)](Action end) { return WaitUntilForFunc(waitFunc, std::move(end)); },
-                         std::move(endAction));
+    return RunOnInstance(
+        "WaitUntilForFuncAsync",
+        [waitFunc = std::move(waitFunc)](Action end) { return WaitUntilForFunc(waitFunc, std::move(end)); },
+        std::move(endAction));
 }
 
 async::Task<void> BaaSWaiter::WaitForActionAsync(std::function<void(Action)> actionFunc, Action endAction) {
-    return RunOnInstance("WaitForActionAsync",
-                         [actionFunc = std::move(actionFunc)](Action end) { return WaitForAction(actionFunc, std::move(end)); },
-                         std::move(endAction));
+    return RunOnInstance(
+        "WaitForActionAsync",
+        [actionFunc = std::move(actionFunc)](Action end) {
+            return WaitForAction(actionFunc, std::move(end));
+        },
+        std::move(endAction));
 }
 
 async::Task<void> BaaSWaiter::WaitForCoroutineAsync(engine::Coroutine coroutine, Action endAction) {
-    return RunOnInstance("WaitForCoroutineAsync",
-                         [coroutine](Action end) { return WaitForCoroutine(coroutine, std::move(end)); },
-                         std::move(endAction));
+    return RunOnInstance(
+        "WaitForCoroutineAsync",
+        [coroutine](Action end) { return WaitForCoroutine(coroutine, std::move(end)); },
+        std::move(endAction));
 }
 
 async::Task<void> BaaSWaiter::WaitForCoroutineAsync(engine::Routine routine, Action endAction) {
     auto held = std::make_shared<engine::Routine>(std::move(routine));
-    return RunOnInstance("WaitForCoroutineAsync",
-                         [held](Action end) { return WaitForCoroutine(std::move(*held), std::move(end)); },
-                         std::move(endAction));
+    return RunOnInstance(
+        "WaitForCoroutineAsync",
+        [held](Action end) { return WaitForCoroutine(std::move(*held), std::move(end)); },
+        std::move(endAction));
 }
 
 async::Task<bool> BaaSWaiter::WaitForTaskAsync(async::Task<void> task) {
@@ -162,8 +171,8 @@ async::Task<bool> BaaSWaiter::WaitForTaskAsync(async::Task<void> task) {
         co_return true;
     }
     const gameserver::FailureInfo info = gameserver::DescribeFailure(failure);
-    BaaSManager::Instance()->Logger().LogError("BaaSWaiter->WaitForTaskAsync: exception: " + info.text + "\n" +
-                                               info.typeName);
+    BaaSManager::Instance()->Logger().LogError("BaaSWaiter->WaitForTaskAsync: exception: " + info.text +
+                                               "\n" + info.typeName);
     co_return false;
 }
 

@@ -43,7 +43,8 @@ public:
                                          std::function<void(T)> endAction = {});
     // Until the task ended, however it ends.
     static engine::Routine WaitForTask(async::Task<void> task);
-    template <class T> static engine::Routine WaitForTask(async::Task<T> task, std::function<void(T)> endAction = {});
+    template <class T>
+    static engine::Routine WaitForTask(async::Task<T> task, std::function<void(T)> endAction = {});
     static engine::Routine WaitForCoroutine(engine::Coroutine coroutine, Action endAction = {});
     static engine::Routine WaitForCoroutine(engine::Routine routine, Action endAction = {});
 
@@ -53,7 +54,8 @@ public:
     static async::Task<void> WaitForFuncAsync(Condition waitFunc, Action endAction = {});
     static async::Task<void> WaitWhileForFuncAsync(Condition waitFunc, Action endAction = {});
     static async::Task<void> WaitUntilForFuncAsync(Condition waitFunc, Action endAction = {});
-    static async::Task<void> WaitForActionAsync(std::function<void(Action)> actionFunc, Action endAction = {});
+    static async::Task<void> WaitForActionAsync(std::function<void(Action)> actionFunc,
+                                                Action endAction = {});
     static async::Task<void> WaitForCoroutineAsync(engine::Coroutine coroutine, Action endAction = {});
     static async::Task<void> WaitForCoroutineAsync(engine::Routine routine, Action endAction = {});
     // No routine: ends once actionFunc's callback was called, with its value, after endAction.
@@ -63,7 +65,8 @@ public:
     // True when the task ran to completion; false (after an error line) when it failed or was cancelled.
     static async::Task<bool> WaitForTaskAsync(async::Task<void> task);
     // The task's value after endAction; a failure of the task is this task's failure (no endAction).
-    template <class T> static async::Task<T> WaitForTaskAsync(async::Task<T> task, std::function<void(T)> endAction = {});
+    template <class T>
+    static async::Task<T> WaitForTaskAsync(async::Task<T> task, std::function<void(T)> endAction = {});
 
 private:
     // Runs the routine made with the given end callback on the instance; the task ends with it.
@@ -93,7 +96,8 @@ engine::Routine BaaSWaiter::WaitForAction(std::function<void(std::function<void(
     }
 }
 
-template <class T> engine::Routine BaaSWaiter::WaitForTask(async::Task<T> task, std::function<void(T)> endAction) {
+template <class T>
+engine::Routine BaaSWaiter::WaitForTask(async::Task<T> task, std::function<void(T)> endAction) {
     struct State {
         bool taskRunning = true;
         T taskResult{};
@@ -121,7 +125,8 @@ async::Task<T> BaaSWaiter::WaitForActionAsync(std::function<void(std::function<v
     co_return value;
 }
 
-template <class T> async::Task<T> BaaSWaiter::WaitForTaskAsync(async::Task<T> task, std::function<void(T)> endAction) {
+template <class T>
+async::Task<T> BaaSWaiter::WaitForTaskAsync(async::Task<T> task, std::function<void(T)> endAction) {
     T value = co_await task;
     if (endAction) {
         endAction(value);

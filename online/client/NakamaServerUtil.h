@@ -31,7 +31,8 @@ namespace online {
 class NakamaServerUtil {
 public:
     // None when the server has a client, else a record "client is NOT initialized" (logged).
-    template <class T> static std::shared_ptr<T> CheckStatus(NakamaServer& server, const std::string& logKey) {
+    template <class T>
+    static std::shared_ptr<T> CheckStatus(NakamaServer& server, const std::string& logKey) {
         if (server.Client()) {
             return nullptr;
         }
@@ -88,18 +89,21 @@ public:
     static std::int64_t ToLong(const std::string& text, std::int64_t defaultValue = 0);
 
     // --- wrappers of library objects (TWrapper: default-constructible, an INakamaApiObjectWrapper<TApi>)
-    template <class TApi, class TWrapper> static std::shared_ptr<TWrapper> ToWrapperObject(const TApi& apiObject) {
+    template <class TApi, class TWrapper>
+    static std::shared_ptr<TWrapper> ToWrapperObject(const TApi& apiObject) {
         auto wrapper = std::make_shared<TWrapper>();
         wrapper->set_ApiObject(apiObject);
         return wrapper;
     }
     // None for no wrapper.
-    template <class TApi> static std::optional<TApi> ToApiObject(const INakamaApiObjectWrapper<TApi>* wrapper) {
+    template <class TApi>
+    static std::optional<TApi> ToApiObject(const INakamaApiObjectWrapper<TApi>* wrapper) {
         return wrapper ? std::optional<TApi>(wrapper->ApiObject()) : std::nullopt;
     }
     // None for no sequence.
     template <class TApi, class TWrapper>
-    static std::optional<std::vector<std::shared_ptr<TWrapper>>> ToWrapperObjects(const std::vector<TApi>* apiObjects) {
+    static std::optional<std::vector<std::shared_ptr<TWrapper>>>
+    ToWrapperObjects(const std::vector<TApi>* apiObjects) {
         if (apiObjects == nullptr) {
             return std::nullopt;
         }
@@ -112,7 +116,8 @@ public:
     }
     // The objects of the present wrappers; none for no sequence.
     template <class TApi, class TWrapper>
-    static std::optional<std::vector<TApi>> ToApiObjects(const std::vector<std::shared_ptr<TWrapper>>* wrappers) {
+    static std::optional<std::vector<TApi>>
+    ToApiObjects(const std::vector<std::shared_ptr<TWrapper>>* wrappers) {
         if (wrappers == nullptr) {
             return std::nullopt;
         }
@@ -127,7 +132,8 @@ public:
 
 private:
     // "" when the auth info may be used; logs the refusal or the expiry warning.
-    static std::string CheckAuthInfo(const std::string& logKey, const std::shared_ptr<IServerAuthInfo>& authInfo,
+    static std::string CheckAuthInfo(const std::string& logKey,
+                                     const std::shared_ptr<IServerAuthInfo>& authInfo,
                                      const std::shared_ptr<NakamaAuthInfo>& nakamaAuthInfo);
 };
 

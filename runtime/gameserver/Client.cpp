@@ -356,7 +356,8 @@ async::Task<void> EnsureSession(CorePtr core, std::shared_ptr<Session> session, 
         const Session* key = session.get();
         auto running = core->refreshing.find(key);
         if (running != core->refreshing.end()) {
-            LogDebug(*core->logger, "Client: session of {0} is being refreshed; waiting for it", session->UserId());
+            LogDebug(*core->logger, "Client: session of {0} is being refreshed; waiting for it",
+                     session->UserId());
             async::Task<std::shared_ptr<Session>> shared = running->second;
             co_await shared;
             co_return;

@@ -27,13 +27,15 @@ class AuthEndToEndTest : public hftest::EngineFixture {
 protected:
     void SetUp() override {
         hftest::EngineFixture::SetUp();
-        server = gameserver::local::LocalGameServer::Start(gameserver::local::LocalGameServerOptions(kE2eKey));
+        server =
+            gameserver::local::LocalGameServer::Start(gameserver::local::LocalGameServerOptions(kE2eKey));
         streaming = tempRoot() / "streaming";
         std::filesystem::create_directories(streaming / "mw_baas");
-        const std::string module = R"({\"settings\":{\"servers\":[{\"serverName\":\"local\",\"scheme\":\"http\",)"
-                                   R"(\"host\":\"127.0.0.1\",\"port\":)" +
-                                   std::to_string(server->Port()) + R"(,\"serverKey\":\")" + kE2eKey +
-                                   R"(\"}],\"autoRefreshSession\":true}})";
+        const std::string module =
+            R"({\"settings\":{\"servers\":[{\"serverName\":\"local\",\"scheme\":\"http\",)"
+            R"(\"host\":\"127.0.0.1\",\"port\":)" +
+            std::to_string(server->Port()) + R"(,\"serverKey\":\")" + kE2eKey +
+            R"(\"}],\"autoRefreshSession\":true}})";
         const std::string buffer = R"({\"settings\":{\"bufferMode\":0}})";
         ASSERT_TRUE(engine::File::WriteAllText((streaming / "mw_baas/baas_settings.json").string(),
                                                R"({"online::NakamaSettings": ")" + module +
@@ -65,7 +67,8 @@ protected:
 
     std::unique_ptr<gameserver::local::LocalGameServer> server;
     std::filesystem::path streaming;
-    std::shared_ptr<baastest::RecordingLogHandler> handler = std::make_shared<baastest::RecordingLogHandler>();
+    std::shared_ptr<baastest::RecordingLogHandler> handler =
+        std::make_shared<baastest::RecordingLogHandler>();
 };
 
 TEST_F(AuthEndToEndTest, SignedInSessionIsRestoredAfterARestartAndTheServerTakesIt) {
@@ -74,7 +77,8 @@ TEST_F(AuthEndToEndTest, SignedInSessionIsRestoredAfterARestartAndTheServerTakes
     EXPECT_TRUE(BaaSManager::Instance()->Server().Client()->AutoRefreshSession());
     ExpectLogContains("override by json: ");
 
-    auto info = Await(BaaSManager::Instance()->AuthenticateAsync(baastest::AnonymousSignInfo("device-e2e-00042")));
+    auto info =
+        Await(BaaSManager::Instance()->AuthenticateAsync(baastest::AnonymousSignInfo("device-e2e-00042")));
     ASSERT_EQ(info->Status(), online::ResultStatus::Completed) << info->Message();
     const std::string userId = info->UserId();
     BaaSManager::Instance()->set_PreferredAuthInfo(info);
@@ -83,7 +87,8 @@ TEST_F(AuthEndToEndTest, SignedInSessionIsRestoredAfterARestartAndTheServerTakes
     RestartEngine();
     UseStreamingFolder();
     StartClient();
-    auto restored = std::dynamic_pointer_cast<online::NakamaAuthInfo>(BaaSManager::Instance()->PreferredAuthInfo());
+    auto restored =
+        std::dynamic_pointer_cast<online::NakamaAuthInfo>(BaaSManager::Instance()->PreferredAuthInfo());
     ASSERT_TRUE(restored);
     ASSERT_EQ(restored->Status(), online::ResultStatus::Completed);
     EXPECT_EQ(restored->UserId(), userId);

@@ -77,7 +77,9 @@ TEST_F(BaasLoggerTest, AuthInfoTextShowsTheSessionWithoutItsTokens) {
     const std::string token = gameserver::testsupport::MakeToken("user-1", "rider", 4102444800, 1700000000);
     auto info = std::make_shared<online::NakamaAuthInfo>(gameserver::Session::Restore(token));
     const std::string text = info->ToString();
-    EXPECT_EQ(text.rfind("StatusCode: 0, GrpcStatusCode: 0, Status: Completed, Message: , IsAuthenticated: ", 0), 0u)
+    EXPECT_EQ(
+        text.rfind("StatusCode: 0, GrpcStatusCode: 0, Status: Completed, Message: , IsAuthenticated: ", 0),
+        0u)
         << text;
     EXPECT_NE(text.find("UserId: user-1"), std::string::npos);
     EXPECT_NE(text.find("FaultReason: Unknown"), std::string::npos);
@@ -95,9 +97,12 @@ TEST_F(BaasLoggerTest, FaultReasonTestsTheGrpcCodeFirst) {
         online::ServerAuthFaultReason reason;
     };
     const Case cases[] = {
-        {404, 16, online::ServerAuthFaultReason::Unauthorized}, {401, 5, online::ServerAuthFaultReason::NoFound},
-        {401, 0, online::ServerAuthFaultReason::Unauthorized},  {404, 0, online::ServerAuthFaultReason::NoFound},
-        {500, 13, online::ServerAuthFaultReason::Unknown},      {0, 0, online::ServerAuthFaultReason::Unknown},
+        {404, 16, online::ServerAuthFaultReason::Unauthorized},
+        {401, 5, online::ServerAuthFaultReason::NoFound},
+        {401, 0, online::ServerAuthFaultReason::Unauthorized},
+        {404, 0, online::ServerAuthFaultReason::NoFound},
+        {500, 13, online::ServerAuthFaultReason::Unknown},
+        {0, 0, online::ServerAuthFaultReason::Unknown},
     };
     for (const auto& c : cases) {
         online::NakamaAuthInfo info;
@@ -123,6 +128,21 @@ TEST_F(BaasLoggerTest, LogResultInfoWritesCompletedAtInfoAndEverythingElseAtErro
     EXPECT_EQ(lines[1].level, LogLevel::Error);
     EXPECT_EQ(lines[2].level, LogLevel::Error);
     EXPECT_EQ(lines[2].message, "nothing: ");
+}
+
+TEST_F(BaasLoggerTest, ActionToTaskKeepsTheFirstValue) {
+    std::function<void(int)> complete;
+    auto task = online::BaaSUtil::ActionToTask<int>([&](std::function<void(int)> done) { complete = done; });
+    EXPECT_FALSE(task.IsCompleted());
+    complete(1);
+    complete(2);
+    ASSERT_TRUE(task.IsCompletedSuccessfully());
+    EXPECT_EQ(task.Result(), 1);
+
+    int delivered = 0;
+    online::BaaSUtil::TaskToAction<int>(task, [&](int v) { delivered = v; });
+    StepFrames(1);
+    EXPECT_EQ(delivered, 1);
 }
 
 TEST_F(BaasLoggerTest, JoinStringPutsSeparatorsBetweenItemsOnly) {

@@ -52,7 +52,8 @@ TEST_F(BaasPrefsTest, ChangedMovedOrPlainValuesReadAsAbsent) {
 
     std::string flipped = sealed;
     flipped[flipped.size() - 3] = flipped[flipped.size() - 3] == 'A' ? 'B' : 'A';
-    const std::string cases[] = {flipped, sealed.substr(0, sealed.size() - 4), "token-0123456789", "gcm1:", ""};
+    const std::string cases[] = {flipped, sealed.substr(0, sealed.size() - 4), "token-0123456789",
+                                 "gcm1:", ""};
     for (const auto& value : cases) {
         engine::PlayerPrefs::SetString(kBaasSessionKey, value);
         EXPECT_EQ(prefs.GetString(kBaasSessionKey, "absent"), "absent") << value;
@@ -62,6 +63,19 @@ TEST_F(BaasPrefsTest, ChangedMovedOrPlainValuesReadAsAbsent) {
     EXPECT_EQ(prefs.GetString(kBaasAnonymousKey, "absent"), "absent");
     ExpectLogContains("can NOT be opened");
     EXPECT_FALSE(LogContains("token-0123456789"));
+}
+
+TEST_F(BaasPrefsTest, AFailingStoreIsLoggedAndKeepsTheEarlierValue) {
+    online::DefaultPrefs prefs;
+    for (const char* key : {kBaasSessionKey, "mw_baas_sign_note"}) {
+        prefs.SetString(key, "first-value-123");
+        engine::PlayerPrefs::FailNextSetForTests();
+        prefs.SetString(key, "second-value-456");
+        EXPECT_EQ(prefs.GetString(key), "first-value-123") << key;
+    }
+    const auto errors = LogMessages(engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].rfind("DefaultPrefs->SetString: exception: ", 0), 0u);
 }
 
 TEST_F(BaasPrefsTest, AnotherInstallationsKeyOpensNothing) {

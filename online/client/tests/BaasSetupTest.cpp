@@ -8,6 +8,7 @@
 #include "online/client/NakamaServerUtil.h"
 #include "online/client/NakamaSettings.h"
 #include "online/client/tests/BaasTestSupport.h"
+#include "runtime/engine/bootstrap/EngineDelayClock.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/gameserver/Client.h"
 #include "runtime/gameserver/Session.h"
@@ -109,6 +110,10 @@ TEST_F(BaasSetupTest, JitterStaysWithinTheDelayAndTheLibraryRetryCountStays) {
 
     AddServer("dev", "127.0.0.1", 7001);
     BaaSManager::Instance()->Setup("dev");
+    // Without a test clock, retries wait on the engine's real time.
+    EXPECT_NE(std::dynamic_pointer_cast<engine::EngineDelayClock>(
+                  BaaSManager::Instance()->Server().Client()->DelayClock()),
+              nullptr);
     auto retry = BaaSManager::Instance()->Server().Client()->GlobalRetryConfiguration();
     ASSERT_TRUE(retry);
     EXPECT_EQ(retry->baseDelayMs, 500);
@@ -160,7 +165,8 @@ TEST_F(BaasSetupTest, PreferredSessionIsSavedRestoredAfterARestartAndDeleted) {
 
 TEST_F(BaasSetupTest, AuthInfoWithoutTokenDeletesTheSavedSession) {
     auto* manager = BaaSManager::Instance();
-    manager->set_PreferredAuthInfo(std::make_shared<online::NakamaAuthInfo>(gameserver::Session::Restore(Token("u"))));
+    manager->set_PreferredAuthInfo(
+        std::make_shared<online::NakamaAuthInfo>(gameserver::Session::Restore(Token("u"))));
     ASSERT_TRUE(engine::PlayerPrefs::HasKey(online::NakamaServer::PREFS_KEY_SESSION));
     manager->set_PreferredAuthInfo(std::make_shared<online::NakamaAuthInfo>());
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(online::NakamaServer::PREFS_KEY_SESSION));
@@ -174,9 +180,9 @@ TEST_F(BaasSetupTest, TransientFailuresAreServerErrorsAndNoAnswer) {
         bool transient;
     };
     const Case cases[] = {
-        {online::ResultStatus::Faulted, 500, true},   {online::ResultStatus::Faulted, 503, true},
-        {online::ResultStatus::Faulted, -1, true},    {online::ResultStatus::Faulted, 499, false},
-        {online::ResultStatus::Faulted, 404, false},  {online::ResultStatus::Faulted, 0, false},
+        {online::ResultStatus::Faulted, 500, true},    {online::ResultStatus::Faulted, 503, true},
+        {online::ResultStatus::Faulted, -1, true},     {online::ResultStatus::Faulted, 499, false},
+        {online::ResultStatus::Faulted, 404, false},   {online::ResultStatus::Faulted, 0, false},
         {online::ResultStatus::Completed, 500, false}, {online::ResultStatus::Cancelled, 500, false},
     };
     for (const auto& c : cases) {
@@ -185,7 +191,8 @@ TEST_F(BaasSetupTest, TransientFailuresAreServerErrorsAndNoAnswer) {
         info.set_StatusCode(c.code);
         EXPECT_EQ(online::NakamaServerUtil::IsTransientException(&info), c.transient) << c.code;
     }
-    EXPECT_FALSE(online::NakamaServerUtil::IsTransientException(static_cast<const online::IResultInfo*>(nullptr)));
+    EXPECT_FALSE(
+        online::NakamaServerUtil::IsTransientException(static_cast<const online::IResultInfo*>(nullptr)));
     baastest::TestSignInfo<online::IAnonymousAuthInfo> plain(online::SignMode::PersistentAnonymous, "d", "d");
     plain.set_Status(online::ResultStatus::Faulted);
     EXPECT_FALSE(online::NakamaServerUtil::IsTransientException(&plain));
@@ -206,16 +213,16 @@ TEST_F(BaasSetupTest, CallsBeforeSetupAnswerAFaultedRecord) {
     AddServer("dev", "127.0.0.1", 7001);
     manager->Setup("dev");
     std::shared_ptr<online::NakamaAuthInfo> nakama;
-    auto fault = online::NakamaServerUtil::CheckStatus<online::NakamaAuthInfo>(manager->Server(), "Test->Call",
-                                                                               nullptr, nakama);
+    auto fault = online::NakamaServerUtil::CheckStatus<online::NakamaAuthInfo>(manager->Server(),
+                                                                               "Test->Call", nullptr, nakama);
     ASSERT_TRUE(fault);
     EXPECT_EQ(fault->Message().rfind("invalid auth info: ", 0), 0u);
     EXPECT_EQ(handler->With("Test->Call: invalid auth info").size(), 1u);
 
-    auto expired = std::make_shared<online::NakamaAuthInfo>(
-        gameserver::Session::Restore(gameserver::testsupport::MakeToken("old", "rider", 1500000100, 1500000000)));
-    EXPECT_FALSE(online::NakamaServerUtil::CheckStatus<online::NakamaAuthInfo>(manager->Server(), "Test->Call",
-                                                                               expired, nakama));
+    auto expired = std::make_shared<online::NakamaAuthInfo>(gameserver::Session::Restore(
+        gameserver::testsupport::MakeToken("old", "rider", 1500000100, 1500000000)));
+    EXPECT_FALSE(online::NakamaServerUtil::CheckStatus<online::NakamaAuthInfo>(
+        manager->Server(), "Test->Call", expired, nakama));
     EXPECT_EQ(nakama, expired);
     EXPECT_EQ(handler->With("Test->Call: session expired in auth info").size(), 1u);
 }
@@ -311,8 +318,8 @@ TEST(BaasServerUtilTest, FailuresFillTheRecordByKind) {
     EXPECT_NE(canceled.Message().find(", inner: ApiResponseException(StatusCode=503"), std::string::npos);
 
     NakamaAuthInfo socket;
-    NakamaServerUtil::ReceiveException(
-        socket, std::make_exception_ptr(gameserver::SocketException(gameserver::SocketErrorCode::AbnormalClosure, "cut")));
+    NakamaServerUtil::ReceiveException(socket, std::make_exception_ptr(gameserver::SocketException(
+                                                   gameserver::SocketErrorCode::AbnormalClosure, "cut")));
     EXPECT_EQ(socket.StatusCode(), 1006);
     EXPECT_EQ(socket.Message().substr(socket.Message().size() - 17), "<AbnormalClosure>");
 

@@ -87,15 +87,19 @@ TEST_F(WaiterTest, ActionWaitsEndWithTheValueTheCallbackGot) {
     EXPECT_TRUE(immediate.IsCompletedSuccessfully());
 
     int value = 0;
-    Run(BaaSWaiter::WaitForAction<int>([](std::function<void(int)> done) { done(7); done(8); },
-                                       [&](int v) { value = v; }));
+    Run(BaaSWaiter::WaitForAction<int>(
+        [](std::function<void(int)> done) {
+            done(7);
+            done(8);
+        },
+        [&](int v) { value = v; }));
     StepFrames(1);
     EXPECT_EQ(value, 7);
 
     std::function<void(std::string)> later;
     std::string text;
-    auto task = BaaSWaiter::WaitForActionAsync<std::string>([&](std::function<void(std::string)> done) { later = done; },
-                                                            [&](std::string v) { text = v; });
+    auto task = BaaSWaiter::WaitForActionAsync<std::string>(
+        [&](std::function<void(std::string)> done) { later = done; }, [&](std::string v) { text = v; });
     StepFrames(2);
     EXPECT_FALSE(task.IsCompleted());
     later("answer");
@@ -176,7 +180,8 @@ TEST_F(WaiterTest, RoutineWaitsEndWithTheRoutineTheyWaitFor) {
     bool byHandle = false;
     auto task = BaaSWaiter::WaitForCoroutineAsync(inner, [&] { byHandle = true; });
     bool nested = false;
-    auto nestedTask = BaaSWaiter::WaitForCoroutineAsync(BaaSWaiter::WaitForTime(2.0f), [&] { nested = true; });
+    auto nestedTask =
+        BaaSWaiter::WaitForCoroutineAsync(BaaSWaiter::WaitForTime(2.0f), [&] { nested = true; });
     StepSeconds(0.5f);
     EXPECT_FALSE(byHandle);
     StepSeconds(0.7f);

@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <set>
 #include <chrono>
+#include <set>
 #include <thread>
 
 namespace gameserver {
@@ -52,7 +52,8 @@ TEST_F(SharedRefreshClientTest, TwoCallsOnAnExpiringSessionSendOneRefresh) {
         const json::Tree sent = json::ParseTree(req.body).value();
         if (!usedRefreshTokens.insert(sent["token"].get<std::string>()).second) {
             res.status = 401;
-            res.set_content(R"({"code":16,"message":"Refresh token invalid or expired."})", "application/json");
+            res.set_content(R"({"code":16,"message":"Refresh token invalid or expired."})",
+                            "application/json");
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50)); // both calls find it in flight
@@ -74,7 +75,8 @@ TEST_F(SharedRefreshClientTest, TwoCallsOnAnExpiringSessionSendOneRefresh) {
 
     auto first = client_->RpcAsync(session, "echo", "1");
     auto second = client_->RpcAsync(session, "echo", "2");
-    ASSERT_TRUE(testsupport::RunFramesUntil(*queue_, [&] { return first.IsCompleted() && second.IsCompleted(); }));
+    ASSERT_TRUE(
+        testsupport::RunFramesUntil(*queue_, [&] { return first.IsCompleted() && second.IsCompleted(); }));
     ASSERT_TRUE(first.IsCompletedSuccessfully()) << testsupport::DescribeTask(first);
     ASSERT_TRUE(second.IsCompletedSuccessfully()) << testsupport::DescribeTask(second);
     EXPECT_EQ(refreshes.load(), 1);

@@ -137,7 +137,8 @@ public:
             if (text.empty()) {
                 return group;
             }
-            SettingsUtil::Log(engine::LogType::Log, key, "override by json: " + SettingsUtil::RedactSecrets(text));
+            SettingsUtil::Log(engine::LogType::Log, key,
+                              "override by json: " + SettingsUtil::RedactSecrets(text));
             SettingsUtil::OverrideFromJson(*group, text);
         } catch (const std::exception& e) {
             SettingsUtil::Log(engine::LogType::Warning, key,

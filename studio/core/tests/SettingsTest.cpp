@@ -103,7 +103,8 @@ TEST_F(SettingsTest, MissingAssetIsBuiltFromStreamingFile) {
 
 TEST_F(SettingsTest, OverrideLogLinesMaskSecretMembers) {
     UseResourcesWithoutAssets();
-    WriteStreaming(R"({"studiotest::TestServerData": "{\"settings\":{\"host\":\"streamed\",\"serverKey\":\"k-0123456789-z\",\"apiToken\":\"t-abcdefghij-y\"}}"})");
+    WriteStreaming(
+        R"({"studiotest::TestServerData": "{\"settings\":{\"host\":\"streamed\",\"serverKey\":\"k-0123456789-z\",\"apiToken\":\"t-abcdefghij-y\"}}"})");
     ASSERT_NE(TestServerData::SettingsInstance(), nullptr);
     ExpectLogContains("override by json: ");
     ExpectLogContains("streamed");
