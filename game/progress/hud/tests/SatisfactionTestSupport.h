@@ -45,8 +45,8 @@ protected:
     game::SatisfactionManager* EnabledManager(int value) {
         auto* manager = MakeManager();
         manager->set_FunctionEnable(true);
-        record().set_SatisfactionValue(value);
-        record().SaveState();
+        manager->DoChange(value - manager->Value());
+        manager->ResetRecord();
         return manager;
     }
 
