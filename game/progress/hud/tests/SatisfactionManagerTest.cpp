@@ -1,6 +1,10 @@
 // Horse satisfaction: its bands, clamps and the decay over the device's clock, the stored decay
 // time (old culture texts too), the feature switch and the refusal with its tip popup.
 #include "game/map/MainSceneBuildingTag.h"
+#include "game/map/MainSceneBuildingUiInfo.h"
+#include "game/progress/hud/SatisfactionTip.h"
+#include "runtime/engine/anim/Animator.h"
+#include "runtime/engine/anim/AnimatorController.h"
 #include "game/progress/hud/SatisfactionTipPopup.h"
 #include "game/progress/hud/tests/SatisfactionTestSupport.h"
 #include "runtime/engine/ui/Text.h"
@@ -174,6 +178,33 @@ TEST_F(SatisfactionManagerTest, ARefusedRideOpensTheTipAndGoingCentresOnACareBui
     record().set_SatisfactionValue(1);
     EXPECT_TRUE(manager->DoCheckEnough(studio::MirraSceneID::Competition));
     EXPECT_EQ(game::ComPopupManager::Instance()->PopupCount(), 0);
+}
+
+TEST_F(SatisfactionManagerTest, TheBuildingTipPulsesOnlyInTheRedBand) {
+    auto* controller = engine().registry().Create<engine::AnimatorController>();
+    engine::AnimatorController::ReadJson(
+        nlohmann::json::parse(R"({"parameters": [{"name": "effect", "type": "Bool"}],
+                                  "layers": [{"states": [{"name": "Idle"}]}]})"),
+        *controller);
+    auto* manager = EnabledManager(50);
+    auto* tag = engine::GameObject::Create("StableTag");
+    auto* info = tag->AddComponent<game::MainSceneBuildingUiInfo>();
+    auto* animator = tag->AddComponent<engine::Animator>();
+    animator->set_runtimeAnimatorController(controller);
+    auto* tip = tag->AddComponent<game::SatisfactionTip>();
+    tip->Animator = engine::Ref<engine::Animator>(animator);
+    tip->UiInfo = engine::Ref<game::MainSceneBuildingUiInfo>(info);
+    StepFrames(1);
+    EXPECT_FALSE(animator->GetBool("effect"));
+    const int checks = info->checkCount();
+    for (const auto& [change, red] : {std::pair{-20, true}, std::pair{1, false}, std::pair{-1, true}}) {
+        manager->DoChange(change, true);
+        EXPECT_EQ(animator->GetBool("effect"), red) << change;
+    }
+    EXPECT_EQ(info->checkCount(), checks + 3) << "the building's icons look again on each change";
+    engine::Object::Destroy(tag);
+    StepFrames(1);
+    engine().registry().Free(controller->handle());
 }
 
 } // namespace satisfactiontest
