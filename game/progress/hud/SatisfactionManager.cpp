@@ -148,6 +148,9 @@ void SatisfactionManager::Awake() {
     _satisfactionGld = SatisfactionGLD::Read(GameAssetsControl::gameGeneralGLD());
     AutoReduceIntervalMinute = _satisfactionGld.AutoReduceMinute;
     MaxSatisfaction = _satisfactionGld.Max();
+    if (MaxSatisfaction <= 0) {
+        engine::Debug::LogError("SatisfactionManager: the bands add up to nothing; the value stays as stored");
+    }
     ReadLastTime();
     LastRecordSatisfactionValue = -1;
     CurState = GetCurState(Value(), _satisfactionGld);
@@ -193,7 +196,7 @@ void SatisfactionManager::SaveLastTime() {
 }
 
 void SatisfactionManager::DoChange(int count, bool pUpdate) {
-    if (!FunctionEnable()) {
+    if (!FunctionEnable() || MaxSatisfaction <= 0) {
         return;
     }
     auto record = Record();
@@ -216,7 +219,8 @@ void SatisfactionManager::DoChange(int count, bool pUpdate) {
 }
 
 bool SatisfactionManager::DoCheckEnough(studio::MirraSceneID sceneId) {
-    if (!FunctionEnable() || Value() > 0) {
+    // Without design numbers there is no scale to run out on: riding stays allowed.
+    if (!FunctionEnable() || Value() > 0 || MaxSatisfaction <= 0) {
         return true;
     }
     SatisfactionTipPopup::Create(false, sceneId);

@@ -141,6 +141,21 @@ TEST_F(SatisfactionManagerTest, TheDecayTimeIsStoredInvariantAndOldCultureTextsS
     EXPECT_LT(std::abs((stored - manager->_lastAutoReduceTime).TotalSeconds()), 1.0);
 }
 
+TEST_F(SatisfactionManagerTest, WithoutDesignNumbersTheStoredValueStaysAndRidingIsAllowed) {
+    game::GameAssetsControl::InitGLD("general", "Other section,1\n", "");
+    record().SetData("SatisfactionInit", true);
+    record().set_SatisfactionValue(0);
+    record().SaveState();
+    auto* manager = MakeManager();
+    ExpectLogContains("the bands add up to nothing");
+    EXPECT_TRUE(manager->DoCheckEnough(studio::MirraSceneID::Training));
+    EXPECT_EQ(game::ComPopupManager::Instance()->PopupCount(), 0);
+    record().set_SatisfactionValue(40);
+    record().SaveState();
+    manager->DoChange(10);
+    EXPECT_EQ(Reloaded().SatisfactionValue, 40) << "not clamped into an empty range";
+}
+
 TEST_F(SatisfactionManagerTest, ASecondManagerStaysOut) {
     auto* first = MakeManager();
     auto* second = engine::GameObject::Create("Again")->AddComponent<game::SatisfactionManager>();
