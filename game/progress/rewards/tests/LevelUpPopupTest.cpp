@@ -161,10 +161,12 @@ TEST_F(LevelUpPopupTest, WhatALevelUnlocksIsMarkedNewAndOnlyUsableUnlocksOpenThe
         SetBuilt(game::BuildingType::HorseHouse, c.horseHouse);
         record().newAvailableItems().clear();
         record().SaveState();
+        const int energy = Reloaded().energy;
         auto* popup = OpenLevel(c.level);
         ASSERT_NE(popup, nullptr);
         auto* unlock = PlayGift(popup);
         EXPECT_EQ(Reloaded().newAvailableItems, c.marked) << c.what;
+        EXPECT_EQ(Reloaded().energy, energy + 20) << c.what << ": the configured energy, currency or not";
         ASSERT_EQ(unlock != nullptr, c.unlockPopup) << c.what;
         if (unlock != nullptr) {
             EXPECT_EQ(unlock->ShownIcons(), c.icons) << c.what;
