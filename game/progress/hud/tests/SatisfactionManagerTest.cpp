@@ -7,6 +7,8 @@
 #include "runtime/engine/anim/AnimatorController.h"
 #include "game/progress/hud/SatisfactionTipPopup.h"
 #include "game/progress/hud/tests/SatisfactionTestSupport.h"
+#include "analytics/GameDDNAShopDataBase.h"
+#include "analytics/MirraFlurry.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/core/localization/GameLocalization.h"
 
@@ -154,6 +156,26 @@ TEST_F(SatisfactionManagerTest, WithoutDesignNumbersTheStoredValueStaysAndRiding
     record().SaveState();
     manager->DoChange(10);
     EXPECT_EQ(Reloaded().SatisfactionValue, 40) << "not clamped into an empty range";
+}
+
+TEST_F(SatisfactionManagerTest, GainsAndLossesAreTradesUnderTheCallersButtonOnlyWhileTheFeatureIsOn) {
+    std::vector<std::string> sent;
+    analytics::MirraFlurry::set_EventListener(
+        [&sent](const std::string& name, const analytics::MirraFlurry::Parameters& p) {
+            auto button = p.find("buttonID");
+            const std::string* id = button != p.end() ? std::any_cast<std::string>(&button->second) : nullptr;
+            sent.push_back(name + ":" + (id != nullptr ? *id : std::string("-")));
+        });
+    auto* manager = MakeManager();
+    manager->SendAddEventDDNA("HorseshoeComplete");
+    EXPECT_TRUE(sent.empty()) << "off: nothing is sent";
+    manager->set_FunctionEnable(true);
+    analytics::GameDDNAShopDataBase::_buttonID() = "Before";
+    manager->SendAddEventDDNA("HorseshoeComplete");
+    manager->SendReduceEventDDNA("FreeRideStart");
+    analytics::MirraFlurry::set_EventListener(nullptr);
+    EXPECT_EQ(sent, (std::vector<std::string>{"transaction:HorseshoeComplete", "transaction:FreeRideStart"}));
+    EXPECT_EQ(analytics::GameDDNAShopDataBase::_buttonID(), "Before") << "the previous button comes back";
 }
 
 TEST_F(SatisfactionManagerTest, ASecondManagerStaysOut) {

@@ -7,6 +7,7 @@
 #include "game/progress/rewards/ComEnergyNotEnoughPopupView.h"
 #include "runtime/engine/ui/Text.h"
 #include "runtime/sdk/DevicePermissionsSdk.h"
+#include "studio/core/data/MirraSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,24 @@ TEST_F(EnergyShortagePopupTest, ThePlainCheckSendsTheCloseEventAfterABuyAndNotif
     CloseAllPopups();
     StepSeconds(1.0f);
     EXPECT_EQ(std::count(requests.begin(), requests.end(), "notifications"), before + 1) << "once per record";
+}
+
+TEST_F(EnergyShortagePopupTest, AGemPurchaseElsewhereRecoloursThePriceAndTheBuyThenGoesThrough) {
+    SetWallet(0, 1);
+    auto* popup = Open(10, nullptr);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->needDiamond, 5);
+    EXPECT_NE(popup->costDiamondText->text().find("FF0000"), std::string::npos);
+    popup->ClickChildBtn("BuyBtn");
+    EXPECT_FALSE(popup->isClosed());
+    record().set_diamond(9);
+    record().SaveState();
+    studio::MirraSignals::updatePriceSignal().Dispatch();
+    EXPECT_NE(popup->costDiamondText->text().find("FFFFFF"), std::string::npos);
+    popup->ClickChildBtn("BuyBtn");
+    StepSeconds(1.0f);
+    EXPECT_EQ(Reloaded().diamond, 4);
+    EXPECT_EQ(Reloaded().energy, 10);
 }
 
 } // namespace progresstest
