@@ -25,4 +25,9 @@ void MirraPluginManager::ShowToast(const std::string& text, bool shortDuration) 
     sdk::NativeToastSdk::Current().ShowToast(text, shortDuration);
 }
 
+void MirraPluginManager::RegisterNotifications() {
+    engine::Debug::Log("RegisterNotifications");
+    sdk::DevicePermissionsSdk::Current().Request("notifications");
+}
+
 } // namespace platform

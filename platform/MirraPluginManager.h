@@ -1,6 +1,6 @@
 #pragma once
 // MirraPluginManager: the studio's way to the device's native plug-ins: the run-time permission
-// prompt, the photo gallery and the toast. Here they are the stand-ins of runtime/sdk. Static and
+// prompt, the photo gallery, the toast and the push registration. Here they are the stand-ins of runtime/sdk. Static and
 // stateless; main thread.
 
 #include "runtime/engine/routines/Routine.h"
@@ -21,6 +21,9 @@ public:
     static bool SaveImageToPhotoAlbum(const std::string& path, const std::string& title);
     // A short (or long) native toast with the text.
     static void ShowToast(const std::string& text, bool shortDuration);
+    // Registers the app for push notifications: asks the device for the notification permission
+    // (the stand-in records the request as "notifications").
+    static void RegisterNotifications();
 };
 
 } // namespace platform

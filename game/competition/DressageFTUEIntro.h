@@ -15,6 +15,8 @@ public:
 
     // Opens the introduction and answers it.
     static DressageFTUEIntro* Create();
+    // Queues the introduction's entry "DressageFTUEIntro" (order 1) on the game's pending-popup queue.
+    static void CreateInQueue();
 };
 
 } // namespace game

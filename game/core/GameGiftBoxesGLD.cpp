@@ -77,7 +77,13 @@ GameRewardData GameGiftBoxesGLD::GetCarRewardData() {
 
 GameRewardData GameGiftBoxesGLD::GetLevelUpGift(int level) {
     GameRewardData reward = BandReward(kLevelUp, level, 1);
-    const int energy = GetRemoteConfigEnergy(20);
+    int energy = GetRemoteConfigEnergy(20);
+    if (energy > kMaxLevelUpEnergy) {
+        // A mistyped remote number must not flood the wallet.
+        engine::Debug::LogWarning("GameGiftBoxesGLD->GetLevelUpGift: the remote level-up energy " +
+                                  std::to_string(energy) + " is held at " + std::to_string(kMaxLevelUpEnergy));
+        energy = kMaxLevelUpEnergy;
+    }
     reward.rewardDic["Energy"] = energy;
     if (energy < 1) {
         reward.rewardDic.erase("Energy");

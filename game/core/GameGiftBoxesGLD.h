@@ -32,6 +32,8 @@ public:
     // The level-up gift of that level, its "Energy" set to the remote configuration's number
     // (default 20) and dropped when that number is below 1.
     GameRewardData GetLevelUpGift(int level);
+    // The most energy a level-up grants, whatever the remote configuration says.
+    static constexpr int kMaxLevelUpEnergy = 1000;
     // The remote configuration's level-up energy ("RewardEnergyWhenLevelUp" / "RewardEnergy").
     int GetRemoteConfigEnergy(int defaultValue);
     // The daily mission gift at the player's level.

@@ -5,6 +5,9 @@
 #include "game/core/GameUpgradesGLD.h"
 #include "game/map/GameBuildingEffectBaseView.h"
 #include "game/map/MainSceneBuildingUiInfo.h"
+#include "game/progress/hud/SatisfactionTip.h"
+#include "runtime/engine/anim/Animator.h"
+#include "runtime/engine/ui/Image.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
@@ -88,6 +91,17 @@ void MainSceneBuildingTag::Start() {
                                       BuildingTypeName(static_cast<int>(buildingType)));
         panel->buildingTag = engine::Ref<MainSceneBuildingTag>(this);
         uiInfo = engine::Ref<MainSceneBuildingUiInfo>(panel);
+    }
+    if (panel != nullptr && (buildingType == BuildingType::FeedingHouse || buildingType == BuildingType::CleaningCenter ||
+                             buildingType == BuildingType::Stable)) {
+        auto* tip = panel->gameObject()->AddComponent<SatisfactionTip>();
+        tip->mainIcon = panel->tipIconImage ? engine::Ref<engine::GameObject>(panel->tipIconImage->gameObject())
+                                            : engine::Ref<engine::GameObject>();
+        tip->Root = panel->activeTipUiParent;
+        if (engine::GameObject* root = panel->activeTipUiParent.get()) {
+            tip->Animator = engine::Ref<engine::Animator>(root->GetComponentInChildren<engine::Animator>(true));
+        }
+        tip->UiInfo = engine::Ref<MainSceneBuildingUiInfo>(panel);
     }
     if (auto* effect = GetComponent<GameBuildingEffectBaseView>()) {
         effect->InitEffect(buildingType);

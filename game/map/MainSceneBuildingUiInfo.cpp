@@ -99,12 +99,14 @@ std::string GoodsIcon(const std::string& goods) {
 
 // The horse's satisfaction is in its lowest band.
 bool SatisfactionLow() {
-    return false;
+    const SatisfactionManager* satisfaction = SatisfactionManager::Instance();
+    return satisfaction != nullptr && satisfaction->CurState == BarState::Red;
 }
 
 // The satisfaction check of the training scene passes (else it shows its own tip).
 bool SatisfactionAllowsTraining() {
-    return true;
+    SatisfactionManager* satisfaction = SatisfactionManager::Instance();
+    return satisfaction == nullptr || satisfaction->DoCheckEnough(studio::MirraSceneID::Training);
 }
 
 UiMissionControl* Missions() {

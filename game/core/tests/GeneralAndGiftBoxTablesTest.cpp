@@ -184,8 +184,12 @@ TEST_F(GiftBoxTableTest, LevelUpGiftEnergyComesFromTheRemoteConfiguration) {
         {R"({"RewardEnergyWhenLevelUp":{"RewardEnergy":12}})", {{"Coin", 100}, {"Energy", 12}, {"Gem", 2}}},
         {R"({"RewardEnergyWhenLevelUp":{"RewardEnergy":0}})", {{"Coin", 100}, {"Gem", 2}}},
         {R"({"RewardEnergyWhenLevelUp":{"RewardEnergy":-30}})", {{"Coin", 100}, {"Gem", 2}}},
+        {R"({"RewardEnergyWhenLevelUp":{"RewardEnergy":1000}})", {{"Coin", 100}, {"Energy", 1000}, {"Gem", 2}}},
+        // A runaway remote number is held at the level-up cap.
+        {R"({"RewardEnergyWhenLevelUp":{"RewardEnergy":5000}})",
+         {{"Coin", 100}, {"Energy", game::GameGiftBoxesGLD::kMaxLevelUpEnergy}, {"Gem", 2}}},
         {R"({"RewardEnergyWhenLevelUp":{"RewardEnergy":9000000000}})",
-         {{"Coin", 100}, {"Energy", kMaxInt}, {"Gem", 2}}},
+         {{"Coin", 100}, {"Energy", game::GameGiftBoxesGLD::kMaxLevelUpEnergy}, {"Gem", 2}}},
     };
     for (const auto& c : cases) {
         useRemote(c.cache);

@@ -1,0 +1,201 @@
+#include "game/progress/rewards/ComEnergyNotEnoughPopupView.h"
+
+#include "analytics/GameDDNAManager.h"
+#include "analytics/GameDDNAShopClickData.h"
+#include "analytics/GameDDNAShopDataBase.h"
+#include "analytics/GameDDNAShopEnterData.h"
+#include "analytics/GameDDNATransactionData.h"
+#include "analytics/Products.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/progress/hud/UiDiamondControl.h"
+#include "game/progress/hud/UiEnergyControl.h"
+#include "game/ui/ComPopupManager.h"
+#include "platform/MirraPluginManager.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/ui/RectTransform.h"
+#include "runtime/engine/ui/Text.h"
+#include "studio/core/data/MirraSignals.h"
+#include "studio/core/localization/GameLocalization.h"
+#include "studio/core/modules/MirraRoot.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace game {
+
+namespace {
+constexpr float kPriceBackgroundPadding = 165.0f;
+
+std::shared_ptr<GameRecordStateModel> Record() {
+    return studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+}
+} // namespace
+
+ComEnergyNotEnoughPopupView* ComEnergyNotEnoughPopupView::Show(int needEnergy,
+                                                               std::function<void(int)> closeResultAc,
+                                                               PrePopHideType hideType) {
+    auto* popup = ComPopupManager::ShowPopupOf<ComEnergyNotEnoughPopupView>(kTemplatePath, hideType,
+                                                                           "ComEnergyNotEnoughPopupView->Show");
+    if (popup == nullptr) {
+        return nullptr;
+    }
+    popup->needEnergy = needEnergy;
+    popup->CheckValueNotCallBackEvent = !closeResultAc;
+    popup->closeResultAc = std::move(closeResultAc);
+    return popup;
+}
+
+std::string ComEnergyNotEnoughPopupView::PriceText(int needDiamond, int diamonds, const std::string& buyWord) {
+    return base::Format("{2}  <color=#{1}>{0}</color>", needDiamond, diamonds < needDiamond ? "FF0000" : "FFFFFF",
+                        buyWord);
+}
+
+void ComEnergyNotEnoughPopupView::Start() {
+    ComPopupBase::Start();
+    analytics::GameDDNAShopEnterData::EnterOOEPopup();
+    auto record = Record();
+    const int energy = record ? record->energy() : 0;
+    offsetEnergy = static_cast<int>(std::max<std::int64_t>(static_cast<std::int64_t>(needEnergy) - energy, 0));
+    needDiamond = record ? record->GetDiamonByEnergy(offsetEnergy) : 1;
+    UpdatePrice();
+    if (!_priceListening) {
+        engine::Ref<ComEnergyNotEnoughPopupView> self(this);
+        _priceListener = studio::MirraSignals::updatePriceSignal().AddListener([self] {
+            if (self) {
+                self->UpdatePrice();
+            }
+        });
+        _priceListening = true;
+    }
+}
+
+void ComEnergyNotEnoughPopupView::UpdatePrice() {
+    engine::Text* label = costDiamondText.get();
+    if (label == nullptr) {
+        return;
+    }
+    auto record = Record();
+    label->set_text(PriceText(needDiamond, record ? record->diamond() : 0, studio::GameLocalization::Get("txt_com_buy")));
+    if (auto* background = dynamic_cast<engine::RectTransform*>(label->transform()->parent())) {
+        background->set_sizeDelta({label->preferredWidth() + kPriceBackgroundPadding, background->sizeDelta().y});
+    }
+}
+
+void ComEnergyNotEnoughPopupView::ClickChildBtn(const std::string& buttonName) {
+    if (buttonName == kBuyButton) {
+        Buy();
+        return;
+    }
+    ComPopupBase::ClickChildBtn(buttonName);
+}
+
+void ComEnergyNotEnoughPopupView::Buy() {
+    // One purchase per popup: a press while the popup closes (or after it bought) buys nothing.
+    if (_buying || purchaseResult || isClosed() || !handleBackEvent) {
+        return;
+    }
+    auto record = Record();
+    if (!record) {
+        engine::Debug::LogError("ComEnergyNotEnoughPopupView->Buy: no game record; nothing bought");
+        return;
+    }
+    analytics::GameDDNAShopClickData::LunchDDNA(base::Format("{0} Gems for energys", needDiamond));
+    if (offsetEnergy < 1) {
+        // The energy came in meanwhile (regeneration, a reward): nothing to sell, the spender can pay.
+        purchaseResult = true;
+        CloseBtnClick();
+        return;
+    }
+    UiDiamondControl* gemBar = UiDiamondControl::instance();
+    const bool hideBefore = !CheckValueNotCallBackEvent;
+    const bool enough = gemBar != nullptr ? gemBar->CheckHaveEnoughValue(needDiamond, hideBefore)
+                                          : record->diamond() >= needDiamond;
+    if (!enough) {
+        return;
+    }
+    _buying = true;
+    // The gems and the bought energy go into one save, so a stop in between can lose neither. The
+    // energy is not capped at the maximum: what was paid is kept.
+    record->set_diamond(record->diamond() - needDiamond);
+    const std::int64_t energy = static_cast<std::int64_t>(record->energy()) + offsetEnergy;
+    record->set_energy(static_cast<int>(std::min<std::int64_t>(energy, std::numeric_limits<int>::max())));
+    if (!record->SaveState()) {
+        engine::Debug::LogError("ComEnergyNotEnoughPopupView->Buy: the game record was not saved");
+    }
+    if (gemBar != nullptr) {
+        gemBar->AddValueForEffect(0);
+    }
+    if (UiEnergyControl* energyBar = UiEnergyControl::instance()) {
+        energyBar->AddValueForEffect(0);
+    }
+    analytics::Products received;
+    received.AddVirtualCurrency("Energy", offsetEnergy);
+    analytics::Products spent;
+    spent.AddVirtualCurrency("Gem", needDiamond);
+    auto send = [&received, &spent](const MissionData* mission, const TaskData* task) {
+        analytics::GameDDNATransactionData::LunchDDNA(&received, &spent, false, mission, task);
+    };
+    if (analytics::GameDDNAManager* manager = analytics::GameDDNAManager::Instance()) {
+        manager->FindRelatedMissionByTask(send);
+    } else {
+        send(nullptr, nullptr);
+    }
+    if (!CheckValueNotCallBackEvent) {
+        _CanSendDDNAClose = false;
+    }
+    purchaseResult = true;
+    CloseBtnClick();
+}
+
+void ComEnergyNotEnoughPopupView::CloseBtnClick() {
+    if (handleBackEvent && closeResultAc) {
+        // Runs once: the base stops taking input as it starts closing.
+        auto action = std::move(closeResultAc);
+        closeResultAc = nullptr;
+        action(purchaseResult ? 1 : 0);
+    }
+    ComPopupBase::CloseBtnClick();
+}
+
+void ComEnergyNotEnoughPopupView::ClosePopup() {
+    const bool first = !isClosed();
+    ComPopupBase::ClosePopup();
+    if (!first) {
+        return;
+    }
+    if (auto record = Record(); record && !record->GetBool(_notificationsKey)) {
+        platform::MirraPluginManager::RegisterNotifications();
+        record->SetData(_notificationsKey, true);
+    }
+}
+
+void ComEnergyNotEnoughPopupView::OnDestroy() {
+    if (_priceListening) {
+        studio::MirraSignals::updatePriceSignal().RemoveListener(_priceListener);
+        _priceListening = false;
+    }
+    if (_CanSendDDNAClose) {
+        analytics::GameDDNAShopClickData::LunchDDNA_Close();
+    }
+    analytics::GameDDNAShopDataBase::ClearCache();
+    ComPopupBase::OnDestroy();
+}
+
+} // namespace game
+
+HF_REGISTER_COMPONENT(game::ComEnergyNotEnoughPopupView)
+
+HF_TEMPLATE(game::ComEnergyNotEnoughPopupView::kTemplatePath, [] {
+    auto* root = engine::GameObject::Create(game::ComEnergyNotEnoughPopupView::kTemplatePath);
+    auto* popup = root->AddComponent<game::ComEnergyNotEnoughPopupView>();
+    auto* buy = engine::GameObject::Create(game::ComEnergyNotEnoughPopupView::kBuyButton, root->transform());
+    auto* background = engine::GameObject::Create("BuyBg", buy->transform());
+    background->AddComponent<engine::RectTransform>()->set_sizeDelta({200.0f, 90.0f});
+    popup->costDiamondText =
+        engine::GameObject::Create("CostText", background->transform())->AddComponent<engine::Text>();
+    return root;
+})
