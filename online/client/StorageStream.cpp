@@ -1,7 +1,7 @@
 #include "online/client/StorageStream.h"
 
+#include "online/client/BaaSManager.h"
 #include "runtime/base/Format.h"
-#include "runtime/engine/core/Debug.h"
 #include "runtime/engine/io/File.h"
 #include "runtime/json/JsonMapper.h"
 
@@ -21,8 +21,8 @@ constexpr const char* kClass = "StorageStream";
 // Longer than any name of the type table; a longer type part is corrupt, not read.
 constexpr std::int32_t kMaxTypeNameBytes = 64;
 
-void LogInfo(const std::string& text) { engine::Debug::Log(text); }
-void LogError(const std::string& text) { engine::Debug::LogError(text); }
+void LogInfo(const std::string& text) { BaaSManager::Instance()->Logger().LogInfo(text); }
+void LogError(const std::string& text) { BaaSManager::Instance()->Logger().LogError(text); }
 
 std::string ErrnoText() { return std::strerror(errno); }
 
