@@ -7,6 +7,7 @@
 #include "online/client/NakamaStorageDeleteInfo.h"
 #include "online/client/NakamaStorageListInfo.h"
 #include "online/client/NakamaStorageReadInfo.h"
+#include "online/client/NakamaStorageWriteId.h"
 #include "online/client/NakamaStorageWriteInfo.h"
 #include "runtime/base/ExceptionText.h"
 #include "runtime/base/Format.h"
@@ -71,6 +72,13 @@ bool ParseBufferCursor(const std::string& cursor, std::int64_t& position) {
     return ec == std::errc() && ptr == end && position >= 0;
 }
 
+template <class Info> async::Task<std::shared_ptr<Info>> NotBound(const std::string& operation) {
+    BufferedLog().LogError("WriteBufferedStorage->" + operation + ": no server bound");
+    using Record = typename detail::FaultRecordOf<Info>::type;
+    std::shared_ptr<Info> fault = BaaSUtil::MakeResultFault<Record>("no server bound");
+    return async::Task<std::shared_ptr<Info>>::FromResult(fault);
+}
+
 } // namespace
 
 // What the server holds as its storage: the singleton while it lives, the plain storage after.
@@ -121,31 +129,56 @@ public:
             storage->ClearBuffer();
         }
     }
+    // Without the singleton every operation already goes straight to the server.
     void ReadWithoutBuffer(std::function<void(ReadInfo)> e, AuthInfo a, ServerStorageIds ids) override {
-        Buffered().ReadWithoutBuffer(std::move(e), std::move(a), std::move(ids));
+        if (WriteBufferedStorage* storage = storage_.get()) {
+            return storage->ReadWithoutBuffer(std::move(e), std::move(a), std::move(ids));
+        }
+        plain_->Read(std::move(e), std::move(a), std::move(ids));
     }
     async::Task<ReadInfo> ReadWithoutBufferAsync(AuthInfo a, ServerStorageIds ids) override {
-        return Buffered().ReadWithoutBufferAsync(std::move(a), std::move(ids));
+        if (WriteBufferedStorage* storage = storage_.get()) {
+            return storage->ReadWithoutBufferAsync(std::move(a), std::move(ids));
+        }
+        return plain_->ReadAsync(std::move(a), std::move(ids));
     }
     void WriteWithoutBuffer(std::function<void(WriteInfo)> e, AuthInfo a, ServerStorageDatas d) override {
-        Buffered().WriteWithoutBuffer(std::move(e), std::move(a), std::move(d));
+        if (WriteBufferedStorage* storage = storage_.get()) {
+            return storage->WriteWithoutBuffer(std::move(e), std::move(a), std::move(d));
+        }
+        plain_->Write(std::move(e), std::move(a), std::move(d));
     }
     async::Task<WriteInfo> WriteWithoutBufferAsync(AuthInfo a, ServerStorageDatas d) override {
-        return Buffered().WriteWithoutBufferAsync(std::move(a), std::move(d));
+        if (WriteBufferedStorage* storage = storage_.get()) {
+            return storage->WriteWithoutBufferAsync(std::move(a), std::move(d));
+        }
+        return plain_->WriteAsync(std::move(a), std::move(d));
     }
     void DeleteWithoutBuffer(std::function<void(DeleteInfo)> e, AuthInfo a, ServerStorageIds ids) override {
-        Buffered().DeleteWithoutBuffer(std::move(e), std::move(a), std::move(ids));
+        if (WriteBufferedStorage* storage = storage_.get()) {
+            return storage->DeleteWithoutBuffer(std::move(e), std::move(a), std::move(ids));
+        }
+        plain_->Delete(std::move(e), std::move(a), std::move(ids));
     }
     async::Task<DeleteInfo> DeleteWithoutBufferAsync(AuthInfo a, ServerStorageIds ids) override {
-        return Buffered().DeleteWithoutBufferAsync(std::move(a), std::move(ids));
+        if (WriteBufferedStorage* storage = storage_.get()) {
+            return storage->DeleteWithoutBufferAsync(std::move(a), std::move(ids));
+        }
+        return plain_->DeleteAsync(std::move(a), std::move(ids));
     }
     void ListWithoutBuffer(const std::string& c, int l, std::function<void(ListInfo)> e, std::string cur,
                            std::string u, AuthInfo a) override {
-        Buffered().ListWithoutBuffer(c, l, std::move(e), std::move(cur), std::move(u), std::move(a));
+        if (WriteBufferedStorage* storage = storage_.get()) {
+            return storage->ListWithoutBuffer(c, l, std::move(e), std::move(cur), std::move(u), std::move(a));
+        }
+        plain_->List(c, l, std::move(e), std::move(cur), std::move(u), std::move(a));
     }
     async::Task<ListInfo> ListWithoutBufferAsync(std::string c, int l, std::string cur, std::string u,
                                                  AuthInfo a) override {
-        return Buffered().ListWithoutBufferAsync(std::move(c), l, std::move(cur), std::move(u), std::move(a));
+        if (WriteBufferedStorage* storage = storage_.get()) {
+            return storage->ListWithoutBufferAsync(std::move(c), l, std::move(cur), std::move(u), std::move(a));
+        }
+        return plain_->ListAsync(std::move(c), l, std::move(cur), std::move(u), std::move(a));
     }
 
 private:
@@ -155,14 +188,6 @@ private:
         }
         return *plain_;
     }
-    // Without the singleton every operation already goes straight to the server.
-    IBufferedStorage& Buffered() const {
-        if (WriteBufferedStorage* storage = storage_.get()) {
-            return *storage;
-        }
-        return const_cast<Handle&>(*this);
-    }
-
     engine::Ref<WriteBufferedStorage> storage_;
     std::shared_ptr<IServerStorage> plain_;
 };
@@ -326,25 +351,30 @@ void WriteBufferedStorage::StartUploadPass() {
     async::Task<UploadResult> upload = UploadBufferAsync(self, buffer_, bufferUserId_);
     upload.ContinueWith([self, pass](const async::Task<UploadResult>& ended) {
         UploadResult outcome = UploadResult::NeedRetry;
+        bool clearOut = true;
         if (ended.IsCompletedSuccessfully()) {
             outcome = ended.Result();
         } else {
+            // What it did not write back is still in the outgoing file: keep it for the next pass.
+            clearOut = false;
             // Uploads must not stop for good: the entries stay in the files and the next pass sends them.
             BufferedLog().LogError(base::Format("{0}->{1}: pass ended without an outcome: {2}", kClass,
                                                 "UploadBufferAsync",
                                                 base::ExceptionText(ended.Exception())));
         }
         if (WriteBufferedStorage* storage = self.get()) {
-            storage->EndUploadPass(pass, outcome);
+            storage->EndUploadPass(pass, outcome, clearOut);
         }
     });
 }
 
-void WriteBufferedStorage::EndUploadPass(std::uint64_t pass, UploadResult outcome) {
+void WriteBufferedStorage::EndUploadPass(std::uint64_t pass, UploadResult outcome, bool clearOut) {
     if (pass != uploadPass_ || !buffer_) {
         return;
     }
-    buffer_->ClearOut();
+    if (clearOut) {
+        buffer_->ClearOut();
+    }
     isBufferUploading_ = false;
     ResetBufferUploadMode(outcome == UploadResult::NeedRetry);
     bufferUploadWaitTime_ = 0.0f;
@@ -460,17 +490,40 @@ void WriteBufferedStorage::UnsubscribeWritten(ListenerId id) {
     }
 }
 
+// Forwarded to the storage entity; the same records without one.
 WriteBufferedStorage::ReadInfo WriteBufferedStorage::MakeReadComplete(const ServerStorageDatas& datas) {
-    return storageEntity_->MakeReadComplete(datas);
+    if (storageEntity_) {
+        return storageEntity_->MakeReadComplete(datas);
+    }
+    auto info = std::make_shared<NakamaStorageReadInfo>();
+    info->set_Datas(datas);
+    return info;
 }
 WriteBufferedStorage::WriteInfo WriteBufferedStorage::MakeWriteComplete(const ServerStorageDatas& datas) {
-    return storageEntity_->MakeWriteComplete(datas);
+    if (storageEntity_) {
+        return storageEntity_->MakeWriteComplete(datas);
+    }
+    ServerStorageWriteIds ids;
+    for (const auto& data : datas) {
+        if (data) {
+            ids.push_back(std::make_shared<NakamaStorageWriteId>(data->Collection(), data->Key()));
+        }
+    }
+    auto info = std::make_shared<NakamaStorageWriteInfo>();
+    info->set_Ids(std::move(ids));
+    return info;
 }
 WriteBufferedStorage::ListInfo WriteBufferedStorage::MakeListComplete(ServerStorageDatas datas, std::string cursor) {
-    return storageEntity_->MakeListComplete(std::move(datas), std::move(cursor));
+    if (storageEntity_) {
+        return storageEntity_->MakeListComplete(std::move(datas), std::move(cursor));
+    }
+    auto info = std::make_shared<NakamaStorageListInfo>();
+    info->set_Datas(std::move(datas));
+    info->set_Cursor(std::move(cursor));
+    return info;
 }
 WriteBufferedStorage::DeleteInfo WriteBufferedStorage::MakeDeleteComplete() {
-    return storageEntity_->MakeDeleteComplete();
+    return storageEntity_ ? storageEntity_->MakeDeleteComplete() : std::make_shared<NakamaStorageDeleteInfo>();
 }
 
 void WriteBufferedStorage::Read(std::function<void(ReadInfo)> endAction, AuthInfo authInfo,
@@ -503,6 +556,9 @@ void WriteBufferedStorage::Delete(std::function<void(DeleteInfo)> endAction, Aut
 
 async::Task<WriteBufferedStorage::ReadInfo> WriteBufferedStorage::ReadAsync(AuthInfo authInfo,
                                                                             ServerStorageIds storageIds) {
+    if (!storageEntity_) {
+        return NotBound<IServerStorageReadInfo>("ReadAsync");
+    }
     return ReadBufferedAsync(engine::Ref<WriteBufferedStorage>(this), std::move(authInfo), std::move(storageIds));
 }
 
@@ -561,6 +617,9 @@ async::Task<WriteBufferedStorage::WriteInfo> WriteBufferedStorage::WriteAsync(Au
                                                                               ServerStorageDatas storageDatas) {
     BufferedLog().LogVerbose("WriteBufferedStorage->WriteAsync: start, ids: " +
                              BaaSUtil::ToJoinString(storageDatas, ",\n"));
+    if (!storageEntity_) {
+        return NotBound<IServerStorageWriteInfo>("WriteAsync");
+    }
     // The buffer holds its own user's writes only: another user's session writes directly.
     if (!IsBufferOpen() || CallerOf(authInfo) != bufferUserId_) {
         BufferedLog().LogVerbose("WriteBufferedStorage->WriteAsync: buffer not initialized, write to server directly.");
@@ -577,6 +636,9 @@ async::Task<WriteBufferedStorage::DeleteInfo> WriteBufferedStorage::DeleteAsync(
                                                                                 ServerStorageIds storageIds) {
     BufferedLog().LogVerbose("WriteBufferedStorage->DeleteAsync: start, ids: " +
                              BaaSUtil::ToJoinString(storageIds, ",\n"));
+    if (!storageEntity_) {
+        return NotBound<IServerStorageDeleteInfo>("DeleteAsync");
+    }
     if (!IsBufferOpen() || CallerOf(authInfo) != bufferUserId_) {
         BufferedLog().LogVerbose(
             "WriteBufferedStorage->DeleteAsync: buffer not initialized, delete from server directly.");
@@ -591,6 +653,9 @@ async::Task<WriteBufferedStorage::DeleteInfo> WriteBufferedStorage::DeleteAsync(
 async::Task<WriteBufferedStorage::ListInfo> WriteBufferedStorage::ListAsync(std::string collection, int limit,
                                                                             std::string cursor, std::string userId,
                                                                             AuthInfo authInfo) {
+    if (!storageEntity_) {
+        return NotBound<IServerStorageListInfo>("ListAsync");
+    }
     return ListBufferedAsync(engine::Ref<WriteBufferedStorage>(this), std::move(collection), limit, std::move(cursor),
                              std::move(userId), std::move(authInfo));
 }
@@ -684,6 +749,9 @@ void WriteBufferedStorage::ReadWithoutBuffer(std::function<void(ReadInfo)> endAc
 async::Task<WriteBufferedStorage::ReadInfo> WriteBufferedStorage::ReadWithoutBufferAsync(AuthInfo authInfo,
                                                                                          ServerStorageIds storageIds) {
     BufferedLog().LogVerbose("WriteBufferedStorage->ReadWithoutBufferAsync: start");
+    if (!storageEntity_) {
+        return NotBound<IServerStorageReadInfo>("ReadWithoutBufferAsync");
+    }
     return storageEntity_->ReadAsync(std::move(authInfo), std::move(storageIds));
 }
 
@@ -697,6 +765,9 @@ void WriteBufferedStorage::WriteWithoutBuffer(std::function<void(WriteInfo)> end
 async::Task<WriteBufferedStorage::WriteInfo>
 WriteBufferedStorage::WriteWithoutBufferAsync(AuthInfo authInfo, ServerStorageDatas storageDatas) {
     BufferedLog().LogVerbose("WriteBufferedStorage->WriteWithoutBufferAsync: start");
+    if (!storageEntity_) {
+        return NotBound<IServerStorageWriteInfo>("WriteWithoutBufferAsync");
+    }
     return storageEntity_->WriteAsync(std::move(authInfo), std::move(storageDatas));
 }
 
@@ -710,6 +781,9 @@ void WriteBufferedStorage::DeleteWithoutBuffer(std::function<void(DeleteInfo)> e
 async::Task<WriteBufferedStorage::DeleteInfo>
 WriteBufferedStorage::DeleteWithoutBufferAsync(AuthInfo authInfo, ServerStorageIds storageIds) {
     BufferedLog().LogVerbose("WriteBufferedStorage->DeleteWithoutBufferAsync: start");
+    if (!storageEntity_) {
+        return NotBound<IServerStorageDeleteInfo>("DeleteWithoutBufferAsync");
+    }
     return storageEntity_->DeleteAsync(std::move(authInfo), std::move(storageIds));
 }
 
@@ -727,6 +801,9 @@ async::Task<WriteBufferedStorage::ListInfo> WriteBufferedStorage::ListWithoutBuf
                                                                                          std::string userId,
                                                                                          AuthInfo authInfo) {
     BufferedLog().LogVerbose("WriteBufferedStorage->ListWithoutBufferAsync: start");
+    if (!storageEntity_) {
+        return NotBound<IServerStorageListInfo>("ListWithoutBufferAsync");
+    }
     return storageEntity_->ListAsync(std::move(collection), limit, std::move(cursor), std::move(userId),
                                      std::move(authInfo));
 }

@@ -112,7 +112,8 @@ private:
     void ResetBufferUploadMode(bool retry, bool force = false);
     engine::Routine BufferUploadLoop();
     void StartUploadPass();
-    void EndUploadPass(std::uint64_t pass, UploadResult outcome);
+    // Without clearOut the outgoing entries stay for the next pass (a pass that failed midway).
+    void EndUploadPass(std::uint64_t pass, UploadResult outcome, bool clearOut);
 
     static async::Task<ReadInfo> ReadBufferedAsync(engine::Ref<WriteBufferedStorage> self, AuthInfo authInfo,
                                                    ServerStorageIds storageIds);

@@ -23,14 +23,26 @@ inline std::shared_ptr<online::NakamaStorageId> IdOf(const std::string& collecti
     return std::make_shared<online::NakamaStorageId>(collection, key, userId);
 }
 
-// The values of a read or list answer, in order, joined with ",".
+// A storage value the server takes (a JSON object) carrying a short tag: {"v":"tag"}.
+inline std::string Tagged(const std::string& tag) { return "{\"v\":\"" + tag + "\"}"; }
+inline std::shared_ptr<online::NakamaStorageData> TaggedObject(const std::string& collection, const std::string& key,
+                                                               const std::string& tag) {
+    return std::make_shared<online::NakamaStorageData>(collection, key, Tagged(tag));
+}
+
+// The values of a read or list answer, in order, joined with ","; tagged values by their tags.
 template <class Info> std::string ValuesOf(const Info& info) {
     std::string text;
     if (!info || !info->Datas()) {
         return "<unset>";
     }
+    const std::string open = "{\"v\":\"";
     for (const auto& data : *info->Datas()) {
-        text += (text.empty() ? "" : ",") + data->Value();
+        std::string value = data->Value();
+        if (value.rfind(open, 0) == 0 && value.size() >= open.size() + 2 && value.substr(value.size() - 2) == "\"}") {
+            value = value.substr(open.size(), value.size() - open.size() - 2);
+        }
+        text += (text.empty() ? "" : ",") + value;
     }
     return text;
 }
