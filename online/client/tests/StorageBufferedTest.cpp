@@ -6,7 +6,10 @@
 #include "online/client/NakamaStorage.h"
 #include "online/client/WriteBufferedStorage.h"
 #include "online/client/tests/StorageServerSupport.h"
+#include "online/client/NakamaAuthInfo.h"
 #include "runtime/engine/io/File.h"
+#include "runtime/gameserver/Session.h"
+#include "runtime/gameserver/tests/GameServerTestSupport.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -234,6 +237,32 @@ TEST_F(StorageBufferedTest, AUserChangeStopsThePassAndKeepsTheEntriesForTheUsers
     ASSERT_GT(RunUploadPass(), 0.0f);
     EXPECT_EQ(ServerValues(alice, "savedata"), "alice-1,alice-2");
     EXPECT_EQ(ServerValues(bob, "savedata"), "");
+}
+
+TEST_F(StorageBufferedTest, ClearingTheBufferEmptiesTheUsersFilesAndBypassingItReadsTheServer) {
+    auto* manager = BaaSManager::Instance();
+    auto alice = SignIn("device-buffered-clear-1");
+    Await(manager->WriteStorageWithoutBufferAsync(nullptr, {TaggedObject("savedata", "main", "server")}));
+    Await(manager->WriteStorageAsync(nullptr, {TaggedObject("savedata", "main", "buffered")}));
+    EXPECT_EQ(ValuesOf(Await(manager->ReadStorageAsync(nullptr, {IdOf("savedata", "main")}))), "buffered");
+    EXPECT_EQ(ValuesOf(Await(manager->ReadStorageWithoutBufferAsync(nullptr, {IdOf("savedata", "main")}))), "server");
+
+    manager->ClearStorageBuffer();
+    EXPECT_EQ(BufferFile(alice->UserId(), "_A"), "");
+    EXPECT_EQ(ValuesOf(Await(manager->ReadStorageAsync(nullptr, {IdOf("savedata", "main")}))), "server");
+    ASSERT_GT(RunUploadPass(), 0.0f);
+    EXPECT_EQ(ServerValues(alice, "savedata"), "server") << "nothing cleared is uploaded";
+}
+
+// The user id names the buffer files: an id that is no plain file name gets no buffer at all.
+TEST_F(StorageBufferedTest, AUserIdThatIsNoFileNameGetsNoBuffer) {
+    const std::string token = gameserver::testsupport::MakeToken("../../escape", "rider", 4102444800, 1700000000);
+    BaaSManager::Instance()->set_PreferredAuthInfo(
+        std::make_shared<online::NakamaAuthInfo>(gameserver::Session::Restore(token)));
+    EXPECT_FALSE(Buffered().Buffer());
+    EXPECT_FALSE(handler->With("WriteBufferedStorage->ResetBuffer: user id is no file name").empty());
+    EXPECT_FALSE(std::filesystem::exists(persistentDataPath() / "escape_A"));
+    EXPECT_FALSE(std::filesystem::exists(persistentDataPath().parent_path() / "escape_A"));
 }
 
 // The plain storage with a write that fails as a task instead of answering a record.
