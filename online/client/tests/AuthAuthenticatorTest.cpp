@@ -34,7 +34,8 @@ TEST_F(AuthAuthenticatorTest, BothAnonymousModesSignInByDeviceAndCreateOnlyWhenA
     ASSERT_EQ(again->Status(), ResultStatus::Completed);
     EXPECT_EQ(again->UserId(), created->UserId());
     EXPECT_EQ(handler->With("NakamaAuthenticator->AuthenticateAsync: anonymous, sign info:").size(), 3u);
-    EXPECT_FALSE(handler->With("NakamaAuthenticator->AuthenticateAsync: end, auth info: StatusCode: 404").empty());
+    EXPECT_FALSE(
+        handler->With("NakamaAuthenticator->AuthenticateAsync: end, auth info: StatusCode: 404").empty());
 }
 
 TEST_F(AuthAuthenticatorTest, GoogleSignInLearnsTheServersLinkId) {
@@ -90,7 +91,8 @@ TEST_F(AuthAuthenticatorTest, RetriesWaitTheJitteredDelayOnTheSetUpClock) {
     retryClock->Advance(1.0); // the second at most 1000 ms
     auto info = Await(task);
     EXPECT_EQ(info->Status(), ResultStatus::Completed) << info->Message();
-    for (const auto& [retry, limit] : {std::pair{"retry 1 of 3 in ", 500}, std::pair{"retry 2 of 3 in ", 1000}}) {
+    for (const auto& [retry, limit] :
+         {std::pair{"retry 1 of 3 in ", 500}, std::pair{"retry 2 of 3 in ", 1000}}) {
         const auto lines = handler->With(retry);
         ASSERT_EQ(lines.size(), 1u) << retry;
         const auto& text = lines[0].message;
