@@ -101,7 +101,8 @@ void BM_BufferAppend64KiB(benchmark::State& state) {
     }
     ::close(plain);
     state.SetBytesProcessed(appended * static_cast<std::int64_t>(bytes.size()));
-    state.counters["buffer_us"] = benchmark::Counter(bufferSeconds * 1e6 / std::max<std::int64_t>(appended, 1));
+    state.counters["buffer_us"] =
+        benchmark::Counter(bufferSeconds * 1e6 / std::max<std::int64_t>(appended, 1));
     state.counters["plain_us"] = benchmark::Counter(plainSeconds * 1e6 / std::max<std::int64_t>(appended, 1));
     state.counters["ratio"] = benchmark::Counter(plainSeconds > 0 ? bufferSeconds / plainSeconds : 0);
 }

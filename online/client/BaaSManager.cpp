@@ -76,8 +76,8 @@ std::shared_ptr<IServerAuthInfo> BaaSManager::MakeAuthFault(const std::string& e
 namespace {
 
 // Hands a not-set-up fault to the callback form's endAction.
-template <class Info> void AnswerNow(const std::function<void(std::shared_ptr<Info>)>& endAction,
-                                     std::shared_ptr<Info> fault) {
+template <class Info>
+void AnswerNow(const std::function<void(std::shared_ptr<Info>)>& endAction, std::shared_ptr<Info> fault) {
     if (endAction) {
         endAction(std::move(fault));
     }
@@ -210,12 +210,13 @@ void BaaSManager::ReadStorageWithoutBuffer(std::function<void(IServerStorage::Re
     } else if (storage) {
         storage->Read(std::move(endAction), std::move(authInfo), std::move(storageIds));
     } else {
-        AnswerNow<IServerStorageReadInfo>(endAction, NotSetUpFault<IServerStorageReadInfo>("ReadStorageWithoutBuffer"));
+        AnswerNow<IServerStorageReadInfo>(endAction,
+                                          NotSetUpFault<IServerStorageReadInfo>("ReadStorageWithoutBuffer"));
     }
 }
 
-async::Task<IServerStorage::ReadInfo> BaaSManager::ReadStorageWithoutBufferAsync(IServerStorage::AuthInfo authInfo,
-                                                                                 ServerStorageIds storageIds) {
+async::Task<IServerStorage::ReadInfo>
+BaaSManager::ReadStorageWithoutBufferAsync(IServerStorage::AuthInfo authInfo, ServerStorageIds storageIds) {
     auto storage = server_->Storage();
     if (auto buffered = std::dynamic_pointer_cast<IBufferedStorage>(storage)) {
         return buffered->ReadWithoutBufferAsync(std::move(authInfo), std::move(storageIds));
@@ -227,20 +228,22 @@ async::Task<IServerStorage::ReadInfo> BaaSManager::ReadStorageWithoutBufferAsync
 }
 
 void BaaSManager::WriteStorageWithoutBuffer(std::function<void(IServerStorage::WriteInfo)> endAction,
-                                            IServerStorage::AuthInfo authInfo, ServerStorageDatas storageDatas) {
+                                            IServerStorage::AuthInfo authInfo,
+                                            ServerStorageDatas storageDatas) {
     auto storage = server_->Storage();
     if (auto buffered = std::dynamic_pointer_cast<IBufferedStorage>(storage)) {
         buffered->WriteWithoutBuffer(std::move(endAction), std::move(authInfo), std::move(storageDatas));
     } else if (storage) {
         storage->Write(std::move(endAction), std::move(authInfo), std::move(storageDatas));
     } else {
-        AnswerNow<IServerStorageWriteInfo>(endAction,
-                                           NotSetUpFault<IServerStorageWriteInfo>("WriteStorageWithoutBuffer"));
+        AnswerNow<IServerStorageWriteInfo>(
+            endAction, NotSetUpFault<IServerStorageWriteInfo>("WriteStorageWithoutBuffer"));
     }
 }
 
 async::Task<IServerStorage::WriteInfo>
-BaaSManager::WriteStorageWithoutBufferAsync(IServerStorage::AuthInfo authInfo, ServerStorageDatas storageDatas) {
+BaaSManager::WriteStorageWithoutBufferAsync(IServerStorage::AuthInfo authInfo,
+                                            ServerStorageDatas storageDatas) {
     auto storage = server_->Storage();
     if (auto buffered = std::dynamic_pointer_cast<IBufferedStorage>(storage)) {
         return buffered->WriteWithoutBufferAsync(std::move(authInfo), std::move(storageDatas));
@@ -259,8 +262,8 @@ void BaaSManager::DeleteStorageWithoutBuffer(std::function<void(IServerStorage::
     } else if (storage) {
         storage->Delete(std::move(endAction), std::move(authInfo), std::move(storageIds));
     } else {
-        AnswerNow<IServerStorageDeleteInfo>(endAction,
-                                            NotSetUpFault<IServerStorageDeleteInfo>("DeleteStorageWithoutBuffer"));
+        AnswerNow<IServerStorageDeleteInfo>(
+            endAction, NotSetUpFault<IServerStorageDeleteInfo>("DeleteStorageWithoutBuffer"));
     }
 }
 
@@ -282,23 +285,24 @@ void BaaSManager::ListStorageWithoutBuffer(const std::string& collection, int li
                                            IServerStorage::AuthInfo authInfo) {
     auto storage = server_->Storage();
     if (auto buffered = std::dynamic_pointer_cast<IBufferedStorage>(storage)) {
-        buffered->ListWithoutBuffer(collection, limit, std::move(endAction), std::move(cursor), std::move(userId),
-                                    std::move(authInfo));
+        buffered->ListWithoutBuffer(collection, limit, std::move(endAction), std::move(cursor),
+                                    std::move(userId), std::move(authInfo));
     } else if (storage) {
         storage->List(collection, limit, std::move(endAction), std::move(cursor), std::move(userId),
                       std::move(authInfo));
     } else {
-        AnswerNow<IServerStorageListInfo>(endAction, NotSetUpFault<IServerStorageListInfo>("ListStorageWithoutBuffer"));
+        AnswerNow<IServerStorageListInfo>(endAction,
+                                          NotSetUpFault<IServerStorageListInfo>("ListStorageWithoutBuffer"));
     }
 }
 
 async::Task<IServerStorage::ListInfo>
-BaaSManager::ListStorageWithoutBufferAsync(std::string collection, int limit, std::string cursor, std::string userId,
-                                           IServerStorage::AuthInfo authInfo) {
+BaaSManager::ListStorageWithoutBufferAsync(std::string collection, int limit, std::string cursor,
+                                           std::string userId, IServerStorage::AuthInfo authInfo) {
     auto storage = server_->Storage();
     if (auto buffered = std::dynamic_pointer_cast<IBufferedStorage>(storage)) {
-        return buffered->ListWithoutBufferAsync(std::move(collection), limit, std::move(cursor), std::move(userId),
-                                                std::move(authInfo));
+        return buffered->ListWithoutBufferAsync(std::move(collection), limit, std::move(cursor),
+                                                std::move(userId), std::move(authInfo));
     }
     if (storage) {
         return storage->ListAsync(std::move(collection), limit, std::move(cursor), std::move(userId),

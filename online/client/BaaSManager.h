@@ -86,21 +86,22 @@ public:
     void EnableStorageAccess(ServerStorageAccess storageAccess);
     void DisableStorageAccess(ServerStorageAccess storageAccess);
     // A null authInfo means the preferred auth info; an empty user id in an id the signed-in user.
-    void ReadStorage(std::function<void(IServerStorage::ReadInfo)> endAction, IServerStorage::AuthInfo authInfo,
-                     ServerStorageIds storageIds);
+    void ReadStorage(std::function<void(IServerStorage::ReadInfo)> endAction,
+                     IServerStorage::AuthInfo authInfo, ServerStorageIds storageIds);
     async::Task<IServerStorage::ReadInfo> ReadStorageAsync(IServerStorage::AuthInfo authInfo,
                                                            ServerStorageIds storageIds);
-    void WriteStorage(std::function<void(IServerStorage::WriteInfo)> endAction, IServerStorage::AuthInfo authInfo,
-                      ServerStorageDatas storageDatas);
+    void WriteStorage(std::function<void(IServerStorage::WriteInfo)> endAction,
+                      IServerStorage::AuthInfo authInfo, ServerStorageDatas storageDatas);
     async::Task<IServerStorage::WriteInfo> WriteStorageAsync(IServerStorage::AuthInfo authInfo,
                                                              ServerStorageDatas storageDatas);
-    void ListStorage(const std::string& collection, int limit, std::function<void(IServerStorage::ListInfo)> endAction = {},
-                     std::string cursor = {}, std::string userId = {}, IServerStorage::AuthInfo authInfo = {});
-    async::Task<IServerStorage::ListInfo> ListStorageAsync(std::string collection, int limit, std::string cursor = {},
-                                                           std::string userId = {},
+    void ListStorage(const std::string& collection, int limit,
+                     std::function<void(IServerStorage::ListInfo)> endAction = {}, std::string cursor = {},
+                     std::string userId = {}, IServerStorage::AuthInfo authInfo = {});
+    async::Task<IServerStorage::ListInfo> ListStorageAsync(std::string collection, int limit,
+                                                           std::string cursor = {}, std::string userId = {},
                                                            IServerStorage::AuthInfo authInfo = {});
-    void DeleteStorage(std::function<void(IServerStorage::DeleteInfo)> endAction, IServerStorage::AuthInfo authInfo,
-                       ServerStorageIds storageIds);
+    void DeleteStorage(std::function<void(IServerStorage::DeleteInfo)> endAction,
+                       IServerStorage::AuthInfo authInfo, ServerStorageIds storageIds);
     async::Task<IServerStorage::DeleteInfo> DeleteStorageAsync(IServerStorage::AuthInfo authInfo,
                                                                ServerStorageIds storageIds);
     // Empties the write buffer of the signed-in user; nothing with the plain storage.
@@ -122,7 +123,8 @@ public:
                                   std::function<void(IServerStorage::ListInfo)> endAction, std::string cursor,
                                   std::string userId, IServerStorage::AuthInfo authInfo);
     async::Task<IServerStorage::ListInfo> ListStorageWithoutBufferAsync(std::string collection, int limit,
-                                                                        std::string cursor, std::string userId,
+                                                                        std::string cursor,
+                                                                        std::string userId,
                                                                         IServerStorage::AuthInfo authInfo);
 
 private:

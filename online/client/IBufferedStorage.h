@@ -19,18 +19,19 @@ public:
                                                                          ServerStorageIds storageIds) = 0;
     virtual void WriteWithoutBuffer(std::function<void(IServerStorage::WriteInfo)> endAction,
                                     IServerStorage::AuthInfo authInfo, ServerStorageDatas storageDatas) = 0;
-    virtual async::Task<IServerStorage::WriteInfo> WriteWithoutBufferAsync(IServerStorage::AuthInfo authInfo,
-                                                                           ServerStorageDatas storageDatas) = 0;
+    virtual async::Task<IServerStorage::WriteInfo>
+    WriteWithoutBufferAsync(IServerStorage::AuthInfo authInfo, ServerStorageDatas storageDatas) = 0;
     virtual void DeleteWithoutBuffer(std::function<void(IServerStorage::DeleteInfo)> endAction,
                                      IServerStorage::AuthInfo authInfo, ServerStorageIds storageIds) = 0;
-    virtual async::Task<IServerStorage::DeleteInfo> DeleteWithoutBufferAsync(IServerStorage::AuthInfo authInfo,
-                                                                             ServerStorageIds storageIds) = 0;
+    virtual async::Task<IServerStorage::DeleteInfo>
+    DeleteWithoutBufferAsync(IServerStorage::AuthInfo authInfo, ServerStorageIds storageIds) = 0;
     virtual void ListWithoutBuffer(const std::string& collection, int limit,
-                                   std::function<void(IServerStorage::ListInfo)> endAction, std::string cursor,
-                                   std::string userId, IServerStorage::AuthInfo authInfo) = 0;
-    virtual async::Task<IServerStorage::ListInfo> ListWithoutBufferAsync(std::string collection, int limit,
-                                                                         std::string cursor, std::string userId,
-                                                                         IServerStorage::AuthInfo authInfo) = 0;
+                                   std::function<void(IServerStorage::ListInfo)> endAction,
+                                   std::string cursor, std::string userId,
+                                   IServerStorage::AuthInfo authInfo) = 0;
+    virtual async::Task<IServerStorage::ListInfo>
+    ListWithoutBufferAsync(std::string collection, int limit, std::string cursor, std::string userId,
+                           IServerStorage::AuthInfo authInfo) = 0;
 };
 
 } // namespace online

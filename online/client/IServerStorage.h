@@ -38,7 +38,8 @@ public:
     virtual void EnableStorageAccess(ServerStorageAccess storageAccess) = 0;
     virtual void DisableStorageAccess(ServerStorageAccess storageAccess) = 0;
 
-    virtual void Read(std::function<void(ReadInfo)> endAction, AuthInfo authInfo, ServerStorageIds storageIds) = 0;
+    virtual void Read(std::function<void(ReadInfo)> endAction, AuthInfo authInfo,
+                      ServerStorageIds storageIds) = 0;
     virtual async::Task<ReadInfo> ReadAsync(AuthInfo authInfo, ServerStorageIds storageIds) = 0;
     virtual ReadInfo MakeReadComplete(const ServerStorageDatas& datas) = 0;
 

@@ -21,7 +21,9 @@ namespace {
 
 constexpr const char* kClass = "NakamaStorage";
 
-Logger& StorageLog() { return BaaSManager::Instance()->Logger(); }
+Logger& StorageLog() {
+    return BaaSManager::Instance()->Logger();
+}
 
 std::string AuthText(const std::shared_ptr<IServerAuthInfo>& authInfo) {
     return authInfo ? authInfo->ToString() : std::string();
@@ -113,13 +115,15 @@ bool NakamaStorage::IsAccessAllowed(ServerStorageAccess storageAccess) const {
 
 void NakamaStorage::EnableStorageAccess(ServerStorageAccess storageAccess) {
     StorageLog().LogInfo(base::Format("{0}->{1}: current: {2}, enable: {3}", kClass, "EnableStorageAccess",
-                                      ServerStorageAccessName(access_), ServerStorageAccessName(storageAccess)));
+                                      ServerStorageAccessName(access_),
+                                      ServerStorageAccessName(storageAccess)));
     access_ = access_ | storageAccess;
 }
 
 void NakamaStorage::DisableStorageAccess(ServerStorageAccess storageAccess) {
     StorageLog().LogInfo(base::Format("{0}->{1}: current: {2}, disable: {3}", kClass, "DisableStorageAccess",
-                                      ServerStorageAccessName(access_), ServerStorageAccessName(storageAccess)));
+                                      ServerStorageAccessName(access_),
+                                      ServerStorageAccessName(storageAccess)));
     access_ = access_ & ~storageAccess;
 }
 
@@ -127,7 +131,8 @@ namespace {
 
 // The access switch and input checks shared by the four operations: a faulted record, or none.
 template <class Record>
-std::shared_ptr<Record> CheckAccess(const NakamaStorage& storage, const char* operation, ServerStorageAccess needed) {
+std::shared_ptr<Record> CheckAccess(const NakamaStorage& storage, const char* operation,
+                                    ServerStorageAccess needed) {
     if (storage.IsAccessAllowed(needed)) {
         return nullptr;
     }
@@ -136,14 +141,16 @@ std::shared_ptr<Record> CheckAccess(const NakamaStorage& storage, const char* op
     return BaaSUtil::MakeResultFault<Record>(message);
 }
 
-template <class Record> std::shared_ptr<Record> InputFault(const char* operation, const std::string& message) {
+template <class Record>
+std::shared_ptr<Record> InputFault(const char* operation, const std::string& message) {
     StorageLog().LogWarning(std::string("NakamaStorage->") + operation + ": " + message);
     return BaaSUtil::MakeResultFault<Record>(message);
 }
 
 } // namespace
 
-async::Task<NakamaStorage::ReadInfo> NakamaStorage::ReadAsync(AuthInfo authInfo, ServerStorageIds storageIds) {
+async::Task<NakamaStorage::ReadInfo> NakamaStorage::ReadAsync(AuthInfo authInfo,
+                                                              ServerStorageIds storageIds) {
     std::shared_ptr<NakamaAuthInfo> nakamaAuthInfo;
     if (auto fault = NakamaServerUtil::CheckStatus<NakamaStorageReadInfo>(server_, "NakamaStorage->ReadAsync",
                                                                           authInfo, nakamaAuthInfo)) {
@@ -156,7 +163,8 @@ async::Task<NakamaStorage::ReadInfo> NakamaStorage::ReadAsync(AuthInfo authInfo,
         co_return InputFault<NakamaStorageReadInfo>("ReadAsync", "empty storage ids");
     }
     StorageLog().LogVerbose(base::Format("{0}->{1}: start, ids: {2}, auth info: {3}", kClass, "ReadAsync",
-                                         BaaSUtil::ToJoinString(storageIds, ",\n"), AuthText(nakamaAuthInfo)));
+                                         BaaSUtil::ToJoinString(storageIds, ",\n"),
+                                         AuthText(nakamaAuthInfo)));
     auto info = std::make_shared<NakamaStorageReadInfo>();
     std::shared_ptr<gameserver::Client> client = server_.Client();
     std::shared_ptr<gameserver::Session> session = nakamaAuthInfo->Session();
@@ -167,18 +175,19 @@ async::Task<NakamaStorage::ReadInfo> NakamaStorage::ReadAsync(AuthInfo authInfo,
         info->set_Datas(ToResultDatas(objects.objects));
     };
     co_await NakamaServerUtil::CallApiFuncForResultInfo<NakamaStorageReadInfo>(info, std::move(call));
-    BaaSUtil::LogResultInfo("NakamaStorage->ReadAsync: end, ids: " + BaaSUtil::ToJoinString(storageIds, ",\n") +
-                                ", result info:",
-                            info.get());
+    BaaSUtil::LogResultInfo(
+        "NakamaStorage->ReadAsync: end, ids: " + BaaSUtil::ToJoinString(storageIds, ",\n") + ", result info:",
+        info.get());
     co_return info;
 }
 
-async::Task<NakamaStorage::WriteInfo> NakamaStorage::WriteAsync(AuthInfo authInfo, ServerStorageDatas storageDatas) {
+async::Task<NakamaStorage::WriteInfo> NakamaStorage::WriteAsync(AuthInfo authInfo,
+                                                                ServerStorageDatas storageDatas) {
     // OnWritten is raised after the call; a later Setup may drop this storage meanwhile.
     std::shared_ptr<NakamaStorage> keepAlive = weak_from_this().lock();
     std::shared_ptr<NakamaAuthInfo> nakamaAuthInfo;
-    if (auto fault = NakamaServerUtil::CheckStatus<NakamaStorageWriteInfo>(server_, "NakamaStorage->WriteAsync",
-                                                                           authInfo, nakamaAuthInfo)) {
+    if (auto fault = NakamaServerUtil::CheckStatus<NakamaStorageWriteInfo>(
+            server_, "NakamaStorage->WriteAsync", authInfo, nakamaAuthInfo)) {
         co_return fault;
     }
     if (auto fault = CheckAccess<NakamaStorageWriteInfo>(*this, "WriteAsync", ServerStorageAccess::Write)) {
@@ -188,7 +197,8 @@ async::Task<NakamaStorage::WriteInfo> NakamaStorage::WriteAsync(AuthInfo authInf
         co_return InputFault<NakamaStorageWriteInfo>("WriteAsync", "empty storage datas");
     }
     StorageLog().LogVerbose(base::Format("{0}->{1}: start, datas: {2}, auth info: {3}", kClass, "WriteAsync",
-                                         BaaSUtil::ToJoinString(storageDatas, ",\n"), AuthText(nakamaAuthInfo)));
+                                         BaaSUtil::ToJoinString(storageDatas, ",\n"),
+                                         AuthText(nakamaAuthInfo)));
     auto info = std::make_shared<NakamaStorageWriteInfo>();
     std::shared_ptr<gameserver::Client> client = server_.Client();
     std::shared_ptr<gameserver::Session> session = nakamaAuthInfo->Session();
@@ -198,15 +208,16 @@ async::Task<NakamaStorage::WriteInfo> NakamaStorage::WriteAsync(AuthInfo authInf
         info->set_Ids(ToResultDataIds(acks.acks));
     };
     co_await NakamaServerUtil::CallApiFuncForResultInfo<NakamaStorageWriteInfo>(info, std::move(call));
-    BaaSUtil::LogResultInfo("NakamaStorage->WriteAsync: end, datas: " + BaaSUtil::ToJoinString(storageDatas, ",\n") +
-                                ", result info:",
+    BaaSUtil::LogResultInfo("NakamaStorage->WriteAsync: end, datas: " +
+                                BaaSUtil::ToJoinString(storageDatas, ",\n") + ", result info:",
                             info.get());
     RaiseWritten(info);
     co_return info;
 }
 
-async::Task<NakamaStorage::ListInfo> NakamaStorage::ListAsync(std::string collection, int limit, std::string cursor,
-                                                              std::string userId, AuthInfo authInfo) {
+async::Task<NakamaStorage::ListInfo> NakamaStorage::ListAsync(std::string collection, int limit,
+                                                              std::string cursor, std::string userId,
+                                                              AuthInfo authInfo) {
     std::shared_ptr<NakamaAuthInfo> nakamaAuthInfo;
     if (auto fault = NakamaServerUtil::CheckStatus<NakamaStorageListInfo>(server_, "NakamaStorage->ListAsync",
                                                                           authInfo, nakamaAuthInfo)) {
@@ -218,9 +229,9 @@ async::Task<NakamaStorage::ListInfo> NakamaStorage::ListAsync(std::string collec
     if (collection.empty()) {
         co_return InputFault<NakamaStorageListInfo>("ListAsync", "empty collection name: " + collection);
     }
-    StorageLog().LogVerbose(base::Format("{0}->{1}: start, collection: {2} ({3}, {4}) for user: {5}, auth info: {6}",
-                                         kClass, "ListAsync", collection, limit, cursor, userId,
-                                         AuthText(nakamaAuthInfo)));
+    StorageLog().LogVerbose(
+        base::Format("{0}->{1}: start, collection: {2} ({3}, {4}) for user: {5}, auth info: {6}", kClass,
+                     "ListAsync", collection, limit, cursor, userId, AuthText(nakamaAuthInfo)));
     std::shared_ptr<gameserver::Session> session = nakamaAuthInfo->Session();
     // One's own objects are listed by the session's own user id: the server reads an empty one as
     // every user's public objects.
@@ -241,16 +252,18 @@ async::Task<NakamaStorage::ListInfo> NakamaStorage::ListAsync(std::string collec
         info->set_Datas(ToResultDatas(page.objects));
     };
     co_await NakamaServerUtil::CallApiFuncForResultInfo<NakamaStorageListInfo>(info, std::move(call));
-    BaaSUtil::LogResultInfo(base::Format("{0}->{1}: end, collection: {2} ({3}, {4}) for user: {5}, result info",
-                                         kClass, "ListAsync", collection, limit, cursor, userId),
-                            info.get());
+    BaaSUtil::LogResultInfo(
+        base::Format("{0}->{1}: end, collection: {2} ({3}, {4}) for user: {5}, result info", kClass,
+                     "ListAsync", collection, limit, cursor, userId),
+        info.get());
     co_return info;
 }
 
-async::Task<NakamaStorage::DeleteInfo> NakamaStorage::DeleteAsync(AuthInfo authInfo, ServerStorageIds storageIds) {
+async::Task<NakamaStorage::DeleteInfo> NakamaStorage::DeleteAsync(AuthInfo authInfo,
+                                                                  ServerStorageIds storageIds) {
     std::shared_ptr<NakamaAuthInfo> nakamaAuthInfo;
-    if (auto fault = NakamaServerUtil::CheckStatus<NakamaStorageDeleteInfo>(server_, "NakamaStorage->DeleteAsync",
-                                                                            authInfo, nakamaAuthInfo)) {
+    if (auto fault = NakamaServerUtil::CheckStatus<NakamaStorageDeleteInfo>(
+            server_, "NakamaStorage->DeleteAsync", authInfo, nakamaAuthInfo)) {
         co_return fault;
     }
     if (auto fault = CheckAccess<NakamaStorageDeleteInfo>(*this, "DeleteAsync", ServerStorageAccess::Write)) {
@@ -260,7 +273,8 @@ async::Task<NakamaStorage::DeleteInfo> NakamaStorage::DeleteAsync(AuthInfo authI
         co_return InputFault<NakamaStorageDeleteInfo>("DeleteAsync", "empty storage ids");
     }
     StorageLog().LogVerbose(base::Format("{0}->{1}: start, ids: {2}, auth info: {3}", kClass, "DeleteAsync",
-                                         BaaSUtil::ToJoinString(storageIds, ",\n"), AuthText(nakamaAuthInfo)));
+                                         BaaSUtil::ToJoinString(storageIds, ",\n"),
+                                         AuthText(nakamaAuthInfo)));
     auto info = std::make_shared<NakamaStorageDeleteInfo>();
     std::shared_ptr<gameserver::Client> client = server_.Client();
     std::shared_ptr<gameserver::Session> session = nakamaAuthInfo->Session();
@@ -269,15 +283,17 @@ async::Task<NakamaStorage::DeleteInfo> NakamaStorage::DeleteAsync(AuthInfo authI
         co_await client->DeleteStorageObjectsAsync(session, ids);
     };
     co_await NakamaServerUtil::CallApiFuncForResultInfo<NakamaStorageDeleteInfo>(info, std::move(call));
-    BaaSUtil::LogResultInfo("NakamaStorage->DeleteAsync: end, ids: " + BaaSUtil::ToJoinString(storageIds, ",\n") +
-                                ", result info:",
+    BaaSUtil::LogResultInfo("NakamaStorage->DeleteAsync: end, ids: " +
+                                BaaSUtil::ToJoinString(storageIds, ",\n") + ", result info:",
                             info.get());
     co_return info;
 }
 
-void NakamaStorage::Read(std::function<void(ReadInfo)> endAction, AuthInfo authInfo, ServerStorageIds storageIds) {
+void NakamaStorage::Read(std::function<void(ReadInfo)> endAction, AuthInfo authInfo,
+                         ServerStorageIds storageIds) {
     StorageLog().LogVerbose("NakamaStorage->Read: start");
-    BaaSUtil::TaskToAction<ReadInfo>(ReadAsync(std::move(authInfo), std::move(storageIds)), std::move(endAction));
+    BaaSUtil::TaskToAction<ReadInfo>(ReadAsync(std::move(authInfo), std::move(storageIds)),
+                                     std::move(endAction));
 }
 
 void NakamaStorage::Write(std::function<void(WriteInfo)> endAction, AuthInfo authInfo,
@@ -327,7 +343,9 @@ NakamaStorage::ListInfo NakamaStorage::MakeListComplete(ServerStorageDatas datas
     return info;
 }
 
-NakamaStorage::DeleteInfo NakamaStorage::MakeDeleteComplete() { return std::make_shared<NakamaStorageDeleteInfo>(); }
+NakamaStorage::DeleteInfo NakamaStorage::MakeDeleteComplete() {
+    return std::make_shared<NakamaStorageDeleteInfo>();
+}
 
 NakamaStorage::ListenerId NakamaStorage::SubscribeWritten(WrittenHandler handler) {
     std::lock_guard lock(listenersMutex_);

@@ -26,24 +26,27 @@ public:
     void DisableStorageAccess(ServerStorageAccess storageAccess) override;
     ServerStorageAccess StorageAccess() const { return access_; }
 
-    void Read(std::function<void(ReadInfo)> endAction, AuthInfo authInfo, ServerStorageIds storageIds) override;
+    void Read(std::function<void(ReadInfo)> endAction, AuthInfo authInfo,
+              ServerStorageIds storageIds) override;
     async::Task<ReadInfo> ReadAsync(AuthInfo authInfo, ServerStorageIds storageIds) override;
     ReadInfo MakeReadComplete(const ServerStorageDatas& datas) override;
 
     ListenerId SubscribeWritten(WrittenHandler handler) override;
     void UnsubscribeWritten(ListenerId id) override;
 
-    void Write(std::function<void(WriteInfo)> endAction, AuthInfo authInfo, ServerStorageDatas storageDatas) override;
+    void Write(std::function<void(WriteInfo)> endAction, AuthInfo authInfo,
+               ServerStorageDatas storageDatas) override;
     async::Task<WriteInfo> WriteAsync(AuthInfo authInfo, ServerStorageDatas storageDatas) override;
     WriteInfo MakeWriteComplete(const ServerStorageDatas& datas) override;
 
-    void List(const std::string& collection, int limit, std::function<void(ListInfo)> endAction, std::string cursor,
-              std::string userId, AuthInfo authInfo) override;
+    void List(const std::string& collection, int limit, std::function<void(ListInfo)> endAction,
+              std::string cursor, std::string userId, AuthInfo authInfo) override;
     async::Task<ListInfo> ListAsync(std::string collection, int limit, std::string cursor, std::string userId,
                                     AuthInfo authInfo) override;
     ListInfo MakeListComplete(ServerStorageDatas datas, std::string cursor) override;
 
-    void Delete(std::function<void(DeleteInfo)> endAction, AuthInfo authInfo, ServerStorageIds storageIds) override;
+    void Delete(std::function<void(DeleteInfo)> endAction, AuthInfo authInfo,
+                ServerStorageIds storageIds) override;
     async::Task<DeleteInfo> DeleteAsync(AuthInfo authInfo, ServerStorageIds storageIds) override;
     DeleteInfo MakeDeleteComplete() override;
 

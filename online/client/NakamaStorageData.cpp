@@ -22,7 +22,8 @@ std::string NakamaStorageData::ToString() const {
     return "collection: " + collection + ", key: " + key + ", version: " + version + ", value: " + value +
            "," +
            base::Format(" {0}: {1}, {2}: {3}, {4}: {5}, {6}: {7}", "permissionRead", permissionRead,
-                        "permissionWrite", permissionWrite, "createTime", createTime, "updateTime", updateTime);
+                        "permissionWrite", permissionWrite, "createTime", createTime, "updateTime",
+                        updateTime);
 }
 
 } // namespace online

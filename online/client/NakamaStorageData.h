@@ -22,8 +22,8 @@ public:
     int permissionWrite = 1; // 0 nobody, 1 owner
     std::string createTime;
     std::string updateTime;
-    HF_JSON_FIELDS(NakamaStorageData, collection, key, version, value, userId, permissionRead, permissionWrite,
-                   createTime, updateTime)
+    HF_JSON_FIELDS(NakamaStorageData, collection, key, version, value, userId, permissionRead,
+                   permissionWrite, createTime, updateTime)
 
     NakamaStorageData() = default;
     NakamaStorageData(std::string collection_, std::string key_, std::string value_ = {},

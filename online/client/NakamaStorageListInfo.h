@@ -16,7 +16,9 @@ public:
     const std::string& Cursor() const override { return cursor_; }
     void set_Cursor(std::string cursor) { cursor_ = std::move(cursor); }
 
-    std::string ToString() const override { return NakamaStorageReadInfo::ToString() + ", Cursor: " + cursor_; }
+    std::string ToString() const override {
+        return NakamaStorageReadInfo::ToString() + ", Cursor: " + cursor_;
+    }
 
 private:
     std::string cursor_;

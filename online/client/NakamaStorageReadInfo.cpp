@@ -5,8 +5,8 @@
 namespace online {
 
 std::string NakamaStorageReadInfo::ToString() const {
-    return NakamaResultInfo::ToString() + ", Datas: " +
-           BaaSUtil::ToJoinString(datas_ ? &*datas_ : nullptr, ",\n");
+    return NakamaResultInfo::ToString() +
+           ", Datas: " + BaaSUtil::ToJoinString(datas_ ? &*datas_ : nullptr, ",\n");
 }
 
 } // namespace online

@@ -12,8 +12,12 @@ namespace online {
 
 namespace {
 
-Logger& BufferLog() { return BaaSManager::Instance()->Logger(); }
-IPrefs& BufferPrefs() { return BaaSManager::Instance()->Prefs(); }
+Logger& BufferLog() {
+    return BaaSManager::Instance()->Logger();
+}
+IPrefs& BufferPrefs() {
+    return BaaSManager::Instance()->Prefs();
+}
 
 } // namespace
 
@@ -21,7 +25,9 @@ StorageBuffer::StorageBuffer(const std::string& directory, const std::string& fi
     InitStream(directory, filePrefix);
 }
 
-StorageBuffer::~StorageBuffer() { Dispose(); }
+StorageBuffer::~StorageBuffer() {
+    Dispose();
+}
 
 void StorageBuffer::InitStream(const std::string& directory, const std::string& filePrefix) {
     if (directory.empty()) {
@@ -42,10 +48,11 @@ void StorageBuffer::InitStream(const std::string& directory, const std::string& 
         inFileName_ = BufferPrefs().GetString(inPrefsKey_, nameA);
         outFileName_ = BufferPrefs().GetString(outPrefsKey_, nameB);
         // The names are outside input: only the user's own two files, one per role.
-        bool known = (inFileName_ == nameA && outFileName_ == nameB) || (inFileName_ == nameB && outFileName_ == nameA);
+        bool known = (inFileName_ == nameA && outFileName_ == nameB) ||
+                     (inFileName_ == nameB && outFileName_ == nameA);
         if (!known) {
-            BufferLog().LogError("StorageBuffer->InitStream: unknown buffer file names [" + inFileName_ + ", " +
-                                 outFileName_ + "], use [" + nameA + ", " + nameB + "]");
+            BufferLog().LogError("StorageBuffer->InitStream: unknown buffer file names [" + inFileName_ +
+                                 ", " + outFileName_ + "], use [" + nameA + ", " + nameB + "]");
             inFileName_ = nameA;
             outFileName_ = nameB;
         }
@@ -53,7 +60,8 @@ void StorageBuffer::InitStream(const std::string& directory, const std::string& 
         outStream_ = std::make_unique<StorageStream>(engine::Path::Combine(directory, outFileName_));
         isInitialized_ = true;
     } catch (const std::exception& e) {
-        BufferLog().LogError(std::string("StorageBuffer->InitStream: failed to initialize, exception: ") + e.what());
+        BufferLog().LogError(std::string("StorageBuffer->InitStream: failed to initialize, exception: ") +
+                             e.what());
     }
 }
 
@@ -79,7 +87,8 @@ void StorageBuffer::Swap() {
     prefs.Save();
 }
 
-std::pair<bool, std::shared_ptr<IServerStorageData>> StorageBuffer::Read(const IServerStorageId& storageId) const {
+std::pair<bool, std::shared_ptr<IServerStorageData>>
+StorageBuffer::Read(const IServerStorageId& storageId) const {
     if (!isInitialized_) {
         return {false, nullptr};
     }

@@ -12,8 +12,8 @@
 #include "online/client/IServerStorageId.h"
 #include "online/client/StorageStream.h"
 
-#include <cstdint>
 #include "runtime/base/OrderedMap.h"
+#include <cstdint>
 
 #include <map>
 #include <memory>

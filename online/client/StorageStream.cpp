@@ -21,10 +21,16 @@ constexpr const char* kClass = "StorageStream";
 // Longer than any name of the type table; a longer type part is corrupt, not read.
 constexpr std::int32_t kMaxTypeNameBytes = 64;
 
-void LogInfo(const std::string& text) { BaaSManager::Instance()->Logger().LogInfo(text); }
-void LogError(const std::string& text) { BaaSManager::Instance()->Logger().LogError(text); }
+void LogInfo(const std::string& text) {
+    BaaSManager::Instance()->Logger().LogInfo(text);
+}
+void LogError(const std::string& text) {
+    BaaSManager::Instance()->Logger().LogError(text);
+}
 
-std::string ErrnoText() { return std::strerror(errno); }
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
 
 void PutLength(std::string& out, std::uint32_t length) {
     for (int i = 0; i < 4; ++i) {
@@ -52,8 +58,8 @@ std::size_t ReadAt(int fd, std::int64_t position, char* out, std::size_t count, 
 }
 
 template <class Record, class Match, class Out>
-void CutIntoBlocks(const base::OrderedMap<std::string, StorageStream::DataNode>& nodes, std::int32_t blockBytes,
-                   const Match& match, std::vector<Out>& blocks) {
+void CutIntoBlocks(const base::OrderedMap<std::string, StorageStream::DataNode>& nodes,
+                   std::int32_t blockBytes, const Match& match, std::vector<Out>& blocks) {
     Out block;
     std::int64_t sum = 0;
     for (const auto& [bufferKey, node] : nodes) {
@@ -109,7 +115,9 @@ StorageStream::StorageStream(std::string filePath) : path_(std::move(filePath)) 
     }
 }
 
-StorageStream::~StorageStream() { Dispose(); }
+StorageStream::~StorageStream() {
+    Dispose();
+}
 
 void StorageStream::Dispose() {
     if (fd_ >= 0) {
@@ -132,7 +140,8 @@ StorageStream::PartRead StorageStream::ReadContentFromStream(std::int64_t& posit
         return PartRead::Cut;
     }
     std::uint32_t raw = static_cast<std::uint32_t>(field[0]) | (static_cast<std::uint32_t>(field[1]) << 8) |
-                        (static_cast<std::uint32_t>(field[2]) << 16) | (static_cast<std::uint32_t>(field[3]) << 24);
+                        (static_cast<std::uint32_t>(field[2]) << 16) |
+                        (static_cast<std::uint32_t>(field[3]) << 24);
     auto length = static_cast<std::int32_t>(raw);
     if (length <= 0 || length > maxBytes) {
         LogError("StorageStream->ReadContentFromStream: file corruption while reading length");
@@ -199,8 +208,8 @@ std::int64_t StorageStream::Replay(std::int64_t fileLength) {
             }
         }
         if (!parsed) {
-            LogError(base::Format("{0}->{1}: can NOT parse data type [{2}] from json: {3}", kClass, "ReadFromStream",
-                                  std::string(TypeName(type)), content));
+            LogError(base::Format("{0}->{1}: can NOT parse data type [{2}] from json: {3}", kClass,
+                                  "ReadFromStream", std::string(TypeName(type)), content));
             CutBack(wholeEnd, fileLength, true);
             return wholeEnd;
         }
@@ -222,8 +231,9 @@ void StorageStream::CutBack(std::int64_t length, std::int64_t fileLength, bool c
         // Bytes that are not a cut-off write are kept aside for a look before they go.
         engine::File::KeepAside(path_, ".corrupt", engine::File::DefaultKeptAside, false);
     }
-    LogError(base::Format("{0}->{1}: cut file back to the end of its last whole record: {2} of {3} bytes kept",
-                          kClass, "ReadFromStream", length, fileLength));
+    LogError(
+        base::Format("{0}->{1}: cut file back to the end of its last whole record: {2} of {3} bytes kept",
+                     kClass, "ReadFromStream", length, fileLength));
     if (::ftruncate(fd_, static_cast<off_t>(length)) != 0) {
         throw std::runtime_error("can NOT cut back buffer file " + path_ + ": " + ErrnoText());
     }
@@ -268,7 +278,8 @@ bool StorageStream::Append(RecordType type, const std::string& json) {
         return false;
     }
     if (json.empty() || json.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
-        LogError(base::Format("{0}->{1}: record of {2} bytes can NOT be stored", kClass, "Append", json.size()));
+        LogError(
+            base::Format("{0}->{1}: record of {2} bytes can NOT be stored", kClass, "Append", json.size()));
         return false;
     }
     std::string_view typeName = TypeName(type);
@@ -280,7 +291,8 @@ bool StorageStream::Append(RecordType type, const std::string& json) {
     record.append(json);
     std::size_t done = 0;
     while (done < record.size()) {
-        ssize_t put = ::pwrite(fd_, record.data() + done, record.size() - done, static_cast<off_t>(end_ + done));
+        ssize_t put =
+            ::pwrite(fd_, record.data() + done, record.size() - done, static_cast<off_t>(end_ + done));
         if (put < 0 && errno == EINTR) {
             continue;
         }
@@ -298,13 +310,15 @@ bool StorageStream::Append(RecordType type, const std::string& json) {
     return true;
 }
 
-std::pair<bool, std::shared_ptr<IServerStorageData>> StorageStream::Read(const IServerStorageId& storageId) const {
+std::pair<bool, std::shared_ptr<IServerStorageData>>
+StorageStream::Read(const IServerStorageId& storageId) const {
     std::string bufferKey = BufferKey(storageId.Collection(), storageId.Key());
     if (deleteDatas_.contains(bufferKey)) {
         return {true, nullptr};
     }
     if (const DataNode* node = writeDatas_.get(bufferKey)) {
-        return {true, std::make_shared<online::NakamaStorageData>(std::get<online::NakamaStorageData>(node->Data))};
+        return {true,
+                std::make_shared<online::NakamaStorageData>(std::get<online::NakamaStorageData>(node->Data))};
     }
     return {false, nullptr};
 }

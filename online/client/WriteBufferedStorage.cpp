@@ -29,7 +29,9 @@ namespace {
 
 constexpr const char* kClass = "WriteBufferedStorage";
 
-Logger& BufferedLog() { return BaaSManager::Instance()->Logger(); }
+Logger& BufferedLog() {
+    return BaaSManager::Instance()->Logger();
+}
 
 // Buffer files are named after the user id: only ids that are plain file names (the server's
 // UUIDs) get a buffer.
@@ -38,7 +40,8 @@ bool IsSafeFilePrefix(const std::string& userId) {
         return false;
     }
     return std::all_of(userId.begin(), userId.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+               c == '_';
     });
 }
 
@@ -105,12 +108,15 @@ public:
     async::Task<WriteInfo> WriteAsync(AuthInfo a, ServerStorageDatas d) override {
         return Target().WriteAsync(std::move(a), std::move(d));
     }
-    WriteInfo MakeWriteComplete(const ServerStorageDatas& d) override { return Target().MakeWriteComplete(d); }
+    WriteInfo MakeWriteComplete(const ServerStorageDatas& d) override {
+        return Target().MakeWriteComplete(d);
+    }
     void List(const std::string& c, int l, std::function<void(ListInfo)> e, std::string cur, std::string u,
               AuthInfo a) override {
         Target().List(c, l, std::move(e), std::move(cur), std::move(u), std::move(a));
     }
-    async::Task<ListInfo> ListAsync(std::string c, int l, std::string cur, std::string u, AuthInfo a) override {
+    async::Task<ListInfo> ListAsync(std::string c, int l, std::string cur, std::string u,
+                                    AuthInfo a) override {
         return Target().ListAsync(std::move(c), l, std::move(cur), std::move(u), std::move(a));
     }
     ListInfo MakeListComplete(ServerStorageDatas d, std::string cur) override {
@@ -176,7 +182,8 @@ public:
     async::Task<ListInfo> ListWithoutBufferAsync(std::string c, int l, std::string cur, std::string u,
                                                  AuthInfo a) override {
         if (WriteBufferedStorage* storage = storage_.get()) {
-            return storage->ListWithoutBufferAsync(std::move(c), l, std::move(cur), std::move(u), std::move(a));
+            return storage->ListWithoutBufferAsync(std::move(c), l, std::move(cur), std::move(u),
+                                                   std::move(a));
         }
         return plain_->ListAsync(std::move(c), l, std::move(cur), std::move(u), std::move(a));
     }
@@ -196,10 +203,12 @@ WriteBufferedStorage::WriteBufferedStorage(const WriteBufferedStorage& other)
     : studio::MonoDefaultSingleton<WriteBufferedStorage>(other), studio::IMonoSingletonDestroyHandler(other),
       IServerStorage(other), IBufferedStorage(other) {}
 
-std::shared_ptr<IServerStorage> WriteBufferedStorage::Attach(IServer& server, std::shared_ptr<IServerStorage> plain) {
+std::shared_ptr<IServerStorage> WriteBufferedStorage::Attach(IServer& server,
+                                                             std::shared_ptr<IServerStorage> plain) {
     WriteBufferedStorage* instance = Instance();
     if (instance == nullptr) {
-        BufferedLog().LogError("WriteBufferedStorage->Attach: no instance, storage goes to the server directly");
+        BufferedLog().LogError(
+            "WriteBufferedStorage->Attach: no instance, storage goes to the server directly");
         return plain;
     }
     instance->SetTargetServer(&server, plain);
@@ -278,7 +287,8 @@ void WriteBufferedStorage::ResetBuffer(const std::string& userId) {
         return;
     }
     if (!IsSafeFilePrefix(userId)) {
-        BufferedLog().LogError("WriteBufferedStorage->ResetBuffer: user id is no file name, no buffer: " + userId);
+        BufferedLog().LogError("WriteBufferedStorage->ResetBuffer: user id is no file name, no buffer: " +
+                               userId);
         return;
     }
     const std::string directory =
@@ -310,7 +320,8 @@ void WriteBufferedStorage::CloseBuffer() {
 void WriteBufferedStorage::ResetBufferUploadMode(bool retry, bool force) {
     const bool changed = retry != isBufferUploadRetryMode_;
     isBufferUploadRetryMode_ = retry;
-    bufferUploadInterval_ = retry ? BufferSettings::BufferRetryInterval() : BufferSettings::BufferUploadInterval();
+    bufferUploadInterval_ =
+        retry ? BufferSettings::BufferRetryInterval() : BufferSettings::BufferUploadInterval();
     if (changed && !force) {
         BufferedLog().LogVerbose(std::string("WriteBufferedStorage->ResetBufferUploadMode: switch to ") +
                                  (retry ? "retry" : "normal") + " mode");
@@ -359,8 +370,7 @@ void WriteBufferedStorage::StartUploadPass() {
             clearOut = false;
             // Uploads must not stop for good: the entries stay in the files and the next pass sends them.
             BufferedLog().LogError(base::Format("{0}->{1}: pass ended without an outcome: {2}", kClass,
-                                                "UploadBufferAsync",
-                                                base::ExceptionText(ended.Exception())));
+                                                "UploadBufferAsync", base::ExceptionText(ended.Exception())));
         }
         if (WriteBufferedStorage* storage = self.get()) {
             storage->EndUploadPass(pass, outcome, clearOut);
@@ -381,8 +391,8 @@ void WriteBufferedStorage::EndUploadPass(std::uint64_t pass, UploadResult outcom
 }
 
 async::Task<WriteBufferedStorage::UploadResult>
-WriteBufferedStorage::UploadBufferAsync(engine::Ref<WriteBufferedStorage> self, std::shared_ptr<StorageBuffer> buffer,
-                                        std::string userId) {
+WriteBufferedStorage::UploadBufferAsync(engine::Ref<WriteBufferedStorage> self,
+                                        std::shared_ptr<StorageBuffer> buffer, std::string userId) {
     StorageStream::Blocks blocks = buffer->ReadAllOut(BufferSettings::BufferUploadMaxBytes());
     if (blocks.first.empty() && blocks.second.empty()) {
         co_return UploadResult::Success;
@@ -408,9 +418,10 @@ WriteBufferedStorage::UploadBufferAsync(engine::Ref<WriteBufferedStorage> self, 
         return true;
     };
     auto stopped = [&userId]() {
-        BufferedLog().LogWarning(base::Format("{0}->{1}: user {2} is no longer signed in, stop; the rest stays in "
-                                              "the user's buffer",
-                                              kClass, "UploadBufferAsync", userId));
+        BufferedLog().LogWarning(
+            base::Format("{0}->{1}: user {2} is no longer signed in, stop; the rest stays in "
+                         "the user's buffer",
+                         kClass, "UploadBufferAsync", userId));
         return UploadResult::NeedRetry;
     };
     for (ServerStorageDatas& block : blocks.first) {
@@ -430,7 +441,8 @@ WriteBufferedStorage::UploadBufferAsync(engine::Ref<WriteBufferedStorage> self, 
             ++successes;
             continue;
         }
-        BufferedLog().LogWarning(base::Format("{0}->{1}: write failed, result info: {2}", kClass, "UploadBufferAsync",
+        BufferedLog().LogWarning(base::Format("{0}->{1}: write failed, result info: {2}", kClass,
+                                              "UploadBufferAsync",
                                               answer ? answer->ToString() : std::string()));
         const bool lasting = IsLastingUploadFailure(answer);
         buffer->Write(block, false, lasting);
@@ -454,14 +466,17 @@ WriteBufferedStorage::UploadBufferAsync(engine::Ref<WriteBufferedStorage> self, 
             continue;
         }
         BufferedLog().LogWarning(base::Format("{0}->{1}: delete failed, result info: {2}", kClass,
-                                              "UploadBufferAsync", answer ? answer->ToString() : std::string()));
+                                              "UploadBufferAsync",
+                                              answer ? answer->ToString() : std::string()));
         const bool lasting = IsLastingUploadFailure(answer);
         buffer->Delete(block, false, lasting);
         lasting ? ++failures : ++retries;
     }
     BufferedLog().LogInfo(base::Format("{0}->{1}: end, success: {2}, failures: {3}, retry: {4}", kClass,
                                        "UploadBufferAsync", successes, failures, retries));
-    co_return retries > 0 ? UploadResult::NeedRetry : failures > 0 ? UploadResult::Failure : UploadResult::Success;
+    co_return retries > 0 ? UploadResult::NeedRetry
+    : failures > 0        ? UploadResult::Failure
+                          : UploadResult::Success;
 }
 
 bool WriteBufferedStorage::IsAccessAllowed(ServerStorageAccess storageAccess) const {
@@ -513,7 +528,8 @@ WriteBufferedStorage::WriteInfo WriteBufferedStorage::MakeWriteComplete(const Se
     info->set_Ids(std::move(ids));
     return info;
 }
-WriteBufferedStorage::ListInfo WriteBufferedStorage::MakeListComplete(ServerStorageDatas datas, std::string cursor) {
+WriteBufferedStorage::ListInfo WriteBufferedStorage::MakeListComplete(ServerStorageDatas datas,
+                                                                      std::string cursor) {
     if (storageEntity_) {
         return storageEntity_->MakeListComplete(std::move(datas), std::move(cursor));
     }
@@ -523,13 +539,15 @@ WriteBufferedStorage::ListInfo WriteBufferedStorage::MakeListComplete(ServerStor
     return info;
 }
 WriteBufferedStorage::DeleteInfo WriteBufferedStorage::MakeDeleteComplete() {
-    return storageEntity_ ? storageEntity_->MakeDeleteComplete() : std::make_shared<NakamaStorageDeleteInfo>();
+    return storageEntity_ ? storageEntity_->MakeDeleteComplete()
+                          : std::make_shared<NakamaStorageDeleteInfo>();
 }
 
 void WriteBufferedStorage::Read(std::function<void(ReadInfo)> endAction, AuthInfo authInfo,
                                 ServerStorageIds storageIds) {
     BufferedLog().LogVerbose("WriteBufferedStorage->Read: start");
-    BaaSUtil::TaskToAction<ReadInfo>(ReadAsync(std::move(authInfo), std::move(storageIds)), std::move(endAction));
+    BaaSUtil::TaskToAction<ReadInfo>(ReadAsync(std::move(authInfo), std::move(storageIds)),
+                                     std::move(endAction));
 }
 
 void WriteBufferedStorage::Write(std::function<void(WriteInfo)> endAction, AuthInfo authInfo,
@@ -539,8 +557,9 @@ void WriteBufferedStorage::Write(std::function<void(WriteInfo)> endAction, AuthI
                                       std::move(endAction));
 }
 
-void WriteBufferedStorage::List(const std::string& collection, int limit, std::function<void(ListInfo)> endAction,
-                                std::string cursor, std::string userId, AuthInfo authInfo) {
+void WriteBufferedStorage::List(const std::string& collection, int limit,
+                                std::function<void(ListInfo)> endAction, std::string cursor,
+                                std::string userId, AuthInfo authInfo) {
     BufferedLog().LogVerbose("WriteBufferedStorage->List: start");
     BaaSUtil::TaskToAction<ListInfo>(
         ListAsync(collection, limit, std::move(cursor), std::move(userId), std::move(authInfo)),
@@ -559,17 +578,19 @@ async::Task<WriteBufferedStorage::ReadInfo> WriteBufferedStorage::ReadAsync(Auth
     if (!storageEntity_) {
         return NotBound<IServerStorageReadInfo>("ReadAsync");
     }
-    return ReadBufferedAsync(engine::Ref<WriteBufferedStorage>(this), std::move(authInfo), std::move(storageIds));
+    return ReadBufferedAsync(engine::Ref<WriteBufferedStorage>(this), std::move(authInfo),
+                             std::move(storageIds));
 }
 
-async::Task<WriteBufferedStorage::ReadInfo> WriteBufferedStorage::ReadBufferedAsync(engine::Ref<WriteBufferedStorage> self,
-                                                                                    AuthInfo authInfo,
-                                                                                    ServerStorageIds storageIds) {
+async::Task<WriteBufferedStorage::ReadInfo>
+WriteBufferedStorage::ReadBufferedAsync(engine::Ref<WriteBufferedStorage> self, AuthInfo authInfo,
+                                        ServerStorageIds storageIds) {
     BufferedLog().LogVerbose("WriteBufferedStorage->ReadAsync: start, ids: " +
                              BaaSUtil::ToJoinString(storageIds, ",\n"));
     std::shared_ptr<IServerStorage> entity = self->storageEntity_;
     if (!self->IsBufferOpen()) {
-        BufferedLog().LogVerbose("WriteBufferedStorage->ReadAsync: buffer not initialized, read from server directly.");
+        BufferedLog().LogVerbose(
+            "WriteBufferedStorage->ReadAsync: buffer not initialized, read from server directly.");
         ReadInfo direct = co_await entity->ReadAsync(authInfo, storageIds);
         co_return direct;
     }
@@ -594,8 +615,8 @@ async::Task<WriteBufferedStorage::ReadInfo> WriteBufferedStorage::ReadBufferedAs
                 base::Format("{0}->{1}: data be deleted for id: {2}.", kClass, "ReadAsync", id->ToString()));
         }
     }
-    BufferedLog().LogVerbose("WriteBufferedStorage->ReadAsync: cached datas: " + BaaSUtil::ToJoinString(cached, ",\n") +
-                             ".");
+    BufferedLog().LogVerbose(
+        "WriteBufferedStorage->ReadAsync: cached datas: " + BaaSUtil::ToJoinString(cached, ",\n") + ".");
     ReadInfo answer;
     if (remaining.empty()) {
         answer = entity->MakeReadComplete(cached);
@@ -613,8 +634,8 @@ async::Task<WriteBufferedStorage::ReadInfo> WriteBufferedStorage::ReadBufferedAs
     co_return answer;
 }
 
-async::Task<WriteBufferedStorage::WriteInfo> WriteBufferedStorage::WriteAsync(AuthInfo authInfo,
-                                                                              ServerStorageDatas storageDatas) {
+async::Task<WriteBufferedStorage::WriteInfo>
+WriteBufferedStorage::WriteAsync(AuthInfo authInfo, ServerStorageDatas storageDatas) {
     BufferedLog().LogVerbose("WriteBufferedStorage->WriteAsync: start, ids: " +
                              BaaSUtil::ToJoinString(storageDatas, ",\n"));
     if (!storageEntity_) {
@@ -622,7 +643,8 @@ async::Task<WriteBufferedStorage::WriteInfo> WriteBufferedStorage::WriteAsync(Au
     }
     // The buffer holds its own user's writes only: another user's session writes directly.
     if (!IsBufferOpen() || CallerOf(authInfo) != bufferUserId_) {
-        BufferedLog().LogVerbose("WriteBufferedStorage->WriteAsync: buffer not initialized, write to server directly.");
+        BufferedLog().LogVerbose(
+            "WriteBufferedStorage->WriteAsync: buffer not initialized, write to server directly.");
         return storageEntity_->WriteAsync(std::move(authInfo), std::move(storageDatas));
     }
     buffer_->Write(storageDatas, true, false);
@@ -651,29 +673,33 @@ async::Task<WriteBufferedStorage::DeleteInfo> WriteBufferedStorage::DeleteAsync(
 }
 
 async::Task<WriteBufferedStorage::ListInfo> WriteBufferedStorage::ListAsync(std::string collection, int limit,
-                                                                            std::string cursor, std::string userId,
+                                                                            std::string cursor,
+                                                                            std::string userId,
                                                                             AuthInfo authInfo) {
     if (!storageEntity_) {
         return NotBound<IServerStorageListInfo>("ListAsync");
     }
-    return ListBufferedAsync(engine::Ref<WriteBufferedStorage>(this), std::move(collection), limit, std::move(cursor),
-                             std::move(userId), std::move(authInfo));
+    return ListBufferedAsync(engine::Ref<WriteBufferedStorage>(this), std::move(collection), limit,
+                             std::move(cursor), std::move(userId), std::move(authInfo));
 }
 
 async::Task<WriteBufferedStorage::ListInfo>
-WriteBufferedStorage::ListBufferedAsync(engine::Ref<WriteBufferedStorage> self, std::string collection, int limit,
-                                        std::string cursor, std::string userId, AuthInfo authInfo) {
-    BufferedLog().LogVerbose(
-        base::Format("{0}->{1}: start, collection: {2} ({3}, {4})", kClass, "ListAsync", collection, limit, cursor));
+WriteBufferedStorage::ListBufferedAsync(engine::Ref<WriteBufferedStorage> self, std::string collection,
+                                        int limit, std::string cursor, std::string userId,
+                                        AuthInfo authInfo) {
+    BufferedLog().LogVerbose(base::Format("{0}->{1}: start, collection: {2} ({3}, {4})", kClass, "ListAsync",
+                                          collection, limit, cursor));
     std::shared_ptr<IServerStorage> entity = self->storageEntity_;
     if (!self->IsBufferOpen()) {
-        BufferedLog().LogVerbose("WriteBufferedStorage->ListAsync: buffer not initialized, list from server directly.");
+        BufferedLog().LogVerbose(
+            "WriteBufferedStorage->ListAsync: buffer not initialized, list from server directly.");
         ListInfo direct = co_await entity->ListAsync(collection, limit, cursor, userId, authInfo);
         co_return direct;
     }
     std::int64_t position = 0;
     if (!ParseBufferCursor(cursor, position)) {
-        BufferedLog().LogVerbose("WriteBufferedStorage->ListAsync: no buffer cursor, list from server directly.");
+        BufferedLog().LogVerbose(
+            "WriteBufferedStorage->ListAsync: no buffer cursor, list from server directly.");
         ListInfo direct = co_await entity->ListAsync(collection, limit, cursor, userId, authInfo);
         co_return direct;
     }
@@ -721,7 +747,8 @@ WriteBufferedStorage::ListBufferedAsync(engine::Ref<WriteBufferedStorage> self, 
             nextCursor = page->Cursor();
             // A page without objects ends the walk too: a server that kept handing out cursors
             // would otherwise hold it for good.
-            if (page->Cursor().empty() || page->Datas()->empty() || static_cast<int>(result.size()) >= limit) {
+            if (page->Cursor().empty() || page->Datas()->empty() ||
+                static_cast<int>(result.size()) >= limit) {
                 break;
             }
             pageCursor = page->Cursor();
@@ -746,8 +773,8 @@ void WriteBufferedStorage::ReadWithoutBuffer(std::function<void(ReadInfo)> endAc
                                      std::move(endAction));
 }
 
-async::Task<WriteBufferedStorage::ReadInfo> WriteBufferedStorage::ReadWithoutBufferAsync(AuthInfo authInfo,
-                                                                                         ServerStorageIds storageIds) {
+async::Task<WriteBufferedStorage::ReadInfo>
+WriteBufferedStorage::ReadWithoutBufferAsync(AuthInfo authInfo, ServerStorageIds storageIds) {
     BufferedLog().LogVerbose("WriteBufferedStorage->ReadWithoutBufferAsync: start");
     if (!storageEntity_) {
         return NotBound<IServerStorageReadInfo>("ReadWithoutBufferAsync");
@@ -796,10 +823,9 @@ void WriteBufferedStorage::ListWithoutBuffer(const std::string& collection, int 
         std::move(endAction));
 }
 
-async::Task<WriteBufferedStorage::ListInfo> WriteBufferedStorage::ListWithoutBufferAsync(std::string collection,
-                                                                                         int limit, std::string cursor,
-                                                                                         std::string userId,
-                                                                                         AuthInfo authInfo) {
+async::Task<WriteBufferedStorage::ListInfo>
+WriteBufferedStorage::ListWithoutBufferAsync(std::string collection, int limit, std::string cursor,
+                                             std::string userId, AuthInfo authInfo) {
     BufferedLog().LogVerbose("WriteBufferedStorage->ListWithoutBufferAsync: start");
     if (!storageEntity_) {
         return NotBound<IServerStorageListInfo>("ListWithoutBufferAsync");

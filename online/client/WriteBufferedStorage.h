@@ -58,20 +58,23 @@ public:
     bool IsAccessAllowed(ServerStorageAccess storageAccess) const override;
     void EnableStorageAccess(ServerStorageAccess storageAccess) override;
     void DisableStorageAccess(ServerStorageAccess storageAccess) override;
-    void Read(std::function<void(ReadInfo)> endAction, AuthInfo authInfo, ServerStorageIds storageIds) override;
+    void Read(std::function<void(ReadInfo)> endAction, AuthInfo authInfo,
+              ServerStorageIds storageIds) override;
     async::Task<ReadInfo> ReadAsync(AuthInfo authInfo, ServerStorageIds storageIds) override;
     ReadInfo MakeReadComplete(const ServerStorageDatas& datas) override;
     ListenerId SubscribeWritten(WrittenHandler handler) override;
     void UnsubscribeWritten(ListenerId id) override;
-    void Write(std::function<void(WriteInfo)> endAction, AuthInfo authInfo, ServerStorageDatas storageDatas) override;
+    void Write(std::function<void(WriteInfo)> endAction, AuthInfo authInfo,
+               ServerStorageDatas storageDatas) override;
     async::Task<WriteInfo> WriteAsync(AuthInfo authInfo, ServerStorageDatas storageDatas) override;
     WriteInfo MakeWriteComplete(const ServerStorageDatas& datas) override;
-    void List(const std::string& collection, int limit, std::function<void(ListInfo)> endAction, std::string cursor,
-              std::string userId, AuthInfo authInfo) override;
+    void List(const std::string& collection, int limit, std::function<void(ListInfo)> endAction,
+              std::string cursor, std::string userId, AuthInfo authInfo) override;
     async::Task<ListInfo> ListAsync(std::string collection, int limit, std::string cursor, std::string userId,
                                     AuthInfo authInfo) override;
     ListInfo MakeListComplete(ServerStorageDatas datas, std::string cursor) override;
-    void Delete(std::function<void(DeleteInfo)> endAction, AuthInfo authInfo, ServerStorageIds storageIds) override;
+    void Delete(std::function<void(DeleteInfo)> endAction, AuthInfo authInfo,
+                ServerStorageIds storageIds) override;
     async::Task<DeleteInfo> DeleteAsync(AuthInfo authInfo, ServerStorageIds storageIds) override;
     DeleteInfo MakeDeleteComplete() override;
 
@@ -82,7 +85,8 @@ public:
     async::Task<ReadInfo> ReadWithoutBufferAsync(AuthInfo authInfo, ServerStorageIds storageIds) override;
     void WriteWithoutBuffer(std::function<void(WriteInfo)> endAction, AuthInfo authInfo,
                             ServerStorageDatas storageDatas) override;
-    async::Task<WriteInfo> WriteWithoutBufferAsync(AuthInfo authInfo, ServerStorageDatas storageDatas) override;
+    async::Task<WriteInfo> WriteWithoutBufferAsync(AuthInfo authInfo,
+                                                   ServerStorageDatas storageDatas) override;
     void DeleteWithoutBuffer(std::function<void(DeleteInfo)> endAction, AuthInfo authInfo,
                              ServerStorageIds storageIds) override;
     async::Task<DeleteInfo> DeleteWithoutBufferAsync(AuthInfo authInfo, ServerStorageIds storageIds) override;
@@ -117,11 +121,12 @@ private:
 
     static async::Task<ReadInfo> ReadBufferedAsync(engine::Ref<WriteBufferedStorage> self, AuthInfo authInfo,
                                                    ServerStorageIds storageIds);
-    static async::Task<ListInfo> ListBufferedAsync(engine::Ref<WriteBufferedStorage> self, std::string collection,
-                                                   int limit, std::string cursor, std::string userId,
-                                                   AuthInfo authInfo);
+    static async::Task<ListInfo> ListBufferedAsync(engine::Ref<WriteBufferedStorage> self,
+                                                   std::string collection, int limit, std::string cursor,
+                                                   std::string userId, AuthInfo authInfo);
     static async::Task<UploadResult> UploadBufferAsync(engine::Ref<WriteBufferedStorage> self,
-                                                       std::shared_ptr<StorageBuffer> buffer, std::string userId);
+                                                       std::shared_ptr<StorageBuffer> buffer,
+                                                       std::string userId);
 
     IServer* targetServer_ = nullptr; // a plain object that outlives its storages (BaaSManager's server)
     IServer::ListenerId authListener_ = 0;

@@ -44,7 +44,8 @@ inline std::string DataJson(const std::string& collection, const std::string& ke
 inline std::string IdJson(const std::string& collection, const std::string& key) {
     return R"({"collection":")" + collection + R"(","key":")" + key + R"(","userId":""})";
 }
-inline std::string DataRecord(const std::string& collection, const std::string& key, const std::string& value) {
+inline std::string DataRecord(const std::string& collection, const std::string& key,
+                              const std::string& value) {
     return Part("MW.BaaS.NakamaStorageData") + Part(DataJson(collection, key, value));
 }
 inline std::string IdRecord(const std::string& collection, const std::string& key) {

@@ -21,7 +21,8 @@ using online::StorageStream;
 
 class BufferFileTest : public buffertest::BufferFileFixture {};
 
-std::string BufferFileValueOf(const StorageStream& stream, const std::string& collection, const std::string& key) {
+std::string BufferFileValueOf(const StorageStream& stream, const std::string& collection,
+                              const std::string& key) {
     auto [found, data] = stream.Read(online::NakamaStorageId(collection, key));
     if (!found) {
         return "<absent>";
@@ -78,7 +79,8 @@ TEST_F(BufferFileTest, IndexRulesDecideWhatIsAppended) {
         {"delete without force of an object", false, false, false},
     };
     for (const auto& c : cases) {
-        bool answer = c.isWrite ? stream.Write(*Data("c", "k", "x"), c.flag) : stream.Delete(*Id("c", "k"), c.flag);
+        bool answer =
+            c.isWrite ? stream.Write(*Data("c", "k", "x"), c.flag) : stream.Delete(*Id("c", "k"), c.flag);
         EXPECT_EQ(answer, c.accepted) << c.name;
     }
     EXPECT_FALSE(stream.Delete(*Id("d", "k"), true)) << "a second deletion mark";
@@ -146,7 +148,8 @@ TEST_F(BufferFileTest, DamageAfterAGoodRecordCutsTheFileBackToIt) {
          "can NOT parse data type [MW.BaaS.NakamaStorageData] from json"},
         {"JSON of the wrong kind", Part("MW.BaaS.NakamaStorageId") + Part("{\"collection\":5}"),
          "can NOT parse data type [MW.BaaS.NakamaStorageId]"},
-        {"JSON that is no object", Part("MW.BaaS.NakamaStorageId") + Part("[1,2]"), "can NOT parse data type"},
+        {"JSON that is no object", Part("MW.BaaS.NakamaStorageId") + Part("[1,2]"),
+         "can NOT parse data type"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

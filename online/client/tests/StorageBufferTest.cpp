@@ -1,9 +1,9 @@
 // The two buffer files of a user: roles kept in the preferences across restarts (saved at the
 // exchange itself), the incoming file over the outgoing one, review marks and upload blocks.
 
+#include "online/client/StorageBuffer.h"
 #include "online/client/BaaSManager.h"
 #include "online/client/IPrefs.h"
-#include "online/client/StorageBuffer.h"
 #include "online/client/tests/BufferFileSupport.h"
 #include "runtime/engine/io/File.h"
 
@@ -28,7 +28,8 @@ protected:
     }
 };
 
-std::string StorageBufferValueOf(const StorageBuffer& buffer, const std::string& collection, const std::string& key) {
+std::string StorageBufferValueOf(const StorageBuffer& buffer, const std::string& collection,
+                                 const std::string& key) {
     auto [found, data] = buffer.Read(online::NakamaStorageId(collection, key));
     if (!found) {
         return "<absent>";

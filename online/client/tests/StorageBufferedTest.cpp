@@ -3,10 +3,10 @@
 // retries, splits and drops, a change of user in the middle of a pass and a pass that fails.
 
 #include "online/client/BufferSettings.h"
+#include "online/client/NakamaAuthInfo.h"
 #include "online/client/NakamaStorage.h"
 #include "online/client/WriteBufferedStorage.h"
 #include "online/client/tests/StorageServerSupport.h"
-#include "online/client/NakamaAuthInfo.h"
 #include "runtime/engine/io/File.h"
 #include "runtime/gameserver/Session.h"
 #include "runtime/gameserver/tests/GameServerTestSupport.h"
@@ -61,8 +61,10 @@ protected:
     }
 
     // What the server holds for the player, past the buffer.
-    std::string ServerValues(const std::shared_ptr<online::IServerAuthInfo>& player, const std::string& collection) {
-        return ValuesOf(Await(BaaSManager::Instance()->ListStorageWithoutBufferAsync(collection, 100, "", "", player)));
+    std::string ServerValues(const std::shared_ptr<online::IServerAuthInfo>& player,
+                             const std::string& collection) {
+        return ValuesOf(
+            Await(BaaSManager::Instance()->ListStorageWithoutBufferAsync(collection, 100, "", "", player)));
     }
 };
 
@@ -71,7 +73,8 @@ TEST_F(StorageBufferedTest, AWriteIsAnsweredAtOnceFromTheFileAndUploadedByThePas
     auto alice = SignIn("device-buffered-write-1");
     ASSERT_EQ(Buffered().BufferUserId(), alice->UserId());
     std::vector<online::IServerStorage::WriteInfo> events;
-    manager->SubscribeStorageWritten([&](const online::IServerStorage::WriteInfo& info) { events.push_back(info); });
+    manager->SubscribeStorageWritten(
+        [&](const online::IServerStorage::WriteInfo& info) { events.push_back(info); });
 
     auto task = manager->WriteStorageAsync(nullptr, {Object("savedata", "main", "{\"level\":5}")});
     ASSERT_TRUE(task.IsCompleted()) << "answered without waiting for the network";
@@ -97,16 +100,17 @@ TEST_F(StorageBufferedTest, AWriteIsAnsweredAtOnceFromTheFileAndUploadedByThePas
 TEST_F(StorageBufferedTest, ReadsAndListsMergeTheBufferWithTheServer) {
     auto* manager = BaaSManager::Instance();
     auto alice = SignIn("device-buffered-merge-1");
-    Await(manager->WriteStorageWithoutBufferAsync(
-        nullptr, {TaggedObject("profile", "gone", "server-gone"), TaggedObject("profile", "s1", "server-1"),
-                  TaggedObject("profile", "s2", "server-2")}));
-    Await(manager->WriteStorageAsync(
-        nullptr, {TaggedObject("profile", "b1", "buffer-1"), TaggedObject("profile", "b2", "buffer-2"),
-                  TaggedObject("profile", "b3", "buffer-3")}));
+    Await(manager->WriteStorageWithoutBufferAsync(nullptr, {TaggedObject("profile", "gone", "server-gone"),
+                                                            TaggedObject("profile", "s1", "server-1"),
+                                                            TaggedObject("profile", "s2", "server-2")}));
+    Await(manager->WriteStorageAsync(nullptr, {TaggedObject("profile", "b1", "buffer-1"),
+                                               TaggedObject("profile", "b2", "buffer-2"),
+                                               TaggedObject("profile", "b3", "buffer-3")}));
     Await(manager->DeleteStorageAsync(nullptr, {IdOf("profile", "gone")}));
 
     const int readsBefore = server->Faults().CallCount("POST /v2/storage");
-    auto cachedOnly = Await(manager->ReadStorageAsync(nullptr, {IdOf("profile", "b1"), IdOf("profile", "b2")}));
+    auto cachedOnly =
+        Await(manager->ReadStorageAsync(nullptr, {IdOf("profile", "b1"), IdOf("profile", "b2")}));
     EXPECT_EQ(ValuesOf(cachedOnly), "buffer-1,buffer-2");
     EXPECT_EQ(server->Faults().CallCount("POST /v2/storage"), readsBefore) << "no server call";
     EXPECT_EQ(ValuesOf(Await(manager->ReadStorageAsync(nullptr, {}))), "");
@@ -129,8 +133,9 @@ TEST_F(StorageBufferedTest, ReadsAndListsMergeTheBufferWithTheServer) {
         handler = std::make_shared<baastest::RecordingLogHandler>();
         manager->Logger().set_LogHandler(handler);
         Await(manager->ListStorageAsync("profile", 2, cursor));
-        EXPECT_FALSE(handler->With("WriteBufferedStorage->ListAsync: no buffer cursor, list from server directly.")
-                         .empty())
+        EXPECT_FALSE(
+            handler->With("WriteBufferedStorage->ListAsync: no buffer cursor, list from server directly.")
+                .empty())
             << cursor;
     }
 
@@ -144,7 +149,8 @@ TEST_F(StorageBufferedTest, ReadsAndListsMergeTheBufferWithTheServer) {
 TEST_F(StorageBufferedTest, TransientFailuresAreRetriedWholeAfterTheRetryInterval) {
     auto* manager = BaaSManager::Instance();
     auto alice = SignIn("device-buffered-retry-1");
-    Await(manager->WriteStorageAsync(nullptr, {TaggedObject("savedata", "a", "1"), TaggedObject("savedata", "b", "2")}));
+    Await(manager->WriteStorageAsync(
+        nullptr, {TaggedObject("savedata", "a", "1"), TaggedObject("savedata", "b", "2")}));
     server->Faults().FailNext("PUT /v2/storage", 503, 4);
     ASSERT_GT(RunUploadPass(), 0.0f);
     EXPECT_TRUE(Buffered().IsBufferUploadRetryMode());
@@ -175,7 +181,8 @@ TEST_F(StorageBufferedTest, TransientFailuresAreRetriedWholeAfterTheRetryInterva
 TEST_F(StorageBufferedTest, ARefusedBlockIsSplitAndAnEntryRefusedOnItsOwnIsDropped) {
     auto* manager = BaaSManager::Instance();
     auto alice = SignIn("device-buffered-split-1");
-    Await(manager->WriteStorageAsync(nullptr, {TaggedObject("savedata", "a", "1"), TaggedObject("savedata", "b", "2")}));
+    Await(manager->WriteStorageAsync(
+        nullptr, {TaggedObject("savedata", "a", "1"), TaggedObject("savedata", "b", "2")}));
     server->Faults().FailNext("PUT /v2/storage", 400);
     const int before = server->Faults().CallCount("PUT /v2/storage");
     ASSERT_GT(RunUploadPass(), 0.0f);
@@ -212,7 +219,8 @@ TEST_F(StorageBufferedTest, AUserChangeStopsThePassAndKeepsTheEntriesForTheUsers
     auto* manager = BaaSManager::Instance();
     auto alice = SignIn("device-buffered-users-1");
     online::BufferSettings::Editable()->uploadMaxBytes = 1;
-    Await(manager->WriteStorageAsync(nullptr, {TaggedObject("savedata", "a1", "alice-1"), TaggedObject("savedata", "a2", "alice-2")}));
+    Await(manager->WriteStorageAsync(
+        nullptr, {TaggedObject("savedata", "a1", "alice-1"), TaggedObject("savedata", "a2", "alice-2")}));
     server->Faults().DelayRoute("PUT /v2/storage", std::chrono::milliseconds(300), 1);
     while (!Buffered().IsBufferUploading()) {
         StepFrames(1, 0.5f);
@@ -221,7 +229,8 @@ TEST_F(StorageBufferedTest, AUserChangeStopsThePassAndKeepsTheEntriesForTheUsers
     EXPECT_EQ(Buffered().BufferUserId(), bob->UserId());
     ASSERT_TRUE(StepUntil([&] { return server->Faults().CallCount("PUT /v2/storage") >= 1; }));
     StepUntil([] { return false; }, 1);
-    EXPECT_EQ(server->Faults().CallCount("PUT /v2/storage"), 1) << "the pass stopped after its block in flight";
+    EXPECT_EQ(server->Faults().CallCount("PUT /v2/storage"), 1)
+        << "the pass stopped after its block in flight";
     EXPECT_EQ(ServerValues(bob, "savedata"), "") << "nothing of alice's was sent with bob's session";
     EXPECT_NE(BufferFile(alice->UserId(), "_A").find("alice-2"), std::string::npos) << "kept in alice's file";
 
@@ -245,7 +254,8 @@ TEST_F(StorageBufferedTest, ClearingTheBufferEmptiesTheUsersFilesAndBypassingItR
     Await(manager->WriteStorageWithoutBufferAsync(nullptr, {TaggedObject("savedata", "main", "server")}));
     Await(manager->WriteStorageAsync(nullptr, {TaggedObject("savedata", "main", "buffered")}));
     EXPECT_EQ(ValuesOf(Await(manager->ReadStorageAsync(nullptr, {IdOf("savedata", "main")}))), "buffered");
-    EXPECT_EQ(ValuesOf(Await(manager->ReadStorageWithoutBufferAsync(nullptr, {IdOf("savedata", "main")}))), "server");
+    EXPECT_EQ(ValuesOf(Await(manager->ReadStorageWithoutBufferAsync(nullptr, {IdOf("savedata", "main")}))),
+              "server");
 
     manager->ClearStorageBuffer();
     EXPECT_EQ(BufferFile(alice->UserId(), "_A"), "");
@@ -256,7 +266,8 @@ TEST_F(StorageBufferedTest, ClearingTheBufferEmptiesTheUsersFilesAndBypassingItR
 
 // The user id names the buffer files: an id that is no plain file name gets no buffer at all.
 TEST_F(StorageBufferedTest, AUserIdThatIsNoFileNameGetsNoBuffer) {
-    const std::string token = gameserver::testsupport::MakeToken("../../escape", "rider", 4102444800, 1700000000);
+    const std::string token =
+        gameserver::testsupport::MakeToken("../../escape", "rider", 4102444800, 1700000000);
     BaaSManager::Instance()->set_PreferredAuthInfo(
         std::make_shared<online::NakamaAuthInfo>(gameserver::Session::Restore(token)));
     EXPECT_FALSE(Buffered().Buffer());

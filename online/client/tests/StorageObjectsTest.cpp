@@ -33,12 +33,14 @@ TEST_F(StorageObjectsTest, AccessSwitchAndInputChecksStopACallBeforeTheServer) {
     };
     auto as = [](auto task) -> async::Task<std::shared_ptr<online::IResultInfo>> { co_return co_await task; };
     const Case cases[] = {
-        {"write without write access", [&] { return as(manager->WriteStorageAsync(nullptr, {Object("c", "k", "{}")})); },
+        {"write without write access",
+         [&] { return as(manager->WriteStorageAsync(nullptr, {Object("c", "k", "{}")})); },
          "Write is not allowed"},
-        {"delete without write access", [&] { return as(manager->DeleteStorageAsync(nullptr, {IdOf("c", "k")})); },
-         "Write is not allowed"},
+        {"delete without write access",
+         [&] { return as(manager->DeleteStorageAsync(nullptr, {IdOf("c", "k")})); }, "Write is not allowed"},
         {"read of no ids", [&] { return as(manager->ReadStorageAsync(nullptr, {})); }, "empty storage ids"},
-        {"list of no collection", [&] { return as(manager->ListStorageAsync("", 10)); }, "empty collection name: "},
+        {"list of no collection", [&] { return as(manager->ListStorageAsync("", 10)); },
+         "empty collection name: "},
     };
     for (const auto& c : cases) {
         auto answer = Await(c.call());
@@ -78,9 +80,11 @@ TEST_F(StorageObjectsTest, OwnersAndPermissionsAcrossTwoPlayers) {
     auto* manager = BaaSManager::Instance();
     auto alice = SignIn("device-storage-alice-1");
     std::vector<online::IServerStorage::WriteInfo> events;
-    manager->SubscribeStorageWritten([&](const online::IServerStorage::WriteInfo& info) { events.push_back(info); });
-    auto written = Await(manager->WriteStorageAsync(
-        nullptr, {Object("profile", "card", "{\"name\":\"A\"}", 2), Object("savedata", "main", "{\"level\":4}")}));
+    manager->SubscribeStorageWritten(
+        [&](const online::IServerStorage::WriteInfo& info) { events.push_back(info); });
+    auto written =
+        Await(manager->WriteStorageAsync(nullptr, {Object("profile", "card", "{\"name\":\"A\"}", 2),
+                                                   Object("savedata", "main", "{\"level\":4}")}));
     ASSERT_EQ(written->Status(), ResultStatus::Completed) << written->Message();
     ASSERT_TRUE(written->Ids());
     ASSERT_EQ(written->Ids()->size(), 2u);
@@ -137,7 +141,8 @@ TEST_F(StorageObjectsTest, RefusedWritesAnswerTheirReasonAndStillRaiseTheEvent) 
     stale->version = "not-the-version";
     auto conflict = Await(manager->WriteStorageAsync(nullptr, {stale}));
     EXPECT_EQ(conflict->Status(), ResultStatus::Faulted);
-    EXPECT_EQ(conflict->FaultReason(), online::ServerStorageWriteFaultReason::DataInvalid) << conflict->ToString();
+    EXPECT_EQ(conflict->FaultReason(), online::ServerStorageWriteFaultReason::DataInvalid)
+        << conflict->ToString();
     server->Faults().FailNext("PUT /v2/storage", 404);
     auto unavailable = Await(manager->WriteStorageAsync(nullptr, {Object("c", "k", "{\"v\":3}")}));
     EXPECT_EQ(unavailable->FaultReason(), online::ServerStorageWriteFaultReason::Unknown);
@@ -162,11 +167,13 @@ TEST_F(StorageObjectsTest, LocalAnswersAndTextForms) {
     EXPECT_EQ(fresh.permissionRead, 1);
     EXPECT_EQ(fresh.permissionWrite, 1);
     EXPECT_TRUE(fresh.createTime.empty());
-    EXPECT_EQ(Object("c", "k", "{}")->ToString(), "collection: c, key: k, version: , value: {}, permissionRead: 1, "
-                                                  "permissionWrite: 1, createTime: , updateTime: ");
+    EXPECT_EQ(Object("c", "k", "{}")->ToString(),
+              "collection: c, key: k, version: , value: {}, permissionRead: 1, "
+              "permissionWrite: 1, createTime: , updateTime: ");
     EXPECT_EQ(IdOf("c", "k", "u")->ToString(), "collection: c, key: k, userId: u");
-    EXPECT_EQ(made->ToString(), "StatusCode: 0, GrpcStatusCode: 0, Status: Completed, Message: , Ids: Collection: c, "
-                                "Key: a, Version: , Collection: c, Key: b, Version: , FaultReason: Unknown");
+    EXPECT_EQ(made->ToString(),
+              "StatusCode: 0, GrpcStatusCode: 0, Status: Completed, Message: , Ids: Collection: c, "
+              "Key: a, Version: , Collection: c, Key: b, Version: , FaultReason: Unknown");
     auto listed = storage->MakeListComplete({Object("c", "a", "1")}, "next");
     EXPECT_EQ(listed->Cursor(), "next");
     EXPECT_EQ(ValuesOf(listed), "1");
