@@ -3,6 +3,7 @@
 #include "online/client/BaaSUtil.h"
 #include "online/client/BufferSettings.h"
 #include "online/client/DefaultPrefs.h"
+#include "online/client/IBufferedStorage.h"
 #include "online/client/IServerAuthenticator.h"
 #include "online/client/NakamaAccountInfo.h"
 #include "online/client/NakamaAccountLinkInfo.h"
@@ -10,6 +11,10 @@
 #include "online/client/NakamaAccountUpdateInfo.h"
 #include "online/client/NakamaAuthInfo.h"
 #include "online/client/NakamaServer.h"
+#include "online/client/NakamaStorageDeleteInfo.h"
+#include "online/client/NakamaStorageListInfo.h"
+#include "online/client/NakamaStorageReadInfo.h"
+#include "online/client/NakamaStorageWriteInfo.h"
 #include "online/client/SignController.h"
 
 namespace online {
@@ -221,6 +226,246 @@ BaaSManager::UpdateAccountInfoAsync(std::shared_ptr<IServerAccountUpdateContent>
     }
     return async::Task<std::shared_ptr<IServerAccountUpdateInfo>>::FromResult(
         NotSetUpFault<IServerAccountUpdateInfo>("UpdateAccountInfoAsync"));
+}
+
+// storage
+
+namespace {
+
+// Hands a not-set-up fault to the callback form's endAction.
+template <class Info>
+void AnswerNow(const std::function<void(std::shared_ptr<Info>)>& endAction, std::shared_ptr<Info> fault) {
+    if (endAction) {
+        endAction(std::move(fault));
+    }
+}
+
+template <class Info> async::Task<std::shared_ptr<Info>> FaultTask(std::shared_ptr<Info> fault) {
+    return async::Task<std::shared_ptr<Info>>::FromResult(std::move(fault));
+}
+
+} // namespace
+
+IServerStorage::ListenerId BaaSManager::SubscribeStorageWritten(IServerStorage::WrittenHandler handler) {
+    if (auto storage = server_->Storage()) {
+        return storage->SubscribeWritten(std::move(handler));
+    }
+    logger_->LogError("BaaSManager->OnStorageWritten: client is NOT initialized");
+    return 0;
+}
+
+void BaaSManager::UnsubscribeStorageWritten(IServerStorage::ListenerId id) {
+    if (auto storage = server_->Storage()) {
+        storage->UnsubscribeWritten(id);
+    }
+}
+
+bool BaaSManager::IsAccessAllowed(ServerStorageAccess storageAccess) const {
+    auto storage = server_->Storage();
+    return storage && storage->IsAccessAllowed(storageAccess);
+}
+
+void BaaSManager::EnableStorageAccess(ServerStorageAccess storageAccess) {
+    if (auto storage = server_->Storage()) {
+        storage->EnableStorageAccess(storageAccess);
+        return;
+    }
+    logger_->LogError("BaaSManager->EnableStorageAccess: client is NOT initialized");
+}
+
+void BaaSManager::DisableStorageAccess(ServerStorageAccess storageAccess) {
+    if (auto storage = server_->Storage()) {
+        storage->DisableStorageAccess(storageAccess);
+        return;
+    }
+    logger_->LogError("BaaSManager->DisableStorageAccess: client is NOT initialized");
+}
+
+void BaaSManager::ReadStorage(std::function<void(IServerStorage::ReadInfo)> endAction,
+                              IServerStorage::AuthInfo authInfo, ServerStorageIds storageIds) {
+    if (auto storage = server_->Storage()) {
+        storage->Read(std::move(endAction), std::move(authInfo), std::move(storageIds));
+        return;
+    }
+    AnswerNow<IServerStorageReadInfo>(endAction, NotSetUpFault<IServerStorageReadInfo>("ReadStorage"));
+}
+
+async::Task<IServerStorage::ReadInfo> BaaSManager::ReadStorageAsync(IServerStorage::AuthInfo authInfo,
+                                                                    ServerStorageIds storageIds) {
+    if (auto storage = server_->Storage()) {
+        return storage->ReadAsync(std::move(authInfo), std::move(storageIds));
+    }
+    return FaultTask(NotSetUpFault<IServerStorageReadInfo>("ReadStorageAsync"));
+}
+
+void BaaSManager::WriteStorage(std::function<void(IServerStorage::WriteInfo)> endAction,
+                               IServerStorage::AuthInfo authInfo, ServerStorageDatas storageDatas) {
+    if (auto storage = server_->Storage()) {
+        storage->Write(std::move(endAction), std::move(authInfo), std::move(storageDatas));
+        return;
+    }
+    AnswerNow<IServerStorageWriteInfo>(endAction, NotSetUpFault<IServerStorageWriteInfo>("WriteStorage"));
+}
+
+async::Task<IServerStorage::WriteInfo> BaaSManager::WriteStorageAsync(IServerStorage::AuthInfo authInfo,
+                                                                      ServerStorageDatas storageDatas) {
+    if (auto storage = server_->Storage()) {
+        return storage->WriteAsync(std::move(authInfo), std::move(storageDatas));
+    }
+    return FaultTask(NotSetUpFault<IServerStorageWriteInfo>("WriteStorageAsync"));
+}
+
+void BaaSManager::ListStorage(const std::string& collection, int limit,
+                              std::function<void(IServerStorage::ListInfo)> endAction, std::string cursor,
+                              std::string userId, IServerStorage::AuthInfo authInfo) {
+    if (auto storage = server_->Storage()) {
+        storage->List(collection, limit, std::move(endAction), std::move(cursor), std::move(userId),
+                      std::move(authInfo));
+        return;
+    }
+    AnswerNow<IServerStorageListInfo>(endAction, NotSetUpFault<IServerStorageListInfo>("ListStorage"));
+}
+
+async::Task<IServerStorage::ListInfo> BaaSManager::ListStorageAsync(std::string collection, int limit,
+                                                                    std::string cursor, std::string userId,
+                                                                    IServerStorage::AuthInfo authInfo) {
+    if (auto storage = server_->Storage()) {
+        return storage->ListAsync(std::move(collection), limit, std::move(cursor), std::move(userId),
+                                  std::move(authInfo));
+    }
+    return FaultTask(NotSetUpFault<IServerStorageListInfo>("ListStorageAsync"));
+}
+
+void BaaSManager::DeleteStorage(std::function<void(IServerStorage::DeleteInfo)> endAction,
+                                IServerStorage::AuthInfo authInfo, ServerStorageIds storageIds) {
+    if (auto storage = server_->Storage()) {
+        storage->Delete(std::move(endAction), std::move(authInfo), std::move(storageIds));
+        return;
+    }
+    AnswerNow<IServerStorageDeleteInfo>(endAction, NotSetUpFault<IServerStorageDeleteInfo>("DeleteStorage"));
+}
+
+async::Task<IServerStorage::DeleteInfo> BaaSManager::DeleteStorageAsync(IServerStorage::AuthInfo authInfo,
+                                                                        ServerStorageIds storageIds) {
+    if (auto storage = server_->Storage()) {
+        return storage->DeleteAsync(std::move(authInfo), std::move(storageIds));
+    }
+    return FaultTask(NotSetUpFault<IServerStorageDeleteInfo>("DeleteStorageAsync"));
+}
+
+void BaaSManager::ClearStorageBuffer() {
+    if (auto buffered = std::dynamic_pointer_cast<IBufferedStorage>(server_->Storage())) {
+        buffered->ClearBuffer();
+    }
+}
+
+void BaaSManager::ReadStorageWithoutBuffer(std::function<void(IServerStorage::ReadInfo)> endAction,
+                                           IServerStorage::AuthInfo authInfo, ServerStorageIds storageIds) {
+    auto storage = server_->Storage();
+    if (auto buffered = std::dynamic_pointer_cast<IBufferedStorage>(storage)) {
+        buffered->ReadWithoutBuffer(std::move(endAction), std::move(authInfo), std::move(storageIds));
+    } else if (storage) {
+        storage->Read(std::move(endAction), std::move(authInfo), std::move(storageIds));
+    } else {
+        AnswerNow<IServerStorageReadInfo>(endAction,
+                                          NotSetUpFault<IServerStorageReadInfo>("ReadStorageWithoutBuffer"));
+    }
+}
+
+async::Task<IServerStorage::ReadInfo>
+BaaSManager::ReadStorageWithoutBufferAsync(IServerStorage::AuthInfo authInfo, ServerStorageIds storageIds) {
+    auto storage = server_->Storage();
+    if (auto buffered = std::dynamic_pointer_cast<IBufferedStorage>(storage)) {
+        return buffered->ReadWithoutBufferAsync(std::move(authInfo), std::move(storageIds));
+    }
+    if (storage) {
+        return storage->ReadAsync(std::move(authInfo), std::move(storageIds));
+    }
+    return FaultTask(NotSetUpFault<IServerStorageReadInfo>("ReadStorageWithoutBufferAsync"));
+}
+
+void BaaSManager::WriteStorageWithoutBuffer(std::function<void(IServerStorage::WriteInfo)> endAction,
+                                            IServerStorage::AuthInfo authInfo,
+                                            ServerStorageDatas storageDatas) {
+    auto storage = server_->Storage();
+    if (auto buffered = std::dynamic_pointer_cast<IBufferedStorage>(storage)) {
+        buffered->WriteWithoutBuffer(std::move(endAction), std::move(authInfo), std::move(storageDatas));
+    } else if (storage) {
+        storage->Write(std::move(endAction), std::move(authInfo), std::move(storageDatas));
+    } else {
+        AnswerNow<IServerStorageWriteInfo>(
+            endAction, NotSetUpFault<IServerStorageWriteInfo>("WriteStorageWithoutBuffer"));
+    }
+}
+
+async::Task<IServerStorage::WriteInfo>
+BaaSManager::WriteStorageWithoutBufferAsync(IServerStorage::AuthInfo authInfo,
+                                            ServerStorageDatas storageDatas) {
+    auto storage = server_->Storage();
+    if (auto buffered = std::dynamic_pointer_cast<IBufferedStorage>(storage)) {
+        return buffered->WriteWithoutBufferAsync(std::move(authInfo), std::move(storageDatas));
+    }
+    if (storage) {
+        return storage->WriteAsync(std::move(authInfo), std::move(storageDatas));
+    }
+    return FaultTask(NotSetUpFault<IServerStorageWriteInfo>("WriteStorageWithoutBufferAsync"));
+}
+
+void BaaSManager::DeleteStorageWithoutBuffer(std::function<void(IServerStorage::DeleteInfo)> endAction,
+                                             IServerStorage::AuthInfo authInfo, ServerStorageIds storageIds) {
+    auto storage = server_->Storage();
+    if (auto buffered = std::dynamic_pointer_cast<IBufferedStorage>(storage)) {
+        buffered->DeleteWithoutBuffer(std::move(endAction), std::move(authInfo), std::move(storageIds));
+    } else if (storage) {
+        storage->Delete(std::move(endAction), std::move(authInfo), std::move(storageIds));
+    } else {
+        AnswerNow<IServerStorageDeleteInfo>(
+            endAction, NotSetUpFault<IServerStorageDeleteInfo>("DeleteStorageWithoutBuffer"));
+    }
+}
+
+async::Task<IServerStorage::DeleteInfo>
+BaaSManager::DeleteStorageWithoutBufferAsync(IServerStorage::AuthInfo authInfo, ServerStorageIds storageIds) {
+    auto storage = server_->Storage();
+    if (auto buffered = std::dynamic_pointer_cast<IBufferedStorage>(storage)) {
+        return buffered->DeleteWithoutBufferAsync(std::move(authInfo), std::move(storageIds));
+    }
+    if (storage) {
+        return storage->DeleteAsync(std::move(authInfo), std::move(storageIds));
+    }
+    return FaultTask(NotSetUpFault<IServerStorageDeleteInfo>("DeleteStorageWithoutBufferAsync"));
+}
+
+void BaaSManager::ListStorageWithoutBuffer(const std::string& collection, int limit,
+                                           std::function<void(IServerStorage::ListInfo)> endAction,
+                                           std::string cursor, std::string userId,
+                                           IServerStorage::AuthInfo authInfo) {
+    auto storage = server_->Storage();
+    if (auto buffered = std::dynamic_pointer_cast<IBufferedStorage>(storage)) {
+        buffered->ListWithoutBuffer(collection, limit, std::move(endAction), std::move(cursor),
+                                    std::move(userId), std::move(authInfo));
+    } else if (storage) {
+        storage->List(collection, limit, std::move(endAction), std::move(cursor), std::move(userId),
+                      std::move(authInfo));
+    } else {
+        AnswerNow<IServerStorageListInfo>(endAction,
+                                          NotSetUpFault<IServerStorageListInfo>("ListStorageWithoutBuffer"));
+    }
+}
+
+async::Task<IServerStorage::ListInfo>
+BaaSManager::ListStorageWithoutBufferAsync(std::string collection, int limit, std::string cursor,
+                                           std::string userId, IServerStorage::AuthInfo authInfo) {
+    auto storage = server_->Storage();
+    if (auto buffered = std::dynamic_pointer_cast<IBufferedStorage>(storage)) {
+        return buffered->ListWithoutBufferAsync(std::move(collection), limit, std::move(cursor),
+                                                std::move(userId), std::move(authInfo));
+    }
+    if (storage) {
+        return storage->ListAsync(std::move(collection), limit, std::move(cursor), std::move(userId),
+                                  std::move(authInfo));
+    }
+    return FaultTask(NotSetUpFault<IServerStorageListInfo>("ListStorageWithoutBufferAsync"));
 }
 
 } // namespace online

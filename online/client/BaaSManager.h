@@ -18,6 +18,7 @@
 #include "online/client/IServerAccountUpdateContent.h"
 #include "online/client/IServerAccountUpdateInfo.h"
 #include "online/client/IServerAuthInfo.h"
+#include "online/client/IServerStorage.h"
 #include "online/client/ISignAuthInfo.h"
 #include "online/client/ISigner.h"
 #include "online/client/SignMode.h"
@@ -128,6 +129,57 @@ public:
     async::Task<std::shared_ptr<IServerAccountUpdateInfo>>
     UpdateAccountInfoAsync(std::shared_ptr<IServerAccountUpdateContent> updateContent,
                            std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+
+    // storage
+    // The storage's OnWritten (the server's versions after each server write); the subscription stays
+    // with the storage of the Setup current now. 0 (and nothing subscribed) before Setup.
+    IServerStorage::ListenerId SubscribeStorageWritten(IServerStorage::WrittenHandler handler);
+    void UnsubscribeStorageWritten(IServerStorage::ListenerId id);
+    // False before Setup.
+    bool IsAccessAllowed(ServerStorageAccess storageAccess) const;
+    void EnableStorageAccess(ServerStorageAccess storageAccess);
+    void DisableStorageAccess(ServerStorageAccess storageAccess);
+    // A null authInfo means the preferred auth info; an empty user id in an id the signed-in user.
+    void ReadStorage(std::function<void(IServerStorage::ReadInfo)> endAction,
+                     IServerStorage::AuthInfo authInfo, ServerStorageIds storageIds);
+    async::Task<IServerStorage::ReadInfo> ReadStorageAsync(IServerStorage::AuthInfo authInfo,
+                                                           ServerStorageIds storageIds);
+    void WriteStorage(std::function<void(IServerStorage::WriteInfo)> endAction,
+                      IServerStorage::AuthInfo authInfo, ServerStorageDatas storageDatas);
+    async::Task<IServerStorage::WriteInfo> WriteStorageAsync(IServerStorage::AuthInfo authInfo,
+                                                             ServerStorageDatas storageDatas);
+    void ListStorage(const std::string& collection, int limit,
+                     std::function<void(IServerStorage::ListInfo)> endAction = {}, std::string cursor = {},
+                     std::string userId = {}, IServerStorage::AuthInfo authInfo = {});
+    async::Task<IServerStorage::ListInfo> ListStorageAsync(std::string collection, int limit,
+                                                           std::string cursor = {}, std::string userId = {},
+                                                           IServerStorage::AuthInfo authInfo = {});
+    void DeleteStorage(std::function<void(IServerStorage::DeleteInfo)> endAction,
+                       IServerStorage::AuthInfo authInfo, ServerStorageIds storageIds);
+    async::Task<IServerStorage::DeleteInfo> DeleteStorageAsync(IServerStorage::AuthInfo authInfo,
+                                                               ServerStorageIds storageIds);
+    // Empties the write buffer of the signed-in user; nothing with the plain storage.
+    void ClearStorageBuffer();
+    // Straight to the server, past the write buffer (with the plain storage: as the buffered twins).
+    void ReadStorageWithoutBuffer(std::function<void(IServerStorage::ReadInfo)> endAction,
+                                  IServerStorage::AuthInfo authInfo, ServerStorageIds storageIds);
+    async::Task<IServerStorage::ReadInfo> ReadStorageWithoutBufferAsync(IServerStorage::AuthInfo authInfo,
+                                                                        ServerStorageIds storageIds);
+    void WriteStorageWithoutBuffer(std::function<void(IServerStorage::WriteInfo)> endAction,
+                                   IServerStorage::AuthInfo authInfo, ServerStorageDatas storageDatas);
+    async::Task<IServerStorage::WriteInfo> WriteStorageWithoutBufferAsync(IServerStorage::AuthInfo authInfo,
+                                                                          ServerStorageDatas storageDatas);
+    void DeleteStorageWithoutBuffer(std::function<void(IServerStorage::DeleteInfo)> endAction,
+                                    IServerStorage::AuthInfo authInfo, ServerStorageIds storageIds);
+    async::Task<IServerStorage::DeleteInfo> DeleteStorageWithoutBufferAsync(IServerStorage::AuthInfo authInfo,
+                                                                            ServerStorageIds storageIds);
+    void ListStorageWithoutBuffer(const std::string& collection, int limit,
+                                  std::function<void(IServerStorage::ListInfo)> endAction, std::string cursor,
+                                  std::string userId, IServerStorage::AuthInfo authInfo);
+    async::Task<IServerStorage::ListInfo> ListStorageWithoutBufferAsync(std::string collection, int limit,
+                                                                        std::string cursor,
+                                                                        std::string userId,
+                                                                        IServerStorage::AuthInfo authInfo);
 
 private:
     std::shared_ptr<online::Logger> logger_;

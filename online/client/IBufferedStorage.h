@@ -1,0 +1,37 @@
+#pragma once
+// IBufferedStorage: what a storage with a local write buffer adds to IServerStorage: emptying the
+// buffer, and the operations that bypass it and go straight to the server.
+
+#include "online/client/IServerStorage.h"
+
+namespace online {
+
+class IBufferedStorage {
+public:
+    virtual ~IBufferedStorage() = default;
+
+    // Empties the current user's buffer files and index (the cloud save before it quits).
+    virtual void ClearBuffer() = 0;
+
+    virtual void ReadWithoutBuffer(std::function<void(IServerStorage::ReadInfo)> endAction,
+                                   IServerStorage::AuthInfo authInfo, ServerStorageIds storageIds) = 0;
+    virtual async::Task<IServerStorage::ReadInfo> ReadWithoutBufferAsync(IServerStorage::AuthInfo authInfo,
+                                                                         ServerStorageIds storageIds) = 0;
+    virtual void WriteWithoutBuffer(std::function<void(IServerStorage::WriteInfo)> endAction,
+                                    IServerStorage::AuthInfo authInfo, ServerStorageDatas storageDatas) = 0;
+    virtual async::Task<IServerStorage::WriteInfo>
+    WriteWithoutBufferAsync(IServerStorage::AuthInfo authInfo, ServerStorageDatas storageDatas) = 0;
+    virtual void DeleteWithoutBuffer(std::function<void(IServerStorage::DeleteInfo)> endAction,
+                                     IServerStorage::AuthInfo authInfo, ServerStorageIds storageIds) = 0;
+    virtual async::Task<IServerStorage::DeleteInfo>
+    DeleteWithoutBufferAsync(IServerStorage::AuthInfo authInfo, ServerStorageIds storageIds) = 0;
+    virtual void ListWithoutBuffer(const std::string& collection, int limit,
+                                   std::function<void(IServerStorage::ListInfo)> endAction,
+                                   std::string cursor, std::string userId,
+                                   IServerStorage::AuthInfo authInfo) = 0;
+    virtual async::Task<IServerStorage::ListInfo>
+    ListWithoutBufferAsync(std::string collection, int limit, std::string cursor, std::string userId,
+                           IServerStorage::AuthInfo authInfo) = 0;
+};
+
+} // namespace online

@@ -1,0 +1,396 @@
+#include "online/client/StorageStream.h"
+
+#include "online/client/BaaSManager.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/io/File.h"
+#include "runtime/json/JsonMapper.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace online {
+
+namespace {
+
+constexpr const char* kClass = "StorageStream";
+// Longer than any name of the type table; a longer type part is corrupt, not read.
+constexpr std::int32_t kMaxTypeNameBytes = 64;
+
+void LogInfo(const std::string& text) {
+    BaaSManager::Instance()->Logger().LogInfo(text);
+}
+void LogError(const std::string& text) {
+    BaaSManager::Instance()->Logger().LogError(text);
+}
+
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
+
+void PutLength(std::string& out, std::uint32_t length) {
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(static_cast<char>((length >> (8 * i)) & 0xFF));
+    }
+}
+
+// Reads up to `count` bytes at `position`; fewer only at the end of the file. Throws on a read error.
+std::size_t ReadAt(int fd, std::int64_t position, char* out, std::size_t count, const std::string& path) {
+    std::size_t done = 0;
+    while (done < count) {
+        ssize_t got = ::pread(fd, out + done, count - done, static_cast<off_t>(position + done));
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw std::runtime_error("can NOT read buffer file " + path + ": " + ErrnoText());
+        }
+        if (got == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
+}
+
+template <class Record, class Match, class Out>
+void CutIntoBlocks(const base::OrderedMap<std::string, StorageStream::DataNode>& nodes,
+                   std::int32_t blockBytes, const Match& match, std::vector<Out>& blocks) {
+    Out block;
+    std::int64_t sum = 0;
+    for (const auto& [bufferKey, node] : nodes) {
+        // A block closes before an entry that would overflow it, whether or not the entry is taken.
+        if (!block.empty() && sum + node.DataBytes > blockBytes) {
+            blocks.push_back(std::move(block));
+            block.clear();
+            sum = 0;
+        }
+        const Record* record = std::get_if<Record>(&node.Data);
+        if (record == nullptr || (match && !match(*record))) {
+            continue;
+        }
+        block.push_back(std::make_shared<Record>(*record));
+        sum += node.DataBytes;
+    }
+    if (!block.empty()) {
+        blocks.push_back(std::move(block));
+    }
+}
+
+} // namespace
+
+std::string_view StorageStream::TypeName(RecordType type) {
+    return type == RecordType::NakamaStorageId ? kStorageIdTypeName : kStorageDataTypeName;
+}
+
+std::string StorageStream::DataNode::ToString() const {
+    std::string data = std::visit([](const auto& record) { return record.ToString(); }, Data);
+    return base::Format("{0}: {1}, {2}: {3}, {4}: {5}, ", "Type", std::string(TypeName(Type)), "DataBytes",
+                        DataBytes, "Data", data);
+}
+
+std::string StorageStream::BufferKey(const std::string& collection, const std::string& key) {
+    return collection + "[" + key + "]";
+}
+
+StorageStream::StorageStream(std::string filePath) : path_(std::move(filePath)) {
+    fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ < 0) {
+        throw std::runtime_error("can NOT open buffer file " + path_ + ": " + ErrnoText());
+    }
+    try {
+        struct stat info {};
+        if (::fstat(fd_, &info) != 0) {
+            throw std::runtime_error("can NOT read buffer file " + path_ + ": " + ErrnoText());
+        }
+        end_ = Replay(static_cast<std::int64_t>(info.st_size));
+    } catch (...) {
+        ::close(fd_);
+        fd_ = -1;
+        throw;
+    }
+}
+
+StorageStream::~StorageStream() {
+    Dispose();
+}
+
+void StorageStream::Dispose() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+StorageStream::PartRead StorageStream::ReadContentFromStream(std::int64_t& position, std::int64_t fileLength,
+                                                             std::string& text, std::int32_t maxBytes) {
+    unsigned char field[4] = {0, 0, 0, 0};
+    std::size_t got = ReadAt(fd_, position, reinterpret_cast<char*>(field), 4, path_);
+    if (got == 0) {
+        LogInfo("StorageStream->ReadContentFromStream: reading over");
+        return PartRead::End;
+    }
+    position += static_cast<std::int64_t>(got);
+    if (got < 4) {
+        LogError("StorageStream->ReadContentFromStream: file corruption while reading length");
+        return PartRead::Cut;
+    }
+    std::uint32_t raw = static_cast<std::uint32_t>(field[0]) | (static_cast<std::uint32_t>(field[1]) << 8) |
+                        (static_cast<std::uint32_t>(field[2]) << 16) |
+                        (static_cast<std::uint32_t>(field[3]) << 24);
+    auto length = static_cast<std::int32_t>(raw);
+    if (length <= 0 || length > maxBytes) {
+        LogError("StorageStream->ReadContentFromStream: file corruption while reading length");
+        return PartRead::Corrupt;
+    }
+    // Never allocate more than the file still holds: a length past its end is a cut record.
+    if (length > fileLength - position) {
+        LogError("StorageStream->ReadContentFromStream: file corruption while reading content");
+        return PartRead::Cut;
+    }
+    text.resize(static_cast<std::size_t>(length));
+    got = ReadAt(fd_, position, text.data(), text.size(), path_);
+    if (got < text.size()) {
+        LogError("StorageStream->ReadContentFromStream: file corruption while reading content");
+        return PartRead::Cut;
+    }
+    position += length;
+    return PartRead::Ok;
+}
+
+std::int64_t StorageStream::Replay(std::int64_t fileLength) {
+    std::int64_t position = 0;
+    std::int64_t wholeEnd = 0;
+    while (true) {
+        std::string typeName;
+        PartRead typeRead = ReadContentFromStream(position, fileLength, typeName, kMaxTypeNameBytes);
+        if (typeRead == PartRead::End) {
+            break;
+        }
+        RecordType type = RecordType::NakamaStorageData;
+        if (typeRead == PartRead::Ok && typeName == kStorageDataTypeName) {
+            type = RecordType::NakamaStorageData;
+        } else if (typeRead == PartRead::Ok && typeName == kStorageIdTypeName) {
+            type = RecordType::NakamaStorageId;
+        } else {
+            LogError("StorageStream->ReadFromStream: can NOT parse type name: " +
+                     (typeRead == PartRead::Ok ? typeName : std::string()));
+            CutBack(wholeEnd, fileLength, typeRead != PartRead::Cut);
+            return wholeEnd;
+        }
+        std::string content;
+        PartRead contentRead =
+            ReadContentFromStream(position, fileLength, content, std::numeric_limits<std::int32_t>::max());
+        if (contentRead != PartRead::Ok) {
+            // End or Cut: the process died mid-write, after the type part or inside the content.
+            CutBack(wholeEnd, fileLength, contentRead == PartRead::Corrupt);
+            return wholeEnd;
+        }
+        DataNode node;
+        node.Type = type;
+        node.DataBytes = static_cast<std::int32_t>(content.size());
+        bool parsed = false;
+        if (type == RecordType::NakamaStorageData) {
+            auto read = json::FromJson<online::NakamaStorageData>(content);
+            if (read.ok()) {
+                node.Data = std::move(read).value();
+                parsed = true;
+            }
+        } else {
+            auto read = json::FromJson<online::NakamaStorageId>(content);
+            if (read.ok()) {
+                node.Data = std::move(read).value();
+                parsed = true;
+            }
+        }
+        if (!parsed) {
+            LogError(base::Format("{0}->{1}: can NOT parse data type [{2}] from json: {3}", kClass,
+                                  "ReadFromStream", std::string(TypeName(type)), content));
+            CutBack(wholeEnd, fileLength, true);
+            return wholeEnd;
+        }
+        if (type == RecordType::NakamaStorageData) {
+            ApplyWrite(std::move(node), true);
+        } else {
+            ApplyDelete(std::move(node), true);
+        }
+        wholeEnd = position;
+    }
+    return wholeEnd;
+}
+
+void StorageStream::CutBack(std::int64_t length, std::int64_t fileLength, bool corrupt) {
+    if (length >= fileLength) {
+        return;
+    }
+    if (corrupt) {
+        // Bytes that are not a cut-off write are kept aside for a look before they go.
+        engine::File::KeepAside(path_, ".corrupt", engine::File::DefaultKeptAside, false);
+    }
+    LogError(
+        base::Format("{0}->{1}: cut file back to the end of its last whole record: {2} of {3} bytes kept",
+                     kClass, "ReadFromStream", length, fileLength));
+    if (::ftruncate(fd_, static_cast<off_t>(length)) != 0) {
+        throw std::runtime_error("can NOT cut back buffer file " + path_ + ": " + ErrnoText());
+    }
+}
+
+bool StorageStream::CanWrite(const std::string& bufferKey, bool overwrite) const {
+    return overwrite || (!writeDatas_.contains(bufferKey) && !deleteDatas_.contains(bufferKey));
+}
+
+bool StorageStream::CanDelete(const std::string& bufferKey, bool force) const {
+    if (deleteDatas_.contains(bufferKey)) {
+        return false;
+    }
+    return force || !writeDatas_.contains(bufferKey);
+}
+
+bool StorageStream::ApplyWrite(DataNode node, bool overwrite) {
+    const auto& data = std::get<online::NakamaStorageData>(node.Data);
+    std::string bufferKey = BufferKey(data.collection, data.key);
+    if (!CanWrite(bufferKey, overwrite)) {
+        return false;
+    }
+    deleteDatas_.erase(bufferKey);
+    writeDatas_.insert_or_assign(bufferKey, std::move(node));
+    return true;
+}
+
+bool StorageStream::ApplyDelete(DataNode node, bool force) {
+    const auto& id = std::get<online::NakamaStorageId>(node.Data);
+    std::string bufferKey = BufferKey(id.collection, id.key);
+    if (!CanDelete(bufferKey, force)) {
+        return false;
+    }
+    writeDatas_.erase(bufferKey);
+    deleteDatas_.insert_or_assign(bufferKey, std::move(node));
+    return true;
+}
+
+bool StorageStream::Append(RecordType type, const std::string& json) {
+    if (fd_ < 0) {
+        LogError("StorageStream->Append: file is closed: " + path_);
+        return false;
+    }
+    if (json.empty() || json.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+        LogError(
+            base::Format("{0}->{1}: record of {2} bytes can NOT be stored", kClass, "Append", json.size()));
+        return false;
+    }
+    std::string_view typeName = TypeName(type);
+    std::string record;
+    record.reserve(8 + typeName.size() + json.size());
+    PutLength(record, static_cast<std::uint32_t>(typeName.size()));
+    record.append(typeName);
+    PutLength(record, static_cast<std::uint32_t>(json.size()));
+    record.append(json);
+    std::size_t done = 0;
+    while (done < record.size()) {
+        ssize_t put =
+            ::pwrite(fd_, record.data() + done, record.size() - done, static_cast<off_t>(end_ + done));
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put <= 0) {
+            LogError("StorageStream->Append: can NOT write " + path_ + ": " + ErrnoText());
+            // A torn record would hide every later one; take it back.
+            if (::ftruncate(fd_, static_cast<off_t>(end_)) != 0) {
+                LogError("StorageStream->Append: can NOT cut back " + path_ + ": " + ErrnoText());
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    end_ += static_cast<std::int64_t>(record.size());
+    return true;
+}
+
+std::pair<bool, std::shared_ptr<IServerStorageData>>
+StorageStream::Read(const IServerStorageId& storageId) const {
+    std::string bufferKey = BufferKey(storageId.Collection(), storageId.Key());
+    if (deleteDatas_.contains(bufferKey)) {
+        return {true, nullptr};
+    }
+    if (const DataNode* node = writeDatas_.get(bufferKey)) {
+        return {true,
+                std::make_shared<online::NakamaStorageData>(std::get<online::NakamaStorageData>(node->Data))};
+    }
+    return {false, nullptr};
+}
+
+bool StorageStream::Write(const IServerStorageData& storageData, bool overwrite) {
+    if (!CanWrite(BufferKey(storageData.Collection(), storageData.Key()), overwrite)) {
+        return false;
+    }
+    DataNode node;
+    node.Type = RecordType::NakamaStorageData;
+    node.Data = online::NakamaStorageData::CopyOf(storageData);
+    std::string json = json::ToJson(std::get<online::NakamaStorageData>(node.Data));
+    if (!Append(node.Type, json)) {
+        return false;
+    }
+    node.DataBytes = static_cast<std::int32_t>(json.size());
+    return ApplyWrite(std::move(node), overwrite);
+}
+
+bool StorageStream::Delete(const IServerStorageId& storageId, bool force) {
+    if (!CanDelete(BufferKey(storageId.Collection(), storageId.Key()), force)) {
+        return false;
+    }
+    DataNode node;
+    node.Type = RecordType::NakamaStorageId;
+    node.Data = online::NakamaStorageId::CopyOf(storageId);
+    std::string json = json::ToJson(std::get<online::NakamaStorageId>(node.Data));
+    if (!Append(node.Type, json)) {
+        return false;
+    }
+    node.DataBytes = static_cast<std::int32_t>(json.size());
+    return ApplyDelete(std::move(node), force);
+}
+
+void StorageStream::Flush() {
+    if (fd_ >= 0 && ::fdatasync(fd_) != 0) {
+        LogError("StorageStream->Flush: can NOT sync " + path_ + ": " + ErrnoText());
+    }
+}
+
+void StorageStream::Clear() {
+    writeDatas_.clear();
+    deleteDatas_.clear();
+    if (fd_ >= 0 && ::ftruncate(fd_, 0) != 0) {
+        LogError("StorageStream->Clear: can NOT empty " + path_ + ": " + ErrnoText());
+    }
+    end_ = 0;
+}
+
+StorageStream::Blocks StorageStream::ReadAll(std::int32_t blockBytes, const WriteMatch& writeMatch,
+                                             const DeleteMatch& deleteMatch) const {
+    Blocks blocks;
+    CutIntoBlocks<online::NakamaStorageData>(writeDatas_, blockBytes, writeMatch, blocks.first);
+    CutIntoBlocks<online::NakamaStorageId>(deleteDatas_, blockBytes, deleteMatch, blocks.second);
+    return blocks;
+}
+
+std::pair<ServerStorageDatas, ServerStorageIds> StorageStream::ReadAll(const std::string& collection) const {
+    std::pair<ServerStorageDatas, ServerStorageIds> out;
+    for (const auto& [bufferKey, node] : writeDatas_) {
+        const auto& data = std::get<online::NakamaStorageData>(node.Data);
+        if (data.collection == collection) {
+            out.first.push_back(std::make_shared<online::NakamaStorageData>(data));
+        }
+    }
+    for (const auto& [bufferKey, node] : deleteDatas_) {
+        const auto& id = std::get<online::NakamaStorageId>(node.Data);
+        if (id.collection == collection) {
+            out.second.push_back(std::make_shared<online::NakamaStorageId>(id));
+        }
+    }
+    return out;
+}
+
+} // namespace online
