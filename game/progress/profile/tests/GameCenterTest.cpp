@@ -15,8 +15,6 @@ namespace profiletest {
 
 using game::GameCenterData;
 
-namespace {
-
 // The platform side as the games service sees it: every request recorded in order.
 class GamesRecordingSocialService : public fw::ISocialService {
 public:
@@ -42,8 +40,6 @@ public:
     std::vector<std::string> calls;
     bool signedIn = false;
 };
-
-} // namespace
 
 class GameCenterTest : public ProfileWorldTest {
 protected:
