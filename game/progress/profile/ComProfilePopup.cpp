@@ -8,6 +8,7 @@
 #include "game/progress/profile/UiProfileControl.h"
 #include "game/progress/profile/UpdateRoleTextureSingal.h"
 #include "game/ui/ComPopupManager.h"
+#include "online/contest/MPProfileBridge.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -140,6 +141,13 @@ void ComProfilePopup::Init() {
         const FashionContestStanding& standing = FashionContestModule::Standing();
         SetText(m_TextAchievement, std::to_string(standing.result_point));
         SetText(m_TextAwesome, std::to_string(standing.GetAwesome()));
+        engine::Ref<ComProfilePopup> self(this);
+        online::MPProfileBridge::UpdateProfileAwesome([self](bool updated) {
+            ComProfilePopup* popup = self.get();
+            if (updated && popup != nullptr) {
+                SetText(popup->m_TextAwesome, std::to_string(FashionContestModule::Standing().GetAwesome()));
+            }
+        });
     }
 
     LoadPicture(RoleType::Girl_0);

@@ -5,10 +5,12 @@
 #include "game/progress/profile/ComSkillPopup.h"
 
 #include "game/core/GameAssetsControl.h"
+#include "game/dress/FashionContestModule.h"
 #include "game/progress/profile/UiProfileControl.h"
 #include "game/progress/profile/UpdateRoleTextureSingal.h"
 #include "game/progress/profile/tests/ProfileTestSupport.h"
 #include "game/world/GameRoleControl.h"
+#include "online/contest/MPProfileBridge.h"
 #include "runtime/engine/io/File.h"
 #include "runtime/engine/render/Texture2D.h"
 #include "runtime/engine/ui/Image.h"
@@ -110,6 +112,31 @@ TEST_F(ComProfilePopupTest, ShowsTheRecordsNamesSkillsAndThePictureFiles) {
     ASSERT_TRUE(engine::File::WriteAllText(game::UiProfileControl::horseTexPath(), hftest::AvatarPictureRoutes::Png(8, 8)));
     game::UpdateRoleTextureSingal::Current().Dispatch(RoleType::Horse_0);
     EXPECT_NE(popup->horseTex(), nullptr);
+}
+
+TEST_F(ComProfilePopupTest, WithTheContestOnTheLikesAreRefreshedFromTheServer) {
+    RegisterPopup<ComProfilePopup>(game::UiProfileControl::kProfilePopupFashionContest, [](engine::GameObject& root,
+                                                                                          ComProfilePopup& popup) {
+        BuildProfilePopup(root, popup);
+        popup.m_TextAchievement = ProfilePopupChild<engine::Text>(root, "Score");
+        popup.m_TextAwesome = ProfilePopupChild<engine::Text>(root, "Likes");
+    });
+    game::FashionContestModule::set_ABTestEnable(true);
+    game::FashionContestModule::Standing() = game::FashionContestStanding{9001, 3, 10};
+    online::MPProfileBridge::Done answer;
+    online::MPProfileBridge::set_AwesomeUpdater([&](online::MPProfileBridge::Done done) { answer = std::move(done); });
+    auto* popup = game::ComPopupManager::ShowPopupOf<ComProfilePopup>(
+        game::UiProfileControl::kProfilePopupFashionContest, game::PrePopHideType::HideAll, "test");
+    StepSeconds(1.0f);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_TextAchievement->text(), "9001");
+    EXPECT_EQ(popup->m_TextAwesome->text(), "3") << "10 likes over 3 contests";
+    ASSERT_TRUE(answer);
+    game::FashionContestModule::Standing().total_likes = 25;
+    answer(true);
+    EXPECT_EQ(popup->m_TextAwesome->text(), "8");
+    online::MPProfileBridge::set_AwesomeUpdater(nullptr);
+    game::FashionContestModule::set_ABTestEnable(false);
 }
 
 TEST_F(ComProfilePopupTest, TheHorseChoiceOpensFromItsLevelOnly) {
