@@ -25,6 +25,8 @@ constexpr float kCardStartY = -200.0f;
 constexpr float kCardTopY = 100.0f;
 constexpr float kPopTime = 0.2f;
 constexpr float kItemFlyTime = 0.6f;
+// What is left of a landed card's particle effect before the card goes.
+constexpr float kCardEffectTime = 0.5f;
 
 // Reward keys already reported as shown by no bar of their own, per engine world: a bundle
 // from a table with a misspelt key would otherwise log on every box.
@@ -209,7 +211,7 @@ void ComGiftRewardTool::FlyItems(engine::GameObject* card) {
     MoveToProfileAvatar(card, kItemFlyTime);
     engine::Ref<engine::GameObject> ref(card);
     tween::Tween::DelayedCall(
-        kItemFlyTime,
+        kItemFlyTime + kCardEffectTime,
         [ref] {
             if (engine::GameObject* c = ref.get()) {
                 engine::Object::Destroy(c);
