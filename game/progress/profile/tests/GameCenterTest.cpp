@@ -105,6 +105,23 @@ TEST_F(GameCenterTest, TheButtonsShowFromAge13OnTheRunningPlatform) {
     }
 }
 
+TEST_F(GameCenterTest, TheAgeGateOpensOnceUntilAnAgeIsChosen) {
+    RegisterPopup<game::ComPopupBase>(game::MirraGcGpgsService::ageGatePopupPath);
+    game::MirraGcGpgsService* service = game::MirraGcGpgsService::Instance();
+    service->ShowAgeGatePopup();
+    service->ShowAgeGatePopup();
+    StepSeconds(1.0f);
+    EXPECT_EQ(trace_, std::vector<std::string>{"shown GameAgeGatePopup"});
+    EXPECT_TRUE(service->processingAgeGate);
+    service->ageGatePopup->CloseWithoutAnimation();
+    StepFrames(1);
+    EXPECT_FALSE(service->processingAgeGate);
+    service->SetAgeGateAge(15, false);
+    service->ShowAgeGatePopup();
+    StepSeconds(1.0f);
+    EXPECT_EQ(manager().PopupCount(), 0) << "an age was chosen";
+}
+
 TEST_F(GameCenterTest, KeyedButtonsOpenThePlatformScreens) {
     auto* root = engine::GameObject::Create("Buttons");
     root->AddComponent<game::GameCenter>();
