@@ -1,9 +1,11 @@
 #pragma once
 // CompetitionData: the data object of one obstacle-competition visit. This slice holds what the
-// rest of the game asks of it class-wide: the number of competition levels and a level's localised
-// name.
+// rest of the game asks of it: the number of competition levels and a level's localised name
+// (class-wide), and the run's award and ranking. The competition scene binds the run's object in
+// the game context; whoever binds it owns it.
 
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -14,6 +16,11 @@ public:
 
     // The localised text of "txt_competion_name_{0:D2}" with the level number.
     static std::string GetNameByLanguage(int level);
+
+    // The run's award: experience, coins, gems.
+    std::vector<int> AwardList = {0, 0, 0};
+    // The player's place in the run, 0 for the first.
+    int CurLevelRanking = 0;
 };
 
 } // namespace game

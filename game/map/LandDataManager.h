@@ -19,6 +19,12 @@ public:
 
     // Some plot is planted or growing (the greenhouse is not upgraded then).
     bool HasGrowingLand() const;
+
+    // Rebuilds the plots from the game save (its land record's "landDatas"; none when it has none
+    // or they do not read) and makes the next grown field dry out once.
+    void ForceReset();
+    // The one-shot dry-out asked for by ForceReset; reading it with take clears it.
+    static bool ForceDryPending(bool take = false);
 };
 
 } // namespace game

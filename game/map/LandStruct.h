@@ -4,6 +4,7 @@
 // within the current call.
 
 #include "runtime/base/DateTime.h"
+#include "runtime/json/JsonFields.h"
 
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ struct LandStruct {
     int TotalGrowTime = 0; // seconds
 
     bool IsGrowing() const { return State == LandState::Planted || State == LandState::Growing; }
+
+    HF_JSON_FIELDS(LandStruct, OccupyIndex, State, PlantType, ReadyTime, TotalGrowTime)
 };
 
 } // namespace game

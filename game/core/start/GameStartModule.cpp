@@ -13,6 +13,7 @@
 #include "game/core/GameModuleManager.h"
 #include "game/core/GameSaveModule.h"
 #include "game/dress/FashionContestModule.h"
+#include "game/progress/profile/GameCenterRecordModel.h"
 #include "game/map/LandDataManager.h"
 #include "game/progress/hud/ComEnergyUpdateTool.h"
 #include "game/progress/hud/SatisfactionManager.h"
@@ -117,6 +118,7 @@ void GameStartModule::InitDatas() {
     Bind<GameDressStateModel>();
     Bind<GameSaveModule>();
     Bind<BuildingRecordStateModel>();
+    Bind<GameCenterRecordModel>();
     // The studio record; kept when the game context binds it already.
     StuffBind<studio::MirraGlobalRecordModel>();
     // One global data under the studio's names and the game's; creating it completes the record.
@@ -155,6 +157,7 @@ void GameStartModule::CleanDatas() {
     Unbind<GameDressStateModel>();
     Unbind<GameSaveModule>();
     Unbind<BuildingRecordStateModel>();
+    Unbind<GameCenterRecordModel>();
     studio::MirraStartModule::CleanDatas();
 }
 

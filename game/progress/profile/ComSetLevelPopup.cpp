@@ -12,6 +12,7 @@
 #include "game/core/GameSaveModule.h"
 #include "game/core/GameUpgradesGLD.h"
 #include "game/map/BuildingStateManager.h"
+#include "game/map/LandDataManager.h"
 #include "game/ui/ComFlyEffectTool.h"
 #include "online/contest/FCPlayerDataControl.h"
 #include "runtime/base/Number.h"
@@ -144,6 +145,11 @@ void ResetCompetitionsAndLand(int pLv) {
         engine::Debug::LogWarning("ComSetLevelPopup->ResetUserProgress: no land record maker; land stays");
     }
     save->SaveState();
+    // The map's plots follow the reset save at once, so a later save cannot write the old ones back.
+    if (auto land = studio::MirraRoot::TryGetInstance<LandDataManager>()) {
+        land->ForceReset();
+        save->SaveState();
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/core/GameRecordStateModel.h"
 #include "online/contest/FCPlayerDataControl.h"
 #include "online/save/BaaSSaveBridge.h"
+#include "online/save/GameGLDtoCDP.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Random.h"
@@ -198,6 +199,10 @@ void ProfileChangeNamePopup::SaveName() {
         online::FCPlayerDataControl::UploadProfileRoleData();
     } else {
         online::BaaSSaveBridge::UpdateRoleDisplayName(name);
+    }
+    // Other devices of the player get the new name with the next cloud snapshot.
+    if (online::GameGLDtoCDP* snapshot = online::GameGLDtoCDP::Instance()) {
+        snapshot->SaveData();
     }
     m_DDNAPopupResult = analytics::DDNAPopupResult::OK;
     CloseBtnClick();

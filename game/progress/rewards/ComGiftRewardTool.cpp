@@ -3,10 +3,12 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/progress/hud/ComUiBarBase.h"
+#include "game/progress/profile/UiProfileControl.h"
 #include "game/ui/ComFlyEffectTool.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/ui/RawImage.h"
 #include "runtime/engine/ui/Text.h"
 #include "runtime/tween/Tween.h"
 #include "studio/core/audio/MirraAudio.h"
@@ -23,12 +25,36 @@ constexpr float kCardStartY = -200.0f;
 constexpr float kCardTopY = 100.0f;
 constexpr float kPopTime = 0.2f;
 constexpr float kItemFlyTime = 0.6f;
+// What is left of a landed card's particle effect before the card goes.
+constexpr float kCardEffectTime = 0.5f;
 
 // Reward keys already reported as shown by no bar of their own, per engine world: a bundle
 // from a table with a misspelt key would otherwise log on every box.
 struct UnknownKeys {
     std::set<std::string> logged;
 };
+
+// Cards (clothes, buildings) land on the profile button's picture; without the button they only
+// grow where they are.
+void MoveToProfileAvatar(engine::GameObject* card, float seconds) {
+    UiProfileControl* profile = UiProfileControl::instance();
+    engine::RawImage* avatar = profile != nullptr ? profile->roleImage.get() : nullptr;
+    if (card == nullptr || avatar == nullptr) {
+        return;
+    }
+    engine::Ref<engine::Transform> t(card->transform());
+    const engine::Vector3 to = avatar->transform()->position();
+    tween::Tween::To([t] { return t ? t->position() : engine::Vector3::zero(); },
+                     [t](engine::Vector3 v) {
+                         if (t) {
+                             t->set_position(v);
+                         }
+                     },
+                     to, seconds)
+        .SetEase(tween::Ease::InQuint)
+        .SetUpdate(true)
+        .SetLink([t] { return t.IsAlive(); });
+}
 
 void ScaleTo(engine::GameObject* object, float scale, float seconds, tween::Ease ease) {
     if (object == nullptr) {
@@ -182,9 +208,10 @@ void ComGiftRewardTool::FlyIcons(engine::GameObject* card, std::function<void()>
 void ComGiftRewardTool::FlyItems(engine::GameObject* card) {
     studio::MirraAudio::PlaySound("star_woosh");
     ScaleTo(card, 1.0f, kItemFlyTime, tween::Ease::InQuint);
+    MoveToProfileAvatar(card, kItemFlyTime);
     engine::Ref<engine::GameObject> ref(card);
     tween::Tween::DelayedCall(
-        kItemFlyTime,
+        kItemFlyTime + kCardEffectTime,
         [ref] {
             if (engine::GameObject* c = ref.get()) {
                 engine::Object::Destroy(c);

@@ -5,6 +5,8 @@
 
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameSaveModule.h"
+#include "game/map/LandDataManager.h"
+#include "runtime/json/JsonMapper.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/tests/PopupTestSupport.h"
@@ -157,6 +159,35 @@ TEST_F(ComSetLevelPopupTest, CompetitionsAboveThreeComeBackToThreeWithoutTheirRe
         EXPECT_EQ(stored["CurSceneLevel"], c.expectedLevel) << c.sceneLevel;
         EXPECT_EQ(stored["CompleteComRecordData"].size(), c.recordsKept ? 2u : 0u) << c.sceneLevel;
     }
+}
+
+TEST_F(ComSetLevelPopupTest, TheMapsPlotsFollowTheResetSave) {
+    auto& hooks = game::GameSaveData::Hooks();
+    const auto previous = hooks.newLandSaveData;
+    hooks.newLandSaveData = [] { return json::Tree{{"landDatas", json::Tree::array()}, {"plantCounts", 16}}; };
+    auto* land = engine::GameObject::Create("Land")->AddComponent<game::LandDataManager>();
+    binder().Bind<game::LandDataManager>().ToValue(land);
+    game::LandStruct growing;
+    growing.State = game::LandState::Growing;
+    growing.PlantType = "Wheat";
+    land->landDatas = {growing, growing};
+    ComSetLevelPopup::ResetUserProgress(4);
+    EXPECT_TRUE(land->landDatas.empty()) << "no plot of the old farm is left to be saved back";
+    EXPECT_FALSE(land->HasGrowingLand());
+    EXPECT_TRUE(game::LandDataManager::ForceDryPending(true));
+    EXPECT_FALSE(game::LandDataManager::ForceDryPending());
+
+    // Plots the save holds are read back as they were stored.
+    auto save = binder().GetInstance<game::GameSaveModule>();
+    save->LandSaveData() = json::Tree{{"landDatas", json::ToTree(std::vector<game::LandStruct>{growing})}};
+    land->ForceReset();
+    ASSERT_EQ(land->landDatas.size(), 1u);
+    EXPECT_EQ(land->landDatas[0].PlantType, "Wheat");
+    save->LandSaveData() = json::Tree{{"landDatas", "not plots"}};
+    land->ForceReset();
+    EXPECT_TRUE(land->landDatas.empty());
+    hooks.newLandSaveData = previous;
+    binder().Unbind<game::LandDataManager>();
 }
 
 TEST_F(ComSetLevelPopupTest, ClosingPaysTheGemsOnceEvenWhenThePopupShowsAgain) {

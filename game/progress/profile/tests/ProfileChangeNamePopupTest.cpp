@@ -7,6 +7,7 @@
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/tests/PopupTestSupport.h"
 #include "online/contest/FCPlayerDataControl.h"
+#include "online/save/BaaSSaveBridge.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/ui/InputField.h"
@@ -181,6 +182,8 @@ TEST_F(ProfileChangeNamePopupTest, SavingTheGirlsNameReachesTheRecordTheProfileA
     EXPECT_EQ(online::FCPlayerDataControl::UploadCount(), uploads + 1);
     const auto& calls = sdk::NativeSdk::Current().Calls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "BaaSSaveBridge.UpdateDisplayName(Lily iRosei)"), calls.end());
+    EXPECT_NE(online::BaaSSaveBridge::PendingMainData().find("Lily iRosei"), std::string::npos)
+        << "the cloud snapshot carries the new name to the player's other devices";
 }
 
 } // namespace profiletest

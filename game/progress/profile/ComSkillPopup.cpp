@@ -1,0 +1,88 @@
+#include "game/progress/profile/ComSkillPopup.h"
+
+#include "game/core/GameAssetsControl.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/progress/profile/ProfileSkillRows.h"
+#include "game/ui/ComPopupManager.h"
+#include "game/world/GameRoleControl.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/ui/Slider.h"
+#include "runtime/engine/ui/Text.h"
+#include "studio/core/modules/MirraRoot.h"
+
+namespace game {
+
+namespace {
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+    if (engine::Text* t = text.get()) {
+        t->set_text(value);
+    }
+}
+} // namespace
+
+ComSkillPopup* ComSkillPopup::Create(const std::vector<GameRoleControl*>& roles) {
+    ComSkillPopup* popup = ComPopupManager::ShowPopupOf<ComSkillPopup>(kTemplatePath, PrePopHideType::HideAll, "ComSkillPopup.Create");
+    if (popup == nullptr) {
+        return nullptr;
+    }
+    if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
+        if (record->girl0()) {
+            popup->girlClothesList = record->girl0()->curCloths;
+        }
+        if (record->horse0()) {
+            popup->horseClothesList = record->horse0()->curCloths;
+        }
+    }
+    for (GameRoleControl* role : roles) {
+        if (role == nullptr) {
+            continue;
+        }
+        std::vector<std::string> worn;
+        for (const ClothesDataPtr& cloth : role->dressedClothList) {
+            if (cloth) {
+                worn.push_back(cloth->id);
+            }
+        }
+        if (role->selfRoleData.roleType == RoleType::Girl_0) {
+            popup->girlClothesList = std::move(worn);
+        } else if (role->selfRoleData.roleType == RoleType::Horse_0) {
+            popup->horseClothesList = std::move(worn);
+        }
+    }
+    return popup;
+}
+
+int ComSkillPopup::StyleSum() const {
+    int sum = 0;
+    for (const auto* list : {&girlClothesList, &horseClothesList}) {
+        for (const std::string& id : *list) {
+            if (ClothesDataPtr cloth = GameAssetsControl::getClothData(id)) {
+                sum += cloth->style;
+            }
+        }
+    }
+    return sum;
+}
+
+void ComSkillPopup::Init() {
+    ComPopupBase::Init();
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (record) {
+        for (const ProfileSkillRow& row : ProfileSkillRows::Read(*record)) {
+            engine::Ref<engine::Text>* lv[] = {&skillJumpLvText, &skillSpeedLvText, &skillStaminaLvText};
+            engine::Ref<engine::Text>* xp[] = {&skillJumpXpText, &skillSpeedXpText, &skillStaminaXpText};
+            engine::Ref<engine::Slider>* bar[] = {&skillJumpBar, &skillSpeedBar, &skillStaminaBar};
+            const auto i = static_cast<std::size_t>(row.skill);
+            SetText(*lv[i], base::Format("{0}", row.level));
+            SetText(*xp[i], base::Format("{0}/{1}", row.curXp, row.need));
+            if (engine::Slider* slider = bar[i]->get()) {
+                slider->set_value(row.Fill());
+            }
+        }
+    }
+    SetText(styleText, base::Format("{0}", StyleSum()));
+}
+
+} // namespace game
+
+HF_REGISTER_COMPONENT(game::ComSkillPopup)

@@ -1,0 +1,21 @@
+#pragma once
+// MPProfileBridge: the player's own contest profile on the game server, as far as the profile popup
+// needs it: refreshing the likes data. The server call itself belongs to the contest layer, which
+// installs it with set_AwesomeUpdater; until then a refresh answers false at once. Per engine world;
+// main thread only.
+
+#include <functional>
+
+namespace online {
+
+class MPProfileBridge {
+public:
+    using Done = std::function<void(bool updated)>;
+    using Updater = std::function<void(Done done)>;
+
+    // Refreshes the player's likes data (FashionContestModule's standing); done(true) once updated.
+    static void UpdateProfileAwesome(Done done);
+    static void set_AwesomeUpdater(Updater updater);
+};
+
+} // namespace online
