@@ -1,6 +1,7 @@
 #include "game/progress/profile/UiProfileControl.h"
 
 #include "game/core/GameGlobalData.h"
+#include "game/map/MainSceneBuildingTag.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/dress/FashionContestModule.h"
 #include "game/progress/profile/UpdateRoleTextureSingal.h"
@@ -168,6 +169,7 @@ void UiProfileControl::ClickAvatarBtn() {
     }
     popups->ShowPopupWithBase(FashionContestModule::ABTestEnable() ? kProfilePopupFashionContest : kProfilePopup,
                               PrePopHideType::HideAll);
+    MainSceneBuildingTag::forceHideUiEvent().Invoke();
 }
 
 engine::Texture2D* UiProfileControl::TakeShotAvatar(GameRoleControl* role, engine::Camera* camera) {

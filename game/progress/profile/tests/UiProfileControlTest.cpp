@@ -189,6 +189,8 @@ TEST_F(UiProfileControlTest, TheButtonOpensTheProfileOnlyWhenThePlayerMayUseIt) 
     UiProfileControl* control = NewControl();
     int raised = 0;
     auto sub = UiProfileControl::onIconClickAc().SubscribeScoped([&] { ++raised; });
+    int hidden = 0;
+    auto hide = game::MainSceneBuildingTag::forceHideUiEvent().SubscribeScoped([&] { ++hidden; });
     for (const Case& c : cases) {
         record().set_FlowStep(c.flowStep);
         global_->set_CurSceneID(c.scene);
@@ -199,12 +201,14 @@ TEST_F(UiProfileControlTest, TheButtonOpensTheProfileOnlyWhenThePlayerMayUseIt) 
         }
         trace_.clear();
         const int before = raised;
+        const int hiddenBefore = hidden;
         control->ClickAvatarBtn();
         StepSeconds(1.0f);
         EXPECT_EQ(raised, before + 1) << c.what;
         const std::vector<std::string> expected =
             c.opened.empty() ? std::vector<std::string>{} : std::vector<std::string>{"shown " + c.opened};
         EXPECT_EQ(trace_, expected) << c.what;
+        EXPECT_EQ(hidden - hiddenBefore, c.opened.empty() ? 0 : 1) << c.what << ": the buildings' buttons step aside";
         while (manager().hasPopup()) {
             manager().existPopupList().back()->CloseWithoutAnimation();
             StepFrames(1);
