@@ -4,6 +4,7 @@
 #include "game/progress/profile/UiProfileControl.h"
 
 #include "game/dress/FashionContestModule.h"
+#include "game/map/MainSceneBuildingTag.h"
 #include "game/progress/profile/UpdateRoleTextureSingal.h"
 #include "game/progress/profile/tests/ProfileTestSupport.h"
 #include "game/world/GameRoleControl.h"
