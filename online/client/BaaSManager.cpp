@@ -5,6 +5,10 @@
 #include "online/client/DefaultPrefs.h"
 #include "online/client/IServerAuthenticator.h"
 #include "online/client/NakamaAuthInfo.h"
+#include "online/client/NakamaLeaderboardRecordDeleteInfo.h"
+#include "online/client/NakamaLeaderboardRecordInfo.h"
+#include "online/client/NakamaLeaderboardRecordListInfo.h"
+#include "online/client/NakamaRpcInfo.h"
 #include "online/client/NakamaServer.h"
 #include "online/client/SignController.h"
 
@@ -63,6 +67,124 @@ async::Task<std::shared_ptr<IServerAuthInfo>> BaaSManager::AuthenticateAsync(std
 
 std::shared_ptr<IServerAuthInfo> BaaSManager::MakeAuthFault(const std::string& error) {
     return BaaSUtil::MakeResultFault<NakamaAuthInfo>(error);
+}
+
+// gameplay
+namespace {
+
+// The callback form's answer when there is no gameplay object yet.
+template <class Record, class Action> void AnswerNotSetUp(const BaaSManager& manager, const char* operation,
+                                                          const Action& endAction) {
+    auto fault = manager.NotSetUpFault<Record>(operation);
+    if (endAction) {
+        endAction(fault);
+    }
+}
+
+template <class Record> async::Task<std::shared_ptr<Record>> NotSetUpTask(const BaaSManager& manager,
+                                                                          const char* operation) {
+    return async::Task<std::shared_ptr<Record>>::FromResult(manager.NotSetUpFault<Record>(operation));
+}
+
+} // namespace
+
+void BaaSManager::Rpc(const std::string& rpcId, const std::optional<std::string>& payload,
+                      IServerGameplay::RpcAction endAction, std::shared_ptr<IServerAuthInfo> authInfo) {
+    if (auto gameplay = server_->Gameplay()) {
+        gameplay->Rpc(rpcId, payload, std::move(endAction), std::move(authInfo));
+        return;
+    }
+    AnswerNotSetUp<IServerRpcInfo>(*this, "Rpc", endAction);
+}
+
+async::Task<std::shared_ptr<IServerRpcInfo>> BaaSManager::RpcAsync(const std::string& rpcId,
+                                                                   const std::optional<std::string>& payload,
+                                                                   std::shared_ptr<IServerAuthInfo> authInfo) {
+    if (auto gameplay = server_->Gameplay()) {
+        return gameplay->RpcAsync(rpcId, payload, std::move(authInfo));
+    }
+    return NotSetUpTask<IServerRpcInfo>(*this, "RpcAsync");
+}
+
+void BaaSManager::WriteLeaderboardRecord(const std::string& leaderboardId, std::int64_t score,
+                                         const std::optional<std::string>& metadata,
+                                         IServerGameplay::RecordAction endAction,
+                                         std::shared_ptr<IServerAuthInfo> authInfo) {
+    if (auto gameplay = server_->Gameplay()) {
+        gameplay->WriteLeaderboardRecord(leaderboardId, score, metadata, std::move(endAction), std::move(authInfo));
+        return;
+    }
+    AnswerNotSetUp<IServerLeaderboardRecordInfo>(*this, "WriteLeaderboardRecord", endAction);
+}
+
+async::Task<std::shared_ptr<IServerLeaderboardRecordInfo>>
+BaaSManager::WriteLeaderboardRecordAsync(const std::string& leaderboardId, std::int64_t score,
+                                         const std::optional<std::string>& metadata,
+                                         std::shared_ptr<IServerAuthInfo> authInfo) {
+    if (auto gameplay = server_->Gameplay()) {
+        return gameplay->WriteLeaderboardRecordAsync(leaderboardId, score, metadata, std::move(authInfo));
+    }
+    return NotSetUpTask<IServerLeaderboardRecordInfo>(*this, "WriteLeaderboardRecordAsync");
+}
+
+void BaaSManager::ListLeaderboardRecords(const std::string& leaderboardId, IServerGameplay::RecordListAction endAction,
+                                         const IServerGameplay::OwnerIds& ownerIds, int limit,
+                                         const std::optional<std::string>& cursor,
+                                         std::shared_ptr<IServerAuthInfo> authInfo) {
+    if (auto gameplay = server_->Gameplay()) {
+        gameplay->ListLeaderboardRecords(leaderboardId, std::move(endAction), ownerIds, limit, cursor,
+                                         std::move(authInfo));
+        return;
+    }
+    AnswerNotSetUp<IServerLeaderboardRecordListInfo>(*this, "ListLeaderboardRecords", endAction);
+}
+
+async::Task<std::shared_ptr<IServerLeaderboardRecordListInfo>>
+BaaSManager::ListLeaderboardRecordsAsync(const std::string& leaderboardId, const IServerGameplay::OwnerIds& ownerIds,
+                                         int limit, const std::optional<std::string>& cursor,
+                                         std::shared_ptr<IServerAuthInfo> authInfo) {
+    if (auto gameplay = server_->Gameplay()) {
+        return gameplay->ListLeaderboardRecordsAsync(leaderboardId, ownerIds, limit, cursor, std::move(authInfo));
+    }
+    return NotSetUpTask<IServerLeaderboardRecordListInfo>(*this, "ListLeaderboardRecordsAsync");
+}
+
+void BaaSManager::ListLeaderboardRecordsAroundOwner(const std::string& leaderboardId, const std::string& ownerId,
+                                                    IServerGameplay::RecordListAction endAction, int limit,
+                                                    std::shared_ptr<IServerAuthInfo> authInfo) {
+    if (auto gameplay = server_->Gameplay()) {
+        gameplay->ListLeaderboardRecordsAroundOwner(leaderboardId, ownerId, std::move(endAction), limit,
+                                                    std::move(authInfo));
+        return;
+    }
+    AnswerNotSetUp<IServerLeaderboardRecordListInfo>(*this, "ListLeaderboardRecordsAroundOwner", endAction);
+}
+
+async::Task<std::shared_ptr<IServerLeaderboardRecordListInfo>>
+BaaSManager::ListLeaderboardRecordsAroundOwnerAsync(const std::string& leaderboardId, const std::string& ownerId,
+                                                    int limit, std::shared_ptr<IServerAuthInfo> authInfo) {
+    if (auto gameplay = server_->Gameplay()) {
+        return gameplay->ListLeaderboardRecordsAroundOwnerAsync(leaderboardId, ownerId, limit, std::move(authInfo));
+    }
+    return NotSetUpTask<IServerLeaderboardRecordListInfo>(*this, "ListLeaderboardRecordsAroundOwnerAsync");
+}
+
+void BaaSManager::DeleteLeaderboardRecord(const std::string& leaderboardId,
+                                          IServerGameplay::RecordDeleteAction endAction,
+                                          std::shared_ptr<IServerAuthInfo> authInfo) {
+    if (auto gameplay = server_->Gameplay()) {
+        gameplay->DeleteLeaderboardRecord(leaderboardId, std::move(endAction), std::move(authInfo));
+        return;
+    }
+    AnswerNotSetUp<IServerLeaderboardRecordDeleteInfo>(*this, "DeleteLeaderboardRecord", endAction);
+}
+
+async::Task<std::shared_ptr<IServerLeaderboardRecordDeleteInfo>>
+BaaSManager::DeleteLeaderboardRecordAsync(const std::string& leaderboardId, std::shared_ptr<IServerAuthInfo> authInfo) {
+    if (auto gameplay = server_->Gameplay()) {
+        return gameplay->DeleteLeaderboardRecordAsync(leaderboardId, std::move(authInfo));
+    }
+    return NotSetUpTask<IServerLeaderboardRecordDeleteInfo>(*this, "DeleteLeaderboardRecordAsync");
 }
 
 } // namespace online

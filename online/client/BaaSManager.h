@@ -13,6 +13,7 @@
 #include "online/client/BaaSUtil.h"
 #include "online/client/IPrefs.h"
 #include "online/client/IServerAuthInfo.h"
+#include "online/client/IServerGameplay.h"
 #include "online/client/ISignAuthInfo.h"
 #include "online/client/Logger.h"
 #include "online/client/ServerStorageAccess.h"
@@ -72,6 +73,39 @@ public:
     async::Task<std::shared_ptr<IServerAuthInfo>> AuthenticateAsync(std::shared_ptr<ISignAuthInfo> signInfo,
                                                                     bool create = true);
     std::shared_ptr<IServerAuthInfo> MakeAuthFault(const std::string& error);
+
+    // --- gameplay: remote procedures and leaderboards (NakamaGameplay)
+    void Rpc(const std::string& rpcId, const std::optional<std::string>& payload,
+             IServerGameplay::RpcAction endAction = {}, std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    async::Task<std::shared_ptr<IServerRpcInfo>> RpcAsync(const std::string& rpcId,
+                                                          const std::optional<std::string>& payload,
+                                                          std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    void WriteLeaderboardRecord(const std::string& leaderboardId, std::int64_t score,
+                                const std::optional<std::string>& metadata = std::nullopt,
+                                IServerGameplay::RecordAction endAction = {},
+                                std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    async::Task<std::shared_ptr<IServerLeaderboardRecordInfo>>
+    WriteLeaderboardRecordAsync(const std::string& leaderboardId, std::int64_t score,
+                                const std::optional<std::string>& metadata = std::nullopt,
+                                std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    void ListLeaderboardRecords(const std::string& leaderboardId, IServerGameplay::RecordListAction endAction = {},
+                                const IServerGameplay::OwnerIds& ownerIds = std::nullopt, int limit = 1,
+                                const std::optional<std::string>& cursor = std::nullopt,
+                                std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    async::Task<std::shared_ptr<IServerLeaderboardRecordListInfo>>
+    ListLeaderboardRecordsAsync(const std::string& leaderboardId, const IServerGameplay::OwnerIds& ownerIds = std::nullopt,
+                                int limit = 1, const std::optional<std::string>& cursor = std::nullopt,
+                                std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    void ListLeaderboardRecordsAroundOwner(const std::string& leaderboardId, const std::string& ownerId,
+                                           IServerGameplay::RecordListAction endAction = {}, int limit = 1,
+                                           std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    async::Task<std::shared_ptr<IServerLeaderboardRecordListInfo>>
+    ListLeaderboardRecordsAroundOwnerAsync(const std::string& leaderboardId, const std::string& ownerId, int limit = 1,
+                                           std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    void DeleteLeaderboardRecord(const std::string& leaderboardId, IServerGameplay::RecordDeleteAction endAction,
+                                 std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    async::Task<std::shared_ptr<IServerLeaderboardRecordDeleteInfo>>
+    DeleteLeaderboardRecordAsync(const std::string& leaderboardId, std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
 
 private:
     std::shared_ptr<online::Logger> logger_;

@@ -18,13 +18,13 @@ class NakamaLeaderboardRecordListInfo;
 class IServerLeaderboardRecordListInfo : public virtual IResultInfo {
 public:
     using FaultRecord = NakamaLeaderboardRecordListInfo;
-    using Records = std::vector<std::shared_ptr<IServerLeaderboardRecord>>;
+    using RecordList = std::vector<std::shared_ptr<IServerLeaderboardRecord>>;
 
     virtual std::optional<std::string> NextCursor() const = 0;
     virtual std::optional<std::string> PrevCursor() const = 0;
     // None while there is no reply.
-    virtual const std::optional<Records>& OwnerRecords() const = 0;
-    virtual const std::optional<Records>& Records() const = 0;
+    virtual const std::optional<RecordList>& OwnerRecords() const = 0;
+    virtual const std::optional<RecordList>& Records() const = 0;
 };
 
 } // namespace online

@@ -7,8 +7,9 @@ namespace online {
 
 namespace {
 
-IServerLeaderboardRecordListInfo::Records Wrap(const std::vector<gameserver::ApiLeaderboardRecord>& records) {
-    IServerLeaderboardRecordListInfo::Records wrapped;
+IServerLeaderboardRecordListInfo::RecordList
+Wrap(const std::vector<gameserver::ApiLeaderboardRecord>& records) {
+    IServerLeaderboardRecordListInfo::RecordList wrapped;
     wrapped.reserve(records.size());
     for (const auto& record : records) {
         auto item = std::make_shared<NakamaLeaderboardRecord>();
@@ -28,7 +29,8 @@ std::optional<std::string> NakamaLeaderboardRecordListInfo::PrevCursor() const {
     return apiObject_ ? std::optional<std::string>(apiObject_->prev_cursor) : std::nullopt;
 }
 
-void NakamaLeaderboardRecordListInfo::set_ApiObject(std::optional<gameserver::ApiLeaderboardRecordList> apiObject) {
+void NakamaLeaderboardRecordListInfo::set_ApiObject(
+    std::optional<gameserver::ApiLeaderboardRecordList> apiObject) {
     apiObject_ = std::move(apiObject);
     ownerRecords_.reset();
     records_.reset();

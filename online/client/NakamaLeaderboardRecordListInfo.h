@@ -18,20 +18,24 @@ public:
 
     std::optional<std::string> NextCursor() const override;
     std::optional<std::string> PrevCursor() const override;
-    const std::optional<IServerLeaderboardRecordListInfo::Records>& OwnerRecords() const override {
+    const std::optional<IServerLeaderboardRecordListInfo::RecordList>& OwnerRecords() const override {
         return ownerRecords_;
     }
-    const std::optional<IServerLeaderboardRecordListInfo::Records>& Records() const override { return records_; }
+    const std::optional<IServerLeaderboardRecordListInfo::RecordList>& Records() const override {
+        return records_;
+    }
 
-    const std::optional<gameserver::ApiLeaderboardRecordList>& ApiObject() const override { return apiObject_; }
+    const std::optional<gameserver::ApiLeaderboardRecordList>& ApiObject() const override {
+        return apiObject_;
+    }
     void set_ApiObject(std::optional<gameserver::ApiLeaderboardRecordList> apiObject) override;
 
     // "<base>, _apiObject: <page>"
     std::string ToString() const override;
 
 private:
-    std::optional<IServerLeaderboardRecordListInfo::Records> ownerRecords_;
-    std::optional<IServerLeaderboardRecordListInfo::Records> records_;
+    std::optional<IServerLeaderboardRecordListInfo::RecordList> ownerRecords_;
+    std::optional<IServerLeaderboardRecordListInfo::RecordList> records_;
     std::optional<gameserver::ApiLeaderboardRecordList> apiObject_;
 };
 
