@@ -8,7 +8,13 @@
 #include "online/client/NakamaLeaderboardRecordDeleteInfo.h"
 #include "online/client/NakamaLeaderboardRecordInfo.h"
 #include "online/client/NakamaLeaderboardRecordListInfo.h"
+#include "online/client/NakamaConnectionInfo.h"
+#include "online/client/NakamaDisconnectionInfo.h"
+#include "online/client/NakamaFollowUserInfo.h"
+#include "online/client/NakamaRoomInfo.h"
 #include "online/client/NakamaRpcInfo.h"
+#include "online/client/NakamaUnfollowUserInfo.h"
+#include "online/client/NakamaUpdateStatusInfo.h"
 #include "online/client/NakamaServer.h"
 #include "online/client/SignController.h"
 
@@ -185,6 +191,153 @@ BaaSManager::DeleteLeaderboardRecordAsync(const std::string& leaderboardId, std:
         return gameplay->DeleteLeaderboardRecordAsync(leaderboardId, std::move(authInfo));
     }
     return NotSetUpTask<IServerLeaderboardRecordDeleteInfo>(*this, "DeleteLeaderboardRecordAsync");
+}
+
+// socket
+IServerConnector::HandlerId BaaSManager::SubscribeConnectionClosed(IServerConnector::ClosedHandler handler) {
+    if (auto connector = server_->Connector()) {
+        return connector->SubscribeClosed(std::move(handler));
+    }
+    logger_->LogError("BaaSManager->OnConnectionClosed: client is NOT initialized");
+    return 0;
+}
+
+void BaaSManager::UnsubscribeConnectionClosed(IServerConnector::HandlerId id) {
+    if (auto connector = server_->Connector()) {
+        connector->UnsubscribeClosed(id);
+    }
+}
+
+bool BaaSManager::IsConnected() const {
+    auto connector = server_->Connector();
+    return connector && connector->IsConnected();
+}
+
+void BaaSManager::Connect(bool appearOnline, IServerConnector::ConnectionAction endAction,
+                          std::shared_ptr<IServerAuthInfo> authInfo) {
+    if (auto connector = server_->Connector()) {
+        connector->Connect(appearOnline, std::move(endAction), std::move(authInfo));
+        return;
+    }
+    AnswerNotSetUp<IServerConnectionInfo>(*this, "Connect", endAction);
+}
+
+async::Task<std::shared_ptr<IServerConnectionInfo>> BaaSManager::ConnectAsync(bool appearOnline,
+                                                                              std::shared_ptr<IServerAuthInfo> authInfo) {
+    if (auto connector = server_->Connector()) {
+        return connector->ConnectAsync(appearOnline, std::move(authInfo));
+    }
+    return NotSetUpTask<IServerConnectionInfo>(*this, "ConnectAsync");
+}
+
+void BaaSManager::Disconnect(IServerConnector::DisconnectionAction endAction) {
+    if (auto connector = server_->Connector()) {
+        connector->Disconnect(std::move(endAction));
+        return;
+    }
+    AnswerNotSetUp<IServerDisconnectionInfo>(*this, "Disconnect", endAction);
+}
+
+async::Task<std::shared_ptr<IServerDisconnectionInfo>> BaaSManager::DisconnectAsync() {
+    if (auto connector = server_->Connector()) {
+        return connector->DisconnectAsync();
+    }
+    return NotSetUpTask<IServerDisconnectionInfo>(*this, "DisconnectAsync");
+}
+
+void BaaSManager::FollowUsers(std::vector<std::string> userIds, IServerConnector::FollowAction endAction) {
+    if (auto connector = server_->Connector()) {
+        connector->FollowUsers(std::move(userIds), std::move(endAction));
+        return;
+    }
+    AnswerNotSetUp<IServerFollowUserInfo>(*this, "FollowUsers", endAction);
+}
+
+async::Task<std::shared_ptr<IServerFollowUserInfo>> BaaSManager::FollowUsersAsync(std::vector<std::string> userIds) {
+    if (auto connector = server_->Connector()) {
+        return connector->FollowUsersAsync(std::move(userIds));
+    }
+    return NotSetUpTask<IServerFollowUserInfo>(*this, "FollowUsersAsync");
+}
+
+void BaaSManager::UnfollowUsers(std::vector<std::string> userIds, IServerConnector::UnfollowAction endAction) {
+    if (auto connector = server_->Connector()) {
+        connector->UnfollowUsers(std::move(userIds), std::move(endAction));
+        return;
+    }
+    AnswerNotSetUp<IServerUnfollowUserInfo>(*this, "UnfollowUsers", endAction);
+}
+
+async::Task<std::shared_ptr<IServerUnfollowUserInfo>> BaaSManager::UnfollowUsersAsync(std::vector<std::string> userIds) {
+    if (auto connector = server_->Connector()) {
+        return connector->UnfollowUsersAsync(std::move(userIds));
+    }
+    return NotSetUpTask<IServerUnfollowUserInfo>(*this, "UnfollowUsersAsync");
+}
+
+IServerConnector::HandlerId BaaSManager::SubscribeReceivedStatusInfo(IServerConnector::StatusHandler handler) {
+    if (auto connector = server_->Connector()) {
+        return connector->SubscribeReceivedStatusInfo(std::move(handler));
+    }
+    logger_->LogError("BaaSManager->OnReceivedStatusInfo: client is NOT initialized");
+    return 0;
+}
+
+void BaaSManager::UnsubscribeReceivedStatusInfo(IServerConnector::HandlerId id) {
+    if (auto connector = server_->Connector()) {
+        connector->UnsubscribeReceivedStatusInfo(id);
+    }
+}
+
+void BaaSManager::UpdateStatus(std::string status, IServerConnector::UpdateStatusAction endAction) {
+    if (auto connector = server_->Connector()) {
+        connector->UpdateStatus(std::move(status), std::move(endAction));
+        return;
+    }
+    AnswerNotSetUp<IServerUpdateStatusInfo>(*this, "UpdateStatus", endAction);
+}
+
+async::Task<std::shared_ptr<IServerUpdateStatusInfo>> BaaSManager::UpdateStatusAsync(std::string status) {
+    if (auto connector = server_->Connector()) {
+        return connector->UpdateStatusAsync(std::move(status));
+    }
+    return NotSetUpTask<IServerUpdateStatusInfo>(*this, "UpdateStatusAsync");
+}
+
+async::Task<std::shared_ptr<IServerRoomInfo>> BaaSManager::JoinRoomAsync(std::string roomName) {
+    if (auto connector = server_->Connector()) {
+        return connector->JoinRoomAsync(std::move(roomName));
+    }
+    return NotSetUpTask<IServerRoomInfo>(*this, "JoinRoomAsync");
+}
+
+async::Task<std::shared_ptr<IServerRoomInfo>> BaaSManager::LeaveRoomAsync(std::string roomId) {
+    if (auto connector = server_->Connector()) {
+        return connector->LeaveRoomAsync(std::move(roomId));
+    }
+    return NotSetUpTask<IServerRoomInfo>(*this, "LeaveRoomAsync");
+}
+
+async::Task<std::shared_ptr<IServerRoomInfo>> BaaSManager::WriteRoomMessageAsync(std::string roomId,
+                                                                                 std::string content) {
+    if (auto connector = server_->Connector()) {
+        return connector->WriteRoomMessageAsync(std::move(roomId), std::move(content));
+    }
+    return NotSetUpTask<IServerRoomInfo>(*this, "WriteRoomMessageAsync");
+}
+
+IServerConnector::HandlerId BaaSManager::SubscribeReceivedRoomMessage(IServerConnector::RoomMessageHandler handler) {
+    if (auto connector = server_->Connector()) {
+        return connector->SubscribeReceivedRoomMessage(std::move(handler));
+    }
+    logger_->LogError("BaaSManager->OnReceivedRoomMessage: client is NOT initialized");
+    return 0;
+}
+
+void BaaSManager::UnsubscribeReceivedRoomMessage(IServerConnector::HandlerId id) {
+    if (auto connector = server_->Connector()) {
+        connector->UnsubscribeReceivedRoomMessage(id);
+    }
 }
 
 } // namespace online

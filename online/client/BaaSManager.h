@@ -13,6 +13,7 @@
 #include "online/client/BaaSUtil.h"
 #include "online/client/IPrefs.h"
 #include "online/client/IServerAuthInfo.h"
+#include "online/client/IServerConnector.h"
 #include "online/client/IServerGameplay.h"
 #include "online/client/ISignAuthInfo.h"
 #include "online/client/Logger.h"
@@ -106,6 +107,31 @@ public:
                                  std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
     async::Task<std::shared_ptr<IServerLeaderboardRecordDeleteInfo>>
     DeleteLeaderboardRecordAsync(const std::string& leaderboardId, std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+
+    // --- socket: connection, status presence and chat rooms (NakamaConnector). Before Setup the
+    // calls answer "client is NOT initialized" and subscriptions are refused (id 0).
+    IServerConnector::HandlerId SubscribeConnectionClosed(IServerConnector::ClosedHandler handler);
+    void UnsubscribeConnectionClosed(IServerConnector::HandlerId id);
+    bool IsConnected() const;
+    void Connect(bool appearOnline, IServerConnector::ConnectionAction endAction = {},
+                 std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    async::Task<std::shared_ptr<IServerConnectionInfo>> ConnectAsync(bool appearOnline,
+                                                                     std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    void Disconnect(IServerConnector::DisconnectionAction endAction);
+    async::Task<std::shared_ptr<IServerDisconnectionInfo>> DisconnectAsync();
+    void FollowUsers(std::vector<std::string> userIds, IServerConnector::FollowAction endAction);
+    async::Task<std::shared_ptr<IServerFollowUserInfo>> FollowUsersAsync(std::vector<std::string> userIds);
+    void UnfollowUsers(std::vector<std::string> userIds, IServerConnector::UnfollowAction endAction);
+    async::Task<std::shared_ptr<IServerUnfollowUserInfo>> UnfollowUsersAsync(std::vector<std::string> userIds);
+    IServerConnector::HandlerId SubscribeReceivedStatusInfo(IServerConnector::StatusHandler handler);
+    void UnsubscribeReceivedStatusInfo(IServerConnector::HandlerId id);
+    void UpdateStatus(std::string status, IServerConnector::UpdateStatusAction endAction);
+    async::Task<std::shared_ptr<IServerUpdateStatusInfo>> UpdateStatusAsync(std::string status);
+    async::Task<std::shared_ptr<IServerRoomInfo>> JoinRoomAsync(std::string roomName);
+    async::Task<std::shared_ptr<IServerRoomInfo>> LeaveRoomAsync(std::string roomId);
+    async::Task<std::shared_ptr<IServerRoomInfo>> WriteRoomMessageAsync(std::string roomId, std::string content);
+    IServerConnector::HandlerId SubscribeReceivedRoomMessage(IServerConnector::RoomMessageHandler handler);
+    void UnsubscribeReceivedRoomMessage(IServerConnector::HandlerId id);
 
 private:
     std::shared_ptr<online::Logger> logger_;
