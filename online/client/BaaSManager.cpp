@@ -22,7 +22,8 @@ namespace online {
 
 BaaSManager::BaaSManager()
     : logger_(std::make_shared<online::Logger>()), defaultPrefs_(std::make_unique<DefaultPrefs>()),
-      signController_(std::make_unique<online::SignController>()), server_(std::make_unique<NakamaServer>()) {}
+      signController_(std::make_unique<online::SignController>()), server_(std::make_unique<NakamaServer>()) {
+}
 
 BaaSManager::~BaaSManager() = default;
 
@@ -62,8 +63,8 @@ void BaaSManager::Authenticate(std::shared_ptr<ISignAuthInfo> signInfo,
     }
 }
 
-async::Task<std::shared_ptr<IServerAuthInfo>> BaaSManager::AuthenticateAsync(std::shared_ptr<ISignAuthInfo> signInfo,
-                                                                             bool create) {
+async::Task<std::shared_ptr<IServerAuthInfo>>
+BaaSManager::AuthenticateAsync(std::shared_ptr<ISignAuthInfo> signInfo, bool create) {
     if (auto authenticator = server_->Authenticator()) {
         return authenticator->AuthenticateAsync(std::move(signInfo), create);
     }

@@ -50,7 +50,8 @@ public:
 
     // --- server setup
     // Sets the server up from the entry named serverName, with the buffer mode of BufferSettings.
-    void Setup(const std::string& serverName, ServerStorageAccess storageAccess = ServerStorageAccess::ReadWrite);
+    void Setup(const std::string& serverName,
+               ServerStorageAccess storageAccess = ServerStorageAccess::ReadWrite);
     std::shared_ptr<IServerAuthInfo> PreferredAuthInfo();
     void set_PreferredAuthInfo(std::shared_ptr<IServerAuthInfo> authInfo);
     NakamaServer& Server() const { return *server_; }
@@ -70,7 +71,8 @@ public:
 
     // --- authentication
     void Authenticate(std::shared_ptr<ISignAuthInfo> signInfo,
-                      std::function<void(std::shared_ptr<IServerAuthInfo>)> endAction = {}, bool create = true);
+                      std::function<void(std::shared_ptr<IServerAuthInfo>)> endAction = {},
+                      bool create = true);
     async::Task<std::shared_ptr<IServerAuthInfo>> AuthenticateAsync(std::shared_ptr<ISignAuthInfo> signInfo,
                                                                     bool create = true);
     std::shared_ptr<IServerAuthInfo> MakeAuthFault(const std::string& error);

@@ -30,12 +30,14 @@ void BaaSUtil::ReceiveException(ResultInfo& resultInfo, const std::exception_ptr
     resultInfo.set_Message(base::Format("[{0}] {1}", info.typeName, info.text));
 }
 
-void BaaSUtil::LogResultInfo(const std::string& message, const std::shared_ptr<const IResultInfo>& resultInfo) {
+void BaaSUtil::LogResultInfo(const std::string& message,
+                             const std::shared_ptr<const IResultInfo>& resultInfo) {
     LogResultInfo(message, resultInfo.get());
 }
 
 void BaaSUtil::LogResultInfo(const std::string& message, const IResultInfo* resultInfo) {
-    const std::string text = base::Format("{0} {1}", message, resultInfo ? resultInfo->ToString() : std::string());
+    const std::string text =
+        base::Format("{0} {1}", message, resultInfo ? resultInfo->ToString() : std::string());
     Logger& logger = BaaSManager::Instance()->Logger();
     if (resultInfo != nullptr && resultInfo->Status() == ResultStatus::Completed) {
         logger.LogInfo(text);

@@ -36,9 +36,7 @@ template <class X> struct FaultRecordOf<X, std::void_t<typename X::FaultRecord>>
     using type = typename X::FaultRecord;
 };
 
-template <class T> struct SharedRecord {
-    static constexpr bool value = false;
-};
+template <class T> struct SharedRecord { static constexpr bool value = false; };
 template <class X> struct SharedRecord<std::shared_ptr<X>> {
     static constexpr bool value = std::is_base_of_v<IResultInfo, X>;
     using element = X;
@@ -77,7 +75,8 @@ public:
 
     // A task that ends with the first value the callback handed to actionFunc receives; actionFunc
     // runs at once on the calling thread. A throwing actionFunc faults the task.
-    template <class T> static async::Task<T> ActionToTask(std::function<void(std::function<void(T)>)> actionFunc) {
+    template <class T>
+    static async::Task<T> ActionToTask(std::function<void(std::function<void(T)>)> actionFunc) {
         return async::TaskFromCallback<T>(std::move(actionFunc));
     }
 
@@ -109,12 +108,14 @@ public:
     // Marks the record Faulted with "[type] text" of the failure.
     static void ReceiveException(ResultInfo& resultInfo, const std::exception_ptr& failure);
     // "message record" at Info for a Completed record, at Error otherwise (also for none).
-    static void LogResultInfo(const std::string& message, const std::shared_ptr<const IResultInfo>& resultInfo);
+    static void LogResultInfo(const std::string& message,
+                              const std::shared_ptr<const IResultInfo>& resultInfo);
     static void LogResultInfo(const std::string& message, const IResultInfo* resultInfo);
     static void LogTimeInfo(const std::string& info);
 
     // The items' text forms between separators; empty for no sequence.
-    template <class T> static std::string ToJoinString(const std::vector<T>* items, const std::string& separator) {
+    template <class T>
+    static std::string ToJoinString(const std::vector<T>* items, const std::string& separator) {
         if (items == nullptr) {
             return {};
         }
@@ -127,7 +128,8 @@ public:
         }
         return text;
     }
-    template <class T> static std::string ToJoinString(const std::vector<T>& items, const std::string& separator) {
+    template <class T>
+    static std::string ToJoinString(const std::vector<T>& items, const std::string& separator) {
         return ToJoinString(&items, separator);
     }
 

@@ -20,8 +20,9 @@ struct BufferSettingsData : studio::SettingsModule::SettingsBase {
 class BufferSettings;
 using BufferSettingsProvider = BaaSSettingsModuleProvider<BufferSettings>;
 
-class BufferSettings : public studio::SettingsModuleT<BufferSettings, BufferSettingsProvider, BufferSettingsData>,
-                       public IBaaSSettingsModule {
+class BufferSettings
+    : public studio::SettingsModuleT<BufferSettings, BufferSettingsProvider, BufferSettingsData>,
+      public IBaaSSettingsModule {
     HF_SETTINGS_MODULE_TYPE("online::BufferSettings")
 public:
     using Settings = BufferSettingsData;

@@ -1,5 +1,6 @@
 #pragma once
-// IAppleAuthInfo: marks a sign result's kind for the authenticator. An Apple sign-in: Token is its identity token. No signer of this client makes one.
+// IAppleAuthInfo: marks a sign result's kind for the authenticator. An Apple sign-in: Token is its identity
+// token. No signer of this client makes one.
 
 #include "online/client/ISignAuthInfo.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// IGoogleAuthInfo: marks a sign result's kind for the authenticator. A games-platform sign-in: Token is the access token the platform gave.
+// IGoogleAuthInfo: marks a sign result's kind for the authenticator. A games-platform sign-in: Token is the
+// access token the platform gave.
 
 #include "online/client/ISignAuthInfo.h"
 

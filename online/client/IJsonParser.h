@@ -1,7 +1,7 @@
 #pragma once
-// IJsonParser: turns records into JSON text and back, for texts that devices exchange (the kick
-// info). Implementations supply the text side (ParseTree, WriteTree); the typed side goes through
-// the JSON mapper, so a record is written and read by the fields it declares with HF_JSON_FIELDS.
+// IJsonParser: how the client reads and writes the JSON of its own records (the kick-out's kick
+// info, for one). A parser is a mapping style over the JSON mapper; FromJson answers a result, so a
+// bad text is an error value, never a failure raised at the caller. Owned by whoever parses.
 
 #include "runtime/json/JsonMapper.h"
 
@@ -14,19 +14,14 @@ class IJsonParser {
 public:
     virtual ~IJsonParser() = default;
 
-    // A read that fails (no JSON, a member of another kind) answers the error, never throws.
     template <class T> json::JsonResult<T> FromJson(std::string_view text) const {
-        auto tree = ParseTree(text);
-        if (!tree.ok()) {
-            return tree.error();
-        }
-        return json::FromTree<T>(tree.value());
+        return json::FromJson<T>(text, Style());
     }
-    template <class T> std::string ToJson(const T& value) const { return WriteTree(json::ToTree(value)); }
+    template <class T> std::string ToJson(const T& value) const { return json::ToJson(value, Style()); }
 
 protected:
-    virtual json::JsonResult<json::Tree> ParseTree(std::string_view text) const = 0;
-    virtual std::string WriteTree(const json::Tree& tree) const = 0;
+    // The mapper settings this parser reads and writes with.
+    virtual json::Settings Style() const = 0;
 };
 
 } // namespace online

@@ -1,6 +1,6 @@
 #pragma once
-// JsonUtilityParser: the default IJsonParser: compact JSON of a record's declared fields in their
-// order, read back leniently (missing members keep their defaults). A stateless value.
+// JsonUtilityParser: the engine's JSON utility style (public fields of plain records by name). The
+// default parser of the other-device kick-out.
 
 #include "online/client/IJsonParser.h"
 
@@ -8,10 +8,11 @@ namespace online {
 
 class JsonUtilityParser : public IJsonParser {
 protected:
-    json::JsonResult<json::Tree> ParseTree(std::string_view text) const override {
-        return json::ParseTree(text);
+    json::Settings Style() const override {
+        json::Settings settings;
+        settings.style = json::Style::EngineUtility;
+        return settings;
     }
-    std::string WriteTree(const json::Tree& tree) const override { return json::Dump(tree); }
 };
 
 } // namespace online

@@ -55,8 +55,8 @@ std::string NakamaAuthInfo::UserId() const {
 std::string NakamaAuthInfo::ToString() const {
     std::string session = "null";
     if (session_) {
-        session = base::Format("UserId: {0}, Username: {1}, CreateTime: {2}, ExpireTime: {3}", session_->UserId(),
-                               session_->Username(), session_->CreateTime().ToString("u"),
+        session = base::Format("UserId: {0}, Username: {1}, CreateTime: {2}, ExpireTime: {3}",
+                               session_->UserId(), session_->Username(), session_->CreateTime().ToString("u"),
                                session_->ExpireTime().ToString("u"));
     }
     return base::Format("{0}, {1}: {2}, {3}: {4}, {5}: {6}", NakamaResultInfo::ToString(), "IsAuthenticated",

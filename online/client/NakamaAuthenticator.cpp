@@ -23,7 +23,8 @@ std::string RuntimeTypeName(const ISignAuthInfo* signInfo) {
     }
     const char* mangled = typeid(*signInfo).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(mangled);
 }
 
@@ -43,15 +44,16 @@ std::shared_ptr<IServerAuthInfo> NakamaAuthenticator::MakeAuthFault(const std::s
     return BaaSUtil::MakeResultFault<NakamaAuthInfo>(error);
 }
 
-void NakamaAuthenticator::Authenticate(std::shared_ptr<ISignAuthInfo> signInfo, AuthAction endAction, bool create) {
-    BaaSManager::Instance()->Logger().LogVerbose(
-        base::Format("{0}->{1}: start, sign info: {2}", "NakamaAuthenticator", "Authenticate", SignInfoText(signInfo)));
+void NakamaAuthenticator::Authenticate(std::shared_ptr<ISignAuthInfo> signInfo, AuthAction endAction,
+                                       bool create) {
+    BaaSManager::Instance()->Logger().LogVerbose(base::Format(
+        "{0}->{1}: start, sign info: {2}", "NakamaAuthenticator", "Authenticate", SignInfoText(signInfo)));
     auto task = AuthenticateAsync(std::move(signInfo), create);
     BaaSUtil::TaskToAction<std::shared_ptr<IServerAuthInfo>>(task, std::move(endAction));
 }
 
-async::Task<std::shared_ptr<IServerAuthInfo>> NakamaAuthenticator::AuthenticateAsync(std::shared_ptr<ISignAuthInfo> signInfo,
-                                                                                     bool create) {
+async::Task<std::shared_ptr<IServerAuthInfo>>
+NakamaAuthenticator::AuthenticateAsync(std::shared_ptr<ISignAuthInfo> signInfo, bool create) {
     static const std::string logKey = "NakamaAuthenticator->AuthenticateAsync";
     if (auto fault = NakamaServerUtil::CheckStatus<NakamaAuthInfo>(server_, logKey)) {
         co_return fault;

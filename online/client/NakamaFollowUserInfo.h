@@ -8,11 +8,13 @@
 #include "online/client/NakamaResultInfo.h"
 #include "runtime/gameserver/ApiStatus.h"
 
+#include <optional>
+
 namespace online {
 
 class NakamaFollowUserInfo : public NakamaResultInfo,
                              public IServerFollowUserInfo,
-                             public INakamaApiObjectWrapper<gameserver::ApiStatus> {
+                             public INakamaApiObjectWrapper<std::optional<gameserver::ApiStatus>> {
 public:
     NakamaFollowUserInfo() = default;
 

@@ -10,10 +10,12 @@
 
 #include <limits>
 
+#include <optional>
+
 namespace online {
 
 class NakamaLeaderboardRecord : public IServerLeaderboardRecord,
-                                public INakamaApiObjectWrapper<gameserver::ApiLeaderboardRecord> {
+                                public INakamaApiObjectWrapper<std::optional<gameserver::ApiLeaderboardRecord>> {
 public:
     static constexpr std::int64_t kUnknownRank = std::numeric_limits<std::int64_t>::max();
 

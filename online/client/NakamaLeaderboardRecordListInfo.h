@@ -8,11 +8,13 @@
 #include "online/client/NakamaResultInfo.h"
 #include "runtime/gameserver/ApiLeaderboard.h"
 
+#include <optional>
+
 namespace online {
 
 class NakamaLeaderboardRecordListInfo : public NakamaResultInfo,
                                         public IServerLeaderboardRecordListInfo,
-                                        public INakamaApiObjectWrapper<gameserver::ApiLeaderboardRecordList> {
+                                        public INakamaApiObjectWrapper<std::optional<gameserver::ApiLeaderboardRecordList>> {
 public:
     NakamaLeaderboardRecordListInfo() = default;
 

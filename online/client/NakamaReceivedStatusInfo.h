@@ -8,11 +8,13 @@
 #include "online/client/NakamaResultInfo.h"
 #include "runtime/gameserver/ApiStatus.h"
 
+#include <optional>
+
 namespace online {
 
 class NakamaReceivedStatusInfo : public NakamaResultInfo,
                                  public IServerReceivedStatusInfo,
-                                 public INakamaApiObjectWrapper<gameserver::StatusPresenceEvent> {
+                                 public INakamaApiObjectWrapper<std::optional<gameserver::StatusPresenceEvent>> {
 public:
     NakamaReceivedStatusInfo() = default;
 

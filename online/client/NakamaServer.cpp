@@ -67,7 +67,8 @@ void NakamaServer::Setup(const std::string& serverName, StorageBufferMode buffer
         return;
     }
     if (const std::string refused = CheckServerEntry(*server, kDevelopmentBuild); !refused.empty()) {
-        Log().LogError("NakamaServer->Setup: can NOT use server settings for [" + serverName + "]: " + refused);
+        Log().LogError("NakamaServer->Setup: can NOT use server settings for [" + serverName +
+                       "]: " + refused);
         return;
     }
     const bool autoRefresh = NakamaSettings::SessionAutoRefresh();
@@ -83,9 +84,9 @@ void NakamaServer::Setup(const std::string& serverName, StorageBufferMode buffer
     auto client = std::make_shared<gameserver::Client>(server->scheme, server->host, server->port,
                                                        server->serverKey, httpAdapter_, autoRefresh);
     client->set_Logger(std::make_shared<NakamaLogger>(BaaSManager::Instance()->LoggerPtr()));
-    client->set_DelayClock(delayClock_ ? delayClock_
-                                       : std::make_shared<engine::EngineDelayClock>(
-                                             engine::EngineDelayClock::Kind::Realtime));
+    client->set_DelayClock(
+        delayClock_ ? delayClock_
+                    : std::make_shared<engine::EngineDelayClock>(engine::EngineDelayClock::Kind::Realtime));
     client_ = std::move(client);
     ConfigureRetry();
 
@@ -109,7 +110,9 @@ void NakamaServer::ConfigureRetry() {
         configuration->maxAttempts = 4;
     }
     configuration->jitter = [random = jitterRandom_](const std::vector<gameserver::Retry>&, int delayMs,
-                                                     base::SystemRandom&) { return Jitter(delayMs, *random); };
+                                                     base::SystemRandom&) {
+        return Jitter(delayMs, *random);
+    };
     client_->set_GlobalRetryConfiguration(std::move(configuration));
 }
 
@@ -172,7 +175,8 @@ void NakamaServer::set_PreferredAuthInfo(std::shared_ptr<IServerAuthInfo> authIn
 
 std::shared_ptr<IServerAuthInfo> NakamaServer::LoadPreferredAuthInfo() {
     const std::string token = BaaSManager::Instance()->Prefs().GetString(PREFS_KEY_SESSION, "");
-    auto info = std::make_shared<NakamaAuthInfo>(token.empty() ? nullptr : gameserver::Session::Restore(token));
+    auto info =
+        std::make_shared<NakamaAuthInfo>(token.empty() ? nullptr : gameserver::Session::Restore(token));
     if (!info->Session()) {
         info->set_Status(ResultStatus::Faulted);
         info->set_GrpcStatusCode(static_cast<int>(ServerGrpcStatusCode::NotFound));

@@ -48,13 +48,23 @@ public:
     void UnsubscribeAuthInfoChanged(ListenerId id) override;
     std::shared_ptr<IServerAuthInfo> PreferredAuthInfo() override;
     void set_PreferredAuthInfo(std::shared_ptr<IServerAuthInfo> authInfo) override;
-    std::shared_ptr<IServerAuthenticator> Authenticator() const override { return authenticator_; }
-    std::shared_ptr<IServerConnector> Connector() const override { return connector_; }
-    std::shared_ptr<IServerStorage> Storage() const override { return storage_; }
-    std::shared_ptr<IServerGameplay> Gameplay() const override { return gameplay_; }
+    std::shared_ptr<IServerAuthenticator> Authenticator() const override {
+        return authenticator_;
+    }
+    std::shared_ptr<IServerConnector> Connector() const override {
+        return connector_;
+    }
+    std::shared_ptr<IServerStorage> Storage() const override {
+        return storage_;
+    }
+    std::shared_ptr<IServerGameplay> Gameplay() const override {
+        return gameplay_;
+    }
 
     // The library's client; null until a Setup found its entry.
-    const std::shared_ptr<gameserver::Client>& Client() const { return client_; }
+    const std::shared_ptr<gameserver::Client>& Client() const {
+        return client_;
+    }
 
     // Why an entry can't be used ("" when it can): an unknown scheme, plain http outside
     // development builds or to a host other than the loopback one.

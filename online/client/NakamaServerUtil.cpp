@@ -22,7 +22,8 @@ void NakamaServerUtil::ReceiveException(NakamaResultInfo& resultInfo, const std:
             if (const auto* inner = canceled.InnerApiFailure()) {
                 resultInfo.set_StatusCode(inner->StatusCode());
                 resultInfo.set_GrpcStatusCode(inner->GrpcStatusCode());
-                resultInfo.set_Message(resultInfo.Message() + base::Format(", inner: {0}", inner->ToString()));
+                resultInfo.set_Message(resultInfo.Message() +
+                                       base::Format(", inner: {0}", inner->ToString()));
             }
         } catch (...) {
         }
@@ -62,7 +63,8 @@ std::string NakamaServerUtil::CheckAuthInfo(const std::string& logKey,
         return text;
     }
     if (!nakamaAuthInfo->IsAuthenticated()) {
-        logger.LogWarning(logKey + ": " + base::Format("session expired in auth info: {0}", nakamaAuthInfo->ToString()));
+        logger.LogWarning(logKey + ": " +
+                          base::Format("session expired in auth info: {0}", nakamaAuthInfo->ToString()));
     }
     return {};
 }

@@ -12,6 +12,7 @@
 
 #include "online/client/BaaSManager.h"
 #include "online/client/BaaSUtil.h"
+#include "online/client/INakamaApiObjectWrapper.h"
 #include "online/client/NakamaAuthInfo.h"
 #include "online/client/NakamaResultInfo.h"
 #include "online/client/NakamaServer.h"
@@ -21,14 +22,17 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace online {
 
 class NakamaServerUtil {
 public:
     // None when the server has a client, else a record "client is NOT initialized" (logged).
-    template <class T> static std::shared_ptr<T> CheckStatus(NakamaServer& server, const std::string& logKey) {
+    template <class T>
+    static std::shared_ptr<T> CheckStatus(NakamaServer& server, const std::string& logKey) {
         if (server.Client()) {
             return nullptr;
         }
@@ -84,9 +88,52 @@ public:
 
     static std::int64_t ToLong(const std::string& text, std::int64_t defaultValue = 0);
 
+    // --- wrappers of library objects (TWrapper: default-constructible, an INakamaApiObjectWrapper<TApi>)
+    template <class TApi, class TWrapper>
+    static std::shared_ptr<TWrapper> ToWrapperObject(const TApi& apiObject) {
+        auto wrapper = std::make_shared<TWrapper>();
+        wrapper->set_ApiObject(apiObject);
+        return wrapper;
+    }
+    // None for no wrapper.
+    template <class TApi>
+    static std::optional<TApi> ToApiObject(const INakamaApiObjectWrapper<TApi>* wrapper) {
+        return wrapper ? std::optional<TApi>(wrapper->ApiObject()) : std::nullopt;
+    }
+    // None for no sequence.
+    template <class TApi, class TWrapper>
+    static std::optional<std::vector<std::shared_ptr<TWrapper>>>
+    ToWrapperObjects(const std::vector<TApi>* apiObjects) {
+        if (apiObjects == nullptr) {
+            return std::nullopt;
+        }
+        std::vector<std::shared_ptr<TWrapper>> wrappers;
+        wrappers.reserve(apiObjects->size());
+        for (const TApi& apiObject : *apiObjects) {
+            wrappers.push_back(ToWrapperObject<TApi, TWrapper>(apiObject));
+        }
+        return wrappers;
+    }
+    // The objects of the present wrappers; none for no sequence.
+    template <class TApi, class TWrapper>
+    static std::optional<std::vector<TApi>>
+    ToApiObjects(const std::vector<std::shared_ptr<TWrapper>>* wrappers) {
+        if (wrappers == nullptr) {
+            return std::nullopt;
+        }
+        std::vector<TApi> apiObjects;
+        for (const auto& wrapper : *wrappers) {
+            if (wrapper) {
+                apiObjects.push_back(wrapper->ApiObject());
+            }
+        }
+        return apiObjects;
+    }
+
 private:
     // "" when the auth info may be used; logs the refusal or the expiry warning.
-    static std::string CheckAuthInfo(const std::string& logKey, const std::shared_ptr<IServerAuthInfo>& authInfo,
+    static std::string CheckAuthInfo(const std::string& logKey,
+                                     const std::shared_ptr<IServerAuthInfo>& authInfo,
                                      const std::shared_ptr<NakamaAuthInfo>& nakamaAuthInfo);
 };
 

@@ -34,7 +34,8 @@ struct NakamaSettingsData : studio::SettingsModule::SettingsBase {
 };
 
 class NakamaSettings
-    : public studio::SettingsModuleT<NakamaSettings, BaaSSettingsModuleProvider<NakamaSettings>, NakamaSettingsData>,
+    : public studio::SettingsModuleT<NakamaSettings, BaaSSettingsModuleProvider<NakamaSettings>,
+                                     NakamaSettingsData>,
       public IBaaSSettingsModule {
     HF_SETTINGS_MODULE_TYPE("online::NakamaSettings")
 public:

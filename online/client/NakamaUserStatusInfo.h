@@ -6,9 +6,11 @@
 #include "online/client/IServerUserStatusInfo.h"
 #include "runtime/gameserver/ApiStatus.h"
 
+#include <optional>
+
 namespace online {
 
-class NakamaUserStatusInfo : public IServerUserStatusInfo, public INakamaApiObjectWrapper<gameserver::UserPresence> {
+class NakamaUserStatusInfo : public IServerUserStatusInfo, public INakamaApiObjectWrapper<std::optional<gameserver::UserPresence>> {
 public:
     NakamaUserStatusInfo() = default;
 

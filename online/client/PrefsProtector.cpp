@@ -118,7 +118,8 @@ std::optional<std::string> PrefsProtector::Seal(const std::string& prefsKey, con
         ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceBytes), nullptr) == 1 &&
         EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, Bytes(key_), Bytes(nonce)) == 1 &&
-        EVP_EncryptUpdate(ctx.get(), nullptr, &length, Bytes(prefsKey), static_cast<int>(prefsKey.size())) == 1 &&
+        EVP_EncryptUpdate(ctx.get(), nullptr, &length, Bytes(prefsKey), static_cast<int>(prefsKey.size())) ==
+            1 &&
         EVP_EncryptUpdate(ctx.get(), cipher, &length, Bytes(plain), static_cast<int>(plain.size())) == 1 &&
         (total = length, EVP_EncryptFinal_ex(ctx.get(), cipher + total, &length) == 1) &&
         (total += length, EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagBytes),
@@ -152,7 +153,8 @@ std::optional<std::string> PrefsProtector::Open(const std::string& prefsKey, con
         ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceBytes), nullptr) == 1 &&
         EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, Bytes(key_), Bytes(nonce)) == 1 &&
-        EVP_DecryptUpdate(ctx.get(), nullptr, &length, Bytes(prefsKey), static_cast<int>(prefsKey.size())) == 1 &&
+        EVP_DecryptUpdate(ctx.get(), nullptr, &length, Bytes(prefsKey), static_cast<int>(prefsKey.size())) ==
+            1 &&
         EVP_DecryptUpdate(ctx.get(), out, &length, Bytes(cipher), static_cast<int>(cipher.size())) == 1 &&
         (total = length, EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagBytes),
                                              tag.data()) == 1) &&

@@ -15,7 +15,8 @@ class WriteBufferedStorage {
 public:
     // Makes `server` the target (with `plain` behind the buffer) and answers the storage the server
     // offers from now on.
-    static std::shared_ptr<IServerStorage> Attach(NakamaServer& server, std::shared_ptr<IServerStorage> plain) {
+    static std::shared_ptr<IServerStorage> Attach(NakamaServer& server,
+                                                  std::shared_ptr<IServerStorage> plain) {
         (void)server;
         return plain;
     }

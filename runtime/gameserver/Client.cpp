@@ -14,11 +14,16 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <stdexcept>
 
 namespace gameserver {
 
 struct Client::Core {
+    // Refreshes in flight by session: calls that find their session expiring while another call
+    // renews it wait for that renewal instead of sending the refresh token a second time (the
+    // server may turn the first refresh token over). Main thread only.
+    std::map<const Session*, async::Task<std::shared_ptr<Session>>> refreshing;
     std::string scheme;
     std::string host;
     int port = 0;
@@ -350,9 +355,31 @@ async::Task<void> EnsureSession(CorePtr core, std::shared_ptr<Session> session, 
     const auto soon = base::DateTime::UtcNow().AddSeconds(core->refreshMarginSeconds);
     if (core->autoRefresh && session->HasRefreshToken() && session->HasExpired(soon) &&
         !session->IsRefreshExpired()) {
+        const Session* key = session.get();
+        auto running = core->refreshing.find(key);
+        if (running != core->refreshing.end()) {
+            LogDebug(*core->logger, "Client: session of {0} is being refreshed; waiting for it",
+                     session->UserId());
+            async::Task<std::shared_ptr<Session>> shared = running->second;
+            co_await shared;
+            co_return;
+        }
         LogDebug(*core->logger, "Client: session of {0} expires at {1}; refreshing", session->UserId(),
                  session->ExpireTime().ToString("u"));
-        co_await Refresh(core, session, std::nullopt, options);
+        // Shared by every waiting call, so no single caller's cancellation ends it.
+        RequestOptions refreshOptions;
+        refreshOptions.retry = options.retry;
+        async::Task<std::shared_ptr<Session>> refresh = Refresh(core, session, std::nullopt, refreshOptions);
+        if (!refresh.IsCompleted()) {
+            core->refreshing[key] = refresh;
+            std::weak_ptr<Core> weak = core;
+            refresh.ContinueWith([weak, key](const async::Task<std::shared_ptr<Session>>&) {
+                if (auto alive = weak.lock()) {
+                    alive->refreshing.erase(key);
+                }
+            });
+        }
+        co_await refresh;
     }
 }
 

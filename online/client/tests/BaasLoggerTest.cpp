@@ -77,7 +77,9 @@ TEST_F(BaasLoggerTest, AuthInfoTextShowsTheSessionWithoutItsTokens) {
     const std::string token = gameserver::testsupport::MakeToken("user-1", "rider", 4102444800, 1700000000);
     auto info = std::make_shared<online::NakamaAuthInfo>(gameserver::Session::Restore(token));
     const std::string text = info->ToString();
-    EXPECT_EQ(text.rfind("StatusCode: 0, GrpcStatusCode: 0, Status: Completed, Message: , IsAuthenticated: ", 0), 0u)
+    EXPECT_EQ(
+        text.rfind("StatusCode: 0, GrpcStatusCode: 0, Status: Completed, Message: , IsAuthenticated: ", 0),
+        0u)
         << text;
     EXPECT_NE(text.find("UserId: user-1"), std::string::npos);
     EXPECT_NE(text.find("FaultReason: Unknown"), std::string::npos);
@@ -95,9 +97,12 @@ TEST_F(BaasLoggerTest, FaultReasonTestsTheGrpcCodeFirst) {
         online::ServerAuthFaultReason reason;
     };
     const Case cases[] = {
-        {404, 16, online::ServerAuthFaultReason::Unauthorized}, {401, 5, online::ServerAuthFaultReason::NoFound},
-        {401, 0, online::ServerAuthFaultReason::Unauthorized},  {404, 0, online::ServerAuthFaultReason::NoFound},
-        {500, 13, online::ServerAuthFaultReason::Unknown},      {0, 0, online::ServerAuthFaultReason::Unknown},
+        {404, 16, online::ServerAuthFaultReason::Unauthorized},
+        {401, 5, online::ServerAuthFaultReason::NoFound},
+        {401, 0, online::ServerAuthFaultReason::Unauthorized},
+        {404, 0, online::ServerAuthFaultReason::NoFound},
+        {500, 13, online::ServerAuthFaultReason::Unknown},
+        {0, 0, online::ServerAuthFaultReason::Unknown},
     };
     for (const auto& c : cases) {
         online::NakamaAuthInfo info;
@@ -130,6 +135,28 @@ TEST_F(BaasLoggerTest, JoinStringPutsSeparatorsBetweenItemsOnly) {
     EXPECT_EQ(online::BaaSUtil::ToJoinString(numbers, ","), "1,2,3");
     EXPECT_EQ(online::BaaSUtil::ToJoinString(static_cast<const std::vector<int>*>(nullptr), ","), "");
     EXPECT_EQ(online::BaaSUtil::ToJoinString(std::vector<std::string>{}, ","), "");
+}
+
+} // namespace
+
+#include "online/client/JsonUtilityParser.h"
+
+namespace {
+
+struct BaasParserRecord {
+    std::string userId;
+    int count = 0;
+    HF_JSON_FIELDS(BaasParserRecord, userId, count)
+};
+
+TEST(BaasJsonParserTest, RoundTripsRecordsAndAnswersBadTextAsAnError) {
+    online::JsonUtilityParser parser;
+    const std::string text = parser.ToJson(BaasParserRecord{"u-1", 3});
+    auto back = parser.FromJson<BaasParserRecord>(text);
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back.value().userId, "u-1");
+    EXPECT_EQ(back.value().count, 3);
+    EXPECT_FALSE(parser.FromJson<BaasParserRecord>("{not json").ok());
 }
 
 } // namespace

@@ -52,7 +52,8 @@ TEST_F(BaasPrefsTest, ChangedMovedOrPlainValuesReadAsAbsent) {
 
     std::string flipped = sealed;
     flipped[flipped.size() - 3] = flipped[flipped.size() - 3] == 'A' ? 'B' : 'A';
-    const std::string cases[] = {flipped, sealed.substr(0, sealed.size() - 4), "token-0123456789", "gcm1:", ""};
+    const std::string cases[] = {flipped, sealed.substr(0, sealed.size() - 4), "token-0123456789",
+                                 "gcm1:", ""};
     for (const auto& value : cases) {
         engine::PlayerPrefs::SetString(kBaasSessionKey, value);
         EXPECT_EQ(prefs.GetString(kBaasSessionKey, "absent"), "absent") << value;

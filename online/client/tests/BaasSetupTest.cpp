@@ -160,7 +160,8 @@ TEST_F(BaasSetupTest, PreferredSessionIsSavedRestoredAfterARestartAndDeleted) {
 
 TEST_F(BaasSetupTest, AuthInfoWithoutTokenDeletesTheSavedSession) {
     auto* manager = BaaSManager::Instance();
-    manager->set_PreferredAuthInfo(std::make_shared<online::NakamaAuthInfo>(gameserver::Session::Restore(Token("u"))));
+    manager->set_PreferredAuthInfo(
+        std::make_shared<online::NakamaAuthInfo>(gameserver::Session::Restore(Token("u"))));
     ASSERT_TRUE(engine::PlayerPrefs::HasKey(online::NakamaServer::PREFS_KEY_SESSION));
     manager->set_PreferredAuthInfo(std::make_shared<online::NakamaAuthInfo>());
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(online::NakamaServer::PREFS_KEY_SESSION));
@@ -174,9 +175,9 @@ TEST_F(BaasSetupTest, TransientFailuresAreServerErrorsAndNoAnswer) {
         bool transient;
     };
     const Case cases[] = {
-        {online::ResultStatus::Faulted, 500, true},   {online::ResultStatus::Faulted, 503, true},
-        {online::ResultStatus::Faulted, -1, true},    {online::ResultStatus::Faulted, 499, false},
-        {online::ResultStatus::Faulted, 404, false},  {online::ResultStatus::Faulted, 0, false},
+        {online::ResultStatus::Faulted, 500, true},    {online::ResultStatus::Faulted, 503, true},
+        {online::ResultStatus::Faulted, -1, true},     {online::ResultStatus::Faulted, 499, false},
+        {online::ResultStatus::Faulted, 404, false},   {online::ResultStatus::Faulted, 0, false},
         {online::ResultStatus::Completed, 500, false}, {online::ResultStatus::Cancelled, 500, false},
     };
     for (const auto& c : cases) {
@@ -185,7 +186,8 @@ TEST_F(BaasSetupTest, TransientFailuresAreServerErrorsAndNoAnswer) {
         info.set_StatusCode(c.code);
         EXPECT_EQ(online::NakamaServerUtil::IsTransientException(&info), c.transient) << c.code;
     }
-    EXPECT_FALSE(online::NakamaServerUtil::IsTransientException(static_cast<const online::IResultInfo*>(nullptr)));
+    EXPECT_FALSE(
+        online::NakamaServerUtil::IsTransientException(static_cast<const online::IResultInfo*>(nullptr)));
     baastest::TestSignInfo<online::IAnonymousAuthInfo> plain(online::SignMode::PersistentAnonymous, "d", "d");
     plain.set_Status(online::ResultStatus::Faulted);
     EXPECT_FALSE(online::NakamaServerUtil::IsTransientException(&plain));
@@ -206,16 +208,16 @@ TEST_F(BaasSetupTest, CallsBeforeSetupAnswerAFaultedRecord) {
     AddServer("dev", "127.0.0.1", 7001);
     manager->Setup("dev");
     std::shared_ptr<online::NakamaAuthInfo> nakama;
-    auto fault = online::NakamaServerUtil::CheckStatus<online::NakamaAuthInfo>(manager->Server(), "Test->Call",
-                                                                               nullptr, nakama);
+    auto fault = online::NakamaServerUtil::CheckStatus<online::NakamaAuthInfo>(manager->Server(),
+                                                                               "Test->Call", nullptr, nakama);
     ASSERT_TRUE(fault);
     EXPECT_EQ(fault->Message().rfind("invalid auth info: ", 0), 0u);
     EXPECT_EQ(handler->With("Test->Call: invalid auth info").size(), 1u);
 
-    auto expired = std::make_shared<online::NakamaAuthInfo>(
-        gameserver::Session::Restore(gameserver::testsupport::MakeToken("old", "rider", 1500000100, 1500000000)));
-    EXPECT_FALSE(online::NakamaServerUtil::CheckStatus<online::NakamaAuthInfo>(manager->Server(), "Test->Call",
-                                                                               expired, nakama));
+    auto expired = std::make_shared<online::NakamaAuthInfo>(gameserver::Session::Restore(
+        gameserver::testsupport::MakeToken("old", "rider", 1500000100, 1500000000)));
+    EXPECT_FALSE(online::NakamaServerUtil::CheckStatus<online::NakamaAuthInfo>(
+        manager->Server(), "Test->Call", expired, nakama));
     EXPECT_EQ(nakama, expired);
     EXPECT_EQ(handler->With("Test->Call: session expired in auth info").size(), 1u);
 }
@@ -244,6 +246,82 @@ TEST_F(BaasSetupTest, PrefsAnswerTheDefaultStoreUnlessTheHostSetsOne) {
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("mw_baas_x"));
     manager->set_Prefs(nullptr);
     EXPECT_EQ(&manager->Prefs(), defaultStore);
+}
+
+} // namespace
+
+#include "online/client/INakamaApiObjectWrapper.h"
+
+namespace {
+
+struct BaasApiThing {
+    std::string id;
+};
+class BaasThingWrapper : public online::INakamaApiObjectWrapper<BaasApiThing> {
+public:
+    const BaasApiThing& ApiObject() const override { return thing_; }
+    void set_ApiObject(BaasApiThing thing) override { thing_ = std::move(thing); }
+
+private:
+    BaasApiThing thing_;
+};
+
+TEST(BaasServerUtilTest, WrappersHoldTheLibraryObjectsAndTextsBecomeNumbers) {
+    using online::NakamaServerUtil;
+    const std::vector<BaasApiThing> things{{"a"}, {"b"}};
+    auto wrappers = NakamaServerUtil::ToWrapperObjects<BaasApiThing, BaasThingWrapper>(&things);
+    ASSERT_TRUE(wrappers);
+    ASSERT_EQ(wrappers->size(), 2u);
+    EXPECT_EQ((*wrappers)[1]->ApiObject().id, "b");
+    wrappers->push_back(nullptr);
+    auto back = NakamaServerUtil::ToApiObjects<BaasApiThing, BaasThingWrapper>(&*wrappers);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->size(), 2u);
+    EXPECT_FALSE((NakamaServerUtil::ToWrapperObjects<BaasApiThing, BaasThingWrapper>(nullptr)));
+    EXPECT_FALSE(NakamaServerUtil::ToApiObject<BaasApiThing>(nullptr));
+
+    EXPECT_EQ(NakamaServerUtil::ToLong("9007199254740993"), 9007199254740993LL);
+    EXPECT_EQ(NakamaServerUtil::ToLong("-12"), -12);
+    EXPECT_EQ(NakamaServerUtil::ToLong("12x", 5), 5);
+    EXPECT_EQ(NakamaServerUtil::ToLong("", 5), 5);
+    EXPECT_EQ(NakamaServerUtil::ToLong("99999999999999999999", 5), 5);
+}
+
+} // namespace
+
+#include "runtime/gameserver/Failures.h"
+
+namespace {
+
+TEST(BaasServerUtilTest, FailuresFillTheRecordByKind) {
+    using online::NakamaAuthInfo;
+    using online::NakamaServerUtil;
+    NakamaAuthInfo api;
+    NakamaServerUtil::ReceiveException(
+        api, std::make_exception_ptr(gameserver::ApiResponseException(404, "Account not found.", 5)));
+    EXPECT_EQ(api.Status(), online::ResultStatus::Faulted);
+    EXPECT_EQ(api.StatusCode(), 404);
+    EXPECT_EQ(api.GrpcStatusCode(), 5);
+    EXPECT_EQ(api.Message().rfind("[ApiResponseException] ", 0), 0u);
+
+    NakamaAuthInfo canceled;
+    NakamaServerUtil::ReceiveException(
+        canceled, std::make_exception_ptr(gameserver::CanceledException(
+                      std::make_exception_ptr(gameserver::ApiResponseException(503, "busy", 14)))));
+    EXPECT_EQ(canceled.StatusCode(), 503);
+    EXPECT_EQ(canceled.GrpcStatusCode(), 14);
+    EXPECT_NE(canceled.Message().find(", inner: ApiResponseException(StatusCode=503"), std::string::npos);
+
+    NakamaAuthInfo socket;
+    NakamaServerUtil::ReceiveException(socket, std::make_exception_ptr(gameserver::SocketException(
+                                                   gameserver::SocketErrorCode::AbnormalClosure, "cut")));
+    EXPECT_EQ(socket.StatusCode(), 1006);
+    EXPECT_EQ(socket.Message().substr(socket.Message().size() - 17), "<AbnormalClosure>");
+
+    NakamaAuthInfo other;
+    NakamaServerUtil::ReceiveException(other, std::make_exception_ptr(std::invalid_argument("no session")));
+    EXPECT_EQ(other.StatusCode(), 0);
+    EXPECT_NE(other.Message().find("no session"), std::string::npos);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "studio/core/settings/SettingsGroup.h"
 
+#include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/io/File.h"
 
+#include <cctype>
 #include <map>
 
 namespace studio {
@@ -93,7 +95,7 @@ void SettingsUtil::OverrideFromJson(ISettingsGroup& group, const std::string& te
     }
     auto parsed = json::ParseTree(text);
     if (!parsed.ok() || !parsed.value().is_object()) {
-        Log(engine::LogType::Warning, key, "can NOT parse json: " + text);
+        Log(engine::LogType::Warning, key, "can NOT parse json: " + RedactSecrets(text));
         return;
     }
     std::map<std::string, SettingsModule*> byName;
@@ -137,6 +139,54 @@ void SettingsUtil::OverrideFromJson(ISettingsGroup& group, const std::string& te
             Log(engine::LogType::Warning, key, "can NOT apply module data json: " + name + ", " + error);
         }
     }
+}
+
+namespace {
+
+bool IsSecretName(std::string name) {
+    for (char& c : name) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    for (const char* word : {"key", "token", "secret", "password"}) {
+        if (name.find(word) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void RedactTree(nlohmann::json& tree) {
+    if (tree.is_object()) {
+        for (auto it = tree.begin(); it != tree.end(); ++it) {
+            if (it.value().is_string() && IsSecretName(it.key())) {
+                it.value() = engine::SystemInfo::MaskSecret(it.value().get<std::string>());
+            } else {
+                RedactTree(it.value());
+            }
+        }
+    } else if (tree.is_array()) {
+        for (auto& item : tree) {
+            RedactTree(item);
+        }
+    } else if (tree.is_string()) {
+        // Override files hold modules as JSON texts inside strings.
+        auto inner = nlohmann::json::parse(tree.get<std::string>(), nullptr, false);
+        if (!inner.is_discarded() && (inner.is_object() || inner.is_array())) {
+            RedactTree(inner);
+            tree = inner.dump();
+        }
+    }
+}
+
+} // namespace
+
+std::string SettingsUtil::RedactSecrets(const std::string& json) {
+    auto tree = nlohmann::json::parse(json, nullptr, false);
+    if (tree.is_discarded()) {
+        return "(" + std::to_string(json.size()) + " characters, not JSON)";
+    }
+    RedactTree(tree);
+    return tree.dump();
 }
 
 std::string SettingsUtil::ReadAllText(const std::string& path) {

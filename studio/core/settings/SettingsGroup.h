@@ -99,6 +99,10 @@ public:
     static std::string ToJson(ISettingsGroup& group);
     // Applies an override file's text to the group (see the group provider).
     static void OverrideFromJson(ISettingsGroup& group, const std::string& json);
+    // An override file's text for a log line: string values of members whose name holds "key",
+    // "token", "secret" or "password" (any case) masked to their first and last 4 characters; a text
+    // that is not JSON shows only its length. Deployment files carry server keys.
+    static std::string RedactSecrets(const std::string& json);
     // The text of a file (or a file:// URL); empty when there is none.
     static std::string ReadAllText(const std::string& path);
     // "[MW Settings] " + key + ": " + message to the engine log.
@@ -133,7 +137,8 @@ public:
             if (text.empty()) {
                 return group;
             }
-            SettingsUtil::Log(engine::LogType::Log, key, "override by json: " + text);
+            SettingsUtil::Log(engine::LogType::Log, key,
+                              "override by json: " + SettingsUtil::RedactSecrets(text));
             SettingsUtil::OverrideFromJson(*group, text);
         } catch (const std::exception& e) {
             SettingsUtil::Log(engine::LogType::Warning, key,

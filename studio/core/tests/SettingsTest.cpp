@@ -101,11 +101,23 @@ TEST_F(SettingsTest, MissingAssetIsBuiltFromStreamingFile) {
     EXPECT_EQ(studiotest::a::Twin::SettingsInstance(), nullptr);
 }
 
+TEST_F(SettingsTest, OverrideLogLinesMaskSecretMembers) {
+    UseResourcesWithoutAssets();
+    WriteStreaming(
+        R"({"studiotest::TestServerData": "{\"settings\":{\"host\":\"streamed\",\"serverKey\":\"k-0123456789-z\",\"apiToken\":\"t-abcdefghij-y\"}}"})");
+    ASSERT_NE(TestServerData::SettingsInstance(), nullptr);
+    ExpectLogContains("override by json: ");
+    ExpectLogContains("streamed");
+    EXPECT_FALSE(LogContains("k-0123456789-z"));
+    EXPECT_FALSE(LogContains("t-abcdefghij-y"));
+    ExpectLogContains("k-01...89-z");
+}
+
 TEST_F(SettingsTest, MissingAssetAndBrokenStreamingFileGiveEmptyGroup) {
     UseResourcesWithoutAssets();
     WriteStreaming("{not json");
     EXPECT_EQ(TestServerData::SettingsInstance(), nullptr);
-    ExpectLogContains("can NOT parse json: {not json");
+    ExpectLogContains("can NOT parse json: (9 characters, not JSON)");
     EXPECT_TRUE(studio::GameSettings::Instance()->ModuleDatas().empty());
 }
 

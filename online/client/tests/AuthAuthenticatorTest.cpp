@@ -1,0 +1,118 @@
+// Authentication against the local game server: each kind of sign result, refusals and their
+// reasons, and the session tests of the auth info.
+
+#include "online/client/IAppleAuthInfo.h"
+#include "online/client/NakamaAuthInfo.h"
+#include "online/client/tests/AuthServerSupport.h"
+#include "runtime/gameserver/Client.h"
+#include "runtime/gameserver/Session.h"
+#include "runtime/gameserver/tests/GameServerTestSupport.h"
+
+namespace {
+
+using online::BaaSManager;
+using online::ResultStatus;
+
+class AuthAuthenticatorTest : public baastest::LocalServerFixture {};
+
+TEST_F(AuthAuthenticatorTest, BothAnonymousModesSignInByDeviceAndCreateOnlyWhenAllowed) {
+    auto* manager = BaaSManager::Instance();
+    auto refused = Await(manager->AuthenticateAsync(baastest::AnonymousSignInfo("device-unknown-1"), false));
+    EXPECT_EQ(refused->Status(), ResultStatus::Faulted);
+    EXPECT_EQ(refused->FaultReason(), online::ServerAuthFaultReason::NoFound);
+    EXPECT_FALSE(refused->IsAuthenticated());
+    EXPECT_TRUE(refused->UserId().empty());
+
+    auto created = Await(manager->AuthenticateAsync(baastest::AnonymousSignInfo("device-unknown-1"), true));
+    ASSERT_EQ(created->Status(), ResultStatus::Completed) << created->Message();
+    EXPECT_TRUE(created->IsAuthenticated());
+    EXPECT_FALSE(created->UserId().empty());
+
+    auto dynamic = std::make_shared<baastest::TestSignInfo<online::IAnonymousAuthInfo>>(
+        online::SignMode::DynamicAnonymous, "device-unknown-1", "device-unknown-1");
+    auto again = Await(manager->AuthenticateAsync(dynamic, false));
+    ASSERT_EQ(again->Status(), ResultStatus::Completed);
+    EXPECT_EQ(again->UserId(), created->UserId());
+    EXPECT_EQ(handler->With("NakamaAuthenticator->AuthenticateAsync: anonymous, sign info:").size(), 3u);
+    EXPECT_FALSE(
+        handler->With("NakamaAuthenticator->AuthenticateAsync: end, auth info: StatusCode: 404").empty());
+}
+
+TEST_F(AuthAuthenticatorTest, GoogleSignInLearnsTheServersLinkId) {
+    auto google = std::make_shared<baastest::TestGoogleSignInfo>(online::SignMode::Google, "g-player",
+                                                                 "google-token-1234");
+    auto info = Await(BaaSManager::Instance()->AuthenticateAsync(google));
+    ASSERT_EQ(info->Status(), ResultStatus::Completed) << info->Message();
+    EXPECT_FALSE(google->LinkId().empty());
+    EXPECT_EQ(google->LinkId(), server->Store().GetAccount(info->UserId()).googleId);
+}
+
+TEST_F(AuthAuthenticatorTest, UnknownKindsAndMissingSignInfoAreRefusedWithoutARequest) {
+    class OtherSignInfo : public online::ResultInfo, public online::ISignAuthInfo {
+    public:
+        online::SignMode Mode() const override { return online::SignMode::None; }
+        std::string Id() const override { return "x"; }
+        std::string Token() const override { return "x"; }
+    };
+    auto* manager = BaaSManager::Instance();
+    auto other = Await(manager->AuthenticateAsync(std::make_shared<OtherSignInfo>()));
+    EXPECT_EQ(other->Status(), ResultStatus::Faulted);
+    EXPECT_EQ(other->Message().rfind("NOT supported sign type ", 0), 0u);
+    EXPECT_NE(other->Message().find("OtherSignInfo"), std::string::npos);
+    auto none = Await(manager->AuthenticateAsync(nullptr));
+    EXPECT_EQ(none->Message(), "NOT supported sign type ");
+}
+
+TEST_F(AuthAuthenticatorTest, WrongServerKeyIsUnauthorizedAndTheCallbackFormAnswersOnce) {
+    SetUpManager("not-the-key");
+    int calls = 0;
+    std::shared_ptr<online::IServerAuthInfo> answer;
+    BaaSManager::Instance()->Authenticate(baastest::AnonymousSignInfo("device-key-1"), [&](auto info) {
+        ++calls;
+        answer = info;
+    });
+    ASSERT_TRUE(StepUntil([&] { return answer != nullptr; }));
+    StepFrames(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(answer->Status(), ResultStatus::Faulted);
+    EXPECT_EQ(answer->FaultReason(), online::ServerAuthFaultReason::Unauthorized);
+    EXPECT_EQ(std::dynamic_pointer_cast<online::NakamaAuthInfo>(answer)->StatusCode(), 401);
+}
+
+TEST_F(AuthAuthenticatorTest, RetriesWaitTheJitteredDelayOnTheSetUpClock) {
+    server->Faults().FailNext("POST /v2/account/authenticate/device", 503, 2);
+    auto task = BaaSManager::Instance()->AuthenticateAsync(baastest::AnonymousSignInfo("device-retry-1"));
+    ASSERT_TRUE(StepUntil([&] { return retryClock->PendingCount() == 1; }));
+    StepFrames(5);
+    EXPECT_FALSE(task.IsCompleted()); // waits on the stepped clock, not on frames
+    retryClock->Advance(0.5);         // the first retry waits at most 500 ms
+    ASSERT_TRUE(StepUntil([&] { return retryClock->PendingCount() == 1; }));
+    EXPECT_FALSE(task.IsCompleted());
+    retryClock->Advance(1.0); // the second at most 1000 ms
+    auto info = Await(task);
+    EXPECT_EQ(info->Status(), ResultStatus::Completed) << info->Message();
+    for (const auto& [retry, limit] :
+         {std::pair{"retry 1 of 3 in ", 500}, std::pair{"retry 2 of 3 in ", 1000}}) {
+        const auto lines = handler->With(retry);
+        ASSERT_EQ(lines.size(), 1u) << retry;
+        const auto& text = lines[0].message;
+        const int waited = std::stoi(text.substr(text.find(retry) + std::string(retry).size()));
+        EXPECT_GE(waited, 0);
+        EXPECT_LE(waited, limit);
+    }
+}
+
+TEST_F(AuthAuthenticatorTest, HasExpiredLooksAheadByTheOffset) {
+    const std::int64_t now = 1577836800; // the fixture's wall clock
+    auto session = [&](std::int64_t lifetime) {
+        return std::make_shared<online::NakamaAuthInfo>(gameserver::Session::Restore(
+            gameserver::testsupport::MakeToken("u", "rider", now + lifetime, now)));
+    };
+    EXPECT_TRUE(session(30)->HasExpired(60.0f));
+    EXPECT_FALSE(session(120)->HasExpired(60.0f));
+    EXPECT_TRUE(session(30)->IsAuthenticated());
+    EXPECT_FALSE(online::NakamaAuthInfo().HasExpired(60.0f));
+    EXPECT_FALSE(online::NakamaAuthInfo().IsAuthenticated());
+}
+
+} // namespace
