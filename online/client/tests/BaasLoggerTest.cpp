@@ -130,6 +130,21 @@ TEST_F(BaasLoggerTest, LogResultInfoWritesCompletedAtInfoAndEverythingElseAtErro
     EXPECT_EQ(lines[2].message, "nothing: ");
 }
 
+TEST_F(BaasLoggerTest, ActionToTaskKeepsTheFirstValue) {
+    std::function<void(int)> complete;
+    auto task = online::BaaSUtil::ActionToTask<int>([&](std::function<void(int)> done) { complete = done; });
+    EXPECT_FALSE(task.IsCompleted());
+    complete(1);
+    complete(2);
+    ASSERT_TRUE(task.IsCompletedSuccessfully());
+    EXPECT_EQ(task.Result(), 1);
+
+    int delivered = 0;
+    online::BaaSUtil::TaskToAction<int>(task, [&](int v) { delivered = v; });
+    StepFrames(1);
+    EXPECT_EQ(delivered, 1);
+}
+
 TEST_F(BaasLoggerTest, JoinStringPutsSeparatorsBetweenItemsOnly) {
     const std::vector<int> numbers{1, 2, 3};
     EXPECT_EQ(online::BaaSUtil::ToJoinString(numbers, ","), "1,2,3");

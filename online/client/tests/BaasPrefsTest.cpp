@@ -65,6 +65,19 @@ TEST_F(BaasPrefsTest, ChangedMovedOrPlainValuesReadAsAbsent) {
     EXPECT_FALSE(LogContains("token-0123456789"));
 }
 
+TEST_F(BaasPrefsTest, AFailingStoreIsLoggedAndKeepsTheEarlierValue) {
+    online::DefaultPrefs prefs;
+    for (const char* key : {kBaasSessionKey, "mw_baas_sign_note"}) {
+        prefs.SetString(key, "first-value-123");
+        engine::PlayerPrefs::FailNextSetForTests();
+        prefs.SetString(key, "second-value-456");
+        EXPECT_EQ(prefs.GetString(key), "first-value-123") << key;
+    }
+    const auto errors = LogMessages(engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].rfind("DefaultPrefs->SetString: exception: ", 0), 0u);
+}
+
 TEST_F(BaasPrefsTest, AnotherInstallationsKeyOpensNothing) {
     online::DefaultPrefs prefs;
     prefs.SetString(kBaasSessionKey, "token-0123456789");

@@ -8,6 +8,7 @@
 #include "online/client/NakamaServerUtil.h"
 #include "online/client/NakamaSettings.h"
 #include "online/client/tests/BaasTestSupport.h"
+#include "runtime/engine/bootstrap/EngineDelayClock.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/gameserver/Client.h"
 #include "runtime/gameserver/Session.h"
@@ -109,6 +110,10 @@ TEST_F(BaasSetupTest, JitterStaysWithinTheDelayAndTheLibraryRetryCountStays) {
 
     AddServer("dev", "127.0.0.1", 7001);
     BaaSManager::Instance()->Setup("dev");
+    // Without a test clock, retries wait on the engine's real time.
+    EXPECT_NE(std::dynamic_pointer_cast<engine::EngineDelayClock>(
+                  BaaSManager::Instance()->Server().Client()->DelayClock()),
+              nullptr);
     auto retry = BaaSManager::Instance()->Server().Client()->GlobalRetryConfiguration();
     ASSERT_TRUE(retry);
     EXPECT_EQ(retry->baseDelayMs, 500);
