@@ -186,13 +186,25 @@ private:
                                    read.error().ToString());
                 return std::nullopt;
             }
-            // The device id is shown masked.
-            logger->LogVerbose("Kicker->ReceiveKickInfo: received kick info json of device " +
-                               BaaSUtil::Mask(read.value().DeviceId()));
+            logger->LogVerbose("Kicker->ReceiveKickInfo: received kick info json: " +
+                               MaskedText(text, read.value().DeviceId()));
             if (!IsOther(&read.value())) {
                 return std::nullopt;
             }
             return std::move(read).value();
+        }
+
+        // The text with the device id masked wherever it stands.
+        static std::string MaskedText(std::string text, const std::string& deviceId) {
+            if (deviceId.empty()) {
+                return text;
+            }
+            const std::string masked = BaaSUtil::Mask(deviceId);
+            for (auto at = text.find(deviceId); at != std::string::npos;
+                 at = text.find(deviceId, at + masked.size())) {
+                text.replace(at, deviceId.size(), masked);
+            }
+            return text;
         }
 
         // Raises OnOtherLogin once per kick-info text, whichever way it came.

@@ -101,6 +101,7 @@ TEST_F(KickerTest, OnlyAnotherDeviceOfTheOwnUserSignsThisOneOut) {
     EXPECT_FALSE(handler->With("Kicker->IsOtherKickerInfo: no device id").empty());
     EXPECT_FALSE(handler->With("Kicker->IsOtherKickerInfo: current device, ignore").empty());
     // Device ids are shown masked.
+    EXPECT_FALSE(handler->With("Kicker->ReceiveKickInfo: received kick info json: ").empty());
     for (const auto& line : handler->Lines()) {
         EXPECT_EQ(line.message.find("device-A"), std::string::npos) << line.message;
     }
