@@ -2,6 +2,8 @@
 
 #include "online/client/NakamaLeaderboardRecord.h"
 #include "online/client/tests/RpcServerSupport.h"
+#include "runtime/base/DateTime.h"
+#include "runtime/gameserver/tests/GameServerTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +147,35 @@ TEST_F(RpcGameplayTest, LeaderboardWritesListsAroundTheOwnerAndDeletes) {
     auto missing = Await(Manager().WriteLeaderboardRecordAsync("no_such_board", 1, std::nullopt, low));
     EXPECT_EQ(missing->Status(), ResultStatus::Faulted);
     EXPECT_FALSE(missing->Record());
+}
+
+TEST_F(RpcGameplayTest, AGivenAuthInfoIsUsedAndAnExpiredSessionIsStillSent) {
+    // No preferred session: the callback form goes with the auth info it is given.
+    auto player = SignIn("device-board-exp1");
+    ASSERT_EQ(Await(Manager().WriteLeaderboardRecordAsync("top_closet", 7, std::nullopt, player))->Status(),
+              ResultStatus::Completed);
+    std::shared_ptr<online::IServerLeaderboardRecordListInfo> listed;
+    Manager().ListLeaderboardRecords(
+        "top_closet", [&](std::shared_ptr<online::IServerLeaderboardRecordListInfo> info) { listed = info; },
+        std::nullopt, 1, std::nullopt, player);
+    ASSERT_TRUE(StepUntil([&] { return listed != nullptr; }));
+    EXPECT_EQ(listed->Status(), ResultStatus::Completed) << listed->ToString();
+    ASSERT_EQ(listed->Records()->size(), 1u);
+    EXPECT_EQ(listed->Records()->at(0)->Score(), 7);
+
+    // A session that ran out only warns; the server's answer decides.
+    const std::int64_t now = base::DateTime::UtcNow().ToUnixTimeSeconds();
+    auto expired = std::make_shared<online::NakamaAuthInfo>(gameserver::Session::Restore(
+        gameserver::testsupport::MakeToken(player->UserId(), "rider", now - 60, now - 120)));
+    const int calls = server->Faults().CallCount("/v2/leaderboard/*");
+    auto refused =
+        Await(Manager().ListLeaderboardRecordsAsync("top_closet", std::nullopt, 1, std::nullopt, expired));
+    EXPECT_EQ(server->Faults().CallCount("/v2/leaderboard/*"), calls + 1);
+    EXPECT_EQ(refused->Status(), ResultStatus::Faulted);
+    EXPECT_EQ(std::dynamic_pointer_cast<online::INakamaResultInfo>(refused)->StatusCode(), 401);
+    EXPECT_FALSE(refused->Records().has_value());
+    EXPECT_FALSE(
+        handler->With("NakamaGameplay->ListLeaderboardRecordsAsync: session expired in auth info").empty());
 }
 
 TEST(RpcLeaderboardRecordTest, RanksAndScoresAreReadFromTheirTextsOnce) {
