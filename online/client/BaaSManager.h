@@ -19,6 +19,8 @@
 #include "online/client/IServerAccountUpdateInfo.h"
 #include "online/client/IServerAuthInfo.h"
 #include "online/client/IServerStorage.h"
+#include "online/client/IServerConnector.h"
+#include "online/client/IServerGameplay.h"
 #include "online/client/ISignAuthInfo.h"
 #include "online/client/ISigner.h"
 #include "online/client/SignMode.h"
@@ -180,6 +182,63 @@ public:
                                                                         std::string cursor,
                                                                         std::string userId,
                                                                         IServerStorage::AuthInfo authInfo);
+    // --- gameplay: remote procedures and leaderboards (NakamaGameplay)
+    void Rpc(const std::string& rpcId, const std::optional<std::string>& payload,
+             IServerGameplay::RpcAction endAction = {}, std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    async::Task<std::shared_ptr<IServerRpcInfo>> RpcAsync(const std::string& rpcId,
+                                                          const std::optional<std::string>& payload,
+                                                          std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    void WriteLeaderboardRecord(const std::string& leaderboardId, std::int64_t score,
+                                const std::optional<std::string>& metadata = std::nullopt,
+                                IServerGameplay::RecordAction endAction = {},
+                                std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    async::Task<std::shared_ptr<IServerLeaderboardRecordInfo>>
+    WriteLeaderboardRecordAsync(const std::string& leaderboardId, std::int64_t score,
+                                const std::optional<std::string>& metadata = std::nullopt,
+                                std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    void ListLeaderboardRecords(const std::string& leaderboardId, IServerGameplay::RecordListAction endAction = {},
+                                const IServerGameplay::OwnerIds& ownerIds = std::nullopt, int limit = 1,
+                                const std::optional<std::string>& cursor = std::nullopt,
+                                std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    async::Task<std::shared_ptr<IServerLeaderboardRecordListInfo>>
+    ListLeaderboardRecordsAsync(const std::string& leaderboardId, const IServerGameplay::OwnerIds& ownerIds = std::nullopt,
+                                int limit = 1, const std::optional<std::string>& cursor = std::nullopt,
+                                std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    void ListLeaderboardRecordsAroundOwner(const std::string& leaderboardId, const std::string& ownerId,
+                                           IServerGameplay::RecordListAction endAction = {}, int limit = 1,
+                                           std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    async::Task<std::shared_ptr<IServerLeaderboardRecordListInfo>>
+    ListLeaderboardRecordsAroundOwnerAsync(const std::string& leaderboardId, const std::string& ownerId, int limit = 1,
+                                           std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    void DeleteLeaderboardRecord(const std::string& leaderboardId, IServerGameplay::RecordDeleteAction endAction,
+                                 std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    async::Task<std::shared_ptr<IServerLeaderboardRecordDeleteInfo>>
+    DeleteLeaderboardRecordAsync(const std::string& leaderboardId, std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+
+    // --- socket: connection, status presence and chat rooms (NakamaConnector). Before Setup the
+    // calls answer "client is NOT initialized" and subscriptions are refused (id 0).
+    IServerConnector::HandlerId SubscribeConnectionClosed(IServerConnector::ClosedHandler handler);
+    void UnsubscribeConnectionClosed(IServerConnector::HandlerId id);
+    bool IsConnected() const;
+    void Connect(bool appearOnline, IServerConnector::ConnectionAction endAction = {},
+                 std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    async::Task<std::shared_ptr<IServerConnectionInfo>> ConnectAsync(bool appearOnline,
+                                                                     std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
+    void Disconnect(IServerConnector::DisconnectionAction endAction);
+    async::Task<std::shared_ptr<IServerDisconnectionInfo>> DisconnectAsync();
+    void FollowUsers(std::vector<std::string> userIds, IServerConnector::FollowAction endAction);
+    async::Task<std::shared_ptr<IServerFollowUserInfo>> FollowUsersAsync(std::vector<std::string> userIds);
+    void UnfollowUsers(std::vector<std::string> userIds, IServerConnector::UnfollowAction endAction);
+    async::Task<std::shared_ptr<IServerUnfollowUserInfo>> UnfollowUsersAsync(std::vector<std::string> userIds);
+    IServerConnector::HandlerId SubscribeReceivedStatusInfo(IServerConnector::StatusHandler handler);
+    void UnsubscribeReceivedStatusInfo(IServerConnector::HandlerId id);
+    void UpdateStatus(std::string status, IServerConnector::UpdateStatusAction endAction);
+    async::Task<std::shared_ptr<IServerUpdateStatusInfo>> UpdateStatusAsync(std::string status);
+    async::Task<std::shared_ptr<IServerRoomInfo>> JoinRoomAsync(std::string roomName);
+    async::Task<std::shared_ptr<IServerRoomInfo>> LeaveRoomAsync(std::string roomId);
+    async::Task<std::shared_ptr<IServerRoomInfo>> WriteRoomMessageAsync(std::string roomId, std::string content);
+    IServerConnector::HandlerId SubscribeReceivedRoomMessage(IServerConnector::RoomMessageHandler handler);
+    void UnsubscribeReceivedRoomMessage(IServerConnector::HandlerId id);
 
 private:
     std::shared_ptr<online::Logger> logger_;

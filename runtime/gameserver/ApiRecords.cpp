@@ -1,5 +1,6 @@
 // Text forms of the API records: their compact JSON, device ids masked.
 #include "runtime/gameserver/ApiAccount.h"
+#include "runtime/gameserver/ApiChannel.h"
 #include "runtime/gameserver/ApiLeaderboard.h"
 #include "runtime/gameserver/ApiRpc.h"
 #include "runtime/gameserver/ApiStatus.h"
@@ -59,6 +60,18 @@ std::string ApiStatus::ToString() const {
 }
 
 std::string StatusPresenceEvent::ToString() const {
+    return json::ToJson(*this);
+}
+
+std::string ApiChannel::ToString() const {
+    return json::ToJson(*this);
+}
+
+std::string ApiChannelMessage::ToString() const {
+    return json::ToJson(*this);
+}
+
+std::string ApiChannelMessageAck::ToString() const {
     return json::ToJson(*this);
 }
 

@@ -8,6 +8,7 @@
 #include "runtime/gameserver/Failures.h"
 #include "runtime/gameserver/Socket.h"
 #include "runtime/gameserver/WebRequestHttpAdapter.h"
+#include "runtime/gameserver/WebSocketAdapter.h"
 #include "runtime/json/JsonMapper.h"
 #include "runtime/json/Value.h"
 
@@ -34,6 +35,7 @@ struct Client::Core {
     std::shared_ptr<ILogger> logger;
     std::shared_ptr<const RetryConfiguration> retry;
     std::shared_ptr<async::IDelayClock> clock;
+    std::string trustedAuthorityPem; // for wss sockets; empty: the system's authorities
     std::shared_ptr<base::SystemRandom> random;
     bool warnedEmptyKey = false;
 
@@ -739,7 +741,22 @@ async::Task<void> Client::DeleteLeaderboardRecordAsync(std::shared_ptr<Session> 
 
 std::shared_ptr<Socket> Client::NewSocket(std::shared_ptr<ISocketAdapter> adapter) const {
     const std::string scheme = core_->scheme == "https" ? "wss" : "ws";
-    return std::make_shared<Socket>(scheme, core_->host, core_->port, std::move(adapter), core_->logger);
+    if (!adapter) {
+        adapter = std::make_shared<WebSocketAdapter>(core_->trustedAuthorityPem);
+    }
+    auto socket =
+        std::make_shared<Socket>(scheme, core_->host, core_->port, std::move(adapter), core_->logger);
+    socket->set_DelayClock(core_->clock);
+    socket->set_RequestTimeoutSeconds(core_->timeoutSeconds);
+    return socket;
+}
+
+const std::string& Client::TrustedAuthorityPem() const {
+    return core_->trustedAuthorityPem;
+}
+
+void Client::set_TrustedAuthorityPem(std::string pem) {
+    core_->trustedAuthorityPem = std::move(pem);
 }
 
 } // namespace gameserver

@@ -179,8 +179,14 @@ public:
                                                    std::string leaderboardId, RequestOptions options = {});
 
     // --- Realtime ---
-    // A socket to this server ("ws" for "http", "wss" for "https"); null adapter: the WebSocket one.
+    // A socket to this server ("ws" for "http", "wss" for "https"); null adapter: the WebSocket one,
+    // trusting TrustedAuthorityPem. The socket measures request time-outs on the delay clock, for
+    // as long as Timeout() says.
     std::shared_ptr<Socket> NewSocket(std::shared_ptr<ISocketAdapter> adapter = nullptr) const;
+    // PEM certificates a wss socket's server must chain to; empty (the default): the system's
+    // authorities. Tests give their local server's own authority here.
+    const std::string& TrustedAuthorityPem() const;
+    void set_TrustedAuthorityPem(std::string pem);
 
     struct Core; // the state calls in flight share
 

@@ -29,6 +29,7 @@ constexpr CodeName kSocketCodeNames[] = {
     {1011, "InternalServerError"}, {4000, "ConnectTimeout"},
     {4001, "HandshakeRejected"},   {4002, "NotConnected"},
     {4003, "ConnectionFailed"},    {4004, "InvalidMessage"},
+    {4005, "RequestTimeout"},
 };
 
 std::string TypeName(const std::type_info& type) {

@@ -87,6 +87,7 @@ enum class SocketErrorCode : int {
     NotConnected = 4002,
     ConnectionFailed = 4003,
     InvalidMessage = 4004,
+    RequestTimeout = 4005, // no answer to a socket request within its time-out
 };
 
 // The name of a socket error code ("AbnormalClosure"); "Unknown" for a number without one.

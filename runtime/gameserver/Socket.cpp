@@ -79,6 +79,26 @@ bool Socket::IsConnecting() const {
     return state_ == State::Connecting;
 }
 
+int Socket::RequestTimeoutSeconds() const {
+    std::lock_guard lock(mutex_);
+    return requestTimeoutSeconds_;
+}
+
+void Socket::set_RequestTimeoutSeconds(int seconds) {
+    std::lock_guard lock(mutex_);
+    requestTimeoutSeconds_ = seconds;
+}
+
+std::shared_ptr<async::IDelayClock> Socket::DelayClock() const {
+    std::lock_guard lock(mutex_);
+    return clock_;
+}
+
+void Socket::set_DelayClock(std::shared_ptr<async::IDelayClock> clock) {
+    std::lock_guard lock(mutex_);
+    clock_ = std::move(clock);
+}
+
 async::Task<void> Socket::ConnectAsync(std::shared_ptr<Session> session, bool appearOnline,
                                        int connectTimeoutSeconds, std::string langTag) {
     if (!session) {
@@ -164,8 +184,54 @@ async::Task<json::Value> Socket::Request(const char* kind, json::Tree body) {
         pending_.erase(cid);
         completion.TrySetException(std::make_exception_ptr(SocketException(
             SocketErrorCode::NotConnected, std::string(kind) + ": the socket is not connected")));
+        return completion.Task();
     }
+    ArmRequestTimeout(cid, kind);
     return completion.Task();
+}
+
+// Main thread. The timer is never cancelled: an answer that came first took the cid out of pending_,
+// and cids are not reused, so a late timer finds nothing to fail.
+void Socket::ArmRequestTimeout(const std::string& cid, const char* kind) {
+    std::shared_ptr<async::IDelayClock> clock;
+    int seconds = 0;
+    {
+        std::lock_guard lock(mutex_);
+        clock = clock_;
+        seconds = requestTimeoutSeconds_;
+    }
+    if (!clock || seconds <= 0) {
+        return;
+    }
+    auto armed = std::make_shared<bool>(false);
+    std::weak_ptr<Socket> weak = weak_from_this();
+    clock->ScheduleAt(clock->Now() + seconds, [weak, armed, cid, kind = std::string(kind)] {
+        if (!*armed) {
+            return; // fired inside ScheduleAt: the clock has no time to measure
+        }
+        if (auto self = weak.lock()) {
+            self->OnRequestTimedOut(cid, kind);
+        }
+    });
+    *armed = true;
+}
+
+void Socket::OnRequestTimedOut(const std::string& cid, const std::string& kind) {
+    std::optional<Completion> completion;
+    int seconds = 0;
+    {
+        std::lock_guard lock(mutex_);
+        auto it = pending_.find(cid);
+        if (it == pending_.end()) {
+            return;
+        }
+        completion = it->second;
+        pending_.erase(it);
+        seconds = requestTimeoutSeconds_;
+    }
+    LogWarn(*logger_, "Socket: {0} (cid {1}) got no answer within {2} s", kind, cid, seconds);
+    completion->TrySetException(std::make_exception_ptr(SocketException(
+        SocketErrorCode::RequestTimeout, kind + ": no answer within " + std::to_string(seconds) + " s")));
 }
 
 // The three requests touch the socket only before their co_await: the answer may come after the
@@ -183,6 +249,33 @@ async::Task<void> Socket::UpdateStatusAsync(std::string status) {
     json::Tree body = json::Tree::object();
     body["status"] = status;
     co_await Request("status_update", std::move(body));
+}
+
+// A room channel, as the protocol numbers channel types.
+constexpr int kRoomChannelType = 1;
+
+async::Task<ApiChannel> Socket::JoinChatAsync(std::string roomName) {
+    json::Tree body = json::Tree::object();
+    body["target"] = roomName;
+    body["type"] = kRoomChannelType;
+    body["persistence"] = false;
+    body["hidden"] = false;
+    const json::Value answer = co_await Request("channel_join", std::move(body));
+    co_return ReadMember<ApiChannel>(answer, "channel");
+}
+
+async::Task<void> Socket::LeaveChatAsync(std::string channelId) {
+    json::Tree body = json::Tree::object();
+    body["channel_id"] = channelId;
+    co_await Request("channel_leave", std::move(body));
+}
+
+async::Task<ApiChannelMessageAck> Socket::WriteChatMessageAsync(std::string channelId, std::string content) {
+    json::Tree body = json::Tree::object();
+    body["channel_id"] = channelId;
+    body["content"] = content;
+    const json::Value answer = co_await Request("channel_message_send", std::move(body));
+    co_return ReadMember<ApiChannelMessageAck>(answer, "channel_message_ack");
 }
 
 void Socket::OnConnected(std::uint64_t generation) {
@@ -263,6 +356,18 @@ void Socket::OnMessage(std::uint64_t generation, const std::string& text) {
             return;
         }
         ReceivedStatusPresence.Raise(HandlerErrorReporter(), event);
+        return;
+    }
+    if (envelope.Find("channel_message")) {
+        ApiChannelMessage message;
+        try {
+            message = ReadMember<ApiChannelMessage>(envelope, "channel_message");
+        } catch (const SocketException& e) {
+            LogWarn(*logger_, "Socket: {0}", e.ToString());
+            RaiseError(e);
+            return;
+        }
+        ReceivedChannelMessage.Raise(HandlerErrorReporter(), message);
         return;
     }
     LogDebug(*logger_, "Socket: ignored a message of {0} bytes", text.size());

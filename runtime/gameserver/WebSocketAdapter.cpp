@@ -7,8 +7,11 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/ssl/host_name_verification.hpp>
 #include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 
 #include <atomic>
 #include <deque>
@@ -25,39 +28,70 @@ using tcp = net::ip::tcp;
 namespace {
 
 struct Address {
+    bool tls = false;
     std::string host;
     std::string port;
     std::string target;
 };
 
-// "ws://host:port/path?query"; none for another scheme or a missing host.
+// "ws://host:port/path?query" or "wss://..."; none for another scheme or a missing host.
 std::optional<Address> ParseAddress(const std::string& url) {
-    constexpr std::string_view kScheme = "ws://";
-    if (url.compare(0, kScheme.size(), kScheme) != 0) {
+    Address address;
+    std::string_view scheme;
+    if (url.rfind("ws://", 0) == 0) {
+        scheme = "ws://";
+    } else if (url.rfind("wss://", 0) == 0) {
+        scheme = "wss://";
+        address.tls = true;
+    } else {
         return std::nullopt;
     }
-    const std::string rest = url.substr(kScheme.size());
+    const std::string rest = url.substr(scheme.size());
     const auto slash = rest.find('/');
     const std::string authority = rest.substr(0, slash);
-    Address address;
     address.target = slash == std::string::npos ? "/" : rest.substr(slash);
     const auto colon = authority.rfind(':');
     address.host = authority.substr(0, colon);
-    address.port = colon == std::string::npos ? "80" : authority.substr(colon + 1);
+    address.port = colon == std::string::npos ? (address.tls ? "443" : "80") : authority.substr(colon + 1);
     if (address.host.empty() || address.port.empty()) {
         return std::nullopt;
     }
     return address;
 }
 
+using PlainStream = websocket::stream<beast::tcp_stream>;
+using TlsStream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+
 } // namespace
 
-class WebSocketAdapter::Connection : public std::enable_shared_from_this<Connection> {
+class WebSocketAdapter::Connection {
 public:
-    Connection(Address address, std::chrono::seconds timeout, Callbacks callbacks)
-        : address_(std::move(address)), timeout_(timeout), callbacks_(std::move(callbacks)) {}
+    virtual ~Connection() = default;
+    virtual void Start() = 0;
+    virtual bool Send(std::string text) = 0;
+    virtual void Close() = 0;
+    virtual void Stop() = 0;
+    virtual void Join() = 0;
+};
 
-    ~Connection() {
+namespace {
+
+// One connection over a plain or a TLS stream; the TLS one checks the server's certificate against
+// the trusted authorities and the host name before the WebSocket handshake.
+template <class Ws>
+class StreamConnection : public WebSocketAdapter::Connection,
+                         public std::enable_shared_from_this<StreamConnection<Ws>> {
+public:
+    static constexpr bool kTls = std::is_same_v<Ws, TlsStream>;
+    using Callbacks = ISocketAdapter::Callbacks;
+    using std::enable_shared_from_this<StreamConnection<Ws>>::shared_from_this;
+
+    StreamConnection(Address address, std::chrono::seconds timeout, Callbacks callbacks,
+                     std::shared_ptr<net::ssl::context> tls)
+        : address_(std::move(address)), timeout_(timeout), callbacks_(std::move(callbacks)),
+          tls_(std::move(tls)), ws_(MakeStream()) {}
+
+    ~StreamConnection() override {
         if (thread_.joinable()) {
             if (thread_.get_id() == std::this_thread::get_id()) {
                 thread_.detach();
@@ -67,11 +101,11 @@ public:
         }
     }
 
-    void Start() {
+    void Start() override {
         thread_ = std::thread([self = shared_from_this()] { self->Run(); });
     }
 
-    bool Send(std::string text) {
+    bool Send(std::string text) override {
         if (!connected_.load()) {
             return false;
         }
@@ -87,7 +121,7 @@ public:
         return true;
     }
 
-    void Close() {
+    void Close() override {
         net::post(ioc_, [self = shared_from_this()] {
             if (self->closing_ || self->reported_) {
                 return;
@@ -110,18 +144,26 @@ public:
     }
 
     // Stops at once, without a close handshake and without reporting.
-    void Stop() {
+    void Stop() override {
         stopped_ = true;
         ioc_.stop();
     }
 
-    void Join() {
+    void Join() override {
         if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) {
             thread_.join();
         }
     }
 
 private:
+    Ws MakeStream() {
+        if constexpr (kTls) {
+            return Ws(ioc_, *tls_);
+        } else {
+            return Ws(ioc_);
+        }
+    }
+
     void Run() {
         resolver_.async_resolve(
             address_.host, address_.port,
@@ -166,6 +208,31 @@ private:
             FailConnect(ec, "connect");
             return;
         }
+        beast::get_lowest_layer(ws_).expires_after(timeout_);
+        if constexpr (kTls) {
+            auto& tls = ws_.next_layer();
+            beast::error_code notAnAddress;
+            net::ip::make_address(address_.host, notAnAddress);
+            if (notAnAddress) {
+                // A name (not an address literal) goes out as the server name indication.
+                SSL_set_tlsext_host_name(tls.native_handle(), address_.host.c_str());
+            }
+            tls.set_verify_mode(net::ssl::verify_peer);
+            tls.set_verify_callback(net::ssl::host_name_verification(address_.host));
+            tls.async_handshake(net::ssl::stream_base::client,
+                                [self = shared_from_this()](beast::error_code tlsError) {
+                                    if (tlsError || self->closing_) {
+                                        self->FailConnect(tlsError, "tls handshake");
+                                        return;
+                                    }
+                                    self->Handshake();
+                                });
+        } else {
+            Handshake();
+        }
+    }
+
+    void Handshake() {
         beast::get_lowest_layer(ws_).expires_after(timeout_);
         ws_.async_handshake(response_, address_.host + ":" + address_.port, address_.target,
                             [self = shared_from_this()](beast::error_code handshakeError) {
@@ -246,10 +313,11 @@ private:
     Address address_;
     std::chrono::seconds timeout_;
     Callbacks callbacks_;
+    std::shared_ptr<net::ssl::context> tls_; // TLS only
 
     net::io_context ioc_;
     tcp::resolver resolver_{ioc_};
-    websocket::stream<beast::tcp_stream> ws_{ioc_};
+    Ws ws_;
     websocket::response_type response_;
     beast::flat_buffer buffer_;
     // io thread only:
@@ -262,7 +330,28 @@ private:
     std::thread thread_;
 };
 
+// The client context of a wss connection: peers are verified against the given authorities, or the
+// system's when none are given. Throws a boost::system::system_error for an unreadable authority.
+std::shared_ptr<net::ssl::context> MakeTlsContext(const std::string& trustedAuthorityPem) {
+    auto context = std::make_shared<net::ssl::context>(net::ssl::context::tls_client);
+    context->set_options(net::ssl::context::default_workarounds | net::ssl::context::no_sslv2 |
+                         net::ssl::context::no_sslv3 | net::ssl::context::no_tlsv1 |
+                         net::ssl::context::no_tlsv1_1);
+    context->set_verify_mode(net::ssl::verify_peer);
+    if (trustedAuthorityPem.empty()) {
+        context->set_default_verify_paths();
+    } else {
+        context->add_certificate_authority(net::buffer(trustedAuthorityPem));
+    }
+    return context;
+}
+
+} // namespace
+
 WebSocketAdapter::WebSocketAdapter() = default;
+
+WebSocketAdapter::WebSocketAdapter(std::string trustedAuthorityPem)
+    : trustedAuthorityPem_(std::move(trustedAuthorityPem)) {}
 
 WebSocketAdapter::~WebSocketAdapter() {
     std::shared_ptr<Connection> connection;
@@ -278,18 +367,34 @@ WebSocketAdapter::~WebSocketAdapter() {
 
 void WebSocketAdapter::Connect(const std::string& url, std::chrono::seconds timeout, Callbacks callbacks) {
     std::shared_ptr<Connection> previous;
-    auto address = ParseAddress(url);
-    if (!address) {
-        // Reported like any failed connect: on a thread that is not the caller's.
-        std::thread([callbacks] {
+    // A connect that can't start is reported like any failed connect: on a thread of its own.
+    auto refuse = [&callbacks](std::string reason) {
+        std::thread([callbacks, reason = std::move(reason)] {
             if (callbacks.onClosed) {
-                callbacks.onClosed(static_cast<int>(SocketErrorCode::ConnectionFailed),
-                                   "unsupported socket address (only ws://host:port/... is supported)");
+                callbacks.onClosed(static_cast<int>(SocketErrorCode::ConnectionFailed), reason);
             }
         }).detach();
+    };
+    auto address = ParseAddress(url);
+    if (!address) {
+        refuse("unsupported socket address (only ws:// and wss://host:port/... are supported)");
         return;
     }
-    auto connection = std::make_shared<Connection>(std::move(*address), timeout, std::move(callbacks));
+    std::shared_ptr<Connection> connection;
+    if (address->tls) {
+        std::shared_ptr<net::ssl::context> tls;
+        try {
+            tls = MakeTlsContext(trustedAuthorityPem_);
+        } catch (const std::exception& e) {
+            refuse(std::string("unusable trusted authority: ") + e.what());
+            return;
+        }
+        connection = std::make_shared<StreamConnection<TlsStream>>(std::move(*address), timeout,
+                                                                   std::move(callbacks), std::move(tls));
+    } else {
+        connection = std::make_shared<StreamConnection<PlainStream>>(std::move(*address), timeout,
+                                                                     std::move(callbacks), nullptr);
+    }
     {
         std::lock_guard lock(mutex_);
         previous = std::exchange(connection_, connection);

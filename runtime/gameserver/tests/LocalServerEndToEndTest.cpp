@@ -9,6 +9,7 @@
 #include "runtime/gameserver/WebRequestHttpAdapter.h"
 #include "runtime/gameserver/tests/GameServerTestSupport.h"
 #include "testing/servers/gameserver/LocalGameServer.h"
+#include "testing/servers/gameserver/SelfSignedCertificate.h"
 
 #include <gtest/gtest.h>
 
@@ -442,6 +443,119 @@ TEST_F(LocalServerTest, SocketRefusesABadTokenAtConnect) {
     EXPECT_EQ(refused.kind, FailureKind::Socket);
     EXPECT_EQ(refused.socketCodeName, "HandshakeRejected");
     EXPECT_FALSE(socket->IsConnected());
+}
+
+TEST_F(LocalServerTest, SocketRequestsTheServerSwallowsOrCutsEndTheirTasks) {
+    auto alice = SignIn("device-alice-0007");
+    auto socket = client_->NewSocket();
+    PresenceLog log;
+    log.Attach(*socket);
+    Await(socket->ConnectAsync(alice, true));
+
+    // A follow the server never answers fails once the socket's time-out has passed on its clock.
+    server_->Faults().SwallowSocketRequest("status_follow");
+    auto follow = socket->FollowUsersAsync({alice->UserId()});
+    ASSERT_TRUE(RunUntil([&] { return server_->Faults().CallCount("WS status_follow") == 1; }));
+    queue_->Drain();
+    EXPECT_FALSE(follow.IsCompleted());
+    clock_->Advance(client_->Timeout());
+    const FailureInfo timedOut = AwaitFailure(follow);
+    EXPECT_EQ(timedOut.kind, FailureKind::Socket);
+    EXPECT_EQ(timedOut.socketCodeName, "RequestTimeout");
+    EXPECT_TRUE(socket->IsConnected());
+    Await(socket->UpdateStatusAsync("{}"));
+
+    // A connection cut mid-request fails the request and closes the socket once.
+    server_->Faults().CutSocketOnRequest("status_update");
+    const FailureInfo cut = AwaitFailure(socket->UpdateStatusAsync("{}"));
+    EXPECT_EQ(cut.kind, FailureKind::Socket);
+    ASSERT_TRUE(RunUntil([&] { return log.Closed() == 1; }));
+    EXPECT_FALSE(socket->IsConnected());
+    EXPECT_EQ(server_->SocketCount(alice->UserId()), 0);
+}
+
+TEST_F(LocalServerTest, DevicesOfOneAccountHearEachOtherInARoomNamedAfterTheUser) {
+    auto first = SignIn("device-carol-0008");
+    auto second = Await(client_->AuthenticateDeviceAsync("device-carol-0008"));
+    auto firstSocket = client_->NewSocket();
+    auto secondSocket = client_->NewSocket();
+    std::mutex mutex;
+    std::vector<ApiChannelMessage> heard;
+    firstSocket->ReceivedChannelMessage.Subscribe([&](const ApiChannelMessage& message) {
+        std::lock_guard lock(mutex);
+        heard.push_back(message);
+    });
+    Await(firstSocket->ConnectAsync(first, true));
+    Await(secondSocket->ConnectAsync(second, true));
+    const ApiChannel room = Await(firstSocket->JoinChatAsync(first->UserId()));
+    EXPECT_EQ(room.room_name, first->UserId());
+    const ApiChannel same = Await(secondSocket->JoinChatAsync(first->UserId()));
+    EXPECT_EQ(same.id, room.id);
+    ASSERT_EQ(same.presences.size(), 1u); // the first device
+    Await(secondSocket->WriteChatMessageAsync(room.id, R"({"deviceId":"second"})"));
+    ASSERT_TRUE(RunUntil([&] {
+        std::lock_guard lock(mutex);
+        return !heard.empty();
+    }));
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(heard[0].content, R"({"deviceId":"second"})");
+        EXPECT_EQ(heard[0].sender_id, first->UserId());
+    }
+    // Content that is no JSON object is refused, as a real server does.
+    const FailureInfo refused = AwaitFailure(secondSocket->WriteChatMessageAsync(room.id, "plain"));
+    EXPECT_EQ(refused.socketCodeName, "BadInput");
+    Await(secondSocket->LeaveChatAsync(room.id));
+    EXPECT_EQ(server_->Rooms().Members(first->UserId()).size(), 1u);
+}
+
+class LocalServerTlsTest : public LocalServerTest {
+protected:
+    void SetUp() override {
+        local::LocalGameServerOptions options(kKey);
+        options.tls = true;
+        StartServer(std::move(options));
+        ASSERT_GT(server_->TlsPort(), 0);
+        ASSERT_NE(server_->TrustedAuthorityPem().find("BEGIN CERTIFICATE"), std::string::npos);
+    }
+
+    // A client of the TLS port, for its sockets; sessions come from the plain client.
+    std::unique_ptr<Client> SecureClient(const std::string& trustedPem) {
+        auto client = std::make_unique<Client>("https", server_->Host(), server_->TlsPort(), kKey,
+                                               std::make_shared<WebRequestHttpAdapter>(worker_));
+        client->set_DelayClock(clock_);
+        client->set_Logger(logger_);
+        client->set_TrustedAuthorityPem(trustedPem);
+        return client;
+    }
+};
+
+TEST_F(LocalServerTlsTest, WssConnectsOnlyToACertificateOfATrustedAuthority) {
+    auto session = SignIn("device-dave-00009");
+    auto trusting = SecureClient(server_->TrustedAuthorityPem());
+    auto socket = trusting->NewSocket();
+    Await(socket->ConnectAsync(session, true));
+    EXPECT_TRUE(socket->IsConnected());
+    Await(socket->UpdateStatusAsync(R"({"deviceId":"secure"})"));
+    EXPECT_EQ(server_->Presences().OnlineSessions(session->UserId()).at(0).status,
+              R"({"deviceId":"secure"})");
+    Await(socket->CloseAsync());
+
+    // The system's authorities, or another authority, do not vouch for the server's certificate.
+    const std::string stranger = local::SelfSignedCertificate::Make().certificatePem;
+    for (const std::string& pem : {std::string(), stranger}) {
+        auto doubting = SecureClient(pem);
+        auto refused = doubting->NewSocket();
+        const FailureInfo failure = AwaitFailure(refused->ConnectAsync(session, true));
+        EXPECT_EQ(failure.kind, FailureKind::Socket);
+        EXPECT_EQ(failure.socketCodeName, "ConnectionFailed");
+        EXPECT_NE(failure.text.find("tls handshake"), std::string::npos) << failure.text;
+        EXPECT_FALSE(refused->IsConnected());
+    }
+    // An authority that can't be read refuses the connect as well, without a crash.
+    auto broken = SecureClient("-----BEGIN CERTIFICATE-----\nnot a certificate\n-----END CERTIFICATE-----\n");
+    const FailureInfo unreadable = AwaitFailure(broken->NewSocket()->ConnectAsync(session, true));
+    EXPECT_EQ(unreadable.socketCodeName, "ConnectionFailed");
 }
 
 } // namespace

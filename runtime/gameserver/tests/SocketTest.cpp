@@ -1,6 +1,8 @@
 #include "runtime/gameserver/Socket.h"
 
 #include "runtime/async/MainThreadContext.h"
+#include "runtime/async/SteppedDelayClock.h"
+#include "runtime/engine/bootstrap/EngineDelayClock.h"
 #include "runtime/gameserver/tests/GameServerTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -304,6 +306,81 @@ TEST_F(SocketTest, FollowBeforeConnectFailsWithNotConnected) {
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->CodeName(), "NotConnected");
     EXPECT_TRUE(adapter_->sent().empty());
+}
+
+TEST_F(SocketTest, ARequestLeftUnansweredFailsAfterItsTimeOutOnTheDelayClock) {
+    auto clock = std::make_shared<async::SteppedDelayClock>();
+    socket_->set_DelayClock(clock);
+    socket_->set_RequestTimeoutSeconds(10);
+    Connect();
+    auto follow = socket_->FollowUsersAsync({"u-2"});
+    auto update = socket_->UpdateStatusAsync("{}");
+    const std::string updateCid = adapter_->LastSent().GetString("cid").value();
+
+    clock->Advance(9.5);
+    queue_->Drain();
+    EXPECT_FALSE(follow.IsCompleted());
+    // The update is answered in time; its timer then finds nothing to fail.
+    adapter_->Push(R"({"cid":")" + updateCid + R"("})");
+    ASSERT_TRUE(Run(update));
+    clock->Advance(1.0);
+    ASSERT_TRUE(Run(follow));
+    EXPECT_TRUE(update.IsCompletedSuccessfully()) << testsupport::DescribeTask(update);
+    auto failure = FailureOf<SocketException>(follow);
+    ASSERT_TRUE(failure.has_value()) << testsupport::DescribeTask(follow);
+    EXPECT_EQ(failure->CodeName(), "RequestTimeout");
+    EXPECT_FALSE(logger_->FindLineWith("status_follow (cid").empty());
+    // The connection itself is fine: a late answer is only warned about, and the next request works.
+    EXPECT_TRUE(socket_->IsConnected());
+    auto next = socket_->UnfollowUsersAsync({"u-2"});
+    adapter_->Push(R"({"cid":")" + adapter_->LastSent().GetString("cid").value() + R"("})");
+    ASSERT_TRUE(Run(next));
+    EXPECT_TRUE(next.IsCompletedSuccessfully());
+}
+
+TEST_F(SocketTest, WithoutATimeToMeasureRequestsWaitForTheirAnswer) {
+    // No engine is bound, so the engine's clock fires every timer at once: that must not fail requests.
+    socket_->set_DelayClock(std::make_shared<engine::EngineDelayClock>());
+    Connect();
+    auto follow = socket_->FollowUsersAsync({"u-2"});
+    queue_->Drain();
+    EXPECT_FALSE(follow.IsCompleted());
+    adapter_->Push(R"({"cid":")" + adapter_->LastSent().GetString("cid").value() + R"(","status":{}})");
+    ASSERT_TRUE(Run(follow));
+    EXPECT_TRUE(follow.IsCompletedSuccessfully()) << testsupport::DescribeTask(follow);
+}
+
+TEST_F(SocketTest, ChatRoomJoinSendAndMessagesOfTheRoom) {
+    Connect();
+    std::mutex mutex;
+    std::vector<ApiChannelMessage> received;
+    socket_->ReceivedChannelMessage.Subscribe([&](const ApiChannelMessage& message) {
+        std::lock_guard lock(mutex);
+        received.push_back(message);
+    });
+    auto join = socket_->JoinChatAsync("room-1");
+    const json::Value sentJoin = adapter_->LastSent();
+    EXPECT_EQ(sentJoin.Find("channel_join")->ToJson(),
+              R"({"target":"room-1","type":1,"persistence":false,"hidden":false})");
+    adapter_->Push(R"({"cid":")" + sentJoin.GetString("cid").value() +
+                   R"(","channel":{"id":"2...room-1","room_name":"room-1","self":{"user_id":"u-1"}}})");
+    ASSERT_TRUE(Run(join));
+    ASSERT_TRUE(join.IsCompletedSuccessfully()) << testsupport::DescribeTask(join);
+    EXPECT_EQ(join.Result().id, "2...room-1");
+
+    auto send = socket_->WriteChatMessageAsync("2...room-1", R"({"deviceId":"A"})");
+    const json::Value sentMessage = adapter_->LastSent();
+    EXPECT_EQ(sentMessage.Find("channel_message_send")->GetString("content").value(), R"({"deviceId":"A"})");
+    adapter_->Push(
+        R"({"channel_message":{"channel_id":"2...room-1","sender_id":"u-1","content":"{\"deviceId\":\"A\"}"}})");
+    adapter_->Push(R"({"cid":")" + sentMessage.GetString("cid").value() +
+                   R"(","channel_message_ack":{"channel_id":"2...room-1","message_id":"m1"}})");
+    ASSERT_TRUE(Run(send));
+    EXPECT_EQ(send.Result().message_id, "m1");
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].content, R"({"deviceId":"A"})");
+    EXPECT_EQ(received[0].sender_id, "u-1");
 }
 
 } // namespace

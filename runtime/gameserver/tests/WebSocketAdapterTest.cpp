@@ -70,7 +70,11 @@ TEST(WebSocketAdapterTest, FailedConnectsReportTheirReasonOnTheAdaptersThread) {
          SocketErrorCode::HandshakeRejected},
         {"no answer in time", "ws://127.0.0.1:" + std::to_string(http.port()) + "/slow", 1s,
          SocketErrorCode::ConnectTimeout},
-        {"other scheme", "wss://127.0.0.1:1/ws", 5s, SocketErrorCode::ConnectionFailed},
+        {"other scheme", "http://127.0.0.1:1/ws", 5s, SocketErrorCode::ConnectionFailed},
+        {"wss, nobody listens", "wss://127.0.0.1:" + std::to_string(ClosedPort()) + "/ws", 5s,
+         SocketErrorCode::ConnectionFailed},
+        {"wss to a server without TLS", "wss://127.0.0.1:" + std::to_string(http.port()) + "/ws", 5s,
+         SocketErrorCode::ConnectionFailed},
     };
     for (const auto& c : cases) {
         CloseReport report; // outlives the adapter, whose thread calls it

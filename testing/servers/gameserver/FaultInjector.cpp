@@ -59,11 +59,48 @@ void FaultInjector::DropNext(const std::string& route, int count) {
     }
 }
 
+namespace {
+
+constexpr const char* kSocketMethod = "WS";
+
+std::string SocketRoute(const std::string& kind) {
+    return std::string(kSocketMethod) + " " + (kind == "*" ? "" : kind) + (kind == "*" ? "*" : "");
+}
+
+} // namespace
+
+void FaultInjector::SwallowSocketRequest(const std::string& kind, int count) {
+    std::lock_guard lock(mutex_);
+    if (count > 0) {
+        socketFaults_.push_back({ParseRoute(SocketRoute(kind)), count, std::chrono::milliseconds(0),
+                                 int(SocketRequestFault::Swallow)});
+    }
+}
+
+void FaultInjector::CutSocketOnRequest(const std::string& kind, int count) {
+    std::lock_guard lock(mutex_);
+    if (count > 0) {
+        socketFaults_.push_back({ParseRoute(SocketRoute(kind)), count, std::chrono::milliseconds(0),
+                                 int(SocketRequestFault::Cut)});
+    }
+}
+
+FaultInjector::SocketRequestFault FaultInjector::OnSocketRequest(const std::string& kind) {
+    std::lock_guard lock(mutex_);
+    ++calls_[{kSocketMethod, kind}];
+    Fault hit;
+    if (!Take(socketFaults_, kSocketMethod, kind, &hit)) {
+        return SocketRequestFault::None;
+    }
+    return SocketRequestFault(hit.status);
+}
+
 void FaultInjector::Clear() {
     std::lock_guard lock(mutex_);
     delays_.clear();
     failures_.clear();
     drops_.clear();
+    socketFaults_.clear();
 }
 
 int FaultInjector::CallCount(const std::string& route) const {

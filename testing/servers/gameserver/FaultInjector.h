@@ -4,6 +4,9 @@
 // without an answer — and a count of the calls each route received. Socket upgrades are the route
 // "GET /ws" (delays do not apply to them). Routes are written
 // "METHOD /path" or "/path" (any method); a path ending in '*' matches every path it begins.
+// Requests on an open realtime socket are counted as the route "WS <kind>" ("WS status_follow",
+// "WS status_update", ...), and can be swallowed (no answer, no effect) or cut (the connection ends
+// mid-request, without a close frame) by their kind; a kind "*" matches every request.
 // Owned by the LocalGameServer; safe to call from any thread.
 
 #include <chrono>
@@ -24,6 +27,10 @@ public:
     void FailNext(const std::string& route, int httpStatus, int count = 1);
     // The next `count` matching requests lose their connection before any answer.
     void DropNext(const std::string& route, int count = 1);
+    // The next `count` socket requests of this kind are read and then ignored: nothing answers them.
+    void SwallowSocketRequest(const std::string& kind, int count = 1);
+    // The next `count` socket requests of this kind end their connection before any answer.
+    void CutSocketOnRequest(const std::string& kind, int count = 1);
     void Clear();
 
     // Calls of this route received so far (answered, failed or dropped alike).
@@ -38,6 +45,9 @@ public:
     bool TakeDrop(const std::string& method, const std::string& path);
     // Counts a call that reaches the handlers and consumes the faults it triggers.
     Decision OnRequest(const std::string& method, const std::string& path);
+    enum class SocketRequestFault { None, Swallow, Cut };
+    // Counts a socket request and consumes the fault it triggers.
+    SocketRequestFault OnSocketRequest(const std::string& kind);
     // Waits `delay`, or less if Shutdown is called meanwhile.
     void Wait(std::chrono::milliseconds delay);
     void Shutdown();
@@ -65,6 +75,7 @@ private:
     std::vector<Fault> delays_;
     std::vector<Fault> failures_;
     std::vector<Fault> drops_;
+    std::vector<Fault> socketFaults_;                          // status: a SocketRequestFault
     std::map<std::pair<std::string, std::string>, int> calls_; // (method, path) -> calls
 };
 

@@ -72,6 +72,17 @@ std::unique_ptr<LocalGameServer> LocalGameServer::Start(LocalGameServerOptions o
         }
     });
 
+    s.rooms_ = std::make_unique<ChatRooms>([&s](const std::string& sessionId, const nlohmann::json& message) {
+        if (s.front_) {
+            s.front_->Send(sessionId, message.dump());
+        }
+    });
+    std::optional<TlsIdentity> tls;
+    if (o.tls) {
+        s.tlsIdentity_ = SelfSignedCertificate::Make("localhost");
+        tls = s.tlsIdentity_;
+    }
+
     s.http_ = std::make_unique<httplib::Server>();
     s.http_->set_keep_alive_max_count(1); // one request per connection, so the front sees each one
     s.http_->set_payload_max_length(kMaxBodyBytes);
@@ -111,8 +122,11 @@ std::unique_ptr<LocalGameServer> LocalGameServer::Start(LocalGameServerOptions o
             {"code", int(GrpcCodeForHttpStatus(status))}, {"message", message}, {"error", message}}
             .dump();
     };
+    hooks.socketRequestFault = [&s](const std::string& kind) { return s.faults_.OnSocketRequest(kind); };
+    hooks.nowSeconds = [&s] { return static_cast<long long>(s.options_.clock() / 1000); };
     try {
-        s.front_ = std::make_unique<SocketFront>(s.options_.port, httpPort, *s.hub_, std::move(hooks));
+        s.front_ = std::make_unique<SocketFront>(s.options_.port, httpPort, *s.hub_, *s.rooms_,
+                                                 std::move(hooks), std::move(tls));
     } catch (const std::exception& e) {
         s.Stop();
         throw std::runtime_error(fmt::format("LocalGameServer::Start: could not bind 127.0.0.1:{}: {}",
@@ -159,6 +173,18 @@ std::string LocalGameServer::BaseUrl() const {
 
 std::string LocalGameServer::SocketUrl() const {
     return fmt::format("ws://127.0.0.1:{}/ws", Port());
+}
+
+int LocalGameServer::TlsPort() const {
+    return front_->TlsPort();
+}
+
+std::string LocalGameServer::SecureBaseUrl() const {
+    return fmt::format("https://127.0.0.1:{}", TlsPort());
+}
+
+std::string LocalGameServer::SecureSocketUrl() const {
+    return fmt::format("wss://127.0.0.1:{}/ws", TlsPort());
 }
 
 int LocalGameServer::DropSockets(const std::string& userId) {

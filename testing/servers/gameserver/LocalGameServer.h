@@ -14,6 +14,12 @@
 //     server->Faults().DelayRoute("GET /v2/account", std::chrono::milliseconds(300), 1);
 //     server->ExpireSessions();       // session tokens so far now answer 401, code 16
 //     server->DropSockets(userId);    // a lost network, as the followers see it
+//     server->Faults().SwallowSocketRequest("status_follow");  // the next follow is never answered
+//     server->Faults().CutSocketOnRequest("status_update");    // the connection ends mid-request
+//
+// With options.tls the same is served over TLS on a second port (SecureBaseUrl, SecureSocketUrl),
+// on a certificate made at start that is its own authority: give TrustedAuthorityPem() to the
+// client. Chat rooms (Rooms) carry the messages that devices of one account send each other.
 //
 // It answers as a real server of the protocol does, no more permissively: leaderboards exist only
 // once created (at start from the options, which take the game's boards from ServerCodeTable), an
@@ -29,10 +35,12 @@
 #include <string>
 #include <vector>
 
+#include "testing/servers/gameserver/ChatRooms.h"
 #include "testing/servers/gameserver/FaultInjector.h"
 #include "testing/servers/gameserver/GameServerStore.h"
 #include "testing/servers/gameserver/PresenceHub.h"
 #include "testing/servers/gameserver/RpcRegistry.h"
+#include "testing/servers/gameserver/SelfSignedCertificate.h"
 #include "testing/servers/gameserver/SessionTokens.h"
 
 namespace httplib {
@@ -77,6 +85,8 @@ struct LocalGameServerOptions {
     // The account identity a social-network token stands for, or nothing to refuse it. When empty,
     // the token itself is the identity (no provider is asked).
     std::function<std::optional<std::string>(IdentityKind kind, const std::string& token)> resolveSocialToken;
+    // Also listen for TLS connections on a certificate made at start.
+    bool tls = false;
 };
 
 class LocalGameServer {
@@ -94,6 +104,13 @@ public:
     std::string BaseUrl() const;
     // "ws://127.0.0.1:<port>/ws"
     std::string SocketUrl() const;
+    // The TLS listener's port; 0 without options.tls.
+    int TlsPort() const;
+    // "https://127.0.0.1:<tls port>" and "wss://127.0.0.1:<tls port>/ws"
+    std::string SecureBaseUrl() const;
+    std::string SecureSocketUrl() const;
+    // The PEM certificate the TLS listener presents, its own authority; empty without options.tls.
+    const std::string& TrustedAuthorityPem() const { return tlsIdentity_.certificatePem; }
     const LocalGameServerOptions& options() const { return options_; }
 
     RpcRegistry& Rpc() { return rpc_; }
@@ -103,6 +120,7 @@ public:
     GameServerStore& Store() { return *store_; }
     FaultInjector& Faults() { return faults_; }
     PresenceHub& Presences() { return *hub_; }
+    ChatRooms& Rooms() { return *rooms_; }
     SessionTokens& Tokens() { return *tokens_; }
 
     // Every session token issued so far is refused from now on (refresh tokens still work).
@@ -125,6 +143,8 @@ private:
     std::unique_ptr<GameServerStore> store_;
     std::unique_ptr<SessionTokens> tokens_;
     std::unique_ptr<PresenceHub> hub_;
+    std::unique_ptr<ChatRooms> rooms_;
+    TlsIdentity tlsIdentity_;
     std::unique_ptr<httplib::Server> http_;
     std::unique_ptr<SocketFront> front_;
     struct Threads;

@@ -15,14 +15,17 @@
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 #pragma GCC diagnostic pop
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "runtime/engine/core/Debug.h"
+#include "testing/servers/gameserver/ChatRooms.h"
 #include "testing/servers/gameserver/PresenceHub.h"
 #include "testing/servers/gameserver/SessionTokens.h"
 
@@ -45,6 +48,9 @@ constexpr int kUnrecognizedPayload = 1;
 constexpr int kBadInput = 3;
 // The longest status text a real server takes.
 constexpr std::size_t kMaxStatusBytes = 2048;
+// Channel type of a chat room, and the longest room name a real server takes.
+constexpr int kRoomChannel = 1;
+constexpr std::size_t kMaxRoomNameBytes = 64;
 
 // A user id as the protocol writes it: a UUID in its 8-4-4-4-12 hex form.
 bool IsUuid(const std::string& text) {
@@ -106,23 +112,41 @@ std::map<std::string, std::string> QueryParams(const std::string& target) {
 struct WsSession;
 
 struct SocketFront::Impl {
-    Impl(int port, int httpPort, PresenceHub& hub, SocketFrontHooks hooks)
-        : acceptor(io), httpPort(httpPort), hub(hub), hooks(std::move(hooks)) {
+    Impl(int port, int httpPort, PresenceHub& hub, ChatRooms& rooms, SocketFrontHooks hooks,
+         std::optional<TlsIdentity> identity)
+        : acceptor(io), tlsAcceptor(io), httpPort(httpPort), hub(hub), rooms(rooms), hooks(std::move(hooks)) {
+        this->port = Listen(acceptor, port);
+        if (identity) {
+            tls.emplace(asio::ssl::context::tls_server);
+            tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                             asio::ssl::context::no_sslv3);
+            tls->use_certificate_chain(asio::buffer(identity->certificatePem));
+            tls->use_private_key(asio::buffer(identity->privateKeyPem), asio::ssl::context::pem);
+            tlsPort = Listen(tlsAcceptor, 0);
+        }
+    }
+
+    static int Listen(tcp::acceptor& on, int port) {
         tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port));
-        acceptor.open(endpoint.protocol());
-        acceptor.set_option(asio::socket_base::reuse_address(true));
-        acceptor.bind(endpoint);
-        acceptor.listen();
-        this->port = acceptor.local_endpoint().port();
+        on.open(endpoint.protocol());
+        on.set_option(asio::socket_base::reuse_address(true));
+        on.bind(endpoint);
+        on.listen();
+        return on.local_endpoint().port();
     }
 
     void Accept();
+    void AcceptTls();
 
     asio::io_context io;
     tcp::acceptor acceptor;
+    tcp::acceptor tlsAcceptor;
+    std::optional<asio::ssl::context> tls;
     int port = 0;
+    int tlsPort = 0;
     int httpPort;
     PresenceHub& hub;
+    ChatRooms& rooms;
     SocketFrontHooks hooks;
     std::thread thread;
     bool stopped = false;
@@ -130,52 +154,19 @@ struct SocketFront::Impl {
     std::map<std::string, std::shared_ptr<WsSession>> sessions;
 };
 
-// One realtime socket connection. Lives on the I/O thread; kept alive by its pending operations.
-struct WsSession : std::enable_shared_from_this<WsSession> {
-    WsSession(SocketFront::Impl& front, tcp::socket socket, SocketUser user, bool appearOnline,
-              std::string lang)
-        : front(front), ws(std::move(socket)), user(std::move(user)), appearOnline(appearOnline),
-          lang(std::move(lang)) {}
+// One realtime socket connection, over a plain or a TLS stream: what does not depend on the stream.
+// Lives on the I/O thread; kept alive by its pending operations.
+struct WsSession {
+    WsSession(SocketFront::Impl& front, SocketUser user, bool appearOnline, std::string lang)
+        : front(front), user(std::move(user)), appearOnline(appearOnline), lang(std::move(lang)) {}
+    virtual ~WsSession() = default;
 
-    void Start(http::request<http::empty_body> request) {
-        ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
-        ws.read_message_max(kMaxSocketMessageBytes);
-        auto self = shared_from_this();
-        auto req = std::make_shared<http::request<http::empty_body>>(std::move(request));
-        ws.async_accept(*req, [self, req](error_code ec) {
-            if (ec) {
-                engine::Debug::LogWarning(
-                    fmt::format("Game server socket: handshake failed: {}", ec.message()));
-                return;
-            }
-            self->Open();
-        });
-    }
+    // On the I/O thread only.
+    virtual void Queue(std::string text) = 0;
+    virtual void CloseWith(websocket::close_reason reason) = 0;
+    virtual void Finish() = 0;
 
-    void Open() {
-        {
-            std::lock_guard lock(front.mutex);
-            front.sessions[sessionId] = shared_from_this();
-        }
-        engine::Debug::Log(fmt::format("Game server socket: {} connected (session {}, online {})",
-                                       user.userId, sessionId, appearOnline));
-        front.hub.Connect(sessionId, user.userId, user.username, appearOnline);
-        Read();
-    }
-
-    void Read() {
-        auto self = shared_from_this();
-        ws.async_read(buffer, [self](error_code ec, std::size_t) {
-            if (ec) {
-                self->Finish();
-                return;
-            }
-            std::string text = beast::buffers_to_string(self->buffer.data());
-            self->buffer.consume(self->buffer.size());
-            self->Handle(text);
-            self->Read();
-        });
-    }
+    Presence Self() const { return {user.userId, sessionId, user.username, "", false}; }
 
     void Reply(const std::string& cid, nlohmann::json message) {
         if (!cid.empty()) {
@@ -217,6 +208,16 @@ struct WsSession : std::enable_shared_from_this<WsSession> {
         return ids;
     }
 
+    // The request's kind: its one member besides "cid".
+    static std::string KindOf(const nlohmann::json& message) {
+        for (const auto& [key, value] : message.items()) {
+            if (key != "cid") {
+                return key;
+            }
+        }
+        return {};
+    }
+
     void Handle(const std::string& text) {
         auto message = nlohmann::json::parse(text, nullptr, false);
         if (!message.is_object()) {
@@ -225,6 +226,19 @@ struct WsSession : std::enable_shared_from_this<WsSession> {
         }
         std::string cid =
             message.contains("cid") && message["cid"].is_string() ? message["cid"].get<std::string>() : "";
+        const std::string kind = KindOf(message);
+        using Fault = FaultInjector::SocketRequestFault;
+        const Fault fault =
+            front.hooks.socketRequestFault ? front.hooks.socketRequestFault(kind) : Fault::None;
+        if (fault == Fault::Swallow) {
+            engine::Debug::Log(fmt::format("Game server socket: swallowed {} (cid {}) as asked", kind, cid));
+            return;
+        }
+        if (fault == Fault::Cut) {
+            engine::Debug::Log(fmt::format("Game server socket: cut the connection on {} as asked", kind));
+            Finish();
+            return;
+        }
         if (auto it = message.find("status_follow"); it != message.end()) {
             auto ids = UserIds(*it);
             if (!ids) {
@@ -259,6 +273,14 @@ struct WsSession : std::enable_shared_from_this<WsSession> {
             }
             front.hub.UpdateStatus(sessionId, status);
             Reply(cid, nlohmann::json::object());
+        } else if (auto it = message.find("channel_join"); it != message.end()) {
+            HandleJoin(cid, *it);
+        } else if (auto it = message.find("channel_leave"); it != message.end()) {
+            std::string id = it->is_object() ? it->value("channel_id", "") : "";
+            front.rooms.Leave(sessionId, id); // leaving a room one is not in is no error
+            Reply(cid, nlohmann::json::object());
+        } else if (auto it = message.find("channel_message_send"); it != message.end()) {
+            HandleSend(cid, *it);
         } else if (message.contains("ping")) {
             Reply(cid, {{"pong", nlohmann::json::object()}});
         } else {
@@ -266,8 +288,122 @@ struct WsSession : std::enable_shared_from_this<WsSession> {
         }
     }
 
-    // On the I/O thread only.
-    void Queue(std::string text) {
+    void HandleJoin(const std::string& cid, const nlohmann::json& body) {
+        if (!body.is_object() || !body.contains("target") || !body["target"].is_string()) {
+            Error(cid, kBadInput, "Invalid channel target.");
+            return;
+        }
+        const std::string target = body["target"].get<std::string>();
+        const int type =
+            body.contains("type") && body["type"].is_number_integer() ? body["type"].get<int>() : 0;
+        if (type != kRoomChannel) {
+            Error(cid, kBadInput, "Only room channels are supported."); // groups and direct chats are not
+            return;
+        }
+        if (target.empty() || target.size() > kMaxRoomNameBytes) {
+            Error(cid, kBadInput, "Room name is required and must be 64 characters or less.");
+            return;
+        }
+        Reply(cid, {{"channel", front.rooms.Join(Self(), target)}});
+    }
+
+    void HandleSend(const std::string& cid, const nlohmann::json& body) {
+        if (!body.is_object() || !body.contains("channel_id") || !body["channel_id"].is_string() ||
+            !body.contains("content") || !body["content"].is_string()) {
+            Error(cid, kBadInput, "Invalid channel message.");
+            return;
+        }
+        const std::string content = body["content"].get<std::string>();
+        // Message content must be a JSON object, as a real server requires.
+        if (!nlohmann::json::parse(content, nullptr, false).is_object()) {
+            Error(cid, kBadInput, "Message content must be a JSON object.");
+            return;
+        }
+        const long long now = front.hooks.nowSeconds ? front.hooks.nowSeconds() : 0;
+        auto ack = front.rooms.Send(Self(), body["channel_id"].get<std::string>(), content, now);
+        if (!ack) {
+            Error(cid, kBadInput, "Must join channel before sending messages.");
+            return;
+        }
+        Reply(cid, {{"channel_message_ack", *ack}});
+    }
+
+    // Takes the session out of the server's books; true the first time.
+    bool Forget() {
+        if (closed) {
+            return false;
+        }
+        closed = true;
+        front.hub.Disconnect(sessionId);
+        front.rooms.Disconnect(sessionId);
+        {
+            std::lock_guard lock(front.mutex);
+            front.sessions.erase(sessionId);
+        }
+        engine::Debug::Log(
+            fmt::format("Game server socket: {} disconnected (session {})", user.userId, sessionId));
+        return true;
+    }
+
+    SocketFront::Impl& front;
+    SocketUser user;
+    bool appearOnline;
+    std::string lang;
+    const std::string sessionId = RandomUuid();
+    bool closed = false;
+};
+
+template <class Stream>
+struct WsStreamSession : WsSession, std::enable_shared_from_this<WsStreamSession<Stream>> {
+    using std::enable_shared_from_this<WsStreamSession<Stream>>::shared_from_this;
+
+    WsStreamSession(SocketFront::Impl& front, Stream stream, SocketUser user, bool appearOnline,
+                    std::string lang)
+        : WsSession(front, std::move(user), appearOnline, std::move(lang)), ws(std::move(stream)) {}
+
+    void Start(http::request<http::empty_body> request) {
+        ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        ws.read_message_max(kMaxSocketMessageBytes);
+        auto self = shared_from_this();
+        auto req = std::make_shared<http::request<http::empty_body>>(std::move(request));
+        ws.async_accept(*req, [self, req](error_code ec) {
+            if (ec) {
+                engine::Debug::LogWarning(
+                    fmt::format("Game server socket: handshake failed: {}", ec.message()));
+                return;
+            }
+            self->Open();
+        });
+    }
+
+    void Open() {
+        {
+            std::lock_guard lock(front.mutex);
+            front.sessions[sessionId] = shared_from_this();
+        }
+        engine::Debug::Log(fmt::format("Game server socket: {} connected (session {}, online {})",
+                                       user.userId, sessionId, appearOnline));
+        front.hub.Connect(sessionId, user.userId, user.username, appearOnline);
+        Read();
+    }
+
+    void Read() {
+        auto self = shared_from_this();
+        ws.async_read(buffer, [self](error_code ec, std::size_t) {
+            if (ec) {
+                self->Finish();
+                return;
+            }
+            std::string text = beast::buffers_to_string(self->buffer.data());
+            self->buffer.consume(self->buffer.size());
+            self->Handle(text);
+            if (!self->closed) {
+                self->Read();
+            }
+        });
+    }
+
+    void Queue(std::string text) override {
         if (closed || closeReason) {
             return;
         }
@@ -295,7 +431,7 @@ struct WsSession : std::enable_shared_from_this<WsSession> {
     }
 
     // Ends the session with a close frame once what is queued has gone out.
-    void CloseWith(websocket::close_reason reason) {
+    void CloseWith(websocket::close_reason reason) override {
         if (closed || closeReason) {
             return;
         }
@@ -311,43 +447,40 @@ struct WsSession : std::enable_shared_from_this<WsSession> {
     }
 
     // Ends the session once, whichever side ended it.
-    void Finish() {
-        if (closed) {
+    void Finish() override {
+        if (!Forget()) {
             return;
         }
-        closed = true;
-        front.hub.Disconnect(sessionId);
-        {
-            std::lock_guard lock(front.mutex);
-            front.sessions.erase(sessionId);
-        }
+        outbox.clear();
         error_code ignored;
         beast::get_lowest_layer(ws).close(ignored);
-        engine::Debug::Log(
-            fmt::format("Game server socket: {} disconnected (session {})", user.userId, sessionId));
     }
 
-    SocketFront::Impl& front;
-    websocket::stream<tcp::socket> ws;
+    websocket::stream<Stream> ws;
     beast::flat_buffer buffer;
     std::deque<std::string> outbox;
-    SocketUser user;
-    bool appearOnline;
-    std::string lang;
-    const std::string sessionId = RandomUuid();
-    bool closed = false;
     std::optional<websocket::close_reason> closeReason;
 };
 
 namespace {
 
+using TlsSocket = asio::ssl::stream<tcp::socket>;
+
+tcp::socket& Lowest(tcp::socket& socket) {
+    return socket;
+}
+tcp::socket& Lowest(TlsSocket& stream) {
+    return stream.next_layer();
+}
+
 // Passes one HTTP connection through to the API's private port, both ways, until both ends close.
-struct Splice : std::enable_shared_from_this<Splice> {
-    Splice(tcp::socket client, std::string initial)
-        : client(std::move(client)), upstream(this->client.get_executor()), initial(std::move(initial)) {}
+template <class Stream> struct Splice : std::enable_shared_from_this<Splice<Stream>> {
+    Splice(Stream client, std::string initial)
+        : client(std::move(client)), upstream(Lowest(this->client).get_executor()),
+          initial(std::move(initial)) {}
 
     void Start(int port) {
-        auto self = shared_from_this();
+        auto self = this->shared_from_this();
         tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port));
         upstream.async_connect(endpoint, [self](error_code ec) {
             if (ec) {
@@ -366,16 +499,21 @@ struct Splice : std::enable_shared_from_this<Splice> {
         });
     }
 
-    void Pump(tcp::socket& from, tcp::socket& to, std::array<char, 16384>& buffer, bool& done) {
-        auto self = shared_from_this();
+    template <class From, class To>
+    void Pump(From& from, To& to, std::array<char, 16384>& buffer, bool& done) {
+        auto self = this->shared_from_this();
         from.async_read_some(
             asio::buffer(buffer), [self, &from, &to, &buffer, &done](error_code ec, std::size_t n) {
                 if (ec) {
-                    // The sender finished (or failed): pass its end on and wait for the other way.
+                    // The sender finished (or failed): pass its end on and wait for the other way. A
+                    // TLS client can't be half-closed; it is closed once the answer has gone out.
                     done = true;
                     error_code ignored;
-                    to.shutdown(tcp::socket::shutdown_send, ignored);
-                    if (ec != asio::error::eof || (self->clientDone && self->upstreamDone)) {
+                    if constexpr (std::is_same_v<To, tcp::socket>) {
+                        to.shutdown(tcp::socket::shutdown_send, ignored);
+                    }
+                    if (ec != asio::error::eof || (self->clientDone && self->upstreamDone) ||
+                        !std::is_same_v<To, tcp::socket>) {
                         self->Close();
                     }
                     return;
@@ -393,11 +531,11 @@ struct Splice : std::enable_shared_from_this<Splice> {
 
     void Close() {
         error_code ignored;
-        client.close(ignored);
+        Lowest(client).close(ignored);
         upstream.close(ignored);
     }
 
-    tcp::socket client;
+    Stream client;
     tcp::socket upstream;
     std::string initial;
     std::array<char, 16384> toUpstream{};
@@ -406,18 +544,37 @@ struct Splice : std::enable_shared_from_this<Splice> {
     bool upstreamDone = false;
 };
 
-// Reads the head of a new connection and decides: realtime socket, passed-through HTTP, or dropped.
-struct Sniffer : std::enable_shared_from_this<Sniffer> {
-    Sniffer(SocketFront::Impl& front, tcp::socket socket) : front(front), socket(std::move(socket)) {}
+// Reads the head of a new connection (after the TLS handshake on the TLS port) and decides: realtime
+// socket, passed-through HTTP, or dropped.
+template <class Stream> struct Sniffer : std::enable_shared_from_this<Sniffer<Stream>> {
+    Sniffer(SocketFront::Impl& front, Stream socket) : front(front), socket(std::move(socket)) {}
 
     void Start() {
-        auto self = shared_from_this();
+        auto self = this->shared_from_this();
+        if constexpr (std::is_same_v<Stream, TlsSocket>) {
+            socket.async_handshake(asio::ssl::stream_base::server, [self](error_code ec) {
+                if (ec) {
+                    engine::Debug::LogWarning(
+                        fmt::format("Game server: TLS handshake failed: {}", ec.message()));
+                    error_code ignored;
+                    Lowest(self->socket).close(ignored);
+                    return;
+                }
+                self->ReadHeader();
+            });
+        } else {
+            ReadHeader();
+        }
+    }
+
+    void ReadHeader() {
+        auto self = this->shared_from_this();
         asio::async_read_until(socket, asio::dynamic_buffer(data, kMaxHeaderBytes), "\r\n\r\n",
                                [self](error_code ec, std::size_t n) { self->OnHeader(ec, n); });
     }
 
     void Refuse(int status, const std::string& message) {
-        auto self = shared_from_this();
+        auto self = this->shared_from_this();
         auto res = std::make_shared<http::response<http::string_body>>(http::status(status), 11);
         res->set(http::field::content_type, "application/json");
         res->set(http::field::connection, "close");
@@ -425,15 +582,15 @@ struct Sniffer : std::enable_shared_from_this<Sniffer> {
         res->prepare_payload();
         http::async_write(socket, *res, [self, res](error_code, std::size_t) {
             error_code ignored;
-            self->socket.shutdown(tcp::socket::shutdown_send, ignored);
-            self->socket.close(ignored);
+            Lowest(self->socket).shutdown(tcp::socket::shutdown_send, ignored);
+            Lowest(self->socket).close(ignored);
         });
     }
 
     void OnHeader(error_code ec, std::size_t n) {
         if (ec) {
             error_code ignored;
-            socket.close(ignored);
+            Lowest(socket).close(ignored);
             return;
         }
         http::request_parser<http::empty_body> parser;
@@ -451,8 +608,8 @@ struct Sniffer : std::enable_shared_from_this<Sniffer> {
         if (front.hooks.dropRequest && front.hooks.dropRequest(method, path)) {
             engine::Debug::Log(fmt::format("Game server: dropped {} {} as asked", method, path));
             error_code ignored;
-            socket.set_option(asio::socket_base::linger(true, 0), ignored);
-            socket.close(ignored);
+            Lowest(socket).set_option(asio::socket_base::linger(true, 0), ignored);
+            Lowest(socket).close(ignored);
             return;
         }
         if (websocket::is_upgrade(req)) {
@@ -476,16 +633,16 @@ struct Sniffer : std::enable_shared_from_this<Sniffer> {
             }
             std::string lang = params.count("lang") != 0 ? params["lang"] : "en";
             bool appear = params["status"] == "true"; // hidden unless asked, as the protocol has it
-            auto session =
-                std::make_shared<WsSession>(front, std::move(socket), std::move(*user), appear, lang);
+            auto session = std::make_shared<WsStreamSession<Stream>>(front, std::move(socket),
+                                                                     std::move(*user), appear, lang);
             session->Start(std::move(req));
             return;
         }
-        std::make_shared<Splice>(std::move(socket), std::move(data))->Start(front.httpPort);
+        std::make_shared<Splice<Stream>>(std::move(socket), std::move(data))->Start(front.httpPort);
     }
 
     SocketFront::Impl& front;
-    tcp::socket socket;
+    Stream socket;
     std::string data;
 };
 
@@ -496,14 +653,28 @@ void SocketFront::Impl::Accept() {
         if (ec) {
             return; // closed on stop
         }
-        std::make_shared<Sniffer>(*this, std::move(socket))->Start();
+        std::make_shared<Sniffer<tcp::socket>>(*this, std::move(socket))->Start();
         Accept();
     });
 }
 
-SocketFront::SocketFront(int port, int httpPort, PresenceHub& hub, SocketFrontHooks hooks)
-    : impl_(std::make_unique<Impl>(port, httpPort, hub, std::move(hooks))) {
+void SocketFront::Impl::AcceptTls() {
+    tlsAcceptor.async_accept([this](error_code ec, tcp::socket socket) {
+        if (ec) {
+            return; // closed on stop
+        }
+        std::make_shared<Sniffer<TlsSocket>>(*this, TlsSocket(std::move(socket), *tls))->Start();
+        AcceptTls();
+    });
+}
+
+SocketFront::SocketFront(int port, int httpPort, PresenceHub& hub, ChatRooms& rooms, SocketFrontHooks hooks,
+                         std::optional<TlsIdentity> tls)
+    : impl_(std::make_unique<Impl>(port, httpPort, hub, rooms, std::move(hooks), std::move(tls))) {
     impl_->Accept();
+    if (impl_->tls) {
+        impl_->AcceptTls();
+    }
     impl_->thread = std::thread([impl = impl_.get()] {
         try {
             impl->io.run();
@@ -521,6 +692,10 @@ int SocketFront::Port() const {
     return impl_->port;
 }
 
+int SocketFront::TlsPort() const {
+    return impl_->tlsPort;
+}
+
 void SocketFront::Stop() {
     if (impl_->stopped) {
         return;
@@ -532,6 +707,7 @@ void SocketFront::Stop() {
     }
     error_code ignored;
     impl_->acceptor.close(ignored);
+    impl_->tlsAcceptor.close(ignored);
     std::lock_guard lock(impl_->mutex);
     impl_->sessions.clear();
 }
@@ -551,6 +727,7 @@ int SocketFront::DropSockets(const std::string& userId) {
     }
     for (const auto& s : dropped) {
         impl_->hub.Disconnect(s->sessionId);
+        impl_->rooms.Disconnect(s->sessionId);
         asio::post(impl_->io, [s] { s->Finish(); });
     }
     return int(dropped.size());

@@ -4,7 +4,8 @@
 // connection is passed through byte for byte to the HTTP API on its private port, so clients reach
 // HTTP and the socket at one host and port, as with a real deployment. The HTTP API closes each
 // connection after one answer, so the front sees every request and can drop those a test asks it
-// to. One I/O thread runs everything; the public methods are safe from any thread.
+// to. With a TLS identity it listens on a second port as well, where the same is served over TLS
+// (wss and https). One I/O thread runs everything; the public methods are safe from any thread.
 // Owned by the LocalGameServer.
 
 #include <functional>
@@ -12,8 +13,12 @@
 #include <optional>
 #include <string>
 
+#include "testing/servers/gameserver/FaultInjector.h"
+#include "testing/servers/gameserver/SelfSignedCertificate.h"
+
 namespace gameserver::local {
 
+class ChatRooms;
 class PresenceHub;
 
 struct SocketUser {
@@ -30,17 +35,26 @@ struct SocketFrontHooks {
     std::function<std::optional<SocketUser>(const std::string& token)> authenticate;
     // HTTP status and JSON body answered to a refused upgrade.
     std::function<std::string(int status, const std::string& message)> errorBody;
+    // Counts a request on an open socket by its kind and says whether to swallow it or cut the
+    // connection instead of handling it.
+    std::function<FaultInjector::SocketRequestFault(const std::string& kind)> socketRequestFault;
+    // Seconds since the epoch, for the times of chat messages.
+    std::function<long long()> nowSeconds;
 };
 
 class SocketFront {
 public:
     // Binds 127.0.0.1:`port` (0: a free port) and starts the I/O thread. Throws when it can't bind.
-    SocketFront(int port, int httpPort, PresenceHub& hub, SocketFrontHooks hooks);
+    // With `tls`, also listens on a free loopback port for TLS connections (TlsPort).
+    SocketFront(int port, int httpPort, PresenceHub& hub, ChatRooms& rooms, SocketFrontHooks hooks,
+                std::optional<TlsIdentity> tls = std::nullopt);
     ~SocketFront();
     SocketFront(const SocketFront&) = delete;
     SocketFront& operator=(const SocketFront&) = delete;
 
     int Port() const;
+    // 0 without a TLS identity.
+    int TlsPort() const;
     // Closes every socket of the user (all users when empty) without a close frame, as a lost
     // network would, and reports the departures to followers at once. Returns how many it closed.
     int DropSockets(const std::string& userId = "");

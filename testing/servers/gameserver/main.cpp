@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <thread>
 
@@ -37,6 +38,10 @@ int main(int argc, char** argv) {
     app.add_option("--database", database, "SQLite file for the state (default: a new temporary file)");
     app.add_option("--session-lifetime", options.sessionLifetimeSeconds, "session token lifetime in seconds");
     app.add_option("--refresh-lifetime", options.refreshLifetimeSeconds, "refresh token lifetime in seconds");
+    std::string authorityFile;
+    app.add_option("--tls-authority", authorityFile,
+                   "also listen for TLS on a certificate made at start, and write that certificate (the "
+                   "authority clients must trust) to this file");
     CLI11_PARSE(app, argc, argv);
     if (options.serverKey.empty()) {
         std::cerr << "hf_gameserver_server: give --server-key or set HF_GAMESERVER_SERVER_KEY\n";
@@ -51,6 +56,7 @@ int main(int argc, char** argv) {
             (std::filesystem::temp_directory_path() / fmt::format("hf_gameserver_{}.db", suffix)).string();
     }
     options.databasePath = database;
+    options.tls = !authorityFile.empty();
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -58,6 +64,11 @@ int main(int argc, char** argv) {
         auto server = gameserver::local::LocalGameServer::Start(options);
         std::cout << "Game server listening on " << server->BaseUrl() << " (socket " << server->SocketUrl()
                   << ", database " << database << ")" << std::endl;
+        if (options.tls) {
+            std::ofstream(authorityFile) << server->TrustedAuthorityPem();
+            std::cout << "TLS on " << server->SecureBaseUrl() << " (socket " << server->SecureSocketUrl()
+                      << ", authority in " << authorityFile << ")" << std::endl;
+        }
         auto missing = server->MissingRpcFunctions();
         if (!missing.empty()) {
             std::cout << "RPC functions the game calls that have no handler here (they answer 404): "

@@ -244,5 +244,67 @@ TEST_F(SocketTest, InjectedFaultsRefuseOrDropUpgrades) {
     EXPECT_EQ(server->SocketCount(alice.userId), 1);
 }
 
+TEST_F(SocketTest, SwallowedRequestsGetNoAnswerAndCutOnesEndTheConnection) {
+    TestSocket socket;
+    ASSERT_TRUE(socket.Connect(server->Port(), alice.token));
+    server->Faults().SwallowSocketRequest("status_update");
+    socket.Send({{"cid", "1"}, {"status_update", {{"status", "lost"}}}});
+    // The next request of another kind is answered; the swallowed one had no effect.
+    auto pong = socket.Request({{"ping", json::object()}});
+    ASSERT_TRUE(pong);
+    EXPECT_EQ(server->Faults().CallCount("WS status_update"), 1);
+    EXPECT_EQ(server->Presences().OnlineSessions(alice.userId).at(0).status, "");
+    EXPECT_FALSE(socket.WaitFor([](const json& m) { return m.value("cid", "") == "1"; },
+                                std::chrono::milliseconds(50)));
+
+    server->Faults().CutSocketOnRequest("*");
+    socket.Send({{"cid", "2"}, {"ping", json::object()}});
+    ASSERT_TRUE(socket.WaitClosed());
+    EXPECT_EQ(socket.closeCode(), 0); // no close frame
+    EXPECT_EQ(server->SocketCount(alice.userId), 0);
+    EXPECT_TRUE(server->Presences().OnlineSessions(alice.userId).empty());
+}
+
+TEST_F(SocketTest, ChatRoomMessagesReachEveryMemberUntilTheyLeave) {
+    TestSocket first;
+    TestSocket second;
+    TestSocket other;
+    ASSERT_TRUE(first.Connect(server->Port(), alice.token));
+    ASSERT_TRUE(second.Connect(server->Port(), api.Device("device-sock-alice").token));
+    ASSERT_TRUE(other.Connect(server->Port(), bob.token));
+    auto joined = first.Request({{"channel_join", {{"target", alice.userId}, {"type", 1}}}});
+    ASSERT_TRUE(joined);
+    const std::string roomId = (*joined)["channel"]["id"];
+    EXPECT_EQ((*joined)["channel"]["room_name"], alice.userId);
+    ASSERT_TRUE(second.Request({{"channel_join", {{"target", alice.userId}, {"type", 1}}}}));
+
+    // Only members may send, only JSON objects are content, and only rooms can be joined here.
+    auto outsider = other.Request({{"channel_message_send", {{"channel_id", roomId}, {"content", "{}"}}}});
+    ASSERT_TRUE(outsider);
+    EXPECT_EQ((*outsider)["error"]["code"], 3);
+    auto notObject = second.Request({{"channel_message_send", {{"channel_id", roomId}, {"content", "[1]"}}}});
+    EXPECT_EQ((*notObject)["error"]["code"], 3);
+    auto group = other.Request({{"channel_join", {{"target", "g"}, {"type", 3}}}});
+    EXPECT_EQ((*group)["error"]["code"], 3);
+
+    auto ack =
+        second.Request({{"channel_message_send", {{"channel_id", roomId}, {"content", R"({"k":1})"}}}});
+    ASSERT_TRUE(ack);
+    EXPECT_EQ((*ack)["channel_message_ack"]["channel_id"], roomId);
+    auto isMessage = [](const json& m) { return m.contains("channel_message"); };
+    for (TestSocket* member : {&first, &second}) {
+        auto message = member->WaitFor(isMessage);
+        ASSERT_TRUE(message);
+        EXPECT_EQ((*message)["channel_message"]["content"], R"({"k":1})");
+        EXPECT_EQ((*message)["channel_message"]["sender_id"], alice.userId);
+    }
+    EXPECT_FALSE(other.WaitFor(isMessage, std::chrono::milliseconds(50)));
+
+    ASSERT_TRUE(first.Request({{"channel_leave", {{"channel_id", roomId}}}}));
+    ASSERT_TRUE(second.Request({{"channel_message_send", {{"channel_id", roomId}, {"content", "{}"}}}}));
+    EXPECT_FALSE(first.WaitFor(isMessage, std::chrono::milliseconds(50)));
+    EXPECT_EQ(server->Rooms().Members(alice.userId).size(), 1u);
+}
+
 } // namespace
 } // namespace gameserver::local::testing
