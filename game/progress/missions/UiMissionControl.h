@@ -134,6 +134,8 @@ public:
     // Replaces the daily mission in the list (same place) and saves; none (logged, nothing
     // changed) when there is no replacement.
     std::optional<MissionData> AddNewDailyMission(const MissionData& pOriginData);
+    // The "Next Daily Mission Time" hours of "general"; 0 without the table.
+    static int NextDailyMissionHours();
     // Up to two generic missions once no narrative or generic mission is left.
     void TryToAddGenericMissions(bool pForceUpdate);
     // Whether the row's task can be done on this farm (pIndex 1: a daily row).

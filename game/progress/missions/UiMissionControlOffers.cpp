@@ -56,6 +56,10 @@ bool IsAnyOf(MissionType type, std::initializer_list<MissionType> types) {
 
 } // namespace
 
+int UiMissionControl::NextDailyMissionHours() {
+    return GeneralNumber("Next Daily Mission Time");
+}
+
 int UiMissionControl::Random(int lo, int hi) {
     if (hi <= lo) {
         return lo;
@@ -346,7 +350,7 @@ void UiMissionControl::AddDailyMissions(int pLimitIndex) {
     if (!chosen.empty()) {
         SetHaveNewMission();
         recordStateModel->set_dailyMissionTime(
-            recordStateModel->nowTime().AddHours(GeneralNumber("Next Daily Mission Time")));
+            recordStateModel->nowTime().AddHours(NextDailyMissionHours()));
         Save();
         updateNewDailyMissionEvent.Invoke();
     }
