@@ -127,7 +127,7 @@ void UiMissionControl::ShakeUi() {
 }
 
 void UiMissionControl::CheckHasClaimMission() {
-    TryToAddDailyMissions(1);
+    DailyCheck(1);
     TryToAddGenericMissions(false);
     ComPopupManager* popups = ComPopupManager::Instance();
     if (popups == nullptr || !popups->hasPopup()) {

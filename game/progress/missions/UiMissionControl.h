@@ -191,7 +191,8 @@ public:
     void CleanMissionByCluster(const std::string& pCluster);
     void CleanMissionById(const std::string& pId);
 
-    // The story days set up so far, in order, and how often the daily missions were asked for.
+    // The story days set up so far, in order, and how often other code asked for daily missions
+    // (the once-a-second check not counted).
     const std::vector<int>& initedNaDays() const { return m_InitedNaDays; }
     int dailyMissionRequests() const { return m_DailyMissionRequests; }
 
@@ -201,6 +202,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void DailyCheck(int pLimitIndex);
     int Random(int lo, int hi);
     int PlayerMaxLevel();
     // A clothing item of the task's kind is left to buy at or below that level.

@@ -268,6 +268,10 @@ void UiMissionControl::InitNaMissions(int pClusterIndex) {
 
 void UiMissionControl::TryToAddDailyMissions(int pLimitIndex) {
     ++m_DailyMissionRequests;
+    DailyCheck(pLimitIndex);
+}
+
+void UiMissionControl::DailyCheck(int pLimitIndex) {
     if (!recordStateModel) {
         return;
     }
