@@ -157,6 +157,7 @@ void ComMissionPopup::SelectMissionTab(int pIndex) {
         if (engine::Text* text = dailyProgressText.get()) {
             text->set_text(defaultTab == 1 ? base::Format("{0}/{1}", n - 1, n) : base::Format("{0}/{1}", done, n));
         }
+        m_UpdateDailyUi = true;
         UpdateDailyMissionUi();
         m_NextDailyUpdate = engine::Time::time() + 1.0f;
     }
@@ -249,7 +250,7 @@ void ComMissionPopup::ClickChildBtn(const std::string& pName) {
 }
 
 void ComMissionPopup::Update() {
-    if (curMissionTab == 1 && engine::Time::time() >= m_NextDailyUpdate) {
+    if (curMissionTab == 1 && m_UpdateDailyUi && engine::Time::time() >= m_NextDailyUpdate) {
         UpdateDailyMissionUi();
         m_NextDailyUpdate = engine::Time::time() + 1.0f;
     }
@@ -323,11 +324,49 @@ void ComMissionPopup::ResetDailyMission() {
         control->ForceCheckHasClaim();
     }
     ComGiftRewardPopup* gift = ComGiftRewardPopup::ShowGiftBox(GiftType::DailyMission, true, PrePopHideType::HideGrayBg);
+    m_DailyGift = engine::Ref<ComPopupBase>(gift);
     if (gift == nullptr) {
         recordStateModel->SaveState();
     } else {
         gift->showGrayBg = true;
     }
+}
+
+void ComMissionPopup::OnShowFinished() {
+    ComPopupBase::OnShowFinished();
+    if (defaultTab == 1) {
+        StartCoroutine(ShowDailyAllCompleteEffect(), "ShowDailyAllCompleteEffect");
+    }
+}
+
+engine::Routine ComMissionPopup::ShowDailyAllCompleteEffect() {
+    m_UpdateDailyUi = false;
+    studio::MirraTouchHold hold = studio::MirraMainController::HoldTouch();
+    while (UiXpControl::instance() != nullptr && UiXpControl::instance()->isShowingEffect()) {
+        co_yield nullptr;
+    }
+    int n = 0;
+    for (const MissionData& m : recordStateModel->missionDatas()) {
+        n += m.typeIndex == 1 ? 1 : 0;
+    }
+    if (engine::Text* text = dailyProgressText.get()) {
+        text->set_text(base::Format("{0}/{1}", n, n));
+    }
+    co_yield engine::WaitForSeconds{0.5f};
+    co_yield engine::WaitForSeconds{1.0f};
+    hold.Release();
+    ResetDailyMission();
+    while (ComPopupBase* gift = m_DailyGift.get()) {
+        if (gift->isClosed()) {
+            break;
+        }
+        co_yield nullptr;
+    }
+    // Stores the reset also when the gift box had nothing to grant (and so saved nothing).
+    recordStateModel->SaveState();
+    CreateMissionItems();
+    m_UpdateDailyUi = true;
+    defaultTab = 0;
 }
 
 void ComMissionPopup::ProcessMissionGoBtn(const MissionData& pMission, const TaskData& pTask) {

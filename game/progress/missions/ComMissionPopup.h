@@ -99,7 +99,13 @@ public:
     void UpdateDailyMissionUi();
     // The gems of the rush for the wait until the next daily set.
     int DailyRushPrice();
+    // Ends the daily set: the next set's time, the set removed, the set's gift box opened. The
+    // gift box's grant saves the reset with the gift; without a gift box it is saved at once.
     void ResetDailyMission();
+    // The daily set was all claimable when the popup opened: the bar fills, the gift shakes, the
+    // set ends and its gift box opens.
+    engine::Routine ShowDailyAllCompleteEffect();
+    void OnShowFinished() override;
 
     void Start() override;
     void Update() override;
@@ -117,6 +123,8 @@ private:
     base::Subscription m_DailySubscription;
     base::Subscription m_NarrativeSubscription;
     std::shared_ptr<studio::MirraTouchHold> m_ClaimHold;
+    engine::Ref<ComPopupBase> m_DailyGift;
+    bool m_UpdateDailyUi = false;
 };
 
 } // namespace game

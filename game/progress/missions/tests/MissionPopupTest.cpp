@@ -7,6 +7,7 @@
 #include "game/progress/missions/ComMissionPopup.h"
 #include "game/progress/missions/RefreshMissionPopup.h"
 #include "game/progress/missions/UiMissionControl.h"
+#include "game/progress/rewards/ComGiftRewardPopup.h"
 #include "game/progress/missions/tests/MissionWorldSupport.h"
 #include "game/store/UpdateRvStatusSignal.h"
 #include "game/store/ads/MirraAdsControl.h"
@@ -329,6 +330,49 @@ TEST(MissionRowTextTest, RemainingTimesReadAsTheRowShowsThem) {
     EXPECT_EQ(ComMissionItem::ProgressText(task), "2/4");
     task.needPropAmount = 1;
     EXPECT_EQ(ComMissionItem::ProgressText(task), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MissionPopupWorldTest, AFullyClaimableDailySetEndsWithItsGiftAndTheCountdown) {
+    record().set_FlowStep(20);
+    record().set_missionDatas({PopupMission("D1", 1, MissionStatus::Claim), PopupMission("D2", 1, MissionStatus::Claim),
+                               PopupMission("D3", 1, MissionStatus::Claim), PopupMission("N2", 0, MissionStatus::None)});
+    record().SaveState();
+    const base::DateTime opened = record().nowTime();
+    auto* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->curTab(), 1);
+    EXPECT_EQ(popup->dailyProgressText.get()->text(), "2/3") << "the last step is animated";
+
+    StepSeconds(3.0f);
+    EXPECT_EQ(popup->dailyProgressText.get()->text(), "3/3");
+    // Without a gift table the box has nothing to show and goes at once; the set's end is stored
+    // when it is gone.
+    if (auto* gift = game::ComPopupManager::Instance()->GetExistPopBase(game::ComGiftRewardPopup::kTemplatePath)) {
+        gift->CloseWithoutAnimation();
+    }
+    StepSeconds(1.5f);
+
+    const game::GameRecordData stored = Reloaded();
+    ASSERT_EQ(stored.missionDatas.size(), 1u);
+    EXPECT_EQ(stored.missionDatas[0].id, "N2");
+    EXPECT_NEAR((stored.dailyMissionTime - opened).TotalSeconds(), 24 * 3600, 10);
+    EXPECT_EQ(popup->dailyEmptyText.get()->text(), "24:00:00") << "counts down to the next set";
+}
+
+TEST_F(MissionPopupWorldTest, ClaimingTheLastStoryMissionWithNoneToFollowClosesTheList) {
+    record().set_missionDatas({PopupMission("N7", 0, MissionStatus::Claim)});
+    record().SaveState();
+    auto* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    engine::Ref<game::ComMissionPopup> shown(popup);
+    Row(popup, "N7")->OnChildBtnClick("claimBtn");
+    StepSeconds(3.0f);
+    EXPECT_TRUE(shown.get() == nullptr || shown.get()->isClosed());
+    EXPECT_TRUE(Reloaded().missionDatas.empty());
 }
 
 } // namespace
