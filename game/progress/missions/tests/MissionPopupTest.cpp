@@ -376,3 +376,40 @@ TEST_F(MissionPopupWorldTest, ClaimingTheLastStoryMissionWithNoneToFollowClosesT
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MissionPopupWorldTest, GoPaysItsCoinsAndLeavesWithTheMissionAndTask) {
+    MissionData costly = PopupMission("N3", 0, MissionStatus::None, {MissionType::Office});
+    costly.goCostCoin = 20;
+    record().set_missionDatas({costly, PopupMission("N5", 0, MissionStatus::None,
+                                                    {MissionType::SendCar, MissionType::BuildBuilding})});
+    record().SaveState();
+    auto* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    engine::Ref<game::ComMissionPopup> shown(popup);
+
+    ComMissionItem* blocked = Row(popup, "N5");
+    int raised = 0;
+    auto sub = blocked->onGoEvent.SubscribeScoped([&](const MissionData&, const TaskData&) { ++raised; });
+    blocked->ProcessGotBtn(blocked->selfMission()->taskList[0]);
+    EXPECT_EQ(raised, 0) << "the building task comes first: its go button shakes instead";
+
+    Row(popup, "N3")->OnChildBtnClick("goBtn");
+    StepSeconds(1.0f);
+    EXPECT_EQ(Reloaded().coinNum, 180);
+    ASSERT_TRUE(record().curTask().has_value());
+    EXPECT_EQ(record().curMission()->id, "N3");
+    EXPECT_FALSE(record().missionDatas()[0].taskList[0].isNew);
+    EXPECT_TRUE(shown.get() == nullptr || shown.get()->isClosed());
+}
+
+TEST_F(MissionPopupWorldTest, OneMissionControlPerWorld) {
+    auto* second = engine::GameObject::Create("More")->AddComponent<game::UiMissionControl>();
+    engine::Ref<game::UiMissionControl> later(second);
+    StepFrames(1);
+    EXPECT_EQ(game::UiMissionControl::instance(), control_);
+    EXPECT_EQ(later.get(), nullptr) << "a later control removes itself";
+}
+
+} // namespace
