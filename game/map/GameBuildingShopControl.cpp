@@ -15,8 +15,12 @@ BuildingShopShared& Shared() {
 }
 } // namespace
 
-BuildingType& GameBuildingShopControl::tipBuilding() { return Shared().tipBuilding; }
-base::Event<BuildingType, bool>& GameBuildingShopControl::showPanelAc() { return Shared().showPanel; }
+BuildingType& GameBuildingShopControl::tipBuilding() {
+    return Shared().tipBuilding;
+}
+base::Event<BuildingType, bool>& GameBuildingShopControl::showPanelAc() {
+    return Shared().showPanel;
+}
 
 } // namespace game
 

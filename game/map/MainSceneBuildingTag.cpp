@@ -18,11 +18,21 @@ BuildingTagEvents& Events() {
 }
 } // namespace
 
-base::Event<BuildingType>& MainSceneBuildingTag::centerCameraEvent() { return Events().centerCamera; }
-base::Event<BuildingType>& MainSceneBuildingTag::enterSceneEvent() { return Events().enterScene; }
-base::Event<BuildingType, bool>& MainSceneBuildingTag::showUiEvent() { return Events().showUi; }
-base::Event<BuildingType, const MissionData&>& MainSceneBuildingTag::showTipEvent() { return Events().showTip; }
-base::Event<BuildingType, const std::string&>& MainSceneBuildingTag::clickUiBtn() { return Events().clickUi; }
+base::Event<BuildingType>& MainSceneBuildingTag::centerCameraEvent() {
+    return Events().centerCamera;
+}
+base::Event<BuildingType>& MainSceneBuildingTag::enterSceneEvent() {
+    return Events().enterScene;
+}
+base::Event<BuildingType, bool>& MainSceneBuildingTag::showUiEvent() {
+    return Events().showUi;
+}
+base::Event<BuildingType, const MissionData&>& MainSceneBuildingTag::showTipEvent() {
+    return Events().showTip;
+}
+base::Event<BuildingType, const std::string&>& MainSceneBuildingTag::clickUiBtn() {
+    return Events().clickUi;
+}
 
 } // namespace game
 

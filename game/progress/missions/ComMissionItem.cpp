@@ -16,8 +16,8 @@
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
-#include "runtime/engine/time/Time.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/time/Time.h"
 #include "runtime/engine/ui/Slider.h"
 #include "runtime/engine/ui/Text.h"
 #include "runtime/tween/Tween.h"
@@ -44,11 +44,12 @@ bool IsSingle(const MissionData& mission) {
 } // namespace
 
 ComMissionItem::ComMissionItem(const ComMissionItem& other)
-    : engine::MonoBehaviour(other), goBtn(other.goBtn), goBtn_daily(other.goBtn_daily), rushBtn(other.rushBtn),
-      claimBtn(other.claimBtn), timeText(other.timeText), rushCostText(other.rushCostText),
-      completeUi(other.completeUi), titleText(other.titleText), taskUiParent(other.taskUiParent),
-      progressBar(other.progressBar), progressText(other.progressText), newTagUi(other.newTagUi),
-      refreshButton(other.refreshButton), rewardParent(other.rewardParent), bgSizeY(other.bgSizeY) {}
+    : engine::MonoBehaviour(other), goBtn(other.goBtn), goBtn_daily(other.goBtn_daily),
+      rushBtn(other.rushBtn), claimBtn(other.claimBtn), timeText(other.timeText),
+      rushCostText(other.rushCostText), completeUi(other.completeUi), titleText(other.titleText),
+      taskUiParent(other.taskUiParent), progressBar(other.progressBar), progressText(other.progressText),
+      newTagUi(other.newTagUi), refreshButton(other.refreshButton), rewardParent(other.rewardParent),
+      bgSizeY(other.bgSizeY) {}
 
 MissionData* ComMissionItem::selfMission() {
     if (!recordStateModel || m_MissionId.empty()) {
@@ -106,8 +107,8 @@ void ComMissionItem::Start() {
     if (mission->taskList.size() >= 2) {
         bool buildingWaits = false;
         for (const TaskData& task : mission->taskList) {
-            buildingWaits = buildingWaits ||
-                            (task.missionType == MissionType::BuildBuilding && task.status == MissionStatus::None);
+            buildingWaits = buildingWaits || (task.missionType == MissionType::BuildBuilding &&
+                                              task.status == MissionStatus::None);
         }
         for (const TaskData& task : mission->taskList) {
             engine::Transform* parent = taskUiParent.get() != nullptr ? taskUiParent.get() : transform();
@@ -166,8 +167,9 @@ void ComMissionItem::InitUiStatus() {
     if (isFashionMission) {
         const auto waiting = std::count_if(mission->taskList.begin(), mission->taskList.end(),
                                            [](const TaskData& t) { return t.status == MissionStatus::None; });
-        const auto done = std::count_if(mission->taskList.begin(), mission->taskList.end(),
-                                        [](const TaskData& t) { return t.status == MissionStatus::Complete; });
+        const auto done =
+            std::count_if(mission->taskList.begin(), mission->taskList.end(),
+                          [](const TaskData& t) { return t.status == MissionStatus::Complete; });
         shouldShowTime = waiting == 0 && done < static_cast<long>(mission->taskList.size());
     }
 }
@@ -320,8 +322,8 @@ void ComMissionItem::OnChildBtnClick(const std::string& pName) {
             return;
         }
         isRefreshSuccess = false;
-        auto* popup = ComPopupManager::ShowPopupOf<RefreshMissionPopup>(kRefreshPopupPath, PrePopHideType::HideGrayBg,
-                                                                        "ComMissionItem->RefreshMission");
+        auto* popup = ComPopupManager::ShowPopupOf<RefreshMissionPopup>(
+            kRefreshPopupPath, PrePopHideType::HideGrayBg, "ComMissionItem->RefreshMission");
         if (popup == nullptr) {
             return;
         }
@@ -374,9 +376,9 @@ void ComMissionItem::ProcessGotBtn(const TaskData& pTask) {
             if (engine::GameObject* button = building->goBtn.get()) {
                 engine::Transform* t = button->transform();
                 tween::Tween::Kill(t);
-                tween::Tween::Shake(
-                    [t] { return t->localEulerAngles(); }, [t](engine::Vector3 v) { t->set_localEulerAngles(v); },
-                    1.0f, engine::Vector3(0.0f, 0.0f, 20.0f), 10, 0.0f, true, 1u);
+                tween::Tween::Shake([t] { return t->localEulerAngles(); },
+                                    [t](engine::Vector3 v) { t->set_localEulerAngles(v); }, 1.0f,
+                                    engine::Vector3(0.0f, 0.0f, 20.0f), 10, 0.0f, true, 1u);
             }
             return;
         }
@@ -410,10 +412,10 @@ HF_TEMPLATE(game::ComMissionItem::kTemplatePath, [] {
     auto* timePanel = engine::GameObject::Create("timePanel", root->transform());
     item->timeText = engine::Ref<engine::Text>(
         engine::GameObject::Create("timeText", timePanel->transform())->AddComponent<engine::Text>());
-    item->rushCostText =
-        engine::Ref<engine::Text>(engine::GameObject::Create("rushCostText", root->transform())->AddComponent<engine::Text>());
-    item->titleText =
-        engine::Ref<engine::Text>(engine::GameObject::Create("titleText", root->transform())->AddComponent<engine::Text>());
+    item->rushCostText = engine::Ref<engine::Text>(
+        engine::GameObject::Create("rushCostText", root->transform())->AddComponent<engine::Text>());
+    item->titleText = engine::Ref<engine::Text>(
+        engine::GameObject::Create("titleText", root->transform())->AddComponent<engine::Text>());
     item->progressText = engine::Ref<engine::Text>(
         engine::GameObject::Create("progressText", root->transform())->AddComponent<engine::Text>());
     return root;

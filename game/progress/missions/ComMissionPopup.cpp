@@ -63,9 +63,10 @@ std::vector<GameGoodsData> GrantInRecord(GameRecordStateModel& record, const Mis
 
 ComMissionPopup::ComMissionPopup(const ComMissionPopup& other)
     : ComPopupBase(other), missionItemsParent(other.missionItemsParent), narrativeTabUi(other.narrativeTabUi),
-      dailyTabUi(other.dailyTabUi), narrativeEmptyUi(other.narrativeEmptyUi), dailyEmptyText(other.dailyEmptyText),
-      dailyProgressText(other.dailyProgressText), costText(other.costText), openTab(other.openTab),
-      itemOutAnimTime(other.itemOutAnimTime), itemUpAnimTime(other.itemUpAnimTime) {}
+      dailyTabUi(other.dailyTabUi), narrativeEmptyUi(other.narrativeEmptyUi),
+      dailyEmptyText(other.dailyEmptyText), dailyProgressText(other.dailyProgressText),
+      costText(other.costText), openTab(other.openTab), itemOutAnimTime(other.itemOutAnimTime),
+      itemUpAnimTime(other.itemUpAnimTime) {}
 
 void ComMissionPopup::Start() {
     if (!recordStateModel) {
@@ -139,7 +140,8 @@ void ComMissionPopup::SelectMissionTab(int pIndex) {
         bool anyLeft = false;
         if (recordStateModel) {
             for (const MissionData& m : recordStateModel->missionDatas()) {
-                anyLeft = anyLeft || ((m.typeIndex == 0 || m.typeIndex == 2) && m.status != MissionStatus::Complete);
+                anyLeft = anyLeft ||
+                          ((m.typeIndex == 0 || m.typeIndex == 2) && m.status != MissionStatus::Complete);
             }
         }
         empty->SetActive(pIndex == 0 && !anyLeft);
@@ -155,7 +157,8 @@ void ComMissionPopup::SelectMissionTab(int pIndex) {
             }
         }
         if (engine::Text* text = dailyProgressText.get()) {
-            text->set_text(defaultTab == 1 ? base::Format("{0}/{1}", n - 1, n) : base::Format("{0}/{1}", done, n));
+            text->set_text(defaultTab == 1 ? base::Format("{0}/{1}", n - 1, n)
+                                           : base::Format("{0}/{1}", done, n));
         }
         m_UpdateDailyUi = true;
         UpdateDailyMissionUi();
@@ -268,7 +271,8 @@ void ComMissionPopup::UpdateDailyMissionUi() {
             finished += m.status == MissionStatus::Complete ? 1 : 0;
         }
     }
-    const double remaining = (recordStateModel->dailyMissionTime() - recordStateModel->nowTime()).TotalSeconds();
+    const double remaining =
+        (recordStateModel->dailyMissionTime() - recordStateModel->nowTime()).TotalSeconds();
     const bool allDone = finished == all && remaining >= 0;
     if (engine::Text* text = dailyEmptyText.get()) {
         if (text->transform()->parent() != nullptr) {
@@ -293,7 +297,8 @@ int ComMissionPopup::DailyRushPrice() {
     if (!recordStateModel) {
         return 0;
     }
-    const double remaining = (recordStateModel->dailyMissionTime() - recordStateModel->nowTime()).TotalSeconds();
+    const double remaining =
+        (recordStateModel->dailyMissionTime() - recordStateModel->nowTime()).TotalSeconds();
     return recordStateModel->GetDiamonByTime(static_cast<int>(std::max(0.0, remaining)));
 }
 
@@ -318,12 +323,14 @@ void ComMissionPopup::ResetDailyMission() {
     recordStateModel->set_dailyMissionTime(
         recordStateModel->nowTime().AddHours(static_cast<double>(UiMissionControl::NextDailyMissionHours())));
     auto& missions = recordStateModel->missionDatas();
-    missions.erase(std::remove_if(missions.begin(), missions.end(), [](const MissionData& m) { return m.typeIndex == 1; }),
+    missions.erase(std::remove_if(missions.begin(), missions.end(),
+                                  [](const MissionData& m) { return m.typeIndex == 1; }),
                    missions.end());
     if (UiMissionControl* control = UiMissionControl::instance()) {
         control->ForceCheckHasClaim();
     }
-    ComGiftRewardPopup* gift = ComGiftRewardPopup::ShowGiftBox(GiftType::DailyMission, true, PrePopHideType::HideGrayBg);
+    ComGiftRewardPopup* gift =
+        ComGiftRewardPopup::ShowGiftBox(GiftType::DailyMission, true, PrePopHideType::HideGrayBg);
     m_DailyGift = engine::Ref<ComPopupBase>(gift);
     if (gift == nullptr) {
         recordStateModel->SaveState();
@@ -569,14 +576,16 @@ HF_TEMPLATE(game::ComMissionPopup::kTemplatePath, [] {
     auto* popup = root->AddComponent<game::ComMissionPopup>();
     auto* list = engine::GameObject::Create("missionItemsParent", root->transform());
     popup->missionItemsParent = engine::Ref<engine::Transform>(list->transform());
-    popup->narrativeEmptyUi = engine::Ref<engine::GameObject>(engine::GameObject::Create("narrativeEmptyUi", root->transform()));
-    popup->dailyTabUi = engine::Ref<engine::GameObject>(engine::GameObject::Create("dailyTabUi", root->transform()));
+    popup->narrativeEmptyUi =
+        engine::Ref<engine::GameObject>(engine::GameObject::Create("narrativeEmptyUi", root->transform()));
+    popup->dailyTabUi =
+        engine::Ref<engine::GameObject>(engine::GameObject::Create("dailyTabUi", root->transform()));
     auto* emptyPanel = engine::GameObject::Create("dailyEmptyPanel", root->transform());
     popup->dailyEmptyText = engine::Ref<engine::Text>(
         engine::GameObject::Create("dailyEmptyText", emptyPanel->transform())->AddComponent<engine::Text>());
     popup->dailyProgressText = engine::Ref<engine::Text>(
         engine::GameObject::Create("dailyProgressText", root->transform())->AddComponent<engine::Text>());
-    popup->costText =
-        engine::Ref<engine::Text>(engine::GameObject::Create("costText", emptyPanel->transform())->AddComponent<engine::Text>());
+    popup->costText = engine::Ref<engine::Text>(
+        engine::GameObject::Create("costText", emptyPanel->transform())->AddComponent<engine::Text>());
     return root;
 })

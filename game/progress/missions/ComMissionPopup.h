@@ -7,8 +7,8 @@
 // before any icon flies; the icons only present what was saved. Owned by the engine; it lives on
 // the game's popup stack.
 
-#include "game/map/BuildingType.h"
 #include "game/core/ActivityType.h"
+#include "game/map/BuildingType.h"
 #include "game/progress/missions/MissionData.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/base/Event.h"
@@ -62,7 +62,8 @@ public:
 
     // --- Go routing ---
     static void ProcessGoBtn(const MissionData& pMission, const TaskData& pTask);
-    static void ProcessGoBtn(const MissionData& pMission, const TaskData& pTask, const MissionGoContext& context);
+    static void ProcessGoBtn(const MissionData& pMission, const TaskData& pTask,
+                             const MissionGoContext& context);
     static MissionGoDestination GoDestination(const TaskData& pTask, const GameGlobalData* globalData);
     static BuildingType GetBuildingTypeByActivity(ActivityType pType);
 

@@ -39,16 +39,24 @@ void StorePair(GameGlobalData* global, const MissionData& mission, const TaskDat
 
 BuildingType ComMissionPopup::GetBuildingTypeByActivity(ActivityType pType) {
     switch (pType) {
-    case ActivityType::CleanComb: return BuildingType::CleaningCenter;
+    case ActivityType::CleanComb:
+        return BuildingType::CleaningCenter;
     case ActivityType::ChangeHorseshoe:
-    case ActivityType::CleaningStable: return BuildingType::Stable;
-    case ActivityType::FeedHorse: return BuildingType::FeedingHouse;
+    case ActivityType::CleaningStable:
+        return BuildingType::Stable;
+    case ActivityType::FeedHorse:
+        return BuildingType::FeedingHouse;
     case ActivityType::TrainObstacle:
-    case ActivityType::TrainRunning: return BuildingType::HorseRing;
-    case ActivityType::TrainRiding: return BuildingType::RidingCenter;
-    case ActivityType::Picnic: return BuildingType::Picnic;
-    case ActivityType::TrailRiding: return BuildingType::TrailRiding;
-    default: return BuildingType::None;
+    case ActivityType::TrainRunning:
+        return BuildingType::HorseRing;
+    case ActivityType::TrainRiding:
+        return BuildingType::RidingCenter;
+    case ActivityType::Picnic:
+        return BuildingType::Picnic;
+    case ActivityType::TrailRiding:
+        return BuildingType::TrailRiding;
+    default:
+        return BuildingType::None;
     }
 }
 
@@ -74,12 +82,20 @@ MissionGoDestination ComMissionPopup::GoDestination(const TaskData& pTask, const
         break;
     }
     case M::BuildBuilding:
-    case M::UpgradeBuilding: at(pTask.buildingType, MirraSceneID::Map); break;
-    case M::SellProps: at(B::Silo, MirraSceneID::Map); break;
+    case M::UpgradeBuilding:
+        at(pTask.buildingType, MirraSceneID::Map);
+        break;
+    case M::SellProps:
+        at(B::Silo, MirraSceneID::Map);
+        break;
     case M::GrowPlant:
     case M::HarvestPlant:
-    case M::WaterPlant: at(B::GreenHouse, MirraSceneID::GreenHouse); break;
-    case M::SendCar: at(B::Truck, MirraSceneID::Map); break;
+    case M::WaterPlant:
+        at(B::GreenHouse, MirraSceneID::GreenHouse);
+        break;
+    case M::SendCar:
+        at(B::Truck, MirraSceneID::Map);
+        break;
     case M::BuyGirlClothes:
     case M::DressGirl:
     case M::FashionGirl:
@@ -96,10 +112,17 @@ MissionGoDestination ComMissionPopup::GoDestination(const TaskData& pTask, const
         at(B::Competition, MirraSceneID::Competition, false);
         d.routedOnMap = false;
         break;
-    case M::WaterPump: at(B::WaterPump, MirraSceneID::Map); break;
-    case M::FoodMill: at(B::FoodMill, MirraSceneID::Map); break;
-    case M::Smith: at(B::Smith, MirraSceneID::Map); break;
-    default: break;
+    case M::WaterPump:
+        at(B::WaterPump, MirraSceneID::Map);
+        break;
+    case M::FoodMill:
+        at(B::FoodMill, MirraSceneID::Map);
+        break;
+    case M::Smith:
+        at(B::Smith, MirraSceneID::Map);
+        break;
+    default:
+        break;
     }
     return d;
 }
@@ -141,14 +164,16 @@ void ComMissionPopup::ProcessGoBtn(const MissionData& pMission, const TaskData& 
             if (GameBuildingEffectTools::BuildIsFixedType(building)) {
                 MainSceneBuildingTag::showUiEvent().Invoke(building, true);
                 if (global != nullptr && global->enableAutoWork) {
-                    AfterTouchless(1.0f, [building] { MainSceneBuildingTag::clickUiBtn().Invoke(building, "upBtn"); });
+                    AfterTouchless(
+                        1.0f, [building] { MainSceneBuildingTag::clickUiBtn().Invoke(building, "upBtn"); });
                 }
                 return;
             }
             if (type == M::BuildBuilding && building == B::Silo) {
                 GameBuildingShopControl::tipBuilding() = B::Silo;
             }
-            AfterTouchless(0.75f, [building] { GameBuildingShopControl::showPanelAc().Invoke(building, true); });
+            AfterTouchless(0.75f,
+                           [building] { GameBuildingShopControl::showPanelAc().Invoke(building, true); });
             return;
         }
         if (type == M::UpgradeBuilding) {
@@ -221,8 +246,8 @@ void ComMissionPopup::ProcessGoBtn(const MissionData& pMission, const TaskData& 
             return;
         }
     }
-    if (type == M::BuildBuilding || type == M::UpgradeBuilding || type == M::SellProps || type == M::SendCar ||
-        type == M::WaterPump || type == M::FoodMill || type == M::Smith) {
+    if (type == M::BuildBuilding || type == M::UpgradeBuilding || type == M::SellProps ||
+        type == M::SendCar || type == M::WaterPump || type == M::FoodMill || type == M::Smith) {
         StorePair(global, pMission, pTask);
     }
     MirraSceneID scene = d.scene;

@@ -190,9 +190,11 @@ HF_TEMPLATE("UI/RefreshMissionPopup", [] {
     auto* popup = root->AddComponent<game::RefreshMissionPopup>();
     popup->rvName = "RefreshMission";
     popup->rvOrigin = "RefreshMissionPopup";
-    popup->gemButton = engine::Ref<engine::GameObject>(engine::GameObject::Create("gemBtn", root->transform()));
+    popup->gemButton =
+        engine::Ref<engine::GameObject>(engine::GameObject::Create("gemBtn", root->transform()));
     popup->rvButton = engine::Ref<engine::GameObject>(engine::GameObject::Create("rvBtn", root->transform()));
-    popup->gemText = engine::Ref<engine::Text>(
-        engine::GameObject::Create("gemText", popup->gemButton.get()->transform())->AddComponent<engine::Text>());
+    popup->gemText =
+        engine::Ref<engine::Text>(engine::GameObject::Create("gemText", popup->gemButton.get()->transform())
+                                      ->AddComponent<engine::Text>());
     return root;
 })

@@ -4,8 +4,8 @@
 // whether the price was paid, and closes; the mission row that opened it does the replacing. Its
 // close button reports nothing. Owned by the engine, on the popup stack.
 
-#include "game/ui/ComPopupBase.h"
 #include "framework/data/GameElementData.h"
+#include "game/ui/ComPopupBase.h"
 #include "runtime/base/Event.h"
 
 #include <memory>

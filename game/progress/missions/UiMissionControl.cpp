@@ -215,7 +215,8 @@ std::optional<MissionProgress> UiMissionControl::Progress() {
         engine::Ref<BuildingStateManager> manager = buildingManager;
         progress.live.buildingLevel = [manager](BuildingType type) -> std::optional<int> {
             BuildingStateManager* buildings = manager.get();
-            BuildingStateStruct* state = buildings != nullptr ? buildings->GetBuildingStateStruct(type) : nullptr;
+            BuildingStateStruct* state =
+                buildings != nullptr ? buildings->GetBuildingStateStruct(type) : nullptr;
             if (buildings == nullptr) {
                 return 0; // not known: pending
             }

@@ -80,19 +80,30 @@ int UiMissionControl::PlayerMaxLevel() {
 
 BuildingType UiMissionControl::getBuildingType(ActivityType pType) {
     switch (pType) {
-    case ActivityType::CleanComb: return BuildingType::CleaningCenter;
+    case ActivityType::CleanComb:
+        return BuildingType::CleaningCenter;
     case ActivityType::ChangeHorseshoe:
-    case ActivityType::CleaningStable: return BuildingType::Stable;
-    case ActivityType::FeedHorse: return BuildingType::FeedingHouse;
+    case ActivityType::CleaningStable:
+        return BuildingType::Stable;
+    case ActivityType::FeedHorse:
+        return BuildingType::FeedingHouse;
     case ActivityType::TrainObstacle:
-    case ActivityType::TrainRunning: return BuildingType::HorseRing;
-    case ActivityType::TrainRiding: return BuildingType::RidingCenter;
-    case ActivityType::DressGirl: return BuildingType::RiderHouse;
-    case ActivityType::DressHorse: return BuildingType::HorseHouse;
-    case ActivityType::Car: return BuildingType::Truck;
-    case ActivityType::Picnic: return BuildingType::Picnic;
-    case ActivityType::TrailRiding: return BuildingType::TrailRiding;
-    default: return BuildingType::None;
+    case ActivityType::TrainRunning:
+        return BuildingType::HorseRing;
+    case ActivityType::TrainRiding:
+        return BuildingType::RidingCenter;
+    case ActivityType::DressGirl:
+        return BuildingType::RiderHouse;
+    case ActivityType::DressHorse:
+        return BuildingType::HorseHouse;
+    case ActivityType::Car:
+        return BuildingType::Truck;
+    case ActivityType::Picnic:
+        return BuildingType::Picnic;
+    case ActivityType::TrailRiding:
+        return BuildingType::TrailRiding;
+    default:
+        return BuildingType::None;
     }
 }
 
@@ -104,8 +115,8 @@ bool UiMissionControl::isBuildingUnlocked(BuildingType pType) {
 
 bool UiMissionControl::HaveClothesToBuy(const TaskData& task, int levelLimit) {
     const bool rider = task.missionType == MissionType::BuyGirlClothes;
-    static const std::vector<ClothesType> riderTypes = {ClothesType::HeadGear, ClothesType::Tops, ClothesType::Pants,
-                                                        ClothesType::Shoes, ClothesType::Hair};
+    static const std::vector<ClothesType> riderTypes = {
+        ClothesType::HeadGear, ClothesType::Tops, ClothesType::Pants, ClothesType::Shoes, ClothesType::Hair};
     static const std::vector<ClothesType> horseTypes = {ClothesType::Saddle, ClothesType::Bridle,
                                                         ClothesType::LegWarmers};
     const auto& anyTypes = rider ? riderTypes : horseTypes;
@@ -130,7 +141,8 @@ bool UiMissionControl::HaveClothesToBuy(const TaskData& task, int levelLimit) {
 }
 
 bool UiMissionControl::canMissionBeCompleted(const GLDRow& pData, int pIndex) {
-    const TaskData task = MissionTableReader::TaskFromRow(pData, [this](int lo, int hi) { return Random(lo, hi); });
+    const TaskData task =
+        MissionTableReader::TaskFromRow(pData, [this](int lo, int hi) { return Random(lo, hi); });
     const auto plantUnlocked = [this](const std::string& plant) {
         return plant.empty() || (offerWorld.unlockedPlants && Contains(offerWorld.unlockedPlants(), plant));
     };
@@ -142,29 +154,46 @@ bool UiMissionControl::canMissionBeCompleted(const GLDRow& pData, int pIndex) {
         eligible = isBuildingUnlocked(getBuildingType(task.activity)) &&
                    (task.activity != ActivityType::CleanComb || isBuildingUnlocked(B::WaterPump));
         break;
-    case M::UpgradeBuilding: eligible = isBuildingUnlocked(getBuildingType(task.activity)); break;
+    case M::UpgradeBuilding:
+        eligible = isBuildingUnlocked(getBuildingType(task.activity));
+        break;
     case M::SellProps:
-        eligible = isBuildingUnlocked(B::Silo) &&
-                   (task.propType == "Water" ? isBuildingUnlocked(B::WaterPump) : plantUnlocked(task.propType));
+        eligible = isBuildingUnlocked(B::Silo) && (task.propType == "Water" ? isBuildingUnlocked(B::WaterPump)
+                                                                            : plantUnlocked(task.propType));
         break;
     case M::GrowPlant:
-    case M::HarvestPlant: eligible = isBuildingUnlocked(B::GreenHouse) && plantUnlocked(task.propType); break;
-    case M::WaterPlant: eligible = isBuildingUnlocked(B::GreenHouse) && isBuildingUnlocked(B::WaterPump); break;
-    case M::SendCar: eligible = isBuildingUnlocked(B::Truck); break;
+    case M::HarvestPlant:
+        eligible = isBuildingUnlocked(B::GreenHouse) && plantUnlocked(task.propType);
+        break;
+    case M::WaterPlant:
+        eligible = isBuildingUnlocked(B::GreenHouse) && isBuildingUnlocked(B::WaterPump);
+        break;
+    case M::SendCar:
+        eligible = isBuildingUnlocked(B::Truck);
+        break;
     case M::BuyGirlClothes:
     case M::DressGirl:
-    case M::FashionGirl: eligible = isBuildingUnlocked(B::RiderHouse); break;
+    case M::FashionGirl:
+        eligible = isBuildingUnlocked(B::RiderHouse);
+        break;
     case M::BuyHorseClothes:
     case M::DressHorse:
-    case M::FashionHorse: eligible = isBuildingUnlocked(B::HorseHouse); break;
-    case M::WaterPump: eligible = isBuildingUnlocked(B::WaterPump); break;
+    case M::FashionHorse:
+        eligible = isBuildingUnlocked(B::HorseHouse);
+        break;
+    case M::WaterPump:
+        eligible = isBuildingUnlocked(B::WaterPump);
+        break;
     case M::FoodMill:
         eligible = isBuildingUnlocked(B::FoodMill) &&
                    (task.propType.empty() ||
                     (offerWorld.millRecipes && Contains(offerWorld.millRecipes(), task.propType)));
         break;
-    case M::Smith: eligible = isBuildingUnlocked(B::Smith); break;
-    default: break;
+    case M::Smith:
+        eligible = isBuildingUnlocked(B::Smith);
+        break;
+    default:
+        break;
     }
     if (eligible && pIndex == 1 && IsAnyOf(task.missionType, {M::BuyGirlClothes, M::BuyHorseClothes})) {
         eligible = recordStateModel != nullptr && HaveClothesToBuy(task, recordStateModel->level());
@@ -206,15 +235,17 @@ void UiMissionControl::CheckMissionCanBeComplete(MissionData& pMission, bool pCh
         if (task.status != MissionStatus::None) {
             continue;
         }
-        if (task.missionType == MissionType::BuyGirlClothes || task.missionType == MissionType::BuyHorseClothes) {
+        if (task.missionType == MissionType::BuyGirlClothes ||
+            task.missionType == MissionType::BuyHorseClothes) {
             if (!HaveClothesToBuy(task, levelLimit)) {
                 task.missionType = task.missionType == MissionType::BuyGirlClothes ? MissionType::DressGirl
-                                                                                    : MissionType::DressHorse;
+                                                                                   : MissionType::DressHorse;
             }
         } else if (task.missionType == MissionType::Competition && pMission.typeIndex == 0 &&
                    offerWorld.competitionRanking) {
             const int ranking = offerWorld.competitionRanking(task.competitionLevel);
-            if (ranking >= 1 && ranking <= 3 && (task.competitionMedal <= 0 || task.competitionMedal >= ranking)) {
+            if (ranking >= 1 && ranking <= 3 &&
+                (task.competitionMedal <= 0 || task.competitionMedal >= ranking)) {
                 task.status = MissionStatus::Complete;
             }
         }
@@ -246,7 +277,8 @@ void UiMissionControl::InitNaMissions(int pClusterIndex) {
         for (MissionData& mission : MissionTableReader::NarrativeMissions(
                  *rows, cluster, [this](int lo, int hi) { return Random(lo, hi); })) {
             const auto& held = recordStateModel->missionDatas();
-            if (std::any_of(held.begin(), held.end(), [&](const MissionData& m) { return m.id == mission.id; })) {
+            if (std::any_of(held.begin(), held.end(),
+                            [&](const MissionData& m) { return m.id == mission.id; })) {
                 engine::Debug::LogWarning("UiMissionControl: mission " + mission.id + " of " + cluster +
                                           " is held already; not added again");
                 continue;
@@ -283,7 +315,8 @@ void UiMissionControl::DailyCheck(int pLimitIndex) {
     if (recordStateModel->FlowStep() < 14) {
         return;
     }
-    const double remaining = (recordStateModel->dailyMissionTime() - recordStateModel->nowTime()).TotalSeconds();
+    const double remaining =
+        (recordStateModel->dailyMissionTime() - recordStateModel->nowTime()).TotalSeconds();
     const int step = recordStateModel->GetInt(dailyMissionKey);
     if (remaining > 0) {
         if (step == 0) {
@@ -340,7 +373,8 @@ void UiMissionControl::AddDailyMissions(int pLimitIndex) {
                 }
             }
             if (!candidates.empty()) {
-                chosen.push_back(candidates[static_cast<std::size_t>(Random(0, static_cast<int>(candidates.size())))]);
+                chosen.push_back(
+                    candidates[static_cast<std::size_t>(Random(0, static_cast<int>(candidates.size())))]);
             }
         }
     }
@@ -353,8 +387,7 @@ void UiMissionControl::AddDailyMissions(int pLimitIndex) {
     }
     if (!chosen.empty()) {
         SetHaveNewMission();
-        recordStateModel->set_dailyMissionTime(
-            recordStateModel->nowTime().AddHours(NextDailyMissionHours()));
+        recordStateModel->set_dailyMissionTime(recordStateModel->nowTime().AddHours(NextDailyMissionHours()));
         Save();
         updateNewDailyMissionEvent.Invoke();
     }
@@ -405,7 +438,8 @@ std::optional<MissionData> UiMissionControl::FindNewDailyMission(const MissionDa
     const GLDRow& row = *candidates[static_cast<std::size_t>(Random(0, static_cast<int>(candidates.size())))];
     MissionData mission = MissionTableReader::MissionFromRow(row);
     mission.typeIndex = 1;
-    mission.taskList.push_back(MissionTableReader::TaskFromRow(row, [this](int lo, int hi) { return Random(lo, hi); }));
+    mission.taskList.push_back(
+        MissionTableReader::TaskFromRow(row, [this](int lo, int hi) { return Random(lo, hi); }));
     return mission;
 }
 
@@ -439,7 +473,8 @@ void UiMissionControl::TryToAddGenericMissions(bool pForceUpdate) {
     }
     const int maxLevel = PlayerMaxLevel();
     GameGeneralGLD* general = GameAssetsControl::gameGeneralGLD();
-    if (maxLevel > 0 && level >= maxLevel && general != nullptr && record.xp() >= general->PlayerLevel2XP(maxLevel)) {
+    if (maxLevel > 0 && level >= maxLevel && general != nullptr &&
+        record.xp() >= general->PlayerLevel2XP(maxLevel)) {
         return;
     }
     const auto& missions = record.missionDatas();

@@ -31,8 +31,8 @@ protected:
     void SetUp() override {
         GoodsWorldTest::SetUp();
         global_ = std::make_shared<game::GameGlobalData>(binder().GetInstance<game::GameRecordStateModel>());
-        for (BuildingType type : {BuildingType::GreenHouse, BuildingType::HorseHouse, BuildingType::RiderHouse,
-                                  BuildingType::Stable, BuildingType::HorseRing}) {
+        for (BuildingType type : {BuildingType::GreenHouse, BuildingType::HorseHouse,
+                                  BuildingType::RiderHouse, BuildingType::Stable, BuildingType::HorseRing}) {
             Built(type, 1);
         }
         Built(BuildingType::Silo, 2);
@@ -85,13 +85,28 @@ TEST_F(MissionGoRoutingTest, AwayFromTheMapTheTaskEntersItsSceneOrTheMap) {
         bool storesPair;
     };
     const std::vector<Case> cases = {
-        {"growing from the dress scene", MirraSceneID::Dress, GoTask(MissionType::GrowPlant), {MirraSceneID::GreenHouse}, false},
-        {"selling goes by the map", MirraSceneID::GreenHouse, GoTask(MissionType::SellProps), {MirraSceneID::Map}, true},
-        {"a care activity enters its building's scene", MirraSceneID::Dress,
-         GoTask(MissionType::CompleteScene, A::ChangeHorseshoe), {MirraSceneID::Stables}, false},
+        {"growing from the dress scene",
+         MirraSceneID::Dress,
+         GoTask(MissionType::GrowPlant),
+         {MirraSceneID::GreenHouse},
+         false},
+        {"selling goes by the map",
+         MirraSceneID::GreenHouse,
+         GoTask(MissionType::SellProps),
+         {MirraSceneID::Map},
+         true},
+        {"a care activity enters its building's scene",
+         MirraSceneID::Dress,
+         GoTask(MissionType::CompleteScene, A::ChangeHorseshoe),
+         {MirraSceneID::Stables},
+         false},
         {"already in the scene", MirraSceneID::GreenHouse, GoTask(MissionType::WaterPlant), {}, false},
         {"an office task goes nowhere", MirraSceneID::Dress, GoTask(MissionType::Office), {}, false},
-        {"a competition", MirraSceneID::Dress, GoTask(MissionType::Competition), {MirraSceneID::Competition}, false},
+        {"a competition",
+         MirraSceneID::Dress,
+         GoTask(MissionType::Competition),
+         {MirraSceneID::Competition},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,7 +155,8 @@ TEST_F(MissionGoRoutingTest, OnTheMapTheCameraCentresAndTheBuildingOpens) {
 
     events_.clear();
     Go(MirraSceneID::Map, GoTask(MissionType::GrowPlant), "N4");
-    EXPECT_EQ(events_, (std::vector<std::string>{"centre " + greenhouse, "buttons " + greenhouse, "tip " + greenhouse}));
+    EXPECT_EQ(events_, (std::vector<std::string>{"centre " + greenhouse, "buttons " + greenhouse,
+                                                 "tip " + greenhouse}));
     EXPECT_TRUE(entered_.empty());
 }
 
@@ -153,12 +169,14 @@ TEST(MissionGoDestinationTest, EachTaskTypeHasItsBuildingAndScene) {
         bool routed;
     };
     const std::vector<Case> cases = {
-        {GoTask(MissionType::BuildBuilding, game::ActivityType::None, B::Smith), B::Smith, MirraSceneID::Map, true},
+        {GoTask(MissionType::BuildBuilding, game::ActivityType::None, B::Smith), B::Smith, MirraSceneID::Map,
+         true},
         {GoTask(MissionType::SendCar), B::Truck, MirraSceneID::Map, true},
         {GoTask(MissionType::FashionGirl), B::RiderHouse, MirraSceneID::Dress, true},
         {GoTask(MissionType::Competition), B::Competition, MirraSceneID::Competition, false},
         {GoTask(MissionType::FoodMill), B::FoodMill, MirraSceneID::Map, true},
-        {GoTask(MissionType::CompleteScene, game::ActivityType::DressGirl), B::None, MirraSceneID::None, true},
+        {GoTask(MissionType::CompleteScene, game::ActivityType::DressGirl), B::None, MirraSceneID::None,
+         true},
         {GoTask(MissionType::Office), B::None, MirraSceneID::None, false},
     };
     for (const Case& c : cases) {
@@ -167,7 +185,8 @@ TEST(MissionGoDestinationTest, EachTaskTypeHasItsBuildingAndScene) {
         EXPECT_EQ(d.scene, c.scene) << static_cast<int>(c.task.missionType);
         EXPECT_EQ(d.routedOnMap, c.routed) << static_cast<int>(c.task.missionType);
     }
-    EXPECT_EQ(game::ComMissionPopup::GoDestination(GoTask(MissionType::Competition), nullptr).cameraBuilding, B::None);
+    EXPECT_EQ(game::ComMissionPopup::GoDestination(GoTask(MissionType::Competition), nullptr).cameraBuilding,
+              B::None);
 }
 
 } // namespace

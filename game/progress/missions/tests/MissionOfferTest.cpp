@@ -203,8 +203,8 @@ TEST_F(MissionOfferTest, RowsAreOfferedOnlyWhereTheFarmCanDoThem) {
         bool eligible;
     };
     const std::vector<Case> cases = {
-        {row("CompleteScene", "CleanComb"), false},  // the water pump is not built
-        {row("CompleteScene", "FeedHorse"), true},   // no state: counts as unlocked
+        {row("CompleteScene", "CleanComb"), false}, // the water pump is not built
+        {row("CompleteScene", "FeedHorse"), true},  // no state: counts as unlocked
         {row("SellProps", "", "Water"), false},
         {row("SellProps", "", "Corn"), true},
         {row("SellProps", "", "Carrot"), false},
@@ -216,7 +216,8 @@ TEST_F(MissionOfferTest, RowsAreOfferedOnlyWhereTheFarmCanDoThem) {
         {row("Office"), true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(control->canMissionBeCompleted(c.row, -1), c.eligible) << c.row[6] << " " << c.row[8] << c.row[14];
+        EXPECT_EQ(control->canMissionBeCompleted(c.row, -1), c.eligible)
+            << c.row[6] << " " << c.row[8] << c.row[14];
     }
 }
 

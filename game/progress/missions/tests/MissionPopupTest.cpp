@@ -7,8 +7,8 @@
 #include "game/progress/missions/ComMissionPopup.h"
 #include "game/progress/missions/RefreshMissionPopup.h"
 #include "game/progress/missions/UiMissionControl.h"
-#include "game/progress/rewards/ComGiftRewardPopup.h"
 #include "game/progress/missions/tests/MissionWorldSupport.h"
+#include "game/progress/rewards/ComGiftRewardPopup.h"
 #include "game/store/UpdateRvStatusSignal.h"
 #include "game/store/ads/MirraAdsControl.h"
 #include "platform/LpxSignals.h"
@@ -44,8 +44,9 @@ class MissionPopupWorldTest : public goodstest::GoodsWorldTest {
 protected:
     void SetUp() override {
         GoodsWorldTest::SetUp();
-        game::GameAssetsControl::InitGLD("general", "Next Daily Mission Time,hours\n,24\n\n"
-                                                    "Daily Mission Refresh,gems\n,5\n",
+        game::GameAssetsControl::InitGLD("general",
+                                         "Next Daily Mission Time,hours\n,24\n\n"
+                                         "Daily Mission Refresh,gems\n,5\n",
                                          "");
         record().set_coinNum(200);
         record().set_diamond(50);
@@ -131,10 +132,11 @@ TEST_F(MissionPopupWorldTest, RowsShowTheButtonsOfTheirState) {
     for (const char* key : {"Coin", "Gem", "XP", "Energy", "Wood", "Stone", "Nail"}) {
         rewards.rewardDic.emplace(key, 1);
     }
-    record().set_missionDatas({PopupMission("N1", 0, MissionStatus::Claim), PopupMission("N2", 0, MissionStatus::None),
-                               PopupMission("D1", 1, MissionStatus::None), PopupMission("D2", 1, MissionStatus::Claim),
-                               PopupMission("N5", 0, MissionStatus::None, {MissionType::SendCar, MissionType::Smith}),
-                               noTasks, rewards});
+    record().set_missionDatas(
+        {PopupMission("N1", 0, MissionStatus::Claim), PopupMission("N2", 0, MissionStatus::None),
+         PopupMission("D1", 1, MissionStatus::None), PopupMission("D2", 1, MissionStatus::Claim),
+         PopupMission("N5", 0, MissionStatus::None, {MissionType::SendCar, MissionType::Smith}), noTasks,
+         rewards});
     record().set_FlowStep(20);
     auto* popup = OpenPopup();
     ASSERT_NE(popup, nullptr);
@@ -143,7 +145,8 @@ TEST_F(MissionPopupWorldTest, RowsShowTheButtonsOfTheirState) {
         bool claim, go, goDaily, refresh;
     };
     const std::vector<Case> cases = {
-        {"N1", true, false, false, false}, {"N2", false, true, false, false},
+        {"N1", true, false, false, false},
+        {"N2", false, true, false, false},
         {"N5", false, false, false, false}, // its task cards carry the go buttons
         {"N9", false, false, false, false}, // no tasks: shown without them
     };
@@ -213,7 +216,8 @@ TEST_F(MissionPopupWorldTest, ARushChargesTheShownPriceOnce) {
 }
 
 TEST_F(MissionPopupWorldTest, ARefreshWithoutAReplacementOffersNothingAndChargesNothing) {
-    ShipDailyTable(missionstest::Table({missionstest::Line({{0, "Easy"}, {2, "D1"}, {4, "t"}, {6, "SendCar"}})}));
+    ShipDailyTable(
+        missionstest::Table({missionstest::Line({{0, "Easy"}, {2, "D1"}, {4, "t"}, {6, "SendCar"}})}));
     MissionData daily = PopupMission("D1", 1, MissionStatus::None);
     daily.diffculty = "Easy";
     record().set_missionDatas({daily});
@@ -228,7 +232,8 @@ TEST_F(MissionPopupWorldTest, ARefreshWithoutAReplacementOffersNothingAndCharges
     StepSeconds(1.0f);
 
     ExpectLogContains("QQQQQQ no available mission, keep old mission");
-    EXPECT_EQ(game::ComPopupManager::Instance()->GetExistPopBase(game::ComMissionItem::kRefreshPopupPath), nullptr);
+    EXPECT_EQ(game::ComPopupManager::Instance()->GetExistPopBase(game::ComMissionItem::kRefreshPopupPath),
+              nullptr);
     const game::GameRecordData stored = Reloaded();
     EXPECT_EQ(stored.diamond, 50);
     ASSERT_EQ(stored.missionDatas.size(), 1u);
@@ -316,8 +321,8 @@ TEST(MissionRowTextTest, RemainingTimesReadAsTheRowShowsThem) {
         double seconds;
         const char* text;
     };
-    for (const Case& c : std::vector<Case>{{5400, "01:30h"}, {59, "00:59s"}, {61, "01:01m"}, {3599.5, "59:59m"},
-                                           {-3, "00:00s"}}) {
+    for (const Case& c : std::vector<Case>{
+             {5400, "01:30h"}, {59, "00:59s"}, {61, "01:01m"}, {3599.5, "59:59m"}, {-3, "00:00s"}}) {
         EXPECT_EQ(ComMissionItem::FormatRemaining(c.seconds), c.text) << c.seconds;
     }
     TaskData task;
@@ -338,8 +343,9 @@ namespace {
 
 TEST_F(MissionPopupWorldTest, AFullyClaimableDailySetEndsWithItsGiftAndTheCountdown) {
     record().set_FlowStep(20);
-    record().set_missionDatas({PopupMission("D1", 1, MissionStatus::Claim), PopupMission("D2", 1, MissionStatus::Claim),
-                               PopupMission("D3", 1, MissionStatus::Claim), PopupMission("N2", 0, MissionStatus::None)});
+    record().set_missionDatas(
+        {PopupMission("D1", 1, MissionStatus::Claim), PopupMission("D2", 1, MissionStatus::Claim),
+         PopupMission("D3", 1, MissionStatus::Claim), PopupMission("N2", 0, MissionStatus::None)});
     record().SaveState();
     const base::DateTime opened = record().nowTime();
     auto* popup = OpenPopup();
@@ -351,7 +357,8 @@ TEST_F(MissionPopupWorldTest, AFullyClaimableDailySetEndsWithItsGiftAndTheCountd
     EXPECT_EQ(popup->dailyProgressText.get()->text(), "3/3");
     // Without a gift table the box has nothing to show and goes at once; the set's end is stored
     // when it is gone.
-    if (auto* gift = game::ComPopupManager::Instance()->GetExistPopBase(game::ComGiftRewardPopup::kTemplatePath)) {
+    if (auto* gift =
+            game::ComPopupManager::Instance()->GetExistPopBase(game::ComGiftRewardPopup::kTemplatePath)) {
         gift->CloseWithoutAnimation();
     }
     StepSeconds(1.5f);

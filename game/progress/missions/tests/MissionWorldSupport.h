@@ -47,9 +47,10 @@ protected:
     void SetUp() override {
         GameDbTest::SetUp();
         game::GameAssetsControl::ResetForTests();
-        game::GameAssetsControl::InitGLD("general", "Level,XP\n1,10\n2,20\n3,30\n4,40\n5+,50\n\n"
-                                                    "Next Daily Mission Time,hours\n,24\n\n"
-                                                    "Daily Mission Refresh,gems\n,5\n",
+        game::GameAssetsControl::InitGLD("general",
+                                         "Level,XP\n1,10\n2,20\n3,30\n4,40\n5+,50\n\n"
+                                         "Next Daily Mission Time,hours\n,24\n\n"
+                                         "Daily Mission Refresh,gems\n,5\n",
                                          "");
         binder.Bind<fw::IGameDB>().ToValue(inject::NonOwning<fw::IGameDB>(db.get()));
         binder.Bind<fw::SyncStatesSignal>().ToSingleton();
@@ -77,7 +78,8 @@ protected:
         return control;
     }
     // The building states the offers read; each pair is a building and its level.
-    game::BuildingStateManager* MakeBuildings(std::initializer_list<std::pair<game::BuildingType, int>> levels) {
+    game::BuildingStateManager*
+    MakeBuildings(std::initializer_list<std::pair<game::BuildingType, int>> levels) {
         auto* buildings = engine::GameObject::Create("Buildings")->AddComponent<game::BuildingStateManager>();
         for (const auto& [type, level] : levels) {
             game::BuildingStateStruct state;
