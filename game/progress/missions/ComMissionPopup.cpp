@@ -10,6 +10,7 @@
 #include "game/progress/missions/ComMissionItem.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/progress/rewards/ComGiftRewardPopup.h"
+#include "game/ui/ComFlyEffectTool.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -34,10 +35,6 @@ namespace {
 int AddClamped(int value, int amount) {
     const std::int64_t sum = static_cast<std::int64_t>(value) + amount;
     return static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
-}
-
-bool IsCurrency(const std::string& key) {
-    return key == "Coin" || key == "Gem" || key == "Energy" || key == "XP";
 }
 
 // Writes the mission's rewards into the record (no save); the goods to add come back.
@@ -449,20 +446,20 @@ void ComMissionPopup::ProcessMissionClaim(ComMissionItem* pItem) {
         }
     }
 
-    // The icons fly one after the other and count their bars up.
-    float delay = 0.45f + 0.1f;
-    for (const auto& [key, amount] : mission.rewardDic) {
-        if (key != "Gift") {
-            const std::string flyKey = IsCurrency(key) ? key : std::string("Silo");
-            const int shown = IsCurrency(key) ? amount : 0;
-            tween::Tween::DelayedCall(delay, [flyKey, shown] {
-                if (ComUiBarBase* bar = ComUiBarBase::BarOfFlyType(flyKey)) {
-                    bar->AddValueForEffect(shown);
-                }
-            });
+    // The icons fly one after the other, at half size, and count their bars up.
+    const engine::Vector3 from = pItem->transform()->position();
+    const auto rewards = mission.rewardDic;
+    tween::Tween::DelayedCall(0.45f, [from, rewards] {
+        ComFlyEffectTool::settings().flyUiScale = engine::Vector3(0.5f, 0.5f, 0.5f);
+        float delay = 0.1f;
+        for (const auto& [key, amount] : rewards) {
+            if (key != "Gift") {
+                ComFlyEffectTool::AddEffect(key, from, amount, delay, false, false);
+            }
+            delay += 0.25f;
         }
-        delay += 0.25f;
-    }
+        ComFlyEffectTool::settings().flyUiScale = engine::Vector3::one();
+    });
     const float end = mission.rewardDic.size() == 0 ? 0.65f : itemOutAnimTime + 1.64f;
     engine::Ref<ComMissionPopup> self(this);
     engine::Ref<ComMissionItem> row(pItem);
