@@ -1,5 +1,6 @@
 #include "game/progress/missions/ComMissionItem.h"
 
+#include "analytics/GameDDNATransactionData.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/progress/hud/UiCoinControl.h"
@@ -275,6 +276,16 @@ void ComMissionItem::OnChildBtnClick(const std::string& pName) {
         }
         gems->AddValueForSave(-price);
         gems->AddValueForEffect(0);
+        if (!mission->taskList.empty()) {
+            analytics::Products spent;
+            spent.AddVirtualCurrency("Gem", price);
+            std::string& button = analytics::GameDDNATransactionData::shopButtonID();
+            const std::string before = button;
+            button = "MissionRushButton";
+            analytics::GameDDNATransactionData::LunchDDNA(nullptr, &spent, false, mission,
+                                                          &mission->taskList.front());
+            button = before;
+        }
         RushTimeOver();
     } else if (pName == "claimBtn") {
         onClaimEvent.Invoke(this);

@@ -1,6 +1,7 @@
 #include "game/progress/missions/ComMissionPopup.h"
 
 #include "analytics/GameDDNAManager.h"
+#include "analytics/GameDDNATransactionData.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
@@ -307,6 +308,9 @@ void ComMissionPopup::Rush() {
     }
     gems->AddValueForSave(-price);
     gems->AddValueForEffect(0);
+    analytics::Products spent;
+    spent.AddVirtualCurrency("Gem", price);
+    analytics::GameDDNATransactionData::DDNANoMissionTransaction(nullptr, &spent, "speedupDailyMission");
     recordStateModel->set_dailyMissionTime(recordStateModel->nowTime());
     recordStateModel->SaveState();
 }

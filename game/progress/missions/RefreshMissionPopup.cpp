@@ -1,6 +1,7 @@
 #include "game/progress/missions/RefreshMissionPopup.h"
 
 #include "analytics/GameDDNAManager.h"
+#include "analytics/GameDDNATransactionData.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGeneralGLD.h"
 #include "game/core/GameRecordStateModel.h"
@@ -124,6 +125,9 @@ void RefreshMissionPopup::OnButtonClick(const std::string& buttonName) {
         }
         gems->AddValueForSave(-cost);
         gems->AddValueForEffect(0);
+        analytics::Products spent;
+        spent.AddVirtualCurrency("Gem", cost);
+        analytics::GameDDNATransactionData::DDNANoMissionTransaction(nullptr, &spent, "refreshMissionButton");
         onRvResultAction.Invoke(true);
         ClosePopup();
     } else if (buttonName == "rvBtn") {

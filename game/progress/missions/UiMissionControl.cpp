@@ -9,6 +9,7 @@
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
+#include "studio/core/audio/MirraAudio.h"
 #include "studio/core/scenes/IMirraSceneGlobalData.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
@@ -120,6 +121,9 @@ void UiMissionControl::SetHaveNewMission() {
     }
     SetLightStatus(true);
     ShakeUi();
+    if (recordStateModel && recordStateModel->FlowCompleted()) {
+        studio::MirraAudio::PlaySound("ready_task");
+    }
 }
 
 void UiMissionControl::ShakeUi() {
