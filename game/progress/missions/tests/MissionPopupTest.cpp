@@ -106,6 +106,7 @@ TEST_F(MissionPopupWorldTest, AClaimStoresTheRemovalAndEveryRewardInOneSaveAndGr
     ASSERT_NE(row, nullptr);
 
     row->OnChildBtnClick("claimBtn");
+    row->OnChildBtnClick("claimBtn"); // a second tap before the row goes
 
     // Stopped right after the press: the next start already has the rewards with the removal.
     const game::GameRecordData stored = Reloaded();
