@@ -2,6 +2,7 @@
 
 #include "analytics/GameDDNAManager.h"
 #include "analytics/GameDDNATransactionData.h"
+#include "analytics/GameDDNATutorialStepData.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
@@ -9,6 +10,7 @@
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/hud/UiXpControl.h"
 #include "game/progress/missions/ComMissionItem.h"
+#include "game/progress/missions/ComMissionTask.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/progress/rewards/ComGiftRewardPopup.h"
 #include "game/ui/ComFlyEffectTool.h"
@@ -242,6 +244,7 @@ void ComMissionPopup::ClickChildBtn(const std::string& pName) {
     if (pName == "ncMissionTab") {
         SelectMissionTab(0);
     } else if (pName == "dcMissionTab") {
+        DestoryHandTip();
         SelectMissionTab(1);
     } else if (pName == "rush") {
         Rush();
@@ -340,8 +343,74 @@ void ComMissionPopup::ResetDailyMission() {
     }
 }
 
+void ComMissionPopup::PointAt(ComMissionItem* item, engine::GameObject* button, const char* buttonName) {
+    if (button == nullptr) {
+        return;
+    }
+    engine::GameObject* tip =
+        engine::Templates::Has("HandTipPrefab")
+            ? engine::Object::Instantiate(engine::Templates::Load("HandTipPrefab"), transform())
+            : engine::GameObject::Create("HandTipPrefab", transform());
+    tip->transform()->set_position(button->transform()->position() + engine::Vector3(20.0f, 0.0f, 0.0f));
+    handTipUi = engine::Ref<engine::GameObject>(tip);
+    if (globalData && globalData->enableAutoWork) {
+        auto hold = std::make_shared<studio::MirraTouchHold>(studio::MirraMainController::HoldTouch());
+        engine::Ref<ComMissionItem> row(item);
+        const std::string name = buttonName;
+        tween::Tween::DelayedCall(1.0f, [hold, row, name] {
+            hold->Release();
+            if (ComMissionItem* target = row.get()) {
+                target->OnChildBtnClick(name);
+            }
+        });
+    }
+}
+
+void ComMissionPopup::DestoryHandTip() {
+    engine::GameObject* tip = handTipUi.get();
+    if (tip == nullptr) {
+        return;
+    }
+    if (recordStateModel && recordStateModel->FlowStep() == 6) {
+        recordStateModel->set_FlowStep(7);
+    }
+    engine::Object::Destroy(tip);
+    handTipUi = {};
+}
+
+void ComMissionPopup::CloseBtnClick() {
+    DestoryHandTip();
+    ComPopupBase::CloseBtnClick();
+}
+
 void ComMissionPopup::OnShowFinished() {
     ComPopupBase::OnShowFinished();
+    const std::vector<ComMissionItem*> rows = items();
+    if (recordStateModel && !rows.empty()) {
+        if (recordStateModel->FlowStep() < 6) {
+            ComMissionItem* first = rows.front();
+            engine::GameObject* go = first->goBtn.get();
+            if (!first->allTasks.empty()) {
+                if (ComMissionTask* card = first->allTasks.front().get()) {
+                    go = card->goBtn.get();
+                }
+            }
+            PointAt(first, go, "goBtn");
+            recordStateModel->set_FlowStep(6);
+        } else if (recordStateModel->FlowCompleted() && !recordStateModel->HasKey(claimTipKey) &&
+                   curMissionTab == 0 && handTipUi.get() == nullptr) {
+            for (ComMissionItem* row : rows) {
+                MissionData* m = row->selfMission();
+                if (m != nullptr && m->status == MissionStatus::Claim) {
+                    analytics::GameDDNATutorialStepData::LunchDDNA(
+                        analytics::GameDDNATutorial::Mission_claim_display);
+                    PointAt(row, row->claimBtn.get(), "claimBtn");
+                    break;
+                }
+            }
+        }
+    }
+    showFinished = true;
     if (defaultTab == 1) {
         StartCoroutine(ShowDailyAllCompleteEffect(), "ShowDailyAllCompleteEffect");
     }
@@ -378,6 +447,10 @@ engine::Routine ComMissionPopup::ShowDailyAllCompleteEffect() {
 }
 
 void ComMissionPopup::ProcessMissionGoBtn(const MissionData& pMission, const TaskData& pTask) {
+    if (recordStateModel && recordStateModel->FlowStep() == 6) {
+        analytics::GameDDNATutorialStepData::LunchDDNA(analytics::GameDDNATutorial::Mission_tutorial_display);
+    }
+    DestoryHandTip();
     if (recordStateModel) {
         for (MissionData& m : recordStateModel->missionDatas()) {
             for (TaskData& t : m.taskList) {
@@ -406,8 +479,10 @@ void ComMissionPopup::ProcessMissionClaim(ComMissionItem* pItem) {
     }
     ++completeMissionAmount;
     if (!record.HasKey(claimTipKey)) {
+        analytics::GameDDNATutorialStepData::LunchDDNA(analytics::GameDDNATutorial::Mission_claim_clicked);
         record.SetData(claimTipKey, true);
     }
+    DestoryHandTip();
     MissionData mission = *held;
     mission.status = MissionStatus::Complete;
     if (mission.id == "N25") {

@@ -107,6 +107,11 @@ public:
     // set ends and its gift box opens.
     engine::Routine ShowDailyAllCompleteEffect();
     void OnShowFinished() override;
+    void CloseBtnClick() override;
+    // Removes the first-time hand pointer; the first mission's pointer moves the flow from 6 to 7.
+    void DestoryHandTip();
+    engine::Ref<engine::GameObject> handTipUi;
+    bool showFinished = false;
 
     void Start() override;
     void Update() override;
@@ -114,6 +119,8 @@ public:
 
 private:
     void AfterClaim(const MissionData& claimed);
+    // The hand pointer 20 units right of the button; in automated play the button is pressed 1 s later.
+    void PointAt(ComMissionItem* item, engine::GameObject* button, const char* buttonName);
     void CreateMissionItems();
     ComMissionItem* CreateItem(const MissionData& mission, int siblingIndex);
     void OnUpdateNewDailyMissionEvent();

@@ -421,3 +421,30 @@ TEST_F(MissionPopupWorldTest, OneMissionControlPerWorld) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MissionPopupWorldTest, TheFirstTimeHandPointsAtTheFirstGoAndThenAtTheFirstClaim) {
+    record().set_FlowStep(5);
+    record().set_missionDatas({PopupMission("N1", 0, MissionStatus::None)});
+    record().SaveState();
+    auto* popup = OpenPopup();
+    StepSeconds(1.0f);
+    EXPECT_NE(popup->handTipUi.get(), nullptr);
+    EXPECT_EQ(Reloaded().flowStep, 6);
+    popup->CloseBtnClick();
+    StepSeconds(1.0f);
+    EXPECT_EQ(Reloaded().flowStep, 7) << "the first mission's pointer was seen";
+
+    record().missionDatas()[0].status = MissionStatus::Claim;
+    record().SaveState();
+    popup = OpenPopup();
+    StepSeconds(1.0f);
+    ASSERT_NE(popup->handTipUi.get(), nullptr) << "the first claim is pointed at";
+    Row(popup, "N1")->OnChildBtnClick("claimBtn");
+    EXPECT_EQ(popup->handTipUi.get(), nullptr);
+    EXPECT_TRUE(record().GetBool("claimTipKey"));
+    EXPECT_EQ(Reloaded().flowStep, 7);
+}
+
+} // namespace
