@@ -550,29 +550,47 @@ void ComMissionPopup::ProcessMissionClaim(ComMissionItem* pItem) {
         if (ComMissionItem* item = row.get()) {
             engine::Object::Destroy(item->gameObject());
         }
-        popup->AfterClaim(mission);
+        popup->StartCoroutine(popup->WaitForXpBar(mission), "WaitForXpBar");
     });
 }
 
-void ComMissionPopup::AfterClaim(const MissionData& claimed) {
-    --haveUiEffect;
-    UiMissionControl* control = UiMissionControl::instance();
-    if (control != nullptr) {
+engine::Routine ComMissionPopup::WaitForXpBar(MissionData claimed) {
+    DisableTouch();
+    co_yield engine::WaitForSeconds{0.1f};
+    // A level-up may show first.
+    while (UiXpControl::instance() != nullptr && UiXpControl::instance()->isShowingEffect()) {
+        co_yield nullptr;
+    }
+    if (UiMissionControl* control = UiMissionControl::instance()) {
         control->ForceCheckHasClaim();
     }
-    if (curMissionTab == 0) {
-        if (const int* gifts = claimed.rewardDic.get("Gift")) {
-            for (int i = 0; i < *gifts; ++i) {
-                if (auto* gift = ComGiftRewardPopup::ShowGiftBox(GiftType::FashionMission, true,
-                                                                 PrePopHideType::HideGrayBg)) {
-                    gift->showGrayBg = true;
-                }
-            }
-        }
-    }
+    co_yield nullptr;
+    EnableTouch();
+    --haveUiEffect;
     if (haveUiEffect <= 0) {
         m_ClaimHold.reset();
     }
+    if (curMissionTab == 0) {
+        const int* gifts = claimed.rewardDic.get("Gift");
+        for (int i = 0; gifts != nullptr && i < *gifts; ++i) {
+            engine::Ref<ComPopupBase> gift(
+                ComGiftRewardPopup::ShowGiftBox(GiftType::FashionMission, true, PrePopHideType::HideGrayBg));
+            if (auto* box = dynamic_cast<ComGiftRewardPopup*>(gift.get())) {
+                box->showGrayBg = true;
+            }
+            while (gift.get() != nullptr && !gift.get()->isClosed()) {
+                co_yield nullptr;
+            }
+        }
+    }
+    while (haveUiEffect > 0) {
+        co_yield nullptr;
+    }
+    AfterClaim();
+}
+
+void ComMissionPopup::AfterClaim() {
+    UiMissionControl* control = UiMissionControl::instance();
     bool anyLeft = false;
     for (const MissionData& m : recordStateModel->missionDatas()) {
         anyLeft = anyLeft || m.typeIndex == 0 || m.typeIndex == 2;

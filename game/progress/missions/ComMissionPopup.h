@@ -118,7 +118,10 @@ public:
     void OnDestroy() override;
 
 private:
-    void AfterClaim(const MissionData& claimed);
+    // After a claim: waits for the experience bar, opens the mission's gift boxes one after the
+    // other, then asks for generic missions or closes the list when everything was claimed.
+    engine::Routine WaitForXpBar(MissionData claimed);
+    void AfterClaim();
     // The hand pointer 20 units right of the button; in automated play the button is pressed 1 s later.
     void PointAt(ComMissionItem* item, engine::GameObject* button, const char* buttonName);
     void CreateMissionItems();
