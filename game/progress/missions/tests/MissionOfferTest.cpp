@@ -253,3 +253,26 @@ TEST(MissionConflictTest, TasksThatGetInEachOthersWay) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MissionOfferTest, AClothesTaskWithNothingLeftToBuyBecomesADressTask) {
+    game::GameAssetsControl::InitClothDatas("",
+                                            "type,roles,id,model,mats,order,lock,show,coin,dia,level,style\n"
+                                            "Tops,girl,top_1,m,,1,Non,1,50,0,1,3\n"
+                                            "Saddle,horse,saddle_1,m,,1,Non,1,0,0,1,0\n");
+    LoadTable("NaMission", Table({
+                               Line({{0, "3"}, {1, "NC5"}, {2, "N20"}, {4, "a"}, {6, "BuyGirlClothes"}}),
+                               Line({{0, "3"}, {1, "NC5"}, {2, "N21"}, {4, "b"}, {6, "BuyHorseClothes"}}),
+                           }));
+    auto* control = MakeControl();
+    control->InitNaMissions(5);
+    auto& stored = Reload();
+    ASSERT_EQ(stored.missionDatas().size(), 2u);
+    EXPECT_EQ(stored.missionDatas()[0].taskList[0].missionType, MissionType::BuyGirlClothes)
+        << "a top is for sale";
+    EXPECT_EQ(stored.missionDatas()[1].taskList[0].missionType, MissionType::DressHorse)
+        << "the only saddle costs nothing";
+}
+
+} // namespace
