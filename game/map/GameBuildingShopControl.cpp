@@ -10,12 +10,14 @@ namespace game {
 namespace {
 
 struct BuildingShopEvents {
+    BuildingType tipBuilding = BuildingType::None;
     base::Event<> sceneClick;
     base::Event<BuildingType, bool> showPanel;
 };
 
 } // namespace
 
+BuildingType& GameBuildingShopControl::tipBuilding() { return studio::detail::World<BuildingShopEvents>().tipBuilding; }
 base::Event<>& GameBuildingShopControl::OnSceneClick() {
     return studio::detail::World<BuildingShopEvents>().sceneClick;
 }

@@ -16,6 +16,8 @@ public:
     GameBuildingShopControl() = default;
     GameBuildingShopControl(const GameBuildingShopControl& other) = default;
 
+    // The building the shop's tip points at when it opens next (None: no tip).
+    static BuildingType& tipBuilding();
     // The map was tapped: the shop closes.
     static base::Event<>& OnSceneClick();
     // (building, show) a building's shop panel.

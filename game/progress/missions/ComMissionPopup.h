@@ -1,10 +1,56 @@
 #pragma once
-// ComMissionPopup: the mission popup with its tabs (normal, daily, generic missions), opened by the
-// mission button of the mission control. Owned by the engine; it lives on the game's popup stack.
+// ComMissionPopup: the mission list, with a narrative tab (index 0, also listing the generic
+// missions) and a daily tab (index 1): one row per mission, the claim with its rewards, the daily
+// progress and the gem rush of the wait for the next daily set, the replacement of one daily
+// mission, and the go routing (ProcessGoBtn, a class-wide operation that also runs outside the
+// popup). The mission control opens it. A claim writes the removal and every reward in one save
+// before any icon flies; the icons only present what was saved. Owned by the engine; it lives on
+// the game's popup stack.
 
+#include "game/core/ActivityType.h"
+#include "game/map/BuildingType.h"
+#include "game/progress/missions/MissionData.h"
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/Event.h"
+#include "runtime/engine/core/Ref.h"
+#include "studio/core/MirraTouchHold.h"
+#include "studio/core/scenes/MirraSceneID.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Slider;
+class Text;
+class Transform;
+} // namespace engine
 
 namespace game {
+
+class BuildingStateManager;
+class ComMissionItem;
+class GameGlobalData;
+class GameRecordStateModel;
+
+// Where a task's go button leads.
+struct MissionGoDestination {
+    BuildingType building = BuildingType::None;
+    BuildingType cameraBuilding = BuildingType::None;
+    studio::MirraSceneID scene = studio::MirraSceneID::None;
+    bool routedOnMap = false;
+    ActivityType dressActivity = ActivityType::None;
+};
+
+// What the routing reads and drives; ProcessGoBtn(mission, task) fills it from the running game.
+// The current scene is the global data's when that is set.
+struct MissionGoContext {
+    std::shared_ptr<GameGlobalData> globalData;
+    engine::Ref<BuildingStateManager> buildings;
+    studio::MirraSceneID curScene = studio::MirraSceneID::None;
+    std::function<void(studio::MirraSceneID)> enterScene;
+};
 
 class ComMissionPopup : public ComPopupBase {
     HF_COMPONENT(ComMissionPopup, "game::ComMissionPopup")
@@ -12,14 +58,84 @@ public:
     static constexpr const char* kTemplatePath = "UI/ComMissionPopup";
 
     ComMissionPopup() = default;
-    ComMissionPopup(const ComMissionPopup& other) : ComPopupBase(other) {}
+    ComMissionPopup(const ComMissionPopup& other);
 
-    // Shows the tab of that index (0 normal, 1 daily, 2 generic).
-    void SelectMissionTab(int index) { m_CurTab = index; }
-    int curTab() const { return m_CurTab; }
+    // --- Go routing ---
+    static void ProcessGoBtn(const MissionData& pMission, const TaskData& pTask);
+    static void ProcessGoBtn(const MissionData& pMission, const TaskData& pTask,
+                             const MissionGoContext& context);
+    static MissionGoDestination GoDestination(const TaskData& pTask, const GameGlobalData* globalData);
+    static BuildingType GetBuildingTypeByActivity(ActivityType pType);
+
+    // --- Popup ---
+    std::shared_ptr<GameRecordStateModel> recordStateModel;
+    std::shared_ptr<GameGlobalData> globalData;
+    engine::Ref<engine::Transform> missionItemsParent;
+    engine::Ref<engine::GameObject> narrativeTabUi;
+    engine::Ref<engine::GameObject> dailyTabUi;
+    engine::Ref<engine::GameObject> narrativeEmptyUi;
+    engine::Ref<engine::Text> dailyEmptyText;
+    engine::Ref<engine::Text> dailyProgressText;
+    engine::Ref<engine::Text> costText;
+    int completeMissionAmount = 0;
+    int sumMissionAmount = 0;
+    int defaultTab = 0;
+    int openTab = -1;
+    int curMissionTab = -1;
+    int haveUiEffect = 0;
+    float itemOutAnimTime = 0.2f;
+    float itemUpAnimTime = 0.2f;
+    const std::string claimTipKey = "claimTipKey";
+
+    // Shows the tab (0 narrative and generic, 1 daily); nothing when it shows already.
+    void SelectMissionTab(int pIndex);
+    int curTab() const { return curMissionTab; }
+    void ClickChildBtn(const std::string& pName) override;
+    // The rows of the list, in order.
+    std::vector<ComMissionItem*> items();
+
+    void ProcessMissionClaim(ComMissionItem* pItem);
+    void ProcessMissionGoBtn(const MissionData& pMission, const TaskData& pTask);
+    void ProcessRefreshMission(ComMissionItem* pItem);
+    void UpdateDailyMissionUi();
+    // The gems of the rush for the wait until the next daily set.
+    int DailyRushPrice();
+    // Ends the daily set: the next set's time, the set removed, the set's gift box opened. The
+    // gift box's grant saves the reset with the gift; without a gift box it is saved at once.
+    void ResetDailyMission();
+    // The daily set was all claimable when the popup opened: the bar fills, the gift shakes, the
+    // set ends and its gift box opens.
+    engine::Routine ShowDailyAllCompleteEffect();
+    void OnShowFinished() override;
+    void CloseBtnClick() override;
+    // Removes the first-time hand pointer; the first mission's pointer moves the flow from 6 to 7.
+    void DestoryHandTip();
+    engine::Ref<engine::GameObject> handTipUi;
+    bool showFinished = false;
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
 
 private:
-    int m_CurTab = 0;
+    // After a claim: waits for the experience bar, opens the mission's gift boxes one after the
+    // other, then asks for generic missions or closes the list when everything was claimed.
+    engine::Routine WaitForXpBar(MissionData claimed);
+    void AfterClaim();
+    // The hand pointer 20 units right of the button; in automated play the button is pressed 1 s later.
+    void PointAt(ComMissionItem* item, engine::GameObject* button, const char* buttonName);
+    void CreateMissionItems();
+    ComMissionItem* CreateItem(const MissionData& mission, int siblingIndex);
+    void OnUpdateNewDailyMissionEvent();
+    void OnNewNaMissionAdded();
+    void Rush();
+    std::vector<engine::Ref<ComMissionItem>> m_Items;
+    float m_NextDailyUpdate = 0.0f;
+    base::Subscription m_DailySubscription;
+    base::Subscription m_NarrativeSubscription;
+    std::shared_ptr<studio::MirraTouchHold> m_ClaimHold;
+    engine::Ref<ComPopupBase> m_DailyGift;
+    bool m_UpdateDailyUi = false;
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/progress/missions/MissionTableReader.h"
 
+#include "game/core/GameAssetsControl.h"
 #include "game/core/GameGLDDefine.h"
 #include "game/core/GameRecordStateModel.h"
 #include "runtime/base/Number.h"
@@ -143,6 +144,13 @@ std::optional<GLDRows> MissionTableReader::ReadTable(const std::string& tableNam
         return std::nullopt;
     }
     return CsvParser2::Parse(asset->text());
+}
+
+std::optional<GLDRows> MissionTableReader::ReadTableOrLoaded(const std::string& tableName) {
+    if (GameGLDBase* table = GameAssetsControl::GetTable(tableName); table != nullptr && table->isLoaded()) {
+        return table->all();
+    }
+    return ReadTable(tableName);
 }
 
 base::OrderedMap<std::string, int> MissionTableReader::ParseRewards(const std::string& cell) {

@@ -25,6 +25,8 @@ public:
 
     // The table's rows (header included), or none when the shipped table cannot be read.
     static std::optional<GLDRows> ReadTable(const std::string& tableName);
+    // The rows of the design table as loaded by the design data, else the shipped table's.
+    static std::optional<GLDRows> ReadTableOrLoaded(const std::string& tableName);
 
     // The mission fields of a row (level or difficulty, cluster, id, analytics name, rewards);
     // no tasks.

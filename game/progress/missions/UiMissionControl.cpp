@@ -1,5 +1,6 @@
 #include "game/progress/missions/UiMissionControl.h"
 
+#include "game/core/GameGLDDefine.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/progress/missions/ComMissionPopup.h"
@@ -7,6 +8,8 @@
 #include "game/ui/ComPopupManager.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
+#include "studio/core/audio/MirraAudio.h"
 #include "studio/core/scenes/IMirraSceneGlobalData.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
@@ -36,7 +39,27 @@ void UiMissionControl::Awake() {
     MissionTableReader::RegisterWithRecord();
     if (instance() == nullptr) {
         Slot() = engine::Ref<UiMissionControl>(this);
+    } else if (instance() != this) {
+        engine::Object::Destroy(this);
     }
+}
+
+void UiMissionControl::Start() {
+    if (engine::GameObject* light = lightUi.get()) {
+        light->transform()->set_localScale(engine::Vector3(0.0f, 0.0f, 0.0f));
+    }
+    if (recordStateModel && recordStateModel->GetBool(haveNewMissionKey)) {
+        if (engine::GameObject* tip = claimTip.get()) {
+            tip->SetActive(true);
+        }
+        SetLightStatus(true);
+    }
+    if (const auto rows = MissionTableReader::ReadTableOrLoaded(GameGLDDefine::GLD_NAME_NaMission)) {
+        naLevelClusterDic = MissionTableReader::ClustersByLevel(*rows);
+    }
+    CheckHasClaimMission();
+    CheckNaAllCanClaim();
+    InvokeRepeating([this] { CheckHasClaimMission(); }, 1.0f, 1.0f);
 }
 
 void UiMissionControl::OnDestroy() {
@@ -45,17 +68,75 @@ void UiMissionControl::OnDestroy() {
     }
 }
 
-void UiMissionControl::InitNaMissions(int day) {
-    m_InitedNaDays.push_back(day);
-}
-
-void UiMissionControl::TryToAddDailyMissions(bool) {
-    ++m_DailyMissionRequests;
+void UiMissionControl::SetUiStatus(bool pActive) {
+    if (engine::GameObject* button = uiParent.get()) {
+        button->SetActive(pActive);
+    }
+    if (engine::GameObject* light = lightUi.get()) {
+        light->SetActive(pActive);
+    }
 }
 
 void UiMissionControl::ClickMissionBtn() {
-    m_CurMissionPopup = engine::Ref<ComMissionPopup>(ComPopupManager::ShowPopupOf<ComMissionPopup>(
-        ComMissionPopup::kTemplatePath, PrePopHideType::HideAll, "UiMissionControl->ClickMissionBtn"));
+    SetLightStatus(false);
+    if (recordStateModel) {
+        recordStateModel->SetData(haveNewMissionKey, false);
+    }
+    ForceCheckHasClaim();
+    ShowMissionPopup();
+}
+
+void UiMissionControl::ShowMissionPopup() {
+    ComMissionPopup* popup = ComPopupManager::ShowPopupOf<ComMissionPopup>(
+        ComMissionPopup::kTemplatePath, PrePopHideType::HideAll, "UiMissionControl->ShowMissionPopup");
+    m_CurMissionPopup = engine::Ref<ComMissionPopup>(popup);
+    if (popup == nullptr) {
+        return;
+    }
+    engine::Ref<UiMissionControl> self(this);
+    popup->onWillClose.Subscribe([self](ComPopupBase*) {
+        if (UiMissionControl* control = self.get()) {
+            control->CheckHasClaimMission();
+            control->m_CurMissionPopup = {};
+        }
+    });
+}
+
+void UiMissionControl::SetLightStatus(bool pActive) {
+    if (engine::GameObject* light = lightUi.get()) {
+        const float scale = pActive ? 1.0f : 0.0f;
+        light->transform()->set_localScale(engine::Vector3(scale, scale, scale));
+    }
+    if (engine::GameObject* tip = claimTip.get(); tip != nullptr && !pActive) {
+        tip->transform()->set_localScale(engine::Vector3(1.0f, 1.0f, 1.0f));
+    }
+}
+
+void UiMissionControl::SetHaveNewMission() {
+    if (recordStateModel) {
+        recordStateModel->SetData(haveNewMissionKey, true);
+    }
+    if (engine::GameObject* tip = claimTip.get()) {
+        tip->SetActive(true);
+    }
+    SetLightStatus(true);
+    ShakeUi();
+    if (recordStateModel && recordStateModel->FlowCompleted()) {
+        studio::MirraAudio::PlaySound("ready_task");
+    }
+}
+
+void UiMissionControl::ShakeUi() {
+    shakeTime = 0;
+}
+
+void UiMissionControl::CheckHasClaimMission() {
+    DailyCheck(1);
+    TryToAddGenericMissions(false);
+    ComPopupManager* popups = ComPopupManager::Instance();
+    if (popups == nullptr || !popups->hasPopup()) {
+        ForceCheckHasClaim();
+    }
 }
 
 ComMissionPopup* UiMissionControl::curMissionPopup() const {
@@ -138,7 +219,8 @@ std::optional<MissionProgress> UiMissionControl::Progress() {
         engine::Ref<BuildingStateManager> manager = buildingManager;
         progress.live.buildingLevel = [manager](BuildingType type) -> std::optional<int> {
             BuildingStateManager* buildings = manager.get();
-            BuildingStateStruct* state = buildings != nullptr ? buildings->GetBuildingStateStruct(type) : nullptr;
+            BuildingStateStruct* state =
+                buildings != nullptr ? buildings->GetBuildingStateStruct(type) : nullptr;
             if (buildings == nullptr) {
                 return 0; // not known: pending
             }

@@ -1,0 +1,77 @@
+#pragma once
+// RefreshMissionPopup: asks the player to pay for replacing one daily mission, by a rewarded video
+// when one is ready, else with gems. It never touches missions: it reports through onRvResultAction
+// whether the price was paid, and closes; the mission row that opened it does the replacing. Its
+// close button reports nothing. Owned by the engine, on the popup stack.
+
+#include "framework/data/GameElementData.h"
+#include "game/ui/ComPopupBase.h"
+#include "runtime/base/Event.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class GameObject;
+class Text;
+} // namespace engine
+namespace platform {
+class RequestRewardedAdsSignal;
+class RewardedAdResultSignal;
+} // namespace platform
+
+namespace game {
+
+class GameRecordStateModel;
+class UpdateRvStatusSignal;
+
+class RefreshMissionPopup : public ComPopupBase {
+    HF_COMPONENT(RefreshMissionPopup, "game::RefreshMissionPopup")
+public:
+    RefreshMissionPopup() = default;
+    RefreshMissionPopup(const RefreshMissionPopup& other);
+
+    // Found in the game context when the popup adds its listeners, unless set before.
+    std::shared_ptr<GameRecordStateModel> recordStateModel;
+    std::shared_ptr<platform::RequestRewardedAdsSignal> requestRvSignal;
+    std::shared_ptr<platform::RewardedAdResultSignal> rvResultSignal;
+    std::shared_ptr<UpdateRvStatusSignal> updateRvStatusSignal;
+
+    std::string rvOrigin;
+    std::string rvName;
+    engine::Ref<engine::GameObject> gemButton;
+    engine::Ref<engine::GameObject> rvButton;
+    engine::Ref<engine::Text> gemText;
+    int cost = 10;
+    base::Event<> onShowRvAcion;
+    base::Event<> clickBtnEvent;
+    base::Event<bool> onRvResultAction;
+    bool forceEnable = false;
+    bool isShowRv = false;
+    float timeCoolDown = 0.0f;
+
+    void OnButtonClick(const std::string& buttonName);
+    void ClickChildBtn(const std::string& buttonName) override { OnButtonClick(buttonName); }
+    void OnRvStateChange();
+    void SetGemButtonState(bool isActive);
+    void UpdatePriceEvent();
+    void ProcessShowRv();
+    void RvResultEvent(bool pResult, const fw::GameElementData& pData);
+    void SetTimeCollDown(float pDuration);
+    bool IsCoolDown() const;
+
+    void Start() override;
+
+protected:
+    void AddListeners() override;
+    void RemoveListeners() override;
+
+private:
+    void ProcessRewerd();
+    void SetButtons(bool ready);
+    int m_RvStateListener = -1;
+    int m_RvResultListener = -1;
+    int m_PriceListener = -1;
+};
+
+} // namespace game
