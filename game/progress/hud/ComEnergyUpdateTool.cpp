@@ -22,6 +22,7 @@ namespace game {
 namespace {
 struct EnergyToolWorld {
     float seconds = 180.0f;
+    bool applied = false;
     engine::Ref<ComEnergyUpdateTool> instance;
 };
 EnergyToolWorld& World() { return studio::detail::World<EnergyToolWorld>(); }
@@ -51,7 +52,12 @@ ComEnergyUpdateTool* ComEnergyUpdateTool::instance() {
 
 float ComEnergyUpdateTool::refillDuration() { return World().seconds; }
 
-void ComEnergyUpdateTool::set_refillDuration(float seconds) { World().seconds = seconds; }
+void ComEnergyUpdateTool::set_refillDuration(float seconds) {
+    World().seconds = seconds;
+    World().applied = true;
+}
+
+bool ComEnergyUpdateTool::refillDurationApplied() { return World().applied; }
 
 long long ComEnergyUpdateTool::Ceiling(long long energy, int energyMax) {
     return std::max<long long>(energyMax, energy);
@@ -113,9 +119,13 @@ void ComEnergyUpdateTool::OnRegister() {
                                 std::to_string(recordStateModel ? recordStateModel->energyMax : 0));
     }
     float minutes = 0.0f;
-    if (const std::string* text = GeneralCell(general, "1 energy gained every (min)", cell);
+    if (refillDurationApplied()) {
+        // An A/B test settled before the tool came up: its interval is the player's.
+        engine::Debug::Log("ComEnergyUpdateTool->OnRegister: the interval of " + std::to_string(refillDuration()) +
+                           " s set before the tool started is kept");
+    } else if (const std::string* text = GeneralCell(general, "1 energy gained every (min)", cell);
         text != nullptr && base::TryParseFloat(*text, minutes) && std::isfinite(minutes) && minutes > 0.0f) {
-        set_refillDuration(minutes * 60.0f);
+        World().seconds = minutes * 60.0f;
     } else {
         // A zero or broken interval would refill everything at once; keep the one in use.
         engine::Debug::LogError("ComEnergyUpdateTool->OnRegister: no usable [1 energy gained every (min)] in the "

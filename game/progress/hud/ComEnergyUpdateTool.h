@@ -35,7 +35,11 @@ public:
 
     // Seconds per energy point; 180 until set. Kept for the running engine's world.
     static float refillDuration();
+    // Sets the interval from outside the design data (the energy A/B test). It wins over the design
+    // value for the rest of the world, also when the tool registers later.
     static void set_refillDuration(float seconds);
+    // Whether set_refillDuration was called.
+    static bool refillDurationApplied();
 
     // The interval in use; copied from refillDuration before each use.
     float curFillDuration = 180.0f;

@@ -1,6 +1,10 @@
 #include "game/progress/hud/ComUiBarBase.h"
 
 #include "game/ui/ComFlyEffectTool.h"
+#include "online/save/GameGLDtoCDP.h"
+#include "studio/core/audio/MirraAudio.h"
+#include "studio/core/modules/MirraRoot.h"
+#include "studio/core/scenes/IMirraSceneGlobalData.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -171,6 +175,53 @@ void ComUiBarBase::SaveRecord() {
         engine::Debug::LogError(std::string("ComUiBarBase->SaveRecord: the game record was not saved (") +
                                 GetTypeName() + ")");
     }
+}
+
+bool CountPlaysSound(long long shown, long long target) {
+    return target > shown || target - shown <= -50;
+}
+
+void ComUiBarBase::SaveCrossDeviceOnMap() {
+    auto scenes = studio::MirraRoot::TryGetInstance<studio::IMirraSceneGlobalData>();
+    if (scenes != nullptr && scenes->CurSceneID() == studio::MirraSceneID::Map) {
+        if (online::GameGLDtoCDP* copy = online::GameGLDtoCDP::Instance()) {
+            copy->SaveData();
+        }
+    }
+}
+
+void ComUiBarBase::StartCount(int start, int target, const void* tag, std::function<void(double)> show,
+                              std::function<void()> onEnd) {
+    if (CountPlaysSound(start, target)) {
+        studio::MirraAudio::PlayOnTarget(gameObject(), kCounterSound, true);
+    }
+    const double span = static_cast<double>(target) - start;
+    auto factor = std::make_shared<float>(0.0f);
+    engine::Ref<ComUiBarBase> self(this);
+    tween::Tween::To([factor] { return *factor; },
+                     [self, factor, start, span, show](float v) {
+                         *factor = v;
+                         if (self) {
+                             show(start + static_cast<double>(v) * span);
+                         }
+                     },
+                     1.0f, kCountSeconds)
+        .SetEase(tween::Ease::Linear)
+        .SetTarget(tag)
+        .SetLink([self] { return self.IsAlive(); })
+        .OnComplete([self, target, show = std::move(show), onEnd = std::move(onEnd)] {
+            if (self) {
+                show(target);
+                if (onEnd) {
+                    onEnd();
+                }
+            }
+        });
+}
+
+void ComUiBarBase::StopCount(const void* tag) {
+    studio::MirraAudio::StopOnTarget(gameObject());
+    tween::Tween::Kill(tag);
 }
 
 bool ComUiBarBase::CheckHaveEnoughValue(int, bool) { return true; }

@@ -25,6 +25,10 @@ namespace game {
 
 class ComFlyEffectTool;
 
+// Whether a count from the number on screen to the target plays the counter sound: every gain, and
+// drops of 50 or more; small spends count silently.
+bool CountPlaysSound(long long shown, long long target);
+
 class ComUiBarBase : public fw::GameView {
     HF_COMPONENT(ComUiBarBase, "game::ComUiBarBase")
     HF_INJECTABLE(ComUiBarBase, fw::GameView);
@@ -90,7 +94,11 @@ public:
     virtual void ShowUiAtPosY(float seconds, std::function<void()> pEndAc = nullptr);
     virtual void HideUiAtPosY(float seconds, std::function<void()> pEndAc = nullptr);
     // A short pulse when a reward lands.
-    void ShakeScale();
+    virtual void ShakeScale();
+
+    // On the map, writes the cross-device copy of the progress (wallet changes made there must
+    // reach the player's other devices); elsewhere nothing.
+    static void SaveCrossDeviceOnMap();
 
     // The registered bar of class T, or null.
     template <class T> static T* InstanceOf() { return static_cast<T*>(Claimed(typeid(T))); }
@@ -107,6 +115,18 @@ protected:
     virtual int Added(GameRecordStateModel& record, int amount);
     // Saves the record.
     void SaveRecord();
+
+    // The count of a number on screen from `start` to `target` over kCountSeconds, linear: plays
+    // the looped counter sound on the bar when CountPlaysSound says so, hands each step's value
+    // (start + fraction of the span, not rounded) to `show`, and at the end shows the target and
+    // runs `onEnd`, which stops the sound when no other count of the bar still runs. `tag` names the count's tween for cancelling. The bar's
+    // own callbacks run only while the bar lives.
+    static constexpr float kCountSeconds = 0.5f;
+    static constexpr const char* kCounterSound = "Coin Counter new";
+    void StartCount(int start, int target, const void* tag, std::function<void(double)> show,
+                    std::function<void()> onEnd);
+    // Stops a count's sound and its tween.
+    void StopCount(const void* tag);
     void set_shownValue(int value) { _shownValue = value; }
     // Whether this bar holds its class-wide instance (false when it removed itself on registering).
     bool registered() const { return _registered; }
