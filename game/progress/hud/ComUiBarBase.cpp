@@ -62,15 +62,17 @@ void ComUiBarBase::HideUiAtLowLayer(int layer) {
     }
 }
 
-void ComUiBarBase::SlideTo(float y, float seconds, std::function<void()> endAc, bool endRunning) {
+void ComUiBarBase::SlideTo(float to, float seconds, std::function<void()> endAc, bool endRunning, bool sideways) {
     engine::Transform* t = transform();
     if (endRunning) {
         // The ended slide's own action still runs: its caller waits for it.
         tween::Tween::Kill(this, true);
     }
+    auto read = [sideways](const engine::Vector3& p) { return sideways ? p.x : p.y; };
+    auto write = [sideways](engine::Vector3& p, float v) { (sideways ? p.x : p.y) = v; };
     if (seconds <= 0.0f) {
         engine::Vector3 p = t->localPosition();
-        p.y = y;
+        write(p, to);
         t->set_localPosition(p);
         if (endAc) {
             endAc();
@@ -78,15 +80,15 @@ void ComUiBarBase::SlideTo(float y, float seconds, std::function<void()> endAc, 
         return;
     }
     engine::Ref<engine::Transform> ref(t);
-    auto handle = tween::Tween::To([ref] { return ref ? ref->localPosition().y : 0.0f; },
-                     [ref](float v) {
+    auto handle = tween::Tween::To([ref, read] { return ref ? read(ref->localPosition()) : 0.0f; },
+                     [ref, write](float v) {
                          if (ref) {
                              engine::Vector3 p = ref->localPosition();
-                             p.y = v;
+                             write(p, v);
                              ref->set_localPosition(p);
                          }
                      },
-                     y, seconds)
+                     to, seconds)
         .SetUpdate(true)
         .SetTarget(this)
         .SetEase(tween::Ease::OutQuad)

@@ -131,10 +131,13 @@ protected:
     // Whether this bar holds its class-wide instance (false when it removed itself on registering).
     bool registered() const { return _registered; }
 
+    // Moves the bar's local height (or, sideways, its horizontal position) to `to` over the seconds
+    // with ease-out-quad on unscaled time; endRunning first ends the bar's running slide.
+    void SlideTo(float to, float seconds, std::function<void()> endAc, bool endRunning, bool sideways = false);
+
 private:
     static ComUiBarBase* Claimed(std::type_index type);
     static engine::Ref<ComUiBarBase>& Slot(std::type_index type);
-    void SlideTo(float y, float seconds, std::function<void()> endAc, bool endRunning);
     int _shownValue = 0;
     bool _registered = false;
     int _sortLayer = 0;
