@@ -1,8 +1,10 @@
 // The rider-power and horse-power bars (the check that pays, the feed-first popup when short, what
 // is stored) and the silo bar (jumps on goods taken out, counts for goods flying in, new capacity
-// only once the upgrade completes).
+// only once the upgrade completes), and the medal counter kept in the game save.
 #include "game/care/ToFeedPopup.h"
 #include "game/core/GameGoodsDefine.h"
+#include "game/core/GameSaveModule.h"
+#include "game/progress/hud/UIMetalControl.h"
 #include "game/progress/hud/UiHorsePowerControl.h"
 #include "game/progress/hud/UiRiderPowerControl.h"
 #include "game/progress/hud/UiSiloControl.h"
@@ -138,6 +140,45 @@ TEST_F(SiloBarTest, GoodsOutJumpGoodsInCountAndTheCapacityFollowsTheUpgrade) {
     bar_->AddValueForEffect(-500);
     StepSeconds(0.7f);
     EXPECT_EQ(bar_->curSiloValue, 0) << "never below 0";
+}
+
+} // namespace hudtest
+
+namespace hudtest {
+
+class MedalBarTest : public HudWorldTest {
+protected:
+    void SetUp() override {
+        HudWorldTest::SetUp();
+        binder().Bind<game::GameSaveModule>().ToSingleton();
+        bar_ = engine::GameObject::Create("Hud")->AddComponent<game::UIMetalControl>();
+        StepFrames(1);
+    }
+    json::Tree StoredDressage() {
+        const std::string text = fw::testdata::QueryText(
+            dbFile, "SELECT state_data FROM state WHERE state_id = 'GameSaveData'");
+        return json::Tree::parse(text).at("DressageSaveData");
+    }
+    game::UIMetalControl* bar_ = nullptr;
+};
+
+TEST_F(MedalBarTest, MedalsAreStoredInTheGameSaveAndNeverGoBelowZero) {
+    bar_->AddValueForSave(5);
+    EXPECT_EQ(StoredDressage().at("curMedalCount"), 5);
+    EXPECT_EQ(StoredDressage().at("lastMedalCount"), 0);
+    EXPECT_EQ(bar_->CurMetalValue, 0) << "the counter waits for the medals to land";
+    bar_->AddValueForEffect(5);
+    StepSeconds(game::UIMetalControl::kCountTime + 0.1f);
+    EXPECT_EQ(bar_->valueText, "5");
+
+    bar_->AddValueForSave(-12);
+    EXPECT_EQ(StoredDressage().at("curMedalCount"), 0);
+    EXPECT_EQ(StoredDressage().at("lastMedalCount"), 5);
+    EXPECT_FALSE(bar_->CheckHaveEnoughValue(1, true));
+    EXPECT_TRUE(OpenPopups().empty()) << "medals are never sold";
+    std::vector<int> answers;
+    bar_->CheckHaveEnoughValue(1, [&answers](int a) { answers.push_back(a); }, true);
+    EXPECT_EQ(answers, std::vector<int>{1});
 }
 
 } // namespace hudtest
