@@ -9,6 +9,9 @@
 #include "game/progress/hud/UiXpControl.h"
 #include "game/progress/hud/tests/HudTestSupport.h"
 #include "game/care/ToFeedPopup.h"
+#include "game/progress/profile/ComSetLevelPopup.h"
+#include "game/progress/rewards/ComGiftRewardPopup.h"
+#include "game/progress/rewards/ComGiftRewardTool.h"
 #include "game/store/popup/ComCoinNotEnoughPopup.h"
 #include "game/store/popup/GameStorePopup.h"
 #include "testing/money/MoneyJournalDB.h"
@@ -31,6 +34,7 @@ protected:
         templates().Add<game::GameStorePopup>(game::GameStorePopup::kTemplatePath);
         templates().Add<game::ComCoinNotEnoughPopup>(game::ComCoinNotEnoughPopup::kTemplatePath);
         templates().Add<game::ToFeedPopup>(game::ToFeedPopup::kTemplatePath);
+        templates().Add<game::ComSetLevelPopup>(game::ComSetLevelPopup::kTemplatePath);
         record().set_coinNum(200);
         record().set_diamond(50);
         record().set_energy(100);
@@ -101,24 +105,34 @@ protected:
         return w;
     }
 
-    // The sequence: a gift-box bundle, a coin shortage bought for gems, a gem spend, a training
-    // paid with rider power, bought energy.
+    // The sequence: a gift box, the compensation of a progress reset (and its popup shown again),
+    // a coin shortage bought for gems, a gem spend, a training paid with rider power, bought energy.
     static std::vector<Step> Script() {
         return {
-            {"gift box bundle",
+            {"gift box",
              [](MoneyInvariantTest& t, MoneyLedger& ledger, size_t step) {
-                 // Each key is its own grant: the bundle may stop between keys, never inside one.
-                 ledger.Declare("gift box Coin", Delta(100, 0), step);
-                 ledger.Declare("gift box Gem", Delta(0, 5), step);
-                 Wallet wheat;
-                 wheat.goods["Wheat"] = 3;
-                 ledger.Declare("gift box Wheat", wheat, step);
+                 // The box grants its whole bundle in the save it makes when it starts.
+                 Wallet bundle = Delta(100, 5);
+                 bundle.goods["Wheat"] = 3;
+                 ledger.Declare("gift box Coin,100;Gem,5;Wheat,3", bundle, step);
+                 auto* box = game::ComGiftRewardPopup::ShowGiftBox(game::GiftType::Gift, true,
+                                                                   game::PrePopHideType::NotHide);
+                 ASSERT_NE(box, nullptr);
                  game::GameRewardData reward;
-                 reward.rewardDic["Coin"] = 100;
-                 reward.rewardDic["Gem"] = 5;
-                 reward.rewardDic["Wheat"] = 3;
-                 t.goods_->SaveRewardData(reward, true);
-                 t.StepSeconds(0.6f);
+                 reward.SetRewerdContent("Coin,100;Gem,5;Wheat,3", false);
+                 box->giftRewardTool->rewardData = reward;
+                 box->giftRewardTool->m_AutoOpen = true;
+                 t.StepSeconds(8.0f);
+             }},
+            {"reset compensation",
+             [](MoneyInvariantTest& t, MoneyLedger& ledger, size_t step) {
+                 ledger.Declare("progress reset compensation", Delta(0, 200), step);
+                 t.CloseResetPopup();
+             }},
+            {"reset popup shown again",
+             [](MoneyInvariantTest& t, MoneyLedger&, size_t) {
+                 // Paid already (the mark is in the same save as the gems): nothing is declared.
+                 t.CloseResetPopup();
              }},
             {"coin shortage bought for gems",
              [](MoneyInvariantTest& t, MoneyLedger& ledger, size_t step) {
@@ -159,6 +173,15 @@ protected:
                  t.StepSeconds(0.6f);
              }},
         };
+    }
+
+    void CloseResetPopup() {
+        auto* popup = game::ComPopupManager::ShowPopupOf<game::ComSetLevelPopup>(
+            game::ComSetLevelPopup::kTemplatePath, game::PrePopHideType::HideAll, "money test");
+        ASSERT_NE(popup, nullptr);
+        StepSeconds(1.0f);
+        popup->CloseBtnClick();
+        StepSeconds(1.5f);
     }
 
     template <class T> T* OpenPopupOf() {
