@@ -7,7 +7,8 @@ namespace game {
 
 ToFeedPopup* ToFeedPopup::Create(bool pHideBeforePopup, studio::MirraSceneID targetScene) {
     auto* popup = ComPopupManager::ShowPopupOf<ToFeedPopup>(
-        kTemplatePath, pHideBeforePopup ? PrePopHideType::HideAll : PrePopHideType::HideGrayBg, "ToFeedPopup->Create");
+        kTemplatePath, pHideBeforePopup ? PrePopHideType::HideAll : PrePopHideType::HideGrayBg,
+        "ToFeedPopup->Create");
     if (popup != nullptr) {
         popup->targetSceneID = targetScene;
     }

@@ -14,9 +14,13 @@ int IntMember(const json::Tree& record, const char* name) {
 }
 } // namespace
 
-int DressageCompetiitonSaveData::curMedalCount() const { return IntMember(_record, "curMedalCount"); }
+int DressageCompetiitonSaveData::curMedalCount() const {
+    return IntMember(_record, "curMedalCount");
+}
 
-int DressageCompetiitonSaveData::lastMedalCount() const { return IntMember(_record, "lastMedalCount"); }
+int DressageCompetiitonSaveData::lastMedalCount() const {
+    return IntMember(_record, "lastMedalCount");
+}
 
 void DressageCompetiitonSaveData::set_DressageRewardCount(int value) {
     if (!_record.is_object()) {

@@ -34,7 +34,9 @@ public:
     void Terminate() override { inner_.Terminate(); }
     void InitDB() override { inner_.InitDB(); }
     void InitLocalDB() override { inner_.InitLocalDB(); }
-    bool RegisterAndInitSharedState(const std::string& t) override { return inner_.RegisterAndInitSharedState(t); }
+    bool RegisterAndInitSharedState(const std::string& t) override {
+        return inner_.RegisterAndInitSharedState(t);
+    }
     std::string LoadSyncInfo(const std::string& key) override { return inner_.LoadSyncInfo(key); }
     bool SaveSyncInfo(const std::string& key, const std::string& value) override {
         return inner_.SaveSyncInfo(key, value);
@@ -45,7 +47,9 @@ public:
     bool SetStateDataAsOutdated() override { return inner_.SetStateDataAsOutdated(); }
     bool UpdateState(const std::string& stateId, const std::string& json) override;
     bool SyncState(const std::string& stateId, const std::string& json) override;
-    std::vector<fw::TableRow> ReadConfigRows(const std::string& table) override { return inner_.ReadConfigRows(table); }
+    std::vector<fw::TableRow> ReadConfigRows(const std::string& table) override {
+        return inner_.ReadConfigRows(table);
+    }
     bool SaveConfig(const std::string& table, const std::string& id, const std::string& json) override {
         return inner_.SaveConfig(table, id, json);
     }
@@ -68,7 +72,8 @@ public:
     int SetSyncStatus(fw::SyncStatus oldStatus, fw::SyncStatus newStatus) override {
         return inner_.SetSyncStatus(oldStatus, newStatus);
     }
-    int SetSyncStatus(const fw::SyncUpdates& rows, fw::SyncStatus oldStatus, fw::SyncStatus newStatus) override {
+    int SetSyncStatus(const fw::SyncUpdates& rows, fw::SyncStatus oldStatus,
+                      fw::SyncStatus newStatus) override {
         return inner_.SetSyncStatus(rows, oldStatus, newStatus);
     }
     fw::SyncUpdates GetOutdatedData() override { return inner_.GetOutdatedData(); }

@@ -31,7 +31,9 @@ struct Wallet {
 };
 
 // How test failures show a wallet.
-inline void PrintTo(const Wallet& w, std::ostream* out) { *out << w.ToString(); }
+inline void PrintTo(const Wallet& w, std::ostream* out) {
+    *out << w.ToString();
+}
 
 struct LedgerEntry {
     std::string cause;

@@ -2,15 +2,15 @@
 
 #include "game/ui/ComFlyEffectTool.h"
 #include "online/save/GameGLDtoCDP.h"
-#include "studio/core/audio/MirraAudio.h"
-#include "studio/core/modules/MirraRoot.h"
-#include "studio/core/scenes/IMirraSceneGlobalData.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/Canvas.h"
 #include "runtime/tween/Tween.h"
+#include "studio/core/audio/MirraAudio.h"
+#include "studio/core/modules/MirraRoot.h"
+#include "studio/core/scenes/IMirraSceneGlobalData.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
 #include <algorithm>
@@ -25,7 +25,9 @@ struct BarInstances {
     std::map<std::type_index, engine::Ref<ComUiBarBase>> slots;
     std::map<std::string, engine::Ref<ComUiBarBase>> byFlyType;
 };
-BarInstances& Instances() { return studio::detail::World<BarInstances>(); }
+BarInstances& Instances() {
+    return studio::detail::World<BarInstances>();
+}
 } // namespace
 
 ComUiBarBase* ComUiBarBase::BarOfFlyType(const std::string& key) {
@@ -62,7 +64,8 @@ void ComUiBarBase::HideUiAtLowLayer(int layer) {
     }
 }
 
-void ComUiBarBase::SlideTo(float to, float seconds, std::function<void()> endAc, bool endRunning, bool sideways) {
+void ComUiBarBase::SlideTo(float to, float seconds, std::function<void()> endAc, bool endRunning,
+                           bool sideways) {
     engine::Transform* t = transform();
     if (endRunning) {
         // The ended slide's own action still runs: its caller waits for it.
@@ -81,18 +84,18 @@ void ComUiBarBase::SlideTo(float to, float seconds, std::function<void()> endAc,
     }
     engine::Ref<engine::Transform> ref(t);
     auto handle = tween::Tween::To([ref, read] { return ref ? read(ref->localPosition()) : 0.0f; },
-                     [ref, write](float v) {
-                         if (ref) {
-                             engine::Vector3 p = ref->localPosition();
-                             write(p, v);
-                             ref->set_localPosition(p);
-                         }
-                     },
-                     to, seconds)
-        .SetUpdate(true)
-        .SetTarget(this)
-        .SetEase(tween::Ease::OutQuad)
-        .SetLink([ref] { return ref.IsAlive(); });
+                                   [ref, write](float v) {
+                                       if (ref) {
+                                           engine::Vector3 p = ref->localPosition();
+                                           write(p, v);
+                                           ref->set_localPosition(p);
+                                       }
+                                   },
+                                   to, seconds)
+                      .SetUpdate(true)
+                      .SetTarget(this)
+                      .SetEase(tween::Ease::OutQuad)
+                      .SetLink([ref] { return ref.IsAlive(); });
     if (endAc) {
         handle.OnComplete(std::move(endAc));
     }
@@ -226,7 +229,9 @@ void ComUiBarBase::StopCount(const void* tag) {
     tween::Tween::Kill(tag);
 }
 
-bool ComUiBarBase::CheckHaveEnoughValue(int, bool) { return true; }
+bool ComUiBarBase::CheckHaveEnoughValue(int, bool) {
+    return true;
+}
 
 void ComUiBarBase::CheckHaveEnoughValue(int, const std::function<void(int)>& pResultAc, bool) {
     if (pResultAc) {

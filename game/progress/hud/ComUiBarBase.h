@@ -119,8 +119,8 @@ protected:
     // The count of a number on screen from `start` to `target` over kCountSeconds, linear: plays
     // the looped counter sound on the bar when CountPlaysSound says so, hands each step's value
     // (start + fraction of the span, not rounded) to `show`, and at the end shows the target and
-    // runs `onEnd`, which stops the sound when no other count of the bar still runs. `tag` names the count's tween for cancelling. The bar's
-    // own callbacks run only while the bar lives.
+    // runs `onEnd`, which stops the sound when no other count of the bar still runs. `tag` names the count's
+    // tween for cancelling. The bar's own callbacks run only while the bar lives.
     static constexpr float kCountSeconds = 0.5f;
     static constexpr const char* kCounterSound = "Coin Counter new";
     void StartCount(int start, int target, const void* tag, std::function<void(double)> show,
@@ -133,7 +133,8 @@ protected:
 
     // Moves the bar's local height (or, sideways, its horizontal position) to `to` over the seconds
     // with ease-out-quad on unscaled time; endRunning first ends the bar's running slide.
-    void SlideTo(float to, float seconds, std::function<void()> endAc, bool endRunning, bool sideways = false);
+    void SlideTo(float to, float seconds, std::function<void()> endAc, bool endRunning,
+                 bool sideways = false);
 
 private:
     static ComUiBarBase* Claimed(std::type_index type);

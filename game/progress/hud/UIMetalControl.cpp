@@ -53,8 +53,10 @@ void UIMetalControl::AddValueForSave(int pValue) {
         return;
     }
     const std::int64_t sum = static_cast<std::int64_t>(save->curMedalCount()) + pValue;
-    save->set_DressageRewardCount(static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())));
-    if (GameSaveModule* module = DressageCompetitionDataManager::SaveData(); module != nullptr && !module->SaveState()) {
+    save->set_DressageRewardCount(
+        static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())));
+    if (GameSaveModule* module = DressageCompetitionDataManager::SaveData();
+        module != nullptr && !module->SaveState()) {
         engine::Debug::LogError("UIMetalControl->AddValueForSave: the game save was not saved");
     }
     SaveCrossDeviceOnMap();
@@ -80,7 +82,8 @@ void UIMetalControl::UpdatePriceEvent() {
     isEffecting = true;
     ++_runningCounts;
     StartCount(
-        CurMetalValue, MetalToValue, &CurMetalValue, [this](double v) { Show(static_cast<int>(std::trunc(v))); },
+        CurMetalValue, MetalToValue, &CurMetalValue,
+        [this](double v) { Show(static_cast<int>(std::trunc(v))); },
         [this] {
             if (--_runningCounts <= 0) {
                 _runningCounts = 0;
@@ -90,9 +93,13 @@ void UIMetalControl::UpdatePriceEvent() {
         });
 }
 
-bool UIMetalControl::CheckHaveEnoughValue(int pValue, bool) { return CurrentMedals() >= pValue; }
+bool UIMetalControl::CheckHaveEnoughValue(int pValue, bool) {
+    return CurrentMedals() >= pValue;
+}
 
-bool UIMetalControl::isShowingEffect() const { return isEffecting || curFlyUi.IsAlive(); }
+bool UIMetalControl::isShowingEffect() const {
+    return isEffecting || curFlyUi.IsAlive();
+}
 
 } // namespace game
 

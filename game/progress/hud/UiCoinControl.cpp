@@ -98,7 +98,8 @@ void UiCoinControl::AddValueForSave(int pValue) {
 
 ComCoinNotEnoughPopup* UiCoinControl::OpenShortagePopup(int pValue, bool pHideBeforePopup) {
     auto* popup = ComPopupManager::ShowPopupOf<ComCoinNotEnoughPopup>(
-        ComCoinNotEnoughPopup::kTemplatePath, pHideBeforePopup ? PrePopHideType::HideAll : PrePopHideType::HideGrayBg,
+        ComCoinNotEnoughPopup::kTemplatePath,
+        pHideBeforePopup ? PrePopHideType::HideAll : PrePopHideType::HideGrayBg,
         "UiCoinControl->CheckHaveEnoughValue");
     if (popup != nullptr) {
         popup->needCoin = pValue;
@@ -136,9 +137,13 @@ void UiCoinControl::ClickAddCoin() {
     analytics::GameDDNAShopEnterData::EnterMainStore(analytics::DDNAShopSource::OOC, "coinsbar");
 }
 
-void UiCoinControl::ClickWholeBtn() { ClickAddCoin(); }
+void UiCoinControl::ClickWholeBtn() {
+    ClickAddCoin();
+}
 
-bool UiCoinControl::isShowingEffect() const { return isEffecting || curFlyUi.IsAlive(); }
+bool UiCoinControl::isShowingEffect() const {
+    return isEffecting || curFlyUi.IsAlive();
+}
 
 } // namespace game
 

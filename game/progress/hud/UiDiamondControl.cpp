@@ -53,7 +53,9 @@ void UiDiamondControl::Show(int value) {
     valueText = base::Format("{0:F0}", value);
 }
 
-void UiDiamondControl::SetCurValue(int curValue) { Show(curValue); }
+void UiDiamondControl::SetCurValue(int curValue) {
+    Show(curValue);
+}
 
 void UiDiamondControl::RefreshValue() {
     ComUiBarBase::RefreshValue();
@@ -108,11 +110,14 @@ void UiDiamondControl::ClickAddBtn() {
     if (online::GamePopupUtil::IsLinkRewardGrantEffectShowing()) {
         return;
     }
-    GameStorePopup::Open(StoreOpenType::Diamonds, PrePopHideType::HideGrayBg, "UiDiamondControl->ClickAddBtn");
+    GameStorePopup::Open(StoreOpenType::Diamonds, PrePopHideType::HideGrayBg,
+                         "UiDiamondControl->ClickAddBtn");
     analytics::GameDDNAShopEnterData::EnterMainStore(analytics::DDNAShopSource::OOG, "gemsbar");
 }
 
-void UiDiamondControl::ClickWholeBtn() { ClickAddBtn(); }
+void UiDiamondControl::ClickWholeBtn() {
+    ClickAddBtn();
+}
 
 bool UiDiamondControl::CheckHaveEnoughValueNoShowStore(int pValue) {
     return recordStateModel && recordStateModel->diamond() >= pValue;
@@ -122,7 +127,8 @@ bool UiDiamondControl::CheckHaveEnoughValue(int pValue, bool) {
     if (CheckHaveEnoughValueNoShowStore(pValue)) {
         return true;
     }
-    GameStorePopup::Open(StoreOpenType::Diamonds, PrePopHideType::HideGrayBg, "UiDiamondControl->CheckHaveEnoughValue");
+    GameStorePopup::Open(StoreOpenType::Diamonds, PrePopHideType::HideGrayBg,
+                         "UiDiamondControl->CheckHaveEnoughValue");
     analytics::GameDDNAShopEnterData::EnterMainStore(analytics::DDNAShopSource::OOG);
     return false;
 }
@@ -133,7 +139,9 @@ void UiDiamondControl::CheckHaveEnoughValue(int pValue, const std::function<void
     }
 }
 
-bool UiDiamondControl::isShowingEffect() const { return runningCounts > 0 || curFlyUi.IsAlive(); }
+bool UiDiamondControl::isShowingEffect() const {
+    return runningCounts > 0 || curFlyUi.IsAlive();
+}
 
 } // namespace game
 

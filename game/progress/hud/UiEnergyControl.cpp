@@ -58,7 +58,9 @@ void UiEnergyControl::ClickAddBtn() {
     analytics::GameDDNAShopEnterData::EnterMainStore(analytics::DDNAShopSource::OOE, "energybar");
 }
 
-void UiEnergyControl::ClickWholeBtn() { ClickAddBtn(); }
+void UiEnergyControl::ClickWholeBtn() {
+    ClickAddBtn();
+}
 
 void UiEnergyControl::Start() {
     ComUiBarBase::Start();
@@ -156,7 +158,9 @@ void UiEnergyControl::CheckHaveEnoughValue(int pValue, const std::function<void(
     }
 }
 
-bool UiEnergyControl::isShowingEffect() const { return isEffecting || curFlyUi.IsAlive(); }
+bool UiEnergyControl::isShowingEffect() const {
+    return isEffecting || curFlyUi.IsAlive();
+}
 
 } // namespace game
 

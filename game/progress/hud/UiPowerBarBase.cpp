@@ -65,7 +65,8 @@ void UiPowerBarBase::UpdatePriceEvent() {
     }
     isEffecting = true;
     StartCount(
-        curPowerValue, powerToValue, &curPowerValue, [this](double v) { Show(static_cast<int>(std::trunc(v))); },
+        curPowerValue, powerToValue, &curPowerValue,
+        [this](double v) { Show(static_cast<int>(std::trunc(v))); },
         [this] {
             studio::MirraAudio::StopOnTarget(gameObject());
             isEffecting = false;
@@ -77,7 +78,9 @@ void UiPowerBarBase::AddValueForSave(int pValue) {
     SaveCrossDeviceOnMap();
 }
 
-void UiPowerBarBase::AddValueForEffect(int) { UpdatePriceEvent(); }
+void UiPowerBarBase::AddValueForEffect(int) {
+    UpdatePriceEvent();
+}
 
 bool UiPowerBarBase::CheckHaveEnoughValue(int pValue, bool pHideBeforePopup) {
     if (recordStateModel && ReadValue(*recordStateModel) >= pValue) {
@@ -102,7 +105,9 @@ void UiPowerBarBase::CheckHaveEnoughValue(int pValue, const std::function<void(i
     }
 }
 
-bool UiPowerBarBase::isShowingEffect() const { return isEffecting || curFlyUi.IsAlive(); }
+bool UiPowerBarBase::isShowingEffect() const {
+    return isEffecting || curFlyUi.IsAlive();
+}
 
 void UiPowerBarBase::ShowUiAtPosY(float seconds, std::function<void()> pEndAc) {
     SlideTo(showPosY, seconds, std::move(pEndAc), false, true);

@@ -22,11 +22,14 @@ void UiSiloControl::OnRegister() {
         return;
     }
     _silo = engine::Ref<SiloModule>(studio::MirraRoot::TryGetInstance<SiloModule>().get());
-    _buildings = engine::Ref<BuildingStateManager>(studio::MirraRoot::TryGetInstance<BuildingStateManager>().get());
+    _buildings =
+        engine::Ref<BuildingStateManager>(studio::MirraRoot::TryGetInstance<BuildingStateManager>().get());
     Init();
-    _goodsListener = GameGoodsDefine::GoodsNumberChange().AddListener([this](bool increase) { OnGoodNumChange(increase); });
+    _goodsListener = GameGoodsDefine::GoodsNumberChange().AddListener(
+        [this](bool increase) { OnGoodNumChange(increase); });
     if (BuildingStateManager* buildings = _buildings.get()) {
-        _upgradeListener = buildings->UpgradeCompleteSignal.AddListener([this](BuildingType type) { OnUpgradeOver(type); });
+        _upgradeListener =
+            buildings->UpgradeCompleteSignal.AddListener([this](BuildingType type) { OnUpgradeOver(type); });
     }
     _listening = true;
 }
@@ -103,7 +106,9 @@ void UiSiloControl::UpdateUIEvent() {
         });
 }
 
-bool UiSiloControl::isShowingEffect() const { return isEffecting || curFlyUi.IsAlive(); }
+bool UiSiloControl::isShowingEffect() const {
+    return isEffecting || curFlyUi.IsAlive();
+}
 
 void UiSiloControl::ShowUiAtPosY(float seconds, std::function<void()> pEndAc) {
     SlideTo(showPosY, seconds, std::move(pEndAc), false, true);

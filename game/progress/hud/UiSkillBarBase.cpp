@@ -2,8 +2,8 @@
 
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameUpgradesGLD.h"
-#include "game/ui/ComFlyEffectTool.h"
 #include "game/map/BuildingStateManager.h"
+#include "game/ui/ComFlyEffectTool.h"
 #include "game/ui/CommonPopView.h"
 #include "online/contest/FCPlayerDataControl.h"
 #include "runtime/base/Format.h"
@@ -90,7 +90,8 @@ BuildingStateManager* UiSkillBarBase::Buildings() {
 
 void UiSkillBarBase::UpdateMaxLevel() {
     BuildingStateManager* buildings = Buildings();
-    const BuildingStateStruct* state = buildings != nullptr ? buildings->GetBuildingStateStruct(buildingType()) : nullptr;
+    const BuildingStateStruct* state =
+        buildings != nullptr ? buildings->GetBuildingStateStruct(buildingType()) : nullptr;
     const std::map<int, SkillLevelData>* levels = LevelTable();
     if (state == nullptr || levels == nullptr) {
         return;
@@ -102,13 +103,16 @@ bool UiSkillBarBase::IsMaxLevel() {
     return recordStateModel && ReadSkill(Skill(*recordStateModel)).level >= maxLv;
 }
 
-bool UiSkillBarBase::IsMax() { return IsMaxLevel() && fillBar >= 1.0f; }
+bool UiSkillBarBase::IsMax() {
+    return IsMaxLevel() && fillBar >= 1.0f;
+}
 
 void UiSkillBarBase::UpdateUis(int pCurXp, int pLv, bool pUpdateSlider) {
     UpdateMaxLevel();
     const int need = GetMaxXp(pLv);
     if (pUpdateSlider) {
-        fillBar = need > 0 ? std::clamp(static_cast<float>(pCurXp) / static_cast<float>(need), 0.0f, 1.0f) : 1.0f;
+        fillBar =
+            need > 0 ? std::clamp(static_cast<float>(pCurXp) / static_cast<float>(need), 0.0f, 1.0f) : 1.0f;
     }
     lvText = base::Format("{0}", pLv);
     if (curLv >= maxLv && IsMaxLevel() && fillBar >= 1.0f) {
@@ -127,7 +131,8 @@ void UiSkillBarBase::AddValueForSave(int pValue) {
     const SkillGain gain =
         ConvertSkillXp(state.level, state.curXp, pValue, maxLv, [this](int lv) { return GetMaxXp(lv); });
     if (gain.stoppedOnBadNeed) {
-        engine::Debug::LogError(std::string(GetTypeName()) + "->AddValueForSave: the skill table has no need for level " +
+        engine::Debug::LogError(std::string(GetTypeName()) +
+                                "->AddValueForSave: the skill table has no need for level " +
                                 std::to_string(gain.level) + "; the experience waits there");
     }
     state.level = gain.level;
@@ -146,12 +151,15 @@ void UiSkillBarBase::AddValueForEffect(int pValue) {
     }
     if (pValue >= 1 && valueText == maxTxt) {
         GamePopupTextsGLD* texts = GameAssetsControl::gamePopupTextsGLD();
-        const std::string building = texts != nullptr ? texts->GetBuildingNameText(static_cast<int>(buildingType())) : "";
+        const std::string building =
+            texts != nullptr ? texts->GetBuildingNameText(static_cast<int>(buildingType())) : "";
         CommonPopView::Create(base::Format(studio::GameLocalization::Get("txt_com_max_level"), building));
     }
 }
 
-bool UiSkillBarBase::isShowingEffect() const { return isEffecting || curFlyUi.IsAlive(); }
+bool UiSkillBarBase::isShowingEffect() const {
+    return isEffecting || curFlyUi.IsAlive();
+}
 
 void UiSkillBarBase::ShakeScale() {
     if (engine::Animator* anim = iconAnim.get()) {
@@ -173,7 +181,8 @@ void UiSkillBarBase::OnRegister() {
         return;
     }
     if (BuildingStateManager* buildings = Buildings()) {
-        _upgradeListener = buildings->UpgradeCompleteSignal.AddListener([this](BuildingType type) { OnUpgradeOverEvent(type); });
+        _upgradeListener = buildings->UpgradeCompleteSignal.AddListener(
+            [this](BuildingType type) { OnUpgradeOverEvent(type); });
         _listening = true;
     }
 }

@@ -43,7 +43,8 @@ public:
     };
     // Adds `gain` (in 64 bits, kept within the record's range) and steps levels while the experience
     // covers the need; at `maxLevel` the skill holds exactly one full level.
-    static SkillGain ConvertSkillXp(int level, int curXp, int gain, int maxLevel, const std::function<int(int)>& need);
+    static SkillGain ConvertSkillXp(int level, int curXp, int gain, int maxLevel,
+                                    const std::function<int(int)>& need);
     // The highest skill level the rows allow at the building level (0 when none does).
     static int MaxLevelAt(const std::map<int, SkillLevelData>& levels, int buildingLevel);
 

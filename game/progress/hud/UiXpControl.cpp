@@ -28,7 +28,9 @@ struct XpWorld {
     std::map<int, int> levels;
     int configMaxLevel = 0;
 };
-XpWorld& World() { return studio::detail::World<XpWorld>(); }
+XpWorld& World() {
+    return studio::detail::World<XpWorld>();
+}
 
 // Reads the rows after "Level" up to the section's end; a broken or repeated row is logged and
 // left out, so one bad cell cannot take the whole curve with it.
@@ -51,7 +53,8 @@ void ReadLevelTable(XpWorld& world) {
         try {
             level = GameAssetsControl::ParseToMinInt2(levelCell);
         } catch (const base::FormatException& e) {
-            engine::Debug::LogError("UiXpControl: level row " + std::to_string(row) + " is unreadable: " + e.what());
+            engine::Debug::LogError("UiXpControl: level row " + std::to_string(row) +
+                                    " is unreadable: " + e.what());
             continue;
         }
         if (!world.levels.emplace(level, GameGLDDefine::TextToInt(general->CellOrEmpty(row, 1))).second) {
@@ -71,13 +74,21 @@ XpWorld& LoadedWorld() {
 }
 } // namespace
 
-inject::Signal<int>& UiXpControl::LevelUpSignal() { return World().levelUp; }
+inject::Signal<int>& UiXpControl::LevelUpSignal() {
+    return World().levelUp;
+}
 
-base::Event<>& UiXpControl::updateUiEvent() { return World().updateUi; }
+base::Event<>& UiXpControl::updateUiEvent() {
+    return World().updateUi;
+}
 
-const std::map<int, int>& UiXpControl::lvDic() { return LoadedWorld().levels; }
+const std::map<int, int>& UiXpControl::lvDic() {
+    return LoadedWorld().levels;
+}
 
-int UiXpControl::m_configMaxLevel() { return LoadedWorld().configMaxLevel; }
+int UiXpControl::m_configMaxLevel() {
+    return LoadedWorld().configMaxLevel;
+}
 
 int UiXpControl::GetMaxXp(int pLv) {
     const std::map<int, int>& levels = lvDic();
@@ -163,7 +174,9 @@ void UiXpControl::AddValueForEffect(int pValue) {
     curGetXp = static_cast<int>(std::clamp<std::int64_t>(waiting, std::numeric_limits<int>::min(), kIntMax));
 }
 
-bool UiXpControl::isShowingEffect() const { return isEffecting || curFlyUi.IsAlive(); }
+bool UiXpControl::isShowingEffect() const {
+    return isEffecting || curFlyUi.IsAlive();
+}
 
 void UiXpControl::ShakeScale() {
     if (engine::Animator* anim = starAnim.get()) {
@@ -187,6 +200,9 @@ bool UiXpControl::OpenQueuedPopup() {
     ComPopupBase* popup =
         manager != nullptr ? manager->ShowPopupWithBase(kLevelUpPopup, PrePopHideType::HideAll) : nullptr;
     if (popup == nullptr) {
+        // Without the popup's template the queue waits for a scene that has it; trying again every
+        // frame would only repeat the error.
+        _popupUnavailable = true;
         return false;
     }
     // The popup shows the first queued level and takes it off the queue when it closes.
@@ -199,7 +215,7 @@ void UiXpControl::Update() {
     if (!recordStateModel) {
         return;
     }
-    if (_canShowLvPop && curLv >= recordStateModel->level()) {
+    if (_canShowLvPop && !_popupUnavailable && curLv >= recordStateModel->level()) {
         ComPopupBase* open = curLvUpPopup.get();
         if (open == nullptr || open->IsDestroyPending() || open->isClosed()) {
             if (OpenQueuedPopup()) {

@@ -111,6 +111,7 @@ private:
     // Opens the popup of the first queued level; true when one opened.
     bool OpenQueuedPopup();
     bool _canShowLvPop = false;
+    bool _popupUnavailable = false;
 };
 
 } // namespace game

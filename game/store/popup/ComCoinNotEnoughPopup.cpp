@@ -54,8 +54,8 @@ void ComCoinNotEnoughPopup::PurchaseCoins() {
     // One save holds the gems paid and the coins bought: a stop between two saves must not leave
     // the gems gone and the coins missing.
     record->set_diamond(record->diamond() - needDiamond);
-    record->set_coinNum(static_cast<int>(
-        std::min<long long>(static_cast<long long>(record->coinNum()) + offsetCoin, std::numeric_limits<int>::max())));
+    record->set_coinNum(static_cast<int>(std::min<long long>(
+        static_cast<long long>(record->coinNum()) + offsetCoin, std::numeric_limits<int>::max())));
     if (!record->SaveState()) {
         engine::Debug::LogError("ComCoinNotEnoughPopup->PurchaseCoins: the game record was not saved");
     }

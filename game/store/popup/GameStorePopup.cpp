@@ -10,7 +10,9 @@ namespace {
 struct StoreWorld {
     engine::Ref<GameStorePopup> active;
 };
-StoreWorld& World() { return studio::detail::World<StoreWorld>(); }
+StoreWorld& World() {
+    return studio::detail::World<StoreWorld>();
+}
 } // namespace
 
 GameStorePopup* GameStorePopup::Instance() {

@@ -2,13 +2,13 @@
 // do with the player's wallet: every stored record is the start plus a prefix of the declared
 // changes, and a run killed after any save, reloaded from the file and carried on, ends with every
 // change stored once or not at all.
+#include "game/care/ToFeedPopup.h"
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/hud/UiRiderPowerControl.h"
 #include "game/progress/hud/UiXpControl.h"
 #include "game/progress/hud/tests/HudTestSupport.h"
-#include "game/care/ToFeedPopup.h"
 #include "game/progress/profile/ComSetLevelPopup.h"
 #include "game/progress/rewards/ComGiftRewardPopup.h"
 #include "game/progress/rewards/ComGiftRewardTool.h"
@@ -160,7 +160,8 @@ protected:
                  power.riderPower = -8;
                  ledger.Declare("rider power for training", power, step);
                  int answer = -1;
-                 game::UiRiderPowerControl::instance()->CheckHaveEnoughValue(8, [&answer](int a) { answer = a; }, true);
+                 game::UiRiderPowerControl::instance()->CheckHaveEnoughValue(
+                     8, [&answer](int a) { answer = a; }, true);
                  EXPECT_EQ(answer, 1);
                  t.StepSeconds(0.6f);
              }},

@@ -21,9 +21,10 @@ TEST(MoneyLedgerTest, OnlyPrefixesOfTheDeclaredChangesAreSound) {
         Wallet stored;
         std::optional<size_t> prefix;
     };
-    for (const Case& c : {Case{LedgerCoinsGems(200, 50), 0}, Case{LedgerCoinsGems(300, 50), 1},
-                          Case{LedgerCoinsGems(550, 47), 2}, Case{LedgerCoinsGems(300, 47), std::nullopt},
-                          Case{LedgerCoinsGems(400, 50), std::nullopt}, Case{LedgerCoinsGems(201, 50), std::nullopt}}) {
+    for (const Case& c :
+         {Case{LedgerCoinsGems(200, 50), 0}, Case{LedgerCoinsGems(300, 50), 1},
+          Case{LedgerCoinsGems(550, 47), 2}, Case{LedgerCoinsGems(300, 47), std::nullopt},
+          Case{LedgerCoinsGems(400, 50), std::nullopt}, Case{LedgerCoinsGems(201, 50), std::nullopt}}) {
         EXPECT_EQ(ledger.CommittedPrefix(c.stored, 2), c.prefix) << c.stored.ToString();
     }
     EXPECT_EQ(ledger.CommittedPrefix(LedgerCoinsGems(550, 47), 1), std::nullopt)

@@ -63,7 +63,8 @@ TEST(EnergyTickTest, APointArrivesAfterTheIntervalAndTheSurplusCarries) {
     EXPECT_EQ(progress, 0.0f) << "at the maximum nothing accumulates";
     energy = 5;
     progress = 179.5f;
-    EXPECT_FALSE(Tool::TickStep(energy, progress, 300, 180.0f, false)) << "nothing before the first-time flow";
+    EXPECT_FALSE(Tool::TickStep(energy, progress, 300, 180.0f, false))
+        << "nothing before the first-time flow";
     EXPECT_EQ(energy, 5);
 }
 
@@ -103,7 +104,8 @@ protected:
         const auto& received = std::any_cast<const platform::AnalyticsParameters&>(p.at("productsReceived"));
         const auto& list = std::any_cast<const std::vector<std::any>&>(received.at("virtualCurrencies"));
         const auto& entry = std::any_cast<const platform::AnalyticsParameters&>(list.at(0));
-        const auto& currency = std::any_cast<const platform::AnalyticsParameters&>(entry.at("virtualCurrency"));
+        const auto& currency =
+            std::any_cast<const platform::AnalyticsParameters&>(entry.at("virtualCurrency"));
         EXPECT_EQ(std::any_cast<std::string>(currency.at("virtualCurrencyName")), "Energy");
         EXPECT_EQ(std::any_cast<std::string>(p.at("missionID")), "NA");
         return std::any_cast<int>(currency.at("virtualCurrencyAmount"));

@@ -18,7 +18,9 @@ public:
     studio::MirraSceneID FrontSceneID() const override { return studio::MirraSceneID::None; }
     void SetSceneIDs(studio::MirraSceneID c, studio::MirraSceneID) override { cur = c; }
     void set_EnterSceneID(studio::MirraSceneID) override {}
-    bool CanShowInterstitialBetweenScene(studio::MirraSceneID, studio::MirraSceneID) override { return false; }
+    bool CanShowInterstitialBetweenScene(studio::MirraSceneID, studio::MirraSceneID) override {
+        return false;
+    }
     studio::MirraSceneID cur = studio::MirraSceneID::None;
 };
 

@@ -50,7 +50,8 @@ TEST_P(PowerPayTest, TheCheckWithAnAnswerPaysOnceOrSendsToTheFeeding) {
     c.horse ? record().set_horsePower(c.power) : record().set_riderPower(c.power);
     bar->RefreshValue();
     std::vector<int> answers;
-    bar->CheckHaveEnoughValue(c.price, [&answers](int a) { answers.push_back(a); }, true);
+    bar->CheckHaveEnoughValue(
+        c.price, [&answers](int a) { answers.push_back(a); }, true);
     EXPECT_EQ(answers, std::vector<int>{c.answer});
     const auto stored = Reloaded();
     EXPECT_EQ(c.horse ? record().horsePower() : record().riderPower(), c.stored);
@@ -155,8 +156,8 @@ protected:
         StepFrames(1);
     }
     json::Tree StoredDressage() {
-        const std::string text = fw::testdata::QueryText(
-            dbFile, "SELECT state_data FROM state WHERE state_id = 'GameSaveData'");
+        const std::string text =
+            fw::testdata::QueryText(dbFile, "SELECT state_data FROM state WHERE state_id = 'GameSaveData'");
         return json::Tree::parse(text).at("DressageSaveData");
     }
     game::UIMetalControl* bar_ = nullptr;
@@ -177,7 +178,8 @@ TEST_F(MedalBarTest, MedalsAreStoredInTheGameSaveAndNeverGoBelowZero) {
     EXPECT_FALSE(bar_->CheckHaveEnoughValue(1, true));
     EXPECT_TRUE(OpenPopups().empty()) << "medals are never sold";
     std::vector<int> answers;
-    bar_->CheckHaveEnoughValue(1, [&answers](int a) { answers.push_back(a); }, true);
+    bar_->CheckHaveEnoughValue(
+        1, [&answers](int a) { answers.push_back(a); }, true);
     EXPECT_EQ(answers, std::vector<int>{1});
 }
 

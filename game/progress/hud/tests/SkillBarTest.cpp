@@ -14,7 +14,9 @@
 
 namespace hudtest {
 
-std::map<int, int> SkillNeeds() { return {{1, 10}, {2, 20}, {3, 30}}; }
+std::map<int, int> SkillNeeds() {
+    return {{1, 10}, {2, 20}, {3, 30}};
+}
 
 struct SkillConvertCase {
     const char* name;
@@ -32,10 +34,11 @@ class SkillConvertTest : public ::testing::TestWithParam<SkillConvertCase> {};
 TEST_P(SkillConvertTest, ExperienceStepsLevelsUnderTheCap) {
     const SkillConvertCase& c = GetParam();
     const auto needs = SkillNeeds();
-    const auto gain = game::UiSkillBarBase::ConvertSkillXp(c.level, c.curXp, c.gain, c.maxLevel, [&needs](int lv) {
-        auto it = needs.find(lv);
-        return it != needs.end() ? it->second : 0;
-    });
+    const auto gain =
+        game::UiSkillBarBase::ConvertSkillXp(c.level, c.curXp, c.gain, c.maxLevel, [&needs](int lv) {
+            auto it = needs.find(lv);
+            return it != needs.end() ? it->second : 0;
+        });
     EXPECT_EQ(gain.level, c.levelAfter);
     EXPECT_EQ(gain.curXp, c.xpAfter);
     EXPECT_EQ(gain.stoppedOnBadNeed, c.stopped);
@@ -105,7 +108,8 @@ TEST_F(SkillBarTest, TheCapHoldsAFullLevelUntilTheBuildingIsUpgraded) {
     EXPECT_EQ(bar_->valueText, bar_->maxTxt);
     EXPECT_EQ(game::CommonPopView::Current(), nullptr);
     bar_->AddValueForEffect(5);
-    EXPECT_NE(game::CommonPopView::Current(), nullptr) << "more experience at the cap shows the max-level tip";
+    EXPECT_NE(game::CommonPopView::Current(), nullptr)
+        << "more experience at the cap shows the max-level tip";
 
     SetRing(2);
     buildings_->UpgradeCompleteSignal.Dispatch(game::BuildingType::HorseRing);

@@ -49,7 +49,8 @@ struct ShortageCase {
     game::StoreOpenType openType;
 };
 
-class WalletShortagePopupTest : public WalletShortageTest, public ::testing::WithParamInterface<ShortageCase> {};
+class WalletShortagePopupTest : public WalletShortageTest,
+                                public ::testing::WithParamInterface<ShortageCase> {};
 
 TEST_P(WalletShortagePopupTest, AShortCheckOpensTheWayToGetMore) {
     const ShortageCase& c = GetParam();
@@ -85,24 +86,24 @@ using game::PrePopHideType;
 using game::StoreOpenType;
 INSTANTIATE_TEST_SUITE_P(
     Bars, WalletShortagePopupTest,
-    ::testing::Values(
-        ShortageCase{"CoinsShortHidingAll", "Coin", true, "ComCoinNotEnoughPopup", PrePopHideType::HideAll,
-                     StoreOpenType::None},
-        ShortageCase{"CoinsShortKeepingWhatIsBelow", "Coin", false, "ComCoinNotEnoughPopup",
-                     PrePopHideType::HideGrayBg, StoreOpenType::None},
-        ShortageCase{"GemsShortOpenTheGemSection", "Gem", true, "GameStorePopup", PrePopHideType::HideGrayBg,
-                     StoreOpenType::Diamonds},
-        ShortageCase{"CoinBarTap", "CoinTap", false, "GameStorePopup", PrePopHideType::HideGrayBg,
-                     StoreOpenType::Coins},
-        ShortageCase{"GemBarTap", "GemTap", false, "GameStorePopup", PrePopHideType::HideGrayBg,
-                     StoreOpenType::Diamonds},
-        ShortageCase{"EnergyBarTap", "EnergyTap", false, "GameStorePopup", PrePopHideType::HideGrayBg,
-                     StoreOpenType::Energy}),
+    ::testing::Values(ShortageCase{"CoinsShortHidingAll", "Coin", true, "ComCoinNotEnoughPopup",
+                                   PrePopHideType::HideAll, StoreOpenType::None},
+                      ShortageCase{"CoinsShortKeepingWhatIsBelow", "Coin", false, "ComCoinNotEnoughPopup",
+                                   PrePopHideType::HideGrayBg, StoreOpenType::None},
+                      ShortageCase{"GemsShortOpenTheGemSection", "Gem", true, "GameStorePopup",
+                                   PrePopHideType::HideGrayBg, StoreOpenType::Diamonds},
+                      ShortageCase{"CoinBarTap", "CoinTap", false, "GameStorePopup",
+                                   PrePopHideType::HideGrayBg, StoreOpenType::Coins},
+                      ShortageCase{"GemBarTap", "GemTap", false, "GameStorePopup", PrePopHideType::HideGrayBg,
+                                   StoreOpenType::Diamonds},
+                      ShortageCase{"EnergyBarTap", "EnergyTap", false, "GameStorePopup",
+                                   PrePopHideType::HideGrayBg, StoreOpenType::Energy}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WalletShortageTest, TheGemCheckWithAnAnswerAndATapDuringTheLinkRewardOpenNothing) {
     std::vector<int> answers;
-    gem_->CheckHaveEnoughValue(60, [&answers](int a) { answers.push_back(a); }, true);
+    gem_->CheckHaveEnoughValue(
+        60, [&answers](int a) { answers.push_back(a); }, true);
     online::GamePopupUtil::set_IsLinkRewardGrantEffectShowing(true);
     gem_->ClickWholeBtn();
     online::GamePopupUtil::set_IsLinkRewardGrantEffectShowing(false);
@@ -112,7 +113,8 @@ TEST_F(WalletShortageTest, TheGemCheckWithAnAnswerAndATapDuringTheLinkRewardOpen
 
 TEST_F(WalletShortageTest, TheCoinPopupAnswersOnceWhenItClosesWithoutBuying) {
     std::vector<int> answers;
-    coin_->CheckHaveEnoughValue(250, [&answers](int a) { answers.push_back(a); }, true);
+    coin_->CheckHaveEnoughValue(
+        250, [&answers](int a) { answers.push_back(a); }, true);
     StepSeconds(1.0f);
     EXPECT_TRUE(answers.empty()) << "the answer waits for the popup";
     Top()->CloseBtnClick();
@@ -127,7 +129,8 @@ TEST_F(WalletShortageTest, TheCoinPopupAnswersOnceWhenItClosesWithoutBuying) {
 
 TEST_F(WalletShortageTest, BuyingTheMissingCoinsPaysAndGrantsInOneSave) {
     std::vector<int> answers;
-    coin_->CheckHaveEnoughValue(450, [&answers](int a) { answers.push_back(a); }, false);
+    coin_->CheckHaveEnoughValue(
+        450, [&answers](int a) { answers.push_back(a); }, false);
     StepSeconds(1.0f);
     auto* popup = Top()->gameObject()->GetComponent<game::ComCoinNotEnoughPopup>();
     EXPECT_EQ(popup->offsetCoin, 250);

@@ -49,8 +49,15 @@ INSTANTIATE_TEST_SUITE_P(
         XpConvertCase{"BeyondTheLastRowTheLastNeedHolds", kXpLevels, 0, 3, 450, 50, 5, {4, 5}, false},
         XpConvertCase{"ANeedOfZeroStopsThere", "Level,XP\n1,100\n2,0\n3,50\n", 0, 1, 150, 50, 2, {2}, true},
         XpConvertCase{"AnEmptyTableLevelsNothing", "Max energy,300\n", 5, 1, 100, 105, 1, {}, true},
-        XpConvertCase{"SumsBeyondTheIntRangeStillLevel", "Level,XP\n1,2000000000\n", INT_MAX, 1, INT_MAX,
-                      294967294, 3, {2, 3}, false}),
+        XpConvertCase{"SumsBeyondTheIntRangeStillLevel",
+                      "Level,XP\n1,2000000000\n",
+                      INT_MAX,
+                      1,
+                      INT_MAX,
+                      294967294,
+                      3,
+                      {2, 3},
+                      false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class XpBarTest : public HudWorldTest {
@@ -117,7 +124,8 @@ TEST_F(XpBarTest, ASaveStoresTheLevelsAndQueuesTheirPopups) {
 
     record().set_lvUpEffect({3});
     bar->AddValueForSave(350); // 30 + 350 at level 3: two more levels of 200 would need 400
-    EXPECT_EQ(Reloaded().lvUpEffect, (std::vector<int>{3, 4})) << "a level already queued is not queued twice";
+    EXPECT_EQ(Reloaded().lvUpEffect, (std::vector<int>{3, 4}))
+        << "a level already queued is not queued twice";
 }
 
 TEST_F(XpBarTest, NothingOrRefusedGainsChangeNothing) {
@@ -191,6 +199,20 @@ TEST_F(XpBarTest, WithoutPopupsTheQueueWaitsForTheNextStart) {
     EXPECT_EQ(next->curLv, 3);
     StepFrames(1);
     EXPECT_EQ(OpenPopups().size(), 1u);
+}
+
+} // namespace hudtest
+
+namespace hudtest {
+
+TEST_F(XpBarTest, WithoutThePopupTemplateTheQueueWaitsAndTheBarIsNotKeptBusy) {
+    auto* bar = StartBar(true);
+    bar->AddValueForSave(200);
+    bar->AddValueForEffect(200);
+    StepSeconds(2.0f);
+    EXPECT_EQ(bar->curLv, 3);
+    EXPECT_FALSE(bar->isShowingEffect());
+    EXPECT_EQ(Reloaded().lvUpEffect, (std::vector<int>{2, 3})) << "the levels wait for a scene with the popup";
 }
 
 } // namespace hudtest
