@@ -38,12 +38,22 @@ public:
     void PurchaseCoins();
     // Answers the opener once, with purchaseResult, while the popup still takes input.
     void CloseBtnClick() override;
+    // Closed without buying: the materials tutorial, once per player.
+    void ClosePopup() override;
+    // The price label: the gem price in red while the gems do not suffice.
+    static std::string PriceText(int needDiamond, int diamonds, const std::string& buyWord);
+    static constexpr const char* kTutorialPopup = "ComMaterialsTutorialPopup";
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
+    void UpdatePriceText();
     bool _answered = false;
+    bool _closeHandled = false;
+    inject::ListenerId _priceListener = 0;
+    bool _listening = false;
 };
 
 } // namespace game

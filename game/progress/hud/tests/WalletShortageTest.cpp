@@ -111,20 +111,36 @@ TEST_F(WalletShortageTest, TheGemCheckWithAnAnswerAndATapDuringTheLinkRewardOpen
     EXPECT_TRUE(OpenPopups().empty());
 }
 
-TEST_F(WalletShortageTest, TheCoinPopupAnswersOnceWhenItClosesWithoutBuying) {
-    std::vector<int> answers;
-    coin_->CheckHaveEnoughValue(
-        250, [&answers](int a) { answers.push_back(a); }, true);
-    StepSeconds(1.0f);
-    EXPECT_TRUE(answers.empty()) << "the answer waits for the popup";
-    Top()->CloseBtnClick();
-    if (game::ComPopupBase* again = Top()) {
-        again->CloseBtnClick(); // a second press while it closes
+TEST_F(WalletShortageTest, TheCoinPopupAnswersOnceWhenItClosesWithoutBuyingAndTeachesOnce) {
+    templates().Add<game::ComPopupBase>(game::ComCoinNotEnoughPopup::kTutorialPopup);
+    for (int round = 0; round < 2; ++round) {
+        std::vector<int> answers;
+        coin_->CheckHaveEnoughValue(
+            250, [&answers](int a) { answers.push_back(a); }, true);
+        StepSeconds(1.0f);
+        EXPECT_TRUE(answers.empty()) << "the answer waits for the popup";
+        Top()->CloseBtnClick();
+        if (game::ComPopupBase* again = Top()) {
+            again->CloseBtnClick(); // a second press while it closes
+        }
+        StepSeconds(1.0f);
+        EXPECT_EQ(answers, std::vector<int>{0});
+        EXPECT_EQ(Reloaded().coinNum, 200);
+        EXPECT_EQ(Reloaded().diamond, 50);
+        if (round == 0) {
+            EXPECT_EQ(OpenPopups(), std::vector<std::string>{game::ComCoinNotEnoughPopup::kTutorialPopup});
+            EXPECT_TRUE(Reloaded().boolKeyValueDic.contains("NoMaterialTipKey"));
+            CloseAllPopups();
+            StepSeconds(1.0f);
+        } else {
+            EXPECT_TRUE(OpenPopups().empty()) << "the tutorial shows once per player";
+        }
     }
-    StepSeconds(1.0f);
-    EXPECT_EQ(answers, std::vector<int>{0});
-    EXPECT_EQ(Reloaded().coinNum, 200);
-    EXPECT_EQ(Reloaded().diamond, 50);
+}
+
+TEST(CoinPopupPriceTest, TheGemPriceIsRedWhileTheGemsDoNotSuffice) {
+    EXPECT_EQ(game::ComCoinNotEnoughPopup::PriceText(3, 2, "Buy"), "Buy  <color=#FF0000>3</color>");
+    EXPECT_EQ(game::ComCoinNotEnoughPopup::PriceText(3, 3, "Buy"), "Buy  <color=#FFFFFF>3</color>");
 }
 
 TEST_F(WalletShortageTest, BuyingTheMissingCoinsPaysAndGrantsInOneSave) {

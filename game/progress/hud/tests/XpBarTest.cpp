@@ -212,7 +212,8 @@ TEST_F(XpBarTest, WithoutThePopupTemplateTheQueueWaitsAndTheBarIsNotKeptBusy) {
     StepSeconds(2.0f);
     EXPECT_EQ(bar->curLv, 3);
     EXPECT_FALSE(bar->isShowingEffect());
-    EXPECT_EQ(Reloaded().lvUpEffect, (std::vector<int>{2, 3})) << "the levels wait for a scene with the popup";
+    EXPECT_EQ(Reloaded().lvUpEffect, (std::vector<int>{2, 3}))
+        << "the levels wait for a scene with the popup";
 }
 
 } // namespace hudtest
