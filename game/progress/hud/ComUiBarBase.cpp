@@ -109,14 +109,19 @@ void ComUiBarBase::HideUiAtPosY(float seconds, std::function<void()> pEndAc) {
 }
 
 void ComUiBarBase::ShakeScale() {
-    engine::Ref<engine::Transform> ref(FlyTarget());
-    tween::Tween::Punch([ref] { return ref ? ref->localScale() : engine::Vector3::one(); },
-                        [ref](engine::Vector3 v) {
-                            if (ref) {
-                                ref->set_localScale(v);
-                            }
-                        },
-                        {0.2f, 0.2f, 0.2f}, 0.3f, 5, 1.0f)
+    engine::Transform* icon = FlyTarget();
+    // From rest to 1.3 and back once, whatever a previous shake left.
+    icon->set_localScale(engine::Vector3::one());
+    engine::Ref<engine::Transform> ref(icon);
+    tween::Tween::To([ref] { return ref ? ref->localScale() : engine::Vector3::one(); },
+                     [ref](engine::Vector3 v) {
+                         if (ref) {
+                             ref->set_localScale(v);
+                         }
+                     },
+                     engine::Vector3(1.3f, 1.3f, 1.3f), 0.1f)
+        .SetEase(tween::Ease::Linear)
+        .SetLoops(2, tween::LoopType::Yoyo)
         .SetUpdate(true)
         .SetLink([ref] { return ref.IsAlive(); });
 }

@@ -93,7 +93,7 @@ public:
     // Sliding in first ends a running slide.
     virtual void ShowUiAtPosY(float seconds, std::function<void()> pEndAc = nullptr);
     virtual void HideUiAtPosY(float seconds, std::function<void()> pEndAc = nullptr);
-    // A short pulse when a reward lands.
+    // A short pulse when a reward lands: the icon grows to 1.3 over 0.1 s and back.
     virtual void ShakeScale();
 
     // On the map, writes the cross-device copy of the progress (wallet changes made there must
