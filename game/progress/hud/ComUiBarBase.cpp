@@ -9,6 +9,7 @@
 #include "runtime/engine/ui/Canvas.h"
 #include "runtime/tween/Tween.h"
 #include "studio/core/audio/MirraAudio.h"
+#include "studio/core/localization/GameLocalization.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/scenes/IMirraSceneGlobalData.h"
 #include "studio/core/singleton/SingletonWorld.h"
@@ -40,6 +41,15 @@ ComUiBarBase* ComUiBarBase::BarOfFlyType(const std::string& key) {
 engine::Transform* ComUiBarBase::FlyTarget() const {
     engine::Transform* icon = flyIcon.get();
     return icon != nullptr ? icon : transform();
+}
+
+void ComUiBarBase::Awake() {
+    fw::GameView::Awake();
+    // The localised max text when the language has one; a missing key reads as the key itself.
+    const std::string text = studio::GameLocalization::Get(kMaxTextKey);
+    if (!text.empty() && text != kMaxTextKey) {
+        maxTxt = text;
+    }
 }
 
 void ComUiBarBase::Start() {

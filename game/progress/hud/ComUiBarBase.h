@@ -76,7 +76,8 @@ public:
     // Local heights of the bar slid in and slid out.
     float showPosY = 0.0f;
     float hidePosY = 0.0f;
-    // Text shown by bars at their maximum.
+    // Text shown by bars at their maximum; the localised text of kMaxTextKey once the bar wakes.
+    static constexpr const char* kMaxTextKey = "txt_com_max";
     std::string maxTxt = "MAX";
     // Sorting order while the bar is raised.
     int maxLayer = oldMaxLayer;
@@ -104,6 +105,7 @@ public:
     template <class T> static T* InstanceOf() { return static_cast<T*>(Claimed(typeid(T))); }
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnRegister() override;
     void OnUnRegister() override;
