@@ -78,7 +78,8 @@ TEST_P(RewardPathTest, ABundleReachesTheRecordAndTheNextStart) {
                                  {"Wheat", 3},
                                  {"Gift", 1}}),
                          true);
-    EXPECT_EQ(online::FCPlayerDataControl::UploadCount(), uploads + 10);
+    // One upload per granted key, and each skill bar uploads the profile after its own save.
+    EXPECT_EQ(online::FCPlayerDataControl::UploadCount(), uploads + 10 + (GetParam().withBars ? 3 : 0));
     // The next start reads everything granted, with or without the bars.
     const auto stored = Reloaded();
     EXPECT_EQ(stored.coinNum, 300);

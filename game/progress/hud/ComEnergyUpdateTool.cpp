@@ -22,9 +22,12 @@ namespace game {
 namespace {
 struct EnergyToolWorld {
     float seconds = 180.0f;
+    bool applied = false;
     engine::Ref<ComEnergyUpdateTool> instance;
 };
-EnergyToolWorld& World() { return studio::detail::World<EnergyToolWorld>(); }
+EnergyToolWorld& World() {
+    return studio::detail::World<EnergyToolWorld>();
+}
 
 int Clamped(double energy, long long ceiling) {
     return static_cast<int>(std::clamp(energy, 0.0, static_cast<double>(std::max<long long>(ceiling, 0))));
@@ -49,9 +52,18 @@ ComEnergyUpdateTool* ComEnergyUpdateTool::instance() {
     return tool != nullptr && !tool->IsDestroyPending() ? tool : nullptr;
 }
 
-float ComEnergyUpdateTool::refillDuration() { return World().seconds; }
+float ComEnergyUpdateTool::refillDuration() {
+    return World().seconds;
+}
 
-void ComEnergyUpdateTool::set_refillDuration(float seconds) { World().seconds = seconds; }
+void ComEnergyUpdateTool::set_refillDuration(float seconds) {
+    World().seconds = seconds;
+    World().applied = true;
+}
+
+bool ComEnergyUpdateTool::refillDurationApplied() {
+    return World().applied;
+}
 
 long long ComEnergyUpdateTool::Ceiling(long long energy, int energyMax) {
     return std::max<long long>(energyMax, energy);
@@ -108,19 +120,26 @@ void ComEnergyUpdateTool::OnRegister() {
             recordStateModel->energyMax = maxEnergy;
         }
     } else {
-        engine::Debug::LogError("ComEnergyUpdateTool->OnRegister: no usable [Max energy] in the general table; "
-                                "the maximum stays at " +
-                                std::to_string(recordStateModel ? recordStateModel->energyMax : 0));
+        engine::Debug::LogError(
+            "ComEnergyUpdateTool->OnRegister: no usable [Max energy] in the general table; "
+            "the maximum stays at " +
+            std::to_string(recordStateModel ? recordStateModel->energyMax : 0));
     }
     float minutes = 0.0f;
-    if (const std::string* text = GeneralCell(general, "1 energy gained every (min)", cell);
-        text != nullptr && base::TryParseFloat(*text, minutes) && std::isfinite(minutes) && minutes > 0.0f) {
-        set_refillDuration(minutes * 60.0f);
+    if (refillDurationApplied()) {
+        // An A/B test settled before the tool came up: its interval is the player's.
+        engine::Debug::Log("ComEnergyUpdateTool->OnRegister: the interval of " +
+                           std::to_string(refillDuration()) + " s set before the tool started is kept");
+    } else if (const std::string* text = GeneralCell(general, "1 energy gained every (min)", cell);
+               text != nullptr && base::TryParseFloat(*text, minutes) && std::isfinite(minutes) &&
+               minutes > 0.0f) {
+        World().seconds = minutes * 60.0f;
     } else {
         // A zero or broken interval would refill everything at once; keep the one in use.
-        engine::Debug::LogError("ComEnergyUpdateTool->OnRegister: no usable [1 energy gained every (min)] in the "
-                                "general table; the interval stays at " +
-                                std::to_string(refillDuration()) + " s");
+        engine::Debug::LogError(
+            "ComEnergyUpdateTool->OnRegister: no usable [1 energy gained every (min)] in the "
+            "general table; the interval stays at " +
+            std::to_string(refillDuration()) + " s");
     }
 }
 
@@ -165,7 +184,8 @@ void ComEnergyUpdateTool::Tick() {
     int energy = record->energy();
     float progress = record->curEnergyProgress();
     const int before = energy;
-    const bool gained = TickStep(energy, progress, record->energyMax, curFillDuration, record->FlowCompleted());
+    const bool gained =
+        TickStep(energy, progress, record->energyMax, curFillDuration, record->FlowCompleted());
     if (gained) {
         SendEnergyTransaction(energy - before);
         record->set_energy(energy);

@@ -5,7 +5,8 @@
 // (time paused, in the background or closed). Nothing regenerates before the first-time flow is
 // completed. The game's start instantiates it from the template "ComEnergyUpdateTool" under the
 // main controller, where it lives for the process; the engine owns it. The interval is class-wide:
-// the design data sets it when the tool registers, the energy A/B test may change it later.
+// the design data sets it when the tool registers, unless the energy A/B test set one before (its
+// value is kept); the test may also change it later.
 
 #include "framework/kernel/injection/GameView.h"
 #include "runtime/engine/core/Ref.h"
@@ -35,7 +36,11 @@ public:
 
     // Seconds per energy point; 180 until set. Kept for the running engine's world.
     static float refillDuration();
+    // Sets the interval from outside the design data (the energy A/B test). It wins over the design
+    // value for the rest of the world, also when the tool registers later.
     static void set_refillDuration(float seconds);
+    // Whether set_refillDuration was called.
+    static bool refillDurationApplied();
 
     // The interval in use; copied from refillDuration before each use.
     float curFillDuration = 180.0f;

@@ -1,12 +1,17 @@
 #include "game/progress/hud/ComUiBarBase.h"
 
 #include "game/ui/ComFlyEffectTool.h"
+#include "online/save/GameGLDtoCDP.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/Canvas.h"
 #include "runtime/tween/Tween.h"
+#include "studio/core/audio/MirraAudio.h"
+#include "studio/core/localization/GameLocalization.h"
+#include "studio/core/modules/MirraRoot.h"
+#include "studio/core/scenes/IMirraSceneGlobalData.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
 #include <algorithm>
@@ -21,7 +26,9 @@ struct BarInstances {
     std::map<std::type_index, engine::Ref<ComUiBarBase>> slots;
     std::map<std::string, engine::Ref<ComUiBarBase>> byFlyType;
 };
-BarInstances& Instances() { return studio::detail::World<BarInstances>(); }
+BarInstances& Instances() {
+    return studio::detail::World<BarInstances>();
+}
 } // namespace
 
 ComUiBarBase* ComUiBarBase::BarOfFlyType(const std::string& key) {
@@ -34,6 +41,15 @@ ComUiBarBase* ComUiBarBase::BarOfFlyType(const std::string& key) {
 engine::Transform* ComUiBarBase::FlyTarget() const {
     engine::Transform* icon = flyIcon.get();
     return icon != nullptr ? icon : transform();
+}
+
+void ComUiBarBase::Awake() {
+    fw::GameView::Awake();
+    // The localised max text when the language has one; a missing key reads as the key itself.
+    const std::string text = studio::GameLocalization::Get(kMaxTextKey);
+    if (!text.empty() && text != kMaxTextKey) {
+        maxTxt = text;
+    }
 }
 
 void ComUiBarBase::Start() {
@@ -58,15 +74,18 @@ void ComUiBarBase::HideUiAtLowLayer(int layer) {
     }
 }
 
-void ComUiBarBase::SlideTo(float y, float seconds, std::function<void()> endAc, bool endRunning) {
+void ComUiBarBase::SlideTo(float to, float seconds, std::function<void()> endAc, bool endRunning,
+                           bool sideways) {
     engine::Transform* t = transform();
     if (endRunning) {
         // The ended slide's own action still runs: its caller waits for it.
         tween::Tween::Kill(this, true);
     }
+    auto read = [sideways](const engine::Vector3& p) { return sideways ? p.x : p.y; };
+    auto write = [sideways](engine::Vector3& p, float v) { (sideways ? p.x : p.y) = v; };
     if (seconds <= 0.0f) {
         engine::Vector3 p = t->localPosition();
-        p.y = y;
+        write(p, to);
         t->set_localPosition(p);
         if (endAc) {
             endAc();
@@ -74,19 +93,19 @@ void ComUiBarBase::SlideTo(float y, float seconds, std::function<void()> endAc, 
         return;
     }
     engine::Ref<engine::Transform> ref(t);
-    auto handle = tween::Tween::To([ref] { return ref ? ref->localPosition().y : 0.0f; },
-                     [ref](float v) {
-                         if (ref) {
-                             engine::Vector3 p = ref->localPosition();
-                             p.y = v;
-                             ref->set_localPosition(p);
-                         }
-                     },
-                     y, seconds)
-        .SetUpdate(true)
-        .SetTarget(this)
-        .SetEase(tween::Ease::OutQuad)
-        .SetLink([ref] { return ref.IsAlive(); });
+    auto handle = tween::Tween::To([ref, read] { return ref ? read(ref->localPosition()) : 0.0f; },
+                                   [ref, write](float v) {
+                                       if (ref) {
+                                           engine::Vector3 p = ref->localPosition();
+                                           write(p, v);
+                                           ref->set_localPosition(p);
+                                       }
+                                   },
+                                   to, seconds)
+                      .SetUpdate(true)
+                      .SetTarget(this)
+                      .SetEase(tween::Ease::OutQuad)
+                      .SetLink([ref] { return ref.IsAlive(); });
     if (endAc) {
         handle.OnComplete(std::move(endAc));
     }
@@ -100,14 +119,19 @@ void ComUiBarBase::HideUiAtPosY(float seconds, std::function<void()> pEndAc) {
 }
 
 void ComUiBarBase::ShakeScale() {
-    engine::Ref<engine::Transform> ref(FlyTarget());
-    tween::Tween::Punch([ref] { return ref ? ref->localScale() : engine::Vector3::one(); },
-                        [ref](engine::Vector3 v) {
-                            if (ref) {
-                                ref->set_localScale(v);
-                            }
-                        },
-                        {0.2f, 0.2f, 0.2f}, 0.3f, 5, 1.0f)
+    engine::Transform* icon = FlyTarget();
+    // From rest to 1.3 and back once, whatever a previous shake left.
+    icon->set_localScale(engine::Vector3::one());
+    engine::Ref<engine::Transform> ref(icon);
+    tween::Tween::To([ref] { return ref ? ref->localScale() : engine::Vector3::one(); },
+                     [ref](engine::Vector3 v) {
+                         if (ref) {
+                             ref->set_localScale(v);
+                         }
+                     },
+                     engine::Vector3(1.3f, 1.3f, 1.3f), 0.1f)
+        .SetEase(tween::Ease::Linear)
+        .SetLoops(2, tween::LoopType::Yoyo)
         .SetUpdate(true)
         .SetLink([ref] { return ref.IsAlive(); });
 }
@@ -173,7 +197,56 @@ void ComUiBarBase::SaveRecord() {
     }
 }
 
-bool ComUiBarBase::CheckHaveEnoughValue(int, bool) { return true; }
+bool CountPlaysSound(long long shown, long long target) {
+    return target > shown || target - shown <= -50;
+}
+
+void ComUiBarBase::SaveCrossDeviceOnMap() {
+    auto scenes = studio::MirraRoot::TryGetInstance<studio::IMirraSceneGlobalData>();
+    if (scenes != nullptr && scenes->CurSceneID() == studio::MirraSceneID::Map) {
+        if (online::GameGLDtoCDP* copy = online::GameGLDtoCDP::Instance()) {
+            copy->SaveData();
+        }
+    }
+}
+
+void ComUiBarBase::StartCount(int start, int target, const void* tag, std::function<void(double)> show,
+                              std::function<void()> onEnd) {
+    if (CountPlaysSound(start, target)) {
+        studio::MirraAudio::PlayOnTarget(gameObject(), kCounterSound, true);
+    }
+    const double span = static_cast<double>(target) - start;
+    auto factor = std::make_shared<float>(0.0f);
+    engine::Ref<ComUiBarBase> self(this);
+    tween::Tween::To([factor] { return *factor; },
+                     [self, factor, start, span, show](float v) {
+                         *factor = v;
+                         if (self) {
+                             show(start + static_cast<double>(v) * span);
+                         }
+                     },
+                     1.0f, kCountSeconds)
+        .SetEase(tween::Ease::Linear)
+        .SetTarget(tag)
+        .SetLink([self] { return self.IsAlive(); })
+        .OnComplete([self, target, show = std::move(show), onEnd = std::move(onEnd)] {
+            if (self) {
+                show(target);
+                if (onEnd) {
+                    onEnd();
+                }
+            }
+        });
+}
+
+void ComUiBarBase::StopCount(const void* tag) {
+    studio::MirraAudio::StopOnTarget(gameObject());
+    tween::Tween::Kill(tag);
+}
+
+bool ComUiBarBase::CheckHaveEnoughValue(int, bool) {
+    return true;
+}
 
 void ComUiBarBase::CheckHaveEnoughValue(int, const std::function<void(int)>& pResultAc, bool) {
     if (pResultAc) {

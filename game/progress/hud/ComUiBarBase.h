@@ -25,6 +25,10 @@ namespace game {
 
 class ComFlyEffectTool;
 
+// Whether a count from the number on screen to the target plays the counter sound: every gain, and
+// drops of 50 or more; small spends count silently.
+bool CountPlaysSound(long long shown, long long target);
+
 class ComUiBarBase : public fw::GameView {
     HF_COMPONENT(ComUiBarBase, "game::ComUiBarBase")
     HF_INJECTABLE(ComUiBarBase, fw::GameView);
@@ -72,7 +76,8 @@ public:
     // Local heights of the bar slid in and slid out.
     float showPosY = 0.0f;
     float hidePosY = 0.0f;
-    // Text shown by bars at their maximum.
+    // Text shown by bars at their maximum; the localised text of kMaxTextKey once the bar wakes.
+    static constexpr const char* kMaxTextKey = "txt_com_max";
     std::string maxTxt = "MAX";
     // Sorting order while the bar is raised.
     int maxLayer = oldMaxLayer;
@@ -89,13 +94,18 @@ public:
     // Sliding in first ends a running slide.
     virtual void ShowUiAtPosY(float seconds, std::function<void()> pEndAc = nullptr);
     virtual void HideUiAtPosY(float seconds, std::function<void()> pEndAc = nullptr);
-    // A short pulse when a reward lands.
-    void ShakeScale();
+    // A short pulse when a reward lands: the icon grows to 1.3 over 0.1 s and back.
+    virtual void ShakeScale();
+
+    // On the map, writes the cross-device copy of the progress (wallet changes made there must
+    // reach the player's other devices); elsewhere nothing.
+    static void SaveCrossDeviceOnMap();
 
     // The registered bar of class T, or null.
     template <class T> static T* InstanceOf() { return static_cast<T*>(Claimed(typeid(T))); }
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnRegister() override;
     void OnUnRegister() override;
@@ -107,14 +117,30 @@ protected:
     virtual int Added(GameRecordStateModel& record, int amount);
     // Saves the record.
     void SaveRecord();
+
+    // The count of a number on screen from `start` to `target` over kCountSeconds, linear: plays
+    // the looped counter sound on the bar when CountPlaysSound says so, hands each step's value
+    // (start + fraction of the span, not rounded) to `show`, and at the end shows the target and
+    // runs `onEnd`, which stops the sound when no other count of the bar still runs. `tag` names the count's
+    // tween for cancelling. The bar's own callbacks run only while the bar lives.
+    static constexpr float kCountSeconds = 0.5f;
+    static constexpr const char* kCounterSound = "Coin Counter new";
+    void StartCount(int start, int target, const void* tag, std::function<void(double)> show,
+                    std::function<void()> onEnd);
+    // Stops a count's sound and its tween.
+    void StopCount(const void* tag);
     void set_shownValue(int value) { _shownValue = value; }
     // Whether this bar holds its class-wide instance (false when it removed itself on registering).
     bool registered() const { return _registered; }
 
+    // Moves the bar's local height (or, sideways, its horizontal position) to `to` over the seconds
+    // with ease-out-quad on unscaled time; endRunning first ends the bar's running slide.
+    void SlideTo(float to, float seconds, std::function<void()> endAc, bool endRunning,
+                 bool sideways = false);
+
 private:
     static ComUiBarBase* Claimed(std::type_index type);
     static engine::Ref<ComUiBarBase>& Slot(std::type_index type);
-    void SlideTo(float y, float seconds, std::function<void()> endAc, bool endRunning);
     int _shownValue = 0;
     bool _registered = false;
     int _sortLayer = 0;

@@ -1,6 +1,10 @@
 #include "game/progress/hud/UiCoinControl.h"
 
+#include "analytics/GameDDNAShopEnterData.h"
+#include "game/store/popup/ComCoinNotEnoughPopup.h"
+#include "game/store/popup/GameStorePopup.h"
 #include "game/ui/ComFlyEffectTool.h"
+#include "game/ui/ComPopupManager.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -12,10 +16,6 @@
 #include <cmath>
 
 namespace game {
-
-bool CountPlaysSound(long long shown, long long target) {
-    return target > shown || target - shown <= -50;
-}
 
 void UiCoinControl::OnRegister() {
     ComUiBarBase::OnRegister();
@@ -50,8 +50,7 @@ void UiCoinControl::StopCount() {
     if (!isEffecting) {
         return;
     }
-    studio::MirraAudio::StopOnTarget(gameObject());
-    tween::Tween::Kill(&curCoinValue);
+    ComUiBarBase::StopCount(&curCoinValue);
     isEffecting = false;
 }
 
@@ -84,41 +83,67 @@ void UiCoinControl::UpdatePriceEvent() {
         return;
     }
     isEffecting = true;
-    if (CountPlaysSound(curCoinValue, coinToValue)) {
-        studio::MirraAudio::PlayOnTarget(gameObject(), kCounterSound, true);
-    }
-    engine::Ref<UiCoinControl> self(this);
-    tween::Tween::To([self] { return self ? static_cast<float>(self->curCoinValue) : 0.0f; },
-                     [self](float v) {
-                         if (self) {
-                             self->Show(static_cast<int>(std::trunc(v)));
-                         }
-                     },
-                     static_cast<float>(coinToValue), kCountTime)
-        .SetEase(tween::Ease::Linear)
-        .SetTarget(&curCoinValue)
-        .SetLink([self] { return self.IsAlive(); })
-        .OnComplete([self] {
-            if (self) {
-                self->Show(self->coinToValue);
-                studio::MirraAudio::StopOnTarget(self->gameObject());
-                self->isEffecting = false;
-            }
+    StartCount(
+        curCoinValue, coinToValue, &curCoinValue, [this](double v) { Show(static_cast<int>(std::trunc(v))); },
+        [this] {
+            studio::MirraAudio::StopOnTarget(gameObject());
+            isEffecting = false;
         });
 }
 
-bool UiCoinControl::CheckHaveEnoughValue(int pValue, bool) {
-    return recordStateModel && recordStateModel->coinNum() >= pValue;
+void UiCoinControl::AddValueForSave(int pValue) {
+    ComUiBarBase::AddValueForSave(pValue);
+    SaveCrossDeviceOnMap();
 }
 
-void UiCoinControl::CheckHaveEnoughValue(int pValue, const std::function<void(int)>& pResultAc, bool pHideBeforePopup) {
-    const bool enough = CheckHaveEnoughValue(pValue, pHideBeforePopup);
-    if (pResultAc) {
-        pResultAc(enough ? 1 : 0);
+ComCoinNotEnoughPopup* UiCoinControl::OpenShortagePopup(int pValue, bool pHideBeforePopup) {
+    auto* popup = ComPopupManager::ShowPopupOf<ComCoinNotEnoughPopup>(
+        ComCoinNotEnoughPopup::kTemplatePath,
+        pHideBeforePopup ? PrePopHideType::HideAll : PrePopHideType::HideGrayBg,
+        "UiCoinControl->CheckHaveEnoughValue");
+    if (popup != nullptr) {
+        popup->needCoin = pValue;
+    }
+    return popup;
+}
+
+bool UiCoinControl::CheckHaveEnoughValue(int pValue, bool pHideBeforePopup) {
+    if (recordStateModel && recordStateModel->coinNum() >= pValue) {
+        return true;
+    }
+    OpenShortagePopup(pValue, pHideBeforePopup);
+    return false;
+}
+
+void UiCoinControl::CheckHaveEnoughValue(int pValue, const std::function<void(int)>& pResultAc,
+                                         bool pHideBeforePopup) {
+    if (recordStateModel && recordStateModel->coinNum() >= pValue) {
+        if (pResultAc) {
+            pResultAc(1);
+        }
+        return;
+    }
+    ComCoinNotEnoughPopup* popup = OpenShortagePopup(pValue, pHideBeforePopup);
+    if (popup != nullptr) {
+        popup->closeResultAc = pResultAc;
+    } else if (pResultAc) {
+        // Nobody would ever answer: the caller must not wait for a popup that is not there.
+        pResultAc(0);
     }
 }
 
-bool UiCoinControl::isShowingEffect() const { return isEffecting || curFlyUi.IsAlive(); }
+void UiCoinControl::ClickAddCoin() {
+    GameStorePopup::Open(StoreOpenType::Coins, PrePopHideType::HideGrayBg, "UiCoinControl->ClickAddCoin");
+    analytics::GameDDNAShopEnterData::EnterMainStore(analytics::DDNAShopSource::OOC, "coinsbar");
+}
+
+void UiCoinControl::ClickWholeBtn() {
+    ClickAddCoin();
+}
+
+bool UiCoinControl::isShowingEffect() const {
+    return isEffecting || curFlyUi.IsAlive();
+}
 
 } // namespace game
 

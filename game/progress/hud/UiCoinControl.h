@@ -12,17 +12,14 @@ class Animator;
 
 namespace game {
 
-// Whether a count from the number on screen to the target plays the counter sound: every gain, and
-// drops of 50 or more; small spends count silently.
-bool CountPlaysSound(long long shown, long long target);
+class ComCoinNotEnoughPopup;
 
 class UiCoinControl : public ComUiBarBase {
     HF_COMPONENT(UiCoinControl, "game::UiCoinControl")
     HF_INJECTABLE(UiCoinControl, ComUiBarBase);
 
 public:
-    static constexpr float kCountTime = 0.5f;
-    static constexpr const char* kCounterSound = "Coin Counter new";
+    static constexpr float kCountTime = kCountSeconds;
 
     UiCoinControl() = default;
     UiCoinControl(const UiCoinControl& other) : ComUiBarBase(other) {}
@@ -31,13 +28,20 @@ public:
     static UiCoinControl* instance() { return InstanceOf<UiCoinControl>(); }
     std::string FlyType() const override { return "Coin"; }
 
+    // Adds to the record's coins and saves (on the map the cross-device copy too).
+    void AddValueForSave(int pValue) override;
     // Counts the number on screen to the record value (the amount is not used).
     void AddValueForEffect(int pValue) override;
-    // True when the record holds the coins. When short, the coin shortage popup is the way to get
-    // more; it is not part of the heads-up set, so the check answers false (and 0) at once.
+    // True when the record holds the coins. When short, opens the coin shortage popup (hide type
+    // HideAll when pHideBeforePopup, else HideGrayBg) for the whole price and answers false.
     bool CheckHaveEnoughValue(int pValue, bool pHideBeforePopup) override;
+    // Enough: answers 1 at once. Short: the same popup answers when it closes (1 when the coins
+    // were bought); without the popup the answer is 0 at once.
     void CheckHaveEnoughValue(int pValue, const std::function<void(int)>& pResultAc,
                               bool pHideBeforePopup) override;
+    // The plus button and a tap on the bar: the store on its coins section.
+    void ClickAddCoin();
+    void ClickWholeBtn();
     // A count runs or an icon bound for the bar still flies.
     bool isShowingEffect() const override;
     void RefreshValue() override;
@@ -65,6 +69,7 @@ protected:
 private:
     void Show(int value);
     void StopCount();
+    ComCoinNotEnoughPopup* OpenShortagePopup(int pValue, bool pHideBeforePopup);
     int _priceListener = -1;
     bool _listening = false;
 };

@@ -1,7 +1,9 @@
 #include "game/progress/hud/UiDiamondControl.h"
 
+#include "analytics/GameDDNAShopEnterData.h"
+#include "game/store/popup/GameStorePopup.h"
 #include "game/ui/ComFlyEffectTool.h"
-#include "game/progress/hud/UiCoinControl.h"
+#include "online/save/GamePopupUtil.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -51,7 +53,9 @@ void UiDiamondControl::Show(int value) {
     valueText = base::Format("{0:F0}", value);
 }
 
-void UiDiamondControl::SetCurValue(int curValue) { Show(curValue); }
+void UiDiamondControl::SetCurValue(int curValue) {
+    Show(curValue);
+}
 
 void UiDiamondControl::RefreshValue() {
     ComUiBarBase::RefreshValue();
@@ -76,47 +80,58 @@ void UiDiamondControl::UpdatePriceEvent() {
     const int target = ReadValue(*recordStateModel);
     diamondToValue = target;
     set_shownValue(target);
-    const int start = curDiamondValue;
-    if (target == start) {
-        Show(start);
+    if (target == curDiamondValue) {
+        Show(curDiamondValue);
         return;
     }
+    // A count already running goes on beside this one; the later one ends last with the latest value.
     isEffecting = true;
     ++runningCounts;
-    if (CountPlaysSound(start, target)) {
-        studio::MirraAudio::PlayOnTarget(gameObject(), UiCoinControl::kCounterSound, true);
-    }
-    const std::int64_t span = static_cast<std::int64_t>(target) - start;
-    auto factor = std::make_shared<float>(0.0f);
-    engine::Ref<UiDiamondControl> self(this);
-    tween::Tween::To([factor] { return *factor; },
-                     [self, factor, start, span](float v) {
-                         *factor = v;
-                         if (self) {
-                             self->Show(static_cast<int>(start + static_cast<std::int64_t>(std::trunc(v * span))));
-                         }
-                     },
-                     1.0f, kCountTime)
-        .SetEase(tween::Ease::Linear)
-        .SetTarget(&curDiamondValue)
-        .SetLink([self] { return self.IsAlive(); })
-        .OnComplete([self, target] {
-            if (self) {
-                self->Show(target);
-                if (--self->runningCounts <= 0) {
-                    self->runningCounts = 0;
-                    studio::MirraAudio::StopOnTarget(self->gameObject());
-                    self->isEffecting = false;
-                }
+    StartCount(
+        curDiamondValue, target, &curDiamondValue,
+        [this, start = curDiamondValue](double v) {
+            Show(static_cast<int>(start + static_cast<std::int64_t>(std::trunc(v - start))));
+        },
+        [this] {
+            if (--runningCounts <= 0) {
+                runningCounts = 0;
+                studio::MirraAudio::StopOnTarget(gameObject());
+                isEffecting = false;
             }
         });
+}
+
+void UiDiamondControl::AddValueForSave(int pValue) {
+    ComUiBarBase::AddValueForSave(pValue);
+    SaveCrossDeviceOnMap();
+}
+
+void UiDiamondControl::ClickAddBtn() {
+    if (online::GamePopupUtil::IsLinkRewardGrantEffectShowing()) {
+        return;
+    }
+    GameStorePopup::Open(StoreOpenType::Diamonds, PrePopHideType::HideGrayBg,
+                         "UiDiamondControl->ClickAddBtn");
+    analytics::GameDDNAShopEnterData::EnterMainStore(analytics::DDNAShopSource::OOG, "gemsbar");
+}
+
+void UiDiamondControl::ClickWholeBtn() {
+    ClickAddBtn();
 }
 
 bool UiDiamondControl::CheckHaveEnoughValueNoShowStore(int pValue) {
     return recordStateModel && recordStateModel->diamond() >= pValue;
 }
 
-bool UiDiamondControl::CheckHaveEnoughValue(int pValue, bool) { return CheckHaveEnoughValueNoShowStore(pValue); }
+bool UiDiamondControl::CheckHaveEnoughValue(int pValue, bool) {
+    if (CheckHaveEnoughValueNoShowStore(pValue)) {
+        return true;
+    }
+    GameStorePopup::Open(StoreOpenType::Diamonds, PrePopHideType::HideGrayBg,
+                         "UiDiamondControl->CheckHaveEnoughValue");
+    analytics::GameDDNAShopEnterData::EnterMainStore(analytics::DDNAShopSource::OOG);
+    return false;
+}
 
 void UiDiamondControl::CheckHaveEnoughValue(int pValue, const std::function<void(int)>& pResultAc, bool) {
     if (pResultAc) {
@@ -124,7 +139,9 @@ void UiDiamondControl::CheckHaveEnoughValue(int pValue, const std::function<void
     }
 }
 
-bool UiDiamondControl::isShowingEffect() const { return runningCounts > 0 || curFlyUi.IsAlive(); }
+bool UiDiamondControl::isShowingEffect() const {
+    return runningCounts > 0 || curFlyUi.IsAlive();
+}
 
 } // namespace game
 

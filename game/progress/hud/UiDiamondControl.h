@@ -17,7 +17,7 @@ class UiDiamondControl : public ComUiBarBase {
     HF_INJECTABLE(UiDiamondControl, ComUiBarBase);
 
 public:
-    static constexpr float kCountTime = 0.5f;
+    static constexpr float kCountTime = kCountSeconds;
 
     UiDiamondControl() = default;
     UiDiamondControl(const UiDiamondControl& other)
@@ -27,8 +27,11 @@ public:
     static UiDiamondControl* instance() { return InstanceOf<UiDiamondControl>(); }
     std::string FlyType() const override { return "Gem"; }
 
+    // Adds to the record's gems and saves (on the map the cross-device copy too).
+    void AddValueForSave(int pValue) override;
     void AddValueForEffect(int pValue) override;
-    // True when the record holds the gems; the store's gem tab is where more are bought.
+    // True when the record holds the gems; when short, opens the store on its gems section (hide
+    // type HideGrayBg whatever pHideBeforePopup says) and answers false.
     bool CheckHaveEnoughValue(int pValue, bool pHideBeforePopup) override;
     // Answers 1 or 0 at once and opens nothing.
     void CheckHaveEnoughValue(int pValue, const std::function<void(int)>& pResultAc,
@@ -40,6 +43,10 @@ public:
     void RefreshValue() override;
     // Shows the number at once, leaving the count's target (a grant effect shows the old balance).
     void SetCurValue(int curValue);
+    // The plus button and a tap on the bar: the store on its gems section, except while the
+    // account-link reward shows its own grant.
+    void ClickAddBtn();
+    void ClickWholeBtn();
     void UpdatePriceEvent();
 
     int curDiamondValue = 0;

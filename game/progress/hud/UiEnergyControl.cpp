@@ -1,8 +1,9 @@
 #include "game/progress/hud/UiEnergyControl.h"
 
-#include "game/ui/ComFlyEffectTool.h"
+#include "analytics/GameDDNAShopEnterData.h"
 #include "game/progress/hud/ComEnergyUpdateTool.h"
-#include "game/progress/hud/UiCoinControl.h"
+#include "game/store/popup/GameStorePopup.h"
+#include "game/ui/ComFlyEffectTool.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -38,12 +39,27 @@ int UiEnergyControl::Added(GameRecordStateModel& record, int amount) {
     return CappedEnergy(record.energy(), amount, record.energyMax);
 }
 
+void UiEnergyControl::AddValueForSave(int pValue) {
+    ComUiBarBase::AddValueForSave(pValue);
+    SaveCrossDeviceOnMap();
+}
+
 void UiEnergyControl::AddValueForSaveNoLimite(int pValue) {
     if (!recordStateModel) {
         return;
     }
     WriteValue(*recordStateModel, ComUiBarBase::Added(*recordStateModel, pValue));
     SaveRecord();
+    SaveCrossDeviceOnMap();
+}
+
+void UiEnergyControl::ClickAddBtn() {
+    GameStorePopup::Open(StoreOpenType::Energy, PrePopHideType::HideGrayBg, "UiEnergyControl->ClickAddBtn");
+    analytics::GameDDNAShopEnterData::EnterMainStore(analytics::DDNAShopSource::OOE, "energybar");
+}
+
+void UiEnergyControl::ClickWholeBtn() {
+    ClickAddBtn();
 }
 
 void UiEnergyControl::Start() {
@@ -108,7 +124,7 @@ void UiEnergyControl::AddValueForEffect(int) {
     isEffecting = true;
     const double change = recordStateModel->energy() - static_cast<double>(curPercent) * max;
     if (_playAudio && (change > 0.0 || change <= -50.0)) {
-        studio::MirraAudio::PlayOnTarget(gameObject(), UiCoinControl::kCounterSound, true);
+        studio::MirraAudio::PlayOnTarget(gameObject(), kCounterSound, true);
     }
     engine::Ref<UiEnergyControl> self(this);
     tween::Tween::To([self] { return self ? self->curPercent : 0.0f; },
@@ -142,7 +158,9 @@ void UiEnergyControl::CheckHaveEnoughValue(int pValue, const std::function<void(
     }
 }
 
-bool UiEnergyControl::isShowingEffect() const { return isEffecting || curFlyUi.IsAlive(); }
+bool UiEnergyControl::isShowingEffect() const {
+    return isEffecting || curFlyUi.IsAlive();
+}
 
 } // namespace game
 

@@ -21,7 +21,7 @@ class UiEnergyControl : public ComUiBarBase {
     HF_INJECTABLE(UiEnergyControl, ComUiBarBase);
 
 public:
-    static constexpr float kCountTime = 0.5f;
+    static constexpr float kCountTime = kCountSeconds;
     // Below this energy the icon pulses.
     static constexpr int kLowEnergy = 10;
 
@@ -32,8 +32,14 @@ public:
     static UiEnergyControl* instance() { return InstanceOf<UiEnergyControl>(); }
     std::string FlyType() const override { return "Energy"; }
 
-    // Adds the amount without the cap (the record keeps energy at 0 or more) and saves the record.
+    // Adds the amount within the cap and saves the record (on the map the cross-device copy too).
+    void AddValueForSave(int pValue) override;
+    // Adds the amount without the cap (the record keeps energy at 0 or more) and saves the record
+    // (on the map the cross-device copy too).
     void AddValueForSaveNoLimite(int pValue);
+    // The plus button and a tap on the bar: the store on its energy section.
+    void ClickAddBtn();
+    void ClickWholeBtn();
     // Counts the fill from the shown fraction to energy / maximum (the amount is not used).
     void AddValueForEffect(int pValue) override;
     // True when the record holds the energy. The energy shortage popup, where energy is bought, is

@@ -17,6 +17,7 @@ public:
     // The bar on screen, or null.
     static UiJumpControl* instance() { return InstanceOf<UiJumpControl>(); }
     std::string FlyType() const override { return "JumpXp"; }
+    BuildingType buildingType() const override { return BuildingType::HorseRing; }
 
 protected:
     json::Tree& Skill(GameRecordStateModel& record) override { return record.jumpSkill(); }

@@ -1,24 +1,25 @@
 #pragma once
-// UiRiderPowerControl: the heads-up bar of rider training points (the record's `riderPower`). The registered
-// bar is instance().
+// UiRiderPowerControl: the heads-up bar of the rider's power, earned at the picnic (the record's
+// `riderPower`). The registered bar is instance().
 
-#include "game/progress/hud/ComUiBarBase.h"
+#include "game/progress/hud/UiPowerBarBase.h"
 
 namespace game {
 
-class UiRiderPowerControl : public ComUiBarBase {
+class UiRiderPowerControl : public UiPowerBarBase {
     HF_COMPONENT(UiRiderPowerControl, "game::UiRiderPowerControl")
-    HF_INJECTABLE(UiRiderPowerControl, ComUiBarBase);
+    HF_INJECTABLE(UiRiderPowerControl, UiPowerBarBase);
 
 public:
     UiRiderPowerControl() = default;
-    UiRiderPowerControl(const UiRiderPowerControl& other) : ComUiBarBase(other) {}
+    UiRiderPowerControl(const UiRiderPowerControl& other) : UiPowerBarBase(other) {}
 
     // The bar on screen, or null.
     static UiRiderPowerControl* instance() { return InstanceOf<UiRiderPowerControl>(); }
     std::string FlyType() const override { return "RiderPower"; }
 
 protected:
+    studio::MirraSceneID FeedScene() const override { return studio::MirraSceneID::Picnic; }
     int ReadValue(GameRecordStateModel& record) override { return record.riderPower(); }
     void WriteValue(GameRecordStateModel& record, int value) override { record.set_riderPower(value); }
 };

@@ -17,6 +17,7 @@ public:
     // The bar on screen, or null.
     static UiSpeedControl* instance() { return InstanceOf<UiSpeedControl>(); }
     std::string FlyType() const override { return "SpeedXp"; }
+    BuildingType buildingType() const override { return BuildingType::RidingCenter; }
 
 protected:
     json::Tree& Skill(GameRecordStateModel& record) override { return record.speedSkill(); }

@@ -17,6 +17,7 @@ public:
     // The bar on screen, or null.
     static UiStaminaControl* instance() { return InstanceOf<UiStaminaControl>(); }
     std::string FlyType() const override { return "StaminaXp"; }
+    BuildingType buildingType() const override { return BuildingType::HorseRing; }
 
 protected:
     json::Tree& Skill(GameRecordStateModel& record) override { return record.staminaSkill(); }

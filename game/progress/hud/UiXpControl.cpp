@@ -1,23 +1,267 @@
 #include "game/progress/hud/UiXpControl.h"
 
+#include "game/core/GameAssetsControl.h"
+#include "game/core/GameGLDDefine.h"
+#include "game/core/GameGeneralGLD.h"
+#include "game/ui/ComFlyEffectTool.h"
+#include "game/ui/ComPopupManager.h"
+#include "runtime/base/Format.h"
+#include "runtime/base/FormatException.h"
+#include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/time/Time.h"
 #include "studio/core/singleton/SingletonWorld.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace game {
 
 namespace {
-struct XpSignals {
+constexpr int kIntMax = std::numeric_limits<int>::max();
+
+struct XpWorld {
     inject::Signal<int> levelUp;
+    base::Event<> updateUi;
+    std::map<int, int> levels;
+    int configMaxLevel = 0;
 };
+XpWorld& World() {
+    return studio::detail::World<XpWorld>();
+}
+
+// Reads the rows after "Level" up to the section's end; a broken or repeated row is logged and
+// left out, so one bad cell cannot take the whole curve with it.
+void ReadLevelTable(XpWorld& world) {
+    GameGeneralGLD* general = GameAssetsControl::gameGeneralGLD();
+    if (general == nullptr) {
+        return;
+    }
+    const int start = general->GetStartIndexByName("Level");
+    if (start < 0) {
+        return;
+    }
+    const int end = general->GetEndIndex(start + 1, 0);
+    for (int row = start + 1; row <= end && row < general->RowCount(); ++row) {
+        const std::string levelCell = general->CellOrEmpty(row, 0);
+        if (levelCell.empty()) {
+            break;
+        }
+        int level = 0;
+        try {
+            level = GameAssetsControl::ParseToMinInt2(levelCell);
+        } catch (const base::FormatException& e) {
+            engine::Debug::LogError("UiXpControl: level row " + std::to_string(row) +
+                                    " is unreadable: " + e.what());
+            continue;
+        }
+        if (!world.levels.emplace(level, GameGLDDefine::TextToInt(general->CellOrEmpty(row, 1))).second) {
+            engine::Debug::LogError("UiXpControl: level " + std::to_string(level) +
+                                    " is listed twice in the level table; the first row is kept");
+        }
+    }
+    world.configMaxLevel = world.levels.empty() ? 0 : world.levels.rbegin()->first;
+}
+
+XpWorld& LoadedWorld() {
+    XpWorld& world = World();
+    if (world.levels.empty()) {
+        ReadLevelTable(world);
+    }
+    return world;
+}
 } // namespace
 
 inject::Signal<int>& UiXpControl::LevelUpSignal() {
-    return studio::detail::World<XpSignals>().levelUp;
+    return World().levelUp;
+}
+
+base::Event<>& UiXpControl::updateUiEvent() {
+    return World().updateUi;
+}
+
+const std::map<int, int>& UiXpControl::lvDic() {
+    return LoadedWorld().levels;
+}
+
+int UiXpControl::m_configMaxLevel() {
+    return LoadedWorld().configMaxLevel;
+}
+
+int UiXpControl::GetMaxXp(int pLv) {
+    const std::map<int, int>& levels = lvDic();
+    if (levels.empty()) {
+        return 0;
+    }
+    auto it = levels.find(pLv);
+    return it != levels.end() ? it->second : levels.rbegin()->second;
+}
+
+UiXpControl::XpGain UiXpControl::ConvertXp(int xp, int level, int gain, int maxLevel) {
+    XpGain result;
+    std::int64_t total = static_cast<std::int64_t>(xp) + gain;
+    int lv = level;
+    std::int64_t need = GetMaxXp(lv);
+    while (total >= need) {
+        if (need <= 0) {
+            // A need of 0 would level up forever: the curve is broken from here on.
+            result.stoppedOnBadNeed = true;
+            break;
+        }
+        total -= need;
+        lv = std::clamp(lv + 1, 0, maxLevel);
+        result.levelsReached.push_back(lv);
+        need = GetMaxXp(lv);
+    }
+    result.xp = static_cast<int>(std::clamp<std::int64_t>(total, 0, kIntMax));
+    result.level = lv;
+    return result;
+}
+
+void UiXpControl::OnRegister() {
+    ComUiBarBase::OnRegister();
+    if (IsDestroyPending()) {
+        return;
+    }
+    LoadedWorld();
+    maxLv = kIntMax;
+}
+
+void UiXpControl::Start() {
+    ComUiBarBase::Start();
+    curGetXp = 0;
+    if (recordStateModel) {
+        curLv = recordStateModel->level();
+        curXp = recordStateModel->xp();
+    }
+    UpdateUis(curXp, curLv);
+    isEffecting = false;
 }
 
 void UiXpControl::AddValueForSave(int pValue) {
-    if (!ForceRefuse) {
-        ComUiBarBase::AddValueForSave(pValue);
+    if (pValue <= 0 || ForceRefuse || !recordStateModel) {
+        return;
+    }
+    GameRecordStateModel& record = *recordStateModel;
+    const XpGain gain = ConvertXp(record.xp(), record.level(), pValue, maxLv > 0 ? maxLv : kIntMax);
+    if (gain.stoppedOnBadNeed) {
+        engine::Debug::LogError("UiXpControl->AddValueForSave: the level table needs " +
+                                std::to_string(GetMaxXp(gain.level)) + " experience at level " +
+                                std::to_string(gain.level) + "; levelling stops there");
+    }
+    record.set_xp(gain.xp);
+    record.set_level(gain.level);
+    std::vector<int> queue = record.lvUpEffect();
+    for (int lv : gain.levelsReached) {
+        LevelUpSignal().Dispatch(lv);
+        if (std::find(queue.begin(), queue.end(), lv) == queue.end()) {
+            queue.push_back(lv);
+        }
+    }
+    record.set_lvUpEffect(std::move(queue));
+    if (!gain.levelsReached.empty()) {
+        if (GameAssetsControl* assets = GameAssetsControl::Instance()) {
+            assets->ProcessOdrAssets(gain.level);
+        }
+    }
+    SaveRecord();
+}
+
+void UiXpControl::AddValueForEffect(int pValue) {
+    const std::int64_t waiting = static_cast<std::int64_t>(curGetXp) + pValue;
+    curGetXp = static_cast<int>(std::clamp<std::int64_t>(waiting, std::numeric_limits<int>::min(), kIntMax));
+}
+
+bool UiXpControl::isShowingEffect() const {
+    return isEffecting || curFlyUi.IsAlive();
+}
+
+void UiXpControl::ShakeScale() {
+    if (engine::Animator* anim = starAnim.get()) {
+        anim->Play("PlayEffect", 0, 0.0f);
+    }
+}
+
+void UiXpControl::UpdateUis(int pCurXp, int pLv) {
+    valueText = base::Format("{0}", pLv);
+    const int need = GetMaxXp(pLv);
+    fillAmount = need > 0 ? static_cast<float>(pCurXp) / static_cast<float>(need) * maxPercent : maxPercent;
+    updateUiEvent().Invoke();
+}
+
+bool UiXpControl::OpenQueuedPopup() {
+    const std::vector<int>& queue = recordStateModel->lvUpEffect();
+    if (queue.empty()) {
+        return false;
+    }
+    ComPopupManager* manager = ComPopupManager::Instance();
+    ComPopupBase* popup =
+        manager != nullptr ? manager->ShowPopupWithBase(kLevelUpPopup, PrePopHideType::HideAll) : nullptr;
+    if (popup == nullptr) {
+        // Without the popup's template the queue waits for a scene that has it; trying again every
+        // frame would only repeat the error.
+        _popupUnavailable = true;
+        return false;
+    }
+    // The popup shows the first queued level and takes it off the queue when it closes.
+    curLvUpPopup = engine::Ref<ComPopupBase>(popup);
+    return true;
+}
+
+void UiXpControl::Update() {
+    isEffecting = false;
+    if (!recordStateModel) {
+        return;
+    }
+    if (_canShowLvPop && !_popupUnavailable && curLv >= recordStateModel->level()) {
+        ComPopupBase* open = curLvUpPopup.get();
+        if (open == nullptr || open->IsDestroyPending() || open->isClosed()) {
+            if (OpenQueuedPopup()) {
+                isEffecting = true;
+                return;
+            }
+        } else {
+            isEffecting = true;
+        }
+    }
+    if (fillStatus != FillStatus::None) {
+        fillAmount = std::clamp(fillAmount + engine::Time::deltaTime() * fillSpeed, 0.0f, fillToValue);
+        isEffecting = true;
+        if (fillAmount >= fillToValue) {
+            if (fillStatus == FillStatus::LvUp) {
+                curLv = std::clamp(curLv + 1, 1, std::max(maxLv, 1));
+                valueText = base::Format("{0}", curLv);
+                ShakeScale();
+                fillAmount = 0.0f;
+                updateUiEvent().Invoke();
+            }
+            fillStatus = FillStatus::None;
+        }
+        return;
+    }
+    if (curGetXp > 0) {
+        isEffecting = true;
+        const int need = GetMaxXp(curLv);
+        if (need <= 0) {
+            // Nothing to fill towards: show the rest at once rather than stepping forever.
+            curXp = std::clamp<std::int64_t>(static_cast<std::int64_t>(curXp) + curGetXp, 0, kIntMax);
+            curGetXp = 0;
+            UpdateUis(curXp, curLv);
+            return;
+        }
+        if (static_cast<std::int64_t>(curGetXp) < static_cast<std::int64_t>(need) - curXp) {
+            curXp += curGetXp;
+            curGetXp = 0;
+            fillToValue = maxPercent * static_cast<float>(curXp) / static_cast<float>(need);
+            fillStatus = FillStatus::Fill;
+        } else {
+            fillToValue = maxPercent;
+            curGetXp = static_cast<int>(static_cast<std::int64_t>(curXp) + curGetXp - need);
+            curXp = 0;
+            fillStatus = FillStatus::LvUp;
+        }
     }
 }
 

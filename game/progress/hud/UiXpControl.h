@@ -1,36 +1,117 @@
 #pragma once
-// UiXpControl: the heads-up experience bar (the record's `xp`). Its class-wide level-up signal
-// carries the player's new level on every level-up; features that open with a level (A/B tests,
-// unlocks) listen to it. The registered bar is instance().
+// UiXpControl: the heads-up experience bar; it owns the player's experience and level (the record's
+// `xp`, `level` and the queue `lvUpEffect` of levels whose level-up popup has not been shown). A
+// save converts experience into levels at once with the level table of the design table "general";
+// each level reached is raised on the class-wide level-up signal and queued. What the bar shows
+// catches up afterwards, a level at a time, and once the shown level has caught up the bar opens
+// the level-up popup of each queued level, one after the other (where canShowLvPop allows it).
+// The registered bar is instance(); injected view owned by the engine, main thread.
 
 #include "game/progress/hud/ComUiBarBase.h"
+#include "runtime/base/Event.h"
 #include "runtime/inject/Signal.h"
 
+#include <map>
+#include <vector>
+
+namespace engine {
+class Animator;
+}
+
 namespace game {
+
+class ComPopupBase;
 
 class UiXpControl : public ComUiBarBase {
     HF_COMPONENT(UiXpControl, "game::UiXpControl")
     HF_INJECTABLE(UiXpControl, ComUiBarBase);
 
 public:
+    static constexpr const char* kLevelUpPopup = "LevelUpPopup";
+
+    enum class FillStatus { None = 0, Fill = 1, LvUp = 2 };
+
     UiXpControl() = default;
-    UiXpControl(const UiXpControl& other) : ComUiBarBase(other), ForceRefuse(other.ForceRefuse) {}
+    UiXpControl(const UiXpControl& other)
+        : ComUiBarBase(other), fillSpeed(other.fillSpeed), maxPercent(other.maxPercent),
+          starAnim(other.starAnim), ForceRefuse(other.ForceRefuse), _canShowLvPop(other._canShowLvPop) {}
 
     // The bar on screen, or null.
     static UiXpControl* instance() { return InstanceOf<UiXpControl>(); }
     std::string FlyType() const override { return "XP"; }
 
-    // Raised with the new level on each level-up; kept for the running engine's world.
+    // Raised with the new level at each level step of a save; kept for the running engine's world.
     static inject::Signal<int>& LevelUpSignal();
+    // Raised whenever the bar redraws its level and fill.
+    static base::Event<>& updateUiEvent();
 
+    // The level table (level to experience needed there), read once from the design table; empty
+    // when the table is missing.
+    static const std::map<int, int>& lvDic();
+    // The largest level of the table (0 without one).
+    static int m_configMaxLevel();
+    // Experience needed at the level; a level not in the table needs the largest level's amount.
+    static int GetMaxXp(int pLv);
+
+    // One save's conversion of experience into levels.
+    struct XpGain {
+        int xp = 0;
+        int level = 0;
+        std::vector<int> levelsReached;
+        // The table gave a need of 0 or less: the conversion stopped there.
+        bool stoppedOnBadNeed = false;
+    };
+    // Adds `gain` to `xp` (in 64 bits, kept within the record's range) and steps levels while the
+    // experience covers the need of the level, up to `maxLevel`.
+    static XpGain ConvertXp(int xp, int level, int gain, int maxLevel);
+
+    // Converts the experience into levels, queues each level for its popup and saves. Zero or
+    // negative amounts, and any amount while ForceRefuse is set, change nothing.
+    void AddValueForSave(int pValue) override;
+    // Adds to the experience waiting to be shown; the per-frame step shows it.
+    void AddValueForEffect(int pValue) override;
+    bool isShowingEffect() const override;
+    // Plays the star's level flash from its start.
+    void ShakeScale();
+    // Shows level pLv and the fill of pCurXp within it, then raises updateUiEvent.
+    void UpdateUis(int pCurXp, int pLv);
+
+    bool canShowLvPop() const { return _canShowLvPop; }
+    void set_canShowLvPop(bool value) { _canShowLvPop = value; }
+
+    // What the bar shows.
+    std::string valueText;
+    float fillAmount = 0.0f;
+    float fillSpeed = 2.0f;
+    int curGetXp = 0;
+    int curLv = 0;
+    int curXp = 0;
+    FillStatus fillStatus = FillStatus::None;
+    float fillToValue = 0.0f;
+    float maxPercent = 0.91f;
+    // Level ceiling of saves and fills; the largest int once registered (levels are not capped).
+    int maxLv = 0;
+    engine::Ref<engine::Animator> starAnim;
+    // The level-up popup this bar opened, while it exists.
+    engine::Ref<ComPopupBase> curLvUpPopup;
     // While set, AddValueForSave adds nothing to the record (a saving fly effect only animates).
     bool ForceRefuse = false;
+    bool isEffecting = false;
 
-    void AddValueForSave(int pValue) override;
+    // The per-frame step: the popup of a queued level once the shown level caught up, else the fill.
+    void Update() override;
 
 protected:
+    void Start() override;
+    void OnRegister() override;
     int ReadValue(GameRecordStateModel& record) override { return record.xp(); }
     void WriteValue(GameRecordStateModel& record, int value) override { record.set_xp(value); }
+
+private:
+    // Opens the popup of the first queued level; true when one opened.
+    bool OpenQueuedPopup();
+    bool _canShowLvPop = false;
+    bool _popupUnavailable = false;
 };
 
 } // namespace game

@@ -63,7 +63,8 @@ TEST(EnergyTickTest, APointArrivesAfterTheIntervalAndTheSurplusCarries) {
     EXPECT_EQ(progress, 0.0f) << "at the maximum nothing accumulates";
     energy = 5;
     progress = 179.5f;
-    EXPECT_FALSE(Tool::TickStep(energy, progress, 300, 180.0f, false)) << "nothing before the first-time flow";
+    EXPECT_FALSE(Tool::TickStep(energy, progress, 300, 180.0f, false))
+        << "nothing before the first-time flow";
     EXPECT_EQ(energy, 5);
 }
 
@@ -103,7 +104,8 @@ protected:
         const auto& received = std::any_cast<const platform::AnalyticsParameters&>(p.at("productsReceived"));
         const auto& list = std::any_cast<const std::vector<std::any>&>(received.at("virtualCurrencies"));
         const auto& entry = std::any_cast<const platform::AnalyticsParameters&>(list.at(0));
-        const auto& currency = std::any_cast<const platform::AnalyticsParameters&>(entry.at("virtualCurrency"));
+        const auto& currency =
+            std::any_cast<const platform::AnalyticsParameters&>(entry.at("virtualCurrency"));
         EXPECT_EQ(std::any_cast<std::string>(currency.at("virtualCurrencyName")), "Energy");
         EXPECT_EQ(std::any_cast<std::string>(p.at("missionID")), "NA");
         return std::any_cast<int>(currency.at("virtualCurrencyAmount"));
@@ -179,14 +181,25 @@ TEST_F(EnergyToolTest, TheTickRegeneratesOnePointPerIntervalAndSavesPeriodically
 
 TEST_F(EnergyToolTest, ABrokenIntervalKeepsTheOneInUse) {
     game::GameAssetsControl::InitGLD("general", "Max energy,x\n1 energy gained every (min),0\n", "");
-    Tool::set_refillDuration(120.0f);
     record().set_energy(10);
-    record().set_energyRefillTime(record().nowTime().AddSeconds(-240));
+    record().set_energyRefillTime(record().nowTime().AddSeconds(-400));
     StartTool();
-    EXPECT_FLOAT_EQ(Tool::refillDuration(), 120.0f);
+    EXPECT_FLOAT_EQ(Tool::refillDuration(), 180.0f);
     EXPECT_EQ(record().energyMax, 100);
     EXPECT_EQ(record().energy(), 12);
     ExpectLogContains("1 energy gained every (min)");
+}
+
+TEST_F(EnergyToolTest, AnIntervalTheABTestSetBeforeTheToolStartsIsKept) {
+    Tool::set_refillDuration(60.0f);
+    record().set_energy(10);
+    record().set_energyRefillTime(record().nowTime().AddSeconds(-300));
+    StartTool();
+    EXPECT_FLOAT_EQ(Tool::refillDuration(), 60.0f) << "the design value must not replace the test's";
+    EXPECT_EQ(record().energyMax, 300) << "the maximum still comes from the design data";
+    EXPECT_EQ(Reloaded().energy, 15) << "five minutes away at one point a minute";
+    StepSeconds(61.5f, 0.25f);
+    EXPECT_EQ(record().energy(), 16) << "the tick uses the test's interval too";
 }
 
 } // namespace hudtest

@@ -143,8 +143,9 @@ struct SoundCase {
 };
 
 TEST(CountSoundTest, GainsAndLargeSpendsPlayTheCounter) {
-    for (const SoundCase& c : {SoundCase{100, 130, true}, SoundCase{100, 70, false}, SoundCase{100, 51, false},
-                               SoundCase{100, 50, true}, SoundCase{100, 0, true}, SoundCase{0, 1, true}}) {
+    for (const SoundCase& c :
+         {SoundCase{100, 130, true}, SoundCase{100, 70, false}, SoundCase{100, 51, false},
+          SoundCase{100, 50, true}, SoundCase{100, 0, true}, SoundCase{0, 1, true}}) {
         EXPECT_EQ(game::CountPlaysSound(c.shown, c.target), c.sound) << c.shown << " -> " << c.target;
     }
 }
@@ -178,7 +179,8 @@ TEST_F(WalletBarTest, LayersAndOneBarPerKind) {
     coin_->HideUiAtLowLayer(19);
     EXPECT_EQ(coin_->sortLayer(), 19);
 
-    engine::Ref<game::UiCoinControl> second(engine::GameObject::Create("Hud2")->AddComponent<game::UiCoinControl>());
+    engine::Ref<game::UiCoinControl> second(
+        engine::GameObject::Create("Hud2")->AddComponent<game::UiCoinControl>());
     StepFrames(1);
     EXPECT_FALSE(second.IsAlive()) << "a second coin bar removes itself";
     EXPECT_EQ(game::UiCoinControl::instance(), coin_);
@@ -215,6 +217,16 @@ TEST_F(WalletBarTest, SlidingRunsTheEndActionAfterTheSlide) {
     StepSeconds(0.3f);
     EXPECT_EQ(hidden, 1);
     EXPECT_FLOAT_EQ(coin_->transform()->localPosition().y, 100.0f);
+}
+
+TEST_F(WalletBarTest, ALandingRewardPulsesTheIconOnceFromRest) {
+    coin_->transform()->set_localScale({2.0f, 2.0f, 2.0f});
+    coin_->ShakeScale();
+    EXPECT_FLOAT_EQ(coin_->transform()->localScale().x, 1.0f) << "a pulse starts from rest";
+    StepSeconds(0.1f, 0.01f);
+    EXPECT_NEAR(coin_->transform()->localScale().x, 1.3f, 0.02f);
+    StepSeconds(0.2f, 0.01f);
+    EXPECT_NEAR(coin_->transform()->localScale().x, 1.0f, 1e-4);
 }
 
 } // namespace hudtest

@@ -1,0 +1,92 @@
+#pragma once
+// MoneyJournalDB: a game database for money tests that passes every call to the real one and
+// journals each saved `state` row (in save order, with the number of ledger entries declared when it
+// was written). It can also play a process that dies after a given save: writes after that save are
+// dropped, so the file holds exactly what the game had stored when it stopped. Owned by the test.
+
+#include "framework/data/IGameDB.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace moneytest {
+
+struct JournalSave {
+    std::string stateId;
+    std::string json;
+    // Ledger entries declared when the save was written.
+    size_t declared = 0;
+};
+
+class MoneyJournalDB : public fw::IGameDB {
+public:
+    explicit MoneyJournalDB(fw::IGameDB& inner) : inner_(inner) {}
+
+    // Saves written so far (dropped ones are not listed).
+    const std::vector<JournalSave>& saves() const { return saves_; }
+    // Writes after this many saves are dropped; -1: every write goes through.
+    void set_killAfterSaves(int count) { killAfter_ = count; }
+    bool killed() const { return killAfter_ >= 0 && static_cast<int>(saves_.size()) >= killAfter_; }
+    // Tells the journal how many ledger entries are declared now.
+    std::function<size_t()> declaredEntries;
+
+    void Terminate() override { inner_.Terminate(); }
+    void InitDB() override { inner_.InitDB(); }
+    void InitLocalDB() override { inner_.InitLocalDB(); }
+    bool RegisterAndInitSharedState(const std::string& t) override {
+        return inner_.RegisterAndInitSharedState(t);
+    }
+    std::string LoadSyncInfo(const std::string& key) override { return inner_.LoadSyncInfo(key); }
+    bool SaveSyncInfo(const std::string& key, const std::string& value) override {
+        return inner_.SaveSyncInfo(key, value);
+    }
+    fw::StateRowRead ReadStateRow(const std::string& stateName, std::string& data) override {
+        return inner_.ReadStateRow(stateName, data);
+    }
+    bool SetStateDataAsOutdated() override { return inner_.SetStateDataAsOutdated(); }
+    bool UpdateState(const std::string& stateId, const std::string& json) override;
+    bool SyncState(const std::string& stateId, const std::string& json) override;
+    std::vector<fw::TableRow> ReadConfigRows(const std::string& table) override {
+        return inner_.ReadConfigRows(table);
+    }
+    bool SaveConfig(const std::string& table, const std::string& id, const std::string& json) override {
+        return inner_.SaveConfig(table, id, json);
+    }
+    std::vector<fw::TableRow> ReadSharedStateRows(const std::string& table) override {
+        return inner_.ReadSharedStateRows(table);
+    }
+    bool WriteSharedStateRow(const std::string& table, const std::string& id, const std::string& json,
+                             fw::SyncStatus status) override {
+        return killed() || inner_.WriteSharedStateRow(table, id, json, status);
+    }
+    bool SaveSharedState(const std::string& table, const std::string& id, const std::string& json) override {
+        return killed() || inner_.SaveSharedState(table, id, json);
+    }
+    bool DeleteSharedStateRow(const std::string& table, const std::string& id) override {
+        return killed() || inner_.DeleteSharedStateRow(table, id);
+    }
+    bool ClearSharedStateTable(const std::string& table) override {
+        return killed() || inner_.ClearSharedStateTable(table);
+    }
+    int SetSyncStatus(fw::SyncStatus oldStatus, fw::SyncStatus newStatus) override {
+        return inner_.SetSyncStatus(oldStatus, newStatus);
+    }
+    int SetSyncStatus(const fw::SyncUpdates& rows, fw::SyncStatus oldStatus,
+                      fw::SyncStatus newStatus) override {
+        return inner_.SetSyncStatus(rows, oldStatus, newStatus);
+    }
+    fw::SyncUpdates GetOutdatedData() override { return inner_.GetOutdatedData(); }
+    int GetOutdatedData(base::OrderedMap<std::string, std::string>& playerData) override {
+        return inner_.GetOutdatedData(playerData);
+    }
+    std::vector<std::string> GetAllConfigTableNames() override { return inner_.GetAllConfigTableNames(); }
+
+private:
+    bool Journal(const std::string& stateId, const std::string& json, bool written);
+    fw::IGameDB& inner_;
+    std::vector<JournalSave> saves_;
+    int killAfter_ = -1;
+};
+
+} // namespace moneytest
