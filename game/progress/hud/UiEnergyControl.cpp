@@ -2,6 +2,7 @@
 
 #include "analytics/GameDDNAShopEnterData.h"
 #include "game/progress/hud/ComEnergyUpdateTool.h"
+#include "game/progress/rewards/ComEnergyNotEnoughPopupView.h"
 #include "game/store/popup/GameStorePopup.h"
 #include "game/ui/ComFlyEffectTool.h"
 #include "runtime/base/Format.h"
@@ -146,15 +147,29 @@ void UiEnergyControl::AddValueForEffect(int) {
         });
 }
 
-bool UiEnergyControl::CheckHaveEnoughValue(int pValue, bool) {
-    return recordStateModel && recordStateModel->energy() >= pValue;
+bool UiEnergyControl::CheckHaveEnoughValue(int pValue, bool pHideBeforePopup) {
+    if (recordStateModel && recordStateModel->energy() >= pValue) {
+        return true;
+    }
+    ComEnergyNotEnoughPopupView::Show(pValue, nullptr,
+                                      pHideBeforePopup ? PrePopHideType::HideAll : PrePopHideType::HideGrayBg);
+    return false;
 }
 
 void UiEnergyControl::CheckHaveEnoughValue(int pValue, const std::function<void(int)>& pResultAc,
                                            bool pHideBeforePopup) {
-    const bool enough = CheckHaveEnoughValue(pValue, pHideBeforePopup);
-    if (pResultAc) {
-        pResultAc(enough ? 1 : 0);
+    if (recordStateModel && recordStateModel->energy() >= pValue) {
+        if (pResultAc) {
+            pResultAc(1);
+        }
+        return;
+    }
+    // Without the popup the caller hears "not bought" at once rather than waiting for good.
+    if (ComEnergyNotEnoughPopupView::Show(pValue, pResultAc,
+                                          pHideBeforePopup ? PrePopHideType::HideAll : PrePopHideType::HideGrayBg) ==
+            nullptr &&
+        pResultAc) {
+        pResultAc(0);
     }
 }
 

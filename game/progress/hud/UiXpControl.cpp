@@ -3,6 +3,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGLDDefine.h"
 #include "game/core/GameGeneralGLD.h"
+#include "game/progress/rewards/LevelUpPopup.h"
 #include "game/ui/ComFlyEffectTool.h"
 #include "game/ui/ComPopupManager.h"
 #include "runtime/base/Format.h"
@@ -199,6 +200,9 @@ bool UiXpControl::OpenQueuedPopup() {
     ComPopupManager* manager = ComPopupManager::Instance();
     ComPopupBase* popup =
         manager != nullptr ? manager->ShowPopupWithBase(kLevelUpPopup, PrePopHideType::HideAll) : nullptr;
+    if (auto* levelUp = dynamic_cast<LevelUpPopup*>(popup)) {
+        levelUp->curLevel = queue.front();
+    }
     if (popup == nullptr) {
         // Without the popup's template the queue waits for a scene that has it; trying again every
         // frame would only repeat the error.

@@ -167,6 +167,12 @@ void ComEnergyNotEnoughPopupView::ClosePopup() {
     if (!first) {
         return;
     }
+    // Closed without its close button (by the stack or a scene change): the caller still hears once.
+    if (closeResultAc) {
+        auto action = std::move(closeResultAc);
+        closeResultAc = nullptr;
+        action(purchaseResult ? 1 : 0);
+    }
     if (auto record = Record(); record && !record->GetBool(_notificationsKey)) {
         platform::MirraPluginManager::RegisterNotifications();
         record->SetData(_notificationsKey, true);

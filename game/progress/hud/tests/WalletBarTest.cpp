@@ -162,7 +162,11 @@ TEST_F(WalletBarTest, ChecksAnswerWhetherThePlayerCanPay) {
     coin_->CheckHaveEnoughValue(10, answer, true);
     energy_->CheckHaveEnoughValue(100, answer, false);
     energy_->CheckHaveEnoughValue(101, answer, false);
-    EXPECT_EQ(answers, (std::vector<int>{1, 0, 1, 1, 0}));
+    EXPECT_EQ(answers, (std::vector<int>{1, 0, 1, 1})) << "the short energy check waits for its popup";
+    EXPECT_FALSE(OpenPopups().empty());
+    CloseAllPopups();
+    StepSeconds(1.0f);
+    EXPECT_EQ(answers, (std::vector<int>{1, 0, 1, 1, 0})) << "closed without buying";
     EXPECT_TRUE(OpenPopups().empty());
     // A check never pays: the wallets are as they were.
     EXPECT_EQ(record().coinNum(), 200);
