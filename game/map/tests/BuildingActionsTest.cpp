@@ -101,11 +101,6 @@ TEST_F(BuildingActionsTest, TheStopSignTogglesTheDeliveryBarAndClosesOtherPanels
 }
 
 TEST_F(BuildingActionsTest, CollectingTheDeliveryCountsOneRunAndOpensTheTruckGiftBox) {
-    engine::Templates::Register(game::ComGiftRewardPopup::kTemplatePath, [] {
-        auto* go = engine::GameObject::Create("GiftBox");
-        go->AddComponent<game::ComGiftRewardPopup>();
-        return go;
-    });
     auto* truck = Building(game::BuildingType::Truck, 1, Status::Finish);
     const int before = record().truckTimes();
     truck->ClickChildBtn("workFinishBtn");
@@ -118,7 +113,6 @@ TEST_F(BuildingActionsTest, CollectingTheDeliveryCountsOneRunAndOpensTheTruckGif
     truck->ClickChildBtn("workFinishBtn");
     StepFrames(1);
     EXPECT_EQ(Reloaded().truckTimes, before + 1) << "nothing more to collect";
-    engine::Templates::Unregister(game::ComGiftRewardPopup::kTemplatePath);
 }
 
 TEST_F(BuildingActionsTest, SendingTheTruckStartsItsDelivery) {

@@ -32,6 +32,12 @@ void Templates::Unregister(std::string_view path) {
     }
 }
 
+TemplateBuilder Templates::Builder(std::string_view path) {
+    auto& builders = Builders();
+    auto it = builders.find(path);
+    return it != builders.end() ? it->second : TemplateBuilder();
+}
+
 bool Templates::Has(std::string_view path) {
     return Builders().count(path) != 0;
 }

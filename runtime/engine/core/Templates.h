@@ -32,6 +32,9 @@ public:
     static void Register(std::string path, TemplateBuilder builder);
     static void Unregister(std::string_view path);
     static bool Has(std::string_view path);
+    // The builder registered for the path (empty when none), so a caller that replaces it for a
+    // while can put it back.
+    static TemplateBuilder Builder(std::string_view path);
     // The current engine's template of a path, built on first use; null when no template has the
     // path, no engine exists or the builder failed (logged). Never throws.
     static GameObject* Load(std::string_view path);

@@ -4,6 +4,8 @@
 #include "game/progress/hud/UiXpControl.h"
 #include "game/progress/hud/tests/HudTestSupport.h"
 
+#include "testing/engine/ScopedTemplate.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -206,6 +208,7 @@ TEST_F(XpBarTest, WithoutPopupsTheQueueWaitsForTheNextStart) {
 namespace hudtest {
 
 TEST_F(XpBarTest, WithoutThePopupTemplateTheQueueWaitsAndTheBarIsNotKeptBusy) {
+    hftest::ScopedTemplate noPopup(game::UiXpControl::kLevelUpPopup);
     auto* bar = StartBar(true);
     bar->AddValueForSave(200);
     bar->AddValueForEffect(200);
