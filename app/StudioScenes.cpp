@@ -1,6 +1,7 @@
 #include "app/StudioScenes.h"
 
 #include "app/DemoPanel.h"
+#include "app/ProgressionDemo.h"
 #include "framework/services/sound/SoundManager.h"
 #include "framework/services/sound/SoundManagerPlayer.h"
 #include "game/core/GameGenericSceneBase.h"
@@ -119,6 +120,7 @@ private:
             co_yield engine::WaitForSeconds{0.5f};
         }
         engine::Debug::Log("MapPlaceholder->DemoPopups: the dialog has ended");
+        co_yield ProgressionDemo::Run();
     }
 };
 
@@ -139,5 +141,7 @@ HF_SCENE(app::kCoverSceneName, 3, [](engine::Scene) {
 
 HF_SCENE(app::kMapSceneName, 5, [](engine::Scene) {
     engine::GameObject::Create("SceneManager")->AddComponent<game::MainSceneManager>();
-    engine::GameObject::Create("Farm")->AddComponent<app::MapPlaceholder>();
+    auto* farm = engine::GameObject::Create("Farm");
+    app::ProgressionDemo::CreateHud(farm);
+    farm->AddComponent<app::MapPlaceholder>();
 })
