@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ class Animator;
 class Camera;
 class PointerEventData;
 } // namespace engine
+
+namespace studio {
+class MirraPopupShowSignal;
+}
 
 namespace gestures {
 struct PinchGesture;
@@ -245,6 +250,7 @@ protected:
 
 private:
     std::vector<base::Subscription> m_MapSubscriptions;
+    std::shared_ptr<studio::MirraPopupShowSignal> popShowSignal;
     engine::Ref<BuildingStateManager> m_WorkSignalOwner;
     std::uint64_t m_WorkListener = 0;
     // The entry chosen to open this frame, or none.

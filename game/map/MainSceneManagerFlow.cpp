@@ -7,6 +7,10 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/progress/hud/UiXpControl.h"
+#include "game/progress/missions/MissionData.h"
+#include "game/progress/missions/UiMissionControl.h"
+#include "online/liveops/GameTopRewardManager.h"
+#include "studio/core/scenes/MirraSceneSignals.h"
 #include "online/save/GameGLDtoCDP.h"
 #include "runtime/engine/core/Random.h"
 #include "game/map/ComBuildingBusyPopup.h"
@@ -29,6 +33,7 @@
 #include "runtime/engine/time/Time.h"
 #include "runtime/tween/Tween.h"
 #include "studio/core/MirraMainController.h"
+#include "studio/core/modules/MirraRoot.h"
 #include "studio/core/audio/MirraAudio.h"
 #include "studio/core/singleton/SingletonWorld.h"
 #include "framework/services/sound/SoundManager.h"
@@ -181,11 +186,10 @@ void MainSceneManager::ShowSpecialPopup(const ComPopupData& entry) {
     if (auto global = GlobalData()) {
         global->RemovePopupFromDic("MapFashionContestPopup");
     }
-    // The contest's map popup belongs to the contest's client, which this build does not carry;
+    // The contest's map popup belongs to the contest's client, which this build does not carry yet;
     // the service test still runs so the bridge sees the request.
-    online::BaaSSaveBridge::CheckBaaSServiceThenRun([] {
-        engine::Debug::Log("MapFashionContestControl.ShowFashionContestPopup(True)");
-    });
+    online::BaaSSaveBridge::CheckBaaSServiceThenRun(
+        [] { engine::Debug::LogWarning("MainSceneManager: no fashion-contest popup on this map"); });
 }
 
 void MainSceneManager::ShowWhatsNewPopup() {
@@ -417,14 +421,20 @@ void MainSceneManager::Start() {
         buildings->BeginCheckState();
     }
     GameGenericSceneBase::Start();
+    online::GameTopRewardManager::set_HasEnterMainScene(true);
     InitCamera();
     ShowHideCompetitionUis(false, true);
     m_MapSubscriptions.push_back(
         debugtools::ComDebugPopup::opeDropDownEvent().SubscribeScoped([this](int mode) { OnCameraModeChange(mode); }));
     m_MapSubscriptions.push_back(MainSceneBuildingTag::centerCameraEvent().SubscribeScoped(
         [this](BuildingType type) { OnCenterCameraEvent(type); }));
+    m_MapSubscriptions.push_back(UiMissionControl::haveNewClaimEvent().SubscribeScoped(
+        [this](const std::vector<MissionData>&) { CheckAllDailyMissonComplete(); }));
     if (auto global = GlobalData()) {
         global->updateMusicSignal.AddListener(this, &MainSceneManager::OnUpdateMusicEvent);
+    }
+    if ((popShowSignal = studio::MirraRoot::TryGetInstance<studio::MirraPopupShowSignal>())) {
+        popShowSignal->AddListener(this, &MainSceneManager::OnPopupShow);
     }
     StartCoroutine(PrepareStartGame(), "PrepareStartGame");
     recordTouch = engine::Input::multiTouchEnabled();
@@ -437,6 +447,9 @@ void MainSceneManager::AddListeners() {
 
 void MainSceneManager::PlayEnd() {
     enableAutoPopup = false;
+    if (online::GameGLDtoCDP* snapshot = online::GameGLDtoCDP::Instance()) {
+        snapshot->SaveData();
+    }
     engine::Input::set_multiTouchEnabled(recordTouch);
     GameGenericSceneBase::PlayEnd();
 }
@@ -453,6 +466,9 @@ void MainSceneManager::OnUnRegister() {
     m_WorkListener = 0;
     if (auto global = GlobalData()) {
         global->updateMusicSignal.RemoveListener(this, &MainSceneManager::OnUpdateMusicEvent);
+    }
+    if (popShowSignal) {
+        popShowSignal->RemoveListener(this, &MainSceneManager::OnPopupShow);
     }
     GameGenericSceneBase::OnUnRegister();
 }
