@@ -1,6 +1,7 @@
 // The map controller: its pending-popup queue, HUD buttons, competition gate, music, cloud-sync
 // checks and the order of its start-up.
 #include "game/map/tests/MapFlowSupport.h"
+#include "game/ui/CommonLock.h"
 #include "runtime/engine/core/Transform.h"
 
 #include <gtest/gtest.h>
@@ -248,6 +249,38 @@ TEST_F(MapFlowTest, TheSyncWaitTakesEightFrameEndsOnlyWithPendingData) {
         EXPECT_TRUE(*done);
     }
     ExpectLogContains("pending: icloud: False, baas: True");
+}
+
+TEST_F(MapFlowTest, TheDressageButtonBelowItsLevelShakesTheLockAndEntersNothing) {
+    StartMap(13);
+    record().set_level(2);
+    auto* lock = engine::GameObject::Create("DressageLock")->AddComponent<game::CommonLock>();
+    map_->dressageLock = engine::Ref<game::CommonLock>(lock);
+    map_->dressageUnlockLevel = 5;
+    map_->InitDressageLock();
+    EXPECT_TRUE(lock->isLock);
+    EXPECT_EQ(lock->lockLevel, 5);
+    ClearLog();
+    map_->OnButtonClickWithButtonName("CupBtn_du");
+    EXPECT_FALSE(LogContains("EnterScene is"));
+
+    record().set_level(5);
+    map_->InitDressageLock();
+    map_->OnButtonClickWithButtonName("CupBtn_du");
+    ExpectLogContains("EnterScene is Dressage");
+}
+
+TEST_F(MapFlowTest, ADialogTakesTheShownGirlOutOfSightUntilItCloses) {
+    StartMap(13);
+    auto* girl = engine::GameObject::Create("MapFlowGirl");
+    map_->girl0Controler = engine::Ref<engine::GameObject>(girl);
+    map_->girlEnable = true;
+    map_->OnPopupShow("ComDialogPopup");
+    EXPECT_FLOAT_EQ(girl->transform()->position().y, -10.0f);
+    map_->OnPopupShow("MapFlow/A");
+    EXPECT_FLOAT_EQ(girl->transform()->position().y, -10.0f);
+    map_->OnPopupClose("ComDialogPopup");
+    EXPECT_FLOAT_EQ(girl->transform()->position().y, 0.0f);
 }
 
 } // namespace mapflowtest
