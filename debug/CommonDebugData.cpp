@@ -56,6 +56,11 @@ bool CommonDebugData::IsDebugLogEnabled() {
     return s != nullptr && IsGlobalEnabled() && s->m_IsDebugLogEnabled;
 }
 
+bool CommonDebugData::IsDebugPanelEnabled() {
+    const CommonDebugSettings* s = Payload();
+    return s != nullptr && IsGlobalEnabled() && s->m_IsDebugPanelEnabled;
+}
+
 engine::Vector2 CommonDebugData::FPSHudStartPos() {
     const CommonDebugSettings* s = Payload();
     const CommonDebugVector2 pos = s != nullptr ? s->m_FPSHudStartPos : CommonDebugVector2{0.01f, 0.01f};

@@ -63,6 +63,8 @@ public:
     static bool IsFpsHUDEnable();
     // Extra diagnostic lines are written: the global switch and its own flag are both on.
     static bool IsDebugLogEnabled();
+    // Debug panels (the map's debug button and popup) act: the global switch and its own flag.
+    static bool IsDebugPanelEnabled();
     // Where the frame-rate display starts; read whatever the global switch. (0.01, 0.01) without
     // the module.
     static engine::Vector2 FPSHudStartPos();

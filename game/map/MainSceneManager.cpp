@@ -218,10 +218,6 @@ void MainSceneManager::CheckScreenEdge() {
     }
 }
 
-void MainSceneManager::Update() {
-    UpdateCameraLerp(engine::Time::deltaTime());
-}
-
 bool MainSceneManager::HasShowingPopup() const {
     ComPopupManager* popups = ComPopupManager::Instance();
     return popups != nullptr && popups->PopupCount() > 0;

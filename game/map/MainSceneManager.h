@@ -6,19 +6,37 @@
 // keeps the cloud-save prompts away from the map's own start-up work, and launches the cloud-save
 // start-up flow with a busy test of its own: the flow waits while a popup is open or the lock is
 // held. The game module manager relaunches that flow when the player accepts the privacy consent
-// while the map is the current scene. Owned by the engine; it lives and dies with the map scene.
+// while the map is the current scene. Every frame it opens at most one popup of the pending-popup
+// queue of the global data; it answers the map's HUD buttons, enters the competition and dressage
+// scenes through the busy and satisfaction gates, plays the map's music and lays out the girl and
+// the horse (MainSceneManagerAvatars.cpp). Its start-up routine is in MainSceneManagerFlow.cpp.
+// Owned by the engine; it lives and dies with the map scene.
 
 #include "game/core/GameGenericSceneBase.h"
+#include "game/map/BuildingState.h"
 #include "game/map/BuildingType.h"
+#include "game/map/SelectHorseData.h"
+#include "runtime/base/Event.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
 
+#include "studio/core/scenes/MirraSceneID.h"
+
+#include <functional>
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
+class Animator;
 class Camera;
 class PointerEventData;
 } // namespace engine
+
+namespace studio {
+class MirraPopupShowSignal;
+}
 
 namespace gestures {
 struct PinchGesture;
@@ -26,8 +44,13 @@ struct PinchGesture;
 
 namespace game {
 
+class BuildingStateManager;
+class CommonLock;
+struct BuildingStateStruct;
+class GameRoleControl;
 class MainSceneBuildingTag;
 class RoleAiBehavior;
+struct ComPopupData;
 
 class MainSceneManager : public GameGenericSceneBase {
     HF_COMPONENT(MainSceneManager, "game::MainSceneManager")
@@ -94,10 +117,146 @@ public:
     engine::Routine ReleaseProcessLock();
     // Starts the cloud-save start-up flow with the map's busy test.
     void LaunchStartupFlow();
+    // The level-up flow of the cloud save with the same busy test.
+    void LaunchLevelUpFlow(const std::function<void()>& endAction);
+    // Asks for the cloud-sync check unless a popup shows or the lock is held (then it is dropped).
+    void CheckCloudSync();
+    void OnDataChangeHandler() { CheckCloudSync(); }
+    // Stops the cloud-save bridge's running flow and clears the lock.
+    void StopLaunchingFlow();
+
+    // --- Pending-popup queue ---
+    // Queued popups that are not forced wait until this is on (after the first-time flow).
+    bool enableAutoPopup = false;
+    // The queue holds an entry that may still open. An entry whose save-key counter already
+    // reached its limit never opens; it stays queued but is not counted, so it cannot hold back
+    // the campaign messages for the rest of the session.
+    bool HasPendingPopup() const;
+    // One frame's turn of the queue: opens at most one entry and removes it.
+    void UpdatePopupQueue();
+    void ShowSpecialPopup(const ComPopupData& entry);
+    // Queues the what's-new popup (order -1, no override) unless a special version needs no
+    // role compensation.
+    void ShowWhatsNewPopup();
+    // Plays the campaign messages while no popup shows and none is pending.
+    engine::Routine PlayCampaignMessage();
+
+    // --- HUD and scenes ---
+    bool isWaitMissionPop = false;
+    bool showFashionContest = false;
+    std::string curBgMusic;
+    bool competitionUiShowed = false;
+    // The competition buttons that slide out above the cup button.
+    std::vector<engine::Ref<engine::Transform>> competitionUis;
+    engine::Ref<CommonLock> dressageLock;
+    // The dressage tournament's unlock level shown on the dressage lock.
+    int dressageUnlockLevel = 0;
+    engine::Ref<engine::Transform> missionUiParent;
+    // Multi-touch as found when the scene started; restored when play ends.
+    bool recordTouch = false;
+    // Answers whether the horse's satisfaction allows a scene (and shows its own tip when not);
+    // every scene is allowed while it is unset.
+    std::function<bool(studio::MirraSceneID)> satisfactionCheck;
+    // The debug popup opens once per process on the map when debug panels are enabled.
+    static bool& shouldShowDebugPop();
+    std::string introBgm = "intro_music";
+    std::string introBgs = "ambiance_intro";
+    std::string introBgsLoop = "ambiance_loop";
+    std::string intro2Bgm = "music_part_2_loop";
+    std::string intro3Bgm = "music_part_3";
+
+    void ShowHideCompetitionUis(bool show, bool skip);
+    // Refused (false) with the busy popup while the horse or the girl works in a building, and by
+    // the satisfaction check; otherwise enters the scene.
+    bool DoEnterCompetition(studio::MirraSceneID sceneId);
+    void UpdateBgMusic(bool ignoreFlowStep);
+    void OnFestivalSateChange(const std::string& festival, int from, int to);
+    void OnUpdateMusicEvent(bool force);
+    void OnPopupShow(const std::string& popupKey);
+    void OnPopupClose(const std::string& popupKey) override;
+    void OnButtonClickWithButtonName(const std::string& buttonName) override;
+    void InitDressageLock();
+    void CheckAllDailyMissonComplete();
+    void OnIconClickEvent() {}
+
+    // --- Start-up routines ---
+    // The map's start-up: avatars, tags, sync wait, lock, first-time steps, story, missions and
+    // the automatic popups; runs once when the scene starts.
+    engine::Routine PrepareStartGame();
+    engine::Routine CheckFTUE();
+    // One hook per step of the first-time flow; none of them does anything yet.
+    engine::Routine ProcessFtue(int index);
+    engine::Routine ProcessIntroMusic();
+    // Waits the end of 8 frames when a store holds data for the start-up sync; else ends at once.
+    engine::Routine WaitForSyncCheck();
+    engine::Routine WaitToOpenMissionPop();
+
+    // --- Avatars (MainSceneManagerAvatars.cpp) ---
+    engine::Ref<engine::GameObject> girl0Controler; // the girl's anchor; her model is its child
+    engine::Ref<engine::GameObject> girl0Model;
+    engine::Ref<engine::GameObject> handrailModel;
+    engine::Ref<engine::Animator> headsetAnim;
+    engine::Ref<engine::Animator> phoneAnim;
+    engine::Ref<engine::Animator> foodAnim;
+    bool girlEnable = true;
+    bool horseEnable = true;
+    bool girlPose1 = false;
+    // Game time at which the next idle pose plays.
+    float roleAnimTime = 10000000.0f;
+    float editorRate = 0.2f;
+    bool processSelectHorse = false;
+    // The candidates offered by the horse choice and the table they come from.
+    std::vector<SelectHorseData> allHorseGldDatas;
+    std::vector<SelectHorseData> showHorseDatas;
+
+    // Picks the girl's pose: pose 1 past step 12 of the first-time flow with a draw above 0.3.
+    void PickGirlPose();
+    // One frame of the girl's idle-pose timer.
+    void UpdateRolePose();
+    void InitRoleModels();
+    bool CheckGirlIsVisible() const;
+    void OnAiStateStartEvent(int status);
+    void OnMiniGameStateChangeEvent(BuildingType type, int from, int to);
+    void OnBuildingWorkStateChange(BuildingType type, BuildingState::Status from, BuildingState::Status to) {
+        OnMiniGameStateChangeEvent(type, static_cast<int>(from), static_cast<int>(to));
+    }
+    // Horse only (200), one choice at a time.
+    void OnClikcProfilePopAvatarEvent(int roleType);
+    // The horse choice: builds the candidates, lets the player pick one, charges its body once.
+    engine::Routine StartSelectHorse();
+    // Charges a body not yet purchased, coins when the wallet holds them, else gems; false when
+    // neither suffices (nothing charged).
+    bool ChargeHorseBody(const SelectHorseData& choice);
+    // The candidates on offer (showHorseDatas) from the table: the first five always, the last two
+    // once their body is owned; each with its body's id as lockId.
+    void CreateSelectHorse();
+    // Where the index-th of count candidates stands along the row.
+    static float SelectHorseSlotX(int index, int count);
+    // Reads the candidates of "Locked horses cost in gems", sorted by gems, then coins.
+    void ReadSelectHorseTable();
+    engine::Routine CreateGirlAvatar();
+    engine::Routine CreateHorseAvatar();
 
     void Update() override;
 
+protected:
+    void Start() override;
+    void initCharacter() override;
+    void initUI() override;
+    void PlayEnd() override;
+    void AddListeners() override;
+    void OnUnRegister() override;
+    void OnDestroy() override;
+
 private:
+    std::vector<base::Subscription> m_MapSubscriptions;
+    std::shared_ptr<studio::MirraPopupShowSignal> popShowSignal;
+    engine::Ref<BuildingStateManager> m_WorkSignalOwner;
+    std::uint64_t m_WorkListener = 0;
+    // The entry chosen to open this frame, or none.
+    const ComPopupData* ChoosePopup(bool markSaveKey);
+    void ShowBusyPopup(BuildingStateStruct* busy, studio::MirraSceneID sceneId);
+
     engine::Transform* CameraRig() const;
     void SwitchToNear(engine::Transform* rig, engine::Transform* cam);
     void SwitchToFar(engine::Transform* rig, engine::Transform* cam);

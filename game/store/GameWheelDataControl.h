@@ -14,6 +14,8 @@ public:
     // The template name of the premium wheel popup to open: the plain premium wheel while no wheel
     // sale of a festival runs.
     static std::string WheelPopupPath() { return "PremiumWheelPopup"; }
+    // The path names one of the wheel popups (loaded from the asset bundles).
+    static bool IsPopupPath(const std::string& path) { return path == WheelPopupPath(); }
 };
 
 } // namespace game

@@ -134,4 +134,42 @@ void BaaSSaveBridge::LaunchBaaSStartUpFlow(const std::function<bool()>& busy) {
     sdk::NativeSdk::Current().Call("BaaSSaveBridge", "LaunchBaaSStartUpFlow", isBusy ? "true" : "false");
 }
 
+void BaaSSaveBridge::LaunchBaaSLevelUpFlow(const std::function<void()>& endAction,
+                                           const std::function<bool()>& busy) {
+    const bool isBusy = busy && busy();
+    sdk::NativeSdk::Current().Call("BaaSSaveBridge", "LaunchBaaSLevelUpFlow", isBusy ? "true" : "false");
+    if (endAction) {
+        endAction();
+    }
+}
+
+void BaaSSaveBridge::CheckICloudSync(const std::function<bool()>& busy) {
+    const bool isBusy = busy && busy();
+    sdk::NativeSdk::Current().Call("BaaSSaveBridge", "CheckICloudSync", isBusy ? "true" : "false");
+}
+
+void BaaSSaveBridge::StopLaunchingFlow() {
+    sdk::NativeSdk::Current().Call("BaaSSaveBridge", "StopLaunchingFlow");
+}
+
+void BaaSSaveBridge::CheckBaaSServiceThenRun(const std::function<void()>& action) {
+    sdk::NativeSdk& native = sdk::NativeSdk::Current();
+    native.Call("BaaSSaveBridge", "CheckBaaSServiceThenRun");
+    if (native.Answer("BaaSSaveBridge.ServiceAvailable", true) && action) {
+        action();
+    }
+}
+
+bool BaaSSaveBridge::HasICloudPending() {
+    const sdk::NativeSdk& native = sdk::NativeSdk::Current();
+    return native.Answer("BaaSSaveBridge.ICloudSyncEnabled", false) &&
+           native.Answer("BaaSSaveBridge.ICloudPending", false);
+}
+
+bool BaaSSaveBridge::HasBaaSPending() {
+    const sdk::NativeSdk& native = sdk::NativeSdk::Current();
+    return native.Answer("BaaSSaveBridge.BaaSSyncEnabled", false) &&
+           native.Answer("BaaSSaveBridge.BaaSPending", false);
+}
+
 } // namespace online

@@ -27,6 +27,22 @@ public:
     // Starts the cloud-save start-up flow, which waits while `busy` answers true. The stand-in
     // journals the call with busy's answer at the call ("true"/"false"; "false" without a test).
     static void LaunchBaaSStartUpFlow(const std::function<bool()>& busy);
+    // The level-up flow; the stand-in has nothing to upload, journals busy's answer and runs
+    // endAction at once.
+    static void LaunchBaaSLevelUpFlow(const std::function<void()>& endAction, const std::function<bool()>& busy);
+    // The cloud-sync check, which waits while busy answers true before it prompts; journalled.
+    static void CheckICloudSync(const std::function<bool()>& busy);
+    // Stops the running flow, if any; journalled.
+    static void StopLaunchingFlow();
+    // Runs the action once the game service is reachable (the stand-in's answer
+    // "BaaSSaveBridge.ServiceAvailable", true unless scripted); otherwise drops it.
+    static void CheckBaaSServiceThenRun(const std::function<void()>& action);
+    // Whether a store holds data waiting for the start-up sync; each counts only where that
+    // store's sync is enabled. The stand-in answers "BaaSSaveBridge.ICloudSyncEnabled",
+    // "BaaSSaveBridge.ICloudPending", "BaaSSaveBridge.BaaSSyncEnabled", "BaaSSaveBridge.BaaSPending"
+    // (false unless scripted).
+    static bool HasICloudPending();
+    static bool HasBaaSPending();
 
     // Renames the rider girl: a name that is still non-empty once cleaned becomes the girl's name
     // in the game record (saved), the current role becomes the girl, the global data's

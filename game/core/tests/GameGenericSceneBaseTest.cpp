@@ -167,6 +167,8 @@ protected:
         controller_->startModuleAssetPath.clear();
         StepFrames(1);
         ASSERT_NE(controller_->StartModule(), nullptr);
+        // The map keeps its music silent before the first-time flow has started.
+        binder.GetInstance<game::GameRecordStateModel>()->set_FlowStep(1);
         engine::SceneManager::LoadScene("BaseTestMap");
         StepFrames(3);
         ASSERT_EQ(Global().CurSceneID(), MirraSceneID::Map);

@@ -22,7 +22,7 @@ protected:
         hftest::EngineFixture::SetUp();
         engine::Templates::Register("MapTest/Popup", [] { return engine::GameObject::Create("MapTest/Popup"); });
         map_ = engine::GameObject::Create("SceneManager")->AddComponent<game::MainSceneManager>();
-        StepFrames(1);
+        StepSeconds(1.0f); // the map's own start-up takes and releases the lock
         sdk::NativeSdk::Current().ClearCalls();
         ClearLog();
     }

@@ -1,0 +1,35 @@
+#pragma once
+// FtueSelectHorsePopup: the horse choice's popup, opened by the map from the template
+// "FtueSelectHorsePopup" with the candidates on offer. It reports the player's pick (an index into
+// horses) or, when it ends any other way, -1, exactly once, through selectEvent; the map's choice
+// routine charges and applies the pick. The engine owns it on the popup stack.
+
+#include "game/map/SelectHorseData.h"
+#include "game/ui/ComPopupBase.h"
+#include "runtime/base/Event.h"
+
+#include <vector>
+
+namespace game {
+
+class FtueSelectHorsePopup : public ComPopupBase {
+    HF_COMPONENT(FtueSelectHorsePopup, "game::FtueSelectHorsePopup")
+public:
+    static constexpr const char* kTemplatePath = "FtueSelectHorsePopup";
+
+    FtueSelectHorsePopup() = default;
+    FtueSelectHorsePopup(const FtueSelectHorsePopup& other) : ComPopupBase(other), horses(other.horses) {}
+
+    std::vector<SelectHorseData> horses;
+    base::Event<int> selectEvent;
+
+    // The confirm button for the candidate at index; an index out of range is ignored.
+    void OnConfirm(int index);
+    void OnDestroy() override;
+
+private:
+    void Report(int index);
+    bool m_Reported = false;
+};
+
+} // namespace game

@@ -1,0 +1,624 @@
+// The map controller's own work: the pending-popup queue, the HUD buttons, the competition gates,
+// the music, the cloud-save flows and the start-up routines.
+#include "debug/CommonDebugData.h"
+#include "debug/tools/ComDebugPopup.h"
+#include "game/core/GameAssetsControl.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/map/BuildingStateManager.h"
+#include "game/progress/hud/UiXpControl.h"
+#include "game/progress/missions/MissionData.h"
+#include "game/progress/missions/UiMissionControl.h"
+#include "online/liveops/GameTopRewardManager.h"
+#include "studio/core/scenes/MirraSceneSignals.h"
+#include "online/save/GameGLDtoCDP.h"
+#include "runtime/engine/core/Random.h"
+#include "game/map/ComBuildingBusyPopup.h"
+#include "game/map/MainSceneBuildingTag.h"
+#include "game/map/MainSceneManager.h"
+#include "game/map/RoleAiBehavior.h"
+#include "game/store/GameWheelDataControl.h"
+#include "game/ui/ComPopupData.h"
+#include "game/ui/ComPopupManager.h"
+#include "game/ui/CommonLock.h"
+#include "online/liveops/FestivalControl.h"
+#include "online/liveops/GameBEControl.h"
+#include "online/save/BaaSSaveBridge.h"
+#include "game/core/MirraRootData.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/input/Input.h"
+#include "runtime/engine/time/Time.h"
+#include "runtime/tween/Tween.h"
+#include "studio/core/MirraMainController.h"
+#include "studio/core/modules/MirraRoot.h"
+#include "studio/core/audio/MirraAudio.h"
+#include "studio/core/singleton/SingletonWorld.h"
+#include "framework/services/sound/SoundManager.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+constexpr const char* kMap = "MainSceneManager";
+constexpr const char* kSpinWheelPopup = "SpinWheelPopup";
+constexpr const char* kChristmasSaleKey = "ChristmasSalePopup";
+
+bool FestivalBegun(online::FestivalName name) {
+    online::FestivalControl* festivals = MirraRootData::FestivalControl();
+    return festivals != nullptr && festivals->IsInFestival(name);
+}
+
+struct DebugPopOnce {
+    bool pending = true;
+};
+} // namespace
+
+bool& MainSceneManager::shouldShowDebugPop() {
+    return studio::detail::World<DebugPopOnce>().pending;
+}
+
+// --- Cloud-save flows ---
+
+void MainSceneManager::LaunchLevelUpFlow(const std::function<void()>& endAction) {
+    engine::Ref<MainSceneManager> self(this);
+    online::BaaSSaveBridge::LaunchBaaSLevelUpFlow(endAction, [self] {
+        const MainSceneManager* map = self.get();
+        return map != nullptr && map->IsBusy();
+    });
+}
+
+void MainSceneManager::CheckCloudSync() {
+    const bool showing = HasShowingPopup();
+    engine::Debug::Log(base::Format("{0}->{1}: HasShowingPopup: {2}, process locking: {3}", kMap,
+                                    "OnDataChangeHandler", showing ? "True" : "False",
+                                    isProcessLocking ? "True" : "False"));
+    if (showing || isProcessLocking) {
+        return;
+    }
+    engine::Ref<MainSceneManager> self(this);
+    online::BaaSSaveBridge::CheckICloudSync([self] {
+        const MainSceneManager* map = self.get();
+        return map != nullptr && map->IsBusy();
+    });
+}
+
+void MainSceneManager::StopLaunchingFlow() {
+    online::BaaSSaveBridge::StopLaunchingFlow();
+    isProcessLocking = false;
+}
+
+// --- Pending-popup queue ---
+
+bool MainSceneManager::HasPendingPopup() const {
+    auto global = GlobalData();
+    if (!global) {
+        return false;
+    }
+    for (const auto& [id, entry] : global->prepareShowPopups) {
+        if (entry.forceShow || entry.saveKey.empty() || !recordStateModel ||
+            recordStateModel->GetInt(entry.saveKey) < entry.fromLimit) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const ComPopupData* MainSceneManager::ChoosePopup(bool markSaveKey) {
+    auto global = GlobalData();
+    if (!global) {
+        return nullptr;
+    }
+    std::vector<const ComPopupData*> entries;
+    for (const auto& [id, entry] : global->prepareShowPopups) {
+        entries.push_back(&entry);
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const ComPopupData* a, const ComPopupData* b) { return a->order < b->order; });
+    for (const ComPopupData* entry : entries) {
+        if (entry->forceShow) {
+            return entry;
+        }
+        if (!enableAutoPopup) {
+            continue;
+        }
+        if (entry->saveKey.empty()) {
+            return entry;
+        }
+        if (recordStateModel && recordStateModel->GetInt(entry->saveKey) < entry->fromLimit) {
+            if (markSaveKey) {
+                recordStateModel->SetData(entry->saveKey, entry->toStep);
+            }
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+void MainSceneManager::UpdatePopupQueue() {
+    auto global = GlobalData();
+    ComPopupManager* popups = ComPopupManager::Instance();
+    if (isCheckingStory || (popups != nullptr && popups->hasPopup()) || !global ||
+        global->prepareShowPopups.empty() || studio::MirraMainController::sceneSwitchControl() != nullptr) {
+        return;
+    }
+    const ComPopupData* chosen = ChoosePopup(true);
+    if (chosen == nullptr) {
+        return;
+    }
+    const ComPopupData entry = *chosen;
+    global->RemovePopupFromDic(entry.id);
+    if (entry.popupName == kSpinWheelPopup || GameWheelDataControl::IsPopupPath(entry.popupName)) {
+        if (entry.popupName == kSpinWheelPopup && recordStateModel && recordStateModel->SpinWheelState() != 0) {
+            return;
+        }
+        GameAssetsControl::LoadBundleAsset<engine::GameObject>(entry.popupName, [](engine::GameObject* templ) {
+            ComPopupManager* manager = ComPopupManager::Instance();
+            if (templ == nullptr || manager == nullptr) {
+                return;
+            }
+            if (engine::GameObject* shown = manager->ShowPopupByPrefab(templ, PrePopHideType::HideAll)) {
+                if (auto* base = shown->GetComponent<ComPopupBase>()) {
+                    base->set_IsAutoOpen(true);
+                }
+            }
+        });
+        return;
+    }
+    if (!entry.specialPopupType.empty()) {
+        ShowSpecialPopup(entry);
+        return;
+    }
+    if (popups != nullptr) {
+        if (ComPopupBase* shown = popups->ShowPopupWithBase(entry.popupName, entry.hideType)) {
+            shown->set_IsAutoOpen(true);
+        }
+    }
+}
+
+void MainSceneManager::ShowSpecialPopup(const ComPopupData& entry) {
+    if (entry.specialPopupType != "MapFashionContestPopup") {
+        return;
+    }
+    if (auto global = GlobalData()) {
+        global->RemovePopupFromDic("MapFashionContestPopup");
+    }
+    // The contest's map popup belongs to the contest's client, which this build does not carry yet;
+    // the service test still runs so the bridge sees the request.
+    online::BaaSSaveBridge::CheckBaaSServiceThenRun(
+        [] { engine::Debug::LogWarning("MainSceneManager: no fashion-contest popup on this map"); });
+}
+
+void MainSceneManager::ShowWhatsNewPopup() {
+    auto global = GlobalData();
+    if (!global) {
+        return;
+    }
+    if (recordStateModel && recordStateModel->IsSpecialVersion() && !recordStateModel->needCompensationRole()) {
+        return;
+    }
+    ComPopupData entry("ComWhatsNewPopup", "ComWhatsNewPopup", "", -1);
+    global->AddPopupToDic(&entry, false);
+}
+
+engine::Routine MainSceneManager::PlayCampaignMessage() {
+    online::GameBEControl* be = online::GameBEControl::Instance();
+    if (be == nullptr || !be->m_CampaignPopupControl) {
+        co_return;
+    }
+    engine::Ref<MainSceneManager> self(this);
+    std::shared_ptr<online::GameCampaignPopupControl> campaigns = be->m_CampaignPopupControl;
+    engine::Routine play = campaigns->Play([self] {
+        const MainSceneManager* map = self.get();
+        return map != nullptr && !map->HasShowingPopup() && !map->HasPendingPopup();
+    });
+    co_yield std::move(play);
+}
+
+// --- HUD, scenes and music ---
+
+void MainSceneManager::ShowHideCompetitionUis(bool show, bool skip) {
+    competitionUiShowed = show;
+    for (size_t i = 0; i < competitionUis.size(); ++i) {
+        engine::Transform* button = competitionUis[i].get();
+        if (button == nullptr) {
+            continue;
+        }
+        const float height = show ? 150.0f * static_cast<float>(i + 1) : 0.0f;
+        engine::Vector3 target = button->localPosition();
+        target.y = height;
+        tween::Tween::Kill(button);
+        if (skip) {
+            button->set_localPosition(target);
+            continue;
+        }
+        engine::Ref<engine::Transform> ref = competitionUis[i];
+        tween::Tween::To(
+            [ref] { return ref ? ref->localPosition() : engine::Vector3::zero(); },
+            [ref](engine::Vector3 v) {
+                if (engine::Transform* t = ref.get()) {
+                    t->set_localPosition(v);
+                }
+            },
+            target, 0.25f)
+            .SetTarget(button);
+    }
+}
+
+void MainSceneManager::ShowBusyPopup(BuildingStateStruct* busy, studio::MirraSceneID sceneId) {
+    engine::Ref<MainSceneManager> self(this);
+    ComBuildingBusyPopup::Create(std::nullopt, *busy, [self, sceneId](bool success) {
+        if (MainSceneManager* map = self.get(); map != nullptr && success) {
+            map->DoEnterCompetition(sceneId);
+        }
+    });
+}
+
+bool MainSceneManager::DoEnterCompetition(studio::MirraSceneID sceneId) {
+    if (buildingManager) {
+        BuildingStateStruct* busy = buildingManager->HorseWorkBuilding();
+        if (busy == nullptr) {
+            busy = buildingManager->GirlWorkBuilding();
+        }
+        if (busy != nullptr) {
+            ShowBusyPopup(busy, sceneId);
+            return false;
+        }
+    }
+    if (satisfactionCheck && !satisfactionCheck(sceneId)) {
+        return false;
+    }
+    studio::MirraMainController::EnterScene(sceneId);
+    return true;
+}
+
+void MainSceneManager::OnButtonClickWithButtonName(const std::string& buttonName) {
+    ComPopupManager* popups = ComPopupManager::Instance();
+    if (buttonName == "CupBtn") {
+        ShowHideCompetitionUis(!competitionUiShowed, false);
+    } else if (buttonName == "CupBtn_com") {
+        DoEnterCompetition(studio::MirraSceneID::Competition);
+    } else if (buttonName == "CupBtn_du") {
+        if (CommonLock* lock = dressageLock.get(); lock != nullptr && lock->isLock) {
+            lock->ShakeLock();
+        } else {
+            DoEnterCompetition(studio::MirraSceneID::Dressage);
+        }
+    } else if (buttonName == "StoreBtn") {
+        if (popups != nullptr) {
+            popups->ShowPopupWithBase("GameStorePopup", PrePopHideType::HideAll);
+        }
+        if (recordStateModel && FestivalBegun(online::FestivalName::ChristmasOutfit) &&
+            recordStateModel->HasKey(kChristmasSaleKey) && !recordStateModel->GetBool(kChristmasSaleKey)) {
+            recordStateModel->SetData(kChristmasSaleKey, true);
+        }
+    } else if (buttonName == "SettingBtn" || buttonName == "OffcialLock") {
+        if (popups != nullptr) {
+            popups->ShowPopupWithBase(buttonName == "SettingBtn" ? "GameSettingPopup" : "OffcialLockPopup",
+                                      PrePopHideType::HideAll);
+        }
+    } else if (buttonName == "PhotoBtn") {
+        // Consumed: the photo button has no action on the map.
+    } else if (buttonName == "DebugBtn") {
+        if (popups != nullptr && debugtools::CommonDebugData::IsDebugPanelEnabled()) {
+            popups->ShowPopupWithBase("ComDebugPopup", PrePopHideType::HideAll);
+        }
+    } else {
+        GameGenericSceneBase::OnButtonClickWithButtonName(buttonName);
+    }
+}
+
+void MainSceneManager::InitDressageLock() {
+    CommonLock* lock = dressageLock.get();
+    if (lock == nullptr) {
+        return;
+    }
+    const int level = recordStateModel ? recordStateModel->level() : 0;
+    lock->SetLock(dressageUnlockLevel, level < dressageUnlockLevel);
+}
+
+void MainSceneManager::UpdateBgMusic(bool ignoreFlowStep) {
+    const int step = recordStateModel ? recordStateModel->FlowStep() : 0;
+    if (step <= 0 && !ignoreFlowStep) {
+        return;
+    }
+    const std::string pick =
+        FestivalBegun(online::FestivalName::ChristmasBgMusic) ? "horse_map_christmas_theme" : "horse_map_music";
+    if (pick == curBgMusic) {
+        return;
+    }
+    studio::MirraAudio::StopBgMusic();
+    studio::MirraAudio::PlayBgMusic(pick);
+    if (baseSoundManager) {
+        baseSoundManager->PlaySound({"horse_map_music_ambiance"}, fw::SoundLayer::Music, true);
+    }
+    curBgMusic = pick;
+}
+
+void MainSceneManager::OnFestivalSateChange(const std::string& festival, int from, int to) {
+    (void)from;
+    (void)to;
+    if (festival == online::FestivalNameText(online::FestivalName::ChristmasBgMusic)) {
+        UpdateBgMusic(false);
+    }
+}
+
+void MainSceneManager::OnUpdateMusicEvent(bool force) {
+    if (force) {
+        curBgMusic.clear();
+    }
+    UpdateBgMusic(false);
+}
+
+void MainSceneManager::initCharacter() {
+    GameGenericSceneBase::initCharacter();
+    if (!recordStateModel || recordStateModel->FlowStep() < 1) {
+        studio::MirraAudio::StopBgMusic();
+        return;
+    }
+    UpdateBgMusic(false);
+}
+
+void MainSceneManager::initUI() {
+    GameGenericSceneBase::initUI();
+    InitDressageLock();
+}
+
+void MainSceneManager::OnPopupShow(const std::string& popupKey) {
+    if (popupKey != "ComDialogPopup") {
+        return;
+    }
+    if (engine::GameObject* girl = girl0Controler.get(); girl != nullptr && girlEnable) {
+        engine::Vector3 pos = girl->transform()->position();
+        pos.y = -10.0f;
+        girl->transform()->set_position(pos);
+    }
+}
+
+void MainSceneManager::OnPopupClose(const std::string& popupKey) {
+    if (popupKey == "ComDialogPopup") {
+        if (engine::GameObject* girl = girl0Controler.get(); girl != nullptr && girlEnable) {
+            engine::Vector3 pos = girl->transform()->position();
+            pos.y = 0.0f;
+            girl->transform()->set_position(pos);
+        }
+    } else if (popupKey == "LevelUpPopup") {
+        engine::Ref<MainSceneManager> self(this);
+        LaunchLevelUpFlow([self] {
+            if (MainSceneManager* map = self.get()) {
+                map->OnNaMissionAllFinished();
+            }
+        });
+    } else if (popupKey == kChristmasSaleKey) {
+        if (recordStateModel && FestivalBegun(online::FestivalName::ChristmasOutfit) &&
+            !recordStateModel->HasKey(kChristmasSaleKey)) {
+            recordStateModel->SetData(kChristmasSaleKey, false);
+        }
+    } else {
+        GameGenericSceneBase::OnPopupClose(popupKey);
+    }
+}
+
+void MainSceneManager::CheckAllDailyMissonComplete() {
+    if (isWaitMissionPop) {
+        return;
+    }
+    isWaitMissionPop = true;
+    StartCoroutine(WaitToOpenMissionPop());
+}
+
+// --- Lifecycle ---
+
+void MainSceneManager::Start() {
+    BuildingStateManager* buildings = buildingManager ? buildingManager.get() : nullptr;
+    if (buildings == nullptr) {
+        buildings = studio::MirraRoot::TryGetInstance<BuildingStateManager>().get();
+    }
+    if (buildings != nullptr) {
+        buildings->BeginCheckState();
+    }
+    GameGenericSceneBase::Start();
+    online::GameTopRewardManager::set_HasEnterMainScene(true);
+    InitCamera();
+    ShowHideCompetitionUis(false, true);
+    m_MapSubscriptions.push_back(
+        debugtools::ComDebugPopup::opeDropDownEvent().SubscribeScoped([this](int mode) { OnCameraModeChange(mode); }));
+    m_MapSubscriptions.push_back(MainSceneBuildingTag::centerCameraEvent().SubscribeScoped(
+        [this](BuildingType type) { OnCenterCameraEvent(type); }));
+    m_MapSubscriptions.push_back(UiMissionControl::haveNewClaimEvent().SubscribeScoped(
+        [this](const std::vector<MissionData>&) { CheckAllDailyMissonComplete(); }));
+    if (auto global = GlobalData()) {
+        global->updateMusicSignal.AddListener(this, &MainSceneManager::OnUpdateMusicEvent);
+    }
+    if ((popShowSignal = studio::MirraRoot::TryGetInstance<studio::MirraPopupShowSignal>())) {
+        popShowSignal->AddListener(this, &MainSceneManager::OnPopupShow);
+    }
+    StartCoroutine(PrepareStartGame(), "PrepareStartGame");
+    recordTouch = engine::Input::multiTouchEnabled();
+    engine::Input::set_multiTouchEnabled(false);
+}
+
+void MainSceneManager::AddListeners() {
+    GameGenericSceneBase::AddListeners();
+}
+
+void MainSceneManager::PlayEnd() {
+    enableAutoPopup = false;
+    if (online::GameGLDtoCDP* snapshot = online::GameGLDtoCDP::Instance()) {
+        snapshot->SaveData();
+    }
+    engine::Input::set_multiTouchEnabled(recordTouch);
+    GameGenericSceneBase::PlayEnd();
+}
+
+void MainSceneManager::OnUnRegister() {
+    if (baseSoundManager) {
+        baseSoundManager->StopSoundLayer(fw::SoundLayer::Main);
+    }
+    m_MapSubscriptions.clear();
+    // The building manager may already be gone when the scene is torn down with the world.
+    if (BuildingStateManager* buildings = m_WorkSignalOwner.get(); buildings != nullptr && m_WorkListener != 0) {
+        buildings->BuildingMiniGameStateChageSignal.RemoveListener(m_WorkListener);
+    }
+    m_WorkListener = 0;
+    if (auto global = GlobalData()) {
+        global->updateMusicSignal.RemoveListener(this, &MainSceneManager::OnUpdateMusicEvent);
+    }
+    if (popShowSignal) {
+        popShowSignal->RemoveListener(this, &MainSceneManager::OnPopupShow);
+    }
+    GameGenericSceneBase::OnUnRegister();
+}
+
+void MainSceneManager::OnDestroy() {
+    StopLaunchingFlow();
+    GameGenericSceneBase::OnDestroy();
+}
+
+// --- Start-up routines ---
+
+void MainSceneManager::Update() {
+    UpdateRolePose();
+    UpdateCameraLerp(engine::Time::deltaTime());
+    UpdatePopupQueue();
+}
+
+engine::Routine MainSceneManager::PrepareStartGame() {
+    LaunchStartupFlow();
+    engine::WaitUntil wait6{[] {
+        const GameAssetsControl* assets = GameAssetsControl::Instance();
+        return assets == nullptr || assets->assetBundleAllReady();
+    }};
+    co_yield std::move(wait6);
+    // The pose timer waits while the map is set up.
+    roleAnimTime = engine::Time::time() + 100000000.0f;
+    StartCoroutine(CreateGirlAvatar());
+    StartCoroutine(CreateHorseAvatar());
+    PickGirlPose();
+    if (buildingManager) {
+        girlEnable = buildingManager->GetGirlIsIdle();
+        horseEnable = buildingManager->GetHorseIsIdle();
+    }
+    if (engine::GameObject* rail = handrailModel.get()) {
+        rail->transform()->set_localPosition(engine::Vector3(-0.53f, 0.5f, 3.321f));
+        rail->transform()->set_localEulerAngles(engine::Vector3(0.0f, 54.2f, 0.0f));
+        rail->transform()->set_localScale(engine::Vector3(1.0f, 1.0f, 0.8538514f));
+    }
+    for (MainSceneBuildingTag* tag : engine::Object::FindObjectsOfType<MainSceneBuildingTag>(true)) {
+        allBuildingTags.try_emplace(tag->buildingType, engine::Ref<MainSceneBuildingTag>(tag));
+    }
+    if (recordStateModel && recordStateModel->needResetProgress() != 0) {
+        if (ComPopupManager* popups = ComPopupManager::Instance()) {
+            engine::Ref<ComPopupBase> reset(popups->ShowPopupWithBase("ComSetLevelPopup", PrePopHideType::HideAll));
+            engine::WaitWhile wait7{[reset] { return reset.get() != nullptr && !reset->isClosed(); }};
+            co_yield std::move(wait7);
+        }
+    }
+    engine::Routine step1 = WaitForSyncCheck();
+    co_yield std::move(step1);
+    engine::WaitWhile wait8{[this] { return HasShowingPopup(); }};
+    co_yield std::move(wait8);
+    if (online::GameGLDtoCDP* snapshot = online::GameGLDtoCDP::Instance()) {
+        snapshot->SaveData();
+    }
+    RetainProcessLock();
+    if (shouldShowDebugPop() && debugtools::CommonDebugData::IsDebugPanelEnabled()) {
+        shouldShowDebugPop() = false;
+        if (ComPopupManager* popups = ComPopupManager::Instance()) {
+            popups->ShowPopupWithBase("ComDebugPopup", PrePopHideType::HideAll);
+        }
+    }
+    engine::Routine step2 = CheckFTUE();
+    co_yield std::move(step2);
+    RoleAiBehavior* horse = horseBehavior.get();
+    if (horse != nullptr) {
+        m_MapSubscriptions.push_back(horse->stateStartEvent.SubscribeScoped(
+            [this](RoleAiBehavior::Status status) { OnAiStateStartEvent(static_cast<int>(status)); }));
+    }
+    if (buildingManager && m_WorkListener == 0) {
+        m_WorkSignalOwner = engine::Ref<BuildingStateManager>(buildingManager.get());
+        m_WorkListener = buildingManager->BuildingMiniGameStateChageSignal.AddListener(
+            this, &MainSceneManager::OnBuildingWorkStateChange);
+    }
+    InitRoleModels();
+    enableLerp = true;
+    camLerpSpeed = camDragSpeed;
+    engine::Routine step3 = ReleaseProcessLock();
+    co_yield std::move(step3);
+    co_yield engine::WaitForSeconds{0.1f};
+    StartCoroutine(WaitForStory());
+    if ((horse = horseBehavior.get()) != nullptr) {
+        horse->SetBehaviorStatus(RoleAiBehavior::Status::Idle);
+    }
+    roleAnimTime = engine::Time::time() + static_cast<float>(engine::Random::Range(4, 7));
+    if (auto global = GlobalData(); global && global->NeedForceBuild != BuildingType::None && !HasShowingPopup()) {
+        const BuildingType forced = global->NeedForceBuild;
+        global->NeedForceBuild = BuildingType::None;
+        OnCenterCameraEvent(forced);
+        if (global->TipIndex != 1) {
+            MainSceneBuildingTag::showUiEvent().Invoke(forced, true);
+        }
+    }
+    if (recordStateModel && recordStateModel->FlowStep() > 12) {
+        enableAutoPopup = true;
+    }
+    if (recordStateModel && recordStateModel->ShowWhatsNew()) {
+        ShowWhatsNewPopup();
+    }
+    engine::Routine step4 = PlayCampaignMessage();
+    co_yield std::move(step4);
+}
+
+engine::Routine MainSceneManager::CheckFTUE() {
+    const int step = recordStateModel ? recordStateModel->FlowStep() : 0;
+    if (step <= 5) {
+        girlEnable = false;
+        horseEnable = false;
+    }
+    if (step <= 12) {
+        engine::Routine step5 = ProcessFtue(step);
+        co_yield std::move(step5);
+    }
+    roleAnimTime = engine::Time::time() + static_cast<float>(engine::Random::Range(2, 6));
+}
+
+engine::Routine MainSceneManager::ProcessFtue(int index) {
+    // The first-time flow's steps have no map work of their own yet: one hook per step.
+    (void)index;
+    co_return;
+}
+
+engine::Routine MainSceneManager::ProcessIntroMusic() {
+    co_yield engine::WaitForSeconds{10.55f};
+    studio::MirraAudio::PlaySound(introBgsLoop, true);
+    co_yield engine::WaitForSeconds{0.5f};
+    studio::MirraAudio::PlayBgMusic(intro2Bgm);
+}
+
+engine::Routine MainSceneManager::WaitForSyncCheck() {
+    const bool icloud = online::BaaSSaveBridge::HasICloudPending();
+    const bool baas = online::BaaSSaveBridge::HasBaaSPending();
+    engine::Debug::Log(base::Format("{0}->{1}: pending: icloud: {2}, baas: {3}, frame: {4}", kMap,
+                                    "WaitForSyncCheck", icloud ? "True" : "False", baas ? "True" : "False",
+                                    engine::Time::frameCount()));
+    if (!icloud && !baas) {
+        co_return;
+    }
+    for (int i = 0; i < 8; ++i) {
+        co_yield engine::WaitForEndOfFrame{};
+    }
+}
+
+engine::Routine MainSceneManager::WaitToOpenMissionPop() {
+    engine::WaitWhile wait9{[] {
+        const UiXpControl* xp = UiXpControl::instance();
+        return xp != nullptr && xp->isShowingEffect();
+    }};
+    co_yield std::move(wait9);
+    isWaitMissionPop = false;
+}
+
+} // namespace game
