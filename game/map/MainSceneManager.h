@@ -154,8 +154,8 @@ public:
     engine::Ref<engine::Transform> missionUiParent;
     // Multi-touch as found when the scene started; restored when play ends.
     bool recordTouch = false;
-    // Answers whether the horse's satisfaction allows a scene (and shows its own tip when not);
-    // every scene is allowed while it is unset.
+    // Answers whether the horse's satisfaction allows a scene (and shows its own tip when not); while
+    // it is unset, the satisfaction manager's check answers (every scene allowed without one).
     std::function<bool(studio::MirraSceneID)> satisfactionCheck;
     // The debug popup opens once per process on the map when debug panels are enabled.
     static bool& shouldShowDebugPop();

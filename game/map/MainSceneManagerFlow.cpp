@@ -16,6 +16,8 @@
 #include "game/map/ComBuildingBusyPopup.h"
 #include "game/map/MainSceneBuildingTag.h"
 #include "game/map/MainSceneManager.h"
+
+#include "game/progress/hud/SatisfactionManager.h"
 #include "game/map/RoleAiBehavior.h"
 #include "game/store/GameWheelDataControl.h"
 #include "game/ui/ComPopupData.h"
@@ -268,7 +270,12 @@ bool MainSceneManager::DoEnterCompetition(studio::MirraSceneID sceneId) {
             return false;
         }
     }
-    if (satisfactionCheck && !satisfactionCheck(sceneId)) {
+    if (satisfactionCheck) {
+        if (!satisfactionCheck(sceneId)) {
+            return false;
+        }
+    } else if (SatisfactionManager* satisfaction = SatisfactionManager::Instance();
+               satisfaction != nullptr && !satisfaction->DoCheckEnough(sceneId)) {
         return false;
     }
     studio::MirraMainController::EnterScene(sceneId);
