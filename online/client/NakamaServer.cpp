@@ -1,5 +1,6 @@
 #include "online/client/NakamaServer.h"
 
+#include "framework/kernel/boot/BuildSettings.h"
 #include "online/client/BaaSManager.h"
 #include "online/client/NakamaAuthInfo.h"
 #include "online/client/NakamaAuthenticator.h"
@@ -66,7 +67,7 @@ void NakamaServer::Setup(const std::string& serverName, StorageBufferMode buffer
         Log().LogError("NakamaServer->Setup: can NOT find server settings for [" + serverName + "]");
         return;
     }
-    if (const std::string refused = CheckServerEntry(*server, kDevelopmentBuild); !refused.empty()) {
+    if (const std::string refused = CheckServerEntry(*server, fw::BuildSettings::IsDevelopmentBuild()); !refused.empty()) {
         Log().LogError("NakamaServer->Setup: can NOT use server settings for [" + serverName +
                        "]: " + refused);
         return;

@@ -33,11 +33,6 @@ namespace online {
 class NakamaServer : public IServer {
 public:
     static constexpr const char* PREFS_KEY_SESSION = "mw_baas_nakama_session";
-#ifdef NDEBUG
-    static constexpr bool kDevelopmentBuild = false;
-#else
-    static constexpr bool kDevelopmentBuild = true;
-#endif
 
     NakamaServer();
     ~NakamaServer() override;
