@@ -123,6 +123,8 @@ const std::vector<GameAssetsControl::RegistryEntry>& GameAssetsControl::Registry
         {"ClothConfig", SuffixGroup::C},      {"SpecialOfferPack", SuffixGroup::None},
         {"ChristmasGLD", SuffixGroup::None},  {"SpinDatas", SuffixGroup::None},
         {"DressageScore", SuffixGroup::None}, {"DressageOpponent", SuffixGroup::None},
+        {"NaMission", SuffixGroup::None},     {"DaMission", SuffixGroup::None},
+        {"GeMission", SuffixGroup::None},
     };
     return registry;
 }

@@ -87,7 +87,8 @@ TEST_F(RegistryTest, LoadsTheRegistryInOrderAndIgnoresOtherNames) {
     EXPECT_EQ(created, (std::vector<std::string>{"general", "upgraded", "giftboxes", "activities",
                                                  "IAPLinked", "PopupTexts", "resource", "FreeRide",
                                                  "ClothConfig", "SpecialOfferPack", "ChristmasGLD",
-                                                 "SpinDatas", "DressageScore", "DressageOpponent"}));
+                                                 "SpinDatas", "DressageScore", "DressageOpponent",
+                                                 "NaMission", "DaMission", "GeMission"}));
     GameAssetsControl::InitGLD("ftue", "a,b", "");
     EXPECT_EQ(GameAssetsControl::GetTable("ftue"), nullptr);
 }

@@ -218,12 +218,15 @@ void SatisfactionManager::DoChange(int count, bool pUpdate) {
     }
 }
 
-bool SatisfactionManager::DoCheckEnough(studio::MirraSceneID sceneId) {
+bool SatisfactionManager::DoCheckEnough(studio::MirraSceneID sceneId, std::function<void(bool)> onTipClosed) {
     // Without design numbers there is no scale to run out on: riding stays allowed.
     if (!FunctionEnable() || Value() > 0 || MaxSatisfaction <= 0) {
         return true;
     }
-    SatisfactionTipPopup::Create(false, sceneId);
+    SatisfactionTipPopup* tip = SatisfactionTipPopup::Create(false, sceneId);
+    if (tip != nullptr) {
+        tip->closeResultEvet = std::move(onTipClosed);
+    }
     return false;
 }
 

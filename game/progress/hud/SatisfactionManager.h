@@ -14,6 +14,7 @@
 #include "studio/core/scenes/MirraSceneID.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -88,7 +89,9 @@ public:
     void DoReduceActivityPoint(bool pUpdate) { DoChange(-_satisfactionGld.DecreaseValue, pUpdate); }
     // True when the feature is off or the value is above 0; otherwise opens the tip popup for the
     // scene and answers false.
-    bool DoCheckEnough(studio::MirraSceneID sceneId);
+    bool DoCheckEnough(studio::MirraSceneID sceneId) { return DoCheckEnough(sceneId, {}); }
+    // As above; onTipClosed hears from the opened tip popup whether the player chose to go.
+    bool DoCheckEnough(studio::MirraSceneID sceneId, std::function<void(bool)> onTipClosed);
 
     void SendAddEventDDNA(const std::string& buttonID);
     void SendReduceEventDDNA(const std::string& buttonID);

@@ -1,6 +1,7 @@
 #include "game/progress/hud/UISatisfactionControl.h"
 
 #include "game/progress/hud/SatisfactionManager.h"
+#include "game/progress/profile/UiProfileControl.h"
 #include "game/ui/RoleData.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -10,7 +11,6 @@
 #include "runtime/engine/math/ColorUtility.h"
 #include "runtime/engine/math/Quaternion.h"
 #include "runtime/engine/render/Camera.h"
-#include "runtime/engine/render/RenderTexture.h"
 #include "runtime/engine/render/Texture2D.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RawImage.h"
@@ -246,20 +246,10 @@ engine::Coroutine UISatisfactionControl::TakeShotAvatar(GameRoleControl* pRole, 
                           "TakeShotAvatar");
 }
 
+// The faces sit on the bar over the HUD's own colours, so they need the background cut away.
 engine::Texture2D* UISatisfactionControl::CaptureFace(engine::Camera* camera) {
-    engine::RenderTexture* target = engine::RenderTexture::GetTemporary(texSize, texSize, 24);
-    engine::RenderTexture* previousTarget = camera->targetTexture();
-    engine::RenderTexture* previousActive = engine::RenderTexture::active();
-    camera->set_targetTexture(target);
-    camera->Render();
-    engine::RenderTexture::set_active(target);
-    engine::Texture2D* face = engine::Texture2D::Create(texSize, texSize);
-    face->ReadPixels({0.0f, 0.0f, static_cast<float>(texSize), static_cast<float>(texSize)}, 0, 0);
-    face->Apply();
-    engine::RenderTexture::set_active(previousActive);
-    camera->set_targetTexture(previousTarget);
-    engine::RenderTexture::ReleaseTemporary(target);
-    return face;
+    const float side = static_cast<float>(texSize);
+    return UiProfileControl::CaptureAlphaScreenBySize(camera, engine::Rect(0.0f, 0.0f, side, side));
 }
 
 engine::Routine UISatisfactionControl::ShotRoutine(engine::Ref<GameRoleControl> role,

@@ -6,6 +6,7 @@
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/hud/UiEnergyControl.h"
+#include "game/progress/missions/ComMissionRewardUi.h"
 #include "game/progress/missions/ComMissionTask.h"
 #include "game/progress/missions/RefreshMissionPopup.h"
 #include "game/progress/missions/UiMissionControl.h"
@@ -122,11 +123,52 @@ void ComMissionItem::Start() {
         }
         bgSizeY += 8.0f;
     }
-    const auto rewards = static_cast<int>(mission->rewardDic.size());
-    if (rewards > 0) {
-        bgSizeY += static_cast<float>((rewards - 1) / 3) * 57.0f;
-    }
+    InitRewards(*mission);
     Show(refreshButton, mission->typeIndex == 1 && mission->status == MissionStatus::None);
+}
+
+void ComMissionItem::InitRewards(const MissionData& mission) {
+    const auto total = static_cast<int>(mission.rewardDic.size());
+    engine::GameObject* source = total > 0 ? engine::Templates::Load(ComMissionRewardUi::kTemplatePath) : nullptr;
+    if (total > 0 && source == nullptr) {
+        engine::Debug::LogError(std::string("ComMissionItem: no reward badge template ") +
+                                ComMissionRewardUi::kTemplatePath);
+    }
+    int index = 0;
+    for (const auto& [key, amount] : mission.rewardDic) {
+        if (source == nullptr) {
+            break;
+        }
+        engine::Transform* parent = rewardParent.get() != nullptr ? rewardParent.get() : transform();
+        auto* badge = engine::Object::Instantiate(source, parent, false)->GetComponent<ComMissionRewardUi>();
+        if (badge != nullptr) {
+            badge->InitUi(key, amount);
+            badge->SetPinkBg(index, total);
+            rewardUiDic[key] = engine::Ref<ComMissionRewardUi>(badge);
+        }
+        ++index;
+    }
+    if (total > 0) {
+        // Badges wrap three to a line; the task cards move down below the extra lines.
+        const float extra = static_cast<float>((total - 1) / 3) * kRewardLineHeight;
+        bgSizeY += extra;
+        if (engine::Transform* tasks = taskUiParent.get()) {
+            engine::Vector3 p = tasks->localPosition();
+            p.y -= extra;
+            tasks->set_localPosition(p);
+        }
+        return;
+    }
+    engine::Slider* bar = progressBar.get();
+    if (bar != nullptr && bar->gameObject()->activeSelf()) {
+        engine::Vector3 p = bar->transform()->localPosition();
+        p.x = kNoRewardProgressX;
+        bar->transform()->set_localPosition(p);
+    } else if (engine::Text* title = titleText.get()) {
+        engine::Vector3 p = title->transform()->localPosition();
+        p.y = kNoRewardTitleY;
+        title->transform()->set_localPosition(p);
+    }
 }
 
 void ComMissionItem::InitUiStatus() {
@@ -420,6 +462,7 @@ HF_TEMPLATE(game::ComMissionItem::kTemplatePath, [] {
     item->completeUi = child("completeUi");
     item->newTagUi = child("newTagUi");
     item->refreshButton = child("RefreshMission");
+    item->rewardParent = engine::Ref<engine::Transform>(child("rewardParent")->transform());
     auto* timePanel = engine::GameObject::Create("timePanel", root->transform());
     item->timeText = engine::Ref<engine::Text>(
         engine::GameObject::Create("timeText", timePanel->transform())->AddComponent<engine::Text>());

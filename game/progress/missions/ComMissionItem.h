@@ -12,6 +12,7 @@
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ class Transform;
 
 namespace game {
 
+class ComMissionRewardUi;
 class ComMissionTask;
 class GameGlobalData;
 class GameRecordStateModel;
@@ -34,6 +36,10 @@ class ComMissionItem : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplatePath = "ComMissionItemPrefab";
     static constexpr const char* kRefreshPopupPath = "UI/RefreshMissionPopup";
+    static constexpr float kRewardLineHeight = 57.0f;
+    // Where the progress bar, else the title, sits in a row without rewards.
+    static constexpr float kNoRewardProgressX = -245.0f;
+    static constexpr float kNoRewardTitleY = -26.0f;
 
     ComMissionItem() = default;
     // A copy (Instantiate) takes the template's settings, not its mission or listeners.
@@ -62,6 +68,7 @@ public:
     bool isFashionMission = false;
     bool isRefreshSuccess = false;
     std::vector<engine::Ref<ComMissionTask>> allTasks;
+    std::map<std::string, engine::Ref<ComMissionRewardUi>> rewardUiDic;
 
     base::Event<ComMissionItem*> onClaimEvent;
     base::Event<const MissionData&, const TaskData&> onGoEvent;
@@ -97,6 +104,8 @@ public:
 
 private:
     void UpdateCountdown();
+    // One badge per reward, in order, and the row's layout for them.
+    void InitRewards(const MissionData& mission);
     // The largest and the summed remaining seconds of the waiting tasks; false when none waits.
     bool Remaining(double& largest, double& sum);
     std::string m_MissionId;

@@ -21,6 +21,8 @@
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/time/Time.h"
+#include "runtime/engine/ui/RectTransform.h"
+#include "runtime/engine/ui/ScrollRect.h"
 #include "runtime/engine/ui/Text.h"
 #include "runtime/tween/Tween.h"
 #include "studio/core/MirraMainController.h"
@@ -28,6 +30,7 @@
 #include "studio/core/modules/MirraRoot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -66,7 +69,7 @@ ComMissionPopup::ComMissionPopup(const ComMissionPopup& other)
       dailyTabUi(other.dailyTabUi), narrativeEmptyUi(other.narrativeEmptyUi),
       dailyEmptyText(other.dailyEmptyText), dailyProgressText(other.dailyProgressText),
       costText(other.costText), openTab(other.openTab), itemOutAnimTime(other.itemOutAnimTime),
-      itemUpAnimTime(other.itemUpAnimTime) {}
+      itemUpAnimTime(other.itemUpAnimTime), dragCount(other.dragCount) {}
 
 void ComMissionPopup::Start() {
     if (!recordStateModel) {
@@ -77,6 +80,9 @@ void ComMissionPopup::Start() {
     }
     ComPopupBase::Start();
     curMissionTab = -1;
+    if (engine::Transform* parent = missionItemsParent.get()) {
+        scrollRect = engine::Ref<engine::ScrollRect>(parent->GetComponentInParent<engine::ScrollRect>(true));
+    }
     if (recordStateModel) {
         const auto& missions = recordStateModel->missionDatas();
         int daily = 0;
@@ -114,6 +120,7 @@ void ComMissionPopup::OnDestroy() {
     m_DailySubscription = {};
     m_NarrativeSubscription = {};
     m_ClaimHold.reset();
+    StopListeningToScrolling();
     ComPopupBase::OnDestroy();
 }
 
@@ -238,6 +245,20 @@ void ComMissionPopup::CreateMissionItems() {
             m_Items.emplace_back(item);
         }
     }
+    // The new list starts at its top, and an empty one stays still.
+    if (engine::ScrollRect* scroll = scrollRect.get()) {
+        scroll->StopMovement();
+        scroll->set_enabled(false);
+        scroll->set_verticalNormalizedPosition(1.0f);
+        if (!m_Items.empty()) {
+            engine::Ref<engine::ScrollRect> ref(scroll);
+            tween::Tween::DelayedCall(kScrollResumeDelay, [ref] {
+                if (engine::ScrollRect* s = ref.get()) {
+                    s->set_enabled(true);
+                }
+            });
+        }
+    }
 }
 
 void ComMissionPopup::ClickChildBtn(const std::string& pName) {
@@ -353,6 +374,7 @@ void ComMissionPopup::PointAt(ComMissionItem* item, engine::GameObject* button, 
             : engine::GameObject::Create("HandTipPrefab", transform());
     tip->transform()->set_position(button->transform()->position() + engine::Vector3(20.0f, 0.0f, 0.0f));
     handTipUi = engine::Ref<engine::GameObject>(tip);
+    ListenToScrolling();
     if (globalData && globalData->enableAutoWork) {
         auto hold = std::make_shared<studio::MirraTouchHold>(studio::MirraMainController::HoldTouch());
         engine::Ref<ComMissionItem> row(item);
@@ -364,6 +386,42 @@ void ComMissionPopup::PointAt(ComMissionItem* item, engine::GameObject* button, 
             }
         });
     }
+}
+
+void ComMissionPopup::ListenToScrolling() {
+    engine::ScrollRect* scroll = scrollRect.get();
+    if (scroll == nullptr || m_ScrollListener != base::EventToken{}) {
+        return;
+    }
+    engine::Ref<ComMissionPopup> self(this);
+    m_ScrollListener = scroll->onValueChanged().AddListener([self](engine::Vector2 position) {
+        if (ComMissionPopup* popup = self.get()) {
+            popup->OnScrollRectChanged(position);
+        }
+    });
+}
+
+void ComMissionPopup::StopListeningToScrolling() {
+    if (m_ScrollListener == base::EventToken{}) {
+        return;
+    }
+    if (engine::ScrollRect* scroll = scrollRect.get()) {
+        scroll->onValueChanged().RemoveListener(m_ScrollListener);
+    }
+    m_ScrollListener = {};
+}
+
+void ComMissionPopup::OnScrollRectChanged(engine::Vector2) {
+    engine::ScrollRect* scroll = scrollRect.get();
+    if (!showFinished || scroll == nullptr || std::abs(scroll->velocity().y) <= 1.0f) {
+        return;
+    }
+    if (dragCount > 0) {
+        --dragCount;
+        return;
+    }
+    StopListeningToScrolling();
+    DestoryHandTip();
 }
 
 void ComMissionPopup::DestoryHandTip() {
@@ -668,7 +726,12 @@ HF_REGISTER_COMPONENT(game::ComMissionPopup)
 HF_TEMPLATE(game::ComMissionPopup::kTemplatePath, [] {
     auto* root = engine::GameObject::Create("ComMissionPopup");
     auto* popup = root->AddComponent<game::ComMissionPopup>();
-    auto* list = engine::GameObject::Create("missionItemsParent", root->transform());
+    auto* view = engine::GameObject::Create("Scroll View", root->transform());
+    view->AddComponent<engine::RectTransform>();
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->set_horizontal(false);
+    auto* list = engine::GameObject::Create("missionItemsParent", view->transform());
+    scroll->set_content(list->AddComponent<engine::RectTransform>());
     popup->missionItemsParent = engine::Ref<engine::Transform>(list->transform());
     popup->narrativeEmptyUi =
         engine::Ref<engine::GameObject>(engine::GameObject::Create("narrativeEmptyUi", root->transform()));

@@ -13,6 +13,7 @@
 #include "game/ui/ComPopupBase.h"
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/Ref.h"
+#include "runtime/engine/math/Vector2.h"
 #include "studio/core/MirraTouchHold.h"
 #include "studio/core/scenes/MirraSceneID.h"
 
@@ -22,6 +23,7 @@
 
 namespace engine {
 class GameObject;
+class ScrollRect;
 class Slider;
 class Text;
 class Transform;
@@ -56,6 +58,8 @@ class ComMissionPopup : public ComPopupBase {
     HF_COMPONENT(ComMissionPopup, "game::ComMissionPopup")
 public:
     static constexpr const char* kTemplatePath = "UI/ComMissionPopup";
+    // Seconds a rebuilt list stays still before it scrolls again.
+    static constexpr float kScrollResumeDelay = 0.1f;
 
     ComMissionPopup() = default;
     ComMissionPopup(const ComMissionPopup& other);
@@ -112,6 +116,13 @@ public:
     void DestoryHandTip();
     engine::Ref<engine::GameObject> handTipUi;
     bool showFinished = false;
+    // The list's scroll view (the item parent's enclosing one), found at start.
+    engine::Ref<engine::ScrollRect> scrollRect;
+    // Fast scrolls the hand pointer survives.
+    int dragCount = 4;
+    // While the hand pointer shows: a fast vertical scroll after the opening uses up one of
+    // dragCount; the one after the last removes the pointer.
+    void OnScrollRectChanged(engine::Vector2 position);
 
     void Start() override;
     void Update() override;
@@ -129,7 +140,10 @@ private:
     void OnUpdateNewDailyMissionEvent();
     void OnNewNaMissionAdded();
     void Rush();
+    void ListenToScrolling();
+    void StopListeningToScrolling();
     std::vector<engine::Ref<ComMissionItem>> m_Items;
+    base::EventToken m_ScrollListener{};
     float m_NextDailyUpdate = 0.0f;
     base::Subscription m_DailySubscription;
     base::Subscription m_NarrativeSubscription;

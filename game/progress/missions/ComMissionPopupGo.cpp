@@ -8,7 +8,9 @@
 #include "game/map/GameBuildingEffectTools.h"
 #include "game/map/GameBuildingShopControl.h"
 #include "game/map/MainSceneBuildingTag.h"
+#include "game/progress/hud/SatisfactionManager.h"
 #include "game/progress/missions/ComMissionPopup.h"
+#include "runtime/engine/core/Random.h"
 #include "runtime/tween/Tween.h"
 #include "studio/core/MirraMainController.h"
 #include "studio/core/modules/MirraRoot.h"
@@ -243,6 +245,30 @@ void ComMissionPopup::ProcessGoBtn(const MissionData& pMission, const TaskData& 
                     ProcessGoBtn(pMission, pTask, context);
                 }
             });
+            return;
+        }
+    }
+    if (d.scene == MirraSceneID::Competition || d.scene == MirraSceneID::FreeRide ||
+        d.scene == MirraSceneID::Training) {
+        SatisfactionManager* satisfaction = SatisfactionManager::Instance();
+        // A sad horse refuses: the tip offers to go and care for it on the map instead.
+        if (satisfaction != nullptr &&
+            !satisfaction->DoCheckEnough(d.scene, [global = context.globalData, buildings = context.buildings,
+                                                   enterScene = context.enterScene](bool go) {
+                if (!go) {
+                    return;
+                }
+                if (BuildingStateManager* manager = buildings.get(); manager != nullptr && global) {
+                    const std::vector<BuildingType> candidates = manager->GetAvailableSatisfyScenes();
+                    if (!candidates.empty()) {
+                        global->curBuildingType =
+                            candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
+                    }
+                }
+                if (enterScene) {
+                    enterScene(MirraSceneID::Map);
+                }
+            })) {
             return;
         }
     }

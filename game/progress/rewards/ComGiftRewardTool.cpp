@@ -4,6 +4,10 @@
 #include "game/core/GameGoodsControl.h"
 #include "game/progress/hud/ComUiBarBase.h"
 #include "game/progress/profile/UiProfileControl.h"
+#include "game/progress/rewards/LevelUpRewardItem.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/ui/Image.h"
 #include "game/ui/ComFlyEffectTool.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -167,12 +171,24 @@ ComFlyEffectTool* ComGiftRewardTool::CreateRewardPrefab(const std::string& key, 
     return icon;
 }
 
-engine::GameObject* ComGiftRewardTool::CreatRewardItem(const std::string& name, const std::string& countText) {
-    engine::GameObject* card = engine::GameObject::Create("LevelUpRewardItem", transform());
-    auto* label = engine::GameObject::Create("Name", card->transform())->AddComponent<engine::Text>();
-    label->set_text(name);
-    if (!countText.empty()) {
-        engine::GameObject::Create("Count", card->transform())->AddComponent<engine::Text>()->set_text(countText);
+engine::GameObject* ComGiftRewardTool::CreatRewardItem(const LevelUpRewardItemData& data, bool general) {
+    const char* path = general ? LevelUpRewardItem::kTemplatePath : LevelUpRewardItem::kUnlockTemplatePath;
+    engine::GameObject* card = nullptr;
+    if (engine::GameObject* source = engine::Templates::Load(path)) {
+        card = engine::Object::Instantiate(source, transform(), false);
+    } else {
+        // Without the widget the card still flies, so the sequence and the counter stay in step.
+        engine::Debug::LogError(std::string("ComGiftRewardTool->CreatRewardItem: no template ") + path);
+        card = engine::GameObject::Create(path, transform());
+    }
+    if (auto* item = card->GetComponent<LevelUpRewardItem>()) {
+        item->InitUis(data);
+        if (engine::GameObject* glow = item->lightUis.get()) {
+            glow->transform()->set_localScale(engine::Vector3::one());
+        }
+        if (engine::Image* icon = item->iconImage.get()) {
+            icon->transform()->set_localScale(engine::Vector3::one());
+        }
     }
     card->transform()->set_localScale(engine::Vector3::zero());
     return card;
@@ -276,7 +292,7 @@ engine::Routine ComGiftRewardTool::ShowFlyIconsEffect() {
         UpdateAmountText();
         PlayShootAnim();
         const std::string id = item ? item->id : std::string{};
-        engine::GameObject* card = CreatRewardItem(id, {});
+        engine::GameObject* card = CreatRewardItem(LevelUpRewardItemData(id), true);
         engine::Ref<engine::GameObject> cardRef(card);
         FlyIcons(card, [this, cardRef] {
             if (engine::GameObject* c = cardRef.get()) {
@@ -292,17 +308,19 @@ engine::Routine ComGiftRewardTool::ShowFlyIconsEffect() {
         std::vector<std::string> names;
         bool oneCard;
         const char* caption;
+        LevelUpRewardItemData data;
     };
     std::vector<Group> groups;
     if (!reward.unlockClotheData.empty()) {
-        Group unlocked{{}, true, "New Items Unlocked"};
+        Group unlocked{{}, true, "New Items Unlocked", LevelUpRewardItemData(std::string(kUnlockClothesIcon))};
         for (const ClothesDataPtr& item : reward.unlockClotheData) {
             unlocked.names.push_back(item ? item->id : std::string{});
         }
         groups.push_back(std::move(unlocked));
     }
     for (BuildingType building : reward.unlockBuildings) {
-        groups.push_back({{"building_" + std::to_string(static_cast<int>(building))}, false, "New Buildings Unlocked"});
+        groups.push_back({{"building_" + std::to_string(static_cast<int>(building))}, false, "New Buildings Unlocked",
+                          LevelUpRewardItemData(building)});
     }
     for (const Group& group : groups) {
         while (!IsOpen()) {
@@ -311,8 +329,18 @@ engine::Routine ComGiftRewardTool::ShowFlyIconsEffect() {
         rewardAmount -= static_cast<int>(group.names.size());
         UpdateAmountText();
         PlayShootAnim();
-        const std::string count = group.oneCard ? "+" + std::to_string(group.names.size()) : std::string{};
-        engine::GameObject* card = CreatRewardItem(group.oneCard ? "Unlock_clothes" : group.names.front(), count);
+        engine::GameObject* card = CreatRewardItem(group.data, !group.oneCard);
+        if (group.oneCard) {
+            if (auto* item = card->GetComponent<LevelUpRewardItem>()) {
+                if (engine::Image* icon = item->iconImage.get()) {
+                    icon->transform()->set_localScale({kUnlockIconScale, kUnlockIconScale, kUnlockIconScale});
+                }
+                if (engine::Text* count = item->RewardCount.get()) {
+                    count->gameObject()->SetActive(true);
+                    count->set_text(base::Format("+{0}", static_cast<int>(group.names.size())));
+                }
+            }
+        }
         if (engine::Text* caption = unlockText.get()) {
             caption->set_text(group.caption);
         }

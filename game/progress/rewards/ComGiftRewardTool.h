@@ -22,12 +22,16 @@ class Text;
 namespace game {
 
 class ComFlyEffectTool;
+struct LevelUpRewardItemData;
 
 class ComGiftRewardTool : public engine::MonoBehaviour {
     HF_COMPONENT(ComGiftRewardTool, "game::ComGiftRewardTool")
 public:
     // Between two entries leaving the box.
     static constexpr float kShootGap = 0.75f;
+    // All clothes a level unlocks leave the box as one card with this icon, drawn smaller.
+    static constexpr const char* kUnlockClothesIcon = "BuildingPrefabs/icon/Unlock_clothes";
+    static constexpr float kUnlockIconScale = 0.6f;
 
     ComGiftRewardTool() = default;
     ComGiftRewardTool(const ComGiftRewardTool& other)
@@ -71,7 +75,8 @@ public:
 private:
     void PlayShootAnim();
     ComFlyEffectTool* CreateRewardPrefab(const std::string& key, int amount);
-    engine::GameObject* CreatRewardItem(const std::string& name, const std::string& countText);
+    // A general or unlock reward card under the tool, filled from the record, at scale 0.
+    engine::GameObject* CreatRewardItem(const LevelUpRewardItemData& data, bool general);
     void FlyIcons(engine::GameObject* card, std::function<void()> finishAction);
     void FlyItems(engine::GameObject* card);
     // Hands a popped-out icon to its bar; keys no bar knows go to the experience bar and grant nothing.

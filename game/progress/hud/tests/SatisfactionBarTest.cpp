@@ -5,6 +5,8 @@
 #include "game/world/GameRoleControl.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
+#include "runtime/engine/render/HeadlessRenderer.h"
+#include "runtime/engine/render/RenderTexture.h"
 #include "runtime/engine/render/Texture2D.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RawImage.h"
@@ -90,8 +92,14 @@ TEST_F(SatisfactionBarTest, TheCareRoutineSlidesInWaitsAndFillsForAtLeastAFracti
     EXPECT_FALSE(bar->_isShowing);
 }
 
-TEST_F(SatisfactionBarTest, FacesAreRenderedOnlyFromAHorse) {
+TEST_F(SatisfactionBarTest, FacesAreRenderedOnlyFromAHorseWithTheBackgroundCutAway) {
     EnabledManager(10);
+    // The horse's head covers one pixel; the rest is whatever the camera clears to.
+    const int hook = engine::HeadlessRenderer::Get().AddDrawHook([](engine::Camera&, engine::RenderTexture* target) {
+        if (target != nullptr) {
+            target->SetTexel(1, 1, engine::Color(0.2f, 0.4f, 0.6f, 1.0f));
+        }
+    });
     auto* bar = MakeBar(true);
     auto* camera = engine::GameObject::Create("AvatarCamera")->AddComponent<engine::Camera>();
     struct Case {
@@ -112,10 +120,18 @@ TEST_F(SatisfactionBarTest, FacesAreRenderedOnlyFromAHorse) {
         if (c.faces) {
             EXPECT_EQ(game::UISatisfactionControl::_redFace()->width(), 200);
             EXPECT_EQ(bar->_horsePic->texture().get(), game::UISatisfactionControl::_redFace().get());
+            for (auto* face : {game::UISatisfactionControl::_redFace().get(),
+                               game::UISatisfactionControl::_greenFace().get()}) {
+                EXPECT_NEAR(face->GetPixel(0, 0).a, 0.0f, 0.01f) << "the background is transparent";
+                const engine::Color head = face->GetPixel(1, 1);
+                EXPECT_NEAR(head.a, 1.0f, 0.01f);
+                EXPECT_NEAR(head.g, 0.4f, 0.02f);
+            }
         }
         engine::Object::Destroy(role->gameObject());
         StepFrames(1);
     }
+    engine::HeadlessRenderer::Get().RemoveDrawHook(hook);
 }
 
 } // namespace satisfactiontest

@@ -5,6 +5,7 @@
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/missions/ComMissionItem.h"
 #include "game/progress/missions/ComMissionPopup.h"
+#include "game/progress/missions/ComMissionRewardUi.h"
 #include "game/progress/missions/RefreshMissionPopup.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/progress/missions/tests/MissionWorldSupport.h"
@@ -13,6 +14,8 @@
 #include "game/store/ads/MirraAdsControl.h"
 #include "platform/LpxSignals.h"
 #include "runtime/base/TimeSpan.h"
+#include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/ScrollRect.h"
 #include "runtime/engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +164,33 @@ TEST_F(MissionPopupWorldTest, RowsShowTheButtonsOfTheirState) {
     }
     EXPECT_EQ(Row(popup, "N5")->allTasks.size(), 2u);
     EXPECT_FLOAT_EQ(Row(popup, "N8")->bgSizeY, 165.0f + 2 * 57.0f) << "seven rewards take three lines";
+    {
+        // One badge per reward, its amount shown; the pink pieces join the badges of each line.
+        ComMissionItem* row = Row(popup, "N8");
+        ASSERT_EQ(row->rewardUiDic.size(), 7u);
+        EXPECT_EQ(row->rewardUiDic.at("Stone")->valueText->text(), "+1");
+        struct Look {
+            const char* key;
+            float scaleX;
+            bool second;
+        };
+        const Look looks[] = {{"Coin", 1, false}, {"Gem", 1, false},  {"XP", -1, false}, {"Energy", 1, false},
+                              {"Wood", 1, false}, {"Stone", -1, false}, {"Nail", 1, true}};
+        for (const Look& look : looks) {
+            game::ComMissionRewardUi* badge = row->rewardUiDic.at(look.key).get();
+            ASSERT_NE(badge, nullptr) << look.key;
+            EXPECT_EQ(badge->bgImage->transform()->localScale().x, look.scaleX) << look.key;
+            EXPECT_EQ(badge->bgImage2->gameObject()->activeSelf(), look.second) << look.key;
+        }
+        EXPECT_EQ(game::ComMissionRewardUi::BackgroundFor(1, 2).sprite, game::ComMissionRewardUi::kPinkBg);
+        EXPECT_TRUE(game::ComMissionRewardUi::BackgroundFor(1, 2).mirrored) << "the last of a pair closes the line";
+        EXPECT_EQ(game::ComMissionRewardUi::BackgroundFor(1, 3).sprite, game::ComMissionRewardUi::kPinkBgMiddle);
+        EXPECT_FLOAT_EQ(game::ComMissionRewardUi::IconFor("Gift").scale, 0.39f);
+        EXPECT_TRUE(game::ComMissionRewardUi::IconFor("Wheat").sprite.empty()) << "other goods keep the template's icon";
+        EXPECT_TRUE(Row(popup, "N2")->rewardUiDic.empty());
+        EXPECT_FLOAT_EQ(Row(popup, "N2")->titleText->transform()->localPosition().y, -26.0f)
+            << "a row without rewards lifts its title";
+    }
     Row(popup, "N9")->OnChildBtnClick("goBtn"); // nothing to go to, and no crash
 
     popup->ClickChildBtn("dcMissionTab");
@@ -445,6 +475,36 @@ TEST_F(MissionPopupWorldTest, TheFirstTimeHandPointsAtTheFirstGoAndThenAtTheFirs
     EXPECT_EQ(popup->handTipUi.get(), nullptr);
     EXPECT_TRUE(record().GetBool("claimTipKey"));
     EXPECT_EQ(Reloaded().flowStep, 7);
+}
+
+TEST_F(MissionPopupWorldTest, TheHandPointerSurvivesFourFastScrollsAndAnEmptyListStaysStill) {
+    record().set_FlowStep(5);
+    record().set_missionDatas({PopupMission("N1", 0, MissionStatus::None)});
+    record().SaveState();
+    auto* popup = OpenPopup();
+    StepSeconds(1.0f);
+    engine::ScrollRect* scroll = popup->scrollRect.get();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->enabled()) << "a list with rows scrolls again after a moment";
+    ASSERT_NE(popup->handTipUi.get(), nullptr);
+    auto scrollAt = [scroll](float speed) {
+        scroll->set_velocity({0.0f, speed});
+        scroll->onValueChanged().Invoke(engine::Vector2(0.0f, 0.5f));
+    };
+    scrollAt(0.5f); // a slow drift uses up nothing
+    for (int i = 0; i < 4; ++i) {
+        scrollAt(-30.0f);
+    }
+    EXPECT_NE(popup->handTipUi.get(), nullptr) << "four fast scrolls are tolerated";
+    scrollAt(30.0f);
+    EXPECT_EQ(popup->handTipUi.get(), nullptr);
+    EXPECT_EQ(Reloaded().flowStep, 7) << "scrolling the pointer away counts as seen";
+
+    // A list rebuilt empty stays still.
+    record().set_missionDatas({});
+    popup->ClickChildBtn("dcMissionTab");
+    StepSeconds(0.5f);
+    EXPECT_FALSE(scroll->enabled());
 }
 
 } // namespace
