@@ -76,7 +76,10 @@ engine::Routine ProgressionDemo::Run() {
         Log("no mission control");
         co_return;
     }
-    missions->InitNaMissions(0);
+    if (!missions->recordStateModel) {
+        missions->recordStateModel = record;
+    }
+    missions->InitNaMissions(1);
     co_yield engine::WaitForSeconds{1.0f};
     game::MissionData* offered = FirstNarrative(*record);
     if (offered == nullptr) {
