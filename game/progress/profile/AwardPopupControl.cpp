@@ -19,6 +19,7 @@
 #include "runtime/engine/ui/Text.h"
 #include "runtime/tween/Tween.h"
 #include "studio/core/modules/MirraRoot.h"
+#include "studio/ui/MCAction.h"
 
 namespace game {
 
@@ -42,17 +43,8 @@ void ScaleTo(engine::Transform* target, float scale, float seconds, tween::Ease 
             delay, [t, scale, seconds, ease] { ScaleTo(t.get(), scale, seconds, ease); }, true);
         return;
     }
-    const engine::Vector3 to{scale, scale, scale};
-    tween::Tween::To([t] { return t ? t->localScale() : engine::Vector3::zero(); },
-                     [t](engine::Vector3 v) {
-                         if (t) {
-                             t->set_localScale(v);
-                         }
-                     },
-                     to, seconds)
-        .SetEase(ease)
-        .SetUpdate(true)
-        .SetLink([t] { return t.IsAlive(); });
+    studio::MCAction::ScaleTo(target->gameObject(), engine::Vector3(scale, scale, scale), seconds, ease)
+        .SetUpdate(true);
 }
 
 void SetScale(engine::Transform* target, float scale) {

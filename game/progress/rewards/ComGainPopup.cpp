@@ -12,9 +12,10 @@
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/Text.h"
 #include "runtime/tween/Tween.h"
-#include "studio/core/audio/MirraAudio.h"
 #include "studio/core/MirraMainController.h"
+#include "studio/core/audio/MirraAudio.h"
 #include "studio/core/localization/GameLocalization.h"
+#include "studio/ui/MCAction.h"
 
 namespace game {
 
@@ -27,17 +28,10 @@ constexpr float kStay = 1.0f; // after the last item appeared
 constexpr float kShrink = 0.5f;
 
 void ScaleTo(engine::Ref<engine::Transform> t, float scale, float seconds, tween::Ease ease) {
-    const engine::Vector3 to{scale, scale, scale};
-    tween::Tween::To([t] { return t ? t->localScale() : engine::Vector3::zero(); },
-                     [t](engine::Vector3 v) {
-                         if (t) {
-                             t->set_localScale(v);
-                         }
-                     },
-                     to, seconds)
-        .SetEase(ease)
-        .SetUpdate(true)
-        .SetLink([t] { return t.IsAlive(); });
+    if (engine::Transform* target = t.get()) {
+        studio::MCAction::ScaleTo(target->gameObject(), engine::Vector3(scale, scale, scale), seconds, ease)
+            .SetUpdate(true);
+    }
 }
 
 } // namespace

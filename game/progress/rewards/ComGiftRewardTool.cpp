@@ -5,19 +5,20 @@
 #include "game/progress/hud/ComUiBarBase.h"
 #include "game/progress/profile/UiProfileControl.h"
 #include "game/progress/rewards/LevelUpRewardItem.h"
-#include "runtime/base/Format.h"
-#include "runtime/engine/core/Templates.h"
-#include "runtime/engine/ui/Image.h"
 #include "game/ui/ComFlyEffectTool.h"
+#include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RawImage.h"
 #include "runtime/engine/ui/Text.h"
 #include "runtime/tween/Tween.h"
 #include "studio/core/audio/MirraAudio.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/singleton/SingletonWorld.h"
+#include "studio/ui/MCAction.h"
 
 #include <set>
 
@@ -61,21 +62,7 @@ void MoveToProfileAvatar(engine::GameObject* card, float seconds) {
 }
 
 void ScaleTo(engine::GameObject* object, float scale, float seconds, tween::Ease ease) {
-    if (object == nullptr) {
-        return;
-    }
-    engine::Ref<engine::Transform> t(object->transform());
-    const engine::Vector3 to{scale, scale, scale};
-    tween::Tween::To([t] { return t ? t->localScale() : engine::Vector3::zero(); },
-                     [t](engine::Vector3 v) {
-                         if (t) {
-                             t->set_localScale(v);
-                         }
-                     },
-                     to, seconds)
-        .SetEase(ease)
-        .SetUpdate(true)
-        .SetLink([t] { return t.IsAlive(); });
+    studio::MCAction::ScaleTo(object, engine::Vector3(scale, scale, scale), seconds, ease).SetUpdate(true);
 }
 
 } // namespace
@@ -112,7 +99,9 @@ bool ComGiftRewardTool::TapAreaShown() const {
     return tap != nullptr && tap->activeSelf();
 }
 
-bool ComGiftRewardTool::IsOpen() const { return m_AutoOpen || !TapAreaShown(); }
+bool ComGiftRewardTool::IsOpen() const {
+    return m_AutoOpen || !TapAreaShown();
+}
 
 void ComGiftRewardTool::ClickGiftBox() {
     if (engine::GameObject* tap = clickGiftBtn.get()) {
@@ -151,7 +140,9 @@ void ComGiftRewardTool::UpdateAmountText() {
     ScaleTo(badge != nullptr ? badge->gameObject() : counter->gameObject(), 0.0f, 0.2f, tween::Ease::InBack);
 }
 
-void ComGiftRewardTool::PlayShootAnim() { studio::MirraAudio::PlaySound("present_tap"); }
+void ComGiftRewardTool::PlayShootAnim() {
+    studio::MirraAudio::PlaySound("present_tap");
+}
 
 ComFlyEffectTool* ComGiftRewardTool::CreateRewardPrefab(const std::string& key, int amount) {
     ComFlyEffectTool* icon = ComFlyEffectTool::GenerateFlyEffect(key, transform());
@@ -245,7 +236,8 @@ void ComGiftRewardTool::SendToBar(ComFlyEffectTool* icon, const std::string& key
         }
     }
     if (bar == nullptr) {
-        engine::Debug::LogWarning("ComGiftRewardTool: the bar of [" + key + "] is not on screen; nothing flies");
+        engine::Debug::LogWarning("ComGiftRewardTool: the bar of [" + key +
+                                  "] is not on screen; nothing flies");
         engine::Object::Destroy(icon->gameObject());
         return;
     }
@@ -312,14 +304,17 @@ engine::Routine ComGiftRewardTool::ShowFlyIconsEffect() {
     };
     std::vector<Group> groups;
     if (!reward.unlockClotheData.empty()) {
-        Group unlocked{{}, true, "New Items Unlocked", LevelUpRewardItemData(std::string(kUnlockClothesIcon))};
+        Group unlocked{
+            {}, true, "New Items Unlocked", LevelUpRewardItemData(std::string(kUnlockClothesIcon))};
         for (const ClothesDataPtr& item : reward.unlockClotheData) {
             unlocked.names.push_back(item ? item->id : std::string{});
         }
         groups.push_back(std::move(unlocked));
     }
     for (BuildingType building : reward.unlockBuildings) {
-        groups.push_back({{"building_" + std::to_string(static_cast<int>(building))}, false, "New Buildings Unlocked",
+        groups.push_back({{"building_" + std::to_string(static_cast<int>(building))},
+                          false,
+                          "New Buildings Unlocked",
                           LevelUpRewardItemData(building)});
     }
     for (const Group& group : groups) {
