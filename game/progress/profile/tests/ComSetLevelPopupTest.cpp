@@ -129,6 +129,8 @@ TEST_F(ComSetLevelPopupTest, TheResetTakesTheMissionsOfNarrativeDayTenOrKeepsThe
         EXPECT_EQ(ids, c.missions) << c.what;
         if (c.table == kNarrative) {
             EXPECT_TRUE(stored.GetBool("EnableFieldDry")) << "N17 dries the next field";
+            EXPECT_TRUE(game::LandDataManager::foceLandWater());
+            game::LandDataManager::foceLandWater() = false;
             ASSERT_EQ(stored.missionDatas()[0].taskList.size(), 2u) << "both rows of N16, in table order";
             EXPECT_EQ(stored.missionDatas()[0].taskList[1].missionType, static_cast<game::MissionType>(3));
             EXPECT_EQ(stored.SellTipIndex(), 1) << "N17 sells goods";
