@@ -117,6 +117,13 @@ std::optional<LandSaveData> LandSaveData::Read(const json::Tree& tree, std::stri
     return data;
 }
 
+int* LandDataManager::Counter(int cell) {
+    if (cell < 0 || static_cast<std::size_t>(cell) >= _save.PerLandPlantTimes.size()) {
+        return nullptr;
+    }
+    return &_save.PerLandPlantTimes[static_cast<std::size_t>(cell)];
+}
+
 bool& LandDataManager::foceLandWater() {
     return studio::detail::World<LandWorld>().foceLandWater;
 }
@@ -178,7 +185,14 @@ void LandDataManager::ForceInitData() {
         if (auto read = LandSaveData::Read(save->LandSaveData(), &why)) {
             _save = std::move(*read);
         } else {
-            engine::Debug::LogError("LandDataManager->ForceInitData: " + why + "; the field starts anew");
+            // A first start and a record from an older version are ordinary; anything else is a broken record.
+            const bool ordinary = why.rfind("no land record", 0) == 0 || why.rfind("outdated", 0) == 0;
+            const std::string line = "LandDataManager->ForceInitData: " + why + "; the field starts anew";
+            if (ordinary) {
+                engine::Debug::LogWarning(line);
+            } else {
+                engine::Debug::LogError(line);
+            }
             _save = LandSaveData::Initialised();
             _greenHouseLevel = -1;
             SaveLand();
@@ -366,10 +380,10 @@ void LandDataManager::DoCheckLandState() {
             if (!fieldDry || plot.OccupyIndex.empty()) {
                 break;
             }
-            int& counter = _save.PerLandPlantTimes[static_cast<std::size_t>(plot.OccupyIndex.front())];
-            if (counter >= dryAfter || foceLandWater()) {
+            int* counter = Counter(plot.OccupyIndex.front());
+            if (counter != nullptr && (*counter >= dryAfter || foceLandWater())) {
                 foceLandWater() = false;
-                counter = 0;
+                *counter = 0;
                 plot.State = LandState::Water;
                 Raise(plot, LandState::Normal);
             }
@@ -455,7 +469,9 @@ void LandDataManager::DoHarvest(const LandStruct& data) {
     }
     plot->State = LandState::Normal;
     for (int cell : plot->OccupyIndex) {
-        ++_save.PerLandPlantTimes[static_cast<std::size_t>(cell)];
+        if (int* counter = Counter(cell)) {
+            ++*counter;
+        }
     }
     const std::string crop = plot->PlantType;
     Raise(*plot, LandState::Ready);

@@ -113,6 +113,8 @@ private:
     void OnLandStateChange(const LandStruct& data, LandState state);
     void Raise(LandStruct& data, LandState last);
     LandStruct* Find(const LandStruct& data);
+    // The harvest counter of the cell, or null for a cell outside the field.
+    int* Counter(int cell);
     void UpdateLand();
     void RepairData();
     void UpdateGroundLayout();
