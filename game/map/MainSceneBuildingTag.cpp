@@ -4,6 +4,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUpgradesGLD.h"
 #include "game/map/GameBuildingEffectBaseView.h"
+#include "game/map/GreenHousePlantTip.h"
 #include "game/map/MainSceneBuildingUiInfo.h"
 #include "game/progress/hud/SatisfactionTip.h"
 #include "runtime/engine/anim/Animator.h"
@@ -102,6 +103,10 @@ void MainSceneBuildingTag::Start() {
             tip->Animator = engine::Ref<engine::Animator>(root->GetComponentInChildren<engine::Animator>(true));
         }
         tip->UiInfo = engine::Ref<MainSceneBuildingUiInfo>(panel);
+    }
+    if (panel != nullptr && buildingType == BuildingType::GreenHouse) {
+        auto* tip = panel->gameObject()->AddComponent<GreenHousePlantTip>();
+        tip->icon = panel->tipIconImage;
     }
     if (auto* effect = GetComponent<GameBuildingEffectBaseView>()) {
         effect->InitEffect(buildingType);

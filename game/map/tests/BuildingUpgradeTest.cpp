@@ -98,7 +98,8 @@ protected:
         plot.OccupyIndex = {0};
         plot.State = game::LandState::Growing;
         plot.PlantType = "Wheat";
-        land_->landDatas.push_back(plot);
+        plot.ReadyTime = record().nowTime().AddYears(1);
+        land_->LandDatas().push_back(plot);
     }
     std::vector<int> Wallet() { return {record().coinNum(), Count("Stone"), Count("Wood"), Count("Nail")}; }
     // The wallet as the next start reads it.

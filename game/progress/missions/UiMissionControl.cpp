@@ -3,6 +3,7 @@
 #include "game/core/GameGLDDefine.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"
+#include "game/map/LandDataManager.h"
 #include "game/progress/missions/ComMissionPopup.h"
 #include "game/progress/missions/MissionTableReader.h"
 #include "game/ui/ComPopupManager.h"
@@ -10,6 +11,7 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "studio/core/audio/MirraAudio.h"
+#include "studio/core/modules/MirraRoot.h"
 #include "studio/core/scenes/IMirraSceneGlobalData.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
@@ -37,6 +39,12 @@ UiMissionControl* UiMissionControl::instance() {
 void UiMissionControl::Awake() {
     // The record's mission repair reads the tables through the same rules.
     MissionTableReader::RegisterWithRecord();
+    if (!offerWorld.unlockedPlants) {
+        offerWorld.unlockedPlants = [] {
+            auto land = studio::MirraRoot::TryGetInstance<LandDataManager>();
+            return land ? land->UnLockPlant() : std::vector<std::string>{};
+        };
+    }
     if (instance() == nullptr) {
         Slot() = engine::Ref<UiMissionControl>(this);
     } else if (instance() != this) {

@@ -9,6 +9,7 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/dress/GameDressStateModel.h"
 #include "game/map/BuildingStateManager.h"
+#include "game/map/LandDataManager.h"
 #include "game/progress/missions/MissionTableReader.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/ui/ComPopupManager.h"
@@ -285,6 +286,7 @@ void UiMissionControl::InitNaMissions(int pClusterIndex) {
             }
             if (mission.id == "N17") {
                 recordStateModel->SetData("EnableFieldDry", true);
+                LandDataManager::foceLandWater() = true;
             }
             AppendOffered(std::move(mission));
             ++added;

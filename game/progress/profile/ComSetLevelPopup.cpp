@@ -186,6 +186,7 @@ bool ComSetLevelPopup::GetNcMissionListByCluster(GameRecordStateModel& record, i
     for (const MissionData& mission : missions) {
         if (mission.id == "N17") {
             record.Record().boolKeyValueDic["EnableFieldDry"] = true;
+            LandDataManager::foceLandWater() = true;
         }
         if (ddna != nullptr) {
             ddna->SendMissionAvailableDDNA(mission);

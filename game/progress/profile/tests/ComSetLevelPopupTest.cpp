@@ -129,6 +129,8 @@ TEST_F(ComSetLevelPopupTest, TheResetTakesTheMissionsOfNarrativeDayTenOrKeepsThe
         EXPECT_EQ(ids, c.missions) << c.what;
         if (c.table == kNarrative) {
             EXPECT_TRUE(stored.GetBool("EnableFieldDry")) << "N17 dries the next field";
+            EXPECT_TRUE(game::LandDataManager::foceLandWater());
+            game::LandDataManager::foceLandWater() = false;
             ASSERT_EQ(stored.missionDatas()[0].taskList.size(), 2u) << "both rows of N16, in table order";
             EXPECT_EQ(stored.missionDatas()[0].taskList[1].missionType, static_cast<game::MissionType>(3));
             EXPECT_EQ(stored.SellTipIndex(), 1) << "N17 sells goods";
@@ -162,31 +164,30 @@ TEST_F(ComSetLevelPopupTest, CompetitionsAboveThreeComeBackToThreeWithoutTheirRe
 }
 
 TEST_F(ComSetLevelPopupTest, TheMapsPlotsFollowTheResetSave) {
-    auto& hooks = game::GameSaveData::Hooks();
-    const auto previous = hooks.newLandSaveData;
-    hooks.newLandSaveData = [] { return json::Tree{{"landDatas", json::Tree::array()}, {"plantCounts", 16}}; };
     auto* land = engine::GameObject::Create("Land")->AddComponent<game::LandDataManager>();
     binder().Bind<game::LandDataManager>().ToValue(land);
     game::LandStruct growing;
+    growing.OccupyIndex = {0};
     growing.State = game::LandState::Growing;
     growing.PlantType = "Wheat";
-    land->landDatas = {growing, growing};
+    growing.ReadyTime = base::DateTime::Now().AddYears(1);
+    land->LandDatas() = {growing};
     ComSetLevelPopup::ResetUserProgress(4);
-    EXPECT_TRUE(land->landDatas.empty()) << "no plot of the old farm is left to be saved back";
+    EXPECT_TRUE(land->LandDatas().empty()) << "no plot of the old farm is left to be saved back";
     EXPECT_FALSE(land->HasGrowingLand());
-    EXPECT_TRUE(game::LandDataManager::ForceDryPending(true));
-    EXPECT_FALSE(game::LandDataManager::ForceDryPending());
+    auto save = binder().GetInstance<game::GameSaveModule>();
+    const auto stored = game::LandSaveData::Read(save->LandSaveData(), nullptr);
+    ASSERT_TRUE(stored.has_value()) << "the reset record is a new field";
+    EXPECT_TRUE(stored->LandStructList.empty());
+    EXPECT_EQ(stored->PerLandPlantTimes, std::vector<int>(16, 0));
 
     // Plots the save holds are read back as they were stored.
-    auto save = binder().GetInstance<game::GameSaveModule>();
-    save->LandSaveData() = json::Tree{{"landDatas", json::ToTree(std::vector<game::LandStruct>{growing})}};
+    game::LandSaveData kept = game::LandSaveData::Initialised();
+    kept.LandStructList = {growing};
+    save->LandSaveData() = json::ToTree(kept);
     land->ForceReset();
-    ASSERT_EQ(land->landDatas.size(), 1u);
-    EXPECT_EQ(land->landDatas[0].PlantType, "Wheat");
-    save->LandSaveData() = json::Tree{{"landDatas", "not plots"}};
-    land->ForceReset();
-    EXPECT_TRUE(land->landDatas.empty());
-    hooks.newLandSaveData = previous;
+    ASSERT_EQ(land->LandDatas().size(), 1u);
+    EXPECT_EQ(land->LandDatas()[0].PlantType, "Wheat");
     binder().Unbind<game::LandDataManager>();
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+// GreenHousePlantTip: the ripe-crop tip on the greenhouse's map panel. On every land state change
+// it shows the goods icon of the land data manager's first ripe crop at half scale, or hides the
+// icon when nothing is ripe. The building tag adds it to the panel's object; the engine owns it.
+
+#include "game/map/LandStruct.h"
+#include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Ref.h"
+#include "runtime/inject/Signal.h"
+
+namespace engine {
+class Image;
+}
+
+namespace game {
+
+class LandDataManager;
+
+class GreenHousePlantTip : public engine::MonoBehaviour {
+    HF_COMPONENT(GreenHousePlantTip, "game::GreenHousePlantTip")
+public:
+    GreenHousePlantTip() = default;
+    GreenHousePlantTip(const GreenHousePlantTip& other) : engine::MonoBehaviour(other), icon(other.icon) {}
+
+    // The panel's tip icon.
+    engine::Ref<engine::Image> icon;
+
+    // Shows the icon of the first ripe crop, or hides it.
+    void Refresh();
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Ref<LandDataManager> _manager;
+    inject::ListenerId _listener = 0;
+};
+
+} // namespace game
