@@ -89,11 +89,6 @@ void GameBuildingModelCreator::InitTruck(engine::GameObject* model) {
             return;
         }
         engine::Transform* bone = carTag->m_BoxBone ? carTag->m_BoxBone.get() : carTag->transform();
-        for (int i = 0; i < bone->childCount(); ++i) {
-            if (bone->GetChild(i)->gameObject()->name().starts_with("Car_GoodsBox")) {
-                return;
-            }
-        }
         studio::MirraLoad::InstantiateOrCreate(GameCarGoodsBoxControl::kBoxPath, bone,
                                                studio::MirraLoad::TransStayOption::Local);
     }

@@ -37,12 +37,17 @@ void GameBuildingShopActionAnimationControl::UpdateStoreTipUis() {
     const bool christmasPending = record->HasKey(kChristmasSaleKey) && !record->GetBool(kChristmasSaleKey);
     const bool show = record->GetInt(kDailyDealTipKey) == 1 || christmasPending;
     engine::GameObject* tip = storeTipUi.get();
-    if (tip == nullptr || show == pulsing_) {
+    if (tip == nullptr) {
+        return;
+    }
+    if (tip->activeSelf() != show) {
+        tip->SetActive(show);
+    }
+    if (show == pulsing_) {
         return;
     }
     pulsing_ = show;
     tween::Tween::Kill(this);
-    tip->SetActive(show);
     tip->transform()->set_localScale(engine::Vector3::one());
     if (!show) {
         return;
