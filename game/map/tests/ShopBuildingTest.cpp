@@ -1,4 +1,6 @@
-// The building models of a scene (the truck put into its state) and the store building's tip.
+// The building models of a scene (the truck put into its state), the store building's tip and the
+// timer panel of a building's own scene.
+#include "game/map/BuildingCountDownControl.h"
 #include "game/map/GameBuildingModelCreator.h"
 #include "game/map/GameBuildingShopActionAnimationControl.h"
 #include "game/map/GameCarModelTag.h"
@@ -6,6 +8,7 @@
 #include "game/map/tests/BuildingPanelSupport.h"
 #include "runtime/engine/physics/BoxCollider.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
+#include "runtime/engine/ui/Text.h"
 
 namespace maptest {
 namespace {
@@ -112,6 +115,60 @@ TEST_F(ShopBuildingTest, AWaitingChristmasSaleKeepsTheStoreTip) {
     record().SetData(game::GameBuildingShopActionAnimationControl::kChristmasSaleKey, true);
     control->UpdateStoreTipUis();
     EXPECT_FALSE(control->storeTipUi->activeSelf());
+}
+
+} // namespace
+} // namespace maptest
+
+
+namespace maptest {
+namespace {
+
+class ShopCountDownTest : public BuildingPanelWorld {
+protected:
+    game::BuildingCountDownControl* Panel(BuildingType type, int minutesLeft) {
+        game::BuildingStateStruct state;
+        state.Type_ = type;
+        state.Level = 1;
+        state.NormalState.State = Status::Progress;
+        state.NormalState.Type = static_cast<int>(game::ActivityType::TrainObstacle);
+        state.NormalState.CountDownEndTime = record().nowTime().AddMinutes(minutesLeft);
+        buildings_->SetBuildingStateStruct(state);
+        auto* go = engine::GameObject::Create("CountDown");
+        auto* control = go->AddComponent<game::BuildingCountDownControl>();
+        control->BuildingType_ = type;
+        control->shownPosition = engine::Vector3(0.0f, -120.0f, 0.0f);
+        control->timeText = engine::Ref<engine::Text>(panelsupport::Child(go, "Time")->AddComponent<engine::Text>());
+        control->rushText = engine::Ref<engine::Text>(panelsupport::Child(go, "Rush")->AddComponent<engine::Text>());
+        return control;
+    }
+    Status Work(BuildingType type) { return buildings_->GetBuildingStateStruct(type)->NormalState.State; }
+};
+
+TEST_F(ShopCountDownTest, TheTimerPanelTakesInputOnlyOnceShown) {
+    record().set_diamond(1000);
+    game::BuildingCountDownControl* panel = Panel(BuildingType::HorseRing, 26 * 60 + 5);
+    EXPECT_FALSE(panel->OnRushClick());
+    EXPECT_EQ(Work(BuildingType::HorseRing), Status::Progress);
+    panel->ShowUI(false);
+    EXPECT_EQ(panel->transform()->localPosition().y, -120.0f);
+    EXPECT_EQ(panel->timeText->text().substr(0, 3), "26:") << "the hours count in full";
+    const int gems = record().diamond();
+    EXPECT_TRUE(panel->OnRushClick());
+    EXPECT_EQ(Work(BuildingType::HorseRing), Status::Finish);
+    EXPECT_LT(record().diamond(), gems);
+}
+
+TEST_F(ShopCountDownTest, TooFewGemsOrAFailedVideoLeaveTheTimer) {
+    record().set_diamond(0);
+    game::GameAssetsControl::InitGLD("general", "AB Test Speed Up Time,minutes\n,30\n", "");
+    game::BuildingCountDownControl* panel = Panel(BuildingType::HorseRing, 60);
+    panel->ShowUI(true);
+    EXPECT_FALSE(panel->OnRushClick());
+    const base::DateTime end = buildings_->GetBuildingStateStruct(BuildingType::HorseRing)->NormalState.CountDownEndTime;
+    panel->OnRvResult(false);
+    EXPECT_EQ(buildings_->GetBuildingStateStruct(BuildingType::HorseRing)->NormalState.CountDownEndTime, end);
+    EXPECT_EQ(Work(BuildingType::HorseRing), Status::Progress);
 }
 
 } // namespace
