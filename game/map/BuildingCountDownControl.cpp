@@ -47,7 +47,8 @@ void BuildingCountDownControl::ShowUI(bool tween) {
     }
     if (GameTruckRvButton* button = rvButton.get(); button != nullptr && !rvWired_) {
         rvWired_ = true;
-        rvSubscription_ = button->onRvResultAction.SubscribeScoped([this](bool watched) { OnRvResult(watched); });
+        rvSubscription_ =
+            button->onRvResultAction.SubscribeScoped([this](bool watched) { OnRvResult(watched); });
     }
     Refresh();
     acceptsInput_ = true;
@@ -56,7 +57,8 @@ void BuildingCountDownControl::ShowUI(bool tween) {
 void BuildingCountDownControl::Refresh() {
     const BuildingStateStruct* state = State();
     const bool running = state != nullptr && state->NormalState.State == BuildingState::Status::Progress;
-    const base::TimeSpan left = running ? state->NormalState.CountDownEndTime - CountDownNow() : base::TimeSpan();
+    const base::TimeSpan left =
+        running ? state->NormalState.CountDownEndTime - CountDownNow() : base::TimeSpan();
     if (engine::Text* text = timeText.get()) {
         text->set_text(MainSceneBuildingBar::TimeText(left));
     }
@@ -86,7 +88,8 @@ bool BuildingCountDownControl::OnRushClick() {
         state->NormalState.State != BuildingState::Status::Progress) {
         return false;
     }
-    const int price = MainSceneBuildingBar::RushPrice(state->NormalState.CountDownEndTime - record->nowTime());
+    const int price =
+        MainSceneBuildingBar::RushPrice(state->NormalState.CountDownEndTime - record->nowTime());
     if (record->diamond() < price) {
         return false;
     }

@@ -26,7 +26,9 @@ std::string GameBuildingModelCreator::EnvironmentPath(BuildingType type) {
     return ModelPath(type) + "_Environment";
 }
 
-void GameBuildingModelCreator::OnEnable() { Init(); }
+void GameBuildingModelCreator::OnEnable() {
+    Init();
+}
 
 engine::GameObject* GameBuildingModelCreator::GetModel(BuildingType type) const {
     auto found = buildingMap.find(type);
@@ -44,8 +46,8 @@ void GameBuildingModelCreator::Init() {
         if (GetModel(type) != nullptr) {
             continue;
         }
-        engine::GameObject* model = studio::MirraLoad::InstantiateOrCreate(ModelPath(type), transform(),
-                                                                          studio::MirraLoad::TransStayOption::Non);
+        engine::GameObject* model = studio::MirraLoad::InstantiateOrCreate(
+            ModelPath(type), transform(), studio::MirraLoad::TransStayOption::Non);
         if (model == nullptr) {
             engine::Debug::LogError(base::Format("GameBuildingModelCreator: no model for building {0}",
                                                  BuildingTypeName(static_cast<int>(type))));
@@ -54,7 +56,7 @@ void GameBuildingModelCreator::Init() {
         buildingMap[type] = engine::Ref<engine::GameObject>(model);
         if (m_UseEnvironment) {
             studio::MirraLoad::InstantiateOrCreate(EnvironmentPath(type), model->transform(),
-                                                  studio::MirraLoad::TransStayOption::Non);
+                                                   studio::MirraLoad::TransStayOption::Non);
         }
         if (type == BuildingType::Truck) {
             InitTruck(model);
@@ -64,7 +66,8 @@ void GameBuildingModelCreator::Init() {
 
 void GameBuildingModelCreator::InitTruck(engine::GameObject* model) {
     auto manager = studio::MirraRoot::TryGetInstance<BuildingStateManager>();
-    const BuildingStateStruct* state = manager ? manager->GetBuildingStateStruct(BuildingType::Truck) : nullptr;
+    const BuildingStateStruct* state =
+        manager ? manager->GetBuildingStateStruct(BuildingType::Truck) : nullptr;
     if (state == nullptr) {
         return;
     }

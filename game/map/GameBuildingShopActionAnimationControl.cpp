@@ -4,8 +4,8 @@
 #include "game/ui/ComPopupManager.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
-#include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/tween/Tween.h"
 #include "studio/core/modules/MirraRoot.h"
 
@@ -13,9 +13,13 @@ HF_REGISTER_COMPONENT(game::GameBuildingShopActionAnimationControl)
 
 namespace game {
 
-void GameBuildingShopActionAnimationControl::Start() { UpdateStoreTipUis(); }
+void GameBuildingShopActionAnimationControl::Start() {
+    UpdateStoreTipUis();
+}
 
-void GameBuildingShopActionAnimationControl::OnDestroy() { tween::Tween::Kill(this); }
+void GameBuildingShopActionAnimationControl::OnDestroy() {
+    tween::Tween::Kill(this);
+}
 
 void GameBuildingShopActionAnimationControl::UpdateStoreTipUis() {
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();

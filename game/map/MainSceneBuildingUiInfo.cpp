@@ -14,6 +14,7 @@
 #include "game/core/GameGoodsDefine.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameUpgradesGLD.h"
+#include "game/map/BuildingQueTipControl.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/BuildingTypeExtensions.h"
 #include "game/map/ComBuildingBusyPopup.h"
@@ -23,7 +24,6 @@
 #include "game/map/GameBuildingShopDefine.h"
 #include "game/map/GameBuildingShopItemTools.h"
 #include "game/map/GameBuildingUIHorseShoesControl.h"
-#include "game/map/BuildingQueTipControl.h"
 #include "game/map/GameCarSendPopup.h"
 #include "game/map/GameTruckRvButton.h"
 #include "game/map/MainSceneBuildingBar.h"
@@ -279,9 +279,9 @@ void MainSceneBuildingUiInfo::AddRvSkipButton(MainSceneBuildingBar* bar, bool up
         return;
     }
     const std::string typeName = BuildingTypeName(static_cast<int>(buildingType()));
-    const std::string timerName =
-        upgrade ? std::string(state->Level < 1 ? "Build" : "Upgrade")
-                : analytics::GameDDNAMissionTools::ActivityName(static_cast<ActivityType>(state->NormalState.Type));
+    const std::string timerName = upgrade ? std::string(state->Level < 1 ? "Build" : "Upgrade")
+                                          : analytics::GameDDNAMissionTools::ActivityName(
+                                                static_cast<ActivityType>(state->NormalState.Type));
     button->rvOrigin = base::Format("RvRush_{0}", typeName);
     button->rvName = base::Format("{0}_Rv_{1}", typeName, timerName);
     button->skipTimeMinute = rvSkipTime;
@@ -715,8 +715,8 @@ void MainSceneBuildingUiInfo::InitUis(bool pUpdateNormalUi, bool pUpdateSiloBar)
 }
 
 void MainSceneBuildingUiInfo::InitProductionUi(BuildingType type) {
-    if (_ExtraUIObj || (type != BuildingType::FoodMill && type != BuildingType::Smith &&
-                        type != BuildingType::WaterPump)) {
+    if (_ExtraUIObj ||
+        (type != BuildingType::FoodMill && type != BuildingType::Smith && type != BuildingType::WaterPump)) {
         return;
     }
     engine::Transform* handleGroup = pumpDragUi ? pumpDragUi->transform()->parent() : nullptr;
@@ -741,8 +741,8 @@ void MainSceneBuildingUiInfo::InitProductionUi(BuildingType type) {
     if (const ProduceQueData* queue = manager_ ? manager_->GetQueData(type) : nullptr) {
         ProduceQueUI::Create(*queue, extra->transform());
     } else {
-        engine::Debug::LogError(
-            base::Format("MainSceneBuildingUiInfo: building {0} has no production queue", static_cast<int>(type)));
+        engine::Debug::LogError(base::Format("MainSceneBuildingUiInfo: building {0} has no production queue",
+                                             static_cast<int>(type)));
     }
     if (BuildingQueTipControl* tip = BuildingQueTipControl::AddCompetent(gameObject(), type)) {
         tip->NormalUI = normalUiParent;

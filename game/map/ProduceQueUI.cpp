@@ -59,17 +59,20 @@ ProduceQueUI* ProduceQueUI::Create(const ProduceQueData& queue, engine::Transfor
     return view;
 }
 
-void ProduceQueUI::Update() { Refresh(); }
+void ProduceQueUI::Update() {
+    Refresh();
+}
 
 void ProduceQueUI::Refresh() {
     auto manager = studio::MirraRoot::TryGetInstance<BuildingStateManager>();
     const ProduceQueData* queue = manager ? manager->GetQueData(buildingType) : nullptr;
     if (queue == nullptr && !missingLogged_) {
         missingLogged_ = true;
-        engine::Debug::LogWarning(
-            base::Format("ProduceQueUI: no production queue for building {0}", static_cast<int>(buildingType)));
+        engine::Debug::LogWarning(base::Format("ProduceQueUI: no production queue for building {0}",
+                                               static_cast<int>(buildingType)));
     }
-    const std::size_t shown = queue != nullptr ? std::min<std::size_t>(queue->slots.size(), slotItems.size()) : 0;
+    const std::size_t shown =
+        queue != nullptr ? std::min<std::size_t>(queue->slots.size(), slotItems.size()) : 0;
     shownIcons_.resize(slotItems.size());
     for (std::size_t i = 0; i < slotItems.size(); ++i) {
         engine::GameObject* slot = slotItems[i].get();

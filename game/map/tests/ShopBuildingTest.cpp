@@ -3,6 +3,8 @@
 #include "game/map/BuildingCountDownControl.h"
 #include "game/map/GameBuildingModelCreator.h"
 #include "game/map/GameBuildingShopActionAnimationControl.h"
+#include "game/map/GameBuildingShopControl.h"
+#include "game/map/GameBuildingShopDefine.h"
 #include "game/map/GameCarModelTag.h"
 #include "game/map/GameCarStopSignView.h"
 #include "game/map/tests/BuildingPanelSupport.h"
@@ -19,7 +21,8 @@ using game::BuildingType;
 engine::GameObject* ShopTruckModel() {
     auto* root = engine::GameObject::Create("Truck");
     auto* car = panelsupport::Child(root, "Car")->AddComponent<game::GameCarModelTag>();
-    car->m_BoxBone = engine::Ref<engine::Transform>(panelsupport::Child(car->gameObject(), "BoxBone")->transform());
+    car->m_BoxBone =
+        engine::Ref<engine::Transform>(panelsupport::Child(car->gameObject(), "BoxBone")->transform());
     auto* sign = panelsupport::Child(root, "StopSign")->AddComponent<game::GameCarStopSignView>();
     auto* collider = sign->gameObject()->AddComponent<engine::BoxCollider>();
     collider->set_enabled(false);
@@ -43,7 +46,8 @@ protected:
         state.Type_ = BuildingType::Truck;
         state.Level = 1;
         state.NormalState.State = work;
-        state.NormalState.CountDownEndTime = record().nowTime().AddMinutes(work == Status::Progress ? 20 : -1);
+        state.NormalState.CountDownEndTime =
+            record().nowTime().AddMinutes(work == Status::Progress ? 20 : -1);
         buildings_->SetBuildingStateStruct(state);
     }
     game::GameBuildingModelCreator* BuildTruck() {
@@ -62,7 +66,8 @@ TEST_F(ShopBuildingTest, TheTruckModelTakesTheTrucksState) {
         bool signShows;
         bool boxOnBone;
     };
-    const Case cases[] = {{Status::Idle, false, false}, {Status::Progress, true, false}, {Status::Finish, false, true}};
+    const Case cases[] = {
+        {Status::Idle, false, false}, {Status::Progress, true, false}, {Status::Finish, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.work));
         SetTruck(c.work);
@@ -86,20 +91,22 @@ TEST_F(ShopBuildingTest, TheStoreTipCallsForADueDailyDealFromTheSecondLaunch) {
         int offerMinutesFromNow;
         bool shows;
     };
-    const Case cases[] = {{"first launch", 1, -5, false},
-                          {"offer not due", 2, 5, false},
-                          {"offer due", 2, -5, true}};
+    const Case cases[] = {
+        {"first launch", 1, -5, false}, {"offer not due", 2, 5, false}, {"offer due", 2, -5, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         record().SetData(game::GameBuildingShopActionAnimationControl::kDailyDealTipKey, 0);
         record().rvOfferTime().clear();
         record().rvOfferTime()["rvDailyDeal"] = record().nowTime().AddMinutes(c.offerMinutesFromNow);
         engine::PlayerPrefs::SetInt("TimesLaunched", c.launches);
-        auto* control = engine::GameObject::Create("Store")->AddComponent<game::GameBuildingShopActionAnimationControl>();
-        control->storeTipUi = engine::Ref<engine::GameObject>(panelsupport::Child(control->gameObject(), "Tip"));
+        auto* control =
+            engine::GameObject::Create("Store")->AddComponent<game::GameBuildingShopActionAnimationControl>();
+        control->storeTipUi =
+            engine::Ref<engine::GameObject>(panelsupport::Child(control->gameObject(), "Tip"));
         control->UpdateStoreTipUis();
         EXPECT_EQ(control->storeTipUi->activeSelf(), c.shows);
-        EXPECT_EQ(record().GetInt(game::GameBuildingShopActionAnimationControl::kDailyDealTipKey), c.shows ? 1 : 0)
+        EXPECT_EQ(record().GetInt(game::GameBuildingShopActionAnimationControl::kDailyDealTipKey),
+                  c.shows ? 1 : 0)
             << "the call is remembered";
         engine::Object::Destroy(control->gameObject());
     }
@@ -108,7 +115,8 @@ TEST_F(ShopBuildingTest, TheStoreTipCallsForADueDailyDealFromTheSecondLaunch) {
 TEST_F(ShopBuildingTest, AWaitingChristmasSaleKeepsTheStoreTip) {
     engine::PlayerPrefs::SetInt("TimesLaunched", 1);
     record().SetData(game::GameBuildingShopActionAnimationControl::kChristmasSaleKey, false);
-    auto* control = engine::GameObject::Create("Store")->AddComponent<game::GameBuildingShopActionAnimationControl>();
+    auto* control =
+        engine::GameObject::Create("Store")->AddComponent<game::GameBuildingShopActionAnimationControl>();
     control->storeTipUi = engine::Ref<engine::GameObject>(panelsupport::Child(control->gameObject(), "Tip"));
     control->UpdateStoreTipUis();
     EXPECT_TRUE(control->storeTipUi->activeSelf());
@@ -119,7 +127,6 @@ TEST_F(ShopBuildingTest, AWaitingChristmasSaleKeepsTheStoreTip) {
 
 } // namespace
 } // namespace maptest
-
 
 namespace maptest {
 namespace {
@@ -138,8 +145,10 @@ protected:
         auto* control = go->AddComponent<game::BuildingCountDownControl>();
         control->BuildingType_ = type;
         control->shownPosition = engine::Vector3(0.0f, -120.0f, 0.0f);
-        control->timeText = engine::Ref<engine::Text>(panelsupport::Child(go, "Time")->AddComponent<engine::Text>());
-        control->rushText = engine::Ref<engine::Text>(panelsupport::Child(go, "Rush")->AddComponent<engine::Text>());
+        control->timeText =
+            engine::Ref<engine::Text>(panelsupport::Child(go, "Time")->AddComponent<engine::Text>());
+        control->rushText =
+            engine::Ref<engine::Text>(panelsupport::Child(go, "Rush")->AddComponent<engine::Text>());
         return control;
     }
     Status Work(BuildingType type) { return buildings_->GetBuildingStateStruct(type)->NormalState.State; }
@@ -165,10 +174,38 @@ TEST_F(ShopCountDownTest, TooFewGemsOrAFailedVideoLeaveTheTimer) {
     game::BuildingCountDownControl* panel = Panel(BuildingType::HorseRing, 60);
     panel->ShowUI(true);
     EXPECT_FALSE(panel->OnRushClick());
-    const base::DateTime end = buildings_->GetBuildingStateStruct(BuildingType::HorseRing)->NormalState.CountDownEndTime;
+    const base::DateTime end =
+        buildings_->GetBuildingStateStruct(BuildingType::HorseRing)->NormalState.CountDownEndTime;
     panel->OnRvResult(false);
     EXPECT_EQ(buildings_->GetBuildingStateStruct(BuildingType::HorseRing)->NormalState.CountDownEndTime, end);
     EXPECT_EQ(Work(BuildingType::HorseRing), Status::Progress);
+}
+
+} // namespace
+} // namespace maptest
+
+namespace maptest {
+namespace {
+
+using ShopControlTest = BuildingPanelWorld;
+
+TEST_F(ShopControlTest, TheShopOpensAtABuildingAndAMapTapClosesIt) {
+    auto* silo = Building(BuildingType::Silo, 2);
+    auto* shop = engine::GameObject::Create("Shop")->AddComponent<game::GameBuildingShopControl>();
+    shop->shopPanel = engine::Ref<engine::GameObject>(panelsupport::Child(shop->gameObject(), "List"));
+    shop->shopPanel->SetActive(false);
+    std::vector<bool> planes;
+    auto sub = game::GameBuildingShopDefine::BuildingShopPlaneActive().SubscribeScoped(
+        [&](bool on) { planes.push_back(on); });
+    game::GameBuildingShopControl::showPanelAc().Invoke(BuildingType::Silo, true);
+    EXPECT_TRUE(shop->shopPanel->activeSelf());
+    EXPECT_EQ(game::GameBuildingShopControl::tipBuilding(), BuildingType::Silo);
+    EXPECT_FALSE(silo->gameObject()->activeSelf()) << "the panels step aside";
+    game::GameBuildingShopControl::OnSceneClick().Invoke();
+    game::GameBuildingShopControl::OnSceneClick().Invoke();
+    EXPECT_FALSE(shop->shopPanel->activeSelf());
+    EXPECT_TRUE(silo->gameObject()->activeSelf());
+    EXPECT_EQ(planes, (std::vector<bool>{false, true})) << "one close for two taps";
 }
 
 } // namespace

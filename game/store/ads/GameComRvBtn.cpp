@@ -18,7 +18,9 @@ GameComRvBtn::GameComRvBtn(const GameComRvBtn& other)
     : studio::MirraUINormalButton(other), rvOrigin(other.rvOrigin), rvName(other.rvName),
       notReadyUi(other.notReadyUi), readyUi(other.readyUi) {}
 
-bool GameComRvBtn::isRvReady() { return MirraAdsControl::RVReady(); }
+bool GameComRvBtn::isRvReady() {
+    return MirraAdsControl::RVReady();
+}
 
 void GameComRvBtn::Start() {
     studio::MirraUINormalButton::Start();
@@ -119,8 +121,12 @@ void GameComRvBtn::ProcessRewerd() {
     }
 }
 
-void GameComRvBtn::SetTimeCollDown(float pSeconds) { timeCoolDown = engine::Time::unscaledTime() + pSeconds; }
+void GameComRvBtn::SetTimeCollDown(float pSeconds) {
+    timeCoolDown = engine::Time::unscaledTime() + pSeconds;
+}
 
-bool GameComRvBtn::IsCoolDown() const { return timeCoolDown > engine::Time::unscaledTime(); }
+bool GameComRvBtn::IsCoolDown() const {
+    return timeCoolDown > engine::Time::unscaledTime();
+}
 
 } // namespace game
