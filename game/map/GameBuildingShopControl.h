@@ -1,11 +1,18 @@
 #pragma once
 // GameBuildingShopControl: the map's building shop. Its class-wide events (per engine world) let
-// the map close it when the map is tapped and show or hide a building's shop panel. The engine owns
-// the component with the shop's object.
+// the map close it when the map is tapped and open it at a building (missions and start-up
+// routines point it at the building to buy). Opening tells the buildings' panels to step aside
+// (GameBuildingShopDefine::BuildingShopPlaneActive(false)), closing brings them back (true). The
+// engine owns the component with the shop's object.
 
 #include "game/map/BuildingType.h"
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
@@ -14,7 +21,8 @@ class GameBuildingShopControl : public engine::MonoBehaviour {
 
 public:
     GameBuildingShopControl() = default;
-    GameBuildingShopControl(const GameBuildingShopControl& other) = default;
+    GameBuildingShopControl(const GameBuildingShopControl& other)
+        : engine::MonoBehaviour(other), shopPanel(other.shopPanel) {}
 
     // The building the shop's tip points at when it opens next (None: no tip).
     static BuildingType& tipBuilding();
@@ -22,6 +30,21 @@ public:
     static base::Event<>& OnSceneClick();
     // (building, show) a building's shop panel.
     static base::Event<BuildingType, bool>& showPanelAc();
+
+    engine::Ref<engine::GameObject> shopPanel; // the shop's list of buildings
+
+    bool isOpen() const { return open_; }
+    // Opens the shop with its tip at that building (None: no tip); nothing when it is open.
+    void Open(BuildingType tip);
+    void Close();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool open_ = false;
+    base::EventToken clickToken_ = 0;
+    base::EventToken panelToken_ = 0;
 };
 
 } // namespace game

@@ -14,6 +14,7 @@
 #include "game/core/GameGoodsDefine.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameUpgradesGLD.h"
+#include "game/map/BuildingQueTipControl.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/BuildingTypeExtensions.h"
 #include "game/map/ComBuildingBusyPopup.h"
@@ -24,9 +25,13 @@
 #include "game/map/GameBuildingShopItemTools.h"
 #include "game/map/GameBuildingUIHorseShoesControl.h"
 #include "game/map/GameCarSendPopup.h"
+#include "game/map/GameTruckRvButton.h"
 #include "game/map/MainSceneBuildingBar.h"
 #include "game/map/MainSceneBuildingTag.h"
 #include "game/map/MainScenePlanListView.h"
+#include "game/map/ProduceQueData.h"
+#include "game/map/ProduceQueUI.h"
+#include "game/map/ProductionBarControl.h"
 #include "game/map/ScreenViewChecker.h"
 #include "game/map/SiloModule.h"
 #include "game/map/SiloView.h"
@@ -43,6 +48,7 @@
 #include "runtime/base/Format.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
@@ -253,9 +259,39 @@ void MainSceneBuildingUiInfo::SetUp() {
     UpdatePrice();
     InitUis(true, true);
     Subscribe();
-    if (!enableRvRush) {
+    if (enableRvRush) {
+        AddRvSkipButton(workBarNormal_rv.get(), false);
+        AddRvSkipButton(upgradeBarNormal_rv.get(), true);
+    } else {
         UpdateWorkUiState(false);
         UpdateUpgradeUiState(false);
+    }
+}
+
+void MainSceneBuildingUiInfo::AddRvSkipButton(MainSceneBuildingBar* bar, bool upgrade) {
+    const BuildingStateStruct* state = buildingState();
+    if (bar == nullptr || state == nullptr) {
+        return;
+    }
+    auto* button = studio::MirraLoad::InstantiateOrCreate<GameTruckRvButton>(
+        GameTruckRvButton::kPath, bar->transform(), studio::MirraLoad::TransStayOption::Non);
+    if (button == nullptr) {
+        return;
+    }
+    const std::string typeName = BuildingTypeName(static_cast<int>(buildingType()));
+    const std::string timerName = upgrade ? std::string(state->Level < 1 ? "Build" : "Upgrade")
+                                          : analytics::GameDDNAMissionTools::ActivityName(
+                                                static_cast<ActivityType>(state->NormalState.Type));
+    button->rvOrigin = base::Format("RvRush_{0}", typeName);
+    button->rvName = base::Format("{0}_Rv_{1}", typeName, timerName);
+    button->skipTimeMinute = rvSkipTime;
+    button->UpdateSkipText();
+    if (upgrade) {
+        button->onRvResultAction.Subscribe([this](bool result) { DoUpgradeSpeedUp(result); });
+        button->RvReadyEvent.Subscribe([this](bool ready) { UpdateUpgradeUiState(ready); });
+    } else {
+        button->onRvResultAction.Subscribe([this](bool result) { DoWorkSpeedUp(result); });
+        button->RvReadyEvent.Subscribe([this](bool ready) { UpdateWorkUiState(ready); });
     }
 }
 
@@ -546,6 +582,39 @@ void MainSceneBuildingUiInfo::ShowUiInfo() {
             enterBtn_canotEnter->transform()->parent()->gameObject()->SetActive(false);
         }
     }
+    if ((type == BuildingType::FoodMill || type == BuildingType::Smith) && _ExtraUIObj) {
+        TaskData work;
+        work.buildingType = type;
+        work.activity = static_cast<ActivityType>(state->NormalState.Type);
+        SetAnalyticsTask(static_cast<int>(MissionType::CompleteScene),
+                         analytics::GameDDNAMissionTools::GetActivityID(work), BuildingTypeName(typeNumber));
+        _ExtraUIObj->SetActive(true);
+        SetActive(enterBtn, false);
+        if (enterBtn_canotEnter && enterBtn_canotEnter->transform()->parent() != nullptr) {
+            enterBtn_canotEnter->transform()->parent()->gameObject()->SetActive(false);
+        }
+        if (GameBuildingUIHorseShoesControl* shoes = m_HorseShoesControl.get()) {
+            if (state->IsBusying()) {
+                shoes->SetPosition(engine::Vector2(0.0f, 130.0f));
+                shoes->transform()->set_localScale(engine::Vector3::one());
+            } else {
+                shoes->SetPosition(engine::Vector2(-224.0f, 183.0f));
+                if (type == BuildingType::FoodMill) {
+                    shoes->SetLevelHorseShoesEnable(false);
+                }
+            }
+        }
+        if (type == BuildingType::FoodMill && !barInit && upgradeBtn) {
+            barInit = true;
+            upgradeBtn->transform()->set_localScale(engine::Vector3::one() * 0.7f);
+        }
+        if (barNeedReset) {
+            barNeedReset = false;
+            if (ProductionBarControl* bar = productionBar_.get()) {
+                bar->Reset();
+            }
+        }
+    }
 }
 
 void MainSceneBuildingUiInfo::ClosePlanList() {
@@ -640,8 +709,56 @@ void MainSceneBuildingUiInfo::InitUis(bool pUpdateNormalUi, bool pUpdateSiloBar)
     const bool busyLook = IsCooling() ? state->IsBusying() : state->UpgradeState.State == Status::Progress;
     SetChildActive(enterBtn, 0, !busyLook);
     SetChildActive(enterBtn, 1, busyLook);
+    InitProductionUi(type);
     SetUpgradeBtnState(state->UpgradeState.State == Status::Progress);
     ProcessUpgradeTip();
+}
+
+void MainSceneBuildingUiInfo::InitProductionUi(BuildingType type) {
+    if (_ExtraUIObj ||
+        (type != BuildingType::FoodMill && type != BuildingType::Smith && type != BuildingType::WaterPump)) {
+        return;
+    }
+    engine::Transform* handleGroup = pumpDragUi ? pumpDragUi->transform()->parent() : nullptr;
+    engine::Transform* holderParent = handleGroup != nullptr ? handleGroup : transform();
+    engine::GameObject* extra = nullptr;
+    if (type == BuildingType::WaterPump) {
+        extra = engine::GameObject::Create("temp");
+        extra->transform()->SetParent(holderParent, false);
+        extra->transform()->SetAsFirstSibling();
+    } else {
+        auto* bar = studio::MirraLoad::InstantiateOrCreate<ProductionBarControl>(
+            type == BuildingType::FoodMill ? ProductionBarControl::kFodderBarPath
+                                           : ProductionBarControl::kSmithBarPath,
+            holderParent, studio::MirraLoad::TransStayOption::Non);
+        if (bar == nullptr) {
+            return;
+        }
+        productionBar_ = engine::Ref<ProductionBarControl>(bar);
+        extra = bar->gameObject();
+    }
+    _ExtraUIObj = engine::Ref<engine::GameObject>(extra);
+    if (const ProduceQueData* queue = manager_ ? manager_->GetQueData(type) : nullptr) {
+        ProduceQueUI::Create(*queue, extra->transform());
+    } else {
+        engine::Debug::LogError(base::Format("MainSceneBuildingUiInfo: building {0} has no production queue",
+                                             static_cast<int>(type)));
+    }
+    if (BuildingQueTipControl* tip = BuildingQueTipControl::AddCompetent(gameObject(), type)) {
+        tip->NormalUI = normalUiParent;
+    }
+    if (handleGroup != nullptr) {
+        handleGroup->set_localScale(engine::Vector3::one() * 0.9f);
+    }
+    if (type == BuildingType::FoodMill && upgradeBtn) {
+        engine::Transform* button = upgradeBtn->transform();
+        for (int i = 0; i < button->childCount(); ++i) {
+            button->GetChild(i)->set_localScale(engine::Vector3::one() * 0.7f);
+        }
+    }
+    if (type != BuildingType::WaterPump) {
+        extra->SetActive(false);
+    }
 }
 
 void MainSceneBuildingUiInfo::ShowWorkBars(bool show) {

@@ -38,6 +38,7 @@ class GameBuildingUIHorseShoesControl;
 class MainSceneBuildingBar;
 class MainSceneBuildingTag;
 class MainScenePlanListView;
+class ProductionBarControl;
 struct BuildingStateStruct;
 struct MissionData;
 
@@ -172,6 +173,11 @@ private:
     engine::Ref<engine::Camera> mainCam_;
     engine::Ref<engine::Camera> uiCamera_;
     engine::Ref<MainScenePlanListView> planList_;
+    // The production bar (mill, smith) or queue holder (pump), made once.
+    engine::Ref<engine::GameObject> _ExtraUIObj;
+    engine::Ref<ProductionBarControl> productionBar_;
+    void InitProductionUi(BuildingType type);
+    void AddRvSkipButton(MainSceneBuildingBar* bar, bool upgrade);
     bool setUp_ = false;
     bool subscribed_ = false;
     std::uint64_t miniGameListener_ = 0, upgradeListener_ = 0, stateListener_ = 0;

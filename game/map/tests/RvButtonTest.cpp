@@ -1,0 +1,138 @@
+// The rewarded-video skip button and its place on the building panel's video bars.
+#include "game/map/BuildingStateManager.h"
+#include "game/map/GameBuildingEffectDefine.h"
+#include "game/map/GameTruckRvButton.h"
+#include "game/map/tests/BuildingPanelSupport.h"
+#include "game/store/UpdateRvStatusSignal.h"
+#include "game/store/ads/MirraAdsControl.h"
+#include "platform/LpxSignals.h"
+#include "studio/core/localization/MirraLocalization.h"
+
+namespace maptest {
+namespace {
+
+using game::BuildingType;
+
+// The panel template with both video bars.
+engine::GameObject* RvButtonPanelTemplate() {
+    auto* root = panelsupport::PanelTemplate();
+    auto* panel = root->GetComponent<game::MainSceneBuildingUiInfo>();
+    panel->workBarNormal_rv = engine::Ref<game::MainSceneBuildingBar>(
+        panelsupport::Child(root, "WorkBarRv")->AddComponent<game::MainSceneBuildingBar>());
+    panel->upgradeBarNormal_rv = engine::Ref<game::MainSceneBuildingBar>(
+        panelsupport::Child(root, "UpgradeBarRv")->AddComponent<game::MainSceneBuildingBar>());
+    return root;
+}
+
+class RvButtonTest : public BuildingPanelWorld {
+protected:
+    void SetUp() override {
+        BuildingPanelWorld::SetUp();
+        engine::Templates::Unregister("ComBuildingUiPrefab");
+        engine::Templates::Register("ComBuildingUiPrefab", [] { return RvButtonPanelTemplate(); });
+        requests_ = std::make_shared<platform::RequestRewardedAdsSignal>();
+        results_ = std::make_shared<platform::RewardedAdResultSignal>();
+        binder().Bind<platform::RequestRewardedAdsSignal>().ToValue(requests_);
+        binder().Bind<platform::RewardedAdResultSignal>().ToValue(results_);
+        binder().Bind<game::UpdateRvStatusSignal>().ToSingleton();
+        requests_->AddListener([this](const fw::GameElementData& d) { requested_.push_back(d.key); });
+        studio::MirraLocalization::Set("English", {{"txt_agegate_skip", "SKIP"}});
+        game::GameAssetsControl::InitGLD("general", "Truck RV Speed Up Time,minutes\n,30\n", "");
+        game::MirraAdsControl::set_RVReady(true);
+    }
+    void TearDown() override {
+        game::MirraAdsControl::set_RVReady(false);
+        BuildingPanelWorld::TearDown();
+    }
+    // The truck away on a delivery with that many minutes left.
+    game::MainSceneBuildingUiInfo* Truck(int minutesLeft) {
+        game::BuildingStateStruct state;
+        state.Type_ = BuildingType::Truck;
+        state.Level = 1;
+        state.NormalState.State = Status::Progress;
+        state.NormalState.Type = static_cast<int>(game::ActivityType::Car);
+        state.NormalState.CountDownEndTime = record().nowTime().AddMinutes(minutesLeft);
+        buildings_->SetBuildingStateStruct(state);
+        auto* tag = engine::GameObject::Create("Tag")->AddComponent<game::MainSceneBuildingTag>();
+        tag->buildingType = BuildingType::Truck;
+        StepFrames(2);
+        game::GameBuildingEffectDefine::OnCarStopSignClikc().Invoke(); // shows the delivery bar
+        StepFrames(1);
+        return tag->uiInfo.get();
+    }
+    static game::GameTruckRvButton* Button(const engine::Ref<game::MainSceneBuildingBar>& bar) {
+        return bar->gameObject()->GetComponentInChildren<game::GameTruckRvButton>(true);
+    }
+    void Answer(bool watched, const std::string& key) {
+        results_->Dispatch(watched, fw::GameElementData(fw::GameElementType::State, key, 0));
+    }
+
+    std::shared_ptr<platform::RequestRewardedAdsSignal> requests_;
+    std::shared_ptr<platform::RewardedAdResultSignal> results_;
+    std::vector<std::string> requested_;
+};
+
+TEST_F(RvButtonTest, TheSkipLabelReadsTheLowerCaseWordAndTheMinutes) {
+    EXPECT_EQ(game::GameTruckRvButton::SkipText(30), "skip 30m");
+    auto* truck = Truck(20);
+    game::GameTruckRvButton* button = Button(truck->workBarNormal_rv);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->skipTimeText->text(), "skip 30m");
+}
+
+TEST_F(RvButtonTest, ThePanelNamesEachTimersVideo) {
+    auto* truck = Truck(20);
+    game::GameTruckRvButton* work = Button(truck->workBarNormal_rv);
+    game::GameTruckRvButton* upgrade = Button(truck->upgradeBarNormal_rv);
+    ASSERT_NE(work, nullptr);
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(work->rvOrigin, "RvRush_Truck");
+    EXPECT_EQ(work->rvName, "Truck_Rv_Car");
+    EXPECT_EQ(upgrade->rvName, "Truck_Rv_Upgrade");
+    EXPECT_EQ(work->skipTimeMinute, 30);
+}
+
+TEST_F(RvButtonTest, ReadinessSwapsThePlainAndTheVideoBar) {
+    auto* truck = Truck(20);
+    EXPECT_EQ(truck->workBarNormal_rv->transform()->localScale().x, 1.0f) << "a video is ready";
+    EXPECT_EQ(truck->workBarNormal->transform()->localScale().x, 0.0f);
+    game::MirraAdsControl::set_RVReady(false);
+    binder().GetInstance<game::UpdateRvStatusSignal>()->Dispatch();
+    EXPECT_EQ(truck->workBarNormal_rv->transform()->localScale().x, 0.0f);
+    EXPECT_EQ(truck->workBarNormal->transform()->localScale().x, 1.0f);
+    EXPECT_TRUE(Button(truck->workBarNormal_rv)->notReadyUi->activeSelf());
+}
+
+TEST_F(RvButtonTest, AWatchedVideoSkipsThirtyMinutesOfTheDelivery) {
+    auto* truck = Truck(20);
+    game::GameTruckRvButton* button = Button(truck->workBarNormal_rv);
+    button->OnClick();
+    button->OnClick();
+    EXPECT_EQ(requested_, std::vector<std::string>{"Truck_Rv_Car"}) << "one request until its answer";
+    Answer(true, "Upgrade_Rv_Other");
+    EXPECT_EQ(truck->buildingState()->NormalState.State, Status::Progress) << "another button's video";
+    Answer(true, "Truck_Rv_Car");
+    buildings_->DoCheckBuildingState();
+    EXPECT_EQ(buildings_->GetBuildingStateStruct(BuildingType::Truck)->NormalState.State, Status::Finish);
+    EXPECT_FALSE(button->isShowRv);
+    button->OnClick();
+    EXPECT_EQ(requested_.size(), 1u) << "clicks right after a result are ignored";
+}
+
+TEST_F(RvButtonTest, ASkippedVideoLeavesTheTimer) {
+    auto* truck = Truck(20);
+    const base::DateTime end = truck->buildingState()->NormalState.CountDownEndTime;
+    Button(truck->workBarNormal_rv)->OnClick();
+    Answer(false, "Truck_Rv_Car");
+    EXPECT_EQ(truck->buildingState()->NormalState.CountDownEndTime, end);
+}
+
+TEST_F(RvButtonTest, NoVideoReadyMeansNoRequest) {
+    game::MirraAdsControl::set_RVReady(false);
+    auto* truck = Truck(20);
+    Button(truck->workBarNormal_rv)->OnClick();
+    EXPECT_TRUE(requested_.empty());
+}
+
+} // namespace
+} // namespace maptest
