@@ -9,6 +9,9 @@
 #include "game/progress/hud/UiRiderPowerControl.h"
 #include "game/progress/hud/UiXpControl.h"
 #include "game/progress/hud/tests/HudTestSupport.h"
+#include "game/progress/missions/ComMissionItem.h"
+#include "game/progress/missions/ComMissionPopup.h"
+#include "game/progress/missions/UiMissionControl.h"
 #include "game/progress/profile/ComSetLevelPopup.h"
 #include "game/progress/rewards/ComGiftRewardPopup.h"
 #include "game/progress/rewards/ComGiftRewardTool.h"
@@ -40,6 +43,17 @@ protected:
         record().set_energy(100);
         record().energyMax = 300;
         record().set_riderPower(20);
+        game::MissionData mission;
+        mission.id = "H1";
+        mission.typeIndex = 0;
+        mission.status = game::MissionStatus::Claim;
+        game::TaskData task;
+        task.id = "t0";
+        task.missionType = game::MissionType::SendCar;
+        mission.taskList.push_back(task);
+        mission.rewardDic.emplace("Coin", 40);
+        mission.rewardDic.emplace("Gem", 2);
+        record().missionDatas().push_back(mission);
         // The inventory's first start gives the starting goods; the sequences start after it.
         StartGoods();
         StepFrames(1);
@@ -106,7 +120,8 @@ protected:
     }
 
     // The sequence: a gift box, the compensation of a progress reset (and its popup shown again),
-    // a coin shortage bought for gems, a gem spend, a training paid with rider power, bought energy.
+    // a coin shortage bought for gems, a gem spend, a training paid with rider power, a mission claim,
+    // bought energy.
     static std::vector<Step> Script() {
         return {
             {"gift box",
@@ -164,6 +179,29 @@ protected:
                      8, [&answer](int a) { answer = a; }, true);
                  EXPECT_EQ(answer, 1);
                  t.StepSeconds(0.6f);
+             }},
+            {"mission claim",
+             [](MoneyInvariantTest& t, MoneyLedger& ledger, size_t step) {
+                 // The finished mission is in the start record: a run that lost it without its
+                 // rewards finds no row to claim.
+                 ledger.Declare("mission claim Coin,40;Gem,2", Delta(40, 2), step);
+                 auto* control = engine::GameObject::Create("Missions", t.hud_->transform())
+                                     ->AddComponent<game::UiMissionControl>();
+                 control->recordStateModel = t.binder().GetInstance<game::GameRecordStateModel>();
+                 control->randomRange = [](int lo, int) { return lo; };
+                 auto* popup = game::ComPopupManager::ShowPopupOf<game::ComMissionPopup>(
+                     game::ComMissionPopup::kTemplatePath, game::PrePopHideType::HideAll, "money test");
+                 ASSERT_NE(popup, nullptr);
+                 t.StepFrames(2);
+                 game::ComMissionItem* row = nullptr;
+                 for (game::ComMissionItem* item : popup->items()) {
+                     row = item->missionId() == "H1" ? item : row;
+                 }
+                 ASSERT_NE(row, nullptr);
+                 row->OnChildBtnClick("claimBtn");
+                 row->OnChildBtnClick("claimBtn");
+                 t.StepSeconds(3.0f);
+                 t.CloseAllPopups();
              }},
             {"bought energy",
              [](MoneyInvariantTest& t, MoneyLedger& ledger, size_t step) {
