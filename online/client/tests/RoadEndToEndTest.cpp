@@ -231,6 +231,14 @@ TEST_F(RoadEndToEndTest, TheGameSignsInSavesAndPlaysOnlineAcrossARestart) {
         kickedBy.push_back(info.deviceId);
     });
     EXPECT_TRUE(Await(thisDevice.ListenAsync()));
+    // The other device holds a session of its own: its connector connects with the preferred one
+    // at the time it listens.
+    auto otherSession = Await(Manager().AuthenticateAsync(Manager().GetSignInfo(SignMode::PersistentAnonymous)));
+    ASSERT_EQ(otherSession->Status(), ResultStatus::Completed) << otherSession->Message();
+    EXPECT_EQ(otherSession->UserId(), userId);
+    EXPECT_NE(std::dynamic_pointer_cast<online::NakamaAuthInfo>(otherSession)->Session()->AuthToken(),
+              std::dynamic_pointer_cast<online::NakamaAuthInfo>(again)->Session()->AuthToken());
+    Manager().set_PreferredAuthInfo(otherSession);
     EXPECT_TRUE(Await(otherDevice.ListenAsync()));
     EXPECT_TRUE(Await(otherDevice.LoginSelfAsync()));
     ASSERT_TRUE(StepUntil([&] {
