@@ -88,6 +88,7 @@ void NakamaServer::Setup(const std::string& serverName, StorageBufferMode buffer
     client->set_DelayClock(
         delayClock_ ? delayClock_
                     : std::make_shared<engine::EngineDelayClock>(engine::EngineDelayClock::Kind::Realtime));
+    client->set_TrustedAuthorityPem(trustedAuthorityPem_);
     client_ = std::move(client);
     ConfigureRetry();
 
@@ -119,6 +120,13 @@ void NakamaServer::ConfigureRetry() {
 
 void NakamaServer::set_DelayClock(std::shared_ptr<async::IDelayClock> clock) {
     delayClock_ = std::move(clock);
+}
+
+void NakamaServer::set_TrustedAuthorityPem(std::string pem) {
+    trustedAuthorityPem_ = std::move(pem);
+    if (client_) {
+        client_->set_TrustedAuthorityPem(trustedAuthorityPem_);
+    }
 }
 
 void NakamaServer::set_HttpAdapter(std::shared_ptr<gameserver::IHttpAdapter> adapter) {

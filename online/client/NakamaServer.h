@@ -69,6 +69,13 @@ public:
 
     // The clock the clients of later Setups measure retry delays on; null: the engine's real time.
     void set_DelayClock(std::shared_ptr<async::IDelayClock> clock);
+    // PEM certificates the wss sockets of this Setup's client and of later Setups' clients must chain
+    // to; empty (the default): the system's authorities. https requests go through the HTTP adapter,
+    // which decides its own trust (the engine's web requests: the system's authorities).
+    void set_TrustedAuthorityPem(std::string pem);
+    const std::string& TrustedAuthorityPem() const {
+        return trustedAuthorityPem_;
+    }
     // The HTTP adapter the clients of later Setups send through; null: the engine's web requests.
     void set_HttpAdapter(std::shared_ptr<gameserver::IHttpAdapter> adapter);
     // Seeds the jitter's generator (tests).
@@ -89,6 +96,7 @@ private:
     std::shared_ptr<IServerGameplay> gameplay_;
     std::shared_ptr<async::IDelayClock> delayClock_;
     std::shared_ptr<gameserver::IHttpAdapter> httpAdapter_;
+    std::string trustedAuthorityPem_;
 
     using Listeners = std::vector<std::pair<ListenerId, std::function<void()>>>;
     std::mutex listenersMutex_; // guards listeners_ and nextListenerId_
