@@ -79,11 +79,14 @@ engine::Routine ProgressionDemo::Run() {
     if (!missions->recordStateModel) {
         missions->recordStateModel = record;
     }
-    missions->InitNaMissions(1);
-    co_yield engine::WaitForSeconds{1.0f};
+    // The first story cluster is offered once per player; a later run goes on with what it holds.
+    if (FirstNarrative(*record) == nullptr && !record->lastFinishedMission().has_value()) {
+        missions->InitNaMissions(1);
+        co_yield engine::WaitForSeconds{1.0f};
+    }
     game::MissionData* offered = FirstNarrative(*record);
     if (offered == nullptr) {
-        Log("no narrative mission was offered");
+        Log("no narrative mission is open (the first story cluster was played in an earlier run)");
     } else {
         Log("narrative mission offered: " + offered->id + " (" + std::to_string(offered->taskList.size()) +
             " tasks)");
