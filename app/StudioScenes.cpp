@@ -1,6 +1,7 @@
 #include "app/StudioScenes.h"
 
 #include "app/DemoPanel.h"
+#include "app/MapRoadDemo.h"
 #include "app/ProgressionDemo.h"
 #include "framework/services/sound/SoundManager.h"
 #include "framework/services/sound/SoundManagerPlayer.h"
@@ -86,6 +87,12 @@ public:
 
 protected:
     void Start() override {
+        static bool visited = false;
+        if (visited) {
+            engine::Debug::Log("MapPlaceholder->Start: back on the map");
+            return;
+        }
+        visited = true;
         engine::Debug::Log("MapPlaceholder->Start: on the map (the farm map itself is still to come)");
         LogMusic("MapPlaceholder");
         ShowDemoPopups();
@@ -121,12 +128,39 @@ private:
         }
         engine::Debug::Log("MapPlaceholder->DemoPopups: the dialog has ended");
         co_yield ProgressionDemo::Run();
+        co_yield MapRoadDemo::Run();
+    }
+};
+
+// The feeding scene's stand-in: it logs the arrival and goes back to the map a second later, as the
+// finished feeding would.
+class FeedingPlaceholder : public game::GameGenericSceneBase {
+    HF_COMPONENT(FeedingPlaceholder, "app::FeedingPlaceholder")
+    HF_INJECTABLE(FeedingPlaceholder, game::GameGenericSceneBase);
+
+public:
+    FeedingPlaceholder() { nextSceneId = studio::MirraSceneID::Map; }
+    FeedingPlaceholder(const FeedingPlaceholder& other) : game::GameGenericSceneBase(other) {}
+
+protected:
+    void PlayStart() override {
+        game::GameGenericSceneBase::PlayStart();
+        engine::Debug::Log(
+            "FeedingPlaceholder->PlayStart: in the feeding scene (still to come); back to the map in "
+            "a second");
+        StartCoroutine(studio::MirraWait::WaitForTime(1.0f,
+                                                      [this] {
+                                                          OnButtonClickWithButtonId(static_cast<int>(
+                                                              studio::MirraUIButtonID::Common_Complete));
+                                                      }),
+                       "BackToMap");
     }
 };
 
 } // namespace app
 
 HF_REGISTER_COMPONENT(app::StartPageManager)
+HF_REGISTER_COMPONENT(app::FeedingPlaceholder)
 HF_REGISTER_COMPONENT(app::MapPlaceholder)
 
 HF_SCENE(app::kStartSceneName, 2, [](engine::Scene) {
@@ -143,5 +177,10 @@ HF_SCENE(app::kMapSceneName, 5, [](engine::Scene) {
     engine::GameObject::Create("SceneManager")->AddComponent<game::MainSceneManager>();
     auto* farm = engine::GameObject::Create("Farm");
     app::ProgressionDemo::CreateHud(farm);
+    app::MapRoadDemo::PlaceBuildings(farm);
     farm->AddComponent<app::MapPlaceholder>();
+})
+
+HF_SCENE("Feeding", 6, [](engine::Scene) {
+    engine::GameObject::Create("SceneManager")->AddComponent<app::FeedingPlaceholder>();
 })

@@ -26,6 +26,13 @@ namespace game {
 
 namespace {
 
+// The game's clock: the device clock with the record's time shift (the debug clock), the one the
+// panels, plots and missions read too.
+base::DateTime GameNow() {
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    return record ? record->nowTime() : base::DateTime::Now();
+}
+
 using Status = BuildingState::Status;
 
 // A timer further away than this is not one the game starts (the longest upgrade takes hours).
@@ -188,7 +195,7 @@ void BuildingStateManager::Init(bool force) {
     bool changed = false;
     if (model && (!_inited || force)) {
         BuildingRecordData stored = model->Record();
-        const base::DateTime latest = base::DateTime::Now().AddDays(kMaxTimerDays);
+        const base::DateTime latest = GameNow().AddDays(kMaxTimerDays);
         // A stored entry the game cannot use is dropped alone; the others are kept.
         BuildingRecordData usable;
         for (const BuildingStateStruct& state : stored.states) {
@@ -198,7 +205,8 @@ void BuildingStateManager::Init(bool force) {
             if (why.empty()) {
                 usable.states.push_back(state);
             } else {
-                engine::Debug::LogError("BuildingStateManager->Init: a stored building state is dropped: " + why);
+                engine::Debug::LogError("BuildingStateManager->Init: a stored building state is dropped: " +
+                                        why);
                 changed = true;
             }
         }
@@ -209,7 +217,8 @@ void BuildingStateManager::Init(bool force) {
             if (why.empty()) {
                 usable.queues.push_back(queue);
             } else {
-                engine::Debug::LogError("BuildingStateManager->Init: a stored production queue is dropped: " + why);
+                engine::Debug::LogError("BuildingStateManager->Init: a stored production queue is dropped: " +
+                                        why);
                 changed = true;
             }
         }
@@ -220,7 +229,8 @@ void BuildingStateManager::Init(bool force) {
             QueControl.BuildQueDic[queue.Type] = queue;
         }
     } else if (!model && !_inited) {
-        engine::Debug::Log("BuildingStateManager->Init: no building record is bound; the states are not stored");
+        engine::Debug::Log(
+            "BuildingStateManager->Init: no building record is bound; the states are not stored");
     }
     changed = AddMissing() || changed;
     _inited = true;
@@ -240,14 +250,15 @@ bool BuildingStateManager::AddMissing() {
         state.Type_ = type;
         if (upgrades != nullptr) {
             try {
-                state.firstUnlockLevel = std::max(0, upgrades->GetBulidingUpgradeFirstUnlockLevel(TypeNumber(type)));
+                state.firstUnlockLevel =
+                    std::max(0, upgrades->GetBulidingUpgradeFirstUnlockLevel(TypeNumber(type)));
             } catch (...) {
                 engine::Debug::LogError("BuildingStateManager->Init: the unlock level of building " +
                                         std::to_string(TypeNumber(type)) +
                                         " is not a number: " + base::ExceptionText(std::current_exception()));
             }
         }
-        state.NormalState.CountDownEndTime = base::DateTime::Now().AddYears(-1);
+        state.NormalState.CountDownEndTime = GameNow().AddYears(-1);
         state.UpgradeState.CountDownEndTime = state.NormalState.CountDownEndTime;
         _states.emplace(type, state);
         added = true;
@@ -299,9 +310,8 @@ std::string BuildingStateManager::DataJson() {
     return json::ToJson(ToRecord());
 }
 
-std::optional<BuildingRecordData> BuildingStateManager::ReadCloudCopy(const std::string& text,
-                                                                      const base::DateTime& latest,
-                                                                      std::string* why) {
+std::optional<BuildingRecordData>
+BuildingStateManager::ReadCloudCopy(const std::string& text, const base::DateTime& latest, std::string* why) {
     auto read = json::FromJson<BuildingRecordData>(text);
     std::string reason = read.ok() ? CheckRecord(read.value(), latest)
                                    : "it is not a building record (" + read.error().ToString() + ")";
@@ -317,7 +327,7 @@ std::optional<BuildingRecordData> BuildingStateManager::ReadCloudCopy(const std:
 bool BuildingStateManager::ResumeDataByJson(const std::string& text) {
     std::string why;
     const std::optional<BuildingRecordData> record =
-        ReadCloudCopy(text, base::DateTime::Now().AddDays(kMaxTimerDays), &why);
+        ReadCloudCopy(text, GameNow().AddDays(kMaxTimerDays), &why);
     if (!record) {
         engine::Debug::LogError("BuildingStateManager->ResumeDataByJson: the copy is refused: " + why +
                                 "; the building states are kept");
@@ -379,10 +389,11 @@ void BuildingStateManager::Update() {
 }
 
 void BuildingStateManager::DoCheckBuildingState() {
-    const base::DateTime now = base::DateTime::Now();
+    const base::DateTime now = GameNow();
     bool changed = QueControl.UpdateQue(now);
     for (auto& [type, state] : _states) {
-        if (state.IsInWorking() && !QueControl::IsQueBuilding(type) && state.NormalState.CountDownEndTime <= now) {
+        if (state.IsInWorking() && !QueControl::IsQueBuilding(type) &&
+            state.NormalState.CountDownEndTime <= now) {
             CompleteWork(state);
             changed = true;
         }
@@ -426,12 +437,14 @@ int BuildingStateManager::ActivitySeconds(BuildingType type, ActivityType activi
     constexpr int kFallback = 180;
     GameActivitiesGLD* activities = GameAssetsControl::gameActicitiesGLD();
     if (activities == nullptr || !activities->isLoaded()) {
-        engine::Debug::LogError("BuildingStateManager->DoStartMiniGame: the activities table is not loaded; the "
-                                "timer runs 180 s");
+        engine::Debug::LogError(
+            "BuildingStateManager->DoStartMiniGame: the activities table is not loaded; the "
+            "timer runs 180 s");
         return kFallback;
     }
     try {
-        return std::max(0, static_cast<int>(activities->SceneMiniGameTime(TypeNumber(type), static_cast<int>(activity))));
+        return std::max(
+            0, static_cast<int>(activities->SceneMiniGameTime(TypeNumber(type), static_cast<int>(activity))));
     } catch (...) {
         engine::Debug::LogError("BuildingStateManager->DoStartMiniGame: the activity time is not a number (" +
                                 base::ExceptionText(std::current_exception()) + "); the timer runs 180 s");
@@ -447,20 +460,21 @@ void BuildingStateManager::DoStartMiniGame(ActivityType activity) {
     }
     BuildingStateStruct* state = GetBuildingStateStruct(type);
     if (state == nullptr) {
-        engine::Debug::LogError(base::Format("BuildingStateManager->DoStartMiniGame: building {0} has no state",
-                                             TypeNumber(type)));
+        engine::Debug::LogError(base::Format(
+            "BuildingStateManager->DoStartMiniGame: building {0} has no state", TypeNumber(type)));
         return;
     }
     if (state->NormalState.State != Status::Idle) {
-        engine::Debug::LogError(base::Format("BuildingStateManager->DoStartMiniGame: the work of building {0} is "
-                                             "not idle (state {1}); it is left as it is",
-                                             TypeNumber(type), static_cast<int>(state->NormalState.State)));
+        engine::Debug::LogError(
+            base::Format("BuildingStateManager->DoStartMiniGame: the work of building {0} is "
+                         "not idle (state {1}); it is left as it is",
+                         TypeNumber(type), static_cast<int>(state->NormalState.State)));
         return;
     }
     const int seconds = ActivitySeconds(type, activity);
     state->NormalState.State = Status::Progress;
     state->NormalState.Type = static_cast<int>(activity);
-    state->NormalState.CountDownEndTime = base::DateTime::Now().AddSeconds(seconds);
+    state->NormalState.CountDownEndTime = GameNow().AddSeconds(seconds);
     BuildingMiniGameStateChageSignal.Dispatch(type, Status::Idle, Status::Progress);
     SaveData();
 }
@@ -522,13 +536,14 @@ void BuildingStateManager::DoStartUpgrade(BuildingType type, int upgradeSeconds)
         return;
     }
     if (state->UpgradeState.State != Status::Idle) {
-        engine::Debug::LogError(base::Format("BuildingStateManager->DoStartUpgrade: the upgrade of building {0} is "
-                                             "not idle (state {1}); it is left as it is",
-                                             TypeNumber(type), static_cast<int>(state->UpgradeState.State)));
+        engine::Debug::LogError(
+            base::Format("BuildingStateManager->DoStartUpgrade: the upgrade of building {0} is "
+                         "not idle (state {1}); it is left as it is",
+                         TypeNumber(type), static_cast<int>(state->UpgradeState.State)));
         return;
     }
     state->UpgradeState.State = Status::Progress;
-    state->UpgradeState.CountDownEndTime = base::DateTime::Now().AddSeconds(std::max(0, upgradeSeconds));
+    state->UpgradeState.CountDownEndTime = GameNow().AddSeconds(std::max(0, upgradeSeconds));
     BuildingUpgradeStateChageSignal.Dispatch(type, Status::Idle, Status::Progress);
     SaveData();
 }
@@ -538,8 +553,8 @@ void BuildingStateManager::CompleteUpgrade(BuildingStateStruct& state) {
     const Status from = state.UpgradeState.State;
     const int level = state.Level + 1;
     if (UiMissionControl* missions = UiMissionControl::instance()) {
-        missions->CompleteBuildingMission(level == 1 ? MissionType::BuildBuilding : MissionType::UpgradeBuilding,
-                                          type, level);
+        missions->CompleteBuildingMission(
+            level == 1 ? MissionType::BuildBuilding : MissionType::UpgradeBuilding, type, level);
     }
     state.Level = level;
     state.UpgradeState.State = Status::Finish;
@@ -553,9 +568,10 @@ void BuildingStateManager::DoUpgradeComplete(BuildingType type) {
         return;
     }
     if (state->UpgradeState.State == Status::Finish) {
-        engine::Debug::LogError(base::Format("BuildingStateManager->DoUpgradeComplete: the upgrade of building {0} "
-                                             "waits to be collected; the level stays {1}",
-                                             TypeNumber(type), state->Level));
+        engine::Debug::LogError(
+            base::Format("BuildingStateManager->DoUpgradeComplete: the upgrade of building {0} "
+                         "waits to be collected; the level stays {1}",
+                         TypeNumber(type), state->Level));
         return;
     }
     CompleteUpgrade(*state);
@@ -590,7 +606,7 @@ game::QueControl::AddResult BuildingStateManager::DoAddProduce(BuildingType type
         playerLevel = record->level();
     }
     const auto result =
-        QueControl.AddProduce(type, activity, state != nullptr ? state->Level : 0, playerLevel, base::DateTime::Now());
+        QueControl.AddProduce(type, activity, state != nullptr ? state->Level : 0, playerLevel, GameNow());
     if (result == game::QueControl::AddResult::Added) {
         SaveData();
     }
@@ -647,10 +663,12 @@ std::vector<BuildingType> BuildingStateManager::GetAvailableSatisfyScenes() {
         bool stocked = true;
         if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
             for (const json::Tree& entry : record->FeedPlanList()) {
-                const std::string name = entry.is_object() ? entry.value("name", std::string()) : std::string();
-                const int need = entry.is_object() && entry.contains("needCount") && entry["needCount"].is_number_integer()
-                                     ? entry["needCount"].get<int>()
-                                     : 0;
+                const std::string name =
+                    entry.is_object() ? entry.value("name", std::string()) : std::string();
+                const int need =
+                    entry.is_object() && entry.contains("needCount") && entry["needCount"].is_number_integer()
+                        ? entry["needCount"].get<int>()
+                        : 0;
                 stocked = stocked && GoodsCount(goods, name) >= need;
             }
         }

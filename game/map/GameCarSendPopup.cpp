@@ -8,6 +8,8 @@
 #include "game/progress/missions/MissionData.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/core/modules/MirraRoot.h"
@@ -80,3 +82,13 @@ void GameCarSendPopup::ClosePopup() {
 }
 
 } // namespace game
+
+HF_TEMPLATE(game::GameCarSendPopup::kPath, [] {
+    auto* root = engine::GameObject::Create("GameCarSendPopup");
+    auto* popup = root->AddComponent<game::GameCarSendPopup>();
+    popup->m_DeliveryTime = engine::Ref<engine::Text>(
+        engine::GameObject::Create("DeliveryTime", root->transform())->AddComponent<engine::Text>());
+    popup->iconImage = engine::Ref<engine::Image>(
+        engine::GameObject::Create("Icon", root->transform())->AddComponent<engine::Image>());
+    return root;
+})

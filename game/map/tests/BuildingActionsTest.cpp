@@ -116,11 +116,6 @@ TEST_F(BuildingActionsTest, CollectingTheDeliveryCountsOneRunAndOpensTheTruckGif
 }
 
 TEST_F(BuildingActionsTest, SendingTheTruckStartsItsDelivery) {
-    engine::Templates::Register(game::GameCarSendPopup::kPath, [] {
-        auto* go = engine::GameObject::Create("SendPopup");
-        go->AddComponent<game::GameCarSendPopup>();
-        return go;
-    });
     auto* truck = Building(game::BuildingType::Truck, 1);
     truck->ClickChildBtn("enterBtn");
     StepSeconds(0.5f);
@@ -130,7 +125,25 @@ TEST_F(BuildingActionsTest, SendingTheTruckStartsItsDelivery) {
     StepSeconds(1.0f);
     EXPECT_EQ(truck->buildingState()->NormalState.State, Status::Progress);
     EXPECT_TRUE(truck->_CarSend || truck->workBarNormal->gameObject()->activeSelf());
-    engine::Templates::Unregister(game::GameCarSendPopup::kPath);
+}
+
+} // namespace maptest
+
+namespace maptest {
+
+TEST_F(BuildingActionsTest, TimersAndRushesFollowTheShiftedGameClock) {
+    // The debug clock moves the game's time on; timers, rushes and the manager's checks agree on it.
+    record().set_timeOffset(3600);
+    record().set_diamond(100);
+    record().SaveState();
+    auto* silo = Building(game::BuildingType::Silo, 2, Status::Idle, Status::Progress);
+    silo->buildingState()->UpgradeState.CountDownEndTime = record().nowTime().AddMinutes(10);
+    buildings_->DoCheckBuildingState();
+    EXPECT_EQ(silo->buildingState()->UpgradeState.State, Status::Progress) << "ten game minutes are left";
+    silo->ShowUiInfo();
+    silo->ClickChildBtn("speedBtn");
+    StepFrames(1);
+    EXPECT_EQ(silo->buildingState()->Level, 3) << "the rush ends the upgrade on the game clock";
 }
 
 } // namespace maptest

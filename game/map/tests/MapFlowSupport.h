@@ -13,14 +13,17 @@
 #include "runtime/sdk/NativeSdk.h"
 #include "studio/core/data/MirraGlobalData.h"
 
+#include "testing/engine/ScopedTemplate.h"
+
 #include <string>
 #include <vector>
 
 namespace mapflowtest {
 
 inline const std::vector<std::string> kPlainPopups = {
-    "MapFlow/A", "MapFlow/B", "MapFlow/C", "GameStorePopup", "GameSettingPopup", "OffcialLockPopup",
-    "ComDebugPopup", "ComWhatsNewPopup", "ComSetLevelPopup", "SpinWheelPopup", "PremiumWheelPopup"};
+    "MapFlow/A",        "MapFlow/B",        "MapFlow/C",        "GameStorePopup",
+    "GameSettingPopup", "OffcialLockPopup", "ComDebugPopup",    "ComWhatsNewPopup",
+    "ComSetLevelPopup", "SpinWheelPopup",   "PremiumWheelPopup"};
 
 class MapWorldTest : public buildingtest::BuildingWorldTest {
 protected:
@@ -29,28 +32,28 @@ protected:
         global_ = studio::MirraGlobalData::Create<game::GameGlobalData>();
         binder().Bind<game::GameGlobalData>().ToValue(global_);
         for (const std::string& path : kPlainPopups) {
-            engine::Templates::Register(path, [path] { return engine::GameObject::Create(path); });
+            templates_.push_back(std::make_unique<hftest::ScopedTemplate>(
+                path, [path] { return engine::GameObject::Create(path); }));
         }
-        engine::Templates::Register("ComBuildingBusyPopup", [] {
+        templates_.push_back(std::make_unique<hftest::ScopedTemplate>("ComBuildingBusyPopup", [] {
             auto* go = engine::GameObject::Create("ComBuildingBusyPopup");
             go->AddComponent<game::ComBuildingBusyPopup>();
             return go;
-        });
-        engine::Templates::Register("FtueSelectHorsePopup", [] {
+        }));
+        templates_.push_back(std::make_unique<hftest::ScopedTemplate>("FtueSelectHorsePopup", [] {
             auto* go = engine::GameObject::Create("FtueSelectHorsePopup");
             go->AddComponent<game::FtueSelectHorsePopup>();
             return go;
-        });
+        }));
         sdk::NativeSdk::Current().ClearCalls();
     }
     void TearDown() override {
-        for (const std::string& path : kPlainPopups) {
-            engine::Templates::Unregister(path);
-        }
-        engine::Templates::Unregister("ComBuildingBusyPopup");
-        engine::Templates::Unregister("FtueSelectHorsePopup");
+        templates_.clear();
         BuildingWorldTest::TearDown();
     }
+
+    // The popups the map opens, as plain templates for the test's span (shipped ones come back after).
+    std::vector<std::unique_ptr<hftest::ScopedTemplate>> templates_;
 
     // The map scene manager after its start-up has run (1 s of frames).
     game::MainSceneManager& StartMap(int flowStep) {

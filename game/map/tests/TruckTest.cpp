@@ -13,6 +13,7 @@
 #include "runtime/engine/physics/BoxCollider.h"
 #include "runtime/engine/render/ParticleSystem.h"
 #include "runtime/engine/ui/Text.h"
+#include "testing/engine/ScopedTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ protected:
         GoodsWorldTest::SetUp();
         LoadTables(goodstest::kResource, kTruckActivities);
         StartGoods();
-        engine::Templates::Register(game::GameCarSendPopup::kPath, [] {
+        sendTemplate_ = std::make_unique<hftest::ScopedTemplate>(game::GameCarSendPopup::kPath, [] {
             auto* go = engine::GameObject::Create("SendPopup");
             auto* popup = go->AddComponent<game::GameCarSendPopup>();
             auto* time = engine::GameObject::Create("Time");
@@ -54,7 +55,7 @@ protected:
     }
     void TearDown() override {
         analytics::MirraFlurry::set_EventListener(nullptr);
-        engine::Templates::Unregister(game::GameCarSendPopup::kPath);
+        sendTemplate_.reset();
         game::GameActivitiesGLD::Sources() = {};
         GoodsWorldTest::TearDown();
     }
@@ -77,6 +78,7 @@ protected:
     }
 
     std::vector<analytics::MirraFlurry::Parameters> missionStarts_;
+    std::unique_ptr<hftest::ScopedTemplate> sendTemplate_;
 };
 
 TEST_F(TruckTest, TheSendPopupShowsTheDeliveryTimeAndTellsWhetherTheTruckWasSent) {

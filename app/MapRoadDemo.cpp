@@ -1,0 +1,191 @@
+#include "app/MapRoadDemo.h"
+
+#include "game/core/GameAssetsControl.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/core/GameUpgradesGLD.h"
+#include "game/map/BuildingStateManager.h"
+#include "game/map/GameCarSendPopup.h"
+#include "game/map/LandDataManager.h"
+#include "game/map/MainSceneBuildingTag.h"
+#include "game/map/MainSceneBuildingUiInfo.h"
+#include "game/progress/rewards/ComGiftRewardPopup.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
+#include "studio/core/modules/MirraRoot.h"
+
+#include <vector>
+
+namespace app {
+
+namespace {
+
+using game::BuildingType;
+using Status = game::BuildingState::Status;
+
+constexpr BuildingType kRoadBuildings[] = {BuildingType::CleaningCenter, BuildingType::Truck,
+                                           BuildingType::FeedingHouse, BuildingType::GreenHouse};
+
+void Log(const std::string& text) {
+    engine::Debug::Log("MapRoadDemo: " + text);
+}
+
+const char* StatusName(Status s) {
+    switch (s) {
+    case Status::Idle:
+        return "Idle";
+    case Status::Progress:
+        return "Progress";
+    default:
+        return "Finish";
+    }
+}
+
+std::string Describe(const game::BuildingStateStruct* state) {
+    if (state == nullptr) {
+        return "no state";
+    }
+    return base::Format("level {0}, work {1}, upgrade {2}", state->Level,
+                        StatusName(state->NormalState.State), StatusName(state->UpgradeState.State));
+}
+
+game::MainSceneBuildingUiInfo* Panel(BuildingType type) {
+    for (game::MainSceneBuildingTag* tag : engine::Object::FindObjectsOfType<game::MainSceneBuildingTag>()) {
+        if (tag->buildingType == type) {
+            return tag->uiInfo.get();
+        }
+    }
+    return nullptr;
+}
+
+// Moves the game clock on (as the player's device clock would) and lets the buildings check.
+void PassMinutes(game::GameRecordStateModel& record, game::BuildingStateManager& buildings, int minutes) {
+    record.set_timeOffset(record.timeOffset() + minutes * 60);
+    buildings.DoCheckBuildingState();
+}
+
+} // namespace
+
+void MapRoadDemo::PlaceBuildings(engine::GameObject* parent) {
+    for (BuildingType type : kRoadBuildings) {
+        auto* go = engine::GameObject::Create("Building_" + game::BuildingTypeName(static_cast<int>(type)),
+                                              parent != nullptr ? parent->transform() : nullptr);
+        go->AddComponent<game::MainSceneBuildingTag>()->buildingType = type;
+    }
+}
+
+engine::Routine MapRoadDemo::Run() {
+    co_yield engine::WaitForSeconds{0.5f};
+    auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
+    auto buildings = studio::MirraRoot::TryGetInstance<game::BuildingStateManager>();
+    if (!record || !buildings) {
+        Log("no game record or building manager: nothing to show");
+        co_return;
+    }
+    for (BuildingType type : kRoadBuildings) {
+        Log(game::BuildingTypeName(static_cast<int>(type)) + ": " +
+            Describe(buildings->GetBuildingStateStruct(type)) +
+            (Panel(type) != nullptr ? ", panel placed" : ", no panel"));
+    }
+
+    // The truck is repaired from player level 4 on: the script plays on to it.
+    if (game::GameUpgradesGLD* upgrades = game::GameAssetsControl::gameUpgradesGLD()) {
+        const int truckLevel =
+            upgrades->GetBulidingUpgradeUnlockLevel(static_cast<int>(BuildingType::Truck), 0);
+        if (truckLevel > record->level() && truckLevel < 100) {
+            record->set_level(truckLevel);
+            record->SaveState();
+            Log("the player plays on to level " + std::to_string(truckLevel) +
+                ", where the truck is repaired");
+        }
+    }
+    // Each building through the upgrade flow, rushed with gems and collected by a tap.
+    for (BuildingType type : kRoadBuildings) {
+        game::MainSceneBuildingUiInfo* panel = Panel(type);
+        const std::string name = game::BuildingTypeName(static_cast<int>(type));
+        if (panel == nullptr || panel->buildingState() == nullptr || panel->buildingState()->Level > 0) {
+            continue;
+        }
+        panel->ClickChildBtn("upBtn");
+        co_yield engine::WaitForSeconds{0.5f};
+        Log(name + " after the upgrade button: " + Describe(panel->buildingState()));
+        if (panel->buildingState()->UpgradeState.State == Status::Progress) {
+            const int gems = record->diamond();
+            panel->ShowUiInfo();
+            panel->ClickChildBtn("speedBtn");
+            co_yield engine::WaitForSeconds{0.5f};
+            Log(base::Format("{0} rushed for {1} gems: {2}", name, gems - record->diamond(),
+                             Describe(panel->buildingState())));
+        }
+        if (panel->buildingState()->UpgradeState.State == Status::Finish) {
+            game::MainSceneBuildingTag::tapBuildingEvent().Invoke(panel->buildingTag.get());
+            co_yield engine::WaitForSeconds{1.0f};
+            Log(name + " collected: " + Describe(panel->buildingState()));
+        }
+        game::MainSceneBuildingTag::tapBuildingEvent().Invoke(nullptr);
+    }
+
+    // The truck: sent from its panel, back by the clock, collected with its gift box.
+    if (game::MainSceneBuildingUiInfo* truck = Panel(BuildingType::Truck)) {
+        const game::BuildingStateStruct* state = truck->buildingState();
+        if (state != nullptr && state->Level > 0 && !state->IsBusying()) {
+            truck->ClickChildBtn("enterBtn");
+            co_yield engine::WaitForSeconds{0.5f};
+            if (auto* popup = engine::Object::FindObjectOfType<game::GameCarSendPopup>()) {
+                Log("truck send popup: delivery " + std::to_string(popup->tGLDTime / 60) + " minutes");
+                popup->OnSendButtonClick();
+                co_yield engine::WaitForSeconds{1.0f};
+            }
+            Log("truck after sending: " + Describe(truck->buildingState()));
+            const game::BuildingStateStruct* sent = truck->buildingState();
+            if (sent != nullptr && sent->NormalState.State == Status::Progress) {
+                PassMinutes(*record, *buildings, 24 * 60);
+                Log("the clock moves a day on: truck " + Describe(truck->buildingState()));
+            }
+            const int runs = record->truckTimes();
+            truck->ClickChildBtn("workFinishBtn");
+            const bool box = engine::Object::FindObjectOfType<game::ComGiftRewardPopup>() != nullptr;
+            co_yield engine::WaitForSeconds{1.0f};
+            Log(base::Format("truck collected: runs {0} -> {1}, gift box {2}; {3}", runs,
+                             record->truckTimes(), box ? "opened" : "not opened",
+                             Describe(truck->buildingState())));
+            for (int i = 0; i < 40 && engine::Object::FindObjectOfType<game::ComGiftRewardPopup>() != nullptr;
+                 ++i) {
+                co_yield engine::WaitForSeconds{0.5f};
+            }
+        } else {
+            Log("truck not ready to send: " + Describe(state));
+        }
+    }
+
+    // A greenhouse plot: planted, grown by the clock, harvested.
+    if (auto land = studio::MirraRoot::TryGetInstance<game::LandDataManager>()) {
+        const std::vector<std::string> crops = land->UnLockPlant();
+        std::vector<int> cells;
+        if (crops.empty() || !land->CanPlant(0, crops.front(), cells) || land->LandDatas().empty()) {
+            Log(std::string("no plot to plant (greenhouse ") +
+                Describe(buildings->GetBuildingStateStruct(BuildingType::GreenHouse)) + ")");
+        } else {
+            const game::LandStruct plot = land->LandDatas().front();
+            land->DoPlant(plot, crops.front());
+            Log("planted " + crops.front() + " on plot " + plot.LandKey());
+            record->set_timeOffset(record->timeOffset() + 24 * 3600);
+            land->DoCheckLandState();
+            if (game::LandStruct* grown = land->GetLand(plot.LandKey())) {
+                land->DoHarvest(*grown);
+                Log("a day later the plot was harvested");
+            }
+        }
+    }
+
+    // Entering a building's scene from its panel.
+    if (game::MainSceneBuildingUiInfo* feeding = Panel(BuildingType::FeedingHouse)) {
+        Log("entering the feeding house: " + Describe(feeding->buildingState()));
+        Log("the map road is done; the feeding house's enter button leads to the feeding scene");
+        feeding->ClickChildBtn("enterBtn");
+    } else {
+        Log("the map road is done");
+    }
+}
+
+} // namespace app
