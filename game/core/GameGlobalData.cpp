@@ -14,7 +14,7 @@
 #include "game/progress/hud/UiJumpControl.h"
 #include "game/progress/hud/UiSpeedControl.h"
 #include "game/progress/hud/UiStaminaControl.h"
-#include "game/store/MirraStoreControl.h"
+#include "game/store/core/MirraStoreControl.h"
 #include "game/store/UpdateRvStatusSignal.h"
 #include "game/training/SkillState.h"
 #include "game/ui/DialogTextControl.h"

@@ -7,7 +7,7 @@
 #include "game/core/GameUpgradesGLD.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/ComSiloUpdatePopup.h"
-#include "game/store/CommonBuyGoodsPopup.h"
+#include "game/store/popup/CommonBuyGoodsPopup.h"
 #include "game/ui/ComPopupManager.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"

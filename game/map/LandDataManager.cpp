@@ -9,7 +9,7 @@
 #include "game/map/BuildingStateManager.h"
 #include "game/map/PlantGLDData.h"
 #include "game/progress/missions/UiMissionControl.h"
-#include "game/store/CommonBuyGoodsPopup.h"
+#include "game/store/popup/CommonBuyGoodsPopup.h"
 #include "game/ui/CommonPopView.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"

@@ -19,7 +19,7 @@
 
 #include "game/progress/hud/SatisfactionManager.h"
 #include "game/map/RoleAiBehavior.h"
-#include "game/store/GameWheelDataControl.h"
+#include "game/store/wheels/GameWheelDataControl.h"
 #include "game/ui/ComPopupData.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/CommonLock.h"

@@ -2,8 +2,8 @@
 
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGLDDefine.h"
-#include "game/store/GamePremiumWheelPopup.h"
-#include "game/store/GameWheelDataControl.h"
+#include "game/store/wheels/GamePremiumWheelPopup.h"
+#include "game/store/wheels/GameWheelDataControl.h"
 #include "game/ui/ComPopupManager.h"
 #include "runtime/engine/bundles/AssetBundle.h"
 #include "runtime/engine/core/ComponentType.h"

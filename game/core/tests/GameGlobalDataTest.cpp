@@ -9,7 +9,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/dress/GameDressStateModel.h"
-#include "game/store/MirraStoreControl.h"
+#include "game/store/core/MirraStoreControl.h"
 #include "game/store/UpdateRvStatusSignal.h"
 #include "game/ui/DialogTextControl.h"
 #include "runtime/engine/core/GameObject.h"
@@ -410,7 +410,7 @@ TEST_F(GameGlobalDataTest, OfferOutfitsAreNewUntilTriggeredAndTheBoughtChristmas
     auto dress = context->injectionBinder().GetInstance<game::GameDressStateModel>();
     global->InitChristmasOutfitDress();
     EXPECT_FALSE(dress->IsItemPurchased("xmas_top")) << "not bought";
-    game::MirraStoreControl::Instance()->SetPurchased(studio::MirraStoreID::ChristmasOutfit, true);
+    game::MirraStoreControl::Instance()->UpdateItemPurchaseState(studio::MirraStoreID::ChristmasOutfit, true);
     global->InitChristmasOutfitDress();
     EXPECT_TRUE(dress->IsItemPurchased("xmas_top"));
     EXPECT_TRUE(dress->IsItemPurchased("xmas_pants"));

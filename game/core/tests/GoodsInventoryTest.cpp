@@ -7,7 +7,7 @@
 #include "game/core/GameGoodsToosKit.h"
 #include "game/core/tests/GoodsTestSupport.h"
 #include "game/map/ComSiloUpdatePopup.h"
-#include "game/store/CommonBuyGoodsPopup.h"
+#include "game/store/popup/CommonBuyGoodsPopup.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,13 @@ namespace game {
 namespace {
 struct AdsReadiness {
     bool rvReady = false;
+    MirraAdsControl* instance = nullptr;
 };
 } // namespace
+
+MirraAdsControl* MirraAdsControl::Instance() {
+    return studio::detail::World<AdsReadiness>().instance;
+}
 
 bool MirraAdsControl::RVReady() {
     return studio::detail::World<AdsReadiness>().rvReady;
@@ -16,6 +21,10 @@ bool MirraAdsControl::RVReady() {
 
 void MirraAdsControl::set_RVReady(bool ready) {
     studio::detail::World<AdsReadiness>().rvReady = ready;
+}
+
+bool MirraAdsControl::RequesetRV(IMirraLockableStateControl* /*stateControl*/) {
+    return false;
 }
 
 } // namespace game

@@ -21,4 +21,9 @@ void SpecialOfferControl::ShowStarterPackPopup(const std::string& entry, const s
     engine::Debug::Log("SpecialOfferControl: queued [" + entry + "] from " + button + " / " + shop + " / " + buttonID);
 }
 
+void SpecialOfferControl::ShowSpecialOfferPopup(const std::string& entry, const std::string& button,
+                                                const std::string& shop, const std::string& buttonID) {
+    ShowStarterPackPopup(entry, button, shop, buttonID);
+}
+
 } // namespace game

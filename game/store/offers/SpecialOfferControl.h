@@ -12,6 +12,9 @@ public:
     // source of the later shop events. Logged and nothing queued without the global data.
     static void ShowStarterPackPopup(const std::string& entry, const std::string& button, const std::string& shop,
                                      const std::string& buttonID);
+    // The same for the special offer popup.
+    static void ShowSpecialOfferPopup(const std::string& entry, const std::string& button, const std::string& shop,
+                                      const std::string& buttonID);
 };
 
 } // namespace game

@@ -1,7 +1,7 @@
 // The store's gold-wheel button: it leaves the store for the premium wheel from its level pack;
 // without the pack the store stays open.
 #include "game/core/tests/GoodsTestSupport.h"
-#include "game/store/GamePremiumWheelPopup.h"
+#include "game/store/wheels/GamePremiumWheelPopup.h"
 #include "game/ui/ComBtnEventReceiver.h"
 #include "runtime/engine/bundles/AssetBundle.h"
 

@@ -1,4 +1,4 @@
-#include "game/store/GamePremiumWheelPopup.h"
+#include "game/store/wheels/GamePremiumWheelPopup.h"
 
 #include "runtime/engine/core/ComponentType.h"
 #include "studio/core/singleton/SingletonWorld.h"

@@ -1,4 +1,4 @@
-#include "game/store/GameWheelDataControl.h"
+#include "game/store/wheels/GameWheelDataControl.h"
 
 #include "runtime/engine/core/ComponentType.h"
 

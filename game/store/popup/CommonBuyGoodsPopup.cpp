@@ -1,4 +1,4 @@
-#include "game/store/CommonBuyGoodsPopup.h"
+#include "game/store/popup/CommonBuyGoodsPopup.h"
 
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGoodsControl.h"

@@ -1,4 +1,4 @@
-#include "game/store/MirraStoreModule.h"
+#include "game/store/core/MirraStoreModule.h"
 
 #include "runtime/engine/core/ComponentType.h"
 

@@ -1,4 +1,4 @@
-#include "game/store/GameSpinWheelPopupControl.h"
+#include "game/store/wheels/GameSpinWheelPopupControl.h"
 
 #include "runtime/engine/core/ComponentType.h"
 
