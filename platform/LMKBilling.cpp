@@ -74,6 +74,10 @@ bool LMKBilling::IsPurchased(const std::string& productId) {
     return sdk::BillingSdk::Current().IsPurchased(productId);
 }
 
+bool LMKBilling::IsNoAdsItem(const std::string& productId) {
+    return sdk::BillingSdk::Current().IsNoAdsItem(productId);
+}
+
 bool LMKBilling::IsConsumable(const std::string& productId) {
     return sdk::BillingSdk::Current().IsConsumable(productId);
 }

@@ -49,6 +49,8 @@ public:
     static void RestorePurchases(std::function<void()> onComplete = {});
     static bool IsPurchased(const std::string& productId);
     static bool IsConsumable(const std::string& productId);
+    // The publisher's product configuration marks the product as removing ads.
+    static bool IsNoAdsItem(const std::string& productId);
     static std::string GetLocalizedPriceString(const std::string& productId);
     static std::string GetISOCurrencySymbol(const std::string& productId);
     static double GetPriceInLocalCurrency(const std::string& productId);

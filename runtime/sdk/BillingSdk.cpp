@@ -98,6 +98,25 @@ bool BillingSdk::IsPurchased(const std::string& productId) {
     return p != nullptr && p->owned;
 }
 
+bool BillingSdk::IsNoAdsItem(const std::string& productId) {
+    calls_.push_back("IsNoAdsItem(" + productId + ")");
+    if (productId.empty()) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= noAdsProductIds_.size()) {
+        std::size_t end = noAdsProductIds_.find(';', start);
+        if (end == std::string::npos) {
+            end = noAdsProductIds_.size();
+        }
+        if (noAdsProductIds_.compare(start, end - start, productId) == 0) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
 bool BillingSdk::IsConsumable(const std::string& productId) {
     calls_.push_back("IsConsumable(" + productId + ")");
     const Product* p = Find(productId);

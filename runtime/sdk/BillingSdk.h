@@ -55,6 +55,8 @@ public:
     void RestorePurchases();
     bool IsPurchased(const std::string& productId);
     bool IsConsumable(const std::string& productId);
+    // The product is one of the configured no-ads products.
+    bool IsNoAdsItem(const std::string& productId);
     std::string GetLocalizedPriceString(const std::string& productId);
     std::string GetISOCurrencySymbol(const std::string& productId);
     double GetPriceInLocalCurrency(const std::string& productId);
@@ -72,6 +74,8 @@ public:
     // Reading the initialised flag fails (the game treats that as not initialised).
     void set_FlagReadable(bool readable) { flagReadable_ = readable; }
     bool FlagReadable() const { return flagReadable_; }
+    // The configured no-ads product ids, joined by ";".
+    void set_NoAdsProductIds(std::string ids) { noAdsProductIds_ = std::move(ids); }
     // The outcome of the next purchases, in order; the default outcome once they are used up.
     void SetNextOutcome(Outcome outcome) { outcomes_.push_back(outcome); }
     void set_DefaultOutcome(Outcome outcome) { defaultOutcome_ = outcome; }
@@ -98,6 +102,7 @@ private:
     Outcome defaultOutcome_ = Outcome::Success;
     std::deque<Outcome> outcomes_;
     std::deque<Answer> late_;
+    std::string noAdsProductIds_;
     std::map<std::string, Product> catalogue_;
     std::vector<std::string> calls_;
     base::Event<int> initEvent_;
