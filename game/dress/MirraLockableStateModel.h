@@ -1,11 +1,12 @@
 #pragma once
 // MirraLockableStateModel<T>: the state model of lockable items over a record derived from
 // MirraLockableStateData: which items the player owns (stored) and which are unlocked for this run
-// (not stored). The one concrete model is the dress state. Bound as a context singleton by its
-// concrete type; main thread only.
+// (not stored); lockable item views see it as IMirraLockStateModel. The one concrete model is the
+// dress state. Bound as a context singleton by its concrete type; main thread only.
 
 #include "framework/data/StateModel.h"
 #include "game/dress/MirraLockableStateData.h"
+#include "game/store/core/IMirraLockStateModel.h"
 
 #include <string>
 #include <type_traits>
@@ -13,7 +14,7 @@
 
 namespace game {
 
-template <class T> class MirraLockableStateModel : public fw::StateModel<T> {
+template <class T> class MirraLockableStateModel : public fw::StateModel<T>, public IMirraLockStateModel {
     static_assert(std::is_base_of_v<MirraLockableStateData, T>, "a lockable record");
 
 public:
@@ -24,17 +25,17 @@ public:
     }
     void PerformAfterSync() override { this->Data().Init(); }
 
-    void TempUnlockItem(const std::string& itemId) { this->Data().m_TempUnlockedItemIdSet.insert(itemId); }
-    bool IsTempUnlocked(const std::string& itemId) {
+    void TempUnlockItem(const std::string& itemId) override { this->Data().m_TempUnlockedItemIdSet.insert(itemId); }
+    bool IsTempUnlocked(const std::string& itemId) override {
         return this->Data().m_TempUnlockedItemIdSet.count(itemId) > 0;
     }
     void RemoveTempUnlockedItem(const std::string& itemId) {
         this->Data().m_TempUnlockedItemIdSet.erase(itemId);
     }
-    void ClearTempUnlockFlags() { this->Data().m_TempUnlockedItemIdSet.clear(); }
+    void ClearTempUnlockFlags() override { this->Data().m_TempUnlockedItemIdSet.clear(); }
 
     // Adds an item not owned yet and saves; nothing for an owned one.
-    void PurchaseItem(const std::string& itemId) { PurchaseItem(itemId, true); }
+    void PurchaseItem(const std::string& itemId) override { PurchaseItem(itemId, true); }
     void PurchaseItem(const std::string& itemId, bool save) {
         T& data = this->Data();
         if (!data.m_PurchasedItemIdSet.insert(itemId).second) {
@@ -54,7 +55,7 @@ public:
             this->Save();
         }
     }
-    bool IsItemPurchased(const std::string& itemId) {
+    bool IsItemPurchased(const std::string& itemId) override {
         return this->Data().m_PurchasedItemIdSet.count(itemId) > 0;
     }
     // Removes an owned item from the set and the list; no save.

@@ -1,0 +1,32 @@
+#include "game/store/core/MirraTermsOfUseButton.h"
+
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/Debug.h"
+#include "studio/core/singleton/SingletonWorld.h"
+
+HF_REGISTER_COMPONENT(game::MirraTermsOfUseButton)
+
+namespace game {
+
+namespace {
+
+struct TermsOfUsePageOpener {
+    std::function<void()> open;
+};
+
+} // namespace
+
+void MirraTermsOfUseButton::set_OpenPage(std::function<void()> open) {
+    studio::detail::World<TermsOfUsePageOpener>().open = std::move(open);
+}
+
+void MirraTermsOfUseButton::OnClick() {
+    const auto& open = studio::detail::World<TermsOfUsePageOpener>().open;
+    if (!open) {
+        engine::Debug::LogWarning("MirraTermsOfUseButton: no way to open the terms of use page");
+        return;
+    }
+    open();
+}
+
+} // namespace game
