@@ -25,6 +25,11 @@ MirraStoreItemButton::MirraStoreItemButton(const MirraStoreItemButton& other)
 
 void MirraStoreItemButton::Start() {
     studio::MirraUINormalButton::Start();
+    // A button whose animation was switched on after it was enabled starts pulsing here.
+    if (m_AnimationEnable && !m_Pulsing) {
+        DefaultScale = transform()->localScale();
+        StartPulse();
+    }
     if (engine::Text* label = price.get()) {
         label->set_text("");
     }
@@ -119,11 +124,13 @@ void MirraStoreItemButton::OnDisable() {
 }
 
 void MirraStoreItemButton::StopPulse() {
+    m_Pulsing = false;
     tween::Tween::Kill(tween::TweenKey(static_cast<const void*>(gameObject())));
 }
 
 void MirraStoreItemButton::StartPulse() {
     StopPulse();
+    m_Pulsing = true;
     engine::Ref<engine::GameObject> self(gameObject());
     transform()->set_localScale(DefaultScale * m_range.from);
     tween::Tween::To([self] { return self ? self->transform()->localScale() : engine::Vector3::zero(); },

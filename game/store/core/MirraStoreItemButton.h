@@ -72,6 +72,9 @@ protected:
     void ReportClick(const std::string& name);
     void StartPulse();
     void StopPulse();
+
+private:
+    bool m_Pulsing = false;
 };
 
 } // namespace game

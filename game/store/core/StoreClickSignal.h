@@ -1,7 +1,6 @@
 #pragma once
-// StoreClickSignal: a store screen's button was pressed, with what it stands for: a store id's
-// name ("NoAds"), "restore", "Close" or "Main_Store". A report only; bound as a singleton in the
-// game context by the store module.
+// StoreClickSignal: a store button was pressed; carries the store id's name, "restore", "Close" or
+// "Main_Store". Bound in the game context by the store module; nothing listens to it yet.
 
 #include "runtime/inject/Signal.h"
 

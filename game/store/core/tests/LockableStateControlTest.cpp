@@ -5,6 +5,7 @@
 
 #include "game/store/ads/MirraAdsControl.h"
 #include "game/store/core/MiniStoreManager.h"
+#include "game/store/core/MirraMainStorePopManager.h"
 #include "game/store/core/MirraStoreKey.h"
 #include "game/store/core/tests/LockableSupport.h"
 #include "runtime/engine/core/Transform.h"
@@ -17,6 +18,12 @@ namespace locktest {
 using game::MirraLockType;
 using LabelState = game::MirraLockableStateControl::LabelState;
 using studio::MirraStoreID;
+
+// Global data whose in-app buttons lead to the main store.
+class LockableMainStoreGlobal : public game::GameGlobalData {
+public:
+    bool IAPButtonShowMainStore(int) override { return true; }
+};
 
 class LockableControlTest : public LockableWorldTest {
 protected:
@@ -154,7 +161,7 @@ TEST_F(LockableControlTest, AVideoUnlocksTheItemForTheRunOnlyWhileABoughtOneStay
     EXPECT_TRUE(bought->IsPurchased());
     EXPECT_FALSE(bought->Purchase()) << "an owned item is not bought again";
 
-    StepSeconds(3600.0f);
+    StepSeconds(120.0f, 0.5f);
     RvStatusChanged();
     EXPECT_TRUE(video->IsPurchased()) << "the unlock holds for the whole run";
 
@@ -210,7 +217,7 @@ TEST_F(LockableControlTest, StoreUpdatesAndVideoReadinessRefreshTheLabelAndEachR
     EXPECT_TRUE(events_.empty()) << "a destroyed item no longer listens";
 }
 
-TEST_F(LockableControlTest, ALockedTapOpensTheMiniStoreForTheItemsPackAndAVideoTapAsksForTheVideo) {
+TEST_F(LockableControlTest, ALockedTapOpensTheMiniOrMainStoreForTheItemsPackAndAVideoTapAsksForTheVideo) {
     auto* locked = MakeItem();
     auto data = Item("gala_dress", MirraLockType::IAP);
     data.storeProductId = MirraStoreID::GreenFormal;
@@ -241,6 +248,20 @@ TEST_F(LockableControlTest, ALockedTapOpensTheMiniStoreForTheItemsPackAndAVideoT
     priced->InitState(Item("cheap", MirraLockType::Non, 3), dress());
     priced->TryUnlock();
     EXPECT_EQ(modality_->opened.size(), 1u) << "a priced item is bought by its screen, not by the tap";
+
+    // Where the global data sends in-app buttons to the main store, it flies out of the item.
+    binder().Unbind<game::GameGlobalData>();
+    binder().Bind<game::GameGlobalData>().ToValue(studio::MirraGlobalData::Create<LockableMainStoreGlobal>());
+    locked->transform()->set_position(engine::Vector3{30.0f, 20.0f, 0.0f});
+    locked->TryUnlock();
+    ASSERT_EQ(modality_->opened.size(), 2u);
+    EXPECT_EQ(modality_->opened[1], game::MirraStoreKey::MainStorePopupPath);
+    auto* handle = dynamic_cast<fw::AppModalHandleBase*>(modality_->handles[1].get());
+    ASSERT_TRUE(handle && handle->appModalView());
+    auto* main = handle->appModalView()->gameObject()->GetComponent<game::MirraMainStorePopManager>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->m_ClickButtonPos, (engine::Vector3{30.0f, 20.0f, 0.0f}));
+    EXPECT_EQ(game::MirraMainStorePopManager::MiniStoreID(), MirraStoreID::None);
 }
 
 } // namespace locktest

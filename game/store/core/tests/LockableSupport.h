@@ -10,6 +10,7 @@
 #include "framework/kernel/injection/KernelSignals.h"
 #include "framework/services/KernelServices.h"
 #include "framework/services/modality/AppModalHandle.h"
+#include "framework/services/modality/AppModalView.h"
 #include "game/core/GameGlobalData.h"
 #include "game/dress/GameDressStateModel.h"
 #include "game/store/UpdateRvStatusSignal.h"

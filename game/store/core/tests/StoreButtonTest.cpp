@@ -122,6 +122,12 @@ TEST_F(StoreButtonTest, APulsingButtonComesToRestWhenDisabledOrPressedAndPulsesA
     button->OnButtonPress(false);
     StepSeconds(0.3f);
     EXPECT_NE(go->transform()->localScale(), (engine::Vector3{2.0f, 2.0f, 2.0f})) << "pulsing again";
+
+    // A template switches the animation on after the button was enabled: it pulses from its start.
+    auto* late = engine::GameObject::Create("Late")->AddComponent<Button>();
+    late->m_AnimationEnable = true;
+    StepFrames(1);
+    EXPECT_NEAR(late->transform()->localScale().x, 0.97f, 0.01f);
 }
 
 TEST_F(StoreButtonTest, RestoreOnlyReportsAndTheLegalLinksOpenTheirPagesWithoutAClick) {
