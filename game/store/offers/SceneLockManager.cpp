@@ -1,5 +1,6 @@
 #include "game/store/offers/SceneLockManager.h"
 
+#include "framework/services/modality/AppModalView.h"
 #include "game/store/core/MirraStoreControl.h"
 #include "game/store/core/MirraStoreKey.h"
 #include "runtime/base/Format.h"
@@ -7,6 +8,7 @@
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
 #include "runtime/engine/render/Sprite.h"
 #include "runtime/engine/routines/YieldValue.h"
 #include "runtime/engine/ui/Image.h"
@@ -15,6 +17,7 @@
 #include "studio/core/data/MirraGlobalData.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/singleton/SingletonWorld.h"
+#include "studio/ui/MirraUINormalButton.h"
 
 HF_REGISTER_COMPONENT(game::SceneLockManager)
 
@@ -186,3 +189,32 @@ void SceneLockManager::OnButtonClickWithButtonName(const std::string& name) {
 }
 
 } // namespace game
+
+// The lock screen: the panel with the countdown, the lock button that opens the mini store and
+// the leave button with its home and back pictures.
+HF_TEMPLATE(game::MirraStoreKey::SceneLockPopupPath, [] {
+    auto* root = engine::GameObject::Create(game::MirraStoreKey::SceneLockPopupPath);
+    root->AddComponent<fw::AppModalView>();
+    auto* panel = engine::GameObject::Create("Panel", root->transform());
+    auto* countDown = engine::GameObject::Create("CountDownPanel", panel->transform());
+    auto* time = engine::GameObject::Create("CountTime", countDown->transform())->AddComponent<engine::Text>();
+    auto button = [panel](const char* key) {
+        auto* b = engine::GameObject::Create(key, panel->transform())->AddComponent<studio::MirraUINormalButton>();
+        b->set_ButtonKey(key);
+        return b;
+    };
+    button("scenelock");
+    auto* leave = button("BackScene");
+    auto* home = leave->gameObject()->AddComponent<engine::Image>();
+    auto* back = engine::GameObject::Create("BackPicture", leave->transform());
+    back->SetActive(false);
+    auto* popup = root->AddComponent<game::SceneLockManager>();
+    popup->m_PopupKey = "SceneLock";
+    popup->m_ScaleParent = engine::Ref<engine::GameObject>(panel);
+    popup->countDownPanel = engine::Ref<engine::GameObject>(countDown);
+    popup->m_CountTimeText = engine::Ref<engine::Text>(time);
+    popup->homeButton = engine::Ref<engine::Image>(home);
+    popup->backButton = engine::Ref<engine::Image>(back->AddComponent<engine::Image>());
+    popup->m_NeedAudio = false;
+    return root;
+})

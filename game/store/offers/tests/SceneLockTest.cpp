@@ -1,16 +1,20 @@
 // The scene lock popup: the countdown to the unlock time, the mini store it opens by itself and
 // on the lock button, the purchase that lifts the lock, and leaving the locked scene.
 #include "game/store/core/MirraStoreControl.h"
+#include "game/store/core/MirraStoreKey.h"
 #include "game/store/offers/SceneLockManager.h"
 #include "framework/kernel/injection/GameStateModel.h"
 #include "framework/kernel/injection/KernelSignals.h"
 #include "runtime/base/TimeSpan.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/ui/Text.h"
 #include "runtime/inject/Context.h"
 #include "studio/core/data/MirraGlobalData.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/scenes/MirraSceneSignals.h"
+#include "studio/ui/MirraUINormalButton.h"
 #include "studio/ui/MirraUISignals.h"
 #include "testing/engine/EngineFixture.h"
 
@@ -154,6 +158,35 @@ TEST_F(SceneLockTest, LeavingGoesBackOrToTheMap) {
         engine::Object::Destroy(popup->gameObject());
         StepFrames(1);
     }
+}
+
+} // namespace
+} // namespace scenelocktest
+
+namespace scenelocktest {
+namespace {
+
+TEST_F(SceneLockTest, TheShippedLockScreenOpensTheMiniStoreAndLeavesByItsButtons) {
+    global_->set_BackToSceneID(studio::MirraSceneID::Dress);
+    game::SceneLockManager::ShowSceneLockPopup(MirraStoreID::NoAds, base::DateTime::Now().AddHours(2));
+    auto* templ = engine::Resources::Load<engine::GameObject>(game::MirraStoreKey::SceneLockPopupPath);
+    ASSERT_NE(templ, nullptr);
+    auto* go = engine::Object::Instantiate(templ);
+    StepFrames(1);
+    auto* popup = go->GetComponent<game::SceneLockManager>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->countDownPanel->activeSelf());
+    EXPECT_EQ(popup->m_CountTimeText->text(), "02:00:00");
+    auto click = [&](const char* name) {
+        auto* button = go->transform()->Find(std::string("Panel/") + name)->gameObject()->GetComponent<studio::MirraUINormalButton>();
+        context_->injectionBinder().GetInstance<studio::MirraUIButtonClickSignal>()->Dispatch(button);
+    };
+    click("scenelock");
+    ASSERT_EQ(opened_.size(), 1u);
+    EXPECT_EQ(opened_[0].second, MirraMiniStoreOpenType::ItemClickMiniStore);
+    click("BackScene");
+    EXPECT_TRUE(LockClosed());
+    ExpectLogContains("EnterScene is Dress");
 }
 
 } // namespace
