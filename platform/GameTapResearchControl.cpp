@@ -122,16 +122,75 @@ void GameTapResearchControl::OnSurveyWallOpened(const Placement& placement) {
     OnSurveyWallOpenedAction.Invoke();
 }
 
+bool GameTapResearchControl::IsTransactionKnown(const std::string& transactionIdentifier) const {
+    if (transactionIdentifier.empty()) {
+        return false;
+    }
+    for (const Reward& r : _collected) {
+        if (r.transactionIdentifier == transactionIdentifier) {
+            return true;
+        }
+    }
+    const std::vector<std::string> granted = GrantedTransactions();
+    return std::find(granted.begin(), granted.end(), transactionIdentifier) != granted.end();
+}
+
+std::vector<std::string> GameTapResearchControl::GrantedTransactions() {
+    std::vector<std::string> ids;
+    const std::string stored = engine::PlayerPrefs::GetString(kGrantedTransactionsKey, "");
+    std::size_t start = 0;
+    while (start < stored.size()) {
+        std::size_t end = stored.find(';', start);
+        if (end == std::string::npos) {
+            end = stored.size();
+        }
+        if (end > start) {
+            ids.push_back(stored.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    return ids;
+}
+
+void GameTapResearchControl::NoteGranted(const std::vector<Reward>& rewards) {
+    std::vector<std::string> ids = GrantedTransactions();
+    bool changed = false;
+    for (const Reward& r : rewards) {
+        if (!r.transactionIdentifier.empty()) {
+            ids.push_back(r.transactionIdentifier);
+            changed = true;
+        }
+    }
+    if (!changed) {
+        return;
+    }
+    if (ids.size() > kGrantedTransactionsKept) {
+        ids.erase(ids.begin(), ids.end() - static_cast<std::ptrdiff_t>(kGrantedTransactionsKept));
+    }
+    std::string joined;
+    for (const std::string& id : ids) {
+        joined += (joined.empty() ? "" : ";") + id;
+    }
+    engine::PlayerPrefs::SetString(kGrantedTransactionsKey, joined);
+    engine::PlayerPrefs::Save();
+}
+
 void GameTapResearchControl::OnRewardCollectionReceived(const std::vector<Reward>& rewards) {
     for (const Reward& r : rewards) {
         OnRewardReceived(r);
+        // The service may report a reward again (a later collection, the next start): it pays once.
+        if (IsTransactionKnown(r.transactionIdentifier)) {
+            Log("OnRewardCollectionReceived: transaction [" + MaskId(r.transactionIdentifier) +
+                "] was collected already; skipped");
+            continue;
+        }
+        _collected.push_back(r);
     }
-    _collected.insert(_collected.end(), rewards.begin(), rewards.end());
 }
 
 void GameTapResearchControl::OnRewardReceived(const Reward& reward) {
     Log("OnRewardReceived: " + std::to_string(reward.rewardAmount) + " " + reward.currencyName +
-        " transaction [" + reward.transactionIdentifier + "] placement [" + reward.placementIdentifier + "]");
+        " transaction [" + MaskId(reward.transactionIdentifier) + "] placement [" + reward.placementIdentifier + "]");
 }
 
 void GameTapResearchControl::OnSurveyWallDismissed(const Placement& placement) {
@@ -143,6 +202,8 @@ void GameTapResearchControl::OnSurveyWallDismissed(const Placement& placement) {
     if (OnRewardCollectAction) {
         OnRewardCollectAction(rewards);
     }
+    // Noted after the grant, which saves the goods itself.
+    NoteGranted(rewards);
 }
 
 void GameTapResearchControl::Forget(const std::string& placementIdentifier) {

@@ -3,13 +3,15 @@
 // or production token), hands it the install's survey user id and installs its callbacks. The
 // control keeps the placements the SDK offers (one per currency), opens a placement's survey wall,
 // and collects the rewards reported while a wall is open; when the wall is dismissed it hands them
-// to OnRewardCollectAction (the game's reward player), empty when none came. One instance per
+// to OnRewardCollectAction (the game's reward player), empty when none came. A transaction is
+// handed on once, also across starts. One instance per
 // engine world (Instance()); main thread only, where the SDK's callbacks also arrive.
 
 #include "runtime/base/Event.h"
 #include "runtime/sdk/SurveyPanelSdk.h"
 #include "studio/core/singleton/GeneralSingleton.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -26,6 +28,10 @@ public:
     static constexpr const char* kUserIdKey = "TapResearchUserID";
     static constexpr const char* kTestDevicesKey = "GameTapResearchTest_TestDevices";
     static constexpr const char* kTestDeviceUserId = "ttzpfpcia_ysup";
+    // The transactions already handed on (";"-separated, the newest kept), so that a reward the
+    // service reports again pays nothing.
+    static constexpr const char* kGrantedTransactionsKey = "TapResearchGrantedTransactions";
+    static constexpr std::size_t kGrantedTransactionsKept = 100;
 
     // Receives the rewards collected while the wall was open, once per dismissal.
     RewardCollectAction OnRewardCollectAction;
@@ -58,6 +64,9 @@ private:
     void OnRewardReceived(const Reward& reward);
     void OnSurveyWallDismissed(const Placement& placement);
     void Forget(const std::string& placementIdentifier);
+    bool IsTransactionKnown(const std::string& transactionIdentifier) const;
+    static std::vector<std::string> GrantedTransactions();
+    static void NoteGranted(const std::vector<Reward>& rewards);
 
     // In the order they were first stored; a newer one of an identifier replaces it in place.
     std::vector<Placement> _placements;

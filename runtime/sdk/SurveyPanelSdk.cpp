@@ -68,3 +68,24 @@ void SurveyPanelSdk::RaiseSurveyWallDismissed(const SurveyPlacement& placement) 
 }
 
 } // namespace sdk
+
+namespace sdk {
+
+void SurveyPanelSdk::RaiseRewardReceived(const SurveyReward& reward) {
+    if (auto callback = callbacks_.rewardReceived) {
+        callback(reward);
+    }
+}
+
+void SurveyPanelSdk::PlaySurveyWall(const SurveyPlacement& placement, const std::vector<SurveyReward>& rewards) {
+    RaiseSurveyWallOpened(placement);
+    for (const SurveyReward& reward : rewards) {
+        RaiseRewardReceived(reward);
+    }
+    if (!rewards.empty()) {
+        RaiseRewardCollection(rewards);
+    }
+    RaiseSurveyWallDismissed(placement);
+}
+
+} // namespace sdk

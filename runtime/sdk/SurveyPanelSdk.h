@@ -66,6 +66,9 @@ public:
     void RaiseSurveyWallOpened(const SurveyPlacement& placement);
     void RaiseRewardCollection(const std::vector<SurveyReward>& rewards);
     void RaiseSurveyWallDismissed(const SurveyPlacement& placement);
+    void RaiseRewardReceived(const SurveyReward& reward);
+    // A whole visit of a placement's wall: opened, each reward, the collection, dismissed.
+    void PlaySurveyWall(const SurveyPlacement& placement, const std::vector<SurveyReward>& rewards);
 
 private:
     std::vector<std::string> calls_;

@@ -1,0 +1,100 @@
+#pragma once
+// The world the ads tests run in: an engine with a game database, an injection context with the
+// publisher's ad signals answered by the real show commands over the scripted ad service and
+// location manager, the rewarded-video refresh signal, the studio's global record and a global
+// data that counts its cleared video unlocks, and the ads control on its own object.
+#include "framework/data/SettingsStateModel.h"
+#include "framework/data/SyncConfigsSignal.h"
+#include "framework/data/SyncStatesSignal.h"
+#include "framework/data/tests/GameDbTestSupport.h"
+#include "game/store/UpdateRvStatusSignal.h"
+#include "game/store/ads/MirraAdsControl.h"
+#include "platform/LpxSignals.h"
+#include "platform/publishing/ShowInterstitialCommand.h"
+#include "platform/publishing/ShowRewardedAdsCommand.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/inject/Context.h"
+#include "studio/core/data/MirraGlobalData.h"
+#include "studio/core/data/MirraGlobalRecordModel.h"
+#include "studio/core/modules/MirraRoot.h"
+#include "studio/ui/MirraUISignals.h"
+#include "testing/ads/ScriptedLocationManager.h"
+#include "testing/ads/ScriptedRewardedAds.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace adstest {
+
+// Counts the clears of the videos' unlocks.
+class AdsCountingGlobalData : public studio::MirraGlobalData {
+public:
+    void ClearRvRelease() override { ++clears; }
+    int clears = 0;
+};
+
+class AdsWorldTest : public fw::testdata::GameDbTest {
+protected:
+    void SetUp() override {
+        GameDbTest::SetUp();
+        contextRoot_ = engine::GameObject::Create("ContextRoot");
+        engine::Object::DontDestroyOnLoad(contextRoot_);
+        context_ = std::make_unique<inject::Context>(contextRoot_);
+        auto& b = binder();
+        b.Bind<fw::IGameDB>().ToValue(inject::NonOwning<fw::IGameDB>(db.get()));
+        b.Bind<fw::SyncStatesSignal>().ToSingleton();
+        b.Bind<fw::SyncConfigsSignal>().ToSingleton();
+        b.Bind<fw::SettingsStateModel>().ToSingleton();
+        b.Bind<studio::MirraGlobalRecordModel>().ToSingleton();
+        b.Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
+        b.Bind<game::UpdateRvStatusSignal>().ToSingleton();
+        b.Bind<platform::RequestInterstitialSignal>().ToSingleton();
+        b.Bind<platform::InterstitialShownSignal>().ToSingleton();
+        b.Bind<platform::InterstitialDoneSignal>().ToSingleton();
+        b.Bind<platform::RequestRewardedAdsSignal>().ToSingleton();
+        b.Bind<platform::RewardedAdResultSignal>().ToSingleton();
+        b.Bind<platform::RewardedAdReadySignal>().ToSingleton();
+        b.Bind<platform::RequestAppShelfSignal>().ToSingleton();
+        locations_ = std::make_shared<ScriptedLocationManager>();
+        b.Bind<platform::ILocationManager>().ToValue(std::static_pointer_cast<platform::ILocationManager>(locations_));
+        videos_ = std::make_shared<ScriptedRewardedAds>();
+        b.Bind<platform::IRewardedAds>().ToValue(std::static_pointer_cast<platform::IRewardedAds>(videos_));
+        global_ = studio::MirraGlobalData::Create<AdsCountingGlobalData>();
+        b.Bind<studio::MirraGlobalData>().ToValue(std::static_pointer_cast<studio::MirraGlobalData>(global_));
+        videos_->Observe(b.GetInstance<platform::RequestRewardedAdsSignal>());
+        context_->commandBinder().Bind<platform::RequestInterstitialSignal>().To<platform::ShowInterstitialCommand>();
+        context_->commandBinder().Bind<platform::RequestRewardedAdsSignal>().To<platform::ShowRewardedAdsCommand>();
+        studio::MirraRoot::set_Context(context_.get());
+        b.GetInstance<game::UpdateRvStatusSignal>()->AddListener([this] { ++rvRefreshes_; });
+        // Past the first-time flow: interstitials are up to the placement.
+        b.GetInstance<studio::MirraGlobalRecordModel>()->set_FirstTimeFlowOver(true);
+    }
+    void TearDown() override {
+        game::MirraAdsControl::set_RVReady(false);
+        studio::MirraRoot::set_Context(nullptr);
+        context_.reset();
+        GameDbTest::TearDown();
+    }
+
+    inject::InjectionBinder& binder() { return context_->injectionBinder(); }
+    template <class T> std::shared_ptr<T> Signal() { return binder().GetInstance<T>(); }
+
+    game::MirraAdsControl& StartAds() {
+        ads_ = engine::GameObject::Create("AdsControl")->AddComponent<game::MirraAdsControl>();
+        StepFrames(1);
+        return *ads_;
+    }
+
+    engine::GameObject* contextRoot_ = nullptr;
+    std::unique_ptr<inject::Context> context_;
+    std::shared_ptr<ScriptedLocationManager> locations_;
+    std::shared_ptr<ScriptedRewardedAds> videos_;
+    std::shared_ptr<AdsCountingGlobalData> global_;
+    game::MirraAdsControl* ads_ = nullptr;
+    int rvRefreshes_ = 0;
+};
+
+} // namespace adstest

@@ -1,0 +1,67 @@
+#pragma once
+// GameTapResearchItemView: one survey tile, for one in-game currency that the survey panel can pay
+// out (its currency name comes with the template). It shows the placement's best payout, looks
+// enabled or disabled, pulses while enabled and hands a press to its owner through OnClickAction.
+// Owned by the engine; it lives in the tiles' container.
+
+#include "platform/GameTapResearchControl.h"
+#include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Ref.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+} // namespace engine
+
+namespace game {
+
+class GameUINormalButton;
+
+class GameTapResearchItemView : public engine::MonoBehaviour {
+    HF_COMPONENT(GameTapResearchItemView, "game::GameTapResearchItemView")
+
+public:
+    using Placement = platform::GameTapResearchControl::Placement;
+
+    GameTapResearchItemView() = default;
+    GameTapResearchItemView(const GameTapResearchItemView& other)
+        : engine::MonoBehaviour(other), m_CurrencyName(other.m_CurrencyName), m_TextReward(other.m_TextReward),
+          m_ImageReward(other.m_ImageReward), m_Button(other.m_Button), m_TargetEnable(other.m_TargetEnable),
+          m_TargetDisable(other.m_TargetDisable) {}
+
+    std::string m_CurrencyName;
+    engine::Ref<engine::Text> m_TextReward;
+    engine::Ref<engine::Image> m_ImageReward;
+    engine::Ref<GameUINormalButton> m_Button;
+    engine::Ref<engine::GameObject> m_TargetEnable;
+    engine::Ref<engine::GameObject> m_TargetDisable;
+    std::function<void(GameTapResearchItemView*)> OnClickAction;
+
+    const std::string& PlacementID() const { return m_Placement.placementIdentifier; }
+    const std::string& CurrencyName() const { return m_CurrencyName; }
+    const Placement& placement() const { return m_Placement; }
+    bool IsEnabled() const { return m_Enabled; }
+
+    void SetPlacement(const Placement& placement);
+    void SetEnable(bool enable);
+    // The button's press: the owner's action, while the tile is enabled.
+    void OnButtonClick();
+
+    static std::string RewardText(int maxPayout);
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void KillTweens();
+    Placement m_Placement;
+    bool m_Enabled = false;
+    bool m_ClickHooked = false;
+};
+
+} // namespace game

@@ -1,0 +1,40 @@
+#include "platform/publishing/ShowRewardedAdsCommand.h"
+
+#include "runtime/base/Format.h"
+
+namespace platform {
+
+void ShowRewardedAdsCommand::Execute() {
+    Log(Tag() + " Attempting to show Rewarded Ads");
+    if (!rewardedAds || !rewardedAds->IsAdReady()) {
+        Answer(false);
+        return;
+    }
+    Retain();
+    auto self = std::static_pointer_cast<ShowRewardedAdsCommand>(shared_from_this());
+    rewardedAds->ShowAd().Done(
+        [self](bool watched) {
+            self->Log(base::Format("{0}.HandleAdResult - Ad Watched:{1}, Reward:{2}", self->Tag(),
+                                   watched ? "True" : "False", self->reward.ToString()));
+            self->Answer(watched);
+            self->Release();
+        },
+        [self](const std::exception& error) {
+            self->Log(self->Tag() + " failed to show ad:" + error.what());
+            self->Answer(false);
+            self->Release();
+        });
+}
+
+void ShowRewardedAdsCommand::Answer(bool watched) {
+    // One answer per request, whatever the ad service reports after it.
+    if (_answered) {
+        return;
+    }
+    _answered = true;
+    if (rewardedAdResultSignal) {
+        rewardedAdResultSignal->Dispatch(watched, reward);
+    }
+}
+
+} // namespace platform
