@@ -77,6 +77,8 @@
 #include "platform/AnalyticsService.h"
 #include "platform/LpxSignals.h"
 #include "platform/SetupLpxCommand.h"
+#include "platform/publishing/ShowInterstitialCommand.h"
+#include "platform/publishing/ShowRewardedAdsCommand.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/inject/CommandBinder.h"
 
@@ -339,6 +341,7 @@ const MainContextBinding kBindings[] = {
     HF_SHARED("PublishingInterface", platform::RewardedAdWillShowSignal),
     HF_SHARED("PublishingInterface", platform::RewardedAdClosedSignal),
     HF_SHARED("PublishingInterface", platform::RequestRewardedAdsSignal),
+    HF_COMMAND("PublishingInterface", platform::RequestRewardedAdsSignal, platform::ShowRewardedAdsCommand),
     HF_SHARED("PublishingInterface", platform::RewardedAdResultSignal),
     HF_SHARED("PublishingInterface", platform::BannerAdsShownSignal),
     HF_SHARED("PublishingInterface", platform::BannerAdsHiddenSignal),
@@ -347,6 +350,7 @@ const MainContextBinding kBindings[] = {
     HF_SHARED("PublishingInterface", platform::RequestBannersSignal),
     HF_SHARED("PublishingInterface", PauseGameMusicSignal),
     HF_SHARED("PublishingInterface", platform::RequestInterstitialSignal),
+    HF_COMMAND("PublishingInterface", platform::RequestInterstitialSignal, platform::ShowInterstitialCommand),
     HF_SHARED("PublishingInterface", platform::InterstitialShownSignal),
     HF_SHARED("PublishingInterface", platform::InterstitialDoneSignal),
     HF_SHARED("PublishingInterface", platform::LocationLoadedSignal),

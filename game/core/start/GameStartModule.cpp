@@ -19,6 +19,7 @@
 #include "game/progress/hud/SatisfactionManager.h"
 #include "game/store/GameBuyClothesSignal.h"
 #include "game/store/GameBuySpecialOfferSignal.h"
+#include "game/store/ads/MirraAdsControl.h"
 #include "game/store/wheels/GameWheelDataControl.h"
 #include "game/store/core/MirraStoreModule.h"
 #include "online/liveops/FestivalDiscountGLDData.h"
@@ -172,6 +173,10 @@ void GameStartModule::InitObjects() {
     BindValue<DressageCompetitionDataManager>(
         studio::MirraLoad::GetOrAddComponent<DressageCompetitionDataManager>(gameObject()));
     BindValue<GameWheelDataControl>(studio::MirraLoad::GetOrAddComponent<GameWheelDataControl>(gameObject()));
+    // The one gate for interstitials and rewarded videos, on the studio's main controller.
+    if (studio::MirraMainController* main = studio::MirraMainController::Instance()) {
+        MirraAdsControl::AttachTo(main->gameObject());
+    }
     // From launch to the start page, and from the cover page to the map.
     auto* launchTime = studio::MirraLoad::GetOrAddComponent<analytics::GameDDNALoadingTime>(gameObject());
     launchTime->eventName = "loadingTime";

@@ -5,6 +5,7 @@
 // Opened through ShowMiniStorePopup, which writes the item into the class-wide fields first. Owned
 // by the engine; it lives with its popup.
 
+#include "game/store/core/MirraMiniStoreOpenType.h"
 #include "runtime/engine/core/Ref.h"
 #include "studio/core/store/MirraStoreID.h"
 #include "studio/ui/MirraGenericPopupBase.h"
@@ -22,8 +23,6 @@ class MirraStoreUpdateStateSignal;
 namespace game {
 
 class StoreClickSignal;
-
-enum class MirraMiniStoreOpenType { AutoOpenMiniStore = 0, ItemClickMiniStore = 1 };
 
 class MiniStoreManager : public studio::MirraGenericPopupBase {
     HF_COMPONENT(MiniStoreManager, "game::MiniStoreManager")

@@ -29,7 +29,11 @@ struct LockableRvProbe {
 
 bool RvBusy() {
     const auto& probe = studio::detail::World<LockableRvProbe>().isRequesting;
-    return probe && probe();
+    if (probe) {
+        return probe();
+    }
+    MirraAdsControl* ads = MirraAdsControl::Instance();
+    return ads != nullptr && ads->IsRVRequesting();
 }
 
 } // namespace
@@ -81,6 +85,10 @@ void MirraLockableStateControl::RemoveListeners() {
     }
     if (updateStateSignal) {
         updateStateSignal->RemoveListener(this, &MirraLockableStateControl::UpdateState);
+    }
+    // A video still running for this item must not answer a destroyed control.
+    if (MirraAdsControl* ads = MirraAdsControl::Instance()) {
+        ads->ForgetRequest(this);
     }
     fw::GameView::RemoveListeners();
 }

@@ -50,7 +50,7 @@ public:
     std::function<void()> onTempUnlocked;
 
     // Whether a tap must wait because a rewarded video is being asked for (for any item) or its
-    // answer arrived this frame. Set per engine world by whoever runs the ads; none: never busy.
+    // answer arrived this frame. Per engine world; none: the running ads control answers.
     static void set_IsRVRequesting(std::function<bool()> probe);
     static const char* LabelStateName(LabelState state);
 

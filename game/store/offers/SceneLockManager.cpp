@@ -1,6 +1,7 @@
 #include "game/store/offers/SceneLockManager.h"
 
 #include "framework/services/modality/AppModalView.h"
+#include "game/store/core/MiniStoreManager.h"
 #include "game/store/core/MirraStoreControl.h"
 #include "game/store/core/MirraStoreKey.h"
 #include "runtime/base/Format.h"
@@ -134,7 +135,7 @@ void SceneLockManager::OpenMiniStore(MirraMiniStoreOpenType openType) {
         State().opener(OpenMiniStoreID(), openType);
         return;
     }
-    studio::MirraMainController::ShowPopup(MirraStoreKey::MiniStorePopupPath, fw::IModalMaskType::Masked, "");
+    MiniStoreManager::ShowMiniStorePopup(OpenMiniStoreID(), openType);
 }
 
 void SceneLockManager::OnPopupClose(const std::string& popupKey) {

@@ -5,6 +5,7 @@
 // leaves the scene. The item and the unlock time are set by the opener (ShowSceneLockPopup) and
 // kept per engine world until the next opening. Owned by the engine; it lives with its popup.
 
+#include "game/store/core/MirraMiniStoreOpenType.h"
 #include "runtime/base/DateTime.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Coroutine.h"
@@ -22,8 +23,6 @@ class Text;
 } // namespace engine
 
 namespace game {
-
-enum class MirraMiniStoreOpenType { AutoOpenMiniStore = 0, ItemClickMiniStore = 1 };
 
 class SceneLockManager : public studio::MirraGenericPopupBase {
     HF_COMPONENT(SceneLockManager, "game::SceneLockManager")
