@@ -34,7 +34,8 @@ std::vector<MirraStoreItem> MirraStoreData::ShippedItems() {
         MirraStoreItem row;
         row.productId = id;
         row.itemIdString = key;
-        row.iosIapString = product;
+        // The framework's in-app purchase id, which is the item's id except for the first gem pack.
+        row.iosIapString = std::string(key) == "gems_small_pack" ? "iap_gems_small" : key;
         row.gpIapString = product;
         row.productType = type;
         row.isNoAdsLap = id == ID::NoAds;

@@ -21,7 +21,7 @@ struct MirraStoreItem {
     bool foldout = true; // editor display state only
     MirraStoreID productId = static_cast<MirraStoreID>(0);
     std::string itemIdString; // the framework's item config id
-    std::string iosIapString; // the iOS product id; also the fallback key
+    std::string iosIapString; // the iOS product id; the fallback key; the items service's IAP id
     std::string gpIapString;  // the Android product id (the store-specific id)
     std::string amIapString;  // a third store's product id; not read
     MirraProductType productType = MirraProductType::NonConsumable;

@@ -84,6 +84,7 @@ TEST_F(StoreConfigShippedTest, TheShippedAssetHasEveryIdAndTheFrameworkSellsEver
         EXPECT_EQ(a.productId, b.productId);
         EXPECT_EQ(a.itemIdString, b.itemIdString);
         EXPECT_EQ(a.gpIapString, b.gpIapString);
+        EXPECT_EQ(a.iosIapString, b.iosIapString);
         EXPECT_EQ(a.productType, b.productType);
         EXPECT_EQ(a.relatedStoreItems, b.relatedStoreItems);
     }

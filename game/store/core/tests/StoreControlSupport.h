@@ -57,7 +57,7 @@ protected:
         engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         for (const auto& row : StoreControlRows()) {
             const bool consumable = row.productType == Type::Consumable;
-            const std::string iap = "iap_" + row.gpIapString;
+            const std::string& iap = row.itemIdString; // the purchase and the item share the key
             Row("iap_config", iap,
                 R"({"id":")" + iap + R"(","iapData":[{"store":0,"iapId":")" + row.gpIapString +
                     R"("}],"consumable":)" + (consumable ? "true" : "false") + "}");
