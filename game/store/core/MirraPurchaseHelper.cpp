@@ -30,9 +30,8 @@ std::string MirraPurchaseHelper::Output(const std::optional<platform::PurchaseIA
         return "null";
     }
     return base::Format("item id: {0}, result: {1}, error: {2}, transactionId: {3}",
-                        Mask(result->purchasedItem.id),
-                        platform::PurchaseIAPResultCodeName(result->result), BillerErrorsName(result->error),
-                        Mask(result->purchasedItem.transactionId));
+                        Mask(result->purchasedItem.id), platform::PurchaseIAPResultCodeName(result->result),
+                        BillerErrorsName(result->error), Mask(result->purchasedItem.transactionId));
 }
 
 } // namespace game

@@ -6,9 +6,9 @@
 #include "framework/services/KernelServices.h"
 #include "framework/services/store/BillingSignals.h"
 #include "framework/services/store/IStoreManager.h"
+#include "game/store/core/MirraPurchaseHelper.h"
 #include "game/store/core/MirraStoreConfigData.h"
 #include "game/store/core/MirraStoreData.h"
-#include "game/store/core/MirraPurchaseHelper.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -199,13 +199,14 @@ void MirraStoreControl::Init() {
         return;
     }
     engine::Ref<MirraStoreControl> self(this);
-    _billingInitHook = platform::LMKBilling::OnBillingInitEvent().SubscribeScoped([self](platform::BillerErrors e) {
-        if (MirraStoreControl* control = self.get()) {
-            if (e == platform::BillerErrors::NO_ERROR) {
-                control->InitDone(true);
+    _billingInitHook =
+        platform::LMKBilling::OnBillingInitEvent().SubscribeScoped([self](platform::BillerErrors e) {
+            if (MirraStoreControl* control = self.get()) {
+                if (e == platform::BillerErrors::NO_ERROR) {
+                    control->InitDone(true);
+                }
             }
-        }
-    });
+        });
 }
 
 void MirraStoreControl::LoadAllItemPurchaseStates() {
@@ -240,8 +241,7 @@ void MirraStoreControl::InitDone(bool success) {
 void MirraStoreControl::ApplyBillingState(MirraStoreItemData& item, bool justBought) {
     const bool owned = platform::LMKBilling::IsPurchased(item.StoreSpecificId);
     engine::Debug::LogError(base::Format("MirraStoreControl:: product [{0}] purchase state (lpx): {1}",
-                                         MirraPurchaseHelper::Mask(item.StoreSpecificId),
-                                         TrueFalse(owned)));
+                                         MirraPurchaseHelper::Mask(item.StoreSpecificId), TrueFalse(owned)));
     // The purchase's own success is the store's word that it is owned, even before the store's
     // owned list has caught up.
     UpdateItemPurchaseState(item, owned || justBought);
@@ -418,7 +418,8 @@ bool MirraStoreControl::IsAnyNoAdsItemPurchased() {
             continue;
         }
         // The publisher's configuration may name the item or its store product.
-        if (platform::LMKBilling::IsNoAdsItem(item->Key) || platform::LMKBilling::IsNoAdsItem(item->StoreSpecificId)) {
+        if (platform::LMKBilling::IsNoAdsItem(item->Key) ||
+            platform::LMKBilling::IsNoAdsItem(item->StoreSpecificId)) {
             return true;
         }
     }

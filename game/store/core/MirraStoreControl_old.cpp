@@ -173,7 +173,8 @@ void MirraStoreControl_old::Buy(MirraStoreID id, DoneAction doneAction) {
 
 std::string MirraStoreControl_old::GetPriceString(MirraStoreID id, bool useISOCurrencySymbol) {
     const std::string key = GetStoreKey(id);
-    const std::string product = (m_IAPConfigModel && !key.empty()) ? m_IAPConfigModel->GetIAPId(key) : std::string();
+    const std::string product =
+        (m_IAPConfigModel && !key.empty()) ? m_IAPConfigModel->GetIAPId(key) : std::string();
     engine::Debug::LogError("MirraStoreControl_old: price of " + key + " / " + product);
     if (key.empty() || !m_BillingService) {
         return "";
@@ -186,7 +187,8 @@ std::string MirraStoreControl_old::GetPriceString(MirraStoreID id, bool useISOCu
 }
 
 bool MirraStoreControl_old::IsBillingAvailable() {
-    return m_Network && m_Network->HasInternetConnection() && m_BillingService && m_BillingService->IsInitialised();
+    return m_Network && m_Network->HasInternetConnection() && m_BillingService &&
+           m_BillingService->IsInitialised();
 }
 
 void MirraStoreControl_old::DebugAllProductionSate() {
@@ -196,8 +198,8 @@ void MirraStoreControl_old::DebugAllProductionSate() {
     for (const std::string& key : m_ConfigData->GetStoreKeyList()) {
         const std::string product = m_IAPConfigModel ? m_IAPConfigModel->GetIAPId(key) : std::string();
         const bool purchased = m_BillingService && m_BillingService->IsPurchased(product);
-        engine::Debug::LogError(key + "-----billing-------" + (purchased ? "True" : "False") + "------IAPID---" +
-                                product);
+        engine::Debug::LogError(key + "-----billing-------" + (purchased ? "True" : "False") +
+                                "------IAPID---" + product);
     }
 }
 

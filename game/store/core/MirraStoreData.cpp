@@ -10,16 +10,17 @@ void MirraStoreData::RegisterAssetType() {
     if (engine::Resources::HasLoader(typeid(MirraStoreData))) {
         return;
     }
-    engine::Resources::RegisterSettingsType<MirraStoreData>([](const nlohmann::json& j, MirraStoreData& asset) {
-        if (!j.is_object()) {
-            return false;
-        }
-        auto read = json::FromJsonOverwrite(j.dump(), asset);
-        if (!read.ok()) {
-            engine::Debug::LogError("MirraStoreData: " + read.error().ToString());
-        }
-        return read.ok();
-    });
+    engine::Resources::RegisterSettingsType<MirraStoreData>(
+        [](const nlohmann::json& j, MirraStoreData& asset) {
+            if (!j.is_object()) {
+                return false;
+            }
+            auto read = json::FromJsonOverwrite(j.dump(), asset);
+            if (!read.ok()) {
+                engine::Debug::LogError("MirraStoreData: " + read.error().ToString());
+            }
+            return read.ok();
+        });
 }
 
 MirraStoreData* MirraStoreData::Instance() {
@@ -44,7 +45,9 @@ std::vector<MirraStoreItem> MirraStoreData::ShippedItems() {
     };
     return {
         Row(ID::NoAds, "no_ads", "no_ads", Type::NonConsumable, {}),
-        Row(ID::AllItems, "all_items", "all_items", Type::NonConsumable, {ID::ChristmasOutfit, ID::WinterLook, ID::PremiumOutfit, ID::SpringLook, ID::GrandHorse, ID::GreenFormal}),
+        Row(ID::AllItems, "all_items", "all_items", Type::NonConsumable,
+            {ID::ChristmasOutfit, ID::WinterLook, ID::PremiumOutfit, ID::SpringLook, ID::GrandHorse,
+             ID::GreenFormal}),
         Row(ID::SpecialOffer, "special_offer", "special_offer", Type::Consumable, {}),
         Row(ID::StarterPack, "starter_pack", "starter_pack", Type::NonConsumable, {}),
         Row(ID::GemsPack1, "gems_small_pack", "gems_small", Type::Consumable, {}),

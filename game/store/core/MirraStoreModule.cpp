@@ -5,8 +5,8 @@
 #include "game/store/core/StoreClickSignal.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/inject/TypeRegistry.h"
-#include "studio/core/util/MirraLoad.h"
 #include "studio/core/store/MirraStoreUpdateStateSignal.h"
+#include "studio/core/util/MirraLoad.h"
 
 #include <exception>
 

@@ -85,8 +85,8 @@ void MirraStoreService::Register() {
         for (const MirraStoreItem& row : data->allProductItems) {
             // One row per id: the first row of an id serves.
             if (!data->allProductItemsDic.emplace(row.productId, row).second) {
-                engine::Debug::LogWarning("MirraStoreService: a second row of " + studio::ToString(row.productId) +
-                                          " is left out");
+                engine::Debug::LogWarning("MirraStoreService: a second row of " +
+                                          studio::ToString(row.productId) + " is left out");
             }
         }
     }
@@ -230,7 +230,8 @@ void MirraStoreService::OnRestoreEvent(bool success) {
     }
     for (MirraStoreID id : GetAllProductIds()) {
         const std::string iapString = GetProductIapString(id);
-        if (billingService && iapConfigModel && billingService->IsPurchased(iapConfigModel->GetIAPId(iapString))) {
+        if (billingService && iapConfigModel &&
+            billingService->IsPurchased(iapConfigModel->GetIAPId(iapString))) {
             PurchasedProduct(id);
         }
     }

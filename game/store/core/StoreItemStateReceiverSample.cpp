@@ -6,7 +6,8 @@
 namespace game {
 
 void StoreItemStateReceiverSample::ReceiveInitialState(StoreItemState state) {
-    engine::Debug::LogError(base::Format("init state [{0}]: [{1}]", studio::ToString(_id), StoreItemStateName(state)));
+    engine::Debug::LogError(
+        base::Format("init state [{0}]: [{1}]", studio::ToString(_id), StoreItemStateName(state)));
 }
 
 void StoreItemStateReceiverSample::ReceiveStateChange(StoreItemState from, StoreItemState to) {

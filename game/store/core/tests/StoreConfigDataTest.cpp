@@ -17,7 +17,8 @@ using game::MirraStoreConfigData;
 TEST(StoreConfigDataTest, RowsBuildOneRecordPerIdWithKeysSlotsAndParents) {
     auto first = StoreRow(ID::AllItems, "all_items", "all_v1", Type::NonConsumable, {ID::WinterLook});
     auto again = StoreRow(ID::AllItems, "", "all_v2", Type::Consumable, {});
-    auto third = StoreRow(ID::AllItems, "all_items_2", "all_v3", Type::NonConsumable, {ID::WinterLook, ID::GrandHorse});
+    auto third = StoreRow(ID::AllItems, "all_items_2", "all_v3", Type::NonConsumable,
+                          {ID::WinterLook, ID::GrandHorse});
     auto noAndroid = StoreRow(ID::SpringLook, "spring", "", Type::NonConsumable, {ID::WinterLook});
     auto fallbackKey = StoreRow(ID::WinterLook, "", "winter_gp", Type::NonConsumable);
     fallbackKey.iosIapString = "winter_ios";
@@ -42,7 +43,8 @@ TEST(StoreConfigDataTest, RowsBuildOneRecordPerIdWithKeysSlotsAndParents) {
     EXPECT_EQ(threeRows.GetItemData(ID::WinterLook)->ParentIds, std::set<ID>{ID::AllItems})
         << "the ignored row is no parent";
     EXPECT_EQ(threeRows.GetItemData(ID::GrandHorse)->ParentIds, std::set<ID>{ID::AllItems});
-    EXPECT_EQ(threeRows.GetItemData("winter_ios")->Id, ID::WinterLook) << "the first record keeps a shared key";
+    EXPECT_EQ(threeRows.GetItemData("winter_ios")->Id, ID::WinterLook)
+        << "the first record keeps a shared key";
     EXPECT_EQ(threeRows.ItemIds(), (std::vector<ID>{ID::AllItems, ID::WinterLook, ID::GrandHorse}));
 
     threeRows.AddItem(ID::WinterLook, "winter_new");
@@ -89,12 +91,12 @@ TEST_F(StoreConfigShippedTest, TheShippedAssetHasEveryIdAndTheFrameworkSellsEver
         EXPECT_EQ(a.relatedStoreItems, b.relatedStoreItems);
     }
     MirraStoreConfigData config;
-    const std::vector<ID> ids = {ID::NoAds,         ID::AllItems,    ID::SpecialOffer,       ID::StarterPack,
-                                 ID::GemsPack1,     ID::GemsPack2,   ID::GemsPack3,          ID::GemsPack4,
-                                 ID::GemsPack5,     ID::GemsPack6,   ID::ChristmasOutfit,    ID::SilverSpinTheWheel,
-                                 ID::GoldSpinTheWheel, ID::WinterLook, ID::PremiumOutfit,    ID::SpringLook,
-                                 ID::GrandHorse,    ID::GreenFormal, ID::BE199Pack,          ID::BE299Pack,
-                                 ID::BE399Pack,     ID::BENewIAPHorse, ID::BENewIAPGirl};
+    const std::vector<ID> ids = {
+        ID::NoAds,           ID::AllItems,           ID::SpecialOffer,     ID::StarterPack, ID::GemsPack1,
+        ID::GemsPack2,       ID::GemsPack3,          ID::GemsPack4,        ID::GemsPack5,   ID::GemsPack6,
+        ID::ChristmasOutfit, ID::SilverSpinTheWheel, ID::GoldSpinTheWheel, ID::WinterLook,  ID::PremiumOutfit,
+        ID::SpringLook,      ID::GrandHorse,         ID::GreenFormal,      ID::BE199Pack,   ID::BE299Pack,
+        ID::BE399Pack,       ID::BENewIAPHorse,      ID::BENewIAPGirl};
     EXPECT_EQ(config.ItemIds(), ids);
     const std::string rows = ReadText(std::string(HF_SOURCE_DIR) + "/assets/db/110_store_rows.sql") +
                              ReadText(std::string(HF_SOURCE_DIR) + "/assets/db/112_mirra_store_rows.sql");

@@ -25,7 +25,8 @@ TEST_F(StoreControlInstanceTest, AStandInServesUntilTheModulesControlRegistersAn
     auto* second = engine::GameObject::Create("StoreControlSecond");
     second->AddComponent<game::MirraStoreControl>();
     StepFrames(1);
-    EXPECT_EQ(second->GetComponent<game::MirraStoreControl>(), nullptr) << "the second control destroys itself";
+    EXPECT_EQ(second->GetComponent<game::MirraStoreControl>(), nullptr)
+        << "the second control destroys itself";
     EXPECT_EQ(game::MirraStoreControl::Instance(), control);
     engine::Object::DestroyImmediate(second);
 }

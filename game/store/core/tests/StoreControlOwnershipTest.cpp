@@ -33,8 +33,9 @@ TEST_F(StoreControlOwnershipTest, PacksParentsAndCyclesDecideWhatIsOwned) {
         {"packs holding each other, one bought", {ID::BE299Pack}, {ID::BE299Pack, ID::BE399Pack}},
         {"consumables are never owned", {ID::GemsPack1}, {}},
     };
-    const std::vector<ID> all = {ID::NoAds,     ID::ChristmasOutfit, ID::WinterLook, ID::GrandHorse, ID::AllItems,
-                                 ID::BE199Pack, ID::BE299Pack,       ID::BE399Pack,  ID::GemsPack1,  ID::GoldSpinTheWheel};
+    const std::vector<ID> all = {ID::NoAds,     ID::ChristmasOutfit, ID::WinterLook, ID::GrandHorse,
+                                 ID::AllItems,  ID::BE199Pack,       ID::BE299Pack,  ID::BE399Pack,
+                                 ID::GemsPack1, ID::GoldSpinTheWheel};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto* control = MakeControl();

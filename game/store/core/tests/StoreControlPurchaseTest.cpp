@@ -20,7 +20,11 @@ protected:
     std::shared_ptr<Seen> Buy(game::MirraStoreControl* control, ID id, int* starts = nullptr) {
         auto seen = std::make_shared<Seen>();
         control->PurchaseWithAction(
-            id, [starts] { if (starts) ++*starts; },
+            id,
+            [starts] {
+                if (starts)
+                    ++*starts;
+            },
             [this, seen, control, id](const std::optional<fw::BuyItemResult>& r) {
                 seen->called = true;
                 seen->result = r;
@@ -53,8 +57,9 @@ TEST_F(StoreControlPurchaseTest, RefusedPurchasesAnswerErrorAndChangeNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto* control = MakeControl();
-        engine::Application::set_internetReachability(c.online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
-                                                                : engine::NetworkReachability::NotReachable);
+        engine::Application::set_internetReachability(
+            c.online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                     : engine::NetworkReachability::NotReachable);
         updates = 0;
         noInternetPopups = 0;
         int starts = 0;
@@ -127,10 +132,7 @@ TEST_F(StoreControlPurchaseTest, CancellingDropsOnlyTheExactProductEntries) {
         const char* after;
     };
     const std::vector<Case> cases = {
-        {"gems1;gems10;xgems1;gems1", "gems10;xgems1"},
-        {"gems10;gems1", "gems10"},
-        {"gems1", ""},
-        {"", ""},
+        {"gems1;gems10;xgems1;gems1", "gems10;xgems1"}, {"gems10;gems1", "gems10"}, {"gems1", ""}, {"", ""},
         {"gems10;gems100", "gems10;gems100"},
     };
     for (const auto& c : cases) {
@@ -172,7 +174,8 @@ TEST_F(StoreControlPurchaseTest, PriceTextsFollowTheStoreAndTheFreeUnlockFeature
         SCOPED_TRACE(c.name);
         auto rows = StoreControlRows();
         if (c.nbo) {
-            rows.push_back(StoreRow(ID::GreenFormal, "green_formal", "green_formal", Type::NonConsumable, {}, true));
+            rows.push_back(
+                StoreRow(ID::GreenFormal, "green_formal", "green_formal", Type::NonConsumable, {}, true));
             Catalogue(c.nboOwned ? std::vector<std::string>{"green_formal"} : std::vector<std::string>{});
             std::string json = R"([{"id":"winter_look","price":"$1.99","currency":"USD","amount":1.99},)";
             json += std::string(R"({"id":"green_formal","price":"$0.99","currency":"USD","owned":)") +
@@ -196,8 +199,10 @@ TEST_F(StoreControlPurchaseTest, PriceTextsFollowTheStoreAndTheFreeUnlockFeature
 TEST_F(StoreControlPurchaseTest, FreeUnlockItemsAreBoughtEvenOffline) {
     auto rows = StoreControlRows();
     rows.push_back(StoreRow(ID::GreenFormal, "green_formal", "green_formal", Type::NonConsumable, {}, true));
-    Row("iap_config", "iap_green_formal", R"({"id":"iap_green_formal","iapData":[{"store":0,"iapId":"green_formal"}]})");
-    Row("item_config", "green_formal", R"({"id":"green_formal","iapConfigId":"iap_green_formal","quantity":1})");
+    Row("iap_config", "iap_green_formal",
+        R"({"id":"iap_green_formal","iapData":[{"store":0,"iapId":"green_formal"}]})");
+    Row("item_config", "green_formal",
+        R"({"id":"green_formal","iapConfigId":"iap_green_formal","quantity":1})");
     auto* control = MakeControl(rows);
     engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
     auto seen = Buy(control, ID::GreenFormal);

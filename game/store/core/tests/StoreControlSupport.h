@@ -42,7 +42,8 @@ inline std::vector<game::MirraStoreItem> StoreControlRows() {
         StoreRow(ID::ChristmasOutfit, "christmas_outfit", "christmas_outfit", Type::NonConsumable),
         StoreRow(ID::WinterLook, "winter_look", "winter_look", Type::NonConsumable),
         StoreRow(ID::GrandHorse, "grand_horse", "grand_horse", Type::NonConsumable),
-        StoreRow(ID::AllItems, "all_items", "all_items", Type::NonConsumable, {ID::ChristmasOutfit, ID::WinterLook}),
+        StoreRow(ID::AllItems, "all_items", "all_items", Type::NonConsumable,
+                 {ID::ChristmasOutfit, ID::WinterLook}),
         StoreRow(ID::BE199Pack, "big_pack", "big_pack", Type::NonConsumable, {ID::AllItems, ID::GrandHorse}),
         StoreRow(ID::BE299Pack, "loop_a", "loop_a", Type::NonConsumable, {ID::BE399Pack}),
         StoreRow(ID::BE399Pack, "loop_b", "loop_b", Type::NonConsumable, {ID::BE299Pack}),
@@ -54,7 +55,8 @@ class StoreControlTest : public fw::storetest::StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
-        engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::Application::set_internetReachability(
+            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         for (const auto& row : StoreControlRows()) {
             const bool consumable = row.productType == Type::Consumable;
             const std::string& iap = row.itemIdString; // the purchase and the item share the key
@@ -74,7 +76,8 @@ protected:
             engine::Object::DestroyImmediate(go);
         }
         binder.Unbind<studio::MirraStoreUpdateStateSignal>();
-        engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::Application::set_internetReachability(
+            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         StoreTest::TearDown();
     }
 
@@ -91,8 +94,8 @@ protected:
             }
             json += R"({"id":")" + row.gpIapString + R"(","price":")" + nboRowsPrice +
                     R"(","currency":"USD","amount":1.99,"consumable":)" +
-                    (row.productType == Type::Consumable ? "true" : "false") +
-                    R"(,"owned":)" + (isOwned ? "true" : "false") + "}";
+                    (row.productType == Type::Consumable ? "true" : "false") + R"(,"owned":)" +
+                    (isOwned ? "true" : "false") + "}";
         }
         sdk::BillingSdk::Current().LoadCatalogue(json + "]");
     }

@@ -18,9 +18,11 @@ protected:
         engine::Resources::ResetForTests(std::string(HF_SOURCE_DIR) + "/assets/Resources");
         for (const auto& row : game::MirraStoreData::ShippedItems()) {
             Row("iap_config", row.iosIapString,
-                R"({"id":")" + row.iosIapString + R"(","iapData":[{"store":0,"iapId":")" + row.gpIapString + R"("}]})");
+                R"({"id":")" + row.iosIapString + R"(","iapData":[{"store":0,"iapId":")" + row.gpIapString +
+                    R"("}]})");
             Row("item_config", row.iosIapString,
-                R"({"id":")" + row.iosIapString + R"(","iapConfigId":")" + row.iosIapString + R"(","quantity":1})");
+                R"({"id":")" + row.iosIapString + R"(","iapConfigId":")" + row.iosIapString +
+                    R"(","quantity":1})");
         }
         prices = studio::MirraSignals::updatePriceSignal().AddListener([this] { ++priceUpdates; });
     }
@@ -39,8 +41,8 @@ protected:
             for (const auto& o : owned) {
                 isOwned = isOwned || o == row.gpIapString;
             }
-            json += std::string(json.size() > 1 ? "," : "") + R"({"id":")" + row.gpIapString + R"(","owned":)" +
-                    (isOwned ? "true" : "false") + "}";
+            json += std::string(json.size() > 1 ? "," : "") + R"({"id":")" + row.gpIapString +
+                    R"(","owned":)" + (isOwned ? "true" : "false") + "}";
         }
         sdk::BillingSdk::Current().LoadCatalogue(json + "]");
     }

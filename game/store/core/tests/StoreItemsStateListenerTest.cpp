@@ -13,7 +13,9 @@ class StoreItemsListenerReceiver : public game::IStoreItemStateReceiver {
 public:
     explicit StoreItemsListenerReceiver(ID id) : id_(id) {}
     ID ListeningId() const override { return id_; }
-    void ReceiveInitialState(StoreItemState state) override { heard.push_back("init " + game::StoreItemStateName(state)); }
+    void ReceiveInitialState(StoreItemState state) override {
+        heard.push_back("init " + game::StoreItemStateName(state));
+    }
     void ReceiveStateChange(StoreItemState from, StoreItemState to) override {
         heard.push_back(game::StoreItemStateName(from) + " -> " + game::StoreItemStateName(to));
     }
@@ -51,7 +53,7 @@ protected:
 };
 
 TEST_F(StoreItemsStateListenerTest, OwnershipChangesAcrossRunsAreReportedOnceAndStored) {
-    Record()->SetData("store_item_state_WinterLook", 1);    // owned in the last run, refunded since
+    Record()->SetData("store_item_state_WinterLook", 1);      // owned in the last run, refunded since
     Record()->SetData("store_item_state_ChristmasOutfit", 1); // owned then and now
     Catalogue({"christmas_outfit"});
     auto* control = MakeControl();
@@ -67,7 +69,8 @@ TEST_F(StoreItemsStateListenerTest, OwnershipChangesAcrossRunsAreReportedOnceAnd
     control->UpdateItemPurchaseState(ID::WinterLook, true); // bought again
     Get<studio::MirraStoreUpdateStateSignal>()->Dispatch();
 
-    EXPECT_EQ(refunded.heard, (std::vector<std::string>{"init Authorized", "Authorized -> Revoked", "Revoked -> Authorized"}));
+    EXPECT_EQ(refunded.heard, (std::vector<std::string>{"init Authorized", "Authorized -> Revoked",
+                                                        "Revoked -> Authorized"}));
     EXPECT_EQ(kept.heard, std::vector<std::string>{"init Authorized"});
     EXPECT_EQ(never.heard, std::vector<std::string>{"init Unauthorized"});
     EXPECT_EQ(Record()->GetInt("store_item_state_WinterLook"), 1);
