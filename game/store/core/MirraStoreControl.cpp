@@ -259,7 +259,8 @@ void MirraStoreControl::UpdateItemPurchaseState(MirraStoreItemData& item, bool p
     }
     item.IsPurchased = purchased;
     Resolve(InventoryStateModel);
-    if (InventoryStateModel) {
+    // An item the inventory never held is not owned already; writing 0 would only add an entry.
+    if (InventoryStateModel && (purchased || InventoryStateModel->HasItem(item.Key))) {
         InventoryStateModel->SetQuantity(item.Key, purchased ? 1 : 0);
     }
     UpdateNboState(item);
