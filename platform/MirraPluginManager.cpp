@@ -1,9 +1,17 @@
 #include "platform/MirraPluginManager.h"
 
+#include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/Transform.h"
 #include "runtime/sdk/DevicePermissionsSdk.h"
 #include "runtime/sdk/NativeToastSdk.h"
 #include "runtime/sdk/PhotoGallerySdk.h"
+#include "runtime/sdk/UrlOpenerSdk.h"
+#include "studio/core/MirraMainController.h"
+#include "studio/core/modules/MirraRoot.h"
+#include "studio/core/singleton/SingletonWorld.h"
+#include "studio/ui/MirraUINormalButton.h"
+#include "studio/ui/MirraUISignals.h"
 
 namespace platform {
 
@@ -28,6 +36,127 @@ void MirraPluginManager::ShowToast(const std::string& text, bool shortDuration) 
 void MirraPluginManager::RegisterNotifications() {
     engine::Debug::Log("RegisterNotifications");
     sdk::DevicePermissionsSdk::Current().Request("notifications");
+}
+
+namespace {
+
+struct PluginPages {
+    MirraPluginManager::AlertContentFiller alertContentFiller;
+    std::string privacyPolicyURL = "https://mirrawood.example/privacy-policy";
+    std::string termsOfUseURL = "https://mirrawood.example/terms-of-use";
+};
+
+// The answer of the alert that is up.
+struct AlertAnswer {
+    bool processing = false;
+    bool pressed = false;
+    std::string pressedKey;
+};
+
+PluginPages& Pages() {
+    return studio::detail::World<PluginPages>();
+}
+
+AlertAnswer& Answer() {
+    return studio::detail::World<AlertAnswer>();
+}
+
+// Keeps the alert's click listener exactly as long as the routine's frame lives, so an alert whose
+// host goes away leaves no listener behind.
+class AlertClickListener {
+public:
+    explicit AlertClickListener(std::shared_ptr<studio::MirraUIButtonClickSignal> signal)
+        : signal_(std::move(signal)) {
+        if (signal_) {
+            id_ = signal_->AddListener([](studio::MirraUINormalButton* button) {
+                AlertAnswer& answer = Answer();
+                if (button == nullptr || button->UseButtonID() || !answer.processing || answer.pressed) {
+                    return;
+                }
+                answer.pressed = true;
+                answer.pressedKey = button->ButtonKey();
+            });
+        }
+    }
+    ~AlertClickListener() {
+        if (signal_ && id_ != 0) {
+            signal_->RemoveListener(id_);
+        }
+    }
+    AlertClickListener(const AlertClickListener&) = delete;
+    AlertClickListener& operator=(const AlertClickListener&) = delete;
+    bool Listening() const { return id_ != 0; }
+
+private:
+    std::shared_ptr<studio::MirraUIButtonClickSignal> signal_;
+    inject::ListenerId id_ = 0;
+};
+
+} // namespace
+
+void MirraPluginManager::ShowURL(const std::string& url) {
+    if (engine::Application::platform() == engine::RuntimePlatform::Android) {
+        sdk::UrlOpenerSdk::Current().OpenURL(url);
+    }
+}
+
+void MirraPluginManager::set_AlertContentFiller(AlertContentFiller filler) {
+    Pages().alertContentFiller = std::move(filler);
+}
+
+void MirraPluginManager::showPrivacyPolicy() {
+    ShowURL(Pages().privacyPolicyURL);
+}
+
+void MirraPluginManager::showTermsOfUse() {
+    ShowURL(Pages().termsOfUseURL);
+}
+
+const std::string& MirraPluginManager::PrivacyPolicyURL() {
+    return Pages().privacyPolicyURL;
+}
+
+void MirraPluginManager::set_PrivacyPolicyURL(std::string url) {
+    Pages().privacyPolicyURL = std::move(url);
+}
+
+const std::string& MirraPluginManager::TermsOfUseURL() {
+    return Pages().termsOfUseURL;
+}
+
+void MirraPluginManager::set_TermsOfUseURL(std::string url) {
+    Pages().termsOfUseURL = std::move(url);
+}
+
+engine::Routine MirraPluginManager::ShowAlert(std::string title, std::string message, std::string firstButton,
+                                              std::string secondButton, std::function<void(bool)> endAction) {
+    AlertAnswer& answer = Answer();
+    answer = AlertAnswer{};
+    answer.processing = true;
+    AlertClickListener listener(studio::MirraRoot::TryGetInstance<studio::MirraUIButtonClickSignal>());
+    engine::Transform* view = studio::MirraMainController::ShowPopup<engine::Transform>(
+        AlertTemplate, fw::IModalMaskType::NonMasked, std::string());
+    if (view == nullptr || !listener.Listening()) {
+        engine::Debug::LogError("MirraPluginManager->ShowAlert: the alert \"" + title + "\" cannot be shown");
+        Answer().processing = false;
+        if (endAction) {
+            endAction(false);
+        }
+        co_return;
+    }
+    if (const auto& fill = Pages().alertContentFiller) {
+        fill(*view, title, message, firstButton, secondButton);
+    }
+    while (!Answer().pressed) {
+        co_yield nullptr;
+    }
+    co_yield engine::WaitForSeconds{0.3f};
+    AlertAnswer& done = Answer();
+    const bool clickOne = done.pressedKey == AlertFirstButtonKey;
+    done.processing = false;
+    if (endAction) {
+        endAction(clickOne);
+    }
 }
 
 } // namespace platform

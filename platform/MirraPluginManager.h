@@ -1,12 +1,17 @@
 #pragma once
 // MirraPluginManager: the studio's way to the device's native plug-ins: the run-time permission
-// prompt, the photo gallery, the toast and the push registration. Here they are the stand-ins of runtime/sdk. Static and
-// stateless; main thread.
+// prompt, the photo gallery, the toast, the push registration, the privacy and terms pages and the
+// in-game alert. Here they are the stand-ins of runtime/sdk. Static; the alert's answer and the page
+// addresses are kept per engine world. Main thread.
 
 #include "runtime/engine/routines/Routine.h"
 
 #include <functional>
 #include <string>
+
+namespace engine {
+class Transform;
+}
 
 namespace platform {
 
@@ -24,6 +29,31 @@ public:
     // Registers the app for push notifications: asks the device for the notification permission
     // (the stand-in records the request as "notifications").
     static void RegisterNotifications();
+
+    // Opens the address in the device's web view on Android; elsewhere does nothing.
+    static void ShowURL(const std::string& url);
+    static void showPrivacyPolicy();
+    static void showTermsOfUse();
+    // The page addresses of this build.
+    static const std::string& PrivacyPolicyURL();
+    static void set_PrivacyPolicyURL(std::string url);
+    static const std::string& TermsOfUseURL();
+    static void set_TermsOfUseURL(std::string url);
+
+    // A routine: opens the alert template "ShowAlertViewUIPrefab" (not masked, over any open modal)
+    // and waits for a press of one of its key buttons; 0.3 s of game time later endAction (when
+    // given) hears whether it was the first button ("ShowAlertViewOne"). An alert that cannot open,
+    // or cannot hear its buttons, answers false at once. One alert at a time.
+    static engine::Routine ShowAlert(std::string title, std::string message, std::string firstButton,
+                                     std::string secondButton, std::function<void(bool)> endAction = {});
+    // Fills the opened alert's view with the title, message and button texts (an empty second text
+    // leaves one centred button); set by the alert view's content code.
+    using AlertContentFiller =
+        std::function<void(engine::Transform& view, const std::string& title, const std::string& message,
+                           const std::string& firstButton, const std::string& secondButton)>;
+    static void set_AlertContentFiller(AlertContentFiller filler);
+    static constexpr const char* AlertTemplate = "ShowAlertViewUIPrefab";
+    static constexpr const char* AlertFirstButtonKey = "ShowAlertViewOne";
 };
 
 } // namespace platform

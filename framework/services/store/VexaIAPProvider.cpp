@@ -1,6 +1,7 @@
 #include "framework/services/store/VexaIAPProvider.h"
 
 #include "analytics/MirraFlurry.h"
+#include "game/store/core/MirraPurchaseHelper.h"
 #include "runtime/engine/core/Debug.h"
 
 #include <exception>
@@ -120,6 +121,7 @@ void VexaIAPProvider::OnBillingInit(platform::BillerErrors error) {
 
 void VexaIAPProvider::OnItemPurchased(const platform::PurchaseIAPResult& result) {
     const bool wasInProgress = _isPurchaseInProgress;
+    Log("OnItemPurchased " + game::MirraPurchaseHelper::Output(result));
     SendEvent(PurchaseResponseEvent, ResponseParameters(result, wasInProgress));
     // An outcome naming another product (one reported late or on the store's own) does not end the
     // purchase that is waiting; one naming no product (a cancel, a failure) does.

@@ -28,7 +28,8 @@ struct MirraStoreItemData {
     bool IsPurchased = false; // only ever true for non-consumables and subscriptions
 
     bool IsOwnable() const {
-        return ProductType == MirraProductType::NonConsumable || ProductType == MirraProductType::Subscription;
+        return ProductType == MirraProductType::NonConsumable ||
+               ProductType == MirraProductType::Subscription;
     }
 };
 

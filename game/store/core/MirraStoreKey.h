@@ -17,11 +17,11 @@ struct MirraStoreKey {
     static constexpr const char* hohoHorseSpecialOfferTag = "Ho Ho Horse";
     static constexpr const char* christmasLookSpecialOfferTag = "Christmas Look";
     static constexpr const char* winterLookSpecialOfferTag = "Winter Look";
-    static constexpr std::array<const char*, 6> vipStorePack = {"Sun Hat",   "On Flick", "Ready to Win",
-                                                                "Mask On",   "Cover Up", "Stripes"};
-    static constexpr std::array<const char*, 6> vipStore2Pack = {"Floral Braid", "Frozen Winter Look",
+    static constexpr std::array<const char*, 6> vipStorePack = {"Sun Hat", "On Flick", "Ready to Win",
+                                                                "Mask On", "Cover Up", "Stripes"};
+    static constexpr std::array<const char*, 6> vipStore2Pack = {"Floral Braid",   "Frozen Winter Look",
                                                                  "New Year Style", "Unicorn Helmet",
-                                                                 "Going Up",     "Unicorn Waves"};
+                                                                 "Going Up",       "Unicorn Waves"};
 };
 
 } // namespace game

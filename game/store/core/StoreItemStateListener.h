@@ -1,0 +1,72 @@
+#pragma once
+// StoreItemStateListener: lets receivers follow the ownership of store items as a three-state value
+// (StoreItemState) that survives restarts. Each followed item's last known state is kept in the
+// studio's global record under "store_item_state_" + the item id's name, so a change that happened
+// while the game was closed is reported at the next start. Listening starts once the store control
+// is initialised and every MirraStoreUpdateStateSignal refreshes. A view component placed in a
+// scene; the engine owns it. Receivers are not owned: each unregisters before it goes. Main thread.
+
+#include "framework/kernel/injection/GameView.h"
+#include "game/store/core/IStoreItemStateReceiver.h"
+#include "runtime/engine/routines/Routine.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace studio {
+class MirraGlobalRecordModel;
+class MirraStoreUpdateStateSignal;
+} // namespace studio
+
+namespace game {
+
+class MirraStoreControl;
+
+class StoreItemStateListener : public fw::GameView {
+    HF_COMPONENT(StoreItemStateListener, "game::StoreItemStateListener")
+    HF_INJECTABLE(StoreItemStateListener, fw::GameView);
+
+public:
+    static constexpr const char* STATE_KEY_PREFIX = "store_item_state_";
+
+    struct StateReceiveInfo {
+        StoreItemState ItemState = StoreItemState::Unauthorized;
+        std::set<IStoreItemStateReceiver*> Receivers;
+    };
+
+    StoreItemStateListener() = default;
+    StoreItemStateListener(const StoreItemStateListener& other) : fw::GameView(other) {}
+
+    // Collaborators; empty ones are looked up in the game context (the control: Instance()).
+    std::shared_ptr<studio::MirraStoreUpdateStateSignal> StoreUpdateStateSignal;
+    std::shared_ptr<studio::MirraGlobalRecordModel> GlobalRecordModel;
+
+    // The receiver hears its item's current state once (ignored when null or already registered).
+    void RegisterReceiver(IStoreItemStateReceiver* receiver);
+    void UnRegisterReceiver(IStoreItemStateReceiver* receiver);
+    bool IsItemPurchased(studio::MirraStoreID id);
+    bool CanStartListening();
+    bool IsListening() const { return _isListening; }
+    // Every followed item against the store control, changes reported and stored.
+    void Refresh();
+
+    void Start() override;
+
+protected:
+    void AddListeners() override;
+    void RemoveListeners() override;
+
+private:
+    StateReceiveInfo& GetInfo(studio::MirraStoreID id);
+    void UpdateInfo(studio::MirraStoreID id, StateReceiveInfo& info);
+    void Resolve();
+    engine::Routine WaitForStore();
+
+    bool _isListening = false;
+    std::uint64_t _updateListener = 0;
+    std::map<studio::MirraStoreID, StateReceiveInfo> _stateReceiveInfos;
+};
+
+} // namespace game
