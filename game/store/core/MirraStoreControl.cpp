@@ -81,11 +81,11 @@ void MirraStoreControl::Awake() {
         ResolveServices();
         if (!StoreConfigData) {
             // Without the store module the shipped rows still describe the items.
-            if (MirraStoreData::Instance() != nullptr) {
-                StoreConfigData = std::make_shared<MirraStoreConfigData>();
-            } else {
-                StoreConfigData = std::make_shared<MirraStoreConfigData>(MirraStoreData::ShippedItems());
+            auto config = std::make_shared<MirraStoreConfigData>();
+            if (config->ItemIds().empty()) {
+                config = std::make_shared<MirraStoreConfigData>(MirraStoreData::ShippedItems());
             }
+            StoreConfigData = config;
         }
         AddListeners();
         Init();

@@ -157,7 +157,9 @@ TEST_F(AdsControlTest, TheMainControllerShowsInterstitialsThroughTheRunningContr
     StepFrames(1);
     StartAds();
     ASSERT_NE(main->AdsControl(), nullptr);
-    game::MirraStoreControl::Instance()->UpdateItemPurchaseState(studio::MirraStoreID::NoAds, true);
+    // The main controller brings the store module, whose item asset this test world does not ship;
+    // the settings' no-ads flag owns NoAds as well.
+    binder().GetInstance<fw::SettingsStateModel>()->SetNoAds(true);
     EXPECT_TRUE(main->AdsControl()->IsNoAdsPurchased());
     engine::Object::Destroy(ads_->gameObject());
     StepFrames(1);

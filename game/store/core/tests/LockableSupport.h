@@ -19,6 +19,7 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/inject/Context.h"
 #include "studio/core/modules/MirraRoot.h"
+#include "studio/core/scenes/MirraSceneSignals.h"
 #include "studio/core/store/MirraStoreUpdateStateSignal.h"
 #include "studio/ui/MirraUISignals.h"
 
