@@ -1,7 +1,7 @@
 #include "game/store/core/MirraPrivacyPolicyButton.h"
 
+#include "platform/MirraPluginManager.h"
 #include "runtime/engine/core/ComponentType.h"
-#include "runtime/engine/core/Debug.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
 HF_REGISTER_COMPONENT(game::MirraPrivacyPolicyButton)
@@ -22,11 +22,11 @@ void MirraPrivacyPolicyButton::set_OpenPage(std::function<void()> open) {
 
 void MirraPrivacyPolicyButton::OnClick() {
     const auto& open = studio::detail::World<PrivacyPolicyPageOpener>().open;
-    if (!open) {
-        engine::Debug::LogWarning("MirraPrivacyPolicyButton: no way to open the privacy policy page");
+    if (open) {
+        open();
         return;
     }
-    open();
+    platform::MirraPluginManager::showPrivacyPolicy();
 }
 
 } // namespace game

@@ -1,7 +1,7 @@
 #include "game/store/core/MirraTermsOfUseButton.h"
 
+#include "platform/MirraPluginManager.h"
 #include "runtime/engine/core/ComponentType.h"
-#include "runtime/engine/core/Debug.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
 HF_REGISTER_COMPONENT(game::MirraTermsOfUseButton)
@@ -22,11 +22,11 @@ void MirraTermsOfUseButton::set_OpenPage(std::function<void()> open) {
 
 void MirraTermsOfUseButton::OnClick() {
     const auto& open = studio::detail::World<TermsOfUsePageOpener>().open;
-    if (!open) {
-        engine::Debug::LogWarning("MirraTermsOfUseButton: no way to open the terms of use page");
+    if (open) {
+        open();
         return;
     }
-    open();
+    platform::MirraPluginManager::showTermsOfUse();
 }
 
 } // namespace game

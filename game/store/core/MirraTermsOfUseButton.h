@@ -16,8 +16,7 @@ public:
     MirraTermsOfUseButton() = default;
     MirraTermsOfUseButton(const MirraTermsOfUseButton& other) : studio::MirraUINormalButton(other) {}
 
-    // How the page opens, per engine world (the plug-in manager's showTermsOfUse); without one the
-    // tap is logged and nothing opens.
+    // Replaces how the page opens, per engine world; none: the plug-in manager's showTermsOfUse.
     static void set_OpenPage(std::function<void()> open);
 
     void OnClick() override;
