@@ -36,6 +36,16 @@ void GameWheelBasePopup::InitAngleArray() {
 
 void GameWheelBasePopup::InitUIs(const SpinWheelData& wheel) {
     datas = wheel;
+    m_ItemList.clear();
+    int index = 0;
+    for (const auto& [key, item] : datas) {
+        m_ItemList.push_back(CreateWheelItem(item, index++));
+    }
+}
+
+std::string GameWheelBasePopup::CreateWheelItem(const SpinWheelItem& item, int index) {
+    (void)index;
+    return "+" + std::to_string(item.Value);
 }
 
 int GameWheelBasePopup::GetRandomIndex(const SpinWheelData& wheel, float roll) {

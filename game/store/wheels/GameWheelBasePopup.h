@@ -16,6 +16,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -51,9 +52,13 @@ public:
     // The wheel's z angle, degrees.
     float wheelAngle = 0.0f;
     engine::Ref<ComPopupBase> m_RewardPopup;
+    // The slot views' texts, in slot order.
+    std::vector<std::string> m_ItemList;
 
     virtual void InitAngleArray();
     virtual void InitUIs(const SpinWheelData& wheel);
+    // The view of one slot; headless, its text ("+" and the amount shown).
+    virtual std::string CreateWheelItem(const SpinWheelItem& item, int index);
     virtual void OnWheelButtonClick();
     virtual void GenrateRandomData();
     // Starts the spin towards itemNumber (the base does not roll).
