@@ -1,6 +1,7 @@
 // The wheel cycle on the game clock: daily wheel (0), premium wheel (1), none (2), and which wheel
 // popup each state and time open; the premium variant of the running festival sales.
 
+#include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/store/wheels/GameSpinWheelUIButtonControl.h"
 #include "game/store/wheels/GameWheelDataControl.h"
@@ -97,6 +98,37 @@ TEST_F(WheelCycleTest, BeforeTheUnlockNothingShowsAndTheMapCheckDoesNothing) {
     StepFrames(10);
     EXPECT_FALSE(daily->activeSelf());
     EXPECT_EQ(record().SpinWheelState(), 1);
+}
+
+TEST_F(WheelCycleTest, TheFirstMapStartOfARunQueuesTheDailyWheelAndLaterStartsOnlyRaiseTheRedPoint) {
+    auto global = studio::MirraGlobalData::Create<game::GameGlobalData>();
+    binder().Bind<game::GameGlobalData>().ToValue(global);
+    record().set_IsCanShowSpinWheel(true);
+    record().set_SpinWheelState(0);
+    record().set_NextDailySpinTime(record().nowTime().AddSeconds(-5));
+    record().SetData(Button::CheckDayKey, "19990101");
+    auto* button = engine::GameObject::Create("WheelButton")->AddComponent<Button>();
+
+    button->CheckSpinWheeelLogic();
+    ASSERT_TRUE(global->prepareShowPopups.contains("SpinWheelPopup"));
+    EXPECT_EQ(global->prepareShowPopups.get("SpinWheelPopup")->popupName, "SpinWheelPopup");
+    EXPECT_FALSE(record().GetBool(Button::kRedPointKey));
+    EXPECT_FALSE(global->isFirstShowSpinWheel);
+
+    global->prepareShowPopups.clear();
+    button->CheckSpinWheeelLogic();
+    EXPECT_TRUE(global->prepareShowPopups.empty());
+    EXPECT_TRUE(Reloaded().boolKeyValueDic.get(Button::kRedPointKey) &&
+                *Reloaded().boolKeyValueDic.get(Button::kRedPointKey));
+    EXPECT_EQ(record().GetString(Button::CheckDayKey), Button::TodayKey(record()));
+
+    // After the daily spin the premium wheel opens by itself at the next map start.
+    record().set_SpinWheelState(1);
+    record().set_SpinPremiumCount(3);
+    record().set_NextDailySpinTime(record().nowTime().AddHours(20));
+    record().set_IsAutoOpenPremiumSPin(true);
+    button->CheckSpinWheeelLogic();
+    EXPECT_TRUE(global->prepareShowPopups.contains("PremiumWheelPopup"));
 }
 
 TEST(WheelCyclePopupPath, TheDoubledWheelWinsOverTheGoldWedgeAndTheGoldWedgeOverTheLowPrice) {

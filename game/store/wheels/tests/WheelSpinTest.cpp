@@ -138,6 +138,29 @@ TEST_F(WheelSpinTest, APaidSpinUsesASpinOnlyOutsideTheStoreAndNeverGoesBelowZero
     }
 }
 
+TEST_F(WheelSpinTest, APaidSpinWithoutAUsableAwardStillMovesTheCycleAndGrantsNothing) {
+    struct Case {
+        const char* what;
+        int amount; // below 0: nothing stored
+    } cases[] = {{"no stored award", -100}, {"a damaged negative award", -5}};
+    for (const auto& c : cases) {
+        record().set_SpinPremiumCount(1);
+        record().set_SpinWheelState(1);
+        record().Record().awardDataDic.clear();
+        if (c.amount > -100) {
+            record().Record().awardDataDic.insert({"Gem", fw::Pair<int, int>(c.amount, 2)});
+        }
+        record().SetData(game::GamePremiumWheelPopup::kFromStoreKey, false);
+        const int gems = record().diamond();
+        const auto grant = game::GamePremiumWheelPopup::CompletePaidSpin(record());
+        EXPECT_EQ(grant.gems, 0) << c.what;
+        EXPECT_EQ(Reloaded().diamond, gems) << c.what;
+        EXPECT_EQ(Reloaded().spinPremiumCount, 0) << c.what;
+        EXPECT_EQ(WheelSpinState(Reloaded()), 2) << c.what;
+    }
+    EXPECT_GE(CountLog("the stored award [Gem] is negative"), 1);
+}
+
 TEST_F(WheelSpinTest, ThePremiumRollIsKeptWithItsOriginAndPaysGemsWhateverTheSlotIsCalled) {
     record().set_SpinWheelState(1);
     record().set_SpinPremiumCount(2);
