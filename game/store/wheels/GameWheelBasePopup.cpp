@@ -7,6 +7,7 @@
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Random.h"
 #include "runtime/engine/time/Time.h"
+#include "runtime/engine/ui/EventData.h"
 #include "studio/core/modules/MirraRoot.h"
 
 #include <algorithm>
@@ -79,6 +80,49 @@ void GameWheelBasePopup::OnWheelButtonClick() {
     }
     OnSpinWheel(1);
     rotateType = engine::Random::value() > 0.5f ? 2 : 3;
+}
+
+namespace {
+float WheelCrossZ(engine::Vector2 a, engine::Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+float WheelDistance(engine::Vector2 a, engine::Vector2 b) {
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
+}
+} // namespace
+
+void GameWheelBasePopup::OnBeginDrag(engine::PointerEventData& eventData) {
+    if (!isCanClickSpin || spinning) {
+        return;
+    }
+    isDrag = true;
+    startPoint = eventData.position();
+    originPoint = startPoint;
+    OnDragStart();
+}
+
+void GameWheelBasePopup::OnDrag(engine::PointerEventData& eventData) {
+    if (!isCanClickSpin || spinning || !isDrag) {
+        return;
+    }
+    const engine::Vector2 p = eventData.position();
+    originPoint = p;
+    const float turn = WheelDistance(p, startPoint) * engine::Time::deltaTime() * speed;
+    wheelAngle += WheelCrossZ(startPoint, p) >= 0.0f ? turn : -turn;
+    startPoint = p;
+}
+
+void GameWheelBasePopup::OnEndDrag(engine::PointerEventData& eventData) {
+    if (!isCanClickSpin || spinning || !isDrag) {
+        return;
+    }
+    isDrag = false;
+    const engine::Vector2 p = eventData.position();
+    if (WheelDistance(p, originPoint) < 0.1f) {
+        return;
+    }
+    OnSpinWheel(WheelCrossZ(originPoint, p) < 0.0f ? 1 : 0);
+    rotateType = engine::Random::value() > 0.5f ? 0 : 1;
 }
 
 void GameWheelBasePopup::OnSpinWheel(int direction) {

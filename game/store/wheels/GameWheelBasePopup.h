@@ -12,6 +12,8 @@
 #include "game/store/wheels/SpinWheelItem.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/engine/core/Ref.h"
+#include "runtime/engine/math/Vector2.h"
+#include "runtime/engine/ui/EventInterfaces.h"
 #include "runtime/engine/routines/Routine.h"
 
 #include <array>
@@ -22,7 +24,10 @@ namespace game {
 
 class GameRecordStateModel;
 
-class GameWheelBasePopup : public ComPopupBase {
+class GameWheelBasePopup : public ComPopupBase,
+                           public engine::IBeginDragHandler,
+                           public engine::IDragHandler,
+                           public engine::IEndDragHandler {
     HF_COMPONENT(GameWheelBasePopup, "game::GameWheelBasePopup")
 public:
     static constexpr const char* kRewardPopup = "SpinWheelRewardPopup";
@@ -49,6 +54,10 @@ public:
     SpinWheelData datas;
     int rotateType = 2;
     bool playAnimator = false;
+    // The flick, in the wheel's plane with its centre at the origin.
+    bool isDrag = false;
+    engine::Vector2 startPoint;
+    engine::Vector2 originPoint;
     // The wheel's z angle, degrees.
     float wheelAngle = 0.0f;
     engine::Ref<ComPopupBase> m_RewardPopup;
@@ -69,6 +78,12 @@ public:
     virtual void ReStart() {}
     virtual void OnUpdate() {}
     virtual void OnDragStart() {}
+
+    // The flick: dragging turns the wheel; a release whose last step is at least 0.1 long spins it
+    // the way it was flicked, a shorter one leaves it where it was dragged.
+    void OnBeginDrag(engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
+    void OnEndDrag(engine::PointerEventData& eventData) override;
 
     // The weighted roll: the first slot whose running sum of chances reaches the roll (0 to 100);
     // 11 when none does.

@@ -7,6 +7,7 @@
 #include "game/store/wheels/GameSpinWheelUIButtonControl.h"
 #include "game/store/wheels/tests/WheelTestSupport.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/ui/EventData.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,30 @@ TEST_F(WheelSpinTest, ClosingWithoutSpinningKeepsTheWheelAndTheCycle) {
     EXPECT_EQ(WheelSpinState(Reloaded()), 0);
     auto* reopened = OpenWheel<game::GameSpinWheelPopupControl>("SpinWheelPopup");
     EXPECT_EQ(reopened->datas, shown);
+}
+
+TEST_F(WheelSpinTest, AShortLastFlickStepLeavesTheWheelWhereItWasDraggedALongOneSpinsAndPays) {
+    const int coins = record().coinNum();
+    auto* wheel = OpenWheel<game::GameSpinWheelPopupControl>("SpinWheelPopup");
+    auto flick = [wheel](std::vector<engine::Vector2> points) {
+        engine::PointerEventData e;
+        e.set_position(points.front());
+        wheel->OnBeginDrag(e);
+        for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+            e.set_position(points[i]);
+            wheel->OnDrag(e);
+        }
+        e.set_position(points.back());
+        wheel->OnEndDrag(e);
+    };
+    flick({{1, 0}, {0.8f, 0.6f}, {0.8f, 0.65f}});
+    EXPECT_FALSE(wheel->spinning);
+    EXPECT_NE(wheel->wheelAngle, 0.0f);
+    EXPECT_EQ(Reloaded().coinNum, coins);
+
+    flick({{1, 0}, {0.8f, 0.6f}, {0.0f, 1.0f}});
+    EXPECT_TRUE(wheel->spinning);
+    EXPECT_EQ(Reloaded().coinNum, coins + 150);
 }
 
 struct WheelSpinPaidCase {
