@@ -18,14 +18,27 @@
 #include "runtime/engine/core/Templates.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/scenes/MirraSceneSignals.h"
+#include "studio/core/singleton/SingletonWorld.h"
 
 namespace game {
 
 namespace {
+struct RewardFlyState {
+    engine::Vector3 flyUiScale = engine::Vector3::one();
+};
+
 bool IsCurrency(const std::string& type) {
     return type == "Coin" || type == "XP" || type == "Energy" || type == "Gem";
 }
 } // namespace
+
+engine::Vector3 SpinWheelRewardPopup::flyUiScale() {
+    return studio::detail::World<RewardFlyState>().flyUiScale;
+}
+
+void SpinWheelRewardPopup::set_flyUiScale(engine::Vector3 scale) {
+    studio::detail::World<RewardFlyState>().flyUiScale = scale;
+}
 
 void SpinWheelRewardPopup::PopInit(const std::string& type, int value) {
     awardName = type;
@@ -39,7 +52,7 @@ engine::Routine SpinWheelRewardPopup::DelayClosePopup() {
     if (!IsCurrency(awardName)) {
         isHideUI = true;
     }
-    flyUiScale = engine::Vector3(1.5f, 1.5f, 1.5f);
+    set_flyUiScale(engine::Vector3(1.5f, 1.5f, 1.5f));
     // Headless, the icon lands at once: the bar counts up what the wheel saved already.
     if (ComUiBarBase* bar = GetFlyToUiBar(awardName)) {
         bar->ShowUiAtTopLayer();

@@ -28,7 +28,9 @@ public:
     int awardValue = 0;
     bool isShow = false;
     bool isHideUI = true;
-    static inline engine::Vector3 flyUiScale = engine::Vector3::one();
+    // The flying icon's start scale; the wheel sets it to 1.5. Per engine world.
+    static engine::Vector3 flyUiScale();
+    static void set_flyUiScale(engine::Vector3 scale);
     static constexpr int maxLayer = 30;
 
     void PopInit(const std::string& type, int value);
