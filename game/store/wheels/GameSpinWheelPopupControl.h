@@ -1,20 +1,53 @@
 #pragma once
 // GameSpinWheelPopupControl: the daily spin wheel popup (template "SpinWheelPopup", shipped in an
-// on-demand level pack): one free spin per wheel cycle. Owned by the engine; it lives on the game's
-// popup stack.
+// on-demand level pack): one free spin per wheel cycle. The reward is granted and the cycle passes
+// to the premium wheel the moment the spin starts, in one save of the game record, so a spin
+// interrupted in any way counts once and pays once. Closing after a spin hands over to the premium
+// wheel. Owned by the engine; it lives on the game's popup stack.
 
-#include "game/ui/ComPopupBase.h"
+#include "game/store/wheels/GameWheelBasePopup.h"
+#include "runtime/engine/core/Ref.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+} // namespace engine
 
 namespace game {
 
-class GameSpinWheelPopupControl : public ComPopupBase {
+class GameSpinWheelPopupControl : public GameWheelBasePopup {
     HF_COMPONENT(GameSpinWheelPopupControl, "game::GameSpinWheelPopupControl")
 public:
     // The popup's template name, which is also its popup key.
     static constexpr const char* kTemplateName = "SpinWheelPopup";
+    static constexpr const char* CheckDayKey = "SpinWheelCheckDayKey";
+    static constexpr const char* kHandTipKey = "SpinWheelHandTip";
 
     GameSpinWheelPopupControl() = default;
-    GameSpinWheelPopupControl(const GameSpinWheelPopupControl& other) : ComPopupBase(other) {}
+    GameSpinWheelPopupControl(const GameSpinWheelPopupControl& other) : GameWheelBasePopup(other) {}
+
+    engine::Ref<engine::GameObject> handTip;
+    engine::Ref<engine::GameObject> mask;
+    bool m_InClosePopup = false;
+    // The premium popup the closing sequence opened (empty when none).
+    engine::Ref<ComPopupBase> m_PremiumPopup;
+
+    // Grants one daily reward: coins, gems and energy into the wallet (energy may pass its maximum,
+    // the bars count up when the reward flies), any other name into the goods without the silo check.
+    static void AddAward(const std::string& name, int count);
+    // The closing sequence; with isShowPopup the premium wheel follows.
+    void PlayAnimation(bool isShowPopup);
+
+    void OnSpinWheel(int direction) override;
+    void OnComplete() override;
+    void OnDragStart() override;
+    void CloseBtnClick() override;
+
+    void Start() override;
+
+private:
+    engine::Routine ClosingSequence(bool isShowPopup);
 };
 
 } // namespace game
