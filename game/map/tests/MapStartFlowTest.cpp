@@ -1,6 +1,7 @@
 // The map's start-up beyond the popup queue: the automatic offer by the offer step, the order of the
 // late steps, the touch area's listeners (gone when the scene leaves), the dressage lock following
 // level-ups, the competition building's enter event and the mission bar under the coming-soon tip.
+#include "game/map/MainSceneBuildingTag.h"
 #include "game/map/tests/MapFlowSupport.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/hud/UiXpControl.h"
