@@ -6,6 +6,8 @@
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/hud/UiXpControl.h"
 #include "game/ui/CommonLock.h"
+#include "online/liveops/FestivalControl.h"
+#include "online/liveops/GameTopRewardManager.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/EventData.h"
 #include "runtime/engine/ui/EventTrigger.h"
@@ -117,11 +119,28 @@ TEST_F(MapStartFlowTest, TheLateStepsRunAfterTheSetUpInTheirOrder) {
         // The start-up already asked for the automatic starter pack: it opens once per run.
         EXPECT_EQ(map_->ShowSpecialOfferByStep(), "");
 
+        // Leaving the map takes the permissions back.
+        map_->Clear();
+        EXPECT_FALSE(energy->canShowPackPopup);
+        EXPECT_FALSE(xp->canShowLvPop());
         engine::Object::Destroy(map_->gameObject());
         engine::Object::Destroy(xp->gameObject());
         engine::Object::Destroy(energy->gameObject());
         StepFrames(1);
     }
+}
+
+TEST_F(MapStartFlowTest, ACouponKeptBeforeTheMapIsShownByItsStartUp) {
+    online::GameTopRewardManager* rewards = online::GameTopRewardManager::Instance();
+    online::GameTopRewardManager::set_HasEnterMainScene(false);
+    EXPECT_EQ(rewards->ShowCoupon("AbCdEfGh", "push"), online::GameTopRewardManager::CouponResult::Stored);
+    ASSERT_TRUE(rewards->PendingCouponData().has_value());
+    ClearLog();
+    PlaceMap(13);
+    StepSeconds(1.0f);
+    EXPECT_FALSE(rewards->PendingCouponData().has_value()) << "the start-up showed the kept coupon";
+    EXPECT_FALSE(rewards->InShowing());
+    EXPECT_FALSE(map_->isProcessLocking) << "the start-up went on past the coupon";
 }
 
 TEST_F(MapStartFlowTest, TouchListenersComeWithTheSetUpAndLeaveWithTheScene) {
@@ -192,5 +211,41 @@ TEST_F(MapStartFlowTest, TheMissionBarStepsAsideWhileTheComingSoonTipShows) {
         EXPECT_FLOAT_EQ(missions->transform()->localPosition().y, tip ? -20.0f : 0.0f);
     }
 }
+
+// A festival that begins while the map starts up: its popup is queued by the start-up only past the
+// first-time flow (step 12).
+const char* kMapStartFestivals = R"({"festivals": [
+  {"Name": "ChristmasSale", "beginPopup": true, "tipPopupName": "MapFlow/A",
+   "Datas": [{"TimeData": {"BeginTime": "2026-12-18T00:00:00", "EndTime": "2026-12-28T00:00:00"}}]}]})";
+
+class MapStartFestivalTest : public MapStartFlowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MapStartFestivalTest, AFestivalBegunDuringStartUpIsAnnouncedOnlyPastTheFirstTimeFlow) {
+    const int flowStep = GetParam();
+    record().set_level(5);
+    record().set_IsCanShowSpinWheel(true);
+    wallClock().Set(base::DateTime(2026, 12, 17, 23, 0, 0, base::DateTimeKind::Local));
+    auto* festivals = engine::GameObject::Create("Festivals")->AddComponent<online::FestivalControl>();
+    binder().Bind<online::FestivalControl>().ToValue(festivals);
+    StepFrames(1);
+    auto config = online::FestivalConfigData::FromJsonText(kMapStartFestivals);
+    ASSERT_TRUE(config.has_value());
+    festivals->InitData(*config);
+    festivals->ForceCheck();
+
+    auto* energy = engine::GameObject::Create("EnergyBar")->AddComponent<game::UiEnergyControl>();
+    PlaceMap(flowStep);
+    ASSERT_TRUE(StepUntil([energy] { return energy->canShowPackPopup; }, 5));
+    // The festival begins just before the map's festival step; the control's own next check is a
+    // second away.
+    festivals->ForceCheck();
+    wallClock().Set(base::DateTime(2026, 12, 18, 0, 0, 1, base::DateTimeKind::Local));
+    StepSeconds(0.3f);
+    const bool announced = OpenPopups() == std::vector<std::string>{"MapFlow/A"} ||
+                           global_->prepareShowPopups.get("SaveKey_ChristmasSale") != nullptr;
+    EXPECT_EQ(announced, flowStep > 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(FlowSteps, MapStartFestivalTest, ::testing::Values(10, 12, 13, 20));
 
 } // namespace mapflowtest
