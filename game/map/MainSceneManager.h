@@ -191,6 +191,8 @@ public:
     engine::Routine CheckFTUE();
     // One hook per step of the first-time flow; none of them does anything yet.
     engine::Routine ProcessFtue(int index);
+    // The HUD parts a step of the first-time flow shows: one hook per step, none of them acts yet.
+    void ShowHudByFlowStep(int step);
     engine::Routine ProcessIntroMusic();
     // Waits the end of 8 frames when a store holds data for the start-up sync; else ends at once.
     engine::Routine WaitForSyncCheck();
@@ -292,7 +294,7 @@ private:
     bool m_LevelUpListening = false;
     // The touch area the listeners were added to, and the indices of the entries added there.
     engine::Ref<engine::EventTrigger> m_TouchOwner;
-    std::vector<std::size_t> m_TouchEntries;
+    std::vector<std::pair<std::size_t, int>> m_TouchEntries;
     // The entry chosen to open this frame, or none.
     const ComPopupData* ChoosePopup(bool markSaveKey);
     void ShowBusyPopup(BuildingStateStruct* busy, studio::MirraSceneID sceneId);

@@ -14,6 +14,7 @@
 #include "game/progress/hud/UISatisfactionControl.h"
 #include "game/progress/profile/UiProfileControl.h"
 #include "game/world/GameRoleControl.h"
+#include "online/liveops/FestivalMainSceneControl.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/RoleData.h"
 #include "runtime/base/Number.h"
@@ -406,6 +407,14 @@ engine::Routine MainSceneManager::StartSelectHorse() {
     const bool lerpWas = enableLerp;
     co_yield engine::WaitForSeconds{0.25f};
     enableLerp = false;
+    // The camera looks at the line-up of candidates and comes back where it was afterwards.
+    engine::Ref<engine::Transform> rig(CameraRig());
+    const engine::Vector3 rigPos = rig ? rig->localPosition() : engine::Vector3::zero();
+    const engine::Vector3 rigEuler = rig ? rig->localEulerAngles() : engine::Vector3::zero();
+    if (engine::Transform* t = rig.get()) {
+        t->set_localPosition(engine::Vector3(-1.86f, 1.95f, -4.5f));
+        t->set_localEulerAngles(engine::Vector3(10.0f, rigEuler.y, rigEuler.z));
+    }
     if (engine::GameObject* anchor = girl0Controler.get()) {
         anchor->SetActive(false);
     }
@@ -465,10 +474,20 @@ engine::Routine MainSceneManager::StartSelectHorse() {
     }
     roleAnimTime = engine::Time::time() + 5.0f;
     processSelectHorse = false;
+    if (engine::Transform* t = rig.get()) {
+        t->set_localPosition(rigPos);
+        t->set_localEulerAngles(rigEuler);
+    }
+    if (auto* festival = engine::Object::FindObjectOfType<online::FestivalMainSceneControl>()) {
+        festival->HideDecorateInChooseHorse(false);
+    }
     enableLerp = lerpWas;
 }
 
 void MainSceneManager::CreateSelectHorse() {
+    if (auto* festival = engine::Object::FindObjectOfType<online::FestivalMainSceneControl>()) {
+        festival->HideDecorateInChooseHorse(true);
+    }
     auto dress = studio::MirraRoot::TryGetInstance<GameDressStateModel>();
     for (const SelectHorseBody& body : kSelectHorseBodies) {
         auto existing = selectHorseDic.find(body.name);

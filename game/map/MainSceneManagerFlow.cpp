@@ -570,7 +570,7 @@ void MainSceneManager::AddTouchListeners() {
          }},
     };
     for (const auto& [type, listener] : entries) {
-        m_TouchEntries.push_back(area->triggers().size());
+        m_TouchEntries.emplace_back(area->triggers().size(), static_cast<int>(type));
         area->AddListener(type, listener);
     }
 }
@@ -581,8 +581,9 @@ void MainSceneManager::RemoveTouchListeners() {
         std::vector<engine::EventTrigger::Entry>& triggers = area->triggers();
         // Highest index first, so the lower ones stay where they were added.
         for (auto it = m_TouchEntries.rbegin(); it != m_TouchEntries.rend(); ++it) {
-            if (*it < triggers.size()) {
-                triggers.erase(triggers.begin() + static_cast<std::ptrdiff_t>(*it));
+            const auto [index, type] = *it;
+            if (index < triggers.size() && static_cast<int>(triggers[index].eventID) == type) {
+                triggers.erase(triggers.begin() + static_cast<std::ptrdiff_t>(index));
             }
         }
     }
@@ -748,11 +749,17 @@ engine::Routine MainSceneManager::CheckFTUE() {
         girlEnable = false;
         horseEnable = false;
     }
+    ShowHudByFlowStep(step);
     if (step <= 12) {
         engine::Routine step5 = ProcessFtue(step);
         co_yield std::move(step5);
     }
     roleAnimTime = engine::Time::time() + static_cast<float>(engine::Random::Range(2, 6));
+}
+
+void MainSceneManager::ShowHudByFlowStep(int step) {
+    // The HUD keeps its full layout at every step of the first-time flow for now: one hook per step.
+    (void)step;
 }
 
 engine::Routine MainSceneManager::ProcessFtue(int index) {
