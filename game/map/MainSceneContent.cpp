@@ -69,8 +69,10 @@ void BuildBuildings(engine::GameObject* root) {
         if (model->GetComponentInChildren<MainSceneBuildingTag>(true) == nullptr) {
             model->AddComponent<MainSceneBuildingTag>()->buildingType = type;
         }
-        if (type == BuildingType::RidingCenter && model->GetComponentInChildren<MainSceneTrainingGirl>(true) == nullptr) {
-            engine::GameObject::Create("TrainingGirl", model->transform())->AddComponent<MainSceneTrainingGirl>();
+        if (type == BuildingType::RidingCenter &&
+            model->GetComponentInChildren<MainSceneTrainingGirl>(true) == nullptr) {
+            engine::GameObject::Create("TrainingGirl", model->transform())
+                ->AddComponent<MainSceneTrainingGirl>();
         }
     }
 }

@@ -390,7 +390,8 @@ engine::Routine MainSceneManager::CreateHorseAvatar() {
             engine::Object::Destroy(picture);
         }
     }
-    if (UISatisfactionControl* satisfaction = UISatisfactionControl::instance(); satisfaction != nullptr && role && cam) {
+    UISatisfactionControl* satisfaction = UISatisfactionControl::instance();
+    if (satisfaction != nullptr && role && cam) {
         engine::Coroutine faces = satisfaction->TakeShotAvatar(role.get(), cam.get());
         engine::WaitUntil wait1{[faces] { return faces.IsFinished(); }};
         co_yield std::move(wait1);
@@ -497,7 +498,8 @@ void MainSceneManager::CreateSelectHorse() {
         }
         RoleData data = GameRoleControl::CreateSuperHorseData();
         data.name = body.name;
-        data.curCloths = {body.body, "horse_eyeball_001", "horse_gender_female", body.hair, "horse_tooth_001", body.tail};
+        data.curCloths = {body.body, "horse_eyeball_001", "horse_gender_female",
+                          body.hair, "horse_tooth_001",   body.tail};
         GameRoleControl* model = GameRoleControl::CreateRole(data, true);
         if (model == nullptr) {
             continue;

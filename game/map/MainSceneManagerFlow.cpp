@@ -599,12 +599,14 @@ std::string MainSceneManager::ShowSpecialOfferByStep() {
     const int step = recordStateModel->GetInt(kOfferStepKey);
     if ((step == -1 || step == 1 || step == 2) && !shown.starterPack) {
         shown.starterPack = true;
-        SpecialOfferControl::ShowStarterPackPopup("Starter pack", "auto_popUp", "Starter pack", "Starter pack");
+        SpecialOfferControl::ShowStarterPackPopup("Starter pack", "auto_popUp", "Starter pack",
+                                                  "Starter pack");
         return "StarterPackPopup";
     }
     if (step == 5 && !shown.specialOffer) {
         shown.specialOffer = true;
-        SpecialOfferControl::ShowSpecialOfferPopup("Special offer", "auto_popUp", "Special offer", "Special offer");
+        SpecialOfferControl::ShowSpecialOfferPopup("Special offer", "auto_popUp", "Special offer",
+                                                   "Special offer");
         return "SpecialOfferPopup";
     }
     return {};
@@ -692,8 +694,8 @@ engine::Routine MainSceneManager::PrepareStartGame() {
         m_MapSubscriptions.push_back(horse->stateStartEvent.SubscribeScoped(
             [this](RoleAiBehavior::Status status) { OnAiStateStartEvent(static_cast<int>(status)); }));
     }
-    m_MapSubscriptions.push_back(
-        MainSceneBuildingTag::enterSceneEvent().SubscribeScoped([this](BuildingType type) { OnEnterSceneEvent(type); }));
+    m_MapSubscriptions.push_back(MainSceneBuildingTag::enterSceneEvent().SubscribeScoped(
+        [this](BuildingType type) { OnEnterSceneEvent(type); }));
     if (buildingManager && m_WorkListener == 0) {
         m_WorkSignalOwner = engine::Ref<BuildingStateManager>(buildingManager.get());
         m_WorkListener = buildingManager->BuildingMiniGameStateChageSignal.AddListener(

@@ -16,7 +16,8 @@ namespace game {
 void MainSceneTrainingGirl::Start() {
     if (BuildingStateManager* buildings = MirraRootData::buildState()) {
         m_Buildings = engine::Ref<BuildingStateManager>(buildings);
-        m_Listener = buildings->BuildingMiniGameStateChageSignal.AddListener(this, &MainSceneTrainingGirl::OnStateChange);
+        m_Listener = buildings->BuildingMiniGameStateChageSignal.AddListener(
+            this, &MainSceneTrainingGirl::OnStateChange);
     }
     if (!miniGame) {
         miniGame = engine::Ref<TrainingGirlMiniGame>(gameObject()->AddComponent<TrainingGirlMiniGame>());

@@ -19,7 +19,8 @@ class MapAvatarModelsTest : public MapWorldTest {
 protected:
     void SetUp() override {
         MapWorldTest::SetUp();
-        for (const char* path : {game::GameRoleControl::kGirlTemplate, game::GameRoleControl::kHorseTemplate}) {
+        for (const char* path :
+             {game::GameRoleControl::kGirlTemplate, game::GameRoleControl::kHorseTemplate}) {
             roleTemplates_.push_back(std::make_unique<hftest::ScopedTemplate>(
                 path, [path] { return engine::GameObject::Create(path); }));
         }

@@ -29,7 +29,8 @@ protected:
     }
     std::vector<game::BuildingType> TagTypes() {
         std::vector<game::BuildingType> types;
-        for (game::MainSceneBuildingTag* tag : engine::Object::FindObjectsOfType<game::MainSceneBuildingTag>(true)) {
+        for (game::MainSceneBuildingTag* tag :
+             engine::Object::FindObjectsOfType<game::MainSceneBuildingTag>(true)) {
             types.push_back(tag->buildingType);
         }
         return types;
@@ -45,7 +46,8 @@ TEST_F(MapSceneContentTest, EveryBuildingGetsOneModelAndOneTag) {
               std::set<game::BuildingType>(shipped.begin(), shipped.end()));
     EXPECT_EQ(map_->allBuildingTags.size(), shipped.size()) << "the map found every tag";
     ASSERT_TRUE(map_->allBuildingTags.count(game::BuildingType::RidingCenter));
-    EXPECT_NE(map_->allBuildingTags[game::BuildingType::RidingCenter]->GetComponentInChildren<game::MainSceneTrainingGirl>(true),
+    EXPECT_NE(map_->allBuildingTags[game::BuildingType::RidingCenter]
+                  ->GetComponentInChildren<game::MainSceneTrainingGirl>(true),
               nullptr);
 
     game::MainSceneContent::Build(farm, map_);
@@ -72,7 +74,8 @@ TEST_F(MapSceneContentTest, TheMapDrivesTheBuiltCameraTouchAreaAndRoles) {
     ASSERT_TRUE(map_->girl0Controler);
     ASSERT_TRUE(map_->horseBehavior);
     EXPECT_TRUE(map_->horseBehavior->startAI);
-    EXPECT_NEAR(map_->girl0Controler->transform()->localPosition().z, map_->girlPose1 ? 3.53f : -3.616f, 1e-4f);
+    EXPECT_NEAR(map_->girl0Controler->transform()->localPosition().z, map_->girlPose1 ? 3.53f : -3.616f,
+                1e-4f);
 }
 
 } // namespace mapflowtest

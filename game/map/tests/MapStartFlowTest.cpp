@@ -113,7 +113,8 @@ TEST_F(MapStartFlowTest, TheLateStepsRunAfterTheSetUpInTheirOrder) {
         EXPECT_LT(release, season) << "the season reward is checked once the map is set up";
         EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                                 [](const std::string& l) {
-                                    return l.find("DressageRankControl->CheckSeasonReward") != std::string::npos;
+                                    return l.find("DressageRankControl->CheckSeasonReward") !=
+                                           std::string::npos;
                                 }),
                   1);
         // The start-up already asked for the automatic starter pack: it opens once per run.
@@ -147,7 +148,8 @@ TEST_F(MapStartFlowTest, TouchListenersComeWithTheSetUpAndLeaveWithTheScene) {
     auto* areaObject = engine::GameObject::Create("TouchArea");
     auto* area = areaObject->AddComponent<engine::EventTrigger>();
     int foreignCalls = 0;
-    area->AddListener(engine::EventTriggerType::PointerClick, [&foreignCalls](engine::BaseEventData*) { ++foreignCalls; });
+    area->AddListener(engine::EventTriggerType::PointerClick,
+                      [&foreignCalls](engine::BaseEventData*) { ++foreignCalls; });
     PlaceMap(13);
     map_->touchArea = engine::Ref<engine::EventTrigger>(area);
     EXPECT_EQ(area->triggers().size(), 1u) << "nothing before the start-up's set-up";

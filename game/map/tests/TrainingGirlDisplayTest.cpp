@@ -67,8 +67,8 @@ TEST_F(TrainingGirlDisplayTest, TheGirlTrainsWhileTheCentreWorksAndLeavesWhenItE
     EXPECT_LE(display->miniGame->interval(), 5);
 
     // Another building's work changes nothing here.
-    buildings_->BuildingMiniGameStateChageSignal.Dispatch(game::BuildingType::FeedingHouse, TrainingStatus::Progress,
-                                                          TrainingStatus::Idle);
+    buildings_->BuildingMiniGameStateChageSignal.Dispatch(game::BuildingType::FeedingHouse,
+                                                          TrainingStatus::Progress, TrainingStatus::Idle);
     EXPECT_TRUE(display->isTraining());
 
     // The timer runs out: the manager finishes the work and the girl stops.
