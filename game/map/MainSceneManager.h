@@ -31,6 +31,7 @@
 namespace engine {
 class Animator;
 class Camera;
+class EventTrigger;
 class PointerEventData;
 } // namespace engine
 
@@ -176,6 +177,10 @@ public:
     void OnPopupClose(const std::string& popupKey) override;
     void OnButtonClickWithButtonName(const std::string& buttonName) override;
     void InitDressageLock();
+    // Listener of the XP bar's level-up signal: the dressage lock follows the new level.
+    void OnLevelUp(int level);
+    // Listener of the building tags' enter-scene event: only the competition building enters a scene.
+    void OnEnterSceneEvent(BuildingType type);
     void CheckAllDailyMissonComplete();
     void OnIconClickEvent() {}
 
@@ -186,10 +191,23 @@ public:
     engine::Routine CheckFTUE();
     // One hook per step of the first-time flow; none of them does anything yet.
     engine::Routine ProcessFtue(int index);
+    // The HUD parts a step of the first-time flow shows: one hook per step, none of them acts yet.
+    void ShowHudByFlowStep(int step);
     engine::Routine ProcessIntroMusic();
     // Waits the end of 8 frames when a store holds data for the start-up sync; else ends at once.
     engine::Routine WaitForSyncCheck();
     engine::Routine WaitToOpenMissionPop();
+    // The start-up's automatic offer by the record's offer step (nothing while a popup shows): the
+    // starter pack at steps -1, 1 and 2, the special offer at step 5, each at most once per process.
+    // Answers the popup it asked for ("StarterPackPopup", "SpecialOfferPopup"), or empty.
+    std::string ShowSpecialOfferByStep();
+    // The festival calendar is checked at once, so a festival that began queues its popup now.
+    void ShowFestivalPopups();
+    // The area under the HUD that takes the map's drags and taps; the start-up subscribes to it.
+    engine::Ref<engine::EventTrigger> touchArea;
+    // Subscribes (once) drags and taps of the touch area; RemoveTouchListeners undoes it.
+    void AddTouchListeners();
+    void RemoveTouchListeners();
 
     // --- Avatars (MainSceneManagerAvatars.cpp) ---
     engine::Ref<engine::GameObject> girl0Controler; // the girl's anchor; her model is its child
@@ -208,6 +226,25 @@ public:
     // The candidates offered by the horse choice and the table they come from.
     std::vector<SelectHorseData> allHorseGldDatas;
     std::vector<SelectHorseData> showHorseDatas;
+    // The girl and horse models (the girl's is girl0Model's control), and the camera that takes
+    // their profile pictures.
+    engine::Ref<GameRoleControl> girl0Control;
+    engine::Ref<GameRoleControl> horse0Control;
+    engine::Ref<engine::Camera> avatarCam;
+    // The candidate horse models by name, and those on offer in the order of showHorseDatas.
+    std::map<std::string, engine::Ref<GameRoleControl>> selectHorseDic;
+    std::vector<engine::Ref<GameRoleControl>> horseModels;
+
+    // Builds the girl from the record under her anchor (the horse too when its behaviour holds no
+    // model yet) and takes both profile pictures. A model already in place is kept.
+    void CreateRole();
+    // Replaces the horse model with one dressed from the record (hidden until show and the horse is
+    // free) and takes its picture again.
+    void RecreateHorse(bool show);
+    // The horse's defaults carry its chosen hair and tail.
+    void SetHorseDefaultHair();
+    // Destroys the candidate models of a horse choice.
+    void DestroySelectHorses();
 
     // Picks the girl's pose: pose 1 past step 12 of the first-time flow with a draw above 0.3.
     void PickGirlPose();
@@ -228,7 +265,8 @@ public:
     // neither suffices (nothing charged).
     bool ChargeHorseBody(const SelectHorseData& choice);
     // The candidates on offer (showHorseDatas) from the table: the first five always, the last two
-    // once their body is owned; each with its body's id as lockId.
+    // once their body is owned; each with its body's id as lockId, and its model (horseModels) in a
+    // row under the map.
     void CreateSelectHorse();
     // Where the index-th of count candidates stands along the row.
     static float SelectHorseSlotX(int index, int count);
@@ -253,6 +291,10 @@ private:
     std::shared_ptr<studio::MirraPopupShowSignal> popShowSignal;
     engine::Ref<BuildingStateManager> m_WorkSignalOwner;
     std::uint64_t m_WorkListener = 0;
+    bool m_LevelUpListening = false;
+    // The touch area the listeners were added to, and the indices of the entries added there.
+    engine::Ref<engine::EventTrigger> m_TouchOwner;
+    std::vector<std::pair<std::size_t, int>> m_TouchEntries;
     // The entry chosen to open this frame, or none.
     const ComPopupData* ChoosePopup(bool markSaveKey);
     void ShowBusyPopup(BuildingStateStruct* busy, studio::MirraSceneID sceneId);

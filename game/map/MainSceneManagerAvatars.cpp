@@ -10,6 +10,11 @@
 #include "game/map/ScreenViewChecker.h"
 #include "game/map/SelectHorseData.h"
 #include "game/map/FtueSelectHorsePopup.h"
+#include "game/core/GameGlobalData.h"
+#include "game/progress/hud/UISatisfactionControl.h"
+#include "game/progress/profile/UiProfileControl.h"
+#include "game/world/GameRoleControl.h"
+#include "online/liveops/FestivalMainSceneControl.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/RoleData.h"
 #include "runtime/base/Number.h"
@@ -19,6 +24,7 @@
 #include "runtime/engine/core/Random.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
+#include "runtime/engine/render/Texture2D.h"
 #include "runtime/engine/time/Time.h"
 #include "studio/core/modules/MirraRoot.h"
 
@@ -244,20 +250,172 @@ bool MainSceneManager::ChargeHorseBody(const SelectHorseData& choice) {
     return true;
 }
 
+namespace {
+// Where a temporary avatar stands while its picture is taken: far below the map.
+const engine::Vector3 kAvatarStage{0.0f, -100.0f, 0.0f};
+
+GameRoleControl* CreateStagedRole(const RoleData& data) {
+    GameRoleControl* role = GameRoleControl::CreateRole(data, true);
+    if (role != nullptr) {
+        role->transform()->set_position(kAvatarStage);
+    }
+    return role;
+}
+} // namespace
+
+void MainSceneManager::CreateRole() {
+    if (engine::Camera* cam = avatarCam.get()) {
+        cam->set_farClipPlane(10.0f);
+    }
+    StartCoroutine(CreateGirlAvatar(), "CreateGirlAvatar");
+    StartCoroutine(CreateHorseAvatar(), "CreateHorseAvatar");
+    if (!girl0Model && recordStateModel && recordStateModel->girl0()) {
+        if (GameRoleControl* girl = GameRoleControl::CreateRole(*recordStateModel->girl0(), true)) {
+            if (engine::GameObject* anchor = girl0Controler.get()) {
+                girl->transform()->SetParent(anchor->transform(), false);
+            }
+            girl->transform()->set_localPosition(engine::Vector3::zero());
+            girl->transform()->set_localEulerAngles(engine::Vector3::zero());
+            girl0Model = engine::Ref<engine::GameObject>(girl->gameObject());
+            girl0Control = engine::Ref<GameRoleControl>(girl);
+        }
+    }
+    if (RoleAiBehavior* horse = horseBehavior.get(); horse != nullptr && horse->roleModel() == nullptr) {
+        RecreateHorse(false);
+    }
+}
+
+void MainSceneManager::RecreateHorse(bool show) {
+    RoleAiBehavior* behavior = horseBehavior.get();
+    engine::GameObject* old = horse0Control ? horse0Control->gameObject()
+                                            : (behavior != nullptr ? behavior->roleModel() : nullptr);
+    if (old != nullptr) {
+        // Detached first: the behaviour looks for its model among its children before the old one is freed.
+        old->transform()->SetParent(nullptr, false);
+        engine::Object::Destroy(old);
+    }
+    horse0Control = {};
+    if (!recordStateModel || !recordStateModel->horse0()) {
+        return;
+    }
+    GameRoleControl* horse = GameRoleControl::CreateRole(*recordStateModel->horse0(), true);
+    if (horse == nullptr) {
+        return;
+    }
+    horse0Control = engine::Ref<GameRoleControl>(horse);
+    if (behavior != nullptr) {
+        horse->transform()->SetParent(behavior->transform(), false);
+    }
+    horse->transform()->set_localPosition(engine::Vector3::zero());
+    horse->transform()->set_localEulerAngles(engine::Vector3::zero());
+    if (behavior != nullptr) {
+        behavior->InitRole();
+    }
+    horse->gameObject()->SetActive(false);
+    SetHorseDefaultHair();
+    StartCoroutine(CreateHorseAvatar(), "CreateHorseAvatar");
+    if (show && horseEnable) {
+        horse->gameObject()->SetActive(true);
+        if (behavior != nullptr) {
+            behavior->SetBehaviorStatus(RoleAiBehavior::Status::Idle);
+            behavior->startAI = true;
+        }
+    }
+}
+
+void MainSceneManager::SetHorseDefaultHair() {
+    auto global = GlobalData();
+    if (!global || !recordStateModel || !recordStateModel->horse0()) {
+        return;
+    }
+    std::optional<std::vector<std::string>> defaults = global->GetDefaultRoleClothData(RoleType::Horse_0);
+    if (!defaults) {
+        return;
+    }
+    RoleData& horse = *recordStateModel->horse0();
+    for (const std::string& cloth : horse.curCloths) {
+        for (std::string& entry : *defaults) {
+            const bool hair = cloth.find("horse_hair") != std::string::npos &&
+                              entry.find("horse_hair") != std::string::npos;
+            const bool tail = cloth.find("horse_tail") != std::string::npos &&
+                              entry.find("horse_tail") != std::string::npos;
+            if (hair || tail) {
+                if (hair) {
+                    engine::Debug::Log("pId:" + entry + "\tcloth:" + cloth);
+                }
+                entry = cloth;
+                break;
+            }
+        }
+    }
+    horse.defaultCloths = std::move(*defaults);
+}
+
 engine::Routine MainSceneManager::CreateGirlAvatar() {
-    // The profile pictures come from the avatar camera, which this build does not render; the
-    // routine keeps its frame so callers wait as they would for the picture.
+    if (!recordStateModel || !recordStateModel->girl0() || !avatarCam) {
+        co_return;
+    }
+    engine::Ref<GameRoleControl> role(CreateStagedRole(*recordStateModel->girl0()));
+    if (!role) {
+        co_return;
+    }
+    engine::Ref<engine::Camera> cam = avatarCam;
+    cam->set_enabled(true);
     co_yield nullptr;
+    if (UiProfileControl* profile = UiProfileControl::instance(); profile != nullptr && role && cam) {
+        profile->TakeShotAvatar(role.get(), cam.get());
+    }
+    if (role) {
+        engine::Object::Destroy(role->gameObject());
+    }
+    if (cam) {
+        cam->set_enabled(false);
+    }
 }
 
 engine::Routine MainSceneManager::CreateHorseAvatar() {
+    if (!recordStateModel || !recordStateModel->horse0() || !avatarCam) {
+        co_return;
+    }
+    engine::Ref<GameRoleControl> role(CreateStagedRole(*recordStateModel->horse0()));
+    if (!role) {
+        co_return;
+    }
+    engine::Ref<engine::Camera> cam = avatarCam;
+    cam->set_enabled(true);
     co_yield nullptr;
+    if (UiProfileControl* profile = UiProfileControl::instance(); profile != nullptr && role && cam) {
+        // The horse's picture texture is the caller's; the file is what the views read.
+        if (engine::Texture2D* picture = profile->TakeShotAvatar(role.get(), cam.get())) {
+            engine::Object::Destroy(picture);
+        }
+    }
+    UISatisfactionControl* satisfaction = UISatisfactionControl::instance();
+    if (satisfaction != nullptr && role && cam) {
+        engine::Coroutine faces = satisfaction->TakeShotAvatar(role.get(), cam.get());
+        engine::WaitUntil wait1{[faces] { return faces.IsFinished(); }};
+        co_yield std::move(wait1);
+    }
+    if (role) {
+        engine::Object::Destroy(role->gameObject());
+    }
+    if (cam) {
+        cam->set_enabled(false);
+    }
 }
 
 engine::Routine MainSceneManager::StartSelectHorse() {
     const bool lerpWas = enableLerp;
     co_yield engine::WaitForSeconds{0.25f};
     enableLerp = false;
+    // The camera looks at the line-up of candidates and comes back where it was afterwards.
+    engine::Ref<engine::Transform> rig(CameraRig());
+    const engine::Vector3 rigPos = rig ? rig->localPosition() : engine::Vector3::zero();
+    const engine::Vector3 rigEuler = rig ? rig->localEulerAngles() : engine::Vector3::zero();
+    if (engine::Transform* t = rig.get()) {
+        t->set_localPosition(engine::Vector3(-1.86f, 1.95f, -4.5f));
+        t->set_localEulerAngles(engine::Vector3(10.0f, rigEuler.y, rigEuler.z));
+    }
     if (engine::GameObject* anchor = girl0Controler.get()) {
         anchor->SetActive(false);
     }
@@ -300,9 +458,11 @@ engine::Routine MainSceneManager::StartSelectHorse() {
             }
             record.curCloths = std::move(kept);
             recordStateModel->SaveState();
+            RecreateHorse(false);
         }
         co_yield engine::WaitForSeconds{1.0f};
     }
+    DestroySelectHorses();
     showHorseDatas.clear();
     if (engine::GameObject* anchor = girl0Controler.get()) {
         anchor->SetActive(girlEnable);
@@ -315,11 +475,40 @@ engine::Routine MainSceneManager::StartSelectHorse() {
     }
     roleAnimTime = engine::Time::time() + 5.0f;
     processSelectHorse = false;
+    if (engine::Transform* t = rig.get()) {
+        t->set_localPosition(rigPos);
+        t->set_localEulerAngles(rigEuler);
+    }
+    if (auto* festival = engine::Object::FindObjectOfType<online::FestivalMainSceneControl>()) {
+        festival->HideDecorateInChooseHorse(false);
+    }
     enableLerp = lerpWas;
 }
 
 void MainSceneManager::CreateSelectHorse() {
+    if (auto* festival = engine::Object::FindObjectOfType<online::FestivalMainSceneControl>()) {
+        festival->HideDecorateInChooseHorse(true);
+    }
     auto dress = studio::MirraRoot::TryGetInstance<GameDressStateModel>();
+    for (const SelectHorseBody& body : kSelectHorseBodies) {
+        auto existing = selectHorseDic.find(body.name);
+        if ((existing != selectHorseDic.end() && existing->second) ||
+            (body.onlyWhenPurchased && !(dress && dress->IsItemPurchased(body.body)))) {
+            continue;
+        }
+        RoleData data = GameRoleControl::CreateSuperHorseData();
+        data.name = body.name;
+        data.curCloths = {body.body, "horse_eyeball_001", "horse_gender_female",
+                          body.hair, "horse_tooth_001",   body.tail};
+        GameRoleControl* model = GameRoleControl::CreateRole(data, true);
+        if (model == nullptr) {
+            continue;
+        }
+        model->transform()->SetParent(transform(), false);
+        model->transform()->set_localEulerAngles(engine::Vector3(0.0f, -180.0f, 0.0f));
+        selectHorseDic[body.name] = engine::Ref<GameRoleControl>(model);
+    }
+    horseModels.clear();
     showHorseDatas.clear();
     for (const SelectHorseData& data : allHorseGldDatas) {
         for (const SelectHorseBody& body : kSelectHorseBodies) {
@@ -331,10 +520,33 @@ void MainSceneManager::CreateSelectHorse() {
             }
             SelectHorseData offered = data;
             offered.lockId = body.body;
+            auto model = selectHorseDic.find(body.name);
+            if (model != selectHorseDic.end() && model->second) {
+                if (ClothesDataPtr worn = model->second->GetDressedCloth(ClothesType::Body)) {
+                    offered.lockId = worn->id;
+                }
+                horseModels.push_back(model->second);
+            }
             showHorseDatas.push_back(std::move(offered));
             break;
         }
     }
+    const int count = static_cast<int>(horseModels.size());
+    for (int i = 0; i < count; ++i) {
+        if (GameRoleControl* model = horseModels[static_cast<size_t>(i)].get()) {
+            model->transform()->set_localPosition(engine::Vector3(SelectHorseSlotX(i, count), 0.0f, 0.0f));
+        }
+    }
+}
+
+void MainSceneManager::DestroySelectHorses() {
+    for (auto& [name, model] : selectHorseDic) {
+        if (GameRoleControl* role = model.get()) {
+            engine::Object::Destroy(role->gameObject());
+        }
+    }
+    selectHorseDic.clear();
+    horseModels.clear();
 }
 
 float MainSceneManager::SelectHorseSlotX(int index, int count) {

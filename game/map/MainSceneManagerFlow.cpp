@@ -6,7 +6,10 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"
+#include "game/competition/DressageRankControl.h"
+#include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/hud/UiXpControl.h"
+#include "game/store/offers/SpecialOfferControl.h"
 #include "game/progress/missions/MissionData.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "online/liveops/GameTopRewardManager.h"
@@ -32,6 +35,9 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/input/Input.h"
+#include "runtime/engine/physics/CapsuleCollider.h"
+#include "runtime/engine/ui/EventData.h"
+#include "runtime/engine/ui/EventTrigger.h"
 #include "runtime/engine/time/Time.h"
 #include "runtime/tween/Tween.h"
 #include "studio/core/MirraMainController.h"
@@ -57,6 +63,14 @@ bool FestivalBegun(online::FestivalName name) {
 struct DebugPopOnce {
     bool pending = true;
 };
+
+// The automatic offers open by themselves at most once per process (not stored).
+struct AutoOfferShown {
+    bool starterPack = false;
+    bool specialOffer = false;
+};
+
+constexpr const char* kOfferStepKey = "specialOfferStepKey";
 } // namespace
 
 bool& MainSceneManager::shouldShowDebugPop() {
@@ -327,6 +341,17 @@ void MainSceneManager::InitDressageLock() {
     lock->SetLock(dressageUnlockLevel, level < dressageUnlockLevel);
 }
 
+void MainSceneManager::OnLevelUp(int level) {
+    (void)level;
+    InitDressageLock();
+}
+
+void MainSceneManager::OnEnterSceneEvent(BuildingType type) {
+    if (type == BuildingType::Competition) {
+        DoEnterCompetition(studio::MirraSceneID::Competition);
+    }
+}
+
 void MainSceneManager::UpdateBgMusic(bool ignoreFlowStep) {
     const int step = recordStateModel ? recordStateModel->FlowStep() : 0;
     if (step <= 0 && !ignoreFlowStep) {
@@ -439,10 +464,13 @@ void MainSceneManager::Start() {
         [this](const std::vector<MissionData>&) { CheckAllDailyMissonComplete(); }));
     if (auto global = GlobalData()) {
         global->updateMusicSignal.AddListener(this, &MainSceneManager::OnUpdateMusicEvent);
+        global->recreateHorseSignal.AddListener(this, &MainSceneManager::RecreateHorse);
     }
     if ((popShowSignal = studio::MirraRoot::TryGetInstance<studio::MirraPopupShowSignal>())) {
         popShowSignal->AddListener(this, &MainSceneManager::OnPopupShow);
     }
+    UiXpControl::LevelUpSignal().AddListener(this, &MainSceneManager::OnLevelUp);
+    m_LevelUpListening = true;
     StartCoroutine(PrepareStartGame(), "PrepareStartGame");
     recordTouch = engine::Input::multiTouchEnabled();
     engine::Input::set_multiTouchEnabled(false);
@@ -454,6 +482,12 @@ void MainSceneManager::AddListeners() {
 
 void MainSceneManager::PlayEnd() {
     enableAutoPopup = false;
+    if (UiXpControl* xp = UiXpControl::instance()) {
+        xp->set_canShowLvPop(false);
+    }
+    if (UiEnergyControl* energy = UiEnergyControl::instance()) {
+        energy->canShowPackPopup = false;
+    }
     if (online::GameGLDtoCDP* snapshot = online::GameGLDtoCDP::Instance()) {
         snapshot->SaveData();
     }
@@ -466,6 +500,11 @@ void MainSceneManager::OnUnRegister() {
         baseSoundManager->StopSoundLayer(fw::SoundLayer::Main);
     }
     m_MapSubscriptions.clear();
+    RemoveTouchListeners();
+    if (m_LevelUpListening) {
+        UiXpControl::LevelUpSignal().RemoveListener(this, &MainSceneManager::OnLevelUp);
+        m_LevelUpListening = false;
+    }
     // The building manager may already be gone when the scene is torn down with the world.
     if (BuildingStateManager* buildings = m_WorkSignalOwner.get(); buildings != nullptr && m_WorkListener != 0) {
         buildings->BuildingMiniGameStateChageSignal.RemoveListener(m_WorkListener);
@@ -473,6 +512,7 @@ void MainSceneManager::OnUnRegister() {
     m_WorkListener = 0;
     if (auto global = GlobalData()) {
         global->updateMusicSignal.RemoveListener(this, &MainSceneManager::OnUpdateMusicEvent);
+        global->recreateHorseSignal.RemoveListener(this, &MainSceneManager::RecreateHorse);
     }
     if (popShowSignal) {
         popShowSignal->RemoveListener(this, &MainSceneManager::OnPopupShow);
@@ -491,6 +531,91 @@ void MainSceneManager::Update() {
     UpdateRolePose();
     UpdateCameraLerp(engine::Time::deltaTime());
     UpdatePopupQueue();
+    // The mission bar steps aside while the XP bar's coming-soon tip shows.
+    if (const UiXpControl* xp = UiXpControl::instance()) {
+        if (engine::Transform* missions = missionUiParent.get()) {
+            engine::Vector3 pos = missions->localPosition();
+            pos.y = xp->showComSoonTip ? -20.0f : 0.0f;
+            missions->set_localPosition(pos);
+        }
+    }
+}
+
+void MainSceneManager::AddTouchListeners() {
+    engine::EventTrigger* area = touchArea.get();
+    if (area == nullptr || m_TouchOwner) {
+        return;
+    }
+    m_TouchOwner = touchArea;
+    engine::Ref<MainSceneManager> self(this);
+    auto pointer = [](engine::BaseEventData* data) { return dynamic_cast<engine::PointerEventData*>(data); };
+    auto drag = [self, pointer](int phase) {
+        return [self, pointer, phase](engine::BaseEventData* data) {
+            MainSceneManager* map = self.get();
+            if (engine::PointerEventData* p = pointer(data); map != nullptr && p != nullptr) {
+                map->ProcessDragScreen(phase, *p);
+            }
+        };
+    };
+    const std::pair<engine::EventTriggerType, engine::EventTrigger::TriggerEvent::Listener> entries[] = {
+        {engine::EventTriggerType::BeginDrag, drag(0)},
+        {engine::EventTriggerType::Drag, drag(1)},
+        {engine::EventTriggerType::EndDrag, drag(2)},
+        {engine::EventTriggerType::PointerClick,
+         [self, pointer](engine::BaseEventData* data) {
+             MainSceneManager* map = self.get();
+             if (engine::PointerEventData* p = pointer(data); map != nullptr && p != nullptr) {
+                 map->ProcessClickScreen(*p);
+             }
+         }},
+    };
+    for (const auto& [type, listener] : entries) {
+        m_TouchEntries.emplace_back(area->triggers().size(), static_cast<int>(type));
+        area->AddListener(type, listener);
+    }
+}
+
+void MainSceneManager::RemoveTouchListeners() {
+    engine::EventTrigger* area = m_TouchOwner.get();
+    if (area != nullptr) {
+        std::vector<engine::EventTrigger::Entry>& triggers = area->triggers();
+        // Highest index first, so the lower ones stay where they were added.
+        for (auto it = m_TouchEntries.rbegin(); it != m_TouchEntries.rend(); ++it) {
+            const auto [index, type] = *it;
+            if (index < triggers.size() && static_cast<int>(triggers[index].eventID) == type) {
+                triggers.erase(triggers.begin() + static_cast<std::ptrdiff_t>(index));
+            }
+        }
+    }
+    m_TouchEntries.clear();
+    m_TouchOwner = {};
+}
+
+std::string MainSceneManager::ShowSpecialOfferByStep() {
+    if (!recordStateModel || HasShowingPopup()) {
+        return {};
+    }
+    AutoOfferShown& shown = studio::detail::World<AutoOfferShown>();
+    const int step = recordStateModel->GetInt(kOfferStepKey);
+    if ((step == -1 || step == 1 || step == 2) && !shown.starterPack) {
+        shown.starterPack = true;
+        SpecialOfferControl::ShowStarterPackPopup("Starter pack", "auto_popUp", "Starter pack",
+                                                  "Starter pack");
+        return "StarterPackPopup";
+    }
+    if (step == 5 && !shown.specialOffer) {
+        shown.specialOffer = true;
+        SpecialOfferControl::ShowSpecialOfferPopup("Special offer", "auto_popUp", "Special offer",
+                                                   "Special offer");
+        return "SpecialOfferPopup";
+    }
+    return {};
+}
+
+void MainSceneManager::ShowFestivalPopups() {
+    if (online::FestivalControl* festivals = MirraRootData::FestivalControl()) {
+        festivals->ForceCheck();
+    }
 }
 
 engine::Routine MainSceneManager::PrepareStartGame() {
@@ -502,8 +627,7 @@ engine::Routine MainSceneManager::PrepareStartGame() {
     co_yield std::move(wait6);
     // The pose timer waits while the map is set up.
     roleAnimTime = engine::Time::time() + 100000000.0f;
-    StartCoroutine(CreateGirlAvatar());
-    StartCoroutine(CreateHorseAvatar());
+    CreateRole();
     PickGirlPose();
     if (buildingManager) {
         girlEnable = buildingManager->GetGirlIsIdle();
@@ -538,13 +662,40 @@ engine::Routine MainSceneManager::PrepareStartGame() {
             popups->ShowPopupWithBase("ComDebugPopup", PrePopHideType::HideAll);
         }
     }
+    // A coupon that arrived before the map is shown now; the start-up waits for its reward or tip.
+    if (online::GameTopRewardManager* rewards = online::GameTopRewardManager::Instance()) {
+        rewards->ShowCachedCoupon();
+        engine::WaitWhile wait10{[] {
+            const online::GameTopRewardManager* top = online::GameTopRewardManager::Instance();
+            return top != nullptr && top->InShowing();
+        }};
+        co_yield std::move(wait10);
+    }
+    if (showFashionContest) {
+        showFashionContest = false;
+        ComPopupData contest("MapFashionContestPopup", "MapFashionContestPopup", "", 1);
+        contest.specialPopupType = "MapFashionContestPopup";
+        ShowSpecialPopup(contest);
+    }
     engine::Routine step2 = CheckFTUE();
     co_yield std::move(step2);
+    if (engine::Transform* rig = CameraRig()) {
+        engine::GameObject* collider = engine::GameObject::Create("CameraCollider");
+        engine::Vector3 ground = rig->position();
+        ground.y = 0.0f;
+        collider->transform()->set_position(ground);
+        auto* capsule = collider->AddComponent<engine::CapsuleCollider>();
+        capsule->set_radius(3.0f);
+        capsule->set_height(10.0f);
+    }
+    AddTouchListeners();
     RoleAiBehavior* horse = horseBehavior.get();
     if (horse != nullptr) {
         m_MapSubscriptions.push_back(horse->stateStartEvent.SubscribeScoped(
             [this](RoleAiBehavior::Status status) { OnAiStateStartEvent(static_cast<int>(status)); }));
     }
+    m_MapSubscriptions.push_back(MainSceneBuildingTag::enterSceneEvent().SubscribeScoped(
+        [this](BuildingType type) { OnEnterSceneEvent(type); }));
     if (buildingManager && m_WorkListener == 0) {
         m_WorkSignalOwner = engine::Ref<BuildingStateManager>(buildingManager.get());
         m_WorkListener = buildingManager->BuildingMiniGameStateChageSignal.AddListener(
@@ -555,7 +706,19 @@ engine::Routine MainSceneManager::PrepareStartGame() {
     camLerpSpeed = camDragSpeed;
     engine::Routine step3 = ReleaseProcessLock();
     co_yield std::move(step3);
+    co_yield engine::WaitForSeconds{0.5f};
+    if (UiEnergyControl* energy = UiEnergyControl::instance()) {
+        energy->canShowPackPopup = true;
+    }
+    if (UiXpControl* xp = UiXpControl::instance()) {
+        xp->set_canShowLvPop(true);
+    }
     co_yield engine::WaitForSeconds{0.1f};
+    engine::WaitWhile wait11{[this] {
+        const UiXpControl* xp = UiXpControl::instance();
+        return HasShowingPopup() || (xp != nullptr && xp->isShowingEffect());
+    }};
+    co_yield std::move(wait11);
     StartCoroutine(WaitForStory());
     if ((horse = horseBehavior.get()) != nullptr) {
         horse->SetBehaviorStatus(RoleAiBehavior::Status::Idle);
@@ -569,9 +732,12 @@ engine::Routine MainSceneManager::PrepareStartGame() {
             MainSceneBuildingTag::showUiEvent().Invoke(forced, true);
         }
     }
+    ShowSpecialOfferByStep();
     if (recordStateModel && recordStateModel->FlowStep() > 12) {
         enableAutoPopup = true;
+        ShowFestivalPopups();
     }
+    DressageRankControl::Current().CheckSeasonReward();
     if (recordStateModel && recordStateModel->ShowWhatsNew()) {
         ShowWhatsNewPopup();
     }
@@ -585,11 +751,17 @@ engine::Routine MainSceneManager::CheckFTUE() {
         girlEnable = false;
         horseEnable = false;
     }
+    ShowHudByFlowStep(step);
     if (step <= 12) {
         engine::Routine step5 = ProcessFtue(step);
         co_yield std::move(step5);
     }
     roleAnimTime = engine::Time::time() + static_cast<float>(engine::Random::Range(2, 6));
+}
+
+void MainSceneManager::ShowHudByFlowStep(int step) {
+    // The HUD keeps its full layout at every step of the first-time flow for now: one hook per step.
+    (void)step;
 }
 
 engine::Routine MainSceneManager::ProcessFtue(int index) {

@@ -26,7 +26,8 @@ public:
     static constexpr int kLowEnergy = 10;
 
     UiEnergyControl() = default;
-    UiEnergyControl(const UiEnergyControl& other) : ComUiBarBase(other) {}
+    UiEnergyControl(const UiEnergyControl& other)
+        : ComUiBarBase(other), canShowPackPopup(other.canShowPackPopup) {}
 
     // The bar on screen, or null.
     static UiEnergyControl* instance() { return InstanceOf<UiEnergyControl>(); }
@@ -68,6 +69,9 @@ public:
     std::string oldTimeText;
     bool countdownVisible = false;
     bool isEffecting = false;
+    // The energy pack popup may open: the map allows it once its start-up is done and forbids it
+    // when play on the map ends.
+    bool canShowPackPopup = false;
     // Icon animator; its bool "PlayEffect" is set while energy is low.
     engine::Ref<engine::Animator> iconAnim;
 

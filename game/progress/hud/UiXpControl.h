@@ -34,7 +34,8 @@ public:
     UiXpControl() = default;
     UiXpControl(const UiXpControl& other)
         : ComUiBarBase(other), fillSpeed(other.fillSpeed), maxPercent(other.maxPercent),
-          starAnim(other.starAnim), ForceRefuse(other.ForceRefuse), _canShowLvPop(other._canShowLvPop) {}
+          starAnim(other.starAnim), ForceRefuse(other.ForceRefuse), showComSoonTip(other.showComSoonTip),
+          _canShowLvPop(other._canShowLvPop) {}
 
     // The bar on screen, or null.
     static UiXpControl* instance() { return InstanceOf<UiXpControl>(); }
@@ -96,6 +97,8 @@ public:
     engine::Ref<ComPopupBase> curLvUpPopup;
     // While set, AddValueForSave adds nothing to the record (a saving fly effect only animates).
     bool ForceRefuse = false;
+    // The bar's coming-soon tip shows; the map lowers its mission bar under it meanwhile.
+    bool showComSoonTip = false;
     bool isEffecting = false;
 
     // The per-frame step: the popup of a queued level once the shown level caught up, else the fill.

@@ -1,0 +1,125 @@
+#include "game/map/MainSceneContent.h"
+
+#include "game/map/BuildingStateManager.h"
+#include "game/map/GameBuildingModelCreator.h"
+#include "game/map/MainSceneBuildingTag.h"
+#include "game/map/MainSceneManager.h"
+#include "game/map/MainSceneTrainingGirl.h"
+#include "game/map/RoleAiBehavior.h"
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/render/Camera.h"
+#include "runtime/engine/ui/EventTrigger.h"
+
+HF_REGISTER_COMPONENT(game::MainSceneContent)
+
+namespace game {
+
+namespace {
+
+engine::GameObject* Child(engine::GameObject* root, const std::string& name) {
+    engine::Transform* found = root->transform()->Find(name);
+    return found != nullptr ? found->gameObject() : engine::GameObject::Create(name, root->transform());
+}
+
+void BuildCameras(engine::GameObject* root, MainSceneManager* map) {
+    if (engine::Camera::main() == nullptr) {
+        engine::GameObject* rig = Child(root, "CameraRig");
+        engine::GameObject* cam = engine::GameObject::Create("MainCamera", rig->transform());
+        cam->set_tag("MainCamera");
+        cam->AddComponent<engine::Camera>();
+    }
+    engine::Transform* placed = root->transform()->Find("AvatarCamera");
+    engine::GameObject* avatar = placed != nullptr ? placed->gameObject() : nullptr;
+    if (avatar == nullptr) {
+        avatar = engine::GameObject::Create("AvatarCamera", root->transform());
+        // Off between pictures; it must never count as the main camera.
+        avatar->AddComponent<engine::Camera>()->set_enabled(false);
+    }
+    if (map != nullptr && !map->avatarCam) {
+        map->avatarCam = engine::Ref<engine::Camera>(avatar->GetComponent<engine::Camera>());
+    }
+}
+
+void BuildTouchArea(engine::GameObject* root, MainSceneManager* map) {
+    engine::GameObject* area = Child(root, "TouchArea");
+    engine::EventTrigger* trigger = area->GetComponent<engine::EventTrigger>();
+    if (trigger == nullptr) {
+        trigger = area->AddComponent<engine::EventTrigger>();
+    }
+    if (map != nullptr && !map->touchArea) {
+        map->touchArea = engine::Ref<engine::EventTrigger>(trigger);
+    }
+}
+
+void BuildBuildings(engine::GameObject* root) {
+    engine::GameObject* holder = Child(root, "Buildings");
+    GameBuildingModelCreator* creator = holder->GetComponent<GameBuildingModelCreator>();
+    if (creator == nullptr) {
+        creator = holder->AddComponent<GameBuildingModelCreator>();
+    }
+    creator->Init();
+    for (BuildingType type : BuildingStateManager::initTypes()) {
+        engine::GameObject* model = creator->GetModel(type);
+        if (model == nullptr) {
+            continue;
+        }
+        if (model->GetComponentInChildren<MainSceneBuildingTag>(true) == nullptr) {
+            model->AddComponent<MainSceneBuildingTag>()->buildingType = type;
+        }
+        if (type == BuildingType::RidingCenter &&
+            model->GetComponentInChildren<MainSceneTrainingGirl>(true) == nullptr) {
+            engine::GameObject::Create("TrainingGirl", model->transform())
+                ->AddComponent<MainSceneTrainingGirl>();
+        }
+    }
+}
+
+void BuildRoles(engine::GameObject* root, MainSceneManager* map) {
+    engine::GameObject* anchor = Child(root, "Girl0Anchor");
+    engine::GameObject* rail = Child(root, "Handrail");
+    engine::GameObject* horseObject = Child(root, "Horse0Behavior");
+    RoleAiBehavior* horse = horseObject->GetComponent<RoleAiBehavior>();
+    if (horse == nullptr) {
+        horse = horseObject->AddComponent<RoleAiBehavior>();
+    }
+    if (map == nullptr) {
+        return;
+    }
+    if (!map->girl0Controler) {
+        map->girl0Controler = engine::Ref<engine::GameObject>(anchor);
+    }
+    if (!map->handrailModel) {
+        map->handrailModel = engine::Ref<engine::GameObject>(rail);
+    }
+    if (!map->horseBehavior) {
+        map->horseBehavior = engine::Ref<RoleAiBehavior>(horse);
+    }
+}
+
+} // namespace
+
+void MainSceneContent::Build(engine::GameObject* root, MainSceneManager* map) {
+    if (root == nullptr) {
+        return;
+    }
+    BuildCameras(root, map);
+    BuildTouchArea(root, map);
+    BuildBuildings(root);
+    BuildRoles(root, map);
+    if (map != nullptr) {
+        map->CollectBuildingTags(root);
+    }
+}
+
+void MainSceneContent::Awake() {
+    MainSceneManager* map = engine::Object::FindObjectOfType<MainSceneManager>(true);
+    if (map == nullptr) {
+        engine::Debug::LogWarning("MainSceneContent: no map scene manager; the content is built unwired");
+    }
+    Build(gameObject(), map);
+}
+
+} // namespace game

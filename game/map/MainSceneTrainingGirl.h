@@ -1,0 +1,54 @@
+#pragma once
+// MainSceneTrainingGirl: the riding centre's display on the map. While the centre works (its work
+// timer runs) the player's girl trains there with the centre's horse; when the work ends she leaves
+// again (the map shows her at her own spot once she is free). It sits on the riding centre's model,
+// owned by the engine; the girl it shows is built from the record on first use and is its child.
+
+#include "game/map/BuildingState.h"
+#include "game/map/BuildingType.h"
+#include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Ref.h"
+
+#include <cstdint>
+
+namespace engine {
+class Animator;
+}
+
+namespace game {
+
+class BuildingStateManager;
+class GameRoleControl;
+class TrainingGirlMiniGame;
+
+class MainSceneTrainingGirl : public engine::MonoBehaviour {
+    HF_COMPONENT(MainSceneTrainingGirl, "game::MainSceneTrainingGirl")
+public:
+    MainSceneTrainingGirl() = default;
+    MainSceneTrainingGirl(const MainSceneTrainingGirl& other)
+        : engine::MonoBehaviour(other), horseAnimator(other.horseAnimator) {}
+
+    // The centre's horse (a scene value; may be missing).
+    engine::Ref<engine::Animator> horseAnimator;
+    engine::Ref<GameRoleControl> rider;
+    engine::Ref<TrainingGirlMiniGame> miniGame;
+
+    // The girl trains now.
+    bool isTraining() const { return m_Training; }
+    // Starts or stops the training to match the riding centre's work state.
+    void Refresh();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnStateChange(BuildingType type, BuildingState::Status from, BuildingState::Status to);
+    GameRoleControl* EnsureRider();
+
+    engine::Ref<BuildingStateManager> m_Buildings;
+    std::uint64_t m_Listener = 0;
+    bool m_Training = false;
+};
+
+} // namespace game

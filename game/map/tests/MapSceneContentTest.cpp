@@ -1,0 +1,81 @@
+// The map scene's own content: one model with one tag per building the game keeps, the camera rig
+// the map drives, the touch area, the avatar camera and the girl's and horse's anchors, all handed
+// to the map before it starts, and nothing doubled when built again.
+#include "game/map/BuildingStateManager.h"
+#include "game/map/MainSceneBuildingTag.h"
+#include "game/map/MainSceneContent.h"
+#include "game/map/MainSceneTrainingGirl.h"
+#include "game/map/RoleAiBehavior.h"
+#include "game/map/tests/MapFlowSupport.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/render/Camera.h"
+#include "runtime/engine/ui/EventTrigger.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace mapflowtest {
+
+class MapSceneContentTest : public MapWorldTest {
+protected:
+    engine::GameObject* StartMapWithContent(int flowStep) {
+        record().set_FlowStep(flowStep);
+        map_ = engine::GameObject::Create("SceneManager")->AddComponent<game::MainSceneManager>();
+        auto* farm = engine::GameObject::Create("Farm");
+        farm->AddComponent<game::MainSceneContent>();
+        StepSeconds(1.0f);
+        return farm;
+    }
+    std::vector<game::BuildingType> TagTypes() {
+        std::vector<game::BuildingType> types;
+        for (game::MainSceneBuildingTag* tag :
+             engine::Object::FindObjectsOfType<game::MainSceneBuildingTag>(true)) {
+            types.push_back(tag->buildingType);
+        }
+        return types;
+    }
+};
+
+TEST_F(MapSceneContentTest, EveryBuildingGetsOneModelAndOneTag) {
+    engine::GameObject* farm = StartMapWithContent(13);
+    const std::vector<game::BuildingType>& shipped = game::BuildingStateManager::initTypes();
+    std::vector<game::BuildingType> tags = TagTypes();
+    EXPECT_EQ(tags.size(), shipped.size());
+    EXPECT_EQ(std::set<game::BuildingType>(tags.begin(), tags.end()),
+              std::set<game::BuildingType>(shipped.begin(), shipped.end()));
+    EXPECT_EQ(map_->allBuildingTags.size(), shipped.size()) << "the map found every tag";
+    ASSERT_TRUE(map_->allBuildingTags.count(game::BuildingType::RidingCenter));
+    EXPECT_NE(map_->allBuildingTags[game::BuildingType::RidingCenter]
+                  ->GetComponentInChildren<game::MainSceneTrainingGirl>(true),
+              nullptr);
+
+    game::MainSceneContent::Build(farm, map_);
+    EXPECT_EQ(TagTypes().size(), shipped.size()) << "building again doubles nothing";
+}
+
+TEST_F(MapSceneContentTest, TheMapDrivesTheBuiltCameraTouchAreaAndRoles) {
+    StartMapWithContent(13);
+    engine::Camera* main = engine::Camera::main();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(map_->mainCam.get(), main);
+    ASSERT_NE(main->transform()->parent(), nullptr) << "the camera hangs on the rig the map moves";
+    EXPECT_TRUE(map_->enableLerp);
+
+    ASSERT_TRUE(map_->touchArea);
+    EXPECT_EQ(map_->touchArea->triggers().size(), 4u) << "drag begin, drag, drag end and click";
+    engine::PointerEventData data(nullptr);
+    map_->touchArea->OnBeginDrag(data);
+    EXPECT_TRUE(map_->draggedScreen);
+
+    ASSERT_TRUE(map_->avatarCam);
+    EXPECT_NE(map_->avatarCam.get(), main);
+    EXPECT_FALSE(map_->avatarCam->enabled());
+    ASSERT_TRUE(map_->girl0Controler);
+    ASSERT_TRUE(map_->horseBehavior);
+    EXPECT_TRUE(map_->horseBehavior->startAI);
+    EXPECT_NEAR(map_->girl0Controler->transform()->localPosition().z, map_->girlPose1 ? 3.53f : -3.616f,
+                1e-4f);
+}
+
+} // namespace mapflowtest
