@@ -84,6 +84,8 @@ void GameStoreItemUIFestival::SetUITheme(online::FestivalName festival, float di
         for (int i = root->childCount() - 1; i >= 0; --i) {
             engine::Object::Destroy(root->GetChild(i)->gameObject());
         }
+        // The decorations were children of the root.
+        m_decorateList.clear();
     }
     const auto price = GameStoreItemConfigData::GetPriceData(StoreRewardType::Diamond, Index);
     const int gems = price ? price->RewardsCount : 0;
