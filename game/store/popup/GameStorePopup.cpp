@@ -5,6 +5,8 @@
 #include "analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "game/core/ABTestControl.h"
+#include "game/core/GameAssetsControl.h"
+#include "game/dress/GameDressStateModel.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/MirraRootData.h"
 #include "game/progress/hud/ComUiBarBase.h"
@@ -51,6 +53,7 @@ struct StoreWorld {
     float saleFactor = 0.0f;
     bool specialEnable = false;
     GameStorePopup::PurchaseStarter purchaser;
+    GameStorePopup::OutfitTileSetup outfitTileSetup;
 };
 
 StoreWorld& World() {
@@ -93,6 +96,10 @@ GameStorePopup::PurchaseStarter& GameStorePopup::Purchaser() {
     return purchaser;
 }
 
+GameStorePopup::OutfitTileSetup& GameStorePopup::OutfitTileSetupHook() {
+    return World().outfitTileSetup;
+}
+
 float& GameStorePopup::saleFactor() {
     return World().saleFactor;
 }
@@ -105,8 +112,9 @@ GameStorePopup::GameStorePopup(const GameStorePopup& other)
     : ComPopupBase(other), m_RestoreBtn(other.m_RestoreBtn), scrollContent(other.scrollContent),
       scrollViewport(other.scrollViewport), EnergyText(other.EnergyText), EnergyFillBar(other.EnergyFillBar),
       CoinsText(other.CoinsText), GemsText(other.GemsText), specialOfferParent(other.specialOfferParent),
-      dailyDealParent(other.dailyDealParent), tabBtnParent(other.tabBtnParent),
-      enableSpecialOffer(other.enableSpecialOffer), enableDailyDeal(other.enableDailyDeal),
+      specialOfferOutfitParent(other.specialOfferOutfitParent), dailyDealParent(other.dailyDealParent),
+      tabBtnParent(other.tabBtnParent), enableSpecialOffer(other.enableSpecialOffer),
+      enableSpecialOfferOutfit(other.enableSpecialOfferOutfit), enableDailyDeal(other.enableDailyDeal),
       openType(other.openType) {}
 
 GameStorePopup* GameStorePopup::Instance() {
@@ -150,6 +158,7 @@ void GameStorePopup::Start() {
     }
     InitTopLeftUis();
     AddSpecialOffer();
+    AddSpecialOfferOutfit();
     AddDailyDeals();
     ListenToFestivals();
     m_StoreItemViewArray.clear();
@@ -236,6 +245,91 @@ void GameStorePopup::AddSpecialOffer() {
     } else if (step == 6 || step == 7) {
         InstantiateNamed("StoreSpecialOfferUi", specialOfferParent.get(), false);
     }
+}
+
+void GameStorePopup::AddSpecialOfferOutfit() {
+    specialOfferPopupList.clear();
+    if (!enableSpecialOfferOutfit) {
+        return;
+    }
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    auto dress = studio::MirraRoot::TryGetInstance<GameDressStateModel>();
+    if (!record || !dress) {
+        return;
+    }
+    const base::DateTime now = record->nowTime();
+    int k = 0;
+    for (const auto& [tag, endTime] : record->Record().suitPackTimes) {
+        if (!(endTime > now)) {
+            continue;
+        }
+        const std::vector<ClothesDataPtr> outfit = GameAssetsControl::GetSpecialOfferOutfit(tag);
+        if (outfit.empty() ||
+            std::all_of(outfit.begin(), outfit.end(), [&](const ClothesDataPtr& c) { return dress->IsItemPurchased(c->id); })) {
+            continue;
+        }
+        SpecialOfferPackDataPtr pack = GameAssetsControl::GetSpecialOfferPackData(outfit.front()->specialOfferTag);
+        if (!pack) {
+            engine::Debug::LogError("GameStorePopup->AddSpecialOfferOutfit: no pack for [" + tag + "]");
+            continue;
+        }
+        // The template name comes from design data: only a plain name of a shipped template is used.
+        const std::string path = pack->ddnaName + "StoreUI";
+        if (!GameStoreItemConfigData::IsSafeResourceName(path, "GameStorePopup->AddSpecialOfferOutfit")) {
+            continue;
+        }
+        if (!engine::Templates::Has(path)) {
+            engine::Debug::LogError("GameStorePopup->AddSpecialOfferOutfit: no outfit tile [" + path + "]");
+            continue;
+        }
+        engine::GameObject* tile = InstantiateNamed(path.c_str(), specialOfferOutfitParent.get(), false);
+        if (tile == nullptr) {
+            continue;
+        }
+        ++k;
+        tile->transform()->set_localPosition(engine::Vector3(k * 460.0f - 460.0f, 0.0f, 0.0f));
+        specialOfferPopupList.push_back(OutfitTile{engine::Ref<engine::GameObject>(tile), tag, k});
+        if (const OutfitTileSetup& setup = OutfitTileSetupHook()) {
+            setup(tile, tag, k);
+        }
+    }
+    SetOutfitParentWidth();
+}
+
+float GameStorePopup::OutfitParentWidth(int count) {
+    switch (count) {
+    case 1:
+        return 495.0f;
+    case 2:
+        return 960.0f;
+    case 3:
+        return 1415.0f;
+    default:
+        return 0.0f;
+    }
+}
+
+void GameStorePopup::SetOutfitParentWidth() {
+    if (auto* parent = dynamic_cast<engine::RectTransform*>(specialOfferOutfitParent.get())) {
+        engine::Vector2 size = parent->sizeDelta();
+        size.x = OutfitParentWidth(static_cast<int>(specialOfferPopupList.size()));
+        parent->set_sizeDelta(size);
+    }
+}
+
+void GameStorePopup::UpdateSpecialOfferPackUI(int buyIndex) {
+    std::erase_if(specialOfferPopupList, [buyIndex](const OutfitTile& t) {
+        return t.index_ == buyIndex || !t.tile || t.tile->IsDestroyPending();
+    });
+    for (OutfitTile& t : specialOfferPopupList) {
+        if (t.index_ > buyIndex) {
+            t.index_ -= 1;
+            engine::Vector3 p = t.tile->transform()->localPosition();
+            p.x = t.index_ * 460.0f - 460.0f;
+            t.tile->transform()->set_localPosition(p);
+        }
+    }
+    SetOutfitParentWidth();
 }
 
 void GameStorePopup::AddDailyDeals() {

@@ -51,6 +51,10 @@ public:
     // Purchase. Tests and tools replace it for the running engine's world.
     using PurchaseStarter = std::function<void(studio::MirraStoreID, std::function<void(bool)>)>;
     static PurchaseStarter& Purchaser();
+    // Gives an outfit-offer tile its outfit tag and 1-based position once it is placed; the offer
+    // tiles' owner sets it for the running engine's world (none: the tile keeps its template state).
+    using OutfitTileSetup = std::function<void(engine::GameObject* tile, const std::string& tag, int index)>;
+    static OutfitTileSetup& OutfitTileSetupHook();
 
     GameStorePopup() = default;
     GameStorePopup(const GameStorePopup& other);
@@ -77,9 +81,11 @@ public:
     engine::Ref<engine::Text> CoinsText;
     engine::Ref<engine::Text> GemsText;
     engine::Ref<engine::Transform> specialOfferParent;
+    engine::Ref<engine::Transform> specialOfferOutfitParent;
     engine::Ref<engine::Transform> dailyDealParent;
     engine::Ref<engine::Transform> tabBtnParent;
     bool enableSpecialOffer = true;
+    bool enableSpecialOfferOutfit = true;
     bool enableDailyDeal = true;
 
     // --- State ---
@@ -100,6 +106,13 @@ public:
     // The tab selected last (-1 before the opening section was chosen).
     int curIndex = -1;
     std::vector<engine::Ref<GameStoreItemUIView>> m_StoreItemViewArray;
+    // The outfit-offer tiles shown, by 1-based position.
+    struct OutfitTile {
+        engine::Ref<engine::GameObject> tile;
+        std::string packName;
+        int index_ = 0;
+    };
+    std::vector<OutfitTile> specialOfferPopupList;
     // The festival sale the gem rows show.
     online::FestivalName shownSale = online::FestivalName::Normal;
 
@@ -112,6 +125,11 @@ public:
     void MoveScroll(float position);
     // Shows the record's values: 0 energy, 1 coins, 2 gems, -1 all three.
     void UpdateTopLeftUis(int index);
+
+    // Closes the gap the outfit-offer tile at 1-based position buyIndex left.
+    void UpdateSpecialOfferPackUI(int buyIndex);
+    // The outfit-offer parent's width for a tile count: 1 495, 2 960, 3 1415, any other 0.
+    static float OutfitParentWidth(int count);
 
     // --- Rows ---
     // A row button: "Gems-n", "Energy-n" or "Coins-n" (1-based n). One press a second is taken.
@@ -143,6 +161,8 @@ private:
     void InitTopLeftUis();
     void AddSpecialOffer();
     void AddDailyDeals();
+    void AddSpecialOfferOutfit();
+    void SetOutfitParentWidth();
     void ShowBuyConfirmPop();
     void SelectOpenSection();
     void ListenToFestivals();

@@ -89,6 +89,7 @@ engine::GameObject* BuildStorePopup() {
     engine::RectTransform* content = AddRect(viewport, "Content", 4200.0f);
     popup->scrollContent = engine::Ref<engine::Transform>(content);
     popup->specialOfferParent = engine::Ref<engine::Transform>(Child(content, "SpecialOffer"));
+    popup->specialOfferOutfitParent = engine::Ref<engine::Transform>(AddRect(content, "SpecialOfferOutfit", 0.0f));
     popup->dailyDealParent = engine::Ref<engine::Transform>(Child(content, "DailyDeal"));
     struct Section {
         const char* name;
