@@ -129,6 +129,7 @@ TEST_F(ShortagePopupTest, GoodsWithoutABuyPriceAreNotSold) {
     EXPECT_EQ(Count("Gold Dust"), 0);
     EXPECT_EQ(Count("Stone"), 4);
     EXPECT_EQ(game::GameStorePopup::Instance(), nullptr) << "not a shortage of gems";
+    ExpectLogContains("[Gold Dust] has no buy price");
 }
 
 TEST_F(ShortagePopupTest, ClosingTheGoodsPopupWithoutBuyingTellsNoOne) {

@@ -78,6 +78,7 @@ TEST_F(StorePopupOutfitTest, EndedOwnedAndBadlyNamedPacksGetNoTile) {
     ASSERT_EQ(store->specialOfferPopupList.size(), 1u);
     EXPECT_EQ(store->specialOfferPopupList[0].packName, "Spring Look");
     EXPECT_FLOAT_EQ(ParentWidth(store), 495.0f);
+    ExpectLogContains("refused the resource name [../Popups/EvilStoreUI]");
     EXPECT_EQ(game::GameStorePopup::OutfitParentWidth(4), 0.0f);
 }
 

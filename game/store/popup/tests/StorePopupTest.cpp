@@ -177,6 +177,7 @@ TEST_F(StorePopupTest, UnknownRowNamesAndRowsPastTheirSectionSellNothing) {
     store->ClickChildBtn("Coins-3"); // the table holds two coin packs
     EXPECT_TRUE(OpenOf<game::StoreBuyConfirmPopView>().empty());
     EXPECT_EQ(Reloaded().diamond, 100);
+    ExpectLogContains("no store row is named [Coins-x]");
 }
 
 } // namespace storepopuptest
