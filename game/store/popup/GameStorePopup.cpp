@@ -372,6 +372,8 @@ engine::Routine GameStorePopup::SelectOpenSectionNextFrame() {
 
 void GameStorePopup::SelectOpenSection() {
     const int tab = TabOfOpenType(openType);
+    static constexpr const char* kTabNames[] = {"offers", "gems", "energy", "coins"};
+    engine::Debug::Log(base::Format("GameStorePopup: opened on the {0} tab", kTabNames[tab]));
     SelectTabButton(tab);
     MoveScrollViewByIndex(tab);
 }
