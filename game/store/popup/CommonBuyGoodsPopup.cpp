@@ -112,6 +112,7 @@ void CommonBuyGoodsPopup::AddGoodsItems() {
 void CommonBuyGoodsPopup::Start() {
     ComPopupBase::Start();
     analytics::GameDDNAShopEnterData::EnterGoodsPopup();
+    _started = true;
     for (ComUiBarBase* bar : WalletBars()) {
         bar->ShowUiAtPosY(0.25f);
         bar->ShowUiAtTopLayer();
@@ -206,20 +207,31 @@ bool CommonBuyGoodsPopup::BuyClick() {
     analytics::GameDDNAShopDataBase::ClearCache();
     HadBuyGoods.Invoke(true);
     HadBuyGoods.Clear();
+    if (_started) {
+        LowerWalletBars();
+    }
     Close();
     return true;
 }
 
+void CommonBuyGoodsPopup::LowerWalletBars() {
+    if (_barsLowered) {
+        return;
+    }
+    _barsLowered = true;
+    auto scenes = studio::MirraRoot::TryGetInstance<studio::IMirraSceneGlobalData>();
+    const studio::MirraSceneID scene = scenes ? scenes->CurSceneID() : studio::MirraSceneID::None;
+    for (ComUiBarBase* bar : WalletBars()) {
+        bar->HideUiAtLowLayer(-1000);
+        if (scene != studio::MirraSceneID::Map && scene != studio::MirraSceneID::GreenHouse) {
+            bar->HideUiAtPosY(0.25f);
+        }
+    }
+}
+
 void CommonBuyGoodsPopup::CloseBtnClick() {
     if (handleBackEvent) {
-        auto scenes = studio::MirraRoot::TryGetInstance<studio::IMirraSceneGlobalData>();
-        const studio::MirraSceneID scene = scenes ? scenes->CurSceneID() : studio::MirraSceneID::None;
-        for (ComUiBarBase* bar : WalletBars()) {
-            bar->HideUiAtLowLayer(-1000);
-            if (scene != studio::MirraSceneID::Map && scene != studio::MirraSceneID::GreenHouse) {
-                bar->HideUiAtPosY(0.25f);
-            }
-        }
+        LowerWalletBars();
     }
     ComPopupBase::CloseBtnClick();
 }

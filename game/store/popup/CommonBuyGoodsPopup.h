@@ -75,7 +75,11 @@ protected:
 private:
     void Price();
     void AddGoodsItems();
+    // Puts the wallet bars the popup raised back below the popups, once.
+    void LowerWalletBars();
     bool _used = false;
+    bool _started = false;
+    bool _barsLowered = false;
     bool _closeHandled = false;
     bool _listening = false;
     std::uint64_t _priceListener = 0;

@@ -71,6 +71,7 @@ TEST_F(ShortagePopupTest, BuyingTheGoodsPaysOnceAndTheRecordKeepsBoth) {
     needs["Stone"] = 10;
     needs["Wood"] = 5;
     game::CommonBuyGoodsPopup* popup = OpenGoods(needs);
+    EXPECT_TRUE(gem_->atTopLayer());
     int bought = 0;
     popup->HadBuyGoods.Subscribe([&bought](bool ok) { bought += ok ? 1 : 0; });
     popup->ClickChildBtn("BuyBtn");
@@ -82,6 +83,8 @@ TEST_F(ShortagePopupTest, BuyingTheGoodsPaysOnceAndTheRecordKeepsBoth) {
     EXPECT_EQ(stored._GameGoods.at("Wood").count, 7);
     StepSeconds(1.0f);
     EXPECT_TRUE(OpenPopups().empty());
+    EXPECT_FALSE(gem_->atTopLayer()) << "the bars the popup raised go back below the popups";
+    EXPECT_FALSE(coin_->atTopLayer());
 }
 
 TEST_F(ShortagePopupTest, ShortOfGemsTheGoodsPopupOpensTheGemsAndStays) {
