@@ -23,6 +23,8 @@
 #include "game/ui/ComPopupManager.h"
 #include "online/liveops/FestivalCommonConfig.h"
 #include "online/liveops/FestivalControl.h"
+#include "online/liveops/GameBEControl.h"
+#include "game/store/popup/GameStoreItemUIBE.h"
 #include "platform/LMKAnalytics.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -84,9 +86,9 @@ engine::GameObject* InstantiateNamed(const char* path, engine::Transform* parent
 GameStorePopup::PurchaseStarter& GameStorePopup::Purchaser() {
     PurchaseStarter& purchaser = World().purchaser;
     if (!purchaser) {
-        purchaser = [](studio::MirraStoreID id, std::function<void(bool)> done) {
-            MirraStoreControl::Instance()->Purchase(
-                id, [done = std::move(done)](const std::optional<fw::BuyItemResult>& result) {
+        purchaser = [](studio::MirraStoreID id, std::function<void()> start, std::function<void(bool)> done) {
+            MirraStoreControl::Instance()->PurchaseWithAction(
+                id, std::move(start), [done = std::move(done)](const std::optional<fw::BuyItemResult>& result) {
                     if (done) {
                         done(result && result->resultCode == fw::BuyItemResultCode::Success);
                     }
@@ -580,16 +582,26 @@ void GameStorePopup::BuyBtnClickCallBack() {
     analytics::GameDDNAShopClickData::LunchDDNA(studio::ToString(id));
     // The discount granted is the one the pressed row shows.
     float discount = 0.0f;
+    engine::Ref<GameStoreItemUIView> pressed;
     for (const auto& ref : m_StoreItemViewArray) {
-        const GameStoreItemUIView* view = ref.get();
+        GameStoreItemUIView* view = ref.get();
         if (view != nullptr && view->m_RewardType == StoreRewardType::Diamond && view->m_Index - 1 == StoreBtnRank) {
             discount = view->ShownDiscount();
+            pressed = ref;
             break;
         }
     }
     saleFactor() = specialEnable() ? discount : 0.0f;
     engine::Ref<GameStorePopup> self(this);
-    Purchaser()(id, [self, id](bool success) {
+    // Bought under a backend sale, the purchase grants the sale's package instead of the table's gems.
+    auto start = [pressed] {
+        GameStoreItemUIView* view = pressed.get();
+        const auto& store = online::GameBEControl::Instance()->m_StoreData;
+        if (view != nullptr && view->InBESale() && store && view->UIBE()->ItemData()) {
+            store->AddPurchaseData(*view->UIBE()->ItemData());
+        }
+    };
+    Purchaser()(id, std::move(start), [self, id](bool success) {
         if (!success) {
             engine::Debug::LogWarning("GameStorePopup: the purchase of " + studio::ToString(id) + " did not complete");
             return;

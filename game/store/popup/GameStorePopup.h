@@ -47,9 +47,11 @@ public:
     static constexpr const char* kEnergySection = "StoreItemPrefabEnergys";
     static constexpr const char* kCoinsSection = "StoreItemPrefabCoins";
 
-    // Starts a real-money purchase and reports whether it succeeded; by default the store control's
-    // Purchase. Tests and tools replace it for the running engine's world.
-    using PurchaseStarter = std::function<void(studio::MirraStoreID, std::function<void(bool)>)>;
+    // Starts a real-money purchase: the start action runs right before the request, only when it is
+    // really sent; done hears whether it succeeded. By default the store control's
+    // PurchaseWithAction. Tests and tools replace it for the running engine's world.
+    using PurchaseStarter =
+        std::function<void(studio::MirraStoreID, std::function<void()> start, std::function<void(bool)> done)>;
     static PurchaseStarter& Purchaser();
     // Gives an outfit-offer tile its outfit tag and 1-based position once it is placed; the offer
     // tiles' owner sets it for the running engine's world (none: the tile keeps its template state).

@@ -1,6 +1,7 @@
 // The shipped template of the in-game store: counters, tab buttons, a scroll content with the offer
 // places and the gem, energy and coin sections, one row per entry of the shipped "IAPLinked".
 
+#include "game/store/popup/GameStoreItemUIBE.h"
 #include "game/store/popup/GameStoreItemUIFestival.h"
 #include "game/store/popup/GameStoreItemUINormal.h"
 #include "game/store/popup/GameStoreItemUIView.h"
@@ -63,6 +64,16 @@ void AddRow(engine::Transform* section, game::StoreRewardType type, const char* 
         festival->_discountRoot = engine::Ref<engine::Transform>(discount);
         festival->_priceText = engine::Ref<engine::Text>(price);
         view->m_UIFestival = engine::Ref<game::GameStoreItemUIFestival>(festival);
+        auto* be = row->AddComponent<game::GameStoreItemUIBE>();
+        be->m_ImageBG = festival->_bg;
+        be->m_ImageIcon = normal->m_ImageIcon;
+        be->m_TextPrice = festival->_priceText;
+        be->m_CurAwardText = festival->_curAwardText;
+        be->m_OldAwardPlane = festival->_oldAwardPlane;
+        be->m_OldAwardText = festival->_oldAwardText;
+        be->m_DiscountRoot = engine::Ref<engine::Transform>(Child(row->transform(), "BEDiscountRoot"));
+        be->m_DiscountRoot->gameObject()->SetActive(false);
+        view->m_UIBE = engine::Ref<game::GameStoreItemUIBE>(be);
     }
 }
 

@@ -60,7 +60,11 @@ protected:
         coin_ = hud->AddComponent<game::UiCoinControl>();
         gem_ = hud->AddComponent<game::UiDiamondControl>();
         energy_ = hud->AddComponent<game::UiEnergyControl>();
-        game::GameStorePopup::Purchaser() = [this](studio::MirraStoreID id, std::function<void(bool)> done) {
+        game::GameStorePopup::Purchaser() = [this](studio::MirraStoreID id, std::function<void()> start,
+                                                   std::function<void(bool)> done) {
+            if (start) {
+                start();
+            }
             purchases_.push_back({id, std::move(done)});
         };
         game::GameStorePopup::saleFactor() = 0.0f;
