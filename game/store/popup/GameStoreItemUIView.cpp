@@ -92,7 +92,8 @@ void GameStoreItemUIView::Update() {
 }
 
 void GameStoreItemUIView::UpdateDiscountText(online::FestivalName festival) {
-    if (m_RewardType == StoreRewardType::Diamond) {
+    // A row in a backend sale shows and grants the sale's package, not a festival count.
+    if (m_RewardType == StoreRewardType::Diamond && !InBESale()) {
         if (GameStoreItemUIFestival* look = m_UIFestival.get()) {
             look->SetUITheme(festival);
         }
