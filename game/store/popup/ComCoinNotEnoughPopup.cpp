@@ -9,6 +9,9 @@
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/PopupTemplates.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -133,3 +136,12 @@ void ComCoinNotEnoughPopup::CloseBtnClick() {
 } // namespace game
 
 HF_REGISTER_COMPONENT(game::ComCoinNotEnoughPopup)
+
+HF_TEMPLATE("ComCoinNotEnoughPopup", [] {
+    auto* root = engine::GameObject::Create("ComCoinNotEnoughPopup");
+    auto* popup = root->AddComponent<game::ComCoinNotEnoughPopup>();
+    game::PopupTemplates::AddFrame(*popup, "txt_com_coin_not_enough");
+    game::PopupTemplates::AddButton(*popup, "BuyBtn", "txt_com_buy");
+    game::PopupTemplates::AddCloseButton(*popup);
+    return root;
+})

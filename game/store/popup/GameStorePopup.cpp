@@ -1,19 +1,123 @@
 #include "game/store/popup/GameStorePopup.h"
 
+#include "analytics/GameDDNAShopClickData.h"
+#include "analytics/GameDDNAShopDataBase.h"
+#include "analytics/GameDDNATransactionData.h"
+#include "analytics/Products.h"
+#include "game/core/ABTestControl.h"
+#include "game/core/GameAssetsControl.h"
+#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/core/MirraRootData.h"
+#include "game/progress/hud/ComUiBarBase.h"
+#include "game/progress/hud/UiCoinControl.h"
+#include "game/progress/hud/UiDiamondControl.h"
+#include "game/progress/hud/UiEnergyControl.h"
+#include "game/store/core/MirraStoreControl.h"
+#include "game/store/popup/GameStoreItemConfigData.h"
+#include "game/store/popup/GameStoreItemUIFestival.h"
+#include "game/store/popup/GameStoreItemUINormal.h"
+#include "game/store/popup/GameStoreItemUIView.h"
+#include "game/ui/CommonPopTip.h"
+#include "game/ui/CommonPopView.h"
 #include "game/ui/ComPopupManager.h"
+#include "online/liveops/FestivalCommonConfig.h"
+#include "online/liveops/FestivalControl.h"
+#include "online/liveops/GameBEControl.h"
+#include "game/store/popup/GameStoreItemUIBE.h"
+#include "platform/LMKAnalytics.h"
+#include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/time/Time.h"
+#include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/RectTransform.h"
+#include "runtime/engine/ui/Text.h"
+#include "studio/core/data/MirraGlobalRecordModel.h"
+#include "studio/core/data/MirraSignals.h"
+#include "studio/core/modules/MirraRoot.h"
 #include "studio/core/singleton/SingletonWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace game {
 
 namespace {
+
 struct StoreWorld {
     engine::Ref<GameStorePopup> active;
+    float saleFactor = 0.0f;
+    bool specialEnable = false;
+    GameStorePopup::PurchaseStarter purchaser;
+    GameStorePopup::OutfitTileSetup outfitTileSetup;
 };
+
 StoreWorld& World() {
     return studio::detail::World<StoreWorld>();
 }
+
+int SaturatedAdd(int value, int amount) {
+    const std::int64_t sum = static_cast<std::int64_t>(value) + amount;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+engine::GameObject* InstantiateNamed(const char* path, engine::Transform* parent, bool first) {
+    engine::GameObject* source = engine::Templates::Load(path);
+    if (source == nullptr || parent == nullptr) {
+        engine::Debug::LogWarning(std::string("GameStorePopup: no template [") + path + "] or no place for it");
+        return nullptr;
+    }
+    engine::GameObject* tile = engine::Object::Instantiate(source, parent, false);
+    if (first) {
+        tile->transform()->SetAsFirstSibling();
+    }
+    return tile;
+}
+
 } // namespace
+
+GameStorePopup::PurchaseStarter& GameStorePopup::Purchaser() {
+    PurchaseStarter& purchaser = World().purchaser;
+    if (!purchaser) {
+        purchaser = [](studio::MirraStoreID id, std::function<void()> start, std::function<void(bool)> done) {
+            MirraStoreControl::Instance()->PurchaseWithAction(
+                id, std::move(start), [done = std::move(done)](const std::optional<fw::BuyItemResult>& result) {
+                    if (done) {
+                        done(result && result->resultCode == fw::BuyItemResultCode::Success);
+                    }
+                });
+        };
+    }
+    return purchaser;
+}
+
+GameStorePopup::OutfitTileSetup& GameStorePopup::OutfitTileSetupHook() {
+    return World().outfitTileSetup;
+}
+
+float& GameStorePopup::saleFactor() {
+    return World().saleFactor;
+}
+
+bool& GameStorePopup::specialEnable() {
+    return World().specialEnable;
+}
+
+GameStorePopup::GameStorePopup(const GameStorePopup& other)
+    : ComPopupBase(other), m_RestoreBtn(other.m_RestoreBtn), scrollContent(other.scrollContent),
+      scrollViewport(other.scrollViewport), EnergyText(other.EnergyText), EnergyFillBar(other.EnergyFillBar),
+      CoinsText(other.CoinsText), GemsText(other.GemsText), specialOfferParent(other.specialOfferParent),
+      specialOfferOutfitParent(other.specialOfferOutfitParent), dailyDealParent(other.dailyDealParent),
+      tabBtnParent(other.tabBtnParent), enableSpecialOffer(other.enableSpecialOffer),
+      enableSpecialOfferOutfit(other.enableSpecialOfferOutfit), enableDailyDeal(other.enableDailyDeal),
+      openType(other.openType) {}
 
 GameStorePopup* GameStorePopup::Instance() {
     GameStorePopup* store = World().active.get();
@@ -34,12 +138,564 @@ GameStorePopup* GameStorePopup::Create(StoreOpenType type) {
 
 void GameStorePopup::Awake() {
     ComPopupBase::Awake();
-    World().active = engine::Ref<GameStorePopup>(this);
+    // The first store becomes the active one as soon as it exists, so its opener and the bars find
+    // it before it starts.
+    if (Instance() == nullptr) {
+        World().active = engine::Ref<GameStorePopup>(this);
+        _isStore = true;
+    }
+}
+
+void GameStorePopup::Start() {
+    ComPopupBase::Start();
+    if (!_isStore) {
+        // A second store would show the same wallet twice and fight over the purchase state: it
+        // leaves at once, and the first stays the active store.
+        engine::Debug::LogWarning("GameStorePopup->Start: a store is already open; this one closes");
+        CloseWithoutAnimation();
+        return;
+    }
+    if (m_RestoreBtn) {
+        m_RestoreBtn->SetActive(false);
+    }
+    InitTopLeftUis();
+    AddSpecialOffer();
+    AddSpecialOfferOutfit();
+    AddDailyDeals();
+    ListenToFestivals();
+    m_StoreItemViewArray.clear();
+    if (engine::Transform* content = scrollContent.get()) {
+        for (GameStoreItemUIView* view : content->GetComponentsInChildren<GameStoreItemUIView>(true)) {
+            m_StoreItemViewArray.emplace_back(view);
+        }
+        engine::Vector3 p = content->localPosition();
+        p.x = 0.0f;
+        content->set_localPosition(p);
+    }
+    Invoke([this] { UpdateSaleUi(); }, 0.1f);
+}
+
+void GameStorePopup::InitTopLeftUis() {
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (!record) {
+        return;
+    }
+    CurEnergyNum = record->energy();
+    CurEnergyMaxNum = record->energyMax;
+    CurCoinNum = record->coinNum();
+    CurGemNum = record->diamond();
+    if (engine::Text* text = EnergyText.get()) {
+        text->set_text(base::Format("{0}/{1}", CurEnergyNum, CurEnergyMaxNum));
+    }
+    if (engine::Image* fill = EnergyFillBar.get()) {
+        fill->set_fillAmount(CurEnergyMaxNum > 0 ? static_cast<float>(CurEnergyNum) / CurEnergyMaxNum : 0.0f);
+    }
+    if (engine::Text* text = CoinsText.get()) {
+        text->set_text(base::Format("{0}", CurCoinNum));
+    }
+    if (engine::Text* text = GemsText.get()) {
+        text->set_text(base::Format("{0}", CurGemNum));
+    }
+}
+
+void GameStorePopup::UpdateTopLeftUis(int index) {
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (!record) {
+        return;
+    }
+    if ((index == 0 || index == -1) && EnergyText) {
+        CurEnergyMaxNum = record->energyMax;
+        CurEnergyNum = record->energy();
+        EnergyText->set_text(base::Format("{0}/{1}", CurEnergyNum, CurEnergyMaxNum));
+        if (engine::Image* fill = EnergyFillBar.get()) {
+            fill->set_fillAmount(CurEnergyMaxNum > 0 ? static_cast<float>(CurEnergyNum) / CurEnergyMaxNum : 0.0f);
+        }
+    }
+    if ((index == 1 || index == -1) && CoinsText) {
+        CurCoinNum = record->coinNum();
+        CoinsText->set_text(base::Format("{0}", CurCoinNum));
+    }
+    if ((index == 2 || index == -1) && GemsText) {
+        CurGemNum = record->diamond();
+        GemsText->set_text(base::Format("{0}", CurGemNum));
+    }
+}
+
+void GameStorePopup::AddSpecialOffer() {
+    MirraStoreControl* store = MirraStoreControl::Instance();
+    ABTestControl* ab = ABTestControl::Instance();
+    if (ab != nullptr && ab->isZGroup()) {
+        const std::pair<studio::MirraStoreID, const char*> tiles[] = {
+            {studio::MirraStoreID::StarterPack, "StoreStarterPackUiZGroup"},
+            {studio::MirraStoreID::SpecialOffer, "StoreSpecialOfferUiZGroup"},
+            {studio::MirraStoreID::GoldSpinTheWheel, "SpinWheelGoldZGroup"},
+        };
+        for (const auto& [id, path] : tiles) {
+            if (!store->IsPurchased(id)) {
+                InstantiateNamed(path, scrollContent.get(), true);
+            }
+        }
+        return;
+    }
+    if (!enableSpecialOffer) {
+        return;
+    }
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    const int step = record ? record->GetInt("specialOfferStepKey") : 0;
+    if (step == 1 || step == 2) {
+        InstantiateNamed("StoreStarterPackUi", specialOfferParent.get(), false);
+    } else if (step == 6 || step == 7) {
+        InstantiateNamed("StoreSpecialOfferUi", specialOfferParent.get(), false);
+    }
+}
+
+void GameStorePopup::AddSpecialOfferOutfit() {
+    specialOfferPopupList.clear();
+    if (!enableSpecialOfferOutfit) {
+        return;
+    }
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    auto dress = studio::MirraRoot::TryGetInstance<GameDressStateModel>();
+    if (!record || !dress) {
+        return;
+    }
+    const base::DateTime now = record->nowTime();
+    int k = 0;
+    for (const auto& [tag, endTime] : record->Record().suitPackTimes) {
+        if (!(endTime > now)) {
+            continue;
+        }
+        const std::vector<ClothesDataPtr> outfit = GameAssetsControl::GetSpecialOfferOutfit(tag);
+        if (outfit.empty() ||
+            std::all_of(outfit.begin(), outfit.end(), [&](const ClothesDataPtr& c) { return dress->IsItemPurchased(c->id); })) {
+            continue;
+        }
+        SpecialOfferPackDataPtr pack = GameAssetsControl::GetSpecialOfferPackData(outfit.front()->specialOfferTag);
+        if (!pack) {
+            engine::Debug::LogError("GameStorePopup->AddSpecialOfferOutfit: no pack for [" + tag + "]");
+            continue;
+        }
+        // The template name comes from design data: only a plain name of a shipped template is used.
+        const std::string path = pack->ddnaName + "StoreUI";
+        if (!GameStoreItemConfigData::IsSafeResourceName(path, "GameStorePopup->AddSpecialOfferOutfit")) {
+            continue;
+        }
+        if (!engine::Templates::Has(path)) {
+            engine::Debug::LogError("GameStorePopup->AddSpecialOfferOutfit: no outfit tile [" + path + "]");
+            continue;
+        }
+        engine::GameObject* tile = InstantiateNamed(path.c_str(), specialOfferOutfitParent.get(), false);
+        if (tile == nullptr) {
+            continue;
+        }
+        ++k;
+        tile->transform()->set_localPosition(engine::Vector3(k * 460.0f - 460.0f, 0.0f, 0.0f));
+        specialOfferPopupList.push_back(OutfitTile{engine::Ref<engine::GameObject>(tile), tag, k});
+        if (const OutfitTileSetup& setup = OutfitTileSetupHook()) {
+            setup(tile, tag, k);
+        }
+    }
+    SetOutfitParentWidth();
+}
+
+float GameStorePopup::OutfitParentWidth(int count) {
+    switch (count) {
+    case 1:
+        return 495.0f;
+    case 2:
+        return 960.0f;
+    case 3:
+        return 1415.0f;
+    default:
+        return 0.0f;
+    }
+}
+
+void GameStorePopup::SetOutfitParentWidth() {
+    if (auto* parent = dynamic_cast<engine::RectTransform*>(specialOfferOutfitParent.get())) {
+        engine::Vector2 size = parent->sizeDelta();
+        size.x = OutfitParentWidth(static_cast<int>(specialOfferPopupList.size()));
+        parent->set_sizeDelta(size);
+    }
+}
+
+void GameStorePopup::UpdateSpecialOfferPackUI(int buyIndex) {
+    std::erase_if(specialOfferPopupList, [buyIndex](const OutfitTile& t) {
+        return t.index_ == buyIndex || !t.tile || t.tile->IsDestroyPending();
+    });
+    for (OutfitTile& t : specialOfferPopupList) {
+        if (t.index_ > buyIndex) {
+            t.index_ -= 1;
+            engine::Vector3 p = t.tile->transform()->localPosition();
+            p.x = t.index_ * 460.0f - 460.0f;
+            t.tile->transform()->set_localPosition(p);
+        }
+    }
+    SetOutfitParentWidth();
+}
+
+void GameStorePopup::AddDailyDeals() {
+    auto global = studio::MirraRoot::TryGetInstance<studio::MirraGlobalRecordModel>();
+    if (!enableDailyDeal || !global || global->SessionNumber() <= 1) {
+        return;
+    }
+    for (const char* path : {"StoreDailyDealUi", "StoreRvOfferCoin", "StoreRvOfferEnergy"}) {
+        InstantiateNamed(path, dailyDealParent.get(), false);
+    }
+}
+
+void GameStorePopup::ListenToFestivals() {
+    online::FestivalControl* control = MirraRootData::FestivalControl();
+    if (control == nullptr) {
+        return;
+    }
+    _festivalControl = engine::Ref<online::FestivalControl>(control);
+    _festivalListener = control->FestivalSateChangeSignal.AddListener(
+        [this](std::string name, online::FestivalEventProgress, online::FestivalEventProgress) {
+            const auto festival = online::ParseFestivalName(name);
+            const auto& sales = online::FestivalCommonConfig::FestivalSaleEventsNames;
+            if (festival && std::find(sales.begin(), sales.end(), *festival) != sales.end()) {
+                UpdateSaleUi();
+            }
+        });
+}
+
+void GameStorePopup::OnShowFinished() {
+    ComPopupBase::OnShowFinished();
+    if (_isStore) {
+        StartCoroutine(SelectOpenSectionNextFrame(), "SelectOpenSection");
+    }
+}
+
+engine::Routine GameStorePopup::SelectOpenSectionNextFrame() {
+    co_yield nullptr;
+    SelectOpenSection();
+}
+
+void GameStorePopup::SelectOpenSection() {
+    const int tab = TabOfOpenType(openType);
+    static constexpr const char* kTabNames[] = {"offers", "gems", "energy", "coins"};
+    engine::Debug::Log(base::Format("GameStorePopup: opened on the {0} tab", kTabNames[tab]));
+    SelectTabButton(tab);
+    MoveScrollViewByIndex(tab);
+}
+
+int GameStorePopup::TabOfOpenType(StoreOpenType type) {
+    switch (type) {
+    case StoreOpenType::Diamonds:
+        return 1;
+    case StoreOpenType::Energy:
+        return 2;
+    case StoreOpenType::Coins:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+void GameStorePopup::SelectTab(int index) {
+    SelectTabButton(index);
+    MoveScrollViewByIndex(index);
+}
+
+void GameStorePopup::SelectTabButton(int index) {
+    curIndex = index;
+    engine::Transform* tabs = tabBtnParent.get();
+    if (tabs == nullptr) {
+        return;
+    }
+    for (int i = 0; i < tabs->childCount(); ++i) {
+        engine::Transform* button = tabs->GetChild(i);
+        if (button->childCount() == 0 || button->GetChild(0)->childCount() == 0) {
+            continue;
+        }
+        engine::Transform* grown = button->GetChild(0)->GetChild(0);
+        const bool selected = i == index;
+        const float scale = selected ? 1.3f : 1.1f;
+        grown->set_localScale(engine::Vector3(scale, scale, scale));
+        engine::Vector3 p = grown->localPosition();
+        p.x = selected ? 18.0f : 34.0f;
+        grown->set_localPosition(p);
+    }
+}
+
+void GameStorePopup::MoveScrollViewByIndex(int index) {
+    const char* section = index == 1 ? kGemsSection : index == 2 ? kEnergySection : index == 3 ? kCoinsSection : nullptr;
+    engine::Transform* content = scrollContent.get();
+    engine::Transform* target = section != nullptr && content != nullptr ? content->Find(section) : nullptr;
+    MoveScroll(target != nullptr ? -target->localPosition().x : 0.0f);
+}
+
+void GameStorePopup::MoveScroll(float position) {
+    engine::Transform* content = scrollContent.get();
+    if (content == nullptr) {
+        return;
+    }
+    auto* contentRect = dynamic_cast<engine::RectTransform*>(content);
+    auto* viewRect = dynamic_cast<engine::RectTransform*>(scrollViewport.get());
+    if (contentRect != nullptr && viewRect != nullptr) {
+        const float lowest = std::min(viewRect->rect().width - contentRect->rect().width, 0.0f);
+        position = std::clamp(position, lowest, 0.0f);
+    }
+    engine::Vector3 p = content->localPosition();
+    p.x = position;
+    content->set_localPosition(p);
+}
+
+void GameStorePopup::Update() {
+    if (!allowClick) {
+        timer += engine::Time::unscaledDeltaTime();
+        if (timer > 1.0f) {
+            allowClick = true;
+        }
+    }
+}
+
+void GameStorePopup::ClickChildBtn(const std::string& buttonName) {
+    if (GetStoreRewardTypeFromString(buttonName.substr(0, buttonName.find('-'))) != StoreRewardType::None &&
+        buttonName.find('-') != std::string::npos) {
+        StoreBtnClick(buttonName);
+        return;
+    }
+    ComPopupBase::ClickChildBtn(buttonName);
+}
+
+void GameStorePopup::StoreBtnClick(const std::string& btnName) {
+    if (!_isStore || !allowClick) {
+        return;
+    }
+    const std::size_t dash = btnName.find('-');
+    const StoreRewardType type = GetStoreRewardTypeFromString(btnName.substr(0, dash));
+    int number = 0;
+    if (dash != std::string::npos) {
+        const std::string digits = btnName.substr(dash + 1);
+        if (!digits.empty() && digits.size() < 4 && std::all_of(digits.begin(), digits.end(), ::isdigit)) {
+            number = std::stoi(digits);
+        }
+    }
+    if (type == StoreRewardType::None || number < 1) {
+        engine::Debug::LogError("GameStorePopup->StoreBtnClick: no store row is named [" + btnName + "]");
+        return;
+    }
+    allowClick = false;
+    timer = 0.0f;
+    analytics::GameDDNAShopClickData::LunchDDNA(btnName);
+    CurrentButtonName = btnName;
+    storeRewardType = type;
+    StoreBtnRank = number - 1;
+    const auto entry = GetStorePriceKeyValue(type, StoreBtnRank).value_or(StorePriceKeyValue{});
+    StoreRewardCount = entry.RewardsCount;
+    StoreRewardPrice = entry.Price;
+    if (type == StoreRewardType::Diamond) {
+        BuyBtnClickCallBack();
+        return;
+    }
+    if (StoreRewardCount <= 0) {
+        engine::Debug::LogError("GameStorePopup->StoreBtnClick: row [" + btnName + "] has no price entry");
+        return;
+    }
+    ShowBuyConfirmPop();
+}
+
+void GameStorePopup::ShowBuyConfirmPop() {
+    auto* confirm = ComPopupManager::ShowPopupOf<StoreBuyConfirmPopView>(kConfirmPopPath, PrePopHideType::NotHide,
+                                                                         "GameStorePopup->ShowBuyConfirmPop");
+    if (confirm == nullptr) {
+        return;
+    }
+    confirm->StoreBuyConfirmPopInit(StoreRewardCount, storeRewardType, static_cast<int>(std::lround(StoreRewardPrice)),
+                                    StoreBtnRank);
+    engine::Ref<GameStorePopup> self(this);
+    confirm->ConfirmBtnEvent = [self](const StoreTradeRow& row) {
+        if (GameStorePopup* store = self.get()) {
+            store->BuyConfirmPopClickCallBack(row);
+        }
+    };
+}
+
+void GameStorePopup::BuyConfirmPopClickCallBack(const StoreTradeRow& row) {
+    if (row.type != StoreRewardType::Coin && row.type != StoreRewardType::energy) {
+        return;
+    }
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (!record || row.count <= 0 || row.price < 0) {
+        return;
+    }
+    if (record->diamond() < row.price) {
+        CommonPopView::Create(CommonPopTip::NotEnoughGems());
+        MoveScrollViewByIndex(1);
+        return;
+    }
+    // The gems paid and the amount bought go into one save: a stop between two saves must not leave
+    // the gems gone and nothing received.
+    record->set_diamond(record->diamond() - row.price);
+    if (row.type == StoreRewardType::Coin) {
+        record->set_coinNum(SaturatedAdd(record->coinNum(), row.count));
+    } else {
+        // An energy trade may go beyond the maximum.
+        record->set_energy(SaturatedAdd(record->energy(), row.count));
+    }
+    if (!record->SaveState()) {
+        engine::Debug::LogError("GameStorePopup->BuyConfirmPopClickCallBack: the game record was not saved");
+    }
+    ComUiBarBase::SaveCrossDeviceOnMap();
+    if (UiDiamondControl* gems = UiDiamondControl::instance()) {
+        gems->AddValueForEffect(0);
+    }
+    if (row.type == StoreRewardType::Coin) {
+        if (UiCoinControl* coins = UiCoinControl::instance()) {
+            coins->AddValueForEffect(0);
+        }
+    } else if (UiEnergyControl* energy = UiEnergyControl::instance()) {
+        energy->AddValueForEffect(0);
+    }
+    UpdateTopLeftUis(-1);
+    // The reward presentation belongs to the store's reward popup; without its template the
+    // counters above show the trade.
+    if (ComPopupManager* manager = ComPopupManager::Instance(); manager && engine::Templates::Has(kRewardPopupPath)) {
+        manager->ShowPopupWithBase(kRewardPopupPath, PrePopHideType::NotHide);
+    }
+    analytics::Products received;
+    received.AddVirtualCurrency(GetCurrencyKey(row.type), row.count);
+    analytics::Products spent;
+    spent.AddVirtualCurrency("Gem", row.price);
+    analytics::GameDDNATransactionData::DDNANoMissionTransaction(
+        &received, &spent, analytics::GameDDNATransactionData::shopButtonID(), false);
+    if (row.type == StoreRewardType::Coin) {
+        studio::MirraSignals::updatePriceSignal().Dispatch();
+    } else {
+        platform::LMKAnalytics::LogEvent(4, "storePurchaseEnergy",
+                                         {{"spentGem", row.price},
+                                          {"receivedEnergy", row.count},
+                                          {"balanceOfEnergy", record->energy()}});
+    }
+}
+
+void GameStorePopup::BuyBtnClickCallBack() {
+    if (storeRewardType != StoreRewardType::Diamond) {
+        return;
+    }
+    const studio::MirraStoreID id = GameStoreItemConfigData::GemsPackOfRank(StoreBtnRank);
+    if (id == studio::MirraStoreID::None) {
+        return;
+    }
+    analytics::GameDDNAShopClickData::LunchDDNA(studio::ToString(id));
+    // The discount granted is the one the pressed row shows.
+    float discount = 0.0f;
+    engine::Ref<GameStoreItemUIView> pressed;
+    for (const auto& ref : m_StoreItemViewArray) {
+        GameStoreItemUIView* view = ref.get();
+        if (view != nullptr && view->m_RewardType == StoreRewardType::Diamond && view->m_Index - 1 == StoreBtnRank) {
+            discount = view->ShownDiscount();
+            pressed = ref;
+            break;
+        }
+    }
+    saleFactor() = specialEnable() ? discount : 0.0f;
+    engine::Ref<GameStorePopup> self(this);
+    // Bought under a backend sale, the purchase grants the sale's package instead of the table's gems.
+    auto start = [pressed] {
+        GameStoreItemUIView* view = pressed.get();
+        const auto& store = online::GameBEControl::Instance()->m_StoreData;
+        if (view != nullptr && view->InBESale() && store && view->UIBE()->ItemData()) {
+            store->AddPurchaseData(*view->UIBE()->ItemData());
+        }
+    };
+    Purchaser()(id, std::move(start), [self, id](bool success) {
+        if (!success) {
+            engine::Debug::LogWarning("GameStorePopup: the purchase of " + studio::ToString(id) + " did not complete");
+            return;
+        }
+        if (GameStorePopup* store = self.get()) {
+            store->UpdateTopLeftUis(-1);
+        }
+    });
+}
+
+StoreRewardType GameStorePopup::GetStoreRewardTypeFromString(const std::string& text) {
+    if (text == "Gems") {
+        return StoreRewardType::Diamond;
+    }
+    if (text == "Energy") {
+        return StoreRewardType::energy;
+    }
+    if (text == "Coins") {
+        return StoreRewardType::Coin;
+    }
+    return StoreRewardType::None;
+}
+
+std::optional<StorePriceKeyValue> GameStorePopup::GetStorePriceKeyValue(StoreRewardType type, int index) {
+    if (type == StoreRewardType::None) {
+        return StorePriceKeyValue{};
+    }
+    return GameStoreItemConfigData::GetPriceData(type, index);
+}
+
+std::string GameStorePopup::GetCurrencyKey(StoreRewardType type) {
+    switch (type) {
+    case StoreRewardType::Diamond:
+        return "Gem";
+    case StoreRewardType::energy:
+        return "Energy";
+    case StoreRewardType::Coin:
+        return "Coin";
+    case StoreRewardType::None:
+        break;
+    }
+    return {};
+}
+
+void GameStorePopup::UpdateSaleUi() {
+    online::FestivalName found = online::FestivalName::Normal;
+    if (online::FestivalControl* control = MirraRootData::FestivalControl()) {
+        for (online::FestivalName name : online::FestivalCommonConfig::FestivalSaleEventsNames) {
+            const online::EachFestivalData* data = control->GetFestivalMainData(name);
+            if (data != nullptr && control->FestivalEnable(name) &&
+                data->EventProgress == online::FestivalEventProgress::Begin) {
+                found = name;
+                break;
+            }
+        }
+    }
+    specialEnable() = found != online::FestivalName::Normal;
+    UpdateFestivalDiscount(found);
+}
+
+void GameStorePopup::UpdateFestivalDiscount(online::FestivalName name) {
+    if (m_StoreItemViewArray.empty()) {
+        return;
+    }
+    online::FestivalControl* control = MirraRootData::FestivalControl();
+    if (control != nullptr && name != online::FestivalName::Normal && control->IsSaleDisable(name)) {
+        return;
+    }
+    shownSale = name;
+    for (const auto& ref : m_StoreItemViewArray) {
+        if (GameStoreItemUIView* view = ref.get()) {
+            view->UpdateDiscountText(name);
+        }
+    }
+}
+
+void GameStorePopup::CloseBtnClick() {
+    if (_isStore && handleBackEvent) {
+        World().active = {};
+        analytics::GameDDNAShopClickData::LunchDDNA_Close();
+    }
+    ComPopupBase::CloseBtnClick();
 }
 
 void GameStorePopup::OnDestroy() {
+    if (online::FestivalControl* control = _festivalControl.get()) {
+        control->FestivalSateChangeSignal.RemoveListener(_festivalListener);
+    }
+    _festivalControl = {};
     if (World().active.get() == this) {
         World().active = {};
+    }
+    if (_isStore) {
+        analytics::GameDDNAShopDataBase::ClearCache();
     }
     ComPopupBase::OnDestroy();
 }

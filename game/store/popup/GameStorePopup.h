@@ -1,21 +1,65 @@
 #pragma once
-// GameStorePopup: the game's main store popup (template "GameStorePopup"): gem packs bought with
-// real money, energy and coin packs bought with gems, and the offers. Its openers say which section
-// to show first (openType). At most one store is active; Instance() is it. Owned by the engine; it
-// lives on the game's popup stack.
+// GameStorePopup: the game's main store popup (template "GameStorePopup"): one scrolling content
+// with the offers at its left end and the three fixed sections of gem packs (bought with real money
+// through the store control), energy packs and coin packs (both traded for gems here, after a
+// confirmation). Its openers say which section to show first (openType). At most one store is
+// active: Instance() is it; a second store that starts meanwhile closes itself. The festival sale
+// that runs decorates the gem rows with the larger counts it grants. Owned by the engine; it lives
+// on the game's popup stack.
 
+#include "game/store/StoreRewardType.h"
+#include "game/store/popup/StoreBuyConfirmPopView.h"
 #include "game/store/popup/StoreOpenType.h"
 #include "game/ui/ComPopupBase.h"
+#include "online/liveops/FestivalName.h"
+#include "studio/core/store/MirraStoreID.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+class Transform;
+} // namespace engine
+
+namespace online {
+class FestivalControl;
+} // namespace online
 
 namespace game {
+
+class GameStoreItemUIView;
+struct StorePriceKeyValue;
 
 class GameStorePopup : public ComPopupBase {
     HF_COMPONENT(GameStorePopup, "game::GameStorePopup")
 public:
     static constexpr const char* kTemplatePath = "GameStorePopup";
+    static constexpr const char* kConfirmPopPath = "StoreBuyConfirmPop";
+    static constexpr const char* kRewardPopupPath = "StoreRewardPopup";
+    // The section objects under the scroll content.
+    static constexpr const char* kGemsSection = "StoreItemPrefabGems";
+    static constexpr const char* kEnergySection = "StoreItemPrefabEnergys";
+    static constexpr const char* kCoinsSection = "StoreItemPrefabCoins";
+
+    // Starts a real-money purchase: the start action runs right before the request, only when it is
+    // really sent; done hears whether it succeeded. By default the store control's
+    // PurchaseWithAction. Tests and tools replace it for the running engine's world.
+    using PurchaseStarter =
+        std::function<void(studio::MirraStoreID, std::function<void()> start, std::function<void(bool)> done)>;
+    static PurchaseStarter& Purchaser();
+    // Gives an outfit-offer tile its outfit tag and 1-based position once it is placed; the offer
+    // tiles' owner sets it for the running engine's world (none: the tile keeps its template state).
+    using OutfitTileSetup = std::function<void(engine::GameObject* tile, const std::string& tag, int index)>;
+    static OutfitTileSetup& OutfitTileSetupHook();
 
     GameStorePopup() = default;
-    GameStorePopup(const GameStorePopup& other) : ComPopupBase(other), openType(other.openType) {}
+    GameStorePopup(const GameStorePopup& other);
 
     // The active store, or none.
     static GameStorePopup* Instance();
@@ -24,12 +68,111 @@ public:
     // Opens the store with the hide type and section, as the heads-up bars do; none without a template.
     static GameStorePopup* Open(StoreOpenType type, PrePopHideType hideType, const char* caller);
 
+    // Kept for the running engine's world, past the popup: the festival discount of the gem pack
+    // pressed last, and whether a festival sale runs.
+    static float& saleFactor();
+    static bool& specialEnable();
+
+    // --- Template ---
+    engine::Ref<engine::GameObject> m_RestoreBtn;
+    // The scroll content holding every section; the viewport, when set, bounds the scrolling.
+    engine::Ref<engine::Transform> scrollContent;
+    engine::Ref<engine::Transform> scrollViewport;
+    engine::Ref<engine::Text> EnergyText;
+    engine::Ref<engine::Image> EnergyFillBar;
+    engine::Ref<engine::Text> CoinsText;
+    engine::Ref<engine::Text> GemsText;
+    engine::Ref<engine::Transform> specialOfferParent;
+    engine::Ref<engine::Transform> specialOfferOutfitParent;
+    engine::Ref<engine::Transform> dailyDealParent;
+    engine::Ref<engine::Transform> tabBtnParent;
+    bool enableSpecialOffer = true;
+    bool enableSpecialOfferOutfit = true;
+    bool enableDailyDeal = true;
+
+    // --- State ---
     // The section shown on opening, set by the opener.
     StoreOpenType openType = StoreOpenType::None;
+    int CurEnergyNum = 0;
+    int CurEnergyMaxNum = 0;
+    int CurCoinNum = 0;
+    int CurGemNum = 0;
+    // The row pressed last.
+    StoreRewardType storeRewardType = StoreRewardType::None;
+    int StoreBtnRank = -1;
+    int StoreRewardCount = 0;
+    float StoreRewardPrice = 0.0f;
+    std::string CurrentButtonName;
+    bool allowClick = true;
+    float timer = 0.0f;
+    // The tab selected last (-1 before the opening section was chosen).
+    int curIndex = -1;
+    std::vector<engine::Ref<GameStoreItemUIView>> m_StoreItemViewArray;
+    // The outfit-offer tiles shown, by 1-based position.
+    struct OutfitTile {
+        engine::Ref<engine::GameObject> tile;
+        std::string packName;
+        int index_ = 0;
+    };
+    std::vector<OutfitTile> specialOfferPopupList;
+    // The festival sale the gem rows show.
+    online::FestivalName shownSale = online::FestivalName::Normal;
+
+    // --- Sections and counters ---
+    // The tab of an open type: Diamonds 1, Energy 2, Coins 3, anything else 0.
+    static int TabOfOpenType(StoreOpenType type);
+    void SelectTab(int index);
+    void SelectTabButton(int index);
+    void MoveScrollViewByIndex(int index);
+    void MoveScroll(float position);
+    // Shows the record's values: 0 energy, 1 coins, 2 gems, -1 all three.
+    void UpdateTopLeftUis(int index);
+
+    // Closes the gap the outfit-offer tile at 1-based position buyIndex left.
+    void UpdateSpecialOfferPackUI(int buyIndex);
+    // The outfit-offer parent's width for a tile count: 1 495, 2 960, 3 1415, any other 0.
+    static float OutfitParentWidth(int count);
+
+    // --- Rows ---
+    // A row button: "Gems-n", "Energy-n" or "Coins-n" (1-based n). One press a second is taken.
+    void StoreBtnClick(const std::string& btnName);
+    // Buys the gem pack of the gem row pressed last (rank 0 buys GemsPack1); other ranks buy nothing.
+    void BuyBtnClickCallBack();
+    // Completes the trade of the row the confirmation was opened for.
+    void BuyConfirmPopClickCallBack(const StoreTradeRow& row);
+    static StoreRewardType GetStoreRewardTypeFromString(const std::string& text);
+    static std::optional<StorePriceKeyValue> GetStorePriceKeyValue(StoreRewardType type, int index);
+    static std::string GetCurrencyKey(StoreRewardType type);
+
+    // --- Festival sales ---
+    // Themes the gem rows with the first festival sale that runs, else the normal look.
+    void UpdateSaleUi();
+    void UpdateFestivalDiscount(online::FestivalName name);
+
+    void ClickChildBtn(const std::string& buttonName) override;
+    void CloseBtnClick() override;
+    void OnShowFinished() override;
+    void Start() override;
+    void Update() override;
 
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    void InitTopLeftUis();
+    void AddSpecialOffer();
+    void AddDailyDeals();
+    void AddSpecialOfferOutfit();
+    void SetOutfitParentWidth();
+    void ShowBuyConfirmPop();
+    void SelectOpenSection();
+    void ListenToFestivals();
+    engine::Routine SelectOpenSectionNextFrame();
+    // This popup is the active store (the first to open while none was).
+    bool _isStore = false;
+    engine::Ref<online::FestivalControl> _festivalControl;
+    std::uint64_t _festivalListener = 0;
 };
 
 } // namespace game
