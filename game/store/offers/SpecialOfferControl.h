@@ -29,8 +29,6 @@ class Text;
 
 namespace game {
 
-class GameRecordStateModel;
-
 class SpecialOfferControl : public fw::GameView {
     HF_COMPONENT(SpecialOfferControl, "game::SpecialOfferControl")
     HF_INJECTABLE(SpecialOfferControl, fw::GameView);
@@ -53,8 +51,6 @@ public:
         : fw::GameView(other), starterPackUi(other.starterPackUi), starterPackTimeText(other.starterPackTimeText),
           specialOfferUi(other.specialOfferUi), specialOfferTimeText(other.specialOfferTimeText),
           _layoutElement(other._layoutElement) {}
-
-    HF_INJECT(std::shared_ptr<GameRecordStateModel>, recordStateModel);
 
     engine::Ref<engine::GameObject> starterPackUi;
     engine::Ref<engine::Text> starterPackTimeText;
