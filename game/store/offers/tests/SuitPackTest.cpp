@@ -4,6 +4,7 @@
 
 #include "game/store/offers/OfferResourceLookup.h"
 #include "game/store/offers/ProRidingSuitPackPopup.h"
+#include "game/store/offers/StoreSpecialOfferOutfitUIControl.h"
 #include "game/store/offers/SuitPackTool.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/ui/Text.h"
@@ -200,6 +201,41 @@ TEST_F(SuitPackTest, PackTemplateNamesFromDataAreLookedUpOnlyAmongShippedTemplat
         EXPECT_FALSE(game::OfferResourceLookup::IsPlainName(name)) << name;
     }
     EXPECT_TRUE(game::OfferResourceLookup::IsPlainName("Sun Hat"));
+}
+
+TEST_F(SuitPackTest, TheStoreTileSellsOnceTellsTheStoreAndSendsTheStoreToGemsWhenShort) {
+    ASSERT_TRUE(game::SuitPackTool::BuyNewCloth(SuitPackCloth("trail_top"), true));
+    record().set_diamond(20);
+    record().SaveState();
+    auto* tile = engine::GameObject::Create("OutfitTile")->AddComponent<game::StoreSpecialOfferOutfitUIControl>();
+    engine::Ref<game::StoreSpecialOfferOutfitUIControl> ref(tile);
+    tile->packName = "Trail Look";
+    tile->index = 2;
+    std::vector<int> closed;
+    int short_ = 0;
+    tile->onTileClosed = [&closed](int index) { closed.push_back(index); };
+    tile->onGemsShort = [&short_] { ++short_; };
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(tile->transform()->localPosition().x, 460.0f);
+
+    tile->ClickChildBtn("purchaseBtn");
+    EXPECT_EQ(short_, 1) << "30 gems needed";
+    EXPECT_EQ(Reloaded().diamond, 20);
+    EXPECT_FALSE(dress().IsItemPurchased("trail_top"));
+
+    record().set_diamond(100);
+    record().SaveState();
+    tile->ClickChildBtn("purchaseBtn");
+    tile->ClickChildBtn("purchaseBtn");
+    StepFrames(2);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(Reloaded().diamond, 70);
+    EXPECT_EQ(closed, std::vector<int>{2});
+    for (const char* id : {"trail_top", "trail_saddle", "trail_shoes"}) {
+        EXPECT_TRUE(dress().IsItemPurchased(id)) << id;
+    }
+    EXPECT_TRUE(Completed("Trail Look"));
+    EXPECT_FALSE(Reloaded().suitPackTimes.contains("Trail Look"));
 }
 
 } // namespace offertest
