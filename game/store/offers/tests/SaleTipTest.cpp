@@ -4,6 +4,7 @@
 #include "game/store/offers/tests/OfferSupport.h"
 
 #include "game/store/offers/ComSpecialSaleTipPopup.h"
+#include "game/store/offers/StoreFestivalDecorateControl.h"
 #include "online/liveops/FestivalConfigData.h"
 #include "online/liveops/FestivalControl.h"
 #include "runtime/engine/ui/Text.h"
@@ -18,6 +19,8 @@ const char* kSaleTipCalendar = R"({
   "festivals": [
     { "Name": "ChristmasSale",
       "Datas": [ { "TimeData": { "BeginTime": "2019-12-30T00:00:00", "EndTime": "2020-01-03T00:00:00" } } ] },
+    { "Name": "NewYearSale",
+      "Datas": [ { "TimeData": { "BeginTime": "2019-12-30T00:00:00", "EndTime": "2020-01-02T00:00:00" } } ] },
     { "Name": "ThanksgivingSale",
       "Datas": [ { "TimeData": { "BeginTime": "2019-12-30T00:00:00", "EndTime": "2020-01-03T00:00:00" } } ] }
   ]
@@ -94,6 +97,33 @@ TEST_F(SaleTipTest, TheStoreButtonClosesTheTipToOpenTheStore) {
     EXPECT_TRUE(popup->goStore);
     StepSeconds(1.0f);
     EXPECT_FALSE(ref);
+}
+
+TEST_F(SaleTipTest, TheStoreWearsTheRunningSalesDecorationsAndTheNewYearBackgroundUntilTheyEnd) {
+    record().set_level(5);
+    record().SaveState();
+    auto* store = engine::GameObject::Create("StoreDecor");
+    auto* decor = store->AddComponent<game::StoreFestivalDecorateControl>();
+    decor->_decorateRoot = engine::Ref<engine::Transform>(engine::GameObject::Create("Decor", store->transform())->transform());
+    decor->_decorateBgRoot =
+        engine::Ref<engine::Transform>(engine::GameObject::Create("DecorBg", store->transform())->transform());
+    StepSeconds(0.5f);
+    EXPECT_EQ(decor->currentBg, "StoreBg_NewYearSale");
+    ASSERT_TRUE(decor->_festivalDecDic.contains(online::FestivalName::NewYearSale));
+    ASSERT_TRUE(decor->_festivalDecDic.contains(online::FestivalName::ChristmasSale));
+    engine::GameObject* newYear = decor->_festivalDecDic[online::FestivalName::NewYearSale].front().get();
+    ASSERT_NE(newYear, nullptr);
+    EXPECT_TRUE(newYear->activeSelf());
+    EXPECT_EQ(decor->_decorateRoot->childCount(), 3) << "one decoration per running sale";
+
+    Advance(base::TimeSpan::FromDays(1.5));
+    festivals_->ForceCheck();
+    StepFrames(2);
+    EXPECT_EQ(decor->currentBg, "StoreBg_Normal");
+    EXPECT_FALSE(newYear->activeSelf());
+    EXPECT_TRUE(decor->_festivalDecDic[online::FestivalName::ChristmasSale].front()->activeSelf());
+    decor->RefreshUI();
+    EXPECT_EQ(decor->_decorateRoot->childCount(), 3) << "made once per popup";
 }
 
 } // namespace offertest
