@@ -30,9 +30,10 @@ void ComSpecialSaleTipPopup::Start() {
     ComPopupBase::Start();
     online::FestivalControl* festivals = MirraRootData::FestivalControl();
     if (engine::Text* content = contentText.get()) {
-        const float discount = festivals != nullptr ? festivals->FestivalStoreDiscount(_type, kDiscountPackIndex) : 0.0f;
-        content->set_text(
-            base::Format(studio::GameLocalization::Get("txt_store_abtest_discount"), DiscountPercentText(discount)));
+        const float discount =
+            festivals != nullptr ? festivals->FestivalStoreDiscount(_type, kDiscountPackIndex) : 0.0f;
+        content->set_text(base::Format(studio::GameLocalization::Get("txt_store_abtest_discount"),
+                                       DiscountPercentText(discount)));
     }
     engine::Ref<ComSpecialSaleTipPopup> self(this);
     InvokeRepeating(
@@ -75,7 +76,9 @@ void ComSpecialSaleTipPopup::OnShowFinished() {
     _listening = true;
 }
 
-void ComSpecialSaleTipPopup::OnFestivalSateChange() { CheckSpecialSale(); }
+void ComSpecialSaleTipPopup::OnFestivalSateChange() {
+    CheckSpecialSale();
+}
 
 void ComSpecialSaleTipPopup::CheckSpecialSale() {
     if (!festivalEnable || isClosed()) {
@@ -88,7 +91,8 @@ void ComSpecialSaleTipPopup::CheckSpecialSale() {
         return;
     }
     if (engine::Text* text = timeText.get()) {
-        text->set_text(GameGlobalData::GetTimeStr(main->TimeData.EndTime - online::FestivalControl::GameNow()));
+        text->set_text(
+            GameGlobalData::GetTimeStr(main->TimeData.EndTime - online::FestivalControl::GameNow()));
     }
 }
 

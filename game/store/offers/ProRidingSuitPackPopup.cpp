@@ -29,15 +29,16 @@ namespace game {
 ProRidingSuitPackPopup* ProRidingSuitPackPopup::Open(const std::string& tag) {
     SpecialOfferPackDataPtr pack = GameAssetsControl::GetSpecialOfferPackData(tag);
     if (!pack) {
-        engine::Debug::LogError("ProRidingSuitPackPopup->Open: no \"SpecialOfferPack\" row for [" + tag + "]");
+        engine::Debug::LogError("ProRidingSuitPackPopup->Open: no \"SpecialOfferPack\" row for [" + tag +
+                                "]");
         return nullptr;
     }
     const std::string path = pack->ddnaName + "Popup";
     if (!OfferResourceLookup::HasTemplate(path, "ProRidingSuitPackPopup->Open")) {
         return nullptr;
     }
-    auto* popup =
-        ComPopupManager::ShowPopupOf<ProRidingSuitPackPopup>(path, PrePopHideType::HideAll, "ProRidingSuitPackPopup");
+    auto* popup = ComPopupManager::ShowPopupOf<ProRidingSuitPackPopup>(path, PrePopHideType::HideAll,
+                                                                       "ProRidingSuitPackPopup");
     if (popup != nullptr) {
         popup->tryClothesDatas = GameAssetsControl::GetSpecialOfferOutfit(tag);
     }
@@ -101,13 +102,15 @@ void ProRidingSuitPackPopup::OnBuyClick() {
     auto dress = SuitPackTool::dressStateModel();
     const std::string tag = Tag();
     if (!record || !dress || tag.empty()) {
-        engine::Debug::LogError("ProRidingSuitPackPopup->OnBuyClick: no record, dress state or pack; nothing sold");
+        engine::Debug::LogError(
+            "ProRidingSuitPackPopup->OnBuyClick: no record, dress state or pack; nothing sold");
         return;
     }
     analytics::GameDDNAShopClickData::LunchDDNA("buy");
     const int price = SuitPackTool::GetPackPrice(tag).offer;
     UiDiamondControl* gemBar = UiDiamondControl::instance();
-    const bool enough = gemBar != nullptr ? gemBar->CheckHaveEnoughValue(price, false) : record->diamond() >= price;
+    const bool enough =
+        gemBar != nullptr ? gemBar->CheckHaveEnoughValue(price, false) : record->diamond() >= price;
     if (!enough) {
         return;
     }
@@ -125,10 +128,12 @@ void ProRidingSuitPackPopup::OnBuyClick() {
         ids.push_back(cloth->id);
         received.AddClothData(*cloth, true);
         if (missions != nullptr) {
-            missions->CompleteDressMission(dressGirl ? MissionType::BuyGirlClothes : MissionType::BuyHorseClothes,
+            missions->CompleteDressMission(
+                dressGirl ? MissionType::BuyGirlClothes : MissionType::BuyHorseClothes, *cloth);
+            missions->CompleteDressMission(dressGirl ? MissionType::DressGirl : MissionType::DressHorse,
                                            *cloth);
-            missions->CompleteDressMission(dressGirl ? MissionType::DressGirl : MissionType::DressHorse, *cloth);
-            missions->CompleteDressMission(dressGirl ? MissionType::FashionGirl : MissionType::FashionHorse, *cloth);
+            missions->CompleteDressMission(dressGirl ? MissionType::FashionGirl : MissionType::FashionHorse,
+                                           *cloth);
         }
     }
     dress->PurchaseItems(ids, true);

@@ -26,8 +26,8 @@ public:
 
     ProRidingSuitPackPopup() = default;
     ProRidingSuitPackPopup(const ProRidingSuitPackPopup& other)
-        : ComPopupBase(other), allItems(other.allItems), gemText(other.gemText), originGemText(other.originGemText),
-          timeText(other.timeText) {}
+        : ComPopupBase(other), allItems(other.allItems), gemText(other.gemText),
+          originGemText(other.originGemText), timeText(other.timeText) {}
 
     // Opens the pack's template (its analytics name + "Popup", looked up among the shipped
     // templates) with the pack's clothes; none (logged) for an unknown pack or template.

@@ -32,7 +32,9 @@ struct OfferControlState {
     bool specialOfferPackShowed = false;
 };
 
-OfferControlState& State() { return studio::detail::World<OfferControlState>(); }
+OfferControlState& State() {
+    return studio::detail::World<OfferControlState>();
+}
 
 std::shared_ptr<GameRecordStateModel> Record() {
     return studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
@@ -49,7 +51,8 @@ void StoreShopContext(const std::string& pEnterPop, const std::string& pBtn, con
 void QueueOfferPopup(const char* popup) {
     auto global = studio::MirraRoot::TryGetInstance<GameGlobalData>();
     if (!global) {
-        engine::Debug::LogError(std::string("SpecialOfferControl: no global data; [") + popup + "] is not queued");
+        engine::Debug::LogError(std::string("SpecialOfferControl: no global data; [") + popup +
+                                "] is not queued");
         return;
     }
     ComPopupData data(popup, popup, "", 2);
@@ -92,7 +95,9 @@ const char* RowOf(studio::MirraStoreID storeId) {
 }
 
 // Writes the step; the record saves with it, also a window end set just before.
-void WriteStep(GameRecordStateModel& record, int step) { record.SetData(SpecialOfferControl::specialOfferStepKey, step); }
+void WriteStep(GameRecordStateModel& record, int step) {
+    record.SetData(SpecialOfferControl::specialOfferStepKey, step);
+}
 
 void NewWindow(GameRecordStateModel& record) {
     record.set_specialOfferTime(record.nowTime().AddHours(SpecialOfferControl::kWindowHours));
@@ -100,10 +105,18 @@ void NewWindow(GameRecordStateModel& record) {
 
 } // namespace
 
-SpecialOfferControl* SpecialOfferControl::Instance() { return State().instance.get(); }
-float& SpecialOfferControl::timeCounter() { return State().timeCounter; }
-bool& SpecialOfferControl::starterPackShowed() { return State().starterPackShowed; }
-bool& SpecialOfferControl::specialOfferPackShowed() { return State().specialOfferPackShowed; }
+SpecialOfferControl* SpecialOfferControl::Instance() {
+    return State().instance.get();
+}
+float& SpecialOfferControl::timeCounter() {
+    return State().timeCounter;
+}
+bool& SpecialOfferControl::starterPackShowed() {
+    return State().starterPackShowed;
+}
+bool& SpecialOfferControl::specialOfferPackShowed() {
+    return State().specialOfferPackShowed;
+}
 
 void SpecialOfferControl::ShowStarterPackPopup(const std::string& pEnterPop, const std::string& pBtn,
                                                const std::string& pShopOld, const std::string& pBtnId) {
@@ -226,8 +239,8 @@ base::TimeSpan SpecialOfferControl::RemainingTime() {
 
 std::string SpecialOfferControl::FormatRemaining(base::TimeSpan remaining, bool padHours) {
     const int hours = static_cast<int>(remaining.TotalHours());
-    return base::Format(padHours ? "{0:D2}:{1:D2}:{2:D2}" : "{0:D0}:{1:D2}:{2:D2}", hours, remaining.Minutes(),
-                        remaining.Seconds());
+    return base::Format(padHours ? "{0:D2}:{1:D2}:{2:D2}" : "{0:D0}:{1:D2}:{2:D2}", hours,
+                        remaining.Minutes(), remaining.Seconds());
 }
 
 GameRewardData SpecialOfferControl::GetStarterPackRewardData() {
@@ -260,7 +273,8 @@ void SpecialOfferControl::FlyPurchaseReward(studio::MirraStoreID pStoreId) {
         return;
     }
     // With a store or offer popup open their bars count up with the gift box instead.
-    const bool updateValue = GameStorePopup::Instance() == nullptr && SpecialOfferPopup::Instance() == nullptr;
+    const bool updateValue =
+        GameStorePopup::Instance() == nullptr && SpecialOfferPopup::Instance() == nullptr;
     goods->SaveRewardData(reward, updateValue, false);
     goods->SendDDNAByRewardData(reward);
     ShowGrantedReward(reward, GiftType::Gift);

@@ -48,9 +48,9 @@ public:
 
     SpecialOfferControl() = default;
     SpecialOfferControl(const SpecialOfferControl& other)
-        : fw::GameView(other), starterPackUi(other.starterPackUi), starterPackTimeText(other.starterPackTimeText),
-          specialOfferUi(other.specialOfferUi), specialOfferTimeText(other.specialOfferTimeText),
-          _layoutElement(other._layoutElement) {}
+        : fw::GameView(other), starterPackUi(other.starterPackUi),
+          starterPackTimeText(other.starterPackTimeText), specialOfferUi(other.specialOfferUi),
+          specialOfferTimeText(other.specialOfferTimeText), _layoutElement(other._layoutElement) {}
 
     engine::Ref<engine::GameObject> starterPackUi;
     engine::Ref<engine::Text> starterPackTimeText;

@@ -34,7 +34,9 @@ struct OfferPopupState {
     std::string shopBtnId;
 };
 
-OfferPopupState& State() { return studio::detail::World<OfferPopupState>(); }
+OfferPopupState& State() {
+    return studio::detail::World<OfferPopupState>();
+}
 
 void SetCount(const engine::Ref<engine::Text>& text, const GameRewardData& reward, const char* key) {
     engine::Text* label = text.get();
@@ -49,15 +51,27 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     }
 }
 
-bool Counts(int step) { return step == 1 || step == 2 || step == 6 || step == 7; }
+bool Counts(int step) {
+    return step == 1 || step == 2 || step == 6 || step == 7;
+}
 
 } // namespace
 
-SpecialOfferPopup* SpecialOfferPopup::Instance() { return State().instance.get(); }
-std::string& SpecialOfferPopup::shopName() { return State().shopName; }
-std::string& SpecialOfferPopup::shopSource() { return State().shopSource; }
-std::string& SpecialOfferPopup::shopOld() { return State().shopOld; }
-std::string& SpecialOfferPopup::shopBtnId() { return State().shopBtnId; }
+SpecialOfferPopup* SpecialOfferPopup::Instance() {
+    return State().instance.get();
+}
+std::string& SpecialOfferPopup::shopName() {
+    return State().shopName;
+}
+std::string& SpecialOfferPopup::shopSource() {
+    return State().shopSource;
+}
+std::string& SpecialOfferPopup::shopOld() {
+    return State().shopOld;
+}
+std::string& SpecialOfferPopup::shopBtnId() {
+    return State().shopBtnId;
+}
 
 void SpecialOfferPopup::Start() {
     ComPopupBase::Start();
@@ -139,7 +153,9 @@ void SpecialOfferPopup::ClickChildBtn(const std::string& buttonName) {
     ComPopupBase::ClickChildBtn(buttonName);
 }
 
-bool SpecialOfferPopup::IsPurchased() { return MirraStoreControl::Instance()->IsPurchased(btnStoreId); }
+bool SpecialOfferPopup::IsPurchased() {
+    return MirraStoreControl::Instance()->IsPurchased(btnStoreId);
+}
 
 void SpecialOfferPopup::PurchaseStorePack() {
     // One purchase at a time, none once bought or while closing.
@@ -155,11 +171,12 @@ void SpecialOfferPopup::PurchaseStorePack() {
     }
     isPurchasing = true;
     engine::Ref<SpecialOfferPopup> self(this);
-    MirraStoreControl::Instance()->Purchase(btnStoreId, [self](const std::optional<fw::BuyItemResult>& result) {
-        if (SpecialOfferPopup* popup = self.get()) {
-            popup->OnPurchaseResult(result);
-        }
-    });
+    MirraStoreControl::Instance()->Purchase(btnStoreId,
+                                            [self](const std::optional<fw::BuyItemResult>& result) {
+                                                if (SpecialOfferPopup* popup = self.get()) {
+                                                    popup->OnPurchaseResult(result);
+                                                }
+                                            });
 }
 
 void SpecialOfferPopup::OnPurchaseResult(const std::optional<fw::BuyItemResult>& result) {
@@ -232,8 +249,9 @@ engine::GameObject* BuildOfferPopup(const char* path, studio::MirraStoreID id) {
 
 } // namespace
 
-HF_TEMPLATE(game::SpecialOfferControl::kStarterPackPopup,
-            [] { return BuildOfferPopup(game::SpecialOfferControl::kStarterPackPopup, studio::MirraStoreID::StarterPack); })
+HF_TEMPLATE(game::SpecialOfferControl::kStarterPackPopup, [] {
+    return BuildOfferPopup(game::SpecialOfferControl::kStarterPackPopup, studio::MirraStoreID::StarterPack);
+})
 HF_TEMPLATE(game::SpecialOfferControl::kSpecialOfferPopup, [] {
     return BuildOfferPopup(game::SpecialOfferControl::kSpecialOfferPopup, studio::MirraStoreID::SpecialOffer);
 })

@@ -31,10 +31,10 @@ public:
     SpecialOfferPopup() = default;
     // A copy (Instantiate) takes the template's widgets and store id, not the state.
     SpecialOfferPopup(const SpecialOfferPopup& other)
-        : ComPopupBase(other), btnStoreId(other.btnStoreId), priceText(other.priceText), timeText(other.timeText),
-          discountText(other.discountText), gemRewardText(other.gemRewardText),
-          coinRewardText(other.coinRewardText), energyRewardText(other.energyRewardText), nailText(other.nailText),
-          ironText(other.ironText) {}
+        : ComPopupBase(other), btnStoreId(other.btnStoreId), priceText(other.priceText),
+          timeText(other.timeText), discountText(other.discountText), gemRewardText(other.gemRewardText),
+          coinRewardText(other.coinRewardText), energyRewardText(other.energyRewardText),
+          nailText(other.nailText), ironText(other.ironText) {}
 
     // The registered popup, or none.
     static SpecialOfferPopup* Instance();

@@ -31,7 +31,9 @@ void SetCount(const engine::Ref<engine::Text>& text, const GameRewardData& rewar
     }
 }
 
-bool Counts(int step) { return step == 1 || step == 2 || step == 6 || step == 7; }
+bool Counts(int step) {
+    return step == 1 || step == 2 || step == 6 || step == 7;
+}
 
 } // namespace
 
@@ -80,7 +82,9 @@ void SpecialOfferStoreUiControl::ClickChildBtn(const std::string& buttonName) {
     }
 }
 
-bool SpecialOfferStoreUiControl::IsPurchased() { return MirraStoreControl::Instance()->IsPurchased(btnStoreId); }
+bool SpecialOfferStoreUiControl::IsPurchased() {
+    return MirraStoreControl::Instance()->IsPurchased(btnStoreId);
+}
 
 void SpecialOfferStoreUiControl::PurchaseStorePack() {
     if (isPurchasing || havePurchased || _closing) {
@@ -95,11 +99,12 @@ void SpecialOfferStoreUiControl::PurchaseStorePack() {
     }
     isPurchasing = true;
     engine::Ref<SpecialOfferStoreUiControl> self(this);
-    MirraStoreControl::Instance()->Purchase(btnStoreId, [self](const std::optional<fw::BuyItemResult>& result) {
-        if (SpecialOfferStoreUiControl* tile = self.get()) {
-            tile->OnPurchaseResult(result);
-        }
-    });
+    MirraStoreControl::Instance()->Purchase(btnStoreId,
+                                            [self](const std::optional<fw::BuyItemResult>& result) {
+                                                if (SpecialOfferStoreUiControl* tile = self.get()) {
+                                                    tile->OnPurchaseResult(result);
+                                                }
+                                            });
 }
 
 void SpecialOfferStoreUiControl::OnPurchaseResult(const std::optional<fw::BuyItemResult>& result) {
@@ -164,7 +169,8 @@ engine::GameObject* BuildOfferTile(const char* path, studio::MirraStoreID id, bo
     tile->btnStoreId = id;
     auto text = [root](const char* name, engine::Transform* parent = nullptr) {
         return engine::Ref<engine::Text>(
-            engine::GameObject::Create(name, parent != nullptr ? parent : root->transform())->AddComponent<engine::Text>());
+            engine::GameObject::Create(name, parent != nullptr ? parent : root->transform())
+                ->AddComponent<engine::Text>());
     };
     engine::GameObject::Create(game::SpecialOfferStoreUiControl::kPurchaseButton, root->transform());
     tile->priceText = text("PriceText");
@@ -178,10 +184,13 @@ engine::GameObject* BuildOfferTile(const char* path, studio::MirraStoreID id, bo
 
 } // namespace
 
-HF_TEMPLATE("StoreStarterPackUi", [] { return BuildOfferTile("StoreStarterPackUi", studio::MirraStoreID::StarterPack, false); })
+HF_TEMPLATE("StoreStarterPackUi",
+            [] { return BuildOfferTile("StoreStarterPackUi", studio::MirraStoreID::StarterPack, false); })
 HF_TEMPLATE("StoreSpecialOfferUi",
             [] { return BuildOfferTile("StoreSpecialOfferUi", studio::MirraStoreID::SpecialOffer, false); })
-HF_TEMPLATE("StoreStarterPackUiZGroup",
-            [] { return BuildOfferTile("StoreStarterPackUiZGroup", studio::MirraStoreID::StarterPack, true); })
-HF_TEMPLATE("StoreSpecialOfferUiZGroup",
-            [] { return BuildOfferTile("StoreSpecialOfferUiZGroup", studio::MirraStoreID::SpecialOffer, true); })
+HF_TEMPLATE("StoreStarterPackUiZGroup", [] {
+    return BuildOfferTile("StoreStarterPackUiZGroup", studio::MirraStoreID::StarterPack, true);
+})
+HF_TEMPLATE("StoreSpecialOfferUiZGroup", [] {
+    return BuildOfferTile("StoreSpecialOfferUiZGroup", studio::MirraStoreID::SpecialOffer, true);
+})

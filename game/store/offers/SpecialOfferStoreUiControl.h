@@ -31,8 +31,8 @@ public:
 
     SpecialOfferStoreUiControl() = default;
     SpecialOfferStoreUiControl(const SpecialOfferStoreUiControl& other)
-        : fw::GameView(other), btnStoreId(other.btnStoreId), priceText(other.priceText), timeText(other.timeText),
-          discountText(other.discountText), gemRewardText(other.gemRewardText),
+        : fw::GameView(other), btnStoreId(other.btnStoreId), priceText(other.priceText),
+          timeText(other.timeText), discountText(other.discountText), gemRewardText(other.gemRewardText),
           coinRewardText(other.coinRewardText), energyRewardText(other.energyRewardText) {}
 
     studio::MirraStoreID btnStoreId = studio::MirraStoreID::None;

@@ -153,7 +153,8 @@ void StoreDailyDealUiControl::OnRvResult(bool pRes) {
     auto record = Record();
     GameGiftBoxesGLD* table = GameAssetsControl::gameGiftBoxesGLD();
     if (!record || table == nullptr) {
-        engine::Debug::LogError("StoreDailyDealUiControl->OnRvResult: no record or \"giftboxes\"; nothing granted");
+        engine::Debug::LogError(
+            "StoreDailyDealUiControl->OnRvResult: no record or \"giftboxes\"; nothing granted");
         return;
     }
     record->rvOfferTime()[rvOfferKey] = record->nowTime().AddMinutes(LockMinutes());
@@ -163,14 +164,17 @@ void StoreDailyDealUiControl::OnRvResult(bool pRes) {
         goods->SaveRewardData(reward, false, false);
         goods->SendDDNAByRewardData(reward);
     } else {
-        engine::Debug::LogError("StoreDailyDealUiControl->OnRvResult: no goods control; the deal's reward is lost");
+        engine::Debug::LogError(
+            "StoreDailyDealUiControl->OnRvResult: no goods control; the deal's reward is lost");
     }
     record->SaveState();
     SpecialOfferControl::ShowGrantedReward(reward, GiftType::RvGift);
     InitUiStatus();
 }
 
-void StoreDailyDealUiControl::OnClickBtnEvent() { analytics::GameDDNAShopClickData::LunchDDNA(ddnaClickName); }
+void StoreDailyDealUiControl::OnClickBtnEvent() {
+    analytics::GameDDNAShopClickData::LunchDDNA(ddnaClickName);
+}
 
 void StoreDailyDealUiControl::OnUnRegister() {
     if (_subscribed) {

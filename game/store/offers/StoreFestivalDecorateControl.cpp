@@ -30,7 +30,8 @@ void StoreFestivalDecorateControl::Start() {
             }
         },
         0.2f);
-    if (online::FestivalControl* festivals = MirraRootData::FestivalControl(); festivals != nullptr && !_listening) {
+    if (online::FestivalControl* festivals = MirraRootData::FestivalControl();
+        festivals != nullptr && !_listening) {
         _festivalListener = festivals->FestivalSateChangeSignal.AddListener(
             [self](std::string name, online::FestivalEventProgress, online::FestivalEventProgress) {
                 if (StoreFestivalDecorateControl* control = self.get()) {
@@ -53,13 +54,15 @@ void StoreFestivalDecorateControl::OnDestroy() {
 
 void StoreFestivalDecorateControl::OnFestivalChange(const std::string& festival) {
     const auto& sales = online::FestivalCommonConfig::FestivalSaleEventsNames;
-    if (std::any_of(sales.begin(), sales.end(),
-                    [&festival](online::FestivalName name) { return online::FestivalNameText(name) == festival; })) {
+    if (std::any_of(sales.begin(), sales.end(), [&festival](online::FestivalName name) {
+            return online::FestivalNameText(name) == festival;
+        })) {
         RefreshUI();
     }
 }
 
-void StoreFestivalDecorateControl::ControlDecorate(bool show, const std::vector<engine::Ref<engine::GameObject>>& objects) {
+void StoreFestivalDecorateControl::ControlDecorate(
+    bool show, const std::vector<engine::Ref<engine::GameObject>>& objects) {
     for (const auto& object : objects) {
         if (engine::GameObject* decoration = object.get()) {
             decoration->SetActive(show);
@@ -67,7 +70,8 @@ void StoreFestivalDecorateControl::ControlDecorate(bool show, const std::vector<
     }
 }
 
-engine::GameObject* StoreFestivalDecorateControl::MakeDecoration(const std::string& name, engine::Transform* parent) {
+engine::GameObject* StoreFestivalDecorateControl::MakeDecoration(const std::string& name,
+                                                                 engine::Transform* parent) {
     if (engine::Templates::Has(name) && OfferResourceLookup::IsPlainName(name)) {
         return engine::Object::Instantiate(engine::Templates::Load(name), parent);
     }
@@ -81,8 +85,8 @@ void StoreFestivalDecorateControl::CreateDecorations(online::FestivalName festiv
         objects.emplace_back(MakeDecoration("StoreDecorate_StoreSale", _decorateRoot.get()));
         objects.emplace_back(MakeDecoration("StoreBGDecorate_StoreSale", _decorateBgRoot.get()));
     } else {
-        objects.emplace_back(
-            MakeDecoration(base::Format("StoreDecorate_{0}", online::FestivalNameText(festival)), _decorateRoot.get()));
+        objects.emplace_back(MakeDecoration(
+            base::Format("StoreDecorate_{0}", online::FestivalNameText(festival)), _decorateRoot.get()));
     }
 }
 

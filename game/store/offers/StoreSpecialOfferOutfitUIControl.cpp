@@ -82,7 +82,8 @@ void StoreSpecialOfferOutfitUIControl::BuyOutfit() {
     auto record = SuitPackTool::recordStateModel();
     auto dress = SuitPackTool::dressStateModel();
     if (!record || !dress) {
-        engine::Debug::LogError("StoreSpecialOfferOutfitUIControl->BuyOutfit: no record or dress state; nothing sold");
+        engine::Debug::LogError(
+            "StoreSpecialOfferOutfitUIControl->BuyOutfit: no record or dress state; nothing sold");
         return;
     }
     analytics::GameDDNAShopClickData::LunchDDNA("specialoff");
@@ -117,9 +118,12 @@ void StoreSpecialOfferOutfitUIControl::BuyOutfit() {
         if (missions != nullptr) {
             const bool horse =
                 std::find(cloth->roleList.begin(), cloth->roleList.end(), "horse") != cloth->roleList.end();
-            missions->CompleteDressMission(horse ? MissionType::BuyHorseClothes : MissionType::BuyGirlClothes, *cloth);
-            missions->CompleteDressMission(dressGirl ? MissionType::DressGirl : MissionType::DressHorse, *cloth);
-            missions->CompleteDressMission(dressGirl ? MissionType::FashionGirl : MissionType::FashionHorse, *cloth);
+            missions->CompleteDressMission(horse ? MissionType::BuyHorseClothes : MissionType::BuyGirlClothes,
+                                           *cloth);
+            missions->CompleteDressMission(dressGirl ? MissionType::DressGirl : MissionType::DressHorse,
+                                           *cloth);
+            missions->CompleteDressMission(dressGirl ? MissionType::FashionGirl : MissionType::FashionHorse,
+                                           *cloth);
         }
         if (gemDress) {
             gemDress->Dispatch(cloth->id);

@@ -30,8 +30,8 @@ public:
 
     StoreSpecialOfferOutfitUIControl() = default;
     StoreSpecialOfferOutfitUIControl(const StoreSpecialOfferOutfitUIControl& other)
-        : fw::GameView(other), allItems(other.allItems), gemText(other.gemText), originGemText(other.originGemText),
-          timeText(other.timeText) {}
+        : fw::GameView(other), allItems(other.allItems), gemText(other.gemText),
+          originGemText(other.originGemText), timeText(other.timeText) {}
 
     std::vector<engine::Ref<SpecialOfferOutfitItemControl>> allItems;
     engine::Ref<engine::Text> gemText;

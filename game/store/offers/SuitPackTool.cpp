@@ -16,7 +16,9 @@ struct SuitPackState {
     std::shared_ptr<GameDressStateModel> dress;
 };
 
-SuitPackState& State() { return studio::detail::World<SuitPackState>(); }
+SuitPackState& State() {
+    return studio::detail::World<SuitPackState>();
+}
 
 } // namespace
 

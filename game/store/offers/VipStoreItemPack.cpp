@@ -9,6 +9,7 @@
 #include "game/dress/GameDressStateModel.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/store/offers/OfferResourceLookup.h"
+#include "game/store/offers/VipStorePopup.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -45,7 +46,9 @@ constexpr std::array<HorseLook, 2> kHorseLooks = {{
      "Darker"},
 }};
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
 
 } // namespace
 
@@ -103,6 +106,11 @@ void VipStoreItemPack::OnButtonClick() {
     if (isPurches || gem == 0) {
         return;
     }
+    // Nothing is sold from a store that is closing.
+    if (const auto* store = GetComponentInParent<VipStorePopup>();
+        store != nullptr && (store->isClosed() || !store->handleBackEvent)) {
+        return;
+    }
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
     auto dress = studio::MirraRoot::TryGetInstance<GameDressStateModel>();
     if (!record || !dress) {
@@ -117,7 +125,8 @@ void VipStoreItemPack::OnButtonClick() {
     }
     analytics::GameDDNAShopClickData::LunchDDNA(DDNAkey);
     UiDiamondControl* gemBar = UiDiamondControl::instance();
-    const bool enough = gemBar != nullptr ? gemBar->CheckHaveEnoughValue(gem, false) : record->diamond() >= gem;
+    const bool enough =
+        gemBar != nullptr ? gemBar->CheckHaveEnoughValue(gem, false) : record->diamond() >= gem;
     if (!enough) {
         return;
     }

@@ -5,7 +5,9 @@
 
 namespace game {
 
-void VipStorePlayIPurchesAudio::PlayAudio() { studio::MirraAudio::PlaySound(kSound); }
+void VipStorePlayIPurchesAudio::PlayAudio() {
+    studio::MirraAudio::PlaySound(kSound);
+}
 
 } // namespace game
 

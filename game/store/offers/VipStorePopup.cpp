@@ -168,8 +168,8 @@ void VipStorePopup::CloseBtnClick() {
     if (!handleBackEvent || isClosed()) {
         return;
     }
-    for (ComUiBarBase* bar : std::initializer_list<ComUiBarBase*>{UiEnergyControl::instance(), UiCoinControl::instance(),
-                                                                  UiDiamondControl::instance()}) {
+    for (ComUiBarBase* bar : std::initializer_list<ComUiBarBase*>{
+             UiEnergyControl::instance(), UiCoinControl::instance(), UiDiamondControl::instance()}) {
         if (bar != nullptr) {
             bar->HideUiAtLowLayer(ComUiBarBase::kDefaultLayer);
         }
@@ -210,8 +210,10 @@ engine::GameObject* BuildVipStorePopup(const char* path, online::FestivalName fe
     popup->timeText = engine::Ref<engine::Text>(
         engine::GameObject::Create("TimeText", root->transform())->AddComponent<engine::Text>());
     auto* scroll = engine::GameObject::Create("Scroll", root->transform());
-    popup->content = engine::Ref<engine::Transform>(engine::GameObject::Create("Content", scroll->transform())->transform());
-    popup->leftRight = engine::Ref<engine::GameObject>(engine::GameObject::Create("LeftRight", root->transform()));
+    popup->content = engine::Ref<engine::Transform>(
+        engine::GameObject::Create("Content", scroll->transform())->transform());
+    popup->leftRight =
+        engine::Ref<engine::GameObject>(engine::GameObject::Create("LeftRight", root->transform()));
     engine::GameObject::Create(game::VipStorePopup::kGetMoreGemsButton, root->transform());
     return root;
 }
@@ -242,11 +244,14 @@ const bool kVipTilesRegistered = [] {
 
 } // namespace
 
-HF_TEMPLATE(game::VipStorePopup::kTemplatePath,
-            [] { return BuildVipStorePopup(game::VipStorePopup::kTemplatePath, online::FestivalName::VIPStore); })
-HF_TEMPLATE(game::VipStorePopup::kTemplatePath2,
-            [] { return BuildVipStorePopup(game::VipStorePopup::kTemplatePath2, online::FestivalName::VIPStore2); })
-HF_TEMPLATE(game::VipStorePopup::kSpacer, [] { return engine::GameObject::Create(game::VipStorePopup::kSpacer); })
+HF_TEMPLATE(game::VipStorePopup::kTemplatePath, [] {
+    return BuildVipStorePopup(game::VipStorePopup::kTemplatePath, online::FestivalName::VIPStore);
+})
+HF_TEMPLATE(game::VipStorePopup::kTemplatePath2, [] {
+    return BuildVipStorePopup(game::VipStorePopup::kTemplatePath2, online::FestivalName::VIPStore2);
+})
+HF_TEMPLATE(game::VipStorePopup::kSpacer,
+            [] { return engine::GameObject::Create(game::VipStorePopup::kSpacer); })
 HF_TEMPLATE(game::VipStoreItemPack::kDoneEffect, [] {
     auto* root = engine::GameObject::Create(game::VipStoreItemPack::kDoneEffect);
     root->AddComponent<engine::Animator>();

@@ -6,7 +6,9 @@
 
 namespace game {
 
-bool VipStoreUIBtton::CheckShowVipStore() { return VipStorePopup::CheckShowVipStore(); }
+bool VipStoreUIBtton::CheckShowVipStore() {
+    return VipStorePopup::CheckShowVipStore();
+}
 
 void VipStoreUIBtton::SetSaleTime() {
     online::FestivalCommonTipButton::SetSaleTime();

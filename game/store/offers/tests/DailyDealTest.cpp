@@ -48,18 +48,21 @@ protected:
         deal->gldTimeDurationKey = section;
         deal->rvBtn = engine::Ref<game::GameComRvBtn>(
             engine::GameObject::Create("RvBtn", root->transform())->AddComponent<game::GameComRvBtn>());
-        deal->uiParent = engine::Ref<engine::Transform>(engine::GameObject::Create("Ui", root->transform())->transform());
+        deal->uiParent =
+            engine::Ref<engine::Transform>(engine::GameObject::Create("Ui", root->transform())->transform());
         auto* finished = engine::GameObject::Create("Finished", root->transform());
         deal->finishedUi = engine::Ref<engine::GameObject>(finished);
         deal->timeText = engine::Ref<engine::Text>(
             engine::GameObject::Create("Time", finished->transform())->AddComponent<engine::Text>());
-        deal->rvIconParent = engine::Ref<engine::GameObject>(engine::GameObject::Create("RvIcon", root->transform()));
+        deal->rvIconParent =
+            engine::Ref<engine::GameObject>(engine::GameObject::Create("RvIcon", root->transform()));
         tiles_.emplace_back(deal);
         StepFrames(2);
         return deal;
     }
     bool Ready(game::StoreDailyDealUiControl* deal) {
-        return deal->rvBtn->forceEnable() && deal->rvIconParent->activeSelf() && !deal->finishedUi->activeSelf();
+        return deal->rvBtn->forceEnable() && deal->rvIconParent->activeSelf() &&
+               !deal->finishedUi->activeSelf();
     }
     int TipKey() {
         const auto stored = Reloaded();

@@ -15,8 +15,9 @@ namespace {
 fw::BuyItemResult OfferPopupResult(platform::PurchaseIAPResultCode code) {
     platform::PurchaseIAPResult iap;
     iap.result = code;
-    return fw::BuyItemResult(code == platform::PurchaseIAPResultCode::Success ? fw::BuyItemResultCode::Success
-                                                                              : fw::BuyItemResultCode::InAppPurchaseFailed,
+    return fw::BuyItemResult(code == platform::PurchaseIAPResultCode::Success
+                                 ? fw::BuyItemResultCode::Success
+                                 : fw::BuyItemResultCode::InAppPurchaseFailed,
                              iap);
 }
 
@@ -26,7 +27,8 @@ class OfferPopupTest : public OfferWorldTest {
 protected:
     // Opens the template as the map's queue does and lets its entrance play.
     game::SpecialOfferPopup* OpenOffer(const char* path) {
-        auto* shown = game::ComPopupManager::Instance()->ShowPopupWithBase(path, game::PrePopHideType::HideAll);
+        auto* shown =
+            game::ComPopupManager::Instance()->ShowPopupWithBase(path, game::PrePopHideType::HideAll);
         auto* popup = dynamic_cast<game::SpecialOfferPopup*>(shown);
         EXPECT_NE(popup, nullptr) << path;
         StepSeconds(1.0f);
@@ -99,7 +101,8 @@ TEST_F(OfferPopupTest, PurchaseResultsAndAPackBoughtBefore) {
     for (const Case& c : cases) {
         SetStep(1);
         record().set_specialOfferTime(record().nowTime().AddHours(10));
-        game::MirraStoreControl::Instance()->UpdateItemPurchaseState(studio::MirraStoreID::StarterPack, c.ownedBefore);
+        game::MirraStoreControl::Instance()->UpdateItemPurchaseState(studio::MirraStoreID::StarterPack,
+                                                                     c.ownedBefore);
         auto* popup = OpenOffer(game::SpecialOfferControl::kStarterPackPopup);
         ASSERT_NE(popup, nullptr) << c.what;
         engine::Ref<game::SpecialOfferPopup> ref(popup);
@@ -121,7 +124,8 @@ TEST_F(OfferPopupTest, PurchaseResultsAndAPackBoughtBefore) {
         }
         EXPECT_EQ(StoredStep(), c.stepAfterClose) << c.what << ": a bought pack's close leaves the step";
         CloseAllPopups();
-        game::MirraStoreControl::Instance()->UpdateItemPurchaseState(studio::MirraStoreID::StarterPack, false);
+        game::MirraStoreControl::Instance()->UpdateItemPurchaseState(studio::MirraStoreID::StarterPack,
+                                                                     false);
     }
 }
 

@@ -112,7 +112,8 @@ TEST_F(OfferStepTest, EachStepAndEventGivesTheStoredStepAndWindow) {
 }
 
 TEST_F(OfferStepTest, TheStarterPackQueuesOnceForcedAndLeavesTheQueueWhenBought) {
-    game::SpecialOfferControl::ShowStarterPackPopup("Starter pack", "auto_popUp", "Starter pack", "Starter pack");
+    game::SpecialOfferControl::ShowStarterPackPopup("Starter pack", "auto_popUp", "Starter pack",
+                                                    "Starter pack");
     game::SpecialOfferControl::ShowStarterPackPopup("Other", "map_starter_pack_btn", "Other", "Other");
     ASSERT_EQ(Queued(), std::vector<std::string>{"StarterPackPopup"});
     const game::ComPopupData& entry = *global_->prepareShowPopups.get("StarterPackPopup");
@@ -124,7 +125,8 @@ TEST_F(OfferStepTest, TheStarterPackQueuesOnceForcedAndLeavesTheQueueWhenBought)
     EXPECT_TRUE(game::SpecialOfferControl::starterPackShowed());
     EXPECT_EQ(game::SpecialOfferPopup::shopSource(), "map_starter_pack_btn") << "the last opener's context";
 
-    game::SpecialOfferControl::ShowSpecialOfferPopup("Special offer", "auto_popUp", "Special offer", "Special offer");
+    game::SpecialOfferControl::ShowSpecialOfferPopup("Special offer", "auto_popUp", "Special offer",
+                                                     "Special offer");
     EXPECT_EQ(Queued(), (std::vector<std::string>{"StarterPackPopup", "SpecialOfferPopup"}));
     SetStep(2);
     game::SpecialOfferControl::CheckSpecialOfferStep(true);
@@ -140,8 +142,15 @@ TEST_F(OfferStepTest, TheMapStartUpQueuesEachAutomaticPopupOncePerRun) {
         std::vector<std::string> queued;
     };
     const std::vector<Case> cases = {
-        {0, {}}, {-1, {"StarterPackPopup"}}, {1, {"StarterPackPopup"}}, {2, {"StarterPackPopup"}},
-        {3, {}}, {4, {}},  {5, {"SpecialOfferPopup"}}, {7, {}}, {9, {}},
+        {0, {}},
+        {-1, {"StarterPackPopup"}},
+        {1, {"StarterPackPopup"}},
+        {2, {"StarterPackPopup"}},
+        {3, {}},
+        {4, {}},
+        {5, {"SpecialOfferPopup"}},
+        {7, {}},
+        {9, {}},
     };
     for (const Case& c : cases) {
         global_->prepareShowPopups.clear();

@@ -39,8 +39,8 @@ protected:
         festivals_->ForceCheck();
     }
     game::ComSpecialSaleTipPopup* OpenTip(const char* path) {
-        auto* popup =
-            game::ComPopupManager::ShowPopupOf<game::ComSpecialSaleTipPopup>(path, game::PrePopHideType::HideAll, "test");
+        auto* popup = game::ComPopupManager::ShowPopupOf<game::ComSpecialSaleTipPopup>(
+            path, game::PrePopHideType::HideAll, "test");
         EXPECT_NE(popup, nullptr) << path;
         StepSeconds(1.0f);
         return popup;
@@ -49,8 +49,8 @@ protected:
 };
 
 TEST_F(SaleTipTest, TheDiscountShowsAsAPercent) {
-    const std::vector<std::pair<float, std::string>> cases = {{0.3f, "30"}, {0.0f, "0"}, {0.25f, "25"},
-                                                              {0.125f, "12.5"}, {1.0f, "100"}};
+    const std::vector<std::pair<float, std::string>> cases = {
+        {0.3f, "30"}, {0.0f, "0"}, {0.25f, "25"}, {0.125f, "12.5"}, {1.0f, "100"}};
     for (const auto& [fraction, text] : cases) {
         EXPECT_EQ(game::ComSpecialSaleTipPopup::DiscountPercentText(fraction), text) << fraction;
     }
@@ -104,9 +104,10 @@ TEST_F(SaleTipTest, TheStoreWearsTheRunningSalesDecorationsAndTheNewYearBackgrou
     record().SaveState();
     auto* store = engine::GameObject::Create("StoreDecor");
     auto* decor = store->AddComponent<game::StoreFestivalDecorateControl>();
-    decor->_decorateRoot = engine::Ref<engine::Transform>(engine::GameObject::Create("Decor", store->transform())->transform());
-    decor->_decorateBgRoot =
-        engine::Ref<engine::Transform>(engine::GameObject::Create("DecorBg", store->transform())->transform());
+    decor->_decorateRoot =
+        engine::Ref<engine::Transform>(engine::GameObject::Create("Decor", store->transform())->transform());
+    decor->_decorateBgRoot = engine::Ref<engine::Transform>(
+        engine::GameObject::Create("DecorBg", store->transform())->transform());
     StepSeconds(0.5f);
     EXPECT_EQ(decor->currentBg, "StoreBg_NewYearSale");
     ASSERT_TRUE(decor->_festivalDecDic.contains(online::FestivalName::NewYearSale));

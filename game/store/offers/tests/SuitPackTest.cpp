@@ -73,14 +73,46 @@ TEST_F(SuitPackTest, BuyingAClothOpensEndsOrCompletesItsPacksWindow) {
         {"first trigger purchase", "trail_top", true, false, {"trail_top"}, false, true, true, true, false},
         {"a tried cloth", "trail_top", false, false, {}, false, false, true, false, false},
         {"flag set already", "trail_top", true, true, {"trail_top"}, false, false, false, true, false},
-        {"last cloth while the window runs", "trail_shoes", true, true,
-         {"trail_top", "trail_saddle", "trail_shoes"}, true, false, false, true, true},
-        {"last cloth after the window ended", "trail_shoes", true, true,
-         {"trail_top", "trail_saddle", "trail_shoes"}, false, false, false, true, false},
+        {"last cloth while the window runs",
+         "trail_shoes",
+         true,
+         true,
+         {"trail_top", "trail_saddle", "trail_shoes"},
+         true,
+         false,
+         false,
+         true,
+         true},
+        {"last cloth after the window ended",
+         "trail_shoes",
+         true,
+         true,
+         {"trail_top", "trail_saddle", "trail_shoes"},
+         false,
+         false,
+         false,
+         true,
+         false},
         {"no tag", "lone_top", true, false, {"lone_top"}, false, false, false, false, false},
-        {"other category, all owned", "plain_shirt_b", true, false, {"plain_shirt_a", "plain_shirt_b"}, false,
-         false, false, false, true},
-        {"other category, one missing", "plain_shirt_b", true, false, {"plain_shirt_b"}, false, false, false, false,
+        {"other category, all owned",
+         "plain_shirt_b",
+         true,
+         false,
+         {"plain_shirt_a", "plain_shirt_b"},
+         false,
+         false,
+         false,
+         false,
+         true},
+        {"other category, one missing",
+         "plain_shirt_b",
+         true,
+         false,
+         {"plain_shirt_b"},
+         false,
+         false,
+         false,
+         false,
          false},
     };
     const std::string fresh = record().cdpJson();
@@ -127,7 +159,7 @@ TEST_F(SuitPackTest, ThePackPriceCountsOnlyUnownedClothesEachDiscountedAndTrunca
         float discount;
         int price;
     };
-    const std::vector<Case> rounding = {{15, 30.0f, 11}, {20, 30.0f, 14}, {7, 30.0f, 5},  {10, 0.0f, 10},
+    const std::vector<Case> rounding = {{15, 30.0f, 11}, {20, 30.0f, 14}, {7, 30.0f, 5},   {10, 0.0f, 10},
                                         {10, 100.0f, 0}, {3, 33.3f, 3},   {99, 15.0f, 85}, {0, 30.0f, 0}};
     for (const Case& c : rounding) {
         EXPECT_EQ(game::SuitPackTool::DiscountedPrice(c.diamond, c.discount), c.price)
@@ -207,7 +239,8 @@ TEST_F(SuitPackTest, TheStoreTileSellsOnceTellsTheStoreAndSendsTheStoreToGemsWhe
     ASSERT_TRUE(game::SuitPackTool::BuyNewCloth(SuitPackCloth("trail_top"), true));
     record().set_diamond(20);
     record().SaveState();
-    auto* tile = engine::GameObject::Create("OutfitTile")->AddComponent<game::StoreSpecialOfferOutfitUIControl>();
+    auto* tile =
+        engine::GameObject::Create("OutfitTile")->AddComponent<game::StoreSpecialOfferOutfitUIControl>();
     engine::Ref<game::StoreSpecialOfferOutfitUIControl> ref(tile);
     tile->packName = "Trail Look";
     tile->index = 2;

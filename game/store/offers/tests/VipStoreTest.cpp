@@ -54,8 +54,10 @@ protected:
         for (int i = 0; row != nullptr && i < row->childCount(); ++i) {
             auto* object = row->GetChild(i)->gameObject();
             auto* tile = object->GetComponent<game::VipStoreItemPack>();
-            names.push_back(tile != nullptr ? tile->itemPackName + (tile->doneEffect ? "+done" : "")
-                                            : object->name().substr(0, object->name().find('('))); // copies are named "x(Clone)"
+            names.push_back(
+                tile != nullptr
+                    ? tile->itemPackName + (tile->doneEffect ? "+done" : "")
+                    : object->name().substr(0, object->name().find('('))); // copies are named "x(Clone)"
         }
         return names;
     }
@@ -77,8 +79,8 @@ TEST_F(VipStoreTest, BoughtPacksComeLastWithTheirDoneEffectAndAMissingRowCutsThe
     record().SaveState();
     auto* popup = OpenVip();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(Row(popup), (std::vector<std::string>{"On Flick", "Ready to Win", "Mask On", "Stripes", "Sun Hat+done",
-                                                    "Cover Up+done", "blank"}));
+    EXPECT_EQ(Row(popup), (std::vector<std::string>{"On Flick", "Ready to Win", "Mask On", "Stripes",
+                                                    "Sun Hat+done", "Cover Up+done", "blank"}));
     const auto stored = Reloaded();
     ASSERT_TRUE(stored.intKeyValueDic.contains("SaveKey_VIPStore"));
     EXPECT_EQ(*stored.intKeyValueDic.get("SaveKey_VIPStore"), 2) << "the automatic opening is recorded";
@@ -90,7 +92,8 @@ TEST_F(VipStoreTest, BoughtPacksComeLastWithTheirDoneEffectAndAMissingRowCutsThe
             "Sun Hat,0,0%,SunHatPack,0,120\nOn Flick,0,0%,OnFlickPack,0,90\nMask On,0,0%,MaskPack,0,80\n");
     popup = OpenVip();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(Row(popup), std::vector<std::string>{"On Flick"}) << "no tiles, bought packs or spacer after the gap";
+    EXPECT_EQ(Row(popup), std::vector<std::string>{"On Flick"})
+        << "no tiles, bought packs or spacer after the gap";
 }
 
 TEST_F(VipStoreTest, APackIsBoughtOncePaidOnceAndItsClothesOwned) {
@@ -106,8 +109,9 @@ TEST_F(VipStoreTest, APackIsBoughtOncePaidOnceAndItsClothesOwned) {
     StepSeconds(1.0f);
     const auto stored = Reloaded();
     EXPECT_EQ(stored.diamond, 180);
-    EXPECT_NE(std::find(stored.purchesSpecialOfferPack.begin(), stored.purchesSpecialOfferPack.end(), "Sun Hat"),
-              stored.purchesSpecialOfferPack.end());
+    EXPECT_NE(
+        std::find(stored.purchesSpecialOfferPack.begin(), stored.purchesSpecialOfferPack.end(), "Sun Hat"),
+        stored.purchesSpecialOfferPack.end());
     EXPECT_TRUE(dress().IsItemPurchased("sun_hat"));
     EXPECT_TRUE(dress().IsItemPurchased("horse_hair_sun"));
     EXPECT_TRUE(stored.isOpenHorseHairCategory);
@@ -154,6 +158,21 @@ TEST_F(VipStoreTest, ThePopupClosesWhenItsFestivalEndsAndGetMoreGemsSkipsTheClos
     StepSeconds(1.5f);
     EXPECT_FALSE(ref);
     EXPECT_FALSE(game::VipStorePopup::CheckShowVipStore());
+}
+
+TEST_F(VipStoreTest, ATileOfAClosingStoreSellsNothing) {
+    record().set_diamond(300);
+    record().SaveState();
+    auto* popup = OpenVip();
+    ASSERT_NE(popup, nullptr);
+    game::VipStoreItemPack* sunHat = Tile(popup, "Sun Hat");
+    ASSERT_NE(sunHat, nullptr);
+    engine::Ref<game::VipStoreItemPack> tile(sunHat);
+    popup->CloseBtnClick();
+    sunHat->OnButtonClick();
+    StepSeconds(1.0f);
+    EXPECT_EQ(Reloaded().diamond, 300);
+    EXPECT_FALSE(record().IsSpecialOfferPackPurches("Sun Hat"));
 }
 
 } // namespace offertest
