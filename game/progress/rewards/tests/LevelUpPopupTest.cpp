@@ -186,7 +186,7 @@ TEST_F(LevelUpPopupTest, TheFirstLevelUpOpensTheStarterPackWindowAndLevelThreeQu
     EXPECT_EQ(Reloaded().intKeyValueDic.at("specialOfferStepKey"), 1);
     const double hours = (record().specialOfferTime() - before).TotalHours();
     EXPECT_NEAR(hours, 48.0, 0.1);
-    EXPECT_EQ(Queued(), (std::vector<std::string>{"DressageFTUEIntro", "Starter pack"}));
+    EXPECT_EQ(Queued(), (std::vector<std::string>{"DressageFTUEIntro", "StarterPackPopup"}));
 
     global_->prepareShowPopups.clear();
     const base::DateTime window = record().specialOfferTime();

@@ -1,0 +1,61 @@
+#pragma once
+// ComSpecialSaleTipPopup: the tip popup of a running sale festival (templates "Com{festival}TipPopup"
+// or the one the festival configuration names): the festival's gem discount and time left, and a
+// button to the store's gems tab. It closes itself when the festival is over. Owned by the engine,
+// on the popup stack.
+
+#include "game/ui/ComPopupBase.h"
+#include "online/liveops/FestivalName.h"
+#include "runtime/engine/core/Ref.h"
+#include "runtime/inject/Signal.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Text;
+} // namespace engine
+
+namespace game {
+
+class ComSpecialSaleTipPopup : public ComPopupBase {
+    HF_COMPONENT(ComSpecialSaleTipPopup, "game::ComSpecialSaleTipPopup")
+public:
+    static constexpr const char* kPurchaseButton = "purchaseBtn";
+    // The gem pack whose discount the content names.
+    static constexpr int kDiscountPackIndex = 3;
+
+    ComSpecialSaleTipPopup() = default;
+    ComSpecialSaleTipPopup(const ComSpecialSaleTipPopup& other)
+        : ComPopupBase(other), _type(other._type), contentText(other.contentText), timeText(other.timeText),
+          hideUis(other.hideUis), shopSource(other.shopSource) {}
+
+    online::FestivalName _type = online::FestivalName::ChristmasSale;
+    engine::Ref<engine::Text> contentText;
+    engine::Ref<engine::Text> timeText;
+    std::vector<engine::Ref<engine::GameObject>> hideUis;
+    std::string shopSource = "ChristmasSalePopup";
+    bool festivalEnable = false;
+    bool goStore = false;
+
+    // The discount fraction as the percent the content shows (0.3 -> "30").
+    static std::string DiscountPercentText(float fraction);
+
+    void OnShowFinished() override;
+    void ClickChildBtn(const std::string& buttonName) override;
+    void CloseBtnClick() override;
+    void ClosePopup() override;
+    void DoGoStore();
+    void CheckSpecialSale();
+    void OnFestivalSateChange();
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    inject::ListenerId _festivalListener = 0;
+    bool _listening = false;
+};
+
+} // namespace game

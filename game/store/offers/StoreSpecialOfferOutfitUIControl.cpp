@@ -1,0 +1,163 @@
+#include "game/store/offers/StoreSpecialOfferOutfitUIControl.h"
+
+#include "analytics/GameDDNAShopClickData.h"
+#include "analytics/GameDDNATransactionData.h"
+#include "analytics/Products.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/dress/GameDressStateModel.h"
+#include "game/progress/hud/UiDiamondControl.h"
+#include "game/progress/missions/UiMissionControl.h"
+#include "game/store/GameBuyGemDressSignal.h"
+#include "game/store/GameBuySpecialOfferSignal.h"
+#include "game/store/offers/SpecialOfferControl.h"
+#include "game/store/offers/SpecialOfferOutfitItemControl.h"
+#include "game/store/offers/SuitPackTool.h"
+#include "game/ui/CommonPopView.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/time/Time.h"
+#include "runtime/engine/ui/Text.h"
+#include "studio/core/localization/GameLocalization.h"
+#include "studio/core/modules/MirraRoot.h"
+
+#include <algorithm>
+
+namespace game {
+
+void StoreSpecialOfferOutfitUIControl::Start() {
+    fw::GameView::Start();
+    for (const auto& item : allItems) {
+        if (SpecialOfferOutfitItemControl* control = item.get()) {
+            control->InitUis();
+        }
+    }
+    const SuitPackTool::PackPrice price = SuitPackTool::GetPackPrice(packName);
+    if (engine::Text* text = originGemText.get()) {
+        text->set_text(base::Format("{0}", price.full));
+    }
+    if (engine::Text* text = gemText.get()) {
+        text->set_text(base::Format("{0}", price.offer));
+    }
+    engine::Vector3 position = transform()->localPosition();
+    position.x = static_cast<float>(index) * kTileStep - kTileStep;
+    transform()->set_localPosition(position);
+}
+
+void StoreSpecialOfferOutfitUIControl::Update() {
+    if (_closing || engine::Time::time() < timeCounter) {
+        return;
+    }
+    timeCounter = engine::Time::time() + 0.1f;
+    auto record = SuitPackTool::recordStateModel();
+    const base::DateTime* end = record ? record->suitPackTimes().get(packName) : nullptr;
+    if (end == nullptr) {
+        CloseBtnClick();
+        return;
+    }
+    const base::TimeSpan remaining = *end - record->nowTime();
+    if (remaining.Ticks() > 0) {
+        if (engine::Text* text = timeText.get()) {
+            text->set_text(SpecialOfferControl::FormatRemaining(remaining, true));
+        }
+        return;
+    }
+    SuitPackTool::CloseWindow(packName);
+    CloseBtnClick();
+}
+
+void StoreSpecialOfferOutfitUIControl::ClickChildBtn(const std::string& buttonName) {
+    if (buttonName == kPurchaseButton) {
+        BuyOutfit();
+    }
+}
+
+void StoreSpecialOfferOutfitUIControl::BuyOutfit() {
+    if (_closing) {
+        return;
+    }
+    auto record = SuitPackTool::recordStateModel();
+    auto dress = SuitPackTool::dressStateModel();
+    if (!record || !dress) {
+        engine::Debug::LogError(
+            "StoreSpecialOfferOutfitUIControl->BuyOutfit: no record or dress state; nothing sold");
+        return;
+    }
+    analytics::GameDDNAShopClickData::LunchDDNA("specialoff");
+    const int price = SuitPackTool::GetPackPrice(packName).offer;
+    if (record->diamond() < price) {
+        if (onGemsShort) {
+            onGemsShort();
+        }
+        CommonPopView::Create(studio::GameLocalization::Get("txt_store_gems_not_enough"));
+        return;
+    }
+    // From here the tile is on its way out: no second sale.
+    _closing = true;
+    if (auto signal = studio::MirraRoot::TryGetInstance<GameBuySpecialOfferSignal>()) {
+        signal->Dispatch(packName);
+    }
+    if (UiDiamondControl* gemBar = UiDiamondControl::instance()) {
+        gemBar->AddValueForSave(-price);
+        gemBar->AddValueForEffect(-price);
+    } else {
+        record->set_diamond(record->diamond() - price);
+        record->SaveState();
+    }
+    auto global = studio::MirraRoot::TryGetInstance<GameGlobalData>();
+    const bool inDress = global && global->CurSceneID() == studio::MirraSceneID::Dress;
+    const bool dressGirl = global && global->curActivityType == ActivityType::DressGirl;
+    UiMissionControl* missions = inDress ? UiMissionControl::instance() : nullptr;
+    auto gemDress = studio::MirraRoot::TryGetInstance<GameBuyGemDressSignal>();
+    const std::vector<ClothesDataPtr> granted = SuitPackTool::UnownedClothes(packName);
+    analytics::Products received;
+    for (const ClothesDataPtr& cloth : granted) {
+        if (missions != nullptr) {
+            const bool horse =
+                std::find(cloth->roleList.begin(), cloth->roleList.end(), "horse") != cloth->roleList.end();
+            missions->CompleteDressMission(horse ? MissionType::BuyHorseClothes : MissionType::BuyGirlClothes,
+                                           *cloth);
+            missions->CompleteDressMission(dressGirl ? MissionType::DressGirl : MissionType::DressHorse,
+                                           *cloth);
+            missions->CompleteDressMission(dressGirl ? MissionType::FashionGirl : MissionType::FashionHorse,
+                                           *cloth);
+        }
+        if (gemDress) {
+            gemDress->Dispatch(cloth->id);
+        }
+        dress->PurchaseItem(cloth->id, false);
+        received.AddClothData(*cloth, true);
+    }
+    dress->Save();
+    SuitPackTool::CompletePack(packName);
+    analytics::Products spent;
+    spent.AddVirtualCurrency("Gem", price);
+    std::string& button = analytics::GameDDNATransactionData::shopButtonID();
+    const std::string previous = button;
+    button = packName;
+    analytics::GameDDNATransactionData::LunchDDNA(&received, &spent, false);
+    button = previous;
+    if (global && !granted.empty()) {
+        global->FlyClothes(global->CurSceneID(), granted);
+    }
+    _closing = false;
+    CloseBtnClick();
+}
+
+void StoreSpecialOfferOutfitUIControl::CloseBtnClick() {
+    if (_closing) {
+        return;
+    }
+    _closing = true;
+    if (onTileClosed) {
+        onTileClosed(index);
+    }
+    engine::Object::Destroy(gameObject());
+}
+
+} // namespace game
+
+HF_REGISTER_COMPONENT(game::StoreSpecialOfferOutfitUIControl)

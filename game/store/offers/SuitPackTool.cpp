@@ -1,0 +1,156 @@
+#include "game/store/offers/SuitPackTool.h"
+
+#include "game/core/GameAssetsControl.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/dress/GameDressStateModel.h"
+#include "runtime/engine/core/Debug.h"
+#include "studio/core/modules/MirraRoot.h"
+#include "studio/core/singleton/SingletonWorld.h"
+
+namespace game {
+
+namespace {
+
+struct SuitPackState {
+    std::shared_ptr<GameRecordStateModel> record;
+    std::shared_ptr<GameDressStateModel> dress;
+};
+
+SuitPackState& State() {
+    return studio::detail::World<SuitPackState>();
+}
+
+} // namespace
+
+void SuitPackTool::Init() {
+    State().record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    State().dress = studio::MirraRoot::TryGetInstance<GameDressStateModel>();
+}
+
+std::shared_ptr<GameRecordStateModel> SuitPackTool::recordStateModel() {
+    if (!State().record) {
+        State().record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    }
+    return State().record;
+}
+
+std::shared_ptr<GameDressStateModel> SuitPackTool::dressStateModel() {
+    if (!State().dress) {
+        State().dress = studio::MirraRoot::TryGetInstance<GameDressStateModel>();
+    }
+    return State().dress;
+}
+
+bool SuitPackTool::PackEnable(const std::string& pPack) {
+    auto record = recordStateModel();
+    if (!record) {
+        return false;
+    }
+    const base::DateTime* end = record->suitPackTimes().get(pPack);
+    return end != nullptr && record->nowTime() < *end;
+}
+
+bool SuitPackTool::AllOwned(const std::string& tag) {
+    auto dress = dressStateModel();
+    for (const ClothesDataPtr& cloth : GameAssetsControl::GetSpecialOfferOutfit(tag)) {
+        if (!dress || !dress->IsItemPurchased(cloth->id)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SuitPackTool::BuyNewCloth(const ClothesData& data, bool triggerSave) {
+    const std::string& tag = data.specialOfferTag;
+    if (tag.empty()) {
+        return false;
+    }
+    auto record = recordStateModel();
+    if (!record) {
+        engine::Debug::LogError("SuitPackTool->BuyNewCloth: no game record; [" + tag + "] is not followed");
+        return false;
+    }
+    SpecialOfferPackDataPtr pack = GameAssetsControl::GetSpecialOfferPackData(tag);
+    if (!pack) {
+        engine::Debug::LogError("SuitPackTool->BuyNewCloth: no \"SpecialOfferPack\" row for [" + tag +
+                                "]; no offer opens");
+        return false;
+    }
+    if (pack->triggerCategory != 1) {
+        if (AllOwned(tag) && !record->IsSpecialOfferPackPurches(tag)) {
+            record->AddPurchesedSpecialOfferPack(tag);
+            record->SaveState();
+        }
+        return false;
+    }
+    bool result = false;
+    if (!record->HasKey(tag)) {
+        if (!record->suitPackTimes().contains(tag)) {
+            const base::DateTime now = record->nowTime();
+            record->suitPackTimes()[tag] = now.AddHours(pack->timer);
+            record->suitPackTimesNotifications()[tag] = now.AddHours(pack->timer - 1.0);
+        }
+        if (triggerSave) {
+            // Saves the window with the flag.
+            record->SetData(tag, true);
+        } else {
+            record->SaveState();
+        }
+        result = triggerSave;
+    }
+    if (!record->suitPackTimes().contains(tag) || !AllOwned(tag)) {
+        return result;
+    }
+    CompletePack(tag);
+    return false;
+}
+
+int SuitPackTool::DiscountedPrice(int diamond, float discount) {
+    const float saving = discount * static_cast<float>(diamond) / 100.0f;
+    return diamond - static_cast<int>(saving);
+}
+
+SuitPackTool::PackPrice SuitPackTool::GetPackPrice(const std::string& tag) {
+    PackPrice price;
+    SpecialOfferPackDataPtr pack = GameAssetsControl::GetSpecialOfferPackData(tag);
+    const float discount = pack ? pack->discount : 0.0f;
+    for (const ClothesDataPtr& cloth : UnownedClothes(tag)) {
+        price.full += cloth->diamond;
+        price.offer += DiscountedPrice(cloth->diamond, discount);
+    }
+    return price;
+}
+
+std::vector<ClothesDataPtr> SuitPackTool::UnownedClothes(const std::string& tag) {
+    std::vector<ClothesDataPtr> clothes;
+    auto dress = dressStateModel();
+    for (const ClothesDataPtr& cloth : GameAssetsControl::GetSpecialOfferOutfit(tag)) {
+        if (!dress || !dress->IsItemPurchased(cloth->id)) {
+            clothes.push_back(cloth);
+        }
+    }
+    return clothes;
+}
+
+void SuitPackTool::CloseWindow(const std::string& tag) {
+    auto record = recordStateModel();
+    if (!record) {
+        return;
+    }
+    record->suitPackTimes().erase(tag);
+    record->suitPackTimesNotifications().erase(tag);
+    record->SaveState();
+}
+
+void SuitPackTool::CompletePack(const std::string& tag) {
+    auto record = recordStateModel();
+    if (!record) {
+        return;
+    }
+    record->AddPurchesedSpecialOfferPack(tag);
+    record->suitPackTimes().erase(tag);
+    record->suitPackTimesNotifications().erase(tag);
+    record->SaveState();
+}
+
+} // namespace game

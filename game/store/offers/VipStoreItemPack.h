@@ -1,0 +1,56 @@
+#pragma once
+// VipStoreItemPack: one outfit pack tile of the VIP store, bought once for gems; a bought pack
+// shows its done mark and effect. The tile's template carries the pack's tag as its name. The first
+// press that pays ends buying. Owned by the engine, in the VIP store's row.
+
+#include "framework/kernel/injection/GameView.h"
+#include "game/core/SpecialOfferPackData.h"
+#include "runtime/engine/core/Ref.h"
+#include "runtime/inject/Signal.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+class Text;
+} // namespace engine
+
+namespace game {
+
+class VipStoreItemPack : public fw::GameView {
+    HF_COMPONENT(VipStoreItemPack, "game::VipStoreItemPack")
+    HF_INJECTABLE(VipStoreItemPack, fw::GameView);
+
+public:
+    static constexpr const char* kDoneEffect = "vipStoreItemPurchaed";
+
+    VipStoreItemPack() = default;
+    VipStoreItemPack(const VipStoreItemPack& other)
+        : fw::GameView(other), gemText(other.gemText), titleText(other.titleText), doneObj(other.doneObj) {}
+
+    std::string itemPackName;
+    int gem = 0;
+    engine::Ref<engine::Text> gemText;
+    engine::Ref<engine::Text> titleText;
+    bool isPurches = false;
+    engine::Ref<engine::GameObject> doneObj;
+    engine::Ref<engine::GameObject> doneEffect;
+    std::string DDNAkey;
+
+    void InitPack(const SpecialOfferPackData& pack);
+    void OnButtonClick();
+    void PlayUnlockEffect();
+    void OnpopupClose(const std::string& popupKey);
+
+protected:
+    void AddListeners() override;
+    void RemoveListeners() override;
+
+private:
+    void CreateDoneEffect();
+    void ApplyHorseLook();
+    inject::ListenerId _closedListener = 0;
+    bool _listening = false;
+};
+
+} // namespace game
