@@ -5,6 +5,7 @@
 #include "game/store/offers/VipStoreItemPack.h"
 #include "game/store/offers/VipStorePopup.h"
 #include "online/liveops/FestivalConfigData.h"
+#include "runtime/engine/ui/Text.h"
 #include "online/liveops/FestivalControl.h"
 
 #include <gtest/gtest.h>
