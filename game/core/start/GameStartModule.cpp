@@ -18,7 +18,11 @@
 #include "game/progress/hud/ComEnergyUpdateTool.h"
 #include "game/progress/hud/SatisfactionManager.h"
 #include "game/store/GameBuyClothesSignal.h"
+#include "game/store/GameBuyPremiumWheelSignal.h"
 #include "game/store/GameBuySpecialOfferSignal.h"
+#include "game/store/popup/IAPPurchaseDoneCommand.h"
+#include "framework/services/store/BillingSignals.h"
+#include "framework/services/store/IAPLedgerStateModel.h"
 #include "game/store/wheels/GameWheelDataControl.h"
 #include "game/store/core/MirraStoreModule.h"
 #include "online/liveops/FestivalDiscountGLDData.h"
@@ -100,10 +104,23 @@ void GameStartModule::InitSignals() {
     BindCommand<studio::SaveImageSignal, studio::SaveImageCommand>();
     Bind<GameBuySpecialOfferSignal>();
     Bind<GameBuyClothesSignal>();
+    Bind<GameBuyPremiumWheelSignal>();
+    // The game's grants of a finished purchase; a purchase keeps the sale it started in.
+    BindCommand<fw::IAPPurchaseDoneSignal, IAPPurchaseDoneCommand>();
+    if (auto ledger = studio::MirraRoot::TryGetInstance<fw::IAPLedgerStateModel>()) {
+        ledger->set_DiscountSource(&IAPPurchaseDoneCommand::PurchaseStartDiscount);
+    }
     BindValue<studio::IMirraSceneLoadingMarks>(std::make_shared<ModuleManagerLoadingMarks>());
 }
 
 void GameStartModule::CleanSignals() {
+    if (inject::Context* context = studio::MirraRoot::Context()) {
+        context->commandBinder().Unbind<fw::IAPPurchaseDoneSignal>();
+    }
+    if (auto ledger = studio::MirraRoot::TryGetInstance<fw::IAPLedgerStateModel>()) {
+        ledger->set_DiscountSource(nullptr);
+    }
+    Unbind<GameBuyPremiumWheelSignal>();
     Unbind<GameBuyClothesSignal>();
     Unbind<GameBuySpecialOfferSignal>();
     Unbind<studio::IMirraSceneLoadingMarks>();
