@@ -257,7 +257,24 @@ void BillingSdk::DeliverUnsolicited(const std::string& productId, const std::str
     Deliver(Answer{productId, transactionId, kBought, 0, ReceiptFor(productId, transactionId)});
 }
 
+void BillingSdk::SimulateRestart() {
+    initialised_ = false;
+    outcomes_.clear();
+    calls_.clear();
+    tamperNextReceipt_ = false;
+    processAlive_ = nullptr;
+    if (!KeptPath().empty()) {
+        unconsumed_.clear();
+        late_.clear();
+        ownedPurchases_.clear();
+        LoadKept();
+    }
+}
+
 bool BillingSdk::ConsumePurchase(const std::string& productId, const std::string& transactionId) {
+    if (processAlive_ && !processAlive_()) {
+        return false;
+    }
     calls_.push_back("ConsumePurchase(" + productId + ")");
     auto it = std::find_if(unconsumed_.begin(), unconsumed_.end(), [&](const Answer& a) {
         return a.productId == productId && a.transactionId == transactionId;

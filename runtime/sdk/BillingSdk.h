@@ -110,6 +110,12 @@ public:
     bool Refund(const std::string& productId);
     // The next bought answer carries a receipt that does not match it (a forged purchase).
     void set_TamperNextReceipt(bool tamper) { tamperNextReceipt_ = tamper; }
+    // The app stops and starts again: what the store does not keep (scripted outcomes, the
+    // initialised flag, the journal) goes; unconsumed, held and owned purchases are read back from
+    // the kept file (in memory as they were when there is no persistent folder).
+    void SimulateRestart();
+    // While this answers false the app is dead (a test killed it): its consume calls are lost.
+    void set_ProcessAlive(std::function<bool()> alive) { processAlive_ = std::move(alive); }
     // Purchases bought and not yet consumed, oldest first.
     const std::vector<Answer>& Unconsumed() const { return unconsumed_; }
     size_t HeldLate() const { return late_.size(); }
@@ -139,6 +145,7 @@ private:
     bool restoreSucceeds_ = true;
     bool tamperNextReceipt_ = false;
     bool keptLoaded_ = false;
+    std::function<bool()> processAlive_;
     std::vector<Answer> unconsumed_;
     // Bought non-consumables, replayed by restores until refunded.
     std::vector<Answer> ownedPurchases_;
