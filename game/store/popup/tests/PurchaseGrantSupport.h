@@ -218,6 +218,10 @@ private:
         b.Bind<fw::BillerInitDoneSignal>().ToSingleton();
         b.Bind<fw::PurchasesRestoredSignal>().ToSingleton();
         b.Bind<fw::IAPPurchaseDoneSignal>().ToSingleton();
+        b.Bind<platform::BannerAdsShownSignal>().ToSingleton();
+        b.Bind<platform::BannerAdsHiddenSignal>().ToSingleton();
+        b.Bind<platform::BannerAdsWillDisplaySignal>().ToSingleton();
+        b.Bind<platform::BannerAdsClosedSignal>().ToSingleton();
         b.Bind<platform::IBannerAds>().To<platform::NullBannerAds>().ToSingleton();
         b.Bind<game::IMirraStoreConfigData>().ToValue(
             std::static_pointer_cast<game::IMirraStoreConfigData>(storeConfig_));
