@@ -262,7 +262,6 @@ void BillingSdk::SimulateRestart() {
     outcomes_.clear();
     calls_.clear();
     tamperNextReceipt_ = false;
-    processAlive_ = nullptr;
     if (!KeptPath().empty()) {
         unconsumed_.clear();
         late_.clear();

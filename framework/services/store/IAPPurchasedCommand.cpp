@@ -22,7 +22,9 @@ void IAPPurchasedCommand::Refuse(platform::BillerErrors error) {
 void IAPPurchasedCommand::Execute() {
     const std::string& productId = purchaseResult.purchasedItem.id;
     const std::string& transactionId = purchaseResult.purchasedItem.transactionId;
-    Log("IAP id: " + productId);
+    // Purchase logs name products and transactions by their first and last four characters only.
+    const std::string maskedProduct = engine::SystemInfo::MaskSecret(productId);
+    Log("IAP id: " + maskedProduct);
     if (purchaseResult.result != platform::PurchaseIAPResultCode::Success) {
         Log("Purchase failed");
         if (productId.empty() || iapLedger->IsPending(productId)) {
@@ -37,7 +39,7 @@ void IAPPurchasedCommand::Execute() {
     }
     const std::string maskedTransaction = engine::SystemInfo::MaskSecret(transactionId);
     if (transactionId.empty() && !iapLedger->IsPending(productId)) {
-        engine::Debug::LogWarning(Tag() + ": not granting " + productId +
+        engine::Debug::LogWarning(Tag() + ": not granting " + maskedProduct +
                                   " - no transaction id and no purchase of it was started");
         Fail();
         return;
@@ -45,7 +47,7 @@ void IAPPurchasedCommand::Execute() {
     // A granted transaction grants nothing again; the store is told once more that it was granted,
     // since a stop right after the grant's save can have kept that from it.
     if (iapLedger->IsGranted(transactionId)) {
-        engine::Debug::LogWarning(Tag() + ": not granting " + productId + " - transaction " + maskedTransaction +
+        engine::Debug::LogWarning(Tag() + ": not granting " + maskedProduct + " - transaction " + maskedTransaction +
                                   " was granted before");
         platform::LMKBilling::ConsumePurchase(productId, transactionId);
         Fail();
@@ -57,7 +59,7 @@ void IAPPurchasedCommand::Execute() {
         item = itemConfigModel->GetItemByIapConfigId(iap->id);
     }
     if (!item) {
-        engine::Debug::LogError(Tag() + ": Could not find item config id for iap + " + productId);
+        engine::Debug::LogError(Tag() + ": Could not find item config id for iap + " + maskedProduct);
         // Paid for but not known here: it stays delivered and unconsumed, so the store hands it in
         // again at a later start, when the configuration may know it.
         if (!transactionId.empty() && iapLedger->RecordDelivered(transactionId, productId)) {
@@ -70,7 +72,7 @@ void IAPPurchasedCommand::Execute() {
     }
     if (!transactionId.empty() && !iapLedger->RecordDelivered(transactionId, productId)) {
         engine::Debug::LogError(Tag() + ": could not record transaction " + maskedTransaction +
-                                "; not granting " + productId + " now");
+                                "; not granting " + maskedProduct + " now");
         Refuse(platform::BillerErrors::UNKNOWN_ERROR);
         return;
     }

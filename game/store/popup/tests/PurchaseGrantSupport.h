@@ -151,10 +151,13 @@ protected:
         StepFrames(2);
     }
 
-    // The next start over the same file (through `database`, or the real one).
+    // The next start over the same file (through `database`, or the real one: then the process
+    // a test killed is alive again).
     void Restart(fw::IGameDB* database = nullptr) {
         auto& agent = sdk::BillingSdk::Current();
-        agent.set_ProcessAlive(nullptr);
+        if (database == nullptr) {
+            agent.set_ProcessAlive(nullptr);
+        }
         auto& b = binder();
         b.Unbind<fw::IGameDB>();
         b.Bind<fw::IGameDB>().ToValue(inject::NonOwning<fw::IGameDB>(database ? database : db.get()));
