@@ -136,6 +136,25 @@ TEST_F(PurchaseGrantTest, TheGoldWheelGrantsItsRolledGemsWhereverItWasOpenedAndN
     }
 }
 
+TEST_F(PurchaseGrantTest, TheBackendsGirlPackGrantsTheClothesTheTableKnowsWithoutAPopup) {
+    game::GameAssetsControl::InitGLD("ClothConfig",
+                                     "type,roleList,id,model,materials,order,lockType,showStatus,coin,diamond,level\n"
+                                     "Pants,girl,girl_pants_015_001,m,x,1,Gold,1,100,0,1\n"
+                                     "Tops,girl,girl_top_023_001,m,x,1,Gold,1,100,0,1\n",
+                                     "");
+    StartGoods();
+    StepFrames(1);
+    ASSERT_NE(game::GameStorePopup::Create(game::StoreOpenType::Diamonds), nullptr);
+    StepFrames(1);
+    Buy("be_girl");
+    EXPECT_TRUE(dress().IsItemPurchased("girl_pants_015_001"));
+    EXPECT_TRUE(dress().IsItemPurchased("girl_top_023_001"));
+    EXPECT_FALSE(dress().IsItemPurchased("girl_shoes_012_001")) << "not in the table: skipped";
+    EXPECT_EQ(RewardPopup(), nullptr);
+    EXPECT_EQ(StoredGems(), 50);
+    EXPECT_TRUE(sdk::BillingSdk::Current().Unconsumed().empty());
+}
+
 TEST_F(PurchaseGrantTest, AGemPurchaseKilledAfterAnyCommitGrantsItsGemsOnceAtTheNextStart) {
     int commits = 0;
     {
