@@ -5,7 +5,9 @@
 #include "game/store/popup/GameStorePopup.h"
 #include "game/store/popup/StoreRewardPopupView.h"
 #include "game/store/popup/tests/PurchaseGrantSupport.h"
+#include "game/store/GameBuySpecialOfferSignal.h"
 #include "game/store/wheels/GamePremiumWheelPopup.h"
+#include "online/liveops/FestivalControl.h"
 #include "studio/core/data/MirraSignals.h"
 #include "testing/money/MoneyJournalDB.h"
 
@@ -153,6 +155,47 @@ TEST_F(PurchaseGrantTest, TheBackendsGirlPackGrantsTheClothesTheTableKnowsWithou
     EXPECT_EQ(RewardPopup(), nullptr);
     EXPECT_EQ(StoredGems(), 50);
     EXPECT_TRUE(sdk::BillingSdk::Current().Unconsumed().empty());
+}
+
+TEST_F(PurchaseGrantTest, AFestivalOutfitPackGrantsEveryPieceItsTagAndOneSignalAndNothingElse) {
+    game::GameAssetsControl::InitGLD("ClothConfig",
+                                     "type,roleList,id,model,materials,order,lockType,showStatus,coin,diamond,level\n"
+                                     "Tops,girl,top_1,m,x,1,Gold,1,100,0,1,1,Look\n"
+                                     "Saddle,horse,saddle_1,m,x,1,Gold,1,0,30,2,1,Look\n"
+                                     "Tops,girl,top_2,m,x,1,Level,1,200,0,3\n",
+                                     "");
+    Sell(MirraStoreID::WinterLook, "winter_look");
+    sdk::BillingSdk::Current().LoadCatalogue(R"([{"id":"winter_look","price":"$6.99"}])");
+    auto* festivals = engine::GameObject::Create("Festivals")->AddComponent<online::FestivalControl>();
+    binder().Bind<online::FestivalControl>().ToValue(festivals);
+    online::FestivalConfigData config;
+    online::FestivalPackData pack;
+    pack.packTag = "Look";
+    pack.storeId = static_cast<int>(MirraStoreID::WinterLook);
+    config.festivalPackDatas.push_back(pack);
+    online::FestivalPackData other;
+    other.packTag = "Other";
+    other.storeId = -1;
+    config.festivalPackDatas.push_back(other);
+    festivals->InitData(config);
+    binder().Bind<game::GameBuySpecialOfferSignal>().ToSingleton();
+    std::vector<std::string> tags;
+    auto listener = binder().GetInstance<game::GameBuySpecialOfferSignal>()->AddListener(
+        [&tags](const std::string& tag) { tags.push_back(tag); });
+
+    Buy("winter_look");
+    EXPECT_TRUE(dress().IsItemPurchased("top_1"));
+    EXPECT_TRUE(dress().IsItemPurchased("saddle_1"));
+    EXPECT_FALSE(dress().IsItemPurchased("top_2"));
+    bool storedTag = false;
+    for (const auto& [key, value] : Reloaded().boolKeyValueDic) {
+        storedTag = storedTag || (key == "Look" && value);
+    }
+    EXPECT_TRUE(storedTag) << "the pack's tag key is saved";
+    EXPECT_FALSE(record().GetBool("Other"));
+    EXPECT_EQ(tags, (std::vector<std::string>{"Look"}));
+    EXPECT_EQ(StoredGems(), 50) << "nothing else is granted";
+    binder().GetInstance<game::GameBuySpecialOfferSignal>()->RemoveListener(listener);
 }
 
 TEST_F(PurchaseGrantTest, AGemPurchaseKilledAfterAnyCommitGrantsItsGemsOnceAtTheNextStart) {
