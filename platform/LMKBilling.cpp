@@ -1,5 +1,7 @@
 #include "platform/LMKBilling.h"
 
+#include "runtime/engine/app/SystemInfo.h"
+#include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Engine.h"
 #include "runtime/sdk/BillingSdk.h"
 #include "runtime/sdk/PublisherAnalyticsSdk.h"
@@ -25,7 +27,30 @@ PurchaseIAPResult ToResult(const sdk::BillingSdk::Answer& answer) {
     result.purchasedItem.transactionId = answer.transactionId;
     result.result = static_cast<PurchaseIAPResultCode>(answer.result);
     result.error = static_cast<BillerErrors>(answer.error);
+    result.purchasedItem.receipt = answer.receipt;
+    if (result.result == PurchaseIAPResultCode::Success && !LMKBilling::VerifyReceipt(result.purchasedItem)) {
+        engine::Debug::LogError("LMKBilling: refusing the purchase of " +
+                                engine::SystemInfo::MaskSecret(answer.productId) + " (transaction " +
+                                engine::SystemInfo::MaskSecret(answer.transactionId) +
+                                "): its receipt does not verify");
+        result.result = PurchaseIAPResultCode::Failed;
+        result.error = BillerErrors::UNKNOWN_ERROR;
+        result.purchasedItem.transactionId.clear();
+        result.purchasedItem.receipt.clear();
+    }
     return result;
+}
+
+// Constant time, so a forger learns nothing from how long the comparison takes.
+bool SameText(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    unsigned char diff = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    }
+    return diff == 0;
 }
 
 BillingBridgeEvents& Events() {
@@ -96,6 +121,17 @@ double LMKBilling::GetPriceInLocalCurrency(const std::string& productId) {
 
 void LMKBilling::ClearTransactions() {
     sdk::BillingSdk::Current().ClearTransactions();
+}
+
+bool LMKBilling::ConsumePurchase(const std::string& productId, const std::string& transactionId) {
+    return sdk::BillingSdk::Current().ConsumePurchase(productId, transactionId);
+}
+
+bool LMKBilling::VerifyReceipt(const InAppPurchasableItem& item) {
+    if (item.id.empty() || item.receipt.empty()) {
+        return false;
+    }
+    return SameText(item.receipt, sdk::BillingSdk::ReceiptFor(item.id, item.transactionId));
 }
 
 bool LMKBilling::ReadBillingInitialisedFlag() {

@@ -2,8 +2,10 @@
 // LMKBilling: the billing bridge of the publisher SDK: buying and restoring store products, what
 // the store says of a product (owned, consumable, price), and the three events through which the
 // outcomes arrive (billing ready, a purchase's outcome, a restore's outcome). Static; answered by
-// the billing stand-in of the running engine's world (runtime/sdk/BillingSdk.h). The bridge's
-// records (PurchaseIAPResult and its codes) live here too. Main thread only.
+// the billing stand-in of the running engine's world (runtime/sdk/BillingSdk.h). A bought outcome
+// whose receipt does not verify is refused here: logged and reported as failed, so nothing grants
+// or consumes it. The bridge's records (PurchaseIAPResult and its codes) live here too. Main thread
+// only.
 
 #include "runtime/base/Event.h"
 
@@ -31,6 +33,7 @@ std::string PurchaseIAPResultCodeName(PurchaseIAPResultCode code);
 struct InAppPurchasableItem {
     std::string id; // the store product id
     std::string transactionId;
+    std::string receipt; // the store's signature of the purchase (bought outcomes)
 };
 
 // The outcome of one purchase. A cancelled or failed purchase may name no product.
@@ -55,6 +58,11 @@ public:
     static std::string GetISOCurrencySymbol(const std::string& productId);
     static double GetPriceInLocalCurrency(const std::string& productId);
     static void ClearTransactions();
+    // Tells the store the purchase was granted (consumes a consumable, acknowledges the rest); call
+    // only after the grant was saved. False when the store holds no such unconsumed purchase.
+    static bool ConsumePurchase(const std::string& productId, const std::string& transactionId);
+    // The receipt is the store's signature of this product and transaction.
+    static bool VerifyReceipt(const InAppPurchasableItem& item);
     // The billing agent's initialised flag; raises sdk::SdkError when the agent cannot be read.
     static bool ReadBillingInitialisedFlag();
 

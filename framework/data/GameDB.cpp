@@ -183,6 +183,9 @@ template <class R, class F> R GameDB::RunOperation(R failure, F&& fn) {
         return result;
     } catch (const std::exception& e) {
         PrintException(e);
+        if (togetherDepth_ > 0) {
+            togetherFailed_ = true;
+        }
         Disconnect();
         return failure;
     }
@@ -223,7 +226,8 @@ int GameDB::ExecuteQueryWithLockCheck(const std::string& sql, const std::vector<
             done = true;
         } catch (const std::exception& e) {
             auto* sqlError = dynamic_cast<const SQLite::Exception*>(&e);
-            if (sqlError == nullptr || !IsLocked(*sqlError)) {
+            // Inside SaveTogether a fresh connection would lose the open savepoint: give up.
+            if (sqlError == nullptr || !IsLocked(*sqlError) || togetherDepth_ > 0) {
                 // A read-only or malformed file, a broken constraint: trying again gives the same
                 // answer, so it is reported once and the statement is given up.
                 Debug::LogError(std::string("GameDB Query failed due error (not fixed): ") + e.what() + "\n" +
@@ -240,6 +244,9 @@ int GameDB::ExecuteQueryWithLockCheck(const std::string& sql, const std::vector<
         }
     }
     if (!done) {
+        if (togetherDepth_ > 0) {
+            togetherFailed_ = true;
+        }
         if (!gaveUp) {
             Debug::LogError("GameDB Failed to perform query 3 times. Canceling query.\n");
         }
@@ -256,6 +263,47 @@ std::string GameDB::LogRowData(const std::string& data) const {
         return " data=" + data;
     }
     return fmt::format(" ({} characters)", data.size());
+}
+
+bool GameDB::SaveTogether(const std::function<bool()>& writes) {
+    std::lock_guard lock(_dbAccessLock);
+    if (!Connect()) {
+        return false;
+    }
+    const std::string savepoint = "save_together_" + std::to_string(togetherDepth_ + 1);
+    try {
+        Db().exec("SAVEPOINT " + savepoint);
+    } catch (const std::exception& e) {
+        PrintException(e);
+        Disconnect();
+        return false;
+    }
+    if (togetherDepth_++ == 0) {
+        togetherFailed_ = false;
+    }
+    bool ok = false;
+    try {
+        ok = writes();
+    } catch (const std::exception& e) {
+        PrintException(e);
+    }
+    ok = ok && !togetherFailed_;
+    --togetherDepth_;
+    try {
+        if (!ok) {
+            Debug::LogError("GameDB - writes saved together failed; none of them is kept");
+            Db().exec("ROLLBACK TO " + savepoint);
+            if (togetherDepth_ > 0) {
+                togetherFailed_ = true;
+            }
+        }
+        Db().exec("RELEASE " + savepoint);
+    } catch (const std::exception& e) {
+        PrintException(e);
+        ok = false;
+    }
+    Disconnect();
+    return ok;
 }
 
 // --- Lifecycle and sync_info

@@ -84,6 +84,8 @@ public:
     SyncUpdates GetOutdatedData() override;
     int GetOutdatedData(base::OrderedMap<std::string, std::string>& playerData) override;
     std::vector<std::string> GetAllConfigTableNames() override;
+    // One SQLite savepoint around the writes; a failed write inside rolls all of them back.
+    bool SaveTogether(const std::function<bool()>& writes) override;
 
     // --- Further operations ---
     std::vector<std::string> GetAllStateTableNames();
@@ -184,6 +186,9 @@ private:
     int connectionTimeoutMs_ = 0;
     std::unique_ptr<SQLite::Database> _dbcon;
     int connectDepth_ = 0;
+    // Open SaveTogether scopes, and whether a write inside the outermost one failed.
+    int togetherDepth_ = 0;
+    bool togetherFailed_ = false;
     // The one lock of the database: every operation, the query runner and Terminate hold it.
     mutable std::recursive_mutex _dbAccessLock;
     std::vector<std::string> _listStateTables;

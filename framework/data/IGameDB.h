@@ -19,6 +19,7 @@
 #include "runtime/inject/TypeName.h"
 #include "runtime/json/JsonMapper.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,6 +95,11 @@ public:
     virtual int GetOutdatedData(base::OrderedMap<std::string, std::string>& playerData) = 0;
 
     virtual std::vector<std::string> GetAllConfigTableNames() = 0;
+
+    // Runs `writes` (which saves records) so that what it writes reaches the file in one commit or
+    // not at all; false, with nothing of it written, when `writes` answers false, one of its writes
+    // failed, or the commit failed. Nests. A database without transactions just runs it.
+    virtual bool SaveTogether(const std::function<bool()>& writes) { return writes(); }
 
     // --- Typed operations over the record mapper ---
 

@@ -1,9 +1,20 @@
 #include "runtime/sdk/BillingSdk.h"
 
+#include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Engine.h"
 
 #include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <utility>
 
 namespace sdk {
 
@@ -14,14 +25,150 @@ constexpr int kFailed = 2;
 // The agent's error codes for the two failing answers.
 constexpr int kUserCancelled = 2;
 constexpr int kStoreError = 1;
+constexpr int kItemUnavailable = 3;
+// The signing key when the setting is not given (the stand-in is no secret-keeping store).
+constexpr const char* kDefaultReceiptKey = "hf-billing-standin-receipts";
+
+std::string ReceiptKey() {
+    const char* key = std::getenv(BillingSdk::ReceiptKeySetting);
+    return key != nullptr && *key != '\0' ? std::string(key) : std::string(kDefaultReceiptKey);
+}
+
+std::string KeptPath() {
+    if (engine::Engine::Current() == nullptr) {
+        return {};
+    }
+    const std::string& folder = engine::Application::persistentDataPath();
+    if (folder.empty()) {
+        return {};
+    }
+    return (std::filesystem::path(folder) / BillingSdk::KeptFileName).string();
+}
+
+nlohmann::json ToJson(const BillingSdk::Answer& a) {
+    return {{"productId", a.productId}, {"transactionId", a.transactionId}, {"receipt", a.receipt}};
+}
+
+bool FromJson(const nlohmann::json& j, BillingSdk::Answer& a) {
+    if (!j.is_object() || !j.contains("productId") || !j["productId"].is_string() ||
+        !j.contains("transactionId") || !j["transactionId"].is_string()) {
+        return false;
+    }
+    a.productId = j["productId"].get<std::string>();
+    a.transactionId = j["transactionId"].get<std::string>();
+    a.receipt = j.contains("receipt") && j["receipt"].is_string() ? j["receipt"].get<std::string>() : "";
+    a.result = kBought;
+    a.error = 0;
+    return true;
+}
 } // namespace
+
+std::string BillingSdk::ReceiptFor(const std::string& productId, const std::string& transactionId) {
+    const std::string key = ReceiptKey();
+    const std::string data = productId + "\n" + transactionId;
+    unsigned char mac[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+         reinterpret_cast<const unsigned char*>(data.data()), data.size(), mac, &length);
+    static const char* hex = "0123456789abcdef";
+    std::string text;
+    text.reserve(length * 2);
+    for (unsigned int i = 0; i < length; ++i) {
+        text.push_back(hex[mac[i] >> 4]);
+        text.push_back(hex[mac[i] & 0x0f]);
+    }
+    return text;
+}
 
 BillingSdk& BillingSdk::Current() {
     if (engine::Engine* e = engine::Engine::Current()) {
-        return e->Service<BillingSdk>();
+        BillingSdk& agent = e->Service<BillingSdk>();
+        if (!agent.keptLoaded_) {
+            agent.keptLoaded_ = true;
+            agent.LoadKept();
+        }
+        return agent;
     }
     static BillingSdk fallback;
     return fallback;
+}
+
+void BillingSdk::LoadKept() {
+    const std::string path = KeptPath();
+    if (path.empty() || !std::filesystem::exists(path)) {
+        return;
+    }
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!doc.is_object()) {
+        engine::Debug::LogError("BillingSdk: " + path + " is not a JSON object; starting without kept purchases");
+        return;
+    }
+    auto list = [&](const char* key, auto&& add) {
+        auto it = doc.find(key);
+        if (it == doc.end() || !it->is_array()) {
+            return;
+        }
+        for (const auto& entry : *it) {
+            Answer a;
+            if (FromJson(entry, a)) {
+                add(std::move(a));
+            } else {
+                engine::Debug::LogError(std::string("BillingSdk: skipping a broken kept entry of ") + key);
+            }
+        }
+    };
+    list("unconsumed", [&](Answer a) { unconsumed_.push_back(std::move(a)); });
+    list("late", [&](Answer a) { late_.push_back(std::move(a)); });
+    list("owned", [&](Answer a) { ownedPurchases_.push_back(std::move(a)); });
+    if (auto it = doc.find("next"); it != doc.end() && it->is_number_integer()) {
+        nextTransaction_ = std::max(nextTransaction_, it->get<int>());
+    }
+}
+
+void BillingSdk::Keep() {
+    const std::string path = KeptPath();
+    if (path.empty()) {
+        return;
+    }
+    nlohmann::json doc = {{"unconsumed", nlohmann::json::array()},
+                          {"late", nlohmann::json::array()},
+                          {"owned", nlohmann::json::array()},
+                          {"next", nextTransaction_}};
+    for (const auto& a : unconsumed_) {
+        doc["unconsumed"].push_back(ToJson(a));
+    }
+    for (const auto& a : late_) {
+        doc["late"].push_back(ToJson(a));
+    }
+    for (const auto& a : ownedPurchases_) {
+        doc["owned"].push_back(ToJson(a));
+    }
+    const std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << doc.dump();
+        if (!out) {
+            engine::Debug::LogError("BillingSdk: cannot write " + temp);
+            return;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        engine::Debug::LogError("BillingSdk: cannot replace " + path + ": " + ec.message());
+    }
+}
+
+BillingSdk::Answer BillingSdk::Bought(const std::string& productId) {
+    Answer bought{productId, "GPA." + std::to_string(nextTransaction_++), kBought, 0, ""};
+    bought.receipt = ReceiptFor(bought.productId, bought.transactionId);
+    if (std::exchange(tamperNextReceipt_, false)) {
+        bought.receipt[0] = bought.receipt[0] == '0' ? '1' : '0';
+    }
+    return bought;
 }
 
 void BillingSdk::Post(std::function<void()> action) {
@@ -48,27 +195,48 @@ void BillingSdk::PurchaseItem(const std::string& productId) {
         outcome = outcomes_.front();
         outcomes_.pop_front();
     }
-    Answer bought{productId, "GPA." + std::to_string(nextTransaction_++), kBought, 0};
+    // A loaded catalogue that does not list the product: the store cannot sell it.
+    if (!catalogue_.empty() && Find(productId) == nullptr && outcome != Outcome::NoAnswer) {
+        Deliver(Answer{productId, "", kFailed, kItemUnavailable, ""});
+        return;
+    }
     switch (outcome) {
-    case Outcome::Success:
+    case Outcome::Success: {
+        Answer bought = Bought(productId);
+        Sold(bought);
         Deliver(bought);
         break;
-    case Outcome::Duplicate:
+    }
+    case Outcome::Duplicate: {
+        Answer bought = Bought(productId);
+        Sold(bought);
         Deliver(bought);
         Deliver(bought);
         break;
+    }
     case Outcome::Cancel:
-        Deliver(Answer{"", "", kCancelled, kUserCancelled});
+        Deliver(Answer{"", "", kCancelled, kUserCancelled, ""});
         break;
     case Outcome::Fail:
-        Deliver(Answer{"", "", kFailed, kStoreError});
+        Deliver(Answer{"", "", kFailed, kStoreError, ""});
         break;
     case Outcome::Late:
-        late_.push_back(bought);
+        late_.push_back(Bought(productId));
+        Keep();
         break;
     case Outcome::NoAnswer:
         break;
     }
+}
+
+void BillingSdk::Sold(const Answer& bought) {
+    unconsumed_.push_back(bought);
+    const Product* p = Find(bought.productId);
+    if (p != nullptr && !p->consumable) {
+        catalogue_[bought.productId].owned = true;
+        ownedPurchases_.push_back(bought);
+    }
+    Keep();
 }
 
 bool BillingSdk::DeliverLate() {
@@ -76,26 +244,97 @@ bool BillingSdk::DeliverLate() {
         return false;
     }
     while (!late_.empty()) {
-        Deliver(late_.front());
+        Answer bought = late_.front();
         late_.pop_front();
+        Sold(bought);
+        Deliver(bought);
     }
+    Keep();
     return true;
 }
 
 void BillingSdk::DeliverUnsolicited(const std::string& productId, const std::string& transactionId) {
-    Deliver(Answer{productId, transactionId, kBought, 0});
+    Deliver(Answer{productId, transactionId, kBought, 0, ReceiptFor(productId, transactionId)});
+}
+
+void BillingSdk::SimulateRestart() {
+    initialised_ = false;
+    outcomes_.clear();
+    calls_.clear();
+    tamperNextReceipt_ = false;
+    if (!KeptPath().empty()) {
+        unconsumed_.clear();
+        late_.clear();
+        ownedPurchases_.clear();
+        LoadKept();
+    }
+}
+
+bool BillingSdk::ConsumePurchase(const std::string& productId, const std::string& transactionId) {
+    if (processAlive_ && !processAlive_()) {
+        return false;
+    }
+    calls_.push_back("ConsumePurchase(" + productId + ")");
+    auto it = std::find_if(unconsumed_.begin(), unconsumed_.end(), [&](const Answer& a) {
+        return a.productId == productId && a.transactionId == transactionId;
+    });
+    if (it == unconsumed_.end()) {
+        return false;
+    }
+    unconsumed_.erase(it);
+    Keep();
+    return true;
+}
+
+bool BillingSdk::Refund(const std::string& productId) {
+    auto it = std::find_if(ownedPurchases_.begin(), ownedPurchases_.end(),
+                           [&](const Answer& a) { return a.productId == productId; });
+    auto product = catalogue_.find(productId);
+    const bool owned = it != ownedPurchases_.end() || (product != catalogue_.end() && product->second.owned);
+    if (!owned) {
+        return false;
+    }
+    ownedPurchases_.erase(std::remove_if(ownedPurchases_.begin(), ownedPurchases_.end(),
+                                         [&](const Answer& a) { return a.productId == productId; }),
+                          ownedPurchases_.end());
+    unconsumed_.erase(std::remove_if(unconsumed_.begin(), unconsumed_.end(),
+                                     [&](const Answer& a) { return a.productId == productId; }),
+                      unconsumed_.end());
+    if (product != catalogue_.end()) {
+        product->second.owned = false;
+    }
+    Keep();
+    return true;
 }
 
 void BillingSdk::RestorePurchases() {
     calls_.push_back("RestorePurchases");
     const bool succeeds = restoreSucceeds_;
+    if (succeeds) {
+        // A restore reports what the store holds: every purchase not consumed yet, and the owned
+        // non-consumables (each once).
+        std::vector<Answer> replay = unconsumed_;
+        for (const auto& owned : ownedPurchases_) {
+            const bool listed = std::any_of(replay.begin(), replay.end(), [&](const Answer& a) {
+                return a.transactionId == owned.transactionId;
+            });
+            if (!listed) {
+                replay.push_back(owned);
+            }
+        }
+        for (auto& answer : replay) {
+            Deliver(std::move(answer));
+        }
+    }
     Post([this, succeeds] { restoredEvent_.Invoke(succeeds); });
 }
 
 bool BillingSdk::IsPurchased(const std::string& productId) {
     calls_.push_back("IsPurchased(" + productId + ")");
     const Product* p = Find(productId);
-    return p != nullptr && p->owned;
+    return (p != nullptr && p->owned) ||
+           std::any_of(ownedPurchases_.begin(), ownedPurchases_.end(),
+                       [&](const Answer& a) { return a.productId == productId; });
 }
 
 bool BillingSdk::IsNoAdsItem(const std::string& productId) {

@@ -6,6 +6,14 @@
 // engine they arrive at once. Every call the game makes is journalled in order. One instance per
 // engine world; main thread only.
 //
+// Like a real store it signs what it sells: every bought answer carries a receipt, an HMAC-SHA256
+// over product id and transaction id (ReceiptFor) with the key of the setting
+// "HF_BILLING_RECEIPT_KEY" (environment; a built-in default otherwise). A bought purchase stays
+// unconsumed until the game consumes it (ConsumePurchase) and is delivered again by every restore
+// until then; non-consumables stay owned and are replayed by restores until refunded. Unconsumed
+// and held (Late) purchases and owned products are kept in "billing_standin.json" in the
+// persistent data folder, so a new engine world over the same folder (a restart) finds them.
+//
 //     auto& billing = sdk::BillingSdk::Current();
 //     billing.LoadCatalogue(R"([{"id":"coins_small","price":"$0.99","currency":"USD","amount":0.99}])");
 //     billing.Initialise(0);                    // ready; raises the init event
@@ -14,6 +22,7 @@
 #include "runtime/base/Event.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,6 +46,14 @@ public:
         std::string transactionId;
         int result = 0;
         int error = 0;
+        std::string receipt; // bought answers only
+    };
+    // The agent's error codes of a failed start (BillerErrors of the bridge).
+    enum InitError : int {
+        InitReady = 0,
+        InitUnknown = 1,
+        InitUnavailable = 3, // no store account or billing not supported
+        InitTimedOut = 4,
     };
     struct Product {
         std::string id;
@@ -61,6 +78,9 @@ public:
     std::string GetISOCurrencySymbol(const std::string& productId);
     double GetPriceInLocalCurrency(const std::string& productId);
     void ClearTransactions();
+    // The game has granted the purchase: a consumable is used up (no restore delivers it again), a
+    // non-consumable is acknowledged. False when no unconsumed purchase has that transaction.
+    bool ConsumePurchase(const std::string& productId, const std::string& transactionId);
     base::Event<int>& InitEvent() { return initEvent_; }
     base::Event<const Answer&>& PurchasedEvent() { return purchasedEvent_; }
     base::Event<bool>& RestoredEvent() { return restoredEvent_; }
@@ -85,6 +105,25 @@ public:
     void DeliverUnsolicited(const std::string& productId, const std::string& transactionId);
     // The outcome of the next restores (true: succeeded); true when not scripted.
     void set_RestoreSucceeds(bool succeeds) { restoreSucceeds_ = succeeds; }
+    // The store takes back a non-consumable: no longer owned, no restore replays it. False for a
+    // product not owned.
+    bool Refund(const std::string& productId);
+    // The next bought answer carries a receipt that does not match it (a forged purchase).
+    void set_TamperNextReceipt(bool tamper) { tamperNextReceipt_ = tamper; }
+    // The app stops and starts again: what the store does not keep (scripted outcomes, the
+    // initialised flag, the journal) goes; unconsumed, held and owned purchases are read back from
+    // the kept file (in memory as they were when there is no persistent folder).
+    void SimulateRestart();
+    // While this answers false the app is dead (a test killed it): its consume calls are lost.
+    void set_ProcessAlive(std::function<bool()> alive) { processAlive_ = std::move(alive); }
+    // Purchases bought and not yet consumed, oldest first.
+    const std::vector<Answer>& Unconsumed() const { return unconsumed_; }
+    size_t HeldLate() const { return late_.size(); }
+
+    // The receipt the store gives a purchase, and the signing key's setting.
+    static std::string ReceiptFor(const std::string& productId, const std::string& transactionId);
+    static constexpr const char* ReceiptKeySetting = "HF_BILLING_RECEIPT_KEY";
+    static constexpr const char* KeptFileName = "billing_standin.json";
 
     const std::vector<std::string>& Calls() const { return calls_; }
     void ClearCalls() { calls_.clear(); }
@@ -92,12 +131,24 @@ public:
 
 private:
     void Deliver(Answer answer);
+    // A bought answer with a fresh transaction id, signed (or tampered, when scripted).
+    Answer Bought(const std::string& productId);
+    // The store took the money: unconsumed until consumed, owned when not consumable.
+    void Sold(const Answer& bought);
+    void Keep();
+    void LoadKept();
     void Post(std::function<void()> action);
     const Product* Find(const std::string& productId) const;
 
     bool initialised_ = false;
     bool flagReadable_ = true;
     bool restoreSucceeds_ = true;
+    bool tamperNextReceipt_ = false;
+    bool keptLoaded_ = false;
+    std::function<bool()> processAlive_;
+    std::vector<Answer> unconsumed_;
+    // Bought non-consumables, replayed by restores until refunded.
+    std::vector<Answer> ownedPurchases_;
     int nextTransaction_ = 1;
     Outcome defaultOutcome_ = Outcome::Success;
     std::deque<Outcome> outcomes_;

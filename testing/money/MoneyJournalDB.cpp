@@ -5,8 +5,32 @@ namespace moneytest {
 bool MoneyJournalDB::Journal(const std::string& stateId, const std::string& json, bool written) {
     if (written) {
         saves_.push_back(JournalSave{stateId, json, declaredEntries ? declaredEntries() : 0});
+        if (togetherDepth_ == 0) {
+            ++commits_;
+        }
     }
     return written;
+}
+
+bool MoneyJournalDB::SaveTogether(const std::function<bool()>& writes) {
+    if (killed()) {
+        return writes(); // its writes are dropped one by one
+    }
+    if (togetherDepth_ > 0) {
+        return writes(); // part of the enclosing commit
+    }
+    const size_t before = saves_.size();
+    ++togetherDepth_;
+    const bool committed = inner_.SaveTogether(writes);
+    --togetherDepth_;
+    if (!committed) {
+        saves_.resize(before); // rolled back: nothing of it reached the file
+        return false;
+    }
+    if (saves_.size() > before) {
+        ++commits_;
+    }
+    return true;
 }
 
 bool MoneyJournalDB::UpdateState(const std::string& stateId, const std::string& json) {

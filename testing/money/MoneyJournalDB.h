@@ -1,8 +1,9 @@
 #pragma once
 // MoneyJournalDB: a game database for money tests that passes every call to the real one and
 // journals each saved `state` row (in save order, with the number of ledger entries declared when it
-// was written). It can also play a process that dies after a given save: writes after that save are
-// dropped, so the file holds exactly what the game had stored when it stopped. Owned by the test.
+// was written). It can also play a process that dies after a given commit (a save alone, or saves
+// made together in one commit): writes after it are dropped, so the file holds exactly what the
+// game had stored when it stopped. Owned by the test.
 
 #include "framework/data/IGameDB.h"
 
@@ -27,7 +28,9 @@ public:
     const std::vector<JournalSave>& saves() const { return saves_; }
     // Writes after this many saves are dropped; -1: every write goes through.
     void set_killAfterSaves(int count) { killAfter_ = count; }
-    bool killed() const { return killAfter_ >= 0 && static_cast<int>(saves_.size()) >= killAfter_; }
+    bool killed() const { return killAfter_ >= 0 && commits_ >= killAfter_; }
+    // Commits so far: each save alone, or a group saved together, counts once.
+    int commits() const { return commits_; }
     // Tells the journal how many ledger entries are declared now.
     std::function<size_t()> declaredEntries;
 
@@ -81,12 +84,17 @@ public:
         return inner_.GetOutdatedData(playerData);
     }
     std::vector<std::string> GetAllConfigTableNames() override { return inner_.GetAllConfigTableNames(); }
+    // Saves made together are one save of the journal: a process that dies among them stored none
+    // of them (the commit never happened), so they are dropped and the kill counts from before.
+    bool SaveTogether(const std::function<bool()>& writes) override;
 
 private:
     bool Journal(const std::string& stateId, const std::string& json, bool written);
     fw::IGameDB& inner_;
     std::vector<JournalSave> saves_;
     int killAfter_ = -1;
+    int togetherDepth_ = 0;
+    int commits_ = 0;
 };
 
 } // namespace moneytest

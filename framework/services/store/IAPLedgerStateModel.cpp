@@ -1,24 +1,113 @@
 #include "framework/services/store/IAPLedgerStateModel.h"
 
+#include "runtime/engine/app/SystemInfo.h"
+#include "runtime/engine/core/Debug.h"
+
 #include <algorithm>
 
 namespace fw {
 
-bool IAPLedgerStateModel::IsProcessed(const std::string& transactionId) {
+bool IAPLedgerStateModel::IsGranted(const std::string& transactionId) {
     const auto& ids = Data().transactionIds;
     return !transactionId.empty() && std::find(ids.begin(), ids.end(), transactionId) != ids.end();
 }
 
-bool IAPLedgerStateModel::MarkProcessed(const std::string& transactionId) {
-    if (transactionId.empty() || IsProcessed(transactionId)) {
+const IAPDeliveredEntry* IAPLedgerStateModel::Delivered(const std::string& transactionId) {
+    if (transactionId.empty()) {
+        return nullptr;
+    }
+    for (const auto& entry : Data().delivered) {
+        if (entry.transactionId == transactionId) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+bool IAPLedgerStateModel::IsDelivered(const std::string& transactionId) {
+    return Delivered(transactionId) != nullptr;
+}
+
+double IAPLedgerStateModel::DiscountOf(const std::string& transactionId) {
+    const IAPDeliveredEntry* entry = Delivered(transactionId);
+    return entry != nullptr ? entry->discount : 0.0;
+}
+
+bool IAPLedgerStateModel::RecordDelivered(const std::string& transactionId, const std::string& productId) {
+    if (transactionId.empty() || IsGranted(transactionId)) {
         return false;
     }
+    if (IsDelivered(transactionId)) {
+        return true;
+    }
     auto before = SnapshotRecord();
-    auto& ids = Data().transactionIds;
+    auto& data = Data();
+    IAPDeliveredEntry entry{transactionId, productId, 0.0};
+    auto pending = std::find_if(data.pending.begin(), data.pending.end(),
+                                [&](const IAPPendingPurchase& p) { return p.productId == productId; });
+    if (pending != data.pending.end()) {
+        entry.discount = pending->discount;
+        data.pending.erase(pending);
+    }
+    data.delivered.push_back(std::move(entry));
+    if (!Save()) {
+        RestoreRecord(std::move(before));
+        return false;
+    }
+    return true;
+}
+
+void IAPLedgerStateModel::MarkGrantedInMemory(const std::string& transactionId) {
+    auto& data = Data();
+    data.delivered.erase(std::remove_if(data.delivered.begin(), data.delivered.end(),
+                                        [&](const IAPDeliveredEntry& e) { return e.transactionId == transactionId; }),
+                         data.delivered.end());
+    auto& ids = data.transactionIds;
     ids.push_back(transactionId);
     if (ids.size() > MaxTransactions) {
         ids.erase(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(ids.size() - MaxTransactions));
     }
+}
+
+bool IAPLedgerStateModel::GrantTogether(const std::string& transactionId, const std::function<bool()>& grant) {
+    if (transactionId.empty() || IsGranted(transactionId)) {
+        return false;
+    }
+    if (!_gameDB) {
+        engine::Debug::LogError("IAPLedgerStateModel: no database; transaction " +
+                                engine::SystemInfo::MaskSecret(transactionId) + " is not granted now");
+        return false;
+    }
+    auto before = SnapshotRecord();
+    bool granted = false;
+    const bool committed = _gameDB->SaveTogether([&] {
+        granted = grant();
+        if (!granted) {
+            return false;
+        }
+        MarkGrantedInMemory(transactionId);
+        return Save();
+    });
+    if (!granted) {
+        RestoreRecord(std::move(before));
+        return false;
+    }
+    if (!committed) {
+        engine::Debug::LogError("IAPLedgerStateModel: the grant of transaction " +
+                                engine::SystemInfo::MaskSecret(transactionId) +
+                                " could not be saved; it stays delivered in the file and is granted at a "
+                                "later start");
+        return false;
+    }
+    return true;
+}
+
+bool IAPLedgerStateModel::MarkProcessed(const std::string& transactionId) {
+    if (transactionId.empty() || IsGranted(transactionId)) {
+        return false;
+    }
+    auto before = SnapshotRecord();
+    MarkGrantedInMemory(transactionId);
     if (!Save()) {
         RestoreRecord(std::move(before));
         return false;
@@ -27,13 +116,58 @@ bool IAPLedgerStateModel::MarkProcessed(const std::string& transactionId) {
 }
 
 bool IAPLedgerStateModel::Forget(const std::string& transactionId) {
-    auto& ids = Data().transactionIds;
-    auto it = std::find(ids.begin(), ids.end(), transactionId);
-    if (it == ids.end()) {
+    auto& data = Data();
+    auto& ids = data.transactionIds;
+    const auto idsBefore = ids.size();
+    const auto deliveredBefore = data.delivered.size();
+    ids.erase(std::remove(ids.begin(), ids.end(), transactionId), ids.end());
+    data.delivered.erase(std::remove_if(data.delivered.begin(), data.delivered.end(),
+                                        [&](const IAPDeliveredEntry& e) { return e.transactionId == transactionId; }),
+                         data.delivered.end());
+    if (ids.size() == idsBefore && data.delivered.size() == deliveredBefore) {
         return false;
     }
-    ids.erase(it);
     return Save();
+}
+
+void IAPLedgerStateModel::BeginPurchase(const std::string& productId) {
+    _pendingProductId = productId;
+    if (productId.empty()) {
+        return;
+    }
+    const double discount = _discountSource ? std::max(0.0, _discountSource(productId)) : 0.0;
+    auto& pending = Data().pending;
+    pending.erase(std::remove_if(pending.begin(), pending.end(),
+                                 [&](const IAPPendingPurchase& p) { return p.productId == productId; }),
+                  pending.end());
+    pending.push_back({productId, discount});
+    if (pending.size() > MaxPending) {
+        pending.erase(pending.begin());
+    }
+    if (!Save()) {
+        engine::Debug::LogError("IAPLedgerStateModel: the purchase of " + productId +
+                                " could not be recorded; a late outcome grants without its discount");
+    }
+}
+
+std::optional<IAPPendingPurchase> IAPLedgerStateModel::PendingPurchase(const std::string& productId) {
+    for (const auto& p : Data().pending) {
+        if (p.productId == productId) {
+            return p;
+        }
+    }
+    return std::nullopt;
+}
+
+void IAPLedgerStateModel::DropPending(const std::string& productId) {
+    auto& pending = Data().pending;
+    const auto before = pending.size();
+    pending.erase(std::remove_if(pending.begin(), pending.end(),
+                                 [&](const IAPPendingPurchase& p) { return p.productId == productId; }),
+                  pending.end());
+    if (pending.size() != before) {
+        Save();
+    }
 }
 
 } // namespace fw

@@ -1,53 +1,117 @@
 #pragma once
-// The ledger of in-app purchases already granted (state "iapLedgerState"): the store's transaction
-// ids, newest last, so that an outcome the store delivers again grants nothing the second time, on
-// this start or a later one. Beside the stored ids it holds, in memory only, the product of the
-// purchase the player started last: an outcome without transaction id is granted only when it
-// names that product. A cross-context singleton; main thread only.
+// The ledger of in-app purchases (state "iapLedgerState"). Every store transaction passes two
+// states: delivered (the store reported it bought; the entry carries the product and the discount
+// the purchase started with) and granted (what it bought reached the player). The granted mark is
+// written in the same database commit as the grant itself (GrantTogether), so a process killed at
+// any point neither grants a transaction twice nor loses it: a delivered entry is granted when the
+// store delivers it again (its purchase stays unconsumed until granted), a granted id grants
+// nothing. Records written before the two states read their ids as granted. Purchases the player
+// started are kept as pending entries (product and discount) until their outcome arrives, also
+// across a restart; in memory only, the product of the purchase started last in this run, for
+// outcomes without transaction id. A cross-context singleton; main thread only.
 
 #include "framework/data/IStateData.h"
 #include "framework/data/StateModel.h"
 #include "runtime/json/JsonFields.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace fw {
 
+// A transaction the store delivered that is not granted yet.
+struct IAPDeliveredEntry {
+    std::string transactionId;
+    std::string productId;
+    double discount = 0;
+
+    HF_JSON_FIELDS(IAPDeliveredEntry, transactionId, productId, discount)
+};
+
+// A purchase the player started whose outcome has not arrived.
+struct IAPPendingPurchase {
+    std::string productId;
+    double discount = 0;
+
+    HF_JSON_FIELDS(IAPPendingPurchase, productId, discount)
+};
+
 struct IAPLedgerStateData : IStateData {
+    // Granted transactions, newest last.
     std::vector<std::string> transactionIds;
+    std::vector<IAPDeliveredEntry> delivered;
+    std::vector<IAPPendingPurchase> pending;
 
     std::string GetStateName() const override { return "iapLedgerState"; }
     std::string ToLogString() const override {
-        return "IAPLedgerStateData: " + std::to_string(transactionIds.size()) + " transactions";
+        return "IAPLedgerStateData: " + std::to_string(transactionIds.size()) + " granted, " +
+               std::to_string(delivered.size()) + " delivered, " + std::to_string(pending.size()) +
+               " pending";
     }
     IAPLedgerStateData Clone() const { return *this; }
 
-    HF_JSON_FIELDS(IAPLedgerStateData, transactionIds)
+    HF_JSON_FIELDS(IAPLedgerStateData, transactionIds, delivered, pending)
 };
 
 class IAPLedgerStateModel : public StateModel<IAPLedgerStateData> {
 public:
-    // The oldest ids are dropped beyond this many (a store redelivers recent outcomes only).
+    // The oldest granted ids are dropped beyond this many (a store redelivers recent outcomes only).
     static constexpr std::size_t MaxTransactions = 1000;
+    // Pending purchases kept at most (one per product is enough; a few products are bought at once).
+    static constexpr std::size_t MaxPending = 20;
 
-    bool IsProcessed(const std::string& transactionId);
-    // Records the id and saves; false (nothing recorded) for an empty id, one already recorded, or
-    // when the record could not be saved.
+    // The transaction was granted (on this start or an earlier one).
+    bool IsGranted(const std::string& transactionId);
+    bool IsProcessed(const std::string& transactionId) { return IsGranted(transactionId); }
+    // The transaction was delivered and waits for its grant.
+    bool IsDelivered(const std::string& transactionId);
+    const IAPDeliveredEntry* Delivered(const std::string& transactionId);
+    std::vector<IAPDeliveredEntry> DeliveredEntries() { return Data().delivered; }
+
+    // Records the delivery (once) and saves; the product's pending purchase, when there is one,
+    // gives the entry its discount and ends. False for an empty id, a granted one, or when the
+    // record could not be saved (nothing recorded then).
+    bool RecordDelivered(const std::string& transactionId, const std::string& productId);
+    // The discount the transaction's purchase started with; 0 without one.
+    double DiscountOf(const std::string& transactionId);
+
+    // Runs grant (which changes and saves the player's records) and marks the transaction granted,
+    // all in one database commit. False, with nothing marked, when the id is empty or granted
+    // already, when grant answers false, or when the commit failed (logged). A commit that failed
+    // after grant ran keeps the granted mark in memory, so this run does not grant it again.
+    bool GrantTogether(const std::string& transactionId, const std::function<bool()>& grant);
+    // Marks a delivered transaction granted without a grant of its own (nothing was due); saves.
     bool MarkProcessed(const std::string& transactionId);
-    // Takes back an id whose grant failed, so that a redelivery may grant it.
+    // Takes back a granted or delivered id, so that a redelivery grants it (tests, support tools).
     bool Forget(const std::string& transactionId);
 
-    void BeginPurchase(const std::string& productId) { _pendingProductId = productId; }
+    // The player starts buying the product: kept as pending (with the discount the source gives
+    // now) until its outcome arrives.
+    void BeginPurchase(const std::string& productId);
     const std::string& PendingProductId() const { return _pendingProductId; }
-    // True when a purchase of the product was started and not yet answered.
+    // True when a purchase of the product was started in this run and not yet answered.
     bool IsPending(const std::string& productId) const {
         return !productId.empty() && productId == _pendingProductId;
     }
+    // The pending purchase of the product (this run or an earlier one), if any.
+    std::optional<IAPPendingPurchase> PendingPurchase(const std::string& productId);
+    // The purchase started in this run is answered.
     void EndPurchase() { _pendingProductId.clear(); }
+    // The purchase of the product ended without a sale (cancelled, failed): its pending entry goes.
+    void DropPending(const std::string& productId);
+
+    // Where the discount of a starting purchase comes from (the game's running sale); 0 without.
+    void set_DiscountSource(std::function<double(const std::string& productId)> source) {
+        _discountSource = std::move(source);
+    }
 
 private:
+    void MarkGrantedInMemory(const std::string& transactionId);
+
     std::string _pendingProductId;
+    std::function<double(const std::string&)> _discountSource;
 };
 
 } // namespace fw

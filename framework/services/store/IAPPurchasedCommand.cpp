@@ -22,24 +22,34 @@ void IAPPurchasedCommand::Refuse(platform::BillerErrors error) {
 void IAPPurchasedCommand::Execute() {
     const std::string& productId = purchaseResult.purchasedItem.id;
     const std::string& transactionId = purchaseResult.purchasedItem.transactionId;
-    Log("IAP id: " + productId);
+    // Purchase logs name products and transactions by their first and last four characters only.
+    const std::string maskedProduct = engine::SystemInfo::MaskSecret(productId);
+    Log("IAP id: " + maskedProduct);
     if (purchaseResult.result != platform::PurchaseIAPResultCode::Success) {
         Log("Purchase failed");
         if (productId.empty() || iapLedger->IsPending(productId)) {
+            iapLedger->DropPending(productId.empty() ? iapLedger->PendingProductId() : productId);
             iapLedger->EndPurchase();
+        } else {
+            iapLedger->DropPending(productId);
         }
         Fail();
         iapPurchaseDoneSignal->Dispatch(purchaseResult);
         return;
     }
-    // A redelivered outcome, or one nobody can tell apart from a redelivery, grants nothing and
-    // settles nothing: the purchase it belonged to was settled when it first arrived.
-    if (transactionId.empty() ? !iapLedger->IsPending(productId) : iapLedger->IsProcessed(transactionId)) {
-        engine::Debug::LogWarning(Tag() + ": not granting " + productId +
-                                  (transactionId.empty()
-                                       ? std::string(" - no transaction id and no purchase of it was started")
-                                       : " - transaction " + engine::SystemInfo::MaskSecret(transactionId) +
-                                             " was granted before"));
+    const std::string maskedTransaction = engine::SystemInfo::MaskSecret(transactionId);
+    if (transactionId.empty() && !iapLedger->IsPending(productId)) {
+        engine::Debug::LogWarning(Tag() + ": not granting " + maskedProduct +
+                                  " - no transaction id and no purchase of it was started");
+        Fail();
+        return;
+    }
+    // A granted transaction grants nothing again; the store is told once more that it was granted,
+    // since a stop right after the grant's save can have kept that from it.
+    if (iapLedger->IsGranted(transactionId)) {
+        engine::Debug::LogWarning(Tag() + ": not granting " + maskedProduct + " - transaction " + maskedTransaction +
+                                  " was granted before");
+        platform::LMKBilling::ConsumePurchase(productId, transactionId);
         Fail();
         return;
     }
@@ -49,33 +59,61 @@ void IAPPurchasedCommand::Execute() {
         item = itemConfigModel->GetItemByIapConfigId(iap->id);
     }
     if (!item) {
-        engine::Debug::LogError(Tag() + ": Could not find item config id for iap + " + productId);
+        engine::Debug::LogError(Tag() + ": Could not find item config id for iap + " + maskedProduct);
+        // Paid for but not known here: it stays delivered and unconsumed, so the store hands it in
+        // again at a later start, when the configuration may know it.
+        if (!transactionId.empty() && iapLedger->RecordDelivered(transactionId, productId)) {
+            engine::Debug::LogError(Tag() + ": transaction " + maskedTransaction +
+                                    " is kept delivered, unconsumed, to be granted at a later start");
+        }
         iapLedger->EndPurchase();
         Refuse(platform::BillerErrors::ITEM_UNAVAILABLE);
         return;
     }
-    if (!transactionId.empty() && !iapLedger->MarkProcessed(transactionId)) {
-        engine::Debug::LogError(Tag() + ": could not record transaction " +
-                                engine::SystemInfo::MaskSecret(transactionId) + "; not granting " +
-                                productId + " now");
+    if (!transactionId.empty() && !iapLedger->RecordDelivered(transactionId, productId)) {
+        engine::Debug::LogError(Tag() + ": could not record transaction " + maskedTransaction +
+                                "; not granting " + maskedProduct + " now");
         Refuse(platform::BillerErrors::UNKNOWN_ERROR);
         return;
     }
     if (iapLedger->IsPending(productId)) {
         iapLedger->EndPurchase();
     }
-    const auto granted = collectGameElementsSignal->DispatchGrant({ItemConfigModel::ToGameElement(*item)});
-    if (!granted.Granted()) {
-        engine::Debug::LogError(Tag() + ": granting " + item->id + " failed (" + granted.failure + ")");
-        if (!transactionId.empty()) {
-            iapLedger->Forget(transactionId); // a redelivery may grant it
+    if (transactionId.empty()) {
+        iapLedger->DropPending(productId);
+    }
+    std::string failure;
+    // Everything the purchase grants, here and in the listeners of the done signal (the game's
+    // grants), is saved in one commit with the ledger's granted mark.
+    auto grant = [&] {
+        const auto granted = collectGameElementsSignal->DispatchGrant({ItemConfigModel::ToGameElement(*item)});
+        if (!granted.Granted()) {
+            failure = granted.failure;
+            return false;
         }
+        CheckNoAds(*item);
+        settingsStateModel->SetPromotionEligibility(true);
+        iapPurchaseDoneSignal->Dispatch(purchaseResult);
+        return true;
+    };
+    if (transactionId.empty()) {
+        if (!grant()) {
+            engine::Debug::LogError(Tag() + ": granting " + item->id + " failed (" + failure + ")");
+            Refuse(platform::BillerErrors::UNKNOWN_ERROR);
+        }
+        return;
+    }
+    const bool saved = iapLedger->GrantTogether(transactionId, grant);
+    if (!failure.empty() || (!saved && !iapLedger->IsGranted(transactionId))) {
+        engine::Debug::LogError(Tag() + ": granting " + item->id + " failed (" +
+                                (failure.empty() ? std::string("not saved") : failure) +
+                                "); transaction " + maskedTransaction + " stays delivered");
         Refuse(platform::BillerErrors::UNKNOWN_ERROR);
         return;
     }
-    CheckNoAds(*item);
-    settingsStateModel->SetPromotionEligibility(true);
-    iapPurchaseDoneSignal->Dispatch(purchaseResult);
+    if (saved) {
+        platform::LMKBilling::ConsumePurchase(productId, transactionId);
+    }
 }
 
 void IAPPurchasedCommand::CheckNoAds(const ItemConfigData& item) {

@@ -1,11 +1,13 @@
 #pragma once
 // IAPPurchasedCommand: grants what a purchase bought (PurchasedIAPSignal) and reports it done
-// (IAPPurchaseDoneSignal). A bought outcome is granted once per store transaction: its id goes into
-// the purchase ledger before the grant (and is taken back when the grant fails), so an outcome the
-// store delivers again grants nothing. An outcome without transaction id is granted only when it
-// names the product the player is buying. A product the configuration does not sell is refused and
-// reported done as failed, so the buyer's promise settles. A no-ads product switches adverts off.
-// Owned by its command run.
+// (IAPPurchaseDoneSignal). A bought outcome is granted once per store transaction: it is recorded
+// delivered in the purchase ledger first, and its grant (the item's collection here and whatever
+// the done signal's listeners grant) is saved in one commit with the ledger's granted mark; only
+// then is the store told to consume it. A redelivered granted transaction grants nothing. An
+// outcome without transaction id is granted only when it names the product the player is buying.
+// A product the configuration does not sell is refused and reported done as failed, so the buyer's
+// promise settles; its transaction stays delivered and unconsumed for a later start. A no-ads
+// product switches adverts off. Owned by its command run.
 
 #include "framework/data/CollectGameElementsSignal.h"
 #include "framework/data/IAPConfigModel.h"

@@ -3,6 +3,8 @@
 #include "analytics/GameDDNALoadingTime.h"
 #include "analytics/GameDDNAManager.h"
 #include "analytics/GameDDNAModule.h"
+#include "framework/services/store/BillingSignals.h"
+#include "framework/services/store/IAPLedgerStateModel.h"
 #include "game/care/FeedModule.h"
 #include "game/care/PicnicModule.h"
 #include "game/competition/ClothDataAnalysis.h"
@@ -20,6 +22,8 @@
 #include "game/store/GameBuyClothesSignal.h"
 #include "game/store/GameBuySpecialOfferSignal.h"
 #include "game/store/ads/MirraAdsControl.h"
+#include "game/store/popup/IAPPurchaseDoneCommand.h"
+#include "game/store/wheels/GameBuyPremiumWheelSignal.h"
 #include "game/store/wheels/GameWheelDataControl.h"
 #include "game/store/core/MirraStoreModule.h"
 #include "online/liveops/FestivalDiscountGLDData.h"
@@ -101,10 +105,23 @@ void GameStartModule::InitSignals() {
     BindCommand<studio::SaveImageSignal, studio::SaveImageCommand>();
     Bind<GameBuySpecialOfferSignal>();
     Bind<GameBuyClothesSignal>();
+    Bind<GameBuyPremiumWheelSignal>();
+    // The game's grants of a finished purchase; a purchase keeps the sale it started in.
+    BindCommand<fw::IAPPurchaseDoneSignal, IAPPurchaseDoneCommand>();
+    if (auto ledger = studio::MirraRoot::TryGetInstance<fw::IAPLedgerStateModel>()) {
+        ledger->set_DiscountSource(&IAPPurchaseDoneCommand::PurchaseStartDiscount);
+    }
     BindValue<studio::IMirraSceneLoadingMarks>(std::make_shared<ModuleManagerLoadingMarks>());
 }
 
 void GameStartModule::CleanSignals() {
+    if (inject::Context* context = studio::MirraRoot::Context()) {
+        context->commandBinder().Unbind<fw::IAPPurchaseDoneSignal>();
+    }
+    if (auto ledger = studio::MirraRoot::TryGetInstance<fw::IAPLedgerStateModel>()) {
+        ledger->set_DiscountSource(nullptr);
+    }
+    Unbind<GameBuyPremiumWheelSignal>();
     Unbind<GameBuyClothesSignal>();
     Unbind<GameBuySpecialOfferSignal>();
     Unbind<studio::IMirraSceneLoadingMarks>();

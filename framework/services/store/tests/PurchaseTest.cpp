@@ -129,7 +129,7 @@ TEST_F(PurchaseTest, AProductNoItemSellsIsRefusedAndThePromiseSettlesFailed) {
     EXPECT_EQ((*result)->resultCode, BuyItemResultCode::InAppPurchaseFailed);
     EXPECT_FALSE(Get<IBillingService>()->IsPurchaseInProgress());
     EXPECT_FALSE(ModalShown());
-    ExpectLogContains("Could not find item config id for iap + orphan_product");
+    ExpectLogContains("Could not find item config id for iap + orph...duct");
 }
 
 TEST_F(PurchaseTest, AnOutcomeOfAnotherProductLeavesThePurchaseWaiting) {

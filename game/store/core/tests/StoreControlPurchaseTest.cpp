@@ -204,6 +204,13 @@ TEST_F(StoreControlPurchaseTest, FreeUnlockItemsAreBoughtEvenOffline) {
     Row("item_config", "green_formal",
         R"({"id":"green_formal","iapConfigId":"iap_green_formal","quantity":1})");
     auto* control = MakeControl(rows);
+    // The store sells the free-unlock item too.
+    std::string json = R"([{"id":"green_formal","price":"$1.99","currency":"USD","amount":1.99,"consumable":false})";
+    for (const auto& [id, product] : sdk::BillingSdk::Current().Catalogue()) {
+        json += R"(,{"id":")" + id + R"(","price":")" + product.price + R"(","currency":")" + product.currency +
+                R"(","amount":1.99,"consumable":)" + (product.consumable ? "true" : "false") + "}";
+    }
+    sdk::BillingSdk::Current().LoadCatalogue(json + "]");
     engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
     auto seen = Buy(control, ID::GreenFormal);
     ASSERT_TRUE(seen->result.has_value());

@@ -1,0 +1,253 @@
+// The purchase ledger under kills and redeliveries: a transaction is granted exactly once whatever
+// commit the process stopped after, an altered receipt grants and consumes nothing, a product the
+// configuration does not know stays delivered and unconsumed until a later start knows it, and a
+// purchase keeps the discount it started with across a restart.
+#include "framework/services/store/tests/StoreTestSupport.h"
+#include "testing/money/MoneyJournalDB.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace fw::storetest {
+namespace {
+
+using Outcome = sdk::BillingSdk::Outcome;
+
+class IAPLedgerTest : public StoreTest {
+protected:
+    void TearDown() override {
+        sdk::BillingSdk::Current().set_ProcessAlive(nullptr);
+        UseDatabase(db.get());
+        journal_.reset();
+        StoreTest::TearDown();
+    }
+    void UseDatabase(IGameDB* target) {
+        binder.Unbind<IGameDB>();
+        binder.Bind<IGameDB>().ToValue(inject::NonOwning<IGameDB>(target));
+    }
+    // A process that dies after `commits` commits: later writes and store calls are lost.
+    void StartKilledAfter(int commits) {
+        journal_ = std::make_unique<moneytest::MoneyJournalDB>(*db);
+        journal_->set_killAfterSaves(commits);
+        UseDatabase(journal_.get());
+        moneytest::MoneyJournalDB* journal = journal_.get();
+        sdk::BillingSdk::Current().set_ProcessAlive([journal] { return !journal->killed(); });
+        RebindRecords();
+    }
+    // The next start: the player's records read from the file, billing started again, and the
+    // store's transactions restored as the store control does after a successful start.
+    void Restart() {
+        auto& agent = sdk::BillingSdk::Current();
+        agent.set_ProcessAlive(nullptr);
+        UseDatabase(db.get());
+        RebindRecords();
+        agent.SimulateRestart();
+        agent.Initialise(0);
+        Get<IBillingService>()->RestorePurchases();
+        StepFrames(3);
+    }
+    // The player's records as a new process reads them, through the database bound now.
+    void RebindRecords() {
+        for (auto rebind : {+[](inject::InjectionBinder& b) {
+                                b.Unbind<CurrencyStateModel>();
+                                b.Bind<CurrencyStateModel>().ToSingleton();
+                            },
+                            +[](inject::InjectionBinder& b) {
+                                b.Unbind<InventoryStateModel>();
+                                b.Bind<InventoryStateModel>().ToSingleton();
+                            },
+                            +[](inject::InjectionBinder& b) {
+                                b.Unbind<IAPLedgerStateModel>();
+                                b.Bind<IAPLedgerStateModel>().ToSingleton();
+                            },
+                            +[](inject::InjectionBinder& b) {
+                                b.Unbind<SettingsStateModel>();
+                                b.Bind<SettingsStateModel>().ToSingleton();
+                            }}) {
+            rebind(binder);
+        }
+    }
+    std::unique_ptr<moneytest::MoneyJournalDB> journal_;
+};
+
+TEST_F(IAPLedgerTest, APurchaseKilledAfterAnyCommitIsGrantedExactlyOnceAtTheNextStart) {
+    // How many commits one purchase makes, uninterrupted.
+    int commits = 0;
+    {
+        StartKilledAfter(-1);
+        ASSERT_TRUE(Buy("gems_pack").has_value());
+        commits = journal_->commits();
+        EXPECT_EQ(Hard(), 50);
+        EXPECT_TRUE(sdk::BillingSdk::Current().Unconsumed().empty()) << "consumed once granted";
+        Get<CurrencyStateModel>()->DecreaseCurrency(GameElementData::CreateCurrency("hard", 50));
+    }
+    ASSERT_GE(commits, 3) << "the started purchase, its delivery and its grant";
+    for (int kill = 0; kill <= commits; ++kill) {
+        SCOPED_TRACE("killed after commit " + std::to_string(kill));
+        Restart();
+        const int before = Hard();
+        StartKilledAfter(kill);
+        Buy("gems_pack");
+        Restart();
+        EXPECT_EQ(Hard(), before + 50) << "granted once: neither lost nor twice";
+        EXPECT_TRUE(sdk::BillingSdk::Current().Unconsumed().empty());
+        const auto ledger = Get<IAPLedgerStateModel>();
+        EXPECT_TRUE(ledger->DeliveredEntries().empty());
+        Restart();
+        EXPECT_EQ(Hard(), before + 50) << "a further start grants nothing";
+    }
+}
+
+TEST_F(IAPLedgerTest, RedeliveredPurchasesGrantOnceAndAreConsumedOnlyAfterTheGrant) {
+    auto& agent = sdk::BillingSdk::Current();
+    struct Case {
+        const char* name;
+        std::function<void()> script;
+        std::function<void()> afterBuy;
+    };
+    const std::vector<Case> cases = {
+        {"duplicate delivery", [&] { agent.SetNextOutcome(Outcome::Duplicate); }, [] {}},
+        {"pending, done after a restart", [&] { agent.SetNextOutcome(Outcome::Late); },
+         [&] {
+             EXPECT_EQ(agent.HeldLate(), 1u);
+             Restart();
+             EXPECT_EQ(agent.HeldLate(), 1u) << "the store keeps it over the restart";
+             agent.DeliverLate();
+             StepFrames(2);
+         }},
+        {"restore replaying it", [] {},
+         [&] {
+             agent.DeliverUnsolicited("gems_small", Get<IAPLedgerStateModel>()->GetState().transactionIds.back());
+             Restart();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = Hard();
+        c.script();
+        auto result = std::make_shared<std::optional<BuyItemResult>>();
+        Get<IStoreManager>()->BuyItem("gems_pack", CurrencyType::AutoDetect).Then([result](const BuyItemResult& r) {
+            *result = r;
+        });
+        StepFrames(2);
+        c.afterBuy();
+        StepFrames(2);
+        EXPECT_EQ(Hard(), before + 50);
+        EXPECT_TRUE(agent.Unconsumed().empty());
+        agent.set_DefaultOutcome(Outcome::Success);
+        // Ends any purchase still waiting (the late one's buyer went with the restart).
+        Get<IBillingService>()->AbandonPurchase();
+    }
+}
+
+TEST_F(IAPLedgerTest, AnAlteredReceiptGrantsNothingAndStaysUnconsumed) {
+    auto& agent = sdk::BillingSdk::Current();
+    agent.set_TamperNextReceipt(true);
+    auto result = Buy("gems_pack");
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->resultCode, BuyItemResultCode::InAppPurchaseFailed);
+    EXPECT_EQ(Hard(), 0);
+    ExpectLogContains("its receipt does not verify");
+    ASSERT_EQ(agent.Unconsumed().size(), 1u) << "a refused purchase is not consumed";
+    EXPECT_TRUE(Get<IAPLedgerStateModel>()->DeliveredEntries().empty());
+    EXPECT_THAT(agent.Calls(), ::testing::Not(::testing::Contains("ConsumePurchase(gems_small)")));
+
+    // A receipt that does not belong to the product is refused the same way.
+    platform::InAppPurchasableItem forged{"gems_small", "GPA.99", sdk::BillingSdk::ReceiptFor("noads", "GPA.99")};
+    EXPECT_FALSE(platform::LMKBilling::VerifyReceipt(forged));
+    forged.receipt = sdk::BillingSdk::ReceiptFor("gems_small", "GPA.99");
+    EXPECT_TRUE(platform::LMKBilling::VerifyReceipt(forged));
+}
+
+TEST_F(IAPLedgerTest, AProductNoConfigurationKnowsStaysDeliveredAndIsGrantedOnceALaterStartKnowsIt) {
+    Row("item_config", "orphan", R"({"id":"orphan","iapConfigId":"iap_orphan"})");
+    auto result = std::make_shared<std::optional<BuyItemResult>>();
+    Get<IStoreManager>()->BuyItem("orphan", CurrencyType::AutoDetect).Then([result](const BuyItemResult& r) {
+        *result = r;
+    });
+    testdata::Exec(dbFile, "DELETE FROM item_config WHERE item_config_id = 'orphan'");
+    Get<ItemConfigModel>()->Load();
+    StepFrames(2);
+    ASSERT_TRUE(result->has_value());
+    EXPECT_EQ((*result)->resultCode, BuyItemResultCode::InAppPurchaseFailed);
+    auto& agent = sdk::BillingSdk::Current();
+    ASSERT_EQ(agent.Unconsumed().size(), 1u) << "paid for and not granted: the store keeps it";
+    ASSERT_EQ(Get<IAPLedgerStateModel>()->DeliveredEntries().size(), 1u);
+    ExpectLogContains("kept delivered, unconsumed");
+
+    Restart();
+    EXPECT_EQ(agent.Unconsumed().size(), 1u) << "still unknown at this start";
+    EXPECT_EQ(Pieces("orphan"), 0);
+
+    Row("item_config", "orphan", R"({"id":"orphan","iapConfigId":"iap_orphan"})");
+    Get<ItemConfigModel>()->Load();
+    Restart();
+    EXPECT_EQ(Pieces("orphan"), 1);
+    EXPECT_TRUE(agent.Unconsumed().empty());
+    EXPECT_TRUE(Get<IAPLedgerStateModel>()->DeliveredEntries().empty());
+    Restart();
+    EXPECT_EQ(Pieces("orphan"), 1);
+}
+
+TEST_F(IAPLedgerTest, AnOldLedgerOfIdsOnlyReadsAsGrantedAndAPurchaseKeepsItsStartingDiscount) {
+    testdata::Exec(dbFile, R"(INSERT OR REPLACE INTO state (state_id, state_data, state_sync) )"
+                           R"(VALUES ('iapLedgerState', '{"transactionIds":["GPA.7"]}', 0))");
+    Restart();
+    EXPECT_TRUE(Get<IAPLedgerStateModel>()->IsGranted("GPA.7"));
+    sdk::BillingSdk::Current().DeliverUnsolicited("gems_small", "GPA.7");
+    StepFrames(2);
+    EXPECT_EQ(Hard(), 0) << "granted by the old ledger";
+
+    auto ledger = Get<IAPLedgerStateModel>();
+    ledger->set_DiscountSource([](const std::string& product) { return product == "gems_small" ? 0.2 : 0.0; });
+    ledger->BeginPurchase("gems_small");
+    Restart();
+    ledger = Get<IAPLedgerStateModel>();
+    EXPECT_TRUE(ledger->IsGranted("GPA.7"));
+    ASSERT_TRUE(ledger->PendingPurchase("gems_small").has_value());
+    ASSERT_TRUE(ledger->RecordDelivered("GPA.8", "gems_small"));
+    EXPECT_DOUBLE_EQ(ledger->DiscountOf("GPA.8"), 0.2);
+    EXPECT_FALSE(ledger->PendingPurchase("gems_small").has_value());
+    EXPECT_DOUBLE_EQ(ledger->DiscountOf("GPA.9"), 0.0) << "a purchase without a start has none";
+}
+
+TEST(BillingStandInTest, RefundsUnknownProductsAndInitFailuresAnswerAsAStoreWould) {
+    sdk::BillingSdk agent;
+    ASSERT_TRUE(agent.LoadCatalogue(
+        R"([{"id":"noads","price":"$2.99","consumable":false},{"id":"gems","price":"$0.99"}])"));
+    std::vector<sdk::BillingSdk::Answer> answers;
+    auto hook = agent.PurchasedEvent().SubscribeScoped(
+        [&](const sdk::BillingSdk::Answer& a) { answers.push_back(a); });
+    std::vector<int> inits;
+    auto initHook = agent.InitEvent().SubscribeScoped([&](int e) { inits.push_back(e); });
+
+    agent.Initialise(sdk::BillingSdk::InitUnavailable);
+    EXPECT_FALSE(agent.IsInitialised());
+    agent.Initialise(sdk::BillingSdk::InitReady);
+    EXPECT_TRUE(agent.IsInitialised());
+    EXPECT_THAT(inits, ::testing::ElementsAre(3, 0));
+
+    agent.PurchaseItem("unknown");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].result, 2);
+    EXPECT_EQ(answers[0].error, 3) << "the item is unavailable";
+    EXPECT_TRUE(agent.Unconsumed().empty());
+
+    agent.PurchaseItem("noads");
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[1].receipt, sdk::BillingSdk::ReceiptFor("noads", answers[1].transactionId));
+    EXPECT_TRUE(agent.IsPurchased("noads"));
+    EXPECT_TRUE(agent.ConsumePurchase("noads", answers[1].transactionId)) << "acknowledged";
+    agent.RestorePurchases();
+    ASSERT_EQ(answers.size(), 3u) << "a restore replays the owned non-consumable";
+    EXPECT_EQ(answers[2].transactionId, answers[1].transactionId);
+
+    EXPECT_TRUE(agent.Refund("noads"));
+    EXPECT_FALSE(agent.IsPurchased("noads"));
+    agent.RestorePurchases();
+    EXPECT_EQ(answers.size(), 3u) << "a refunded purchase is not replayed";
+    EXPECT_FALSE(agent.Refund("gems")) << "only what is owned can be refunded";
+}
+
+} // namespace
+} // namespace fw::storetest

@@ -1,0 +1,351 @@
+#include "game/store/popup/IAPPurchaseDoneCommand.h"
+
+#include "analytics/GameDDNAManager.h"
+#include "analytics/GameDDNATransactionData.h"
+#include "analytics/Products.h"
+#include "framework/data/IAPConfigModel.h"
+#include "framework/data/ItemConfigModel.h"
+#include "framework/services/store/IAPLedgerStateModel.h"
+#include "game/core/GameAssetsControl.h"
+#include "game/core/GameGoodsControl.h"
+#include "game/core/GameIAPLinkedGLD.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/core/GameRewardData.h"
+#include "game/core/MirraRootData.h"
+#include "game/dress/GameDressStateModel.h"
+#include "game/progress/hud/UiDiamondControl.h"
+#include "game/store/GameBuyClothesSignal.h"
+#include "game/store/wheels/GameBuyPremiumWheelSignal.h"
+#include "game/store/GameBuySpecialOfferSignal.h"
+#include "game/store/core/IMirraStoreConfigData.h"
+#include "game/store/popup/GameStorePopup.h"
+#include "game/store/popup/StoreRewardPopupView.h"
+#include "game/store/wheels/GamePremiumWheelPopup.h"
+#include "online/liveops/FestivalControl.h"
+#include "online/liveops/GameBEConfig.h"
+#include "online/liveops/GameBEControl.h"
+#include "online/liveops/GameBEDDNALog.h"
+#include "online/liveops/GameBEStoreData.h"
+#include "online/liveops/GameBEStoreItemData.h"
+#include "online/liveops/GameCampaignNewIAPBuy.h"
+#include "online/save/GameGLDtoCDP.h"
+#include "runtime/engine/app/SystemInfo.h"
+#include "runtime/engine/core/Debug.h"
+#include "studio/core/data/MirraSignals.h"
+#include "studio/core/modules/MirraRoot.h"
+#include "studio/core/scenes/IMirraSceneGlobalData.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+using studio::MirraStoreID;
+
+constexpr const char* kStoreTestAction = "store_IAPPurchaseDoneCommand";
+
+void UpdatePrices() {
+    studio::MirraSignals::updatePriceSignal().Dispatch();
+}
+
+std::shared_ptr<GameRecordStateModel> Record() {
+    return studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+}
+
+void SendStoreTest(const std::string& productId) {
+    if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+        ddna->SendStoreTestDDNA(productId, kStoreTestAction);
+    }
+}
+
+void CleanClickedTime(const std::string& productId) {
+    if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+        ddna->CleanStoreClickedTime(productId);
+    }
+}
+
+std::vector<ClothesData> WonClothes(const GameRewardData& bundle) {
+    std::vector<ClothesData> clothes;
+    for (const auto* list : {&bundle.gainCoinClotheData, &bundle.gainDiamondClotheData}) {
+        for (const auto& cloth : *list) {
+            if (cloth) {
+                clothes.push_back(*cloth);
+            }
+        }
+    }
+    return clothes;
+}
+
+template <class S, class... A> void DispatchIfBound(A&&... args) {
+    if (auto signal = studio::MirraRoot::TryGetInstance<S>()) {
+        signal->Dispatch(std::forward<A>(args)...);
+    }
+}
+
+bool IsGemsPack(MirraStoreID id) {
+    const int value = static_cast<int>(id);
+    return value >= static_cast<int>(MirraStoreID::GemsPack1) && value <= static_cast<int>(MirraStoreID::GemsPack6);
+}
+
+} // namespace
+
+void IAPPurchaseDoneCommand::RecordPremiumWheelOrigin(GameRecordStateModel& record, bool fromStoreEntry) {
+    record.SetData(kPremiumWheelFromStoreKey, fromStoreEntry);
+}
+
+int IAPPurchaseDoneCommand::DiscountedGems(int rewardsCount, double discount) {
+    // The discount is a fraction of a few digits; without the small allowance 500 x 1.2 would round
+    // up to 601 from the binary fraction.
+    const double gems = std::ceil((1.0 + std::max(0.0, discount)) * rewardsCount - 1e-9);
+    return static_cast<int>(std::max(0.0, gems));
+}
+
+double IAPPurchaseDoneCommand::Discount() const {
+    auto ledger = studio::MirraRoot::TryGetInstance<fw::IAPLedgerStateModel>();
+    return ledger ? ledger->DiscountOf(purchaseResult.purchasedItem.transactionId) : 0.0;
+}
+
+bool IAPPurchaseDoneCommand::OnMap() {
+    auto scene = studio::MirraRoot::TryGetInstance<studio::IMirraSceneGlobalData>();
+    return scene && scene->CurSceneID() == studio::MirraSceneID::Map;
+}
+
+void IAPPurchaseDoneCommand::SaveCrossDevice() {
+    if (auto* copy = online::GameGLDtoCDP::Instance()) {
+        copy->SaveData();
+    }
+}
+
+double IAPPurchaseDoneCommand::PurchaseStartDiscount(const std::string& productId) {
+    online::FestivalControl* festivals = MirraRootData::FestivalControl();
+    if (festivals == nullptr) {
+        return 0.0;
+    }
+    const std::optional<MirraStoreID> id = StoreIdOfProduct(productId);
+    return id && IsGemsPack(*id) ? std::max(0.0f, festivals->CurFestivalStoreDiscount(*id)) : 0.0;
+}
+
+std::optional<MirraStoreID> IAPPurchaseDoneCommand::StoreIdOfProduct(const std::string& productId) {
+    auto iapModel = studio::MirraRoot::TryGetInstance<fw::IAPConfigModel>();
+    auto storeConfig = studio::MirraRoot::TryGetInstance<IMirraStoreConfigData>();
+    if (!iapModel || !storeConfig) {
+        engine::Debug::LogError("IAPPurchaseDoneCommand: no IAP configuration or store configuration; " +
+                                engine::SystemInfo::MaskSecret(productId) + " grants nothing here");
+        return std::nullopt;
+    }
+    const fw::IAPConfigData* iap = iapModel->GetIAPByPurchaseId(productId);
+    if (iap == nullptr) {
+        return std::nullopt;
+    }
+    MirraStoreItemData* item = storeConfig->GetItemData(iap->id);
+    if (item == nullptr) {
+        // Store items name the framework item that sells the IAP entry.
+        if (auto items = studio::MirraRoot::TryGetInstance<fw::ItemConfigModel>()) {
+            if (auto sold = items->GetItemByIapConfigId(iap->id)) {
+                item = storeConfig->GetItemData(sold->id);
+            }
+        }
+    }
+    if (item == nullptr) {
+        return std::nullopt;
+    }
+    return item->Id;
+}
+
+void IAPPurchaseDoneCommand::Execute() {
+    if (purchaseResult.result != platform::PurchaseIAPResultCode::Success) {
+        return;
+    }
+    const std::optional<MirraStoreID> id = StoreIdOfProduct(purchaseResult.purchasedItem.id);
+    if (!id) {
+        engine::Debug::LogError("IAPPurchaseDoneCommand: no store item sells " +
+                                engine::SystemInfo::MaskSecret(purchaseResult.purchasedItem.id));
+        UpdatePrices();
+        return;
+    }
+    if (const online::GameBEStoreItemData* item = GetBEStoreItemData(*id)) {
+        const online::GameBEStoreItemData bought = *item;
+        PurchaseBEItem(bought, *id);
+        if (auto& data = online::GameBEControl::Instance()->m_StoreData) {
+            data->RemovePurchaseData(static_cast<int>(*id));
+        }
+        return;
+    }
+    if (std::optional<GameRewardData> bundle = online::GameBEConfig::GetRewardData(static_cast<int>(*id))) {
+        if (auto* goods = GameGoodsControl::Instance()) {
+            goods->SaveRewardData(*bundle, false, false);
+        } else {
+            engine::Debug::LogError("IAPPurchaseDoneCommand: no goods control; the clothes of " + ToString(*id) +
+                                    " are not granted");
+        }
+        return;
+    }
+    PurchaseFestivalPack(*id);
+    if (*id == MirraStoreID::SpecialOffer || *id == MirraStoreID::StarterPack) {
+        // The offer control advances its step and presents the pack (needs its CheckSpecialOfferStep).
+        return;
+    }
+    if (IsGemsPack(*id)) {
+        PurchaseGems(*id);
+    } else if (*id == MirraStoreID::SilverSpinTheWheel || *id == MirraStoreID::GoldSpinTheWheel) {
+        PurchaseWheel();
+    }
+}
+
+const online::GameBEStoreItemData* IAPPurchaseDoneCommand::GetBEStoreItemData(MirraStoreID id) {
+    if (!online::GameBEControl::BEReady()) {
+        return nullptr;
+    }
+    const auto& data = online::GameBEControl::Instance()->m_StoreData;
+    return data ? data->GetPurchaseData(static_cast<int>(id)) : nullptr;
+}
+
+void IAPPurchaseDoneCommand::PurchaseBEItem(const online::GameBEStoreItemData& item, MirraStoreID id) {
+    const std::string& productId = purchaseResult.purchasedItem.id;
+    SendStoreTest(productId);
+    const GameRewardData bundle = item.GetRewardData();
+    const bool storeOpen = GameStorePopup::Instance() != nullptr;
+    if (auto* goods = GameGoodsControl::Instance()) {
+        goods->SaveRewardData(bundle, !storeOpen, false);
+    } else {
+        engine::Debug::LogError("IAPPurchaseDoneCommand: no goods control; the backend package is not granted");
+    }
+    online::GameBEDDNALog::CreateTransactionData(item).Send();
+    const auto currency = bundle.GetOnlyCurrencyData();
+    if (bundle.IsOnlyCurrency() && storeOpen && currency) {
+        if (!OnMap()) {
+            SaveCrossDevice();
+        }
+        if (auto* view = StoreRewardPopupView::Create()) {
+            view->StoreRewardPopInit(GameStorePopup::Instance(), currency->First,
+                                     GameIAPLinkedGLD::GetStoreGemsIndex(static_cast<int>(id)), currency->Second);
+        }
+        UpdatePrices();
+    } else {
+        online::GameCampaignNewIAPBuy::PurchaseFlyEffect(bundle, item);
+    }
+    DispatchIfBound<GameBuyClothesSignal>(WonClothes(bundle));
+    CleanClickedTime(productId);
+    if (OnMap()) {
+        SaveCrossDevice();
+    }
+}
+
+void IAPPurchaseDoneCommand::PurchaseFestivalPack(MirraStoreID id) {
+    online::FestivalControl* festivals = MirraRootData::FestivalControl();
+    auto record = Record();
+    if (festivals == nullptr || !record) {
+        return;
+    }
+    auto dress = studio::MirraRoot::TryGetInstance<GameDressStateModel>();
+    std::string lastTag;
+    for (const auto& pack : festivals->m_ConfigData.festivalPackDatas) {
+        if (pack.storeId == -1 || pack.storeId != static_cast<int>(id)) {
+            continue;
+        }
+        for (const auto& piece : GameAssetsControl::GetSpecialOfferOutfit(pack.packTag)) {
+            if (!piece) {
+                continue;
+            }
+            if (dress) {
+                dress->PurchaseItem(piece->id);
+            }
+            engine::Debug::LogError("QQQQQ IAPPurchaseDoneCommand du " + piece->id);
+        }
+        record->SetData(pack.packTag, true);
+        record->AddPurchesedSpecialOfferPack(pack.packTag);
+        record->SaveState();
+        lastTag = pack.packTag;
+    }
+    if (!lastTag.empty()) {
+        DispatchIfBound<GameBuySpecialOfferSignal>(lastTag);
+    }
+}
+
+void IAPPurchaseDoneCommand::PurchaseGems(MirraStoreID id) {
+    const std::string& productId = purchaseResult.purchasedItem.id;
+    const int index = GameIAPLinkedGLD::GetStoreGemsIndex(static_cast<int>(id));
+    GameIAPLinkedGLD* linked = GameAssetsControl::gameIAPLinkedGLD();
+    const std::optional<StorePriceKeyValue> price =
+        linked != nullptr && index >= 0 ? linked->GetStoreBuyGemsPrice(index) : std::nullopt;
+    auto record = Record();
+    if (!price || !record) {
+        engine::Debug::LogError("IAPPurchaseDoneCommand: no \"USD-GEMS\" row for " + ToString(id) +
+                                "; nothing granted");
+        UpdatePrices();
+        return;
+    }
+    const int gems = DiscountedGems(price->RewardsCount, Discount());
+    SendStoreTest(productId);
+    engine::Debug::LogError(std::string("FFFFFF UiDiamondControl is ") +
+                            (UiDiamondControl::instance() == nullptr ? "True" : "False"));
+    record->set_diamond(record->diamond() + gems);
+    record->SaveState();
+    CleanClickedTime(productId);
+    if (OnMap()) {
+        SaveCrossDevice();
+    }
+    if (GameStorePopup* store = GameStorePopup::Instance()) {
+        if (!OnMap()) {
+            SaveCrossDevice();
+        }
+        if (auto* view = StoreRewardPopupView::Create()) {
+            view->StoreRewardPopInit(store, StoreRewardType::Diamond, index, gems);
+        }
+    } else {
+        engine::Debug::LogError("没有找到商店弹窗，奖励直接加上！");
+    }
+    analytics::Products received;
+    received.AddVirtualCurrency("Gem", gems);
+    analytics::Products spent;
+    analytics::GameDDNATransactionData::DDNANoMissionTransaction(&received, &spent, "MainStore_" + ToString(id),
+                                                                  true);
+    UpdatePrices();
+}
+
+void IAPPurchaseDoneCommand::PurchaseWheel() {
+    DispatchIfBound<GameBuyPremiumWheelSignal>();
+    auto record = Record();
+    if (!record) {
+        engine::Debug::LogError("IAPPurchaseDoneCommand: no game record; the premium wheel grants nothing");
+        return;
+    }
+    // The origin stored with the roll counts; the popup's flag only when the roll kept none.
+    const bool fromStoreEntry = record->HasKey(kPremiumWheelFromStoreKey)
+                                    ? record->GetBool(kPremiumWheelFromStoreKey)
+                                    : GamePremiumWheelPopup::isZGroupOpen();
+    record->set_IsCanpremiumSPin(false);
+    if (!fromStoreEntry) {
+        record->set_SpinPremiumCount(std::max(0, record->SpinPremiumCount() - 1));
+    }
+    if (record->SpinPremiumCount() < 1) {
+        record->set_SpinWheelState(2);
+    }
+    analytics::Products received;
+    int gems = 0;
+    for (const auto& [name, award] : record->AwardDataDic()) {
+        engine::Debug::LogError("keyValue.Key:" + name);
+        engine::Debug::LogError("keyValue.Value:" + std::to_string(award.First));
+        received.AddWheelAward(1, award.Second + 1);
+        gems += std::max(0, award.First);
+    }
+    record->set_diamond(record->diamond() + gems);
+    record->RemoveData(kPremiumWheelFromStoreKey);
+    record->SaveState();
+    analytics::Products spent;
+    std::string button = "purchase_gold_wheel";
+    if (online::FestivalControl* festivals = MirraRootData::FestivalControl()) {
+        if (festivals->IsInFestival(online::FestivalName::SpinDoubleReward)) {
+            button = "purchase_gold_wheel_double";
+        } else if (festivals->IsInFestival(online::FestivalName::GoldWedgeSale)) {
+            button = "purchase_gold_wheel_goldwedgesale";
+        } else if (festivals->IsInFestival(online::FestivalName::LowPriceWheel)) {
+            button = "purchase_gold_wheel_sale";
+        }
+    }
+    analytics::GameDDNATransactionData::DDNANoMissionTransaction(&received, &spent, button, true);
+}
+
+} // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+// IAPPurchaseDoneCommand: the game's grants for a finished real-money purchase, run for every
+// IAPPurchaseDoneSignal (bound by GameStartModule). It finds the bought store item and grants by
+// its kind: a backend package, the backend's fixed clothes bundles, a festival pack's outfit, gems
+// of a gem pack (with the discount its purchase started with), the premium wheel's pre-rolled gems.
+// The framework's purchase command dispatches the signal inside the commit that marks the
+// transaction granted, so every save made here lands in that same commit. Then the presentation
+// starts (the store reward popup) and the analytics are sent. A fresh command per result; it keeps
+// nothing.
+
+#include "framework/kernel/injection/GameView.h"
+#include "platform/LMKBilling.h"
+#include "studio/core/store/MirraStoreID.h"
+
+#include <optional>
+#include <string>
+
+namespace online {
+class GameBEStoreItemData;
+}
+
+namespace game {
+
+class GameRecordStateModel;
+class GameRewardData;
+
+class IAPPurchaseDoneCommand : public fw::GameCommand {
+    HF_INJECTABLE(IAPPurchaseDoneCommand, fw::GameCommand);
+
+public:
+    HF_INJECT(platform::PurchaseIAPResult, purchaseResult);
+
+    // Record key: the premium wheel being bought was opened from the store's gold-wheel entry.
+    // Written with the pre-rolled award (RecordPremiumWheelOrigin), read when the purchase ends, so
+    // a late completion still knows where the wheel came from.
+    static constexpr const char* kPremiumWheelFromStoreKey = "premiumWheelFromStoreEntry";
+    static void RecordPremiumWheelOrigin(GameRecordStateModel& record, bool fromStoreEntry);
+
+    void Execute() override;
+
+    // The backend store item recorded as being bought for the id, when the backend is ready.
+    static const online::GameBEStoreItemData* GetBEStoreItemData(studio::MirraStoreID id);
+    void PurchaseBEItem(const online::GameBEStoreItemData& item, studio::MirraStoreID id);
+    void PurchaseFestivalPack(studio::MirraStoreID id);
+    void PurchaseGems(studio::MirraStoreID id);
+    void PurchaseWheel();
+
+    // The discount the purchase started with (0 without one).
+    double Discount() const;
+    // Gems a pack of `rewardsCount` grants with the discount: ceil((1 + discount) x count).
+    static int DiscountedGems(int rewardsCount, double discount);
+
+    // The store id of a product, none when no IAP configuration or store item knows it.
+    static std::optional<studio::MirraStoreID> StoreIdOfProduct(const std::string& productId);
+    // The discount a purchase of the product starts with: the running festival sale's for a gem
+    // pack, else 0. The purchase ledger keeps it with the purchase until the grant.
+    static double PurchaseStartDiscount(const std::string& productId);
+
+private:
+    static bool OnMap();
+    static void SaveCrossDevice();
+};
+
+} // namespace game
