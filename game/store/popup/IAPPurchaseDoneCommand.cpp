@@ -15,6 +15,7 @@
 #include "game/dress/GameDressStateModel.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/store/GameBuyClothesSignal.h"
+#include "game/store/offers/SpecialOfferControl.h"
 #include "game/store/wheels/GameBuyPremiumWheelSignal.h"
 #include "game/store/GameBuySpecialOfferSignal.h"
 #include "game/store/core/IMirraStoreConfigData.h"
@@ -90,10 +91,6 @@ bool IsGemsPack(MirraStoreID id) {
 }
 
 } // namespace
-
-void IAPPurchaseDoneCommand::RecordPremiumWheelOrigin(GameRecordStateModel& record, bool fromStoreEntry) {
-    record.SetData(kPremiumWheelFromStoreKey, fromStoreEntry);
-}
 
 int IAPPurchaseDoneCommand::DiscountedGems(int rewardsCount, double discount) {
     // The discount is a fraction of a few digits; without the small allowance 500 x 1.2 would round
@@ -184,7 +181,8 @@ void IAPPurchaseDoneCommand::Execute() {
     }
     PurchaseFestivalPack(*id);
     if (*id == MirraStoreID::SpecialOffer || *id == MirraStoreID::StarterPack) {
-        // The offer control advances its step and presents the pack (needs its CheckSpecialOfferStep).
+        SpecialOfferControl::CheckSpecialOfferStep(true);
+        SpecialOfferControl::FlyPurchaseReward(*id);
         return;
     }
     if (IsGemsPack(*id)) {
@@ -312,28 +310,11 @@ void IAPPurchaseDoneCommand::PurchaseWheel() {
         engine::Debug::LogError("IAPPurchaseDoneCommand: no game record; the premium wheel grants nothing");
         return;
     }
-    // The origin stored with the roll counts; the popup's flag only when the roll kept none.
-    const bool fromStoreEntry = record->HasKey(kPremiumWheelFromStoreKey)
-                                    ? record->GetBool(kPremiumWheelFromStoreKey)
-                                    : GamePremiumWheelPopup::isZGroupOpen();
-    record->set_IsCanpremiumSPin(false);
-    if (!fromStoreEntry) {
-        record->set_SpinPremiumCount(std::max(0, record->SpinPremiumCount() - 1));
-    }
-    if (record->SpinPremiumCount() < 1) {
-        record->set_SpinWheelState(2);
-    }
+    const GamePremiumWheelPopup::PaidSpinGrant grant = GamePremiumWheelPopup::CompletePaidSpin(*record);
     analytics::Products received;
-    int gems = 0;
-    for (const auto& [name, award] : record->AwardDataDic()) {
-        engine::Debug::LogError("keyValue.Key:" + name);
-        engine::Debug::LogError("keyValue.Value:" + std::to_string(award.First));
-        received.AddWheelAward(1, award.Second + 1);
-        gems += std::max(0, award.First);
+    for (int slot : grant.slotNumbers) {
+        received.AddWheelAward(1, slot);
     }
-    record->set_diamond(record->diamond() + gems);
-    record->RemoveData(kPremiumWheelFromStoreKey);
-    record->SaveState();
     analytics::Products spent;
     std::string button = "purchase_gold_wheel";
     if (online::FestivalControl* festivals = MirraRootData::FestivalControl()) {

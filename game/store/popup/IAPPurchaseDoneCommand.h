@@ -31,10 +31,6 @@ public:
     HF_INJECT(platform::PurchaseIAPResult, purchaseResult);
 
     // Record key: the premium wheel being bought was opened from the store's gold-wheel entry.
-    // Written with the pre-rolled award (RecordPremiumWheelOrigin), read when the purchase ends, so
-    // a late completion still knows where the wheel came from.
-    static constexpr const char* kPremiumWheelFromStoreKey = "premiumWheelFromStoreEntry";
-    static void RecordPremiumWheelOrigin(GameRecordStateModel& record, bool fromStoreEntry);
 
     void Execute() override;
 

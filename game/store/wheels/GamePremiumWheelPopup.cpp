@@ -43,7 +43,9 @@ void GamePremiumWheelPopup::set_isZGroupOpen(bool open) {
 GamePremiumWheelPopup::PaidSpinGrant GamePremiumWheelPopup::CompletePaidSpin(GameRecordStateModel& record) {
     PaidSpinGrant grant;
     GameRecordData& data = record.Record();
-    grant.fromStore = record.GetBool(kFromStoreKey);
+    // The origin kept with the roll counts; a roll stored before origins were kept has only the
+    // popup's flag.
+    grant.fromStore = record.HasKey(kFromStoreKey) ? record.GetBool(kFromStoreKey) : isZGroupOpen();
     long long gems = 0;
     for (const auto& [name, award] : data.awardDataDic) {
         engine::Debug::LogError("keyValue.Key:" + name);
@@ -68,6 +70,7 @@ GamePremiumWheelPopup::PaidSpinGrant GamePremiumWheelPopup::CompletePaidSpin(Gam
     }
     record.set_diamond(static_cast<int>(std::min<long long>(static_cast<long long>(record.diamond()) + grant.gems,
                                                             INT_MAX)));
+    record.RemoveData(kFromStoreKey);
     record.SaveState();
     if (!record.ReleaseSaves()) {
         engine::Debug::LogError("GamePremiumWheelPopup->CompletePaidSpin: the game record was not saved");

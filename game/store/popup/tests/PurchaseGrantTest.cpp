@@ -121,9 +121,9 @@ TEST_F(PurchaseGrantTest, TheGoldWheelGrantsItsRolledGemsWhereverItWasOpenedAndN
         awards["broken"] = fw::Pair<int, int>(-20, 2);
         record().set_AwardDataDic(awards);
         if (c.fromStoreEntry) {
-            game::IAPPurchaseDoneCommand::RecordPremiumWheelOrigin(record(), *c.fromStoreEntry);
+            record().SetData(game::GamePremiumWheelPopup::kFromStoreKey, *c.fromStoreEntry);
         } else {
-            record().RemoveData(game::IAPPurchaseDoneCommand::kPremiumWheelFromStoreKey);
+            record().RemoveData(game::GamePremiumWheelPopup::kFromStoreKey);
         }
         record().SaveState();
         game::GamePremiumWheelPopup::set_isZGroupOpen(c.popupFlag);
@@ -133,7 +133,7 @@ TEST_F(PurchaseGrantTest, TheGoldWheelGrantsItsRolledGemsWhereverItWasOpenedAndN
         EXPECT_EQ(stored.spinPremiumCount, c.spinsAfter);
         EXPECT_FALSE(stored.isCanPremiumSPin);
         EXPECT_EQ(record().SpinWheelState(), c.wheelState);
-        EXPECT_FALSE(record().HasKey(game::IAPPurchaseDoneCommand::kPremiumWheelFromStoreKey));
+        EXPECT_FALSE(record().HasKey(game::GamePremiumWheelPopup::kFromStoreKey));
         game::GamePremiumWheelPopup::set_isZGroupOpen(false);
     }
 }
