@@ -66,14 +66,6 @@ void PassMinutes(game::GameRecordStateModel& record, game::BuildingStateManager&
 
 } // namespace
 
-void MapRoadDemo::PlaceBuildings(engine::GameObject* parent) {
-    for (BuildingType type : kRoadBuildings) {
-        auto* go = engine::GameObject::Create("Building_" + game::BuildingTypeName(static_cast<int>(type)),
-                                              parent != nullptr ? parent->transform() : nullptr);
-        go->AddComponent<game::MainSceneBuildingTag>()->buildingType = type;
-    }
-}
-
 engine::Routine MapRoadDemo::Run() {
     co_yield engine::WaitForSeconds{0.5f};
     auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();

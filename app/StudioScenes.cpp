@@ -3,9 +3,11 @@
 #include "app/DemoPanel.h"
 #include "app/MapRoadDemo.h"
 #include "app/ProgressionDemo.h"
+#include "app/StoreRoadDemo.h"
 #include "framework/services/sound/SoundManager.h"
 #include "framework/services/sound/SoundManagerPlayer.h"
 #include "game/core/GameGenericSceneBase.h"
+#include "game/map/MainSceneContent.h"
 #include "game/map/MainSceneManager.h"
 #include "game/ui/ComDialogPopup.h"
 #include "game/ui/ComPopupManager.h"
@@ -128,6 +130,7 @@ private:
         }
         engine::Debug::Log("MapPlaceholder->DemoPopups: the dialog has ended");
         co_yield ProgressionDemo::Run();
+        co_yield StoreRoadDemo::Run();
         co_yield MapRoadDemo::Run();
     }
 };
@@ -177,7 +180,7 @@ HF_SCENE(app::kMapSceneName, 5, [](engine::Scene) {
     engine::GameObject::Create("SceneManager")->AddComponent<game::MainSceneManager>();
     auto* farm = engine::GameObject::Create("Farm");
     app::ProgressionDemo::CreateHud(farm);
-    app::MapRoadDemo::PlaceBuildings(farm);
+    farm->AddComponent<game::MainSceneContent>();
     farm->AddComponent<app::MapPlaceholder>();
 })
 

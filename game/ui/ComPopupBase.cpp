@@ -255,15 +255,22 @@ bool ComPopupBase::OnBackButtonPress() {
     return true;
 }
 
+bool ComPopupBase::BackButtonServiceAlive() const {
+    if (!backButtonService) {
+        return false;
+    }
+    return !_backButtonServiceIsObject || _backButtonServiceObject.IsAlive();
+}
+
 void ComPopupBase::SubscribeToBackButtonEvent() {
-    if (backButtonService && !_subscribedToBack) {
+    if (BackButtonServiceAlive() && !_subscribedToBack) {
         backButtonService->AddListener(this);
         _subscribedToBack = true;
     }
 }
 
 void ComPopupBase::UnSubscribeFromBackButtonEvent() {
-    if (_subscribedToBack && backButtonService) {
+    if (_subscribedToBack && BackButtonServiceAlive()) {
         backButtonService->RemoveListener(this);
     }
     _subscribedToBack = false;
@@ -294,6 +301,9 @@ void ComPopupBase::AddListeners() {
     m_CloseSignal = MirraRoot::TryGetInstance<studio::MirraRemovePopupSignal>();
     uiButtonClickSignal = MirraRoot::TryGetInstance<studio::MirraUIButtonClickSignal>();
     backButtonService = MirraRoot::TryGetInstance<fw::IBackButtonService>();
+    auto* serviceObject = dynamic_cast<engine::Object*>(backButtonService.get());
+    _backButtonServiceObject = engine::Ref<engine::Object>(serviceObject);
+    _backButtonServiceIsObject = serviceObject != nullptr;
     if (uiButtonClickSignal) {
         _clickListener = uiButtonClickSignal->AddListener(
             [this](studio::MirraUINormalButton* const& button) { OnUIButtonClick(button); });

@@ -154,6 +154,11 @@ protected:
     std::shared_ptr<fw::IBackButtonService> backButtonService;
 
 private:
+    // The back-key service is an engine object bound without ownership; at shutdown it may go
+    // before this popup, so it is asked only while it lives.
+    bool BackButtonServiceAlive() const;
+    engine::Ref<engine::Object> _backButtonServiceObject;
+    bool _backButtonServiceIsObject = false;
     friend class ComPopupManager;
     void PrepareCanvas();
     void OnUIButtonClick(studio::MirraUINormalButton* button);

@@ -7,6 +7,7 @@
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
 #include "runtime/engine/time/Time.h"
 #include "runtime/engine/core/Transform.h"
 #include "studio/core/audio/MirraAudio.h"
@@ -95,3 +96,9 @@ void StoreRewardPopupView::ShowStorePopGetReward() {
 } // namespace game
 
 HF_REGISTER_COMPONENT(game::StoreRewardPopupView)
+
+HF_TEMPLATE(game::StoreRewardPopupView::kTemplatePath, [] {
+    auto* root = engine::GameObject::Create(game::StoreRewardPopupView::kTemplatePath);
+    root->AddComponent<game::StoreRewardPopupView>();
+    return root;
+})

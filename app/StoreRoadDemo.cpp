@@ -1,0 +1,126 @@
+#include "app/StoreRoadDemo.h"
+
+#include "framework/services/store/IAPLedgerStateModel.h"
+#include "game/core/GameGoodsControl.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/store/popup/GameStorePopup.h"
+#include "game/store/wheels/GameSpinWheelPopupControl.h"
+#include "game/store/wheels/GameSpinWheelUIButtonControl.h"
+#include "game/ui/ComPopupManager.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/sdk/BillingSdk.h"
+#include "studio/core/modules/MirraRoot.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+void Log(const std::string& text) {
+    engine::Debug::Log("StoreRoadDemo: " + text);
+}
+
+std::size_t GrantedPurchases() {
+    auto ledger = studio::MirraRoot::TryGetInstance<fw::IAPLedgerStateModel>();
+    return ledger ? ledger->GetState().transactionIds.size() : 0;
+}
+
+int GoodsUnits() {
+    int units = 0;
+    if (game::GameGoodsControl* control = game::GameGoodsControl::Instance()) {
+        for (const auto& [name, entry] : control->GetGoods()) {
+            units += entry.count;
+        }
+    }
+    return units;
+}
+
+// Closes the newest open popup as its close button would.
+void CloseNewest() {
+    if (game::ComPopupManager* popups = game::ComPopupManager::Instance()) {
+        const std::vector<game::ComPopupBase*> open = popups->existPopupList();
+        if (!open.empty() && open.back() != nullptr) {
+            open.back()->CloseBtnClick();
+        }
+    }
+}
+
+} // namespace
+
+engine::Routine StoreRoadDemo::Run() {
+    co_yield engine::WaitForSeconds{0.5f};
+    auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
+    if (!record) {
+        Log("no game record: nothing to show");
+        co_return;
+    }
+    auto& billing = sdk::BillingSdk::Current();
+    if (!billing.IsInitialised()) {
+        billing.LoadCatalogue(R"([{"id":"gems_small","price":"$0.99","currency":"USD","amount":0.99}])");
+        billing.Initialise(0);
+    }
+
+    // The store on its gem tab; the first gem pack, delivered twice by the store.
+    game::GameStorePopup* store =
+        game::GameStorePopup::Open(game::StoreOpenType::Diamonds, game::PrePopHideType::HideGrayBg, "StoreRoadDemo");
+    if (store == nullptr) {
+        Log("the store did not open");
+        co_return;
+    }
+    Log("the store opened on its gem tab (tab " +
+        std::to_string(game::GameStorePopup::TabOfOpenType(store->openType)) + ")");
+    co_yield engine::WaitForSeconds{0.5f};
+    const int gemsBefore = record->diamond();
+    const std::size_t grantedBefore = GrantedPurchases();
+    billing.SetNextOutcome(sdk::BillingSdk::Outcome::Duplicate);
+    Log("buying the first gem pack; the store will deliver the purchase twice");
+    store->ClickChildBtn("Gems-1");
+    co_yield engine::WaitForSeconds{2.0f};
+    Log(base::Format("gems {0} -> {1}; purchases granted {2} -> {3}", gemsBefore, record->diamond(), grantedBefore,
+                     GrantedPurchases()));
+    for (int i = 0; i < 20 && game::ComPopupManager::Instance() != nullptr &&
+                    game::ComPopupManager::Instance()->hasPopup();
+         ++i) {
+        if (game::GameStorePopup* open = game::GameStorePopup::Instance()) {
+            open->CloseBtnClick();
+        } else {
+            CloseNewest();
+        }
+        co_yield engine::WaitForSeconds{0.5f};
+    }
+
+    // The daily wheel, due now.
+    game::GameSpinWheelUIButtonControl::ResetSpinWheelState(*record);
+    record->set_NextDailySpinTime(record->nowTime().AddSeconds(-1));
+    record->SaveState();
+    game::ComPopupManager* popups = game::ComPopupManager::Instance();
+    game::ComPopupBase* shown =
+        popups != nullptr ? popups->ShowPopupWithBase(game::GameSpinWheelPopupControl::kTemplateName) : nullptr;
+    auto* wheel = dynamic_cast<game::GameSpinWheelPopupControl*>(shown);
+    if (wheel == nullptr) {
+        Log("the daily wheel did not open");
+        co_return;
+    }
+    co_yield engine::WaitForSeconds{0.5f};
+    const int coins = record->coinNum();
+    const int gems = record->diamond();
+    const int energy = record->energy();
+    const int goods = GoodsUnits();
+    wheel->OnWheelButtonClick();
+    co_yield engine::WaitForSeconds{8.0f};
+    Log(base::Format("the daily wheel spun: coins {0} -> {1}, gems {2} -> {3}, energy {4} -> {5}, goods {6} -> {7}; "
+                     "next spin in {8:F0} hours",
+                     coins, record->coinNum(), gems, record->diamond(), energy, record->energy(), goods, GoodsUnits(),
+                     (record->NextDailySpinTime() - record->nowTime()).TotalHours()));
+    for (int i = 0; i < 20 && popups->hasPopup(); ++i) {
+        CloseNewest();
+        co_yield engine::WaitForSeconds{0.5f};
+    }
+}
+
+} // namespace app
