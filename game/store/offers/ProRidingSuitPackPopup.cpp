@@ -74,22 +74,9 @@ void ProRidingSuitPackPopup::Update() {
         return;
     }
     timeCounter = engine::Time::time() + kCountdownInterval;
-    auto record = SuitPackTool::recordStateModel();
-    const std::string tag = Tag();
-    const base::DateTime* end = record ? record->suitPackTimes().get(tag) : nullptr;
-    if (end == nullptr) {
+    if (!SuitPackTool::TickWindow(Tag(), timeText.get())) {
         CloseBtnClick();
-        return;
     }
-    const base::TimeSpan remaining = *end - record->nowTime();
-    if (remaining.Ticks() > 0) {
-        if (engine::Text* text = timeText.get()) {
-            text->set_text(SpecialOfferControl::FormatRemaining(remaining, true));
-        }
-        return;
-    }
-    SuitPackTool::CloseWindow(tag);
-    CloseBtnClick();
 }
 
 void ProRidingSuitPackPopup::OnBuyClick() {

@@ -9,6 +9,7 @@
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/hud/UiXpControl.h"
 #include "game/store/core/MirraStoreControl.h"
+#include "game/store/offers/OfferPurchase.h"
 #include "game/store/offers/SpecialOfferControl.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -162,27 +163,16 @@ void SpecialOfferPopup::PurchaseStorePack() {
     if (isPurchasing || havePurchased || isClosed()) {
         return;
     }
-    analytics::GameDDNAShopClickData::LunchDDNA(btnStoreId == studio::MirraStoreID::SpecialOffer
-                                                    ? SpecialOfferControl::kSpecialOfferRow
-                                                    : SpecialOfferControl::kStarterPackRow);
-    if (IsPurchased()) {
-        engine::Debug::LogWarning("Is Already Buy Item");
-        return;
-    }
+    // Set first: a store that answers at once clears it again.
     isPurchasing = true;
-    engine::Ref<SpecialOfferPopup> self(this);
-    MirraStoreControl::Instance()->Purchase(btnStoreId,
-                                            [self](const std::optional<fw::BuyItemResult>& result) {
-                                                if (SpecialOfferPopup* popup = self.get()) {
-                                                    popup->OnPurchaseResult(result);
-                                                }
-                                            });
+    if (!StartOfferPurchase(this, btnStoreId)) {
+        isPurchasing = false;
+    }
 }
 
 void SpecialOfferPopup::OnPurchaseResult(const std::optional<fw::BuyItemResult>& result) {
     isPurchasing = false;
-    if (result && result->purchaseIAPResult &&
-        result->purchaseIAPResult->result == platform::PurchaseIAPResultCode::Success) {
+    if (IsOfferPurchaseSuccess(result)) {
         ProcessPurchaseSuccess();
     }
 }

@@ -3,6 +3,7 @@
 #include "analytics/GameDDNAShopClickData.h"
 #include "game/core/ABTestControl.h"
 #include "game/store/core/MirraStoreControl.h"
+#include "game/store/offers/OfferPurchase.h"
 #include "game/store/offers/SpecialOfferControl.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -90,27 +91,16 @@ void SpecialOfferStoreUiControl::PurchaseStorePack() {
     if (isPurchasing || havePurchased || _closing) {
         return;
     }
-    analytics::GameDDNAShopClickData::LunchDDNA(btnStoreId == studio::MirraStoreID::SpecialOffer
-                                                    ? SpecialOfferControl::kSpecialOfferRow
-                                                    : SpecialOfferControl::kStarterPackRow);
-    if (IsPurchased()) {
-        engine::Debug::LogWarning("Is Already Buy Item");
-        return;
-    }
+    // Set first: a store that answers at once clears it again.
     isPurchasing = true;
-    engine::Ref<SpecialOfferStoreUiControl> self(this);
-    MirraStoreControl::Instance()->Purchase(btnStoreId,
-                                            [self](const std::optional<fw::BuyItemResult>& result) {
-                                                if (SpecialOfferStoreUiControl* tile = self.get()) {
-                                                    tile->OnPurchaseResult(result);
-                                                }
-                                            });
+    if (!StartOfferPurchase(this, btnStoreId)) {
+        isPurchasing = false;
+    }
 }
 
 void SpecialOfferStoreUiControl::OnPurchaseResult(const std::optional<fw::BuyItemResult>& result) {
     isPurchasing = false;
-    if (result && result->purchaseIAPResult &&
-        result->purchaseIAPResult->result == platform::PurchaseIAPResultCode::Success) {
+    if (IsOfferPurchaseSuccess(result)) {
         ProcessPurchaseSuccess();
     }
 }

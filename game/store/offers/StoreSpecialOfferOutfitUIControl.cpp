@@ -52,21 +52,9 @@ void StoreSpecialOfferOutfitUIControl::Update() {
         return;
     }
     timeCounter = engine::Time::time() + 0.1f;
-    auto record = SuitPackTool::recordStateModel();
-    const base::DateTime* end = record ? record->suitPackTimes().get(packName) : nullptr;
-    if (end == nullptr) {
+    if (!SuitPackTool::TickWindow(packName, timeText.get())) {
         CloseBtnClick();
-        return;
     }
-    const base::TimeSpan remaining = *end - record->nowTime();
-    if (remaining.Ticks() > 0) {
-        if (engine::Text* text = timeText.get()) {
-            text->set_text(SpecialOfferControl::FormatRemaining(remaining, true));
-        }
-        return;
-    }
-    SuitPackTool::CloseWindow(packName);
-    CloseBtnClick();
 }
 
 void StoreSpecialOfferOutfitUIControl::ClickChildBtn(const std::string& buttonName) {

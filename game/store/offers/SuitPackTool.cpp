@@ -3,6 +3,8 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/dress/GameDressStateModel.h"
+#include "game/store/offers/SpecialOfferControl.h"
+#include "runtime/engine/ui/Text.h"
 #include "runtime/engine/core/Debug.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/singleton/SingletonWorld.h"
@@ -151,6 +153,23 @@ void SuitPackTool::CompletePack(const std::string& tag) {
     record->suitPackTimes().erase(tag);
     record->suitPackTimesNotifications().erase(tag);
     record->SaveState();
+}
+
+bool SuitPackTool::TickWindow(const std::string& tag, engine::Text* text) {
+    auto record = recordStateModel();
+    const base::DateTime* end = record ? record->suitPackTimes().get(tag) : nullptr;
+    if (end == nullptr) {
+        return false;
+    }
+    const base::TimeSpan remaining = *end - record->nowTime();
+    if (remaining.Ticks() > 0) {
+        if (text != nullptr) {
+            text->set_text(SpecialOfferControl::FormatRemaining(remaining, true));
+        }
+        return true;
+    }
+    CloseWindow(tag);
+    return false;
 }
 
 } // namespace game

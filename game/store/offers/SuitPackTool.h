@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Text;
+}
+
 namespace game {
 
 class GameDressStateModel;
@@ -44,6 +48,10 @@ public:
     static std::vector<ClothesDataPtr> UnownedClothes(const std::string& tag);
     // Ends the tag's window (end and reminder removed) and saves.
     static void CloseWindow(const std::string& tag);
+    // One countdown tick of the pack's sale window: while it runs the text shows what is left and
+    // the answer is true; a pack without a window, or one whose window just ended (closed here),
+    // answers false and its view closes.
+    static bool TickWindow(const std::string& tag, engine::Text* text);
     // Records the pack as bought and ends its window, in one save.
     static void CompletePack(const std::string& tag);
 
