@@ -6,6 +6,7 @@
 #include "game/store/popup/StoreRewardPopupView.h"
 #include "game/store/popup/tests/PurchaseGrantSupport.h"
 #include "game/store/GameBuySpecialOfferSignal.h"
+#include "game/store/offers/SpecialOfferControl.h"
 #include "game/store/wheels/GamePremiumWheelPopup.h"
 #include "online/liveops/FestivalControl.h"
 #include "studio/core/data/MirraSignals.h"
@@ -222,6 +223,30 @@ TEST_F(PurchaseGrantTest, AGemPurchaseKilledAfterAnyCommitGrantsItsGemsOnceAtThe
         Restart();
         EXPECT_EQ(StoredGems(), before + 500) << "a later start grants nothing more";
     }
+}
+
+TEST_F(PurchaseGrantTest, ABoughtStarterPackMovesTheOfferStepAndGrantsItsBundleOnce) {
+    game::GameAssetsControl::InitGLD(
+        "IAPLinked", std::string(kGrantIAPLinked) + "\nStarter pack,$4.99,\"Gem,60;Coin,3000\",80% OFF\n", "");
+    StartGoods();
+    Sell(MirraStoreID::StarterPack, "starter");
+    sdk::BillingSdk::Current().LoadCatalogue(R"([{"id":"starter","price":"$4.99"}])");
+    sdk::BillingSdk::Current().Initialise(0);
+    record().SetData(game::SpecialOfferControl::specialOfferStepKey, 1);
+    record().SaveState();
+    const int gems = StoredGems();
+    const int coins = Reloaded().coinNum;
+
+    sdk::BillingSdk::Current().SetNextOutcome(sdk::BillingSdk::Outcome::Duplicate);
+    Buy("starter");
+    StepFrames(2);
+
+    const game::GameRecordData stored = Reloaded();
+    EXPECT_EQ(stored.diamond, gems + 60);
+    EXPECT_EQ(stored.coinNum, coins + 3000);
+    const int* step = stored.intKeyValueDic.get(game::SpecialOfferControl::specialOfferStepKey);
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(*step, 4) << "bought in the first window: the special offer comes next";
 }
 
 } // namespace
