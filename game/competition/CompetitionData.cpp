@@ -254,6 +254,20 @@ bool CompetitionData::ApplyPodium(LevelSaveData& save, const std::string& persis
     return true;
 }
 
+void CompetitionData::CalculateResult(const AwardConstant& awards, const RankOrder& order, LevelSaveData& save,
+                                      const std::optional<GameRewardData>& tableGift,
+                                      const std::vector<OpponentData*>& furtherRiders,
+                                      const std::string& persistentFolder, base::Random& random) {
+    CompetitionScene = false;
+    CalculateScore(awards);
+    if (HaveInitOpponent) {
+        RankPlayer(order, random);
+        SetOpponentData(random, furtherRiders);
+    }
+    BuildBoxGift(tableGift, awards.GetCompetitionXp(SelectedLevelIndex, CurLevelRanking));
+    ApplyPodium(save, persistentFolder);
+}
+
 int CompetitionData::GetWeightIndex(const std::vector<int>& weights, base::Random& random) {
     int sum = 0;
     for (int w : weights) {

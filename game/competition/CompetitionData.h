@@ -120,6 +120,13 @@ public:
     // True when the place was a podium place.
     bool ApplyPodium(LevelSaveData& save, const std::string& persistentFolder);
 
+    // The end of a run (finish or failure): score, place (when the opponents were prepared),
+    // opponent order and trophies, the gift with the place's experience, and for a podium place
+    // the level's record. The caller grants BoxGift and saves the game save.
+    void CalculateResult(const AwardConstant& awards, const RankOrder& order, LevelSaveData& save,
+                         const std::optional<GameRewardData>& tableGift, const std::vector<OpponentData*>& furtherRiders,
+                         const std::string& persistentFolder, base::Random& random);
+
     // Weighted pick: r from 1 to the sum; the first index whose running sum reaches r, 0 if none.
     static int GetWeightIndex(const std::vector<int>& weights, base::Random& random);
 };

@@ -151,6 +151,79 @@ int DressageCompetitionDataManager::RunDueTicks(const TempRefreshParameter& p, f
     return ran;
 }
 
+bool DressageCompetitionDataManager::InitPlayerData(DressageCompetiitonSaveData& save,
+                                                    const std::vector<std::string>& names,
+                                                    const TempRefreshParameter& p) {
+    if (!save.PlayerDataList().empty()) {
+        return false;
+    }
+    std::vector<OpponentData> riders;
+    for (const std::string& name : names) {
+        if (riders.size() == 49) {
+            break;
+        }
+        riders.push_back({name, p.startValue});
+    }
+    save.set_PlayerDataList(riders);
+    save.set_curRefreshCount(0);
+    return true;
+}
+
+std::vector<std::string> DressageCompetitionDataManager::LeagueRiderNames(const GLDRows& opponentsTable) {
+    std::vector<std::string> names;
+    std::size_t r = 0;
+    while (r < opponentsTable.size() && (opponentsTable[r].empty() || opponentsTable[r][0] != "Opponent ID")) {
+        ++r;
+    }
+    if (r == opponentsTable.size()) {
+        engine::Debug::LogError("DressageCompetitionDataManager->LeagueRiderNames: OpponentsData has no section "
+                                "\"Opponent ID\"; the league has no riders");
+        return names;
+    }
+    for (r += 2; r < opponentsTable.size() && names.size() < 49; ++r) {
+        const GLDRow& row = opponentsTable[r];
+        if (row.size() < 2 || row[1].empty()) {
+            break;
+        }
+        names.push_back(row[1]);
+    }
+    return names;
+}
+
+bool DressageCompetitionDataManager::RefreshLeague(DressageCompetiitonSaveData& save, const TempRefreshParameter& p,
+                                                   float elapsedSeconds, base::Random& random) {
+    std::vector<OpponentData> riders = save.PlayerDataList();
+    std::vector<int> contenders = save.SpecialPlayerList();
+    bool drawn = false;
+    if (contenders.empty() && !p.ContenderBoostsAndRates.empty()) {
+        contenders = DrawContenders(p, static_cast<int>(riders.size()), random);
+        save.set_SpecialPlayerList(contenders);
+        drawn = !contenders.empty();
+    }
+    // A saved list that no longer fits the riders or the pairs is drawn again.
+    if (contenders.size() > p.ContenderBoostsAndRates.size() ||
+        std::any_of(contenders.begin(), contenders.end(),
+                    [&](int i) { return i < 0 || i >= static_cast<int>(riders.size()); })) {
+        engine::Debug::LogError("DressageCompetitionDataManager->RefreshLeague: the saved contenders do not fit the "
+                                "league; they are drawn again");
+        contenders = DrawContenders(p, static_cast<int>(riders.size()), random);
+        save.set_SpecialPlayerList(contenders);
+        drawn = true;
+    }
+    int count = save.curRefreshCount();
+    const int ran = RunDueTicks(p, elapsedSeconds, count, riders, contenders, LeagueDraws::From(random));
+    save.set_curRefreshCount(count);
+    if (ran == 0 && !drawn) {
+        return false;
+    }
+    save.set_PlayerDataList(riders);
+    const int place = GetPlayerRank(riders, save.curMedalCount());
+    save.set_LastRank(save.CurRank());
+    save.set_CurRank(place);
+    save.set_RankChanged(save.LastRank() - place);
+    return true;
+}
+
 } // namespace game
 
 HF_REGISTER_COMPONENT(game::DressageCompetitionDataManager)

@@ -10,10 +10,12 @@
 #include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/competition/OpponentData.h"
 #include "game/competition/TempRefreshParameter.h"
+#include "game/core/CsvParser2.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace base {
@@ -58,6 +60,19 @@ public:
     static int RunDueTicks(const TempRefreshParameter& p, float elapsedSeconds, int& refreshCount,
                            std::vector<OpponentData>& riders, const std::vector<int>& contenders,
                            const LeagueDraws& draws);
+
+    // Creates the league when the save has none: one rider per name (at most 49) with startValue
+    // medals, the tick count 0. True when it created the league.
+    static bool InitPlayerData(DressageCompetiitonSaveData& save, const std::vector<std::string>& names,
+                               const TempRefreshParameter& p);
+    // The names of the league's riders: section "Opponent ID" of the table "OpponentsData", the
+    // rows after its first two up to the section's end, at most 49.
+    static std::vector<std::string> LeagueRiderNames(const GLDRows& opponentsTable);
+    // The league refresh of a running season, elapsed seconds after its start: the contenders are
+    // drawn once, every due tick runs, and when anything ran the ranks move (LastRank = CurRank,
+    // CurRank = the player's place, RankChanged = their difference). True when the save changed.
+    static bool RefreshLeague(DressageCompetiitonSaveData& save, const TempRefreshParameter& p, float elapsedSeconds,
+                              base::Random& random);
 };
 
 } // namespace game

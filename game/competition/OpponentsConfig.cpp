@@ -1,6 +1,7 @@
 #include "game/competition/OpponentsConfig.h"
 
 #include "game/core/GameGLDDefine.h"
+#include "game/core/GameSaveData.h"
 #include "runtime/base/Number.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/resources/Resources.h"
@@ -102,6 +103,25 @@ void OpponentsConfig::Write(json::Tree& record) const {
     for (auto it = tree.begin(); it != tree.end(); ++it) {
         record[it.key()] = it.value();
     }
+}
+
+void OpponentsConfig::RegisterSaveHooks() {
+    auto& hooks = GameSaveData::Hooks();
+    hooks.newOpponentsConfig = [] {
+        OpponentsConfig config;
+        config.Init(ShippedRows());
+        json::Tree tree = json::Tree::object();
+        config.Write(tree);
+        return tree;
+    };
+    hooks.repairOpponents = [](json::Tree& record) {
+        OpponentsConfig config = Read(record);
+        if (!config.RepairData(ShippedRows())) {
+            return false;
+        }
+        config.Write(record);
+        return true;
+    };
 }
 
 GLDRows OpponentsConfig::ShippedRows() {

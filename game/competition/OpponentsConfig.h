@@ -48,6 +48,10 @@ struct OpponentsConfig {
     static OpponentsConfig Read(const json::Tree& record);
     void Write(json::Tree& record) const;
 
+    // Lets the game save create the field from the shipped table and repair it at every later
+    // start (GameSaveData::Hooks); the game's start-up calls it once.
+    static void RegisterSaveHooks();
+
     // The shipped table "OpponentsData" (empty rows, logged, when it is missing).
     static GLDRows ShippedRows();
 

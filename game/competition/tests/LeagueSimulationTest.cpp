@@ -193,3 +193,52 @@ TEST_F(LeagueSimulationTest, ThePlayerRanksBelowEveryRiderWithAsManyMedals) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LeagueSimulationTest, TheLeagueIsMadeOnceFromTheOpponentNamesAndItsRanksMoveWithTheTicks) {
+    const auto table = engine::File::ReadAllText(std::string(HF_SOURCE_DIR) + "/assets/Resources/GLD/OpponentsData.csv");
+    ASSERT_TRUE(table.has_value());
+    const std::vector<std::string> names = Manager::LeagueRiderNames(comptest::Rows(*table));
+    ASSERT_EQ(names.size(), 49u);
+    EXPECT_EQ(names.front(), "Marisol");
+
+    TempRefreshParameter p = TempRefreshParameter::Read(comptest::Rows(kLeagueParameters), {});
+    json::Tree record;
+    game::DressageCompetiitonSaveData save(record);
+    EXPECT_TRUE(Manager::InitPlayerData(save, names, p));
+    EXPECT_FALSE(Manager::InitPlayerData(save, {"other"}, p));
+    ASSERT_EQ(save.PlayerDataList().size(), 49u);
+    EXPECT_EQ(save.PlayerDataList()[3].TrophiesNum, 5);
+
+    save.set_DressageRewardCount(6); // above every rider's start: first place
+    base::Random random(17);
+    EXPECT_TRUE(Manager::RefreshLeague(save, p, 0.0f, random)); // contenders drawn, no tick yet
+    EXPECT_EQ(save.SpecialPlayerList().size(), 2u);
+    EXPECT_EQ(save.CurRank(), 0);
+    EXPECT_EQ(save.LastRank(), 50);
+    EXPECT_FALSE(Manager::RefreshLeague(save, p, 0.0f, random)); // nothing due
+    EXPECT_TRUE(Manager::RefreshLeague(save, p, 450.0f, random));
+    EXPECT_EQ(save.curRefreshCount(), 5);
+    const int place = Manager::GetPlayerRank(save.PlayerDataList(), 6);
+    EXPECT_EQ(save.CurRank(), place);
+    EXPECT_EQ(save.LastRank(), 0);
+    EXPECT_EQ(save.RankChanged(), -place);
+    EXPECT_GT(place, 0); // 24 medals a tick on average leave the player behind
+}
+
+TEST_F(LeagueSimulationTest, SavedContendersThatDoNotFitTheLeagueAreDrawnAgain) {
+    TempRefreshParameter p = TempRefreshParameter::Read(comptest::Rows(kLeagueParameters), {});
+    json::Tree record;
+    game::DressageCompetiitonSaveData save(record);
+    save.set_PlayerDataList(comptest::Riders({1, 2, 3}));
+    save.set_SpecialPlayerList({7, 1});
+    base::Random random(5);
+    Manager::RefreshLeague(save, p, 50.0f, random);
+    ExpectLogContains("the saved contenders do not fit the league");
+    for (int i : save.SpecialPlayerList()) {
+        EXPECT_LT(i, 3);
+    }
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "game/competition/LevelInfoManager.h"
 #include "game/competition/OpponentsConfig.h"
+#include "game/core/GameSaveData.h"
+#include "runtime/engine/resources/Resources.h"
 #include "game/competition/tests/CompetitionCoreSupport.h"
 #include "runtime/base/Random.h"
 #include "runtime/engine/io/File.h"
@@ -184,6 +186,31 @@ TEST(OpponentShippedTables, EveryLevelHasSevenRidersAndItsRankOrder) {
         EXPECT_TRUE(std::is_sorted(order.RankScoreList.rbegin(), order.RankScoreList.rend())) << level;
         EXPECT_GT(order.RankScoreList.back(), 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+class OpponentSaveHookTest : public hftest::EngineFixture {
+protected:
+    void TearDown() override {
+        game::GameSaveData::Hooks() = {};
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(OpponentSaveHookTest, ANewSaveGetsTheShippedFieldAndAnOlderOneItsMissingLevels) {
+    engine::Resources::set_root(std::string(HF_SOURCE_DIR) + "/assets/Resources");
+    game::OpponentsConfig::RegisterSaveHooks();
+    game::GameSaveData save;
+    EXPECT_TRUE(save.Init());
+    game::OpponentsConfig field = game::OpponentsConfig::Read(save.OpponentsConfig);
+    EXPECT_EQ(field.OpponentsDic.size(), 49u);
+    save.OpponentsConfig["OpponentConfigPerLevel"].erase("30");
+    EXPECT_TRUE(save.Init());
+    EXPECT_TRUE(save.OpponentsConfig["OpponentConfigPerLevel"].contains("30"));
+    EXPECT_FALSE(save.Init());
 }
 
 } // namespace

@@ -269,3 +269,34 @@ TEST(ScorePhotoName, OnlyLevelPhotoNamesAreAcceptedFromTheSave) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScoreRecordTest, AResultScoresRanksRewardsAndRecordsInOneCall) {
+    const game::AwardConstant awards = ScoreAwards();
+    std::vector<game::OpponentData> level = comptest::Riders({3, 3, 3, 3, 3, 3, 3});
+    std::vector<game::OpponentData> further = comptest::Riders(std::vector<int>(9, 0));
+    game::LevelSaveData save;
+    base::Random random(21);
+    CompetitionData data;
+    data.SelectedLevelIndex = 1;
+    data.StaminaRemain = 20; // 1000 + 100 + 2 x 10 style points = 1120
+    data.skillPoints = [](game::RoleSkillType) { return 10; };
+    data.OrderLevelOpponents(comptest::Pointers(level), false, random);
+    data.CalculateResult(awards, RankOrder({1500, 1300, 1100, 900, 700, 500, 300, 100}, 30), save, std::nullopt,
+                         comptest::Pointers(further), persistentDataPath().string(), random);
+    EXPECT_EQ(data.TotalScore, 1120);
+    EXPECT_EQ(data.CurLevelRanking, 3);
+    EXPECT_TRUE(data.CompetitionScene);
+    EXPECT_EQ(data.BoxGift.GetRewardCount("XP"), 30);
+    EXPECT_EQ(save.GetCompetitionInfo("1").Score, 1120);
+    EXPECT_EQ(save.CurSceneLevel, 2);
+    int trophies = 0;
+    for (const auto& r : level) {
+        trophies += r.TrophiesNum - 3;
+    }
+    EXPECT_EQ(trophies, 2);
+    EXPECT_EQ(further[8].TrophiesNum, 1);
+}
+
+} // namespace
