@@ -1,33 +1,132 @@
 #include "game/competition/DressageCompetiitonSaveData.h"
 
+#include "runtime/engine/core/Debug.h"
+
 #include <algorithm>
 
 namespace game {
 
 namespace {
-int IntMember(const json::Tree& record, const char* name) {
+
+template <class T> T ReadMember(const json::Tree& record, const char* name) {
+    T value{};
     if (!record.is_object()) {
-        return 0;
+        return value;
     }
     auto it = record.find(name);
-    return it != record.end() && it->is_number_integer() ? it->get<int>() : 0;
+    if (it == record.end()) {
+        return value;
+    }
+    if (!json::FromTreeOverwrite(*it, value)) {
+        engine::Debug::LogError(std::string("DressageCompetiitonSaveData: the saved ") + name +
+                                " is unreadable; it reads as empty");
+        return T{};
+    }
+    return value;
 }
+
 } // namespace
 
-int DressageCompetiitonSaveData::curMedalCount() const {
-    return IntMember(_record, "curMedalCount");
-}
-
-int DressageCompetiitonSaveData::lastMedalCount() const {
-    return IntMember(_record, "lastMedalCount");
-}
-
-void DressageCompetiitonSaveData::set_DressageRewardCount(int value) {
+json::Tree& DressageCompetiitonSaveData::Object() {
     if (!_record.is_object()) {
         _record = json::Tree::object();
     }
-    _record["lastMedalCount"] = curMedalCount();
-    _record["curMedalCount"] = std::max(value, 0);
+    return _record;
+}
+
+int DressageCompetiitonSaveData::Int(const char* name, int fallback) const {
+    if (!_record.is_object()) {
+        return fallback;
+    }
+    auto it = _record.find(name);
+    return it != _record.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+
+void DressageCompetiitonSaveData::SetInt(const char* name, int value) {
+    Object()[name] = value;
+}
+
+int DressageCompetiitonSaveData::curMedalCount() const {
+    return Int("curMedalCount", 0);
+}
+
+int DressageCompetiitonSaveData::lastMedalCount() const {
+    return Int("lastMedalCount", 0);
+}
+
+void DressageCompetiitonSaveData::set_lastMedalCount(int value) {
+    SetInt("lastMedalCount", value);
+}
+
+void DressageCompetiitonSaveData::set_DressageRewardCount(int value) {
+    const int current = curMedalCount();
+    SetInt("lastMedalCount", current);
+    SetInt("curMedalCount", std::max(value, 0));
+}
+
+void DressageCompetiitonSaveData::set_CurSeason(int value) {
+    SetInt("m_Season", std::max(value, 0));
+}
+
+bool DressageCompetiitonSaveData::Bool(const char* name) const {
+    if (!_record.is_object()) {
+        return false;
+    }
+    auto it = _record.find(name);
+    return it != _record.end() && it->is_boolean() && it->get<bool>();
+}
+
+std::vector<int> DressageCompetiitonSaveData::GainedGiftList() const {
+    return ReadMember<std::vector<int>>(_record, "GainedGiftList");
+}
+
+void DressageCompetiitonSaveData::set_GainedGiftList(const std::vector<int>& value) {
+    Object()["GainedGiftList"] = json::ToTree(value);
+}
+
+std::vector<OpponentData> DressageCompetiitonSaveData::PlayerDataList() const {
+    return ReadMember<std::vector<OpponentData>>(_record, "PlayerDataList");
+}
+
+void DressageCompetiitonSaveData::set_PlayerDataList(const std::vector<OpponentData>& value) {
+    Object()["PlayerDataList"] = json::ToTree(value);
+}
+
+std::vector<int> DressageCompetiitonSaveData::SpecialPlayerList() const {
+    return ReadMember<std::vector<int>>(_record, "SpecialPlayerList");
+}
+
+void DressageCompetiitonSaveData::set_SpecialPlayerList(const std::vector<int>& value) {
+    Object()["SpecialPlayerList"] = json::ToTree(value);
+}
+
+std::optional<DressagaRankData> DressageCompetiitonSaveData::GetSeasonRecord(int season) const {
+    if (!_record.is_object()) {
+        return std::nullopt;
+    }
+    auto dic = _record.find("SeasonRankDic");
+    if (dic == _record.end() || !dic->is_object()) {
+        return std::nullopt;
+    }
+    auto it = dic->find(std::to_string(season));
+    if (it == dic->end()) {
+        return std::nullopt;
+    }
+    DressagaRankData data;
+    if (!json::FromTreeOverwrite(*it, data)) {
+        engine::Debug::LogError("DressageCompetiitonSaveData: the result of season " + std::to_string(season) +
+                                " is unreadable in part");
+    }
+    data.RebuildReward();
+    return data;
+}
+
+void DressageCompetiitonSaveData::SetSeasonRecord(int season, const DressagaRankData& data) {
+    json::Tree& dic = Object()["SeasonRankDic"];
+    if (!dic.is_object()) {
+        dic = json::Tree::object();
+    }
+    dic[std::to_string(season)] = json::ToTree(data);
 }
 
 } // namespace game

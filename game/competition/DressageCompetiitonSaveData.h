@@ -1,10 +1,17 @@
 #pragma once
-// DressageCompetiitonSaveData: the weekly dressage tournament's save (seasons, ranks, medals),
-// kept as the dressage sub-record of the game save. This view reads and writes its members in
-// place, so members it does not know stay as they are; it refers to the game save's record and
-// lives no longer than one call.
+// DressageCompetiitonSaveData: the weekly dressage tournament's save (seasons, ranks, medals, the
+// simulated league), kept as the dressage sub-record of the game save. This view reads and writes
+// its members in place, so members it does not know stay as they are; it refers to the game save's
+// record and lives no longer than one call. A missing or unreadable member reads as its value on
+// creation (LastSeason -1, ranks 50, lastRankMedal -1, empty lists).
 
+#include "game/competition/DressagaRankData.h"
+#include "game/competition/OpponentData.h"
 #include "runtime/json/JsonMapper.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace game {
 
@@ -15,10 +22,50 @@ public:
     // Medals now and before the last change (0 when missing or unreadable).
     int curMedalCount() const;
     int lastMedalCount() const;
+    void set_lastMedalCount(int value);
     // Remembers the current count as the last one and sets the new count, at least 0.
     void set_DressageRewardCount(int value);
 
+    // Medals of the finished season waiting to be claimed; -1 when none waits.
+    int lastRankMedal() const { return Int("lastRankMedal", -1); }
+    void set_lastRankMedal(int value) { SetInt("lastRankMedal", value); }
+    int m_Season() const { return Int("m_Season", 0); }
+    // Sets the season number, at least 0.
+    void set_CurSeason(int value);
+    int LastSeason() const { return Int("LastSeason", -1); }
+    void set_LastSeason(int value) { SetInt("LastSeason", value); }
+    int CurRank() const { return Int("CurRank", 50); }
+    void set_CurRank(int value) { SetInt("CurRank", value); }
+    int LastRank() const { return Int("LastRank", 50); }
+    void set_LastRank(int value) { SetInt("LastRank", value); }
+    int RankChanged() const { return Int("RankChanged", 0); }
+    void set_RankChanged(int value) { SetInt("RankChanged", value); }
+    int curRefreshCount() const { return Int("curRefreshCount", 0); }
+    void set_curRefreshCount(int value) { SetInt("curRefreshCount", value); }
+    bool IsInRest() const { return Bool("IsInRest"); }
+    // The player opened the dressage scene during the running season.
+    bool CurSeasonParticipateState() const { return Bool("CurSeasonParticipateState"); }
+
+    std::vector<int> GainedGiftList() const;
+    void set_GainedGiftList(const std::vector<int>& value);
+    // The simulated riders, and the indexes of the season's contenders among them.
+    std::vector<OpponentData> PlayerDataList() const;
+    void set_PlayerDataList(const std::vector<OpponentData>& value);
+    std::vector<int> SpecialPlayerList() const;
+    void set_SpecialPlayerList(const std::vector<int>& value);
+
+    // The stored result of a season (SeasonRankDic, keyed by the season as decimal text), or none.
+    std::optional<DressagaRankData> GetSeasonRecord(int season) const;
+    void SetSeasonRecord(int season, const DressagaRankData& data);
+    // The record of season m_Season - 1, or none.
+    std::optional<DressagaRankData> GetLastRankDate() const { return GetSeasonRecord(m_Season() - 1); }
+
 private:
+    int Int(const char* name, int fallback) const;
+    bool Bool(const char* name) const;
+    void SetInt(const char* name, int value);
+    json::Tree& Object();
+
     json::Tree& _record;
 };
 

@@ -2,11 +2,25 @@
 // DressageCompetitionDataManager: the dressage seasons and ranks; a component on the start module's
 // object, bound as a value in the game context. Its save data is the dressage sub-record of the
 // game save (CurSaveData), saved with the game save (SaveData). The engine owns it.
+//
+// The league of 49 simulated riders gains medals in refresh ticks while the season runs; the tick
+// rules and the rank order are class functions over plain rider lists, each draw taken from the
+// LeagueDraws given, so a season replays from fixed draws.
 
 #include "game/competition/DressageCompetiitonSaveData.h"
+#include "game/competition/OpponentData.h"
+#include "game/competition/TempRefreshParameter.h"
+#include "game/core/CsvParser2.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
+
+namespace base {
+class Random;
+}
 
 namespace game {
 
@@ -15,10 +29,50 @@ class GameSaveModule;
 class DressageCompetitionDataManager : public engine::MonoBehaviour {
     HF_COMPONENT(DressageCompetitionDataManager, "game::DressageCompetitionDataManager")
 public:
+    using TempRefreshParameter = game::TempRefreshParameter;
+
     // The tournament's save in the game save of the running context; none without a game save.
     static std::optional<DressageCompetiitonSaveData> CurSaveData();
     // The game save that holds it, or none.
     static GameSaveModule* SaveData();
+
+    // The random draws of the league: a uniform value in [min, max] and a normal one.
+    struct LeagueDraws {
+        std::function<float(float min, float max)> uniform;
+        std::function<float(float mean, float deviation)> normal;
+        static LeagueDraws From(base::Random& random);
+    };
+
+    // The player's place counting from 0: riders sorted by medals, highest first, stable, the
+    // player (appended last) below every rider with as many medals.
+    static int GetPlayerRank(const std::vector<OpponentData>& riders, int playerMedals);
+    // The mean gain of the tick at t seconds since the season start.
+    static float MeanGain(const TempRefreshParameter& p, float t);
+    // Normal quantile of the probability for the mean and deviation.
+    static double NormalQuantile(double probability, double mean, double deviation);
+    // One distinct rider index per contender pair (at most one per rider).
+    static std::vector<int> DrawContenders(const TempRefreshParameter& p, int riderCount, base::Random& random);
+    // One tick: every rider's gain added to its medals (never below 0).
+    static void RunTick(const TempRefreshParameter& p, int tick, std::vector<OpponentData>& riders,
+                        const std::vector<int>& contenders, const LeagueDraws& draws);
+    // Every due tick (tick x SecsToRefresh below the elapsed seconds, capped at the season's
+    // length) from refreshCount on; returns how many ran and advances refreshCount.
+    static int RunDueTicks(const TempRefreshParameter& p, float elapsedSeconds, int& refreshCount,
+                           std::vector<OpponentData>& riders, const std::vector<int>& contenders,
+                           const LeagueDraws& draws);
+
+    // Creates the league when the save has none: one rider per name (at most 49) with startValue
+    // medals, the tick count 0. True when it created the league.
+    static bool InitPlayerData(DressageCompetiitonSaveData& save, const std::vector<std::string>& names,
+                               const TempRefreshParameter& p);
+    // The names of the league's riders: section "Opponent ID" of the table "OpponentsData", the
+    // rows after its first two up to the section's end, at most 49.
+    static std::vector<std::string> LeagueRiderNames(const GLDRows& opponentsTable);
+    // The league refresh of a running season, elapsed seconds after its start: the contenders are
+    // drawn once, every due tick runs, and when anything ran the ranks move (LastRank = CurRank,
+    // CurRank = the player's place, RankChanged = their difference). True when the save changed.
+    static bool RefreshLeague(DressageCompetiitonSaveData& save, const TempRefreshParameter& p, float elapsedSeconds,
+                              base::Random& random);
 };
 
 } // namespace game

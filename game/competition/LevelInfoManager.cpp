@@ -2,9 +2,14 @@
 
 #include "game/core/GameGLDDefine.h"
 #include "runtime/base/Number.h"
+#include "runtime/base/Random.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/resources/TextAsset.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
 
 namespace game {
 
@@ -27,6 +32,13 @@ void LevelInfoManager::Awake() {
         return;
     }
     LoadLevelDatas(CsvParser2::Parse(asset->text()));
+    auto* score = engine::Resources::Load<engine::TextAsset>(
+        GameGLDDefine::GetGLDResourcePath(GameGLDDefine::GLD_NAME_CompetitionScore));
+    if (score == nullptr) {
+        engine::Debug::LogError("LevelInfoManager->Awake: no design table CompetitionScore; every rank order is empty");
+        return;
+    }
+    DecodeCompetitionScore(CsvParser2::Parse(score->text()));
 }
 
 void LevelInfoManager::LoadLevelDatas(const GLDRows& rows) {
@@ -47,6 +59,112 @@ void LevelInfoManager::LoadLevelDatas(const GLDRows& rows) {
                                     std::to_string(data.LevelIndex) +
                                     " is listed twice in LevelRequirement; its first row is kept");
         }
+    }
+}
+
+void LevelInfoManager::DecodeCompetitionScore(const GLDRows& rows) {
+    constexpr std::size_t kFirstRankRow = 15;
+    const auto intCell = [&rows](std::size_t r, std::size_t c) {
+        return r < rows.size() ? GameGLDDefine::TextToInt(Cell(rows[r], c)) : 0;
+    };
+    CompetitionScoreConfig config;
+    config.BaseScore = intCell(8, 2);
+    config.StaminaBonus = intCell(9, 2);
+    config.StyleBonus = intCell(10, 2);
+    for (std::size_t r = kFirstRankRow; r < rows.size(); ++r) {
+        std::vector<int> scores;
+        for (std::size_t c = 1; c <= 8; ++c) {
+            scores.push_back(intCell(r, c));
+        }
+        RankOrder order(std::move(scores), intCell(r, 9));
+        if (r == kFirstRankRow) {
+            config.FTUERankOrder = std::move(order);
+        } else {
+            config.RankOrderDic[static_cast<int>(r - kFirstRankRow)] = std::move(order);
+        }
+    }
+    competitionScoreConfig = std::move(config);
+}
+
+std::vector<int> LevelInfoManager::GetRandomOpponents(const OpponentsConfig& field, int count,
+                                                      const std::vector<int>* exclude, int playerTrophies,
+                                                      base::Random& random) {
+    std::vector<int> all;
+    std::vector<int> eligible;
+    for (const auto& [key, rider] : field.OpponentsDic) {
+        int number = 0;
+        if (!base::TryParseInt(key, number)) {
+            continue;
+        }
+        all.push_back(number);
+        if (exclude == nullptr || std::find(exclude->begin(), exclude->end(), number) == exclude->end()) {
+            eligible.push_back(number);
+        }
+    }
+    if (count <= 0) {
+        return {};
+    }
+    if (eligible.size() <= static_cast<std::size_t>(count)) {
+        if (eligible.size() < static_cast<std::size_t>(count)) {
+            engine::Debug::LogWarning("LevelInfoManager->GetRandomOpponents: " + std::to_string(count) +
+                                      " riders asked, the field has " + std::to_string(eligible.size()) +
+                                      " eligible; all of them ride");
+        }
+        std::sort(eligible.begin(), eligible.end());
+        return eligible;
+    }
+    std::vector<int> chosen;
+    std::set<int> taken;
+    for (int n = 1; chosen.size() < static_cast<std::size_t>(count); ++n) {
+        const int key = all[static_cast<std::size_t>(random.Range(0, static_cast<int>(all.size())))];
+        if (taken.count(key) != 0 ||
+            (exclude != nullptr && std::find(exclude->begin(), exclude->end(), key) != exclude->end())) {
+            continue;
+        }
+        const OpponentData& rider = field.OpponentsDic.at(std::to_string(key));
+        if (std::abs(rider.TrophiesNum - playerTrophies) <= 10 + 10 * (n / 20)) {
+            chosen.push_back(key);
+            taken.insert(key);
+        }
+    }
+    return chosen;
+}
+
+std::vector<OpponentData*> LevelInfoManager::GetLevelOpponent(OpponentsConfig& field, int level,
+                                                              std::vector<int>& keys, int playerTrophies,
+                                                              base::Random& random, bool& renewed) {
+    renewed = false;
+    keys.clear();
+    auto it = field.OpponentConfigPerLevel.find(std::to_string(level));
+    if (it == field.OpponentConfigPerLevel.end()) {
+        engine::Debug::LogError("LevelInfoManager->GetLevelOpponent: level " + std::to_string(level) +
+                                " has no opponents");
+        return {};
+    }
+    OpponentConfig& config = it->second;
+    if (config.NeedUpdateData) {
+        config.OpponentsKey = GetRandomOpponents(field, static_cast<int>(config.OpponentsKey.size()), nullptr,
+                                                 playerTrophies, random);
+        config.NeedUpdateData = false;
+        renewed = true;
+    }
+    std::vector<OpponentData*> riders;
+    for (int key : config.OpponentsKey) {
+        if (OpponentData* rider = field.Find(key)) {
+            riders.push_back(rider);
+            keys.push_back(key);
+        } else {
+            engine::Debug::LogError("LevelInfoManager->GetLevelOpponent: level " + std::to_string(level) +
+                                    " names rider " + std::to_string(key) + ", who is not in the field");
+        }
+    }
+    return riders;
+}
+
+void LevelInfoManager::UpdateOpponentConfig(OpponentsConfig& field, int level) {
+    auto it = field.OpponentConfigPerLevel.find(std::to_string(level));
+    if (it != field.OpponentConfigPerLevel.end()) {
+        it->second.NeedUpdateData = true;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/competition/DressageCompetitionDataManager.h"
 #include "game/competition/DressageMiniGameSceneModule.h"
 #include "game/competition/LevelInfoModule.h"
+#include "game/competition/OpponentsConfig.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameModuleManager.h"
 #include "game/core/GameSaveModule.h"
@@ -134,6 +135,8 @@ void GameStartModule::InitDatas() {
     BindType<studio::IMirraAudioData, GameAudioData>();
     Bind<GameRecordStateModel>();
     Bind<GameDressStateModel>();
+    // The game save's opponents record starts from, and is repaired against, the shipped riders.
+    OpponentsConfig::RegisterSaveHooks();
     Bind<GameSaveModule>();
     Bind<BuildingRecordStateModel>();
     Bind<GameCenterRecordModel>();
