@@ -64,6 +64,37 @@ void PassMinutes(game::GameRecordStateModel& record, game::BuildingStateManager&
     buildings.DoCheckBuildingState();
 }
 
+// One building through its panel's upgrade flow: the upgrade button, a gem rush while the timer
+// runs, and the tap that collects the finished level.
+engine::Routine Upgrade(game::GameRecordStateModel& record, BuildingType type) {
+    game::MainSceneBuildingUiInfo* panel = Panel(type);
+    const std::string name = game::BuildingTypeName(static_cast<int>(type));
+    if (panel == nullptr || panel->buildingState() == nullptr) {
+        co_return;
+    }
+    const int level = panel->buildingState()->Level;
+    panel->ClickChildBtn("upBtn");
+    co_yield engine::WaitForSeconds{0.5f};
+    Log(name + " after the upgrade button: " + Describe(panel->buildingState()));
+    if (panel->buildingState()->UpgradeState.State == Status::Progress) {
+        const int gems = record.diamond();
+        panel->ShowUiInfo();
+        panel->ClickChildBtn("speedBtn");
+        co_yield engine::WaitForSeconds{0.5f};
+        Log(base::Format("{0} rushed for {1} gems: {2}", name, gems - record.diamond(),
+                         Describe(panel->buildingState())));
+    }
+    if (panel->buildingState()->UpgradeState.State == Status::Finish) {
+        game::MainSceneBuildingTag::tapBuildingEvent().Invoke(panel->buildingTag.get());
+        co_yield engine::WaitForSeconds{1.0f};
+        Log(name + " collected: " + Describe(panel->buildingState()));
+    }
+    if (panel->buildingState()->Level == level) {
+        Log(name + " stays at level " + std::to_string(level));
+    }
+    game::MainSceneBuildingTag::tapBuildingEvent().Invoke(nullptr);
+}
+
 } // namespace
 
 engine::Routine MapRoadDemo::Run() {
@@ -91,30 +122,33 @@ engine::Routine MapRoadDemo::Run() {
                 ", where the truck is repaired");
         }
     }
-    // Each building through the upgrade flow, rushed with gems and collected by a tap.
+    // Each building through the upgrade flow, rushed with gems and collected by a tap; the cleaning
+    // centre's first build finishes at once, so it goes on to level 2, whose timer is rushed.
     for (BuildingType type : kRoadBuildings) {
         game::MainSceneBuildingUiInfo* panel = Panel(type);
-        const std::string name = game::BuildingTypeName(static_cast<int>(type));
-        if (panel == nullptr || panel->buildingState() == nullptr || panel->buildingState()->Level > 0) {
-            continue;
+        if (panel != nullptr && panel->buildingState() != nullptr && panel->buildingState()->Level == 0) {
+            co_yield Upgrade(*record, type);
         }
-        panel->ClickChildBtn("upBtn");
-        co_yield engine::WaitForSeconds{0.5f};
-        Log(name + " after the upgrade button: " + Describe(panel->buildingState()));
-        if (panel->buildingState()->UpgradeState.State == Status::Progress) {
-            const int gems = record->diamond();
-            panel->ShowUiInfo();
-            panel->ClickChildBtn("speedBtn");
-            co_yield engine::WaitForSeconds{0.5f};
-            Log(base::Format("{0} rushed for {1} gems: {2}", name, gems - record->diamond(),
-                             Describe(panel->buildingState())));
+    }
+    if (game::MainSceneBuildingUiInfo* centre = Panel(BuildingType::CleaningCenter)) {
+        if (centre->buildingState() != nullptr && centre->buildingState()->Level == 1) {
+            game::GameUpgradesGLD* upgrades = game::GameAssetsControl::gameUpgradesGLD();
+            const auto next = upgrades != nullptr ? upgrades->GetBuildingUpgradeResourceData(
+                                                        static_cast<int>(BuildingType::CleaningCenter), 1)
+                                                  : std::nullopt;
+            const int needLevel = next ? next->PlayerLevelNeed : 0;
+            if (needLevel > record->level() && needLevel < 100) {
+                record->set_level(needLevel);
+                Log("the player plays on to level " + std::to_string(needLevel) +
+                    ", where the cleaning centre's next level opens");
+            }
+            if (record->coinNum() < 5000) {
+                record->set_coinNum(5000);
+                Log("the player has saved up 5000 coins for the next level");
+            }
+            record->SaveState();
+            co_yield Upgrade(*record, BuildingType::CleaningCenter);
         }
-        if (panel->buildingState()->UpgradeState.State == Status::Finish) {
-            game::MainSceneBuildingTag::tapBuildingEvent().Invoke(panel->buildingTag.get());
-            co_yield engine::WaitForSeconds{1.0f};
-            Log(name + " collected: " + Describe(panel->buildingState()));
-        }
-        game::MainSceneBuildingTag::tapBuildingEvent().Invoke(nullptr);
     }
 
     // The truck: sent from its panel, back by the clock, collected with its gift box.
