@@ -146,3 +146,21 @@ TEST_F(ArenaLayoutSoundTest, FadesRunOnTheAudioSourceAndObjectsWithoutOneAreLeft
 }
 
 } // namespace
+
+namespace {
+
+TEST(ArenaLayoutRecord, AnObstacleOfASavedTrackReadsWithItsDefaults) {
+    auto read = json::FromJson<game::Obstacle>(R"({"Type":2,"Sizes":[3.5],"Position":0.4,"AppearType":3})");
+    ASSERT_TRUE(read.ok()) << read.error().ToString();
+    EXPECT_EQ(read.value().Type, game::ObstacleType::Water);
+    EXPECT_EQ(read.value().ElementCount, 1);
+    EXPECT_FLOAT_EQ(read.value().Height(), 3.5f);
+    EXPECT_EQ(read.value().AppearType, game::AppearanceType::C);
+
+    game::Obstacle bare;
+    EXPECT_EQ(bare.Sizes, std::vector<float>{0.0f});
+    bare.Sizes.clear();
+    EXPECT_EQ(bare.Height(), 0.0f);
+}
+
+} // namespace

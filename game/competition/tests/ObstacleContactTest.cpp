@@ -195,6 +195,19 @@ TEST_F(ObstacleContactTest, ContactsOffThePlayerLayerAreIgnored) {
     EXPECT_TRUE(log.passes.empty());
 }
 
+TEST_F(ObstacleContactTest, SizesThatDoNotMatchThePolesOrLackAPoolLengthAreTakenSafely) {
+    auto* rod = dynamic_cast<game::RodCollisionChecker*>(Make(ObstacleType::Rod, 1, {0.5f, 0.7f, 0.9f}));
+    ASSERT_NE(rod, nullptr);
+    ASSERT_EQ(rod->_elementList.size(), 1u);
+    EXPECT_FLOAT_EQ(rod->_elementList[0]->transform()->localPosition().y, 0.5f);
+    EXPECT_EQ(rod->Sizes().size(), 3u);
+
+    auto* pool = dynamic_cast<game::PoolCollisionChecker*>(Make(ObstacleType::Water, 1, {}));
+    ASSERT_NE(pool, nullptr);
+    EXPECT_FLOAT_EQ(pool->_scaleRoot->localScale().z, 1.0f);
+    EXPECT_FLOAT_EQ(pool->_endPlate->localPosition().z, 1.0f);
+}
+
 TEST_F(ObstacleContactTest, AnUnknownTypeHasNoTemplateAndMakesNothing) {
     Obstacle o;
     o.Type = static_cast<ObstacleType>(1);
