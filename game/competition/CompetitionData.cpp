@@ -72,7 +72,7 @@ float CompetitionData::MoveSpeed() const {
 }
 
 int CompetitionData::Stamina() const {
-    return static_cast<int>(static_cast<float>(Config().Stamina) * (1.0f + GetRatio(RoleSkillType::Stamina))) + 1;
+    return static_cast<int>(Config().BaseStamina * (1.0f + GetRatio(RoleSkillType::Stamina))) + 1;
 }
 
 void CompetitionData::CalculateScore(const AwardConstant& awards) {

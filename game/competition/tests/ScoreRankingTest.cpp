@@ -64,8 +64,12 @@ TEST(ScoreParts, StaminaAndStylePartsAddToTheBaseScore) {
 
 TEST(ScoreEffectiveStats, SkillBonusesRaiseTheTunedValuesExceptInTheTutorial) {
     CompetitionData data;
-    data.BaseConfig = {2.0f, 10.0f, 99};
-    data.FTUEConfig = {1.0f, 5.0f, 50};
+    data.BaseConfig.JumpHeight = 2.0f;
+    data.BaseConfig.MoveSpeed = 10.0f;
+    data.BaseConfig.BaseStamina = 99.0f;
+    data.FTUEConfig.JumpHeight = 1.0f;
+    data.FTUEConfig.MoveSpeed = 5.0f;
+    data.FTUEConfig.BaseStamina = 50.0f;
     data.skillPercent = [](game::RoleSkillType t) { return t == game::RoleSkillType::Jump ? 50.0f : 20.0f; };
     EXPECT_FLOAT_EQ(data.JumpHeightConfig(), 3.0f);
     EXPECT_FLOAT_EQ(data.JumpHeight(), 2.56f);

@@ -184,19 +184,31 @@ void PhysicsSystem::FixedStep(float dt) {
 
 void PhysicsSystem::UpdateContacts3D() {
     const std::vector<Collider*> live = Colliders();
+    // Each collider's body and world box, found once per step: the pair test below runs for every
+    // pair, and shapes whose boxes are apart cannot touch, so the costly shape test is skipped.
+    std::vector<Rigidbody*> bodies(live.size());
+    std::vector<Bounds> boxes(live.size());
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        bodies[i] = live[i]->attachedRigidbody();
+        boxes[i] = live[i]->bounds();
+        boxes[i].Expand(1e-3f);
+    }
     std::vector<std::pair<PairKey, bool>> now;
     for (std::size_t i = 0; i < live.size(); ++i) {
         for (std::size_t j = i + 1; j < live.size(); ++j) {
             Collider& a = *live[i];
             Collider& b = *live[j];
-            Rigidbody* ra = a.attachedRigidbody();
-            Rigidbody* rb = b.attachedRigidbody();
+            Rigidbody* ra = bodies[i];
+            Rigidbody* rb = bodies[j];
             if ((ra == nullptr && rb == nullptr) || ra == rb) {
                 continue;
             }
             const bool trigger = a.isTrigger() || b.isTrigger();
             const bool dynamic = (ra && !ra->isKinematic()) || (rb && !rb->isKinematic());
             if (!trigger && !dynamic) {
+                continue;
+            }
+            if (!boxes[i].Intersects(boxes[j])) {
                 continue;
             }
             if (Touch<Collider, Vector3>(a, b)) {
