@@ -4,6 +4,14 @@
 
 namespace platform {
 
+void HelpShiftService::Initialize() {
+    if (initialized) {
+        return;
+    }
+    sdk::NativeSdk::Current().Call("HelpShiftService", "Initialize");
+    initialized = true;
+}
+
 void HelpShiftService::RequestForgetMe() {
     sdk::NativeSdk::Current().Call("HelpShiftService", "RequestForgetMe");
 }

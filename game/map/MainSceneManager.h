@@ -46,6 +46,8 @@ struct PinchGesture;
 namespace game {
 
 class BuildingStateManager;
+struct ClothesData;
+class FCUpdateRoleSingal;
 class CommonLock;
 struct BuildingStateStruct;
 class GameRoleControl;
@@ -181,6 +183,8 @@ public:
     void OnLevelUp(int level);
     // Listener of the building tags' enter-scene event: only the competition building enters a scene.
     void OnEnterSceneEvent(BuildingType type);
+    // The mission-popup routine, unless one runs already (the mission bar's claimable missions,
+    // and once at the end of the start-up).
     void CheckAllDailyMissonComplete();
     void OnIconClickEvent() {}
 
@@ -188,7 +192,10 @@ public:
     // The map's start-up: avatars, tags, sync wait, lock, first-time steps, story, missions and
     // the automatic popups; runs once when the scene starts.
     engine::Routine PrepareStartGame();
+    // Shows the shield canvas and holds the player's touch while the first-time steps run.
     engine::Routine CheckFTUE();
+    // Blocks the map's touches while the first-time check runs (a scene value; may be absent).
+    engine::Ref<engine::GameObject> shieldCanvas;
     // One hook per step of the first-time flow; none of them does anything yet.
     engine::Routine ProcessFtue(int index);
     // The HUD parts a step of the first-time flow shows: one hook per step, none of them acts yet.
@@ -196,7 +203,13 @@ public:
     engine::Routine ProcessIntroMusic();
     // Waits the end of 8 frames when a store holds data for the start-up sync; else ends at once.
     engine::Routine WaitForSyncCheck();
+    // Waits until the XP bar shows no effect, then opens the mission popup when every daily mission
+    // of the record can be claimed.
     engine::Routine WaitToOpenMissionPop();
+    // Where the map looks once it is set up: a forced building (no popup open) first, else the
+    // mission whose go button brought the player here (its routing runs again on the map), else the
+    // building the last scene was about. The mission, task and building are cleared after.
+    void ApplyStartFocus();
     // The start-up's automatic offer by the record's offer step (nothing while a popup shows): the
     // starter pack at steps -1, 1 and 2, the special offer at step 5, each at most once per process.
     // Answers the popup it asked for ("StarterPackPopup", "SpecialOfferPopup"), or empty.
@@ -259,6 +272,9 @@ public:
     }
     // Horse only (200), one choice at a time.
     void OnClikcProfilePopAvatarEvent(int roleType);
+    // Listener of the fashion contest's outfit change: the girl wears the clothes without head gear
+    // and both profile pictures are taken again.
+    void UpdateRoleDress(const std::vector<ClothesData>& clothes);
     // The horse choice: builds the candidates, lets the player pick one, charges its body once.
     engine::Routine StartSelectHorse();
     // Charges a body not yet purchased, coins when the wallet holds them, else gems; false when
@@ -289,6 +305,7 @@ protected:
 private:
     std::vector<base::Subscription> m_MapSubscriptions;
     std::shared_ptr<studio::MirraPopupShowSignal> popShowSignal;
+    std::shared_ptr<FCUpdateRoleSingal> updateRoleSingal;
     engine::Ref<BuildingStateManager> m_WorkSignalOwner;
     std::uint64_t m_WorkListener = 0;
     bool m_LevelUpListening = false;

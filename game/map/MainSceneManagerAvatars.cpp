@@ -285,6 +285,22 @@ void MainSceneManager::CreateRole() {
     }
 }
 
+void MainSceneManager::UpdateRoleDress(const std::vector<ClothesData>& clothes) {
+    GameRoleControl* girl = girl0Control.get();
+    if (girl == nullptr) {
+        return;
+    }
+    for (const ClothesData& item : clothes) {
+        girl->TakeOnCloth(std::make_shared<const ClothesData>(item), false);
+    }
+    girl->RemoveDressData(ClothesType::HeadGear);
+    if (engine::Camera* cam = avatarCam.get()) {
+        cam->set_farClipPlane(10.0f);
+    }
+    StartCoroutine(CreateGirlAvatar(), "CreateGirlAvatar");
+    StartCoroutine(CreateHorseAvatar(), "CreateHorseAvatar");
+}
+
 void MainSceneManager::RecreateHorse(bool show) {
     RoleAiBehavior* behavior = horseBehavior.get();
     engine::GameObject* old = horse0Control ? horse0Control->gameObject()

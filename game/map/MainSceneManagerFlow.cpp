@@ -10,6 +10,8 @@
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/hud/UiXpControl.h"
 #include "game/store/offers/SpecialOfferControl.h"
+#include "game/dress/FCUpdateRoleSingal.h"
+#include "game/progress/missions/ComMissionPopup.h"
 #include "game/progress/missions/MissionData.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "online/liveops/GameTopRewardManager.h"
@@ -17,6 +19,7 @@
 #include "online/save/GameGLDtoCDP.h"
 #include "runtime/engine/core/Random.h"
 #include "game/map/ComBuildingBusyPopup.h"
+#include "game/map/GameBuildingShopControl.h"
 #include "game/map/MainSceneBuildingTag.h"
 #include "game/map/MainSceneManager.h"
 
@@ -45,6 +48,10 @@
 #include "studio/core/audio/MirraAudio.h"
 #include "studio/core/singleton/SingletonWorld.h"
 #include "framework/services/sound/SoundManager.h"
+#include "platform/CustomEventRecordUtil.h"
+#include "platform/HelpShiftService.h"
+#include "platform/PageInfoHandler.h"
+#include "studio/core/MirraTouchHold.h"
 
 #include <algorithm>
 
@@ -478,6 +485,9 @@ void MainSceneManager::Start() {
 
 void MainSceneManager::AddListeners() {
     GameGenericSceneBase::AddListeners();
+    if (!updateRoleSingal && (updateRoleSingal = studio::MirraRoot::TryGetInstance<FCUpdateRoleSingal>())) {
+        updateRoleSingal->AddListener(this, &MainSceneManager::UpdateRoleDress);
+    }
 }
 
 void MainSceneManager::PlayEnd() {
@@ -516,6 +526,10 @@ void MainSceneManager::OnUnRegister() {
     }
     if (popShowSignal) {
         popShowSignal->RemoveListener(this, &MainSceneManager::OnPopupShow);
+    }
+    if (updateRoleSingal) {
+        updateRoleSingal->RemoveListener(this, &MainSceneManager::UpdateRoleDress);
+        updateRoleSingal.reset();
     }
     GameGenericSceneBase::OnUnRegister();
 }
@@ -619,6 +633,7 @@ void MainSceneManager::ShowFestivalPopups() {
 }
 
 engine::Routine MainSceneManager::PrepareStartGame() {
+    platform::HelpShiftService::Instance()->Initialize();
     LaunchStartupFlow();
     engine::WaitUntil wait6{[] {
         const GameAssetsControl* assets = GameAssetsControl::Instance();
@@ -671,6 +686,7 @@ engine::Routine MainSceneManager::PrepareStartGame() {
         }};
         co_yield std::move(wait10);
     }
+    platform::PageInfoHandler::ShowPageCache();
     if (showFashionContest) {
         showFashionContest = false;
         ComPopupData contest("MapFashionContestPopup", "MapFashionContestPopup", "", 1);
@@ -724,14 +740,8 @@ engine::Routine MainSceneManager::PrepareStartGame() {
         horse->SetBehaviorStatus(RoleAiBehavior::Status::Idle);
     }
     roleAnimTime = engine::Time::time() + static_cast<float>(engine::Random::Range(4, 7));
-    if (auto global = GlobalData(); global && global->NeedForceBuild != BuildingType::None && !HasShowingPopup()) {
-        const BuildingType forced = global->NeedForceBuild;
-        global->NeedForceBuild = BuildingType::None;
-        OnCenterCameraEvent(forced);
-        if (global->TipIndex != 1) {
-            MainSceneBuildingTag::showUiEvent().Invoke(forced, true);
-        }
-    }
+    CheckAllDailyMissonComplete();
+    ApplyStartFocus();
     ShowSpecialOfferByStep();
     if (recordStateModel && recordStateModel->FlowStep() > 12) {
         enableAutoPopup = true;
@@ -741,11 +751,43 @@ engine::Routine MainSceneManager::PrepareStartGame() {
     if (recordStateModel && recordStateModel->ShowWhatsNew()) {
         ShowWhatsNewPopup();
     }
+    platform::CustomEventRecordUtil::RecordMainSceneStartedEvent();
     engine::Routine step4 = PlayCampaignMessage();
     co_yield std::move(step4);
 }
 
+void MainSceneManager::ApplyStartFocus() {
+    auto global = GlobalData();
+    if (!global) {
+        return;
+    }
+    if (global->NeedForceBuild != BuildingType::None && !HasShowingPopup()) {
+        const BuildingType forced = global->NeedForceBuild;
+        global->NeedForceBuild = BuildingType::None;
+        OnCenterCameraEvent(forced);
+        if (global->TipIndex == 1) {
+            GameBuildingShopControl::showPanelAc().Invoke(forced, true);
+        } else {
+            MainSceneBuildingTag::showUiEvent().Invoke(forced, true);
+        }
+    } else if (global->curMission && global->curTask) {
+        // Copies: the routing may store a new pair before this one is cleared.
+        const MissionData mission = *global->curMission;
+        const TaskData task = *global->curTask;
+        ComMissionPopup::ProcessGoBtn(mission, task);
+    } else if (global->curBuildingType != BuildingType::None) {
+        OnCenterCameraEvent(global->curBuildingType);
+    }
+    global->curMission.reset();
+    global->curTask.reset();
+    global->curBuildingType = BuildingType::None;
+}
+
 engine::Routine MainSceneManager::CheckFTUE() {
+    studio::MirraTouchHold hold = studio::MirraMainController::HoldTouch();
+    if (engine::GameObject* shield = shieldCanvas.get()) {
+        shield->SetActive(true);
+    }
     const int step = recordStateModel ? recordStateModel->FlowStep() : 0;
     if (step <= 5) {
         girlEnable = false;
@@ -757,6 +799,10 @@ engine::Routine MainSceneManager::CheckFTUE() {
         co_yield std::move(step5);
     }
     roleAnimTime = engine::Time::time() + static_cast<float>(engine::Random::Range(2, 6));
+    if (engine::GameObject* shield = shieldCanvas.get()) {
+        shield->SetActive(false);
+    }
+    hold.Release();
 }
 
 void MainSceneManager::ShowHudByFlowStep(int step) {
@@ -797,6 +843,21 @@ engine::Routine MainSceneManager::WaitToOpenMissionPop() {
         return xp != nullptr && xp->isShowingEffect();
     }};
     co_yield std::move(wait9);
+    const UiMissionControl* missions = UiMissionControl::instance();
+    if (missions != nullptr && missions->curMissionPopup() == nullptr && recordStateModel) {
+        bool anyDaily = false;
+        bool allClaimable = true;
+        for (const MissionData& mission : recordStateModel->missionDatas()) {
+            if (mission.typeIndex != 1) {
+                continue;
+            }
+            anyDaily = true;
+            allClaimable = allClaimable && mission.status == MissionStatus::Claim;
+        }
+        if (anyDaily && allClaimable) {
+            UiMissionControl::instance()->ShowMissionPopup();
+        }
+    }
     isWaitMissionPop = false;
 }
 

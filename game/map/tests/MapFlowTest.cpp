@@ -197,7 +197,9 @@ TEST_F(MapFlowTest, StartUpHoldsTheLockBetweenTheSyncWaitAndTheSetUpThenOpensWha
     record().set_ShowWhatsNew(true);
     record().set_needCompensationRole(true); // a special version shows it only with a compensation due
     StartMap(13);
-    EXPECT_EQ(Journal().front(), "BaaSSaveBridge.LaunchBaaSStartUpFlow(false)");
+    ASSERT_GE(Journal().size(), 2u);
+    EXPECT_EQ(Journal()[0], "HelpShiftService.Initialize") << "the support service starts first";
+    EXPECT_EQ(Journal()[1], "BaaSSaveBridge.LaunchBaaSStartUpFlow(false)");
     ExpectLogContains("MainSceneManager->WaitForSyncCheck: pending: icloud: False, baas: False");
     ExpectLogContains("BaaSSaveBridge->RetainProcessLock");
     ExpectLogContains("BaaSSaveBridge->ReleaseProcessLock: end:");
