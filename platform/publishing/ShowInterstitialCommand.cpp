@@ -3,6 +3,8 @@
 #include "framework/data/SettingsStateModel.h"
 #include "runtime/base/Format.h"
 
+#include <memory>
+
 namespace platform {
 
 void ShowInterstitialCommand::Execute() {
@@ -31,8 +33,9 @@ void ShowInterstitialCommand::Execute() {
     }
     Log("Attempting to show Interstitial");
     Retain();
-    // The command keeps itself through its handle's callbacks until the close.
-    auto self = std::static_pointer_cast<ShowInterstitialCommand>(shared_from_this());
+    // The command binder keeps the retained command; the handle's callbacks hold it weakly, so a
+    // placement that never closes leaves no cycle between the command and its handle.
+    std::weak_ptr<ShowInterstitialCommand> weak = std::static_pointer_cast<ShowInterstitialCommand>(shared_from_this());
     _handle = locationManager->Get(location);
     if (!_handle) {
         LocationResult result;
@@ -41,9 +44,19 @@ void ShowInterstitialCommand::Execute() {
         return;
     }
     if (auto closed = _handle->Closed()) {
-        _closedListener = closed->AddListener([self](const LocationResult& r) { self->OnInterstitialCloseResult(r); });
+        _closedListener = closed->AddListener([weak](const LocationResult& r) {
+            if (auto self = weak.lock()) {
+                self->OnInterstitialCloseResult(r);
+            }
+        });
     }
-    _handle->Open([self](const LocationResult& r) { self->OnInterstitialShowResult(r); }, -1.0f);
+    _handle->Open(
+        [weak](const LocationResult& r) {
+            if (auto self = weak.lock()) {
+                self->OnInterstitialShowResult(r);
+            }
+        },
+        -1.0f);
 }
 
 void ShowInterstitialCommand::OnInterstitialShowResult(const LocationResult& result) {

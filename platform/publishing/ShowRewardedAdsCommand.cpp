@@ -2,6 +2,8 @@
 
 #include "runtime/base/Format.h"
 
+#include <memory>
+
 namespace platform {
 
 void ShowRewardedAdsCommand::Execute() {
@@ -11,18 +13,24 @@ void ShowRewardedAdsCommand::Execute() {
         return;
     }
     Retain();
-    auto self = std::static_pointer_cast<ShowRewardedAdsCommand>(shared_from_this());
+    // The command binder keeps the retained command; the ad service's answer holds it weakly, so an
+    // answer that never comes leaves no cycle between the command and the service.
+    std::weak_ptr<ShowRewardedAdsCommand> weak = std::static_pointer_cast<ShowRewardedAdsCommand>(shared_from_this());
     rewardedAds->ShowAd().Done(
-        [self](bool watched) {
-            self->Log(base::Format("{0}.HandleAdResult - Ad Watched:{1}, Reward:{2}", self->Tag(),
-                                   watched ? "True" : "False", self->reward.ToString()));
-            self->Answer(watched);
-            self->Release();
+        [weak](bool watched) {
+            if (auto self = weak.lock()) {
+                self->Log(base::Format("{0}.HandleAdResult - Ad Watched:{1}, Reward:{2}", self->Tag(),
+                                       watched ? "True" : "False", self->reward.ToString()));
+                self->Answer(watched);
+                self->Release();
+            }
         },
-        [self](const std::exception& error) {
-            self->Log(self->Tag() + " failed to show ad:" + error.what());
-            self->Answer(false);
-            self->Release();
+        [weak](const std::exception& error) {
+            if (auto self = weak.lock()) {
+                self->Log(self->Tag() + " failed to show ad:" + error.what());
+                self->Answer(false);
+                self->Release();
+            }
         });
 }
 
