@@ -1,7 +1,9 @@
 #include "framework/services/store/BillingReadyCommand.h"
 
 #include "framework/kernel/boot/BuildSettings.h"
+#include "platform/LMKBilling.h"
 #include "runtime/engine/app/Application.h"
+#include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
 
 namespace fw {
@@ -11,6 +13,7 @@ void BillingReadyCommand::Execute() {
     if (debug) {
         engine::Debug::Log("BillingReadyCommand.Execute");
     }
+    RetryDeliveredGrants();
     if (engine::Application::platform() != engine::RuntimePlatform::Android) {
         return;
     }
@@ -19,6 +22,36 @@ void BillingReadyCommand::Execute() {
             "BillingReadyCommand - Android platform detected, automatically restoring purchases.");
     }
     billingService->RestorePurchases();
+}
+
+void BillingReadyCommand::RetryDeliveredGrants() {
+    if (!iapLedger || !purchasedIAPSignal) {
+        return;
+    }
+    // A copy: each grant rewrites the ledger's delivered list.
+    for (const IAPDeliveredEntry& entry : iapLedger->DeliveredEntries()) {
+        const std::string maskedTransaction = engine::SystemInfo::MaskSecret(entry.transactionId);
+        const std::string maskedProduct = engine::SystemInfo::MaskSecret(entry.productId);
+        if (iapLedger->IsGranted(entry.transactionId)) {
+            continue;
+        }
+        platform::PurchaseIAPResult result;
+        result.purchasedItem = {entry.productId, entry.transactionId, entry.receipt};
+        result.result = platform::PurchaseIAPResultCode::Success;
+        if (!platform::LMKBilling::VerifyReceipt(result.purchasedItem)) {
+            engine::Debug::LogError("BillingReadyCommand: delivered transaction " + maskedTransaction + " of " +
+                                    maskedProduct +
+                                    " has no receipt that verifies; not granted, kept for the store's redelivery");
+            continue;
+        }
+        engine::Debug::Log("BillingReadyCommand: retrying the grant of delivered transaction " +
+                           maskedTransaction + " of " + maskedProduct);
+        purchasedIAPSignal->Dispatch(result);
+        if (!iapLedger->IsGranted(entry.transactionId)) {
+            engine::Debug::LogWarning("BillingReadyCommand: transaction " + maskedTransaction +
+                                      " is still not granted; it is retried at the next start");
+        }
+    }
 }
 
 } // namespace fw

@@ -1,9 +1,14 @@
 #pragma once
-// BillingReadyCommand: restores earlier purchases once billing is ready, on Android only (where the
-// store does not report owned products by itself). The framework binds it to no signal; a game may.
-// Owned by its command run.
+// BillingReadyCommand: runs once billing is ready. Every purchase the ledger holds as delivered but
+// not granted (a stop before the grant's commit, a product the configuration did not know then, a
+// grant that failed) is handed to the purchase chain again, on every platform and whether or not
+// the store redelivers it: its receipt is checked again and it is consumed only after the grant's
+// commit. On Android it also restores earlier purchases (the store does not report owned products
+// there by itself). Owned by its command run.
 
 #include "framework/services/KernelServices.h"
+#include "framework/services/store/BillingSignals.h"
+#include "framework/services/store/IAPLedgerStateModel.h"
 #include "runtime/inject/Command.h"
 #include "runtime/inject/Injectable.h"
 
@@ -16,8 +21,13 @@ class BillingReadyCommand : public inject::Command {
 
 public:
     HF_INJECT(std::shared_ptr<IBillingService>, billingService);
+    HF_INJECT(std::shared_ptr<IAPLedgerStateModel>, iapLedger);
+    HF_INJECT(std::shared_ptr<PurchasedIAPSignal>, purchasedIAPSignal);
 
     void Execute() override;
+
+private:
+    void RetryDeliveredGrants();
 };
 
 } // namespace fw

@@ -33,16 +33,26 @@ double IAPLedgerStateModel::DiscountOf(const std::string& transactionId) {
     return entry != nullptr ? entry->discount : 0.0;
 }
 
-bool IAPLedgerStateModel::RecordDelivered(const std::string& transactionId, const std::string& productId) {
+bool IAPLedgerStateModel::RecordDelivered(const std::string& transactionId, const std::string& productId,
+                                          const std::string& receipt) {
     if (transactionId.empty() || IsGranted(transactionId)) {
         return false;
     }
     if (IsDelivered(transactionId)) {
+        auto& delivered = Data().delivered;
+        auto known = std::find_if(delivered.begin(), delivered.end(),
+                                  [&](const IAPDeliveredEntry& e) { return e.transactionId == transactionId; });
+        // An entry recorded without its receipt takes the one the store delivers now, so that a
+        // later start can retry its grant by itself.
+        if (known != delivered.end() && known->receipt.empty() && !receipt.empty()) {
+            known->receipt = receipt;
+            Save();
+        }
         return true;
     }
     auto before = SnapshotRecord();
     auto& data = Data();
-    IAPDeliveredEntry entry{transactionId, productId, 0.0};
+    IAPDeliveredEntry entry{transactionId, productId, 0.0, receipt};
     auto pending = std::find_if(data.pending.begin(), data.pending.end(),
                                 [&](const IAPPendingPurchase& p) { return p.productId == productId; });
     if (pending != data.pending.end()) {

@@ -4,8 +4,8 @@
 // the purchase started with) and granted (what it bought reached the player). The granted mark is
 // written in the same database commit as the grant itself (GrantTogether), so a process killed at
 // any point neither grants a transaction twice nor loses it: a delivered entry is granted when the
-// store delivers it again (its purchase stays unconsumed until granted), a granted id grants
-// nothing. Records written before the two states read their ids as granted. Purchases the player
+// store delivers it again or when billing is ready at a later start (BillingReadyCommand, with the
+// receipt kept here); its purchase stays unconsumed until granted. A granted id grants nothing. Records written before the two states read their ids as granted. Purchases the player
 // started are kept as pending entries (product and discount) until their outcome arrives, also
 // across a restart; in memory only, the product of the purchase started last in this run, for
 // outcomes without transaction id. A cross-context singleton; main thread only.
@@ -26,8 +26,11 @@ struct IAPDeliveredEntry {
     std::string transactionId;
     std::string productId;
     double discount = 0;
+    // The store's signature of the purchase, checked again when the grant is retried at a start.
+    // Empty in records written before it was kept; such entries wait for the store's redelivery.
+    std::string receipt;
 
-    HF_JSON_FIELDS(IAPDeliveredEntry, transactionId, productId, discount)
+    HF_JSON_FIELDS(IAPDeliveredEntry, transactionId, productId, discount, receipt)
 };
 
 // A purchase the player started whose outcome has not arrived.
@@ -73,7 +76,8 @@ public:
     // Records the delivery (once) and saves; the product's pending purchase, when there is one,
     // gives the entry its discount and ends. False for an empty id, a granted one, or when the
     // record could not be saved (nothing recorded then).
-    bool RecordDelivered(const std::string& transactionId, const std::string& productId);
+    bool RecordDelivered(const std::string& transactionId, const std::string& productId,
+                         const std::string& receipt = {});
     // The discount the transaction's purchase started with; 0 without one.
     double DiscountOf(const std::string& transactionId);
 

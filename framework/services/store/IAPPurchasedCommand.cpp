@@ -62,7 +62,8 @@ void IAPPurchasedCommand::Execute() {
         engine::Debug::LogError(Tag() + ": Could not find item config id for iap + " + maskedProduct);
         // Paid for but not known here: it stays delivered and unconsumed, so the store hands it in
         // again at a later start, when the configuration may know it.
-        if (!transactionId.empty() && iapLedger->RecordDelivered(transactionId, productId)) {
+        if (!transactionId.empty() && iapLedger->RecordDelivered(transactionId, productId,
+                                                                  purchaseResult.purchasedItem.receipt)) {
             engine::Debug::LogError(Tag() + ": transaction " + maskedTransaction +
                                     " is kept delivered, unconsumed, to be granted at a later start");
         }
@@ -70,7 +71,8 @@ void IAPPurchasedCommand::Execute() {
         Refuse(platform::BillerErrors::ITEM_UNAVAILABLE);
         return;
     }
-    if (!transactionId.empty() && !iapLedger->RecordDelivered(transactionId, productId)) {
+    if (!transactionId.empty() && !iapLedger->RecordDelivered(transactionId, productId,
+                                                                   purchaseResult.purchasedItem.receipt)) {
         engine::Debug::LogError(Tag() + ": could not record transaction " + maskedTransaction +
                                 "; not granting " + maskedProduct + " now");
         Refuse(platform::BillerErrors::UNKNOWN_ERROR);

@@ -1,0 +1,168 @@
+// Purchases the store delivered and the player did not get (a stop before the grant's commit, a
+// product the configuration did not know) are granted at the next start when billing is ready, on
+// a platform whose store does not restore by itself: once, consumed only after the grant's commit,
+// and only with a receipt that verifies.
+#include "framework/services/store/BillingReadyCommand.h"
+#include "framework/services/store/tests/StoreTestSupport.h"
+#include "runtime/engine/app/Application.h"
+#include "testing/money/MoneyJournalDB.h"
+
+#include <gtest/gtest.h>
+
+namespace fw::storetest {
+
+class PurchaseRetryTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        retryPlatform_ = engine::Application::platform();
+        engine::Application::set_platform(engine::RuntimePlatform::LinuxPlayer);
+    }
+    void TearDown() override {
+        engine::Application::set_platform(retryPlatform_);
+        sdk::BillingSdk::Current().set_ProcessAlive(nullptr);
+        UseRetryDatabase(db.get());
+        retryJournal_.reset();
+        StoreTest::TearDown();
+    }
+    void UseRetryDatabase(IGameDB* target) {
+        binder.Unbind<IGameDB>();
+        binder.Bind<IGameDB>().ToValue(inject::NonOwning<IGameDB>(target));
+    }
+    // A process that dies after `commits` commits: later writes and store calls are lost.
+    void StartKilledAfter(int commits) {
+        retryJournal_ = std::make_unique<moneytest::MoneyJournalDB>(*db);
+        retryJournal_->set_killAfterSaves(commits);
+        UseRetryDatabase(retryJournal_.get());
+        moneytest::MoneyJournalDB* journal = retryJournal_.get();
+        sdk::BillingSdk::Current().set_ProcessAlive([journal] { return !journal->killed(); });
+        RebindRetryRecords();
+    }
+    // The next start: records read from the file, billing started again and ready; no restore.
+    void StartWithoutRestore() {
+        ReadRetryRecordsFromFile();
+        StartBillingWithoutRestore();
+    }
+    // What the next process reads before billing starts.
+    void ReadRetryRecordsFromFile() {
+        sdk::BillingSdk::Current().set_ProcessAlive(nullptr);
+        UseRetryDatabase(db.get());
+        RebindRetryRecords();
+    }
+    void StartBillingWithoutRestore() {
+        auto& agent = sdk::BillingSdk::Current();
+        agent.SimulateRestart();
+        agent.Initialise(0);
+        StepFrames(2);
+        binder.Create<BillingReadyCommand>()->Execute();
+        StepFrames(2);
+    }
+    void RebindRetryRecords() {
+        binder.Unbind<CurrencyStateModel>();
+        binder.Bind<CurrencyStateModel>().ToSingleton();
+        binder.Unbind<InventoryStateModel>();
+        binder.Bind<InventoryStateModel>().ToSingleton();
+        binder.Unbind<IAPLedgerStateModel>();
+        binder.Bind<IAPLedgerStateModel>().ToSingleton();
+        binder.Unbind<SettingsStateModel>();
+        binder.Bind<SettingsStateModel>().ToSingleton();
+    }
+    engine::RuntimePlatform retryPlatform_{};
+    std::unique_ptr<moneytest::MoneyJournalDB> retryJournal_;
+};
+
+TEST_F(PurchaseRetryTest, ADeliveredPurchaseKilledBeforeItsGrantIsGrantedOnceAtTheNextStart) {
+    int commits = 0;
+    {
+        StartKilledAfter(-1);
+        ASSERT_TRUE(Buy("gems_pack").has_value());
+        commits = retryJournal_->commits();
+        Get<CurrencyStateModel>()->DecreaseCurrency(GameElementData::CreateCurrency("hard", 50));
+    }
+    bool retried = false;
+    for (int kill = 0; kill <= commits; ++kill) {
+        SCOPED_TRACE("killed after commit " + std::to_string(kill));
+        StartWithoutRestore();
+        const int before = Hard();
+        StartKilledAfter(kill);
+        Buy("gems_pack");
+        ReadRetryRecordsFromFile();
+        const bool delivered = !Get<IAPLedgerStateModel>()->DeliveredEntries().empty();
+        const bool granted = Hard() == before + 50;
+        ASSERT_FALSE(delivered && granted) << "the grant and its granted mark share one commit";
+
+        StartBillingWithoutRestore();
+        auto& agent = sdk::BillingSdk::Current();
+        const auto ledger = Get<IAPLedgerStateModel>();
+        EXPECT_TRUE(ledger->DeliveredEntries().empty()) << "nothing delivered is left waiting";
+        if (delivered) {
+            EXPECT_EQ(Hard(), before + 50) << "the start grants what was delivered";
+            EXPECT_TRUE(agent.Unconsumed().empty()) << "consumed once granted";
+            retried = true;
+        } else if (!granted) {
+            // Stopped before the delivery was recorded: only the store knows it, and keeps it.
+            EXPECT_EQ(Hard(), before);
+            EXPECT_EQ(agent.Unconsumed().size(), 1u) << "not granted, so not consumed";
+        }
+        // The store's restore settles what only it knows, granting nothing twice.
+        agent.SimulateRestart();
+        agent.Initialise(0);
+        Get<IBillingService>()->RestorePurchases();
+        StepFrames(3);
+        EXPECT_EQ(Hard(), before + 50);
+        EXPECT_TRUE(agent.Unconsumed().empty());
+        StartWithoutRestore();
+        EXPECT_EQ(Hard(), before + 50) << "a further start grants nothing";
+        EXPECT_TRUE(agent.Unconsumed().empty());
+    }
+    EXPECT_TRUE(retried) << "some stop leaves a delivered purchase that the start grants";
+    ExpectLogContains("retrying the grant of delivered transaction");
+}
+
+TEST_F(PurchaseRetryTest, AnUnknownProductIsRetriedAtEachStartUntilTheConfigurationKnowsIt) {
+    Row("item_config", "orphan", R"({"id":"orphan","iapConfigId":"iap_orphan"})");
+    Get<IStoreManager>()->BuyItem("orphan", CurrencyType::AutoDetect);
+    testdata::Exec(dbFile, "DELETE FROM item_config WHERE item_config_id = 'orphan'");
+    Get<ItemConfigModel>()->Load();
+    StepFrames(2);
+    auto& agent = sdk::BillingSdk::Current();
+    ASSERT_EQ(Get<IAPLedgerStateModel>()->DeliveredEntries().size(), 1u);
+
+    StartWithoutRestore();
+    EXPECT_EQ(Pieces("orphan"), 0);
+    EXPECT_EQ(agent.Unconsumed().size(), 1u) << "still unknown: the store keeps it";
+    EXPECT_EQ(Get<IAPLedgerStateModel>()->DeliveredEntries().size(), 1u);
+    ExpectLogContains("retried at the next start");
+
+    Row("item_config", "orphan", R"({"id":"orphan","iapConfigId":"iap_orphan"})");
+    Get<ItemConfigModel>()->Load();
+    StartWithoutRestore();
+    EXPECT_EQ(Pieces("orphan"), 1);
+    EXPECT_TRUE(agent.Unconsumed().empty());
+    EXPECT_TRUE(Get<IAPLedgerStateModel>()->DeliveredEntries().empty());
+    StartWithoutRestore();
+    EXPECT_EQ(Pieces("orphan"), 1) << "granted once";
+}
+
+TEST_F(PurchaseRetryTest, ADeliveredEntryWhoseReceiptDoesNotVerifyIsNotGranted) {
+    Row("item_config", "orphan", R"({"id":"orphan","iapConfigId":"iap_orphan"})");
+    Get<IStoreManager>()->BuyItem("orphan", CurrencyType::AutoDetect);
+    testdata::Exec(dbFile, "DELETE FROM item_config WHERE item_config_id = 'orphan'");
+    Get<ItemConfigModel>()->Load();
+    StepFrames(2);
+    // The stored entry points its receipt at another transaction.
+    auto ledger = Get<IAPLedgerStateModel>();
+    ASSERT_EQ(ledger->DeliveredEntries().size(), 1u);
+    const std::string transaction = ledger->DeliveredEntries()[0].transactionId;
+    ledger->Forget(transaction);
+    ASSERT_TRUE(ledger->RecordDelivered(transaction, "orphan_product",
+                                        sdk::BillingSdk::ReceiptFor("orphan_product", "another")));
+    Row("item_config", "orphan", R"({"id":"orphan","iapConfigId":"iap_orphan"})");
+    Get<ItemConfigModel>()->Load();
+    StartWithoutRestore();
+    EXPECT_EQ(Pieces("orphan"), 0);
+    EXPECT_EQ(sdk::BillingSdk::Current().Unconsumed().size(), 1u);
+    ExpectLogContains("has no receipt that verifies");
+}
+
+} // namespace fw::storetest
