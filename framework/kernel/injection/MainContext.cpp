@@ -62,6 +62,7 @@
 #include "framework/services/social/SocialServiceEvents.h"
 #include "framework/services/social/SocialSignals.h"
 #include "framework/services/social/SocialStateModel.h"
+#include "framework/services/store/BillingReadyCommand.h"
 #include "framework/services/store/BillingSignals.h"
 #include "framework/services/store/IAPLedgerStateModel.h"
 #include "framework/services/store/IAPPurchasedCommand.h"
@@ -298,6 +299,8 @@ const MainContextBinding kBindings[] = {
 
     // 5.4 BindBillingService
     HF_SHARED("BillingService", BillerInitDoneSignal),
+    // Purchases delivered but not granted at an earlier start are granted once billing is ready.
+    HF_COMMAND("BillingService", BillerInitDoneSignal, BillingReadyCommand),
     HF_SHARED("BillingService", PurchasedIAPSignal),
     HF_COMMAND("BillingService", PurchasedIAPSignal, IAPPurchasedCommand),
     HF_SHARED("BillingService", RequestRestoreSignal),

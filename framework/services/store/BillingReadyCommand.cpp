@@ -6,12 +6,19 @@
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
 
+#include <string>
+
 namespace fw {
 
 void BillingReadyCommand::Execute() {
     const bool debug = BuildSettings::IsDevelopmentBuild();
     if (debug) {
         engine::Debug::Log("BillingReadyCommand.Execute");
+    }
+    if (billerError != platform::BillerErrors::NO_ERROR) {
+        engine::Debug::LogWarning("BillingReadyCommand: billing did not start (error " +
+                                  std::to_string(static_cast<int>(billerError)) + "); nothing is retried");
+        return;
     }
     RetryDeliveredGrants();
     if (engine::Application::platform() != engine::RuntimePlatform::Android) {
