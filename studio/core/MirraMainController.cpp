@@ -28,6 +28,7 @@
 #include "studio/core/data/MirraGlobalRecordModel.h"
 #include "studio/core/scenes/MirraSceneSwitchControl.h"
 #include "studio/core/scenes/MirraStartModule.h"
+#include "studio/core/singleton/SingletonWorld.h"
 #include "studio/core/util/WaitUtil.h"
 #include "runtime/gestures/GestureRecognizer.h"
 #include "studio/ui/MirraFingerGestureController.h"
@@ -52,6 +53,11 @@ ControllerStatics& Statics() {
     static ControllerStatics statics;
     return statics;
 }
+
+// The game's scene-lock opener, per engine world.
+struct SceneLockHook {
+    MirraMainController::SceneLockPopupOpener opener;
+};
 
 template <class T> T* Resolve(T* pointer, const engine::Ref<engine::Object>& ref) {
     return pointer != nullptr && dynamic_cast<T*>(ref.get()) == pointer ? pointer : nullptr;
@@ -93,6 +99,20 @@ void MirraMainController::EnterScene(MirraSceneID id) {
         return;
     }
     set_sceneSwitchControl(MirraSceneSwitchControl::Create(id));
+}
+
+void MirraMainController::ShowSceneLockPopup(MirraStoreID id, std::optional<base::DateTime> unlockTime) {
+    const SceneLockPopupOpener& opener = detail::World<SceneLockHook>().opener;
+    if (!opener) {
+        engine::Debug::LogError("MirraMainController->ShowSceneLockPopup: no scene-lock popup is set up; item [" +
+                                std::to_string(static_cast<int>(id)) + "] stays unlocked");
+        return;
+    }
+    opener(id, unlockTime);
+}
+
+void MirraMainController::set_SceneLockPopupOpener(SceneLockPopupOpener opener) {
+    detail::World<SceneLockHook>().opener = std::move(opener);
 }
 
 void MirraMainController::ShowPopup(const std::string& popupName, fw::IModalMaskType maskType,

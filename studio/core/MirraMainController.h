@@ -11,15 +11,18 @@
 // switch.
 
 #include "framework/services/KernelServices.h"
+#include "runtime/base/DateTime.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector2.h"
 #include "studio/core/MirraTouchHold.h"
 #include "studio/core/modules/MirraModuleContainer.h"
 #include "studio/core/scenes/MirraSceneID.h"
+#include "studio/core/store/MirraStoreID.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -56,6 +59,13 @@ public:
     static void EnterScene(MirraSceneID id);
     static MirraSceneSwitchControl* sceneSwitchControl();
     static void set_sceneSwitchControl(MirraSceneSwitchControl* control);
+
+    // Covers the scene with the game's scene-lock popup for the store item; the scene unlocks by
+    // itself at unlockTime (now when none is given). The game sets the opener at its start; without
+    // one the request is refused, logged.
+    using SceneLockPopupOpener = std::function<void(MirraStoreID, std::optional<base::DateTime>)>;
+    static void ShowSceneLockPopup(MirraStoreID id, std::optional<base::DateTime> unlockTime = std::nullopt);
+    static void set_SceneLockPopupOpener(SceneLockPopupOpener opener);
 
     // Plays the sound once, then opens the popup's template through the modality manager
     // (overriding, not stacking). The generic form answers the first T on the popup's object or its

@@ -22,11 +22,13 @@
 #include "game/progress/hud/SatisfactionManager.h"
 #include "game/store/GameBuyClothesSignal.h"
 #include "game/store/GameBuySpecialOfferSignal.h"
+#include "game/store/ads/GameUIAlertViewContentAdjuster.h"
 #include "game/store/ads/MirraAdsControl.h"
 #include "game/store/popup/IAPPurchaseDoneCommand.h"
 #include "game/store/wheels/GameBuyPremiumWheelSignal.h"
 #include "game/store/wheels/GameWheelDataControl.h"
 #include "game/store/core/MirraStoreModule.h"
+#include "game/store/offers/SceneLockManager.h"
 #include "online/liveops/FestivalDiscountGLDData.h"
 #include "online/liveops/FestivalPackLinkStoreData.h"
 #include "online/liveops/GameBEModule.h"
@@ -54,6 +56,7 @@
 #include "game/map/SiloModule.h"
 #include "online/liveops/FestivalControl.h"
 #include "platform/GameTapResearchControl.h"
+#include "platform/MirraPluginManager.h"
 #include "platform/GameTapResearchRewardPlayer.h"
 #include "platform/PlatformServices.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -197,6 +200,8 @@ void GameStartModule::InitObjects() {
     if (studio::MirraMainController* main = studio::MirraMainController::Instance()) {
         MirraAdsControl::AttachTo(main->gameObject());
     }
+    platform::MirraPluginManager::set_AlertContentFiller(&GameUIAlertViewContentAdjuster::FillAlertView);
+    studio::MirraMainController::set_SceneLockPopupOpener(&SceneLockManager::ShowSceneLockPopup);
     // From launch to the start page, and from the cover page to the map.
     auto* launchTime = studio::MirraLoad::GetOrAddComponent<analytics::GameDDNALoadingTime>(gameObject());
     launchTime->eventName = "loadingTime";

@@ -1,6 +1,7 @@
 #include "game/store/ads/GameUIAlertViewContentAdjuster.h"
 
 #include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/Text.h"
@@ -60,6 +61,19 @@ void GameUIAlertViewContentAdjuster::UpdateContent(const std::string& titleText,
         secondButton->gameObject()->SetActive(true);
         secondButton->set_localPosition(engine::Vector3{offset, base.y, base.z});
     }
+}
+
+void GameUIAlertViewContentAdjuster::FillAlertView(engine::Transform& view, const std::string& titleText,
+                                                   const std::string& messageText, const std::string& firstText,
+                                                   const std::string& secondText) {
+    auto* adjuster = view.GetComponentInChildren<GameUIAlertViewContentAdjuster>(true);
+    if (adjuster == nullptr) {
+        engine::Debug::LogWarning("GameUIAlertViewContentAdjuster->FillAlertView: the alert view [" +
+                                  view.gameObject()->name() + "] has no content adjuster; \"" + titleText +
+                                  "\" shows the template's texts");
+        return;
+    }
+    adjuster->UpdateContent(titleText, messageText, firstText, secondText);
 }
 
 } // namespace game

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Text;
+class Transform;
 }
 
 namespace game {
@@ -33,6 +34,10 @@ public:
 
     void UpdateContent(const std::string& titleText, const std::string& messageText, const std::string& firstText,
                        const std::string& secondText);
+    // The plug-in manager's alert filler: lays out the adjuster on the opened alert view (or below
+    // it); a view without one keeps its template texts, logged.
+    static void FillAlertView(engine::Transform& view, const std::string& titleText, const std::string& messageText,
+                              const std::string& firstText, const std::string& secondText);
 };
 
 } // namespace game

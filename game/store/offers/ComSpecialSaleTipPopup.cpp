@@ -108,6 +108,10 @@ void ComSpecialSaleTipPopup::CloseBtnClick() {
         return;
     }
     ComPopupBase::CloseBtnClick();
+    HideUis();
+}
+
+void ComSpecialSaleTipPopup::HideUis() {
     for (const auto& ui : hideUis) {
         if (engine::GameObject* object = ui.get()) {
             object->SetActive(false);

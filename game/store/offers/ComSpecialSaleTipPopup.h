@@ -46,7 +46,11 @@ public:
     void ClickChildBtn(const std::string& buttonName) override;
     void CloseBtnClick() override;
     void ClosePopup() override;
-    void DoGoStore();
+    // After a close through the purchase button: the store's gems tab; a festival's own tip may
+    // send the player elsewhere.
+    virtual void DoGoStore();
+    // Hides hideUis when the popup closes.
+    virtual void HideUis();
     void CheckSpecialSale();
     void OnFestivalSateChange();
 
