@@ -281,6 +281,11 @@ void SpecialOfferControl::FlyPurchaseReward(studio::MirraStoreID pStoreId) {
 }
 
 void SpecialOfferControl::ShowGrantedReward(const GameRewardData& reward, GiftType giftType) {
+    // Over the store, the store presents it (its counters follow the bundle).
+    if (GameStorePopup::Instance() != nullptr) {
+        GameStorePopup::ProcessFlyEffect(reward, giftType);
+        return;
+    }
     ComGiftRewardPopup* box = ComGiftRewardPopup::ShowGiftBox(giftType, false, PrePopHideType::HideAll);
     if (box == nullptr) {
         return;

@@ -6,6 +6,7 @@
 // the engine, inside the store popup.
 
 #include "framework/kernel/injection/GameView.h"
+#include "game/core/ClothesData.h"
 #include "runtime/engine/core/Ref.h"
 
 #include <functional>
@@ -40,6 +41,8 @@ public:
     // Position among the store's outfit tiles, from 1, and the pack's tag; set by the store.
     int index = 1;
     std::string packName;
+    // The pack's clothes, set by the store with packName.
+    std::vector<ClothesDataPtr> tryClothesDatas;
     float timeCounter = 0.0f;
     // The store's side of a close: refresh its counters, forget the tile, shift the tiles after
     // `index`. May be empty.

@@ -1,5 +1,14 @@
 #include "game/store/popup/GameStorePopup.h"
 
+#include "game/store/offers/StoreSpecialOfferOutfitUIControl.h"
+#include "game/progress/rewards/ComGiftRewardPopup.h"
+#include "game/progress/rewards/ComGiftRewardTool.h"
+#include "game/store/popup/GameStoreItemButton.h"
+#include "game/store/popup/GiftRewardPopupData.h"
+#include "game/store/popup/StoreRewardCurve.h"
+#include "game/ui/ComFlyEffectTool.h"
+#include "game/store/popup/StoreRewardPopupView.h"
+
 #include "analytics/GameDDNAShopClickData.h"
 #include "analytics/GameDDNAShopDataBase.h"
 #include "analytics/GameDDNATransactionData.h"
@@ -55,7 +64,6 @@ struct StoreWorld {
     float saleFactor = 0.0f;
     bool specialEnable = false;
     GameStorePopup::PurchaseStarter purchaser;
-    GameStorePopup::OutfitTileSetup outfitTileSetup;
 };
 
 StoreWorld& World() {
@@ -96,10 +104,6 @@ GameStorePopup::PurchaseStarter& GameStorePopup::Purchaser() {
         };
     }
     return purchaser;
-}
-
-GameStorePopup::OutfitTileSetup& GameStorePopup::OutfitTileSetupHook() {
-    return World().outfitTileSetup;
 }
 
 float& GameStorePopup::saleFactor() {
@@ -291,8 +295,22 @@ void GameStorePopup::AddSpecialOfferOutfit() {
         ++k;
         tile->transform()->set_localPosition(engine::Vector3(k * 460.0f - 460.0f, 0.0f, 0.0f));
         specialOfferPopupList.push_back(OutfitTile{engine::Ref<engine::GameObject>(tile), tag, k});
-        if (const OutfitTileSetup& setup = OutfitTileSetupHook()) {
-            setup(tile, tag, k);
+        if (auto* control = tile->GetComponent<StoreSpecialOfferOutfitUIControl>()) {
+            control->index = k;
+            control->packName = tag;
+            control->tryClothesDatas = outfit;
+            engine::Ref<GameStorePopup> self(this);
+            control->onTileClosed = [self](int index) {
+                if (GameStorePopup* store = self.get()) {
+                    store->UpdateTopLeftUis(-1);
+                    store->UpdateSpecialOfferPackUI(index);
+                }
+            };
+            control->onGemsShort = [self] {
+                if (GameStorePopup* store = self.get()) {
+                    store->SelectTab(1);
+                }
+            };
         }
     }
     SetOutfitParentWidth();
@@ -552,8 +570,10 @@ void GameStorePopup::BuyConfirmPopClickCallBack(const StoreTradeRow& row) {
     UpdateTopLeftUis(-1);
     // The reward presentation belongs to the store's reward popup; without its template the
     // counters above show the trade.
-    if (ComPopupManager* manager = ComPopupManager::Instance(); manager && engine::Templates::Has(kRewardPopupPath)) {
-        manager->ShowPopupWithBase(kRewardPopupPath, PrePopHideType::NotHide);
+    if (engine::Templates::Has(kRewardPopupPath)) {
+        if (StoreRewardPopupView* reward = StoreRewardPopupView::Create()) {
+            reward->StoreRewardPopInit(this, row.type, row.rank, row.count);
+        }
     }
     analytics::Products received;
     received.AddVirtualCurrency(GetCurrencyKey(row.type), row.count);
@@ -571,6 +591,71 @@ void GameStorePopup::BuyConfirmPopClickCallBack(const StoreTradeRow& row) {
     }
 }
 
+void GameStorePopup::ProcessFlyEffect(const GameRewardData& reward, GiftType giftType) {
+    GiftRewardPopupData data;
+    data.rewardData = reward;
+    data.giftType = giftType;
+    data.autoOpen = false;
+    ProcessFlyEffect(data);
+}
+
+void GameStorePopup::ProcessFlyEffect(const GiftRewardPopupData& data) {
+    if (data.giftType != GiftType::None) {
+        // The box only shows the bundle: the caller granted it.
+        ComGiftRewardPopup* box = ComGiftRewardPopup::ShowGiftBox(data.giftType, false, PrePopHideType::NotHide);
+        if (box != nullptr) {
+            box->toLayer = 50;
+            box->showGrayBg = true;
+            if (ComGiftRewardTool* tool = box->giftRewardTool.get()) {
+                tool->rewardData = data.rewardData;
+                tool->m_AutoOpen = data.autoOpen;
+            }
+        }
+        if (GameStorePopup* store = Instance()) {
+            store->UpdateTopLeftUis(-1);
+        }
+        return;
+    }
+    ComFlyEffectTool::Settings& settings = ComFlyEffectTool::settings();
+    settings.maxLayer = 90;
+    const int total = static_cast<int>(data.rewardData.rewardDic.size());
+    int i = 0;
+    for (const auto& [key, amount] : data.rewardData.rewardDic) {
+        const bool currency = GameRewardData::IsCurrency(key);
+        std::function<void()> landed;
+        if (GameStorePopup* store = Instance(); store != nullptr && currency) {
+            const StoreRewardType type = GameRewardData::GetRewardType(key);
+            const int counter = type == StoreRewardType::Diamond ? 2 : type == StoreRewardType::Coin ? 1 : 0;
+            engine::Ref<GameStorePopup> self(store);
+            landed = [self, counter] {
+                if (GameStorePopup* open = self.get()) {
+                    open->UpdateTopLeftUis(counter);
+                }
+            };
+        }
+        // Not saved here: the bar only counts the granted amount up when the icon lands.
+        ComFlyEffectTool::AddEffect(key, GetRewardPos(i, total), amount, 0.5f + 0.5f * static_cast<float>(i),
+                                    !currency, false, nullptr, std::move(landed));
+        ++i;
+    }
+    settings.maxLayer = 30;
+}
+
+engine::Vector3 GameStorePopup::GetRewardPos(int index, int total) {
+    const int perRow = std::clamp(total, 1, 3);
+    const float x = static_cast<float>((index % 3) * 280 + (1 - perRow) * 140);
+    const float y = static_cast<float>(((total - 1) / 3) * 50 - (index / 3) * 100);
+    return engine::Vector3(x, y, 0.0f);
+}
+
+void GameStorePopup::RewardFlyEndCallBack(StoreRewardType type) {
+    if (type != StoreRewardType::Diamond && type != StoreRewardType::energy && type != StoreRewardType::Coin) {
+        return;
+    }
+    StoreRewardCurve::RewardFlyEnd(type, StoreRewardCount);
+    UpdateTopLeftUis(-1);
+}
+
 void GameStorePopup::BuyBtnClickCallBack() {
     if (storeRewardType != StoreRewardType::Diamond) {
         return;
@@ -579,37 +664,25 @@ void GameStorePopup::BuyBtnClickCallBack() {
     if (id == studio::MirraStoreID::None) {
         return;
     }
-    analytics::GameDDNAShopClickData::LunchDDNA(studio::ToString(id));
-    // The discount granted is the one the pressed row shows.
-    float discount = 0.0f;
-    engine::Ref<GameStoreItemUIView> pressed;
+    // The row's own button buys: it knows the discount the row shows and the sale it is under.
     for (const auto& ref : m_StoreItemViewArray) {
         GameStoreItemUIView* view = ref.get();
-        if (view != nullptr && view->m_RewardType == StoreRewardType::Diamond && view->m_Index - 1 == StoreBtnRank) {
-            discount = view->ShownDiscount();
-            pressed = ref;
-            break;
+        if (view == nullptr || view->m_RewardType != StoreRewardType::Diamond || view->m_Index - 1 != StoreBtnRank) {
+            continue;
         }
-    }
-    saleFactor() = specialEnable() ? discount : 0.0f;
-    engine::Ref<GameStorePopup> self(this);
-    // Bought under a backend sale, the purchase grants the sale's package instead of the table's gems.
-    auto start = [pressed] {
-        GameStoreItemUIView* view = pressed.get();
-        const auto& store = online::GameBEControl::Instance()->m_StoreData;
-        if (view != nullptr && view->InBESale() && store && view->UIBE()->ItemData()) {
-            store->AddPurchaseData(*view->UIBE()->ItemData());
-        }
-    };
-    Purchaser()(id, std::move(start), [self, id](bool success) {
-        if (!success) {
-            engine::Debug::LogWarning("GameStorePopup: the purchase of " + studio::ToString(id) + " did not complete");
+        if (auto* button = view->gameObject()->GetComponent<GameStoreItemButton>()) {
+            if (button->m_StoreID == studio::MirraStoreID::None) {
+                button->m_StoreID = id;
+            }
+            if (!button->m_UIView) {
+                button->m_UIView = ref;
+            }
+            button->Buy();
             return;
         }
-        if (GameStorePopup* store = self.get()) {
-            store->UpdateTopLeftUis(-1);
-        }
-    });
+    }
+    engine::Debug::LogError("GameStorePopup->BuyBtnClickCallBack: the gem row " + std::to_string(StoreBtnRank + 1) +
+                            " has no buy button; nothing bought");
 }
 
 StoreRewardType GameStorePopup::GetStoreRewardTypeFromString(const std::string& text) {

@@ -7,11 +7,13 @@
 // that runs decorates the gem rows with the larger counts it grants. Owned by the engine; it lives
 // on the game's popup stack.
 
+#include "game/progress/rewards/GiftType.h"
 #include "game/store/StoreRewardType.h"
 #include "game/store/popup/StoreBuyConfirmPopView.h"
 #include "game/store/popup/StoreOpenType.h"
 #include "game/ui/ComPopupBase.h"
 #include "online/liveops/FestivalName.h"
+#include "runtime/engine/math/Vector3.h"
 #include "studio/core/store/MirraStoreID.h"
 
 #include <cstdint>
@@ -33,7 +35,9 @@ class FestivalControl;
 
 namespace game {
 
+class GameRewardData;
 class GameStoreItemUIView;
+struct GiftRewardPopupData;
 struct StorePriceKeyValue;
 
 class GameStorePopup : public ComPopupBase {
@@ -53,10 +57,6 @@ public:
     using PurchaseStarter =
         std::function<void(studio::MirraStoreID, std::function<void()> start, std::function<void(bool)> done)>;
     static PurchaseStarter& Purchaser();
-    // Gives an outfit-offer tile its outfit tag and 1-based position once it is placed; the offer
-    // tiles' owner sets it for the running engine's world (none: the tile keeps its template state).
-    using OutfitTileSetup = std::function<void(engine::GameObject* tile, const std::string& tag, int index)>;
-    static OutfitTileSetup& OutfitTileSetupHook();
 
     GameStorePopup() = default;
     GameStorePopup(const GameStorePopup& other);
@@ -127,6 +127,19 @@ public:
     void MoveScroll(float position);
     // Shows the record's values: 0 energy, 1 coins, 2 gems, -1 all three.
     void UpdateTopLeftUis(int index);
+
+    // Shows a bundle the caller granted already: a gift type other than None opens the gift box
+    // (which saves nothing); None flies each entry's icon to its bar, which counts it up on landing
+    // (and, while the store is open, the store's counters follow). Works without an open store.
+    static void ProcessFlyEffect(const GameRewardData& reward, GiftType giftType);
+    static void ProcessFlyEffect(const GiftRewardPopupData& data);
+    // Where the i-th of total flying icons starts (relative to the popup root): three a row, rows
+    // 100 apart, centred.
+    static engine::Vector3 GetRewardPos(int index, int total);
+
+    // A reward flight of the reward popup landed: the type's bar counts StoreRewardCount up and the
+    // counters show the record; other types do nothing.
+    void RewardFlyEndCallBack(StoreRewardType type);
 
     // Closes the gap the outfit-offer tile at 1-based position buyIndex left.
     void UpdateSpecialOfferPackUI(int buyIndex);

@@ -1,6 +1,8 @@
 // The shipped template of the in-game store: counters, tab buttons, a scroll content with the offer
 // places and the gem, energy and coin sections, one row per entry of the shipped "IAPLinked".
 
+#include "game/store/popup/GameStoreItemButton.h"
+#include "game/store/popup/GameStoreItemConfigData.h"
 #include "game/store/popup/GameStoreItemUIBE.h"
 #include "game/store/popup/GameStoreItemUIFestival.h"
 #include "game/store/popup/GameStoreItemUINormal.h"
@@ -37,7 +39,15 @@ void AddRow(engine::Transform* section, game::StoreRewardType type, const char* 
     const std::string name = base::Format("{0}-{1}", kind, number);
     auto* row = engine::GameObject::Create(name, section);
     row->transform()->set_localPosition(engine::Vector3((number - 1) * 300.0f, 0.0f, 0.0f));
-    auto* button = row->AddComponent<studio::MirraUINormalButton>();
+    // A gem row's button buys its gem pack; the others only report the press.
+    studio::MirraUINormalButton* button = nullptr;
+    if (type == game::StoreRewardType::Diamond) {
+        auto* gems = row->AddComponent<game::GameStoreItemButton>();
+        gems->m_StoreID = game::GameStoreItemConfigData::GemsPackOfRank(number - 1);
+        button = gems;
+    } else {
+        button = row->AddComponent<studio::MirraUINormalButton>();
+    }
     button->set_requiresContext(false);
     button->set_ButtonKey(name);
     auto* normal = row->AddComponent<game::GameStoreItemUINormal>();

@@ -90,6 +90,18 @@ void StoreRewardPopupView::ShowStorePopGetReward() {
     }
     auto* curve = flyer->AddComponent<StoreRewardCurve>();
     curve->destroyWhenLanded = true;
+    if (store != nullptr) {
+        // The store's counters count up on landing; a store closed meanwhile leaves it to the bar.
+        engine::Ref<GameStorePopup> storeRef(store);
+        curve->onFlyEnd = [storeRef](StoreRewardType type, int amount) {
+            if (GameStorePopup* open = storeRef.get()) {
+                open->StoreRewardCount = amount;
+                open->RewardFlyEndCallBack(type);
+            } else {
+                StoreRewardCurve::RewardFlyEnd(type, amount);
+            }
+        };
+    }
     curve->Init(rewardTypeRecord, rewardCountRecord);
 }
 

@@ -23,8 +23,6 @@ class PurchaseGrantTest : public PurchaseGrantWorldTest {
 protected:
     void SetUp() override {
         PurchaseGrantWorldTest::SetUp();
-        templates().Add<game::GameStorePopup>(game::GameStorePopup::kTemplatePath);
-        templates().Add<game::StoreRewardPopupView>(game::StoreRewardPopupView::kTemplatePath);
         record().set_diamond(50);
         record().SaveState();
     }

@@ -1,6 +1,7 @@
 // The outfit offers at the store's left end: which packs get a tile, the tiles' places and the
 // parent's width, and tile names from design data that may not name a template.
 #include "game/dress/GameDressStateModel.h"
+#include "game/store/offers/StoreSpecialOfferOutfitUIControl.h"
 #include "game/store/popup/tests/StorePopupSupport.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/RectTransform.h"
@@ -28,14 +29,14 @@ protected:
                 "Evil Look,72,25%,../Popups/Evil,1,200,70\n");
         for (const char* path : {"WinterLookPackStoreUI", "CoolLookPackStoreUI", "SpringLookPackStoreUI"}) {
             tiles_.push_back(std::make_unique<hftest::ScopedTemplate>(
-                path, [path] { return engine::GameObject::Create(path); }));
+                path, [path] {
+                    auto* tile = engine::GameObject::Create(path);
+                    tile->AddComponent<game::StoreSpecialOfferOutfitUIControl>();
+                    return tile;
+                }));
         }
-        game::GameStorePopup::OutfitTileSetupHook() = [this](engine::GameObject*, const std::string& tag, int index) {
-            setups_.push_back(tag + ":" + std::to_string(index));
-        };
     }
     void TearDown() override {
-        game::GameStorePopup::OutfitTileSetupHook() = nullptr;
         tiles_.clear();
         StorePopupWorldTest::TearDown();
     }
@@ -46,7 +47,17 @@ protected:
         return dynamic_cast<engine::RectTransform*>(store->specialOfferOutfitParent.get())->sizeDelta().x;
     }
     std::vector<std::unique_ptr<hftest::ScopedTemplate>> tiles_;
-    std::vector<std::string> setups_;
+    // What each tile was given: its tag, position and number of clothes.
+    std::vector<std::string> Setups(game::GameStorePopup* store) {
+        std::vector<std::string> setups;
+        for (const auto& t : store->specialOfferPopupList) {
+            auto* control = t.tile->GetComponent<game::StoreSpecialOfferOutfitUIControl>();
+            setups.push_back(control == nullptr ? "none"
+                                                : control->packName + ":" + std::to_string(control->index) + ":" +
+                                                      std::to_string(control->tryClothesDatas.size()));
+        }
+        return setups;
+    }
 };
 
 TEST_F(StorePopupOutfitTest, RunningUnownedPacksGetATileInOrderAndBoughtOnesCloseTheGap) {
@@ -55,7 +66,7 @@ TEST_F(StorePopupOutfitTest, RunningUnownedPacksGetATileInOrderAndBoughtOnesClos
     Offer("Winter Look", 5);
     game::GameStorePopup* store = OpenStore(game::StoreOpenType::Gift);
     ASSERT_EQ(store->specialOfferPopupList.size(), 3u);
-    EXPECT_EQ(setups_, (std::vector<std::string>{"Cool Look:1", "Spring Look:2", "Winter Look:3"}));
+    EXPECT_EQ(Setups(store), (std::vector<std::string>{"Cool Look:1:1", "Spring Look:2:1", "Winter Look:3:1"}));
     EXPECT_FLOAT_EQ(ParentWidth(store), 1415.0f);
 
     // The first tile was bought and removed itself.
@@ -80,6 +91,27 @@ TEST_F(StorePopupOutfitTest, EndedOwnedAndBadlyNamedPacksGetNoTile) {
     EXPECT_FLOAT_EQ(ParentWidth(store), 495.0f);
     ExpectLogContains("refused the resource name [../Popups/EvilStoreUI]");
     EXPECT_EQ(game::GameStorePopup::OutfitParentWidth(4), 0.0f);
+}
+
+TEST_F(StorePopupOutfitTest, ATilesCloseAndGemShortageReachTheStore) {
+    Offer("Cool Look", 5);
+    Offer("Spring Look", 5);
+    game::GameStorePopup* store = OpenStore(game::StoreOpenType::Gift);
+    ASSERT_EQ(store->specialOfferPopupList.size(), 2u);
+    auto* first = store->specialOfferPopupList[0].tile->GetComponent<game::StoreSpecialOfferOutfitUIControl>();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->onGemsShort);
+    first->onGemsShort();
+    EXPECT_EQ(store->curIndex, 1) << "a shortage shows the gems";
+
+    ASSERT_TRUE(first->onTileClosed);
+    engine::Object::Destroy(first->gameObject());
+    first->onTileClosed(1);
+    ASSERT_EQ(store->specialOfferPopupList.size(), 1u);
+    EXPECT_EQ(store->specialOfferPopupList[0].packName, "Spring Look");
+    EXPECT_EQ(store->specialOfferPopupList[0].index_, 1);
+    EXPECT_FLOAT_EQ(store->specialOfferPopupList[0].tile->transform()->localPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(ParentWidth(store), 495.0f);
 }
 
 } // namespace storepopuptest

@@ -15,8 +15,6 @@ class StoreRewardPresentationTest : public hudtest::HudWorldTest {
 protected:
     void SetUp() override {
         HudWorldTest::SetUp();
-        templates().Add<game::GameStorePopup>(game::GameStorePopup::kTemplatePath);
-        templates().Add<game::StoreRewardPopupView>(game::StoreRewardPopupView::kTemplatePath);
         record().set_diamond(100);
         record().SaveState();
         hud_ = engine::GameObject::Create("Hud");
