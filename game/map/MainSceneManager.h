@@ -53,6 +53,7 @@ struct BuildingStateStruct;
 class GameRoleControl;
 class MainSceneBuildingTag;
 class RoleAiBehavior;
+struct MissionData;
 struct ComPopupData;
 
 class MainSceneManager : public GameGenericSceneBase {
@@ -185,7 +186,10 @@ public:
     void OnEnterSceneEvent(BuildingType type);
     // The mission-popup routine, unless one runs already (the mission bar's claimable missions,
     // and once at the end of the start-up).
-    void CheckAllDailyMissonComplete();
+    void CheckAllDailyMissonComplete(const std::vector<MissionData>& missions = {});
+    // Whether the daily-mission dialog may open at once: never over a campaign popup; yes when the
+    // mission popup is the topmost popup; otherwise while any popup is open.
+    bool CanShowDirectlyDialog_35() const;
     void OnIconClickEvent() {}
 
     // --- Start-up routines ---
@@ -203,9 +207,18 @@ public:
     engine::Routine ProcessIntroMusic();
     // Waits the end of 8 frames when a store holds data for the start-up sync; else ends at once.
     engine::Routine WaitForSyncCheck();
-    // Waits until the XP bar shows no effect, then opens the mission popup when every daily mission
-    // of the record can be claimed.
-    engine::Routine WaitToOpenMissionPop();
+    // Waits until the XP bar shows no effect; the first time every daily mission can be claimed,
+    // plays the daily-mission dialog (over the mission popup unless it may open at once); when the
+    // first story cluster is among the finished clusters of the claimable missions, shows the
+    // cleaning centre's tip and centres the camera on it; opens the mission popup when every daily
+    // mission of the record can be claimed. Clears isWaitMissionPop at its end.
+    engine::Routine WaitToOpenMissionPop(std::vector<MissionData> missions);
+    // The record's daily missions exist and can all be claimed.
+    bool AllDailyMissionsClaimable() const;
+    // Record key set once the daily-mission dialog has played.
+    static constexpr const char* kDailyDialogShownKey = "ShowedDialog_35";
+    static constexpr const char* kDailyDialogName = "Dialog_35";
+    static constexpr const char* kWashTipPopup = "FtueWashBuildingTipPopup";
     // Where the map looks once it is set up: a forced building (no popup open) first, else the
     // mission whose go button brought the player here (its routing runs again on the map), else the
     // building the last scene was about. The mission, task and building are cleared after.

@@ -28,6 +28,8 @@
 #include "game/store/wheels/GameWheelDataControl.h"
 #include "game/ui/ComPopupData.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/ComDialogPopup.h"
+#include "game/ui/ComPopupBase.h"
 #include "game/ui/CommonLock.h"
 #include "online/liveops/FestivalControl.h"
 #include "online/liveops/GameBEControl.h"
@@ -36,6 +38,7 @@
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/input/Input.h"
 #include "runtime/engine/physics/CapsuleCollider.h"
@@ -66,6 +69,16 @@ bool FestivalBegun(online::FestivalName name) {
     online::FestivalControl* festivals = MirraRootData::FestivalControl();
     return festivals != nullptr && festivals->IsInFestival(name);
 }
+
+// The cleaning centre's first-time tip ships as a plain popup: its texts live in the template.
+const bool kWashTipTemplateRegistered = [] {
+    if (!engine::Templates::Has(MainSceneManager::kWashTipPopup)) {
+        engine::Templates::Register(MainSceneManager::kWashTipPopup, [] {
+            return engine::GameObject::Create(MainSceneManager::kWashTipPopup);
+        });
+    }
+    return true;
+}();
 
 struct DebugPopOnce {
     bool pending = true;
@@ -441,12 +454,30 @@ void MainSceneManager::OnPopupClose(const std::string& popupKey) {
     }
 }
 
-void MainSceneManager::CheckAllDailyMissonComplete() {
+void MainSceneManager::CheckAllDailyMissonComplete(const std::vector<MissionData>& missions) {
     if (isWaitMissionPop) {
         return;
     }
     isWaitMissionPop = true;
-    StartCoroutine(WaitToOpenMissionPop());
+    StartCoroutine(WaitToOpenMissionPop(missions));
+}
+
+bool MainSceneManager::CanShowDirectlyDialog_35() const {
+    online::GameBEControl* be = online::GameBEControl::Instance();
+    if (be != nullptr && be->m_CampaignPopupControl && be->m_CampaignPopupControl->InShowing()) {
+        return false;
+    }
+    const UiMissionControl* missions = UiMissionControl::instance();
+    ComPopupManager* popups = ComPopupManager::Instance();
+    if (missions != nullptr && popups != nullptr) {
+        if (const ComMissionPopup* current = missions->curMissionPopup()) {
+            const std::vector<ComPopupBase*> open = popups->existPopupList();
+            if (!open.empty() && open.back() == current) {
+                return true;
+            }
+        }
+    }
+    return HasShowingPopup();
 }
 
 // --- Lifecycle ---
@@ -468,7 +499,7 @@ void MainSceneManager::Start() {
     m_MapSubscriptions.push_back(MainSceneBuildingTag::centerCameraEvent().SubscribeScoped(
         [this](BuildingType type) { OnCenterCameraEvent(type); }));
     m_MapSubscriptions.push_back(UiMissionControl::haveNewClaimEvent().SubscribeScoped(
-        [this](const std::vector<MissionData>&) { CheckAllDailyMissonComplete(); }));
+        [this](const std::vector<MissionData>& missions) { CheckAllDailyMissonComplete(missions); }));
     if (auto global = GlobalData()) {
         global->updateMusicSignal.AddListener(this, &MainSceneManager::OnUpdateMusicEvent);
         global->recreateHorseSignal.AddListener(this, &MainSceneManager::RecreateHorse);
@@ -837,26 +868,68 @@ engine::Routine MainSceneManager::WaitForSyncCheck() {
     }
 }
 
-engine::Routine MainSceneManager::WaitToOpenMissionPop() {
+bool MainSceneManager::AllDailyMissionsClaimable() const {
+    if (!recordStateModel) {
+        return false;
+    }
+    bool anyDaily = false;
+    for (const MissionData& mission : recordStateModel->missionDatas()) {
+        if (mission.typeIndex != 1) {
+            continue;
+        }
+        anyDaily = true;
+        if (mission.status != MissionStatus::Claim) {
+            return false;
+        }
+    }
+    return anyDaily;
+}
+
+engine::Routine MainSceneManager::WaitToOpenMissionPop(std::vector<MissionData> missions) {
     engine::WaitWhile wait9{[] {
         const UiXpControl* xp = UiXpControl::instance();
         return xp != nullptr && xp->isShowingEffect();
     }};
     co_yield std::move(wait9);
-    const UiMissionControl* missions = UiMissionControl::instance();
-    if (missions != nullptr && missions->curMissionPopup() == nullptr && recordStateModel) {
-        bool anyDaily = false;
-        bool allClaimable = true;
-        for (const MissionData& mission : recordStateModel->missionDatas()) {
-            if (mission.typeIndex != 1) {
-                continue;
+    if (AllDailyMissionsClaimable() && !recordStateModel->GetBool(kDailyDialogShownKey)) {
+        if (!CanShowDirectlyDialog_35()) {
+            engine::WaitWhile popupsClose{[this] { return HasShowingPopup(); }};
+            co_yield std::move(popupsClose);
+            if (UiMissionControl* control = UiMissionControl::instance();
+                control != nullptr && control->curMissionPopup() == nullptr) {
+                control->ShowMissionPopup();
             }
-            anyDaily = true;
-            allClaimable = allClaimable && mission.status == MissionStatus::Claim;
+            co_yield engine::WaitForEndOfFrame{};
         }
-        if (anyDaily && allClaimable) {
-            UiMissionControl::instance()->ShowMissionPopup();
+        if (ComDialogPopup::ShowDialog(kDailyDialogName) != nullptr) {
+            recordStateModel->SetData(kDailyDialogShownKey, true);
+            recordStateModel->SaveState();
         }
+    }
+
+    // The clusters the claimable missions close, as the record lists them finished.
+    std::vector<std::string> finishedClusters;
+    if (recordStateModel) {
+        const std::vector<std::string>& finished = recordStateModel->finishedStoryList();
+        for (const MissionData& mission : missions) {
+            if (std::find(finished.begin(), finished.end(), mission.cluster) != finished.end() &&
+                std::find(finishedClusters.begin(), finishedClusters.end(), mission.cluster) ==
+                    finishedClusters.end()) {
+                finishedClusters.push_back(mission.cluster);
+            }
+        }
+    }
+    if (std::find(finishedClusters.begin(), finishedClusters.end(), "NC1") != finishedClusters.end()) {
+        if (ComPopupManager* popups = ComPopupManager::Instance()) {
+            popups->ShowPopupWithBase(kWashTipPopup, PrePopHideType::HideAll);
+        }
+        // Through the tags' event, as a tapped tag asks, so every listener follows the focus.
+        MainSceneBuildingTag::centerCameraEvent().Invoke(BuildingType::CleaningCenter);
+    }
+
+    const UiMissionControl* control = UiMissionControl::instance();
+    if (control != nullptr && control->curMissionPopup() == nullptr && AllDailyMissionsClaimable()) {
+        UiMissionControl::instance()->ShowMissionPopup();
     }
     isWaitMissionPop = false;
 }
