@@ -299,7 +299,8 @@ const MainContextBinding kBindings[] = {
 
     // 5.4 BindBillingService
     HF_SHARED("BillingService", BillerInitDoneSignal),
-    // Purchases delivered but not granted at an earlier start are granted once billing is ready.
+    // Purchases delivered but not granted at an earlier start are granted when billing starts (the
+    // grant needs only the ledger and the receipt).
     HF_COMMAND("BillingService", BillerInitDoneSignal, BillingReadyCommand),
     HF_SHARED("BillingService", PurchasedIAPSignal),
     HF_COMMAND("BillingService", PurchasedIAPSignal, IAPPurchasedCommand),

@@ -15,11 +15,6 @@ void BillingReadyCommand::Execute() {
     if (debug) {
         engine::Debug::Log("BillingReadyCommand.Execute");
     }
-    if (billerError != platform::BillerErrors::NO_ERROR) {
-        engine::Debug::LogWarning("BillingReadyCommand: billing did not start (error " +
-                                  std::to_string(static_cast<int>(billerError)) + "); nothing is retried");
-        return;
-    }
     RetryDeliveredGrants();
     if (engine::Application::platform() != engine::RuntimePlatform::Android) {
         return;

@@ -20,8 +20,6 @@ class BillingReadyCommand : public inject::Command {
     HF_INJECTABLE(BillingReadyCommand);
 
 public:
-    // The start-up's outcome the signal carries; only a ready billing retries and restores.
-    HF_INJECT(platform::BillerErrors, billerError);
     HF_INJECT(std::shared_ptr<IBillingService>, billingService);
     HF_INJECT(std::shared_ptr<IAPLedgerStateModel>, iapLedger);
     HF_INJECT(std::shared_ptr<PurchasedIAPSignal>, purchasedIAPSignal);
