@@ -14,15 +14,21 @@
 #include "game/ui/ComPopupBase.h"
 #include "online/liveops/FestivalName.h"
 #include "runtime/engine/math/Vector3.h"
+#include "runtime/engine/routines/Routine.h"
+#include "studio/core/MirraTouchHold.h"
+#include "studio/core/scenes/MirraSceneID.h"
 #include "studio/core/store/MirraStoreID.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
+class Animator;
 class GameObject;
 class Image;
 class Text;
@@ -35,6 +41,8 @@ class FestivalControl;
 
 namespace game {
 
+enum class ClothesType;
+class GameGlobalData;
 class GameRewardData;
 class GameStoreItemUIView;
 struct GiftRewardPopupData;
@@ -86,6 +94,10 @@ public:
     engine::Ref<engine::Transform> specialOfferOutfitParent;
     engine::Ref<engine::Transform> dailyDealParent;
     engine::Ref<engine::Transform> tabBtnParent;
+    // The counter icons that pulse when a reward lands: 0 gems, 1 energy, 2 coins.
+    engine::Ref<engine::Animator> rewardAni[3];
+    // Dims the store while bought clothes fly to the experience bar; its first child is a panel.
+    engine::Ref<engine::GameObject> tempGrayBg;
     bool enableSpecialOffer = true;
     bool enableSpecialOfferOutfit = true;
     bool enableDailyDeal = true;
@@ -108,6 +120,11 @@ public:
     // The tab selected last (-1 before the opening section was chosen).
     int curIndex = -1;
     std::vector<engine::Ref<GameStoreItemUIView>> m_StoreItemViewArray;
+    // Bought clothes flying to the experience bar: icons still flying, icons that must have appeared
+    // before any may leave, icons that have appeared.
+    int totoalFlyAmount = 0;
+    int readyFlyClothes = 100;
+    int appearFlyAmount = 0;
     // The outfit-offer tiles shown, by 1-based position.
     struct OutfitTile {
         engine::Ref<engine::GameObject> tile;
@@ -137,9 +154,20 @@ public:
     // 100 apart, centred.
     static engine::Vector3 GetRewardPos(int index, int total);
 
-    // A reward flight of the reward popup landed: the type's bar counts StoreRewardCount up and the
-    // counters show the record; other types do nothing.
-    void RewardFlyEndCallBack(StoreRewardType type);
+    // A reward flight of the reward popup landed: the type's bar counts StoreRewardCount up, the
+    // counters show the record and the type's counter pulses; other types do nothing. Touch, held
+    // from the accepted tap, returns when the pulse ends.
+    void RewardFlyEndCallBack(StoreRewardType type, std::shared_ptr<studio::MirraTouchHold> hold = nullptr);
+    // The counter icon (0 gems, 1 energy, 2 coins) swells and flashes; the hold goes at the end.
+    void RewardScaleAndFlowLightEffect(int icon, std::shared_ptr<studio::MirraTouchHold> hold = nullptr);
+
+    // Clothes bought here fly to the experience bar (only for the scene id None): they appear one
+    // after the other 0.3 s apart over the dimmed store, then leave together, each after its delay.
+    void OnFlyClothEffect(studio::MirraSceneID sceneId,
+                          const std::map<ClothesType, engine::Ref<engine::GameObject>>& icons);
+    engine::Routine FlyClothesIcon(engine::Ref<engine::GameObject> icon, float delay);
+    // After the last icon: the dimming goes, touch returns and the experience bar goes back down.
+    void FlyFinished();
 
     // Closes the gap the outfit-offer tile at 1-based position buyIndex left.
     void UpdateSpecialOfferPackUI(int buyIndex);
@@ -181,11 +209,16 @@ private:
     void ShowBuyConfirmPop();
     void SelectOpenSection();
     void ListenToFestivals();
+    void ListenToFlyClothes();
     engine::Routine SelectOpenSectionNextFrame();
     // This popup is the active store (the first to open while none was).
     bool _isStore = false;
     engine::Ref<online::FestivalControl> _festivalControl;
     std::uint64_t _festivalListener = 0;
+    std::shared_ptr<GameGlobalData> _global;
+    std::uint64_t _flyClothesListener = 0;
+    // Touch stays off while clothes icons fly.
+    studio::MirraTouchHold _flyClothesHold;
 };
 
 } // namespace game

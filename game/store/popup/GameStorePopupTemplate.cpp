@@ -8,6 +8,7 @@
 #include "game/store/popup/GameStoreItemUINormal.h"
 #include "game/store/popup/GameStoreItemUIView.h"
 #include "game/store/popup/GameStorePopup.h"
+#include "runtime/engine/anim/Animator.h"
 #include "game/ui/PopupTemplates.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/GameObject.h"
@@ -96,10 +97,22 @@ engine::GameObject* BuildStorePopup() {
     auto* restore = engine::GameObject::Create("RestoreBtn", b);
     popup->m_RestoreBtn = engine::Ref<engine::GameObject>(restore);
     engine::Transform* counters = Child(b, "TopLeft");
-    popup->EnergyText = engine::Ref<engine::Text>(AddLabel(counters, "EnergyText"));
+    // Each counter: its group holds the framed text first and the pulsing icon second.
+    auto counter = [counters, popup](const char* name, const char* text, int icon) {
+        engine::Transform* group = Child(counters, name);
+        engine::Transform* frame = Child(group, "Frame");
+        engine::GameObject* iconObject = engine::GameObject::Create("Icon", group);
+        popup->rewardAni[icon] = engine::Ref<engine::Animator>(iconObject->AddComponent<engine::Animator>());
+        return AddLabel(frame, text);
+    };
+    popup->GemsText = engine::Ref<engine::Text>(counter("Gems", "GemsText", 0));
+    popup->EnergyText = engine::Ref<engine::Text>(counter("Energy", "EnergyText", 1));
     popup->EnergyFillBar = engine::Ref<engine::Image>(engine::GameObject::Create("EnergyFillBar", counters)->AddComponent<engine::Image>());
-    popup->CoinsText = engine::Ref<engine::Text>(AddLabel(counters, "CoinsText"));
-    popup->GemsText = engine::Ref<engine::Text>(AddLabel(counters, "GemsText"));
+    popup->CoinsText = engine::Ref<engine::Text>(counter("Coins", "CoinsText", 2));
+    auto* gray = engine::GameObject::Create("TempGrayBg", b);
+    engine::GameObject::Create("Panel", gray->transform());
+    gray->SetActive(false);
+    popup->tempGrayBg = engine::Ref<engine::GameObject>(gray);
     engine::Transform* tabs = Child(b, "Tabs");
     for (const char* tab : {"TabOffers", "TabGems", "TabEnergy", "TabCoins"}) {
         Child(Child(Child(tabs, tab), "Button"), "Grow");

@@ -2,6 +2,8 @@
 
 #include "game/store/popup/GameStorePopup.h"
 #include "game/store/popup/StoreRewardCurve.h"
+#include "studio/core/MirraMainController.h"
+#include "studio/core/MirraTouchHold.h"
 #include "game/ui/ComPopupManager.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -64,6 +66,8 @@ void StoreRewardPopupView::CloseStorePopup() {
     }
     allowClick = false;
     timer = 0.0f;
+    // Touch stays off from the accepted tap until the counter's pulse ends.
+    _hold = std::make_shared<studio::MirraTouchHold>(studio::MirraMainController::HoldTouch());
     ShowStorePopGetReward();
     Close();
 }
@@ -93,10 +97,10 @@ void StoreRewardPopupView::ShowStorePopGetReward() {
     if (store != nullptr) {
         // The store's counters count up on landing; a store closed meanwhile leaves it to the bar.
         engine::Ref<GameStorePopup> storeRef(store);
-        curve->onFlyEnd = [storeRef](StoreRewardType type, int amount) {
+        curve->onFlyEnd = [storeRef, hold = _hold](StoreRewardType type, int amount) {
             if (GameStorePopup* open = storeRef.get()) {
                 open->StoreRewardCount = amount;
-                open->RewardFlyEndCallBack(type);
+                open->RewardFlyEndCallBack(type, hold);
             } else {
                 StoreRewardCurve::RewardFlyEnd(type, amount);
             }

@@ -8,12 +8,20 @@
 #include "game/ui/ComPopupBase.h"
 #include "runtime/engine/core/Ref.h"
 
+#include <memory>
 #include <string>
 
 namespace game {
 
 class GameStorePopup;
 class StoreRewardCurve;
+}
+
+namespace studio {
+class MirraTouchHold;
+}
+
+namespace game {
 
 class StoreRewardPopupView : public ComPopupBase {
     HF_COMPONENT(StoreRewardPopupView, "game::StoreRewardPopupView")
@@ -48,6 +56,8 @@ protected:
 private:
     void ShowStorePopGetReward();
     engine::Ref<GameStorePopup> gameStorePop;
+    // Touch held from the accepted tap; the store's counter pulse lets it go.
+    std::shared_ptr<studio::MirraTouchHold> _hold;
 };
 
 } // namespace game
