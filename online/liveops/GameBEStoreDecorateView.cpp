@@ -1,5 +1,8 @@
 #include "online/liveops/GameBEStoreDecorateView.h"
 
+#include "game/store/popup/GameStoreArtView.h"
+#include "game/store/popup/GameStoreItemConfigData.h"
+
 #include "online/liveops/BEEventControl.h"
 #include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -55,14 +58,16 @@ void GameBEStoreDecorateView::InitUI() {
                         std::find(m_Placed.begin(), m_Placed.end(), art.name) != m_Placed.end()) {
                         continue;
                     }
-                    auto* object = engine::GameObject::Create("StoreDecoration/" + art.name);
-                    object->AddComponent<engine::RectTransform>();
-                    auto* rect = dynamic_cast<engine::RectTransform*>(object->transform());
-                    object->transform()->SetParent(transform(), false);
-                    if (rect != nullptr) {
-                        BEAnchorTypeExtensions::SetAnchorPosition(*rect, anchor);
+                    // The name comes from the backend: it only ever names a sprite of ours.
+                    if (!game::GameStoreItemConfigData::IsSafeResourceName(art.name,
+                                                                           "GameBEStoreDecorateView->InitUI")) {
+                        continue;
                     }
-                    m_Arts.emplace_back(object);
+                    game::GameStoreArtView* view = game::GameStoreArtView::Create(transform(), &art, anchor);
+                    if (view == nullptr) {
+                        continue;
+                    }
+                    m_Arts.emplace_back(view->gameObject());
                     m_Placed.push_back(art.name);
                 }
             }

@@ -17,6 +17,9 @@
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/sdk/NativeSdk.h"
 
+#include "game/store/popup/GameStoreArtView.h"
+#include "runtime/engine/ui/Image.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,7 +40,8 @@ constexpr const char* kViewsDocument = R"({
   "parentEvents": [
     {"beParentEventID": 1, "name": "A", "startTime": 0, "endTime": 4102444800, "popupId": "BEPopupA",
      "newpackItems": [{"beEventID": 11, "packageId": 1,
-                       "arts": [{"artId": "decorate_TopLeft", "name": "leaf.png"}, {"artId": "icon", "name": "i"}]}]},
+                       "arts": [{"artId": "decorate_TopLeft", "name": "leaf.png"}, {"artId": "icon", "name": "i"},
+                                {"artId": "decorate_Bottom", "name": "../../secret"}]}]},
     {"beParentEventID": 2, "name": "B", "startTime": 0, "endTime": 4102444800, "popupId": "BEPopupB"},
     {"beParentEventID": 3, "name": "NoPopup", "startTime": 0, "endTime": 4102444800}],
   "packages": [{"packageId": 1, "grants": [{"grantType": "Gem", "grantValue": 5}]}]
@@ -154,11 +158,19 @@ TEST_F(BEViewsTest, TheStoreGetsTheDecorationArtsAtTheirAnchors) {
     auto* view = engine::GameObject::Create("Decor")->AddComponent<online::GameBEStoreDecorateView>();
     view->InitUI();
     EXPECT_TRUE(view->m_HasDecorate);
-    ASSERT_EQ(view->PlacedArts(), std::vector<std::string>{"leaf.png"});
+    ASSERT_EQ(view->PlacedArts(), std::vector<std::string>{"leaf.png"}) << "a name that leaves the art folder is refused";
+    ASSERT_EQ(view->transform()->childCount(), 1);
     auto* art = dynamic_cast<engine::RectTransform*>(view->transform()->GetChild(0));
     ASSERT_NE(art, nullptr);
     EXPECT_FLOAT_EQ(art->anchorMin().x, 0.0f);
     EXPECT_FLOAT_EQ(art->anchorMin().y, 1.0f);
+    auto* store = art->gameObject()->GetComponent<game::GameStoreArtView>();
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->m_IconImg);
+    auto* icon = dynamic_cast<engine::RectTransform*>(store->m_IconImg->transform());
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FLOAT_EQ(icon->pivot().x, 0.0f) << "the icon hangs from the same corner";
+    EXPECT_FLOAT_EQ(icon->pivot().y, 1.0f);
     EXPECT_FALSE(view->HasUISign()) << "no sign object";
 }
 
