@@ -35,7 +35,14 @@
 #include "game/ui/ComPopupManager.h"
 #include "online/liveops/FestivalCommonConfig.h"
 #include "online/liveops/FestivalControl.h"
+#include "online/liveops/BELogger.h"
 #include "online/liveops/GameBEControl.h"
+#include "online/liveops/GameBENewIAPItemButton.h"
+#include "online/liveops/GameBENewpackConfirmPopup.h"
+#include "online/liveops/GameBENewpackItemButton.h"
+#include "online/liveops/GameBEPackageControl.h"
+#include "online/liveops/GameBEStoreDecorateView.h"
+#include "online/liveops/BESalePackageData.h"
 #include "game/store/popup/GameStoreItemUIBE.h"
 #include "platform/LMKAnalytics.h"
 #include "runtime/base/Format.h"
@@ -127,7 +134,7 @@ GameStorePopup::GameStorePopup(const GameStorePopup& other)
       scrollViewport(other.scrollViewport), EnergyText(other.EnergyText), EnergyFillBar(other.EnergyFillBar),
       CoinsText(other.CoinsText), GemsText(other.GemsText), specialOfferParent(other.specialOfferParent),
       specialOfferOutfitParent(other.specialOfferOutfitParent), dailyDealParent(other.dailyDealParent),
-      tabBtnParent(other.tabBtnParent), rewardAni{other.rewardAni[0], other.rewardAni[1], other.rewardAni[2]},
+      tabBtnParent(other.tabBtnParent), itemsParent(other.itemsParent), rewardAni{other.rewardAni[0], other.rewardAni[1], other.rewardAni[2]},
       tempGrayBg(other.tempGrayBg), enableSpecialOffer(other.enableSpecialOffer),
       enableSpecialOfferOutfit(other.enableSpecialOfferOutfit), enableDailyDeal(other.enableDailyDeal),
       openType(other.openType) {}
@@ -172,6 +179,16 @@ void GameStorePopup::Start() {
         m_RestoreBtn->SetActive(false);
     }
     InitTopLeftUis();
+    m_SiblingIndex = 0;
+    if (online::GameBEControl::BEReady()) {
+        if (auto* decorate = GetComponentInChildren<online::GameBEStoreDecorateView>(true)) {
+            decorate->InitUI();
+        }
+        m_BEButtonList.emplace();
+        AddUIBENewPack();
+        AddUIBENewIAP();
+    }
+    AddUIFestivalPack();
     AddSpecialOffer();
     AddSpecialOfferOutfit();
     AddDailyDeals();
@@ -232,6 +249,102 @@ void GameStorePopup::UpdateTopLeftUis(int index) {
     if ((index == 2 || index == -1) && GemsText) {
         CurGemNum = record->diamond();
         GemsText->set_text(base::Format("{0}", CurGemNum));
+    }
+}
+
+void GameStorePopup::AddUIBENewPack() {
+    bool logged = false;
+    for (const online::GameBEStoreItemData& item : online::GameBEControl::Instance()->GetNewpackStoreData()) {
+        if (!item.parentData.IsActive() || online::GameBEPackageControl::IsPurchasedPackageData(&item.packageData)) {
+            continue;
+        }
+        if (!logged) {
+            online::BELogger::Log(base::Format("{0}.1: add new packs --------", 10));
+            logged = true;
+        }
+        online::GameBENewpackItemButton* tile = online::GameBENewpackItemButton::Create(item, itemsParent.get());
+        if (tile == nullptr) {
+            continue;
+        }
+        tile->transform()->SetSiblingIndex(m_SiblingIndex++);
+        tile->OnBuyAction = [](online::GameBENewpackItemButton* button) {
+            engine::Ref<online::GameBENewpackItemButton> pressed(button);
+            if (online::GameBENewpackConfirmPopup* confirm = online::GameBENewpackConfirmPopup::Create(button->m_ItemData)) {
+                confirm->BuyAction = [pressed] {
+                    if (online::GameBENewpackItemButton* b = pressed.get()) {
+                        b->PlayBuy();
+                    }
+                };
+            }
+        };
+        tile->OnPurchase = [](const online::GameBEStoreItemData& bought) {
+            Purchaser()(static_cast<studio::MirraStoreID>(bought.storeID), nullptr, nullptr);
+        };
+        online::BELogger::Log(base::Format("{0}.3: add pack item for new pack event [{1}<{2}>]", 10,
+                                           item.itemData.name, item.itemData.beEventID));
+        m_BEButtonList->push_back({engine::Ref<engine::GameObject>(tile->target()), tile->packageID()});
+    }
+}
+
+void GameStorePopup::AddUIBENewIAP() {
+    const auto& store = online::GameBEControl::Instance()->m_StoreData;
+    if (!store) {
+        return;
+    }
+    bool logged = false;
+    for (const online::GameBEStoreItemData& item : store->newIapDataList) {
+        if (!item.parentData.IsActive() ||
+            MirraStoreControl::Instance()->IsPurchased(static_cast<studio::MirraStoreID>(item.storeID)) ||
+            online::GameBEPackageControl::IsPurchasedPackageData(&item.packageData)) {
+            continue;
+        }
+        if (!logged) {
+            online::BELogger::Log(base::Format("{0}.3: add new packs --------", 10));
+            logged = true;
+        }
+        online::GameBENewIAPItemButton* tile = online::GameBENewIAPItemButton::Create(itemsParent.get(), item);
+        if (tile == nullptr) {
+            continue;
+        }
+        tile->transform()->SetSiblingIndex(m_SiblingIndex++);
+        tile->OnPurchase = [](const online::GameBEStoreItemData& bought) {
+            Purchaser()(static_cast<studio::MirraStoreID>(bought.storeID), nullptr, nullptr);
+        };
+        online::BELogger::Log(base::Format("{0}.4: add pack item for New IAP event [{1}<{2}>]", 10,
+                                           item.itemData.name, item.itemData.beEventID));
+        m_BEButtonList->push_back({engine::Ref<engine::GameObject>(tile->target()), tile->packageID()});
+    }
+}
+
+void GameStorePopup::AddUIFestivalPack() {
+    online::FestivalControl* festivals = MirraRootData::FestivalControl();
+    if (festivals == nullptr) {
+        return;
+    }
+    auto dress = studio::MirraRoot::TryGetInstance<GameDressStateModel>();
+    for (const online::FestivalPackData& pack : festivals->m_ConfigData.festivalPackDatas) {
+        if (!festivals->IsInFestival(pack.festivalName)) {
+            continue;
+        }
+        if (pack.storeId != -1 &&
+            MirraStoreControl::Instance()->IsPurchased(static_cast<studio::MirraStoreID>(pack.storeId))) {
+            continue;
+        }
+        const auto outfit = GameAssetsControl::GetSpecialOfferOutfit(pack.packTag);
+        const bool allOwned = std::all_of(outfit.begin(), outfit.end(), [&dress](const ClothesDataPtr& piece) {
+            return piece && dress && dress->IsItemPurchased(piece->id);
+        });
+        if (outfit.empty() || allOwned) {
+            continue;
+        }
+        // The tile's template is named by the festival configuration: only our own templates.
+        if (!GameStoreItemConfigData::IsSafeResourceName(pack.itemInStorePrefab, "GameStorePopup->AddUIFestivalPack")) {
+            continue;
+        }
+        engine::GameObject* tile = InstantiateNamed(pack.itemInStorePrefab.c_str(), itemsParent.get(), true);
+        if (tile != nullptr && festivalPackUis.find(pack.festivalName) == festivalPackUis.end()) {
+            festivalPackUis[pack.festivalName] = engine::Ref<engine::GameObject>(tile);
+        }
     }
 }
 
@@ -412,6 +525,15 @@ engine::Routine GameStorePopup::SelectOpenSectionNextFrame() {
 }
 
 void GameStorePopup::SelectOpenSection() {
+    if (m_BEButtonList && m_ShowBEPackageData) {
+        for (const BEButton& button : *m_BEButtonList) {
+            if (button.packageID == m_ShowBEPackageData->packageId && button.target) {
+                SelectTabButton(0);
+                MoveToItemButton(button.target.get());
+                return;
+            }
+        }
+    }
     const int tab = TabOfOpenType(openType);
     static constexpr const char* kTabNames[] = {"offers", "gems", "energy", "coins"};
     engine::Debug::Log(base::Format("GameStorePopup: opened on the {0} tab", kTabNames[tab]));
@@ -463,6 +585,15 @@ void GameStorePopup::MoveScrollViewByIndex(int index) {
     engine::Transform* content = scrollContent.get();
     engine::Transform* target = section != nullptr && content != nullptr ? content->Find(section) : nullptr;
     MoveScroll(target != nullptr ? -target->localPosition().x : 0.0f);
+}
+
+void GameStorePopup::MoveToItemButton(engine::GameObject* item) {
+    if (item == nullptr) {
+        return;
+    }
+    const auto* rect = dynamic_cast<engine::RectTransform*>(item->transform());
+    const float halfWidth = rect != nullptr ? rect->sizeDelta().x / 2.0f : 0.0f;
+    MoveScroll(-(item->transform()->localPosition().x - halfWidth));
 }
 
 void GameStorePopup::MoveScroll(float position) {

@@ -37,6 +37,7 @@ class Transform;
 
 namespace online {
 class FestivalControl;
+struct BESalePackageData;
 } // namespace online
 
 namespace game {
@@ -94,6 +95,8 @@ public:
     engine::Ref<engine::Transform> specialOfferOutfitParent;
     engine::Ref<engine::Transform> dailyDealParent;
     engine::Ref<engine::Transform> tabBtnParent;
+    // Where the backend's new packs, new in-app items and the festival packs get their tiles.
+    engine::Ref<engine::Transform> itemsParent;
     // The counter icons that pulse when a reward lands: 0 gems, 1 energy, 2 coins.
     engine::Ref<engine::Animator> rewardAni[3];
     // Dims the store while bought clothes fly to the experience bar; its first child is a panel.
@@ -132,6 +135,19 @@ public:
         int index_ = 0;
     };
     std::vector<OutfitTile> specialOfferPopupList;
+    // The backend tiles added (only while the backend is ready): each with its package and the object
+    // the store scrolls to.
+    struct BEButton {
+        engine::Ref<engine::GameObject> target;
+        int packageID = 0;
+    };
+    std::optional<std::vector<BEButton>> m_BEButtonList;
+    // A backend package the opener wants shown: the store scrolls to its tile instead of a section.
+    std::shared_ptr<const online::BESalePackageData> m_ShowBEPackageData;
+    // Where the next backend tile goes among the items.
+    int m_SiblingIndex = 0;
+    // The festival pack tile of each festival (the first one of a festival wins).
+    std::map<online::FestivalName, engine::Ref<engine::GameObject>> festivalPackUis;
     // The festival sale the gem rows show.
     online::FestivalName shownSale = online::FestivalName::Normal;
 
@@ -142,6 +158,8 @@ public:
     void SelectTabButton(int index);
     void MoveScrollViewByIndex(int index);
     void MoveScroll(float position);
+    // Scrolls so that the item's tile shows: to minus (its local x - half its width).
+    void MoveToItemButton(engine::GameObject* item);
     // Shows the record's values: 0 energy, 1 coins, 2 gems, -1 all three.
     void UpdateTopLeftUis(int index);
 
@@ -202,6 +220,9 @@ protected:
 
 private:
     void InitTopLeftUis();
+    void AddUIBENewPack();
+    void AddUIBENewIAP();
+    void AddUIFestivalPack();
     void AddSpecialOffer();
     void AddDailyDeals();
     void AddSpecialOfferOutfit();

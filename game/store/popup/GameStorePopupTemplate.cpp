@@ -122,6 +122,7 @@ engine::GameObject* BuildStorePopup() {
     popup->scrollViewport = engine::Ref<engine::Transform>(viewport);
     engine::RectTransform* content = AddRect(viewport, "Content", 4200.0f);
     popup->scrollContent = engine::Ref<engine::Transform>(content);
+    popup->itemsParent = engine::Ref<engine::Transform>(AddRect(content, "Items", 0.0f));
     popup->specialOfferParent = engine::Ref<engine::Transform>(Child(content, "SpecialOffer"));
     popup->specialOfferOutfitParent = engine::Ref<engine::Transform>(AddRect(content, "SpecialOfferOutfit", 0.0f));
     popup->dailyDealParent = engine::Ref<engine::Transform>(Child(content, "DailyDeal"));
