@@ -18,6 +18,7 @@
 #include "game/store/UpdateRvStatusSignal.h"
 #include "game/training/SkillState.h"
 #include "game/ui/DialogTextControl.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/render/Texture.h"
@@ -584,6 +585,11 @@ int GameGlobalData::GetEnterSceneCounts(MirraSceneID sceneId) {
 }
 
 void GameGlobalData::SetAutoWorkEnable(bool enable) {
+    // Automated play finishes activities and presses buy buttons by itself: a debug aid only.
+    if (enable && !fw::BuildSettings::IsDevelopmentBuild()) {
+        engine::Debug::LogError("GameGlobalData->SetAutoWorkEnable: automated play is for development builds only");
+        enable = false;
+    }
     enableAutoWork = enable;
     DialogTextControl::set_enableAutoWork(enable);
 }

@@ -1,5 +1,7 @@
 #include "game/ui/ComPopupBase.h"
 
+#include "framework/kernel/boot/BuildSettings.h"
+
 #include "game/core/GameGlobalData.h"
 #include "game/ui/ComPopupManager.h"
 #include "runtime/engine/core/GameObject.h"
@@ -84,7 +86,7 @@ void ComPopupBase::Start() {
     if (popupShowSignal) {
         popupShowSignal->Dispatch(popupKey);
     }
-    if (auto global = MirraRoot::TryGetInstance<GameGlobalData>(); global && global->enableAutoWork) {
+    if (AutoWorkOn()) {
         StartCoroutine(ProcessAutoWork(), "ProcessAutoWork");
     }
 }
@@ -335,6 +337,11 @@ void ComPopupBase::RemoveListeners() {
     }
     _removeListener = 0;
     UnSubscribeFromBackButtonEvent();
+}
+
+bool ComPopupBase::AutoWorkOn() {
+    auto global = MirraRoot::TryGetInstance<GameGlobalData>();
+    return global && global->enableAutoWork && fw::BuildSettings::IsDevelopmentBuild();
 }
 
 engine::Routine ComPopupBase::ProcessAutoWork() {

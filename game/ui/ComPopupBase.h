@@ -138,6 +138,8 @@ public:
     void DisableTouch() { handleBackEvent = false; }
     // Automated play: the popup ignores input for 1 second, then takes it again.
     engine::Routine ProcessAutoWork();
+    // The debug tools' automated play is on (never outside development builds).
+    static bool AutoWorkOn();
     bool isClosed() const { return _closed; }
 
     void Start() override;

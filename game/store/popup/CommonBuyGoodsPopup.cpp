@@ -109,6 +109,29 @@ void CommonBuyGoodsPopup::AddGoodsItems() {
     }
 }
 
+void CommonBuyGoodsPopup::OnShowFinished() {
+    ComPopupBase::OnShowFinished();
+    if (AutoWorkOn()) {
+        StartCoroutine(AutoBuy(), "AutoBuy");
+    }
+}
+
+void CommonBuyGoodsPopup::OnReShow() {
+    ComPopupBase::OnReShow();
+    // Back from the store it opened: with the gems now there, automated play buys again.
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (AutoWorkOn() && record && record->diamond() >= gemPrice) {
+        StartCoroutine(AutoBuy(), "AutoBuy");
+    }
+}
+
+engine::Routine CommonBuyGoodsPopup::AutoBuy() {
+    DisableTouch();
+    co_yield engine::WaitForSecondsRealtime{1.0f};
+    EnableTouch();
+    OnBuyButtonClick();
+}
+
 void CommonBuyGoodsPopup::Start() {
     ComPopupBase::Start();
     analytics::GameDDNAShopEnterData::EnterGoodsPopup();

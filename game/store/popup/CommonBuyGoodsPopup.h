@@ -68,6 +68,8 @@ public:
     void OnPriceUpgrade();
 
     void Start() override;
+    void OnShowFinished() override;
+    void OnReShow() override;
 
 protected:
     void OnDestroy() override;
@@ -77,6 +79,9 @@ private:
     void AddGoodsItems();
     // Puts the wallet bars the popup raised back below the popups, once.
     void LowerWalletBars();
+    // Automated play: presses buy after a second of blocked touch, on showing and again when the
+    // store it opened closed with enough gems.
+    engine::Routine AutoBuy();
     bool _used = false;
     bool _started = false;
     bool _barsLowered = false;

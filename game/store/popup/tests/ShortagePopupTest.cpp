@@ -1,6 +1,10 @@
 // The shortage popups: what they buy and for how many gems, what the wallet and the stored record
 // hold afterwards, and goods without a buy price not being sold.
+#include "framework/kernel/boot/BuildSettings.h"
+#include "game/core/GameGlobalData.h"
 #include "game/core/GameGoodsControl.h"
+#include "studio/core/data/MirraGlobalData.h"
+#include "studio/core/modules/MirraRoot.h"
 #include "game/store/popup/ComCoinNotEnoughPopup.h"
 #include "game/store/popup/CommonBuyGoodsPopup.h"
 #include "game/store/popup/tests/StorePopupSupport.h"
@@ -183,6 +187,64 @@ TEST_F(ShortagePopupTest, TheCoinPopupSellsTheMissingCoinsAtTheRatio) {
         StepSeconds(1.0f);
         EXPECT_TRUE(OpenPopups().empty());
     }
+}
+
+} // namespace storepopuptest
+
+namespace storepopuptest {
+
+// Automated play: the goods popup buys by itself, also after the store it opened brought the gems;
+// a release build never switches it on.
+class ShortageAutoWorkTest : public ShortagePopupTest {
+protected:
+    void SetUp() override {
+        ShortagePopupTest::SetUp();
+        if (!studio::MirraRoot::TryGetInstance<game::GameGlobalData>()) {
+            global_ = studio::MirraGlobalData::Create<game::GameGlobalData>();
+            binder().Bind<game::GameGlobalData>().ToValue(global_);
+        }
+    }
+    void TearDown() override {
+        studio::MirraRoot::TryGetInstance<game::GameGlobalData>()->SetAutoWorkEnable(false);
+        fw::BuildSettings::Reset();
+        ShortagePopupTest::TearDown();
+    }
+    std::shared_ptr<game::GameGlobalData> global_;
+};
+
+TEST_F(ShortageAutoWorkTest, TheGoodsPopupBuysByItselfOnceTheStoreBroughtTheGems) {
+    fw::BuildSettings::set_DevelopmentBuild(true);
+    studio::MirraRoot::TryGetInstance<game::GameGlobalData>()->SetAutoWorkEnable(true);
+    record().set_diamond(100);
+    record().SaveState();
+    base::OrderedMap<std::string, int> needs;
+    needs["Stone"] = 10; // 120 gems
+    game::CommonBuyGoodsPopup* popup = OpenGoods(needs);
+    StepSeconds(1.5f);
+    game::GameStorePopup* store = game::GameStorePopup::Instance();
+    ASSERT_NE(store, nullptr) << "short of gems, it went to the store by itself";
+    record().set_diamond(130);
+    record().SaveState();
+    store->CloseBtnClick();
+    StepSeconds(3.0f);
+    EXPECT_EQ(Reloaded().diamond, 10);
+    EXPECT_EQ(Count("Stone"), 10);
+    EXPECT_FALSE(engine::Ref<game::CommonBuyGoodsPopup>(popup).IsAlive() && !popup->isClosed());
+}
+
+TEST_F(ShortageAutoWorkTest, AReleaseBuildNeverSwitchesAutomatedPlayOn) {
+    fw::BuildSettings::set_DevelopmentBuild(false);
+    auto global = studio::MirraRoot::TryGetInstance<game::GameGlobalData>();
+    global->SetAutoWorkEnable(true);
+    EXPECT_FALSE(global->enableAutoWork);
+    record().set_diamond(200);
+    record().SaveState();
+    base::OrderedMap<std::string, int> needs;
+    needs["Stone"] = 10;
+    OpenGoods(needs);
+    StepSeconds(3.0f);
+    EXPECT_EQ(Reloaded().diamond, 200) << "nothing bought without the player";
+    EXPECT_EQ(Count("Stone"), 4);
 }
 
 } // namespace storepopuptest
