@@ -1,5 +1,7 @@
 #include "game/store/offers/SpecialOfferPopup.h"
 
+#include "game/store/core/GameConnectivityManager.h"
+
 #include "analytics/GameDDNAManager.h"
 #include "analytics/GameDDNAShopClickData.h"
 #include "analytics/GameDDNAShopDataBase.h"
@@ -85,6 +87,7 @@ void SpecialOfferPopup::Start() {
         old->CloseWithoutAnimation();
     }
     state.instance = engine::Ref<SpecialOfferPopup>(this);
+    gameObject()->AddComponent<GameConnectivityManager>();
     SetUp();
 }
 

@@ -1,5 +1,7 @@
 #include "game/store/popup/GameStorePopup.h"
 
+#include "game/store/core/GameConnectivityManager.h"
+
 #include "game/store/offers/StoreSpecialOfferOutfitUIControl.h"
 #include "game/progress/rewards/ComGiftRewardPopup.h"
 #include "game/progress/rewards/ComGiftRewardTool.h"
@@ -168,6 +170,7 @@ void GameStorePopup::Awake() {
 
 void GameStorePopup::Start() {
     ComPopupBase::Start();
+    gameObject()->AddComponent<GameConnectivityManager>();
     if (!_isStore) {
         // A second store would show the same wallet twice and fight over the purchase state: it
         // leaves at once, and the first stays the active store.

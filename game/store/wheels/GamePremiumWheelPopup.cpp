@@ -1,5 +1,7 @@
 #include "game/store/wheels/GamePremiumWheelPopup.h"
 
+#include "game/store/core/GameConnectivityManager.h"
+
 #include "game/core/GameRecordStateModel.h"
 #include "game/store/core/MirraStoreControl.h"
 #include "game/store/wheels/GameBuyPremiumWheelSignal.h"
@@ -81,6 +83,7 @@ GamePremiumWheelPopup::PaidSpinGrant GamePremiumWheelPopup::CompletePaidSpin(Gam
 void GamePremiumWheelPopup::Start() {
     isPremiumWheelPopup = true;
     GameWheelBasePopup::Start();
+    gameObject()->AddComponent<GameConnectivityManager>();
     if (auto record = Record(); record && record->IsAutoOpenPremiumSPin()) {
         record->set_IsAutoOpenPremiumSPin(false);
     }
