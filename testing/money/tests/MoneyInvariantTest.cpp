@@ -16,13 +16,27 @@
 #include "game/progress/rewards/ComGiftRewardPopup.h"
 #include "game/progress/rewards/ComGiftRewardTool.h"
 #include "game/store/popup/ComCoinNotEnoughPopup.h"
+#include "game/core/GameAssetsControl.h"
 #include "game/store/popup/GameStorePopup.h"
+#include "game/store/popup/StoreBuyConfirmPopView.h"
 #include "testing/money/MoneyJournalDB.h"
 #include "testing/money/MoneyLedger.h"
 
 #include <gtest/gtest.h>
 
 namespace moneytest {
+
+// The coin trade the script makes: 10 gems for 500 coins.
+inline const char* kMoneyTradePrices = "IAPLinked\n"
+                                       "\n"
+                                       "USD-GEMS,1,$0.99,80\n"
+                                       "\n"
+                                       "GEMS-Energy,1,10,20\n"
+                                       "\n"
+                                       "GEMS-COINS,1,10,500\n"
+                                       "\n"
+                                       "Currency-Ratio,,Gems-Energy,Gems-Coins\n"
+                                       ",,2,100\n";
 
 class MoneyInvariantTest : public hudtest::HudWorldTest {
 protected:
@@ -38,6 +52,8 @@ protected:
         templates().Add<game::ComCoinNotEnoughPopup>(game::ComCoinNotEnoughPopup::kTemplatePath);
         templates().Add<game::ToFeedPopup>(game::ToFeedPopup::kTemplatePath);
         templates().Add<game::ComSetLevelPopup>(game::ComSetLevelPopup::kTemplatePath);
+        templates().Add<game::StoreBuyConfirmPopView>(game::GameStorePopup::kConfirmPopPath);
+        game::GameAssetsControl::InitGLD("IAPLinked", kMoneyTradePrices, "");
         record().set_coinNum(200);
         record().set_diamond(50);
         record().set_energy(100);
@@ -202,6 +218,23 @@ protected:
                  row->OnChildBtnClick("claimBtn");
                  t.StepSeconds(3.0f);
                  t.CloseAllPopups();
+             }},
+            {"store trade, confirmed twice",
+             [](MoneyInvariantTest& t, MoneyLedger& ledger, size_t step) {
+                 // 10 gems for 500 coins; the second press on the confirmation trades nothing.
+                 ledger.Declare("store trade Coins-1", Delta(500, -10), step);
+                 auto* store = game::GameStorePopup::Create(game::StoreOpenType::Coins);
+                 ASSERT_NE(store, nullptr);
+                 t.StepSeconds(1.0f);
+                 store->ClickChildBtn("Coins-1");
+                 t.StepSeconds(0.5f);
+                 auto* confirm = t.OpenPopupOf<game::StoreBuyConfirmPopView>();
+                 ASSERT_NE(confirm, nullptr);
+                 confirm->ClickChildBtn("ConfirmBtn");
+                 confirm->ClickChildBtn("ConfirmBtn");
+                 t.StepSeconds(1.0f);
+                 t.CloseAllPopups();
+                 t.StepSeconds(0.5f);
              }},
             {"bought energy",
              [](MoneyInvariantTest& t, MoneyLedger& ledger, size_t step) {
