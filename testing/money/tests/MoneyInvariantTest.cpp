@@ -18,6 +18,8 @@
 #include "game/store/popup/ComCoinNotEnoughPopup.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/store/popup/GameStorePopup.h"
+#include "game/store/wheels/GameSpinWheelPopupControl.h"
+#include "game/store/wheels/tests/WheelTestSupport.h"
 #include "game/store/popup/StoreBuyConfirmPopView.h"
 #include "testing/money/MoneyJournalDB.h"
 #include "testing/money/MoneyLedger.h"
@@ -59,6 +61,10 @@ protected:
         record().set_energy(100);
         record().energyMax = 300;
         record().set_riderPower(20);
+        game::GameAssetsControl::InitGLD(game::GameSpinDatasGLD::kTableName, wheeltest::SpinTable(), "");
+        record().set_IsCanShowSpinWheel(true);
+        record().set_SpinWheelState(0);
+        record().set_NextDailySpinTime(record().nowTime().AddSeconds(-1));
         game::MissionData mission;
         mission.id = "H1";
         mission.typeIndex = 0;
@@ -233,6 +239,20 @@ protected:
                  confirm->ClickChildBtn("ConfirmBtn");
                  confirm->ClickChildBtn("ConfirmBtn");
                  t.StepSeconds(1.0f);
+                 t.CloseAllPopups();
+                 t.StepSeconds(0.5f);
+             }},
+            {"daily wheel spin",
+             [](MoneyInvariantTest& t, MoneyLedger& ledger, size_t step) {
+                 // Every roll lands on the first slot: 150 coins, with the spin used in that save.
+                 ledger.Declare("daily wheel Coin,150", Delta(150, 0), step);
+                 auto* wheel = engine::GameObject::Create("SpinWheelPopup")->AddComponent<game::GameSpinWheelPopupControl>();
+                 t.StepFrames(30);
+                 wheel->OnWheelButtonClick();
+                 t.StepSeconds(8.0f);
+                 if (wheel != nullptr && engine::Ref<game::GameSpinWheelPopupControl>(wheel).IsAlive()) {
+                     engine::Object::Destroy(wheel->gameObject());
+                 }
                  t.CloseAllPopups();
                  t.StepSeconds(0.5f);
              }},
