@@ -199,10 +199,7 @@ class ShortageAutoWorkTest : public ShortagePopupTest {
 protected:
     void SetUp() override {
         ShortagePopupTest::SetUp();
-        if (!studio::MirraRoot::TryGetInstance<game::GameGlobalData>()) {
-            global_ = studio::MirraGlobalData::Create<game::GameGlobalData>();
-            binder().Bind<game::GameGlobalData>().ToValue(global_);
-        }
+        global_ = EnsureGlobalData();
     }
     void TearDown() override {
         studio::MirraRoot::TryGetInstance<game::GameGlobalData>()->SetAutoWorkEnable(false);

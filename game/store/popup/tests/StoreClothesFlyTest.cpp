@@ -22,10 +22,7 @@ class StoreClothesFlyTest : public StorePopupWorldTest {
 protected:
     void SetUp() override {
         StorePopupWorldTest::SetUp();
-        if (!studio::MirraRoot::TryGetInstance<game::GameGlobalData>()) {
-            global_ = studio::MirraGlobalData::Create<game::GameGlobalData>();
-            binder().Bind<game::GameGlobalData>().ToValue(global_);
-        }
+        global_ = EnsureGlobalData();
         controller_ = uitest::MakeBareController();
         xp_ = engine::GameObject::Create("XpBar")->AddComponent<game::UiXpControl>();
         StepFrames(2);

@@ -4,11 +4,14 @@
 // control's purchase that records what was bought and answers when the test says.
 
 #include "game/core/GameAssetsControl.h"
+#include "game/core/GameGlobalData.h"
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/hud/tests/HudTestSupport.h"
 #include "game/store/popup/GameStorePopup.h"
+#include "studio/core/data/MirraGlobalData.h"
+#include "studio/core/modules/MirraRoot.h"
 
 #include <functional>
 #include <vector>
@@ -93,6 +96,16 @@ protected:
             }
         }
         return found;
+    }
+
+    // Binds a game global data to the world when none is (the store listens to its signals).
+    std::shared_ptr<game::GameGlobalData> EnsureGlobalData() {
+        if (auto bound = studio::MirraRoot::TryGetInstance<game::GameGlobalData>()) {
+            return bound;
+        }
+        auto global = studio::MirraGlobalData::Create<game::GameGlobalData>();
+        binder().Bind<game::GameGlobalData>().ToValue(global);
+        return global;
     }
 
     game::UiCoinControl* coin_ = nullptr;
