@@ -366,7 +366,7 @@ engine::Routine CleanSceneManager::CoinToFly() {
     if (record) {
         record->set_EndCleanHorseFirst(true);
     }
-    if (GameGoodsControl* goods = GameGoodsControl::Instance()) {
+    if (GameGoodsControl* goods = GameGoodsControl::Instance(); goods != nullptr && WaterNeed > 0) {
         goods->ReduceGoods(kWaterName, WaterNeed);
     }
     if (record) {
@@ -496,8 +496,7 @@ engine::Routine CleanSceneManager::StartFtue1Later() {
         if ((hand = ani.get()) != nullptr && HorsePos) {
             engine::Vector3 target = HorsePos->transform()->position();
             target.y += 1.0f;
-            const engine::Vector3 ui = studio::MCTool::GetSceneToUIWorldPos(target);
-            studio::MCAction::Move(hand, ui, 0.8f);
+            studio::MCAction::Move(hand, SceneToUi(target), 0.8f);
         }
         co_yield engine::WaitForSeconds{0.8f};
         co_yield engine::WaitForSeconds{1.0f};
@@ -514,7 +513,7 @@ engine::Routine CleanSceneManager::StartFtue2Later() {
         engine::Vector3 target = HorsePos ? HorsePos->transform()->position() : engine::Vector3::zero();
         target.x -= 0.15f;
         target.y += 1.1f;
-        hand->transform()->set_position(studio::MCTool::GetSceneToUIWorldPos(target));
+        hand->transform()->set_position(SceneToUi(target));
     }
     co_yield engine::WaitForSeconds{0.5f};
     if (engine::GameObject* hand = ani.get()) {
@@ -523,6 +522,19 @@ engine::Routine CleanSceneManager::StartFtue2Later() {
     }
     co_yield engine::WaitForSeconds{1.5f};
     HideHand();
+}
+
+engine::Vector3 CleanSceneManager::SceneToUi(engine::Vector3 world) const {
+    if (studio::MirraMainController::UICamera() != nullptr) {
+        return studio::MCTool::GetSceneToUIWorldPos(world);
+    }
+    // The scene's own canvas draws over the screen by pixels.
+    engine::Camera* main = engine::Camera::main();
+    if (main == nullptr) {
+        return engine::Vector3::zero();
+    }
+    const engine::Vector3 screen = main->WorldToScreenPoint(world);
+    return {screen.x, screen.y, 0.0f};
 }
 
 void CleanSceneManager::HideHand() {

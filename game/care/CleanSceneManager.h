@@ -11,6 +11,7 @@
 #include "game/core/GameGenericSceneBase.h"
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/Ref.h"
+#include "runtime/engine/math/Vector3.h"
 
 #include <memory>
 #include <string>
@@ -119,6 +120,8 @@ protected:
 
 private:
     void SetDirtAlpha(float alpha);
+    // A point of the scene where the UI draws it (the first-time hand's position).
+    engine::Vector3 SceneToUi(engine::Vector3 world) const;
     void HideHand();
     void PlayHand(const char* state);
     void SendTransaction(int energy, int satisfaction);

@@ -105,8 +105,10 @@ void BuildUi(engine::GameObject* root, CleanSceneManager* manager) {
     engine::GameObject* dust = Child(brushObject->transform(), "Dust");
     dust->SetActive(false);
     engine::GameObject* costLabel = Child(slot->transform(), "WaterCost");
-    Rect(costLabel, {200.0f, 60.0f});
+    Rect(costLabel, {200.0f, 60.0f})->set_anchoredPosition({0.0f, -130.0f});
     auto* cost = Ensure<engine::Text>(costLabel);
+    // A label, not a target: presses go to the brush.
+    cost->set_raycastTarget(false);
     engine::GameObject* hand = Child(canvas->transform(), "FtueHand");
     hand->SetActive(false);
     engine::GameObject* brushPos = Child(slot->transform(), "BrushPos");
@@ -166,9 +168,14 @@ void CleaningSceneContent::Build(engine::GameObject* root, CleanSceneManager* ma
 }
 
 void CleaningSceneContent::Awake() {
+    Build(gameObject(), engine::Object::FindObjectOfType<CleanSceneManager>(true));
+}
+
+void CleaningSceneContent::Start() {
     auto* manager = engine::Object::FindObjectOfType<CleanSceneManager>(true);
     if (manager == nullptr) {
-        engine::Debug::LogWarning("CleaningSceneContent: no washing scene manager; the content is built unwired");
+        engine::Debug::LogWarning("CleaningSceneContent: no washing scene manager; the content stays unwired");
+        return;
     }
     Build(gameObject(), manager);
 }

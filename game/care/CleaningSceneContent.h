@@ -31,6 +31,9 @@ public:
 
 protected:
     void Awake() override;
+    // A scene manager made after the content woke (a scene's objects may wake before all of them
+    // exist) is wired here, before the scene plays.
+    void Start() override;
 };
 
 } // namespace game

@@ -19,6 +19,7 @@
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/render/ParticleSystem.h"
 #include "runtime/engine/time/Time.h"
+#include "runtime/engine/ui/Canvas.h"
 #include "runtime/engine/ui/EventData.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/Text.h"
@@ -58,7 +59,8 @@ void ShowerItemControl::InitCost(int pCost) {
 
 void ShowerItemControl::UpdateUI() {
     GameGoodsControl* goods = GameGoodsControl::Instance();
-    waterEnough = goods != nullptr && goods->HasEnoughCount(kWaterName, cost);
+    // A wash that costs nothing needs no water in stock.
+    waterEnough = cost <= 0 || (goods != nullptr && goods->HasEnoughCount(kWaterName, cost));
     if (engine::Text* label = waterCost.get()) {
         label->set_text(base::Format("<color=#{1}>{0}</color>", cost, waterEnough ? kEnoughColor : kShortColor));
     }
@@ -81,6 +83,38 @@ bool ShowerItemControl::CheckHaveEnoughGoods() {
     return false;
 }
 
+engine::Vector3 ShowerItemControl::ScreenToBrushWorld(engine::Vector3 screen) const {
+    // An overlay canvas places by pixels; any other draws through a camera, the UI camera first.
+    engine::Canvas* canvas = GetComponentInParent<engine::Canvas>(true);
+    if (canvas != nullptr) {
+        canvas = canvas->rootCanvas();
+    }
+    if (canvas != nullptr && canvas->renderMode() == engine::RenderMode::ScreenSpaceOverlay) {
+        return screen;
+    }
+    engine::Camera* cam = studio::MirraMainController::UICamera();
+    if (cam == nullptr && canvas != nullptr) {
+        cam = canvas->worldCamera();
+    }
+    return cam != nullptr ? cam->ScreenToWorldPoint(screen) : screen;
+}
+
+engine::Vector3 ShowerItemControl::BrushScreenPoint() const {
+    const engine::Vector3 world = transform()->position();
+    engine::Canvas* canvas = GetComponentInParent<engine::Canvas>(true);
+    if (canvas != nullptr) {
+        canvas = canvas->rootCanvas();
+    }
+    if (canvas != nullptr && canvas->renderMode() == engine::RenderMode::ScreenSpaceOverlay) {
+        return {world.x, world.y, 0.0f};
+    }
+    engine::Camera* cam = studio::MirraMainController::UICamera();
+    if (cam == nullptr && canvas != nullptr) {
+        cam = canvas->worldCamera();
+    }
+    return cam != nullptr ? cam->WorldToScreenPoint(world) : engine::Vector3{world.x, world.y, 0.0f};
+}
+
 void ShowerItemControl::OnMCDragStart(engine::PointerEventData& eventData) {
     if (!CheckHaveEnoughGoods()) {
         return;
@@ -101,10 +135,8 @@ void ShowerItemControl::OnMCDragMove(engine::PointerEventData& eventData) {
         return;
     }
     const engine::Vector2 p = eventData.position();
-    // On the UI camera's plane; a screen-space canvas without one places by pixels.
     const engine::Vector3 screen{p.x, p.y, 0.0f};
-    engine::Camera* ui = studio::MirraMainController::UICamera();
-    DragTrans()->set_position(ui != nullptr ? ui->ScreenToWorldPoint(screen) : screen);
+    DragTrans()->set_position(ScreenToBrushWorld(screen));
     engine::RaycastHit hit;
     engine::Camera* main = engine::Camera::main();
     if (main == nullptr ||

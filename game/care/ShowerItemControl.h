@@ -87,6 +87,8 @@ public:
     engine::Routine IMoveBackDrag();
 
     bool dustPlaying() const;
+    // Where the brush is on the screen, in pixels.
+    engine::Vector3 BrushScreenPoint() const;
     void Update() override;
 
 protected:
@@ -94,6 +96,8 @@ protected:
     void OnEnable() override;
 
 private:
+    // The brush's world position under a screen point, by its canvas.
+    engine::Vector3 ScreenToBrushWorld(engine::Vector3 screen) const;
     void StartCountdowns();
     void SetDust(bool on);
     void StopLoopSound();
