@@ -60,6 +60,10 @@ protected:
         satisfaction_->set_FunctionEnable(true);
         analytics::MirraFlurry::set_EventListener(
             [this](const std::string& name, const analytics::MirraFlurry::Parameters& parameters) {
+                if (name == "transaction") {
+                    transactions_.push_back(parameters);
+                    return;
+                }
                 if (name.rfind("mission", 0) != 0) {
                     return;
                 }
@@ -140,6 +144,17 @@ protected:
     game::CleanSceneManager* manager_ = nullptr;
     engine::PointerEventData pointer_;
     std::vector<WashEvent> events_;
+    std::vector<analytics::MirraFlurry::Parameters> transactions_;
 };
+
+// The string under a key of an event, or empty.
+inline std::string WashParam(const analytics::MirraFlurry::Parameters& parameters, const std::string& key) {
+    auto it = parameters.find(key);
+    if (it == parameters.end()) {
+        return {};
+    }
+    const auto* text = std::any_cast<std::string>(&it->second);
+    return text != nullptr ? *text : std::string{};
+}
 
 } // namespace washtest

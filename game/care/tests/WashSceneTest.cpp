@@ -4,6 +4,7 @@
 
 #include "game/care/tests/WashSceneSupport.h"
 
+#include "analytics/GameDDNATransactionData.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/hud/UiXpControl.h"
 #include "game/store/popup/CommonBuyGoodsPopup.h"
@@ -217,6 +218,80 @@ TEST_F(WashSceneTest, TheHandShowsTheDragOnlyUntilTheFirstWashIsDone) {
         }
     }
     EXPECT_FALSE(shown);
+}
+
+TEST_F(WashSceneTest, TheTransactionReceivesEnergyOnlyWhenTheDesignGivesSome) {
+    struct Case {
+        int energy;
+        bool received;
+    };
+    for (const Case& c : {Case{4, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.energy);
+        // The first section of a name is the one read: the case's section goes before the world's.
+        const std::string table = "Grooming Activity\nBuilding level,XP,Energy,Minutes,Cost\n1+,12," +
+                                  std::to_string(c.energy) + ",5,20\n\n" + buildingtest::kActivities;
+        game::GameAssetsControl::InitGLD("activities", table, "");
+        transactions_.clear();
+        SetWater(20);
+        record().set_energy(0);
+        game::CleanSceneManager& wash = StartWash();
+        Press(OnHorse());
+        Scrub(2.5f);
+        ASSERT_TRUE(wash.alreadyClean);
+        bool energyIcon = false;
+        for (auto* icon : engine::Object::FindObjectsOfType<game::ComFlyEffectTool>()) {
+            energyIcon = energyIcon || icon->selfType == "Energy";
+        }
+        EXPECT_EQ(energyIcon, c.energy > 0);
+        EXPECT_EQ(record().energy(), c.energy);
+        ASSERT_EQ(transactions_.size(), 1u);
+        const auto& t = transactions_.front();
+        EXPECT_EQ(washtest::WashParam(t, "buttonID"), "CleanComplete");
+        EXPECT_EQ(washtest::WashParam(t, "missionID"), "A6");
+        EXPECT_EQ(t.count("productsReceived") > 0, c.received);
+        EXPECT_EQ(t.count("productsSpent"), 1u);
+        EXPECT_NE(analytics::GameDDNATransactionData::shopButtonID(), "CleanComplete") << "restored after";
+        StepSeconds(5.0f);
+        engine::Object::DestroyImmediate(wash.gameObject());
+        for (auto* content : engine::Object::FindObjectsOfType<game::CleaningSceneContent>()) {
+            engine::Object::DestroyImmediate(content->gameObject());
+        }
+        StepFrames(1);
+    }
+}
+
+TEST_F(WashSceneTest, RewardsReachTheRecordWhenNoBarIsOnScreen) {
+    SetWater(20);
+    record().set_energy(0);
+    const int xpBefore = record().xp();
+    game::CleanSceneManager& wash = StartWash();
+    for (auto* bar : engine::Object::FindObjectsOfType<game::UiXpControl>()) {
+        engine::Object::DestroyImmediate(bar->gameObject());
+    }
+    StepFrames(1);
+    ASSERT_EQ(game::UiXpControl::instance(), nullptr);
+    ASSERT_EQ(game::UiEnergyControl::instance(), nullptr);
+    Press(OnHorse());
+    Scrub(2.5f);
+    ASSERT_TRUE(wash.alreadyClean);
+    EXPECT_EQ(record().xp(), xpBefore + 12);
+    EXPECT_EQ(record().energy(), 4);
+    EXPECT_EQ(Water(), 0);
+}
+
+TEST_F(WashSceneTest, AWashThatCostsNothingNeedsNoWaterInStock) {
+    const std::string table = std::string("Grooming Activity\nBuilding level,XP,Energy,Minutes,Cost\n1+,12,4,5,0\n\n") +
+                              buildingtest::kActivities;
+    game::GameAssetsControl::InitGLD("activities", table, "");
+    goods_->GetGoods().erase("Water");
+    game::CleanSceneManager& wash = StartWash();
+    EXPECT_EQ(wash.WaterNeed, 0);
+    Press(OnHorse());
+    EXPECT_TRUE(Brush().InDrag());
+    EXPECT_EQ(game::CommonPopView::Current(), nullptr);
+    Scrub(2.5f);
+    EXPECT_TRUE(wash.alreadyClean);
+    EXPECT_EQ(goods_->GetGoodsByName("Water"), nullptr) << "nothing is taken";
 }
 
 } // namespace
