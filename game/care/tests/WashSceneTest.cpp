@@ -9,6 +9,7 @@
 #include "game/progress/hud/UiXpControl.h"
 #include "game/store/popup/CommonBuyGoodsPopup.h"
 #include "game/ui/ComFlyEffectTool.h"
+#include "game/care/ShowerPlayerControl.h"
 #include "game/ui/CommonPopView.h"
 #include "runtime/engine/render/Material.h"
 #include "runtime/engine/ui/Text.h"
@@ -292,6 +293,30 @@ TEST_F(WashSceneTest, AWashThatCostsNothingNeedsNoWaterInStock) {
     Scrub(2.5f);
     EXPECT_TRUE(wash.alreadyClean);
     EXPECT_EQ(goods_->GetGoodsByName("Water"), nullptr) << "nothing is taken";
+}
+
+TEST_F(WashSceneTest, TheFirstTimeFlowWashesTheFixedHorseLaterTheRecordsOwn) {
+    struct Case {
+        int flowStep;
+        bool recordHorse;
+    };
+    for (const Case& c : {Case{3, false}, Case{5, false}, Case{6, true}, Case{9, true}}) {
+        SCOPED_TRACE(c.flowStep);
+        record().set_FlowStep(c.flowStep);
+        game::RoleData own = game::GameRoleControl::CreateSuperHorseData();
+        own.uniId = "OwnHorse";
+        own.name = "Comet";
+        record().set_horse0(own);
+        game::CleanSceneManager& wash = StartWash();
+        ASSERT_TRUE(wash.roleControl);
+        EXPECT_EQ(wash.roleControl->selfRoleData.name == "Comet", c.recordHorse);
+        EXPECT_EQ(wash.roleControl->transform()->parent(), wash.playerControl->animRoot.get());
+        engine::Object::DestroyImmediate(wash.gameObject());
+        for (auto* content : engine::Object::FindObjectsOfType<game::CleaningSceneContent>()) {
+            engine::Object::DestroyImmediate(content->gameObject());
+        }
+        StepFrames(1);
+    }
 }
 
 } // namespace
