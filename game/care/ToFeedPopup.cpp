@@ -1,20 +1,102 @@
 #include "game/care/ToFeedPopup.h"
 
+#include "game/core/GameGlobalData.h"
+#include "game/map/BuildingType.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/CommonPopTip.h"
+#include "game/ui/CommonPopView.h"
 #include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/Text.h"
+#include "studio/core/MirraMainController.h"
+#include "studio/core/localization/GameLocalization.h"
+#include "studio/core/modules/MirraRoot.h"
+#include "studio/ui/MirraSprite.h"
 
 namespace game {
 
-ToFeedPopup* ToFeedPopup::Create(bool pHideBeforePopup, studio::MirraSceneID targetScene) {
+namespace {
+
+struct PowerTarget {
+    studio::MirraSceneID scene;
+    const char* title;
+    const char* content;
+    // Empty: the picture placed in the template stays.
+    const char* sprite;
+    const char* popupName;
+    BuildingType building;
+};
+
+constexpr PowerTarget kTargets[] = {
+    {studio::MirraSceneID::Feeding, "txt_tip_power_no_horse", "txt_tip_power_cant_start", "",
+     "NotEnoughHorsePower", BuildingType::FeedingHouse},
+    {studio::MirraSceneID::Picnic, "txt_tip_power_no_girl", "txt_picnic_build", "icon_Fruit",
+     "NotEnoughRiderPower", BuildingType::Picnic},
+};
+
+} // namespace
+
+ToFeedPopup* ToFeedPopup::Create(bool pHideBeforePopup, studio::MirraSceneID sceneId) {
     auto* popup = ComPopupManager::ShowPopupOf<ToFeedPopup>(
         kTemplatePath, pHideBeforePopup ? PrePopHideType::HideAll : PrePopHideType::HideGrayBg,
         "ToFeedPopup->Create");
     if (popup != nullptr) {
-        popup->targetSceneID = targetScene;
+        popup->globalData = studio::MirraRoot::TryGetInstance<GameGlobalData>();
+        popup->_targetSceneId = sceneId;
+        popup->InitUI();
     }
     return popup;
+}
+
+void ToFeedPopup::InitUI() {
+    for (const PowerTarget& target : kTargets) {
+        if (target.scene != _targetSceneId) {
+            continue;
+        }
+        if (engine::Text* title = _title.get()) {
+            title->set_text(studio::GameLocalization::Get(target.title));
+        }
+        if (engine::Text* content = _content.get()) {
+            content->set_text(studio::GameLocalization::Get(target.content));
+        }
+        if (target.sprite[0] != '\0' && _icon) {
+            studio::MirraSprite::SetSprite(_icon.get(), target.sprite);
+        }
+        m_DDNAPopupName = target.popupName;
+        _enterTip = CommonPopTip::CheckBuild(target.building);
+        return;
+    }
+}
+
+void ToFeedPopup::SwitchScene() {
+    if (!_enterTip.empty()) {
+        CommonPopView::Create(_enterTip);
+        return;
+    }
+    studio::MirraMainController::EnterScene(_targetSceneId);
+}
+
+void ToFeedPopup::ClickChildBtn(const std::string& buttonName) {
+    if (buttonName == kGoButton) {
+        SwitchScene();
+        return;
+    }
+    ComPopupBase::ClickChildBtn(buttonName);
 }
 
 } // namespace game
 
 HF_REGISTER_COMPONENT(game::ToFeedPopup)
+
+HF_TEMPLATE(game::ToFeedPopup::kTemplatePath, [] {
+    auto* root = engine::GameObject::Create(game::ToFeedPopup::kTemplatePath);
+    auto* popup = root->AddComponent<game::ToFeedPopup>();
+    popup->_title = engine::GameObject::Create("Title", root->transform())->AddComponent<engine::Text>();
+    popup->_content = engine::GameObject::Create("Content", root->transform())->AddComponent<engine::Text>();
+    popup->_icon = engine::GameObject::Create("Icon", root->transform())->AddComponent<engine::Image>();
+    engine::GameObject::Create(game::ToFeedPopup::kGoButton, root->transform());
+    return root;
+})

@@ -66,7 +66,7 @@ TEST_P(PowerPayTest, TheCheckWithAnAnswerPaysOnceOrSendsToTheFeeding) {
         EXPECT_EQ(popup, nullptr);
     } else {
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->targetSceneID, c.feedScene);
+        EXPECT_EQ(popup->_targetSceneId, c.feedScene);
         EXPECT_EQ(popup->hideType(), game::PrePopHideType::HideAll);
     }
 }

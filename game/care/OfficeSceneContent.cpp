@@ -1,0 +1,91 @@
+#include "game/care/OfficeSceneContent.h"
+
+#include "game/care/OfficeSceneManager.h"
+#include "runtime/engine/anim/Animator.h"
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/ui/Canvas.h"
+#include "runtime/engine/ui/CanvasGroup.h"
+#include "runtime/engine/ui/GraphicRaycaster.h"
+#include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/RectTransform.h"
+#include "runtime/engine/ui/Text.h"
+
+HF_REGISTER_COMPONENT(game::OfficeSceneContent)
+
+namespace game {
+
+namespace {
+
+engine::GameObject* Child(engine::Transform* parent, const std::string& name) {
+    engine::Transform* found = parent->Find(name);
+    return found != nullptr ? found->gameObject() : engine::GameObject::Create(name, parent);
+}
+
+template <class T> T* Ensure(engine::GameObject* go) {
+    T* c = go->GetComponent<T>();
+    return c != nullptr ? c : go->AddComponent<T>();
+}
+
+template <class T> void Wire(engine::Ref<T>& slot, T* piece) {
+    if (!slot) {
+        slot = engine::Ref<T>(piece);
+    }
+}
+
+} // namespace
+
+void OfficeSceneContent::Build(engine::GameObject* root, OfficeSceneManager* manager) {
+    if (root == nullptr) {
+        return;
+    }
+    auto* phone = Ensure<engine::Animator>(Child(root->transform(), "Phone"));
+    engine::GameObject* canvas = Child(root->transform(), "OfficeCanvas");
+    Ensure<engine::RectTransform>(canvas);
+    Ensure<engine::Canvas>(canvas);
+    Ensure<engine::GraphicRaycaster>(canvas);
+
+    engine::GameObject* bubble1 = Child(canvas->transform(), "Bubble1");
+    Ensure<engine::RectTransform>(bubble1)->set_anchoredPosition({-200.0f, 300.0f});
+    auto* group1 = Ensure<engine::CanvasGroup>(bubble1);
+    auto* request = Ensure<engine::Text>(Child(bubble1->transform(), "Request"));
+    auto* icon1 = Ensure<engine::Image>(Child(bubble1->transform(), "Icon"));
+    engine::GameObject* answer = Child(bubble1->transform(), OfficeSceneManager::kAnswerButton);
+    Ensure<engine::Image>(answer);
+    auto* answerLabel = Ensure<engine::Text>(Child(answer->transform(), "Label"));
+
+    engine::GameObject* bubble2 = Child(canvas->transform(), "Bubble2");
+    Ensure<engine::RectTransform>(bubble2)->set_anchoredPosition({200.0f, 300.0f});
+    auto* group2 = Ensure<engine::CanvasGroup>(bubble2);
+    auto* reply = Ensure<engine::Text>(Child(bubble2->transform(), "Reply"));
+    auto* icon2 = Ensure<engine::Image>(Child(bubble2->transform(), "Icon"));
+
+    if (manager == nullptr) {
+        return;
+    }
+    Wire(manager->phoneAnimator, phone);
+    Wire(manager->bubbleCanvas1, group1);
+    Wire(manager->bubbleCanvas2, group2);
+    Wire(manager->bubble1Text, request);
+    Wire(manager->bubbleBtn1Text, answerLabel);
+    Wire(manager->bubbleIcon1, icon1);
+    Wire(manager->bubble2Text, reply);
+    Wire(manager->bubbleIcon2, icon2);
+}
+
+void OfficeSceneContent::Awake() {
+    Build(gameObject(), engine::Object::FindObjectOfType<OfficeSceneManager>(true));
+}
+
+void OfficeSceneContent::Start() {
+    auto* manager = engine::Object::FindObjectOfType<OfficeSceneManager>(true);
+    if (manager == nullptr) {
+        engine::Debug::LogWarning("OfficeSceneContent: no office scene manager; the content stays unwired");
+        return;
+    }
+    Build(gameObject(), manager);
+}
+
+} // namespace game
