@@ -168,6 +168,23 @@ void BucketObjectControl::PlayGainAnimation(int type) {
     studio::MCAction::ScaleTo(heap, engine::Vector3(scale, scale, scale), kGainSeconds);
 }
 
+void BucketObjectControl::ResetHeap() {
+    if (engine::GameObject* heap = piectObj.get()) {
+        studio::MCAction::Stop(heap);
+        engine::Transform* t = heap->transform();
+        engine::Vector3 local = t->localPosition();
+        local.y = originGainPosY;
+        t->set_localPosition(local);
+        t->set_localScale(engine::Vector3(originScale, originScale, originScale));
+    }
+    if (engine::Transform* layer = otherObj.get()) {
+        layer->gameObject()->SetActive(false);
+    }
+    originAngles = 0.0f;
+    SetAngleOn(RendererOf(otherObj.get()), originAngles);
+    SetAngleOn(RendererOf(rotateObj.get()), originAngles);
+}
+
 void BucketObjectControl::SetPieceTexture() {
     if (engine::Transform* layer = otherObj.get()) {
         layer->gameObject()->SetActive(false);

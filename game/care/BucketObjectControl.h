@@ -84,6 +84,9 @@ public:
     void BucketAniPlay();
     // The dispenser of grain `type` (0, 1, 2) has poured: the heap rises by one share.
     void PlayGainAnimation(int type);
+    // An empty bucket again (a new attempt of the grain game): the heap back at its empty height and
+    // scale, its running rise stopped, the stirred layer hidden and the turn undone.
+    void ResetHeap();
     // Shows the finished mixture on the feed surfaces.
     void SetPieceTexture();
     // One stirring move.
