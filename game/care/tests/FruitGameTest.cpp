@@ -178,7 +178,7 @@ TEST_F(FruitGameTest, ASwipeAcrossAFruitCutsItOnce) {
     EXPECT_FLOAT_EQ(activity->fillBar->curValue, 15.0f);
 }
 
-TEST_F(FruitGameTest, SwipeSamplesCloserThanTheThresholdAreIgnored) {
+TEST_F(FruitGameTest, SwipeSamplesCloserThanTheThresholdAreIgnoredAndTheLineStartsAtTheLastCountedOne) {
     auto* activity = MakeFruitScene();
     StartPlay();
     activity->fruitCount = 100;
@@ -186,9 +186,16 @@ TEST_F(FruitGameTest, SwipeSamplesCloserThanTheThresholdAreIgnored) {
     const engine::Vector3 at = camera_->ScreenToWorldPoint(engine::Vector3(300.0f, 300.0f, 2.5f));
     auto* fruit = StillFruit("FruitApplePrefab", at);
     StepFrames(1);
-    // Steps of 2 pixels: 4 squared is below the threshold of 5, so no sample ever counts.
-    Swipe(engine::Vector2(200.0f, 300.0f), engine::Vector2(400.0f, 300.0f), 100);
+    activity->OnSwipePress(engine::Vector2(200.0f, 300.0f));
+    // 2 pixels: 4 squared is not above the threshold of 5.
+    activity->OnSwipeHold(engine::Vector2(202.0f, 300.0f));
+    EXPECT_EQ(activity->dragStartPos, engine::Vector2(200.0f, 300.0f));
+    activity->OnSwipeHold(engine::Vector2(200.0f, 302.0f));
+    EXPECT_EQ(activity->dragStartPos, engine::Vector2(200.0f, 300.0f));
     EXPECT_FALSE(fruit->isCut());
+    activity->OnSwipeHold(engine::Vector2(400.0f, 300.0f));
+    EXPECT_EQ(activity->dragStartPos, engine::Vector2(400.0f, 300.0f));
+    EXPECT_TRUE(fruit->isCut());
 }
 
 TEST_F(FruitGameTest, RottenCutsCostHeartsAndTheLastOneLoses) {
