@@ -3,6 +3,7 @@
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/render/Sprite.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/tween/Tween.h"
 

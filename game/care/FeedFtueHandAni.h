@@ -4,6 +4,7 @@
 // the hand object by the scene; owned by the engine.
 
 #include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/render/Sprite.h"
 #include "runtime/engine/core/Ref.h"
 
 #include <vector>

@@ -16,6 +16,7 @@
 #include "runtime/engine/physics/Collider2D.h"
 #include "runtime/engine/render/Material.h"
 #include "runtime/engine/resources/Resources.h"
+#include "runtime/engine/render/Sprite.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/core/localization/GameLocalization.h"
@@ -133,10 +134,10 @@ void FeedHorseListItemView::OnBoughtGoods(bool bought) {
 void FeedHorseListItemView::ShowTip() {
     std::string tip = CommonPopTip::CheckBuild(relateBuildingType);
     if (tip.empty() && (relateBuildingType == BuildingType::FoodMill || relateBuildingType == BuildingType::GreenHouse)) {
-        GameUpgradesGLD* upgrades = GameAssetsControl::gameUpgradesGLD();
+        GamePopupTextsGLD* upgrades = GameAssetsControl::gamePopupTextsGLD();
         const std::string building =
             upgrades != nullptr ? upgrades->GetBuildingNameText(static_cast<int>(relateBuildingType)) : "";
-        tip = GameLocalization::Format(relateBuildingType == BuildingType::FoodMill ? "txt_com_upgrade_tip_produce"
+        tip = studio::GameLocalization::Format(relateBuildingType == BuildingType::FoodMill ? "txt_com_upgrade_tip_produce"
                                                                                     : "txt_com_upgrade_tip_crop",
                                        building);
     }

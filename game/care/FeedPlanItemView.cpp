@@ -5,6 +5,7 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/ui/RectTransform.h"
+#include "runtime/engine/render/Sprite.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/Text.h"
 #include "runtime/tween/Tween.h"
