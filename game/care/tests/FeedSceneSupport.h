@@ -15,7 +15,9 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/tests/GoodsTestSupport.h"
 #include "game/map/BuildingRecordStateModel.h"
+#include "game/progress/hud/SatisfactionManager.h"
 #include "game/progress/missions/UiMissionControl.h"
+#include "studio/core/scenes/IMirraSceneGlobalData.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/ui/EventData.h"
@@ -52,6 +54,22 @@ inline const char* kFeedSceneActivities = "Silo Activity\n"
                                           "Building level,XP,Power,Minutes\n"
                                           "0,8,2,10\n1,12,3,10\n2+,16,4,10\n";
 
+inline const char* kFeedSceneGeneral = "Satisfaction Bar\n"
+                                       "Green,40\nYellow,30\nRed,30\nAuto reduce (min),60\nDecrease,5\nIncrease,10\n"
+                                       "Default,50\n";
+
+// The scene the game says it shows: none, so a scene put on stage starts playing by itself.
+class FeedSceneIds : public studio::IMirraSceneGlobalData {
+public:
+    studio::MirraSceneID CurSceneID() const override { return cur; }
+    void set_CurSceneID(studio::MirraSceneID id) override { cur = id; }
+    studio::MirraSceneID FrontSceneID() const override { return studio::MirraSceneID::None; }
+    void SetSceneIDs(studio::MirraSceneID c, studio::MirraSceneID) override { cur = c; }
+    void set_EnterSceneID(studio::MirraSceneID) override {}
+    bool CanShowInterstitialBetweenScene(studio::MirraSceneID, studio::MirraSceneID) override { return false; }
+    studio::MirraSceneID cur = studio::MirraSceneID::None;
+};
+
 struct FeedSentEvent {
     std::string name;
     analytics::MirraFlurry::Parameters parameters;
@@ -75,6 +93,9 @@ protected:
     void SetUp() override {
         GoodsWorldTest::SetUp();
         LoadTables(goodstest::kResource, kFeedSceneActivities);
+        game::GameAssetsControl::InitGLD("general", kFeedSceneGeneral, "");
+        scenes_ = std::make_shared<FeedSceneIds>();
+        binder().Bind<studio::IMirraSceneGlobalData>().ToValue(scenes_);
         binder().Bind<game::BuildingRecordStateModel>().ToSingleton();
         global_ = studio::MirraGlobalData::Create<game::GameGlobalData>();
         binder().Bind<game::GameGlobalData>().ToValue(global_);
@@ -90,6 +111,8 @@ protected:
         feed_->recordStateModel = binder().GetInstance<game::GameRecordStateModel>();
         picnic_ = modules->AddComponent<game::PicnicModule>();
         picnic_->recordStateModel = binder().GetInstance<game::GameRecordStateModel>();
+        satisfaction_ = engine::GameObject::Create("Satisfaction")->AddComponent<game::SatisfactionManager>();
+        satisfaction_->set_FunctionEnable(true);
         analytics::MirraFlurry::set_EventListener(
             [this](const std::string& name, const analytics::MirraFlurry::Parameters& p) {
                 events_.push_back({name, p});
@@ -176,6 +199,8 @@ protected:
         bucket.OnEndDrag(data);
     }
 
+    std::shared_ptr<FeedSceneIds> scenes_;
+    game::SatisfactionManager* satisfaction_ = nullptr;
     std::shared_ptr<game::GameGlobalData> global_;
     game::UiMissionControl* missions_ = nullptr;
     game::FeedModule* feed_ = nullptr;
