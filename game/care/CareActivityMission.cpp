@@ -4,6 +4,10 @@
 #include "analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/GameGoodsControl.h"
+#include "game/core/GameRewardData.h"
+#include "game/ui/ComFlyEffectTool.h"
+#include "runtime/engine/core/Debug.h"
 
 namespace game {
 
@@ -58,6 +62,24 @@ void CareActivityMission::SendRewardTransaction(const std::string& buttonId, con
         analytics::GameDDNATransactionData::LunchDDNA(&received, nullptr, false);
     }
     analytics::GameDDNATransactionData::shopButtonID() = previous;
+}
+
+// Grants a reward through the fly tool when its bar shows, else straight into the record; either
+// way the value is saved before anything is shown.
+void CareActivityMission::FlyReward(const std::string& key, engine::Vector3 from, int value, float delay) {
+    if (value <= 0) {
+        return;
+    }
+    if (ComFlyEffectTool::GetFlyToUiBar(key) != nullptr) {
+        ComFlyEffectTool::AddEffect(key, from, value, delay, false, true);
+        return;
+    }
+    if (GameGoodsControl* goods = GameGoodsControl::Instance()) {
+        engine::Debug::LogWarning("The " + key + " reward is granted without its bar on screen");
+        GameRewardData reward;
+        reward.rewardDic[key] = value;
+        goods->SaveRewardData(reward);
+    }
 }
 
 } // namespace game

@@ -7,6 +7,7 @@
 
 #include "game/core/ActivityType.h"
 #include "game/progress/missions/MissionData.h"
+#include "runtime/engine/math/Vector3.h"
 
 #include <string>
 
@@ -29,6 +30,10 @@ public:
     // A transaction under the button id for the mission related to the current task; the button
     // id before it is restored.
     static void SendRewardTransaction(const std::string& buttonId, const analytics::Products& received);
+
+    // Grants the reward through the fly tool (the icon from the point, after the delay) when its
+    // bar is on screen, else straight into the record; either way the value is saved first.
+    static void FlyReward(const std::string& key, engine::Vector3 from, int value, float delay);
 
     MissionData mission;
 };

@@ -67,24 +67,6 @@ engine::Vector3 PositionOf(const engine::Ref<engine::GameObject>& anchor) {
 
 } // namespace
 
-// Grants a reward through the fly tool when its bar shows, else straight into the record; either
-// way the value is saved before anything is shown.
-void FlyCareReward(const std::string& key, engine::Vector3 from, int value, float delay) {
-    if (value <= 0) {
-        return;
-    }
-    if (ComFlyEffectTool::GetFlyToUiBar(key) != nullptr) {
-        ComFlyEffectTool::AddEffect(key, from, value, delay, false, true);
-        return;
-    }
-    if (GameGoodsControl* goods = GameGoodsControl::Instance()) {
-        engine::Debug::LogWarning("The " + key + " reward is granted without its bar on screen");
-        GameRewardData reward;
-        reward.rewardDic[key] = value;
-        goods->SaveRewardData(reward);
-    }
-}
-
 FeedingSceneManager::FeedingSceneManager() {
     BackSceneID = studio::MirraSceneID::Map;
     nextSceneId = studio::MirraSceneID::Map;
@@ -307,8 +289,8 @@ engine::Routine FeedingSceneManager::CoinToFly() {
     const int power = table != nullptr ? table->GetFeedEnergy() : 0;
     engine::Debug::Log("FeedingSceneManager->CoinToFly: XP " + std::to_string(xp) + ", HorsePower " +
                        std::to_string(power) + ", satisfaction +" + std::to_string(satisfactionGain));
-    FlyCareReward("XP", PositionOf(xpPos), xp, 0.0f);
-    FlyCareReward("HorsePower", PositionOf(energyPos), power, 1.0f);
+    CareActivityMission::FlyReward("XP", PositionOf(xpPos), xp, 0.0f);
+    CareActivityMission::FlyReward("HorsePower", PositionOf(energyPos), power, 1.0f);
     if (UISatisfactionControl* gauge = UISatisfactionControl::instance()) {
         gauge->DoUpdateState(1.5f);
     }
