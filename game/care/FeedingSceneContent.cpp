@@ -139,9 +139,9 @@ void FeedingSceneContent::Build(engine::GameObject* root, FeedingSceneManager* m
     pour->SetActive(false);
     engine::GameObject* smoke = Make("PourSmoke", world);
     smoke->SetActive(false);
-    engine::GameObject* roleRoot = Make("RoleRoot", world);
-    engine::GameObject* xpPos = Make("XpPos", root);
-    engine::GameObject* energyPos = Make("EnergyPos", root);
+    Make("RoleRoot", world);
+    Make("XpPos", root);
+    Make("EnergyPos", root);
 
     FeedHorseView* panel = BuildPanel(Make("Canvas", root, true), static_cast<int>(BuildingType::FeedingHouse));
     if (panel->GuideControl) {
@@ -149,21 +149,36 @@ void FeedingSceneContent::Build(engine::GameObject* root, FeedingSceneManager* m
     }
     BuildBars(root, false, true);
 
-    if (manager == nullptr) {
+    Wire(root, manager);
+}
+
+void FeedingSceneContent::Wire(engine::GameObject* root, FeedingSceneManager* manager) {
+    if (root == nullptr || manager == nullptr) {
         return;
     }
-    manager->buket = RefOf(bucketTemplate);
+    auto find = [root](const std::string& path) -> engine::GameObject* {
+        engine::Transform* t = root->transform()->Find(path);
+        return t != nullptr ? t->gameObject() : nullptr;
+    };
+    engine::GameObject* troughFood = find("Feeding3D/BucketBox/TroughFood");
+    manager->buket = RefOf(find("Feeding3D/BucketTemplate"));
     manager->disapearPropbj = RefOf(troughFood);
     for (size_t i = 0; i < manager->disapearPropbjArr.size(); ++i) {
-        manager->disapearPropbjArr[i] = RefOf(Make("Piece" + std::to_string(i), troughFood));
+        engine::Transform* piece = troughFood != nullptr ? troughFood->transform()->Find("Piece" + std::to_string(i)) : nullptr;
+        if (piece == nullptr && troughFood != nullptr) {
+            piece = Make("Piece" + std::to_string(i), troughFood)->transform();
+        }
+        manager->disapearPropbjArr[i] = RefOf(piece != nullptr ? piece->gameObject() : nullptr);
     }
-    manager->gainPiece = RefOf(heap);
-    manager->pourParticle = RefOf(pour);
-    manager->pourSmokeParticle = RefOf(smoke);
-    manager->roleRoot = RefOf(roleRoot->transform());
-    manager->xpPos = RefOf(xpPos);
-    manager->energyPos = RefOf(energyPos);
-    manager->_feedHorseView = RefOf(panel);
+    manager->gainPiece = RefOf(find("Feeding3D/BucketBox/FoodHeap"));
+    manager->pourParticle = RefOf(find("Feeding3D/PourParticle"));
+    manager->pourSmokeParticle = RefOf(find("Feeding3D/PourSmoke"));
+    engine::GameObject* roleRoot = find("Feeding3D/RoleRoot");
+    manager->roleRoot = RefOf(roleRoot != nullptr ? roleRoot->transform() : nullptr);
+    manager->xpPos = RefOf(find("XpPos"));
+    manager->energyPos = RefOf(find("EnergyPos"));
+    engine::GameObject* panel = find("Canvas/FeedPanel");
+    manager->_feedHorseView = RefOf(panel != nullptr ? panel->GetComponent<FeedHorseView>() : nullptr);
 }
 
 void FeedingSceneContent::Awake() {

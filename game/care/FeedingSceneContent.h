@@ -26,6 +26,8 @@ public:
 
     // Builds the content under root and wires it into the manager (may be null: content only).
     static void Build(engine::GameObject* root, FeedingSceneManager* manager);
+    // Wires content already built under root into the manager (a manager that woke after it).
+    static void Wire(engine::GameObject* root, FeedingSceneManager* manager);
     // The feeding panel alone (also the picnic's), under the parent; the building type is the one
     // whose level unlocks the panel's foods.
     static FeedHorseView* BuildPanel(engine::GameObject* parent, int buildingType);

@@ -7,6 +7,7 @@
 #include "game/care/FeedGuideControl.h"
 #include "game/care/FeedHorseView.h"
 #include "game/care/FeedModule.h"
+#include "game/care/FeedingSceneContent.h"
 #include "game/core/ClothesData.h"
 #include "game/core/GameActivitiesGLD.h"
 #include "game/core/GameAssetsControl.h"
@@ -82,6 +83,11 @@ FeedModule* FeedingSceneManager::feedModule() const { return FeedModule::Instanc
 
 void FeedingSceneManager::Start() {
     GameGenericSceneBase::Start();
+    if (!_feedHorseView) {
+        if (auto* content = engine::Object::FindObjectOfType<FeedingSceneContent>(true)) {
+            FeedingSceneContent::Wire(content->gameObject(), this);
+        }
+    }
     std::shared_ptr<GameGlobalData> global = GlobalData();
     m_Mission.BeginContext(global.get());
 
@@ -118,7 +124,8 @@ void FeedingSceneManager::Start() {
 
 void FeedingSceneManager::CreateHorse() {
     if (!recordStateModel || !recordStateModel->horse0() || !roleRoot) {
-        engine::Debug::LogWarning("FeedingSceneManager: no horse to show");
+        engine::Debug::LogWarning(std::string("FeedingSceneManager: no horse to show (") +
+                                  (!recordStateModel ? "no record" : !roleRoot ? "no anchor" : "no horse") + ")");
         return;
     }
     GameRoleControl* horse = GameRoleControl::CreateRole(*recordStateModel->horse0(), true);
@@ -309,10 +316,11 @@ engine::Routine FeedingSceneManager::CoinToFly() {
     }
     FeedHorseDoneReduceFood();
 
-    co_yield engine::WaitWhile{[] {
+    engine::WaitWhile wait1{[] {
         UiHorsePowerControl* bar = UiHorsePowerControl::instance();
         return bar != nullptr && bar->isShowingEffect();
     }};
+    co_yield std::move(wait1);
     if (UiHorsePowerControl* bar = UiHorsePowerControl::instance()) {
         bar->HideUiAtPosY(0.5f);
     }
@@ -328,10 +336,11 @@ engine::Routine FeedingSceneManager::CoinToFly() {
     if (showDialog) {
         hold.Release();
         ComDialogPopup::ShowDialog(kFirstFeedDialog);
-        co_yield engine::WaitWhile{[] {
+        engine::WaitWhile wait2{[] {
             ComPopupManager* popups = ComPopupManager::Instance();
             return ComDialogPopup::curDialogPop() != nullptr || (popups != nullptr && popups->hasPopup());
         }};
+        co_yield std::move(wait2);
     } else {
         co_yield engine::WaitForSeconds{1.0f};
         hold.Release();

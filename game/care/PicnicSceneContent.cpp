@@ -17,10 +17,10 @@ namespace game {
 void PicnicSceneContent::Build(engine::GameObject* root, PicnicSceneManager* manager) {
     FeedingSceneContent::BuildCamera(root);
     engine::GameObject* world = engine::GameObject::Create("Picnic3D", root->transform());
-    engine::GameObject* roleRoot = engine::GameObject::Create("RoleRoot", world->transform());
+    engine::GameObject::Create("RoleRoot", world->transform());
     engine::GameObject* target = FeedingSceneContent::BuildDropTarget(world);
-    engine::GameObject* xpPos = engine::GameObject::Create("XpPos", root->transform());
-    engine::GameObject* energyPos = engine::GameObject::Create("EnergyPos", root->transform());
+    engine::GameObject::Create("XpPos", root->transform());
+    engine::GameObject::Create("EnergyPos", root->transform());
     engine::GameObject* canvas = engine::GameObject::Create("Canvas", root->transform());
     canvas->AddComponent<engine::RectTransform>();
     FeedHorseView* panel = FeedingSceneContent::BuildPanel(canvas, static_cast<int>(BuildingType::GreenHouse));
@@ -28,13 +28,23 @@ void PicnicSceneContent::Build(engine::GameObject* root, PicnicSceneManager* man
         panel->GuideControl->bowlPos = engine::Ref<engine::Transform>(target->transform());
     }
     FeedingSceneContent::BuildBars(root, true, false);
-    if (manager == nullptr) {
+    Wire(root, manager);
+}
+
+void PicnicSceneContent::Wire(engine::GameObject* root, PicnicSceneManager* manager) {
+    if (root == nullptr || manager == nullptr) {
         return;
     }
-    manager->roleRoot = engine::Ref<engine::Transform>(roleRoot->transform());
-    manager->xpPos = engine::Ref<engine::GameObject>(xpPos);
-    manager->energyPos = engine::Ref<engine::GameObject>(energyPos);
-    manager->_feedHorseView = engine::Ref<FeedHorseView>(panel);
+    auto find = [root](const std::string& path) -> engine::GameObject* {
+        engine::Transform* t = root->transform()->Find(path);
+        return t != nullptr ? t->gameObject() : nullptr;
+    };
+    engine::GameObject* roleRoot = find("Picnic3D/RoleRoot");
+    manager->roleRoot = engine::Ref<engine::Transform>(roleRoot != nullptr ? roleRoot->transform() : nullptr);
+    manager->xpPos = engine::Ref<engine::GameObject>(find("XpPos"));
+    manager->energyPos = engine::Ref<engine::GameObject>(find("EnergyPos"));
+    engine::GameObject* panel = find("Canvas/FeedPanel");
+    manager->_feedHorseView = engine::Ref<FeedHorseView>(panel != nullptr ? panel->GetComponent<FeedHorseView>() : nullptr);
 }
 
 void PicnicSceneContent::Awake() {

@@ -22,6 +22,8 @@ public:
     PicnicSceneContent(const PicnicSceneContent& other) : engine::MonoBehaviour(other) {}
 
     static void Build(engine::GameObject* root, PicnicSceneManager* manager);
+    // Wires content already built under root into the manager (a manager that woke after it).
+    static void Wire(engine::GameObject* root, PicnicSceneManager* manager);
 
 protected:
     void Awake() override;

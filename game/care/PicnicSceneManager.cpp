@@ -5,6 +5,7 @@
 #include "game/care/FeedGuideControl.h"
 #include "game/care/FeedHorseView.h"
 #include "game/care/PicnicModule.h"
+#include "game/care/PicnicSceneContent.h"
 #include "game/core/ClothesData.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameGoodsControl.h"
@@ -67,6 +68,11 @@ float PicnicSceneManager::DrawInterval() { return static_cast<float>(engine::Ran
 
 void PicnicSceneManager::Start() {
     GameGenericSceneBase::Start();
+    if (!_feedHorseView) {
+        if (auto* content = engine::Object::FindObjectOfType<PicnicSceneContent>(true)) {
+            PicnicSceneContent::Wire(content->gameObject(), this);
+        }
+    }
     std::shared_ptr<GameGlobalData> global = GlobalData();
     m_Mission.BeginContext(global.get());
     needGuide = !recordStateModel || !recordStateModel->GetBool(key);
@@ -216,10 +222,11 @@ engine::Routine PicnicSceneManager::CoinToFly() {
         recordStateModel->SetData(key, true);
         recordStateModel->SaveState();
     }
-    co_yield engine::WaitWhile{[] {
+    engine::WaitWhile wait1{[] {
         UiRiderPowerControl* bar = UiRiderPowerControl::instance();
         return bar != nullptr && bar->isShowingEffect();
     }};
+    co_yield std::move(wait1);
     if (UiRiderPowerControl* bar = UiRiderPowerControl::instance()) {
         bar->HideUiAtPosY(0.5f);
     }
