@@ -144,6 +144,19 @@ engine::Routine Play() {
         }
     }
     Log("feeding house: " + FeedingHouse());
+    // A rest left over from an earlier run: once its time is up it is collected first.
+    if (auto buildings = studio::MirraRoot::TryGetInstance<game::BuildingStateManager>()) {
+        buildings->DoCheckBuildingState();
+        game::BuildingStateStruct* state = buildings->GetBuildingStateStruct(BuildingType::FeedingHouse);
+        if (state != nullptr && state->NormalState.State == game::BuildingState::Status::Finish) {
+            buildings->DoMiniGameRecover(BuildingType::FeedingHouse, game::ActivityType::FeedHorse);
+            Log("the feeding house's finished rest is collected: " + FeedingHouse());
+        }
+        if (state != nullptr && state->NormalState.State != game::BuildingState::Status::Idle) {
+            Log("the feeding house is still resting: no feeding this time");
+            co_return;
+        }
+    }
     Log(base::Format("before: XP {0}, horse power {1}, satisfaction {2}", record->xp(), record->horsePower(),
                      Satisfaction()));
 
