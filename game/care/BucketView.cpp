@@ -285,7 +285,7 @@ void BucketView::FeedAniPlayEvent() {
         guide->StopPlayFtue2();
     }
     if (!FeedAniEvent.HasListeners()) {
-        engine::Debug::Log("feedHorseError!");
+        engine::Debug::LogError("feedHorseError!");
         return;
     }
     if (engine::GameObject* board = Board.get()) {

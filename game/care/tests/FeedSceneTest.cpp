@@ -122,6 +122,18 @@ TEST_F(FeedSceneTest, TheFirstFeedingEndsWithItsDialogBeforeTheMap) {
     ExpectLogContains("EnterScene is Map");
 }
 
+TEST_F(FeedSceneTest, AManagerThatWakesAfterTheContentIsStillWiredToIt) {
+    record().set_FlowStep(13);
+    engine::GameObject::Create("Feeding")->AddComponent<game::FeedingSceneContent>();
+    manager_ = engine::GameObject::Create("SceneManager")->AddComponent<game::FeedingSceneManager>();
+    StepSeconds(2.0f);
+    ASSERT_TRUE(manager_->_feedHorseView);
+    EXPECT_TRUE(manager_->roleRoot);
+    EXPECT_TRUE(manager_->buket);
+    EXPECT_EQ(manager_->_feedHorseView->bucketView->state, game::BucketView::ListOpen);
+    EXPECT_EQ(manager_->_feedHorseView->NeedFeedDic.at("Wheat").needCount, 2);
+}
+
 TEST_F(FeedSceneTest, LeavingBeforeTheMealReportsTheAbandonAndChangesNothing) {
     game::FeedingSceneManager& scene = Enter(13);
     DragFood(*ListItem(*scene._feedHorseView, "Wheat"), true);
