@@ -198,8 +198,19 @@ template <class Manager, class Module> engine::Routine PlayMeal(MealRoad road) {
         Log(base::Format("the scene did not open (frame {0})", engine::Time::frameCount()));
         co_return;
     }
-    Log("in the scene; the food list is open");
     engine::Ref<game::FeedHorseView> view = scene->_feedHorseView;
+    engine::Routine filled = WaitFor(
+        [view] {
+            return !view || (view->bucketView->scrollList &&
+                             view->bucketView->scrollList->template GetComponentsInChildren<game::FeedHorseListItemView>(true)
+                                     .size() >= view->AllFoodsDic.size());
+        },
+        10.0f);
+    co_yield std::move(filled);
+    if (!view) {
+        co_return;
+    }
+    Log("in the scene; the food list is open");
 
     for (const auto& [name, food] : view->AllFoodsDic) {
         if (view->NeedFeedDic.find(name) == view->NeedFeedDic.end()) {
