@@ -74,12 +74,18 @@ TEST_F(FeedSceneTest, AFullBucketOnTheTroughFeedsRewardsConsumesThePlanAndGoesBa
     EXPECT_EQ(Count("Wheat"), 5);
     StepSeconds(0.6f);
     ASSERT_TRUE(scene.sceneComplete);
+    EXPECT_FALSE(LogContains("EnterScene is Map")) << "the bars first fly, fill and slide out";
     // Both values are in the record as the flight starts (level-1 feeding house: 10 XP, 5 power).
     EXPECT_EQ(record().xp(), xp + 10);
     EXPECT_EQ(record().horsePower(), 5);
     EXPECT_EQ(satisfaction_->Value(), satisfaction + 10);
     EXPECT_EQ(Count("Wheat"), 3);
     EXPECT_EQ(Count("Plain Wheat Bag"), 3);
+    // A second feed signal starts no second meal.
+    game::GameSignals::FeedSignal().Dispatch();
+    StepSeconds(13.0f);
+    EXPECT_EQ(record().xp(), xp + 10);
+    EXPECT_EQ(Count("Wheat"), 3);
     EXPECT_TRUE(FeedingHouseBusy());
     // A new plan is in the record already, from the table's ranges.
     ASSERT_FALSE(record().FeedPlanList().empty());
@@ -90,8 +96,6 @@ TEST_F(FeedSceneTest, AFullBucketOnTheTroughFeedsRewardsConsumesThePlanAndGoesBa
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->Text("buttonID"), game::FeedingSceneManager::kRewardButton);
 
-    EXPECT_FALSE(LogContains("EnterScene is Map"));
-    StepSeconds(6.0f);
     ExpectLogContains("EnterScene is Map");
     EXPECT_EQ(MissionEvents(), (std::vector<std::string>{"missionStarted:A2", "missionCompleted:A2"}));
     EXPECT_EQ(record().FlowStep(), 13);
