@@ -32,6 +32,12 @@ std::string GameDDNATutorialName(GameDDNATutorial step) {
         return "Competition_leaderboard_display";
     case GameDDNATutorial::Competition_leaderboard_close:
         return "Competition_leaderboard_close";
+    case GameDDNATutorial::Feeding_start:
+        return "Feeding_start";
+    case GameDDNATutorial::Feeding_bucket_full:
+        return "Feeding_bucket_full";
+    case GameDDNATutorial::Feeding_complete:
+        return "Feeding_complete";
     case GameDDNATutorial::Mission_tutorial_display:
         return "Mission_tutorial_display";
     case GameDDNATutorial::Mission_claim_display:

@@ -12,6 +12,9 @@ namespace analytics {
 
 enum class GameDDNATutorial {
     Enter_Start_page = -1,
+    Feeding_start = 7,
+    Feeding_bucket_full = 8,
+    Feeding_complete = 9,
     Competition_tutorial_display = 12,
     Competition_tutorial_close = 13,
     Competition_score_display = 14,

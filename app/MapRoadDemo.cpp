@@ -1,5 +1,7 @@
 #include "app/MapRoadDemo.h"
 
+#include "app/FeedingRoadDemo.h"
+
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameUpgradesGLD.h"
@@ -204,11 +206,12 @@ engine::Routine MapRoadDemo::Run() {
         }
     }
 
-    // Entering a building's scene from its panel.
+    // Entering a building's scene from its panel: the feeding house's, played through to the map.
     if (game::MainSceneBuildingUiInfo* feeding = Panel(BuildingType::FeedingHouse)) {
         Log("entering the feeding house: " + Describe(feeding->buildingState()));
         Log("the map road is done; the feeding house's enter button leads to the feeding scene");
-        feeding->ClickChildBtn("enterBtn");
+        engine::Routine feedingRoad = FeedingRoadDemo::Run();
+        co_yield std::move(feedingRoad);
     } else {
         Log("the map road is done");
     }

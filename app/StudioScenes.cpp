@@ -135,35 +135,9 @@ private:
     }
 };
 
-// The feeding scene's stand-in: it logs the arrival and goes back to the map a second later, as the
-// finished feeding would.
-class FeedingPlaceholder : public game::GameGenericSceneBase {
-    HF_COMPONENT(FeedingPlaceholder, "app::FeedingPlaceholder")
-    HF_INJECTABLE(FeedingPlaceholder, game::GameGenericSceneBase);
-
-public:
-    FeedingPlaceholder() { nextSceneId = studio::MirraSceneID::Map; }
-    FeedingPlaceholder(const FeedingPlaceholder& other) : game::GameGenericSceneBase(other) {}
-
-protected:
-    void PlayStart() override {
-        game::GameGenericSceneBase::PlayStart();
-        engine::Debug::Log(
-            "FeedingPlaceholder->PlayStart: in the feeding scene (still to come); back to the map in "
-            "a second");
-        StartCoroutine(studio::MirraWait::WaitForTime(1.0f,
-                                                      [this] {
-                                                          OnButtonClickWithButtonId(static_cast<int>(
-                                                              studio::MirraUIButtonID::Common_Complete));
-                                                      }),
-                       "BackToMap");
-    }
-};
-
 } // namespace app
 
 HF_REGISTER_COMPONENT(app::StartPageManager)
-HF_REGISTER_COMPONENT(app::FeedingPlaceholder)
 HF_REGISTER_COMPONENT(app::MapPlaceholder)
 
 HF_SCENE(app::kStartSceneName, 2, [](engine::Scene) {
@@ -182,8 +156,4 @@ HF_SCENE(app::kMapSceneName, 5, [](engine::Scene) {
     app::ProgressionDemo::CreateHud(farm);
     farm->AddComponent<game::MainSceneContent>();
     farm->AddComponent<app::MapPlaceholder>();
-})
-
-HF_SCENE("Feeding", 6, [](engine::Scene) {
-    engine::GameObject::Create("SceneManager")->AddComponent<app::FeedingPlaceholder>();
 })

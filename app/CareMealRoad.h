@@ -1,0 +1,268 @@
+#pragma once
+// CareMealRoad: the shared script of the headless run's meals (the feeding and the picnic): on the
+// map, the building's information panel enters its scene; there the list's foods are dragged into
+// the bucket one unit at a time (one food outside the list first, which the bucket refuses), the
+// full bucket is dragged onto its target, the meal plays, and the rewards, the goods, the next list
+// and the building's rest timer are logged before the scene returns to the map. The drags are the
+// pointer events the event system would deliver for the finger. RunOnHost plays a script on a host
+// of its own that outlives the map scene and waits for it.
+
+#include "game/care/BucketView.h"
+#include "game/care/FeedHorseListItemView.h"
+#include "game/care/FeedHorseView.h"
+#include "game/core/ActivityType.h"
+#include "game/core/GameGoodsControl.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/map/BuildingStateManager.h"
+#include "game/map/MainSceneBuildingTag.h"
+#include "game/map/MainSceneBuildingUiInfo.h"
+#include "game/map/MainSceneManager.h"
+#include "game/progress/hud/SatisfactionManager.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/render/Camera.h"
+#include "runtime/engine/routines/Routine.h"
+#include "runtime/engine/time/Time.h"
+#include "runtime/engine/ui/EventData.h"
+#include "studio/core/modules/MirraRoot.h"
+
+#include <functional>
+#include <string>
+
+namespace app::mealroad {
+
+struct MealRoad {
+    std::string logName;
+    game::BuildingType building = game::BuildingType::None;
+    game::ActivityType activity = game::ActivityType::None;
+    std::string powerName;
+    std::function<int(game::GameRecordStateModel&)> power;
+};
+
+
+
+
+inline std::string PlanText(const game::FeedHorseView::FoodsDic& plan) {
+    std::string text;
+    for (const auto& [name, food] : plan) {
+        text += (text.empty() ? "" : ", ") + name + " x" + std::to_string(food.needCount);
+    }
+    return text.empty() ? "none" : text;
+}
+
+inline std::string Stock(const game::FeedHorseView::FoodsDic& plan) {
+    game::GameGoodsControl* goods = game::GameGoodsControl::Instance();
+    std::string text;
+    for (const auto& [name, food] : plan) {
+        const game::GameGoodsEntry* entry = goods != nullptr ? goods->GetGoodsByName(name) : nullptr;
+        text += (text.empty() ? "" : ", ") + name + " " + std::to_string(entry != nullptr ? entry->count : -1);
+    }
+    return text.empty() ? "none" : text;
+}
+
+inline std::string BuildingText(game::BuildingType type) {
+    auto buildings = studio::MirraRoot::TryGetInstance<game::BuildingStateManager>();
+    auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
+    game::BuildingStateStruct* state =
+        buildings ? buildings->GetBuildingStateStruct(type) : nullptr;
+    if (state == nullptr || !record) {
+        return "no state";
+    }
+    if (state->NormalState.State == game::BuildingState::Status::Idle) {
+        return base::Format("level {0}, idle", state->Level);
+    }
+    const double left = (state->NormalState.CountDownEndTime - record->nowTime()).TotalSeconds();
+    return base::Format("level {0}, resting for {1} s", state->Level, static_cast<int>(left));
+}
+
+inline int Satisfaction() {
+    game::SatisfactionManager* satisfaction = game::SatisfactionManager::Instance();
+    return satisfaction != nullptr ? satisfaction->Value() : -1;
+}
+
+inline game::MainSceneBuildingUiInfo* BuildingPanel(game::BuildingType type) {
+    for (game::MainSceneBuildingTag* tag : engine::Object::FindObjectsOfType<game::MainSceneBuildingTag>()) {
+        if (tag->buildingType == type) {
+            return tag->uiInfo.get();
+        }
+    }
+    return nullptr;
+}
+
+inline game::FeedHorseListItemView* Item(game::FeedHorseView& panel, const std::string& name) {
+    game::BucketView* bucket = panel.bucketView.get();
+    if (bucket == nullptr || !bucket->scrollList) {
+        return nullptr;
+    }
+    for (auto* item : bucket->scrollList->GetComponentsInChildren<game::FeedHorseListItemView>(true)) {
+        if (item->itemName == name) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+// The finger lifts the item out of the list upwards and lets it go over the bucket.
+inline void DragIntoBucket(game::FeedHorseListItemView& item) {
+    engine::PointerEventData finger;
+    finger.set_position({200.0f, 120.0f});
+    item.OnMCDragStart(finger);
+    finger.set_position({200.0f, 260.0f});
+    item.OnMCDragMove(finger);
+    item.IsTriggerBucket = item.triggerMove;
+    item.OnMCDragEnd(finger);
+}
+
+// Carries the full bucket to the screen point over the trough.
+inline void DragOntoTrough(game::BucketView& bucket) {
+    engine::GameObject* trough = engine::GameObject::Find(game::BucketView::kTroughName);
+    engine::Camera* camera = engine::Camera::main();
+    engine::PointerEventData finger;
+    if (trough != nullptr && camera != nullptr) {
+        const engine::Vector3 screen = camera->WorldToScreenPoint(trough->transform()->position());
+        finger.set_position({screen.x, screen.y});
+    }
+    bucket.OnBeginDrag(finger);
+    bucket.OnDrag(finger);
+    bucket.OnEndDrag(finger);
+}
+
+template <class Predicate> engine::Routine WaitFor(Predicate ready, float limitSeconds) {
+    float waited = 0.0f;
+    while (!ready() && waited < limitSeconds) {
+        co_yield engine::WaitForSeconds{0.25f};
+        waited += 0.25f;
+    }
+}
+
+template <class Manager, class Module> engine::Routine PlayMeal(MealRoad road) {
+    auto Log = [&road](const std::string& text) { engine::Debug::Log(road.logName + ": " + text); };
+    auto House = [&road] { return BuildingText(road.building); };
+    auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
+    Module* feed = Module::Instance();
+    game::GameGoodsControl* goods = game::GameGoodsControl::Instance();
+    if (!record || feed == nullptr || goods == nullptr) {
+        Log("no game record, request list or goods: nothing to show");
+        co_return;
+    }
+    feed->GetFoodDic();
+    const game::FeedHorseView::FoodsDic plan = feed->NeedFeedDic();
+    Log("plan: " + PlanText(plan) + "; in stock: " + Stock(plan));
+    for (const auto& [name, food] : plan) {
+        if (game::GameGoodsEntry* entry = goods->GetGoodsByName(name); entry != nullptr && entry->count < food.needCount) {
+            goods->IncreaceGoods(name, food.needCount - entry->count, false);
+            Log("topped up " + name + " to the plan's " + std::to_string(food.needCount));
+        }
+    }
+    Log("building: " + House());
+    // A rest left over from an earlier run: once its time is up it is collected first.
+    if (auto buildings = studio::MirraRoot::TryGetInstance<game::BuildingStateManager>()) {
+        buildings->DoCheckBuildingState();
+        game::BuildingStateStruct* state = buildings->GetBuildingStateStruct(road.building);
+        if (state == nullptr || state->Level <= 0) {
+            Log("the building is not built: no meal this time");
+            co_return;
+        }
+        if (state != nullptr && state->NormalState.State == game::BuildingState::Status::Finish) {
+            buildings->DoMiniGameRecover(road.building, road.activity);
+            Log("the building's finished rest is collected: " + House());
+        }
+        if (state != nullptr && state->NormalState.State != game::BuildingState::Status::Idle) {
+            Log("the building is still resting: no meal this time");
+            co_return;
+        }
+    }
+    Log(base::Format("before: XP {0}, {1} {2}, satisfaction {3}", record->xp(), road.powerName, road.power(*record),
+                     Satisfaction()));
+
+    game::MainSceneBuildingUiInfo* panel = BuildingPanel(road.building);
+    if (panel == nullptr) {
+        Log("no panel of the building on the map");
+        co_return;
+    }
+    Log("the building's enter button is pressed");
+    panel->ClickChildBtn("enterBtn");
+
+    engine::Routine arrive = WaitFor(
+        [] {
+            auto* scene = engine::Object::FindObjectOfType<Manager>();
+            return scene != nullptr && scene->_feedHorseView && scene->_feedHorseView->bucketView &&
+                   scene->_feedHorseView->bucketView->state == game::BucketView::ListOpen;
+        },
+        60.0f);
+    co_yield std::move(arrive);
+    auto* scene = engine::Object::FindObjectOfType<Manager>();
+    if (scene == nullptr || !scene->_feedHorseView || scene->_feedHorseView->bucketView->state != game::BucketView::ListOpen) {
+        Log(base::Format("the scene did not open (frame {0})", engine::Time::frameCount()));
+        co_return;
+    }
+    engine::Ref<game::FeedHorseView> view = scene->_feedHorseView;
+    engine::Routine filled = WaitFor(
+        [view] {
+            return !view || (view->bucketView->scrollList &&
+                             view->bucketView->scrollList->template GetComponentsInChildren<game::FeedHorseListItemView>(true)
+                                     .size() >= view->AllFoodsDic.size());
+        },
+        10.0f);
+    co_yield std::move(filled);
+    if (!view) {
+        co_return;
+    }
+    Log("in the scene; the food list is open");
+
+    for (const auto& [name, food] : view->AllFoodsDic) {
+        if (view->NeedFeedDic.find(name) == view->NeedFeedDic.end()) {
+            if (game::FeedHorseListItemView* item = Item(*view, name)) {
+                DragIntoBucket(*item);
+                Log(name + " is not in the plan: the bucket takes none (" +
+                    std::to_string(view->bucketView->UnitsIn()) + " units in)");
+            }
+            break;
+        }
+    }
+    for (const auto& [name, food] : plan) {
+        for (int unit = 0; unit < food.needCount; ++unit) {
+            if (!view) {
+                co_return;
+            }
+            if (game::FeedHorseListItemView* item = Item(*view, name)) {
+                DragIntoBucket(*item);
+            }
+            co_yield engine::WaitForSeconds{0.3f};
+        }
+        Log(base::Format("{0} into the bucket: {1} of {2} units", name, view->bucketView->UnitsIn(),
+                         view->bucketView->UnitsWanted()));
+    }
+    if (!view || view->bucketView->state != game::BucketView::Full) {
+        Log("the bucket did not fill");
+        co_return;
+    }
+    Log("the bucket is full; it is carried onto its target");
+    DragOntoTrough(*view->bucketView);
+
+    engine::Routine eaten = WaitFor(
+        [] {
+            auto* current = engine::Object::FindObjectOfType<Manager>();
+            return current == nullptr || current->sceneComplete;
+        },
+        30.0f);
+    co_yield std::move(eaten);
+    Log(base::Format("rewarded: XP {0}, {1} {2}, satisfaction {3}", record->xp(), road.powerName, road.power(*record),
+                     Satisfaction()));
+    Log("goods after the meal: " + Stock(plan));
+    Log("next list: " + PlanText(feed->NeedFeedDic()));
+    Log("building: " + House());
+
+    engine::Routine back = WaitFor([] { return engine::Object::FindObjectOfType<game::MainSceneManager>() != nullptr; },
+                                   30.0f);
+    co_yield std::move(back);
+    Log(engine::Object::FindObjectOfType<game::MainSceneManager>() != nullptr ? "back on the map"
+                                                                             : "the map did not come back");
+}
+
+// Plays the script on a host that survives the scene changes, and waits for its end.
+engine::Routine RunOnHost(std::string name, std::function<engine::Routine()> play);
+
+} // namespace app::mealroad

@@ -1,0 +1,51 @@
+#pragma once
+// FeedHorseView: the feeding panel shared by the feeding and the picnic scenes: the plan list,
+// the bucket and the food list, over working copies of the food table and the plan that the scene
+// hands over. Units move between the list items and the bucket; the goods stock itself is only
+// consumed by the scene when the meal is over. Placed on the scene's panel object; owned by the
+// engine.
+
+#include "game/care/FeedHorseFoodsData.h"
+#include "runtime/base/OrderedMap.h"
+#include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Ref.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class BucketView;
+class FeedGuideControl;
+
+class FeedHorseView : public engine::MonoBehaviour {
+    HF_COMPONENT(FeedHorseView, "game::FeedHorseView")
+public:
+    using FoodsDic = base::OrderedMap<std::string, FeedHorseFoodsData>;
+
+    FeedHorseView() = default;
+    FeedHorseView(const FeedHorseView& other)
+        : engine::MonoBehaviour(other), PlanList(other.PlanList), bucketView(other.bucketView),
+          GuideControl(other.GuideControl) {}
+
+    engine::Ref<engine::GameObject> PlanList;
+    engine::Ref<BucketView> bucketView;
+    engine::Ref<FeedGuideControl> GuideControl;
+    FoodsDic BaseAllFoodsDic;
+    FoodsDic BaseNeedFeedDic;
+    FoodsDic AllFoodsDic;
+    FoodsDic NeedFeedDic;
+
+    void InitData(const FoodsDic& foods, const FoodsDic& plan);
+    // Copies the base tables, builds the plan list and makes the food list object.
+    void InitFeediew();
+    // Whether one more unit of the food may go into the bucket (a tip says why not).
+    bool CheckFoodPutBucket(const std::string& name);
+    void FoodPutBucket(const std::string& name);
+    void AllFoodsDicReduceFood(const std::string& name);
+};
+
+} // namespace game
