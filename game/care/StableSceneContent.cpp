@@ -17,6 +17,7 @@
 #include "runtime/engine/render/Material.h"
 #include "runtime/engine/render/MeshRenderer.h"
 #include "runtime/engine/render/ParticleSystem.h"
+#include "runtime/engine/render/Shader.h"
 #include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/Text.h"
@@ -89,6 +90,10 @@ void BuildTools(engine::GameObject* ui, StableSceneManager* stable) {
     Wire(clevis->woodBg, Child(shoes, "Tray"));
     Wire(clevis->moveUi, Child(shoes, "Icon")->transform());
     Wire(clevis->amountText, Ensure<engine::Text>(Child(shoes, "Amount")));
+    // Where the icon is dropped on the lifted hoof, above the tool on the screen.
+    engine::GameObject* target = Child(ui, "HoofTarget");
+    target->transform()->set_localPosition({0.0f, 400.0f, 0.0f});
+    Wire(clevis->triggerTrans, target->transform());
     engine::GameObject* wheat = Child(ui, "WheatTool");
     auto* stack = Ensure<WheatStackDragTool>(wheat);
     stack->selfCanvas = engine::Ref<engine::CanvasGroup>(Ensure<engine::CanvasGroup>(wheat));
@@ -149,7 +154,7 @@ void BuildStable(engine::GameObject* root, StableSceneManager* stable) {
         engine::GameObject* mesh = Child(go, "Mesh");
         auto* renderer = Ensure<engine::MeshRenderer>(mesh);
         if (renderer->sharedMaterial() == nullptr) {
-            renderer->set_sharedMaterial(engine::Material::Create(static_cast<engine::Shader*>(nullptr)));
+            renderer->set_sharedMaterial(engine::Material::Create(engine::Shader::Find("Unlit/Texture")));
         }
         Ensure<engine::Animation>(mesh);
         Ensure<engine::ParticleSystem>(Child(go, "Effect"));
