@@ -48,6 +48,9 @@ CleanStableControl::CleanStableControl(const CleanStableControl& other)
 
 void CleanStableControl::StartGame() {
     StableData& data = StableData::Current();
+    if (!data.isTestMode && recordStateModel) {
+        data.LoadLevel(std::clamp(recordStateModel->PooLevel(), 1, kMaxPooLevel));
+    }
     data.ClampToBounds();
     round = 0;
     GameSignals::ProcessBarInit().Dispatch();

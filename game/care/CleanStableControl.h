@@ -3,7 +3,8 @@
 // few dung heaps one after the other, covers every cell with grass and lets the player tap the
 // cells that held dung; a wrong tap costs a heart and the last heart lost opens the shared fail
 // popup. Every completed turn sends its experience to the activity fill bar
-// (GameSignals::ProcessBarFill); the game runs at most 100 turns. Settings come from StableData.
+// (GameSignals::ProcessBarFill); the game runs at most 100 turns. Settings come from StableData:
+// outside test mode the row of the record's dung level is read when a game starts.
 // StartGame, StopGame, StopGameSuccess, TryAgainGame and CloseAllUI are for whoever hosts the game.
 // An injected view owned by the engine.
 
@@ -35,6 +36,8 @@ class CleanStableControl : public fw::GameView {
 
 public:
     static constexpr int kMaxRounds = 100;
+    // The last level of "MGPoopData".
+    static constexpr int kMaxPooLevel = 26;
     static constexpr const char* kFailPopup = "TrainingPopupFail";
     static constexpr engine::Color kHeartLit{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr engine::Color kHeartLost{0.0f, 0.0f, 0.0f, 0.2509804f};

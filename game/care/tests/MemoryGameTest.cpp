@@ -10,6 +10,7 @@
 #include "game/core/tests/GoodsTestSupport.h"
 #include "game/ui/ComPopupManager.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/Text.h"
 #include "testing/engine/ScopedTemplate.h"
@@ -205,6 +206,26 @@ TEST_F(MemoryGameTest, TableRowsAreReadByLevelAndClamped) {
     EXPECT_EQ(broken.PooNumber, 2);
     // Test mode keeps the hand-edited settings.
     EXPECT_FALSE(broken.LoadLevel(1));
+}
+
+TEST_F(MemoryGameTest, OutsideTestModeAGameStartsWithTheRowOfTheRecordsLevel) {
+    engine::Resources::set_root(std::string(HF_SOURCE_DIR) + "/assets/Resources");
+    game::StableData& data = game::StableData::Current();
+    data.isTestMode = false;
+    struct Case {
+        int level;
+        std::size_t cells;
+    };
+    for (const Case& c : {Case{1, 9u}, Case{7, 16u}, Case{26, 36u}, Case{90, 36u}}) {
+        record().set_PooLevel(c.level);
+        game_->StartGame();
+        EXPECT_EQ(game_->pooItems.size(), c.cells) << c.level;
+        const auto row = game::StableData::SetData(std::min(c.level, 26));
+        ASSERT_TRUE(row.has_value()) << c.level;
+        EXPECT_EQ(data.gridSize * data.gridSize, static_cast<int>(c.cells)) << c.level;
+        game_->TryAgainGame();
+    }
+    EXPECT_FALSE(game::StableData::SetData(27).has_value());
 }
 
 } // namespace stabletest
