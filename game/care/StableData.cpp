@@ -1,10 +1,9 @@
 #include "game/care/StableData.h"
 
+#include "game/care/MiniGameTable.h"
 #include "runtime/base/Format.h"
 #include "runtime/base/Number.h"
 #include "runtime/engine/core/Debug.h"
-#include "runtime/engine/resources/Resources.h"
-#include "runtime/engine/resources/TextAsset.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
 #include <algorithm>
@@ -27,31 +26,11 @@ template <class T> void ReadCell(const GLDRow& row, std::size_t column, T& setti
     }
 }
 
-bool IsLevel(const std::string& cell, int level) {
-    try {
-        return base::Parse<int>(cell) == level;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 } // namespace
 
 StableData& StableData::Current() { return studio::detail::World<StableData>(); }
 
-std::optional<GLDRow> StableData::SetData(int level) {
-    auto* asset = engine::Resources::Load<engine::TextAsset>(kTablePath);
-    if (asset == nullptr) {
-        engine::Debug::LogError("StableData: no table MGPoopData");
-        return std::nullopt;
-    }
-    for (const GLDRow& row : CsvParser2::Parse(asset->text())) {
-        if (!row.empty() && IsLevel(row[0], level)) {
-            return row;
-        }
-    }
-    return std::nullopt;
-}
+std::optional<GLDRow> StableData::SetData(int level) { return MiniGameTable::FindLevelRow(kTablePath, level); }
 
 void StableData::ApplyRow(const GLDRow& row) {
     ReadCell(row, 1, gridSize);
@@ -69,7 +48,6 @@ bool StableData::LoadLevel(int level) {
     }
     std::optional<GLDRow> row = SetData(level);
     if (!row) {
-        engine::Debug::LogError(base::Format("StableData: MGPoopData has no level {0}; the settings stay", level));
         return false;
     }
     ApplyRow(*row);

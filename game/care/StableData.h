@@ -33,7 +33,7 @@ public:
     static StableData& Current();
 
     // The first row of "MGPoopData" whose column 0 is the integer level; none when there is no
-    // such row (or no table, logged).
+    // such row or no table (logged).
     static std::optional<GLDRow> SetData(int level);
     // Copies a table row in (columns 1 grid size, 3 dung cells, 4 seconds between cells, 5 reveal
     // seconds, 6 experience per cell, 7 hearts), then keeps the settings within bounds. Cells that
