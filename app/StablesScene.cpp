@@ -7,8 +7,8 @@
 #include "runtime/engine/scenes/SceneRegistry.h"
 
 HF_SCENE("Stables", 8, [](engine::Scene) {
-    engine::GameObject::Create("SceneManager")->AddComponent<game::StableSceneManager>();
     auto* stable = engine::GameObject::Create("Stable");
+    stable->AddComponent<game::StableSceneManager>();
     app::ProgressionDemo::CreateHud(stable);
     stable->AddComponent<game::StableSceneContent>();
 })

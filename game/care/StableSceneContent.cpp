@@ -197,7 +197,10 @@ void StableSceneContent::Build(engine::GameObject* root, StableSceneManager* sta
 }
 
 void StableSceneContent::Awake() {
-    StableSceneManager* stable = engine::Object::FindObjectOfType<StableSceneManager>(true);
+    StableSceneManager* stable = GetComponent<StableSceneManager>();
+    if (stable == nullptr) {
+        stable = engine::Object::FindObjectOfType<StableSceneManager>(true);
+    }
     if (stable == nullptr) {
         stable = gameObject()->AddComponent<StableSceneManager>();
     }

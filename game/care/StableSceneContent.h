@@ -4,7 +4,8 @@
 // buttons, the two activity tools with their trays and progress panels, the sixteen wheat-pack
 // slots (a collider on layer 0 and a mesh each), the white cut overlay, the reward point and the
 // stable hand tip. Placed on the scene's root object; when it wakes it builds the content there and
-// wires it into the scene's StableSceneManager (added on the root when the scene has none), before
+// wires it into the scene's StableSceneManager (the root's own, else the scene's, else one added on
+// the root), before
 // the manager starts. Pieces already wired are kept. Owned by the engine.
 
 #include "runtime/engine/core/MonoBehaviour.h"

@@ -119,6 +119,8 @@ const std::array<const char*, 4>& StableSceneManager::HoofBones() {
 }
 
 StableSceneManager::StableSceneManager() {
+    // Both back buttons lead to the map.
+    BackSceneID = studio::MirraSceneID::Map;
     camPosVecArray = {engine::Vector3{-0.511f, 0.576f, -0.395f}, engine::Vector3{0.277f, 0.476f, -0.35f},
                       engine::Vector3{-0.323f, 0.48f, -1.74f}, engine::Vector3{0.476f, 0.311f, -1.623f}};
     camEulrVecArray = {engine::Vector3{20.268f, 24.734f, 0.0f}, engine::Vector3{15.631f, -13.669f, 0.0f},
