@@ -1,0 +1,265 @@
+#include "app/StableRoadDemo.h"
+
+#include "game/care/StableClevisDragTool.h"
+#include "game/care/StableProgressFile.h"
+#include "game/care/StableSceneManager.h"
+#include "game/care/WheatStackDragTool.h"
+#include "game/care/StackItemControl.h"
+#include "game/core/GameActivitiesGLD.h"
+#include "game/core/GameAssetsControl.h"
+#include "game/core/GameGoodsControl.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/map/BuildingStateManager.h"
+#include "game/map/MainSceneBuildingTag.h"
+#include "game/map/MainSceneBuildingUiInfo.h"
+#include "game/map/MainSceneManager.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/render/Camera.h"
+#include "runtime/engine/ui/EventData.h"
+#include "studio/core/modules/MirraRoot.h"
+#include "studio/ui/MirraUIButtonID.h"
+
+#include <string>
+
+namespace app {
+
+namespace {
+
+using game::BuildingType;
+using Status = game::BuildingState::Status;
+
+void Log(const std::string& text) { engine::Debug::Log("StableRoadDemo: " + text); }
+
+game::StableSceneManager* Stable() { return engine::Object::FindObjectOfType<game::StableSceneManager>(); }
+
+game::MainSceneBuildingUiInfo* StablePanel() {
+    for (game::MainSceneBuildingTag* tag : engine::Object::FindObjectsOfType<game::MainSceneBuildingTag>()) {
+        if (tag->buildingType == BuildingType::Stable) {
+            return tag->uiInfo.get();
+        }
+    }
+    return nullptr;
+}
+
+int Goods(const char* name) {
+    game::GameGoodsControl* goods = game::GameGoodsControl::Instance();
+    game::GameGoodsEntry* entry = goods != nullptr ? goods->GetGoodsByName(name) : nullptr;
+    return entry != nullptr ? entry->count : 0;
+}
+
+std::string Timer() {
+    auto buildings = studio::MirraRoot::TryGetInstance<game::BuildingStateManager>();
+    const game::BuildingStateStruct* state =
+        buildings ? buildings->GetBuildingStateStruct(BuildingType::Stable) : nullptr;
+    if (state == nullptr) {
+        return "no stable";
+    }
+    if (state->NormalState.State != Status::Progress) {
+        return "stable idle";
+    }
+    return "stable resting until " + state->NormalState.CountDownEndTime.ToString("HH:mm:ss");
+}
+
+std::string Rewards() {
+    auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
+    return record ? base::Format("level {0}, xp {1}", record->level(), record->xp()) : "no record";
+}
+
+// Waits frame by frame until the condition holds or the seconds pass; answers through `held`.
+engine::Routine WaitFor(std::function<bool()> condition, float seconds, bool* held) {
+    float waited = 0.0f;
+    while (!condition() && waited < seconds) {
+        co_yield engine::WaitForSeconds{0.1f};
+        waited += 0.1f;
+    }
+    *held = condition();
+}
+
+engine::Routine Horseshoes(engine::Ref<game::StableSceneManager> stable) {
+    stable->OnButtonClickWithButtonName("horseShoe");
+    co_yield engine::WaitForSeconds{1.5f};
+    if (!stable) {
+        co_return;
+    }
+    Log(base::Format("horseshoes: {0} hooves to shoe, {1} horseshoes owned",
+                     static_cast<int>(stable->horseShoesDic[stable->requireKey].size()), Goods("Horseshoe")));
+    int guard = 8;
+    while (stable && !stable->horseShoesDic[stable->requireKey].empty() && guard-- > 0) {
+        game::StableClevisDragTool* tool = stable->dragTool.get();
+        if (tool == nullptr) {
+            Log("no horseshoe tool");
+            co_return;
+        }
+        const int hoof = stable->horseShoesDic[stable->requireKey].front();
+        engine::PointerEventData touch;
+        tool->OnPointerDown(touch);
+        tool->OnBeginDrag(touch);
+        bool ready = false;
+        engine::Ref<game::StableClevisDragTool> ref(tool);
+        engine::Routine step1 = WaitFor([ref] { return ref && ref->enableChecking(); }, 3.0f, &ready);
+        co_yield std::move(step1);
+        if (!ready || !ref) {
+            Log("the hoof was not lifted; the horseshoes stop here");
+            co_return;
+        }
+        const engine::Vector3 target = ref->triggerTrans ? ref->triggerTrans->position() : engine::Vector3::zero();
+        touch.set_position({target.x, target.y});
+        ref->OnDrag(touch);
+        ref->OnPointerUp(touch);
+        co_yield engine::WaitForSeconds{1.2f};
+        Log(base::Format("hoof {0} shod; {1} horseshoes left", hoof, Goods("Horseshoe")));
+    }
+    // The activity ends with its reward flight; the next one starts from the selection screen.
+    bool back = false;
+    engine::Routine step2 = WaitFor([stable] { return !stable || !stable->isStartGame; }, 12.0f, &back);
+    co_yield std::move(step2);
+    Log("horseshoes done: " + Rewards() + "; " + Timer());
+}
+
+engine::Routine WheatPacks(engine::Ref<game::StableSceneManager> stable) {
+    stable->OnButtonClickWithButtonName("stable");
+    co_yield engine::WaitForSeconds{1.0f};
+    if (!stable) {
+        co_return;
+    }
+    Log(base::Format("stable cleaning: {0} empty slots, {1} wheat owned", static_cast<int>(stable->stackIndexList.size()),
+                     Goods("Wheat")));
+    const std::vector<int> empty = stable->stackIndexList;
+    const int wheatNeeded = static_cast<int>(empty.size()) * game::GameAssetsControl::gameActicitiesGLD()->GetStableNeedWheat();
+    if (game::GameGoodsControl* goods = game::GameGoodsControl::Instance(); goods && Goods("Wheat") < wheatNeeded) {
+        goods->IncreaceGoods(game::WheatStackDragTool::kGoods, wheatNeeded - Goods("Wheat"), false);
+        Log(base::Format("the fields gave wheat: {0} owned for {1} needed", Goods("Wheat"), wheatNeeded));
+    }
+    for (int index : empty) {
+        game::WheatStackDragTool* tool = stable->stableDragTool.get();
+        engine::Camera* cam = stable->mainCam.get();
+        if (tool == nullptr || cam == nullptr || index >= static_cast<int>(stable->stackList.size())) {
+            co_return;
+        }
+        const engine::Vector3 at = cam->WorldToScreenPoint(stable->stackList[index]->transform()->position());
+        engine::PointerEventData touch;
+        touch.set_position({at.x, at.y});
+        tool->OnPointerDown(touch);
+        tool->OnBeginDrag(touch);
+        tool->OnDrag(touch);
+        tool->OnPointerUp(touch);
+        co_yield engine::WaitForSeconds{0.3f};
+        if (!stable) {
+            co_return;
+        }
+        Log(base::Format("pack on slot {0}; {1} wheat left, {2} slots empty", index, Goods("Wheat"),
+                         static_cast<int>(stable->stackIndexList.size())));
+    }
+    bool back = false;
+    engine::Routine step3 = WaitFor([stable] { return !stable || !stable->isStartGame; }, 16.0f, &back);
+    co_yield std::move(step3);
+    Log("stable cleaning done: " + Rewards() + "; " + Timer());
+}
+
+// Carries the road across the scene switches: the map's objects, and the routines they run, go
+// when the stable opens.
+class StableRoadHost : public engine::MonoBehaviour {
+    HF_COMPONENT(StableRoadHost, "app::StableRoadHost")
+public:
+    StableRoadHost() = default;
+    StableRoadHost(const StableRoadHost& other) : engine::MonoBehaviour(other) {}
+};
+
+engine::Routine Play();
+
+} // namespace
+
+engine::Routine StableRoadDemo::Run() {
+    auto* object = engine::GameObject::Create("StableRoadDemo");
+    engine::Object::DontDestroyOnLoad(object);
+    auto* host = object->AddComponent<StableRoadHost>();
+    host->StartCoroutine(Play(), "StableRoadDemo");
+    engine::Ref<StableRoadHost> ref(host);
+    engine::WaitWhile running{[ref] { return ref.IsAlive(); }};
+    co_yield std::move(running);
+}
+
+namespace {
+
+// Ends the host with the road, however the road ends.
+struct StableRoadEnd {
+    engine::Ref<engine::GameObject> host;
+    ~StableRoadEnd() {
+        if (host) {
+            engine::Object::Destroy(host.get());
+        }
+    }
+};
+
+engine::Routine Play() {
+    StableRoadEnd end{engine::Ref<engine::GameObject>(engine::GameObject::Find("StableRoadDemo"))};
+    co_yield engine::WaitForSeconds{0.5f};
+    game::MainSceneBuildingUiInfo* panel = StablePanel();
+    auto buildings = studio::MirraRoot::TryGetInstance<game::BuildingStateManager>();
+    const game::BuildingStateStruct* state =
+        buildings ? buildings->GetBuildingStateStruct(BuildingType::Stable) : nullptr;
+    if (panel == nullptr || state == nullptr || state->Level == 0) {
+        Log("no built stable on the map: nothing to show");
+        co_return;
+    }
+    if (state->NormalState.State != Status::Idle) {
+        Log("the stable is busy: " + Timer());
+        co_return;
+    }
+    if (game::GameGoodsControl* goods = game::GameGoodsControl::Instance()) {
+        if (Goods("Horseshoe") < game::StableProgressFile::kHoofCount) {
+            // The smith's products are not among the stock's configured goods; the road puts a
+            // smith's batch in the stock itself.
+            game::GameGoodsEntry& shoes = goods->GetGoods()[game::StableClevisDragTool::kGoods];
+            shoes.name = game::StableClevisDragTool::kGoods;
+            shoes.count = game::StableProgressFile::kHoofCount;
+            if (auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>()) {
+                record->SaveState();
+            }
+            Log("the smith has made horseshoes: " + std::to_string(Goods("Horseshoe")));
+        }
+    }
+    Log("entering the stable: " + Rewards() + "; " + Timer());
+    panel->ClickChildBtn("enterBtn");
+    bool entered = false;
+    engine::Routine step4 = WaitFor([] { return Stable() != nullptr; }, 10.0f, &entered);
+    co_yield std::move(step4);
+    if (!entered) {
+        Log("the stable scene did not open");
+        co_return;
+    }
+    co_yield engine::WaitForSeconds{1.5f};
+    engine::Ref<game::StableSceneManager> stable(Stable());
+    const game::BuildingStateStruct* smith = buildings->GetBuildingStateStruct(BuildingType::Smith);
+    if (smith != nullptr && smith->Level > 0) {
+        engine::Routine step5 = Horseshoes(stable);
+        co_yield std::move(step5);
+    } else {
+        Log("the smith is not built: the horseshoe tool stays locked");
+    }
+    if (stable && stable->isStartGame) {
+        Log("the horseshoes did not finish; the stable cleaning waits for another visit");
+    } else if (stable) {
+        engine::Routine step6 = WheatPacks(stable);
+        co_yield std::move(step6);
+    }
+    if (stable) {
+        Log("back to the map");
+        stable->OnButtonClickWithButtonId(static_cast<int>(studio::MirraUIButtonID::Common_Back));
+    }
+    bool onMap = false;
+    engine::Routine step7 = WaitFor([] { return engine::Object::FindObjectOfType<game::MainSceneManager>() != nullptr; }, 10.0f, &onMap);
+    co_yield std::move(step7);
+    Log(onMap ? "on the map again: " + Timer() : "the map did not come back");
+}
+
+} // namespace
+
+} // namespace app
+
+HF_REGISTER_COMPONENT(app::StableRoadHost)

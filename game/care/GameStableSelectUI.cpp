@@ -1,0 +1,41 @@
+#include "game/care/GameStableSelectUI.h"
+
+#include "game/progress/missions/UiMissionControl.h"
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/GameObject.h"
+
+HF_REGISTER_COMPONENT(game::GameStableSelectUI)
+
+namespace game {
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& object, bool show) {
+    if (engine::GameObject* go = object.get()) {
+        go->SetActive(show);
+    }
+}
+
+} // namespace
+
+void GameStableSelectUI::Start() {
+    studio::MirraUINormalButton::Start();
+    SetMissionTip();
+}
+
+void GameStableSelectUI::OnEnable() {
+    studio::MirraUINormalButton::OnEnable();
+    SetMissionTip();
+}
+
+void GameStableSelectUI::SetMissionTip() {
+    bool open = false;
+    if (UiMissionControl* missions = UiMissionControl::instance()) {
+        const TaskData* task = missions->CheckHaveTask(MissionType::CompleteScene, type);
+        open = task != nullptr && task->status != MissionStatus::Complete;
+    }
+    Show(missionTip, open);
+    Show(noMissionTip, !open);
+}
+
+} // namespace game

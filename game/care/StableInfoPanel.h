@@ -1,0 +1,35 @@
+#pragma once
+// StableInfoPanel: the small panel beside the dragged wheat pack that lists what one pack costs
+// (the goods "Wheat" and its amount), one entry object with a text per goods under _elementRoot.
+// Owned by the engine; the wheat-pack tool shows and hides it.
+
+#include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Ref.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+class StableInfoPanel : public engine::MonoBehaviour {
+    HF_COMPONENT(StableInfoPanel, "game::StableInfoPanel")
+public:
+    StableInfoPanel() = default;
+    StableInfoPanel(const StableInfoPanel& other) : engine::MonoBehaviour(other), _elementRoot(other._elementRoot) {}
+
+    engine::Ref<engine::Transform> _elementRoot;
+    // The listed entries; their text reads "<goods> x<amount>".
+    std::vector<engine::Ref<engine::GameObject>> _elements;
+
+    // Activates the panel and lists the materials.
+    void Show();
+    void InitMaterialsInfo();
+    void Hide();
+};
+
+} // namespace game
