@@ -2,6 +2,7 @@
 // untouched by level 4), its rewards by the picnic building's level (the last row past the table),
 // and the scene from the bucket to the map: rider power instead of horse power, no satisfaction,
 // the meal ending 5 s after the drop, the guide key, the idle poses, and leaving early.
+#include "game/care/FeedGuideControl.h"
 #include "game/care/PicnicSceneContent.h"
 #include "game/care/PicnicSceneManager.h"
 #include "game/care/tests/FeedSceneSupport.h"
