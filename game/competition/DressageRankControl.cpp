@@ -355,6 +355,11 @@ GameRewardData DressageRankControl::GetSeasonReward(int place, int season, int& 
 
 DressageRankControl::SeasonClaim DressageRankControl::ProcessRankSeason(DressageCompetiitonSaveData& save) {
     SeasonClaim claim;
+    if (save.lastRankMedal() < 0) {
+        // Claimed already (a second tap on the claim button, a popup shown twice): nothing waits.
+        engine::Debug::LogWarning(std::string(kLogTag) + "ProcessRankSeason: no season result waits; nothing granted");
+        return claim;
+    }
     claim.place = DressageCompetitionDataManager::GetPlayerRank(save.PlayerDataList(), save.curMedalCount()) + 1;
     claim.reward = GetSeasonReward(claim.place, save.m_Season() - 1, claim.giftCount);
     for (const auto& [name, amount] : claim.reward.rewardDic) {
