@@ -85,6 +85,12 @@ const DressageMiniGameData::LeagueValues& DressageMiniGameData::Tables::League(i
 
 DressageMiniGameData::Tables DressageMiniGameData::ParseTables(const GLDRows& score, const GLDRows& opponent) {
     Tables t;
+    if (score.empty() && opponent.empty()) {
+        engine::Debug::LogError("DressageMiniGameData: the tables \"DressageScore\" and \"DressageOpponent\" are not "
+                                "loaded; the shipped values are used");
+        t.leagues = ShippedLeagues();
+        return t;
+    }
     const char* scoreName = "DressageScore";
     float value = 0;
     if (ReadCells(score, Find(score, "Style point"), 1, &value)) {

@@ -8,7 +8,6 @@
 #include "game/progress/hud/ComUiBarBase.h"
 #include "game/progress/hud/UIMetalControl.h"
 #include "game/ui/GameCountdownControl.h"
-#include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
@@ -71,7 +70,7 @@ void MiniGameSceneContent::Build(engine::GameObject* root, MiniGameSceneManager*
     auto* cameras = rig->gameObject()->AddComponent<MiniGameCameraControl>();
     cameras->mainCamera = engine::Ref<engine::Camera>(main);
     cameras->opponentCamera = engine::Ref<engine::Camera>(opponent);
-    cameras->ani = engine::Ref<engine::Animator>(rig->gameObject()->AddComponent<engine::Animator>());
+    // The arena's idle camera moves are scene art; without them the camera holds its idle pose.
     cameras->cameraMoveRoot = engine::Ref<engine::Transform>(Place(playerRoot, "CameraMoveRoot", engine::Vector3::zero()));
     cameras->opponentCameraMoveRoot =
         engine::Ref<engine::Transform>(Place(opponentRoot, "OpponentCameraMoveRoot", engine::Vector3::zero()));

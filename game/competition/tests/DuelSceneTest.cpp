@@ -2,7 +2,11 @@
 #include "game/competition/MiniGameResultPop.h"
 #include "game/competition/MiniGamRetryPop.h"
 #include "game/competition/tests/DuelSupport.h"
+#include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/time/Time.h"
+
+#include <cmath>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +206,30 @@ TEST_F(DuelSceneTest, SkippingTheEntranceEndsItOnceEvenWhenTheCameraAnimationEnd
     EXPECT_EQ(std::count(scene.steps.begin(), scene.steps.end(), "ready"), 1);
     EXPECT_EQ(std::count(scene.steps.begin(), scene.steps.end(), "countdown"), 1);
     EXPECT_FALSE(Ran("walk to centre"));
+}
+
+TEST_F(DuelSceneTest, TheShippedAnimationsCarryTheDuelToItsEndWithOneTapPerFigure) {
+    engine::Resources::set_root((std::filesystem::path(HF_SOURCE_DIR) / "assets" / "Resources").string());
+    Record().set_DressageMiniGameFtue(false);
+    game::MiniGameSceneManager& scene = StartDuel();
+    DuelSceneDecide(true);
+    float elapsed = 0;
+    while (dressageEntered_ == 0 && elapsed < 120) {
+        game::MiniGameTrotPop* pop = scene.trotPop.get();
+        if (pop != nullptr && pop->tapActive && std::fabs(pop->pin - 0.5f) < 0.04f) {
+            pop->MaskButtonClick();
+        }
+        StepFrames(1);
+        elapsed += 1.0f / 60.0f;
+    }
+    EXPECT_EQ(dressageEntered_, 1);
+    EXPECT_EQ(data_->playerClicks, (std::vector<game::ClickResultType>(3, game::ClickResultType::Perfect)));
+    const std::vector<std::string> order = {"match",    "entrance", "walk to centre", "ready",  "countdown",
+                                            "figures",  "figure 1", "turn",           "figure 2", "figure 3",
+                                            "slow-down", "salute",  "scores",         "win",    "leave",
+                                            "dressage"};
+    EXPECT_EQ(scene.steps, order);
+    EXPECT_EQ(Save().curMedalCount(), 10 + kRewardMedals);
 }
 
 TEST_F(DuelSceneTest, NoInterstitialShowsEnteringOrLeavingTheDuel) {

@@ -40,6 +40,8 @@ protected:
 
     void SetUp() override {
         PopupTest::SetUp();
+        binder().Bind<fw::StartSignal>().ToSingleton();
+        binder().Bind<fw::StartSceneSignal>().ToSingleton();
         binder().Bind<game::GameRecordStateModel>().ToSingleton();
         binder().Bind<game::GameSaveModule>().ToSingleton();
         global_ = studio::MirraGlobalData::Create<game::GameGlobalData>();
