@@ -4,6 +4,7 @@
 #include "game/competition/MiniGameSceneManager.h"
 #include "game/competition/MiniGameTournament.h"
 #include "game/competition/MiniGameTrotPop.h"
+#include "game/competition/MiniGamRetryPop.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -73,10 +74,12 @@ engine::Routine DuelRoadDemo::Run() {
     while (scene && !Ran(scene.get(), "dressage") && waited < kDuelLimitSeconds) {
         game::MiniGameTrotPop* pop = scene->trotPop.get();
         // One tap per figure, as the pin crosses the middle of the bar.
-        if (pop != nullptr && pop->tapActive && pop->judgedCount == tapped && std::fabs(pop->pin - 0.5f) < 0.04f) {
+        if (pop != nullptr && pop->tapActive && pop->judgedCount == tapped &&
+            std::fabs(pop->pin - 0.5f) < 0.04f) {
             pop->MaskButtonClick();
             ++tapped;
-            Log(base::Format("figure {0}: tap at {1:F2}, {2}", tapped, pop->pin, JudgementName(pop->lastJudgement)));
+            Log(base::Format("figure {0}: tap at {1:F2}, {2}", tapped, pop->pin,
+                             JudgementName(pop->lastJudgement)));
         } else if (pop != nullptr && pop->judgedCount > tapped) {
             tapped = pop->judgedCount;
             Log(base::Format("figure {0}: no tap in time, miss", tapped));
@@ -100,11 +103,13 @@ engine::Routine DuelRoadDemo::Run() {
         Log(base::Format("scores: player {0} (style {1}, dance {2}, competition {3}), opponent \"{4}\" {5} "
                          "(style {6}, dance {7}, competition {8})",
                          data->PlayerTotalScore(), data->PlayerStyleScore(), data->DanceMoveScore(),
-                         data->PlayerCompetitionScore(), scene->m_OpponentData.Name, data->OpponentTotalScore(),
-                         data->OpponentStyleScore(), data->DanceMoveScore(), data->OpponentCompetitionScore()));
+                         data->PlayerCompetitionScore(), scene->m_OpponentData.Name,
+                         data->OpponentTotalScore(), data->OpponentStyleScore(), data->DanceMoveScore(),
+                         data->OpponentCompetitionScore()));
     }
-    Log(base::Format("result {0}, medals +{1}, medal count {2}, place {3}", scene->Result == 1 ? "win" : "loss",
-                     scene->grantedMedals, game::MiniGameTournament::Current().curMedalCount(),
+    Log(base::Format("result {0}, medals +{1}, medal count {2}, place {3}",
+                     scene->Result == 1 ? "win" : "loss", scene->grantedMedals,
+                     game::MiniGameTournament::Current().curMedalCount(),
                      scene->m_competitionData.LeaderboardPlace));
     if (!Ran(scene.get(), "dressage")) {
         Log("the duel did not end in time");

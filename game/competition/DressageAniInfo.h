@@ -8,8 +8,17 @@
 namespace game {
 
 // The moves a figure's animation reports when it ends.
-enum class DressageAniType { None = 0, Short = 1, Long = 2, Transition = 3, TurnRight = 4, TurnLeft = 5,
-                             TurnStar = 6, Round = 7, TrotEnd = 8 };
+enum class DressageAniType {
+    None = 0,
+    Short = 1,
+    Long = 2,
+    Transition = 3,
+    TurnRight = 4,
+    TurnLeft = 5,
+    TurnStar = 6,
+    Round = 7,
+    TrotEnd = 8
+};
 
 struct DressageAniInfo {
     DressageAniInfo() = default;

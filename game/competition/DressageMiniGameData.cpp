@@ -21,8 +21,10 @@ namespace {
 
 const std::vector<DressageMiniGameData::LeagueValues>& ShippedLeagues() {
     static const std::vector<DressageMiniGameData::LeagueValues> leagues = {
-        {30, 55, 70, 30, 1.6f, 3.0f, 2.0f, 1.0f, 0, 10},  {26, 49, 63, 37, 1.4f, 3.5f, 2.3f, 1.2f, 0, 15},
-        {22, 43, 56, 44, 1.2f, 4.0f, 2.6f, 1.4f, 0, 20},  {18, 37, 49, 51, 1.0f, 4.5f, 2.9f, 1.6f, 0, 25},
+        {30, 55, 70, 30, 1.6f, 3.0f, 2.0f, 1.0f, 0, 10},
+        {26, 49, 63, 37, 1.4f, 3.5f, 2.3f, 1.2f, 0, 15},
+        {22, 43, 56, 44, 1.2f, 4.0f, 2.6f, 1.4f, 0, 20},
+        {18, 37, 49, 51, 1.0f, 4.5f, 2.9f, 1.6f, 0, 25},
         {14, 31, 42, 58, 0.8f, 5.0f, 3.2f, 1.8f, 0, 30}};
     return leagues;
 }
@@ -83,11 +85,13 @@ const DressageMiniGameData::LeagueValues& DressageMiniGameData::Tables::League(i
     return list[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size()) - 1))];
 }
 
-DressageMiniGameData::Tables DressageMiniGameData::ParseTables(const GLDRows& score, const GLDRows& opponent) {
+DressageMiniGameData::Tables DressageMiniGameData::ParseTables(const GLDRows& score,
+                                                               const GLDRows& opponent) {
     Tables t;
     if (score.empty() && opponent.empty()) {
-        engine::Debug::LogError("DressageMiniGameData: the tables \"DressageScore\" and \"DressageOpponent\" are not "
-                                "loaded; the shipped values are used");
+        engine::Debug::LogError(
+            "DressageMiniGameData: the tables \"DressageScore\" and \"DressageOpponent\" are not "
+            "loaded; the shipped values are used");
         t.leagues = ShippedLeagues();
         return t;
     }
@@ -109,7 +113,8 @@ DressageMiniGameData::Tables DressageMiniGameData::ParseTables(const GLDRows& sc
     const auto& shipped = ShippedLeagues();
     for (std::size_t league = 0;; ++league) {
         const int dRow = difficulty < 0 ? -1 : difficulty + 2 + static_cast<int>(league);
-        if (dRow < 0 || dRow >= static_cast<int>(score.size()) || score[static_cast<std::size_t>(dRow)].empty() ||
+        if (dRow < 0 || dRow >= static_cast<int>(score.size()) ||
+            score[static_cast<std::size_t>(dRow)].empty() ||
             score[static_cast<std::size_t>(dRow)][0].empty()) {
             break;
         }

@@ -182,9 +182,8 @@ void MiniGameCameraAniControl::StopLookAt() {
 void MiniGameCameraAniControl::AddAniStateExitEvent() {
     if (_exitListener == 0) {
         _exitListener = ComAnimStateEvent::animStateExitEvent().Subscribe(
-            [this](engine::Animator& animator, const engine::AnimatorStateInfo& info, const std::string& name) {
-                OnCameraStateExit(animator, info, name);
-            });
+            [this](engine::Animator& animator, const engine::AnimatorStateInfo& info,
+                   const std::string& name) { OnCameraStateExit(animator, info, name); });
     }
 }
 

@@ -68,8 +68,9 @@ float H() {
 
 MiniGameCameraControl::MiniGameCameraControl(const MiniGameCameraControl& other)
     : engine::MonoBehaviour(other), mainCamera(other.mainCamera), opponentCamera(other.opponentCamera),
-      ani(other.ani), cameraMoveRoot(other.cameraMoveRoot), opponentCameraMoveRoot(other.opponentCameraMoveRoot),
-      frame(other.frame), frameImg(other.frameImg), Canvas(other.Canvas), playerControl(other.playerControl) {}
+      ani(other.ani), cameraMoveRoot(other.cameraMoveRoot),
+      opponentCameraMoveRoot(other.opponentCameraMoveRoot), frame(other.frame), frameImg(other.frameImg),
+      Canvas(other.Canvas), playerControl(other.playerControl) {}
 
 void MiniGameCameraControl::Start() {
     InitFrameImgWidthAndHeight();
@@ -120,8 +121,8 @@ void MiniGameCameraControl::MoveToEnterScenePos() {
 void MiniGameCameraControl::MoveToReadyPos() {
     Glide(mainCamera.get(), {2.608f, 2.157f, 6.266f}, {7.688f, -158.117f, 0}, {1.178f, 2.102f, 3.865f},
           {13.12f, -163.541f, 0}, 3);
-    Glide(opponentCamera.get(), {-1.053f, 2.04f, 0.767f}, {12.616f, 128.386f, -1.797f}, {-2.284f, 2.04f, 2.76f},
-          {12.616f, 140.685f, -1.797f}, 3);
+    Glide(opponentCamera.get(), {-1.053f, 2.04f, 0.767f}, {12.616f, 128.386f, -1.797f},
+          {-2.284f, 2.04f, 2.76f}, {12.616f, 140.685f, -1.797f}, 3);
 }
 
 void MiniGameCameraControl::MoveToScorePos() {
@@ -135,13 +136,13 @@ void MiniGameCameraControl::MoveToResultPos() {
         return;
     }
     MiniGamePlayerControl* players = playerControl.get();
-    engine::Transform* rider = players != nullptr && players->m_gril0Control ? players->m_gril0Control->transform()
-                                                                              : nullptr;
+    engine::Transform* rider =
+        players != nullptr && players->m_gril0Control ? players->m_gril0Control->transform() : nullptr;
     if (rider != nullptr) {
         mainCamera->transform()->SetParent(rider, false);
     }
-    Glide(mainCamera.get(), {1.18f, 2.13f, 3.85f}, {13, -163.5f, 0}, {1.342f, 1.781f, 2.167f}, {4.501f, -147.9f, 0},
-          1.5f);
+    Glide(mainCamera.get(), {1.18f, 2.13f, 3.85f}, {13, -163.5f, 0}, {1.342f, 1.781f, 2.167f},
+          {4.501f, -147.9f, 0}, 1.5f);
 }
 
 void MiniGameCameraControl::ShowNormalScreen() {

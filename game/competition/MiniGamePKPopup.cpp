@@ -114,7 +114,8 @@ HF_TEMPLATE(game::MiniGamePKPopup::kTemplatePath, [] {
     auto* root = engine::GameObject::Create("MiniGamePKPopup");
     auto* popup = root->AddComponent<game::MiniGamePKPopup>();
     auto child = [root](const char* name) {
-        return engine::Ref<engine::Transform>(engine::GameObject::Create(name, root->transform())->transform());
+        return engine::Ref<engine::Transform>(
+            engine::GameObject::Create(name, root->transform())->transform());
     };
     popup->m_playerHead = child("PlayerHead");
     popup->m_opponentHead = child("OpponentHead");

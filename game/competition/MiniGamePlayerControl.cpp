@@ -51,8 +51,8 @@ void MiniGamePlayerControl::PlayerInit() {
     AddAniStateExitEvent();
 }
 
-GameRoleControl* MiniGamePlayerControl::BuildRole(const RoleData& data, const char* name, engine::Transform* parent,
-                                                  bool horse) {
+GameRoleControl* MiniGamePlayerControl::BuildRole(const RoleData& data, const char* name,
+                                                  engine::Transform* parent, bool horse) {
     GameRoleControl* role = GameRoleControl::CreateRole(data, true);
     if (role == nullptr) {
         // No avatar template: a bare figure still takes the poses and reports its states.
@@ -127,11 +127,11 @@ void MiniGamePlayerControl::Init() {
             studio::MirraTransformExtensions::SetSelfAndChildLayer(root, layer);
         }
     };
-    buildPair(girl, horse, playerRoot.get(), kPlayerGirlName, kPlayerHorseName, m_gril0Control, m_horse0Control,
-              m_grilAni, m_horseAni, _horseShadow, kPlayerLayer);
-    buildPair(opponentRoleData, opponentHorseRoleData, opponentRoot.get(), kOpponentGirlName, kOpponentHorseName,
-              m_opponentGrilControl, m_opponentHorseControl, m_opponentGrilAni, m_opponentHorseAni, _opponentShadow,
-              kOpponentLayer);
+    buildPair(girl, horse, playerRoot.get(), kPlayerGirlName, kPlayerHorseName, m_gril0Control,
+              m_horse0Control, m_grilAni, m_horseAni, _horseShadow, kPlayerLayer);
+    buildPair(opponentRoleData, opponentHorseRoleData, opponentRoot.get(), kOpponentGirlName,
+              kOpponentHorseName, m_opponentGrilControl, m_opponentHorseControl, m_opponentGrilAni,
+              m_opponentHorseAni, _opponentShadow, kOpponentLayer);
 }
 
 void MiniGamePlayerControl::InitData() {
@@ -149,9 +149,8 @@ void MiniGamePlayerControl::InitData() {
 void MiniGamePlayerControl::AddAniStateExitEvent() {
     if (_exitListener == 0) {
         _exitListener = ComAnimStateEvent::animStateExitEvent().Subscribe(
-            [this](engine::Animator& animator, const engine::AnimatorStateInfo& info, const std::string& name) {
-                OnPlayerStateExit(animator, info, name);
-            });
+            [this](engine::Animator& animator, const engine::AnimatorStateInfo& info,
+                   const std::string& name) { OnPlayerStateExit(animator, info, name); });
     }
 }
 
@@ -186,18 +185,25 @@ DressageAniInfo MiniGamePlayerControl::GetAniInfo(DressageAniType type) const {
 }
 
 DressageAniType MiniGamePlayerControl::MoveOfState(const std::string& name) {
-    if (name == "DressageShort") return DressageAniType::Short;
-    if (name == "DressageLong") return DressageAniType::Long;
-    if (name == "DressageTurnRight") return DressageAniType::TurnRight;
-    if (name == "DressageTurnLeft") return DressageAniType::TurnLeft;
-    if (name == "DressageTurnStart") return DressageAniType::TurnStar;
-    if (name == "DressageRound") return DressageAniType::Round;
+    if (name == "DressageShort")
+        return DressageAniType::Short;
+    if (name == "DressageLong")
+        return DressageAniType::Long;
+    if (name == "DressageTurnRight")
+        return DressageAniType::TurnRight;
+    if (name == "DressageTurnLeft")
+        return DressageAniType::TurnLeft;
+    if (name == "DressageTurnStart")
+        return DressageAniType::TurnStar;
+    if (name == "DressageRound")
+        return DressageAniType::Round;
     return DressageAniType::None;
 }
 
 void MiniGamePlayerControl::OnPlayerStateExit(engine::Animator& animator, const engine::AnimatorStateInfo&,
                                               const std::string& stateName) {
-    if (animator.gameObject() == nullptr || animator.gameObject()->name() != kPlayerGirlName || stateName.empty()) {
+    if (animator.gameObject() == nullptr || animator.gameObject()->name() != kPlayerGirlName ||
+        stateName.empty()) {
         return;
     }
     if (stateName == "playerTrotEnd") {
@@ -282,14 +288,13 @@ tween::TweenHandle MiniGamePlayerControl::MoveToTargetPos(engine::Transform* roo
     }
     root->SetParent(anchor, true);
     engine::Ref<engine::Transform> ref(root);
-    return tween::Tween::To(
-               [ref] { return ref ? ref->localPosition() : engine::Vector3::zero(); },
-               [ref](engine::Vector3 v) {
-                   if (ref) {
-                       ref->set_localPosition(v);
-                   }
-               },
-               engine::Vector3::zero(), seconds)
+    return tween::Tween::To([ref] { return ref ? ref->localPosition() : engine::Vector3::zero(); },
+                            [ref](engine::Vector3 v) {
+                                if (ref) {
+                                    ref->set_localPosition(v);
+                                }
+                            },
+                            engine::Vector3::zero(), seconds)
         .SetTarget(root);
 }
 
@@ -320,12 +325,14 @@ void MiniGamePlayerControl::InitHorseAudio() {
     PlayerAudioSource.clear();
     OpponentAudioScource.clear();
     if (m_horse0Control) {
-        for (auto* source : m_horse0Control->gameObject()->GetComponentsInChildren<engine::AudioSource>(true)) {
+        for (auto* source :
+             m_horse0Control->gameObject()->GetComponentsInChildren<engine::AudioSource>(true)) {
             PlayerAudioSource.emplace_back(source);
         }
     }
     if (m_opponentHorseControl) {
-        for (auto* source : m_opponentHorseControl->gameObject()->GetComponentsInChildren<engine::AudioSource>(true)) {
+        for (auto* source :
+             m_opponentHorseControl->gameObject()->GetComponentsInChildren<engine::AudioSource>(true)) {
             OpponentAudioScource.emplace_back(source);
         }
     }

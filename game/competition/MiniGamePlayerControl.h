@@ -90,7 +90,8 @@ public:
     void OpponentInitPos();
     static void SetPos(engine::Transform* root, engine::Transform* anchor);
     // Parents the root to the anchor and moves it to local zero over the seconds; the handle cancels.
-    static tween::TweenHandle MoveToTargetPos(engine::Transform* root, engine::Transform* anchor, float seconds);
+    static tween::TweenHandle MoveToTargetPos(engine::Transform* root, engine::Transform* anchor,
+                                              float seconds);
     void PlayerSynPosAndRotation(engine::Transform* anchor) { SetPos(playerRoot.get(), anchor); }
     void OpponentSynPosAndRotation(engine::Transform* anchor) { SetPos(opponentRoot.get(), anchor); }
     void PlayerMoveToTargetPos(engine::Transform* anchor, float seconds);

@@ -19,7 +19,8 @@ namespace game {
 
 namespace {
 
-engine::Transform* Place(engine::Transform* parent, const char* name, engine::Vector3 position, float yaw = 0) {
+engine::Transform* Place(engine::Transform* parent, const char* name, engine::Vector3 position,
+                         float yaw = 0) {
     auto* go = engine::GameObject::Create(name, parent);
     go->transform()->set_localPosition(position);
     go->transform()->set_localEulerAngles({0, yaw, 0});
@@ -59,7 +60,8 @@ void MiniGameSceneContent::Build(engine::GameObject* root, MiniGameSceneManager*
     engine::Transform* playerRoot = Place(arena, "PlayerRoot", engine::Vector3::zero());
     engine::Transform* opponentRoot = Place(arena, "OpponentRoot", engine::Vector3::zero());
 
-    auto* players = engine::GameObject::Create("PlayerControl", root->transform())->AddComponent<MiniGamePlayerControl>();
+    auto* players =
+        engine::GameObject::Create("PlayerControl", root->transform())->AddComponent<MiniGamePlayerControl>();
     players->playerRoot = engine::Ref<engine::Transform>(playerRoot);
     players->opponentRoot = engine::Ref<engine::Transform>(opponentRoot);
 
@@ -71,9 +73,10 @@ void MiniGameSceneContent::Build(engine::GameObject* root, MiniGameSceneManager*
     cameras->mainCamera = engine::Ref<engine::Camera>(main);
     cameras->opponentCamera = engine::Ref<engine::Camera>(opponent);
     // The arena's idle camera moves are scene art; without them the camera holds its idle pose.
-    cameras->cameraMoveRoot = engine::Ref<engine::Transform>(Place(playerRoot, "CameraMoveRoot", engine::Vector3::zero()));
-    cameras->opponentCameraMoveRoot =
-        engine::Ref<engine::Transform>(Place(opponentRoot, "OpponentCameraMoveRoot", engine::Vector3::zero()));
+    cameras->cameraMoveRoot =
+        engine::Ref<engine::Transform>(Place(playerRoot, "CameraMoveRoot", engine::Vector3::zero()));
+    cameras->opponentCameraMoveRoot = engine::Ref<engine::Transform>(
+        Place(opponentRoot, "OpponentCameraMoveRoot", engine::Vector3::zero()));
     auto* frame = engine::GameObject::Create("LittleScreenFrame", rig);
     frame->SetActive(false);
     cameras->frame = engine::Ref<engine::GameObject>(frame);
@@ -93,20 +96,26 @@ void MiniGameSceneContent::Build(engine::GameObject* root, MiniGameSceneManager*
     ui->Countdown = engine::Ref<GameCountdownControl>(countdown->AddComponent<GameCountdownControl>());
     countdown->SetActive(false);
     auto* little = engine::GameObject::Create("CountdownLittleScreen", overlay->transform());
-    ui->CountdownLittleScreen = engine::Ref<GameCountdownControl>(little->AddComponent<GameCountdownControl>());
+    ui->CountdownLittleScreen =
+        engine::Ref<GameCountdownControl>(little->AddComponent<GameCountdownControl>());
     little->SetActive(false);
-    ui->LeftHeadRoot = engine::Ref<engine::Transform>(Place(overlay->transform(), "LeftHeadRoot", {-640, 360, 0}));
-    ui->RightHeadRoot = engine::Ref<engine::Transform>(Place(overlay->transform(), "RightHeadRoot", {640, 360, 0}));
-    ui->pausePopParent = engine::Ref<engine::Transform>(Place(overlay->transform(), "PauseParent", engine::Vector3::zero()));
+    ui->LeftHeadRoot =
+        engine::Ref<engine::Transform>(Place(overlay->transform(), "LeftHeadRoot", {-640, 360, 0}));
+    ui->RightHeadRoot =
+        engine::Ref<engine::Transform>(Place(overlay->transform(), "RightHeadRoot", {640, 360, 0}));
+    ui->pausePopParent =
+        engine::Ref<engine::Transform>(Place(overlay->transform(), "PauseParent", engine::Vector3::zero()));
     auto* skip = engine::GameObject::Create("SkipEnterAniBtn", overlay->transform());
     skip->SetActive(false);
 
     auto* hud = engine::GameObject::Create("HudBars", overlay->transform());
     std::vector<engine::Ref<ComUiBarBase>> bars;
     for (const char* name : {"CoinBar", "GemBar", "EnergyBar"}) {
-        bars.emplace_back(Place(hud->transform(), name, {0, 0, 0})->gameObject()->AddComponent<ComUiBarBase>());
+        bars.emplace_back(
+            Place(hud->transform(), name, {0, 0, 0})->gameObject()->AddComponent<ComUiBarBase>());
     }
-    bars.emplace_back(Place(hud->transform(), "MedalBar", {0, 0, 0})->gameObject()->AddComponent<UIMetalControl>());
+    bars.emplace_back(
+        Place(hud->transform(), "MedalBar", {0, 0, 0})->gameObject()->AddComponent<UIMetalControl>());
     engine::Transform* medalIcon = Place(bars.back()->transform(), "MedalIcon", engine::Vector3::zero());
     engine::Transform* flyTarget = Place(bars.back()->transform(), "FlyTarget", engine::Vector3::zero());
     auto* crowd = engine::GameObject::Create("BgAudioObj", root->transform());

@@ -2,6 +2,7 @@
 
 #include "analytics/GameDDNAManager.h"
 #include "game/competition/CompetitionData.h"
+#include "game/competition/MiniGamRetryPop.h"
 #include "game/competition/MiniGameCameraAniControl.h"
 #include "game/competition/MiniGameCameraControl.h"
 #include "game/competition/MiniGamePKPopup.h"
@@ -11,7 +12,6 @@
 #include "game/competition/MiniGameTrotPop.h"
 #include "game/competition/MiniGameUIControl.h"
 #include "game/competition/MiniGameVSView.h"
-#include "game/competition/MiniGamRetryPop.h"
 #include "game/core/ClothesData.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"
@@ -53,8 +53,9 @@ MiniGameSceneManager::MiniGameSceneManager(const MiniGameSceneManager& other)
       playerEnterPos(other.playerEnterPos), playerEnterTargetPos(other.playerEnterTargetPos),
       playerOriginPos(other.playerOriginPos), opponentEnterPos(other.opponentEnterPos),
       opponentEnterTargetPos(other.opponentEnterTargetPos), opponentOriginPos(other.opponentOriginPos),
-      BgAudioObj(other.BgAudioObj), skipEnterAniBtn(other.skipEnterAniBtn), FlyTargetImgPos(other.FlyTargetImgPos),
-      metalImg(other.metalImg), PlayerAvatarCam(other.PlayerAvatarCam), OpponetAvatarCam(other.OpponetAvatarCam) {}
+      BgAudioObj(other.BgAudioObj), skipEnterAniBtn(other.skipEnterAniBtn),
+      FlyTargetImgPos(other.FlyTargetImgPos), metalImg(other.metalImg),
+      PlayerAvatarCam(other.PlayerAvatarCam), OpponetAvatarCam(other.OpponetAvatarCam) {}
 
 template <class E, class F> void MiniGameSceneManager::Wire(E& event, F handler) {
     engine::Ref<MiniGameSceneManager> self(this);
@@ -67,8 +68,9 @@ template <class E, class F> void MiniGameSceneManager::Wire(E& event, F handler)
 
 // --- Pure parts ---
 
-MiniGameSceneManager::OpponentPick MiniGameSceneManager::GetRandomOpponent(const std::vector<OpponentData>& league,
-                                                                         int medals, base::Random& random) {
+MiniGameSceneManager::OpponentPick
+MiniGameSceneManager::GetRandomOpponent(const std::vector<OpponentData>& league, int medals,
+                                        base::Random& random) {
     std::vector<OpponentData> list = league;
     list.push_back({"", medals});
     const int playerEntry = static_cast<int>(list.size()) - 1;
@@ -82,8 +84,9 @@ MiniGameSceneManager::OpponentPick MiniGameSceneManager::GetRandomOpponent(const
     pick.playerIndex = static_cast<int>(std::find(order.begin(), order.end(), playerEntry) - order.begin());
     pick.medals = medals + random.Range(-std::min(std::max(medals, 0), 50), 50);
     if (list.size() < 2) {
-        engine::Debug::LogError("MiniGameSceneManager.GetRandomOpponent: the league has no riders; the opponent "
-                                "stands behind the player without a name");
+        engine::Debug::LogError(
+            "MiniGameSceneManager.GetRandomOpponent: the league has no riders; the opponent "
+            "stands behind the player without a name");
         pick.opponentIndex = pick.playerIndex + 1;
         return pick;
     }
@@ -125,7 +128,8 @@ void MiniGameSceneManager::PlayStart() {
         dressageMiniGameData = studio::MirraRoot::TryGetInstance<DressageMiniGameData>();
     }
     if (!dressageMiniGameData) {
-        engine::Debug::LogError("MiniGameSceneManager: no duel data bound; the duel plays with a data of its own");
+        engine::Debug::LogError(
+            "MiniGameSceneManager: no duel data bound; the duel plays with a data of its own");
         dressageMiniGameData = std::make_shared<DressageMiniGameData>();
     }
     InitData();
@@ -181,8 +185,8 @@ void MiniGameSceneManager::InitData() {
         playerControl->PlayerInit();
     }
     engine::Debug::Log("MiniGameSceneManager: duel \"" + CompetitionName + "\" for " +
-                       std::to_string(CompetitionMedalCount) + " medals, " + (firstDuel ? "first duel, " : "") +
-                       "style points " + std::to_string(stylePoints));
+                       std::to_string(CompetitionMedalCount) + " medals, " +
+                       (firstDuel ? "first duel, " : "") + "style points " + std::to_string(stylePoints));
 }
 
 void MiniGameSceneManager::SendCompetition() {
@@ -236,12 +240,14 @@ void MiniGameSceneManager::ShowPkPop() {
     MiniGamePKPopup* popup = MiniGamePKPopup::CreateMiniGamePKPopup();
     MiniGameTournament& tournament = MiniGameTournament::Current();
     base::Random random(engine::Random::Range(0, 1 << 30));
-    const OpponentPick pick = GetRandomOpponent(tournament.PlayerDataList(), tournament.curMedalCount(), random);
+    const OpponentPick pick =
+        GetRandomOpponent(tournament.PlayerDataList(), tournament.curMedalCount(), random);
     m_OpponentData = {pick.name, pick.medals};
     m_PlayRank = pick.playerIndex + 1;
     m_OpponentRank = pick.opponentIndex + 1;
-    engine::Debug::Log("MiniGameSceneManager: opponent \"" + pick.name + "\" #" + std::to_string(m_OpponentRank) +
-                       " with " + std::to_string(pick.medals) + " medals; player #" + std::to_string(m_PlayRank));
+    engine::Debug::Log("MiniGameSceneManager: opponent \"" + pick.name + "\" #" +
+                       std::to_string(m_OpponentRank) + " with " + std::to_string(pick.medals) +
+                       " medals; player #" + std::to_string(m_PlayRank));
     if (popup == nullptr) {
         engine::Debug::LogError("MiniGameSceneManager: the match popup could not open; the entrance starts");
         ShowEnterScene();
@@ -289,8 +295,8 @@ void MiniGameSceneManager::ShowEnterScene() {
 }
 
 engine::Routine MiniGameSceneManager::EnterSceneRoutine() {
-    PlayAudioOn(BgAudioObj.get(), static_cast<int>(MirraAudioID::ambiance_claps_when_horse_enter_the_competition),
-                true);
+    PlayAudioOn(BgAudioObj.get(),
+                static_cast<int>(MirraAudioID::ambiance_claps_when_horse_enter_the_competition), true);
     if (cameraControl) {
         cameraControl->CancelCameraAni();
         cameraControl->SetCameraParentToPlayerRoot();
@@ -371,7 +377,8 @@ void MiniGameSceneManager::EnterToCenterEnd() {
         playerControl->SetPlayerShowOrHide(true);
     }
     studio::MirraAudio::StopBgMusic();
-    PlayAudioOn(BgAudioObj.get(), static_cast<int>(MirraAudioID::crowd_ambiance_before_competition_start_loop), true);
+    PlayAudioOn(BgAudioObj.get(),
+                static_cast<int>(MirraAudioID::crowd_ambiance_before_competition_start_loop), true);
     if (cameraAniControl) {
         cameraAniControl->PlayCameraAni(CameraAniType::Start, 0);
     }
@@ -408,7 +415,8 @@ void MiniGameSceneManager::ShowCountDown() {
         popup->InitPopDataAndUI();
         trotPop = engine::Ref<MiniGameTrotPop>(popup);
     } else {
-        engine::Debug::LogError("MiniGameSceneManager: the figure popup could not open; every figure is a miss");
+        engine::Debug::LogError(
+            "MiniGameSceneManager: the figure popup could not open; every figure is a miss");
     }
     if (!uiControl) {
         MiniGameStart();
@@ -447,7 +455,8 @@ void MiniGameSceneManager::StartTrot() {
             playerControl->PlayPose("turnRight");
         }
         if (cameraAniControl) {
-            const CameraAniType turns[3] = {CameraAniType::Turn_R01, CameraAniType::Turn_R02, CameraAniType::Turn_R03};
+            const CameraAniType turns[3] = {CameraAniType::Turn_R01, CameraAniType::Turn_R02,
+                                            CameraAniType::Turn_R03};
             cameraAniControl->PlayCameraAni(turns[engine::Random::Range(0, 3)], 1);
             cameraAniControl->PlayCameraAni(turns[engine::Random::Range(0, 3)], 2);
         }
@@ -486,8 +495,10 @@ void MiniGameSceneManager::StartSideFigure(bool player) {
     if (!dressageMiniGameData) {
         return;
     }
-    const auto& figures = player ? dressageMiniGameData->PlayerTrotList : dressageMiniGameData->OpponentTrotList;
-    const auto& cameras = player ? dressageMiniGameData->PlayerCameraList : dressageMiniGameData->OpponentCameraList;
+    const auto& figures =
+        player ? dressageMiniGameData->PlayerTrotList : dressageMiniGameData->OpponentTrotList;
+    const auto& cameras =
+        player ? dressageMiniGameData->PlayerCameraList : dressageMiniGameData->OpponentCameraList;
     const std::size_t index = static_cast<std::size_t>(CurTrot - 1);
     if (index >= figures.size() || index >= cameras.size()) {
         return;
@@ -544,7 +555,8 @@ engine::Routine MiniGameSceneManager::SaluteRoutine() {
     if (trotPop) {
         trotPop->StopPerfectAudio();
     }
-    PlayAudioOn(BgAudioObj.get(), static_cast<int>(MirraAudioID::crowd_ambiance_after_competition_end_loop), true);
+    PlayAudioOn(BgAudioObj.get(), static_cast<int>(MirraAudioID::crowd_ambiance_after_competition_end_loop),
+                true);
     if (playerControl) {
         playerControl->PlayPose("salute");
     }
@@ -596,7 +608,8 @@ void MiniGameSceneManager::ShowScorePop() {
         Wire(popup->closeScorePopEvent, [](MiniGameSceneManager& s, int result) { s.ShowResultPop(result); });
         Wire(popup->GameRusltEvent, [](MiniGameSceneManager& s, int result) { s.AddMetalData(result); });
     } else {
-        engine::Debug::LogError("MiniGameSceneManager: the score popup could not open; the result is settled now");
+        engine::Debug::LogError(
+            "MiniGameSceneManager: the score popup could not open; the result is settled now");
         const int result = dressageMiniGameData ? dressageMiniGameData->GameResult() : 2;
         AddMetalData(result);
         ShowResultPop(result);
@@ -628,7 +641,8 @@ void MiniGameSceneManager::AddMetalData(int result) {
             tournament.AddMedal(CompetitionMedalCount, false);
             grantedMedals = CompetitionMedalCount;
         } else {
-            engine::Debug::Log("MiniGameSceneManager: a season result waits to be claimed; the win grants no medals");
+            engine::Debug::Log(
+                "MiniGameSceneManager: a season result waits to be claimed; the win grants no medals");
         }
     }
     tournament.Save();

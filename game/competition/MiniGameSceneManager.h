@@ -98,7 +98,8 @@ public:
     std::vector<std::string> steps;
 
     // Sends the "competition" event (the analytics facade unless replaced).
-    std::function<void(const std::string& buttonId, const analytics::CompetitionDDNAParameter&)> sendCompetitionEvent;
+    std::function<void(const std::string& buttonId, const analytics::CompetitionDDNAParameter&)>
+        sendCompetitionEvent;
     // Enters the dressage scene (the main controller unless replaced).
     std::function<void()> enterDressageScene;
 
@@ -111,7 +112,8 @@ public:
         std::string name;
         int medals = 0;
     };
-    static OpponentPick GetRandomOpponent(const std::vector<OpponentData>& league, int medals, base::Random& random);
+    static OpponentPick GetRandomOpponent(const std::vector<OpponentData>& league, int medals,
+                                          base::Random& random);
     // 2 when the worn clothes of the roles hold a premium item (gem price, show status 2 or a
     // special-offer tag), else 1.
     static UserDUStyleType GetUserDUStyleType(const std::vector<RoleData>& roles);

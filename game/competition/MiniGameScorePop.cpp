@@ -82,9 +82,9 @@ void MiniGameScorePop::ShowResultPop() {
 HF_TEMPLATE(game::MiniGameScorePop::kTemplatePath, [] {
     auto* root = engine::GameObject::Create("MiniGameScorePop");
     auto* popup = root->AddComponent<game::MiniGameScorePop>();
-    popup->leftHeadAnchor =
-        engine::Ref<engine::Transform>(engine::GameObject::Create("LeftHeadAnchor", root->transform())->transform());
-    popup->rightHeadAnchor =
-        engine::Ref<engine::Transform>(engine::GameObject::Create("RightHeadAnchor", root->transform())->transform());
+    popup->leftHeadAnchor = engine::Ref<engine::Transform>(
+        engine::GameObject::Create("LeftHeadAnchor", root->transform())->transform());
+    popup->rightHeadAnchor = engine::Ref<engine::Transform>(
+        engine::GameObject::Create("RightHeadAnchor", root->transform())->transform());
     return root;
 })

@@ -120,7 +120,8 @@ void MiniGameTournament::BeginCoolDown(int index) {
     if (record == nullptr || index < 0) {
         return;
     }
-    const long long end = (now ? now() : base::DateTime::UtcNow().ToUnixTimeSeconds()) + coolDownMinutes * 60LL;
+    const long long end =
+        (now ? now() : base::DateTime::UtcNow().ToUnixTimeSeconds()) + coolDownMinutes * 60LL;
     json::Tree& dic = (*record)["coolDownTimeDic"];
     if (!dic.is_object()) {
         dic = json::Tree::object();
@@ -139,7 +140,8 @@ void MiniGameTournament::AddMedal(int count, bool save) {
     }
     DressageCompetiitonSaveData data(*record);
     data.set_DressageRewardCount(std::max(0, data.curMedalCount() + count));
-    const int rank = DressageCompetitionDataManager::GetPlayerRank(data.PlayerDataList(), data.curMedalCount());
+    const int rank =
+        DressageCompetitionDataManager::GetPlayerRank(data.PlayerDataList(), data.curMedalCount());
     data.set_LastRank(data.CurRank());
     data.set_CurRank(rank);
     data.set_RankChanged(data.LastRank() - rank);
@@ -155,7 +157,8 @@ void MiniGameTournament::Save() {
 }
 
 std::pair<RoleData, RoleData> MiniGameTournament::CreateOpponentPair() {
-    return {GameRoleControl::GetRandomRoleData(RoleType::Girl_0), GameRoleControl::GetRandomRoleData(RoleType::Horse_0)};
+    return {GameRoleControl::GetRandomRoleData(RoleType::Girl_0),
+            GameRoleControl::GetRandomRoleData(RoleType::Horse_0)};
 }
 
 } // namespace game

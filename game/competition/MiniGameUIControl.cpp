@@ -19,8 +19,9 @@ namespace game {
 
 MiniGameUIControl::MiniGameUIControl(const MiniGameUIControl& other)
     : engine::MonoBehaviour(other), title(other.title), Countdown(other.Countdown),
-      CountdownLittleScreen(other.CountdownLittleScreen), LeftHead(other.LeftHead), RightHead(other.RightHead),
-      LeftHeadRoot(other.LeftHeadRoot), RightHeadRoot(other.RightHeadRoot), pausePopParent(other.pausePopParent) {}
+      CountdownLittleScreen(other.CountdownLittleScreen), LeftHead(other.LeftHead),
+      RightHead(other.RightHead), LeftHeadRoot(other.LeftHeadRoot), RightHeadRoot(other.RightHeadRoot),
+      pausePopParent(other.pausePopParent) {}
 
 MiniGameUIControl::~MiniGameUIControl() {
     RemoveHomeListener();
@@ -48,13 +49,15 @@ void MiniGameUIControl::MoveLocal(engine::Transform* t, engine::Vector3 to, floa
 
 void MiniGameUIControl::ShowTittle() {
     if (title) {
-        MoveLocal(title.get(), {title->localPosition().x, 310, 0}, 0.3f, static_cast<int>(tween::Ease::OutQuad));
+        MoveLocal(title.get(), {title->localPosition().x, 310, 0}, 0.3f,
+                  static_cast<int>(tween::Ease::OutQuad));
     }
 }
 
 void MiniGameUIControl::HideTittle() {
     if (title) {
-        MoveLocal(title.get(), {title->localPosition().x, 600, 0}, 0.3f, static_cast<int>(tween::Ease::OutQuad));
+        MoveLocal(title.get(), {title->localPosition().x, 600, 0}, 0.3f,
+                  static_cast<int>(tween::Ease::OutQuad));
     }
 }
 
@@ -72,7 +75,8 @@ void MiniGameUIControl::HideSplitScreenLine() {
 
 void MiniGameUIControl::HideAllHead() {
     if (LeftHead) {
-        MoveLocal(LeftHead.get(), {-350, LeftHead->localPosition().y, 0}, 0.3f, static_cast<int>(tween::Ease::OutQuad));
+        MoveLocal(LeftHead.get(), {-350, LeftHead->localPosition().y, 0}, 0.3f,
+                  static_cast<int>(tween::Ease::OutQuad));
     }
     if (RightHead) {
         MoveLocal(RightHead.get(), {350, RightHead->localPosition().y, 0}, 0.3f,
@@ -135,7 +139,8 @@ void MiniGameUIControl::RightHeadMoveToRoot() {
 }
 
 void MiniGameUIControl::MoveHeadToScorePopTop(engine::Transform* leftAnchor, engine::Transform* rightAnchor) {
-    for (auto [head, anchor] : {std::pair{LeftHead.get(), leftAnchor}, std::pair{RightHead.get(), rightAnchor}}) {
+    for (auto [head, anchor] :
+         {std::pair{LeftHead.get(), leftAnchor}, std::pair{RightHead.get(), rightAnchor}}) {
         if (head != nullptr) {
             if (anchor != nullptr) {
                 head->SetParent(anchor, true);

@@ -35,7 +35,8 @@ protected:
     MiniGamePlayerControl& DuelRiderPairs() {
         auto* go = engine::GameObject::Create("PlayerControl");
         control_ = go->AddComponent<MiniGamePlayerControl>();
-        control_->playerRoot = engine::Ref<engine::Transform>(engine::GameObject::Create("PlayerRoot")->transform());
+        control_->playerRoot =
+            engine::Ref<engine::Transform>(engine::GameObject::Create("PlayerRoot")->transform());
         control_->opponentRoot =
             engine::Ref<engine::Transform>(engine::GameObject::Create("OpponentRoot")->transform());
         control_->PlayerInit();

@@ -1,6 +1,6 @@
 #include "game/competition/DressageRankControl.h"
-#include "game/competition/MiniGameResultPop.h"
 #include "game/competition/MiniGamRetryPop.h"
+#include "game/competition/MiniGameResultPop.h"
 #include "game/competition/tests/DuelSupport.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/time/Time.h"
@@ -130,8 +130,9 @@ TEST_F(DuelSceneTest, AWinWhileASeasonResultWaitsGrantsNothingShowsNothingAndThe
 
     // The map's season check then claims the waiting result once.
     game::DressageRankControl& control = game::DressageRankControl::Current();
-    control.SetTable(comptest::Rows("DressageRankData\nLeague Info\nbronze,Bronze,0,99999999,\"Coin,300\"\n\n"
-                                    "Reward Range\n,1,50,\"Gem,5\"\n\nSeason Gift\nSeason,Gift\n1,\"Coin,1\"\n\n"));
+    control.SetTable(
+        comptest::Rows("DressageRankData\nLeague Info\nbronze,Bronze,0,99999999,\"Coin,300\"\n\n"
+                       "Reward Range\n,1,50,\"Gem,5\"\n\nSeason Gift\nSeason,Gift\n1,\"Coin,1\"\n\n"));
     std::vector<game::GameRewardData> granted;
     std::vector<bool> queued;
     control.grantReward = [&granted](const game::GameRewardData& r) { granted.push_back(r); };
@@ -224,10 +225,9 @@ TEST_F(DuelSceneTest, TheShippedAnimationsCarryTheDuelToItsEndWithOneTapPerFigur
     }
     EXPECT_EQ(dressageEntered_, 1);
     EXPECT_EQ(data_->playerClicks, (std::vector<game::ClickResultType>(3, game::ClickResultType::Perfect)));
-    const std::vector<std::string> order = {"match",    "entrance", "walk to centre", "ready",  "countdown",
-                                            "figures",  "figure 1", "turn",           "figure 2", "figure 3",
-                                            "slow-down", "salute",  "scores",         "win",    "leave",
-                                            "dressage"};
+    const std::vector<std::string> order = {
+        "match",    "entrance", "walk to centre", "ready",  "countdown", "figures", "figure 1", "turn",
+        "figure 2", "figure 3", "slow-down",      "salute", "scores",    "win",     "leave",    "dressage"};
     EXPECT_EQ(scene.steps, order);
     EXPECT_EQ(Save().curMedalCount(), 10 + kRewardMedals);
 }
@@ -235,8 +235,10 @@ TEST_F(DuelSceneTest, TheShippedAnimationsCarryTheDuelToItsEndWithOneTapPerFigur
 TEST_F(DuelSceneTest, NoInterstitialShowsEnteringOrLeavingTheDuel) {
     global_->showInterstitial = true;
     using studio::MirraSceneID;
-    EXPECT_FALSE(global_->CanShowInterstitialBetweenScene(MirraSceneID::Dressage, MirraSceneID::Dressage_Competition));
-    EXPECT_FALSE(global_->CanShowInterstitialBetweenScene(MirraSceneID::Dressage_Competition, MirraSceneID::Dressage));
+    EXPECT_FALSE(
+        global_->CanShowInterstitialBetweenScene(MirraSceneID::Dressage, MirraSceneID::Dressage_Competition));
+    EXPECT_FALSE(
+        global_->CanShowInterstitialBetweenScene(MirraSceneID::Dressage_Competition, MirraSceneID::Dressage));
     EXPECT_TRUE(global_->CanShowInterstitialBetweenScene(MirraSceneID::Map, MirraSceneID::Dressage));
 }
 

@@ -30,25 +30,27 @@ const char* kDuelScoreTable = "DressageScore\r\n"
                               "Bronze,3.0,2.0,1.0,0,10\r\n"
                               "Silver,4,3,2,1,0\r\n";
 
-const char* kDuelOpponentTable = "DressageOpponent\r\n"
-                                 "\r\n"
-                                 "Chance for opponent DU style value,Only regular items,At least one premium item\r\n"
-                                 "Lower,40%,20%\r\n"
-                                 "Same,40%,40%\r\n"
-                                 "Higher,20%,40%\r\n"
-                                 "\r\n"
-                                 "Oppnent possible DU style value,From,To\r\n"
-                                 "Lower,0.6,0.9\r\n"
-                                 "Same,0.9,1.1\r\n"
-                                 "Higher,1.1,1.4\r\n"
-                                 "\r\n"
-                                 "Chance for opponent mini game score,Chance\r\n"
-                                 "Lower,35%\r\n"
-                                 "Same,40%\r\n"
-                                 "Higher,25%\r\n";
+const char* kDuelOpponentTable =
+    "DressageOpponent\r\n"
+    "\r\n"
+    "Chance for opponent DU style value,Only regular items,At least one premium item\r\n"
+    "Lower,40%,20%\r\n"
+    "Same,40%,40%\r\n"
+    "Higher,20%,40%\r\n"
+    "\r\n"
+    "Oppnent possible DU style value,From,To\r\n"
+    "Lower,0.6,0.9\r\n"
+    "Same,0.9,1.1\r\n"
+    "Higher,1.1,1.4\r\n"
+    "\r\n"
+    "Chance for opponent mini game score,Chance\r\n"
+    "Lower,35%\r\n"
+    "Same,40%\r\n"
+    "Higher,25%\r\n";
 
 DressageMiniGameData::Tables DuelScoringTables() {
-    return DressageMiniGameData::ParseTables(comptest::Rows(kDuelScoreTable), comptest::Rows(kDuelOpponentTable));
+    return DressageMiniGameData::ParseTables(comptest::Rows(kDuelScoreTable),
+                                             comptest::Rows(kDuelOpponentTable));
 }
 
 class DuelScoringTest : public hftest::EngineFixture {};
@@ -110,10 +112,11 @@ TEST_F(DuelScoringTest, TheOpponentAnswersATapOneGradeLowerTheSameOrOneHigher) {
         ClickResultType answer;
     };
     using R = ClickResultType;
-    for (const Case c : {Case{R::Perfect, -1, R::Good}, Case{R::Good, -1, R::pass}, Case{R::pass, -1, R::miss},
-                         Case{R::miss, -1, R::miss}, Case{R::Perfect, 0, R::Perfect}, Case{R::pass, 0, R::pass},
-                         Case{R::miss, 1, R::pass}, Case{R::pass, 1, R::Good}, Case{R::Good, 1, R::Perfect},
-                         Case{R::Perfect, 1, R::Perfect}}) {
+    for (const Case c :
+         {Case{R::Perfect, -1, R::Good}, Case{R::Good, -1, R::pass}, Case{R::pass, -1, R::miss},
+          Case{R::miss, -1, R::miss}, Case{R::Perfect, 0, R::Perfect}, Case{R::pass, 0, R::pass},
+          Case{R::miss, 1, R::pass}, Case{R::pass, 1, R::Good}, Case{R::Good, 1, R::Perfect},
+          Case{R::Perfect, 1, R::Perfect}}) {
         EXPECT_EQ(DressageMiniGameData::OpponentAnswer(c.tap, c.tendency), c.answer)
             << static_cast<int>(c.tap) << " " << c.tendency;
     }

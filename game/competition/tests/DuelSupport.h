@@ -77,7 +77,8 @@ protected:
     // The duel scene on stage, started (its matching under way).
     game::MiniGameSceneManager& StartDuel() {
         scene_ = engine::GameObject::Create("SceneManager")->AddComponent<game::MiniGameSceneManager>();
-        scene_->sendCompetitionEvent = [this](const std::string& id, const analytics::CompetitionDDNAParameter& d) {
+        scene_->sendCompetitionEvent = [this](const std::string& id,
+                                              const analytics::CompetitionDDNAParameter& d) {
             sent_.push_back({id, d});
         };
         scene_->enterDressageScene = [this] { ++dressageEntered_; };
@@ -100,7 +101,9 @@ protected:
         ASSERT_NE(animator, nullptr) << state;
         game::ComAnimStateEvent::animStateExitEvent().Invoke(*animator, engine::AnimatorStateInfo{}, state);
     }
-    void RiderStateEnds(const std::string& state) { StateEnds(scene_->playerControl->m_grilAni.get(), state); }
+    void RiderStateEnds(const std::string& state) {
+        StateEnds(scene_->playerControl->m_grilAni.get(), state);
+    }
     void CameraStateEnds(const std::string& state) {
         auto* any = engine::GameObject::Find("MainCamera")->AddComponent<engine::Animator>();
         StateEnds(any, state);
