@@ -44,7 +44,8 @@ const GLDRows& DressageRankControl::Table() {
         auto* asset = engine::Resources::Load<engine::TextAsset>(
             GameGLDDefine::GetGLDResourcePath(GameGLDDefine::GLD_NAME_DressageRank));
         if (asset == nullptr) {
-            engine::Debug::LogError(std::string(kLogTag) + "Table: no design table DressageRankData; no leagues");
+            engine::Debug::LogError(std::string(kLogTag) +
+                                    "Table: no design table DressageRankData; no leagues");
             _table = GLDRows{};
         } else {
             _table = CsvParser2::Parse(asset->text());
@@ -53,7 +54,8 @@ const GLDRows& DressageRankControl::Table() {
     return *_table;
 }
 
-std::vector<DressagaRankData> DressageRankControl::Section(const std::string& name, int mode, std::size_t endColumn) {
+std::vector<DressagaRankData> DressageRankControl::Section(const std::string& name, int mode,
+                                                           std::size_t endColumn) {
     const GLDRows& rows = Table();
     std::vector<DressagaRankData> records;
     std::size_t r = 0;
@@ -61,7 +63,8 @@ std::vector<DressagaRankData> DressageRankControl::Section(const std::string& na
         ++r;
     }
     if (r == rows.size()) {
-        engine::Debug::LogError(std::string(kLogTag) + "Section: DressageRankData has no section \"" + name + "\"");
+        engine::Debug::LogError(std::string(kLogTag) + "Section: DressageRankData has no section \"" + name +
+                                "\"");
         return records;
     }
     for (++r; r < rows.size() && !BlankCell(RankCell(rows[r], endColumn)); ++r) {
@@ -88,8 +91,8 @@ std::optional<DressagaRankData> DressageRankControl::GetRankDataByMedal(int meda
             return league;
         }
     }
-    engine::Debug::LogError(std::string(kLogTag) + "GetRankDataByMedal: no league holds " + std::to_string(medals) +
-                            " medals");
+    engine::Debug::LogError(std::string(kLogTag) + "GetRankDataByMedal: no league holds " +
+                            std::to_string(medals) + " medals");
     return std::nullopt;
 }
 
@@ -102,7 +105,8 @@ void DressageRankControl::SortByMedal(std::vector<DressagaRankData>& rows) {
 }
 
 std::vector<DressagaRankData> DressageRankControl::BuildRankList(const std::vector<OpponentData>& riders,
-                                                                 const std::string& playerName, int playerMedals) {
+                                                                 const std::string& playerName,
+                                                                 int playerMedals) {
     std::vector<DressagaRankData> rows;
     for (const OpponentData& rider : riders) {
         rows.emplace_back(rider.Name, rider.TrophiesNum, false);
@@ -114,7 +118,8 @@ std::vector<DressagaRankData> DressageRankControl::BuildRankList(const std::vect
 
 float DressageRankControl::GetGiftBarValue(int medals) {
     const std::vector<DressagaRankData> leagues = GetMedalRelatedRange();
-    const auto n = std::count_if(leagues.begin(), leagues.end(), [](const DressagaRankData& l) { return !l.isGoldLeague(); });
+    const auto n = std::count_if(leagues.begin(), leagues.end(),
+                                 [](const DressagaRankData& l) { return !l.isGoldLeague(); });
     for (const DressagaRankData& league : leagues) {
         if (medals < league.rangeMin || medals > league.rangeMax) {
             continue;
@@ -126,7 +131,8 @@ float DressageRankControl::GetGiftBarValue(int medals) {
         // A league of one medal count is passed as soon as it is reached.
         const float inLeague =
             width <= 0 ? 1.0f : static_cast<float>(medals - league.rangeMin) / static_cast<float>(width);
-        return std::clamp((static_cast<float>(league.leagueIndex) + inLeague) / static_cast<float>(n), 0.0f, 1.0f);
+        return std::clamp((static_cast<float>(league.leagueIndex) + inLeague) / static_cast<float>(n), 0.0f,
+                          1.0f);
     }
     return 0.0f;
 }
@@ -182,12 +188,13 @@ void DressageRankControl::CheckSeasonReward() {
     auto save = DressageCompetitionDataManager::CurSaveData();
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
     if (!save || !record) {
-        engine::Debug::LogWarning(std::string(kLogTag) + "CheckSeasonReward: no tournament save or game record; nothing to check");
+        engine::Debug::LogWarning(std::string(kLogTag) +
+                                  "CheckSeasonReward: no tournament save or game record; nothing to check");
         return;
     }
     const SeasonCheck outcome = CheckSeasonReward(*save, record->level());
-    static const char* const kOutcome[] = {"below the tournament's level", "result popup queued", "no result waits",
-                                           "season closed without a result"};
+    static const char* const kOutcome[] = {"below the tournament's level", "result popup queued",
+                                           "no result waits", "season closed without a result"};
     engine::Debug::Log(std::string(kLogTag) + "CheckSeasonReward: " + kOutcome[static_cast<int>(outcome)]);
 }
 
@@ -203,7 +210,8 @@ DressageRankControl::SeasonCheck DressageRankControl::CheckSeasonReward(Dressage
         }
         auto global = studio::MirraRoot::TryGetInstance<GameGlobalData>();
         if (!global) {
-            engine::Debug::LogError(std::string(kLogTag) + "CheckSeasonReward: no global data; the result popup is not queued");
+            engine::Debug::LogError(std::string(kLogTag) +
+                                    "CheckSeasonReward: no global data; the result popup is not queued");
             return;
         }
         if (add) {
@@ -255,7 +263,8 @@ std::optional<DressagaRankData> DressageRankControl::GetSeansonData(DressageComp
     if (!league || !league->isGoldLeague()) {
         return league;
     }
-    const int place = DressageCompetitionDataManager::GetPlayerRank(save.PlayerDataList(), save.lastRankMedal()) + 1;
+    const int place =
+        DressageCompetitionDataManager::GetPlayerRank(save.PlayerDataList(), save.lastRankMedal()) + 1;
     std::optional<DressagaRankData> range;
     for (const DressagaRankData& r : GetRewardRanges()) {
         if (place >= r.rangeMin && place <= r.rangeMax) {
@@ -331,12 +340,14 @@ GameRewardData DressageRankControl::GetSeasonReward(int place, int season, int& 
             if (ClothesDataPtr cloth = GameAssetsControl::getClothData(id)) {
                 clothes.push_back(cloth);
             } else {
-                engine::Debug::LogWarning(std::string(kLogTag) + "GetSeasonReward: the season gift names unknown clothes " + id);
+                engine::Debug::LogWarning(std::string(kLogTag) +
+                                          "GetSeasonReward: the season gift names unknown clothes " + id);
             }
         }
         for (const ClothesDataPtr& cloth : clothes) {
             auto& held = reward.gainCoinClotheData;
-            const bool known = std::any_of(held.begin(), held.end(), [&](const ClothesDataPtr& c) { return c->id == cloth->id; });
+            const bool known = std::any_of(held.begin(), held.end(),
+                                           [&](const ClothesDataPtr& c) { return c->id == cloth->id; });
             if (!known) {
                 held.push_back(cloth);
             }
@@ -355,7 +366,14 @@ GameRewardData DressageRankControl::GetSeasonReward(int place, int season, int& 
 
 DressageRankControl::SeasonClaim DressageRankControl::ProcessRankSeason(DressageCompetiitonSaveData& save) {
     SeasonClaim claim;
-    claim.place = DressageCompetitionDataManager::GetPlayerRank(save.PlayerDataList(), save.curMedalCount()) + 1;
+    if (save.lastRankMedal() < 0) {
+        // Claimed already (a second tap on the claim button, a popup shown twice): nothing waits.
+        engine::Debug::LogWarning(std::string(kLogTag) +
+                                  "ProcessRankSeason: no season result waits; nothing granted");
+        return claim;
+    }
+    claim.place =
+        DressageCompetitionDataManager::GetPlayerRank(save.PlayerDataList(), save.curMedalCount()) + 1;
     claim.reward = GetSeasonReward(claim.place, save.m_Season() - 1, claim.giftCount);
     for (const auto& [name, amount] : claim.reward.rewardDic) {
         if (name != "Gift") {
@@ -366,14 +384,16 @@ DressageRankControl::SeasonClaim DressageRankControl::ProcessRankSeason(Dressage
     if (grantReward) {
         grantReward(claim.reward);
     } else if (!claim.reward.rewardDic.empty() || !claim.reward.gainCoinClotheData.empty()) {
-        engine::Debug::LogError(std::string(kLogTag) + "ProcessRankSeason: no goods control; the season reward of place " +
+        engine::Debug::LogError(std::string(kLogTag) +
+                                "ProcessRankSeason: no goods control; the season reward of place " +
                                 std::to_string(claim.place) + " is not granted");
     }
     ClearOldSeason(save);
     return claim;
 }
 
-void DressageRankControl::StartNewRankSeason(DressageCompetiitonSaveData& save, long long startTime, long long endTime) {
+void DressageRankControl::StartNewRankSeason(DressageCompetiitonSaveData& save, long long startTime,
+                                             long long endTime) {
     const int oldLastSeason = save.LastSeason();
     const int ended = save.m_Season();
     save.set_LastSeason(ended);

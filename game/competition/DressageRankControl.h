@@ -85,7 +85,8 @@ public:
     // A "Gift" entry of g is removed and the season's gift content added g times (giftCount = g).
     GameRewardData GetSeasonReward(int place, int season, int& giftCount);
     // The claim: the reward of the player's place in the finished season granted (grantReward),
-    // then the season cleared. Returns what was granted and the place.
+    // then the season cleared. Returns what was granted and the place; nothing (place 0) when no
+    // season result waits, so a claim is granted once.
     struct SeasonClaim {
         GameRewardData reward;
         int place = 0;

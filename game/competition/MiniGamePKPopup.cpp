@@ -1,0 +1,128 @@
+#include "game/competition/MiniGamePKPopup.h"
+
+#include "game/competition/MiniGameTournament.h"
+#include "game/competition/MiniGameVSView.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/ui/ComPopupManager.h"
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Random.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/routines/YieldValue.h"
+#include "studio/core/audio/MirraAudio.h"
+#include "studio/core/audio/MirraAudioID.h"
+#include "studio/core/modules/MirraRoot.h"
+
+HF_REGISTER_COMPONENT(game::MiniGamePKPopup)
+
+namespace game {
+
+namespace {
+
+void SetX(engine::Transform* t, float x) {
+    if (t != nullptr) {
+        engine::Vector3 p = t->localPosition();
+        p.x = x;
+        t->set_localPosition(p);
+    }
+}
+
+} // namespace
+
+MiniGamePKPopup::MiniGamePKPopup(const MiniGamePKPopup& other)
+    : ComPopupBase(other), m_playerHead(other.m_playerHead), m_opponentHead(other.m_opponentHead),
+      m_playerInfo(other.m_playerInfo), m_opponentInfo(other.m_opponentInfo), seachPlayer(other.seachPlayer),
+      VSView(other.VSView) {}
+
+MiniGamePKPopup* MiniGamePKPopup::CreateMiniGamePKPopup() {
+    return ComPopupManager::ShowPopupOf<MiniGamePKPopup>(kTemplatePath, PrePopHideType::HideAll,
+                                                         "MiniGamePKPopup.CreateMiniGamePKPopup");
+}
+
+void MiniGamePKPopup::InitVS() {
+    if (VSView) {
+        VSView->InitVS();
+    }
+}
+
+void MiniGamePKPopup::Init() {
+    SetX(m_playerHead.get(), -1000);
+    SetX(m_playerInfo.get(), 500);
+    if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
+        if (record->girl0()) {
+            m_playerName = record->girl0()->name;
+        }
+    }
+    m_playerMedals = std::to_string(MiniGameTournament::Current().curMedalCount());
+    SetX(seachPlayer.get(), 1000);
+    if (m_opponentHead) {
+        m_opponentHead->gameObject()->SetActive(false);
+    }
+    SetX(m_opponentInfo.get(), -200);
+    opponentShown = false;
+    InitVS();
+    searchSeconds = engine::Random::Range(2, 4);
+    StartCoroutine(Sequence(), "PKSequence");
+}
+
+engine::Routine MiniGamePKPopup::Sequence() {
+    studio::MirraAudio::PlaySound(studio::MirraAudioID::ambiance_loop, true);
+    studio::MirraAudio::PlaySound(studio::MirraAudioID::ambiance_claps_and_crowd);
+    SetX(m_playerHead.get(), -250);
+    SetX(seachPlayer.get(), 250);
+    co_yield engine::WaitForSeconds{1.0f};
+    SetX(m_playerInfo.get(), 190);
+    studio::MirraAudio::PlaySound(studio::MirraAudioID::small_bubble_pop);
+    co_yield engine::WaitForSeconds{0.5f};
+    // Searching for the opponent.
+    co_yield engine::WaitForSeconds{static_cast<float>(searchSeconds)};
+    if (seachPlayer) {
+        seachPlayer->gameObject()->SetActive(false);
+    }
+    if (m_opponentHead) {
+        m_opponentHead->gameObject()->SetActive(true);
+    }
+    opponentShown = true;
+    studio::MirraAudio::PlaySound(studio::MirraAudioID::bubble_pop);
+    SetX(m_opponentInfo.get(), 110);
+    co_yield engine::WaitForSeconds{1.0f};
+    if (VSView) {
+        VSView->ShowVS();
+    }
+    co_yield engine::WaitForSeconds{1.0f};
+    SetX(m_playerInfo.get(), 500);
+    SetX(m_opponentInfo.get(), -200);
+    if (VSView) {
+        VSView->HideVS();
+    }
+    CloseBtnClick();
+}
+
+void MiniGamePKPopup::CloseBtnClick() {
+    if (_closing) {
+        return;
+    }
+    _closing = true;
+    closePKpopEvent();
+    ClosePopup();
+}
+
+} // namespace game
+
+HF_TEMPLATE(game::MiniGamePKPopup::kTemplatePath, [] {
+    auto* root = engine::GameObject::Create("MiniGamePKPopup");
+    auto* popup = root->AddComponent<game::MiniGamePKPopup>();
+    auto child = [root](const char* name) {
+        return engine::Ref<engine::Transform>(
+            engine::GameObject::Create(name, root->transform())->transform());
+    };
+    popup->m_playerHead = child("PlayerHead");
+    popup->m_opponentHead = child("OpponentHead");
+    popup->m_playerInfo = child("PlayerInfo");
+    popup->m_opponentInfo = child("OpponentInfo");
+    popup->seachPlayer = child("SeachPlayer");
+    popup->VSView = engine::Ref<game::MiniGameVSView>(
+        engine::GameObject::Create("VSView", root->transform())->AddComponent<game::MiniGameVSView>());
+    return root;
+})

@@ -1,0 +1,145 @@
+#include "game/competition/MiniGameSceneContent.h"
+
+#include "game/competition/MiniGameCameraAniControl.h"
+#include "game/competition/MiniGameCameraControl.h"
+#include "game/competition/MiniGamePlayerControl.h"
+#include "game/competition/MiniGameSceneManager.h"
+#include "game/competition/MiniGameUIControl.h"
+#include "game/progress/hud/ComUiBarBase.h"
+#include "game/progress/hud/UIMetalControl.h"
+#include "game/ui/GameCountdownControl.h"
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/render/Camera.h"
+
+HF_REGISTER_COMPONENT(game::MiniGameSceneContent)
+
+namespace game {
+
+namespace {
+
+engine::Transform* Place(engine::Transform* parent, const char* name, engine::Vector3 position,
+                         float yaw = 0) {
+    auto* go = engine::GameObject::Create(name, parent);
+    go->transform()->set_localPosition(position);
+    go->transform()->set_localEulerAngles({0, yaw, 0});
+    return go->transform();
+}
+
+engine::Camera* MakeCamera(engine::Transform* parent, const char* name, bool enabled) {
+    auto* go = engine::GameObject::Create(name, parent);
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->set_fieldOfView(45);
+    camera->set_enabled(enabled);
+    return camera;
+}
+
+} // namespace
+
+void MiniGameSceneContent::Awake() {
+    MiniGameSceneManager* manager = nullptr;
+    if (engine::GameObject* holder = engine::GameObject::Find("SceneManager")) {
+        manager = holder->GetComponent<MiniGameSceneManager>();
+    }
+    Build(gameObject(), manager);
+}
+
+void MiniGameSceneContent::Build(engine::GameObject* root, MiniGameSceneManager* m) {
+    if (root == nullptr || root->transform()->Find("Arena") != nullptr) {
+        return;
+    }
+    engine::Transform* arena = Place(root->transform(), "Arena", engine::Vector3::zero());
+    // The pairs enter from the gate, walk to the judges and ride the figures from the centre line.
+    engine::Transform* playerEnter = Place(arena, "playerEnterPos", {-3, 0, -30});
+    engine::Transform* playerEnterTarget = Place(arena, "playerEnterTargetPos", {-3, 0, -12});
+    engine::Transform* playerOrigin = Place(arena, "playerOriginPos", {-3, 0, 0});
+    engine::Transform* opponentEnter = Place(arena, "opponentEnterPos", {3, 0, -30});
+    engine::Transform* opponentEnterTarget = Place(arena, "opponentEnterTargetPos", {3, 0, -12});
+    engine::Transform* opponentOrigin = Place(arena, "opponentOriginPos", {3, 0, 0});
+    engine::Transform* playerRoot = Place(arena, "PlayerRoot", engine::Vector3::zero());
+    engine::Transform* opponentRoot = Place(arena, "OpponentRoot", engine::Vector3::zero());
+
+    auto* players =
+        engine::GameObject::Create("PlayerControl", root->transform())->AddComponent<MiniGamePlayerControl>();
+    players->playerRoot = engine::Ref<engine::Transform>(playerRoot);
+    players->opponentRoot = engine::Ref<engine::Transform>(opponentRoot);
+
+    engine::Transform* rig = Place(root->transform(), "CameraRig", engine::Vector3::zero());
+    engine::Camera* main = MakeCamera(rig, "MainCamera", true);
+    main->gameObject()->set_tag("MainCamera");
+    engine::Camera* opponent = MakeCamera(rig, "OpponentCamera", true);
+    auto* cameras = rig->gameObject()->AddComponent<MiniGameCameraControl>();
+    cameras->mainCamera = engine::Ref<engine::Camera>(main);
+    cameras->opponentCamera = engine::Ref<engine::Camera>(opponent);
+    // The arena's idle camera moves are scene art; without them the camera holds its idle pose.
+    cameras->cameraMoveRoot =
+        engine::Ref<engine::Transform>(Place(playerRoot, "CameraMoveRoot", engine::Vector3::zero()));
+    cameras->opponentCameraMoveRoot = engine::Ref<engine::Transform>(
+        Place(opponentRoot, "OpponentCameraMoveRoot", engine::Vector3::zero()));
+    auto* frame = engine::GameObject::Create("LittleScreenFrame", rig);
+    frame->SetActive(false);
+    cameras->frame = engine::Ref<engine::GameObject>(frame);
+    cameras->playerControl = engine::Ref<MiniGamePlayerControl>(players);
+    auto* cameraAni = engine::GameObject::Create("CameraAniControl", root->transform())
+                          ->AddComponent<MiniGameCameraAniControl>();
+    cameraAni->PlayerCamera = engine::Ref<engine::Transform>(main->transform());
+    cameraAni->OpponentCamera = engine::Ref<engine::Transform>(opponent->transform());
+
+    engine::Camera* playerAvatarCam = MakeCamera(root->transform(), "PlayerAvatarCam", false);
+    engine::Camera* opponentAvatarCam = MakeCamera(root->transform(), "OpponetAvatarCam", false);
+
+    auto* overlay = engine::GameObject::Create("MiniGameUI", root->transform());
+    auto* ui = overlay->AddComponent<MiniGameUIControl>();
+    ui->title = engine::Ref<engine::Transform>(Place(overlay->transform(), "Title", {0, 600, 0}));
+    auto* countdown = engine::GameObject::Create("Countdown", overlay->transform());
+    ui->Countdown = engine::Ref<GameCountdownControl>(countdown->AddComponent<GameCountdownControl>());
+    countdown->SetActive(false);
+    auto* little = engine::GameObject::Create("CountdownLittleScreen", overlay->transform());
+    ui->CountdownLittleScreen =
+        engine::Ref<GameCountdownControl>(little->AddComponent<GameCountdownControl>());
+    little->SetActive(false);
+    ui->LeftHeadRoot =
+        engine::Ref<engine::Transform>(Place(overlay->transform(), "LeftHeadRoot", {-640, 360, 0}));
+    ui->RightHeadRoot =
+        engine::Ref<engine::Transform>(Place(overlay->transform(), "RightHeadRoot", {640, 360, 0}));
+    ui->pausePopParent =
+        engine::Ref<engine::Transform>(Place(overlay->transform(), "PauseParent", engine::Vector3::zero()));
+    auto* skip = engine::GameObject::Create("SkipEnterAniBtn", overlay->transform());
+    skip->SetActive(false);
+
+    auto* hud = engine::GameObject::Create("HudBars", overlay->transform());
+    std::vector<engine::Ref<ComUiBarBase>> bars;
+    for (const char* name : {"CoinBar", "GemBar", "EnergyBar"}) {
+        bars.emplace_back(
+            Place(hud->transform(), name, {0, 0, 0})->gameObject()->AddComponent<ComUiBarBase>());
+    }
+    bars.emplace_back(
+        Place(hud->transform(), "MedalBar", {0, 0, 0})->gameObject()->AddComponent<UIMetalControl>());
+    engine::Transform* medalIcon = Place(bars.back()->transform(), "MedalIcon", engine::Vector3::zero());
+    engine::Transform* flyTarget = Place(bars.back()->transform(), "FlyTarget", engine::Vector3::zero());
+    auto* crowd = engine::GameObject::Create("BgAudioObj", root->transform());
+
+    if (m == nullptr) {
+        return;
+    }
+    m->playerControl = engine::Ref<MiniGamePlayerControl>(players);
+    m->cameraControl = engine::Ref<MiniGameCameraControl>(cameras);
+    m->cameraAniControl = engine::Ref<MiniGameCameraAniControl>(cameraAni);
+    m->uiControl = engine::Ref<MiniGameUIControl>(ui);
+    m->ComUiBars = bars;
+    m->playerEnterPos = engine::Ref<engine::Transform>(playerEnter);
+    m->playerEnterTargetPos = engine::Ref<engine::Transform>(playerEnterTarget);
+    m->playerOriginPos = engine::Ref<engine::Transform>(playerOrigin);
+    m->opponentEnterPos = engine::Ref<engine::Transform>(opponentEnter);
+    m->opponentEnterTargetPos = engine::Ref<engine::Transform>(opponentEnterTarget);
+    m->opponentOriginPos = engine::Ref<engine::Transform>(opponentOrigin);
+    m->BgAudioObj = engine::Ref<engine::GameObject>(crowd);
+    m->skipEnterAniBtn = engine::Ref<engine::GameObject>(skip);
+    m->FlyTargetImgPos = engine::Ref<engine::Transform>(flyTarget);
+    m->metalImg = engine::Ref<engine::Transform>(medalIcon);
+    m->PlayerAvatarCam = engine::Ref<engine::Camera>(playerAvatarCam);
+    m->OpponetAvatarCam = engine::Ref<engine::Camera>(opponentAvatarCam);
+}
+
+} // namespace game

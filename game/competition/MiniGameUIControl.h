@@ -1,0 +1,82 @@
+#pragma once
+// MiniGameUIControl: the dressage duel's overlay: the competition title, the split-screen line, the
+// two head badges (handed over by the match popup and moved to the top corners and onto the score
+// popup), the two 3-2-1 countdowns (the main one raises CountDownEndEvent), the pause button with
+// its pause popup (whose home button raises PausePopHomeBtnEvent and leads to the dressage scene)
+// and the white flash. A scene component of the duel scene; owned by the engine.
+
+#include "runtime/base/Event.h"
+#include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Ref.h"
+#include "runtime/engine/math/Vector3.h"
+#include "runtime/engine/routines/Routine.h"
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+class GameCountdownControl;
+
+class MiniGameUIControl : public engine::MonoBehaviour {
+    HF_COMPONENT(MiniGameUIControl, "game::MiniGameUIControl")
+public:
+    MiniGameUIControl() = default;
+    MiniGameUIControl(const MiniGameUIControl& other);
+    ~MiniGameUIControl() override;
+
+    engine::Ref<engine::Transform> title;
+    engine::Ref<GameCountdownControl> Countdown;
+    engine::Ref<GameCountdownControl> CountdownLittleScreen;
+    engine::Ref<engine::Transform> LeftHead, RightHead;
+    engine::Ref<engine::Transform> LeftHeadRoot, RightHeadRoot;
+    engine::Ref<engine::Transform> pausePopParent;
+    base::Event<> CountDownEndEvent;
+    base::Event<> PausePopHomeBtnEvent;
+
+    std::string titleName;
+    bool splitLineShown = false;
+    bool pauseBtnShown = false;
+    bool countdownShown = false;
+    // The white overlay's opacity (0 clear, 1 white).
+    float flashAlpha = 0;
+
+    void ShowTittle();
+    void HideTittle();
+    void SetTitleName(const std::string& name);
+    void ShowSplitScreenLine();
+    void HideSplitScreenLine();
+    void HideSplitLine() { HideSplitScreenLine(); }
+    void HideAllHead();
+    void ShowCountDownUI();
+    engine::Routine CountDown();
+    engine::Routine CountDownLittleScreen();
+    engine::Routine HeadMoveToTopRoot();
+    void LeftHeadMoveToRoot();
+    void RightHeadMoveToRoot();
+    // Parents both badges to the score popup's anchors at (0, 300).
+    void MoveHeadToScorePopTop(engine::Transform* leftAnchor, engine::Transform* rightAnchor);
+    void ShowHeadOnScorePop();
+    void HideHeadOnScorePop();
+    void ShowPauseBtn() { pauseBtnShown = true; }
+    void HidePauseBtn() { pauseBtnShown = false; }
+    // The pause button's action: the pause popup whose home button leads to the dressage scene.
+    void ShowPausePopup();
+    void StartFlashWhite(float seconds);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    static void MoveLocal(engine::Transform* t, engine::Vector3 to, float seconds, int ease);
+    engine::Routine FlashWhite(float seconds);
+    void RemoveHomeListener();
+
+    std::uint64_t _homeListener = 0;
+};
+
+} // namespace game

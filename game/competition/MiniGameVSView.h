@@ -1,0 +1,34 @@
+#pragma once
+// MiniGameVSView: the versus letters of the duel's match popup: shown with their animation and
+// sound, shrunk away when the popup leaves; the animation's end raises VSShowEndEvent (the scene
+// then shows the split-screen line). Part of the match popup's template; owned by the engine.
+
+#include "runtime/base/Event.h"
+#include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/routines/Routine.h"
+
+namespace game {
+
+class MiniGameVSView : public engine::MonoBehaviour {
+    HF_COMPONENT(MiniGameVSView, "game::MiniGameVSView")
+public:
+    static constexpr float kShowSeconds = 0.5f;
+
+    MiniGameVSView() = default;
+    MiniGameVSView(const MiniGameVSView& other) : engine::MonoBehaviour(other) {}
+
+    base::Event<> VSShowEndEvent;
+    bool shown = false;
+    float letterScale = 1;
+
+    void InitVS();
+    void ShowVS();
+    void HideVS();
+    // The animation's end.
+    void ShowEnd();
+
+private:
+    engine::Routine PlayVS();
+};
+
+} // namespace game
