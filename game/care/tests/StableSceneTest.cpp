@@ -1,6 +1,7 @@
 // The stable scene around its activities: the progress files' readers, the selection screen's
 // buttons and marks, the stable hand tip, the activity chosen last when leaving, and the shadow
 // that follows the walking horse.
+#include "game/care/StackItemControl.h"
 #include "game/care/GameStableSelectUI.h"
 #include "game/care/ShadowFollowHorse.h"
 #include "game/care/tests/StableSceneSupport.h"
