@@ -8,7 +8,17 @@
 #include "game/competition/DressageCompetitionGLDData.h"
 #include "game/competition/DressageRankControl.h"
 #include "game/competition/tests/CompetitionCoreSupport.h"
+#include "analytics/MirraFlurry.h"
+#include "game/competition/DressageDUControl.h"
+#include "game/competition/DressageSceneContent.h"
+#include "game/competition/DressageSceneManager.h"
+#include "game/competition/DressageSelectCompetitionUIControl.h"
 #include "game/core/GameGlobalData.h"
+#include "game/progress/hud/UiCoinControl.h"
+#include "game/progress/hud/UiDiamondControl.h"
+#include "game/store/popup/ComCoinNotEnoughPopup.h"
+#include "game/store/popup/GameStorePopup.h"
+#include "game/ui/ComPopupBase.h"
 #include "game/core/GameSaveModule.h"
 #include "game/progress/hud/tests/HudTestSupport.h"
 #include "studio/core/data/MirraGlobalData.h"
@@ -109,6 +119,66 @@ protected:
     }
 
     std::shared_ptr<game::GameGlobalData> global_;
+};
+
+// The dressage scene on stage: the tournament's data manager bound, the wallet bars, the popups they
+// open, a bare rank popup, the analytics events recorded, and the scene manager with its content.
+class DressageSceneWorldTest : public DressageWorldTest {
+protected:
+    void SetUp() override {
+        DressageWorldTest::SetUp();
+        templates().Add<game::GameStorePopup>(game::GameStorePopup::kTemplatePath);
+        templates().Add<game::ComCoinNotEnoughPopup>(game::ComCoinNotEnoughPopup::kTemplatePath);
+        templates().Add<game::ComPopupBase>(game::DressageRankControl::kRankPopupTemplate);
+        data_ = engine::GameObject::Create("DressageData")->AddComponent<game::DressageCompetitionDataManager>();
+        binder().Bind<game::DressageCompetitionDataManager>().ToValue(data_);
+        auto* hud = engine::GameObject::Create("Hud");
+        coin_ = hud->AddComponent<game::UiCoinControl>();
+        gem_ = hud->AddComponent<game::UiDiamondControl>();
+        game::DressageRankControl::Current().grantReward = [this](const game::GameRewardData& r) {
+            granted_.push_back(r);
+        };
+        analytics::MirraFlurry::set_EventListener(
+            [this](const std::string& name, const analytics::MirraFlurry::Parameters&) { events_.push_back(name); });
+        StepFrames(1);
+    }
+    void TearDown() override {
+        analytics::MirraFlurry::set_EventListener(nullptr);
+        DressageWorldTest::TearDown();
+    }
+
+    // A week of three competitions: coins 500, gems 1 (coins 800 ignored), gems 10.
+    void SetWeek() {
+        game::DressageCompetiitonSaveData t = Tournament();
+        t.set_CurCompetitionData({Competition(500, 0, 3, "Spring"), Competition(800, 1, 5, "Royal"),
+                                  Competition(0, 10, 10, "Moon")});
+        save().SaveState();
+    }
+    // The scene manager and its content, started and settled.
+    game::DressageSceneManager& StartScene(float seconds = 2.0f) {
+        scene_ = engine::GameObject::Create("SceneManager")->AddComponent<game::DressageSceneManager>();
+        engine::GameObject::Create("Dressage")->AddComponent<game::DressageSceneContent>();
+        StepSeconds(seconds);
+        return *scene_;
+    }
+    game::DressageSelectCompetitionUIControl& Screen() { return *scene_->_selectCompetitionUi; }
+    int Count(const std::string& event) const {
+        return static_cast<int>(std::count(events_.begin(), events_.end(), event));
+    }
+    std::vector<std::string> OpenPopupNames() {
+        std::vector<std::string> names;
+        for (auto* popup : game::ComPopupManager::Instance()->OpenPopups()) {
+            names.push_back(popup->popupName());
+        }
+        return names;
+    }
+
+    game::DressageCompetitionDataManager* data_ = nullptr;
+    game::DressageSceneManager* scene_ = nullptr;
+    game::UiCoinControl* coin_ = nullptr;
+    game::UiDiamondControl* gem_ = nullptr;
+    std::vector<game::GameRewardData> granted_;
+    std::vector<std::string> events_;
 };
 
 } // namespace dressagetest
