@@ -171,7 +171,6 @@ TEST_F(DressageCardTest, TheDemandTextsReadTypeColourAndStyle) {
                           Case{Demand(Target::Cloth, game::ClothesType::Tops, {}, {}), "Top"}}) {
         EXPECT_EQ(game::LabelTextTip::DemandText(c.demand), c.text);
     }
-    templates().Add<game::DemandTipPopup>(game::DemandTipPopup::kTemplatePath);
     game::DemandTipPopup* popup = game::DemandTipPopup::Create(
         {Demand(Target::Any, game::ClothesType::None, {"Pink"}, {}), Demand(Target::Cloth, game::ClothesType::Tops, {}, {})});
     ASSERT_NE(popup, nullptr);
