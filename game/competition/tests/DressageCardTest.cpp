@@ -307,3 +307,25 @@ TEST_F(DressageCardTest, TheWeeksCompetitionsPaidEntriesAndRestsSurviveTheSave) 
 }
 
 } // namespace dressagetest
+
+namespace dressagetest {
+
+TEST_F(DressageCardTest, NamesThePlayerTypedShowAsTypedInRichTextRows) {
+    EXPECT_EQ(game::DressageRankControl::PlayerRowName("Ann", "Star"), "Ann & Star");
+    auto* go = engine::GameObject::Create("Rows");
+    auto* raw = engine::GameObject::Create("Raw", go->transform())->AddComponent<engine::Text>();
+    auto* row = engine::GameObject::Create("Row", go->transform())->AddComponent<engine::Text>();
+    raw->set_supportRichText(true);
+    row->set_supportRichText(true);
+    const std::string typed = "<color=#FF0000>Ann</color>";
+    auto* plain = engine::GameObject::Create("Plain", go->transform())->AddComponent<engine::Text>();
+    auto* escapedPlain = engine::GameObject::Create("EscapedPlain", go->transform())->AddComponent<engine::Text>();
+    raw->set_text(typed + " & Star");
+    plain->set_text(typed + " & Star");
+    row->set_text(game::DressageRankControl::PlayerRowName(typed, "Star"));
+    escapedPlain->set_text(row->text());
+    EXPECT_LT(raw->preferredWidth(), plain->preferredWidth()) << "unescaped, the name's tags take effect";
+    EXPECT_FLOAT_EQ(row->preferredWidth(), escapedPlain->preferredWidth()) << "escaped, no tag is read";
+}
+
+} // namespace dressagetest
