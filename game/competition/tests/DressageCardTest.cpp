@@ -320,6 +320,8 @@ TEST_F(DressageCardTest, NamesThePlayerTypedShowAsTypedInRichTextRows) {
     const std::string typed = "<color=#FF0000>Ann</color>";
     auto* plain = engine::GameObject::Create("Plain", go->transform())->AddComponent<engine::Text>();
     auto* escapedPlain = engine::GameObject::Create("EscapedPlain", go->transform())->AddComponent<engine::Text>();
+    plain->set_supportRichText(false);
+    escapedPlain->set_supportRichText(false);
     raw->set_text(typed + " & Star");
     plain->set_text(typed + " & Star");
     row->set_text(game::DressageRankControl::PlayerRowName(typed, "Star"));
