@@ -49,11 +49,8 @@ void DressageSceneContent::Build(engine::GameObject* root, DressageSceneManager*
 }
 
 void DressageSceneContent::Awake() {
-    auto* scene = engine::Object::FindObjectOfType<DressageSceneManager>(true);
-    if (scene == nullptr) {
-        engine::Debug::LogWarning("DressageSceneContent: no dressage scene manager; the content is built unwired");
-    }
-    Build(gameObject(), scene);
+    // Without a manager found yet, the manager wires the content itself when it starts.
+    Build(gameObject(), engine::Object::FindObjectOfType<DressageSceneManager>(true));
 }
 
 } // namespace game

@@ -2,8 +2,9 @@
 // DressageSceneContent: what the dressage scene holds besides its heads-up bars: the scene camera,
 // the avatars' root, the choice screen and the dress-up layer (when no "Dressage_DU" scene is
 // registered to load it additively). Placed on the dressage scene's root object; when it wakes it
-// builds the content there and hands the pieces to the scene's DressageSceneManager (which must
-// exist by then), before the manager starts. Pieces already there are kept. Owned by the engine.
+// builds the content there and hands the pieces to the scene's DressageSceneManager (the manager
+// takes them itself when it starts, should it not be found yet). Pieces already there are kept.
+// Owned by the engine.
 
 #include "runtime/engine/core/MonoBehaviour.h"
 

@@ -7,6 +7,7 @@
 #include "game/competition/DressageCompetitionDataManager.h"
 #include "game/competition/DressageDUControl.h"
 #include "game/competition/DressageRankControl.h"
+#include "game/competition/DressageSceneContent.h"
 #include "game/competition/DressageSelectCompetitionUIControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
@@ -68,6 +69,12 @@ DressageCompetitionDataManager* DressageSceneManager::CompetitionDataManager() {
 }
 
 void DressageSceneManager::Start() {
+    if (!_selectCompetitionUi) {
+        // The content may have woken before this manager could be found (a scene builder's order).
+        if (auto* content = engine::Object::FindObjectOfType<DressageSceneContent>(true)) {
+            DressageSceneContent::Build(content->gameObject(), this);
+        }
+    }
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
     m_needGuide = !(record && record->HasKey(NeedGuideKey) && record->GetBool(NeedGuideKey));
     if (DressageCompetitionDataManager* data = CompetitionDataManager()) {

@@ -237,6 +237,20 @@ TEST_F(DressageSceneTest, TheFirstVisitGuidesTheFirstCardWithoutTheRankWidgets) 
     EXPECT_NEAR(screen.RankMiniUiControl->transform()->localPosition().x, 2000.0f, 1e-3f);
 }
 
+TEST_F(DressageSceneTest, TheSceneTakesItsContentWhicheverWakesFirst) {
+    SetWeek();
+    engine::GameObject::Create("Dressage")->AddComponent<game::DressageSceneContent>();
+    scene_ = engine::GameObject::Create("SceneManager")->AddComponent<game::DressageSceneManager>();
+    StepSeconds(2.0f);
+    ASSERT_TRUE(scene_->_selectCompetitionUi);
+    EXPECT_TRUE(scene_->playerRoot);
+    EXPECT_TRUE(scene_->_mainCamera);
+    EXPECT_EQ(Screen().DemandItemList.size(), 3u);
+    ASSERT_TRUE(scene_->_dressageDuControl);
+    EXPECT_FALSE(scene_->_dressageDuControl->gameObject()->activeSelf()) << "the dress-up layer waits hidden";
+    EXPECT_EQ(scene_->BackSceneID, studio::MirraSceneID::Map);
+}
+
 TEST_F(DressageSceneTest, AWeekIsMadeFromTheDesignTableWhenTheSaveHasNone) {
     StartScene();
     const auto week = Tournament().CurCompetitionData();
