@@ -2,6 +2,7 @@
 
 #include "game/competition/DressageCompetitionGLDData.h"
 #include "game/competition/DressageRankControl.h"
+#include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Random.h"
@@ -55,19 +56,9 @@ bool DressageCompetitionDataManager::InitData() {
         return false;
     }
     const DressageCompetitionGLDData& table = DressageCompetitionGLDData::Current();
-    const int rows = static_cast<int>(table.RequirementDiff.size());
-    const int row = rows > 0 ? table.RequirementDiff.front().LeagueIndex : 1;
     std::vector<CompetitionDemand> week;
     for (int g = 0; g < DressageCompetitionGLDData::kGroupCount; ++g) {
-        const CompetitionConfigStruct& slot = table.Slot(g);
-        auto it = slot.CompetitionLeaguePool.find(row);
-        if (it == slot.CompetitionLeaguePool.end()) {
-            engine::Debug::LogError(base::Format(
-                "DressageCompetitionDataManager->InitData: slot {0} has no competition of league row {1}", g, row));
-            week.emplace_back();
-        } else {
-            week.push_back(it->second.Clone());
-        }
+        week.push_back(CreateDemand(g, 0).value_or(CompetitionDemand{}));
     }
     base::Random random(static_cast<std::int32_t>(engine::Random::Range(0, 1 << 30)));
     RandomName(week, table.NamePool, random);
@@ -76,6 +67,99 @@ bool DressageCompetitionDataManager::InitData() {
     save->set_coolDownTimeDic({});
     SaveGame();
     return true;
+}
+
+std::optional<CompetitionDemand> DressageCompetitionDataManager::CreateDemand(int slot, int leagueIndex) {
+    const DressageCompetitionGLDData& table = DressageCompetitionGLDData::Current();
+    int row = 1;
+    if (!table.RequirementDiff.empty()) {
+        const int last = static_cast<int>(table.RequirementDiff.size()) - 1;
+        row = table.RequirementDiff[static_cast<std::size_t>(std::clamp(leagueIndex, 0, last))].LeagueIndex;
+    }
+    const CompetitionConfigStruct& group = table.Slot(slot);
+    auto it = group.CompetitionLeaguePool.find(row);
+    if (it == group.CompetitionLeaguePool.end()) {
+        engine::Debug::LogError(base::Format(
+            "DressageCompetitionDataManager->CreateDemand: slot {0} has no competition of league row {1}", slot, row));
+        return std::nullopt;
+    }
+    return it->second.Clone();
+}
+
+void DressageCompetitionDataManager::CoolDownOver(const std::string& key) {
+    engine::Debug::Log("DressageCompetitionDataManager->CoolDownOver: " + key);
+    std::optional<DressageCompetiitonSaveData> save = CurSaveData();
+    int index = -1;
+    try {
+        index = std::stoi(key);
+    } catch (const std::exception&) {
+        engine::Debug::LogError("DressageCompetitionDataManager->CoolDownOver: the key [" + key + "] is no slot");
+    }
+    if (!save || index < 0) {
+        return;
+    }
+    auto rests = save->coolDownTimeDic();
+    rests.erase(key);
+    save->set_coolDownTimeDic(rests);
+    std::vector<CompetitionDemand> week = save->CurCompetitionData();
+    if (index < static_cast<int>(week.size())) {
+        if (std::optional<CompetitionDemand> fresh = CreateDemand(index, CurLeagueIndex())) {
+            week[static_cast<std::size_t>(index)] = *fresh;
+        }
+        base::Random random(static_cast<std::int32_t>(engine::Random::Range(0, 1 << 30)));
+        RandomName(week, DressageCompetitionGLDData::Current().NamePool, random);
+        save->set_CurCompetitionData(week);
+    }
+    CompetitionDemandUpdateSignal().Dispatch(index);
+}
+
+void DressageCompetitionDataManager::DoCheckCoolDown() {
+    std::optional<DressageCompetiitonSaveData> save = CurSaveData();
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (!save || !record) {
+        return;
+    }
+    const base::DateTime now = record->nowTime();
+    std::vector<std::string> needRemovePool;
+    for (const auto& [key, end] : save->coolDownTimeDic()) {
+        if (end <= now) {
+            needRemovePool.push_back(key);
+        }
+    }
+    for (const std::string& key : needRemovePool) {
+        CoolDownOver(key);
+    }
+    if (!needRemovePool.empty()) {
+        SaveGame();
+    }
+}
+
+void DressageCompetitionDataManager::Update() {
+    if (_checkInterval < 0) {
+        return;
+    }
+    if (--_checkInterval > 0) {
+        return;
+    }
+    DoCheckCoolDown();
+    _checkInterval = Interal;
+}
+
+void DressageCompetitionDataManager::RepairDataForFTUE() {
+    std::optional<DressageCompetiitonSaveData> save = CurSaveData();
+    std::vector<CompetitionDemand> week = save ? save->CurCompetitionData() : std::vector<CompetitionDemand>{};
+    if (week.empty()) {
+        engine::Debug::LogError("repair data error: there is no competition to guide");
+        return;
+    }
+    LabelDemandStruct top;
+    top.Target = LabelDemandStruct::TargetType::Cloth;
+    top.ClothesType = ClothesType::Tops;
+    top.colorLabels = {"Pink"};
+    top.BestFitCloth = FTUEGUIDECLOTHID;
+    week.front().DemandPool = {top};
+    save->set_CurCompetitionData(week);
+    SaveGame();
 }
 
 void DressageCompetitionDataManager::RandomName(std::vector<CompetitionDemand>& competitions,

@@ -34,6 +34,8 @@ public:
     using TempRefreshParameter = game::TempRefreshParameter;
 
     // --- The week's competitions ---
+    static constexpr const char* FTUEGUIDECLOTHID = "girl_top_005_001";
+
     // The slot the player chose last (0 until one is chosen) and a full copy of its competition.
     int CurSelectIndex = 0;
     std::optional<CompetitionDemand> CurSelectDemand;
@@ -41,6 +43,22 @@ public:
     // Makes the week's three competitions when the save holds none (one per slot of the design
     // table, for the first league, titled from the name pool) and saves. True when it made them.
     bool InitData();
+    // A slot's competition for a league (clamped to the demand table's rows): the slot's template of
+    // that league row, without title or demands; none (logged) when the slot has no such row.
+    static std::optional<CompetitionDemand> CreateDemand(int slot, int leagueIndex);
+    // Ends a slot's rest now (key: the slot as decimal text) and replaces its competition with a new
+    // one of the current league, titled apart from the other two; raises CompetitionDemandUpdateSignal.
+    // Does not save.
+    void CoolDownOver(const std::string& key);
+    // Ends every rest that is over (in the order of the rest map) and saves when any ended.
+    void DoCheckCoolDown();
+    // The periodic check: every 10th frame, from the first one on.
+    void Update() override;
+    static constexpr int Interal = 10;
+
+    // The first-visit guide's competition: slot 0 asks for one pink top; saved. Logs "repair data
+    // error:" and changes nothing when there is no competition.
+    void RepairDataForFTUE();
     // The entry of the slot is paid: it joins HavePurchaseList (saved when new); the slot becomes
     // the selection.
     void OnSelectCompetition(int index);
@@ -61,6 +79,11 @@ public:
     static inject::Signal<>& TournamentStateChangeSignal();
     static inject::Signal<int>& CompetitionDemandUpdateSignal();
     static inject::Signal<>& MedalCountChangeSignal();
+
+private:
+    int _checkInterval = 0;
+
+public:
 
     // The tournament's save in the game save of the running context; none without a game save.
     static std::optional<DressageCompetiitonSaveData> CurSaveData();

@@ -79,6 +79,9 @@ void DressageSceneManager::Start() {
     m_needGuide = !(record && record->HasKey(NeedGuideKey) && record->GetBool(NeedGuideKey));
     if (DressageCompetitionDataManager* data = CompetitionDataManager()) {
         data->InitData();
+        if (m_needGuide) {
+            data->RepairDataForFTUE();
+        }
     } else {
         engine::Debug::LogError(std::string(kLogTag) + "Start: no dressage data manager; competitions cannot be chosen");
     }
@@ -250,16 +253,25 @@ engine::Routine DressageSceneManager::CheckShowRankPopup() {
     co_yield std::move(giftBar);
     std::optional<DressageCompetiitonSaveData> save = DressageCompetitionDataManager::CurSaveData();
     if (save && save->lastRankMedal() >= 0) {
-        ComPopupManager* popups = ComPopupManager::Instance();
-        ComPopupBase* popup = popups != nullptr ? popups->ShowPopupWithBase(DressageRankControl::kRankPopupTemplate,
-                                                                            PrePopHideType::HideAll)
-                                                : nullptr;
-        engine::Ref<ComPopupBase> open(popup);
+        engine::Ref<ComPopupBase> open(ShowRankPopup());
         while (open && !open->isClosed()) {
             co_yield engine::WaitForSeconds{kRankPopupPoll};
         }
     }
     m_IsPlayingGfitEffect = false;
+}
+
+ComPopupBase* DressageSceneManager::ShowRankPopup() {
+    ComPopupManager* popups = ComPopupManager::Instance();
+    if (popups == nullptr) {
+        return nullptr;
+    }
+    for (ComPopupBase* popup : popups->OpenPopups()) {
+        if (popup->popupName() == DressageRankControl::kRankPopupTemplate) {
+            return popup;
+        }
+    }
+    return popups->ShowPopupWithBase(DressageRankControl::kRankPopupTemplate, PrePopHideType::HideAll);
 }
 
 bool DressageSceneManager::InSelect() const {
@@ -409,19 +421,16 @@ void DressageSceneManager::OnSpeedUp(CompetitionDemandElement* card) {
         record->set_diamond(record->diamond() - cost);
         record->SaveState();
     }
-    // The rest ends now; the competition stays until the tournament replaces it.
-    std::optional<DressageCompetiitonSaveData> save = DressageCompetitionDataManager::CurSaveData();
-    if (save) {
-        auto rests = save->coolDownTimeDic();
-        rests.erase(std::to_string(card->Index));
-        save->set_coolDownTimeDic(rests);
-        SaveGame();
-    }
-    card->SetRefreshState(false, base::DateTime());
+    const int index = card->Index;
     std::string competitionId;
     if (DressageCompetitionDataManager* data = CompetitionDataManager()) {
-        competitionId = data->GetCompetitionID(card->Index);
+        competitionId = data->GetCompetitionID(index);
+        data->CoolDownOver(std::to_string(index));
+    } else {
+        engine::Debug::LogError(std::string(kLogTag) + "OnSpeedUp: no dressage data manager; the rest goes on");
     }
+    // The gems are saved already; the ended rest is saved with them, so a restart cannot bring it back.
+    SaveGame();
     analytics::Products spent;
     spent.AddVirtualCurrency("Gem", cost);
     analytics::GameDDNATransactionData::DDNANoMissionTransaction(nullptr, &spent, "Boost_" + competitionId);
@@ -457,9 +466,7 @@ void DressageSceneManager::OnMedalCountChange() {
 
 void DressageSceneManager::OnButtonClickWithButtonName(const std::string& buttonName) {
     if (buttonName == "RankBtn") {
-        if (ComPopupManager* popups = ComPopupManager::Instance()) {
-            popups->ShowPopupWithBase(DressageRankControl::kRankPopupTemplate, PrePopHideType::HideAll);
-        }
+        ShowRankPopup();
         return;
     }
     GameGenericSceneBase::OnButtonClickWithButtonName(buttonName);

@@ -18,6 +18,7 @@ class Transform;
 
 namespace game {
 
+class ComPopupBase;
 class CompetitionDemandElement;
 class DressageCompetitionDataManager;
 class DressageDUControl;
@@ -66,6 +67,8 @@ public:
     void OnButtonClickWithButtonName(const std::string& buttonName) override;
     bool OnBackButtonPress() override;
 
+    // Opens the rank popup (hide type HideAll) unless it is open; answers it, or none.
+    static ComPopupBase* ShowRankPopup();
     // The arrival ranking: the gift bar's effect, then the season result popup when one waits; one
     // at a time.
     engine::Routine CheckShowRankPopup();

@@ -269,3 +269,107 @@ TEST_F(DressageSceneTest, AWeekIsMadeFromTheDesignTableWhenTheSaveHasNone) {
 }
 
 } // namespace dressagetest
+
+namespace dressagetest {
+
+TEST_F(DressageSceneTest, TheRushPaysTheRestsGemsAndBringsANewCompetitionThatStaysAfterARestart) {
+    SetWeek();
+    Tournament().set_coolDownTimeDic({{"0", record().nowTime().AddSeconds(600)}});
+    save().SaveState();
+    game::DressageSceneManager& scene = StartScene(3.0f);
+    game::CompetitionDemandElement* card = Screen().Card(0);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(card->inRefresh);
+    EXPECT_EQ(card->SpeedUpCost, 5);
+
+    record().set_diamond(4);
+    card->ClickRush();
+    StepSeconds(1.0f);
+    EXPECT_TRUE(Screen().Card(0)->inRefresh) << "short of gems: nothing changes";
+    EXPECT_EQ(Count("transaction"), 0);
+
+    record().set_diamond(20);
+    record().SaveState();
+    card->ClickRush();
+    StepSeconds(1.0f);
+    EXPECT_FALSE(Screen().Card(0)->inRefresh);
+    EXPECT_NEAR(Screen().Card(0)->transform()->localPosition().y, 681.0f, 1e-3f) << "the card came back in";
+    EXPECT_EQ(Count("transaction"), 1);
+    EXPECT_EQ(StoredGems(), 15);
+    binder().Unbind<game::GameSaveModule>();
+    binder().Bind<game::GameSaveModule>().ToSingleton();
+    binder().GetInstance<game::GameSaveModule>()->InitData();
+    EXPECT_TRUE(Tournament().coolDownTimeDic().empty()) << "the next start sees the rest ended";
+    const auto week = Tournament().CurCompetitionData();
+    ASSERT_EQ(week.size(), 3u);
+    EXPECT_EQ(week[0].CoinCost, 500);
+    EXPECT_NE(week[0].TitleName, week[1].TitleName);
+    EXPECT_NE(week[0].TitleName, week[2].TitleName);
+    (void)scene;
+}
+
+TEST_F(DressageSceneTest, ARestThatIsOverEndsAtTheNextCheckAndIsSaved) {
+    SetWeek();
+    Tournament().set_coolDownTimeDic({{"1", record().nowTime().AddSeconds(60)}, {"2", record().nowTime().AddSeconds(90)}});
+    save().SaveState();
+    std::vector<int> replaced;
+    game::DressageCompetitionDataManager::CompetitionDemandUpdateSignal().AddListener(
+        [&](int index) { replaced.push_back(index); });
+    StepFrames(20);
+    EXPECT_TRUE(replaced.empty());
+    record().set_timeOffset(record().timeOffset() + 120);
+    StepFrames(11);
+    EXPECT_EQ(replaced, (std::vector<int>{1, 2}));
+    binder().Unbind<game::GameSaveModule>();
+    binder().Bind<game::GameSaveModule>().ToSingleton();
+    binder().GetInstance<game::GameSaveModule>()->InitData();
+    EXPECT_TRUE(Tournament().coolDownTimeDic().empty());
+}
+
+TEST_F(DressageSceneTest, TheFirstVisitAsksForAPinkTopOnTheFirstCard) {
+    SetWeek();
+    StartScene();
+    const auto week = Tournament().CurCompetitionData();
+    ASSERT_EQ(week[0].DemandPool.size(), 1u);
+    EXPECT_EQ(week[0].DemandPool[0].ClothesType, game::ClothesType::Tops);
+    EXPECT_EQ(week[0].DemandPool[0].colorLabels, std::vector<std::string>{"Pink"});
+    EXPECT_EQ(week[0].DemandPool[0].BestFitCloth, "girl_top_005_001");
+    EXPECT_EQ(Screen().Card(0)->demandCells.size(), 1u);
+
+    game::DressageCompetiitonSaveData t = Tournament();
+    t.set_CurCompetitionData({});
+    data_->RepairDataForFTUE();
+    ExpectLogContains("repair data error:");
+    EXPECT_TRUE(Tournament().CurCompetitionData().empty());
+}
+
+TEST_F(DressageSceneTest, UnpaidClothesKeepTheStepFromTheDuelButNotFromGoingBack) {
+    game::GameAssetsControl::InitClothDatas("", "type,roles,id,model,mats,order,lock,show,coin,gem,level\n"
+                                                "Tops,girl,top_dear,m,x,0,Non,1,300,0,1\n");
+    SetWeek();
+    record().SetData(game::DressageSceneManager::NeedGuideKey, true);
+    game::DressageSceneManager& scene = StartScene();
+    scene.OnSelectItem(0);
+    StepSeconds(1.0f);
+    game::DressageDUControl* step = game::DressageDUControl::Instance();
+    ASSERT_TRUE(step->InStep);
+    ASSERT_TRUE(step->isAllFit);
+    game::GameRoleControl* girl = step->girlControl.get();
+    if (girl == nullptr) {
+        girl = engine::GameObject::Create("Girl")->AddComponent<game::GameRoleControl>();
+        step->girlControl = engine::Ref<game::GameRoleControl>(girl);
+    }
+    girl->dressedClothList.push_back(game::GameAssetsControl::allIdDic().at("top_dear"));
+    ClearLog();
+    step->CheckNeedPayClothes();
+    StepSeconds(1.0f);
+    EXPECT_FALSE(LogContains("EnterScene is Dressage_Competition"));
+    EXPECT_TRUE(step->InStep);
+
+    step->DoBackToLastStep();
+    StepSeconds(1.0f);
+    EXPECT_FALSE(step->InStep);
+    EXPECT_EQ(Screen().m_canvasGroup->alpha(), 1.0f);
+}
+
+} // namespace dressagetest
