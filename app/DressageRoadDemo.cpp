@@ -56,11 +56,13 @@ game::DressageSceneManager* Scene() {
 // The dressage scene has loaded, its dress-up layer is taken and the arrival ranking has run.
 bool DressageReady() {
     game::DressageSceneManager* scene = Scene();
-    return SettledIn("Dressage") && scene != nullptr && scene->_dressageDuControl && !scene->m_IsPlayingGfitEffect;
+    return SettledIn("Dressage") && scene != nullptr && scene->_dressageDuControl &&
+           !scene->m_IsPlayingGfitEffect;
 }
 
 std::string Standing() {
-    std::optional<game::DressageCompetiitonSaveData> save = game::DressageCompetitionDataManager::CurSaveData();
+    std::optional<game::DressageCompetiitonSaveData> save =
+        game::DressageCompetitionDataManager::CurSaveData();
     if (!save) {
         return "no tournament save";
     }
@@ -112,8 +114,9 @@ engine::Routine DressageRoadDemo::Enter() {
     if (index < 0 && !screen.curDemandElementsDic.empty()) {
         if (game::CompetitionDemandElement* first = screen.Card(0); first != nullptr && first->IsLocked()) {
             // The scripted run plays as a player who reached the tournament's first card.
-            Log(base::Format("the first card opens at level {0}; the run's player is level {1} and is raised to it",
-                             first->lockLevel, record->level()));
+            Log(base::Format(
+                "the first card opens at level {0}; the run's player is level {1} and is raised to it",
+                first->lockLevel, record->level()));
             record->set_level(first->lockLevel);
             screen.Card(0)->InitLock();
             index = ChooseCard(screen, *record);
@@ -126,8 +129,8 @@ engine::Routine DressageRoadDemo::Enter() {
     game::CompetitionDemandElement* card = screen.Card(index);
     Log(base::Format("card {0} \"{1}\": entry {2} {3}{4}, reward {5} medals", index + 1,
                      game::DressageCompetitionDataManager::GetCompetitionName(card->Data.TitleName),
-                     card->Data.EntryCost(), card->Data.EntryCurrency(), card->havePurchase ? " (paid before)" : "",
-                     card->Data.RewardCount));
+                     card->Data.EntryCost(), card->Data.EntryCurrency(),
+                     card->havePurchase ? " (paid before)" : "", card->Data.RewardCount));
     const int coins = record->coinNum();
     const int gems = record->diamond();
     card->DoClickEvent();

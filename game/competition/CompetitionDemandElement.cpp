@@ -37,8 +37,9 @@ CompetitionDemandElement::CompetitionDemandElement(const CompetitionDemandElemen
       rewardText(other.rewardText), costText(other.costText), costIcon(other.costIcon),
       selectButton(other.selectButton), demandRoot(other.demandRoot), purchaseObj(other.purchaseObj),
       continueObj(other.continueObj), refreshObj(other.refreshObj), refreshTimeText(other.refreshTimeText),
-      rushText(other.rushText), rushButton(other.rushButton), titleObj(other.titleObj), guideHand(other.guideHand),
-      lockPlaneButton(other.lockPlaneButton), levelLock(other.levelLock), lockText(other.lockText) {}
+      rushText(other.rushText), rushButton(other.rushButton), titleObj(other.titleObj),
+      guideHand(other.guideHand), lockPlaneButton(other.lockPlaneButton), levelLock(other.levelLock),
+      lockText(other.lockText) {}
 
 CompetitionDemandElement* CompetitionDemandElement::Create(int index, const CompetitionDemand& demand,
                                                            engine::Transform* parent) {
@@ -104,7 +105,8 @@ void CompetitionDemandElement::FindParts() {
     text(refreshTimeText, refreshObj->transform(), "RefreshTimeText");
     text(rushText, refreshObj->transform(), "RushText");
     if (!rushButton) {
-        rushButton = engine::Ref<engine::Button>(DressageUiTool::ButtonChild(refreshObj->transform(), "RushButton"));
+        rushButton =
+            engine::Ref<engine::Button>(DressageUiTool::ButtonChild(refreshObj->transform(), "RushButton"));
     }
     object(guideHand, "GuideHand", false);
     button(lockPlaneButton, "LockPlane");

@@ -73,7 +73,8 @@ public:
     int lockLevel = 0;
 
     // A filled card under parent, its buttons wired and its lock set.
-    static CompetitionDemandElement* Create(int index, const CompetitionDemand& demand, engine::Transform* parent);
+    static CompetitionDemandElement* Create(int index, const CompetitionDemand& demand,
+                                            engine::Transform* parent);
     void InitUI();
     void InitLock();
     void RefreshUI(const CompetitionDemand& demand);
@@ -96,7 +97,6 @@ public:
     void Update() override;
 
 protected:
-
 private:
     void FindParts();
     void UpdateCostText();

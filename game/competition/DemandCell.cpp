@@ -43,7 +43,8 @@ void DemandCell::FindParts() {
     part(redTip, "RedTip", false);
     if (!animTool) {
         ComAnimTool* tool = gameObject()->GetComponent<ComAnimTool>();
-        animTool = engine::Ref<ComAnimTool>(tool != nullptr ? tool : gameObject()->AddComponent<ComAnimTool>());
+        animTool =
+            engine::Ref<ComAnimTool>(tool != nullptr ? tool : gameObject()->AddComponent<ComAnimTool>());
     }
 }
 

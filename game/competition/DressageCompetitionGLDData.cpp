@@ -103,7 +103,8 @@ void DressageCompetitionGLDData::Decode(const GLDRows& rows) {
         const std::string name = base::Format("Competition Group {0}", g);
         const std::size_t head = FindSection(rows, name);
         if (head == rows.size()) {
-            engine::Debug::LogError(std::string(kLogTag) + "Decode: no section \"" + name + "\"; its slot is empty");
+            engine::Debug::LogError(std::string(kLogTag) + "Decode: no section \"" + name +
+                                    "\"; its slot is empty");
         } else {
             group.UnlockLevel = IntCell(rows, head + 1, 1, bad);
             int league = 1;

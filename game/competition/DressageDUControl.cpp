@@ -157,7 +157,8 @@ void DressageDUControl::SelectRole(RoleType type, bool force) {
     horseTabUi->SeletctUI(type != RoleType::Girl_0);
 }
 
-bool DressageDUControl::CheckFit(const std::vector<std::string>& itemTags, const std::vector<std::string>& colors,
+bool DressageDUControl::CheckFit(const std::vector<std::string>& itemTags,
+                                 const std::vector<std::string>& colors,
                                  const std::vector<std::string>& styles) {
     auto has = [&itemTags](const std::string& label) {
         return std::find(itemTags.begin(), itemTags.end(), label) != itemTags.end();

@@ -25,7 +25,8 @@ void DressageSceneContent::Build(engine::GameObject* root, DressageSceneManager*
     }
     engine::GameObject* players = DressageUiTool::Child(root->transform(), "PlayerRoot");
     engine::GameObject* screenObject = DressageUiTool::Child(root->transform(), "SelectCompetitionUi");
-    DressageSelectCompetitionUIControl* screen = screenObject->GetComponent<DressageSelectCompetitionUIControl>();
+    DressageSelectCompetitionUIControl* screen =
+        screenObject->GetComponent<DressageSelectCompetitionUIControl>();
     if (screen == nullptr) {
         screen = screenObject->AddComponent<DressageSelectCompetitionUIControl>();
     }

@@ -83,7 +83,8 @@ void DressageSceneManager::Start() {
             data->RepairDataForFTUE();
         }
     } else {
-        engine::Debug::LogError(std::string(kLogTag) + "Start: no dressage data manager; competitions cannot be chosen");
+        engine::Debug::LogError(std::string(kLogTag) +
+                                "Start: no dressage data manager; competitions cannot be chosen");
     }
     SetParticipateState();
     GameGenericSceneBase::Start();
@@ -109,7 +110,8 @@ engine::Routine DressageSceneManager::AdditiveScene() {
     co_yield nullptr;
     DressageDUControl* step = DressageDUControl::Instance();
     if (step == nullptr) {
-        engine::Debug::LogError(std::string(kLogTag) + "AdditiveScene: the dress-up layer has no dress-up step");
+        engine::Debug::LogError(std::string(kLogTag) +
+                                "AdditiveScene: the dress-up layer has no dress-up step");
     } else {
         _dressageDuControl = engine::Ref<DressageDUControl>(step);
         engine::Ref<DressageSelectCompetitionUIControl> screen = _selectCompetitionUi;
@@ -203,11 +205,12 @@ void DressageSceneManager::AddListeners() {
             s->OnTournamentStateChange();
         }
     });
-    _demandListener = DressageCompetitionDataManager::CompetitionDemandUpdateSignal().AddListener([self](int index) {
-        if (DressageSceneManager* s = self.get()) {
-            s->UpdateElement(index);
-        }
-    });
+    _demandListener =
+        DressageCompetitionDataManager::CompetitionDemandUpdateSignal().AddListener([self](int index) {
+            if (DressageSceneManager* s = self.get()) {
+                s->UpdateElement(index);
+            }
+        });
     _medalListener = DressageCompetitionDataManager::MedalCountChangeSignal().AddListener([self] {
         if (DressageSceneManager* s = self.get()) {
             s->OnMedalCountChange();
@@ -280,7 +283,8 @@ bool DressageSceneManager::InSelect() const {
 }
 
 void DressageSceneManager::OnSelectItem(int index) {
-    if (DressageSelectCompetitionUIControl* screen = _selectCompetitionUi.get(); screen != nullptr && m_needGuide) {
+    if (DressageSelectCompetitionUIControl* screen = _selectCompetitionUi.get();
+        screen != nullptr && m_needGuide) {
         screen->HideDialog();
     }
     std::optional<DressageCompetiitonSaveData> save = DressageCompetitionDataManager::CurSaveData();
@@ -306,7 +310,8 @@ void DressageSceneManager::OnSelectItem(int index) {
         if (UiCoinControl* coins = UiCoinControl::instance()) {
             coins->CheckHaveEnoughValue(cost, result, true);
         } else {
-            engine::Debug::LogWarning(std::string(kLogTag) + "OnSelectItem: no coin bar; the record's coins decide");
+            engine::Debug::LogWarning(std::string(kLogTag) +
+                                      "OnSelectItem: no coin bar; the record's coins decide");
             result(record && record->coinNum() >= cost ? 1 : 0);
         }
         return;
@@ -316,7 +321,8 @@ void DressageSceneManager::OnSelectItem(int index) {
     if (UiDiamondControl* gems = UiDiamondControl::instance()) {
         enough = gems->CheckHaveEnoughValue(cost, true);
     } else {
-        engine::Debug::LogWarning(std::string(kLogTag) + "OnSelectItem: no gem bar; the record's gems decide");
+        engine::Debug::LogWarning(std::string(kLogTag) +
+                                  "OnSelectItem: no gem bar; the record's gems decide");
         enough = record && record->diamond() >= cost;
     }
     if (enough) {
@@ -410,7 +416,8 @@ void DressageSceneManager::OnSpeedUp(CompetitionDemandElement* card) {
     const int cost = card->SpeedUpCost;
     UiDiamondControl* gems = UiDiamondControl::instance();
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
-    const bool enough = gems != nullptr ? gems->CheckHaveEnoughValue(cost, true) : (record && record->diamond() >= cost);
+    const bool enough =
+        gems != nullptr ? gems->CheckHaveEnoughValue(cost, true) : (record && record->diamond() >= cost);
     if (!enough) {
         return;
     }
@@ -427,7 +434,8 @@ void DressageSceneManager::OnSpeedUp(CompetitionDemandElement* card) {
         competitionId = data->GetCompetitionID(index);
         data->CoolDownOver(std::to_string(index));
     } else {
-        engine::Debug::LogError(std::string(kLogTag) + "OnSpeedUp: no dressage data manager; the rest goes on");
+        engine::Debug::LogError(std::string(kLogTag) +
+                                "OnSpeedUp: no dressage data manager; the rest goes on");
     }
     // The gems are saved already; the ended rest is saved with them, so a restart cannot bring it back.
     SaveGame();

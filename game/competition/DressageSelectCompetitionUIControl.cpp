@@ -36,7 +36,8 @@ void SetLocalX(engine::GameObject* go, float x) {
 
 } // namespace
 
-DressageSelectCompetitionUIControl::DressageSelectCompetitionUIControl(const DressageSelectCompetitionUIControl& other)
+DressageSelectCompetitionUIControl::DressageSelectCompetitionUIControl(
+    const DressageSelectCompetitionUIControl& other)
     : engine::MonoBehaviour(other), _demandUIRoot(other._demandUIRoot), _rewardCount(other._rewardCount),
       m_resetPlane(other.m_resetPlane), m_rankButton(other.m_rankButton), m_root(other.m_root),
       m_canvasGroup(other.m_canvasGroup), titleImg(other.titleImg), whiteBgImg(other.whiteBgImg) {}
@@ -67,7 +68,8 @@ void DressageSelectCompetitionUIControl::FindParts() {
     t(titleImg, "TitleImg");
     t(whiteBgImg, "WhiteBg");
     if (!_demandUIRoot) {
-        _demandUIRoot = engine::Ref<engine::Transform>(DressageUiTool::Child(whiteBgImg.get(), "Cards")->transform());
+        _demandUIRoot =
+            engine::Ref<engine::Transform>(DressageUiTool::Child(whiteBgImg.get(), "Cards")->transform());
     }
     if (!_rewardCount) {
         _rewardCount = engine::Ref<engine::Text>(DressageUiTool::TextChild(root, "RewardCount"));
@@ -77,11 +79,13 @@ void DressageSelectCompetitionUIControl::FindParts() {
         m_resetPlane->SetActive(false);
     }
     if (!m_rankButton) {
-        m_rankButton = engine::Ref<engine::GameObject>(DressageUiTool::ButtonChild(root, "RankBtn")->gameObject());
+        m_rankButton =
+            engine::Ref<engine::GameObject>(DressageUiTool::ButtonChild(root, "RankBtn")->gameObject());
     }
     if (!m_canvasGroup) {
         engine::CanvasGroup* group = gameObject()->GetComponent<engine::CanvasGroup>();
-        m_canvasGroup = engine::Ref<engine::CanvasGroup>(group != nullptr ? group : gameObject()->AddComponent<engine::CanvasGroup>());
+        m_canvasGroup = engine::Ref<engine::CanvasGroup>(
+            group != nullptr ? group : gameObject()->AddComponent<engine::CanvasGroup>());
     }
 }
 
@@ -91,7 +95,8 @@ void DressageSelectCompetitionUIControl::ShowUI(bool needGuide) {
     whiteBgImg->gameObject()->SetActive(false);
     whiteBgImg->set_localPosition(engine::Vector3{0.0f, 8.0f, 0.0f});
     UpdateRewardCount();
-    engine::Transform* widgetsParent = _demandUIRoot->parent() != nullptr ? _demandUIRoot->parent() : transform();
+    engine::Transform* widgetsParent =
+        _demandUIRoot->parent() != nullptr ? _demandUIRoot->parent() : transform();
     if (!RankGiftBarControl) {
         engine::GameObject* bar = DressageUiTool::FromTemplate("DressageRankGiftRewardBar", widgetsParent);
         bar->transform()->set_localPosition(m_rankGiftPos);
@@ -186,8 +191,8 @@ void DressageSelectCompetitionUIControl::ApplyCardState(CompetitionDemandElement
     }
 }
 
-void DressageSelectCompetitionUIControl::InitDemandUI(std::function<void(int)> onSelect,
-                                                      std::function<void(CompetitionDemandElement*)> onSpeedUp) {
+void DressageSelectCompetitionUIControl::InitDemandUI(
+    std::function<void(int)> onSelect, std::function<void(CompetitionDemandElement*)> onSpeedUp) {
     _onSelect = std::move(onSelect);
     _onSpeedUp = std::move(onSpeedUp);
     layoutGroupEnabled = true;
@@ -199,8 +204,8 @@ void DressageSelectCompetitionUIControl::InitDemandUI(std::function<void(int)> o
     if (save->IsInRest()) {
         for (const auto& [index, ref] : curDemandElementsDic) {
             if (CompetitionDemandElement* card = ref.get()) {
-                DressageUiTool::LocalMoveY(engine::Ref<engine::Transform>(card->transform()), 0.0f, m_animTime,
-                                           tween::Ease::InQuad);
+                DressageUiTool::LocalMoveY(engine::Ref<engine::Transform>(card->transform()), 0.0f,
+                                           m_animTime, tween::Ease::InQuad);
             }
         }
         m_resetPlane->SetActive(true);
@@ -216,7 +221,8 @@ void DressageSelectCompetitionUIControl::InitDemandUI(std::function<void(int)> o
     const std::vector<CompetitionDemand> week = save->CurCompetitionData();
     for (std::size_t i = 0; i < week.size(); ++i) {
         const int index = static_cast<int>(i);
-        CompetitionDemandElement* card = CompetitionDemandElement::Create(index, week[i], _demandUIRoot.get());
+        CompetitionDemandElement* card =
+            CompetitionDemandElement::Create(index, week[i], _demandUIRoot.get());
         DemandItemList.emplace_back(card->transform());
         curDemandElementsDic[index] = engine::Ref<CompetitionDemandElement>(card);
         card->OnSelect = _onSelect;

@@ -70,7 +70,8 @@ public:
     // Shows the screen: the rank widgets once, the title intro, the rank widgets' visibility.
     void ShowUI(bool needGuide);
     // Builds the cards of the week (or the rest panel while the tournament rests).
-    void InitDemandUI(std::function<void(int)> onSelect, std::function<void(CompetitionDemandElement*)> onSpeedUp);
+    void InitDemandUI(std::function<void(int)> onSelect,
+                      std::function<void(CompetitionDemandElement*)> onSpeedUp);
     // The end of the title intro: the guide on a first visit, else the background and the cards.
     void ShowWhiteBgImg();
     // Rank widgets shown after the first finished competition, outside the guide and the rest.

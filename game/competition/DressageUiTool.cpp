@@ -64,8 +64,8 @@ tween::TweenHandle DressageUiTool::LocalMoveY(engine::Ref<engine::Transform> tar
         .SetLink([target] { return static_cast<bool>(target); });
 }
 
-tween::TweenHandle DressageUiTool::Scale(engine::Ref<engine::Transform> target, engine::Vector3 scale, float seconds,
-                                         tween::Ease ease) {
+tween::TweenHandle DressageUiTool::Scale(engine::Ref<engine::Transform> target, engine::Vector3 scale,
+                                         float seconds, tween::Ease ease) {
     return tween::Tween::To(
                [target] {
                    engine::Transform* t = target.get();

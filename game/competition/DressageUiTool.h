@@ -33,8 +33,8 @@ public:
     // ends with the object.
     static tween::TweenHandle LocalMoveY(engine::Ref<engine::Transform> target, float y, float seconds,
                                          tween::Ease ease);
-    static tween::TweenHandle Scale(engine::Ref<engine::Transform> target, engine::Vector3 scale, float seconds,
-                                    tween::Ease ease);
+    static tween::TweenHandle Scale(engine::Ref<engine::Transform> target, engine::Vector3 scale,
+                                    float seconds, tween::Ease ease);
 };
 
 } // namespace game

@@ -24,7 +24,9 @@ struct LabelDemandStruct {
     std::string BestFitCloth;
 
     // Names a clothes type the player must wear.
-    bool NamesClothesType() const { return Target == TargetType::Cloth && ClothesType != game::ClothesType::None; }
+    bool NamesClothesType() const {
+        return Target == TargetType::Cloth && ClothesType != game::ClothesType::None;
+    }
 
     HF_JSON_FIELDS(LabelDemandStruct, Target, ClothesType, colorLabels, styleLabels, BestFitCloth)
 };

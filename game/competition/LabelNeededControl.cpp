@@ -11,7 +11,8 @@ namespace game {
 void LabelNeededControl::InitNeed(const std::vector<LabelDemandStruct>& list) {
     _NeedStruct = list;
     if (!_layoutGroup) {
-        _layoutGroup = engine::Ref<engine::Transform>(DressageUiTool::Child(transform(), "Cells")->transform());
+        _layoutGroup =
+            engine::Ref<engine::Transform>(DressageUiTool::Child(transform(), "Cells")->transform());
     }
     for (int i = _layoutGroup->childCount() - 1; i >= 0; --i) {
         engine::Object::Destroy(_layoutGroup->GetChild(i)->gameObject());

@@ -14,8 +14,9 @@ std::string LabelTextTip::Label(const std::string& name) {
 }
 
 std::string LabelTextTip::DemandText(const LabelDemandStruct& demand) {
-    std::string text = Label(demand.Target == LabelDemandStruct::TargetType::Any ? std::string("Any")
-                                                                                  : ClothesTypeName(demand.ClothesType));
+    std::string text =
+        Label(demand.Target == LabelDemandStruct::TargetType::Any ? std::string("Any")
+                                                                  : ClothesTypeName(demand.ClothesType));
     if (!demand.colorLabels.empty()) {
         text += "," + Label(demand.colorLabels.front());
     }

@@ -22,7 +22,8 @@ public:
     static constexpr const char* kTemplatePath = "LabelTextTip";
 
     LabelTextTip() = default;
-    LabelTextTip(const LabelTextTip& other) : engine::MonoBehaviour(other), m_content(other.m_content), m_data(other.m_data) {}
+    LabelTextTip(const LabelTextTip& other)
+        : engine::MonoBehaviour(other), m_content(other.m_content), m_data(other.m_data) {}
 
     engine::Ref<engine::Text> m_content;
     LabelDemandStruct m_data;

@@ -41,7 +41,8 @@ void SelectLumoraUIControl::SeletctUI(bool select) {
                          color, select ? animationTime : kUnselectColorSeconds)
             .SetUpdate(true)
             .SetLink([image] { return static_cast<bool>(image); });
-        DressageUiTool::Scale(target, engine::Vector3{scale, scale, scale}, animationTime, tween::Ease::OutQuad);
+        DressageUiTool::Scale(target, engine::Vector3{scale, scale, scale}, animationTime,
+                              tween::Ease::OutQuad);
     } else {
         mainImage->set_color(color);
         target->set_localScale(engine::Vector3{scale, scale, scale});

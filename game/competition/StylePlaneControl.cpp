@@ -36,7 +36,8 @@ int RecordRoleStyle(const std::optional<RoleData>& role) {
 
 StylePlaneControl::StylePlaneControl(const StylePlaneControl& other)
     : engine::MonoBehaviour(other), button(other.button), savedStyleText(other.savedStyleText),
-      savedMarker(other.savedMarker), currentStyleText(other.currentStyleText), background(other.background) {}
+      savedMarker(other.savedMarker), currentStyleText(other.currentStyleText), background(other.background) {
+}
 
 void StylePlaneControl::Awake() {
     engine::Transform* root = transform();

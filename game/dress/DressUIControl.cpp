@@ -16,7 +16,8 @@ int DressUIControl::UnpaidCount(const std::vector<GameRoleControl*>& roles) {
             continue;
         }
         for (const ClothesDataPtr& item : role->dressedClothList) {
-            if (item && (item->coin > 0 || item->diamond > 0) && !(dress && dress->IsItemPurchased(item->id))) {
+            if (item && (item->coin > 0 || item->diamond > 0) &&
+                !(dress && dress->IsItemPurchased(item->id))) {
                 ++unpaid;
             }
         }

@@ -10,14 +10,14 @@
 #include "game/competition/SelectLumoraUIControl.h"
 #include "game/competition/StylePlaneControl.h"
 #include "game/competition/tests/DressageSceneSupport.h"
+#include "game/core/GameGoodsToosKit.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/ui/ComAnimTool.h"
 #include "game/ui/CommonLock.h"
 #include "game/world/GameRoleControl.h"
-#include "game/core/GameGoodsToosKit.h"
 #include "runtime/engine/core/GameObject.h"
-#include "runtime/engine/io/File.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/io/File.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/Text.h"
@@ -41,7 +41,8 @@ std::vector<std::string> DressageCardLabels(engine::Transform* point) {
 }
 
 std::string DressageCardShippedTable() {
-    return engine::File::ReadAllText(std::string(HF_SOURCE_DIR) + "/assets/Resources/GLD/DressageCompetition.csv")
+    return engine::File::ReadAllText(std::string(HF_SOURCE_DIR) +
+                                     "/assets/Resources/GLD/DressageCompetition.csv")
         .value_or("");
 }
 
@@ -56,7 +57,10 @@ protected:
 };
 
 TEST_F(DressageCardTest, ThePriceShowsInItsCurrencyRedWhileThePlayerCannotPay) {
-    struct Case { int coin, gem, coins, gems; std::string text, icon; };
+    struct Case {
+        int coin, gem, coins, gems;
+        std::string text, icon;
+    };
     for (const Case& c : {Case{500, 0, 499, 20, "<color=#FF0000>500</color>", "Coin"},
                           Case{500, 0, 500, 0, "<color=#FFFFFF>500</color>", "Coin"},
                           Case{500, 1, 0, 1, "<color=#FFFFFF>1</color>", "Gem"},
@@ -127,8 +131,11 @@ TEST_F(DressageCardTest, EachDemandBecomesACellWithItsLabelsAtTheirTipPoints) {
                              Demand(Target::Cloth, game::ClothesType::Tops, {"Pink", "White"}, {"Sweet"}),
                              Demand(Target::Cloth, game::ClothesType::None, {}, {"Sweet"})}));
     ASSERT_EQ(card->demandCells.size(), 3u);
-    struct Case { std::vector<std::string> type, color, style; };
-    const Case cases[] = {{{"Any"}, {"Pink"}, {}}, {{"Tops"}, {"Pink", "White"}, {"Sweet"}}, {{}, {}, {"Sweet"}}};
+    struct Case {
+        std::vector<std::string> type, color, style;
+    };
+    const Case cases[] = {
+        {{"Any"}, {"Pink"}, {}}, {{"Tops"}, {"Pink", "White"}, {"Sweet"}}, {{}, {}, {"Sweet"}}};
     for (std::size_t i = 0; i < 3; ++i) {
         game::DemandCell* cell = card->demandCells[i].get();
         EXPECT_EQ(DressageCardLabels(cell->typeTipPoint.get()), cases[i].type) << i;
@@ -165,27 +172,34 @@ TEST_F(DressageCardTest, ACellShowsItsFitOnTheFirstCallAndThenOnlyChanges) {
 }
 
 TEST_F(DressageCardTest, TheDemandTextsReadTypeColourAndStyle) {
-    struct Case { game::LabelDemandStruct demand; std::string text; };
-    for (const Case& c : {Case{Demand(Target::Any, game::ClothesType::None, {"Pink", "White"}, {}), "Any piece,Pink"},
-                          Case{Demand(Target::Cloth, game::ClothesType::Tops, {"Pink"}, {"Sweet"}), "Top,Pink,Sweet"},
-                          Case{Demand(Target::Cloth, game::ClothesType::Tops, {}, {}), "Top"}}) {
+    struct Case {
+        game::LabelDemandStruct demand;
+        std::string text;
+    };
+    for (const Case& c :
+         {Case{Demand(Target::Any, game::ClothesType::None, {"Pink", "White"}, {}), "Any piece,Pink"},
+          Case{Demand(Target::Cloth, game::ClothesType::Tops, {"Pink"}, {"Sweet"}), "Top,Pink,Sweet"},
+          Case{Demand(Target::Cloth, game::ClothesType::Tops, {}, {}), "Top"}}) {
         EXPECT_EQ(game::LabelTextTip::DemandText(c.demand), c.text);
     }
-    game::DemandTipPopup* popup = game::DemandTipPopup::Create(
-        {Demand(Target::Any, game::ClothesType::None, {"Pink"}, {}), Demand(Target::Cloth, game::ClothesType::Tops, {}, {})});
+    game::DemandTipPopup* popup =
+        game::DemandTipPopup::Create({Demand(Target::Any, game::ClothesType::None, {"Pink"}, {}),
+                                      Demand(Target::Cloth, game::ClothesType::Tops, {}, {})});
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->hideType(), game::PrePopHideType::HideAll);
     ASSERT_EQ(popup->listRoot->childCount(), 4) << "a text line and a cell per demand";
-    EXPECT_EQ(popup->listRoot->GetChild(0)->gameObject()->GetComponent<game::LabelTextTip>()->m_content->text(),
-              "Any piece,Pink");
+    EXPECT_EQ(
+        popup->listRoot->GetChild(0)->gameObject()->GetComponent<game::LabelTextTip>()->m_content->text(),
+        "Any piece,Pink");
     EXPECT_NE(popup->listRoot->GetChild(3)->gameObject()->GetComponent<game::DemandCell>(), nullptr);
 }
 
 TEST_F(DressageCardTest, TheStylePanelComparesTheTriedOutfitWithTheSavedOne) {
-    game::GameAssetsControl::InitClothDatas("", "type,roles,id,model,mats,order,lock,show,coin,gem,level,style\n"
-                                                "Tops,girl,top_a,m,x,0,Non,1,10,0,1,4\n"
-                                                "Tops,girl,top_b,m,x,0,Non,1,10,0,1,9\n"
-                                                "Saddle,horse,saddle_a,m,x,0,Non,1,10,0,1,3\n");
+    game::GameAssetsControl::InitClothDatas("",
+                                            "type,roles,id,model,mats,order,lock,show,coin,gem,level,style\n"
+                                            "Tops,girl,top_a,m,x,0,Non,1,10,0,1,4\n"
+                                            "Tops,girl,top_b,m,x,0,Non,1,10,0,1,9\n"
+                                            "Saddle,horse,saddle_a,m,x,0,Non,1,10,0,1,3\n");
     game::RoleData girl;
     girl.curCloths = {"top_a"};
     game::RoleData horse;
@@ -274,8 +288,8 @@ TEST_F(DressageCardTest, TheDesignTableGivesThreeSlotsAndABadCellReadsZero) {
 
 TEST_F(DressageCardTest, TheWeeksCompetitionsPaidEntriesAndRestsSurviveTheSave) {
     game::DressageCompetiitonSaveData tournament = Tournament();
-    game::CompetitionDemand c = Competition(500, 0, 3, "Spring",
-                                            {Demand(Target::Cloth, game::ClothesType::Tops, {"Pink"}, {})});
+    game::CompetitionDemand c =
+        Competition(500, 0, 3, "Spring", {Demand(Target::Cloth, game::ClothesType::Tops, {"Pink"}, {})});
     c.DemandPool[0].BestFitCloth = "girl_top_005_001";
     tournament.set_CurCompetitionData({c, Competition(0, 2, 4, "Moon")});
     tournament.set_HavePurchaseList({1});
@@ -319,7 +333,8 @@ TEST_F(DressageCardTest, NamesThePlayerTypedShowAsTypedInRichTextRows) {
     row->set_supportRichText(true);
     const std::string typed = "<color=#FF0000>Ann</color>";
     auto* plain = engine::GameObject::Create("Plain", go->transform())->AddComponent<engine::Text>();
-    auto* escapedPlain = engine::GameObject::Create("EscapedPlain", go->transform())->AddComponent<engine::Text>();
+    auto* escapedPlain =
+        engine::GameObject::Create("EscapedPlain", go->transform())->AddComponent<engine::Text>();
     plain->set_supportRichText(false);
     escapedPlain->set_supportRichText(false);
     raw->set_text(typed + " & Star");

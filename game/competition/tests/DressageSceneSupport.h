@@ -3,24 +3,24 @@
 // popup templates) with the game save bound, a small tournament design table, a rank table of two
 // leagues, and English texts for the keys the cards and the choice screen show.
 
+#include "analytics/MirraFlurry.h"
 #include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/competition/DressageCompetitionDataManager.h"
 #include "game/competition/DressageCompetitionGLDData.h"
-#include "game/competition/DressageRankControl.h"
-#include "game/competition/tests/CompetitionCoreSupport.h"
-#include "analytics/MirraFlurry.h"
 #include "game/competition/DressageDUControl.h"
+#include "game/competition/DressageRankControl.h"
 #include "game/competition/DressageSceneContent.h"
 #include "game/competition/DressageSceneManager.h"
 #include "game/competition/DressageSelectCompetitionUIControl.h"
+#include "game/competition/tests/CompetitionCoreSupport.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/GameSaveModule.h"
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiDiamondControl.h"
+#include "game/progress/hud/tests/HudTestSupport.h"
 #include "game/store/popup/ComCoinNotEnoughPopup.h"
 #include "game/store/popup/GameStorePopup.h"
 #include "game/ui/ComPopupBase.h"
-#include "game/core/GameSaveModule.h"
-#include "game/progress/hud/tests/HudTestSupport.h"
 #include "studio/core/data/MirraGlobalData.h"
 #include "studio/core/localization/MirraLocalization.h"
 
@@ -94,7 +94,9 @@ protected:
     }
 
     game::GameSaveModule& save() { return *binder().GetInstance<game::GameSaveModule>(); }
-    game::DressageCompetiitonSaveData Tournament() { return game::DressageCompetiitonSaveData(save().DressageSaveData()); }
+    game::DressageCompetiitonSaveData Tournament() {
+        return game::DressageCompetiitonSaveData(save().DressageSaveData());
+    }
 
     static game::LabelDemandStruct Demand(game::LabelDemandStruct::TargetType target, game::ClothesType type,
                                           std::vector<std::string> colors, std::vector<std::string> styles) {
@@ -130,7 +132,8 @@ protected:
         templates().Add<game::GameStorePopup>(game::GameStorePopup::kTemplatePath);
         templates().Add<game::ComCoinNotEnoughPopup>(game::ComCoinNotEnoughPopup::kTemplatePath);
         templates().Add<game::ComPopupBase>(game::DressageRankControl::kRankPopupTemplate);
-        data_ = engine::GameObject::Create("DressageData")->AddComponent<game::DressageCompetitionDataManager>();
+        data_ =
+            engine::GameObject::Create("DressageData")->AddComponent<game::DressageCompetitionDataManager>();
         binder().Bind<game::DressageCompetitionDataManager>().ToValue(data_);
         auto* hud = engine::GameObject::Create("Hud");
         coin_ = hud->AddComponent<game::UiCoinControl>();
@@ -139,7 +142,9 @@ protected:
             granted_.push_back(r);
         };
         analytics::MirraFlurry::set_EventListener(
-            [this](const std::string& name, const analytics::MirraFlurry::Parameters&) { events_.push_back(name); });
+            [this](const std::string& name, const analytics::MirraFlurry::Parameters&) {
+                events_.push_back(name);
+            });
         StepFrames(1);
     }
     void TearDown() override {

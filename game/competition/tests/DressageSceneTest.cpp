@@ -75,7 +75,8 @@ struct DressagePayCase {
     const char* popup; // what opens instead when short
 };
 
-class DressageScenePayTest : public DressageSceneTest, public ::testing::WithParamInterface<DressagePayCase> {};
+class DressageScenePayTest : public DressageSceneTest,
+                             public ::testing::WithParamInterface<DressagePayCase> {};
 
 TEST_P(DressageScenePayTest, TheEntryIsPaidInItsCurrencyOrNothingHappens) {
     const DressagePayCase& c = GetParam();
@@ -141,12 +142,13 @@ TEST_F(DressageSceneTest, APaidEntryThatWasNotRiddenOpensAgainWithoutASecondPaym
 }
 
 TEST_F(DressageSceneTest, TheDressUpStepMarksEachDemandAndEntersTheDuelOnlyWhenAllFit) {
-    game::GameAssetsControl::InitClothDatas("", "type,roles,id,model,mats,order,lock,show,coin,gem,level,style,x,y,z,w,tags\n"
-                                                "Tops,girl,top_pink,m,x,0,Non,1,0,0,1,4,,,,Pink\n");
+    game::GameAssetsControl::InitClothDatas(
+        "", "type,roles,id,model,mats,order,lock,show,coin,gem,level,style,x,y,z,w,tags\n"
+            "Tops,girl,top_pink,m,x,0,Non,1,0,0,1,4,,,,Pink\n");
     game::DressageCompetiitonSaveData t = Tournament();
     t.set_CurCompetitionData({Competition(500, 0, 3, "Spring",
-                                          {Demand(game::LabelDemandStruct::TargetType::Cloth, game::ClothesType::Tops,
-                                                  {"Pink"}, {})}),
+                                          {Demand(game::LabelDemandStruct::TargetType::Cloth,
+                                                  game::ClothesType::Tops, {"Pink"}, {})}),
                               Competition(800, 1, 5, "Royal"), Competition(0, 10, 10, "Moon")});
     save().SaveState();
     game::DressageSceneManager& scene = StartScene();
@@ -310,7 +312,8 @@ TEST_F(DressageSceneTest, TheRushPaysTheRestsGemsAndBringsANewCompetitionThatSta
 
 TEST_F(DressageSceneTest, ARestThatIsOverEndsAtTheNextCheckAndIsSaved) {
     SetWeek();
-    Tournament().set_coolDownTimeDic({{"1", record().nowTime().AddSeconds(60)}, {"2", record().nowTime().AddSeconds(90)}});
+    Tournament().set_coolDownTimeDic(
+        {{"1", record().nowTime().AddSeconds(60)}, {"2", record().nowTime().AddSeconds(90)}});
     save().SaveState();
     std::vector<int> replaced;
     game::DressageCompetitionDataManager::CompetitionDemandUpdateSignal().AddListener(
