@@ -100,6 +100,35 @@ void DressageCompetiitonSaveData::set_SpecialPlayerList(const std::vector<int>& 
     Object()["SpecialPlayerList"] = json::ToTree(value);
 }
 
+std::vector<CompetitionDemand> DressageCompetiitonSaveData::CurCompetitionData() const {
+    return ReadMember<std::vector<CompetitionDemand>>(_record, "CurCompetitionData");
+}
+
+void DressageCompetiitonSaveData::set_CurCompetitionData(const std::vector<CompetitionDemand>& value) {
+    Object()["CurCompetitionData"] = json::ToTree(value);
+}
+
+std::vector<int> DressageCompetiitonSaveData::HavePurchaseList() const {
+    return ReadMember<std::vector<int>>(_record, "HavePurchaseList");
+}
+
+void DressageCompetiitonSaveData::set_HavePurchaseList(const std::vector<int>& value) {
+    Object()["HavePurchaseList"] = json::ToTree(value);
+}
+
+bool DressageCompetiitonSaveData::HavePurchased(int index) const {
+    const std::vector<int> paid = HavePurchaseList();
+    return std::find(paid.begin(), paid.end(), index) != paid.end();
+}
+
+std::map<std::string, base::DateTime> DressageCompetiitonSaveData::coolDownTimeDic() const {
+    return ReadMember<std::map<std::string, base::DateTime>>(_record, "coolDownTimeDic");
+}
+
+void DressageCompetiitonSaveData::set_coolDownTimeDic(const std::map<std::string, base::DateTime>& value) {
+    Object()["coolDownTimeDic"] = json::ToTree(value);
+}
+
 std::optional<DressagaRankData> DressageCompetiitonSaveData::GetSeasonRecord(int season) const {
     if (!_record.is_object()) {
         return std::nullopt;

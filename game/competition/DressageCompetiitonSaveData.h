@@ -5,10 +5,14 @@
 // record and lives no longer than one call. A missing or unreadable member reads as its value on
 // creation (LastSeason -1, ranks 50, lastRankMedal -1, empty lists).
 
+#include "game/competition/CompetitionDemand.h"
 #include "game/competition/DressagaRankData.h"
 #include "game/competition/OpponentData.h"
 #include "runtime/json/JsonMapper.h"
 
+#include "runtime/base/DateTime.h"
+
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,8 +47,24 @@ public:
     int curRefreshCount() const { return Int("curRefreshCount", 0); }
     void set_curRefreshCount(int value) { SetInt("curRefreshCount", value); }
     bool IsInRest() const { return Bool("IsInRest"); }
+    void set_IsInRest(bool value) { Object()["IsInRest"] = value; }
     // The player opened the dressage scene during the running season.
     bool CurSeasonParticipateState() const { return Bool("CurSeasonParticipateState"); }
+    void set_CurSeasonParticipateState(bool value) { Object()["CurSeasonParticipateState"] = value; }
+    // Competitions finished over all seasons.
+    int ParticipateCount() const { return Int("ParticipateCount", 0); }
+    void set_ParticipateCount(int value) { SetInt("ParticipateCount", value); }
+
+    // The week's competitions, one per slot (index 0 to 2).
+    std::vector<CompetitionDemand> CurCompetitionData() const;
+    void set_CurCompetitionData(const std::vector<CompetitionDemand>& value);
+    // Slots whose entry is paid and not yet used.
+    std::vector<int> HavePurchaseList() const;
+    void set_HavePurchaseList(const std::vector<int>& value);
+    bool HavePurchased(int index) const;
+    // Slot (decimal text) -> the end of its rest after it was ridden.
+    std::map<std::string, base::DateTime> coolDownTimeDic() const;
+    void set_coolDownTimeDic(const std::map<std::string, base::DateTime>& value);
 
     std::vector<int> GainedGiftList() const;
     void set_GainedGiftList(const std::vector<int>& value);

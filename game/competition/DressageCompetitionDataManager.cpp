@@ -1,6 +1,13 @@
 #include "game/competition/DressageCompetitionDataManager.h"
 
+#include "game/competition/DressageCompetitionGLDData.h"
+#include "game/competition/DressageRankControl.h"
+#include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/core/Random.h"
+#include "studio/core/localization/GameLocalization.h"
+#include "studio/core/singleton/SingletonWorld.h"
 #include "runtime/base/Random.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -10,6 +17,216 @@
 #include <cmath>
 
 namespace game {
+
+namespace {
+
+struct TournamentSignals {
+    inject::Signal<> tournamentStateChange;
+    inject::Signal<int> competitionDemandUpdate;
+    inject::Signal<> medalCountChange;
+};
+
+TournamentSignals& Signals() {
+    return studio::detail::World<TournamentSignals>();
+}
+
+void SaveGame() {
+    if (GameSaveModule* save = DressageCompetitionDataManager::SaveData()) {
+        save->SaveState();
+    }
+}
+
+} // namespace
+
+inject::Signal<>& DressageCompetitionDataManager::TournamentStateChangeSignal() {
+    return Signals().tournamentStateChange;
+}
+
+inject::Signal<int>& DressageCompetitionDataManager::CompetitionDemandUpdateSignal() {
+    return Signals().competitionDemandUpdate;
+}
+
+inject::Signal<>& DressageCompetitionDataManager::MedalCountChangeSignal() {
+    return Signals().medalCountChange;
+}
+
+bool DressageCompetitionDataManager::InitData() {
+    std::optional<DressageCompetiitonSaveData> save = CurSaveData();
+    if (!save || !save->CurCompetitionData().empty()) {
+        return false;
+    }
+    const DressageCompetitionGLDData& table = DressageCompetitionGLDData::Current();
+    std::vector<CompetitionDemand> week;
+    for (int g = 0; g < DressageCompetitionGLDData::kGroupCount; ++g) {
+        week.push_back(CreateDemand(g, 0).value_or(CompetitionDemand{}));
+    }
+    base::Random random(static_cast<std::int32_t>(engine::Random::Range(0, 1 << 30)));
+    RandomName(week, table.NamePool, random);
+    save->set_CurCompetitionData(week);
+    save->set_HavePurchaseList({});
+    save->set_coolDownTimeDic({});
+    SaveGame();
+    return true;
+}
+
+std::optional<CompetitionDemand> DressageCompetitionDataManager::CreateDemand(int slot, int leagueIndex) {
+    const DressageCompetitionGLDData& table = DressageCompetitionGLDData::Current();
+    int row = 1;
+    if (!table.RequirementDiff.empty()) {
+        const int last = static_cast<int>(table.RequirementDiff.size()) - 1;
+        row = table.RequirementDiff[static_cast<std::size_t>(std::clamp(leagueIndex, 0, last))].LeagueIndex;
+    }
+    const CompetitionConfigStruct& group = table.Slot(slot);
+    auto it = group.CompetitionLeaguePool.find(row);
+    if (it == group.CompetitionLeaguePool.end()) {
+        engine::Debug::LogError(base::Format(
+            "DressageCompetitionDataManager->CreateDemand: slot {0} has no competition of league row {1}", slot, row));
+        return std::nullopt;
+    }
+    return it->second.Clone();
+}
+
+void DressageCompetitionDataManager::CoolDownOver(const std::string& key) {
+    engine::Debug::Log("DressageCompetitionDataManager->CoolDownOver: " + key);
+    std::optional<DressageCompetiitonSaveData> save = CurSaveData();
+    int index = -1;
+    try {
+        index = std::stoi(key);
+    } catch (const std::exception&) {
+        engine::Debug::LogError("DressageCompetitionDataManager->CoolDownOver: the key [" + key + "] is no slot");
+    }
+    if (!save || index < 0) {
+        return;
+    }
+    auto rests = save->coolDownTimeDic();
+    rests.erase(key);
+    save->set_coolDownTimeDic(rests);
+    std::vector<CompetitionDemand> week = save->CurCompetitionData();
+    if (index < static_cast<int>(week.size())) {
+        if (std::optional<CompetitionDemand> fresh = CreateDemand(index, CurLeagueIndex())) {
+            week[static_cast<std::size_t>(index)] = *fresh;
+        }
+        base::Random random(static_cast<std::int32_t>(engine::Random::Range(0, 1 << 30)));
+        RandomName(week, DressageCompetitionGLDData::Current().NamePool, random);
+        save->set_CurCompetitionData(week);
+    }
+    CompetitionDemandUpdateSignal().Dispatch(index);
+}
+
+void DressageCompetitionDataManager::DoCheckCoolDown() {
+    std::optional<DressageCompetiitonSaveData> save = CurSaveData();
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (!save || !record) {
+        return;
+    }
+    const base::DateTime now = record->nowTime();
+    std::vector<std::string> needRemovePool;
+    for (const auto& [key, end] : save->coolDownTimeDic()) {
+        if (end <= now) {
+            needRemovePool.push_back(key);
+        }
+    }
+    for (const std::string& key : needRemovePool) {
+        CoolDownOver(key);
+    }
+    if (!needRemovePool.empty()) {
+        SaveGame();
+    }
+}
+
+void DressageCompetitionDataManager::Update() {
+    if (_checkInterval < 0) {
+        return;
+    }
+    if (--_checkInterval > 0) {
+        return;
+    }
+    DoCheckCoolDown();
+    _checkInterval = Interal;
+}
+
+void DressageCompetitionDataManager::RepairDataForFTUE() {
+    std::optional<DressageCompetiitonSaveData> save = CurSaveData();
+    std::vector<CompetitionDemand> week = save ? save->CurCompetitionData() : std::vector<CompetitionDemand>{};
+    if (week.empty()) {
+        engine::Debug::LogError("repair data error: there is no competition to guide");
+        return;
+    }
+    LabelDemandStruct top;
+    top.Target = LabelDemandStruct::TargetType::Cloth;
+    top.ClothesType = ClothesType::Tops;
+    top.colorLabels = {"Pink"};
+    top.BestFitCloth = FTUEGUIDECLOTHID;
+    week.front().DemandPool = {top};
+    save->set_CurCompetitionData(week);
+    SaveGame();
+}
+
+void DressageCompetitionDataManager::RandomName(std::vector<CompetitionDemand>& competitions,
+                                                const std::vector<std::string>& pool, base::Random& random) {
+    std::vector<std::string> used;
+    for (const CompetitionDemand& c : competitions) {
+        if (!c.TitleName.empty()) {
+            used.push_back(c.TitleName);
+        }
+    }
+    for (CompetitionDemand& c : competitions) {
+        if (!c.TitleName.empty()) {
+            continue;
+        }
+        std::vector<std::string> free;
+        for (const std::string& key : pool) {
+            if (std::find(used.begin(), used.end(), key) == used.end()) {
+                free.push_back(key);
+            }
+        }
+        if (free.empty()) {
+            engine::Debug::LogError("DressageCompetitionDataManager->RandomName: the title pool has no unused title");
+            return;
+        }
+        c.TitleName = free[static_cast<std::size_t>(random.Range(0, static_cast<int>(free.size())))];
+        used.push_back(c.TitleName);
+    }
+}
+
+void DressageCompetitionDataManager::OnSelectCompetition(int index) {
+    std::optional<DressageCompetiitonSaveData> save = CurSaveData();
+    if (!save) {
+        engine::Debug::LogError("DressageCompetitionDataManager->OnSelectCompetition: no game save");
+        return;
+    }
+    if (!save->HavePurchased(index)) {
+        std::vector<int> paid = save->HavePurchaseList();
+        paid.push_back(index);
+        save->set_HavePurchaseList(paid);
+        SaveGame();
+    }
+    CurSelectIndex = index;
+    const std::vector<CompetitionDemand> week = save->CurCompetitionData();
+    if (index >= 0 && index < static_cast<int>(week.size())) {
+        CurSelectDemand = week[static_cast<std::size_t>(index)].AllClone();
+    } else {
+        CurSelectDemand.reset();
+    }
+}
+
+std::string DressageCompetitionDataManager::GetCompetitionName(const std::string& title) {
+    return studio::GameLocalization::Get(base::Format("txt_dressage_Name_{0}", title));
+}
+
+int DressageCompetitionDataManager::CurLeagueIndex() {
+    std::optional<DressageCompetiitonSaveData> save = CurSaveData();
+    const int medals = save ? save->curMedalCount() : 0;
+    std::optional<DressagaRankData> league = DressageRankControl::Current().GetRankDataByMedal(medals);
+    return league ? league->leagueIndex : 0;
+}
+
+std::string DressageCompetitionDataManager::GetCompetitionID(int index) const {
+    if (index < 0) {
+        return std::string();
+    }
+    return base::Format("{0}_{1}", CurLeagueIndex() + 1, index + 1);
+}
 
 GameSaveModule* DressageCompetitionDataManager::SaveData() {
     return studio::MirraRoot::TryGetInstance<GameSaveModule>().get();

@@ -7,11 +7,13 @@
 // rules and the rank order are class functions over plain rider lists, each draw taken from the
 // LeagueDraws given, so a season replays from fixed draws.
 
+#include "game/competition/CompetitionDemand.h"
 #include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/competition/OpponentData.h"
 #include "game/competition/TempRefreshParameter.h"
 #include "game/core/CsvParser2.h"
 #include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/inject/Signal.h"
 
 #include <functional>
 #include <optional>
@@ -30,6 +32,58 @@ class DressageCompetitionDataManager : public engine::MonoBehaviour {
     HF_COMPONENT(DressageCompetitionDataManager, "game::DressageCompetitionDataManager")
 public:
     using TempRefreshParameter = game::TempRefreshParameter;
+
+    // --- The week's competitions ---
+    static constexpr const char* FTUEGUIDECLOTHID = "girl_top_005_001";
+
+    // The slot the player chose last (0 until one is chosen) and a full copy of its competition.
+    int CurSelectIndex = 0;
+    std::optional<CompetitionDemand> CurSelectDemand;
+
+    // Makes the week's three competitions when the save holds none (one per slot of the design
+    // table, for the first league, titled from the name pool) and saves. True when it made them.
+    bool InitData();
+    // A slot's competition for a league (clamped to the demand table's rows): the slot's template of
+    // that league row, without title or demands; none (logged) when the slot has no such row.
+    static std::optional<CompetitionDemand> CreateDemand(int slot, int leagueIndex);
+    // Ends a slot's rest now (key: the slot as decimal text) and replaces its competition with a new
+    // one of the current league, titled apart from the other two; raises CompetitionDemandUpdateSignal.
+    // Does not save.
+    void CoolDownOver(const std::string& key);
+    // Ends every rest that is over (in the order of the rest map) and saves when any ended.
+    void DoCheckCoolDown();
+    // The periodic check: every 10th frame, from the first one on.
+    void Update() override;
+    static constexpr int Interal = 10;
+
+    // The first-visit guide's competition: slot 0 asks for one pink top; saved. Logs "repair data
+    // error:" and changes nothing when there is no competition.
+    void RepairDataForFTUE();
+    // The entry of the slot is paid: it joins HavePurchaseList (saved when new); the slot becomes
+    // the selection.
+    void OnSelectCompetition(int index);
+    // The localised "txt_dressage_Name_{0}" of a title key.
+    static std::string GetCompetitionName(const std::string& title);
+    // "{0}_{1}" of the current league + 1 and the slot + 1; empty for a negative slot.
+    std::string GetCompetitionID(int index) const;
+    std::string CompetitionID() const { return GetCompetitionID(CurSelectIndex); }
+    // The league of the player's medals, 0 when none holds them.
+    static int CurLeagueIndex();
+    // Gives every untitled competition a title key of the pool not used by another one (titles stay
+    // empty when the pool runs out, logged).
+    static void RandomName(std::vector<CompetitionDemand>& competitions, const std::vector<std::string>& pool,
+                           base::Random& random);
+
+    // Signals of the tournament (class-wide, per engine world): the rest state changed or a new
+    // week was made; a slot's competition was replaced (its index); the medal count changed.
+    static inject::Signal<>& TournamentStateChangeSignal();
+    static inject::Signal<int>& CompetitionDemandUpdateSignal();
+    static inject::Signal<>& MedalCountChangeSignal();
+
+private:
+    int _checkInterval = 0;
+
+public:
 
     // The tournament's save in the game save of the running context; none without a game save.
     static std::optional<DressageCompetiitonSaveData> CurSaveData();

@@ -7,6 +7,8 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
 #include "game/ui/ComPopupData.h"
+#include "game/ui/RichTextEscape.h"
+#include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/resources/TextAsset.h"
@@ -30,6 +32,10 @@ bool BlankCell(const std::string& text) {
 }
 
 } // namespace
+
+std::string DressageRankControl::PlayerRowName(const std::string& riderName, const std::string& horseName) {
+    return base::Format("{0} & {1}", RichTextEscape::Escape(riderName), RichTextEscape::Escape(horseName));
+}
 
 DressageRankControl& DressageRankControl::Current() {
     return studio::detail::World<DressageRankControl>();

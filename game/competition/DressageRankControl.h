@@ -45,6 +45,9 @@ public:
     // --- Rank order ---
     // Sorted by medals, highest first, stable; rank numbered 0, 1, ...
     static void SortByMedal(std::vector<DressagaRankData>& rows);
+    // The player's row name "{0} & {1}" of the rider's and the horse's names, both typed by the
+    // player and escaped for the rich-text rows.
+    static std::string PlayerRowName(const std::string& riderName, const std::string& horseName);
     // One row per rider, then the player's row (isMe) last, sorted.
     static std::vector<DressagaRankData> BuildRankList(const std::vector<OpponentData>& riders,
                                                        const std::string& playerName, int playerMedals);

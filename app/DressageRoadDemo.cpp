@@ -1,0 +1,176 @@
+#include "app/DressageRoadDemo.h"
+
+#include "app/StudioScenes.h"
+#include "game/competition/CompetitionDemandElement.h"
+#include "game/competition/DressageCompetiitonSaveData.h"
+#include "game/competition/DressageCompetitionDataManager.h"
+#include "game/competition/DressageDUControl.h"
+#include "game/competition/DressageSceneManager.h"
+#include "game/competition/DressageSelectCompetitionUIControl.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/map/MainSceneManager.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/scenes/SceneManager.h"
+#include "studio/core/MirraMainController.h"
+#include "studio/core/modules/MirraRoot.h"
+
+#include <functional>
+#include <memory>
+
+namespace app {
+
+namespace {
+
+constexpr float kSceneWaitLimit = 30.0f;
+
+void Log(const std::string& text) {
+    engine::Debug::Log("DressageRoadDemo: " + text);
+}
+
+bool SettledIn(const char* sceneName) {
+    return engine::SceneManager::GetActiveScene().name() == sceneName &&
+           studio::MirraMainController::sceneSwitchControl() == nullptr;
+}
+
+// Waits, frame by frame, until the condition holds or the limit of game seconds passed; the flag
+// says which.
+engine::Routine WaitFor(std::function<bool()> condition, std::shared_ptr<bool> reached) {
+    float waited = 0.0f;
+    while (!condition()) {
+        if (waited > kSceneWaitLimit) {
+            *reached = false;
+            co_return;
+        }
+        co_yield engine::WaitForSeconds{0.1f};
+        waited += 0.1f;
+    }
+    *reached = true;
+}
+
+game::DressageSceneManager* Scene() {
+    return engine::Object::FindObjectOfType<game::DressageSceneManager>();
+}
+
+// The dressage scene has loaded, its dress-up layer is taken and the arrival ranking has run.
+bool DressageReady() {
+    game::DressageSceneManager* scene = Scene();
+    return SettledIn("Dressage") && scene != nullptr && scene->_dressageDuControl &&
+           !scene->m_IsPlayingGfitEffect;
+}
+
+std::string Standing() {
+    std::optional<game::DressageCompetiitonSaveData> save =
+        game::DressageCompetitionDataManager::CurSaveData();
+    if (!save) {
+        return "no tournament save";
+    }
+    const std::string place = save->CurRank() >= 50 ? std::string("not ranked yet")
+                                                    : base::Format("place {0} of 50", save->CurRank() + 1);
+    return base::Format("{0} medals, {1}, league {2}", save->curMedalCount(), place,
+                        game::DressageCompetitionDataManager::CurLeagueIndex() + 1);
+}
+
+// The first card the player can enter and pay for, or -1.
+int ChooseCard(game::DressageSelectCompetitionUIControl& screen, game::GameRecordStateModel& record) {
+    for (const auto& [index, ref] : screen.curDemandElementsDic) {
+        game::CompetitionDemandElement* card = ref.get();
+        if (card == nullptr || card->IsLocked() || card->inRefresh) {
+            continue;
+        }
+        const int owned = card->Data.PaysInGems() ? record.diamond() : record.coinNum();
+        if (card->havePurchase || owned >= card->Data.EntryCost()) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+engine::Routine DressageRoadDemo::Enter() {
+    auto reached = std::make_shared<bool>(false);
+    engine::Routine onMap = WaitFor([] { return SettledIn(kMapSceneName); }, reached);
+    co_yield std::move(onMap);
+    auto* map = engine::Object::FindObjectOfType<game::MainSceneManager>();
+    if (!*reached || map == nullptr) {
+        Log("not on the map; the dressage road is skipped");
+        co_return;
+    }
+    Log("the map's dressage button");
+    map->OnButtonClickWithButtonName("CupBtn_du");
+    engine::Routine arrive = WaitFor(DressageReady, reached);
+    co_yield std::move(arrive);
+    game::DressageSceneManager* scene = Scene();
+    auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
+    if (!*reached || scene == nullptr || !record || !scene->_selectCompetitionUi) {
+        Log("the dressage scene did not open; the dressage road ends here");
+        co_return;
+    }
+    Log("arrived: " + Standing());
+    game::DressageSelectCompetitionUIControl& screen = *scene->_selectCompetitionUi;
+    int index = ChooseCard(screen, *record);
+    if (index < 0 && !screen.curDemandElementsDic.empty()) {
+        if (game::CompetitionDemandElement* first = screen.Card(0); first != nullptr && first->IsLocked()) {
+            // The scripted run plays as a player who reached the tournament's first card.
+            Log(base::Format(
+                "the first card opens at level {0}; the run's player is level {1} and is raised to it",
+                first->lockLevel, record->level()));
+            record->set_level(first->lockLevel);
+            screen.Card(0)->InitLock();
+            index = ChooseCard(screen, *record);
+        }
+    }
+    if (index < 0) {
+        Log("no card can be entered now (locked, resting or too dear); the dressage road ends here");
+        co_return;
+    }
+    game::CompetitionDemandElement* card = screen.Card(index);
+    Log(base::Format("card {0} \"{1}\": entry {2} {3}{4}, reward {5} medals", index + 1,
+                     game::DressageCompetitionDataManager::GetCompetitionName(card->Data.TitleName),
+                     card->Data.EntryCost(), card->Data.EntryCurrency(),
+                     card->havePurchase ? " (paid before)" : "", card->Data.RewardCount));
+    const int coins = record->coinNum();
+    const int gems = record->diamond();
+    card->DoClickEvent();
+    engine::Routine dressed = WaitFor(
+        [] {
+            game::DressageDUControl* step = game::DressageDUControl::Instance();
+            return step != nullptr && step->InStep;
+        },
+        reached);
+    co_yield std::move(dressed);
+    game::DressageDUControl* step = game::DressageDUControl::Instance();
+    if (!*reached || step == nullptr) {
+        Log("the dress-up step did not open; the dressage road ends here");
+        co_return;
+    }
+    Log(base::Format("paid {0} coins and {1} gems; in the dress-up step with {2} demands, all met: {3}",
+                     coins - record->coinNum(), gems - record->diamond(), step->_needStructs.size(),
+                     step->isAllFit ? "yes" : "no"));
+    co_yield engine::WaitForSeconds{1.0f};
+    step->CheckNeedPayClothes();
+    engine::Routine duel = WaitFor([] { return SettledIn("MiniGameDemo"); }, reached);
+    co_yield std::move(duel);
+    Log(*reached ? "the duel scene is loaded" : "the duel scene did not load");
+}
+
+engine::Routine DressageRoadDemo::Finish() {
+    auto reached = std::make_shared<bool>(false);
+    engine::Routine back = WaitFor(DressageReady, reached);
+    co_yield std::move(back);
+    game::DressageSceneManager* scene = Scene();
+    if (!*reached || scene == nullptr) {
+        Log("not back on the dressage scene; the dressage road ends here");
+        co_return;
+    }
+    Log("back from the duel: " + Standing());
+    co_yield engine::WaitForSeconds{1.0f};
+    scene->OnBackButtonClick();
+    engine::Routine map = WaitFor([] { return SettledIn(kMapSceneName); }, reached);
+    co_yield std::move(map);
+    Log(*reached ? "back on the map" : "the map did not load");
+}
+
+} // namespace app

@@ -1,0 +1,493 @@
+#include "game/competition/DressageSceneManager.h"
+
+#include "analytics/GameDDNATransactionData.h"
+#include "analytics/Products.h"
+#include "game/competition/CompetitionDemandElement.h"
+#include "game/competition/DressageCompetiitonSaveData.h"
+#include "game/competition/DressageCompetitionDataManager.h"
+#include "game/competition/DressageDUControl.h"
+#include "game/competition/DressageRankControl.h"
+#include "game/competition/DressageSceneContent.h"
+#include "game/competition/DressageSelectCompetitionUIControl.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/core/GameSaveModule.h"
+#include "game/progress/hud/UiCoinControl.h"
+#include "game/progress/hud/UiDiamondControl.h"
+#include "game/ui/ComPopupManager.h"
+#include "game/world/GameRoleControl.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/routines/Routine.h"
+#include "runtime/engine/scenes/SceneManager.h"
+#include "runtime/engine/scenes/SceneRegistry.h"
+#include "studio/core/MirraMainController.h"
+#include "studio/core/MirraTouchHold.h"
+#include "studio/core/modules/MirraRoot.h"
+#include "studio/core/scenes/MirraSceneSignals.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kLogTag = "DressageSceneManager->";
+
+void SaveGame() {
+    if (GameSaveModule* save = DressageCompetitionDataManager::SaveData()) {
+        save->SaveState();
+    }
+}
+
+bool SceneSwitching() {
+    return studio::MirraMainController::sceneSwitchControl() != nullptr;
+}
+
+std::optional<CompetitionDemand> CompetitionAt(int index) {
+    std::optional<DressageCompetiitonSaveData> save = DressageCompetitionDataManager::CurSaveData();
+    if (!save) {
+        return std::nullopt;
+    }
+    const std::vector<CompetitionDemand> week = save->CurCompetitionData();
+    if (index < 0 || index >= static_cast<int>(week.size())) {
+        return std::nullopt;
+    }
+    return week[static_cast<std::size_t>(index)];
+}
+
+} // namespace
+
+DressageSceneManager::DressageSceneManager(const DressageSceneManager& other)
+    : GameGenericSceneBase(other), playerRoot(other.playerRoot), _mainCamera(other._mainCamera),
+      _selectCompetitionUi(other._selectCompetitionUi) {
+    BackSceneID = studio::MirraSceneID::Map;
+}
+
+DressageCompetitionDataManager* DressageSceneManager::CompetitionDataManager() {
+    return studio::MirraRoot::TryGetInstance<DressageCompetitionDataManager>().get();
+}
+
+void DressageSceneManager::Start() {
+    if (!_selectCompetitionUi) {
+        // The content may have woken before this manager could be found (a scene builder's order).
+        if (auto* content = engine::Object::FindObjectOfType<DressageSceneContent>(true)) {
+            DressageSceneContent::Build(content->gameObject(), this);
+        }
+    }
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    m_needGuide = !(record && record->HasKey(NeedGuideKey) && record->GetBool(NeedGuideKey));
+    if (DressageCompetitionDataManager* data = CompetitionDataManager()) {
+        data->InitData();
+        if (m_needGuide) {
+            data->RepairDataForFTUE();
+        }
+    } else {
+        engine::Debug::LogError(std::string(kLogTag) +
+                                "Start: no dressage data manager; competitions cannot be chosen");
+    }
+    SetParticipateState();
+    GameGenericSceneBase::Start();
+}
+
+void DressageSceneManager::SetParticipateState() {
+    std::optional<DressageCompetiitonSaveData> save = DressageCompetitionDataManager::CurSaveData();
+    if (save && !save->IsInRest() && !save->CurSeasonParticipateState()) {
+        save->set_CurSeasonParticipateState(true);
+        SaveGame();
+    }
+}
+
+void DressageSceneManager::initScene() {
+    GameGenericSceneBase::initScene();
+    StartCoroutine(AdditiveScene(), "AdditiveScene");
+}
+
+engine::Routine DressageSceneManager::AdditiveScene() {
+    if (engine::SceneRegistry::FindByName(DressageDuSceneName)) {
+        engine::SceneManager::LoadScene(DressageDuSceneName, engine::LoadSceneMode::Additive);
+    }
+    co_yield nullptr;
+    DressageDUControl* step = DressageDUControl::Instance();
+    if (step == nullptr) {
+        engine::Debug::LogError(std::string(kLogTag) +
+                                "AdditiveScene: the dress-up layer has no dress-up step");
+    } else {
+        _dressageDuControl = engine::Ref<DressageDUControl>(step);
+        engine::Ref<DressageSelectCompetitionUIControl> screen = _selectCompetitionUi;
+        step->OnCloseAction = [screen] {
+            if (DressageSelectCompetitionUIControl* s = screen.get()) {
+                s->BackBtnCallBack();
+            }
+        };
+        step->gameObject()->SetActive(false);
+    }
+    co_yield nullptr;
+    if (auto ready = studio::MirraRoot::TryGetInstance<studio::MirraSceneInitFinishSignal>()) {
+        ready->Dispatch(true);
+    }
+}
+
+void DressageSceneManager::initCharacter() {
+    GameGenericSceneBase::initCharacter();
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (!record || !playerRoot) {
+        return;
+    }
+    playerRoot->set_position(engine::Vector3{1.7f, 0.175f, 3.51f});
+    playerRoot->set_localEulerAngles(engine::Vector3{0.0f, -22.0f, 0.0f});
+    if (record->girl0()) {
+        if (GameRoleControl* girl = GameRoleControl::CreateRole(*record->girl0(), true)) {
+            girl->transform()->SetParent(playerRoot.get(), false);
+            girl->transform()->set_localPosition(engine::Vector3{0.02f, 0.0f, -0.04f});
+            girlControl = engine::Ref<GameRoleControl>(girl);
+        }
+    }
+    if (record->horse0()) {
+        if (GameRoleControl* horse = GameRoleControl::CreateRole(*record->horse0(), true)) {
+            horse->transform()->SetParent(playerRoot.get(), false);
+            horse->transform()->set_localPosition(engine::Vector3{0.0f, 0.0f, 0.0f});
+            horseControl = engine::Ref<GameRoleControl>(horse);
+        }
+    }
+}
+
+void DressageSceneManager::initUI() {
+    GameGenericSceneBase::initUI();
+    DressageSelectCompetitionUIControl* screen = _selectCompetitionUi.get();
+    if (screen == nullptr) {
+        engine::Debug::LogError(std::string(kLogTag) + "initUI: the scene has no choice screen");
+        return;
+    }
+    engine::Ref<DressageSceneManager> self(this);
+    BuildCards();
+    screen->ShowUI(m_needGuide);
+    screen->BackBtnEvent = [self] {
+        if (DressageSceneManager* s = self.get()) {
+            s->initUI();
+        }
+    };
+    if (m_triggerRankPopup) {
+        m_triggerRankPopup = false;
+        StartCoroutine(CheckShowRankPopup(), "CheckShowRankPopup");
+    }
+}
+
+void DressageSceneManager::BuildCards() {
+    DressageSelectCompetitionUIControl* screen = _selectCompetitionUi.get();
+    if (screen == nullptr) {
+        return;
+    }
+    engine::Ref<DressageSceneManager> self(this);
+    screen->InitDemandUI(
+        [self](int index) {
+            if (DressageSceneManager* s = self.get()) {
+                s->OnSelectItem(index);
+            }
+        },
+        [self](CompetitionDemandElement* card) {
+            if (DressageSceneManager* s = self.get()) {
+                s->OnSpeedUp(card);
+            }
+        });
+}
+
+void DressageSceneManager::PlayStart() {
+    GameGenericSceneBase::PlayStart();
+    StartCoroutine(CheckShowRankPopup(), "CheckShowRankPopup");
+}
+
+void DressageSceneManager::AddListeners() {
+    GameGenericSceneBase::AddListeners();
+    engine::Ref<DressageSceneManager> self(this);
+    _stateListener = DressageCompetitionDataManager::TournamentStateChangeSignal().AddListener([self] {
+        if (DressageSceneManager* s = self.get()) {
+            s->OnTournamentStateChange();
+        }
+    });
+    _demandListener =
+        DressageCompetitionDataManager::CompetitionDemandUpdateSignal().AddListener([self](int index) {
+            if (DressageSceneManager* s = self.get()) {
+                s->UpdateElement(index);
+            }
+        });
+    _medalListener = DressageCompetitionDataManager::MedalCountChangeSignal().AddListener([self] {
+        if (DressageSceneManager* s = self.get()) {
+            s->OnMedalCountChange();
+        }
+    });
+}
+
+void DressageSceneManager::RemoveListeners() {
+    DressageCompetitionDataManager::TournamentStateChangeSignal().RemoveListener(_stateListener);
+    DressageCompetitionDataManager::CompetitionDemandUpdateSignal().RemoveListener(_demandListener);
+    DressageCompetitionDataManager::MedalCountChangeSignal().RemoveListener(_medalListener);
+    _stateListener = _demandListener = _medalListener = 0;
+    GameGenericSceneBase::RemoveListeners();
+}
+
+engine::Routine DressageSceneManager::GiftBarEffect() {
+    std::optional<DressageCompetiitonSaveData> save = DressageCompetitionDataManager::CurSaveData();
+    if (!save) {
+        co_return;
+    }
+    DressageRankControl& rank = DressageRankControl::Current();
+    const std::vector<DressagaRankData> due = rank.TakeDueLeagueGifts(*save);
+    SaveGame();
+    co_yield engine::WaitForSeconds{0.5f};
+    for (const DressagaRankData& league : due) {
+        engine::Debug::Log(base::Format("{0}GiftBarEffect: league gift of league {1} handed out", kLogTag,
+                                        league.leagueIndex + 1));
+        if (rank.grantReward) {
+            rank.grantReward(league.reward);
+        }
+    }
+}
+
+engine::Routine DressageSceneManager::CheckShowRankPopup() {
+    if (m_IsPlayingGfitEffect) {
+        co_return;
+    }
+    m_IsPlayingGfitEffect = true;
+    while (SceneSwitching()) {
+        co_yield nullptr;
+    }
+    engine::Routine giftBar = GiftBarEffect();
+    co_yield std::move(giftBar);
+    std::optional<DressageCompetiitonSaveData> save = DressageCompetitionDataManager::CurSaveData();
+    if (save && save->lastRankMedal() >= 0) {
+        engine::Ref<ComPopupBase> open(ShowRankPopup());
+        while (open && !open->isClosed()) {
+            co_yield engine::WaitForSeconds{kRankPopupPoll};
+        }
+    }
+    m_IsPlayingGfitEffect = false;
+}
+
+ComPopupBase* DressageSceneManager::ShowRankPopup() {
+    ComPopupManager* popups = ComPopupManager::Instance();
+    if (popups == nullptr) {
+        return nullptr;
+    }
+    for (ComPopupBase* popup : popups->OpenPopups()) {
+        if (popup->popupName() == DressageRankControl::kRankPopupTemplate) {
+            return popup;
+        }
+    }
+    return popups->ShowPopupWithBase(DressageRankControl::kRankPopupTemplate, PrePopHideType::HideAll);
+}
+
+bool DressageSceneManager::InSelect() const {
+    DressageDUControl* step = _dressageDuControl.get();
+    return step == nullptr || !step->InStep;
+}
+
+void DressageSceneManager::OnSelectItem(int index) {
+    if (DressageSelectCompetitionUIControl* screen = _selectCompetitionUi.get();
+        screen != nullptr && m_needGuide) {
+        screen->HideDialog();
+    }
+    std::optional<DressageCompetiitonSaveData> save = DressageCompetitionDataManager::CurSaveData();
+    std::optional<CompetitionDemand> demand = CompetitionAt(index);
+    if (!save || !demand) {
+        engine::Debug::LogError(base::Format("{0}OnSelectItem: there is no competition {1}", kLogTag, index));
+        return;
+    }
+    if (save->HavePurchased(index)) {
+        EnterDressageUI(index);
+        return;
+    }
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (!demand->PaysInGems()) {
+        const int cost = demand->CoinCost;
+        engine::Ref<DressageSceneManager> self(this);
+        auto result = [self, index, cost](int answer) {
+            DressageSceneManager* s = self.get();
+            if (s != nullptr && answer == 1) {
+                s->PayAndEnter(index, "Coin", cost);
+            }
+        };
+        if (UiCoinControl* coins = UiCoinControl::instance()) {
+            coins->CheckHaveEnoughValue(cost, result, true);
+        } else {
+            engine::Debug::LogWarning(std::string(kLogTag) +
+                                      "OnSelectItem: no coin bar; the record's coins decide");
+            result(record && record->coinNum() >= cost ? 1 : 0);
+        }
+        return;
+    }
+    const int cost = demand->GemCost;
+    bool enough = false;
+    if (UiDiamondControl* gems = UiDiamondControl::instance()) {
+        enough = gems->CheckHaveEnoughValue(cost, true);
+    } else {
+        engine::Debug::LogWarning(std::string(kLogTag) +
+                                  "OnSelectItem: no gem bar; the record's gems decide");
+        enough = record && record->diamond() >= cost;
+    }
+    if (enough) {
+        PayAndEnter(index, "Gem", cost);
+    }
+}
+
+void DressageSceneManager::PayAndEnter(int index, const char* currency, int cost) {
+    const bool gems = std::string(currency) == "Gem";
+    ComUiBarBase* bar = gems ? static_cast<ComUiBarBase*>(UiDiamondControl::instance())
+                             : static_cast<ComUiBarBase*>(UiCoinControl::instance());
+    if (bar != nullptr) {
+        bar->AddValueForSave(-cost);
+        bar->AddValueForEffect(-cost);
+    } else if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
+        if (gems) {
+            record->set_diamond(record->diamond() - cost);
+        } else {
+            record->set_coinNum(record->coinNum() - cost);
+        }
+        record->SaveState();
+    }
+    EnterDressageUI(index);
+    SendSelectCompetitionDDNA(index, {currency, cost});
+}
+
+void DressageSceneManager::EnterDressageUI(int index) {
+    StopCoroutine("EnterDressageStep");
+    StartCoroutine(EnterDressageStep(index), "EnterDressageStep");
+}
+
+engine::Routine DressageSceneManager::EnterDressageStep(int index) {
+    studio::MirraTouchHold hold = studio::MirraMainController::HoldTouch();
+    DressageDUControl* step = _dressageDuControl.get();
+    if (step != nullptr) {
+        step->InitRole(girlControl.get(), horseControl.get());
+        step->SetAnimTrigger("intoScene");
+    }
+    if (DressageCompetitionDataManager* data = CompetitionDataManager()) {
+        data->OnSelectCompetition(index);
+    }
+    co_yield engine::WaitForSeconds{kEnterDelay};
+    step = _dressageDuControl.get();
+    if (step != nullptr) {
+        if (std::optional<CompetitionDemand> demand = CompetitionAt(index)) {
+            step->SetDemand(*demand);
+        }
+        step->BeginDressUP();
+        step->ShowUI();
+    } else {
+        engine::Debug::LogError(std::string(kLogTag) + "EnterDressageUI: no dress-up step to enter");
+    }
+    if (engine::GameObject* camera = _mainCamera.get()) {
+        camera->SetActive(false);
+    }
+    hold.Release();
+    if (DressageSelectCompetitionUIControl* screen = _selectCompetitionUi.get()) {
+        screen->ControlShow(false);
+    }
+}
+
+void DressageSceneManager::SendSelectCompetitionDDNA(int index, const std::pair<std::string, int>& cost) {
+    analytics::GameDDNATransactionData::IsDressageEvent() = true;
+    std::string& missionId = analytics::GameDDNATransactionData::freePlayMissionId();
+    std::string& missionName = analytics::GameDDNATransactionData::freePlayMissionName();
+    std::string& button = analytics::GameDDNATransactionData::shopButtonID();
+    const std::string oldId = missionId;
+    const std::string oldName = missionName;
+    const std::string oldButton = button;
+    missionId = "NA";
+    missionName = "NA";
+    std::string competitionId;
+    if (DressageCompetitionDataManager* data = CompetitionDataManager()) {
+        competitionId = data->GetCompetitionID(index);
+    }
+    button = "Competition_" + competitionId;
+    analytics::Products received;
+    received.AddItem(competitionId, "DressageCompetition", 1);
+    analytics::Products spent;
+    spent.AddVirtualCurrency(cost.first, cost.second);
+    analytics::GameDDNATransactionData::LunchDDNA(&received, &spent, false);
+    button = oldButton;
+    missionId = oldId;
+    missionName = oldName;
+}
+
+void DressageSceneManager::OnSpeedUp(CompetitionDemandElement* card) {
+    if (card == nullptr) {
+        return;
+    }
+    const int cost = card->SpeedUpCost;
+    UiDiamondControl* gems = UiDiamondControl::instance();
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    const bool enough =
+        gems != nullptr ? gems->CheckHaveEnoughValue(cost, true) : (record && record->diamond() >= cost);
+    if (!enough) {
+        return;
+    }
+    if (gems != nullptr) {
+        gems->AddValueForSave(-cost);
+        gems->AddValueForEffect(-cost);
+    } else if (record) {
+        record->set_diamond(record->diamond() - cost);
+        record->SaveState();
+    }
+    const int index = card->Index;
+    std::string competitionId;
+    if (DressageCompetitionDataManager* data = CompetitionDataManager()) {
+        competitionId = data->GetCompetitionID(index);
+        data->CoolDownOver(std::to_string(index));
+    } else {
+        engine::Debug::LogError(std::string(kLogTag) +
+                                "OnSpeedUp: no dressage data manager; the rest goes on");
+    }
+    // The gems are saved already; the ended rest is saved with them, so a restart cannot bring it back.
+    SaveGame();
+    analytics::Products spent;
+    spent.AddVirtualCurrency("Gem", cost);
+    analytics::GameDDNATransactionData::DDNANoMissionTransaction(nullptr, &spent, "Boost_" + competitionId);
+}
+
+void DressageSceneManager::OnTournamentStateChange() {
+    if (InSelect()) {
+        if (DressageSelectCompetitionUIControl* screen = _selectCompetitionUi.get()) {
+            BuildCards();
+            screen->ShowWhiteBgImg();
+            screen->CheckRankUI();
+        }
+        StartCoroutine(CheckShowRankPopup(), "CheckShowRankPopup");
+    } else {
+        m_triggerRankPopup = true;
+    }
+    SetParticipateState();
+}
+
+void DressageSceneManager::UpdateElement(int index) {
+    DressageSelectCompetitionUIControl* screen = _selectCompetitionUi.get();
+    std::optional<CompetitionDemand> demand = CompetitionAt(index);
+    if (screen != nullptr && demand) {
+        screen->RefreshElement(index, *demand);
+    }
+}
+
+void DressageSceneManager::OnMedalCountChange() {
+    if (DressageSelectCompetitionUIControl* screen = _selectCompetitionUi.get()) {
+        screen->UpdateRewardCount();
+    }
+}
+
+void DressageSceneManager::OnButtonClickWithButtonName(const std::string& buttonName) {
+    if (buttonName == "RankBtn") {
+        ShowRankPopup();
+        return;
+    }
+    GameGenericSceneBase::OnButtonClickWithButtonName(buttonName);
+}
+
+bool DressageSceneManager::OnBackButtonPress() {
+    if (DressageDUControl* step = _dressageDuControl.get(); step != nullptr && step->InStep) {
+        step->DoBackToLastStep();
+        return true;
+    }
+    return GameGenericSceneBase::OnBackButtonPress();
+}
+
+} // namespace game
+
+HF_REGISTER_COMPONENT(game::DressageSceneManager)

@@ -1,0 +1,98 @@
+#pragma once
+// DressageSceneManager: runs the dressage scene: the choice screen over the week's competitions,
+// the league ranking on arrival (gift bar, then the season result when one waits), the entry
+// payment in coins or gems (once per entry: a paid entry that was not ridden opens again for
+// free), the dress-up layer and the way on to the duel scene, the rush of a card's rest, and the
+// back key. Owned by the engine; it lives and dies with its scene.
+
+#include "game/core/GameGenericSceneBase.h"
+
+#include <string>
+#include <utility>
+
+namespace engine {
+class Camera;
+class GameObject;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+class ComPopupBase;
+class CompetitionDemandElement;
+class DressageCompetitionDataManager;
+class DressageDUControl;
+class DressageSelectCompetitionUIControl;
+class GameRoleControl;
+
+class DressageSceneManager : public GameGenericSceneBase {
+    HF_COMPONENT(DressageSceneManager, "game::DressageSceneManager")
+    HF_INJECTABLE(DressageSceneManager, GameGenericSceneBase);
+
+public:
+    static constexpr const char* NeedGuideKey = "DressageGuideKey";
+    static constexpr const char* DressageDuSceneName = "Dressage_DU";
+    static constexpr float kEnterDelay = 0.5f;
+    static constexpr float kRankPopupPoll = 0.1f;
+
+    DressageSceneManager() { BackSceneID = studio::MirraSceneID::Map; }
+    DressageSceneManager(const DressageSceneManager& other);
+
+    engine::Ref<engine::Transform> playerRoot;
+    engine::Ref<engine::GameObject> _mainCamera;
+    engine::Ref<DressageSelectCompetitionUIControl> _selectCompetitionUi;
+    engine::Ref<GameRoleControl> girlControl;
+    engine::Ref<GameRoleControl> horseControl;
+    engine::Ref<DressageDUControl> _dressageDuControl;
+    bool m_needGuide = false;
+    bool m_triggerRankPopup = false;
+    bool m_IsPlayingGfitEffect = false;
+
+    // The tournament's data manager of the game context, or null.
+    static DressageCompetitionDataManager* CompetitionDataManager();
+
+    // A card's tap: enters at once when paid before, else pays its entry (gems from 1, else coins).
+    void OnSelectItem(int index);
+    // A card's rush: pays its rest's gems and ends the rest.
+    void OnSpeedUp(CompetitionDemandElement* card);
+    void EnterDressageUI(int index);
+    void SendSelectCompetitionDDNA(int index, const std::pair<std::string, int>& cost);
+    void OnTournamentStateChange();
+    void UpdateElement(int index);
+    void OnMedalCountChange();
+    // No dress-up step runs.
+    bool InSelect() const;
+    // Marks the running season as taken part (saved) unless the tournament rests.
+    void SetParticipateState();
+    void OnButtonClickWithButtonName(const std::string& buttonName) override;
+    bool OnBackButtonPress() override;
+
+    // Opens the rank popup (hide type HideAll) unless it is open; answers it, or none.
+    static ComPopupBase* ShowRankPopup();
+    // The arrival ranking: the gift bar's effect, then the season result popup when one waits; one
+    // at a time.
+    engine::Routine CheckShowRankPopup();
+
+protected:
+    void Start() override;
+    void initScene() override;
+    void initCharacter() override;
+    void initUI() override;
+    void PlayStart() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
+
+private:
+    // The choice screen's cards of the week, with this scene's select and rush actions.
+    void BuildCards();
+    engine::Routine AdditiveScene();
+    engine::Routine EnterDressageStep(int index);
+    engine::Routine GiftBarEffect();
+    void PayAndEnter(int index, const char* currency, int cost);
+
+    inject::ListenerId _stateListener = 0;
+    inject::ListenerId _demandListener = 0;
+    inject::ListenerId _medalListener = 0;
+};
+
+} // namespace game

@@ -1,0 +1,103 @@
+#pragma once
+// DressageSelectCompetitionUIControl: the choice screen of the dressage scene: the title, the
+// medal count, the week's three competition cards sliding in (or, while the tournament rests, the
+// rest panel), the league gift bar and the short rank list, and the first-visit guide on the first
+// card. The dressage scene shows it, builds its cards with its own select and rush actions, and
+// hides it while the dress-up step runs. The last created screen is instance(); owned by the
+// engine, it lives with its scene.
+
+#include "game/competition/CompetitionDemand.h"
+#include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Ref.h"
+#include "runtime/engine/math/Vector3.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace engine {
+class CanvasGroup;
+class GameObject;
+class Text;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+class ComDialogPlane;
+class CompetitionDemandElement;
+class DressageCompetiitonSaveData;
+
+class DressageSelectCompetitionUIControl : public engine::MonoBehaviour {
+    HF_COMPONENT(DressageSelectCompetitionUIControl, "game::DressageSelectCompetitionUIControl")
+public:
+    static constexpr const char* kGuideDialog = "Dialog_DressageGuide";
+    static constexpr float kTitleDelay = 0.2f;
+    static constexpr float kTitleSeconds = 0.3f;
+    static constexpr float kWhiteBgY = -15.2f;
+    static constexpr float kCardGap = 0.1f;
+
+    DressageSelectCompetitionUIControl() = default;
+    DressageSelectCompetitionUIControl(const DressageSelectCompetitionUIControl& other);
+
+    static DressageSelectCompetitionUIControl* instance();
+
+    engine::Ref<engine::Transform> _demandUIRoot;
+    engine::Ref<engine::Text> _rewardCount;
+    engine::Ref<engine::GameObject> m_resetPlane;
+    engine::Ref<engine::GameObject> m_rankButton;
+    engine::Ref<engine::Transform> m_root;
+    engine::Ref<engine::CanvasGroup> m_canvasGroup;
+    engine::Ref<engine::Transform> titleImg;
+    engine::Ref<engine::Transform> whiteBgImg;
+    // The rank widgets (the gift bar and the short list), made once.
+    engine::Ref<engine::GameObject> RankGiftBarControl;
+    engine::Ref<engine::GameObject> RankMiniUiControl;
+    engine::Ref<ComDialogPlane> m_guideDialog;
+    std::map<int, engine::Ref<CompetitionDemandElement>> curDemandElementsDic;
+    std::vector<engine::Ref<engine::Transform>> DemandItemList;
+    // The cards' horizontal layout: on while cards are built, off while they slide.
+    bool layoutGroupEnabled = true;
+    bool m_needGuide = false;
+    // The guide dialog reported its end.
+    bool guideDialogEnded = false;
+    std::function<void()> BackBtnEvent;
+    engine::Vector3 m_rankGiftPos{260.7f, 119.8f, 0.0f};
+    engine::Vector3 m_miniRankPos{460.3f, 78.9f, 0.0f};
+    float m_localPosY = 681.0f;
+    float m_animTime = 0.25f;
+
+    // Shows the screen: the rank widgets once, the title intro, the rank widgets' visibility.
+    void ShowUI(bool needGuide);
+    // Builds the cards of the week (or the rest panel while the tournament rests).
+    void InitDemandUI(std::function<void(int)> onSelect,
+                      std::function<void(CompetitionDemandElement*)> onSpeedUp);
+    // The end of the title intro: the guide on a first visit, else the background and the cards.
+    void ShowWhiteBgImg();
+    // Rank widgets shown after the first finished competition, outside the guide and the rest.
+    void CheckRankUI();
+    void UpdateRewardCount();
+    void HideDialog();
+    // Alpha 1 and touchable, or alpha 0 and untouchable.
+    void ControlShow(bool show);
+    void BackBtnCallBack();
+    void RefreshElement(int index, const CompetitionDemand& demand);
+    CompetitionDemandElement* Card(int index) const;
+
+    engine::Routine StartShowTitleUI();
+    engine::Routine ShowDemandItemList();
+    engine::Routine ShowGuideUI();
+    engine::Routine RefreshElementAnim(int index, CompetitionDemand demand);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void FindParts();
+    void ApplyCardState(CompetitionDemandElement& card, int index, const DressageCompetiitonSaveData& save);
+    std::function<void(int)> _onSelect;
+    std::function<void(CompetitionDemandElement*)> _onSpeedUp;
+};
+
+} // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+// LabelNeededControl: the demand list of the dress-up step: one demand cell per outfit demand of
+// the chosen competition, on a background that grows with them. Owned by the engine; it lives
+// with the dress-up step.
+
+#include "game/competition/LabelDemandStruct.h"
+#include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Ref.h"
+
+#include <vector>
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+class DemandCell;
+
+class LabelNeededControl : public engine::MonoBehaviour {
+    HF_COMPONENT(LabelNeededControl, "game::LabelNeededControl")
+public:
+    LabelNeededControl() = default;
+    LabelNeededControl(const LabelNeededControl& other)
+        : engine::MonoBehaviour(other), _layoutGroup(other._layoutGroup) {}
+
+    // Parent of the cells.
+    engine::Ref<engine::Transform> _layoutGroup;
+    std::vector<LabelDemandStruct> _NeedStruct;
+    std::vector<engine::Ref<DemandCell>> demandCells;
+    // 70 per demand + 100.
+    float backgroundHeight = 0.0f;
+
+    void InitNeed(const std::vector<LabelDemandStruct>& list);
+};
+
+} // namespace game
