@@ -17,6 +17,7 @@
 #include <string>
 
 namespace engine {
+class Button;
 class CanvasGroup;
 class GameObject;
 class Text;
@@ -36,7 +37,11 @@ public:
     // --- Template settings ---
     engine::Ref<engine::Text> _energyNum;
     engine::Ref<engine::Text> _title;
+    engine::Ref<engine::Button> _maskButton;
+    engine::Ref<engine::Button> _startButton;
+    engine::Ref<engine::Button> _closeButton;
     engine::Ref<engine::GameObject> _mask;
+    engine::Ref<engine::Transform> _scaleRoot;
     engine::Ref<engine::GameObject> _plate;
     engine::Ref<engine::CanvasGroup> scaleCanvas;
     engine::Ref<engine::CanvasGroup> closeBtnParentCanvas;
@@ -57,6 +62,7 @@ public:
     // The level was started from this tip.
     bool BuySuccess = false;
 
+    engine::Button* StartButton() const { return _startButton.get(); }
     bool IsShowing() const { return _isShowing; }
     int needEnergy() const { return _needEnergy; }
     int levelIndex() const { return _levelIndex; }
@@ -74,6 +80,9 @@ public:
     void SendDDNA();
     void CheckPopup(bool show);
     void ShowAnim();
+    // The parts every tip template has: plate, mask, body with title and start button, close
+    // button group; the tip's settings point at them.
+    static void BuildTemplateParts(SelectTip& tip);
     // The start button's text for the cost and the player's energy.
     static std::string StartText(int cost, int energy);
 
@@ -91,7 +100,8 @@ protected:
     analytics::DDNAPopupResult m_DDNAPopupResult = analytics::DDNAPopupResult::Close;
     analytics::GameDDNAPopupSpend m_GameDDNAPopupSpend;
     engine::Ref<engine::CanvasGroup> _rootCanvas;
-    int _showTimer = 0;
+    // Bumped by every Show and Close, so a delayed finish of an earlier one does nothing.
+    int _animSerial = 0;
 };
 
 } // namespace game
