@@ -1,6 +1,9 @@
 // The competition run display: the draining time and stamina bars, the planes and the jump guide,
 // and the level tips (start text, the close timing and its report, the record photo's checks).
+#include "game/competition/CompetitionResetUIControl.h"
+#include "game/competition/CompetitionRouteControl.h"
 #include "game/competition/CompetitionUIControl.h"
+#include "game/competition/DressagaRankData.h"
 #include "game/competition/CompleteSelectTip.h"
 #include "game/competition/CountDownProgress.h"
 #include "game/competition/ReadySelectTip.h"
@@ -295,6 +298,61 @@ TEST_F(CompUiDisplayTest, RecordPhotoLoadsOnlyAPlainLevelPngFromThePersistentFol
     tip->ShowCompleteData(deleted);
     EXPECT_EQ(tip->_recordImage->texture().get(), fallback) << "a deleted photo shows the default picture";
     engine::Object::Destroy(fallback);
+}
+
+TEST_F(CompUiDisplayTest, SeasonResetPanelShowsTheEndedSeasonOrTheTip) {
+    auto* go = engine::GameObject::Create("Reset");
+    auto* panel = go->AddComponent<game::CompetitionResetUIControl>();
+    auto* root = engine::GameObject::Create("Root", go->transform());
+    auto* rankLayer = engine::GameObject::Create("Rank", root->transform());
+    auto* tipLayer = engine::GameObject::Create("Tip", root->transform());
+    auto* rank = engine::GameObject::Create("RankText", rankLayer->transform())->AddComponent<engine::Text>();
+    auto* medal = engine::GameObject::Create("MedalText", rankLayer->transform())->AddComponent<engine::Text>();
+    panel->m_mainRoot = engine::Ref<engine::GameObject>(root);
+    panel->m_rankLayer = engine::Ref<engine::GameObject>(rankLayer);
+    panel->m_tipLayer = engine::Ref<engine::GameObject>(tipLayer);
+    panel->m_rankCount = engine::Ref<engine::Text>(rank);
+    panel->m_medalCount = engine::Ref<engine::Text>(medal);
+    game::DressagaRankData took;
+    took.ParticipateState = true;
+    took.rank = 7;
+    took.medal = 42;
+    game::DressagaRankData absent = took;
+    absent.ParticipateState = false;
+    struct {
+        const game::DressagaRankData* data;
+        bool rankShown;
+    } cases[] = {{&took, true}, {nullptr, false}, {&absent, false}};
+    for (const auto& c : cases) {
+        panel->Hide();
+        panel->Show(c.data);
+        EXPECT_TRUE(root->activeSelf());
+        EXPECT_EQ(rankLayer->activeSelf(), c.rankShown);
+        EXPECT_EQ(tipLayer->activeSelf(), !c.rankShown);
+    }
+    panel->Show(&took);
+    EXPECT_EQ(rank->text(), "#7");
+    EXPECT_EQ(medal->text(), "42");
+    panel->Hide();
+    EXPECT_FALSE(root->activeSelf());
+}
+
+TEST_F(CompUiDisplayTest, RouteSamplerMeasuresTheDrawnRoute) {
+    auto* go = engine::GameObject::Create("Route");
+    auto* route = go->AddComponent<game::CompetitionRouteControl>();
+    route->InitPathPoits();
+    EXPECT_TRUE(route->pathPoints.empty()) << "nothing without a route parent";
+    auto* parent = engine::GameObject::Create("Path", go->transform());
+    for (float x : {0.0f, 10.0f, 20.0f, 30.0f}) {
+        engine::GameObject::Create("P", parent->transform())->transform()->set_position({x, 0.0f, 0.0f});
+    }
+    route->curPathParent = engine::Ref<engine::Transform>(parent->transform());
+    route->maxPointCount = 50;
+    route->InitPathPoits();
+    ASSERT_EQ(route->pathPoints.size(), 51u);
+    EXPECT_NEAR(route->pathPoints.front().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(route->pathPoints.back().x, 30.0f, 1e-3f);
+    EXPECT_NEAR(route->pathLength, 30.0f, 0.05f);
 }
 
 } // namespace compuitest
