@@ -16,7 +16,6 @@
 #include "runtime/engine/ui/RawImage.h"
 #include "runtime/engine/ui/Text.h"
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,29 +23,6 @@
 
 namespace game {
 
-namespace {
-
-// "Level_" + 1 to 3 digits + ".png", nothing else.
-bool IsRecordPhotoName(const std::string& name) {
-    static constexpr std::string_view kPrefix = "Level_";
-    static constexpr std::string_view kSuffix = ".png";
-    if (name.size() <= kPrefix.size() + kSuffix.size() || name.compare(0, kPrefix.size(), kPrefix) != 0 ||
-        name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0) {
-        return false;
-    }
-    const std::size_t digits = name.size() - kPrefix.size() - kSuffix.size();
-    if (digits > 3) {
-        return false;
-    }
-    for (std::size_t i = kPrefix.size(); i < kPrefix.size() + digits; ++i) {
-        if (std::isdigit(static_cast<unsigned char>(name[i])) == 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 CompleteSelectTip::CompleteSelectTip(const CompleteSelectTip& other)
     : SelectTip(other), _recordImage(other._recordImage), _trophyImage(other._trophyImage),
@@ -63,9 +39,7 @@ CompleteSelectTip* CompleteSelectTip::Create(engine::Transform* parent) {
 }
 
 std::string CompleteSelectTip::RecordPhotoName(const std::string& storedPath) {
-    const std::size_t cut = storedPath.find_last_of("/\\");
-    std::string name = cut == std::string::npos ? storedPath : storedPath.substr(cut + 1);
-    return IsRecordPhotoName(name) ? name : std::string();
+    return LevelSaveData::ReducePhotoName(storedPath).value_or(std::string());
 }
 
 engine::Texture2D* CompleteSelectTip::loadImage() const {

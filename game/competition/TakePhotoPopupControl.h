@@ -31,8 +31,16 @@ public:
     TakePhotoPopupControl() = default;
     TakePhotoPopupControl(const TakePhotoPopupControl& other);
 
+    // The prefs key of the last photo's file name, whose files the next photo deletes.
+    static constexpr const char* kLastPhotoKey = "CompetitionLastPhoto";
+
     // "1st", "2nd", and "3rd" for any other place.
     static std::string PlaceText(int place);
+    // The store link that follows the share text; one link for the whole game.
+    static const std::string& ShareLink();
+    static void set_ShareLink(std::string link);
+    // A photo file name this popup writes: decimal ticks + ".png".
+    static bool IsPhotoFileName(const std::string& name);
 
     engine::Ref<engine::RawImage> _contentImage;
     engine::Ref<engine::Image> _medal;
@@ -53,6 +61,8 @@ public:
     void OnDestroy() override;
 
 private:
+    void DeletePreviousPhoto();
+
     engine::Ref<engine::Texture2D> _contentTexture;
     int _rankIng = 0;
     std::string _imagePath;

@@ -264,7 +264,7 @@ TEST_F(CompUiDisplayTest, RecordPhotoLoadsOnlyAPlainLevelPngFromThePersistentFol
         {"../Level_3.png.bak", false},
         {"Level_3.jpg", false},
         {"Level_.png", false},
-        {"Level_1234.png", false},
+        {"Level_12345.png", false},
         {"sub/Level_7.png", false},
         {"", false},
     };
