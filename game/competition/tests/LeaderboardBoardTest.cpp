@@ -1,7 +1,10 @@
 // The result board after a run: the count-up and reveal leave every rider in score order with the
 // player at its place; confirming goes on to the gift (podium) or to the experience and the retry
 // popup; the skip, the one-off hint dialog and the player's typed name in its rich-text row.
+#include "game/competition/BillboardPopup.h"
 #include "game/competition/CompetitionUiTools.h"
+#include "game/competition/RoleInfoPanel.h"
+#include "game/core/GameSaveModule.h"
 #include "game/competition/LeadboardItem.h"
 #include "game/competition/LeadboardPopup.h"
 #include "game/competition/RetryPopup.h"
@@ -174,6 +177,50 @@ TEST_F(LeaderboardBoardTest, ThePlayersTypedNameCannotOpenATagInItsRow) {
             EXPECT_EQ(row.label, game::CompetitionData::GetRoleName(row.name));
         }
     }
+}
+
+TEST_F(LeaderboardBoardTest, TheBillboardListsThePlayerAmongTheLevelsOpponents) {
+    binder().Bind<game::GameSaveModule>().ToSingleton();
+    game::LevelSaveData levels;
+    levels.GainTrophiesCount = 12;
+    levels.Write(binder().GetInstance<game::GameSaveModule>()->LevelSaveData());
+    for (auto& o : opponents_) {
+        data().CurLevelOppent.push_back(&o);
+    }
+    data().DescribeDic = {{1, 1}, {7, 2}};
+    roleName_ = "<b>Ann";
+    auto* board = game::BillboardPopup::Create();
+    ASSERT_NE(board, nullptr);
+    StepSeconds(0.6f);
+    ASSERT_EQ(board->rows().size(), 8u);
+    int me = -1;
+    std::vector<std::string> opponentsShown;
+    for (int i = 0; i < 8; ++i) {
+        game::RoleInfoPanel* row = board->rows()[static_cast<std::size_t>(i)].get();
+        EXPECT_NEAR(row->transform()->localPosition().x, -19.5f * i, 0.01f);
+        EXPECT_NEAR(row->transform()->localPosition().y, -138.0f * i, 0.01f);
+        if (row->isMe()) {
+            me = i;
+            EXPECT_EQ(row->_trophyText->text(), "12");
+            EXPECT_EQ(row->_nameText->text().rfind(std::string("<\xE2\x80\x8B") + "b>Ann<color=#BEAC41> | ", 0), 0u);
+        } else {
+            opponentsShown.push_back(row->_nameText->text());
+        }
+    }
+    ASSERT_GE(me, 0);
+    EXPECT_LE(me, 4);
+    std::vector<std::string> expected;
+    for (const auto& o : opponents_) {
+        expected.push_back(game::CompetitionData::GetRoleName(o.Name));
+    }
+    EXPECT_EQ(opponentsShown, expected) << "the opponents keep their order around the player";
+    const int first = me == 0 ? 1 : 0;
+    const int last = me == 7 ? 6 : 7;
+    EXPECT_EQ(board->rows()[static_cast<std::size_t>(first)]->describe(), 1);
+    EXPECT_EQ(board->rows()[static_cast<std::size_t>(last)]->describe(), 2);
+    board->CloseBtnClick();
+    StepSeconds(1.0f);
+    EXPECT_TRUE(OpenKeys().empty());
 }
 
 } // namespace compuitest
