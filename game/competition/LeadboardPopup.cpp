@@ -660,7 +660,12 @@ bool LeadboardPopup::OnBackButtonPress() {
 }
 
 void LeadboardPopup::CloseBtnClick() {
-    if (!handleBackEvent || !_animOver) {
+    if (!handleBackEvent) {
+        return;
+    }
+    if (!_animOver) {
+        // Only the scene's end asks before the board has settled: go at once.
+        CloseWithoutAnimation();
         return;
     }
     handleBackEvent = false;

@@ -143,6 +143,19 @@ TEST_F(LeaderboardBoardTest, SkipAndBackJumpToTheFinalBoardOnce) {
     ExpectScoreOrder(board, 6);
 }
 
+TEST_F(LeaderboardBoardTest, LeavingTheSceneDuringTheCountUpClosesTheBoard) {
+    SetResult(5, 480);
+    auto* board = Open();
+    ASSERT_NE(board, nullptr);
+    StepSeconds(1.0f);
+    ASSERT_FALSE(board->animOver());
+    binder().GetInstance<studio::MirraRemovePopupSignal>()->Dispatch();
+    StepSeconds(1.0f);
+    EXPECT_TRUE(OpenKeys().empty());
+    EXPECT_EQ(std::count(closed_.begin(), closed_.end(), "leadboard"), 1);
+    EXPECT_EQ(scoreShown_, 0);
+}
+
 TEST_F(LeaderboardBoardTest, TheOutOfStaminaHintComesOncePerGame) {
     SetResult(5, 480);
     data().NoStamina = true;
