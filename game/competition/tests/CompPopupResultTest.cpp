@@ -19,6 +19,7 @@
 #include "runtime/engine/ui/Text.h"
 #include "runtime/sdk/PhotoGallerySdk.h"
 #include "runtime/sdk/ShareSheetSdk.h"
+#include "platform/MirraNativePlugins.h"
 #include "studio/core/localization/GameLocalization.h"
 #include "studio/ui/SaveImageSignal.h"
 
@@ -214,6 +215,13 @@ TEST_F(CompPopupResultTest, ShareSendsThePhotoWithTheShareTextAndOneLink) {
     auto popups = Events("popUp");
     ASSERT_FALSE(popups.empty());
     EXPECT_EQ(popups.back().Text("popupResult"), "Share");
+}
+
+TEST_F(CompPopupResultTest, ShareOfAMissingFileSharesNothing) {
+    platform::MirraNativePlugins::ShareFileByNative((Persistent() / "gone.png").string(), "text", "image/*");
+    platform::MirraNativePlugins::ShareFileByNative("", "text", "image/*");
+    EXPECT_TRUE(sdk::ShareSheetSdk::Current().calls().empty());
+    ExpectLogContains("no file to share");
 }
 
 TEST_F(CompPopupResultTest, ScorePopupCountsUpOrSkipsToTheFinalValues) {
