@@ -11,6 +11,7 @@
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/hud/UiXpControl.h"
 #include "game/progress/rewards/ComEnergyNotEnoughPopupView.h"
+#include "platform/MirraNativePlugins.h"
 #include "runtime/base/TimeSpan.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
@@ -19,7 +20,6 @@
 #include "runtime/engine/ui/Text.h"
 #include "runtime/sdk/PhotoGallerySdk.h"
 #include "runtime/sdk/ShareSheetSdk.h"
-#include "platform/MirraNativePlugins.h"
 #include "studio/core/localization/GameLocalization.h"
 #include "studio/ui/SaveImageSignal.h"
 
