@@ -2,7 +2,9 @@
 
 #include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/competition/DressageCompetitionDataManager.h"
+#include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
+#include "studio/core/modules/MirraRoot.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/base/DateTime.h"
 #include "runtime/engine/core/Debug.h"
@@ -52,6 +54,42 @@ MiniGameTournament& MiniGameTournament::Current() {
 
 void MiniGameTournament::SetCurrent(std::shared_ptr<MiniGameTournament> tournament) {
     studio::detail::World<TournamentSlot>().current = std::move(tournament);
+}
+
+namespace {
+
+// The dressage scene's data manager (it keeps the card the player entered), or none.
+DressageCompetitionDataManager* Manager() {
+    return studio::MirraRoot::TryGetInstance<DressageCompetitionDataManager>().get();
+}
+
+} // namespace
+
+int MiniGameTournament::CurSelectIndex() const {
+    if (_selectIndex >= 0) {
+        return _selectIndex;
+    }
+    DressageCompetitionDataManager* manager = Manager();
+    return manager != nullptr && manager->CurSelectDemand ? manager->CurSelectIndex : -1;
+}
+
+std::optional<MiniGameDemand> MiniGameTournament::CurSelectDemand() const {
+    if (_selectIndex >= 0) {
+        return _selectDemand;
+    }
+    DressageCompetitionDataManager* manager = Manager();
+    if (manager == nullptr || !manager->CurSelectDemand) {
+        return std::nullopt;
+    }
+    return MiniGameDemand{manager->CurSelectDemand->TitleName, manager->CurSelectDemand->RewardCount};
+}
+
+std::string MiniGameTournament::CompetitionID() const {
+    if (_selectIndex >= 0) {
+        return _competitionId;
+    }
+    DressageCompetitionDataManager* manager = Manager();
+    return manager != nullptr && manager->CurSelectDemand ? manager->CompetitionID() : std::string();
 }
 
 void MiniGameTournament::Select(int index, const MiniGameDemand& demand, const std::string& competitionId) {
@@ -120,13 +158,22 @@ void MiniGameTournament::BeginCoolDown(int index) {
     if (record == nullptr || index < 0) {
         return;
     }
-    const long long end =
-        (now ? now() : base::DateTime::UtcNow().ToUnixTimeSeconds()) + coolDownMinutes * 60LL;
-    json::Tree& dic = (*record)["coolDownTimeDic"];
-    if (!dic.is_object()) {
-        dic = json::Tree::object();
+    // The rest is the entered competition's own, on the game clock the dressage scene checks it by.
+    int minutes = coolDownMinutes;
+    if (DressageCompetitionDataManager* manager = Manager();
+        manager != nullptr && manager->CurSelectDemand && manager->CurSelectDemand->CoolDownTime > 0) {
+        minutes = manager->CurSelectDemand->CoolDownTime;
     }
-    dic[std::to_string(index)] = end;
+    base::DateTime start = base::DateTime::FromUnixTimeSeconds(now ? now() : base::DateTime::UtcNow().ToUnixTimeSeconds());
+    if (!now) {
+        if (auto clock = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
+            start = clock->nowTime();
+        }
+    }
+    DressageCompetiitonSaveData data(*record);
+    auto rests = data.coolDownTimeDic();
+    rests[std::to_string(index)] = start.AddMinutes(minutes);
+    data.set_coolDownTimeDic(rests);
     CleanPurchase(index);
     Save();
 }

@@ -34,11 +34,11 @@ public:
 
     // --- Selection (set by the dressage scene when a card is entered) ---
     virtual void Select(int index, const MiniGameDemand& demand, const std::string& competitionId);
-    // -1 when none is selected.
-    virtual int CurSelectIndex() const { return _selectIndex; }
-    virtual std::optional<MiniGameDemand> CurSelectDemand() const { return _selectDemand; }
+    // What Select set, else the card the dressage scene's data manager holds; -1 when none.
+    virtual int CurSelectIndex() const;
+    virtual std::optional<MiniGameDemand> CurSelectDemand() const;
     // Empty when none is selected.
-    virtual std::string CompetitionID() const { return _selectIndex < 0 ? std::string() : _competitionId; }
+    virtual std::string CompetitionID() const;
 
     // --- Tournament save ---
     virtual int curMedalCount() const;
@@ -63,7 +63,7 @@ public:
     // The opponent's rider and horse looks for the competition (random looks by default).
     virtual std::pair<RoleData, RoleData> CreateOpponentPair();
 
-    // The tournament's unlock level and a competition's cooldown in minutes (no table: 0 and 60).
+    // The tournament's unlock level, and the rest in minutes of a competition whose card gives none.
     int unLockLevel = 0;
     int coolDownMinutes = 60;
     // Wall time now, seconds since the epoch; the record's clock unless set.
