@@ -8,6 +8,8 @@
 #include "game/competition/DressageSceneManager.h"
 #include "game/competition/DressageSelectCompetitionUIControl.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/dress/GameDressStateModel.h"
+#include "game/world/GameRoleControl.h"
 #include "game/map/MainSceneManager.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
@@ -149,6 +151,23 @@ engine::Routine DressageRoadDemo::Enter() {
     Log(base::Format("paid {0} coins and {1} gems; in the dress-up step with {2} demands, all met: {3}",
                      coins - record->coinNum(), gems - record->diamond(), step->_needStructs.size(),
                      step->isAllFit ? "yes" : "no"));
+    if (!step->isAllFit) {
+        // The player dresses for the card: each demand's best-fitting piece, bought and worn.
+        auto dress = studio::MirraRoot::TryGetInstance<game::GameDressStateModel>();
+        game::GameRoleControl* girl = step->girlControl.get();
+        for (const game::LabelDemandStruct& need : step->_needStructs) {
+            if (need.BestFitCloth.empty() || girl == nullptr) {
+                continue;
+            }
+            if (dress && !dress->IsItemPurchased(need.BestFitCloth)) {
+                dress->PurchaseItem(need.BestFitCloth);
+            }
+            girl->TakeOnCloth(need.BestFitCloth, true);
+            Log("dressed in " + need.BestFitCloth);
+        }
+        step->OnChangeCloth();
+        Log(std::string("after dressing, all demands met: ") + (step->isAllFit ? "yes" : "no"));
+    }
     co_yield engine::WaitForSeconds{1.0f};
     step->CheckNeedPayClothes();
     engine::Routine duel = WaitFor([] { return SettledIn("MiniGameDemo"); }, reached);

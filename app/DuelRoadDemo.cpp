@@ -112,7 +112,11 @@ engine::Routine DuelRoadDemo::Run() {
                      game::MiniGameTournament::Current().curMedalCount(),
                      scene->m_competitionData.LeaderboardPlace));
     if (!Ran(scene.get(), "dressage")) {
-        Log("the duel did not end in time");
+        std::string steps;
+        for (const auto& step : scene->steps) {
+            steps += (steps.empty() ? "" : ", ") + step;
+        }
+        Log("the duel did not end in time; its steps so far: " + steps);
     }
 }
 

@@ -26,7 +26,9 @@ using game::BuildingType;
 using Status = game::BuildingState::Status;
 
 constexpr BuildingType kRoadBuildings[] = {BuildingType::CleaningCenter, BuildingType::Truck,
-                                           BuildingType::FeedingHouse, BuildingType::GreenHouse};
+                                           BuildingType::FeedingHouse, BuildingType::GreenHouse,
+                                           BuildingType::Picnic,       BuildingType::Stable,
+                                           BuildingType::Smith};
 
 void Log(const std::string& text) {
     engine::Debug::Log("MapRoadDemo: " + text);

@@ -1,5 +1,7 @@
 #include "app/StableRoadDemo.h"
 
+#include "app/RoadHost.h"
+
 #include "game/care/StableClevisDragTool.h"
 #include "game/care/StableProgressFile.h"
 #include "game/care/StableSceneManager.h"
@@ -161,43 +163,18 @@ engine::Routine WheatPacks(engine::Ref<game::StableSceneManager> stable) {
     Log("stable cleaning done: " + Rewards() + "; " + Timer());
 }
 
-// Carries the road across the scene switches: the map's objects, and the routines they run, go
-// when the stable opens.
-class StableRoadHost : public engine::MonoBehaviour {
-    HF_COMPONENT(StableRoadHost, "app::StableRoadHost")
-public:
-    StableRoadHost() = default;
-    StableRoadHost(const StableRoadHost& other) : engine::MonoBehaviour(other) {}
-};
-
 engine::Routine Play();
 
 } // namespace
 
 engine::Routine StableRoadDemo::Run() {
-    auto* object = engine::GameObject::Create("StableRoadDemo");
-    engine::Object::DontDestroyOnLoad(object);
-    auto* host = object->AddComponent<StableRoadHost>();
-    host->StartCoroutine(Play(), "StableRoadDemo");
-    engine::Ref<StableRoadHost> ref(host);
-    engine::WaitWhile running{[ref] { return ref.IsAlive(); }};
-    co_yield std::move(running);
+    engine::Routine road = RoadHost::Run("StableRoadDemo", [] { return Play(); });
+    co_yield std::move(road);
 }
 
 namespace {
 
-// Ends the host with the road, however the road ends.
-struct StableRoadEnd {
-    engine::Ref<engine::GameObject> host;
-    ~StableRoadEnd() {
-        if (host) {
-            engine::Object::Destroy(host.get());
-        }
-    }
-};
-
 engine::Routine Play() {
-    StableRoadEnd end{engine::Ref<engine::GameObject>(engine::GameObject::Find("StableRoadDemo"))};
     co_yield engine::WaitForSeconds{0.5f};
     game::MainSceneBuildingUiInfo* panel = StablePanel();
     auto buildings = studio::MirraRoot::TryGetInstance<game::BuildingStateManager>();
@@ -262,4 +239,3 @@ engine::Routine Play() {
 
 } // namespace app
 
-HF_REGISTER_COMPONENT(app::StableRoadHost)

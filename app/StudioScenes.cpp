@@ -1,3 +1,9 @@
+#include "app/DressageRoadDemo.h"
+#include "app/DuelRoadDemo.h"
+#include "app/PicnicRoadDemo.h"
+#include "app/RoadHost.h"
+#include "app/StableRoadDemo.h"
+#include "app/WashingRoadDemo.h"
 #include "app/StudioScenes.h"
 
 #include "app/DemoPanel.h"
@@ -129,9 +135,22 @@ private:
             co_yield engine::WaitForSeconds{0.5f};
         }
         engine::Debug::Log("MapPlaceholder->DemoPopups: the dialog has ended");
+        // The roads leave the map for the activities' scenes and come back: they play on a host that
+        // outlives the map's objects.
+        co_yield RoadHost::Run("HeadlessRoads", [] { return PlayRoads(); });
+    }
+
+    static engine::Routine PlayRoads() {
         co_yield ProgressionDemo::Run();
         co_yield StoreRoadDemo::Run();
         co_yield MapRoadDemo::Run();
+        co_yield WashingRoadDemo::Run();
+        co_yield PicnicRoadDemo::Run();
+        co_yield StableRoadDemo::Run();
+        co_yield DressageRoadDemo::Enter();
+        co_yield DuelRoadDemo::Run();
+        co_yield DressageRoadDemo::Finish();
+        engine::Debug::Log("HeadlessRoads: every road has been played");
     }
 };
 

@@ -15,6 +15,7 @@
 #include "runtime/engine/input/InputSimulator.h"
 #include "runtime/engine/render/Camera.h"
 #include "studio/core/MirraMainController.h"
+#include "studio/ui/MirraUIButtonID.h"
 #include "studio/core/modules/MirraRoot.h"
 
 #include <cmath>
@@ -133,9 +134,20 @@ engine::Routine WashingRoadDemo::Run() {
     const int waterBefore = WaterHeld();
     Log(base::Format("in the washing scene: the wash costs {0} water, {1} held", need, waterBefore));
     if (waterBefore < need) {
-        Log("short of water: the brush stays on its tray");
-        co_return;
+        // The pump's water is not played here: the run brings what the wash needs, as the pump
+        // would have made it.
+        game::GameGoodsControl* goods = game::GameGoodsControl::Instance();
+        if (goods == nullptr || goods->GetGoodsByName(kWater) == nullptr) {
+            Log("short of water and no water in the goods: the brush stays on its tray; back to the map");
+            scene->OnButtonClickWithButtonId(static_cast<int>(studio::MirraUIButtonID::Common_Back));
+            engine::WaitUntil back{[] { return engine::Object::FindObjectOfType<game::MainSceneManager>() != nullptr; }};
+            co_yield std::move(back);
+            co_return;
+        }
+        goods->IncreaceGoods(kWater, need - waterBefore, false);
+        Log(base::Format("the pump's water is brought: {0} -> {1}", waterBefore, WaterHeld()));
     }
+    const int waterStart = WaterHeld();
 
     // The finger takes the brush from its tray and scrubs back and forth over the horse.
     const engine::Vector3 brush3 = scene->brushControl->BrushScreenPoint();
@@ -172,7 +184,7 @@ engine::Routine WashingRoadDemo::Run() {
     co_yield nullptr;
     Log(base::Format("rewards: experience +{0}, energy +{1}", record->xp() - xpBefore,
                      record->energy() - energyBefore));
-    Log(base::Format("water used: {0} ({1} -> {2})", waterBefore - WaterHeld(), waterBefore, WaterHeld()));
+    Log(base::Format("water used: {0} ({1} -> {2})", waterStart - WaterHeld(), waterStart, WaterHeld()));
     if (auto now = studio::MirraRoot::TryGetInstance<game::BuildingStateManager>()) {
         Log("cleaning centre: " + TimerText(*record, now->GetBuildingStateStruct(BuildingType::CleaningCenter)));
     }

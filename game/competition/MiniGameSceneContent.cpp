@@ -45,6 +45,14 @@ void MiniGameSceneContent::Awake() {
     Build(gameObject(), manager);
 }
 
+void MiniGameSceneContent::Rebuild(MiniGameSceneManager* manager) {
+    engine::Transform* root = transform();
+    while (root->childCount() > 0) {
+        engine::Object::DestroyImmediate(root->GetChild(root->childCount() - 1)->gameObject());
+    }
+    Build(gameObject(), manager);
+}
+
 void MiniGameSceneContent::Build(engine::GameObject* root, MiniGameSceneManager* m) {
     if (root == nullptr || root->transform()->Find("Arena") != nullptr) {
         return;

@@ -25,6 +25,9 @@ public:
 
     // Builds the content under root and wires it into the manager (may be null: content only).
     static void Build(engine::GameObject* root, MiniGameSceneManager* manager);
+    // Builds the content again, wired to the manager: for a manager that woke after the content
+    // (a scene that loads its objects in another order).
+    void Rebuild(MiniGameSceneManager* manager);
 
 protected:
     void Awake() override;

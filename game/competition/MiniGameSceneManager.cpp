@@ -1,5 +1,7 @@
 #include "game/competition/MiniGameSceneManager.h"
 
+#include "game/competition/MiniGameSceneContent.h"
+
 #include "analytics/GameDDNAManager.h"
 #include "game/competition/CompetitionData.h"
 #include "game/competition/MiniGamRetryPop.h"
@@ -117,6 +119,13 @@ UserDUStyleType MiniGameSceneManager::GetUserDUStyleType(const std::vector<RoleD
 
 void MiniGameSceneManager::initScene() {
     GameGenericSceneBase::initScene();
+    if (!playerControl) {
+        // The content woke first and found no manager to hand its pieces to.
+        if (auto* content = engine::Object::FindObjectOfType<MiniGameSceneContent>()) {
+            engine::Debug::Log("MiniGameSceneManager: the scene's content is wired again");
+            content->Rebuild(this);
+        }
+    }
     if (cameraControl) {
         cameraControl->PlayCameraAni();
     }

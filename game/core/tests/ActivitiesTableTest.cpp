@@ -132,7 +132,7 @@ TEST_F(ActivitiesTableTest, ShippedTablesAreComplete) {
     }
     // Every goods row names goods the inventory knows (it has an icon), or the goods would be unusable.
     const auto& goods = GameAssetsControl::gameResourceGLD()->GetAllGoodsGLDData();
-    EXPECT_EQ(goods.size(), 15u);
+    EXPECT_EQ(goods.size(), 18u) << "the plants, materials (with the pump's water and the smith's iron and horseshoes) and feeds";
     for (const auto& [name, row] : goods) {
         EXPECT_NE(game::GameGoodsToosKit::GetGoodsIcon(name), "") << name;
     }

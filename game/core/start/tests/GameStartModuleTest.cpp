@@ -274,7 +274,7 @@ TEST_F(MainRoadTest, TheStartRefreshesTheGoodsFromTheShippedTablesAndTheSiloCoun
     StepFrames(40);
     auto* goods = game::GameGoodsControl::Instance();
     ASSERT_NE(goods, nullptr);
-    EXPECT_EQ(goods->GetGoods().size(), 15u);
+    EXPECT_EQ(goods->GetGoods().size(), 18u);
     ASSERT_NE(goods->GetGoodsByName("Wheat"), nullptr);
     EXPECT_EQ(goods->GetGoodsByName("Wheat")->count, 5);
     EXPECT_TRUE(goods->GetGoodsByName("Snow Peas")->isPlant);
