@@ -1,6 +1,9 @@
 #include "game/competition/LevelInfoManager.h"
 
+#include "game/competition/LevelSaveData.h"
 #include "game/core/GameGLDDefine.h"
+#include "game/core/GameSaveModule.h"
+#include "studio/core/modules/MirraRoot.h"
 #include "runtime/base/Number.h"
 #include "runtime/base/Random.h"
 #include "runtime/engine/core/Debug.h"
@@ -23,6 +26,20 @@ const std::string& Cell(const GLDRow& row, std::size_t column) {
 }
 
 } // namespace
+
+int LevelInfoManager::GetLevelCostEnergy(const LevelData& data, int level, int curSceneLevel) {
+    return level < curSceneLevel ? data.ReplayCostEnergyNum : data.CostEnergyNum;
+}
+
+int LevelInfoManager::GetLevelCostEnergy(int level) const {
+    auto found = _levelDataMap.find(level);
+    if (found == _levelDataMap.end()) {
+        return 0;
+    }
+    auto save = studio::MirraRoot::TryGetInstance<GameSaveModule>();
+    const int cur = save ? LevelSaveData::Read(save->LevelSaveData()).CurSceneLevel : 1;
+    return GetLevelCostEnergy(found->second, level, cur);
+}
 
 void LevelInfoManager::Awake() {
     auto* asset = engine::Resources::Load<engine::TextAsset>(
