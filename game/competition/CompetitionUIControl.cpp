@@ -1,0 +1,205 @@
+#include "game/competition/CompetitionUIControl.h"
+
+#include "analytics/GameDDNATutorialStepData.h"
+#include "game/competition/CompetitionData.h"
+#include "game/competition/LevelData.h"
+#include "game/ui/GameCountdownControl.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/render/ParticleSystem.h"
+#include "runtime/engine/time/Time.h"
+#include "runtime/engine/ui/CanvasGroup.h"
+#include "runtime/engine/ui/Text.h"
+#include "runtime/tween/Tween.h"
+#include "studio/core/localization/GameLocalization.h"
+
+namespace game {
+
+namespace {
+
+tween::TweenHandle CompUiFade(engine::CanvasGroup* group, float to, float duration) {
+    engine::Ref<engine::CanvasGroup> ref(group);
+    return tween::Tween::To([ref] { return ref ? ref->alpha() : 0.0f; },
+                            [ref](float a) {
+                                if (ref) {
+                                    ref->set_alpha(a);
+                                }
+                            },
+                            to, duration)
+        .SetTarget(group);
+}
+
+tween::TweenHandle CompUiMoveX(engine::Transform* t, float x, float duration) {
+    engine::Ref<engine::Transform> ref(t);
+    return tween::Tween::To([ref] { return ref ? ref->localPosition().x : 0.0f; },
+                            [ref](float v) {
+                                if (ref) {
+                                    engine::Vector3 p = ref->localPosition();
+                                    p.x = v;
+                                    ref->set_localPosition(p);
+                                }
+                            },
+                            x, duration)
+        .SetTarget(t);
+}
+
+} // namespace
+
+engine::GameObject* CompetitionUIControl::PerfectEffect() const { return _perfectEffect.get(); }
+engine::GameObject* CompetitionUIControl::SkipStepButton() const { return _skipStepButton.get(); }
+engine::GameObject* CompetitionUIControl::PauseButton() const { return _pauseButton.get(); }
+engine::CanvasGroup* CompetitionUIControl::FtueGuide() const { return _FtueGuide.get(); }
+engine::GameObject* CompetitionUIControl::ProfilePanel() const { return _profilePanel.get(); }
+GameCountdownControl* CompetitionUIControl::Countdown() const { return _countdown.get(); }
+engine::Text* CompetitionUIControl::StartTip() const { return _startTip.get(); }
+
+void CompetitionUIControl::ShowUIPlane(GameStatus state) {
+    if (state == GameStatus::Play) {
+        ControlUI(_awardPlane.get(), false, false);
+        ControlUI(_normalPlane.get(), true, true);
+    } else if (state == GameStatus::Awards) {
+        ControlUI(_awardPlane.get(), true, true);
+        ControlUI(_normalPlane.get(), false, false);
+    } else {
+        HideAllPlane();
+    }
+}
+
+void CompetitionUIControl::HideAllPlane() {
+    ControlUI(_normalPlane.get(), false, false);
+    ControlUI(_awardPlane.get(), false, false);
+}
+
+void CompetitionUIControl::ControlUI(engine::GameObject* target, bool show, bool fade) {
+    if (target == nullptr) {
+        return;
+    }
+    engine::CanvasGroup* group = target->GetComponent<engine::CanvasGroup>();
+    if (group != nullptr) {
+        tween::Tween::Kill(group);
+    }
+    if (show) {
+        target->SetActive(true);
+        if (group != nullptr && fade) {
+            group->set_alpha(0.0f);
+            CompUiFade(group, 1.0f, kFadeTime);
+        } else if (group != nullptr) {
+            group->set_alpha(1.0f);
+        }
+        return;
+    }
+    if (group != nullptr && fade) {
+        engine::Ref<engine::GameObject> ref(target);
+        CompUiFade(group, 0.0f, kFadeTime).OnComplete([ref] {
+            if (ref) {
+                ref->SetActive(false);
+            }
+        });
+    } else {
+        target->SetActive(false);
+    }
+}
+
+void CompetitionUIControl::UpdateTip(const LevelData* data) {
+    if (data == nullptr) {
+        return;
+    }
+    const std::string name = CompetitionData::GetNameByLanguage(data->LevelIndex);
+    if (engine::Text* title = _title.get()) {
+        title->set_text(name);
+    }
+    if (engine::Text* tip = _startTip.get()) {
+        tip->set_text(studio::GameLocalization::Format("txt_competition_welcom_tip", name));
+    }
+}
+
+void CompetitionUIControl::ShowFtueGuide(bool slowDown) {
+    if (isGuide) {
+        return;
+    }
+    analytics::GameDDNATutorialStepData::LunchDDNA(analytics::GameDDNATutorial::Competition_tutorial_display);
+    isGuide = true;
+    if (engine::CanvasGroup* guide = _FtueGuide.get()) {
+        tween::Tween::Kill(guide);
+        guide->gameObject()->SetActive(true);
+        guide->set_alpha(0.0f);
+        CompUiFade(guide, 1.0f, kFadeTime).SetEase(tween::Ease::OutQuad).SetUpdate(true);
+    }
+    if (slowDown) {
+        engine::Time::set_timeScale(kGuideSlowTimeScale);
+    }
+}
+
+void CompetitionUIControl::HideFtureGuide() {
+    if (!isGuide) {
+        return;
+    }
+    analytics::GameDDNATutorialStepData::LunchDDNA(analytics::GameDDNATutorial::Competition_tutorial_close);
+    isGuide = false;
+    if (engine::CanvasGroup* guide = _FtueGuide.get()) {
+        tween::Tween::Kill(guide);
+        guide->set_alpha(1.0f);
+        CompUiFade(guide, 0.0f, kGuideHideTime).SetEase(tween::Ease::OutQuad).SetUpdate(true);
+    }
+    engine::Time::set_timeScale(1.0f);
+}
+
+void CompetitionUIControl::ControlDancePlane() {
+    _planeShowing = !_planeShowing;
+    if (_planeShowing) {
+        ShowDancePlane();
+    } else {
+        HideDancePlane();
+    }
+}
+
+void CompetitionUIControl::ShowDancePlane() {
+    if (engine::Transform* plane = _danceButtonPlane.get()) {
+        tween::Tween::Kill(plane);
+        CompUiMoveX(plane, kDancePlaneShownX, animTime);
+    }
+    if (engine::Transform* button = _danceButton.get()) {
+        tween::Tween::Kill(button);
+        CompUiMoveX(button, kDanceButtonShownX, animTime);
+    }
+}
+
+void CompetitionUIControl::HideDancePlane() {
+    if (engine::Transform* plane = _danceButtonPlane.get()) {
+        tween::Tween::Kill(plane);
+        CompUiMoveX(plane, kDancePlaneHiddenX, animTime);
+    }
+    if (engine::Transform* button = _danceButton.get()) {
+        tween::Tween::Kill(button);
+        CompUiMoveX(button, kDanceButtonHiddenX, animTime);
+    }
+}
+
+engine::Routine CompetitionUIControl::ShieldAnim() {
+    if (engine::CanvasGroup* shield = _shieldCanvas.get()) {
+        tween::Tween::Kill(shield);
+        shield->set_alpha(0.5f);
+        CompUiFade(shield, 0.0f, 1.0f).SetEase(tween::Ease::OutQuad);
+    }
+    co_yield engine::WaitForSeconds(1.0f);
+}
+
+void CompetitionUIControl::ShowAwardEffect() {
+    if (engine::ParticleSystem* effect = _awardEffect.get()) {
+        effect->Play();
+    }
+}
+
+void CompetitionUIControl::OnDestroy() {
+    for (const void* target : {static_cast<const void*>(_shieldCanvas.get()), static_cast<const void*>(_FtueGuide.get()),
+                               static_cast<const void*>(_danceButtonPlane.get()),
+                               static_cast<const void*>(_danceButton.get())}) {
+        if (target != nullptr) {
+            tween::Tween::Kill(target);
+        }
+    }
+}
+
+} // namespace game
+
+HF_REGISTER_COMPONENT(game::CompetitionUIControl)

@@ -1,0 +1,53 @@
+#pragma once
+// SkillUpgradePopup: tells the player which building trains a skill a competition level asks for
+// and what to do there (template "SkillUpgradePopup"); "go" returns to the map with that building
+// highlighted. The level-select screen opens it from a level's requirement list. Owned by the
+// engine; it lives on the popup stack.
+
+#include "game/map/BuildingType.h"
+#include "game/training/RoleSkillType.h"
+#include "game/ui/ComPopupBase.h"
+
+#include <string>
+
+namespace engine {
+class Image;
+class RectTransform;
+class Text;
+} // namespace engine
+
+namespace game {
+
+class SkillUpgradePopup : public ComPopupBase {
+    HF_COMPONENT(SkillUpgradePopup, "game::SkillUpgradePopup")
+public:
+    static constexpr const char* kTemplatePath = "SkillUpgradePopup";
+    static constexpr const char* guideKey = "SkillUpgradeKey";
+    static constexpr float normalHeight = 410.0f;
+
+    SkillUpgradePopup() = default;
+    SkillUpgradePopup(const SkillUpgradePopup& other);
+
+    // Tip index: 1 build, 2 repair, 3 train, 4 under construction, 5 upgrade the building.
+    static SkillUpgradePopup* Create(RoleSkillType type, int requiredPoints, int tipIndex);
+    // The building that trains the skill (None for a skill no building trains).
+    static BuildingType TrainingBuilding(RoleSkillType type);
+
+    engine::Ref<engine::Image> _skillIcon;
+    engine::Ref<engine::Text> _needText;
+    engine::Ref<engine::Text> _tipText;
+    engine::Ref<engine::Text> _titleText;
+    engine::Ref<engine::RectTransform> _mainBg;
+    engine::Ref<engine::GameObject> _goButton;
+
+    int tipIndex = 0;
+    BuildingType relevanceBuilding = BuildingType::None;
+    bool ChangeScene = false;
+
+    void InitUI(RoleSkillType type, int requiredPoints, int tip);
+    void SwitchToMap();
+    void ClickChildBtn(const std::string& buttonName) override;
+    void ClosePopup() override;
+};
+
+} // namespace game

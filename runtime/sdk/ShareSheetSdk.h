@@ -1,0 +1,35 @@
+#pragma once
+// ShareSheetSdk: the stand-in of the device's native share sheet, which offers a file with a text
+// to the apps that take its type. There is no share sheet in this build: every share is recorded
+// in order and a listener (tests) hears each one. One instance per engine world; main thread only.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sdk {
+
+class ShareSheetSdk {
+public:
+    struct ShareCall {
+        std::string path;
+        std::string text;
+        std::string type;
+    };
+    using Listener = std::function<void(const ShareCall& call)>;
+
+    // The stand-in of the current engine's world, or one process-wide fallback without an engine.
+    static ShareSheetSdk& Current();
+
+    void ShareFile(const std::string& path, const std::string& text, const std::string& type);
+
+    // --- Script ---
+    void SetListener(Listener listener) { listener_ = std::move(listener); }
+    const std::vector<ShareCall>& calls() const { return calls_; }
+
+private:
+    Listener listener_;
+    std::vector<ShareCall> calls_;
+};
+
+} // namespace sdk
