@@ -3,6 +3,7 @@
 #include "game/competition/CollisionBase.h"
 #include "game/competition/CompetitionPlayerMoveControl.h"
 #include "game/competition/CompetitionSceneManager.h"
+#include "game/competition/CompetitionUIControl.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -89,6 +90,7 @@ void CompetitionSceneContent::Build(engine::GameObject* root, CompetitionSceneMa
     keep(scene->_pauseButton, pause->gameObject());
     keep(scene->_podium, podium);
     keep(scene->playerMoveControl, rider);
+    keep(scene->_uiControl, engine::Object::FindObjectOfType<CompetitionUIControl>(true));
 }
 
 void CompetitionSceneContent::Awake() {

@@ -6,6 +6,9 @@
 #include "game/competition/CollisionBase.h"
 #include "game/competition/CompetitionData.h"
 #include "game/competition/CompetitionPlayerMoveControl.h"
+#include "game/competition/CompetitionUIControl.h"
+#include "game/competition/CountDownProgress.h"
+#include "game/competition/LeadboardPopup.h"
 #include "game/competition/LevelInfoManager.h"
 #include "game/competition/LevelSaveData.h"
 #include "game/competition/LevelTracks.h"
@@ -366,13 +369,27 @@ void CompetitionSceneManager::BeginGame() {
     }
     MoveCameraToRun();
     _curGameStatus = GameStatus::Play;
+    ShowPlanes();
     InitProgress();
     _barsCounting = true;
+    for (CountDownProgress* bar : {_timeProgress.get(), _staminaProgress.get()}) {
+        if (bar != nullptr) {
+            bar->BeginCountDown();
+        }
+    }
     if (rider != nullptr) {
         rider->set_curRunStatus(RunStatus::Run);
         if (!rider->horse0Control && !rider->girl0Control) {
-            // No animator will report the gait: a rider without avatars counts contacts from now.
+            // No animator reports the gait of a rider without avatars: it counts contacts from now
+            // and lands back in the run by itself.
             rider->Motion().OnStateEnter("Move", true);
+            engine::Ref<CompetitionPlayerMoveControl> self(rider);
+            rider->OnRoleLandAction = [self] {
+                if (CompetitionPlayerMoveControl* r = self.get()) {
+                    r->Motion().OnStateEnter("jump_land", true);
+                    r->Motion().OnStateEnter("Move", true);
+                }
+            };
         }
     }
     if (SceneData->InFTUE && TrackManager) {
@@ -396,6 +413,30 @@ void CompetitionSceneManager::InitProgress() {
     _staminaValue = _staminaFull;
     _staminaOverSent = false;
     _timeOverSent = false;
+    if (CountDownProgress* bar = _timeProgress.get()) {
+        bar->gameObject()->SetActive(_timeBarShown);
+        if (_timeBarShown) {
+            bar->SetFullProgressValue(limit);
+        }
+    }
+    if (CountDownProgress* bar = _staminaProgress.get()) {
+        bar->SetFullProgressValue(_staminaFull);
+    }
+}
+
+void CompetitionSceneManager::StopBars() {
+    _barsCounting = false;
+    for (CountDownProgress* bar : {_timeProgress.get(), _staminaProgress.get()}) {
+        if (bar != nullptr) {
+            bar->StopCountDown();
+        }
+    }
+}
+
+void CompetitionSceneManager::ShowPlanes() {
+    if (CompetitionUIControl* ui = _uiControl.get()) {
+        ui->ShowUIPlane(_curGameStatus);
+    }
 }
 
 engine::Routine CompetitionSceneManager::PhotoRoutine() {
@@ -436,6 +477,9 @@ void CompetitionSceneManager::ReduceStamina(float amount) {
         return;
     }
     _staminaValue = std::max(0.0f, _staminaValue - amount);
+    if (CountDownProgress* bar = _staminaProgress.get()) {
+        bar->DoReduse(amount);
+    }
     if (_staminaValue < 1.0f && !_staminaOverSent) {
         _staminaOverSent = true;
         OnStaminaOver();
@@ -491,18 +535,29 @@ void CompetitionSceneManager::UpdateGuide() {
     const GuideRange& window = _FTUEGuideList.front();
     if (!_guideShowing && _curPercent >= window.StartPos && _curPercent < window.EndPos) {
         _guideShowing = true;
-        if (!_haveGuideFirst) {
-            _haveGuideFirst = true;
+        const bool slowDown = !_haveGuideFirst;
+        _haveGuideFirst = true;
+        if (CompetitionUIControl* ui = _uiControl.get()) {
+            ui->ShowFtueGuide(slowDown);
+        }
+        if (slowDown) {
             engine::Time::set_timeScale(0.02f);
         }
     }
     if (_curPercent >= window.EndPos) {
         if (_guideShowing) {
-            _guideShowing = false;
-            engine::Time::set_timeScale(1.0f);
+            HideGuide();
         }
         _FTUEGuideList.erase(_FTUEGuideList.begin());
     }
+}
+
+void CompetitionSceneManager::HideGuide() {
+    _guideShowing = false;
+    if (CompetitionUIControl* ui = _uiControl.get()) {
+        ui->HideFtureGuide();
+    }
+    engine::Time::set_timeScale(1.0f);
 }
 
 void CompetitionSceneManager::ProcessJump(bool pressed) {
@@ -525,8 +580,7 @@ void CompetitionSceneManager::ProcessJump(bool pressed) {
     }
     if (!_FTUEGuideList.empty()) {
         if (_guideShowing) {
-            _guideShowing = false;
-            engine::Time::set_timeScale(1.0f);
+            HideGuide();
             _FTUEGuideList.erase(_FTUEGuideList.begin());
             haveGuideJump = true;
         } else if (!haveGuideJump) {
@@ -534,6 +588,10 @@ void CompetitionSceneManager::ProcessJump(bool pressed) {
         }
     }
     rider->DoJump();
+    if (rider->isLongPress() && rider->curRunStatus() == RunStatus::Run && !rider->horse0Control &&
+        !rider->girl0Control) {
+        rider->Motion().OnStateEnter("jump_up", true);
+    }
 }
 
 void CompetitionSceneManager::PlayRandom(const std::vector<std::string>& sounds) {
@@ -609,10 +667,23 @@ void CompetitionSceneManager::DoComplete() {
     HideSound();
     _curGameStatus = GameStatus::Win;
     StopBars();
+    ShowPlanes();
     SceneData->StaminaRemain = static_cast<int>(_staminaValue);
     SettleResult();
     OnCompleteEnd();
     if (_perfectRun) {
+        CompetitionUIControl* ui = _uiControl.get();
+        if (engine::GameObject* effect = ui != nullptr ? ui->PerfectEffect() : nullptr) {
+            effect->SetActive(true);
+            engine::Ref<engine::GameObject> shown(effect);
+            StartCoroutine(DelayedCall(2.3f,
+                                       [shown] {
+                                           if (shown) {
+                                               shown->SetActive(false);
+                                           }
+                                       }),
+                           "HidePerfectEffect");
+        }
         studio::MirraAudio::PlaySound("medium_arena_cheer_3");
         StartCoroutine(DelayedCall(2.8f, [this] { ShowResult(); }), "ShowResultDelay");
     } else {
@@ -634,6 +705,9 @@ void CompetitionSceneManager::OnStaminaOver() {
     CompetitionPlayerMoveControl* rider = playerMoveControl.get();
     SceneData->NoStamina = true;
     _timeOverSent = true; // the time bar stops
+    if (CountDownProgress* bar = _timeProgress.get()) {
+        bar->StopCountDown();
+    }
     studio::MirraAudio::PlaySound("horn_end_race");
     if (rider == nullptr) {
         StartCoroutine(DelayedCall(kGameOverAfterPant, [this] { DoGameOver(); }), "PantGameOver");
@@ -667,6 +741,7 @@ void CompetitionSceneManager::DoGameOver() {
     HideSound();
     _curGameStatus = GameStatus::Lose;
     StopBars();
+    ShowPlanes();
     // A lost run is scored with the stamina it has left, not with an earlier run's.
     SceneData->StaminaRemain = static_cast<int>(_staminaValue);
     SettleResult();
@@ -976,16 +1051,22 @@ void CompetitionSceneManager::OnDestroy() {
     _isDestroyed = true;
 }
 
-} // namespace game
-
-namespace game {
-
 void CompetitionSceneManager::OpenLeadboard() {
-    ComPopupManager* popups = ComPopupManager::Instance();
-    if (popups == nullptr ||
-        popups->ShowPopupWithBase(LeadboardTemplate, PrePopHideType::HideAll) == nullptr) {
+    engine::Ref<CompetitionSceneManager> self(this);
+    LeadboardPopup* board = LeadboardPopup::Create([self] {
+        if (CompetitionSceneManager* scene = self.get()) {
+            scene->OnScoreShowFinish();
+        }
+    });
+    if (board == nullptr) {
         engine::Debug::LogWarning("CompetitionSceneManager->ShowResult: no leaderboard to open");
+        return;
     }
+    board->OnJoinGiftPopup = [self] {
+        if (CompetitionSceneManager* scene = self.get()) {
+            scene->ShowGift();
+        }
+    };
 }
 
 } // namespace game

@@ -36,6 +36,8 @@ namespace game {
 class ColliderTrigger;
 class CompetitionData;
 class CompetitionPlayerMoveControl;
+class CompetitionUIControl;
+class CountDownProgress;
 class LevelInfoManager;
 class TouchControl;
 class TrackManager;
@@ -55,7 +57,6 @@ public:
     static constexpr const char* LevelSelectKey = "LevelSelect";
     static constexpr const char* LevelSelectTemplate = "LevelSelect";
     static constexpr const char* LeadboardKey = "leadboard";
-    static constexpr const char* LeadboardTemplate = "Popup/Leadboard";
     static constexpr const char* GiftRewardKey = "GiftReward";
     static constexpr const char* BillboardTemplate = "Popup/Billboard";
     // Tweens of the camera sequences carry this id, so a skip kills those and nothing else.
@@ -78,6 +79,10 @@ public:
     engine::Ref<engine::Transform> _normalPos;
     engine::Ref<engine::Transform> _cameraParent;
     engine::Ref<engine::Transform> _podium;
+    // The display and its two bars; the run keeps its own stamina and time and shows them there.
+    engine::Ref<CompetitionUIControl> _uiControl;
+    engine::Ref<CountDownProgress> _timeProgress;
+    engine::Ref<CountDownProgress> _staminaProgress;
 
     // --- Run state ---
     GameStatus _curGameStatus = GameStatus::PrepareStart;
@@ -222,7 +227,9 @@ private:
     // Scores and ranks the run, grants the gift and saves the game save.
     void SettleResult();
     void OnCompleteEnd();
-    void StopBars() { _barsCounting = false; }
+    void StopBars();
+    void ShowPlanes();
+    void HideGuide();
     void PlayRandom(const std::vector<std::string>& sounds);
     void ShowObstacleAndRole(bool show);
 

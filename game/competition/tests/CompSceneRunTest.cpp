@@ -52,8 +52,7 @@ TEST_F(CompSceneRunTest, ARunWithPoleFaultsIsScoredRankedAndSaved) {
     EXPECT_TRUE(scene.sceneComplete);
 
     StepSeconds(1.2f);
-    EXPECT_NE(OpenPopup(game::CompetitionSceneManager::LeadboardTemplate), nullptr)
-        << "the leaderboard shows";
+    EXPECT_NE(OpenPopup(game::LeadboardPopup::kPopupKey), nullptr) << "the leaderboard shows";
 
     scene.OnPopupClose(game::CompetitionSceneManager::LeadboardKey);
     EXPECT_TRUE(LogContains("EnterScene is Map")) << "no retry: back to the map";

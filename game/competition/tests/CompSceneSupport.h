@@ -4,6 +4,7 @@
 // riders saved in the game save, a plain leaderboard and gift box, and a helper that puts the
 // competition scene with its arena on stage and lets its set-up run.
 
+#include "framework/kernel/boot/BuildSettings.h"
 #include "game/competition/AwardConstant.h"
 #include "game/competition/ColliderTrigger.h"
 #include "game/competition/CollisionBase.h"
@@ -12,6 +13,7 @@
 #include "game/competition/CompetitionPlayerMoveControl.h"
 #include "game/competition/CompetitionSceneContent.h"
 #include "game/competition/CompetitionSceneManager.h"
+#include "game/competition/LeadboardPopup.h"
 #include "game/competition/LevelInfoManager.h"
 #include "game/competition/LevelSaveData.h"
 #include "game/competition/OpponentsConfig.h"
@@ -59,8 +61,13 @@ protected:
         data_->BaseConfig = Tuning(1.0f);
         data_->FTUEConfig = Tuning(0.5f);
         binder().Bind<game::CompetitionData>().ToValue(data_);
-        for (const char* path : {game::CompetitionSceneManager::LeadboardTemplate, "ComGiftRewardPopup",
-                                 "CompScenePopupProbe"}) {
+        templates_.push_back(
+            std::make_unique<hftest::ScopedTemplate>(game::LeadboardPopup::kTemplatePath, [] {
+                auto* go = engine::GameObject::Create("Leadboard");
+                go->AddComponent<game::LeadboardPopup>();
+                return go;
+            }));
+        for (const char* path : {"ComGiftRewardPopup", "CompScenePopupProbe"}) {
             templates_.push_back(std::make_unique<hftest::ScopedTemplate>(path, [path] {
                 auto* go = engine::GameObject::Create(path);
                 go->AddComponent<game::ComPopupBase>();
