@@ -100,6 +100,7 @@ void CompetitionSceneManager::Start() {
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
     SceneData->InFTUE = record && record->FlowStep() < 4;
     GameGenericSceneBase::Start();
+    WireTouch(); // the listeners may have been added before the touch control was found
     StartCoroutine(SetUpScene(), "SetUpScene");
 }
 
@@ -134,11 +135,15 @@ void CompetitionSceneManager::AddListeners() {
         [this](ColliderTrigger* trigger) { ExitObstacleTrigger(trigger); });
     passId_ = CollisionBase::OnSuccessPassObstacle().AddListener(
         [this](ObstacleType type) { OnSuccessPass(type); });
-    if (game::TouchControl* touch = TouchControl.get()) {
-        touch->OnTapScene = [this](bool pressed) { ProcessJump(pressed); };
-    }
+    WireTouch();
     pauseOpen_ = PausePopup::OnPopupOpen().SubscribeScoped([this] { OnPauseOpen(); });
     pauseClose_ = PausePopup::OnPopupClose().SubscribeScoped([this] { OnPauseClose(); });
+}
+
+void CompetitionSceneManager::WireTouch() {
+    if (game::TouchControl* touch = TouchControl.get(); touch != nullptr && listening_) {
+        touch->OnTapScene = [this](bool pressed) { ProcessJump(pressed); };
+    }
 }
 
 void CompetitionSceneManager::RemoveListeners() {
@@ -277,9 +282,11 @@ void CompetitionSceneManager::InitLevelInfo() {
         save->Save();
     }
     if (riders.empty()) {
-        engine::Debug::LogError("CompetitionSceneManager->InitLevelInfo: level " +
-                                std::to_string(SceneData->SelectedLevelIndex) +
-                                " has no opponents; the run is scored without a ranking");
+        engine::Debug::LogError(
+            "CompetitionSceneManager->InitLevelInfo: level " + std::to_string(SceneData->SelectedLevelIndex) +
+            " has no opponents (the field holds " + std::to_string(_opponentField.OpponentsDic.size()) +
+            " riders, " + std::to_string(_opponentField.OpponentConfigPerLevel.size()) +
+            " levels); the run is scored without a ranking");
         SceneData->HaveInitOpponent = false;
         return;
     }
@@ -847,6 +854,8 @@ void CompetitionSceneManager::ShowGift() {
     ComGiftRewardPopup* popup =
         ComGiftRewardPopup::ShowGiftBox(GiftType::Competition, false, PrePopHideType::HideGrayBg);
     if (popup == nullptr) {
+        engine::Debug::LogWarning("CompetitionSceneManager->ShowGift: no gift box to open; back to the map");
+        EnterMap();
         return;
     }
     popup->showGrayBg = true;
@@ -894,7 +903,7 @@ void CompetitionSceneManager::OnPopupClose(const std::string& popupKey) {
         }
         return;
     }
-    if (popupKey == GiftRewardKey) {
+    if (popupKey == GiftRewardKey || popupKey == ComGiftRewardPopup::kTemplatePath) {
         if (_curGameStatus == GameStatus::Lose || _curGameStatus == GameStatus::Win) {
             EnterMap();
         }
@@ -1059,7 +1068,14 @@ void CompetitionSceneManager::OpenLeadboard() {
         }
     });
     if (board == nullptr) {
+        // The visit must not hang on a missing board: go on as if it had closed.
         engine::Debug::LogWarning("CompetitionSceneManager->ShowResult: no leaderboard to open");
+        OnScoreShowFinish();
+        if (SceneData->CurLevelRanking >= 1 && SceneData->CurLevelRanking <= 3) {
+            ShowGift();
+        } else {
+            OnPopupClose(LeadboardKey);
+        }
         return;
     }
     board->OnJoinGiftPopup = [self] {

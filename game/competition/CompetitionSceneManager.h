@@ -216,6 +216,7 @@ private:
     engine::Routine WaitPantThenGameOver();
     engine::Routine FinishSlowDown(float fromSpeed);
     void FindCollaborators();
+    void WireTouch();
     void MoveCameraToRun();
     void MoveCameraToScore();
     // The leaderboard of the result; its closing ("leadboard") leads on.

@@ -3,12 +3,12 @@
 #include "game/competition/LevelSaveData.h"
 #include "game/core/GameGLDDefine.h"
 #include "game/core/GameSaveModule.h"
-#include "studio/core/modules/MirraRoot.h"
 #include "runtime/base/Number.h"
 #include "runtime/base/Random.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/resources/TextAsset.h"
+#include "studio/core/modules/MirraRoot.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -45,14 +45,16 @@ void LevelInfoManager::Awake() {
     auto* asset = engine::Resources::Load<engine::TextAsset>(
         GameGLDDefine::GetGLDResourcePath(GameGLDDefine::GLD_NAME_LevelRequirement));
     if (asset == nullptr) {
+        // The score table is read all the same: a missing level table must not also cost the ranking.
         engine::Debug::LogError("LevelInfoManager->Awake: no design table LevelRequirement; no level data");
-        return;
+    } else {
+        LoadLevelDatas(CsvParser2::Parse(asset->text()));
     }
-    LoadLevelDatas(CsvParser2::Parse(asset->text()));
     auto* score = engine::Resources::Load<engine::TextAsset>(
         GameGLDDefine::GetGLDResourcePath(GameGLDDefine::GLD_NAME_CompetitionScore));
     if (score == nullptr) {
-        engine::Debug::LogError("LevelInfoManager->Awake: no design table CompetitionScore; every rank order is empty");
+        engine::Debug::LogError(
+            "LevelInfoManager->Awake: no design table CompetitionScore; every rank order is empty");
         return;
     }
     DecodeCompetitionScore(CsvParser2::Parse(score->text()));

@@ -160,6 +160,28 @@ TEST_F(CompSceneRunTest, ContactsOutsidePlayOnlySpoilThePerfectRun) {
     EXPECT_FLOAT_EQ(scene.StaminaValue(), full) << "a popup is open: no fault";
 }
 
+TEST_F(CompSceneRunTest, AHeldJumpBeforeARodClearsItCleanlyAndCostsStamina) {
+    game::CompetitionSceneManager& scene = StartScene(10);
+    ChooseLevel(1);
+    ASSERT_TRUE(StepUntilPlay());
+    game::TrackManager& track = *scene.TrackManager;
+    const float takeOff = track.TrackConfig.Obstacles[0].Position - 1.6f / track.pathLength;
+    ASSERT_TRUE(StepWhile([&] { return scene._curPercent < takeOff; }, 20.0f));
+    const float before = scene.StaminaValue();
+    scene.ProcessJump(true);
+    EXPECT_EQ(rider().curRunStatus(), game::RunStatus::JumpUp);
+    StepSeconds(0.3f);
+    EXPECT_LT(scene.StaminaValue(), before - 0.3f * data_->Config().JumpStaminaCost + 0.05f)
+        << "holding the jump drains more";
+    scene.ProcessJump(false);
+    ASSERT_TRUE(StepWhile([&] { return !track.ObstacleItems()[0]->HaveTriggerPass(); }, 5.0f));
+    EXPECT_FALSE(track.ObstacleItems()[0]->HaveTriggerObstacle());
+    EXPECT_TRUE(scene._perfectRun);
+    EXPECT_EQ(scene._combo, 1);
+    ASSERT_TRUE(StepWhile([&] { return rider().curRunStatus() != game::RunStatus::Run; }, 5.0f))
+        << "the rider lands back in the run";
+}
+
 TEST_F(CompSceneRunTest, ANoLevelChoiceReturnsToTheMapAndASecondClosingIsIgnored) {
     game::CompetitionSceneManager& scene = StartScene(10);
     data_->SelectedLevelIndex = -1;
