@@ -3,6 +3,7 @@
 #include "analytics/GameDDNATutorialStepData.h"
 #include "game/competition/CompetitionData.h"
 #include "game/competition/LevelData.h"
+#include "game/ui/ComPopupManager.h"
 #include "game/ui/GameCountdownControl.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
@@ -12,6 +13,7 @@
 #include "runtime/engine/ui/Text.h"
 #include "runtime/tween/Tween.h"
 #include "studio/core/localization/GameLocalization.h"
+#include "studio/core/modules/MirraRoot.h"
 
 namespace game {
 
@@ -53,7 +55,29 @@ engine::GameObject* CompetitionUIControl::ProfilePanel() const { return _profile
 GameCountdownControl* CompetitionUIControl::Countdown() const { return _countdown.get(); }
 engine::Text* CompetitionUIControl::StartTip() const { return _startTip.get(); }
 
+bool CompetitionUIControl::PhotoAllowed() const {
+    if (_state != GameStatus::Win && _state != GameStatus::Lose && _state != GameStatus::Awards) {
+        return false;
+    }
+    auto data = studio::MirraRoot::TryGetInstance<CompetitionData>();
+    if (!data || data->CurLevelRanking < 1 || data->CurLevelRanking > 3) {
+        return false;
+    }
+    ComPopupManager* popups = ComPopupManager::Instance();
+    return popups == nullptr || !popups->hasPopup();
+}
+
+void CompetitionUIControl::Update() {
+    if (engine::GameObject* photo = _photoButton.get()) {
+        const bool allowed = PhotoAllowed();
+        if (photo->activeSelf() != allowed) {
+            photo->SetActive(allowed);
+        }
+    }
+}
+
 void CompetitionUIControl::ShowUIPlane(GameStatus state) {
+    _state = state;
     if (state == GameStatus::Play) {
         ControlUI(_awardPlane.get(), false, false);
         ControlUI(_normalPlane.get(), true, true);

@@ -53,6 +53,8 @@ public:
     engine::Ref<engine::GameObject> _perfectEffect;
     engine::Ref<engine::GameObject> DebugButtonsRoot;
     engine::Ref<engine::Text> _startTip;
+    // The photo button: shown after a podium place (1 to 3) while no popup is open.
+    engine::Ref<engine::GameObject> _photoButton;
     float animTime = 0.3f;
 
     engine::GameObject* PerfectEffect() const;
@@ -64,6 +66,9 @@ public:
     engine::Text* StartTip() const;
     bool IsGuide() const { return isGuide; }
     bool PlaneShowing() const { return _planeShowing; }
+    GameStatus shownState() const { return _state; }
+    // Whether the photo may be taken now: a result with a podium place and no popup open.
+    bool PhotoAllowed() const;
 
     // Play: the run plane fades in; Awards: the award plane fades in; any other state: none.
     void ShowUIPlane(GameStatus state);
@@ -82,9 +87,11 @@ public:
     engine::Routine ShieldAnim();
     void ShowAwardEffect();
 
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    GameStatus _state = GameStatus::PrepareStart;
     bool _planeShowing = false;
     bool isGuide = false;
 };

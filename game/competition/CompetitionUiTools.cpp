@@ -31,10 +31,9 @@ engine::Texture2D* CompetitionUiTools::OpponentTexture(const CompetitionData& da
     return source ? source(data, opponent) : nullptr;
 }
 
-engine::Routine CompetitionUiTools::WaitUnscaled(float seconds) {
+engine::WaitUntil CompetitionUiTools::UnscaledWait(float seconds) {
     const float end = engine::Time::unscaledTime() + seconds;
-    engine::WaitUntil wait{[end] { return engine::Time::unscaledTime() >= end; }};
-    co_yield std::move(wait);
+    return engine::WaitUntil{[end] { return engine::Time::unscaledTime() >= end; }};
 }
 
 bool CompetitionUiTools::HaveStartedCompetitionMission(int level) {

@@ -3,7 +3,7 @@
 // started mission asks for a level (so a spend belongs to its analytics), and text from players
 // made safe for rich-text rows. Static; main thread.
 
-#include "runtime/engine/routines/Routine.h"
+#include "runtime/engine/routines/YieldValue.h"
 
 #include <functional>
 #include <string>
@@ -29,8 +29,9 @@ struct CompetitionUiTools {
     static engine::Texture2D* MainRoleTexture(const CompetitionData& data);
     static engine::Texture2D* OpponentTexture(const CompetitionData& data, const std::string& opponent);
 
-    // Waits the seconds of unscaled game time (it runs on while the game's time is stopped).
-    static engine::Routine WaitUnscaled(float seconds);
+    // A wait of the seconds of unscaled game time from now (it runs on while the game's time is
+    // stopped). Yield it from a local: co_yield std::move(wait).
+    static engine::WaitUntil UnscaledWait(float seconds);
 
     // True when one of the player's open missions has a competition task of the level whose
     // started event was sent.

@@ -8,6 +8,7 @@
 // engine; it lives on the popup stack.
 
 #include "game/ui/ComPopupBase.h"
+#include "runtime/engine/routines/Coroutine.h"
 
 #include <functional>
 #include <string>
@@ -23,6 +24,9 @@ namespace game {
 
 class CompetitionData;
 class CountDownProgress;
+class LeadboardBgItem;
+class LeadboardItem;
+class UiXpControl;
 
 // One row of the board: a rider, its score, and whether it is the player.
 struct LeadboardRow {
@@ -31,9 +35,9 @@ struct LeadboardRow {
     bool isMe = false;
     // The text the row shows (the player's name is escaped for rich text).
     std::string label;
-    // Where the row stands now, 1 (top) to 8, and the shown score text.
+    // Where the row stands now, 1 (top) to 8.
     int slot = 0;
-    std::string scoreText = "0";
+    engine::Ref<LeadboardItem> item;
 };
 
 class LeadboardPopup : public ComPopupBase {
@@ -66,6 +70,10 @@ public:
     engine::Ref<engine::Text> _totalScore;
     engine::Ref<engine::GameObject> _styleObject;
     engine::Ref<engine::Transform> _center;
+    // The panel that slides in and out, and the parent of the prize model.
+    engine::Ref<engine::Transform> _panel;
+    engine::Ref<engine::Transform> modelParent;
+    engine::Ref<engine::GameObject> _myPrizeImage;
     float _viewHeight = 500.0f;
 
     // Opens the gift popup (podium places); set by the scene.
@@ -78,7 +86,14 @@ public:
     // The rows in their display order at the start (the player in slot 4).
     const std::vector<LeadboardRow>& rows() const { return _rows; }
     // The content's vertical scroll position.
-    float contentY() const { return _contentY; }
+    float contentY() const;
+    // The slot a row stands in (1 at the top), by its display index.
+    int SlotOf(std::size_t row) const { return _rows.at(row).slot; }
+    // The player's row's display index.
+    std::size_t MyRow() const;
+    // Where slot s (1 to 8) lies in the content: the line under place 3 pushes the lower rows.
+    static engine::Vector3 SlotPosition(int slot);
+    bool prizeShaking() const { return static_cast<bool>(_shake) && !_shake.IsFinished(); }
 
     void Init() override;
     void ShowPopup() override;
@@ -108,6 +123,11 @@ private:
     void Skip();
     void ShowSureButton();
     engine::Routine RunDialog(std::string dialogName);
+    void MoveRow(LeadboardRow& row, int slot, float duration, float delay);
+    void ScrollTo(float y, float duration);
+    void SlidePanel(float x, float duration, tween::Ease ease);
+    void SetStaminaShown(float value);
+    void SetTotalShown(float value);
 
     CompetitionData* _data = nullptr;
     std::function<void()> _onScoreShow;
@@ -117,12 +137,13 @@ private:
     int _styleScore = 0;
     int _total = 0;
     int _curRanking = 0;
-    float _contentY = 0.0f;
     bool _animOver = false;
     bool showDialog = false;
-    bool _closingStarted = false;
-    int _scoreRoutine = 0;
-    int _shakeRoutine = 0;
+    bool _forceRefuseSet = false;
+    engine::Coroutine _score;
+    engine::Coroutine _shake;
+    std::vector<engine::Ref<LeadboardBgItem>> _bgItems;
+    engine::Ref<engine::GameObject> _prize;
 };
 
 } // namespace game

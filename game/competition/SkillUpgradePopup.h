@@ -32,6 +32,8 @@ public:
     static SkillUpgradePopup* Create(RoleSkillType type, int requiredPoints, int tipIndex);
     // The building that trains the skill (None for a skill no building trains).
     static BuildingType TrainingBuilding(RoleSkillType type);
+    // The tip text of the tip index for the building and the skill.
+    static std::string TipText(int tip, BuildingType building, RoleSkillType type);
 
     engine::Ref<engine::Image> _skillIcon;
     engine::Ref<engine::Text> _needText;

@@ -154,7 +154,10 @@ engine::Routine WinPopupControl::DoAnimation() {
     co_yield nullptr;
     const float compTime = static_cast<float>(_competitionInteger) / 500.0f;
     WinCount(_compeScore, _competitionInteger, compTime, this);
-    co_yield CompetitionUiTools::WaitUnscaled(compTime);
+    {
+        engine::WaitUntil wait = CompetitionUiTools::UnscaledWait(compTime);
+        co_yield std::move(wait);
+    }
     const float staminaTime = static_cast<float>(_staminaInteger) / 500.0f;
     WinCount(_staminaBonus, _staminaInteger, staminaTime, this);
     if (CountDownProgress* bar = _staminaBar.get()) {
@@ -169,13 +172,19 @@ engine::Routine WinPopupControl::DoAnimation() {
             .SetUpdate(true)
             .SetTarget(this);
     }
-    co_yield CompetitionUiTools::WaitUnscaled(staminaTime);
+    {
+        engine::WaitUntil wait = CompetitionUiTools::UnscaledWait(staminaTime);
+        co_yield std::move(wait);
+    }
     const float styleTime = static_cast<float>(_styleScore) / 100.0f;
     engine::Ref<WinPopupControl> self(this);
     WinCount(_styleBonus, _styleScore, styleTime, this, [self](float v) {
         return self ? self->StyleText(static_cast<int>(std::lround(v))) : std::string();
     });
-    co_yield CompetitionUiTools::WaitUnscaled(styleTime);
+    {
+        engine::WaitUntil wait = CompetitionUiTools::UnscaledWait(styleTime);
+        co_yield std::move(wait);
+    }
     ShowFinal();
 }
 
@@ -291,7 +300,10 @@ engine::Routine WinPopupControl::ShowGetExp() {
     if (xp >= 1 && bar != nullptr) {
         engine::Transform* center = _center ? _center.get() : transform();
         ComFlyEffectTool::AddEffect("XP", center->position(), xp, 0.0f, false, true, bar);
-        co_yield CompetitionUiTools::WaitUnscaled(kXpWait);
+        {
+            engine::WaitUntil wait = CompetitionUiTools::UnscaledWait(kXpWait);
+            co_yield std::move(wait);
+        }
         if (UiXpControl* live = barRef.get()) {
             live->AddValueForEffect(xp);
         }
@@ -303,9 +315,15 @@ engine::Routine WinPopupControl::ShowGetExp() {
         live->ForceRefuse = false;
     }
     _expRunning = false;
-    co_yield CompetitionUiTools::WaitUnscaled(kCloseDelay);
+    {
+        engine::WaitUntil wait = CompetitionUiTools::UnscaledWait(kCloseDelay);
+        co_yield std::move(wait);
+    }
     SlideBody(_hidePosY, tween::Ease::InQuart);
-    co_yield CompetitionUiTools::WaitUnscaled(scaleAniTime);
+    {
+        engine::WaitUntil wait = CompetitionUiTools::UnscaledWait(scaleAniTime);
+        co_yield std::move(wait);
+    }
     ClosePopup();
 }
 

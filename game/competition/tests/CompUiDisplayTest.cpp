@@ -300,6 +300,37 @@ TEST_F(CompUiDisplayTest, RecordPhotoLoadsOnlyAPlainLevelPngFromThePersistentFol
     engine::Object::Destroy(fallback);
 }
 
+TEST_F(CompUiDisplayTest, ThePhotoButtonShowsAfterAPodiumPlaceWhileNoPopupIsOpen) {
+    auto* go = engine::GameObject::Create("Display");
+    auto* ui = go->AddComponent<game::CompetitionUIControl>();
+    auto* photo = engine::GameObject::Create("Photo", go->transform());
+    ui->_photoButton = engine::Ref<engine::GameObject>(photo);
+    struct {
+        game::GameStatus state;
+        int place;
+        bool popup;
+        bool shown;
+    } cases[] = {{game::GameStatus::Play, 1, false, false},  {game::GameStatus::Win, 1, false, true},
+                 {game::GameStatus::Win, 3, false, true},    {game::GameStatus::Lose, 3, false, true},
+                 {game::GameStatus::Win, 4, false, false},   {game::GameStatus::Awards, 2, false, true},
+                 {game::GameStatus::Awards, 2, true, false}, {game::GameStatus::PrepareStart, 2, false, false}};
+    for (const auto& c : cases) {
+        data().CurLevelRanking = c.place;
+        ui->ShowUIPlane(c.state);
+        game::ComPopupBase* open = nullptr;
+        if (c.popup) {
+            open = game::ComPopupManager::Instance()->ShowPopupWithBase(game::ReadySelectTip::kTemplatePath);
+        }
+        StepFrames(1);
+        EXPECT_EQ(photo->activeSelf(), c.shown) << static_cast<int>(c.state) << " place " << c.place;
+        EXPECT_EQ(ui->PhotoAllowed(), c.shown);
+        if (open != nullptr) {
+            open->CloseWithoutAnimation();
+            StepFrames(1);
+        }
+    }
+}
+
 TEST_F(CompUiDisplayTest, SeasonResetPanelShowsTheEndedSeasonOrTheTip) {
     auto* go = engine::GameObject::Create("Reset");
     auto* panel = go->AddComponent<game::CompetitionResetUIControl>();
