@@ -1,5 +1,6 @@
 #include "app/CompetitionRoadDemo.h"
 
+#include "game/competition/BillboardPopup.h"
 #include "game/competition/CompetitionData.h"
 #include "game/competition/CompetitionPlayerMoveControl.h"
 #include "game/competition/CompetitionSceneManager.h"
@@ -36,8 +37,8 @@ bool Switching() {
 }
 
 // Seconds before an obstacle (at the rider's speed) at which the simulated finger goes down.
-constexpr float kTakeOffSeconds = 0.27f;
-constexpr float kHoldSeconds = 0.3f;
+constexpr float kTakeOffSeconds = 0.45f;
+constexpr float kHoldSeconds = 0.4f;
 
 } // namespace
 
@@ -71,6 +72,11 @@ engine::Routine CompetitionRoadDemo::Run() {
         Log("the tutorial run starts on level 1");
     }
     for (int i = 0; i < 600 && scene && scene->_curGameStatus != game::GameStatus::Play; ++i) {
+        if (auto* board = engine::Object::FindObjectOfType<game::BillboardPopup>();
+            board != nullptr && board->handleBackEvent) {
+            Log("the riders' billboard is tapped away");
+            board->CloseBtnClick();
+        }
         co_yield engine::WaitForSeconds{0.1f};
     }
     if (!scene || !scene->TrackManager) {

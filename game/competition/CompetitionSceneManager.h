@@ -58,7 +58,6 @@ public:
     static constexpr const char* LevelSelectTemplate = "LevelSelect";
     static constexpr const char* LeadboardKey = "leadboard";
     static constexpr const char* GiftRewardKey = "GiftReward";
-    static constexpr const char* BillboardTemplate = "Popup/Billboard";
     // Tweens of the camera sequences carry this id, so a skip kills those and nothing else.
     static constexpr const char* SequenceTweenId = "CompetitionSceneManager.Sequence";
 

@@ -2,6 +2,7 @@
 // the countdown, the finish slow-down, the result and award poses and the arena's music and crowd.
 
 #include "game/competition/ArenaEditorControl.h"
+#include "game/competition/BillboardPopup.h"
 #include "game/competition/CameraTool.h"
 #include "game/competition/CompetitionData.h"
 #include "game/competition/CompetitionPlayerMoveControl.h"
@@ -172,10 +173,8 @@ engine::Routine CompetitionSceneManager::CloseupView() {
     engine::Routine opponents = OpponentCamera();
     co_yield std::move(opponents);
 
-    if (ComPopupManager* popups = ComPopupManager::Instance();
-        popups != nullptr && engine::Templates::Load(BillboardTemplate)) {
-        engine::Ref<ComPopupBase> board(
-            popups->ShowPopupWithBase(BillboardTemplate, PrePopHideType::HideAll));
+    if (BillboardPopup* shown = BillboardPopup::Create()) {
+        engine::Ref<BillboardPopup> board(shown);
         engine::WaitWhile open{[board] { return static_cast<bool>(board); }};
         co_yield std::move(open);
     }

@@ -165,13 +165,13 @@ TEST_F(CompSceneRunTest, AHeldJumpBeforeARodClearsItCleanlyAndCostsStamina) {
     ChooseLevel(1);
     ASSERT_TRUE(StepUntilPlay());
     game::TrackManager& track = *scene.TrackManager;
-    const float takeOff = track.TrackConfig.Obstacles[0].Position - 1.6f / track.pathLength;
+    const float takeOff = track.TrackConfig.Obstacles[0].Position - 2.7f / track.pathLength;
     ASSERT_TRUE(StepWhile([&] { return scene._curPercent < takeOff; }, 20.0f));
     const float before = scene.StaminaValue();
     scene.ProcessJump(true);
     EXPECT_EQ(rider().curRunStatus(), game::RunStatus::JumpUp);
-    StepSeconds(0.3f);
-    EXPECT_LT(scene.StaminaValue(), before - 0.3f * data_->Config().JumpStaminaCost + 0.05f)
+    StepSeconds(0.4f);
+    EXPECT_LT(scene.StaminaValue(), before - 0.4f * data_->Config().JumpStaminaCost + 0.05f)
         << "holding the jump drains more";
     scene.ProcessJump(false);
     ASSERT_TRUE(StepWhile([&] { return !track.ObstacleItems()[0]->HaveTriggerPass(); }, 5.0f));

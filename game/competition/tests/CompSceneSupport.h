@@ -6,6 +6,7 @@
 
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/competition/AwardConstant.h"
+#include "game/competition/BillboardPopup.h"
 #include "game/competition/ColliderTrigger.h"
 #include "game/competition/CollisionBase.h"
 #include "game/competition/CompetitionData.h"
@@ -146,9 +147,18 @@ protected:
         scene_->OnPopupClose(game::CompetitionSceneManager::LevelSelectKey);
     }
 
-    // Steps until the run is in Play (the entry sequence and countdown run their course).
+    // Steps until the run is in Play (the entry sequence and countdown run their course); the
+    // riders' billboard is closed as the player would once it takes input.
     bool StepUntilPlay(float limitSeconds = 40.0f) {
-        return StepWhile([this] { return scene_->_curGameStatus != game::GameStatus::Play; }, limitSeconds);
+        return StepWhile(
+            [this] {
+                if (auto* board = engine::Object::FindObjectOfType<game::BillboardPopup>();
+                    board != nullptr && board->handleBackEvent) {
+                    board->CloseBtnClick();
+                }
+                return scene_->_curGameStatus != game::GameStatus::Play;
+            },
+            limitSeconds);
     }
     // Steps frames of game time while the condition holds; false when the limit ran out.
     bool StepWhile(const std::function<bool()>& condition, float limitSeconds) {
