@@ -36,6 +36,7 @@
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/physics/Physics.h"
 #include "runtime/engine/render/Camera.h"
+#include "runtime/engine/render/Texture2D.h"
 #include "runtime/engine/scenes/SceneManager.h"
 #include "runtime/engine/scenes/SceneRegistry.h"
 #include "runtime/engine/time/Time.h"
@@ -43,6 +44,7 @@
 #include "studio/core/audio/MirraAudio.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/scenes/MirraSceneSignals.h"
+#include "studio/ui/MCShot.h"
 #include "studio/ui/MirraBezierPath.h"
 
 #include <algorithm>
@@ -449,8 +451,14 @@ void CompetitionSceneManager::ShowPlanes() {
 engine::Routine CompetitionSceneManager::PhotoRoutine() {
     const int seconds = engine::Random::Range(5, 10);
     co_yield engine::WaitForSeconds{static_cast<float>(seconds)};
-    // The headless renderer keeps no pixels; the photo is a marker picture of the run's size.
-    SceneData->SceneSavePhoto = std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    engine::Camera* camera = _mainCamera.get();
+    engine::Texture2D* shot =
+        studio::MCShot::GetScreenShotWithRect(engine::Rect(0.0f, 0.0f, 373.0f, 229.0f), camera);
+    if (shot == nullptr) {
+        co_return;
+    }
+    SceneData->SceneSavePhoto = shot->EncodeToPNG();
+    engine::Object::Destroy(shot);
 }
 
 // --- The run ---
@@ -568,6 +576,9 @@ void CompetitionSceneManager::HideGuide() {
 }
 
 void CompetitionSceneManager::ProcessJump(bool pressed) {
+    if (game::TouchControl* touch = TouchControl.get(); touch != nullptr && pressed) {
+        pointerOnUI = touch->PressOnUI();
+    }
     if (!pointerOnUI) {
         DoSkipCameraAnim();
     }

@@ -155,7 +155,8 @@ public:
     void OnPauseOpen();
     void OnPauseClose();
 
-    // Whether a press is on a UI element; the scene's input layer sets it (tests too).
+    // Whether the current press is on a display element: taken from the touch control at each
+    // press (set directly where there is none).
     bool pointerOnUI = false;
 
     // --- Camera sequences and sound (CompetitionSceneManagerCamera.cpp) ---

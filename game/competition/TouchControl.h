@@ -26,8 +26,11 @@ public:
     // Set by the scene: true when the first finger goes down, false when the last one goes up.
     std::function<void(bool)> OnTapScene;
 
-    void FingerDown();
+    // onUI: the finger went down on a display element (such a press never jumps).
+    void FingerDown(bool onUI = false);
     void FingerUp();
+    // Whether the last first finger went down on a display element.
+    bool PressOnUI() const { return _pressOnUI; }
     // Forgets every finger (a popup took the release, a run begins).
     void Reset() { _touchCount = 0; }
     int TouchCount() const { return _touchCount; }
@@ -38,6 +41,7 @@ protected:
 
 private:
     int _touchCount = 0;
+    bool _pressOnUI = false;
     std::shared_ptr<studio::DownEventSignal> DownEventSignal;
     std::shared_ptr<studio::UpEventSignal> UpEventSignal;
     inject::ListenerId downId_ = 0;

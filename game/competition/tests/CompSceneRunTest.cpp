@@ -4,10 +4,12 @@
 // or stamina and scored with what is left.
 
 #include "game/competition/tests/CompSceneSupport.h"
+#include "runtime/engine/app/Application.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace compscenetest {
 
@@ -73,6 +75,11 @@ TEST_F(CompSceneRunTest, APodiumPlaceUnlocksTheNextLevelAndTheGiftLeadsToTheMap)
     EXPECT_EQ(saved.GainTrophiesCount, 1);
     EXPECT_EQ(saved.GetCompetitionInfo("1").Ranking, 1);
     EXPECT_EQ(saved.GetCompetitionInfo("1").Score, data_->TotalScore);
+    // The photo taken during the run is the new record's, stored by its name only.
+    ASSERT_TRUE(data_->SceneSavePhoto.has_value());
+    EXPECT_EQ(saved.GetCompetitionInfo("1").ImagePath, "Level_1.png");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(engine::Application::persistentDataPath()) /
+                                        "Level_1.png"));
 
     scene.OnPopupClose(game::CompetitionSceneManager::LeadboardKey);
     EXPECT_FALSE(LogContains("EnterScene is Map")) << "the gift box follows a podium place";
