@@ -5,6 +5,7 @@
 #include "runtime/base/Format.h"
 #include "runtime/base/Random.h"
 #include "runtime/engine/core/Debug.h"
+#include "runtime/engine/resources/Resources.h"
 #include "studio/core/localization/GameLocalization.h"
 #include "studio/core/modules/MirraRoot.h"
 
@@ -61,6 +62,20 @@ int CompetitionData::GetSkillNum(RoleSkillType type) const {
 
 float CompetitionData::JumpHeightConfig() const {
     return Config().JumpHeight * (1.0f + GetRatio(RoleSkillType::Jump));
+}
+
+void CompetitionData::Init() {
+    HorseConfig::RegisterAssetType();
+    if (const HorseConfig* base = engine::Resources::Load<HorseConfig>("HorseBaseConfig")) {
+        BaseConfig = *base;
+    } else {
+        engine::Debug::LogError("CompetitionData->Init: no tuning asset \"HorseBaseConfig\"");
+    }
+    if (const HorseConfig* ftue = engine::Resources::Load<HorseConfig>("HorseFtueConfig")) {
+        FTUEConfig = *ftue;
+    } else {
+        engine::Debug::LogError("CompetitionData->Init: no tuning asset \"HorseFtueConfig\"");
+    }
 }
 
 float CompetitionData::JumpHeight() const {

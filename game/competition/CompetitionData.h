@@ -14,6 +14,7 @@
 #include "game/competition/RankOrder.h"
 #include "game/core/GameRewardData.h"
 #include "game/training/RoleSkillType.h"
+#include "runtime/engine/core/Ref.h"
 
 #include <cstdint>
 #include <functional>
@@ -29,6 +30,7 @@ class Random;
 namespace game {
 
 class AwardConstant;
+class GameRoleControl;
 
 class CompetitionData {
 public:
@@ -41,6 +43,10 @@ public:
     static std::string GetNameByLanguage(int level);
     // The localised text of "txt_label_{0}": an opponent's display name.
     static std::string GetRoleName(const std::string& name);
+
+    // Loads the tuning assets "HorseBaseConfig" and "HorseFtueConfig" (a missing one is logged and
+    // keeps the current tuning).
+    void Init();
 
     // --- Effective stats ---
     // Where the player's skills come from; empty hooks read the global data (bonus percent for
@@ -64,6 +70,15 @@ public:
     int Stamina() const;
 
     // --- Run inputs ---
+    // The player's horse and rider in the scene, set by the rider's control.
+    engine::Ref<GameRoleControl> Horse;
+    engine::Ref<GameRoleControl> Girl;
+    // The role whose skills the level selection shows (200: the horse).
+    int RecordRoleType = 200;
+    // Debug display switch: mark the landing-safe zones behind the obstacles.
+    bool ShowSafeArea = false;
+    // The keys of the level's opponents, as the level manager handed them out.
+    std::vector<int> OpponentKeys;
     int StaminaRemain = 0;
     bool InFTUE = false;
     bool NoStamina = false;

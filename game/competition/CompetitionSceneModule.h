@@ -1,9 +1,16 @@
 #pragma once
-// CompetitionSceneModule: the scene module of the competition and dressage scenes (both wait for their scene's initialisation). The engine owns the component; it lives until the start module removes it.
+// CompetitionSceneModule: the scene module of the competition and dressage scenes (both wait for
+// their scene's initialisation). For a visit it creates the visit's CompetitionData (with its
+// tuning loaded) and the scene's finger counter, and binds both in the game context; its clean-up
+// unbinds them. The engine owns the component; it lives until the start module removes it.
 
 #include "studio/core/scenes/MirraSceneModuleBase.h"
 
+#include <memory>
+
 namespace game {
+
+class CompetitionData;
 
 class CompetitionSceneModule : public studio::MirraSceneModuleBase {
     HF_COMPONENT(CompetitionSceneModule, "game::CompetitionSceneModule")
@@ -12,6 +19,17 @@ class CompetitionSceneModule : public studio::MirraSceneModuleBase {
 public:
     CompetitionSceneModule() = default;
     CompetitionSceneModule(const CompetitionSceneModule& other) : studio::MirraSceneModuleBase(other) {}
+
+    const std::shared_ptr<CompetitionData>& data() const { return _data; }
+
+protected:
+    void InitDatas() override;
+    void CleanDatas() override;
+    void InitObjects() override;
+    void CleanObjects() override;
+
+private:
+    std::shared_ptr<CompetitionData> _data;
 };
 
 } // namespace game

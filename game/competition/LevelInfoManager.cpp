@@ -1,11 +1,14 @@
 #include "game/competition/LevelInfoManager.h"
 
+#include "game/competition/LevelSaveData.h"
 #include "game/core/GameGLDDefine.h"
+#include "game/core/GameSaveModule.h"
 #include "runtime/base/Number.h"
 #include "runtime/base/Random.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/resources/TextAsset.h"
+#include "studio/core/modules/MirraRoot.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,18 +27,34 @@ const std::string& Cell(const GLDRow& row, std::size_t column) {
 
 } // namespace
 
+int LevelInfoManager::GetLevelCostEnergy(const LevelData& data, int level, int curSceneLevel) {
+    return level < curSceneLevel ? data.ReplayCostEnergyNum : data.CostEnergyNum;
+}
+
+int LevelInfoManager::GetLevelCostEnergy(int level) const {
+    auto found = _levelDataMap.find(level);
+    if (found == _levelDataMap.end()) {
+        return 0;
+    }
+    auto save = studio::MirraRoot::TryGetInstance<GameSaveModule>();
+    const int cur = save ? LevelSaveData::Read(save->LevelSaveData()).CurSceneLevel : 1;
+    return GetLevelCostEnergy(found->second, level, cur);
+}
+
 void LevelInfoManager::Awake() {
     auto* asset = engine::Resources::Load<engine::TextAsset>(
         GameGLDDefine::GetGLDResourcePath(GameGLDDefine::GLD_NAME_LevelRequirement));
     if (asset == nullptr) {
+        // The score table is read all the same: a missing level table must not also cost the ranking.
         engine::Debug::LogError("LevelInfoManager->Awake: no design table LevelRequirement; no level data");
-        return;
+    } else {
+        LoadLevelDatas(CsvParser2::Parse(asset->text()));
     }
-    LoadLevelDatas(CsvParser2::Parse(asset->text()));
     auto* score = engine::Resources::Load<engine::TextAsset>(
         GameGLDDefine::GetGLDResourcePath(GameGLDDefine::GLD_NAME_CompetitionScore));
     if (score == nullptr) {
-        engine::Debug::LogError("LevelInfoManager->Awake: no design table CompetitionScore; every rank order is empty");
+        engine::Debug::LogError(
+            "LevelInfoManager->Awake: no design table CompetitionScore; every rank order is empty");
         return;
     }
     DecodeCompetitionScore(CsvParser2::Parse(score->text()));

@@ -49,6 +49,11 @@ public:
     // Marks the level's riders for renewal at its next run.
     static void UpdateOpponentConfig(OpponentsConfig& field, int level);
 
+    // The energy a run of the level costs: the replay cost for a passed level (below the saved
+    // CurSceneLevel), else the first-run cost; 0 for a level the table lacks.
+    int GetLevelCostEnergy(int level) const;
+    static int GetLevelCostEnergy(const LevelData& data, int level, int curSceneLevel);
+
     void Awake() override;
 
 private:

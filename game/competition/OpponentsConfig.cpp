@@ -51,8 +51,8 @@ void OpponentsConfig::DecodeData(const GLDRows& rows) {
         OpponentData rider;
         rider.Name = std::string(CellAt(row, 1));
         if (!base::TryParseInt(CellAt(row, 2), rider.TrophiesNum)) {
-            engine::Debug::LogError("OpponentsConfig->DecodeData: rider " + std::to_string(key) + " (" + rider.Name +
-                                    ") has no integer trophy count; it starts with 0");
+            engine::Debug::LogError("OpponentsConfig->DecodeData: rider " + std::to_string(key) + " (" +
+                                    rider.Name + ") has no integer trophy count; it starts with 0");
             rider.TrophiesNum = 0;
         }
         OpponentsDic[std::to_string(key)] = rider;
@@ -74,7 +74,29 @@ bool OpponentsConfig::RepairData(const GLDRows& rows) {
             config.OpponentsKey = LevelKeys(rows, level);
             OpponentConfigPerLevel[key] = std::move(config);
             added = true;
+        } else if (OpponentConfigPerLevel[key].OpponentsKey.empty()) {
+            // A level without riders cannot be ridden: it takes the table's riders again.
+            std::vector<int> keys = LevelKeys(rows, level);
+            if (!keys.empty()) {
+                OpponentConfigPerLevel[key].OpponentsKey = std::move(keys);
+                added = true;
+            }
         }
+    }
+    // A field that lost riders (a record saved without them) gets the table's riders back; the
+    // riders it holds keep their trophies.
+    for (std::size_t r = kFirstRiderRow; r < rows.size(); ++r) {
+        const std::string key = std::to_string(static_cast<int>(r) - (kFirstRiderRow - 1));
+        if (OpponentsDic.count(key) != 0) {
+            continue;
+        }
+        OpponentData rider;
+        rider.Name = std::string(CellAt(rows[r], 1));
+        if (!base::TryParseInt(CellAt(rows[r], 2), rider.TrophiesNum)) {
+            rider.TrophiesNum = 0;
+        }
+        OpponentsDic[key] = rider;
+        added = true;
     }
     return added;
 }
@@ -90,7 +112,8 @@ OpponentsConfig OpponentsConfig::Read(const json::Tree& record) {
         return config;
     }
     if (!json::FromTreeOverwrite(record, config)) {
-        engine::Debug::LogError("OpponentsConfig->Read: the saved field is unreadable in part; the readable part is kept");
+        engine::Debug::LogError(
+            "OpponentsConfig->Read: the saved field is unreadable in part; the readable part is kept");
     }
     return config;
 }

@@ -1,0 +1,160 @@
+#include "app/CompetitionRoadDemo.h"
+
+#include "game/competition/BillboardPopup.h"
+#include "game/competition/CompetitionData.h"
+#include "game/competition/CompetitionPlayerMoveControl.h"
+#include "game/competition/CompetitionSceneManager.h"
+#include "game/competition/LeadboardPopup.h"
+#include "game/competition/LevelInfoManager.h"
+#include "game/competition/RetryPopup.h"
+#include "game/competition/TrackManager.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/map/MainSceneManager.h"
+#include "game/progress/rewards/ComGiftRewardPopup.h"
+#include "runtime/engine/app/Screen.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/input/InputSimulator.h"
+#include "studio/core/MirraMainController.h"
+#include "studio/core/modules/MirraRoot.h"
+
+#include <string>
+
+namespace app {
+
+namespace {
+
+void Log(const std::string& text) {
+    engine::Debug::Log("CompetitionRoadDemo: " + text);
+}
+
+game::CompetitionSceneManager* Scene() {
+    return engine::Object::FindObjectOfType<game::CompetitionSceneManager>();
+}
+
+bool Switching() {
+    return studio::MirraMainController::sceneSwitchControl() != nullptr;
+}
+
+// Seconds before an obstacle (at the rider's speed) at which the simulated finger goes down.
+constexpr float kTakeOffSeconds = 0.45f;
+constexpr float kHoldSeconds = 0.4f;
+
+} // namespace
+
+engine::Routine CompetitionRoadDemo::Run() {
+    game::MainSceneManager* map = engine::Object::FindObjectOfType<game::MainSceneManager>();
+    if (map == nullptr) {
+        Log("not on the map; no competition");
+        co_return;
+    }
+    Log("the cup button enters the competition");
+    map->OnButtonClickWithButtonName("CupBtn_com");
+    for (int i = 0; i < 600 && (Switching() || Scene() == nullptr || !Scene()->initOver); ++i) {
+        co_yield engine::WaitForSeconds{0.1f};
+    }
+    engine::Ref<game::CompetitionSceneManager> scene(Scene());
+    if (!scene) {
+        Log("the competition scene did not load");
+        co_return;
+    }
+    if (!scene->SceneData->InFTUE) {
+        // As the level selection does: the level's energy, then its closing.
+        auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
+        const int cost = scene->levelInfoManager ? scene->levelInfoManager->GetLevelCostEnergy(1) : 0;
+        if (record) {
+            record->set_energy(record->energy() - cost);
+        }
+        Log("level 1 chosen for " + std::to_string(cost) + " energy");
+        scene->SceneData->SelectedLevelIndex = 1;
+        scene->OnPopupClose(game::CompetitionSceneManager::LevelSelectKey);
+    } else {
+        Log("the tutorial run starts on level 1");
+    }
+    for (int i = 0; i < 600 && scene && scene->_curGameStatus != game::GameStatus::Play; ++i) {
+        if (auto* board = engine::Object::FindObjectOfType<game::BillboardPopup>();
+            board != nullptr && board->handleBackEvent) {
+            Log("the riders' billboard is tapped away");
+            board->CloseBtnClick();
+        }
+        co_yield engine::WaitForSeconds{0.1f};
+    }
+    if (!scene || !scene->TrackManager) {
+        Log("the run did not begin");
+        co_return;
+    }
+    Log("the run begins: " + std::to_string(scene->TrackManager->ObstacleItems().size()) +
+        " obstacles, stamina " + std::to_string(static_cast<int>(scene->StaminaValue())));
+
+    const engine::Vector2 centre{engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f};
+    std::size_t next = 0;
+    while (scene && scene->_curGameStatus == game::GameStatus::Play) {
+        const auto& obstacles = scene->TrackManager->TrackConfig.Obstacles;
+        const float length = scene->TrackManager->pathLength;
+        const float speed = scene->playerMoveControl ? scene->playerMoveControl->GetCurSpeed() : 0.0f;
+        if (next < obstacles.size() && length > 0.0f &&
+            scene->_curPercent >= obstacles[next].Position - speed * kTakeOffSeconds / length) {
+            engine::InputSimulator::PressFinger(0, centre);
+            co_yield nullptr;
+            const bool tookOff = scene && scene->playerMoveControl &&
+                                 scene->playerMoveControl->curRunStatus() == game::RunStatus::JumpUp;
+            co_yield engine::WaitForSeconds{kHoldSeconds};
+            engine::InputSimulator::ReleaseFinger(0);
+            if (scene) {
+                Log(std::string(tookOff ? "jumped" : "pressed but did not take off") + " at obstacle " +
+                    std::to_string(next + 1) + ", stamina " +
+                    std::to_string(static_cast<int>(scene->StaminaValue())));
+            }
+            ++next;
+            continue;
+        }
+        co_yield nullptr;
+    }
+    if (!scene) {
+        co_return;
+    }
+    const game::CompetitionData& data = *scene->SceneData;
+    Log("the run ended " +
+        std::string(scene->_curGameStatus == game::GameStatus::Win ? "at the finish" : "early") + ": score " +
+        std::to_string(data.TotalScore) + " (base " + std::to_string(data.CompetitionScore) + ", stamina " +
+        std::to_string(data.StaminaInteger) + ", style " + std::to_string(data.StyleScore) + "), place " +
+        std::to_string(data.CurLevelRanking) + (scene->_perfectRun ? ", a perfect run" : ""));
+    std::string rewards;
+    for (const auto& [name, amount] : data.BoxGift.rewardDic) {
+        rewards += (rewards.empty() ? "" : ", ") + name + " " + std::to_string(amount);
+    }
+    Log("rewards: " + (rewards.empty() ? std::string("none") : rewards));
+
+    // Through the result popups: the leaderboard, then the gift box or the retry offer (declined).
+    int giftWaits = 0;
+    for (int i = 0; i < 240 && Scene() != nullptr; ++i) {
+        co_yield engine::WaitForSeconds{0.5f};
+        if (Switching()) {
+            continue;
+        }
+        if (auto* retry = engine::Object::FindObjectOfType<game::RetryPopup>()) {
+            Log("the retry is declined");
+            retry->CloseBtnClick();
+        } else if (auto* gift = engine::Object::FindObjectOfType<game::ComGiftRewardPopup>()) {
+            // The box plays on real time, which a headless run barely has: after a few seconds
+            // it is closed as its close button would.
+            if (++giftWaits > 10) {
+                Log("the gift box is closed");
+                gift->ClosePopup();
+            } else {
+                gift->OnBackButtonPress();
+            }
+        } else if (auto* board = engine::Object::FindObjectOfType<game::LeadboardPopup>()) {
+            board->CloseBtnClick();
+        }
+    }
+    for (int i = 0;
+         i < 100 && (Switching() || engine::Object::FindObjectOfType<game::MainSceneManager>() == nullptr);
+         ++i) {
+        co_yield engine::WaitForSeconds{0.1f};
+    }
+    Log(engine::Object::FindObjectOfType<game::MainSceneManager>() != nullptr ? "back on the map"
+                                                                              : "still away from the map");
+}
+
+} // namespace app
