@@ -1,3 +1,4 @@
+#include "app/CompetitionRoadDemo.h"
 #include "app/DressageRoadDemo.h"
 #include "app/DuelRoadDemo.h"
 #include "app/PicnicRoadDemo.h"
@@ -147,6 +148,7 @@ private:
         co_yield WashingRoadDemo::Run();
         co_yield PicnicRoadDemo::Run();
         co_yield StableRoadDemo::Run();
+        co_yield CompetitionRoadDemo::Run();
         co_yield DressageRoadDemo::Enter();
         co_yield DuelRoadDemo::Run();
         co_yield DressageRoadDemo::Finish();

@@ -862,6 +862,10 @@ void CompetitionSceneManager::ShowResult() {
 }
 
 void CompetitionSceneManager::ShowGift() {
+    if (_giftShown) {
+        return;
+    }
+    _giftShown = true;
     ComGiftRewardPopup* popup =
         ComGiftRewardPopup::ShowGiftBox(GiftType::Competition, false, PrePopHideType::HideGrayBg);
     if (popup == nullptr) {
@@ -905,6 +909,11 @@ void CompetitionSceneManager::OnPopupClose(const std::string& popupKey) {
     }
     if (popupKey == LeadboardKey) {
         if (SceneData->CurLevelRanking >= 1 && SceneData->CurLevelRanking <= 3) {
+            // A board closed before it handed over to the gift box (the back key, say) would leave
+            // the podium with no way on: the gift box opens now.
+            if (!_giftShown) {
+                ShowGift();
+            }
             return;
         }
         if (SceneData->RetryTrigger) {

@@ -252,6 +252,8 @@ private:
     bool listening_ = false;
     base::Subscription pauseOpen_;
     base::Subscription pauseClose_;
+    // The podium's gift box was opened (once per visit).
+    bool _giftShown = false;
 };
 
 } // namespace game

@@ -81,8 +81,12 @@ TEST_F(CompSceneRunTest, APodiumPlaceUnlocksTheNextLevelAndTheGiftLeadsToTheMap)
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(engine::Application::persistentDataPath()) /
                                         "Level_1.png"));
 
+    // The board closed before it handed over (the back key): the gift box opens all the same.
     scene.OnPopupClose(game::CompetitionSceneManager::LeadboardKey);
     EXPECT_FALSE(LogContains("EnterScene is Map")) << "the gift box follows a podium place";
+    EXPECT_EQ(engine::Object::FindObjectsOfType<game::ComGiftRewardPopup>().size(), 1u);
+    scene.OnPopupClose(game::CompetitionSceneManager::LeadboardKey);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<game::ComGiftRewardPopup>().size(), 1u) << "once";
     scene.OnPopupClose(game::CompetitionSceneManager::GiftRewardKey);
     EXPECT_TRUE(LogContains("EnterScene is Map"));
 }

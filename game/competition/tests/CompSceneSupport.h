@@ -15,6 +15,7 @@
 #include "game/competition/CompetitionSceneContent.h"
 #include "game/competition/CompetitionSceneManager.h"
 #include "game/competition/LeadboardPopup.h"
+#include "game/progress/rewards/ComGiftRewardPopup.h"
 #include "game/competition/LevelInfoManager.h"
 #include "game/competition/LevelSaveData.h"
 #include "game/competition/OpponentsConfig.h"
@@ -68,7 +69,12 @@ protected:
                 go->AddComponent<game::LeadboardPopup>();
                 return go;
             }));
-        for (const char* path : {"ComGiftRewardPopup", "CompScenePopupProbe"}) {
+        templates_.push_back(std::make_unique<hftest::ScopedTemplate>("ComGiftRewardPopup", [] {
+            auto* go = engine::GameObject::Create("ComGiftRewardPopup");
+            go->AddComponent<game::ComGiftRewardPopup>();
+            return go;
+        }));
+        for (const char* path : {"CompScenePopupProbe"}) {
             templates_.push_back(std::make_unique<hftest::ScopedTemplate>(path, [path] {
                 auto* go = engine::GameObject::Create(path);
                 go->AddComponent<game::ComPopupBase>();
