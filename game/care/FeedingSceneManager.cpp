@@ -1,5 +1,7 @@
 #include "game/care/FeedingSceneManager.h"
 
+#include "game/care/MealGoods.h"
+
 #include "analytics/GameDDNATutorialStepData.h"
 #include "analytics/Products.h"
 #include "game/care/BucketObjectControl.h"
@@ -349,28 +351,12 @@ engine::Routine FeedingSceneManager::CoinToFly() {
 }
 
 void FeedingSceneManager::FeedHorseDoneReduceFood() {
-    GameGoodsControl* goods = GameGoodsControl::Instance();
-    if (recordStateModel) {
-        // A copy: the release below replaces the stored plan.
-        const std::vector<json::Tree> plan = recordStateModel->FeedPlanList();
-        for (const json::Tree& entry : plan) {
-            const std::string name = entry.value("name", std::string());
-            const int count = entry.value("needCount", 0);
-            if (goods == nullptr || name.empty() || count <= 0) {
-                continue;
-            }
-            if (!goods->ReduceGoods(name, count)) {
-                engine::Debug::LogWarning("FeedingSceneManager: " + name + " could not be taken out of stock");
-            }
-        }
-    }
+    // A copy: the release below replaces the stored list.
+    const std::vector<json::Tree> list =
+        recordStateModel ? recordStateModel->FeedPlanList() : std::vector<json::Tree>{};
+    MealGoods::Consume(list, ActivityType::FeedHorse, buildingManager, "FeedingSceneManager");
     if (FeedModule* feed = feedModule()) {
         feed->Release();
-    }
-    if (buildingManager) {
-        buildingManager->DoStartMiniGame(ActivityType::FeedHorse);
-    } else if (auto buildings = studio::MirraRoot::TryGetInstance<BuildingStateManager>()) {
-        buildings->DoStartMiniGame(ActivityType::FeedHorse);
     }
     if (recordStateModel) {
         recordStateModel->SaveState();

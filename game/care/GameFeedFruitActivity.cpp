@@ -38,19 +38,7 @@ constexpr float kCounterMax = 10000.0f;
 constexpr float kCameraDelay = 3.0f;
 
 void TurnLocalTo(engine::Transform* t, engine::Vector3 angles, float seconds) {
-    const engine::Ref<engine::Transform> ref(t);
-    tween::Tween::ToRotation(
-        [ref] {
-            engine::Transform* x = ref.get();
-            return x != nullptr ? x->localRotation() : engine::Quaternion::identity();
-        },
-        [ref](engine::Quaternion q) {
-            if (engine::Transform* x = ref.get()) {
-                x->set_localRotation(q);
-            }
-        },
-        angles, seconds)
-        .SetTarget(t->gameObject());
+    studio::MCAction::RotateLocalTo(t->gameObject(), angles, seconds, tween::Ease::Unset);
 }
 
 } // namespace

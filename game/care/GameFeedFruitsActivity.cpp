@@ -90,19 +90,7 @@ engine::Routine GameFeedFruitsActivity::CameraMoveBack() {
     if (engine::Camera* camera = mainCamera.get()) {
         engine::Transform* t = camera->transform();
         studio::MCAction::MoveLocal(t->gameObject(), kFeedViewPosition, kSlideSeconds);
-        const engine::Ref<engine::Transform> ref(t);
-        tween::Tween::ToRotation(
-            [ref] {
-                engine::Transform* x = ref.get();
-                return x != nullptr ? x->localRotation() : engine::Quaternion::identity();
-            },
-            [ref](engine::Quaternion q) {
-                if (engine::Transform* x = ref.get()) {
-                    x->set_localRotation(q);
-                }
-            },
-            kFeedViewAngles, kSlideSeconds)
-            .SetTarget(t->gameObject());
+        studio::MCAction::RotateLocalTo(t->gameObject(), kFeedViewAngles, kSlideSeconds, tween::Ease::Unset);
     }
     if (BucketItemControl* item = buketItemControl.get()) {
         if (engine::Transform* holder = item->transform()->parent()) {

@@ -74,22 +74,9 @@ void SlideLocalY(engine::Transform* t, float y, float seconds) {
 }
 
 void TurnLocal(engine::Transform* t, engine::Vector3 angles, float seconds) {
-    if (t == nullptr) {
-        return;
+    if (t != nullptr) {
+        studio::MCAction::RotateLocalTo(t->gameObject(), angles, seconds, tween::Ease::Unset);
     }
-    const engine::Ref<engine::Transform> ref(t);
-    tween::Tween::ToRotation(
-        [ref] {
-            engine::Transform* x = ref.get();
-            return x != nullptr ? x->localRotation() : engine::Quaternion::identity();
-        },
-        [ref](engine::Quaternion q) {
-            if (engine::Transform* x = ref.get()) {
-                x->set_localRotation(q);
-            }
-        },
-        angles, seconds)
-        .SetTarget(t->gameObject());
 }
 
 engine::Transform* TransformOf(engine::Component* component) {

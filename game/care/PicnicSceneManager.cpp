@@ -1,5 +1,7 @@
 #include "game/care/PicnicSceneManager.h"
 
+#include "game/care/MealGoods.h"
+
 #include "analytics/Products.h"
 #include "game/care/BucketView.h"
 #include "game/care/FeedGuideControl.h"
@@ -239,27 +241,12 @@ engine::Routine PicnicSceneManager::CoinToFly() {
 }
 
 void PicnicSceneManager::FeedHorseDoneReduceFood() {
-    GameGoodsControl* goods = GameGoodsControl::Instance();
-    if (recordStateModel) {
-        const std::vector<json::Tree> list = recordStateModel->GirlPicnicList();
-        for (const json::Tree& entry : list) {
-            const std::string name = entry.value("name", std::string());
-            const int count = entry.value("needCount", 0);
-            if (goods == nullptr || name.empty() || count <= 0) {
-                continue;
-            }
-            if (!goods->ReduceGoods(name, count)) {
-                engine::Debug::LogWarning("PicnicSceneManager: " + name + " could not be taken out of stock");
-            }
-        }
-    }
+    // A copy: the release below replaces the stored list.
+    const std::vector<json::Tree> list =
+        recordStateModel ? recordStateModel->GirlPicnicList() : std::vector<json::Tree>{};
+    MealGoods::Consume(list, ActivityType::Picnic, buildingManager, "PicnicSceneManager");
     if (PicnicModule* picnic = picnicModule()) {
         picnic->Release();
-    }
-    if (buildingManager) {
-        buildingManager->DoStartMiniGame(ActivityType::Picnic);
-    } else if (auto buildings = studio::MirraRoot::TryGetInstance<BuildingStateManager>()) {
-        buildings->DoStartMiniGame(ActivityType::Picnic);
     }
     if (recordStateModel) {
         recordStateModel->SaveState();

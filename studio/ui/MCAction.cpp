@@ -107,19 +107,19 @@ tween::TweenHandle StartScale(GameObject* obj, Vector3 endScale, float duration,
                obj, ease);
 }
 
-void StartRotation(GameObject* obj, Vector3 endAngle, float duration, tween::Ease ease) {
+void StartRotation(GameObject* obj, Vector3 endAngle, float duration, tween::Ease ease, bool local = false) {
     if (obj == nullptr) {
         return;
     }
     Ref<Transform> trans(obj->transform());
     Own(tween::Tween::ToRotation(
-            [trans] {
+            [trans, local] {
                 const Transform* t = trans.get();
-                return t ? t->rotation() : engine::Quaternion::identity();
+                return t ? (local ? t->localRotation() : t->rotation()) : engine::Quaternion::identity();
             },
-            [trans](engine::Quaternion q) {
+            [trans, local](engine::Quaternion q) {
                 if (Transform* t = trans.get()) {
-                    t->set_rotation(q);
+                    local ? t->set_localRotation(q) : t->set_rotation(q);
                 }
             },
             endAngle, duration),
@@ -274,6 +274,10 @@ void MCAction::ScalePingPongTo(GameObject* obj, Vector3 endScale, float duration
 
 void MCAction::RotateTo(GameObject* obj, Vector3 endAngle, float duration, tween::Ease easetype) {
     StartRotation(obj, endAngle, duration, easetype);
+}
+
+void MCAction::RotateLocalTo(GameObject* obj, Vector3 endAngle, float duration, tween::Ease easetype) {
+    StartRotation(obj, endAngle, duration, easetype, true);
 }
 
 void MCAction::RotateToX(GameObject* obj, float x, float duration, tween::Ease easetype) {

@@ -57,6 +57,9 @@ public:
     // World rotation to the Euler angles (degrees), the short way round.
     static void RotateTo(engine::GameObject* obj, engine::Vector3 endAngle, float duration,
                          tween::Ease easetype = tween::Ease::Linear);
+    // Local rotation to the Euler angles (degrees), the short way round.
+    static void RotateLocalTo(engine::GameObject* obj, engine::Vector3 endAngle, float duration,
+                              tween::Ease easetype = tween::Ease::Linear);
     static void RotateToX(engine::GameObject* obj, float x, float duration,
                           tween::Ease easetype = tween::Ease::Linear);
     static void RotateToY(engine::GameObject* obj, float y, float duration,
