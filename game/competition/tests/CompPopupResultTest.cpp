@@ -136,10 +136,10 @@ TEST_F(CompPopupResultTest, RetryOfAPassedLevelCostsItsReplayPrice) {
 
 TEST_F(CompPopupResultTest, RetryWithoutCompetitionDataClosesItself) {
     binder().Unbind<game::CompetitionData>();
-    auto* popup = game::RetryPopup::Create([this] { ++retryClosed_; });
+    const engine::Ref<game::RetryPopup> popup(game::RetryPopup::Create([this] { ++retryClosed_; }));
     StepSeconds(0.5f);
     EXPECT_TRUE(OpenKeys().empty());
-    EXPECT_TRUE(popup == nullptr || popup->isClosed());
+    EXPECT_TRUE(!popup.IsAlive() || popup->isClosed());
     EXPECT_EQ(Reloaded().energy, 30);
 }
 

@@ -1,5 +1,6 @@
 // The global game data: what a new install gets in its record, default clothes, skill points, the
 // interstitial and rate-us rules, the pending-popup queue, text placeholders and the purchase hooks.
+#include "framework/kernel/boot/BuildSettings.h"
 #include "game/core/GameGlobalData.h"
 #include "framework/data/IAPConfigModel.h"
 #include "framework/data/SyncConfigsSignal.h"
@@ -334,10 +335,13 @@ TEST_F(GameGlobalDataTest, RewardedVideoUnlocksCountersAndFlags) {
     EXPECT_EQ(global->GetEnterSceneCounts(MirraSceneID::Map), 2);
     EXPECT_NE(Stored().find(R"("enterMap":2)"), std::string::npos);
 
+    // Automated play is a development build's (see the store's shortage tests for a release build).
+    fw::BuildSettings::set_DevelopmentBuild(true);
     global->SetAutoWorkEnable(true);
     EXPECT_TRUE(game::DialogTextControl::enableAutoWork());
     global->SetAutoWorkEnable(false);
     EXPECT_FALSE(game::DialogTextControl::enableAutoWork());
+    fw::BuildSettings::Reset();
 
     EXPECT_EQ(global->GetSceneBG(MirraSceneID::CoverPage), studio::MirraAudioID::Bgm_Map);
     EXPECT_EQ(global->GetSceneBG(MirraSceneID::FreeRide), studio::MirraAudioID::Bgm_FreeRide);

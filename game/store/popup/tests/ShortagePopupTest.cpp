@@ -216,7 +216,7 @@ TEST_F(ShortageAutoWorkTest, TheGoodsPopupBuysByItselfOnceTheStoreBroughtTheGems
     record().SaveState();
     base::OrderedMap<std::string, int> needs;
     needs["Stone"] = 10; // 120 gems
-    game::CommonBuyGoodsPopup* popup = OpenGoods(needs);
+    const engine::Ref<game::CommonBuyGoodsPopup> popup(OpenGoods(needs));
     StepSeconds(1.5f);
     game::GameStorePopup* store = game::GameStorePopup::Instance();
     ASSERT_NE(store, nullptr) << "short of gems, it went to the store by itself";
@@ -226,7 +226,7 @@ TEST_F(ShortageAutoWorkTest, TheGoodsPopupBuysByItselfOnceTheStoreBroughtTheGems
     StepSeconds(3.0f);
     EXPECT_EQ(Reloaded().diamond, 10);
     EXPECT_EQ(Count("Stone"), 10);
-    EXPECT_FALSE(engine::Ref<game::CommonBuyGoodsPopup>(popup).IsAlive() && !popup->isClosed());
+    EXPECT_TRUE(!popup.IsAlive() || popup->isClosed()) << "bought, it closed";
 }
 
 TEST_F(ShortageAutoWorkTest, AReleaseBuildNeverSwitchesAutomatedPlayOn) {
