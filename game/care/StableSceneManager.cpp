@@ -668,18 +668,7 @@ engine::Routine StableSceneManager::ProcessDragWorkEffect() {
         if (engine::Text* text = progressText.get()) {
             text->gameObject()->SetActive(false);
         }
-        if (engine::Image* image = progressImage.get()) {
-            image->set_fillAmount(0.0f);
-            engine::Ref<engine::Image> ref(image);
-            tween::Tween::To([ref] { return ref ? ref->fillAmount() : 1.0f; },
-                             [ref](float v) {
-                                 if (ref) {
-                                     ref->set_fillAmount(v);
-                                 }
-                             },
-                             1.0f, 0.6f)
-                .SetLink([ref] { return ref.IsAlive(); });
-        }
+        stabletween::RefillFromEmpty(progressImage.get(), 0.6f);
         if (recordStateModel) {
             recordStateModel->SetData(clevisTipKey, 0);
         }
@@ -796,18 +785,7 @@ void StableSceneManager::OnStackDragWorkEvent(StackItemControl* slot) {
         if (engine::Text* text = progresStableText.get()) {
             text->gameObject()->SetActive(false);
         }
-        if (engine::Image* image = progressStableImage.get()) {
-            image->set_fillAmount(0.0f);
-            engine::Ref<engine::Image> ref(image);
-            tween::Tween::To([ref] { return ref ? ref->fillAmount() : 1.0f; },
-                             [ref](float v) {
-                                 if (ref) {
-                                     ref->set_fillAmount(v);
-                                 }
-                             },
-                             1.0f, 0.6f)
-                .SetLink([ref] { return ref.IsAlive(); });
-        }
+        stabletween::RefillFromEmpty(progressStableImage.get(), 0.6f);
         StartCoroutine(StackProcessReward(), "StackProcessReward");
     }
 }

@@ -1,5 +1,7 @@
 #include "game/care/StableTweens.h"
 
+#include "runtime/engine/ui/Image.h"
+
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/CanvasGroup.h"
@@ -113,6 +115,22 @@ void Alpha(engine::CanvasGroup* group, float alpha, float seconds) {
                          }
                      },
                      alpha, seconds)
+        .SetLink([ref] { return ref.IsAlive(); });
+}
+
+void RefillFromEmpty(engine::Image* image, float seconds) {
+    if (image == nullptr) {
+        return;
+    }
+    image->set_fillAmount(0.0f);
+    engine::Ref<engine::Image> ref(image);
+    tween::Tween::To([ref] { return ref ? ref->fillAmount() : 1.0f; },
+                     [ref](float v) {
+                         if (ref) {
+                             ref->set_fillAmount(v);
+                         }
+                     },
+                     1.0f, seconds)
         .SetLink([ref] { return ref.IsAlive(); });
 }
 

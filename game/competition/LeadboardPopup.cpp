@@ -278,6 +278,43 @@ void LeadboardPopup::OnShowFinished() {
     }
 }
 
+float LeadboardPopup::StartPartCount(float total, float part, float from, float time,
+                                     std::function<void(float)> showPart) {
+    studio::MirraAudio::PlaySound(kCounterSound, true);
+    auto partShown = std::make_shared<float>(from);
+    tween::Tween::To([partShown] { return *partShown; },
+                     [partShown, showPart](float v) {
+                         *partShown = v;
+                         showPart(v);
+                     },
+                     0.0f, time)
+        .SetUpdate(true)
+        .SetTarget(this);
+    engine::Ref<LeadboardPopup> self(this);
+    auto shown = std::make_shared<float>(total);
+    tween::Tween::To([shown] { return *shown; },
+                     [shown, self](float v) {
+                         *shown = v;
+                         if (self) {
+                             self->SetTotalShown(v);
+                         }
+                     },
+                     total + part, time)
+        .SetUpdate(true)
+        .SetTarget(this);
+    PulseText(_totalScore.get(), this);
+    return total + part;
+}
+
+void LeadboardPopup::EndPartCount(float total) {
+    studio::MirraAudio::StopSound(kCounterSound);
+    tween::Tween::Kill(this);
+    SetTotalShown(total);
+    if (engine::Text* text = _totalScore.get()) {
+        text->transform()->set_localScale(engine::Vector3::one());
+    }
+}
+
 engine::Routine LeadboardPopup::ShowScore() {
     if (engine::GameObject* mask = _maskButton.get()) {
         mask->SetActive(true);
@@ -288,88 +325,39 @@ engine::Routine LeadboardPopup::ShowScore() {
     }
     float total = static_cast<float>(_competitionInteger);
     if (_staminaInteger >= 1) {
-        studio::MirraAudio::PlaySound(kCounterSound, true);
         const int full = std::max(1, _data->Stamina());
         const float time = static_cast<float>(_data->StaminaRemain) / static_cast<float>(full) * 3.0f;
         engine::Ref<LeadboardPopup> self(this);
-        auto stamina = std::make_shared<float>(static_cast<float>(_data->StaminaRemain));
-        tween::Tween::To([stamina] { return *stamina; },
-                         [stamina, self](float v) {
-                             *stamina = v;
-                             if (self) {
-                                 self->SetStaminaShown(v);
-                             }
-                         },
-                         0.0f, time)
-            .SetUpdate(true)
-            .SetTarget(this);
-        auto shown = std::make_shared<float>(total);
-        tween::Tween::To([shown] { return *shown; },
-                         [shown, self](float v) {
-                             *shown = v;
-                             if (self) {
-                                 self->SetTotalShown(v);
-                             }
-                         },
-                         total + static_cast<float>(_staminaInteger), time)
-            .SetUpdate(true)
-            .SetTarget(this);
-        PulseText(_totalScore.get(), this);
-        total += static_cast<float>(_staminaInteger);
+        total = StartPartCount(total, static_cast<float>(_staminaInteger),
+                               static_cast<float>(_data->StaminaRemain), time, [self](float v) {
+                                   if (self) {
+                                       self->SetStaminaShown(v);
+                                   }
+                               });
         {
             engine::WaitUntil wait = CompetitionUiTools::UnscaledWait(time);
             co_yield std::move(wait);
         }
-        studio::MirraAudio::StopSound(kCounterSound);
-        tween::Tween::Kill(this);
-        SetTotalShown(total);
-        if (engine::Text* text = _totalScore.get()) {
-            text->transform()->set_localScale(engine::Vector3::one());
-        }
+        EndPartCount(total);
     }
     if (_styleScore > 0) {
         {
             engine::WaitUntil wait = CompetitionUiTools::UnscaledWait(0.5f);
             co_yield std::move(wait);
         }
-        studio::MirraAudio::PlaySound(kCounterSound, true);
         const float time = std::sqrt(static_cast<float>(_styleScore) / 100.0f);
-        engine::Ref<LeadboardPopup> self(this);
-        auto style = std::make_shared<float>(static_cast<float>(_styleScore));
         engine::Ref<engine::Text> styleText = _styleBonus;
-        tween::Tween::To([style] { return *style; },
-                         [style, styleText](float v) {
-                             *style = v;
-                             if (styleText) {
-                                 styleText->set_text(base::Format("{0:0}", v));
-                             }
-                         },
-                         0.0f, time)
-            .SetUpdate(true)
-            .SetTarget(this);
-        auto shown = std::make_shared<float>(total);
-        tween::Tween::To([shown] { return *shown; },
-                         [shown, self](float v) {
-                             *shown = v;
-                             if (self) {
-                                 self->SetTotalShown(v);
-                             }
-                         },
-                         total + static_cast<float>(_styleScore), time)
-            .SetUpdate(true)
-            .SetTarget(this);
-        PulseText(_totalScore.get(), this);
-        total += static_cast<float>(_styleScore);
+        total = StartPartCount(total, static_cast<float>(_styleScore), static_cast<float>(_styleScore), time,
+                               [styleText](float v) {
+                                   if (styleText) {
+                                       styleText->set_text(base::Format("{0:0}", v));
+                                   }
+                               });
         {
             engine::WaitUntil wait = CompetitionUiTools::UnscaledWait(time);
             co_yield std::move(wait);
         }
-        studio::MirraAudio::StopSound(kCounterSound);
-        tween::Tween::Kill(this);
-        SetTotalShown(total);
-        if (engine::Text* text = _totalScore.get()) {
-            text->transform()->set_localScale(engine::Vector3::one());
-        }
+        EndPartCount(total);
     }
     {
         engine::Routine nested = ShowLeadboardAnim();

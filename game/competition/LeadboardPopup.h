@@ -106,6 +106,10 @@ public:
     void OnDestroy() override;
 
     engine::Routine ShowScore();
+    // One score part's count-up: its own figure runs from `from` down to 0 while the total climbs
+    // by `part` over `time`; answers the new total. EndPartCount settles the shown total.
+    float StartPartCount(float total, float part, float from, float time, std::function<void(float)> showPart);
+    void EndPartCount(float total);
     engine::Routine ShowLeadboardAnim();
     engine::Routine ShowAnimOver();
     engine::Routine Dialog();
