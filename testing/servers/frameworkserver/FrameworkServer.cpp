@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <random>
 
 namespace hftest {
 
@@ -26,7 +27,7 @@ bool ParseInt(const std::string& text, std::int64_t& value) {
 
 FrameworkServer::FrameworkServer(std::string token) : token_(std::move(token)) {
     http_.Post(R"(/events/([^/]+)/players/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
-        if (!Authorised(req, res)) {
+        if (TakeFault(res) || !Authorised(req, res)) {
             return;
         }
         const std::string eventId = req.matches[1];
@@ -61,7 +62,7 @@ FrameworkServer::FrameworkServer(std::string token) : token_(std::move(token)) {
     });
     http_.Get(R"(/events/([^/]+)/bucket/(-?[0-9]+)/leaderboard/top)",
               [this](const httplib::Request& req, httplib::Response& res) {
-                  if (!Authorised(req, res)) {
+                  if (TakeFault(res) || !Authorised(req, res)) {
                       return;
                   }
                   const auto ranked = Ranked(req.matches[1], std::stoi(req.matches[2]));
@@ -73,7 +74,7 @@ FrameworkServer::FrameworkServer(std::string token) : token_(std::move(token)) {
               });
     http_.Get(R"(/events/([^/]+)/bucket/(-?[0-9]+)/leaderboard/neighbors)",
               [this](const httplib::Request& req, httplib::Response& res) {
-                  if (!Authorised(req, res)) {
+                  if (TakeFault(res) || !Authorised(req, res)) {
                       return;
                   }
                   std::int64_t score = 0;
@@ -97,13 +98,48 @@ FrameworkServer::FrameworkServer(std::string token) : token_(std::move(token)) {
               });
 }
 
+std::string FrameworkServer::IssueToken() {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::random_device device;
+    std::string token;
+    for (int i = 0; i < 32; ++i) {
+        token += kDigits[device() % 16];
+    }
+    std::lock_guard lock(mutex_);
+    issuedTokens_.push_back(token);
+    return token;
+}
+
 bool FrameworkServer::Authorised(const httplib::Request& req, httplib::Response& res) const {
-    if (req.get_header_value("token") == token_) {
-        return true;
+    const std::string sent = req.get_header_value("token");
+    {
+        std::lock_guard lock(mutex_);
+        if (sent == token_ || std::find(issuedTokens_.begin(), issuedTokens_.end(), sent) != issuedTokens_.end()) {
+            return true;
+        }
     }
     res.status = 401;
     Json(res, {{"message", "Unauthorized"}});
     return false;
+}
+
+void FrameworkServer::FailStatusNext(int lmstatus, int times, std::string errorRecord) {
+    std::lock_guard lock(mutex_);
+    faultStatus_ = lmstatus;
+    faultTimes_ = times;
+    faultBody_ = std::move(errorRecord);
+}
+
+bool FrameworkServer::TakeFault(httplib::Response& res) {
+    std::lock_guard lock(mutex_);
+    if (faultTimes_ <= 0) {
+        return false;
+    }
+    --faultTimes_;
+    res.status = 200;
+    res.set_header("LMSTATUS", std::to_string(faultStatus_));
+    res.set_content(faultBody_.empty() ? std::string("{}") : faultBody_, "application/json");
+    return true;
 }
 
 void FrameworkServer::SetBucket(const std::string& eventId, std::int32_t bucket) {

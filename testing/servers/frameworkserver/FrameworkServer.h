@@ -40,6 +40,19 @@ public:
     // The players registered to (or set on) the event, in the order they came.
     std::vector<Player> Players(const std::string& eventId) const;
 
+    // Tokens: the one the server was made with always passes; IssueToken adds a fresh random one
+    // (a login's answer) that passes from then on.
+    std::string IssueToken();
+    // True when the request carries a known "token" header; otherwise answers 401 with an error
+    // member and gives false. Every player route calls it first.
+    bool Authorised(const httplib::Request& req, httplib::Response& res) const;
+
+    // A framework-level failure for the next `times` routed calls (any path): HTTP 200 with the
+    // "LMSTATUS" header set to `lmstatus` and, when given, the body `errorRecord` (for instance an
+    // object with an "error" member). Routes call TakeFault first and stop when it answered.
+    void FailStatusNext(int lmstatus, int times = 1, std::string errorRecord = {});
+    bool TakeFault(httplib::Response& res);
+
     // Stops listening: every later request finds the port closed.
     void Refuse() { http_.Stop(); }
 
@@ -49,12 +62,15 @@ public:
     static std::string NeighboursPath(const std::string& eventId, std::int32_t bucket);
 
 private:
-    bool Authorised(const httplib::Request& req, httplib::Response& res) const;
     // The event's players of one bucket ranked by score (highest first); rank 1 is the best.
     std::vector<Player> Ranked(const std::string& eventId, std::int32_t bucket) const;
 
     std::string token_;
-    mutable std::mutex mutex_; // guards events_ and buckets_ (read by the server threads)
+    mutable std::mutex mutex_; // guards everything below (read by the server threads)
+    std::vector<std::string> issuedTokens_;
+    int faultTimes_ = 0;
+    int faultStatus_ = 200;
+    std::string faultBody_;
     std::map<std::string, std::vector<Player>> events_;
     std::map<std::string, std::int32_t> buckets_;
     LoopbackHttpServer http_;
