@@ -26,11 +26,6 @@ public:
     virtual void ReportMaxProgress(int level) { (void)level; }
 };
 
-class ISocialSync {
-public:
-    virtual ~ISocialSync() = default;
-};
-
 class IRealtimeMultiplayerService {
 public:
     virtual ~IRealtimeMultiplayerService() = default;
@@ -62,17 +57,6 @@ private:
     async::Promise<> _promise;
     SyncLoopState _syncState = SyncLoopState::LoggingIn;
     FlowDisconnectReason _flowDisconnectReason = FlowDisconnectReason::Undefined;
-};
-
-// Connects the accounts the sign-ins produce on the framework server. Without a server in this
-// build it logs and keeps each account it is handed, in order.
-class SocialSync : public ISocialSync {
-public:
-    void ConnectToNetwork(const SocialConnectData& data);
-    const std::vector<SocialConnectData>& ConnectedAccounts() const { return _accounts; }
-
-private:
-    std::vector<SocialConnectData> _accounts;
 };
 
 } // namespace fw

@@ -1,4 +1,4 @@
-#include "framework/net/ModelSyncService.h"
+#include "framework/net/SocialSync.h"
 
 #include "runtime/engine/core/Debug.h"
 

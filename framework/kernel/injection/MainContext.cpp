@@ -34,6 +34,7 @@
 #include "framework/net/PlayerInfoService.h"
 #include "framework/net/RemoteImageService.h"
 #include "framework/net/SocialSyncSignals.h"
+#include "framework/net/SocialSync.h"
 #include "framework/services/EnergyStateModel.h"
 #include "framework/services/EnergySystemService.h"
 #include "framework/services/KernelServices.h"

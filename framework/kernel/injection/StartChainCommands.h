@@ -13,6 +13,7 @@
 #include "framework/kernel/injection/LGXConfigModel.h"
 #include "framework/kernel/scenes/SceneManagerEvents.h"
 #include "framework/net/ModelSyncService.h"
+#include "framework/net/SocialSync.h"
 #include "framework/services/KernelServices.h"
 #include "framework/services/social/SocialServiceEvents.h"
 #include "platform/AnalyticsService.h"

@@ -2,7 +2,7 @@
 // Runs on SocialNetworkLoginCompletedSignal: ends the game's wait for a social-network login and,
 // when logged in, hands the account read from the social-network service to the social sync as a
 // connect the player started. Created and run by the main context's command binder.
-#include "framework/net/ModelSyncService.h"
+#include "framework/net/SocialSync.h"
 #include "framework/services/KernelServices.h"
 #include "framework/services/social/SocialStateModel.h"
 #include "runtime/inject/Command.h"

@@ -2,7 +2,7 @@
 // Runs on SocialServiceAuthenticateSignal: once signed in to the games service, hands the account
 // (the platform's network, the social id) to the social sync. Created and run by the main
 // context's command binder for one dispatch.
-#include "framework/net/ModelSyncService.h"
+#include "framework/net/SocialSync.h"
 #include "framework/services/KernelServices.h"
 #include "framework/services/social/SocialNetwork.h"
 #include "runtime/inject/Command.h"
