@@ -21,6 +21,8 @@
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/ui/MCAction.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -87,7 +89,8 @@ void AwardPopupControl::Init() {
     SetActive(_giftBox1, true);
     if (auto data = studio::MirraRoot::TryGetInstance<CompetitionData>()) {
         _awardList = data->AwardList;
-        _ranking = data->CurLevelRanking;
+        // Places run from 1; the gift names count from 0 for the first place.
+        _ranking = std::max(0, data->CurLevelRanking - 1);
     } else {
         engine::Debug::LogError("AwardPopupControl: no competition data; the award shows nothing");
         _awardList = {0, 0, 0};

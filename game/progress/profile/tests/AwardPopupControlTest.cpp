@@ -77,7 +77,7 @@ TEST_F(AwardPopupControlTest, OnlyWhatWasWonShowsAndCountsUpWithoutTouchingTheWa
     const int storedXp = Reloaded().xp;
     coinBar_->RefreshValue();
     const int shownCoins = coinBar_->shownValue();
-    AwardPopupControl* popup = Open({0, 120, 0}, 1);
+    AwardPopupControl* popup = Open({0, 120, 0}, 2);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->playedAnimation, "play_02") << "the second place's gift";
     StepSeconds(4.0f);
@@ -106,7 +106,7 @@ TEST_F(AwardPopupControlTest, OnlyWhatWasWonShowsAndCountsUpWithoutTouchingTheWa
 }
 
 TEST_F(AwardPopupControlTest, CollectingBeforeTheAwardReplaysTheGift) {
-    AwardPopupControl* popup = Open({10, 0, 2}, 0);
+    AwardPopupControl* popup = Open({10, 0, 2}, 1);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->playedAnimation, "play_01");
     StepSeconds(0.5f); // still in the entrance or the gift
