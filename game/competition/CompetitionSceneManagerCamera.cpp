@@ -470,7 +470,14 @@ engine::Routine CompetitionSceneManager::FinishLineAnim() {
                          },
                          CameraTool::FinishCameraEndPos, kFinishShotSeconds)
             .SetId(SequenceTweenId);
-        cam->set_localEulerAngles(CameraTool::FinishCameraEndRot);
+        tween::Tween::To([camRef] { return camRef ? camRef->localRotation() : engine::Quaternion::identity(); },
+                         [camRef](engine::Quaternion q) {
+                             if (camRef) {
+                                 camRef->set_localRotation(q);
+                             }
+                         },
+                         engine::Quaternion::Euler(CameraTool::FinishCameraEndRot), kFinishShotSeconds)
+            .SetId(SequenceTweenId);
     }
     co_yield engine::WaitForSeconds{kFinishShotSeconds};
     if (engine::Camera* cam = _mainCamera.get(); cam != nullptr && oldParent) {

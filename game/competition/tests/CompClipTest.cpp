@@ -238,6 +238,23 @@ TEST_F(CompClipTest, TheWalkToTheStartEndsWithTheRiderStandingAndItsClipGone) {
         << "4 units back, walked 4 x 0.917";
 }
 
+TEST_F(CompClipTest, TheFinishLineShotFilmsFromTheFlagAndGivesTheCameraBack) {
+    game::CompetitionSceneManager& scene = StartScene(10);
+    ChooseLevel(1);
+    ASSERT_TRUE(StepUntilPlay());
+    engine::Transform* cam = scene._mainCamera->transform();
+    engine::Transform* parent = cam->parent();
+    scene.StartCoroutine(scene.FinishLineAnim(), "FinishLineAnim");
+    StepFrames(1);
+    ASSERT_NE(scene.TrackManager->EndFlag(), nullptr);
+    EXPECT_EQ(cam->parent(), scene.TrackManager->EndFlag()->transform());
+    StepSeconds(2.9f);
+    EXPECT_NEAR(engine::Vector3::Distance(cam->localPosition(), game::CameraTool::FinishCameraEndPos), 0.0f, 0.1f)
+        << "the shot closes in on the flag";
+    StepSeconds(0.3f);
+    EXPECT_EQ(cam->parent(), parent);
+}
+
 TEST_F(CompClipTest, AVisitLeavesNoClipPictureOrAvatarBehind) {
     CompClipGiveRecordPair();
     game::CompetitionSceneManager& scene = StartScene(10);
