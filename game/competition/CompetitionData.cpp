@@ -5,13 +5,16 @@
 #include "runtime/base/Format.h"
 #include "runtime/base/Random.h"
 #include "runtime/engine/core/Debug.h"
+#include "runtime/engine/render/Texture2D.h"
 #include "runtime/engine/resources/Resources.h"
 #include "studio/core/localization/GameLocalization.h"
 #include "studio/core/modules/MirraRoot.h"
+#include "studio/core/singleton/SingletonWorld.h"
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <set>
 
 namespace game {
 
@@ -160,6 +163,27 @@ void CompetitionData::OrderLevelOpponents(const std::vector<OpponentData*>& leve
         const int at = InsertPosition(CurLevelOppent.size(), random);
         CurLevelOppent.insert(CurLevelOppent.begin() + at, levelOpponents[i]);
     }
+    // Head pictures by name: the rival's own, else the next one taken. A retry keeps the pictures
+    // its riders already had, so a second run of the visit still shows every face.
+    std::map<std::string, engine::Ref<engine::Texture2D>> pictures;
+    for (const OpponentData* opponent : CurLevelOppent) {
+        if (opponent->Name.find(RivalName) != std::string::npos && MarisolAvatar) {
+            pictures[opponent->Name] = MarisolAvatar;
+        } else if (auto kept = OpponentsHeadPicMap.find(opponent->Name);
+                   kept != OpponentsHeadPicMap.end() && kept->second) {
+            pictures[opponent->Name] = kept->second;
+        } else if (!OpponentsTextureQueue.empty()) {
+            pictures[opponent->Name] = OpponentsTextureQueue.front();
+            OpponentsTextureQueue.pop_front();
+        }
+    }
+    // Pictures of riders no longer on the list are not lost: they go back to the queue.
+    for (auto& [name, texture] : OpponentsHeadPicMap) {
+        if (texture && texture != MarisolAvatar && !pictures.contains(name)) {
+            OpponentsTextureQueue.push_back(texture);
+        }
+    }
+    OpponentsHeadPicMap = std::move(pictures);
     if (rivalPictureExists) {
         auto rival = std::find_if(CurLevelOppent.begin(), CurLevelOppent.end(), [](const OpponentData* o) {
             return o->Name.find(RivalName) != std::string::npos;
@@ -297,6 +321,50 @@ int CompetitionData::GetWeightIndex(const std::vector<int>& weights, base::Rando
         }
     }
     return 0;
+}
+
+engine::Texture2D* CompetitionData::GetOpponentHeadPic(const std::string& name) const {
+    auto it = OpponentsHeadPicMap.find(name);
+    return it != OpponentsHeadPicMap.end() ? it->second.get() : nullptr;
+}
+
+void CompetitionData::Release() {
+    std::set<engine::Texture2D*> textures;
+    auto add = [&textures](const engine::Ref<engine::Texture2D>& texture) {
+        if (engine::Texture2D* t = texture.get()) {
+            textures.insert(t);
+        }
+    };
+    add(MainRoleTexture);
+    add(MarisolAvatar);
+    for (const auto& [name, texture] : OpponentsHeadPicMap) {
+        add(texture);
+    }
+    for (const auto& texture : OpponentsTextureQueue) {
+        add(texture);
+    }
+    for (engine::Texture2D* texture : textures) {
+        engine::Object::Destroy(texture);
+    }
+    MainRoleTexture = nullptr;
+    MarisolAvatar = nullptr;
+    OpponentsHeadPicMap.clear();
+    OpponentsTextureQueue.clear();
+    SceneSavePhoto.reset();
+}
+
+namespace {
+struct LastCompetitionLevel {
+    int level = -1;
+};
+} // namespace
+
+void CompetitionData::OnClean() {
+    studio::detail::World<LastCompetitionLevel>().level = SelectedLevelIndex;
+}
+
+int CompetitionData::LastSelectLevelIndex() {
+    return studio::detail::World<LastCompetitionLevel>().level;
 }
 
 } // namespace game

@@ -17,6 +17,7 @@
 #include "runtime/engine/core/Ref.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -25,6 +26,10 @@
 
 namespace base {
 class Random;
+}
+
+namespace engine {
+class Texture2D;
 }
 
 namespace game {
@@ -112,6 +117,20 @@ public:
     GameRewardData BoxGift;
     // The photo the scene took during the run, as PNG data; saved with a new best record.
     std::optional<std::vector<std::uint8_t>> SceneSavePhoto;
+
+    // --- Head pictures (made by the scene, owned by this data until Release) ---
+    engine::Ref<engine::Texture2D> MainRoleTexture;
+    engine::Ref<engine::Texture2D> MarisolAvatar;
+    // The opponents' pictures in the order they were taken, handed to the level's opponents.
+    std::deque<engine::Ref<engine::Texture2D>> OpponentsTextureQueue;
+    std::map<std::string, engine::Ref<engine::Texture2D>> OpponentsHeadPicMap;
+    engine::Texture2D* GetOpponentHeadPic(const std::string& name) const;
+    // Destroys every head picture held here and forgets the photo.
+    void Release();
+    // Remembers the visit's level for the next visit.
+    void OnClean();
+    // The level of the last visit; -1 before the first (per engine world).
+    static int LastSelectLevelIndex();
 
     // --- Steps of a result ---
     void CalculateScore(const AwardConstant& awards);

@@ -26,6 +26,9 @@
 #include "game/progress/rewards/ComGiftRewardTool.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/PausePopup.h"
+#include "game/competition/CompetitionUiTools.h"
+#include "game/competition/HeadPicTool.h"
+#include "game/world/GameCameraAniControl.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/base/Random.h"
 #include "runtime/engine/app/Application.h"
@@ -186,6 +189,21 @@ engine::Routine CompetitionSceneManager::SetUpScene() {
         rider->RebindAnim();
     }
     co_yield engine::WaitForEndOfFrame{};
+    if (TrackManager && !TrackManager->IsEditorMode) {
+        // The rider is parked out of the head pictures' way while they are taken.
+        engine::Ref<CompetitionPlayerMoveControl> parked = playerMoveControl;
+        const float height = parked ? parked->transform()->localPosition().y : 0.0f;
+        if (parked) {
+            engine::Vector3 at = parked->transform()->localPosition();
+            parked->transform()->set_localPosition({at.x, -10.0f, at.z});
+        }
+        engine::Routine pictures = TakeHeadPic();
+        co_yield std::move(pictures);
+        if (parked) {
+            engine::Vector3 at = parked->transform()->localPosition();
+            parked->transform()->set_localPosition({at.x, height, at.z});
+        }
+    }
     if (_opponentRoot) {
         _opponentRoot->SetActive(false);
     }
@@ -197,6 +215,15 @@ engine::Routine CompetitionSceneManager::SetUpScene() {
         SceneData->SelectedLevelIndex = 1;
         InitLevelInfo();
         OnSelectLevel(LevelTracks::FTUETrack());
+        // The first entry clip plays for a frame, so its shot is ready when the sequence starts.
+        if (!_enterCameraClips.empty() && _enterCameraClips.front()) {
+            engine::Ref<GameCameraAniControl> first = _enterCameraClips.front();
+            first->Play();
+            co_yield engine::WaitForEndOfFrame{};
+            if (first && !_startSequenceRunning) {
+                first->Stop();
+            }
+        }
         auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
         if (record && !record->GetBool(FtueCostEnergyKey)) {
             record->SetData(FtueCostEnergyKey, true);
@@ -292,7 +319,7 @@ void CompetitionSceneManager::InitLevelInfo() {
         SceneData->HaveInitOpponent = false;
         return;
     }
-    SceneData->OrderLevelOpponents(riders, false, _random);
+    SceneData->OrderLevelOpponents(riders, static_cast<bool>(SceneData->MarisolAvatar), _random);
 }
 
 void CompetitionSceneManager::OnSelectLevel(const TrackConfig& config) {
@@ -323,8 +350,19 @@ void CompetitionSceneManager::StartGameLogic() {
 }
 
 void CompetitionSceneManager::InitMarisolInfo() {
-    // The rival's avatars come with the riders' head pictures, which this scene does not take; the
-    // display slots keep the drawn riders.
+    // Slot 0 is the player's and is never given to the rival.
+    const int pairs = static_cast<int>(_horseAndGirlPairs.size());
+    if (!SceneData->CurLevelHaveMarisol || pairs < 2 || !marisolPair.Girl || !marisolPair.Horse) {
+        return;
+    }
+    const int k = engine::Random::Range(1, pairs);
+    for (const auto& role : {_horseAndGirlPairs[static_cast<std::size_t>(k)].Girl,
+                             _horseAndGirlPairs[static_cast<std::size_t>(k)].Horse}) {
+        if (role) {
+            role->gameObject()->SetActive(false);
+        }
+    }
+    ShowPairInSlot(marisolPair, k);
 }
 
 void CompetitionSceneManager::DoStartGame() {
@@ -1065,9 +1103,17 @@ void CompetitionSceneManager::OnLoadingStart(studio::MirraSceneID nextScene) {
 }
 
 void CompetitionSceneManager::OnUnRegister() {
+    ReleasePairs();
+    if (SceneData) {
+        SceneData->Release();
+    }
+    CompetitionUiTools::sources().mainRoleTexture = nullptr;
+    CompetitionUiTools::sources().opponentTexture = nullptr;
+    HeadPicTool::Release();
     if (TrackManager) {
         TrackManager->RemoveAll();
     }
+    ReleaseCameraClips();
     if (engine::Time::timeScale() != 1.0f && _guideShowing) {
         engine::Time::set_timeScale(1.0f);
     }

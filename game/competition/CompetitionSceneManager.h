@@ -11,6 +11,7 @@
 // The scene owns the component; its routines and tweens end with it.
 
 #include "game/competition/GuideRange.h"
+#include "game/competition/OpponentPair.h"
 #include "game/competition/OpponentsConfig.h"
 #include "game/competition/TrackConfig.h"
 #include "game/competition/TriggerType.h"
@@ -38,6 +39,7 @@ class CompetitionData;
 class CompetitionPlayerMoveControl;
 class CompetitionUIControl;
 class CountDownProgress;
+class GameCameraAniControl;
 class LevelInfoManager;
 class TouchControl;
 class TrackManager;
@@ -170,8 +172,29 @@ public:
     engine::Routine CloseupView();
     engine::Routine OpponentCamera();
     void DoSkipCameraAnim();
+    // A tap's skip: only when the press is not on a display element.
+    void SkipCameraAnim();
+    void StopEnterCameraAnim();
+    // The entry clips made by InitEnterAnim (cached by the clip control), establishing shot first.
+    const std::vector<engine::Ref<GameCameraAniControl>>& EnterCameraClips() const { return _enterCameraClips; }
     void DoCompleteAnim();
     void SwitchToAward();
+    engine::Routine AwardCameraAnim();
+    engine::Routine FinishLineAnim();
+    engine::Routine MoveToStartPos();
+    // The shake of the camera; ignored while one runs (isInShake).
+    void PlayShake();
+    engine::Routine ShakeCamera();
+    void ResumeTRK(engine::GameObject* holder);
+    // The shake clip, made on the first shake.
+    engine::Ref<GameCameraAniControl> shakeAnim;
+
+    // --- Head pictures and the display pairs ---
+    // Photographs the player's pair, the rival and seven riders, one per frame, into the data, and
+    // keeps the player's pair and three riders for the display slots (slot 0: the player).
+    engine::Routine TakeHeadPic();
+    const std::vector<OpponentPair>& HorseAndGirlPairs() const { return _horseAndGirlPairs; }
+    const OpponentPair& MarisolPair() const { return marisolPair; }
     void PlayBGM1();
     void PlayBGM2();
     void PlayScoreSound();
@@ -235,6 +258,17 @@ private:
     void ShowObstacleAndRole(bool show);
 
     std::vector<std::string> _enterCameraAnim;
+    std::vector<engine::Ref<GameCameraAniControl>> _enterCameraClips;
+    std::vector<OpponentPair> _horseAndGirlPairs;
+    OpponentPair marisolPair;
+    // Shows the pair in the display slot (child `slot` of the opponent root).
+    void ShowPairInSlot(const OpponentPair& pair, int slot);
+    // Destroys the rival's and every display pair's avatars.
+    void ReleasePairs();
+    // Plays a clip and waits its length (DefaultClipSeconds without a clip, logged).
+    engine::Routine PlayClipToEnd(engine::Ref<GameCameraAniControl> clip, std::string name);
+    // Destroys the entry clips, the shake clip and every cached clip of the world.
+    void ReleaseCameraClips();
     bool _startSequenceRunning = false;
     float _staminaValue = 0.0f;
     float _staminaFull = 0.0f;

@@ -7,9 +7,17 @@
 #include "game/competition/CompetitionData.h"
 #include "game/competition/CompetitionPlayerMoveControl.h"
 #include "game/competition/CompetitionSceneManager.h"
+#include "game/competition/CompetitionUiTools.h"
 #include "game/competition/GameSoundControl.h"
+#include "game/competition/HeadPicTool.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/world/GameRoleControl.h"
+#include "runtime/engine/render/Texture2D.h"
+#include "studio/core/modules/MirraRoot.h"
 #include "game/competition/TouchControl.h"
 #include "game/competition/TrackManager.h"
+#include "game/competition/CompetitionUIControl.h"
+#include "game/world/GameCameraAniControl.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/TimeCountDownPopup.h"
 #include "runtime/engine/audio/AudioSource.h"
@@ -31,6 +39,10 @@ constexpr float kAdmissionSpeed = 0.917f;
 constexpr float kCloseUpSeconds = 5.0f;
 constexpr float kOpponentShotSeconds = 1.5f;
 constexpr float kFinishSlowDownSeconds = 2.0f;
+constexpr float kFinishShotSeconds = 3.0f;
+constexpr float kWalkInSeconds = 4.0f;
+constexpr float kWalkInDistance = 4.0f;
+constexpr float kWalkInAdmissionStart = 0.37f;
 
 engine::AudioSource* SourceOf(engine::GameObject* holder) {
     return holder != nullptr ? holder->GetComponent<engine::AudioSource>() : nullptr;
@@ -43,7 +55,47 @@ bool MusicMuted() {
 } // namespace
 
 void CompetitionSceneManager::InitEnterAnim(SceneSize size) {
+    GameCameraAniControl::set_mainCamera(_mainCamera.get());
     _enterCameraAnim = size == SceneSize::Small ? CameraTool::GetSmallAnim() : CameraTool::GetMiddleAnim();
+    _enterCameraClips.clear();
+    for (const std::string& name : _enterCameraAnim) {
+        _enterCameraClips.emplace_back(
+            GameCameraAniControl::CreateCameraAnim(name, _cameraAnimRoot.get(), engine::AnimatorUpdateMode::Normal));
+    }
+}
+
+void CompetitionSceneManager::StopEnterCameraAnim() {
+    for (const auto& clip : _enterCameraClips) {
+        if (clip) {
+            clip->Stop();
+        }
+    }
+}
+
+engine::Routine CompetitionSceneManager::PlayClipToEnd(engine::Ref<GameCameraAniControl> clip, std::string name) {
+    float length = DefaultClipSeconds;
+    if (GameCameraAniControl* c = clip.get()) {
+        c->Play();
+        length = c->Length();
+    } else {
+        engine::Debug::LogWarning("CompetitionSceneManager: no camera clip " + name + ", the shot holds " +
+                                  std::to_string(DefaultClipSeconds) + " s");
+    }
+    co_yield engine::WaitForSeconds{length};
+}
+
+void CompetitionSceneManager::ReleaseCameraClips() {
+    for (const auto& clip : _enterCameraClips) {
+        GameCameraAniControl::DestroyClip(clip.get());
+    }
+    _enterCameraClips.clear();
+    GameCameraAniControl::DestroyClip(shakeAnim.get());
+    shakeAnim = nullptr;
+    isInShake = false;
+    GameCameraAniControl::ClearCache();
+    if (GameCameraAniControl::mainCamera() == _mainCamera.get()) {
+        GameCameraAniControl::set_mainCamera(nullptr);
+    }
 }
 
 void CompetitionSceneManager::MoveCameraToRun() {
@@ -102,9 +154,15 @@ engine::Routine CompetitionSceneManager::EntranceCameraAnim() {
 }
 
 engine::Routine CompetitionSceneManager::ShowCameraAnimList() {
-    for (const std::string& clip : _enterCameraAnim) {
-        engine::Debug::Log("CompetitionSceneManager: camera clip " + clip);
-        co_yield engine::WaitForSeconds{DefaultClipSeconds};
+    const std::vector<std::string> names = _enterCameraAnim;
+    const std::vector<engine::Ref<GameCameraAniControl>> clips = _enterCameraClips;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        engine::Ref<GameCameraAniControl> clip = i < clips.size() ? clips[i] : engine::Ref<GameCameraAniControl>();
+        engine::Routine shot = PlayClipToEnd(clip, names[i]);
+        co_yield std::move(shot);
+        if (clip) {
+            clip->Stop();
+        }
     }
 }
 
@@ -183,11 +241,15 @@ engine::Routine CompetitionSceneManager::CloseupView() {
     if (_opponentRoot) {
         _opponentRoot->SetActive(false);
     }
-    engine::Debug::Log(std::string("CompetitionSceneManager: camera clip ") + CameraTool::AroundAnim);
+    engine::Ref<GameCameraAniControl> around(GameCameraAniControl::CreateCameraAnim(
+        CameraTool::AroundAnim, _cameraAnimRoot.get(), engine::AnimatorUpdateMode::Normal));
+    const float aroundLength = around ? around->Length() : DefaultClipSeconds;
     if (SourceOf(_bgmTRK.get()) != nullptr) {
-        GameSoundControl::Cross(_bgmTRK.get(), 1.0f, 0.0f, DefaultClipSeconds);
+        GameSoundControl::Cross(_bgmTRK.get(), 1.0f, 0.0f, aroundLength);
     }
-    co_yield engine::WaitForSeconds{DefaultClipSeconds};
+    engine::Routine aroundShot = PlayClipToEnd(around, CameraTool::AroundAnim);
+    co_yield std::move(aroundShot);
+    GameCameraAniControl::DestroyClip(around.get());
     PlayBGM2();
     if (SourceOf(_bgmTRK.get()) != nullptr) {
         GameSoundControl::Cross(_bgmTRK.get(), 0.0f, 1.0f, 1.0f);
@@ -266,6 +328,7 @@ void CompetitionSceneManager::DoSkipCameraAnim() {
             tween::Tween::Kill(source);
         }
     }
+    GameCameraAniControl::StopAll();
     StartCoroutine(CloseupView(), "PrepareBeginGame");
 }
 
@@ -338,6 +401,294 @@ void CompetitionSceneManager::SwitchToAward() {
     if (TrackManager) {
         TrackManager->HideObstacle();
     }
+    if (CompetitionUIControl* ui = _uiControl.get()) {
+        ui->HideAllPlane();
+    }
+    CompetitionPlayerMoveControl* rider = playerMoveControl.get();
+    if (_camParent) {
+        _camParent->set_position(engine::Vector3::zero());
+        if (rider != nullptr) {
+            _camParent->set_rotation(rider->transform()->rotation());
+        }
+    }
+    if (engine::Camera* camera = _mainCamera.get()) {
+        camera->transform()->set_localPosition(engine::Vector3::zero());
+        camera->transform()->set_localRotation(engine::Quaternion::identity());
+    }
+    if (_cameraAnimRoot) {
+        _cameraAnimRoot->set_localPosition(engine::Vector3::zero());
+        if (rider != nullptr) {
+            _cameraAnimRoot->set_localRotation(rider->transform()->localRotation());
+        }
+    }
+    StartCoroutine(AwardCameraAnim(), "AwardCameraAnim");
+    engine::Ref<CompetitionUIControl> ui = _uiControl;
+    StartCoroutine(DelayedCall(0.1f,
+                               [ui] {
+                                   if (ui) {
+                                       ui->ShowUIPlane(GameStatus::Awards);
+                                   }
+                               }),
+                   "AwardPlanes");
+}
+
+engine::Routine CompetitionSceneManager::AwardCameraAnim() {
+    GameCameraAniControl::set_mainCamera(_mainCamera.get());
+    engine::Ref<GameCameraAniControl> first(GameCameraAniControl::CreateCameraAnim(
+        CameraTool::AwardAnim_01, _cameraAnimRoot.get(), engine::AnimatorUpdateMode::Normal));
+    engine::Routine firstShot = PlayClipToEnd(first, CameraTool::AwardAnim_01);
+    co_yield std::move(firstShot);
+    engine::Ref<GameCameraAniControl> second(GameCameraAniControl::CreateCameraAnim(
+        CameraTool::AwardAnim_02, _cameraAnimRoot.get(), engine::AnimatorUpdateMode::Normal));
+    engine::Routine secondShot = PlayClipToEnd(second, CameraTool::AwardAnim_02);
+    co_yield std::move(secondShot);
+    if (second) {
+        second->Stop();
+    }
+    if (GameCameraAniControl* loop = GameCameraAniControl::CreateCameraAnim(
+            CameraTool::AwardAnim_loop, _cameraAnimRoot.get(), engine::AnimatorUpdateMode::Normal)) {
+        loop->Play();
+    }
+}
+
+engine::Routine CompetitionSceneManager::FinishLineAnim() {
+    engine::Camera* camera = _mainCamera.get();
+    engine::GameObject* flag = TrackManager ? TrackManager->EndFlag() : nullptr;
+    engine::Ref<engine::Transform> oldParent;
+    if (camera != nullptr && flag != nullptr) {
+        engine::Transform* cam = camera->transform();
+        oldParent = cam->parent();
+        cam->SetParent(flag->transform(), false);
+        cam->set_localPosition(CameraTool::FinishCameraStartPos);
+        cam->set_localEulerAngles(CameraTool::FinishCameraStartRot);
+        engine::Ref<engine::Transform> camRef(cam);
+        tween::Tween::To([camRef] { return camRef ? camRef->localPosition() : engine::Vector3::zero(); },
+                         [camRef](engine::Vector3 v) {
+                             if (camRef) {
+                                 camRef->set_localPosition(v);
+                             }
+                         },
+                         CameraTool::FinishCameraEndPos, kFinishShotSeconds)
+            .SetId(SequenceTweenId);
+        tween::Tween::To([camRef] { return camRef ? camRef->localRotation() : engine::Quaternion::identity(); },
+                         [camRef](engine::Quaternion q) {
+                             if (camRef) {
+                                 camRef->set_localRotation(q);
+                             }
+                         },
+                         engine::Quaternion::Euler(CameraTool::FinishCameraEndRot), kFinishShotSeconds)
+            .SetId(SequenceTweenId);
+    }
+    co_yield engine::WaitForSeconds{kFinishShotSeconds};
+    if (engine::Camera* cam = _mainCamera.get(); cam != nullptr && oldParent) {
+        cam->transform()->SetParent(oldParent.get(), false);
+    }
+}
+
+engine::Routine CompetitionSceneManager::MoveToStartPos() {
+    InitState();
+    CompetitionPlayerMoveControl* rider = playerMoveControl.get();
+    if (rider != nullptr && _cameraAnimRoot) {
+        _cameraAnimRoot->set_localPosition(rider->transform()->localPosition());
+        _cameraAnimRoot->set_localRotation(rider->transform()->localRotation());
+    }
+    if (rider != nullptr && TrackManager) {
+        const engine::Vector3 start = TrackManager->GetPoint(0.0f);
+        engine::Vector3 dir = TrackManager->GetPoint(0.01f) - start;
+        dir = dir.sqrMagnitude() > 0.0f ? dir.normalized() : engine::Vector3::forward();
+        rider->transform()->set_position(start - dir * kWalkInDistance);
+        rider->transform()->set_forward(dir);
+        rider->DoAdmission(kWalkInAdmissionStart);
+    }
+    GameCameraAniControl::set_mainCamera(_mainCamera.get());
+    engine::Ref<GameCameraAniControl> clip(GameCameraAniControl::CreateCameraAnim(
+        CameraTool::AroundAnim_Start, _cameraAnimRoot.get(), engine::AnimatorUpdateMode::Normal));
+    if (clip) {
+        clip->Play();
+    }
+    float walked = 0.0f;
+    while (walked < kWalkInSeconds) {
+        const float dt = engine::Time::deltaTime();
+        walked += dt;
+        if (CompetitionPlayerMoveControl* r = playerMoveControl.get()) {
+            engine::Transform* root = r->transform();
+            root->set_position(root->position() + root->forward() * (kAdmissionSpeed * dt));
+        }
+        co_yield nullptr;
+    }
+    GameCameraAniControl::DestroyClip(clip.get());
+    if (CompetitionPlayerMoveControl* r = playerMoveControl.get()) {
+        r->DoStandby();
+    }
+}
+
+void CompetitionSceneManager::PlayShake() {
+    if (isInShake) {
+        return;
+    }
+    StartCoroutine(ShakeCamera(), "ShakeCamera");
+}
+
+engine::Routine CompetitionSceneManager::ShakeCamera() {
+    engine::Camera* camera = _mainCamera.get();
+    if (isInShake || camera == nullptr || !_cameraTempRoot) {
+        co_return;
+    }
+    isInShake = true;
+    engine::Transform* cam = camera->transform();
+    engine::Ref<engine::Transform> oldParent(cam->parent());
+    const engine::Vector3 localPosition = cam->localPosition();
+    const engine::Quaternion localRotation = cam->localRotation();
+    _cameraTempRoot->set_position(cam->position());
+    _cameraTempRoot->set_rotation(cam->rotation());
+    cam->SetParent(_cameraTempRoot.get(), true);
+    GameCameraAniControl::set_mainCamera(camera);
+    if (!shakeAnim) {
+        shakeAnim = GameCameraAniControl::CreateCameraAnim(CameraTool::ShakeAnim, _cameraTempRoot.get(),
+                                                           engine::AnimatorUpdateMode::Normal);
+        if (shakeAnim) {
+            shakeAnim->transform()->set_localEulerAngles({0.0f, 180.0f, 0.0f});
+        }
+    }
+    float length = DefaultClipSeconds;
+    if (GameCameraAniControl* clip = shakeAnim.get()) {
+        clip->Play();
+        length = clip->Length();
+    }
+    // The shake root keeps the camera's place on its moving parent (the rig follows the rider), so
+    // the camera shakes where it would be and goes back to that place.
+    float elapsed = 0.0f;
+    while (elapsed < length) {
+        if (engine::Transform* parent = oldParent.get(); parent != nullptr && _cameraTempRoot) {
+            _cameraTempRoot->set_position(parent->TransformPoint(localPosition));
+            _cameraTempRoot->set_rotation(parent->rotation() * localRotation);
+        }
+        co_yield nullptr;
+        elapsed += engine::Time::deltaTime();
+    }
+    if (engine::Camera* c = _mainCamera.get()) {
+        c->transform()->SetParent(oldParent.get(), false);
+        c->transform()->set_localPosition(localPosition);
+        c->transform()->set_localRotation(localRotation);
+    }
+    if (shakeAnim) {
+        shakeAnim->Stop();
+    }
+    isInShake = false;
+}
+
+void CompetitionSceneManager::SkipCameraAnim() {
+    if (!pointerOnUI) {
+        DoSkipCameraAnim();
+    }
+}
+
+// --- Head pictures ---
+
+engine::Routine CompetitionSceneManager::TakeHeadPic() {
+    ReleasePairs();
+    SceneData->OpponentsTextureQueue.clear();
+    CompetitionUiTools::Sources& sources = CompetitionUiTools::sources();
+    sources.mainRoleTexture = [](const CompetitionData& data) { return data.MainRoleTexture.get(); };
+    sources.opponentTexture = [](const CompetitionData& data, const std::string& name) {
+        return data.GetOpponentHeadPic(name);
+    };
+    if (HeadPicTool::Instance() == nullptr) {
+        co_return;
+    }
+    auto take = [](const RoleData& girl, const RoleData& horse, OpponentPair* pair) -> engine::Texture2D* {
+        HeadPicTool* tool = HeadPicTool::Instance();
+        return tool != nullptr ? tool->TakeCompetitionInfoPhoto(girl, horse, pair, pair != nullptr, pair == nullptr)
+                               : nullptr;
+    };
+
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (record && record->girl0() && record->horse0()) {
+        OpponentPair player;
+        SceneData->MainRoleTexture = take(*record->girl0(), *record->horse0(), &player);
+        _horseAndGirlPairs.push_back(player);
+    } else {
+        engine::Debug::LogWarning("CompetitionSceneManager->TakeHeadPic: the record has no rider or horse; no "
+                                  "picture of the player");
+        _horseAndGirlPairs.emplace_back();
+    }
+    co_yield nullptr;
+
+    SceneData->MarisolAvatar =
+        take(GameRoleControl::CreateMarisolData(), GameRoleControl::GetRandomRoleData(RoleType::Horse_0), &marisolPair);
+    for (const auto& role : {marisolPair.Girl, marisolPair.Horse}) {
+        if (role) {
+            role->transform()->SetParent(transform(), false);
+        }
+    }
+    co_yield nullptr;
+
+    constexpr int kRiders = CompetitionData::PerOpponentCount;
+    constexpr int kKept = 3;
+    std::vector<int> pool;
+    for (int i = 0; i < kRiders; ++i) {
+        pool.push_back(i);
+    }
+    std::vector<int> kept;
+    for (int n = 0; n < kKept; ++n) {
+        const int at = engine::Random::Range(0, static_cast<int>(pool.size()));
+        kept.push_back(pool[static_cast<std::size_t>(at)]);
+        pool.erase(pool.begin() + at);
+    }
+    for (int i = 0; i < kRiders; ++i) {
+        const bool keep = std::find(kept.begin(), kept.end(), i) != kept.end();
+        OpponentPair pair;
+        engine::Texture2D* picture = take(GameRoleControl::GetRandomRoleData(RoleType::Girl_0),
+                                          GameRoleControl::GetRandomRoleData(RoleType::Horse_0),
+                                          keep ? &pair : nullptr);
+        if (keep) {
+            _horseAndGirlPairs.push_back(pair);
+        }
+        if (picture != nullptr) {
+            SceneData->OpponentsTextureQueue.emplace_back(picture);
+        }
+        co_yield nullptr;
+    }
+
+    for (std::size_t k = 0; k < _horseAndGirlPairs.size(); ++k) {
+        ShowPairInSlot(_horseAndGirlPairs[k], static_cast<int>(k));
+    }
+    if (_opponentRoot) {
+        _opponentRoot->SetActive(false);
+    }
+    HeadPicTool::Release();
+}
+
+void CompetitionSceneManager::ShowPairInSlot(const OpponentPair& pair, int slot) {
+    engine::Transform* root = _opponentRoot ? _opponentRoot->transform() : nullptr;
+    if (root == nullptr || slot < 0 || slot >= root->childCount()) {
+        return;
+    }
+    engine::Transform* place = root->GetChild(slot);
+    for (const auto& role : {pair.Horse, pair.Girl}) {
+        if (role) {
+            role->transform()->SetParent(place, false);
+            role->transform()->set_localPosition(engine::Vector3::zero());
+            role->transform()->set_localEulerAngles(engine::Vector3::zero());
+            role->gameObject()->SetActive(true);
+        }
+    }
+}
+
+void CompetitionSceneManager::ReleasePairs() {
+    auto destroy = [](const OpponentPair& pair) {
+        for (const auto& role : {pair.Horse, pair.Girl}) {
+            if (role) {
+                Destroy(role->gameObject());
+            }
+        }
+    };
+    destroy(marisolPair);
+    marisolPair = {};
+    for (const OpponentPair& pair : _horseAndGirlPairs) {
+        destroy(pair);
+    }
+    _horseAndGirlPairs.clear();
 }
 
 // --- Music and crowd ---
@@ -421,6 +772,12 @@ void CompetitionSceneManager::FadeIn(engine::GameObject* holder, const std::stri
 
 void CompetitionSceneManager::FadeOut(engine::GameObject* holder, float time) {
     GameSoundControl::Cross(holder, 1.0f, 0.0f, time);
+}
+
+void CompetitionSceneManager::ResumeTRK(engine::GameObject* holder) {
+    if (holder != nullptr) {
+        studio::MirraAudio::PlayTargetSound(holder, true);
+    }
 }
 
 void CompetitionSceneManager::HideSound() {

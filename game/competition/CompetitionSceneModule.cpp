@@ -32,6 +32,9 @@ void CompetitionSceneModule::InitDatas() {
 }
 
 void CompetitionSceneModule::CleanDatas() {
+    if (_data) {
+        _data->OnClean();
+    }
     studio::MirraRoot::Unbind<CompetitionData>();
     _data.reset();
     ForceFingers(false);

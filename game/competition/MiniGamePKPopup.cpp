@@ -9,6 +9,8 @@
 #include "runtime/engine/core/Random.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/render/Texture2D.h"
+#include "runtime/engine/ui/RawImage.h"
 #include "runtime/engine/routines/YieldValue.h"
 #include "studio/core/audio/MirraAudio.h"
 #include "studio/core/audio/MirraAudioID.h"
@@ -33,11 +35,25 @@ void SetX(engine::Transform* t, float x) {
 MiniGamePKPopup::MiniGamePKPopup(const MiniGamePKPopup& other)
     : ComPopupBase(other), m_playerHead(other.m_playerHead), m_opponentHead(other.m_opponentHead),
       m_playerInfo(other.m_playerInfo), m_opponentInfo(other.m_opponentInfo), seachPlayer(other.seachPlayer),
-      VSView(other.VSView) {}
+      VSView(other.VSView), playerHeadImg(other.playerHeadImg), OpponentHeadImg(other.OpponentHeadImg) {}
 
 MiniGamePKPopup* MiniGamePKPopup::CreateMiniGamePKPopup() {
     return ComPopupManager::ShowPopupOf<MiniGamePKPopup>(kTemplatePath, PrePopHideType::HideAll,
                                                          "MiniGamePKPopup.CreateMiniGamePKPopup");
+}
+
+MiniGamePKPopup* MiniGamePKPopup::CreateMiniGamePKPopup(engine::Texture2D* playerPortrait,
+                                                         engine::Texture2D* opponentPortrait) {
+    MiniGamePKPopup* popup = CreateMiniGamePKPopup();
+    if (popup != nullptr) {
+        if (engine::RawImage* image = popup->playerHeadImg.get()) {
+            image->set_texture(playerPortrait);
+        }
+        if (engine::RawImage* image = popup->OpponentHeadImg.get()) {
+            image->set_texture(opponentPortrait);
+        }
+    }
+    return popup;
 }
 
 void MiniGamePKPopup::InitVS() {
@@ -122,6 +138,12 @@ HF_TEMPLATE(game::MiniGamePKPopup::kTemplatePath, [] {
     popup->m_playerInfo = child("PlayerInfo");
     popup->m_opponentInfo = child("OpponentInfo");
     popup->seachPlayer = child("SeachPlayer");
+    auto image = [](engine::Transform* parent, const char* name) {
+        return engine::Ref<engine::RawImage>(
+            engine::GameObject::Create(name, parent)->AddComponent<engine::RawImage>());
+    };
+    popup->playerHeadImg = image(popup->m_playerHead.get(), "PlayerHeadImg");
+    popup->OpponentHeadImg = image(popup->m_opponentHead.get(), "OpponentHeadImg");
     popup->VSView = engine::Ref<game::MiniGameVSView>(
         engine::GameObject::Create("VSView", root->transform())->AddComponent<game::MiniGameVSView>());
     return root;

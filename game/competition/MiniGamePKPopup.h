@@ -10,6 +10,11 @@
 
 #include <string>
 
+namespace engine {
+class RawImage;
+class Texture2D;
+} // namespace engine
+
 namespace game {
 
 class MiniGameVSView;
@@ -24,10 +29,14 @@ public:
 
     // Opens the popup; null (logged) without a popup manager.
     static MiniGamePKPopup* CreateMiniGamePKPopup();
+    // Opens it with the two portraits in its images (either may be null: that image stays empty).
+    static MiniGamePKPopup* CreateMiniGamePKPopup(engine::Texture2D* playerPortrait,
+                                                  engine::Texture2D* opponentPortrait);
 
     engine::Ref<engine::Transform> m_playerHead, m_opponentHead;
     engine::Ref<engine::Transform> m_playerInfo, m_opponentInfo, seachPlayer;
     engine::Ref<MiniGameVSView> VSView;
+    engine::Ref<engine::RawImage> playerHeadImg, OpponentHeadImg;
     std::string m_playerName, m_playerMedals, m_playerLeague;
     std::string m_opponentName, m_opponentMedals, m_opponentLeague;
     bool opponentShown = false;

@@ -8,6 +8,8 @@
 #include "game/progress/hud/ComUiBarBase.h"
 #include "game/progress/hud/UIMetalControl.h"
 #include "game/ui/GameCountdownControl.h"
+#include "runtime/engine/ui/RawImage.h"
+#include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
@@ -148,6 +150,14 @@ void MiniGameSceneContent::Build(engine::GameObject* root, MiniGameSceneManager*
     m->metalImg = engine::Ref<engine::Transform>(medalIcon);
     m->PlayerAvatarCam = engine::Ref<engine::Camera>(playerAvatarCam);
     m->OpponetAvatarCam = engine::Ref<engine::Camera>(opponentAvatarCam);
+    // The portrait images of the scene (the match popup shows the pictures in its own).
+    auto portrait = [overlay](const char* name) {
+        auto* go = engine::GameObject::Create(name, overlay->transform());
+        go->AddComponent<engine::RectTransform>();
+        return engine::Ref<engine::RawImage>(go->AddComponent<engine::RawImage>());
+    };
+    m->m_PlayerHeadImg = portrait("PlayerHeadImg");
+    m->m_OpponentHeadImg = portrait("OpponentHeadImg");
 }
 
 } // namespace game

@@ -21,6 +21,7 @@
 #include "game/core/GameSaveModule.h"
 #include "game/progress/hud/ComUiBarBase.h"
 #include "game/progress/hud/UIMetalControl.h"
+#include "game/progress/profile/UiProfileControl.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/base/Random.h"
@@ -29,7 +30,12 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Random.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/anim/RuntimeAnimatorController.h"
 #include "runtime/engine/render/Camera.h"
+#include "runtime/engine/render/Texture2D.h"
+#include "runtime/engine/resources/Resources.h"
+#include "runtime/engine/ui/RawImage.h"
+#include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/routines/YieldValue.h"
 #include "runtime/tween/Tween.h"
 #include "studio/core/MirraMainController.h"
@@ -57,7 +63,8 @@ MiniGameSceneManager::MiniGameSceneManager(const MiniGameSceneManager& other)
       opponentEnterTargetPos(other.opponentEnterTargetPos), opponentOriginPos(other.opponentOriginPos),
       BgAudioObj(other.BgAudioObj), skipEnterAniBtn(other.skipEnterAniBtn),
       FlyTargetImgPos(other.FlyTargetImgPos), metalImg(other.metalImg),
-      PlayerAvatarCam(other.PlayerAvatarCam), OpponetAvatarCam(other.OpponetAvatarCam) {}
+      PlayerAvatarCam(other.PlayerAvatarCam), OpponetAvatarCam(other.OpponetAvatarCam),
+      m_PlayerHeadImg(other.m_PlayerHeadImg), m_OpponentHeadImg(other.m_OpponentHeadImg) {}
 
 template <class E, class F> void MiniGameSceneManager::Wire(E& event, F handler) {
     engine::Ref<MiniGameSceneManager> self(this);
@@ -217,11 +224,20 @@ void MiniGameSceneManager::PlayAudioOn(engine::GameObject* target, int audioId, 
 // --- Portraits and matching ---
 
 engine::Routine MiniGameSceneManager::InitAvatar() {
-    MiniGamePlayerControl* players = playerControl.get();
-    if (players != nullptr) {
-        engine::Routine player = CreateGirlAvatar(PlayerAvatarCam.get());
+    if (MiniGamePlayerControl* players = playerControl.get()) {
+        engine::Ref<GameRoleControl> playerGirl = players->m_gril0Control;
+        engine::Ref<GameRoleControl> opponentGirl = players->m_opponentGrilControl;
+        engine::RuntimeAnimatorController* pose =
+            engine::Resources::Load<engine::RuntimeAnimatorController>("Animator/mainSceneAvatarPoseGirl");
+        for (const auto& girl : {playerGirl, opponentGirl}) {
+            if (girl && pose != nullptr) {
+                girl->SetAnimController(pose);
+            }
+        }
+        engine::Routine player = CreateGirlAvatar(playerGirl, PlayerAvatarCam, m_PlayerHeadImg, &m_PlayerAvatarTex);
         co_yield std::move(player);
-        engine::Routine opponent = CreateGirlAvatar(OpponetAvatarCam.get());
+        engine::Routine opponent =
+            CreateGirlAvatar(opponentGirl, OpponetAvatarCam, m_OpponentHeadImg, &m_OpponentAvatarTex);
         co_yield std::move(opponent);
         if (playerControl) {
             playerControl->PlayerInitPos();
@@ -231,22 +247,60 @@ engine::Routine MiniGameSceneManager::InitAvatar() {
     ShowPkPop();
 }
 
-engine::Routine MiniGameSceneManager::CreateGirlAvatar(engine::Camera* camera) {
-    engine::Ref<engine::Camera> cam(camera);
-    if (cam) {
-        cam->set_enabled(true);
-        cam->set_fieldOfView(28);
+engine::Routine MiniGameSceneManager::CreateGirlAvatar(engine::Ref<GameRoleControl> role,
+                                                       engine::Ref<engine::Camera> camera,
+                                                       engine::Ref<engine::RawImage> image,
+                                                       engine::Ref<engine::Texture2D>* out) {
+    if (camera) {
+        camera->set_enabled(true);
     }
     co_yield engine::WaitForEndOfFrame{};
-    co_yield engine::WaitForEndOfFrame{};
-    if (cam) {
-        cam->set_enabled(false);
+    if (role && camera) {
+        if (engine::Texture2D* old = out->get()) {
+            engine::Object::Destroy(old);
+        }
+        *out = TakeShotAvatar(role.get(), camera.get(), image.get());
     }
+    co_yield engine::WaitForEndOfFrame{};
+    if (camera) {
+        camera->set_enabled(false);
+    }
+    if (role) {
+        if (auto* controller =
+                engine::Resources::Load<engine::RuntimeAnimatorController>("Animator/GirlMiniGame")) {
+            role->SetAnimController(controller);
+        }
+    }
+}
+
+engine::Texture2D* MiniGameSceneManager::TakeShotAvatar(GameRoleControl* role, engine::Camera* camera,
+                                                        engine::RawImage* image) {
+    if (role == nullptr || camera == nullptr) {
+        engine::Debug::LogError("MiniGameSceneManager->TakeShotAvatar: no rider or no camera");
+        return nullptr;
+    }
+    engine::Transform* cam = camera->transform();
+    cam->SetParent(role->transform(), false);
+    if (image != nullptr) {
+        if (engine::RectTransform* rt = image->rectTransform()) {
+            rt->set_sizeDelta(engine::Vector2{static_cast<float>(avatarSize), static_cast<float>(avatarSize)});
+        }
+    }
+    camera->set_fieldOfView(28.0f);
+    cam->set_localPosition(engine::Vector3{0.027f, 1.418f, 0.904f});
+    cam->set_localEulerAngles(engine::Vector3{-1.984589f, 176.5981f, 0.6481323f});
+    const auto side = static_cast<float>(girlTexSize);
+    engine::Texture2D* picture = UiProfileControl::CaptureAlphaScreenBySize(camera, engine::Rect(0.0f, 0.0f, side, side));
+    if (image != nullptr) {
+        image->set_texture(picture);
+    }
+    cam->SetParent(nullptr, true);
+    return picture;
 }
 
 void MiniGameSceneManager::ShowPkPop() {
     steps.push_back("match");
-    MiniGamePKPopup* popup = MiniGamePKPopup::CreateMiniGamePKPopup();
+    MiniGamePKPopup* popup = MiniGamePKPopup::CreateMiniGamePKPopup(m_PlayerAvatarTex.get(), m_OpponentAvatarTex.get());
     MiniGameTournament& tournament = MiniGameTournament::Current();
     base::Random random(engine::Random::Range(0, 1 << 30));
     const OpponentPick pick =
@@ -805,6 +859,12 @@ void MiniGameSceneManager::OnUnRegister() {
         SendCompetition();
     }
     _wires.clear();
+    for (engine::Ref<engine::Texture2D>* portrait : {&m_PlayerAvatarTex, &m_OpponentAvatarTex}) {
+        if (engine::Texture2D* texture = portrait->get()) {
+            engine::Object::Destroy(texture);
+        }
+        *portrait = nullptr;
+    }
     GameGenericSceneBase::OnUnRegister();
 }
 

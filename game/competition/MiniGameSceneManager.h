@@ -25,12 +25,15 @@ class Random;
 }
 namespace engine {
 class Camera;
+class RawImage;
+class Texture2D;
 class Transform;
 } // namespace engine
 
 namespace game {
 
 class ComUiBarBase;
+class GameRoleControl;
 class MiniGameCameraAniControl;
 class MiniGameCameraControl;
 class MiniGamePKPopup;
@@ -67,6 +70,12 @@ public:
     engine::Ref<engine::Transform> FlyTargetImgPos;
     engine::Ref<engine::Transform> metalImg;
     engine::Ref<engine::Camera> PlayerAvatarCam, OpponetAvatarCam;
+    engine::Ref<engine::RawImage> m_PlayerHeadImg, m_OpponentHeadImg;
+
+    // --- Portraits (the scene's own textures, destroyed when it ends) ---
+    engine::Ref<engine::Texture2D> m_PlayerAvatarTex, m_OpponentAvatarTex;
+    // Films the rider's head with the portrait camera into a transparent picture shown in the image.
+    engine::Texture2D* TakeShotAvatar(GameRoleControl* role, engine::Camera* camera, engine::RawImage* image);
 
     // --- Duel state ---
     MiniGameDemand m_demand;
@@ -149,7 +158,9 @@ private:
     void TrotEndSlowDown();
     void PlayAudioOn(engine::GameObject* target, int audioId, bool loop);
     engine::Routine InitAvatar();
-    engine::Routine CreateGirlAvatar(engine::Camera* camera);
+    // Takes the rider's portrait with the camera switched on for it; the picture lands in `out`.
+    engine::Routine CreateGirlAvatar(engine::Ref<GameRoleControl> role, engine::Ref<engine::Camera> camera,
+                                     engine::Ref<engine::RawImage> image, engine::Ref<engine::Texture2D>* out);
     engine::Routine EnterSceneRoutine();
     void WalkToCenter();
     engine::Routine SkipRoutine();

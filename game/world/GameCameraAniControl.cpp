@@ -6,10 +6,14 @@
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/math/Quaternion.h"
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/resources/Resources.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <map>
 
 namespace game {
@@ -68,6 +72,28 @@ void GameCameraAniControl::ClearCache() {
     }
 }
 
+int GameCameraAniControl::CachedCount() {
+    int count = 0;
+    for (auto& [name, ref] : Clips().cache) {
+        if (ref) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+void GameCameraAniControl::DestroyClip(GameCameraAniControl* clip) {
+    if (clip == nullptr) {
+        return;
+    }
+    auto& cache = Clips().cache;
+    for (auto it = cache.begin(); it != cache.end();) {
+        it = it->second.get() == clip ? cache.erase(it) : std::next(it);
+    }
+    clip->Stop();
+    Destroy(clip->gameObject());
+}
+
 engine::Camera* GameCameraAniControl::mainCamera() {
     return Clips().mainCamera.get();
 }
@@ -87,6 +113,7 @@ void GameCameraAniControl::Play() {
         anim->Play();
     }
     playing_ = true;
+    FollowPath(0.0f);
 }
 
 void GameCameraAniControl::Stop() {
@@ -102,6 +129,42 @@ float GameCameraAniControl::Length() const {
     return clip ? clip->length() : 0.0f;
 }
 
+float GameCameraAniControl::ClipTime() const {
+    engine::Animation* anim = animation();
+    const float length = Length();
+    if (anim == nullptr || !anim->isPlaying()) {
+        return length;
+    }
+    for (engine::AnimationState* state : anim->states()) {
+        if (state->enabled()) {
+            const float t = state->time();
+            return state->Loops() && length > 0.0f ? std::fmod(t, length) : std::min(t, length);
+        }
+    }
+    return length;
+}
+
+void GameCameraAniControl::FollowPath(float time) {
+    if (path.empty()) {
+        return;
+    }
+    const CameraClipKey* from = &path.front();
+    const CameraClipKey* to = &path.front();
+    for (const CameraClipKey& key : path) {
+        to = &key;
+        if (key.time >= time) {
+            break;
+        }
+        from = &key;
+    }
+    const float span = to->time - from->time;
+    const float t = span > 0.0f ? (time - from->time) / span : 1.0f;
+    engine::Transform* self = transform();
+    self->set_localPosition(engine::Vector3::Lerp(from->localPosition, to->localPosition, t));
+    self->set_localRotation(engine::Quaternion::Slerp(engine::Quaternion::Euler(from->localEulerAngles),
+                                                      engine::Quaternion::Euler(to->localEulerAngles), t));
+}
+
 void GameCameraAniControl::LateUpdate() {
     if (!playing_) {
         return;
@@ -110,6 +173,7 @@ void GameCameraAniControl::LateUpdate() {
     if (anim != nullptr && !anim->isPlaying()) {
         playing_ = false;
     }
+    FollowPath(ClipTime());
     if (engine::Camera* camera = mainCamera()) {
         camera->transform()->set_position(transform()->position());
         camera->transform()->set_rotation(transform()->rotation());

@@ -135,7 +135,7 @@ protected:
     game::GameSaveModule& save() { return *binder().GetInstance<game::GameSaveModule>(); }
     game::LevelSaveData SavedLevels() { return game::LevelSaveData::Read(save().LevelSaveData()); }
 
-    // The competition scene with its content and the arena beside it, its set-up run.
+    // The competition scene with its content and the arena beside it, its set-up run to its end.
     game::CompetitionSceneManager& StartScene(int flowStep) {
         record().set_FlowStep(flowStep);
         arena_ = engine::GameObject::Create("CompetitionEnvironment");
@@ -144,6 +144,8 @@ protected:
                      ->AddComponent<game::CompetitionSceneManager>();
         engine::GameObject::Create("Competition")->AddComponent<game::CompetitionSceneContent>();
         StepFrames(6);
+        // The set-up takes the head pictures one per frame before it is over.
+        StepWhile([this] { return !scene_->initOver; }, 2.0f);
         return *scene_;
     }
 
