@@ -16,7 +16,7 @@
 #include "game/progress/hud/UISatisfactionControl.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/hud/UiXpControl.h"
-#include "game/progress/missions/MissionData.h"
+#include "game/progress/missions/ActivityMission.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/ui/ComFlyEffectTool.h"
 #include "game/world/GameRoleControl.h"
@@ -99,27 +99,20 @@ CleanSceneManager::CleanSceneManager(const CleanSceneManager& other)
 
 CleanSceneManager::~CleanSceneManager() = default;
 
-MissionData CleanSceneManager::WashMission() {
-    MissionData mission;
-    mission.id = kMissionId;
-    mission.ddnaName = kMissionName;
-    TaskData task;
-    task.missionType = MissionType::CompleteScene;
-    task.activity = ActivityType::CleanComb;
-    task.ddnaActionType = "Activity";
-    mission.taskList.push_back(task);
+ActivityMission CleanSceneManager::WashMission() {
+    ActivityMission mission(kMissionId, kMissionName, ActivityType::CleanComb);
+    // Each wash reports its own start; the notebook missions hear of washing through the building.
+    mission.checkNotebook = false;
+    mission.canRepeatStarted = true;
     return mission;
 }
 
 void CleanSceneManager::PlayStart() {
     GameGenericSceneBase::PlayStart();
     recordStateMdel = recordStateModel ? recordStateModel : studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
-    m_Mission = std::make_unique<MissionData>(WashMission());
-    if (auto* ddna = analytics::GameDDNAManager::Instance()) {
-        ddna->SetTaskInfo(&m_Mission->taskList.front(), m_Mission.get());
-        ddna->SendMissionStartedDDNA(*m_Mission, m_Mission->taskList.front(), false, nullptr, true);
-        m_MissionStarted = true;
-    }
+    m_Mission = std::make_unique<ActivityMission>(WashMission());
+    m_Mission->BeginContext();
+    m_Mission->SendStarted();
     InitGame();
 }
 
@@ -392,8 +385,8 @@ engine::Routine CleanSceneManager::CoinToFly() {
         bar->HideAtPos(0.5f);
     }
     studio::MirraTouchHold hold = studio::MirraMainController::HoldTouch();
-    if (auto* ddna = analytics::GameDDNAManager::Instance(); ddna != nullptr && m_Mission) {
-        ddna->SendMissionCompletedDDNA(*m_Mission, m_Mission->taskList.front(), false);
+    if (m_Mission) {
+        m_Mission->SendCompleted();
     }
     co_yield engine::WaitForSeconds{1.0f};
     hold.Release();
@@ -425,11 +418,8 @@ void CleanSceneManager::SendTransaction(int energy, int satisfaction) {
 }
 
 void CleanSceneManager::PlayEnd() {
-    if (!sceneComplete && m_MissionStarted && m_Mission) {
-        if (auto* ddna = analytics::GameDDNAManager::Instance()) {
-            ddna->SendMissionAbandonedDDNA(*m_Mission, m_Mission->taskList.front(), false);
-        }
-        m_MissionStarted = false;
+    if (!sceneComplete && m_Mission) {
+        m_Mission->SendAbandonedIfOpen();
     }
     GameGenericSceneBase::PlayEnd();
 }

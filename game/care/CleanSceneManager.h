@@ -29,7 +29,7 @@ class ComUiBarBase;
 class GameRoleControl;
 class ShowerItemControl;
 class ShowerPlayerControl;
-struct MissionData;
+class ActivityMission;
 struct TaskData;
 
 class CleanSceneManager : public GameGenericSceneBase {
@@ -108,7 +108,7 @@ public:
     engine::Material* DirtMaterial() const;
 
     // The mission and task the scene reports ("A6", complete the washing scene).
-    static MissionData WashMission();
+    static ActivityMission WashMission();
 
     void Update() override;
 
@@ -125,9 +125,8 @@ private:
     void HideHand();
     void PlayHand(const char* state);
     void SendTransaction(int energy, int satisfaction);
-    bool m_MissionStarted = false;
     base::Subscription m_CleanConnection;
-    std::unique_ptr<MissionData> m_Mission;
+    std::unique_ptr<ActivityMission> m_Mission;
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/care/FeedingSceneManager.h"
 
+#include "game/care/CareActivityReward.h"
 #include "game/care/MealGoods.h"
 
 #include "analytics/GameDDNATutorialStepData.h"
@@ -298,15 +299,15 @@ engine::Routine FeedingSceneManager::CoinToFly() {
     const int power = table != nullptr ? table->GetFeedEnergy() : 0;
     engine::Debug::Log("FeedingSceneManager->CoinToFly: XP " + std::to_string(xp) + ", HorsePower " +
                        std::to_string(power) + ", satisfaction +" + std::to_string(satisfactionGain));
-    CareActivityMission::FlyReward("XP", PositionOf(xpPos), xp, 0.0f);
-    CareActivityMission::FlyReward("HorsePower", PositionOf(energyPos), power, 1.0f);
+    CareActivityReward::FlyReward("XP", PositionOf(xpPos), xp, 0.0f);
+    CareActivityReward::FlyReward("HorsePower", PositionOf(energyPos), power, 1.0f);
     if (UISatisfactionControl* gauge = UISatisfactionControl::instance()) {
         gauge->DoUpdateState(1.5f);
     }
     analytics::Products received;
     received.AddItem("horsePower", "power", power);
     received.AddItem("horseSatisfaction", "power", satisfactionGain);
-    CareActivityMission::SendRewardTransaction(kRewardButton, received);
+    CareActivityReward::SendRewardTransaction(kRewardButton, received);
 
     studio::MirraAudio::PlaySound("horse_sfx_after_eat");
     studio::MirraTouchHold hold = studio::MirraMainController::HoldTouch();

@@ -6,7 +6,7 @@
 // Leaving earlier consumes and grants nothing and reports the mission abandoned. Placed on the
 // feeding scene's manager object (the scene content wires its pieces); owned by the engine.
 
-#include "game/care/CareActivityMission.h"
+#include "game/progress/missions/ActivityMission.h"
 #include "game/core/ActivityType.h"
 #include "game/core/GameGenericSceneBase.h"
 #include "runtime/engine/core/Ref.h"
@@ -76,7 +76,7 @@ private:
     void CreateHorse();
     void RemoveSceneListeners();
 
-    CareActivityMission m_Mission{"A2", "FeedHorse", ActivityType::FeedHorse};
+    ActivityMission m_Mission{"A2", "FeedHorse", ActivityType::FeedHorse, "A2_1"};
     inject::ListenerId m_FeedListener = 0;
     base::EventToken m_FeedAniToken = 0;
     bool m_Started = false;

@@ -1,5 +1,6 @@
 #include "game/care/PicnicSceneManager.h"
 
+#include "game/care/CareActivityReward.h"
 #include "game/care/MealGoods.h"
 
 #include "analytics/Products.h"
@@ -212,13 +213,13 @@ engine::Routine PicnicSceneManager::CoinToFly() {
     const int power = picnic != nullptr ? picnic->GetPowerReward() : 0;
     engine::Debug::Log("PicnicSceneManager->CoinToFly: XP " + std::to_string(xp) + ", RiderPower " +
                        std::to_string(power));
-    CareActivityMission::FlyReward("XP", PositionOf(xpPos), xp, 0.0f);
-    CareActivityMission::FlyReward("RiderPower", PositionOf(energyPos), power, 1.0f);
+    CareActivityReward::FlyReward("XP", PositionOf(xpPos), xp, 0.0f);
+    CareActivityReward::FlyReward("RiderPower", PositionOf(energyPos), power, 1.0f);
     studio::MirraTouchHold hold = studio::MirraMainController::HoldTouch();
     FeedHorseDoneReduceFood();
     analytics::Products received;
     received.AddItem("girlPower", "power", power);
-    CareActivityMission::SendRewardTransaction(kRewardButton, received);
+    CareActivityReward::SendRewardTransaction(kRewardButton, received);
     m_Mission.SendCompleted();
     if (needGuide && recordStateModel) {
         recordStateModel->SetData(key, true);

@@ -8,7 +8,7 @@
 // Placed on the picnic scene's manager object (the scene content wires its pieces); owned by the
 // engine.
 
-#include "game/care/CareActivityMission.h"
+#include "game/progress/missions/ActivityMission.h"
 #include "game/core/ActivityType.h"
 #include "game/core/GameGenericSceneBase.h"
 #include "runtime/engine/core/Ref.h"
@@ -82,7 +82,7 @@ private:
     static float DrawInterval();
     engine::Routine MealRoutine();
 
-    CareActivityMission m_Mission{"A9", "Picnic", ActivityType::Picnic};
+    ActivityMission m_Mission{"A9", "Picnic", ActivityType::Picnic, "A9_1"};
     inject::ListenerId m_FeedListener = 0;
     base::EventToken m_FeedAniToken = 0;
     engine::Ref<BucketView> m_CallbackOwner;

@@ -1,8 +1,6 @@
 #include "game/care/StableSceneManager.h"
 
-#include "analytics/GameDDNAManager.h"
 #include "analytics/GameDDNAMissionTools.h"
-#include "analytics/GameDDNATransactionData.h"
 #include "framework/core/extensions/SceneObjectExtensions.h"
 #include "game/care/ShadowFollowHorse.h"
 #include "game/care/StableClevisDragTool.h"
@@ -20,6 +18,7 @@
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/hud/UiXpControl.h"
+#include "game/progress/missions/ActivityMission.h"
 #include "game/progress/missions/MissionData.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/ui/ComFlyEffectTool.h"
@@ -127,6 +126,8 @@ StableSceneManager::StableSceneManager() {
                        engine::Vector3{16.341f, 7.657f, 0.0f}, engine::Vector3{8.484f, -15.495f, 0.0f}};
 }
 
+StableSceneManager::~StableSceneManager() = default;
+
 StableSceneManager::StableSceneManager(const StableSceneManager& other)
     : GameGenericSceneBase(other), horseAnimController(other.horseAnimController),
       camPosVecArray(other.camPosVecArray), camEulrVecArray(other.camEulrVecArray),
@@ -196,16 +197,16 @@ int StableSceneManager::StableLevel() const {
     return 0;
 }
 
-MissionData StableSceneManager::ActivityMission(ActivityType type) {
-    MissionData mission;
-    mission.id = type == ActivityType::ChangeHorseshoe ? "A12" : "A15";
-    mission.ddnaName = analytics::GameDDNAMissionTools::ActivityName(type);
-    TaskData task;
-    task.missionType = MissionType::CompleteScene;
-    task.activity = type;
-    task.ddnaActionType = "Activity";
-    mission.taskList.push_back(task);
-    return mission;
+ActivityMission StableSceneManager::StableMission(ActivityType type) {
+    return ActivityMission(type == ActivityType::ChangeHorseshoe ? "A12" : "A15",
+                           analytics::GameDDNAMissionTools::ActivityName(type), type);
+}
+
+ActivityMission& StableSceneManager::Mission(ActivityType type) {
+    if (!m_Mission || m_Mission->task().activity != type) {
+        m_Mission = std::make_unique<ActivityMission>(StableMission(type));
+    }
+    return *m_Mission;
 }
 
 // --- Scene ---
@@ -336,13 +337,9 @@ void StableSceneManager::StartGame(ActivityType type) {
     isStartGame = true;
     activityType = type;
     StartCoroutine(SetButtonUnActive(), "SetButtonUnActive");
-    MissionData mission = ActivityMission(type);
-    analytics::GameDDNATransactionData::freePlayMissionId() = mission.id;
-    analytics::GameDDNATransactionData::freePlayMissionName() = mission.ddnaName;
-    if (auto* ddna = analytics::GameDDNAManager::Instance()) {
-        ddna->set_curTask(&mission.taskList.front());
-        ddna->SendMissionStartedDDNA(mission, mission.taskList.front(), true);
-    }
+    m_Mission = std::make_unique<ActivityMission>(StableMission(type));
+    m_Mission->BeginContext();
+    m_Mission->SendStarted();
     if (type == ActivityType::ChangeHorseshoe) {
         InitChangeHorseShoeGame();
         StartCoroutine(PrepareStartGame(), "PrepareStartGame");
@@ -373,10 +370,7 @@ void StableSceneManager::CompleteActivity(ActivityType type) {
         satisfaction->DoAddActivityPoint(false);
         satisfaction->SendAddEventDDNA(shoes ? "HorseshoeComplete" : "StableCleaningComplete");
     }
-    MissionData mission = ActivityMission(type);
-    if (auto* ddna = analytics::GameDDNAManager::Instance()) {
-        ddna->SendMissionCompletedDDNA(mission, mission.taskList.front(), true);
-    }
+    Mission(type).SendCompleted();
 }
 
 engine::Routine StableSceneManager::CoinToFly() {
@@ -461,10 +455,7 @@ void StableSceneManager::SetProgress(engine::Image* image, engine::Text* text, f
 
 void StableSceneManager::PlayEnd() {
     if (!sceneComplete && activityType != ActivityType::None) {
-        MissionData mission = ActivityMission(activityType);
-        if (auto* ddna = analytics::GameDDNAManager::Instance()) {
-            ddna->SendMissionAbandonedDDNA(mission, mission.taskList.front(), true);
-        }
+        Mission(activityType).SendAbandoned();
     }
     if (engine::GameObject* shadow = hourseShadow.get()) {
         engine::Object::Destroy(shadow);

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ class GameRoleControl;
 class StableClevisDragTool;
 class StackItemControl;
 class WheatStackDragTool;
-struct MissionData;
+class ActivityMission;
 
 // One level row's draw range and reward.
 struct StableRequestRow {
@@ -58,6 +59,7 @@ public:
 
     StableSceneManager();
     StableSceneManager(const StableSceneManager& other);
+    ~StableSceneManager() override;
 
     engine::Ref<GameRoleControl> horseRoleControl;
     engine::Ref<engine::RuntimeAnimatorController> horseAnimController;
@@ -138,7 +140,7 @@ public:
     // clamped to 1..limit.
     static std::optional<StableRequestRow> RequestRow(const char* section, int firstRowOffset, int level, int limit);
     // The activity's mission for analytics: "A12" for the horseshoes, else "A15".
-    static MissionData ActivityMission(ActivityType type);
+    static ActivityMission StableMission(ActivityType type);
 
 protected:
     void Start() override;
@@ -159,6 +161,9 @@ private:
     base::EventToken clevisWorkToken_ = 0;
     base::EventToken clevisPressToken_ = 0;
     base::EventToken stackWorkToken_ = 0;
+    // The analytics mission of the activity being played (made when it starts).
+    std::unique_ptr<ActivityMission> m_Mission;
+    ActivityMission& Mission(ActivityType type);
 };
 
 } // namespace game

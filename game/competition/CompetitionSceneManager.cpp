@@ -1,5 +1,6 @@
 #include "game/competition/CompetitionSceneManager.h"
 
+#include "analytics/GameDDNAManager.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/competition/AwardConstant.h"
 #include "game/competition/ColliderTrigger.h"
@@ -20,6 +21,7 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
 #include "game/progress/hud/UiEnergyControl.h"
+#include "game/progress/missions/ActivityMission.h"
 #include "game/progress/missions/MissionType.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/progress/rewards/ComGiftRewardPopup.h"
@@ -105,6 +107,7 @@ void CompetitionSceneManager::Start() {
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
     SceneData->InFTUE = record && record->FlowStep() < 4;
     GameGenericSceneBase::Start();
+    ActivityMission::Competition(-1).SetFreePlay();
     WireTouch(); // the listeners may have been added before the touch control was found
     StartCoroutine(SetUpScene(), "SetUpScene");
 }
@@ -236,6 +239,7 @@ engine::Routine CompetitionSceneManager::SetUpScene() {
             }
             engine::Debug::Log("CompetitionSceneManager: the tutorial run costs " + std::to_string(cost) +
                                " energy");
+            SendMissionStarted(1);
         }
     }
     if (auto signal = studio::MirraRoot::TryGetInstance<studio::MirraSceneInitFinishSignal>()) {
@@ -346,7 +350,45 @@ void CompetitionSceneManager::StartGameLogic() {
                                            std::sqrt(2.0f * jump / 3.0f));
     }
     DoStartGame();
+    SendMissionStarted(SceneData->SelectedLevelIndex);
     sceneComplete = false;
+}
+
+void CompetitionSceneManager::SendMissionStarted(int level) {
+    _mission = std::make_unique<ActivityMission>(ActivityMission::Competition(level));
+    const int cost = levelInfoManager ? levelInfoManager->GetLevelCostEnergy(level) : 0;
+    const ActivityMission::Parameters spend{{"energySpend", cost}};
+    _mission->SendStarted(&spend);
+}
+
+void CompetitionSceneManager::SendMissionResult() {
+    const int ranking = SceneData->CurLevelRanking;
+    ActivityMission result = ActivityMission::Competition(SceneData->SelectedLevelIndex, ranking);
+    // The notebook missions that reference the run were told of its start; they hear of a miss here.
+    result.checkNotebook = false;
+    _mission.reset();
+    analytics::GameDDNAManager* ddna = analytics::GameDDNAManager::Instance();
+    bool notebookStarted = false;
+    if (ddna != nullptr) {
+        for (const analytics::GameDDNAReferenceMission& ref : ddna->FindReferenceMissions(result.task())) {
+            if (!ref.refTask->ddnaStartedSent) {
+                continue;
+            }
+            notebookStarted = true;
+            const int medal = ref.refTask->competitionMedal;
+            if (!SceneData->CompetitionScene || (medal >= 1 && ranking > medal)) {
+                ddna->SendMissionFailedDDNA(*ref.refMission, *ref.refTask, false);
+            }
+        }
+    }
+    if (notebookStarted) {
+        return;
+    }
+    if (ranking >= 1 && ranking <= 3) {
+        result.SendCompleted();
+    } else {
+        result.SendFailed();
+    }
 }
 
 void CompetitionSceneManager::InitMarisolInfo() {
@@ -873,6 +915,7 @@ void CompetitionSceneManager::OnCompleteEnd() {
         record->set_LastCompetitionPlace(SceneData->CurLevelRanking);
     }
     sceneComplete = true;
+    SendMissionResult();
 }
 
 engine::Routine CompetitionSceneManager::DelayedCall(float seconds, std::function<void()> action) {
@@ -1087,9 +1130,18 @@ void CompetitionSceneManager::ResetClick() {
 // --- Leaving ---
 
 void CompetitionSceneManager::PlayEnd() {
-    if (!sceneComplete) {
+    if (!sceneComplete && _mission && _mission->IsOpen()) {
         engine::Debug::Log("CompetitionSceneManager: mission C1 abandoned on level " +
                            std::to_string(SceneData ? SceneData->SelectedLevelIndex : 0));
+        _mission->task().competitionMedal = SceneData ? SceneData->CurLevelRanking : -1;
+        _mission->task().final_competitionMedal = _mission->task().competitionMedal;
+        _mission->SendAbandonedIfOpen();
+    }
+    _mission.reset();
+    // The mission the player came with ends with the visit.
+    if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
+        record->set_curMission(std::nullopt);
+        record->set_curTask(std::nullopt);
     }
     isPlayEnd = true;
     GameGenericSceneBase::PlayEnd();

@@ -34,6 +34,7 @@ class Transform;
 
 namespace game {
 
+class ActivityMission;
 class ColliderTrigger;
 class CompetitionData;
 class CompetitionPlayerMoveControl;
@@ -288,6 +289,15 @@ private:
     base::Subscription pauseClose_;
     // The podium's gift box was opened (once per visit).
     bool _giftShown = false;
+
+    // --- The "C1" mission events ---
+    // The started event of the level's run, with the level's energy cost as its spend.
+    void SendMissionStarted(int level);
+    // The run's result: the failed events of the notebook missions it misses, else the "C1"
+    // completed (places 1 to 3) or failed event.
+    void SendMissionResult();
+    // The run started and not ended with a result.
+    std::unique_ptr<ActivityMission> _mission;
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/competition/DressageCompetitionDataManager.h"
 
+#include "game/competition/ClothDataAnalysis.h"
 #include "game/competition/DressageCompetitionGLDData.h"
 #include "game/competition/DressageRankControl.h"
 #include "game/core/GameRecordStateModel.h"
@@ -72,9 +73,11 @@ bool DressageCompetitionDataManager::InitData() {
 std::optional<CompetitionDemand> DressageCompetitionDataManager::CreateDemand(int slot, int leagueIndex) {
     const DressageCompetitionGLDData& table = DressageCompetitionGLDData::Current();
     int row = 1;
+    const RequirementLeague* league = nullptr;
     if (!table.RequirementDiff.empty()) {
         const int last = static_cast<int>(table.RequirementDiff.size()) - 1;
-        row = table.RequirementDiff[static_cast<std::size_t>(std::clamp(leagueIndex, 0, last))].LeagueIndex;
+        league = &table.RequirementDiff[static_cast<std::size_t>(std::clamp(leagueIndex, 0, last))];
+        row = league->LeagueIndex;
     }
     const CompetitionConfigStruct& group = table.Slot(slot);
     auto it = group.CompetitionLeaguePool.find(row);
@@ -83,7 +86,13 @@ std::optional<CompetitionDemand> DressageCompetitionDataManager::CreateDemand(in
             "DressageCompetitionDataManager->CreateDemand: slot {0} has no competition of league row {1}", slot, row));
         return std::nullopt;
     }
-    return it->second.Clone();
+    CompetitionDemand competition = it->second.Clone();
+    if (league != nullptr) {
+        auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+        const int level = std::max(table.UnLockLevel, record ? record->level() : 1);
+        competition.DemandPool = ClothDataAnalysis::GetInstance()->CreateDemand(level, *league);
+    }
+    return competition;
 }
 
 void DressageCompetitionDataManager::CoolDownOver(const std::string& key) {

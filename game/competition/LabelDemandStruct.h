@@ -28,6 +28,14 @@ struct LabelDemandStruct {
         return Target == TargetType::Cloth && ClothesType != game::ClothesType::None;
     }
 
+    // Whether a new demand repeats this one: never when both name a clothes type, else when every
+    // colour and style label of this one is among the new one's.
+    bool IsSimilar(const LabelDemandStruct& other) const;
+    // Every element of a is in b.
+    static bool SameElement(const std::vector<std::string>& a, const std::vector<std::string>& b);
+    // "Any-" or the type's name and "-", then each colour and style label and "-" (debug logs).
+    std::string ToString() const;
+
     HF_JSON_FIELDS(LabelDemandStruct, Target, ClothesType, colorLabels, styleLabels, BestFitCloth)
 };
 

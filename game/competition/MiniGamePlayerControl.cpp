@@ -45,8 +45,8 @@ void MiniGamePlayerControl::OnDestroy() {
     CancelMove();
 }
 
-void MiniGamePlayerControl::PlayerInit() {
-    Init();
+void MiniGamePlayerControl::PlayerInit(const std::vector<LabelDemandStruct>& demands) {
+    Init(demands);
     InitData();
     AddAniStateExitEvent();
 }
@@ -78,7 +78,7 @@ GameRoleControl* MiniGamePlayerControl::BuildRole(const RoleData& data, const ch
     return role;
 }
 
-void MiniGamePlayerControl::Init() {
+void MiniGamePlayerControl::Init(const std::vector<LabelDemandStruct>& demands) {
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
     RoleData girl;
     RoleData horse;
@@ -89,7 +89,7 @@ void MiniGamePlayerControl::Init() {
     if (record && record->horse0()) {
         horse = *record->horse0();
     }
-    std::tie(opponentRoleData, opponentHorseRoleData) = MiniGameTournament::Current().CreateOpponentPair();
+    std::tie(opponentRoleData, opponentHorseRoleData) = MiniGameTournament::Current().CreateOpponentPair(demands);
     if (dressageMiniGameData) {
         dressageMiniGameData->OpponentRoleData = opponentRoleData;
         dressageMiniGameData->OpponentHorseRoleData = opponentHorseRoleData;

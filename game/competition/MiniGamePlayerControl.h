@@ -9,6 +9,7 @@
 // engine.
 
 #include "game/competition/DressageAniInfo.h"
+#include "game/competition/LabelDemandStruct.h"
 #include "game/ui/RoleData.h"
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/MonoBehaviour.h"
@@ -67,8 +68,9 @@ public:
     engine::Vector3 TrotEndPos, TrotEndRotation;
 
     // Builds both pairs, sets the move table and listens to animation-state ends.
-    void PlayerInit();
-    void Init();
+    // Builds both pairs; the opponent is dressed for the entered competition's demands.
+    void PlayerInit(const std::vector<LabelDemandStruct>& demands = {});
+    void Init(const std::vector<LabelDemandStruct>& demands = {});
     void InitData();
     void AddAniStateExitEvent();
     void RemoveAniStateExitEvent();

@@ -3,6 +3,7 @@
 #include "game/competition/MiniGameSceneContent.h"
 
 #include "analytics/GameDDNAManager.h"
+#include "game/competition/ClothDataAnalysis.h"
 #include "game/competition/CompetitionData.h"
 #include "game/competition/MiniGamRetryPop.h"
 #include "game/competition/MiniGameCameraAniControl.h"
@@ -14,8 +15,6 @@
 #include "game/competition/MiniGameTrotPop.h"
 #include "game/competition/MiniGameUIControl.h"
 #include "game/competition/MiniGameVSView.h"
-#include "game/core/ClothesData.h"
-#include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
@@ -111,15 +110,8 @@ MiniGameSceneManager::GetRandomOpponent(const std::vector<OpponentData>& league,
 }
 
 UserDUStyleType MiniGameSceneManager::GetUserDUStyleType(const std::vector<RoleData>& roles) {
-    for (const RoleData& role : roles) {
-        for (const std::string& id : role.curCloths) {
-            ClothesDataPtr item = GameAssetsControl::getClothData(id);
-            if (item && (item->diamond > 0 || item->showStatus == 2 || !item->specialOfferTag.empty())) {
-                return UserDUStyleType::AtLastOnePremiunItem;
-            }
-        }
-    }
-    return UserDUStyleType::OnlyRegularItems;
+    return ClothDataAnalysis::HaveGemItem(roles) ? UserDUStyleType::AtLastOnePremiunItem
+                                                 : UserDUStyleType::OnlyRegularItems;
 }
 
 // --- Start ---
@@ -198,7 +190,7 @@ void MiniGameSceneManager::InitData() {
     dressageMiniGameData->InitDressageData(firstDuel, tournament.UnLockLevel(), styleType, stylePoints);
     if (playerControl) {
         playerControl->dressageMiniGameData = dressageMiniGameData;
-        playerControl->PlayerInit();
+        playerControl->PlayerInit(m_demand.DemandPool);
     }
     engine::Debug::Log("MiniGameSceneManager: duel \"" + CompetitionName + "\" for " +
                        std::to_string(CompetitionMedalCount) + " medals, " +

@@ -1,11 +1,11 @@
 #include "game/competition/MiniGameTournament.h"
 
+#include "game/competition/ClothDataAnalysis.h"
 #include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/competition/DressageCompetitionDataManager.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
 #include "studio/core/modules/MirraRoot.h"
-#include "game/world/GameRoleControl.h"
 #include "runtime/base/DateTime.h"
 #include "runtime/engine/core/Debug.h"
 #include "studio/core/singleton/SingletonWorld.h"
@@ -81,7 +81,8 @@ std::optional<MiniGameDemand> MiniGameTournament::CurSelectDemand() const {
     if (manager == nullptr || !manager->CurSelectDemand) {
         return std::nullopt;
     }
-    return MiniGameDemand{manager->CurSelectDemand->TitleName, manager->CurSelectDemand->RewardCount};
+    return MiniGameDemand{manager->CurSelectDemand->TitleName, manager->CurSelectDemand->RewardCount,
+                          manager->CurSelectDemand->DemandPool};
 }
 
 std::string MiniGameTournament::CompetitionID() const {
@@ -203,9 +204,9 @@ void MiniGameTournament::Save() {
     }
 }
 
-std::pair<RoleData, RoleData> MiniGameTournament::CreateOpponentPair() {
-    return {GameRoleControl::GetRandomRoleData(RoleType::Girl_0),
-            GameRoleControl::GetRandomRoleData(RoleType::Horse_0)};
+std::pair<RoleData, RoleData> MiniGameTournament::CreateOpponentPair(const std::vector<LabelDemandStruct>& demands) {
+    std::vector<RoleData> pair = ClothDataAnalysis::GetInstance()->CreateOpponentPairData(demands);
+    return {pair.at(0), pair.at(1)};
 }
 
 } // namespace game

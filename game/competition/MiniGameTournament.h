@@ -6,6 +6,7 @@
 // One per engine world (Current()); by default it works on the tournament's save in the game save
 // (DressageCompetitionDataManager::CurSaveData) and keeps the selection the dressage scene made.
 
+#include "game/competition/LabelDemandStruct.h"
 #include "game/competition/OpponentData.h"
 #include "game/ui/RoleData.h"
 
@@ -22,6 +23,8 @@ namespace game {
 struct MiniGameDemand {
     std::string TitleName;
     int RewardCount = 0;
+    // The outfit demands; the opponent is dressed for them.
+    std::vector<LabelDemandStruct> DemandPool;
 };
 
 class MiniGameTournament {
@@ -60,8 +63,8 @@ public:
     int LastCompetiotionMedal = 0;
     virtual void Save();
 
-    // The opponent's rider and horse looks for the competition (random looks by default).
-    virtual std::pair<RoleData, RoleData> CreateOpponentPair();
+    // The opponent's rider and horse, dressed for the competition's demands.
+    virtual std::pair<RoleData, RoleData> CreateOpponentPair(const std::vector<LabelDemandStruct>& demands);
 
     // The tournament's unlock level, and the rest in minutes of a competition whose card gives none.
     int unLockLevel = 0;

@@ -56,7 +56,7 @@ protected:
         Save().set_PlayerDataList(comptest::Riders(league));
         Save().set_DressageRewardCount(10);
         SaveTree()["HavePurchaseList"] = json::Tree::array({kCardIndex});
-        game::MiniGameTournament::Current().Select(kCardIndex, {"Spring", kRewardMedals}, "L0_C2");
+        game::MiniGameTournament::Current().Select(kCardIndex, {"Spring", kRewardMedals, {}}, "L0_C2");
     }
     void TearDown() override {
         game::MiniGameTournament::SetCurrent(nullptr);
