@@ -1138,11 +1138,6 @@ void CompetitionSceneManager::PlayEnd() {
         _mission->SendAbandonedIfOpen();
     }
     _mission.reset();
-    // The mission the player came with ends with the visit.
-    if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
-        record->set_curMission(std::nullopt);
-        record->set_curTask(std::nullopt);
-    }
     isPlayEnd = true;
     GameGenericSceneBase::PlayEnd();
 }
@@ -1164,6 +1159,11 @@ void CompetitionSceneManager::OnUnRegister() {
     HeadPicTool::Release();
     if (TrackManager) {
         TrackManager->RemoveAll();
+    }
+    // The mission the player came with ends with the visit.
+    if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
+        record->set_curMission(std::nullopt);
+        record->set_curTask(std::nullopt);
     }
     ReleaseCameraClips();
     if (engine::Time::timeScale() != 1.0f && _guideShowing) {

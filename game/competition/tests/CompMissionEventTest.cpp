@@ -136,6 +136,8 @@ TEST_P(CompMissionEndingTest, TheRunsPlaceSendsItsC1EventWithTheLevelAndSpend) {
     record().set_curTask(game::TaskData{});
     scene.Clear();
     EXPECT_EQ(NamesOf("C1").size(), 2u);
+    engine::Object::Destroy(scene.gameObject());
+    StepFrames(2);
     EXPECT_FALSE(record().curMission().has_value());
     EXPECT_FALSE(record().curTask().has_value());
 }
@@ -144,7 +146,10 @@ INSTANTIATE_TEST_SUITE_P(CompMissionPlaces, CompMissionEndingTest,
                          testing::Values(CompMissionEndingCase{1, "missionCompleted"},
                                          CompMissionEndingCase{3, "missionCompleted"},
                                          CompMissionEndingCase{4, "missionFailed"},
-                                         CompMissionEndingCase{8, "missionFailed"}));
+                                         CompMissionEndingCase{8, "missionFailed"}),
+                         [](const testing::TestParamInfo<CompMissionEndingCase>& info) {
+                             return "Place" + std::to_string(info.param.place);
+                         });
 
 TEST_F(CompMissionEventTest, LeavingFromTheLevelSelectionSendsNoMission) {
     game::CompetitionSceneManager& scene = StartScene(10);
