@@ -7,6 +7,7 @@
 #include "framework/net/ModelSyncService.h"
 #include "framework/net/NetworkCheck.h"
 #include "framework/net/RemoteImageService.h"
+#include "framework/net/ServerErrorData.h"
 #include "framework/data/AssetData.h"
 #include "framework/services/GeneralDialogData.h"
 #include "framework/services/KernelServices.h"
@@ -128,6 +129,21 @@ TEST(ConnEvaluate, TheAnswerDecidesTheResultAndItsText) {
         EXPECT_EQ(RequestResultName(evaluation.result), RequestResultName(c.expected));
         EXPECT_EQ(evaluation.text, c.text);
     }
+}
+
+TEST(ConnEvaluate, TheErrorMemberReadsWhatItCanAndNothingFromOtherTexts) {
+    const auto error = ServerErrorData::FromAnswer(
+        R"({"error":{"message":"User not foundPlayer not found","type":"t","code":500,"title":"T","when":"now"}})");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->ToString(),
+              "ServerErrorData: message=User not foundPlayer not found type=t code=500 title=T when=now");
+    const auto odd = ServerErrorData::FromAnswer(R"({"error":{"code":"17","message":5}})");
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->code, 0);
+    EXPECT_EQ(odd->message, "");
+    EXPECT_FALSE(ServerErrorData::FromAnswer(R"({"error":"x"})"));
+    EXPECT_FALSE(ServerErrorData::FromAnswer("not json"));
+    EXPECT_FALSE(ServerErrorData::FromAnswer(R"({"error":{"code":99999999999}})")->code);
 }
 
 TEST(ConnEvaluate, ReleaseBuildsTakeOnlyHttpsAndDevelopmentBuildsAlsoLoopbackHttp) {
