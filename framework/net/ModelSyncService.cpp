@@ -94,9 +94,7 @@ void ModelSyncService::Init() {
         return;
     }
     _connectionHandler = std::make_shared<ConnectionHandler>();
-    _connectionHandler->gameDB = _gameDB;
-    _connectionHandler->playerInfoService = std::make_shared<PlayerInfoService>();
-    _connectionHandler->Init();
+    _connectionHandler->Init(_gameDB);
     initialized = true;
 }
 
