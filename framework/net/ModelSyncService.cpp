@@ -325,7 +325,9 @@ engine::Routine ModelSyncService::TryLogin() {
         _gameDB->SaveSyncInfo(keyToken, "");
     }
     const std::weak_ptr<int> alive = _lifetime;
-    engine::Routine request = _connectionHandler->SendRequest(
+    // The routine's own reference keeps the handler alive as long as its request runs.
+    const std::shared_ptr<ConnectionHandler> handler = _connectionHandler;
+    engine::Routine request = handler->SendRequest(
         RequestType::Login,
         [this, alive](RequestResult result, const std::string& text) {
             if (!alive.expired()) {
@@ -339,7 +341,9 @@ engine::Routine ModelSyncService::TryLogin() {
 engine::Routine ModelSyncService::TryGetPlayerData() {
     Log("TryGetPlayerData");
     const std::weak_ptr<int> alive = _lifetime;
-    engine::Routine request = _connectionHandler->SendRequest(
+    // The routine's own reference keeps the handler alive as long as its request runs.
+    const std::shared_ptr<ConnectionHandler> handler = _connectionHandler;
+    engine::Routine request = handler->SendRequest(
         RequestType::GetData,
         [this, alive](RequestResult result, const std::string& text) {
             if (!alive.expired()) {
@@ -352,7 +356,9 @@ engine::Routine ModelSyncService::TryGetPlayerData() {
 
 engine::Routine ModelSyncService::TryGetServerTime() {
     const std::weak_ptr<int> alive = _lifetime;
-    engine::Routine request = _connectionHandler->SendRequest(
+    // The routine's own reference keeps the handler alive as long as its request runs.
+    const std::shared_ptr<ConnectionHandler> handler = _connectionHandler;
+    engine::Routine request = handler->SendRequest(
         RequestType::GetServerTime,
         [this, alive](RequestResult result, const std::string& text) {
             if (!alive.expired()) {
@@ -555,7 +561,9 @@ engine::Routine ModelSyncService::TrySyncData() {
     Log("TrySyncData updates:\n" + SyncDataExchange::DescribePush(*sent));
     const std::weak_ptr<int> alive = _lifetime;
     std::shared_ptr<IGameDB> db = _gameDB;
-    engine::Routine request = _connectionHandler->SendRequest(
+    // The routine's own reference keeps the handler alive as long as its request runs.
+    const std::shared_ptr<ConnectionHandler> handler = _connectionHandler;
+    engine::Routine request = handler->SendRequest(
         RequestType::SyncData,
         [this, alive, sent, db](RequestResult result, const std::string& text) {
             if (!alive.expired()) {
