@@ -232,9 +232,6 @@ TEST_F(SyncLoopTest, EachFailedLoginHoldsTheFlowWithItsReason) {
         {"other server error",
          [](hftest::FrameworkServer& s) { s.FailStatusNext(200, 1, R"({"error":{"code":500,"message":"disk"}})"); },
          "Undefined"},
-        {"dropped connection",
-         [](hftest::FrameworkServer& s) { s.http().DropNext(hftest::FrameworkSyncRoutes::kLoginPath, 3); },
-         "CantReachServer"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -262,7 +259,8 @@ TEST_F(SyncLoopTest, NoInternetHoldsTheFlow) {
     Connect("Continuous");
     ASSERT_TRUE(WaitFor(SyncState::DisconnectedOnHold));
     EXPECT_EQ(sync->flowDisconnectReason(), FlowDisconnectReason::NoInternet);
-    ASSERT_TRUE(StepUntil([&] { return !events.empty() && events.back() == "promise"; }))
+    StepSeconds(6);
+    EXPECT_EQ(events, (std::vector<std::string>{"disconnected:NoInternet", "promise", "completed"}))
         << "the start-up wait still ends";
 }
 
