@@ -24,6 +24,12 @@ namespace fw {
 
 namespace {
 
+void SetServerTime(const std::shared_ptr<IServerTime>& clock, const std::string& text) {
+    if (auto server = std::dynamic_pointer_cast<ServerTime>(clock)) {
+        server->Set(text);
+    }
+}
+
 using Json = nlohmann::ordered_json;
 using R = RequestResult;
 
@@ -429,8 +435,8 @@ void ModelSyncService::HandleServerTimeResponse(RequestResult result, const std:
         return;
     }
     const Json answer = Json::parse(response, nullptr, false);
-    if (answer.is_object() && answer.contains(keyServerTime) && answer[keyServerTime].is_string() && serverTime) {
-        serverTime->Set(answer[keyServerTime].get<std::string>());
+    if (answer.is_object() && answer.contains(keyServerTime) && answer[keyServerTime].is_string()) {
+        SetServerTime(serverTime, answer[keyServerTime].get<std::string>());
     }
 }
 
@@ -622,8 +628,8 @@ void ModelSyncService::HandleSyncStateResponse(const SyncUpdates& sent, RequestR
         Log("Got MaxProgress:" + *value);
         _gameDB->SaveSyncInfo(keyMaxProgress, *value);
     }
-    if (auto value = text(keyServerTime); value && serverTime) {
-        serverTime->Set(*value);
+    if (auto value = text(keyServerTime)) {
+        SetServerTime(serverTime, *value);
     }
     std::vector<std::string> tables;
     if (answer.contains(keyListStateData) && answer[keyListStateData].is_object()) {
@@ -649,9 +655,7 @@ void ModelSyncService::UpdateSyncInfo(const Json& answer) {
     if (auto value = text(keyLastConfigUpdate)) {
         Log("Got lastConfigUpdate:" + *value);
         _gameDB->SaveSyncInfo(keyLastConfigUpdate, *value);
-        if (serverTime) {
-            serverTime->Set(*value);
-        }
+        SetServerTime(serverTime, *value);
     }
     if (auto value = text(keyLastSharedStateUpdate)) {
         Log("Got lastSharedStateUpdate:" + *value);

@@ -15,7 +15,7 @@
 #include "framework/net/ConnectionDisconnectedSignal.h"
 #include "framework/net/ModelSyncSignals.h"
 #include "framework/net/RequestResult.h"
-#include "framework/net/ServerTime.h"
+#include "framework/services/IServerTime.h"
 #include "runtime/async/Promise.h"
 #include "runtime/engine/routines/Routine.h"
 #include "runtime/inject/Injectable.h"
@@ -94,7 +94,8 @@ public:
     HF_INJECT(std::shared_ptr<SyncSharedStateSignal>, syncSharedStateSignal);
     HF_INJECT(std::shared_ptr<IGameDB>, _gameDB);
     HF_INJECT(std::shared_ptr<IRoutineRunner>, routineRunner);
-    HF_INJECT(std::shared_ptr<ServerTime>, serverTime);
+    // The clock the answers set; only the server-corrected one (ServerTime) takes server times.
+    HF_INJECT(std::shared_ptr<IServerTime>, serverTime);
 
     ModelSyncService();
     ~ModelSyncService() override;

@@ -65,7 +65,7 @@ protected:
         binder->Bind<IRoutineRunner>().ToValue(std::make_shared<ClockHostRunner>());
         binder->Bind<GamePausedSignal>().ToSingleton();
         binder->Bind<GameQuitSignal>().ToSingleton();
-        binder->Bind<ServerTime>().ToSingleton();
+        binder->Bind<IServerTime>().Bind<ServerTime>().To<ServerTime>().ToSingleton();
         binder->Bind<IGameDB>().ToValue(shared);
         binder->Bind<ModelSyncStartSignal>().ToSingleton();
         binder->Bind<ModelSyncCompletedSignal>().ToSingleton();
