@@ -706,7 +706,7 @@ void ModelSyncService::HandleSharedStateResponse(const Json& tables, std::vector
 }
 
 void ModelSyncService::HandleGetdataResponse(RequestResult result, const std::string& response) {
-    if (CheckSyncTimeout()) {
+    if (_timedOut) {
         DropLateAnswer();
         return;
     }
