@@ -5,6 +5,7 @@
 #include "framework/data/DataElement.h"
 #include "framework/data/LMPlayerPrefs.h"
 #include "framework/data/SyncUpdates.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "framework/kernel/boot/GameApplication.h"
 #include "framework/net/ConnectionHandler.h"
 #include "framework/net/PlayerInfoService.h"
@@ -373,6 +374,84 @@ engine::Routine ModelSyncService::TryGetServerTime() {
         },
         std::string());
     co_yield std::move(request);
+}
+
+engine::Routine ModelSyncService::TryGetVersion() {
+    Log("TryGetVersion");
+    if (_gameDB) {
+        _gameDB->SaveSyncInfo(keyToken, "");
+    }
+    const std::weak_ptr<int> alive = _lifetime;
+    // The routine's own reference keeps the handler alive as long as its request runs.
+    const std::shared_ptr<ConnectionHandler> handler = _connectionHandler;
+    engine::Routine request = handler->SendRequest(
+        RequestType::GetVersion,
+        [this, alive](RequestResult result, const std::string& text) {
+            if (!alive.expired()) {
+                HandleGetVersionResponse(result, text);
+            }
+        },
+        std::string());
+    co_yield std::move(request);
+}
+
+void ModelSyncService::HandleGetVersionResponse(RequestResult result, const std::string& response) {
+    Log("HandleGetVersionResponse (result=" + RequestResultName(result) +
+        ")\nresponse=" + SyncDataExchange::MaskedAnswer(response, 200));
+    if (result != R::Ok) {
+        HandleErrorResponse(result, response);
+        return;
+    }
+    Log("HandleGetVersionResponse - no update required");
+}
+
+engine::Routine ModelSyncService::UploadConfig(std::string tableName, std::string id, std::string recordJson,
+                                               bool isBlob) {
+    const bool uploadScene = engine::SceneManager::GetActiveScene().name().find("Upload") != std::string::npos;
+    if (!uploadScene || !BuildSettings::IsDevelopmentBuild()) {
+        engine::Debug::LogError("Uploading is only allowed from upload scene & in vexa editor");
+        co_return;
+    }
+    Json value = Json::parse(recordJson, nullptr, false);
+    if (value.is_discarded()) {
+        LogError("UploadConfig - the record is no JSON text");
+        co_return;
+    }
+    std::string serverTable;
+    try {
+        serverTable = SyncDataExchange::AdjustTableToServerTableName(tableName);
+    } catch (const std::exception& e) {
+        LogError(e.what());
+        co_return;
+    }
+    Json row = SyncDataExchange::PreSend(value, isBlob);
+    if (!row.is_object()) {
+        row = Json{{"data", std::move(row)}};
+    }
+    row["id"] = id;
+    const std::string body = Json::array({row}).dump();
+    const std::weak_ptr<int> alive = _lifetime;
+    const std::shared_ptr<ConnectionHandler> handler = _connectionHandler;
+    engine::Routine request = handler->SendRequest(
+        RequestType::UploadConfig,
+        [this, alive](RequestResult result, const std::string& text) {
+            if (!alive.expired()) {
+                HandleUploadConfigRepsonse(result, text);
+            }
+        },
+        body, nullptr, serverTable);
+    co_yield std::move(request);
+}
+
+void ModelSyncService::HandleUploadConfigRepsonse(RequestResult result, const std::string& response) {
+    if (result == R::Ok) {
+        Log("HandleUploadConfigRepsonse (result=" + RequestResultName(result) +
+            ")\nresponse=" + SyncDataExchange::MaskedAnswer(response, 200));
+        return;
+    }
+    engine::Debug::LogError("Error response: " + RequestResultName(result) +
+                            " response: " + SyncDataExchange::MaskedAnswer(response, 1000));
+    HandleErrorResponse(result, response);
 }
 
 void ModelSyncService::DropLateAnswer() {

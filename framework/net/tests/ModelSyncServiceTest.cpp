@@ -368,6 +368,25 @@ TEST_F(SyncLoopTest, AFailedPushGivesItsRowsBackToTheNextPush) {
     EXPECT_EQ(routes.PlayerState(id, "rewardState").value()["coins"], 80);
 }
 
+TEST_F(SyncLoopTest, VersionCheckAndUploadOutsideTheUploadScene) {
+    Configure("Off");
+    Make();
+    auto runner = binder->GetInstance<IRoutineRunner>();
+    runner->StartCoroutine(sync->TryGetVersion());
+    ASSERT_TRUE(StepUntil([&] { return LogContains("HandleGetVersionResponse - no update required"); }));
+    server.FailStatusNext(17, 1, R"({"error":{"code":17,"message":"update"}})");
+    runner->StartCoroutine(sync->TryGetVersion());
+    ASSERT_TRUE(WaitFor(SyncState::DisconnectedOnHold));
+    EXPECT_EQ(sync->flowDisconnectReason(), FlowDisconnectReason::ClientUpdateStarted);
+    const std::size_t before = server.http().RequestCount();
+    ItemRecord apple;
+    apple.id = "apple";
+    runner->StartCoroutine(sync->UploadConfig(apple));
+    StepFrames(3);
+    ExpectLogContains("Uploading is only allowed from upload scene & in vexa editor");
+    EXPECT_EQ(server.http().RequestCount(), before);
+}
+
 // Answers given to the handler directly: the merge rules and what never reaches the database.
 class SyncAnswerTest : public SyncLoopTest {
 protected:
@@ -452,6 +471,9 @@ TEST_F(SyncAnswerTest, SwitchingUserRestartsFromTheStartOfTime) {
     EXPECT_EQ(Info("lastSharedUpdate"), "2015-01-01T12:00:00Z");
     EXPECT_EQ(sync->syncState(), SyncState::LoggingIn);
     EXPECT_EQ(events.front(), "start");
+    EXPECT_EQ(PlayerInfoService().NumericalPlayerId(), 123);
+    LMPlayerPrefs::SetValue("playerId", std::string("12x"));
+    EXPECT_EQ(PlayerInfoService().NumericalPlayerId(), 0);
 }
 
 TEST(SyncDataExchangeTest, ServerTableNamesAndBlobs) {
