@@ -476,9 +476,8 @@ void ModelSyncService::HandleLoginResponse(RequestResult result, const std::stri
     const Json answer = Json::parse(response, nullptr, false);
     if (!answer.is_object() || !answer.contains(keyPlayerId) ||
         !(answer[keyPlayerId].is_number_integer() || answer[keyPlayerId].is_string())) {
-        LogError("HandleLoginResponse - the login answer has no readable playerId; the login is repeated");
+        LogError("HandleLoginResponse - the login answer has no readable playerId");
         HandleErrorResponse(R::InternalServerError, std::string());
-        _syncState = SyncLoopState::LoggingIn;
         return;
     }
     std::int64_t playerId = 0;
@@ -490,7 +489,6 @@ void ModelSyncService::HandleLoginResponse(RequestResult result, const std::stri
         if (error != std::errc{} || end != text.data() + text.size()) {
             LogError("HandleLoginResponse - the login answer's playerId is no number");
             HandleErrorResponse(R::InternalServerError, std::string());
-            _syncState = SyncLoopState::LoggingIn;
             return;
         }
     }

@@ -232,6 +232,11 @@ TEST_F(SyncLoopTest, EachFailedLoginHoldsTheFlowWithItsReason) {
         {"other server error",
          [](hftest::FrameworkServer& s) { s.FailStatusNext(200, 1, R"({"error":{"code":500,"message":"disk"}})"); },
          "Undefined"},
+        {"unreadable login answer",
+         [](hftest::FrameworkServer& s) {
+             s.http().BadBodyNext(hftest::FrameworkSyncRoutes::kLoginPath, R"({"playerId":"x","token":"t"})");
+         },
+         "ServerInternalError"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
