@@ -121,11 +121,12 @@ void RemoteImageService::Init() {
 }
 
 std::string RemoteImageService::StorageUrl() const {
+    const std::string server = _storageServer.empty() ? LgxConstants::StorageServer() : _storageServer;
     if (bucketId.empty()) {
         LogTagged("Cannot fetch image from storage, bucket Id is not defined");
-        return LgxConstants::StorageServer();
+        return server;
     }
-    return LgxConstants::StorageServer() + "/" + bucketId;
+    return server + "/" + bucketId;
 }
 
 std::string RemoteImageService::CachePath(const std::string& address) {

@@ -45,7 +45,14 @@ public:
 
     static constexpr const char* Tag = "RemoteImageService";
 
+    // The storage server's address; the framework's fixed one unless a test or local run points
+    // it at a local server.
+    void set_StorageServer(std::string address) { _storageServer = std::move(address); }
+
     std::string bucketId;
+
+private:
+    std::string _storageServer;
 };
 
 } // namespace fw
