@@ -89,8 +89,9 @@ namespace {
 // fills the cache.
 void FinishLoad(const std::shared_ptr<engine::WebRequest>& request, const std::string& path, bool web) {
     const bool ok = request->result() == engine::WebRequest::Result::Success && request->downloadHandler();
-    // A cache file that is no picture counts as failed once there is a decoder to tell.
-    const bool unreadable = ok && !web && engine::DownloadHandlerTexture::HasDecoder() &&
+    // Bytes that are no picture count as failed once there is a decoder to tell: a cache file of
+    // them is dropped, a download of them is not kept.
+    const bool unreadable = ok && engine::DownloadHandlerTexture::HasDecoder() &&
                             !engine::DownloadHandlerTexture::GetContent(*request);
     if (!ok || unreadable) {
         if (!web) {

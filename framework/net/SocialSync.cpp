@@ -87,11 +87,7 @@ void SocialSync::Init() {
     if (auto* app = GameApplication::Instance()) {
         _routineHost = engine::Ref<engine::Component>(app);
     }
-    if (!connectionHandler) {
-        connectionHandler = std::make_shared<ConnectionHandler>();
-        connectionHandler->gameDB = gameDB;
-        connectionHandler->Init();
-    }
+    Handler();
     if (socialStateModel) {
         for (SocialNetwork network : {SocialNetwork::Facebook, SocialNetwork::GameCenter, SocialNetwork::PlayServices}) {
             _networkUserIds[network] = socialStateModel->GetNetworkUserId(network);
@@ -127,8 +123,7 @@ bool SocialSync::StartRoutine(engine::RoutineFactory factory) {
 ConnectionHandler& SocialSync::Handler() {
     if (!connectionHandler) {
         connectionHandler = std::make_shared<ConnectionHandler>();
-        connectionHandler->gameDB = gameDB;
-        connectionHandler->Init();
+        connectionHandler->Init(gameDB);
     }
     return *connectionHandler;
 }
@@ -198,7 +193,7 @@ engine::Routine SocialSync::ConnectToNetworkCoro(SocialConnectData data) {
         [this, data](RequestResult result, const std::string& response) {
             HandleConnectToNetworkResponse(data, result, response);
         },
-        std::string(), data);
+        std::string(), &data);
     co_yield std::move(request);
 }
 

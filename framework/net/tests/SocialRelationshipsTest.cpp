@@ -3,6 +3,9 @@
 // local server's image storage.
 #include "framework/net/tests/SocialTestSupport.h"
 #include "framework/kernel/boot/BuildSettings.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/web/DownloadHandler.h"
+#include "runtime/engine/web/DownloadHandlerTexture.h"
 #include "runtime/engine/web/WebRequest.h"
 
 #include <gtest/gtest.h>
@@ -77,8 +80,10 @@ TEST_F(SocialRelationshipsTest, FriendQueriesReadTheStoredRowsAndScoresTellAMiss
 TEST_F(SocialRelationshipsTest, ASyncThatBringsFriendsWarmsTheirPicturesOnceAndOtherTablesRaiseNothing) {
     hftest::FrameworkServer server;
     hftest::FrameworkSocialRoutes routes(server);
-    routes.PutImage("pics", "a.png", "picture-a");
-    routes.PutImage("pics", "b.png", "picture-b");
+    const std::string picture = SocialPictureBytes();
+    ASSERT_FALSE(picture.empty());
+    routes.PutImage("pics", "a.png", picture);
+    routes.PutImage("pics", "b.png", picture);
     auto friends = Get<RelationshipStateModel>();
     int updates = 0;
     Get<RelationshipsUpdateSignal>()->AddListener([&] { ++updates; });
@@ -98,7 +103,7 @@ TEST_F(SocialRelationshipsTest, ASyncThatBringsFriendsWarmsTheirPicturesOnceAndO
     EXPECT_EQ(routes.ImageRequests("pics", "a.png"), 1);
     EXPECT_EQ(routes.ImageRequests("pics", "b.png"), 1);
     std::ifstream in(cacheA, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "picture-a");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), picture);
 }
 
 class SocialImageTest : public SocialModelsTest {
@@ -112,7 +117,6 @@ protected:
     }
     void TearDown() override {
         BuildSettings::Reset();
-        engine::DownloadHandlerTexture::SetDecoder(nullptr);
         SocialModelsTest::TearDown();
     }
     hftest::FrameworkServer server;
@@ -120,7 +124,8 @@ protected:
 };
 
 TEST_F(SocialImageTest, AStorageImageIsDownloadedOnceAndThenServedFromItsCacheFile) {
-    routes.PutImage("b1", "banner_1.png", "banner-bytes");
+    const std::string picture = SocialPictureBytes();
+    routes.PutImage("b1", "banner_1.png", picture);
     auto images = Get<RemoteImageService>();
     images->bucketId = "b1";
     images->set_StorageServer(routes.StorageUrl());
@@ -142,7 +147,8 @@ TEST_F(SocialImageTest, AStorageImageIsDownloadedOnceAndThenServedFromItsCacheFi
     ClearLog();
     auto second = Load({"banner", AssetType::ServerImage, "banner_1.png"});
     EXPECT_EQ(second->url(), "file://" + path);
-    EXPECT_EQ(second->downloadHandler()->text(), "banner-bytes");
+    EXPECT_EQ(second->downloadHandler()->data().size(), picture.size());
+    EXPECT_TRUE(engine::DownloadHandlerTexture::GetContent(*second));
     ExpectLogContains("RemoteImageService - TRYING FROM CACHE " + address + "  file file://" + path);
     ExpectLogContains("RemoteImageService - SUCCESS CACHE LOAD OF file://" + path);
     EXPECT_EQ(routes.ImageRequests("b1", "banner_1.png"), 1);
@@ -167,24 +173,23 @@ TEST_F(SocialImageTest, FailedLoadsWriteNoCacheFileAndABrokenCacheFileIsDroppedF
     ExpectLogContains("Attempting to loading remote image which is not of ServerImage type");
     EXPECT_FALSE(std::filesystem::exists(RemoteImageService::CachePath("")));
 
-    // Pictures decode only from "good" bytes; the cached file holds something else.
-    auto* holder = engine::GameObject::Create("Picture");
-    engine::DownloadHandlerTexture::SetDecoder([holder](const std::vector<std::uint8_t>& bytes, bool) {
-        return std::string(bytes.begin(), bytes.end()) == "good" ? engine::Ref<engine::Object>(holder)
-                                                                 : engine::Ref<engine::Object>();
-    });
-    routes.PutImage("b1", "p.png", "good");
+    // Bytes that are no picture: neither kept from a download nor kept as a cache file.
+    routes.PutImage("b1", "text.png", "no picture");
+    Load({"t", AssetType::ServerImage, "text.png"});
+    EXPECT_FALSE(std::filesystem::exists(RemoteImageService::CachePath(routes.StorageUrl() + "/b1/text.png")));
+
+    routes.PutImage("b1", "p.png", SocialPictureBytes());
     const std::string address = routes.StorageUrl() + "/b1/p.png";
     const std::string path = RemoteImageService::CachePath(address);
     std::ofstream(path, std::ios::binary) << "corrupt";
     auto broken = Load({"p", AssetType::ServerImage, "p.png"});
+    EXPECT_FALSE(engine::DownloadHandlerTexture::GetContent(*broken));
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(routes.ImageRequests("b1", "p.png"), 0);
     auto fresh = Load({"p", AssetType::ServerImage, "p.png"});
     EXPECT_EQ(routes.ImageRequests("b1", "p.png"), 1);
     EXPECT_TRUE(engine::DownloadHandlerTexture::GetContent(*fresh));
     ASSERT_TRUE(std::filesystem::exists(path));
-    engine::GameObject::Destroy(holder);
 }
 
 TEST_F(SocialImageTest, OnlyHttpsIsFetchedAndLoopbackHttpOnlyInDevelopmentBuilds) {

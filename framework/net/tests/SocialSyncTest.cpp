@@ -153,14 +153,13 @@ TEST_F(SocialSyncTest, FriendsScoresAreFetchedWhenMissingOrDueAndOtherwiseWaitFo
     auto social = Sync();
     std::vector<std::set<std::string>> updates;
     Get<RelationshipsScoresUpdateSignal>()->AddListener([&](const std::set<std::string>& ids) { updates.push_back(ids); });
+    // Each refresh that goes ahead stores the level once more and announces it.
     const auto refreshAndWait = [&](int expectedRequests) {
         social->RefreshRelationsScores("3");
-        EXPECT_TRUE(StepUntil([&] { return routes.ScoreRequests("42") >= expectedRequests; }));
-        StepSeconds(0.2f);
+        EXPECT_TRUE(StepUntil([&] { return static_cast<int>(updates.size()) >= expectedRequests; }));
         return routes.ScoreRequests("42");
     };
     EXPECT_EQ(refreshAndWait(1), 1);
-    ASSERT_TRUE(StepUntil([&] { return !updates.empty(); }));
     EXPECT_EQ(updates.back(), (std::set<std::string>{"3"}));
     const auto rows = Rows(RelationshipScoreStateData::TABLE_NAME);
     ASSERT_EQ(rows.size(), 1u);

@@ -14,6 +14,7 @@
 #include "framework/net/RequestStateModel.h"
 #include "framework/net/RequestsManager.h"
 #include "framework/services/NullServices.h"
+#include "framework/services/social/SocialSignals.h"
 #include "framework/services/social/SocialStateModel.h"
 #include "framework/services/tests/ServiceTestSupport.h"
 #include "testing/servers/frameworkserver/FrameworkServer.h"
@@ -21,11 +22,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace fw::socialnettest {
+
+// A small real picture, as the image storage holds them.
+inline std::string SocialPictureBytes() {
+    std::ifstream in(std::string(HF_SOURCE_DIR) + "/fuzz/image_decode_corpus/rgb_8x6.png", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 // Records the notifications the app requests ask for.
 class RecordingSocialNetwork : public NullSocialNetworkProvider {
@@ -48,6 +57,7 @@ protected:
         ServiceTest::SetUp();
         network->userId = "fb-me";
         binder.Bind<SyncSharedStateSignal>().ToSingleton();
+        binder.Bind<SocialImageReadySignal>().ToSingleton();
         binder.Bind<RelationshipsUpdateSignal>().ToSingleton();
         binder.Bind<RelationshipsScoresUpdateSignal>().ToSingleton();
         binder.Bind<RequestReceivedSignal>().ToSingleton();
