@@ -15,9 +15,12 @@
 #include "framework/net/ConnectionDisconnectedSignal.h"
 #include "framework/net/ModelSyncSignals.h"
 #include "framework/net/RequestResult.h"
+#include "framework/net/ServerTime.h"
 #include "runtime/async/Promise.h"
 #include "runtime/engine/routines/Routine.h"
 #include "runtime/inject/Injectable.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -76,6 +79,9 @@ public:
     static constexpr const char* keyPlayerData = "playerData";
     static constexpr const char* keyError = "error";
 
+    // The update stamp a user switch starts from: the server sends everything newer.
+    static constexpr const char* kStartOfTime = "2015-01-01T12:00:00Z";
+
     // The push period and the poll period on hold, seconds.
     static constexpr float kPushInterval = 5.0f;
     static constexpr float kHoldPollInterval = 1.0f;
@@ -88,6 +94,7 @@ public:
     HF_INJECT(std::shared_ptr<SyncSharedStateSignal>, syncSharedStateSignal);
     HF_INJECT(std::shared_ptr<IGameDB>, _gameDB);
     HF_INJECT(std::shared_ptr<IRoutineRunner>, routineRunner);
+    HF_INJECT(std::shared_ptr<ServerTime>, serverTime);
 
     ModelSyncService();
     ~ModelSyncService() override;
@@ -137,6 +144,12 @@ public:
     static std::string SyncLoopStateName(SyncLoopState state);
     static std::string SyncTypeName(SyncType type);
 
+    // Answer handlers of the player data and of a push; `sent` are the rows the push carried.
+    void HandleGetdataResponse(RequestResult result, const std::string& response);
+    void HandleSyncStateResponse(const SyncUpdates& sent, RequestResult result, const std::string& response);
+    // True (after a warning) while the start-up time-out holds.
+    bool CheckSyncTimeout();
+
 private:
     engine::Routine AsyncLoop();
     engine::Routine TryLogin();
@@ -147,9 +160,13 @@ private:
 
     void HandleLoginResponse(RequestResult result, const std::string& response);
     void HandleServerTimeResponse(RequestResult result, const std::string& response);
-    void HandleGetdataResponse(RequestResult result, const std::string& response);
-    void HandleSyncStateResponse(const SyncUpdates& sent, RequestResult result, const std::string& response);
-    bool CheckSyncTimeout();
+    // Stores the stamps and the max progress of a player-data answer.
+    void UpdateSyncInfo(const nlohmann::ordered_json& answer);
+    // Writes the shared-state rows of an object of rows by table; names the tables written.
+    void HandleSharedStateResponse(const nlohmann::ordered_json& tables, std::vector<std::string>& affected);
+    // Waits a poll period when an answer was dropped as late since the last request.
+    engine::Routine PauseAfterLateAnswer();
+    void RestartToLogin();
     // A late answer after the start-up time-out: dropped, and the flag is cleared so the flow
     // goes on with the next request.
     void DropLateAnswer();
@@ -164,6 +181,8 @@ private:
     bool _timedOut = false;
     bool _editorMode = false;
     bool _lateAnswerDropped = false;
+    // Routines and answer callbacks check it before touching the service.
+    std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
 };
 
 } // namespace fw

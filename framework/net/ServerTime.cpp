@@ -205,7 +205,7 @@ void ServerTime::Refresh() {
         engine::Debug::LogWarning("ServerTime.Refresh: no sync service is bound; the clock counts on");
         return;
     }
-    // Asking the sync service for the server time lands with the sync service's requests.
+    sync->GetServerTime();
 }
 
 base::DateTime ServerTime::GetPersistedServerTime() {

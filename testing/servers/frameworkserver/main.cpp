@@ -1,0 +1,51 @@
+// hf_frameworkserver_server: the local framework server as a program, for running the game against
+// it by hand (`make run`). Listens on 127.0.0.1 only and prints its base address on the first line.
+// Logins get fresh random tokens; there is no built-in token that passes.
+
+#include "testing/servers/frameworkserver/FrameworkServer.h"
+#include "testing/servers/frameworkserver/FrameworkSyncRoutes.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <iostream>
+#include <random>
+#include <thread>
+
+namespace {
+
+std::atomic<bool> g_stop{false};
+
+void OnSignal(int) {
+    g_stop = true;
+}
+
+std::string RandomToken() {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::random_device device;
+    std::string token;
+    for (int i = 0; i < 40; ++i) {
+        token += kDigits[device() % 16];
+    }
+    return token;
+}
+
+} // namespace
+
+int main() {
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    try {
+        hftest::FrameworkServer server(RandomToken());
+        hftest::FrameworkSyncRoutes sync(server);
+        std::cout << server.BaseUrl() << std::endl;
+        std::cout << "Framework server listening on " << server.BaseUrl() << " (loopback only)" << std::endl;
+        while (!g_stop) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "hf_frameworkserver_server: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
