@@ -1,0 +1,47 @@
+#pragma once
+// The version handshake as a kernel module: its initializer ends only when the framework server
+// has answered the version request with Ok, or the player has chosen to go on without it. A
+// failed answer (no internet, server unreachable or down, an update required) shows a dialog
+// whose buttons retry the handshake or continue without it; closing that dialog any other way
+// (the back button) continues as well, so start-up never waits for ever. Owned by the engine as a
+// component of the kernel's module list; main thread only.
+#include "framework/kernel/boot/Module.h"
+#include "framework/net/ConnectionHandler.h"
+#include "framework/services/KernelServices.h"
+#include "runtime/base/Event.h"
+
+#include <memory>
+#include <string>
+
+namespace fw {
+
+class GameConnector : public Module {
+    HF_COMPONENT(GameConnector, "fw::GameConnector")
+public:
+    enum class HandshakeLoopState { TryHandshake = 0, DisconnectedOnHold = 1, CanContinue = 2 };
+
+    static constexpr const char* keyError = "error";
+    static constexpr const char* RetryCaption = "Retry";
+    static constexpr const char* ContinueCaption = "Continue without handshake";
+
+    GameConnector() = default;
+    GameConnector(const GameConnector& other) : Module(other) {}
+
+    void HandleHandshakeResponse(RequestResult result, const std::string& response);
+    void HandleErrorResponse(RequestResult result, const std::string& response);
+    void ShowDialog(const std::string& title, const std::string& message);
+
+    HandshakeLoopState handshakeState() const { return _handshakeState; }
+
+protected:
+    engine::Routine ModuleInitializer() override;
+
+private:
+    std::shared_ptr<IGeneralDialogService> _dialogService;
+    HandshakeLoopState _handshakeState = HandshakeLoopState::TryHandshake;
+    std::unique_ptr<ConnectionHandler> _connectionHandler;
+    // Watches the open dialog's close: a close without a button continues the start-up.
+    base::Subscription _dialogClosed;
+};
+
+} // namespace fw
