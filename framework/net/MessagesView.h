@@ -9,6 +9,7 @@
 #include "framework/services/events/EventSystemService.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/ui/Text.h"
+#include "runtime/inject/OptionalInject.h"
 
 #include <memory>
 #include <vector>
@@ -38,8 +39,9 @@ public:
 
     HF_INJECT(std::shared_ptr<RequestStateModel>, requestsStateModel);
     HF_INJECT(std::shared_ptr<RequestReceivedSignal>, requestReceivedSignal);
-    HF_INJECT(std::shared_ptr<EventSystemService>, eventSystemService);
-    HF_INJECT(std::shared_ptr<EventEndedSignal>, eventEndedSignal);
+    // A badge of requests alone works without the event system.
+    HF_INJECT_OPTIONAL(std::shared_ptr<EventSystemService>, eventSystemService);
+    HF_INJECT_OPTIONAL(std::shared_ptr<EventEndedSignal>, eventEndedSignal);
 
     int Count() const;
     void Refresh();
