@@ -3,7 +3,10 @@
 // that no secret reaches the log, the friends' scores with their cool-down, and the rebuild of the
 // friends.
 #include "framework/core/tasks/TaskFactory.h"
+#include "framework/kernel/boot/BuildSettings.h"
+#include "framework/kernel/boot/GameApplication.h"
 #include "framework/kernel/boot/LgxSettingsData.h"
+#include "runtime/engine/resources/Resources.h"
 #include "framework/net/SocialSync.h"
 #include "framework/net/tests/SocialTestSupport.h"
 #include "runtime/engine/core/GameObject.h"
@@ -34,6 +37,11 @@ protected:
     void TearDown() override {
         binder.Unbind<SocialSync>();
         LgxSettingsData::ResetForTests();
+        BuildSettings::Reset();
+        if (!previousRoot.empty()) {
+            engine::Resources::set_root(previousRoot);
+            GameApplication::ResetStaticsForTests();
+        }
         SocialModelsTest::TearDown();
     }
     std::shared_ptr<SocialSync> Sync() {
@@ -74,6 +82,18 @@ protected:
         StepFrames(2);
     }
 
+    // A "connection" configuration of the test's own resources.
+    void WriteConnection(const std::string& json) {
+        previousRoot = engine::Resources::root();
+        const auto resources = tempRoot() / "Resources";
+        const auto config = resources / "Framework" / "Config" / "connection.json";
+        std::filesystem::create_directories(config.parent_path());
+        std::ofstream(config) << json;
+        engine::Resources::set_root(resources.string());
+        GameApplication::ResetStaticsForTests();
+    }
+
+    std::string previousRoot;
     hftest::FrameworkServer server;
     hftest::FrameworkSocialRoutes routes{server};
     std::shared_ptr<ModelSyncService> sync = std::make_shared<ModelSyncService>();
@@ -112,9 +132,40 @@ TEST_F(SocialSyncTest, AFirstConnectOfANewIdentityLinksItToThePlayerAndStoresThe
     EXPECT_EQ(routes.Connects().size(), 1u);
 }
 
+TEST_F(SocialSyncTest, AFakeIdOfTheConfigurationReplacesTheNetworksOwnOnlyInDevelopmentBuilds) {
+    WriteConnection(R"({"fakeSFacebookId":"fb-fake","fakeGameCenterId":"0"})");
+    Listen();
+    ConnectAndWait(Facebook(), [&] { return !events.empty() && events.back() == "completed"; });
+    ASSERT_EQ(routes.Connects().size(), 1u);
+    EXPECT_EQ(routes.Connects()[0].userId, "fb-fake");
+    ExpectLogContains("SocialSync.ConnectToNetwork: network=Facebook userId=fb-user (after config override=fb-fake)");
+
+    binder.Unbind<SocialSync>();
+    binder.Bind<SocialSync>().ToSingleton();
+    BuildSettings::set_DevelopmentBuild(false);
+    events.clear();
+    SocialConnectData games;
+    games.network = SocialNetwork::GameCenter;
+    games.userId = "gc-user";
+    ConnectAndWait(games, [&] { return !events.empty() && events.back() == "completed"; });
+    ExpectLogContains("SocialSync.ConnectToNetwork: network=GameCenter userId=gc-user (not overriden by config)");
+    events.clear();
+    SocialConnectData facebook = Facebook();
+    facebook.userId = "fb-other";
+    ConnectAndWait(facebook, [&] { return !events.empty() && events.back() == "completed"; });
+    ASSERT_EQ(routes.Connects().size(), 3u);
+    EXPECT_EQ(routes.Connects()[2].userId, "fb-other") << "a shipped build ignores the fake id";
+
+    // The typed switch of the debug panel is refused too; the stored player stays.
+    Sync()->SwitchUser("99");
+    EXPECT_EQ(SyncInfo("playerId"), "");
+    ExpectLogContains("switching to a typed player id is only allowed in development builds");
+}
+
 TEST_F(SocialSyncTest, AnIdentityOfAnotherPlayerSwitchesTheDeviceToThatPlayer) {
     routes.SetIdentityOwner("Facebook", "fb-user", "77");
     db->SaveSyncInfo("lastStateUpdate", "2024-03-10T10:00:00Z");
+    BuildSettings::set_DevelopmentBuild(false); // the switch a connect answer makes works in every build
     Listen();
     ConnectAndWait(Facebook(), [&] { return SyncInfo("playerId") == "77"; });
     EXPECT_EQ(SyncInfo("lastStateUpdate"), "");
