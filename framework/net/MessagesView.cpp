@@ -39,12 +39,12 @@ void MessagesView::RemoveListeners() {
 }
 
 int MessagesView::Count() const {
-    const int events =
-        eventSystemService && messagesType != MessagesViewCounterType::Requests
-            ? static_cast<int>(eventSystemService->GetEndedEvents().size())
-            : 0;
-    const int requests =
-        requestsStateModel && messagesType != MessagesViewCounterType::Events ? requestsStateModel->NewRequestsCount() : 0;
+    const int events = eventSystemService && messagesType != MessagesViewCounterType::Requests
+                           ? static_cast<int>(eventSystemService->GetEndedEvents().size())
+                           : 0;
+    const int requests = requestsStateModel && messagesType != MessagesViewCounterType::Events
+                             ? requestsStateModel->NewRequestsCount()
+                             : 0;
     return events + requests;
 }
 

@@ -21,10 +21,11 @@ std::string NetworksText(const std::vector<SocialNetworkData>& networks) {
 } // namespace
 
 std::string RelationshipStateData::ToLogString() const {
-    return base::Format("[RelationshipStateData: id={0}, socialNetworks={1}, name={2}, progress={3}, image={4}, "
-                        "requestCount={5}, timeFromLastRequest={6}]",
-                        id, NetworksText(socialNetworks), name, progress.ToLogString(), image.ToString(),
-                        requestCount, timeFromLastRequest);
+    return base::Format(
+        "[RelationshipStateData: id={0}, socialNetworks={1}, name={2}, progress={3}, image={4}, "
+        "requestCount={5}, timeFromLastRequest={6}]",
+        id, NetworksText(socialNetworks), name, progress.ToLogString(), image.ToString(), requestCount,
+        timeFromLastRequest);
 }
 
 std::string ScoreData::ToString() const {
@@ -70,7 +71,8 @@ std::string RelationshipStateModel::GetFriendImage(const std::string& id) const 
 
 std::string RelationshipStateModel::GetFriendFBNetworkId(const std::string& id) const {
     const RelationshipStateData* found = Find(id);
-    const std::string networkId = found && !found->socialNetworks.empty() ? found->socialNetworks.front().id : "";
+    const std::string networkId =
+        found && !found->socialNetworks.empty() ? found->socialNetworks.front().id : "";
     engine::Debug::Log("Friend State " + networkId);
     return networkId;
 }
@@ -106,7 +108,8 @@ bool RelationshipStateModel::ValidateAfterSync() {
     return true;
 }
 
-std::optional<std::vector<ScoreData>> RelationshipScoreStateModel::GetScores(const std::string& levelConfigId) const {
+std::optional<std::vector<ScoreData>>
+RelationshipScoreStateModel::GetScores(const std::string& levelConfigId) const {
     for (const RelationshipScoreStateData& item : _sharedStateItems) {
         if (item.id == levelConfigId) {
             return item.Clone().scores;

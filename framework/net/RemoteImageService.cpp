@@ -75,8 +75,8 @@ bool RemoteImageService::IsAllowedAddress(const std::string& address) {
     }
     for (const char* host : {"http://127.0.0.1", "http://localhost"}) {
         const std::string prefix = host;
-        if (StartsWith(address, prefix) &&
-            (address.size() == prefix.size() || address[prefix.size()] == ':' || address[prefix.size()] == '/')) {
+        if (StartsWith(address, prefix) && (address.size() == prefix.size() ||
+                                            address[prefix.size()] == ':' || address[prefix.size()] == '/')) {
             return true;
         }
     }
@@ -89,9 +89,9 @@ namespace {
 // fills the cache.
 void FinishLoad(const std::shared_ptr<engine::WebRequest>& request, const std::string& path, bool web) {
     const bool ok = request->result() == engine::WebRequest::Result::Success && request->downloadHandler();
-    // Bytes that are no picture count as failed once there is a decoder to tell: a cache file of
-    // them is dropped, a download of them is not kept.
-    const bool unreadable = ok && engine::DownloadHandlerTexture::HasDecoder() &&
+    // A cache file that is no picture counts as failed once there is a decoder to tell; a download
+    // is kept as it came (the next load from the file tells).
+    const bool unreadable = ok && !web && engine::DownloadHandlerTexture::HasDecoder() &&
                             !engine::DownloadHandlerTexture::GetContent(*request);
     if (!ok || unreadable) {
         if (!web) {

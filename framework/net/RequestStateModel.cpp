@@ -5,6 +5,8 @@
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Random.h"
 
+#include <algorithm>
+
 namespace fw {
 
 using requests::RequestStatus;
@@ -47,10 +49,11 @@ std::string RequestStateData::ToLogString() const {
     for (std::size_t i = 0; i < data.size(); ++i) {
         list += (i ? ", " : "") + data[i].ToString();
     }
-    return base::Format("[RequestStateData: id={0}, sender={1}, receiver={2}, requestNetworkId={3}, type={4}, "
-                        "status={5}, data={6}, createDate={7}]",
-                        id, sender, receiver, requestNetworkId, requests::RequestTypeName(type),
-                        requests::RequestStatusName(status), list + "]", createDate);
+    return base::Format(
+        "[RequestStateData: id={0}, sender={1}, receiver={2}, requestNetworkId={3}, type={4}, "
+        "status={5}, data={6}, createDate={7}]",
+        id, sender, receiver, requestNetworkId, requests::RequestTypeName(type),
+        requests::RequestStatusName(status), list + "]", createDate);
 }
 
 const RequestStateData* RequestStateModel::Find(const std::string& id) const {
@@ -207,7 +210,8 @@ bool RequestStateModel::HasRequestExpired(const std::string& id) {
     if (!RequestExists(id)) {
         return false;
     }
-    const int hours = generalParameterConfigModel ? generalParameterConfigModel->GetInt(RequestExpirationTime, 0) : 0;
+    const int hours =
+        generalParameterConfigModel ? generalParameterConfigModel->GetInt(RequestExpirationTime, 0) : 0;
     if (hours <= 0) {
         return false; // no limit configured: requests stay open
     }
@@ -250,34 +254,33 @@ std::string RequestsManager::PlayerId() const {
     return playerInfoService ? playerInfoService->PlayerId() : std::string("0");
 }
 
+namespace {
+
+bool HasOpen(const std::vector<RequestStateData>& stored, const std::string& player,
+             const std::string& friendId, RequestType type) {
+    return std::any_of(stored.begin(), stored.end(), [&](const RequestStateData& request) {
+        return request.sender == player && request.type == type && request.receiver == friendId &&
+               request.IsOpen();
+    });
+}
+
+} // namespace
+
 bool RequestsManager::HasOpenRequest(const std::string& friendId, RequestType type) const {
-    if (!_gameDB) {
-        return false;
-    }
-    const std::string player = PlayerId();
-    for (const RequestStateData& request : _gameDB->LoadSharedState<RequestStateData>()) {
-        if (request.sender == player && request.type == type && request.receiver == friendId && request.IsOpen()) {
-            return true;
-        }
-    }
-    return false;
+    return _gameDB && HasOpen(_gameDB->LoadSharedState<RequestStateData>(), PlayerId(), friendId, type);
 }
 
 int RequestsManager::SendRequest(const std::vector<std::string>& friendIds, RequestType type) {
     if (friendIds.empty() || !requestStateModel) {
         return 0;
     }
+    // The stored rows, not the model's copies: a request saved by another path counts too.
     const std::string player = PlayerId();
     const std::vector<RequestStateData> stored =
         _gameDB ? _gameDB->LoadSharedState<RequestStateData>() : std::vector<RequestStateData>{};
     std::vector<std::string> selected;
     for (const std::string& friendId : friendIds) {
-        bool open = false;
-        for (const RequestStateData& request : stored) {
-            open = open || (request.sender == player && request.type == type && request.receiver == friendId &&
-                            request.IsOpen());
-        }
-        if (!open) {
+        if (!HasOpen(stored, player, friendId, type)) {
             selected.push_back(friendId);
         }
     }

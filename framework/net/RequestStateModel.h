@@ -63,8 +63,12 @@ public:
     void SendFBNotification(requests::RequestType type, const std::vector<std::string>& recipients);
     // Sets and saves the status; false (nothing changed) for an id not held or a failed save.
     bool UpdateAppRequestStatus(const std::string& id, requests::RequestStatus status);
-    bool MarkReceivedRequest(const std::string& id) { return UpdateAppRequestStatus(id, requests::RequestStatus::Received); }
-    bool ClaimReceivedRequest(const std::string& id) { return UpdateAppRequestStatus(id, requests::RequestStatus::Claimed); }
+    bool MarkReceivedRequest(const std::string& id) {
+        return UpdateAppRequestStatus(id, requests::RequestStatus::Received);
+    }
+    bool ClaimReceivedRequest(const std::string& id) {
+        return UpdateAppRequestStatus(id, requests::RequestStatus::Claimed);
+    }
     // Expires (and saves) a request older than "RequestExpirationTime" hours; 0 hours means requests
     // never expire. False for an id not held and for an unreadable creation date.
     bool HasRequestExpired(const std::string& id);

@@ -11,7 +11,8 @@ void SendRequestView::OnRegister() {
     MainView::OnRegister();
     const bool online = networkCheck && networkCheck->HasInternetConnection();
     const bool signedIn = socialService && socialService->IsAuthenticated();
-    if (!online || !signedIn || friendID.empty() || (requestManager && requestManager->IsPlayerID(friendID.front()))) {
+    if (!online || !signedIn || friendID.empty() ||
+        (requestManager && requestManager->IsPlayerID(friendID.front()))) {
         gameObject()->SetActive(false);
         return;
     }
@@ -27,7 +28,8 @@ void SendRequestView::OnRegister() {
 }
 
 bool SendRequestView::RequestPending() const {
-    return !friendID.empty() && requestManager && requestManager->HasOpenRequest(friendID.front(), requestType);
+    return !friendID.empty() && requestManager &&
+           requestManager->HasOpenRequest(friendID.front(), requestType);
 }
 
 void SendRequestView::ShowSent(bool sent) {

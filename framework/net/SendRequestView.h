@@ -26,7 +26,8 @@ public:
     SendRequestView() = default;
     SendRequestView(const SendRequestView& other)
         : MainView(other), sendRequestButton(other.sendRequestButton), requestSent(other.requestSent),
-          requestAvailable(other.requestAvailable), requestType(other.requestType), friendID(other.friendID) {}
+          requestAvailable(other.requestAvailable), requestType(other.requestType), friendID(other.friendID) {
+    }
 
     engine::Ref<engine::Button> sendRequestButton;
     engine::Ref<engine::Sprite> requestSent;

@@ -3,9 +3,9 @@
 #include "framework/core/extensions/SceneObjectExtensions.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/routines/YieldValue.h"
 #include "runtime/engine/web/DownloadHandlerTexture.h"
 #include "runtime/engine/web/WebRequest.h"
-#include "runtime/engine/routines/YieldValue.h"
 
 namespace fw {
 
@@ -24,11 +24,12 @@ void SocialMapView::OnRegister() {
 void SocialMapView::AddListeners() {
     GameView::AddListeners();
     if (relationshipsUpdateSignal) {
-        _relationshipsListener = relationshipsUpdateSignal->AddListener([self = engine::Ref<SocialMapView>(this)] {
-            if (SocialMapView* view = self.get()) {
-                view->OnRelationshipsUpdated();
-            }
-        });
+        _relationshipsListener =
+            relationshipsUpdateSignal->AddListener([self = engine::Ref<SocialMapView>(this)] {
+                if (SocialMapView* view = self.get()) {
+                    view->OnRelationshipsUpdated();
+                }
+            });
     }
     if (socialImageReadySignal) {
         _imageListener = socialImageReadySignal->AddListener([](const std::string&) {});
@@ -64,7 +65,8 @@ void SocialMapView::ShowFriendsImages() {
             ids.push_back(item.id);
         }
     }
-    engine::Debug::LogWarning("MapPlayerView: Getting list of friends. Friend count " + std::to_string(ids.size()));
+    engine::Debug::LogWarning("MapPlayerView: Getting list of friends. Friend count " +
+                              std::to_string(ids.size()));
     StartCoroutine(ShowFriendsImagesCoro(std::move(ids)));
 }
 
@@ -74,8 +76,8 @@ engine::Routine SocialMapView::ShowFriendsImagesCoro(std::vector<std::string> fr
         if (!relationshipStateModel) {
             break;
         }
-        StartCoroutine(
-            ShowPlayerImageForLevel(relationshipStateModel->GetFriendImage(id), relationshipStateModel->GetFriendMaxLevel(id)));
+        StartCoroutine(ShowPlayerImageForLevel(relationshipStateModel->GetFriendImage(id),
+                                               relationshipStateModel->GetFriendMaxLevel(id)));
     }
     co_yield nullptr;
 }

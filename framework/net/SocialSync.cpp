@@ -89,7 +89,8 @@ void SocialSync::Init() {
     }
     Handler();
     if (socialStateModel) {
-        for (SocialNetwork network : {SocialNetwork::Facebook, SocialNetwork::GameCenter, SocialNetwork::PlayServices}) {
+        for (SocialNetwork network :
+             {SocialNetwork::Facebook, SocialNetwork::GameCenter, SocialNetwork::PlayServices}) {
             _networkUserIds[network] = socialStateModel->GetNetworkUserId(network);
         }
     }
@@ -142,16 +143,14 @@ float SocialSync::SyncLoopLength() const {
 
 void SocialSync::ConnectToNetwork(const SocialConnectData& data) {
     SocialConnectData attempt = data;
-    std::string effective = data.userId;
     auto fake = _fakeIds.find(data.network);
     // The fake ids are a tester's tool: a shipped configuration must not redirect identities.
-    if (fake != _fakeIds.end() && fake->second != "0" && BuildSettings::IsDevelopmentBuild()) {
-        effective = fake->second;
-    }
+    const bool overridden =
+        fake != _fakeIds.end() && fake->second != "0" && BuildSettings::IsDevelopmentBuild();
+    const std::string effective = overridden ? fake->second : data.userId;
     Log("SocialSync.ConnectToNetwork: network=" + NetworkName(data.network) + " userId=" + data.userId +
-        (effective == data.userId && (fake == _fakeIds.end() || fake->second == "0" || !BuildSettings::IsDevelopmentBuild())
-             ? std::string(" (not overriden by config)")
-             : " (after config override=" + effective + ")"));
+        (overridden ? " (after config override=" + effective + ")"
+                    : std::string(" (not overriden by config)")));
     attempt.userId = effective;
     _accounts.push_back(attempt);
     StartRoutine([this, attempt] { return ConnectToNetworkCoro(attempt); });
@@ -159,8 +158,9 @@ void SocialSync::ConnectToNetwork(const SocialConnectData& data) {
 
 engine::Routine SocialSync::ConnectToNetworkCoro(SocialConnectData data) {
     _networkUserIds[data.network] = data.userId;
-    const std::string linked =
-        socialStateModel && data.network != SocialNetwork::NoNetwork ? socialStateModel->GetNetworkUserId(data.network) : "";
+    const std::string linked = socialStateModel && data.network != SocialNetwork::NoNetwork
+                                   ? socialStateModel->GetNetworkUserId(data.network)
+                                   : "";
     if (linked == data.userId) {
         Log("ConnectToNetwork - connected to " + NetworkName(data.network));
         if (data.initiatedByUser && handleSocialServerVerificationSignal) {
@@ -171,12 +171,13 @@ engine::Routine SocialSync::ConnectToNetworkCoro(SocialConnectData data) {
         }
         co_return;
     }
-    Log("ConnectToNetworkCoro - attempting to set user id of " + NetworkName(data.network) + " to " + data.userId);
+    Log("ConnectToNetworkCoro - attempting to set user id of " + NetworkName(data.network) + " to " +
+        data.userId);
     Log("ConnectToNetworkCoro - waiting for ModelSync to connect");
     const float limit = SyncLoopLength();
-    for (float waited = 0.0f; modelSyncService &&
-                              modelSyncService->syncState() != ModelSyncService::SyncLoopState::Connected &&
-                              waited < limit;
+    for (float waited = 0.0f;
+         modelSyncService && modelSyncService->syncState() != ModelSyncService::SyncLoopState::Connected &&
+         waited < limit;
          waited += 1.0f) {
         co_yield engine::WaitForSeconds{1.0f};
     }
@@ -199,8 +200,8 @@ engine::Routine SocialSync::ConnectToNetworkCoro(SocialConnectData data) {
 
 void SocialSync::HandleConnectToNetworkResponse(const SocialConnectData& data, RequestResult result,
                                                 const std::string& response) {
-    Log("HandleConnectToNetworkResponse (result=" + RequestResultName(result) + ")\nresponse=" +
-        MaskedConnectAnswer(response));
+    Log("HandleConnectToNetworkResponse (result=" + RequestResultName(result) +
+        ")\nresponse=" + MaskedConnectAnswer(response));
     if (result != RequestResult::Ok) {
         if (modelSyncService) {
             modelSyncService->HandleErrorResponse(result, response);
@@ -209,8 +210,9 @@ void SocialSync::HandleConnectToNetworkResponse(const SocialConnectData& data, R
     }
     const nlohmann::json answer = nlohmann::json::parse(response, nullptr, false);
     if (!answer.is_object()) {
-        engine::Debug::LogError(std::string(Tag) + ": HandleConnectToNetworkResponse - the answer is no JSON object; "
-                                                   "nothing changed");
+        engine::Debug::LogError(std::string(Tag) +
+                                ": HandleConnectToNetworkResponse - the answer is no JSON object; "
+                                "nothing changed");
         return;
     }
     std::string received = "0";
@@ -233,13 +235,14 @@ void SocialSync::HandleConnectToNetworkResponse(const SocialConnectData& data, R
     }
     const std::string local = PlayerInfoService().PlayerId();
     if (received != "0" && received != local) {
-        Log("HandleConnectToNetworkResponse - got new user id from server: " + received + ", switching to it from " +
-            local);
+        Log("HandleConnectToNetworkResponse - got new user id from server: " + received +
+            ", switching to it from " + local);
         DoSwitchUser(received);
         return;
     }
     if (received != "0") {
-        Log("HandleConnectToNetworkResponse - got same user id, first time connected to this network => saving new "
+        Log("HandleConnectToNetworkResponse - got same user id, first time connected to this network => "
+            "saving new "
             "network user id in state.");
         if (socialStateModel) {
             socialStateModel->SetNetworkUserId(data.network, _networkUserIds[data.network]);
@@ -258,15 +261,17 @@ std::string SocialSync::PlayerId() const {
 
 void SocialSync::SwitchUser(const std::string& playerId) {
     if (!BuildSettings::IsDevelopmentBuild()) {
-        engine::Debug::LogError(std::string(Tag) + ": switching to a typed player id is only allowed in development "
-                                                   "builds");
+        engine::Debug::LogError(std::string(Tag) +
+                                ": switching to a typed player id is only allowed in development "
+                                "builds");
         return;
     }
     DoSwitchUser(playerId);
 }
 
 void SocialSync::DoSwitchUser(const std::string& playerId) {
-    Log(playerId == "0" ? std::string("SwitchUser - staring new game") : "SwitchUser - switching to playerId " + playerId);
+    Log(playerId == "0" ? std::string("SwitchUser - staring new game")
+                        : "SwitchUser - switching to playerId " + playerId);
     if (gameDB) {
         gameDB->SaveSyncInfo("playerId", playerId);
         gameDB->SaveSyncInfo("lastStateUpdate", "");
@@ -278,7 +283,8 @@ void SocialSync::DoSwitchUser(const std::string& playerId) {
 
 void SocialSync::RefreshRelationships() {
     StartRoutine([this] {
-        return Handler().SendRequest(RequestType::RefreshRelationships, [](RequestResult, const std::string&) {});
+        return Handler().SendRequest(RequestType::RefreshRelationships,
+                                     [](RequestResult, const std::string&) {});
     });
 }
 
@@ -288,7 +294,8 @@ base::DateTime SocialSync::LastScoresRequestTime(const std::string& levelConfigI
     auto [ptr, error] = std::from_chars(text.data(), text.data() + text.size(), fileTime);
     if (error != std::errc() || ptr != text.data() + text.size() || fileTime < 0 ||
         fileTime > base::DateTime::MaxTicks - kFileTimeEpochTicks) {
-        engine::Debug::LogWarning(std::string(Tag) + ": unreadable scores request time for level " + levelConfigId);
+        engine::Debug::LogWarning(std::string(Tag) + ": unreadable scores request time for level " +
+                                  levelConfigId);
         fileTime = 0;
     }
     return base::DateTime(kFileTimeEpochTicks + fileTime, base::DateTimeKind::Utc);
@@ -296,9 +303,9 @@ base::DateTime SocialSync::LastScoresRequestTime(const std::string& levelConfigI
 
 void SocialSync::RefreshRelationsScores(const std::string& levelConfigId) {
     if (!IsInteger(levelConfigId)) {
-        engine::Debug::LogError(
-            "SocialSync.RefreshRelationsScores - cannot get score for a non-numeric level config id. levelConfigId=" +
-            levelConfigId);
+        engine::Debug::LogError("SocialSync.RefreshRelationsScores - cannot get score for a non-numeric "
+                                "level config id. levelConfigId=" +
+                                levelConfigId);
     }
     const base::DateTime last = LastScoresRequestTime(levelConfigId);
     bool due = false;
@@ -306,8 +313,9 @@ void SocialSync::RefreshRelationsScores(const std::string& levelConfigId) {
         Log("SocialSync.RefreshRelationsScores - No scores found for level");
         due = true;
     }
-    const float hours =
-        generalParameterConfigModel ? generalParameterConfigModel->GetFloat(kScoreIntervalParameter, 1.0f) : 1.0f;
+    const float hours = generalParameterConfigModel
+                            ? generalParameterConfigModel->GetFloat(kScoreIntervalParameter, 1.0f)
+                            : 1.0f;
     if (base::DateTime::UtcNow().Ticks() > last.AddHours(hours).Ticks()) {
         Log("SocialSync.RefreshRelationsScores - Relations score request interval time passed");
         due = true;
@@ -332,10 +340,12 @@ void SocialSync::RefreshRelationsScores(const std::string& levelConfigId) {
                     return;
                 }
                 if (syncSharedStateSignal) {
-                    syncSharedStateSignal->Dispatch(std::vector<std::string>{RelationshipScoreStateData::TABLE_NAME});
+                    syncSharedStateSignal->Dispatch(
+                        std::vector<std::string>{RelationshipScoreStateData::TABLE_NAME});
                 }
                 if (relationshipsScoresUpdateSignal) {
-                    relationshipsScoresUpdateSignal->Dispatch(std::set<std::string>(stored.begin(), stored.end()));
+                    relationshipsScoresUpdateSignal->Dispatch(
+                        std::set<std::string>(stored.begin(), stored.end()));
                 }
             },
             handler->levelConfigId());
@@ -351,7 +361,8 @@ std::vector<std::string> RelationshipsScoresResponseHandler::HandleGetRelationsh
         Log("error getting relationships scores");
         return {};
     }
-    Log("HandleGetRelationshipsScoresResponse (result=" + RequestResultName(result) + ")\nresponse=" + Cut(response));
+    Log("HandleGetRelationshipsScoresResponse (result=" + RequestResultName(result) +
+        ")\nresponse=" + Cut(response));
     const nlohmann::json answer = nlohmann::json::parse(response, nullptr, false);
     if (!answer.is_array()) {
         engine::Debug::LogWarning("relationships scores response bad format A");

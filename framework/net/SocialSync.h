@@ -48,11 +48,12 @@ public:
 // makes a new one.
 class RelationshipsScoresResponseHandler {
 public:
-    explicit RelationshipsScoresResponseHandler(std::string levelConfigId) : _levelConfigId(std::move(levelConfigId)) {}
+    explicit RelationshipsScoresResponseHandler(std::string levelConfigId)
+        : _levelConfigId(std::move(levelConfigId)) {}
     const std::string& levelConfigId() const { return _levelConfigId; }
     // The stored ids (none when the answer failed, was no array or was empty).
-    std::vector<std::string> HandleGetRelationshipsScoresResponse(RequestResult result, const std::string& response,
-                                                                  IGameDB* gameDB);
+    std::vector<std::string>
+    HandleGetRelationshipsScoresResponse(RequestResult result, const std::string& response, IGameDB* gameDB);
 
 private:
     std::string _levelConfigId;
@@ -80,7 +81,8 @@ public:
                        handleSocialServerVerificationSignal);
     HF_INJECT_OPTIONAL(std::shared_ptr<RelationshipScoreStateModel>, relationshipScoreStateModel);
     HF_INJECT_OPTIONAL(std::shared_ptr<RelationshipsScoresUpdateSignal>, relationshipsScoresUpdateSignal);
-    HF_INJECT_OPTIONAL(std::shared_ptr<ConnectionAllowUserToSwitchUserSignal>, connectionAllowUserToSwitchUserSignal);
+    HF_INJECT_OPTIONAL(std::shared_ptr<ConnectionAllowUserToSwitchUserSignal>,
+                       connectionAllowUserToSwitchUserSignal);
     HF_INJECT_OPTIONAL(std::shared_ptr<ConnectionAllowUserToStartNewGameSignal>,
                        connectionAllowUserToStartNewGameSignal);
     HF_INJECT_OPTIONAL(std::shared_ptr<ConnectionHandler>, connectionHandler);

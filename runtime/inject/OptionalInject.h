@@ -20,7 +20,6 @@ template <class S, class T, T S::*M> struct OptionalMemberInjector {
     Type member{};                                                                                           \
     static inline const ::inject::detail::MemberRegistrar hfInjectMember_##member {                          \
         HfInjection(), #member, "",                                                                          \
-            &::inject::detail::OptionalMemberInjector<HfInjectSelf, Type,                                    \
-                                                      &HfInjectSelf::member>::template Inject<               \
-                ::inject::InjectionBinder>                                                                   \
+            &::inject::detail::OptionalMemberInjector<                                                       \
+                HfInjectSelf, Type, &HfInjectSelf::member>::template Inject<::inject::InjectionBinder>       \
     }

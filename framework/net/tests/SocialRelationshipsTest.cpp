@@ -1,8 +1,8 @@
 // Friends and their scores over the real database: the friend to beat next, the friend queries,
 // the picture warm-up after a sync that brings friends, and the remote image cache against the
 // local server's image storage.
-#include "framework/net/tests/SocialTestSupport.h"
 #include "framework/kernel/boot/BuildSettings.h"
+#include "framework/net/tests/SocialTestSupport.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/web/DownloadHandler.h"
 #include "runtime/engine/web/DownloadHandlerTexture.h"
@@ -99,7 +99,8 @@ TEST_F(SocialRelationshipsTest, ASyncThatBringsFriendsWarmsTheirPicturesOnceAndO
     EXPECT_EQ(friends->GetFriendCount(), 3);
     const std::string cacheA = RemoteImageService::CachePath(routes.StorageUrl() + "/pics/a.png");
     const std::string cacheB = RemoteImageService::CachePath(routes.StorageUrl() + "/pics/b.png");
-    ASSERT_TRUE(StepUntil([&] { return std::filesystem::exists(cacheA) && std::filesystem::exists(cacheB); }));
+    ASSERT_TRUE(
+        StepUntil([&] { return std::filesystem::exists(cacheA) && std::filesystem::exists(cacheB); }));
     EXPECT_EQ(routes.ImageRequests("pics", "a.png"), 1);
     EXPECT_EQ(routes.ImageRequests("pics", "b.png"), 1);
     std::ifstream in(cacheA, std::ios::binary);
@@ -173,10 +174,15 @@ TEST_F(SocialImageTest, FailedLoadsWriteNoCacheFileAndABrokenCacheFileIsDroppedF
     ExpectLogContains("Attempting to loading remote image which is not of ServerImage type");
     EXPECT_FALSE(std::filesystem::exists(RemoteImageService::CachePath("")));
 
-    // Bytes that are no picture: neither kept from a download nor kept as a cache file.
+    // Bytes that are no picture are kept as downloaded; the load from that file drops it.
     routes.PutImage("b1", "text.png", "no picture");
+    const std::string textPath = RemoteImageService::CachePath(routes.StorageUrl() + "/b1/text.png");
     Load({"t", AssetType::ServerImage, "text.png"});
-    EXPECT_FALSE(std::filesystem::exists(RemoteImageService::CachePath(routes.StorageUrl() + "/b1/text.png")));
+    EXPECT_TRUE(std::filesystem::exists(textPath));
+    Load({"t", AssetType::ServerImage, "text.png"});
+    EXPECT_FALSE(std::filesystem::exists(textPath));
+    Load({"t", AssetType::ServerImage, "text.png"});
+    EXPECT_EQ(routes.ImageRequests("b1", "text.png"), 2);
 
     routes.PutImage("b1", "p.png", SocialPictureBytes());
     const std::string address = routes.StorageUrl() + "/b1/p.png";
@@ -198,10 +204,10 @@ TEST_F(SocialImageTest, OnlyHttpsIsFetchedAndLoopbackHttpOnlyInDevelopmentBuilds
         bool development;
         bool allowed;
     } cases[] = {
-        {"https://cdn.example/a.png", false, true},   {"http://cdn.example/a.png", true, false},
-        {"http://127.0.0.1:8080/a.png", true, true},  {"http://127.0.0.1:8080/a.png", false, false},
-        {"http://localhost/a.png", true, true},       {"http://localhost.evil.example/a.png", true, false},
-        {"file:///etc/passwd", true, false},          {"ftp://cdn.example/a.png", true, false},
+        {"https://cdn.example/a.png", false, true},  {"http://cdn.example/a.png", true, false},
+        {"http://127.0.0.1:8080/a.png", true, true}, {"http://127.0.0.1:8080/a.png", false, false},
+        {"http://localhost/a.png", true, true},      {"http://localhost.evil.example/a.png", true, false},
+        {"file:///etc/passwd", true, false},         {"ftp://cdn.example/a.png", true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);

@@ -15,8 +15,9 @@ using requests::RequestType;
 
 class SocialRequestsTest : public SocialModelsTest {
 protected:
-    void SeedRequest(const std::string& id, const std::string& sender, const std::string& receiver, RequestType type,
-                     RequestStatus status, const std::string& createDate = "03/10/2024 12:00:00") {
+    void SeedRequest(const std::string& id, const std::string& sender, const std::string& receiver,
+                     RequestType type, RequestStatus status,
+                     const std::string& createDate = "03/10/2024 12:00:00") {
         RequestStateData row;
         row.id = id;
         row.sender = sender;
@@ -28,8 +29,8 @@ protected:
     }
     std::vector<RequestStateData> Stored() { return db->LoadSharedState<RequestStateData>(); }
     int SyncOf(const std::string& id) {
-        return testdata::QueryInt(dbFile, "SELECT request_state_sync FROM request_state WHERE request_state_id = '" +
-                                              id + "'");
+        return testdata::QueryInt(
+            dbFile, "SELECT request_state_sync FROM request_state WHERE request_state_id = '" + id + "'");
     }
 };
 
@@ -53,7 +54,8 @@ TEST_F(SocialRequestsTest, AGiftGoesToEveryFriendWithoutAnOpenGiftFromThePlayer)
     ASSERT_EQ(network->notifications.size(), 1u);
     EXPECT_EQ(network->notifications[0].title, "Send gift");
     EXPECT_EQ(network->notifications[0].message, "Send gift to friends!");
-    EXPECT_EQ(network->notifications[0].recipients, (std::vector<std::string>{"net-1", "net-3", "net-4", "net-5"}));
+    EXPECT_EQ(network->notifications[0].recipients,
+              (std::vector<std::string>{"net-1", "net-3", "net-4", "net-5"}));
 
     std::vector<std::string> newReceivers;
     for (const RequestStateData& row : Stored()) {

@@ -2,15 +2,15 @@
 // another player, no player, already linked, a failed answer), what each leaves in the database,
 // that no secret reaches the log, the friends' scores with their cool-down, and the rebuild of the
 // friends.
+#include "framework/net/SocialSync.h"
 #include "framework/core/tasks/TaskFactory.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "framework/kernel/boot/GameApplication.h"
 #include "framework/kernel/boot/LgxSettingsData.h"
-#include "runtime/engine/resources/Resources.h"
-#include "framework/net/SocialSync.h"
 #include "framework/net/tests/SocialTestSupport.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
+#include "runtime/engine/resources/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,8 @@ class SocialSyncTest : public SocialModelsTest {
 protected:
     void SetUp() override {
         SocialModelsTest::SetUp();
-        engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::Application::set_internetReachability(
+            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         db->SaveSyncInfo("token", server.token());
         factory = engine::GameObject::Create("Kernel")->AddComponent<TaskFactory>();
         auto handler = std::make_shared<ConnectionHandler>();
@@ -54,9 +55,8 @@ protected:
         Get<SocialSyncCompletedSignal>()->AddListener([this] { events.push_back("completed"); });
         Get<SocialNetworkServerVerificationCompleteSignal>()->AddListener(
             [this](SocialNetwork n) { events.push_back("verified " + SocialSync::NetworkName(n)); });
-        Get<SyncStatesSignal>()->AddListener([this](const std::vector<std::string>& ids) {
-            events.push_back("states " + ids.at(0));
-        });
+        Get<SyncStatesSignal>()->AddListener(
+            [this](const std::vector<std::string>& ids) { events.push_back("states " + ids.at(0)); });
     }
     static SocialConnectData Facebook(bool byUser = true) {
         SocialConnectData data;
@@ -73,7 +73,8 @@ protected:
         return testdata::QueryText(dbFile, "SELECT state_data FROM state WHERE state_id = 'socialState'");
     }
     std::string SyncInfo(const std::string& key) {
-        return testdata::QueryText(dbFile, "SELECT sync_info_value FROM sync_info WHERE sync_info_key = '" + key + "'");
+        return testdata::QueryText(dbFile, "SELECT sync_info_value FROM sync_info WHERE sync_info_key = '" +
+                                               key + "'");
     }
     // Connects and steps until the routine's answer was handled (a signal or a switch).
     void ConnectAndWait(const SocialConnectData& data, const std::function<bool()>& done) {
@@ -113,7 +114,8 @@ TEST_F(SocialSyncTest, AFirstConnectOfANewIdentityLinksItToThePlayerAndStoresThe
     EXPECT_EQ(connects[0].userId, "fb-user");
     EXPECT_EQ(connects[0].socialToken, "secret-social-token-123456");
     EXPECT_EQ(connects[0].playerEmail, "ann@example.com");
-    EXPECT_NE(StoredSocialState().find("\"facebookId\":\"fb-user\""), std::string::npos) << StoredSocialState();
+    EXPECT_NE(StoredSocialState().find("\"facebookId\":\"fb-user\""), std::string::npos)
+        << StoredSocialState();
     EXPECT_EQ(Get<SocialStateModel>()->GetFacebookId(), "fb-user");
     EXPECT_EQ(Sync()->lastReceivedPlayerId(), "42");
     EXPECT_EQ(SyncInfo("playerId"), "") << "no switch";
@@ -138,7 +140,8 @@ TEST_F(SocialSyncTest, AFakeIdOfTheConfigurationReplacesTheNetworksOwnOnlyInDeve
     ConnectAndWait(Facebook(), [&] { return !events.empty() && events.back() == "completed"; });
     ASSERT_EQ(routes.Connects().size(), 1u);
     EXPECT_EQ(routes.Connects()[0].userId, "fb-fake");
-    ExpectLogContains("SocialSync.ConnectToNetwork: network=Facebook userId=fb-user (after config override=fb-fake)");
+    ExpectLogContains(
+        "SocialSync.ConnectToNetwork: network=Facebook userId=fb-user (after config override=fb-fake)");
 
     binder.Unbind<SocialSync>();
     binder.Bind<SocialSync>().ToSingleton();
@@ -148,7 +151,8 @@ TEST_F(SocialSyncTest, AFakeIdOfTheConfigurationReplacesTheNetworksOwnOnlyInDeve
     games.network = SocialNetwork::GameCenter;
     games.userId = "gc-user";
     ConnectAndWait(games, [&] { return !events.empty() && events.back() == "completed"; });
-    ExpectLogContains("SocialSync.ConnectToNetwork: network=GameCenter userId=gc-user (not overriden by config)");
+    ExpectLogContains(
+        "SocialSync.ConnectToNetwork: network=GameCenter userId=gc-user (not overriden by config)");
     events.clear();
     SocialConnectData facebook = Facebook();
     facebook.userId = "fb-other";
@@ -171,7 +175,8 @@ TEST_F(SocialSyncTest, AnIdentityOfAnotherPlayerSwitchesTheDeviceToThatPlayer) {
     EXPECT_EQ(SyncInfo("lastStateUpdate"), "");
     EXPECT_EQ(events, (std::vector<std::string>{"started", "states socialState"})) << "no completed signal";
     EXPECT_NE(StoredSocialState().find("\"playerId\":\"77\""), std::string::npos);
-    ExpectLogContains("HandleConnectToNetworkResponse - got new user id from server: 77, switching to it from 42");
+    ExpectLogContains(
+        "HandleConnectToNetworkResponse - got new user id from server: 77, switching to it from 42");
     ExpectLogContains("SwitchUser - switching to playerId 77");
 }
 
@@ -200,10 +205,12 @@ TEST_F(SocialSyncTest, AFailedConnectGoesToTheSyncsErrorHandlingAndRaisesNothing
 }
 
 TEST_F(SocialSyncTest, FriendsScoresAreFetchedWhenMissingOrDueAndOtherwiseWaitForTheCoolDown) {
-    routes.SetScores("42", "3", nlohmann::json::parse(R"([{"id":"3","scores":[{"playerId":"7","score":90}]}])"));
+    routes.SetScores("42", "3",
+                     nlohmann::json::parse(R"([{"id":"3","scores":[{"playerId":"7","score":90}]}])"));
     auto social = Sync();
     std::vector<std::set<std::string>> updates;
-    Get<RelationshipsScoresUpdateSignal>()->AddListener([&](const std::set<std::string>& ids) { updates.push_back(ids); });
+    Get<RelationshipsScoresUpdateSignal>()->AddListener(
+        [&](const std::set<std::string>& ids) { updates.push_back(ids); });
     // Each refresh that goes ahead stores the level once more and announces it.
     const auto refreshAndWait = [&](int expectedRequests) {
         social->RefreshRelationsScores("3");

@@ -61,7 +61,8 @@ protected:
         binder.Bind<RelationshipsUpdateSignal>().ToSingleton();
         binder.Bind<RelationshipsScoresUpdateSignal>().ToSingleton();
         binder.Bind<RequestReceivedSignal>().ToSingleton();
-        binder.Bind<ISocialNetworkService>().ToValue(std::static_pointer_cast<ISocialNetworkService>(network));
+        binder.Bind<ISocialNetworkService>().ToValue(
+            std::static_pointer_cast<ISocialNetworkService>(network));
         binder.Bind<SocialStateModel>().ToSingleton();
         binder.Bind<PlayerInfoService>().ToSingleton();
         binder.Bind<RemoteImageService>().ToSingleton();
@@ -74,9 +75,10 @@ protected:
         LMPlayerPrefs::SetValue(PlayerInfoService::kPlayerIdKey, std::string("42"));
     }
     void TearDown() override {
-        for (auto unbind : {&Unbind<RequestsManager>, &Unbind<RequestStateModel>, &Unbind<RelationshipScoreStateModel>,
-                            &Unbind<RelationshipStateModel>, &Unbind<RemoteImageService>, &Unbind<PlayerInfoService>,
-                            &Unbind<SocialStateModel>}) {
+        for (auto unbind :
+             {&Unbind<RequestsManager>, &Unbind<RequestStateModel>, &Unbind<RelationshipScoreStateModel>,
+              &Unbind<RelationshipStateModel>, &Unbind<RemoteImageService>, &Unbind<PlayerInfoService>,
+              &Unbind<SocialStateModel>}) {
             unbind(binder);
         }
         ServiceTest::TearDown();
@@ -84,8 +86,8 @@ protected:
     template <class T> static void Unbind(inject::InjectionBinder& b) { b.Unbind<T>(); }
 
     // A friend row as the server stores it.
-    static std::string FriendJson(const std::string& id, int topScore, int maxLevel = 1, const std::string& image = "",
-                                  const std::string& networkId = "") {
+    static std::string FriendJson(const std::string& id, int topScore, int maxLevel = 1,
+                                  const std::string& image = "", const std::string& networkId = "") {
         nlohmann::json row = {{"id", id},
                               {"name", "Friend " + id},
                               {"socialNetworks", nlohmann::json::array()},
@@ -99,7 +101,8 @@ protected:
     }
     void SeedFriend(const std::string& id, int topScore, int maxLevel = 1, const std::string& image = "",
                     const std::string& networkId = "") {
-        db->SaveSharedState(RelationshipStateData::TABLE_NAME, id, FriendJson(id, topScore, maxLevel, image, networkId));
+        db->SaveSharedState(RelationshipStateData::TABLE_NAME, id,
+                            FriendJson(id, topScore, maxLevel, image, networkId));
     }
     // The player's stored top score; seed it before the first model is resolved.
     void SetTopScore(int score) {

@@ -54,7 +54,8 @@ class SocialViewsTest : public SocialModelsTest {
 protected:
     void SetUp() override {
         SocialModelsTest::SetUp();
-        engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::Application::set_internetReachability(
+            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         check->generalDialogService = dialogs;
         check->networkConnectionChangedSignal = std::make_shared<NetworkConnectionChangedSignal>();
         modaltest::MakeContext([this](inject::InjectionBinder& b) {
@@ -98,7 +99,8 @@ protected:
     std::shared_ptr<SocialViewsDialogs> dialogs = std::make_shared<SocialViewsDialogs>();
     std::shared_ptr<SocialViewsSignIn> signIn = std::make_shared<SocialViewsSignIn>();
     std::shared_ptr<SocialViewsSync> syncService = std::make_shared<SocialViewsSync>();
-    std::shared_ptr<RequestMultiplayerMatchSignal> matchSignal = std::make_shared<RequestMultiplayerMatchSignal>();
+    std::shared_ptr<RequestMultiplayerMatchSignal> matchSignal =
+        std::make_shared<RequestMultiplayerMatchSignal>();
 };
 
 TEST_F(SocialViewsTest, TheSendButtonShowsAnOpenRequestAndSendsOnlyWhenNoneIsOpen) {

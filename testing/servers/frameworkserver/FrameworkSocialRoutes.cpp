@@ -32,8 +32,10 @@ FrameworkSocialRoutes::FrameworkSocialRoutes(FrameworkServer& server) : server_(
         if (server_.TakeFault(res) || !server_.Authorised(req, res)) {
             return;
         }
-        Connect call{req.matches[1],          Param(req, "type"),       Param(req, "id"), Param(req, "socialToken"),
-                     Param(req, "playerName"), Param(req, "playerEmail"), req.method == "POST"};
+        Connect call{req.matches[1],           Param(req, "type"),
+                     Param(req, "id"),         Param(req, "socialToken"),
+                     Param(req, "playerName"), Param(req, "playerEmail"),
+                     req.method == "POST"};
         if (call.userId.empty() || !StateKey(call.network)) {
             res.status = 400;
             Json(res, {{"error", {{"code", 400}, {"message", "identity missing"}}}});
@@ -64,17 +66,17 @@ FrameworkSocialRoutes::FrameworkSocialRoutes(FrameworkServer& server) : server_(
     server.http().Get(R"(/players/([^/]+)/socialstate)", connect);
     server.http().Post(R"(/players/([^/]+)/socialstate)", connect);
 
-    server.http().Get(R"(/players/([^/]+)/realtionshipsScore/([^/]+))",
-                      [this](const httplib::Request& req, httplib::Response& res) {
-                          if (server_.TakeFault(res) || !server_.Authorised(req, res)) {
-                              return;
-                          }
-                          std::lock_guard lock(mutex_);
-                          const std::string key = std::string(req.matches[1]) + "/" + std::string(req.matches[2]);
-                          ++scoreRequests_[req.matches[1]];
-                          auto it = scores_.find(key);
-                          Json(res, it != scores_.end() ? it->second : nlohmann::json::array());
-                      });
+    server.http().Get(R"(/players/([^/]+)/realtionshipsScore/([^/]+))", [this](const httplib::Request& req,
+                                                                               httplib::Response& res) {
+        if (server_.TakeFault(res) || !server_.Authorised(req, res)) {
+            return;
+        }
+        std::lock_guard lock(mutex_);
+        const std::string key = std::string(req.matches[1]) + "/" + std::string(req.matches[2]);
+        ++scoreRequests_[req.matches[1]];
+        auto it = scores_.find(key);
+        Json(res, it != scores_.end() ? it->second : nlohmann::json::array());
+    });
     server.http().Post(R"(/players/([^/]+)/refreshRelationships)",
                        [this](const httplib::Request& req, httplib::Response& res) {
                            if (server_.TakeFault(res) || !server_.Authorised(req, res)) {
@@ -84,31 +86,33 @@ FrameworkSocialRoutes::FrameworkSocialRoutes(FrameworkServer& server) : server_(
                            ++refreshes_[req.matches[1]];
                            Json(res, nlohmann::json::object());
                        });
-    server.http().Get(R"(/players/([^/]+)/avatar)", [this](const httplib::Request& req, httplib::Response& res) {
-        if (server_.TakeFault(res) || !server_.Authorised(req, res)) {
-            return;
-        }
-        std::lock_guard lock(mutex_);
-        auto it = avatars_.find(req.matches[1]);
-        if (it == avatars_.end()) {
-            res.status = 404;
-            Json(res, {{"error", {{"code", 404}, {"message", "no avatar"}}}});
-            return;
-        }
-        Json(res, it->second);
-    });
+    server.http().Get(R"(/players/([^/]+)/avatar)",
+                      [this](const httplib::Request& req, httplib::Response& res) {
+                          if (server_.TakeFault(res) || !server_.Authorised(req, res)) {
+                              return;
+                          }
+                          std::lock_guard lock(mutex_);
+                          auto it = avatars_.find(req.matches[1]);
+                          if (it == avatars_.end()) {
+                              res.status = 404;
+                              Json(res, {{"error", {{"code", 404}, {"message", "no avatar"}}}});
+                              return;
+                          }
+                          Json(res, it->second);
+                      });
     // Storage is public, as a cloud bucket is: no token.
-    server.http().Get(R"(/storage/([^/]+)/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
-        std::lock_guard lock(mutex_);
-        const std::string key = std::string(req.matches[1]) + "/" + std::string(req.matches[2]);
-        ++imageRequests_[key];
-        auto it = images_.find(key);
-        if (it == images_.end()) {
-            res.status = 404;
-            return;
-        }
-        res.set_content(it->second, "application/octet-stream");
-    });
+    server.http().Get(
+        R"(/storage/([^/]+)/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(mutex_);
+            const std::string key = std::string(req.matches[1]) + "/" + std::string(req.matches[2]);
+            ++imageRequests_[key];
+            auto it = images_.find(key);
+            if (it == images_.end()) {
+                res.status = 404;
+                return;
+            }
+            res.set_content(it->second, "application/octet-stream");
+        });
 }
 
 nlohmann::json FrameworkSocialRoutes::SocialStateOf(const std::string& playerId) const {

@@ -52,9 +52,9 @@ private:
     nlohmann::json SocialStateOf(const std::string& playerId) const; // caller holds mutex_
 
     FrameworkServer& server_;
-    mutable std::mutex mutex_; // guards everything below (read by the server threads)
-    std::map<std::string, std::string> owners_; // "<network>/<user id>" -> player id
-    std::map<std::string, std::string> names_;  // player id -> name given with a connect
+    mutable std::mutex mutex_;                     // guards everything below (read by the server threads)
+    std::map<std::string, std::string> owners_;    // "<network>/<user id>" -> player id
+    std::map<std::string, std::string> names_;     // player id -> name given with a connect
     std::map<std::string, nlohmann::json> scores_; // "<player>/<level>" -> records
     std::map<std::string, int> scoreRequests_;
     std::map<std::string, nlohmann::json> avatars_;
