@@ -244,7 +244,8 @@ std::string ConnectionHandler::EscapeQueryValue(std::string_view text) {
 }
 
 std::string ConnectionHandler::MaskUrlSecrets(const std::string& url) {
-    static constexpr std::array<std::string_view, 3> kSecret{"socialToken=", "playerEmail=", "token="};
+    static constexpr std::array<std::string_view, 4> kSecret{"socialToken=", "playerEmail=", "token=",
+                                                             "registerToken="};
     std::string out = url;
     for (const std::string_view key : kSecret) {
         std::size_t pos = 0;
@@ -474,8 +475,8 @@ ConnectionHandler::Evaluation ConnectionHandler::Evaluate(const WebAnswer& answe
 }
 
 engine::Routine ConnectionHandler::CheckInternetConnection(std::shared_ptr<bool> available) {
-    bool reachable = false;
-    if (engine::Application::internetReachability() != engine::NetworkReachability::NotReachable) {
+    bool reachable = NetworkCheck::DeviceReachable();
+    if (reachable && NetworkCheck::HasReachabilityAddress()) {
         std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(NetworkCheck::NetworkCheckUrl());
         engine::AsyncOperationPtr wait = request->SendWebRequest();
         co_yield std::move(wait);

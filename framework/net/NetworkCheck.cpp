@@ -28,6 +28,12 @@ NetworkCheckWorld& World() {
 }
 
 engine::Routine CheckOnce(std::string url, std::function<void(bool)> callback) {
+    if (!NetworkCheck::HasReachabilityAddress()) {
+        if (callback) {
+            callback(NetworkCheck::DeviceReachable());
+        }
+        co_return;
+    }
     std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
     engine::AsyncOperationPtr wait = request->SendWebRequest();
     co_yield std::move(wait);
@@ -59,6 +65,14 @@ NetworkCheck::~NetworkCheck() {
 
 const std::string& NetworkCheck::NetworkCheckUrl() {
     return World().url;
+}
+
+bool NetworkCheck::HasReachabilityAddress() {
+    return NetworkCheckUrl().rfind(kDefaultNetworkCheckUrl, 0) != 0;
+}
+
+bool NetworkCheck::DeviceReachable() {
+    return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
 }
 
 void NetworkCheck::set_NetworkCheckUrl(std::string url) {
@@ -109,6 +123,17 @@ void NetworkCheck::StartPolling(ICoroutineFactory* factory) {
 
 engine::Routine NetworkCheck::PollLoop(std::shared_ptr<PollState> state) {
     while (!state->stopped) {
+        if (!HasReachabilityAddress()) {
+            const bool reachable = DeviceReachable();
+            if (reachable != state->isConnected) {
+                state->isConnected = reachable;
+                if (state->signal) {
+                    state->signal->Dispatch(reachable);
+                }
+            }
+            co_yield engine::WaitForSeconds{state->checkDelayTime};
+            continue;
+        }
         const std::string& base = NetworkCheckUrl();
         const char separator = base.find('?') == std::string::npos ? '?' : '&';
         const std::string url = base + separator + "p=" + std::to_string(engine::Random::Range(1, 100000000));
@@ -138,7 +163,7 @@ bool NetworkCheck::HasInternetConnection() {
         return false;
     }
     if (!_state->running) {
-        return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+        return DeviceReachable();
     }
     return _state->isConnected;
 }

@@ -32,7 +32,9 @@ public:
 
     HF_INJECT(std::shared_ptr<NetworkConnectionChangedSignal>, networkConnectionChangedSignal);
     HF_INJECT(std::shared_ptr<IGeneralDialogService>, generalDialogService);
-    HF_INJECT(std::shared_ptr<GeneralParameterConfigModel>, generalParameterConfigModel);
+    // Not injected (binders that make a NetworkCheck need not bind the configuration models): its
+    // owner sets it before Init for the "NetworkCheckUrl" override to apply.
+    std::shared_ptr<GeneralParameterConfigModel> generalParameterConfigModel;
 
     NetworkCheck();
     ~NetworkCheck() override;
@@ -65,6 +67,11 @@ public:
 
     // The address in use, one per engine world (the default until a check sets another).
     static const std::string& NetworkCheckUrl();
+    // False while the address is still the built-in placeholder, which no deployment serves: the
+    // polls and checks then take the device's reachability instead of asking a host that cannot
+    // answer.
+    static bool HasReachabilityAddress();
+    static bool DeviceReachable();
     static void set_NetworkCheckUrl(std::string url);
 
 private:

@@ -7,6 +7,7 @@
 #include "framework/net/ModelSyncService.h"
 #include "framework/net/NetworkCheck.h"
 #include "framework/net/RemoteImageService.h"
+#include "framework/net/ServerErrorData.h"
 #include "framework/data/AssetData.h"
 #include "framework/services/GeneralDialogData.h"
 #include "framework/services/KernelServices.h"
@@ -22,8 +23,8 @@
 namespace fw::testdata {
 namespace {
 
-using Answer = ConnectionHandler::WebAnswer;
-using RR = RequestResult;
+using ConnAnswer = ConnectionHandler::WebAnswer;
+using ConnRR = RequestResult;
 
 // A handler over the test database, talking to a local framework server.
 class ConnConnectionTest : public GameDbTest {
@@ -50,7 +51,7 @@ protected:
     }
 
     struct Sent {
-        RequestResult result = RR::Ok;
+        RequestResult result = ConnRR::Ok;
         std::string text;
         int callbacks = 0;
     };
@@ -80,47 +81,47 @@ protected:
 };
 
 TEST(ConnEvaluate, TheAnswerDecidesTheResultAndItsText) {
-    const auto withHeaders = [](Answer a, ConnectionHandler::HeaderList headers) {
+    const auto withHeaders = [](ConnAnswer a, ConnectionHandler::HeaderList headers) {
         a.headers = std::move(headers);
         return a;
     };
-    const Answer ok = withHeaders({true, false, 2, "", "{}", {}}, {{"STATUS", "HTTP/1.1 200 OK"}});
+    const ConnAnswer ok = withHeaders({true, false, 2, "", "{}", {}}, {{"STATUS", "HTTP/1.1 200 OK"}});
     const struct {
         const char* name;
-        Answer answer;
+        ConnAnswer answer;
         bool internet;
         const char* statusKey;
-        RR expected;
+        ConnRR expected;
         const char* text;
     } cases[] = {
-        {"no request at all", {false, false, 0, "", "", {}}, true, nullptr, RR::CantReachServer, ""},
+        {"no request at all", {false, false, 0, "", "", {}}, true, nullptr, ConnRR::CantReachServer, ""},
         {"no byte, internet check passes", {true, true, 0, "Cannot connect to destination host", "", {}}, true,
-         nullptr, RR::CantReachServer, "Cannot connect to destination host"},
+         nullptr, ConnRR::CantReachServer, "Cannot connect to destination host"},
         {"no byte, internet check fails", {true, true, 0, "Cannot resolve destination host", "", {}}, false, nullptr,
-         RR::NoInternet, "Cannot resolve destination host"},
+         ConnRR::NoInternet, "Cannot resolve destination host"},
         {"broken after bytes: the error text, not an older answer", {true, true, 40, "Request timeout", "{\"par", {}},
-         true, nullptr, RR::InternalServerError, "Request timeout"},
-        {"status header 100", withHeaders(ok, {{"LMSTATUS", "100"}}), true, nullptr, RR::Ok, "{}"},
-        {"status header 17", withHeaders(ok, {{"lmstatus", "17"}}), true, nullptr, RR::ClientUpdateRequired, "{}"},
+         true, nullptr, ConnRR::InternalServerError, "Request timeout"},
+        {"status header 100", withHeaders(ok, {{"LMSTATUS", "100"}}), true, nullptr, ConnRR::Ok, "{}"},
+        {"status header 17", withHeaders(ok, {{"lmstatus", "17"}}), true, nullptr, ConnRR::ClientUpdateRequired, "{}"},
         {"status header 503 stays 503", withHeaders(ok, {{"LMSTATUS", "503"}}), true, nullptr,
-         static_cast<RR>(503), "{}"},
+         static_cast<ConnRR>(503), "{}"},
         {"status header not a number", withHeaders(ok, {{"LMSTATUS", "OK"}}), true, nullptr,
-         RR::InternalServerError, "{}"},
+         ConnRR::InternalServerError, "{}"},
         {"error member before the status header",
          withHeaders({true, false, 30, "", R"({"error":{"code":401}})", {}}, {{"LMSTATUS", "200"}}), true, nullptr,
-         RR::OkWithErrorInside, R"({"error":{"code":401}})"},
-        {"no headers", {true, false, 2, "", "hi", {}}, true, nullptr, RR::CantReachServer, "hi"},
+         ConnRR::OkWithErrorInside, R"({"error":{"code":401}})"},
+        {"no headers", {true, false, 2, "", "hi", {}}, true, nullptr, ConnRR::CantReachServer, "hi"},
         {"status line under the status key", withHeaders(ok, {{"STATUS", "HTTP/1.1 401 Unauthorized"}}), true,
-         "STATUS", RR::UnAuthorized, "{}"},
+         "STATUS", ConnRR::UnAuthorized, "{}"},
         {"unknown status line under the key", withHeaders(ok, {{"STATUS", "HTTP/1.1 201 Created"}}), true, "STATUS",
-         RR::InternalServerError, "{}"},
+         ConnRR::InternalServerError, "{}"},
         {"status line found among all headers", withHeaders(ok, {{"X", "a"}, {"Y", "HTTP/1.1 404 Not Found"}}), true,
-         nullptr, RR::NotFound, "{}"},
+         nullptr, ConnRR::NotFound, "{}"},
         {"the misspelt 500 line", withHeaders(ok, {{"STATUS", "HTTP/1.1 500 Internal ServerError"}}), true, nullptr,
-         RR::InternalServerError, "{}"},
-        {"headers without a status line", withHeaders(ok, {{"X", "a"}}), true, nullptr, RR::InternalServerError,
+         ConnRR::InternalServerError, "{}"},
+        {"headers without a status line", withHeaders(ok, {{"X", "a"}}), true, nullptr, ConnRR::InternalServerError,
          "{}"},
-        {"100 Continue line", withHeaders(ok, {{"STATUS", "HTTP/1.1 100 Continue"}}), true, nullptr, RR::Ok, "{}"},
+        {"100 Continue line", withHeaders(ok, {{"STATUS", "HTTP/1.1 100 Continue"}}), true, nullptr, ConnRR::Ok, "{}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,6 +129,21 @@ TEST(ConnEvaluate, TheAnswerDecidesTheResultAndItsText) {
         EXPECT_EQ(RequestResultName(evaluation.result), RequestResultName(c.expected));
         EXPECT_EQ(evaluation.text, c.text);
     }
+}
+
+TEST(ConnEvaluate, TheErrorMemberReadsWhatItCanAndNothingFromOtherTexts) {
+    const auto error = ServerErrorData::FromAnswer(
+        R"({"error":{"message":"User not foundPlayer not found","type":"t","code":500,"title":"T","when":"now"}})");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->ToString(),
+              "ServerErrorData: message=User not foundPlayer not found type=t code=500 title=T when=now");
+    const auto odd = ServerErrorData::FromAnswer(R"({"error":{"code":"17","message":5}})");
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->code, 0);
+    EXPECT_EQ(odd->message, "");
+    EXPECT_FALSE(ServerErrorData::FromAnswer(R"({"error":"x"})"));
+    EXPECT_FALSE(ServerErrorData::FromAnswer("not json"));
+    EXPECT_FALSE(ServerErrorData::FromAnswer(R"({"error":{"code":99999999999}})")->code);
 }
 
 TEST(ConnEvaluate, ReleaseBuildsTakeOnlyHttpsAndDevelopmentBuildsAlsoLoopbackHttp) {
@@ -166,7 +182,7 @@ TEST_F(ConnConnectionTest, PassingFailuresAreRetriedOnGameTimeWithOneCallback) {
     server.FailRawNext(500, 2);
     const float start = engine::Time::unscaledTime();
     const Sent sent = Send(RequestType::GetCountry, "");
-    EXPECT_EQ(sent.result, RR::Ok);
+    EXPECT_EQ(sent.result, ConnRR::Ok);
     const auto requests = server.http().Requests();
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_GE(engine::Time::unscaledTime() - start, 2 * ConnectionHandler::RequestFailWaitTime);
@@ -186,7 +202,7 @@ TEST_F(ConnConnectionTest, ThreeFailuresEndWithTheLastResultAndOtherResultsAreNo
     server.FailRawNext(500, 5, R"({"message":"down"})");
     const float start = engine::Time::unscaledTime();
     Sent sent = Send(RequestType::GetServerTime, "");
-    EXPECT_EQ(sent.result, RR::InternalServerError);
+    EXPECT_EQ(sent.result, ConnRR::InternalServerError);
     EXPECT_EQ(server.http().RequestCount("/serverTime"), 3u);
     EXPECT_GE(engine::Time::unscaledTime() - start, 2 * ConnectionHandler::RequestFailWaitTime);
     ExpectLogContains("Failed to perform request 3 times. Canceling request.");
@@ -195,7 +211,7 @@ TEST_F(ConnConnectionTest, ThreeFailuresEndWithTheLastResultAndOtherResultsAreNo
     server.FailRawNext(0, 0);
     server.FailStatusNext(17, 1, R"({"message":"update"})");
     sent = Send(RequestType::GetVersion, "");
-    EXPECT_EQ(sent.result, RR::ClientUpdateRequired);
+    EXPECT_EQ(sent.result, ConnRR::ClientUpdateRequired);
     EXPECT_EQ(sent.text, R"({"message":"update"})");
     EXPECT_EQ(server.http().RequestCount("/version"), 1u);
 }
@@ -205,21 +221,21 @@ TEST_F(ConnConnectionTest, AnUnreachableServerIsNoInternetOnlyWhenTheReachabilit
     closed.Stop();
     handler.set_Url(closed.Url("/"));
     Sent sent = Send(RequestType::GetCountry, "");
-    EXPECT_EQ(sent.result, RR::CantReachServer);
+    EXPECT_EQ(sent.result, ConnRR::CantReachServer);
     EXPECT_FALSE(sent.text.empty()) << "the web request's error text";
     EXPECT_EQ(server.http().RequestCount(hftest::FrameworkServer::kReachabilityPath), 3u);
     ExpectLogContains("Request [GetCountry] failed with result [CantReachServer] retrying #2");
 
     NetworkCheck::set_NetworkCheckUrl(closed.Url(hftest::FrameworkServer::kReachabilityPath));
     sent = Send(RequestType::GetCountry, "");
-    EXPECT_EQ(sent.result, RR::NoInternet);
+    EXPECT_EQ(sent.result, ConnRR::NoInternet);
     EXPECT_FALSE(handler.internetAvailable());
     ExpectLogContains("Request result - no internet");
 }
 
 TEST_F(ConnConnectionTest, AnUploadWithoutTableSendsNothingAndALongUploadLogsItsStart) {
     Sent sent = Send(RequestType::UploadConfig, "{\"id\":1}");
-    EXPECT_EQ(sent.result, RR::Ok);
+    EXPECT_EQ(sent.result, ConnRR::Ok);
     EXPECT_EQ(sent.text, "");
     EXPECT_EQ(server.http().RequestCount(), 0u);
 
@@ -228,7 +244,7 @@ TEST_F(ConnConnectionTest, AnUploadWithoutTableSendsNothingAndALongUploadLogsIts
     });
     const std::string text = "[" + std::string(248, 'x') + "]";
     sent = Send(RequestType::UploadConfig, text, nullptr, "item_config");
-    EXPECT_EQ(sent.result, RR::Ok);
+    EXPECT_EQ(sent.result, ConnRR::Ok);
     const auto request = server.http().LastRequest();
     EXPECT_EQ(request.body, text);
     EXPECT_EQ(request.Header("Content-Length"), "250");
@@ -253,7 +269,7 @@ TEST_F(ConnConnectionTest, SocialConnectionsPostOnlyTheFirstTimeAndNeverLogTheSe
     social.photoUrl = "https://img.example/p?a=1";
     social.firstTimeConnect = true;
     Sent sent = Send(RequestType::ConnectToSocialNetwork, "", &social);
-    EXPECT_EQ(sent.result, RR::Ok);
+    EXPECT_EQ(sent.result, ConnRR::Ok);
     auto request = server.http().LastRequest();
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.body, "FirstTimeConnect");
@@ -323,7 +339,7 @@ TEST_F(ConnConnectionTest, ThePlayerIdIsZeroBeforeTheFirstLoginAndTheRegistratio
     handler.playerInfoService = binder.GetInstance<PlayerInfoService>();
     ASSERT_TRUE(handler.playerInfoService->SetPlayerName("Zoë K"));
     const Sent sent = Send(RequestType::EventSystemRegistration, "e1");
-    EXPECT_EQ(sent.result, RR::Ok);
+    EXPECT_EQ(sent.result, ConnRR::Ok);
     const auto request = server.http().LastRequest();
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.target, "/events/e1/players/77?playerName=Zo%c3%ab+K");
@@ -337,7 +353,7 @@ TEST_F(ConnConnectionTest, AnAnalyticsReportIsSentOnceAlsoWhenItFails) {
     factory->StartCoroutine([this] {
         return handler.SendAnalyticsReport(LgxAnalyticsEventType::LevelReport, R"({"level":3})");
     });
-    ASSERT_TRUE(StepUntil([&] { return handler.requestResult() == RR::InternalServerError; }));
+    ASSERT_TRUE(StepUntil([&] { return handler.requestResult() == ConnRR::InternalServerError; }));
     StepSeconds(2.0f);
     EXPECT_EQ(server.http().RequestCount("/analytics/levelReport"), 1u);
     EXPECT_TRUE(server.AnalyticsReports().empty());
@@ -358,17 +374,17 @@ TEST_F(ConnConnectionTest, TheSyncsErrorHandlingMapsResultsAndErrorCodesToAReaso
         FlowDisconnectReason reason;
         ModelSyncService::SyncLoopState state;
     } cases[] = {
-        {RR::NoInternet, "", FlowDisconnectReason::NoInternet, ModelSyncService::SyncLoopState::DisconnectedOnHold},
-        {RR::UnAuthorized, "", FlowDisconnectReason::ExpiredToken, ModelSyncService::SyncLoopState::DisconnectedOnHold},
-        {RR::InternalServerError, "", FlowDisconnectReason::ServerInternalError,
+        {ConnRR::NoInternet, "", FlowDisconnectReason::NoInternet, ModelSyncService::SyncLoopState::DisconnectedOnHold},
+        {ConnRR::UnAuthorized, "", FlowDisconnectReason::ExpiredToken, ModelSyncService::SyncLoopState::DisconnectedOnHold},
+        {ConnRR::InternalServerError, "", FlowDisconnectReason::ServerInternalError,
          ModelSyncService::SyncLoopState::DisconnectedOnHold},
-        {RR::OkWithErrorInside, R"({"error":{"code":17,"message":"https://store"}})",
+        {ConnRR::OkWithErrorInside, R"({"error":{"code":17,"message":"https://store"}})",
          FlowDisconnectReason::ClientUpdateStarted, ModelSyncService::SyncLoopState::DisconnectedOnHold},
-        {RR::OkWithErrorInside, R"({"error":{"code":500,"message":"User not foundPlayer not found"}})",
+        {ConnRR::OkWithErrorInside, R"({"error":{"code":500,"message":"User not foundPlayer not found"}})",
          FlowDisconnectReason::Undefined, ModelSyncService::SyncLoopState::LoggingIn},
-        {RR::OkWithErrorInside, "not json", FlowDisconnectReason::Undefined,
+        {ConnRR::OkWithErrorInside, "not json", FlowDisconnectReason::Undefined,
          ModelSyncService::SyncLoopState::DisconnectedOnHold},
-        {RR::NotFound, "", FlowDisconnectReason::Undefined, ModelSyncService::SyncLoopState::DisconnectedOnHold},
+        {ConnRR::NotFound, "", FlowDisconnectReason::Undefined, ModelSyncService::SyncLoopState::DisconnectedOnHold},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);

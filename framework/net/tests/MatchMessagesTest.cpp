@@ -8,19 +8,19 @@
 namespace fw {
 namespace {
 
-using Bytes = BaseDto::Bytes;
+using ConnBytes = BaseDto::Bytes;
 
 TEST(ConnMatchMessages, FieldsTravelAsFourLittleEndianBytes) {
     EXPECT_TRUE(PingDto().Serialize().empty());
     ReadyDto ready;
     ready.level = 1;
-    EXPECT_EQ(ready.Serialize(), (Bytes{0x01, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(ready.Serialize(), (ConnBytes{0x01, 0x00, 0x00, 0x00}));
     GameOverDto over;
     over.score = -1;
-    EXPECT_EQ(over.Serialize(), (Bytes{0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(over.Serialize(), (ConnBytes{0xFF, 0xFF, 0xFF, 0xFF}));
 
     SyncRealtimeDto sync;
-    sync.Desserialize(Bytes{0xFF, 0xFF, 0xFF, 0x7F, 0x09});
+    sync.Desserialize(ConnBytes{0xFF, 0xFF, 0xFF, 0x7F, 0x09});
     EXPECT_EQ(sync.randomSeed, 2147483647) << "bytes beyond the field are ignored";
     GameOverDto back;
     back.Desserialize(over.Serialize());
@@ -28,17 +28,17 @@ TEST(ConnMatchMessages, FieldsTravelAsFourLittleEndianBytes) {
 }
 
 TEST(ConnMatchMessages, AShortMessageIsAnErrorAndReadsNothingPastItsEnd) {
-    for (const Bytes& bytes : {Bytes{}, Bytes{0x01}, Bytes{0x01, 0x02, 0x03}}) {
+    for (const ConnBytes& bytes : {ConnBytes{}, ConnBytes{0x01}, ConnBytes{0x01, 0x02, 0x03}}) {
         ReadyDto ready;
         ready.level = 42;
         EXPECT_THROW(ready.Desserialize(bytes), EndOfDataError) << bytes.size();
         EXPECT_EQ(ready.level, 42);
     }
     PingDto ping;
-    EXPECT_NO_THROW(ping.Desserialize(Bytes{}));
+    EXPECT_NO_THROW(ping.Desserialize(ConnBytes{}));
 }
 
-LatencyData Samples(std::initializer_list<float> samples) {
+LatencyData ConnLatencySamples(std::initializer_list<float> samples) {
     LatencyData data;
     for (const float sample : samples) {
         data.StartSampleAt(10.0f);
@@ -59,14 +59,14 @@ TEST(ConnMatchMessages, TheLatencyDropsOutliersAndIsAlwaysANumber) {
         {{0.0f, 0.0f}, 0.0f},
     };
     for (const auto& c : cases) {
-        const float latency = Samples(c.samples).CalcLatency();
+        const float latency = ConnLatencySamples(c.samples).CalcLatency();
         EXPECT_FALSE(std::isnan(latency));
         EXPECT_NEAR(latency, c.expected, 1e-4f) << c.samples.size();
     }
 }
 
 TEST(ConnMatchMessages, TenSamplesFinishAMeasurement) {
-    LatencyData data = Samples({0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f});
+    LatencyData data = ConnLatencySamples({0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f});
     EXPECT_FALSE(data.IsFinished());
     data.StartSampleAt(1.0f);
     data.EndSampleAt(1.2f);

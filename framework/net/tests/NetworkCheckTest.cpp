@@ -115,11 +115,22 @@ TEST_F(ConnNetworkCheckTest, TheFakeLossWorksOnlyInDevelopmentBuilds) {
     EXPECT_TRUE(check.HasInternetConnection());
 }
 
-TEST_F(ConnNetworkCheckTest, WithoutAPollLoopTheDeviceAnswers) {
+TEST_F(ConnNetworkCheckTest, WithoutAPollLoopOrAReachabilityAddressTheDeviceAnswers) {
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     EXPECT_TRUE(check.HasInternetConnection());
     engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
     EXPECT_FALSE(check.HasInternetConnection());
+
+    // The built-in placeholder address is never asked: the polls follow the device.
+    check.Init();
+    EXPECT_FALSE(NetworkCheck::HasReachabilityAddress());
+    check.Init(factory);
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+    ASSERT_TRUE(StepUntil([&] { return check.HasInternetConnection(); }, 20));
+    engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+    StepSeconds(5.5f, 0.25f);
+    EXPECT_FALSE(check.HasInternetConnection());
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
 }
 
 // Records the dialogs it is asked to show.
