@@ -3,6 +3,9 @@
 
 #include "analytics/MirraFlurry.h"
 #include "app/ProgramBoot.h"
+#include "framework/data/DataElement.h"
+#include "framework/kernel/boot/BuildSettings.h"
+#include "framework/kernel/boot/GameApplication.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Engine.h"
 
@@ -26,6 +29,24 @@ std::filesystem::path ProgramFolder(const char* argv0) {
     return ec ? std::filesystem::path(argv0).parent_path() : absolute.parent_path();
 }
 
+// The shipped "connection" configuration keeps the sync off; a development run may point it at a
+// local framework server instead. The override lives in the loaded configuration only.
+bool OverrideFrameworkServer(const std::string& url) {
+    if (!fw::BuildSettings::IsDevelopmentBuild()) {
+        std::fprintf(stderr, "--framework-server is only accepted by development builds\n");
+        return false;
+    }
+    fw::DataElementPtr connection = fw::GameApplication::GetConfiguration("connection");
+    if (!connection || connection->IsNull()) {
+        std::fprintf(stderr, "--framework-server: the program has no \"connection\" configuration\n");
+        return false;
+    }
+    connection->Set("server", fw::DataPrimitve::Make(url));
+    connection->Set("syncType", fw::DataPrimitve::Make(std::string("Continuous")));
+    engine::Debug::Log("horsefarm: framework server " + url + " (development override)");
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -38,6 +59,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> remoteValues;
     std::string remoteFetch = "never";
     bool analyticsLog = true;
+    std::string frameworkServer;
     app::SdkScript sdkScript;
     cli.add_option("--data", dataDir, "folder for saved data and caches");
     cli.add_option("--frames", frames, "frames to step headless before exiting")
@@ -56,6 +78,9 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     cli.add_flag("--analytics-log,!--no-analytics-log", analyticsLog,
                  "echo every analytics event in one line (on by default)");
+    cli.add_option("--framework-server", frameworkServer,
+                   "development builds: sync continuously with the framework server at this base address "
+                   "(a loopback http address such as the one hf_frameworkserver_server prints)");
     CLI11_PARSE(cli, argc, argv);
     for (const auto& entry : remoteValues) {
         const auto eq = entry.find('=');
@@ -77,6 +102,9 @@ int main(int argc, char** argv) {
     engine::Engine engine;
     app::ScriptPublisherSdk(engine, sdkScript);
     analytics::MirraFlurry::set_DebugLog(analyticsLog);
+    if (!frameworkServer.empty() && !OverrideFrameworkServer(frameworkServer)) {
+        return 2;
+    }
     app::StartProgram(engine, seed);
     if (realtime) {
         engine.Run();

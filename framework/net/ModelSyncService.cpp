@@ -5,6 +5,7 @@
 #include "framework/data/DataElement.h"
 #include "framework/data/LMPlayerPrefs.h"
 #include "framework/data/SyncUpdates.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "framework/kernel/boot/GameApplication.h"
 #include "framework/net/ConnectionHandler.h"
 #include "framework/net/PlayerInfoService.h"
@@ -23,6 +24,12 @@
 namespace fw {
 
 namespace {
+
+void SetServerTime(const std::shared_ptr<IServerTime>& clock, const std::string& text) {
+    if (auto server = std::dynamic_pointer_cast<ServerTime>(clock)) {
+        server->Set(text);
+    }
+}
 
 using Json = nlohmann::ordered_json;
 using R = RequestResult;
@@ -325,7 +332,9 @@ engine::Routine ModelSyncService::TryLogin() {
         _gameDB->SaveSyncInfo(keyToken, "");
     }
     const std::weak_ptr<int> alive = _lifetime;
-    engine::Routine request = _connectionHandler->SendRequest(
+    // The routine's own reference keeps the handler alive as long as its request runs.
+    const std::shared_ptr<ConnectionHandler> handler = _connectionHandler;
+    engine::Routine request = handler->SendRequest(
         RequestType::Login,
         [this, alive](RequestResult result, const std::string& text) {
             if (!alive.expired()) {
@@ -339,7 +348,9 @@ engine::Routine ModelSyncService::TryLogin() {
 engine::Routine ModelSyncService::TryGetPlayerData() {
     Log("TryGetPlayerData");
     const std::weak_ptr<int> alive = _lifetime;
-    engine::Routine request = _connectionHandler->SendRequest(
+    // The routine's own reference keeps the handler alive as long as its request runs.
+    const std::shared_ptr<ConnectionHandler> handler = _connectionHandler;
+    engine::Routine request = handler->SendRequest(
         RequestType::GetData,
         [this, alive](RequestResult result, const std::string& text) {
             if (!alive.expired()) {
@@ -352,7 +363,9 @@ engine::Routine ModelSyncService::TryGetPlayerData() {
 
 engine::Routine ModelSyncService::TryGetServerTime() {
     const std::weak_ptr<int> alive = _lifetime;
-    engine::Routine request = _connectionHandler->SendRequest(
+    // The routine's own reference keeps the handler alive as long as its request runs.
+    const std::shared_ptr<ConnectionHandler> handler = _connectionHandler;
+    engine::Routine request = handler->SendRequest(
         RequestType::GetServerTime,
         [this, alive](RequestResult result, const std::string& text) {
             if (!alive.expired()) {
@@ -361,6 +374,84 @@ engine::Routine ModelSyncService::TryGetServerTime() {
         },
         std::string());
     co_yield std::move(request);
+}
+
+engine::Routine ModelSyncService::TryGetVersion() {
+    Log("TryGetVersion");
+    if (_gameDB) {
+        _gameDB->SaveSyncInfo(keyToken, "");
+    }
+    const std::weak_ptr<int> alive = _lifetime;
+    // The routine's own reference keeps the handler alive as long as its request runs.
+    const std::shared_ptr<ConnectionHandler> handler = _connectionHandler;
+    engine::Routine request = handler->SendRequest(
+        RequestType::GetVersion,
+        [this, alive](RequestResult result, const std::string& text) {
+            if (!alive.expired()) {
+                HandleGetVersionResponse(result, text);
+            }
+        },
+        std::string());
+    co_yield std::move(request);
+}
+
+void ModelSyncService::HandleGetVersionResponse(RequestResult result, const std::string& response) {
+    Log("HandleGetVersionResponse (result=" + RequestResultName(result) +
+        ")\nresponse=" + SyncDataExchange::MaskedAnswer(response, 200));
+    if (result != R::Ok) {
+        HandleErrorResponse(result, response);
+        return;
+    }
+    Log("HandleGetVersionResponse - no update required");
+}
+
+engine::Routine ModelSyncService::UploadConfig(std::string tableName, std::string id, std::string recordJson,
+                                               bool isBlob) {
+    const bool uploadScene = engine::SceneManager::GetActiveScene().name().find("Upload") != std::string::npos;
+    if (!uploadScene || !BuildSettings::IsDevelopmentBuild()) {
+        engine::Debug::LogError("Uploading is only allowed from upload scene & in vexa editor");
+        co_return;
+    }
+    Json value = Json::parse(recordJson, nullptr, false);
+    if (value.is_discarded()) {
+        LogError("UploadConfig - the record is no JSON text");
+        co_return;
+    }
+    std::string serverTable;
+    try {
+        serverTable = SyncDataExchange::AdjustTableToServerTableName(tableName);
+    } catch (const std::exception& e) {
+        LogError(e.what());
+        co_return;
+    }
+    Json row = SyncDataExchange::PreSend(value, isBlob);
+    if (!row.is_object()) {
+        row = Json{{"data", std::move(row)}};
+    }
+    row["id"] = id;
+    const std::string body = Json::array({row}).dump();
+    const std::weak_ptr<int> alive = _lifetime;
+    const std::shared_ptr<ConnectionHandler> handler = _connectionHandler;
+    engine::Routine request = handler->SendRequest(
+        RequestType::UploadConfig,
+        [this, alive](RequestResult result, const std::string& text) {
+            if (!alive.expired()) {
+                HandleUploadConfigRepsonse(result, text);
+            }
+        },
+        body, nullptr, serverTable);
+    co_yield std::move(request);
+}
+
+void ModelSyncService::HandleUploadConfigRepsonse(RequestResult result, const std::string& response) {
+    if (result == R::Ok) {
+        Log("HandleUploadConfigRepsonse (result=" + RequestResultName(result) +
+            ")\nresponse=" + SyncDataExchange::MaskedAnswer(response, 200));
+        return;
+    }
+    engine::Debug::LogError("Error response: " + RequestResultName(result) +
+                            " response: " + SyncDataExchange::MaskedAnswer(response, 1000));
+    HandleErrorResponse(result, response);
 }
 
 void ModelSyncService::DropLateAnswer() {
@@ -423,8 +514,8 @@ void ModelSyncService::HandleServerTimeResponse(RequestResult result, const std:
         return;
     }
     const Json answer = Json::parse(response, nullptr, false);
-    if (answer.is_object() && answer.contains(keyServerTime) && answer[keyServerTime].is_string() && serverTime) {
-        serverTime->Set(answer[keyServerTime].get<std::string>());
+    if (answer.is_object() && answer.contains(keyServerTime) && answer[keyServerTime].is_string()) {
+        SetServerTime(serverTime, answer[keyServerTime].get<std::string>());
     }
 }
 
@@ -555,7 +646,9 @@ engine::Routine ModelSyncService::TrySyncData() {
     Log("TrySyncData updates:\n" + SyncDataExchange::DescribePush(*sent));
     const std::weak_ptr<int> alive = _lifetime;
     std::shared_ptr<IGameDB> db = _gameDB;
-    engine::Routine request = _connectionHandler->SendRequest(
+    // The routine's own reference keeps the handler alive as long as its request runs.
+    const std::shared_ptr<ConnectionHandler> handler = _connectionHandler;
+    engine::Routine request = handler->SendRequest(
         RequestType::SyncData,
         [this, alive, sent, db](RequestResult result, const std::string& text) {
             if (!alive.expired()) {
@@ -614,8 +707,8 @@ void ModelSyncService::HandleSyncStateResponse(const SyncUpdates& sent, RequestR
         Log("Got MaxProgress:" + *value);
         _gameDB->SaveSyncInfo(keyMaxProgress, *value);
     }
-    if (auto value = text(keyServerTime); value && serverTime) {
-        serverTime->Set(*value);
+    if (auto value = text(keyServerTime)) {
+        SetServerTime(serverTime, *value);
     }
     std::vector<std::string> tables;
     if (answer.contains(keyListStateData) && answer[keyListStateData].is_object()) {
@@ -641,9 +734,7 @@ void ModelSyncService::UpdateSyncInfo(const Json& answer) {
     if (auto value = text(keyLastConfigUpdate)) {
         Log("Got lastConfigUpdate:" + *value);
         _gameDB->SaveSyncInfo(keyLastConfigUpdate, *value);
-        if (serverTime) {
-            serverTime->Set(*value);
-        }
+        SetServerTime(serverTime, *value);
     }
     if (auto value = text(keyLastSharedStateUpdate)) {
         Log("Got lastSharedStateUpdate:" + *value);
@@ -694,7 +785,7 @@ void ModelSyncService::HandleSharedStateResponse(const Json& tables, std::vector
 }
 
 void ModelSyncService::HandleGetdataResponse(RequestResult result, const std::string& response) {
-    if (CheckSyncTimeout()) {
+    if (_timedOut) {
         DropLateAnswer();
         return;
     }

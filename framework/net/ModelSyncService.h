@@ -15,7 +15,7 @@
 #include "framework/net/ConnectionDisconnectedSignal.h"
 #include "framework/net/ModelSyncSignals.h"
 #include "framework/net/RequestResult.h"
-#include "framework/net/ServerTime.h"
+#include "framework/services/IServerTime.h"
 #include "runtime/async/Promise.h"
 #include "runtime/engine/routines/Routine.h"
 #include "runtime/inject/Injectable.h"
@@ -94,7 +94,8 @@ public:
     HF_INJECT(std::shared_ptr<SyncSharedStateSignal>, syncSharedStateSignal);
     HF_INJECT(std::shared_ptr<IGameDB>, _gameDB);
     HF_INJECT(std::shared_ptr<IRoutineRunner>, routineRunner);
-    HF_INJECT(std::shared_ptr<ServerTime>, serverTime);
+    // The clock the answers set; only the server-corrected one (ServerTime) takes server times.
+    HF_INJECT(std::shared_ptr<IServerTime>, serverTime);
 
     ModelSyncService();
     ~ModelSyncService() override;
@@ -136,6 +137,16 @@ public:
     // ConnectionDisconnectedSignal with the reason. A reply that is not JSON is only logged.
     void HandleErrorResponse(RequestResult result, const std::string& response);
 
+    // Development tool of the configuration upload view, only in a scene named "…Upload…" of a
+    // development build: posts one configuration record (its JSON text, in blob form when
+    // `isBlob`) under the server's name of its table. The template takes the record itself.
+    engine::Routine UploadConfig(std::string tableName, std::string id, std::string recordJson, bool isBlob);
+    template <class Record> engine::Routine UploadConfig(const Record& record) {
+        return UploadConfig(record.GetTableName(), record.GetId(), json::ToJson(record), record.IsBlob());
+    }
+    // Asks whether this client must update; only the result is used.
+    engine::Routine TryGetVersion();
+
     bool IsTimeOut() const { return _timedOut; }
     SyncLoopState syncState() const { return _syncState; }
     FlowDisconnectReason flowDisconnectReason() const { return _flowDisconnectReason; }
@@ -160,6 +171,8 @@ private:
 
     void HandleLoginResponse(RequestResult result, const std::string& response);
     void HandleServerTimeResponse(RequestResult result, const std::string& response);
+    void HandleGetVersionResponse(RequestResult result, const std::string& response);
+    void HandleUploadConfigRepsonse(RequestResult result, const std::string& response);
     // Stores the stamps and the max progress of a player-data answer.
     void UpdateSyncInfo(const nlohmann::ordered_json& answer);
     // Writes the shared-state rows of an object of rows by table; names the tables written.

@@ -8,6 +8,7 @@
 #include "framework/services/social/SocialStateModel.h"
 #include "runtime/inject/Injectable.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,9 @@ public:
 
     // The stored player id; "0" when none is stored.
     std::string PlayerId() const;
+    // The stored player id as a number; 0, with an error in the log, when the stored text is no
+    // decimal integer.
+    std::int64_t NumericalPlayerId() const;
     // The player name of the social state; empty when none is stored or no model was injected.
     std::string GetPlayerName() const;
     // Stores the name in the social state (marked for upload); false when it could not be saved,

@@ -30,15 +30,18 @@
 #include "framework/kernel/scenes/ISceneManager.h"
 #include "framework/net/ConnectionDisconnectedSignal.h"
 #include "framework/net/ConnectionHandler.h"
+#include "framework/net/MatchSignals.h"
+#include "framework/net/MatchStateModel.h"
+#include "framework/net/ModelSyncSignals.h"
 #include "framework/net/NetworkCheck.h"
 #include "framework/net/PlayerInfoService.h"
 #include "framework/net/RemoteImageService.h"
+#include "framework/net/ServerTime.h"
 #include "framework/net/SocialSyncSignals.h"
 #include "framework/net/SocialSync.h"
 #include "framework/services/EnergyStateModel.h"
 #include "framework/services/EnergySystemService.h"
 #include "framework/services/KernelServices.h"
-#include "framework/services/LocalServerTime.h"
 #include "framework/services/MysteryBoxes.h"
 #include "framework/services/NotificationSignals.h"
 #include "framework/services/RestrictionVerifier.h"
@@ -121,6 +124,10 @@ template <class K, class C> void BindSharedAs(MainContext& c) {
 template <class K, class C> void BindTwoKeys(MainContext& c) {
     c.injectionBinder().Bind<K>().template Bind<C>().template To<C>().ToSingleton().CrossContext();
 }
+// Three keys, one singleton (an interface, the class and the debug hook it also serves).
+template <class K1, class K2, class C> void BindThreeKeys(MainContext& c) {
+    c.injectionBinder().Bind<K1>().template Bind<K2>().template Bind<C>().template To<C>().ToSingleton().CrossContext();
+}
 // Shared per request: a new instance of the class for every request, from either context.
 template <class K> void BindSharedPerRequest(MainContext& c) {
     c.injectionBinder().Bind<K>().CrossContext();
@@ -202,6 +209,10 @@ void BindObjectPool(MainContext& c) {
 #define HF_TWO_KEYS(step, K, C)                                                                              \
     MainContextBinding {                                                                                     \
         step, #K " + " #C, &BindTwoKeys<K, C>, &Resolves<K>                                                  \
+    }
+#define HF_THREE_KEYS(step, K1, K2, C)                                                                       \
+    MainContextBinding {                                                                                     \
+        step, #K1 " + " #K2 " + " #C, &BindThreeKeys<K1, K2, C>, &Resolves<K1>                               \
     }
 #define HF_PER_REQUEST(step, K)                                                                              \
     MainContextBinding {                                                                                     \
@@ -390,8 +401,10 @@ const MainContextBinding kBindings[] = {
 
     // 9.2 BindModelSync
     {"ModelSync", "IGameDB = GameDbModule's database", &BindGameDB, &IsBound<IGameDB>},
-    // The game clock at its place: the stand-alone clock until the server connection's one lands.
-    HF_SHARED_AS("ModelSync", IServerTime, LocalServerTime),
+    HF_SHARED("ModelSync", ModelSyncStartSignal),
+    HF_SHARED("ModelSync", ModelSyncCompletedSignal),
+    // The server-corrected clock, also the debug panel's time skip.
+    HF_THREE_KEYS("ModelSync", IServerTime, IDebugTimeSkip, ServerTime),
     HF_TWO_KEYS("ModelSync", ISyncService, ModelSyncService),
     HF_TWO_KEYS("ModelSync", ISocialSync, SocialSync),
 
@@ -454,7 +467,12 @@ const MainContextBinding kBindings[] = {
     HF_SHARED("StartStrange", ModalOpenedSignal),
     HF_SHARED("StartStrange", ModalClosedSignal),
     HF_SHARED("StartStrange", NetworkConnectionChangedSignal),
-    HF_SHARED("StartStrange", NetworkCheck),
+    HF_TWO_KEYS("StartStrange", IDebugNetworkSwitch, NetworkCheck),
+    HF_SHARED("StartStrange", MatchStartSignal),
+    HF_SHARED("StartStrange", MatchRestoreSignal),
+    HF_SHARED("StartStrange", MatchEndSignal),
+    HF_SHARED("StartStrange", MatchScoreUpdatedSignal),
+    HF_SHARED("StartStrange", MatchStateModel),
     HF_SHARED("StartStrange", VibrationSignal),
     {"StartStrange", "ObjectPool = kernel's component", &BindObjectPool, &IsBound<ObjectPool>},
     HF_SHARED("StartStrange", CollectGameElementsSignal),
@@ -463,6 +481,7 @@ const MainContextBinding kBindings[] = {
 
 #undef HF_SHARED
 #undef HF_SHARED_AS
+#undef HF_THREE_KEYS
 #undef HF_TWO_KEYS
 #undef HF_PER_REQUEST
 #undef HF_MAIN_ONLY

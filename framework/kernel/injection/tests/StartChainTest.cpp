@@ -3,6 +3,8 @@
 #include "framework/kernel/boot/GameApplication.h"
 #include "framework/kernel/boot/LgxSettingsData.h"
 #include "framework/kernel/injection/StartChainCommands.h"
+#include "framework/net/ModelSyncSignals.h"
+#include "framework/services/LocalServerTime.h"
 #include "framework/services/NullServices.h"
 #include "platform/AnalyticsService.h"
 #include "platform/NullProviders.h"
@@ -171,6 +173,13 @@ protected:
             b.Bind<fw::IGameDB>().ToValue(std::shared_ptr<fw::IGameDB>());
             b.Bind<fw::IBillingService>().ToValue(billing);
             b.Bind<fw::ConnectionDisconnectedSignal>().ToSingleton();
+            b.Bind<fw::ModelSyncStartSignal>().ToSingleton();
+            b.Bind<fw::ModelSyncCompletedSignal>().ToSingleton();
+            b.Bind<fw::SyncStatesSignal>().ToSingleton();
+            b.Bind<fw::SyncConfigsSignal>().ToSingleton();
+            b.Bind<fw::SyncSharedStateSignal>().ToSingleton();
+            b.Bind<fw::IRoutineRunner>().ToValue(std::shared_ptr<fw::IRoutineRunner>());
+            b.Bind<fw::IServerTime>().ToValue(std::make_shared<fw::LocalServerTime>());
             b.Bind<fw::ModelSyncService>().ToSingleton();
             b.Bind<fw::SocialSync>().ToSingleton();
             b.Bind<fw::ISocialService>().To<fw::NullSocialProvider>();
@@ -245,6 +254,7 @@ TEST_F(InitCommandTest, TheDebugCanvasExistsOnlyInDevelopmentBuildsNeverBecauseC
 }
 
 TEST_F(InitCommandTest, AutoInitBillingFromTheGeneralParametersGatesOnlyBilling) {
+    WriteConnection(R"({"syncType":"Off"})");
     RunInit(true);
     EXPECT_EQ(billing->inits, 1);
     EXPECT_EQ(notifications->inits, 1);

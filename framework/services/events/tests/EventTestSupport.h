@@ -49,6 +49,9 @@ protected:
         binder.Bind<SocialStateModel>().ToSingleton();
         binder.Bind<PlayerInfoService>().ToSingleton();
         binder.Bind<NetworkCheck>().ToSingleton();
+        binder.Bind<ModelSyncStartSignal>().ToSingleton();
+        binder.Bind<ModelSyncCompletedSignal>().ToSingleton();
+        binder.Bind<IRoutineRunner>().ToValue(std::shared_ptr<IRoutineRunner>());
         binder.Bind<ModelSyncService>().ToSingleton();
         binder.Bind<RemoteImageService>().ToSingleton();
         binder.Bind<ConnectionHandler>();

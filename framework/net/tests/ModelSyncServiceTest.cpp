@@ -1,0 +1,499 @@
+// The model sync against the local framework server: modes, the login -> data -> connected -> push
+// road, error reasons, the late answer after the start-up wait, on-demand pushes, full sync, and
+// what each leaves in the game database.
+#include "framework/data/LMPlayerPrefs.h"
+#include "framework/data/tests/GameDbTestSupport.h"
+#include "framework/kernel/boot/GameApplication.h"
+#include "framework/net/ModelSyncService.h"
+#include "framework/net/ServerTime.h"
+#include "framework/net/SyncDataExchange.h"
+#include "framework/net/tests/ClockTestSupport.h"
+#include "runtime/engine/app/Application.h"
+#include "runtime/engine/resources/Resources.h"
+#include "runtime/inject/InjectionBinder.h"
+#include "testing/servers/frameworkserver/FrameworkServer.h"
+#include "testing/servers/frameworkserver/FrameworkSyncRoutes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+
+namespace fw::testdata {
+namespace {
+
+using SyncJson = nlohmann::ordered_json;
+using SyncState = ModelSyncService::SyncLoopState;
+
+class SyncLoopTest : public GameDbTest {
+protected:
+    void SetUp() override {
+        GameDbTest::SetUp();
+        engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        previousRoot = engine::Resources::root();
+        resources = tempRoot() / "Resources";
+        engine::Resources::set_root(resources.string());
+        GameApplication::ResetStaticsForTests();
+        shared = std::shared_ptr<IGameDB>(db.get(), [](IGameDB*) {});
+        shared->RegisterAndInitSharedState("level_state");
+    }
+    void TearDown() override {
+        sync.reset();
+        binder.reset();
+        GameApplication::ResetStaticsForTests();
+        engine::Resources::set_root(previousRoot);
+        GameDbTest::TearDown();
+    }
+    // The "connection" configuration the service reads; an empty text ships none.
+    void Configure(const std::string& syncType, float loopLength = 5) {
+        GameApplication::ResetStaticsForTests();
+        engine::Resources::UnloadCachedAssetsForTests();
+        const auto path = resources / "Framework" / "Config" / "connection.json";
+        std::filesystem::create_directories(path.parent_path());
+        SyncJson config{{"server", server.BaseUrl()}, {"syncLoopLength", loopLength}};
+        if (!syncType.empty()) {
+            config["syncType"] = syncType;
+        }
+        std::ofstream(path) << config.dump();
+    }
+    // A fresh service (as a new launch would make it) with every signal recorded in order.
+    std::shared_ptr<ModelSyncService> Make() {
+        sync.reset();
+        binder = std::make_unique<inject::InjectionBinder>();
+        binder->Bind<inject::InjectionBinder>().ToValue(inject::NonOwning(binder.get()));
+        binder->Bind<IRoutineRunner>().ToValue(std::make_shared<ClockHostRunner>());
+        binder->Bind<GamePausedSignal>().ToSingleton();
+        binder->Bind<GameQuitSignal>().ToSingleton();
+        binder->Bind<IServerTime>().Bind<ServerTime>().To<ServerTime>().ToSingleton();
+        binder->Bind<IGameDB>().ToValue(shared);
+        binder->Bind<ModelSyncStartSignal>().ToSingleton();
+        binder->Bind<ModelSyncCompletedSignal>().ToSingleton();
+        binder->Bind<ConnectionDisconnectedSignal>().ToSingleton();
+        binder->Bind<SyncStatesSignal>().ToSingleton();
+        binder->Bind<SyncConfigsSignal>().ToSingleton();
+        binder->Bind<SyncSharedStateSignal>().ToSingleton();
+        binder->Bind<ISyncService>().Bind<ModelSyncService>().To<ModelSyncService>().ToSingleton();
+        events.clear();
+        binder->GetInstance<ModelSyncStartSignal>()->AddListener([this] { events.push_back("start"); });
+        binder->GetInstance<ModelSyncCompletedSignal>()->AddListener([this] { events.push_back("completed"); });
+        binder->GetInstance<ConnectionDisconnectedSignal>()->AddListener(
+            [this](FlowDisconnectReason r) { events.push_back("disconnected:" + FlowDisconnectReasonName(r)); });
+        binder->GetInstance<SyncConfigsSignal>()->AddListener([this](const std::vector<std::string>& names) {
+            events.push_back("configs:" + std::to_string(names.size()));
+        });
+        binder->GetInstance<SyncSharedStateSignal>()->AddListener([this](const std::vector<std::string>& names) {
+            events.push_back("shared:" + std::to_string(names.size()));
+        });
+        binder->GetInstance<SyncStatesSignal>()->AddListener([this](const std::vector<std::string>& names) {
+            events.push_back("states:" + std::to_string(names.size()));
+        });
+        sync = binder->GetInstance<ModelSyncService>();
+        return sync;
+    }
+    // Configures, makes the service and asks it to connect; the promise's end is recorded.
+    void Connect(const std::string& syncType, float loopLength = 5) {
+        Configure(syncType, loopLength);
+        Make();
+        sync->TryConnectToServer().Then([this] { events.push_back("promise"); });
+    }
+    bool WaitFor(SyncState state) {
+        return StepUntil([&] { return sync->syncState() == state; });
+    }
+    std::string Info(const std::string& key) {
+        return QueryText(dbFile, "SELECT sync_info_value FROM sync_info WHERE sync_info_key = '" + key + "'");
+    }
+    std::string StateData(const std::string& id) {
+        return QueryText(dbFile, "SELECT state_data FROM state WHERE state_id = '" + id + "'");
+    }
+    int StateSync(const std::string& id) {
+        return QueryInt(dbFile, "SELECT state_sync FROM state WHERE state_id = '" + id + "'");
+    }
+    std::size_t Requests(const std::string& method, const std::string& path) {
+        std::size_t count = 0;
+        for (const auto& r : server.http().Requests()) {
+            count += r.method == method && r.path == path ? 1 : 0;
+        }
+        return count;
+    }
+    // A player the server knows, stored as this device's player.
+    std::int64_t KnownPlayer() {
+        const std::int64_t id = routes.AddPlayer();
+        LMPlayerPrefs::SetValue("playerId", std::to_string(id));
+        return id;
+    }
+
+    hftest::FrameworkServer server{"sync-fixed-token"};
+    hftest::FrameworkSyncRoutes routes{server};
+    std::filesystem::path resources;
+    std::string previousRoot;
+    std::shared_ptr<IGameDB> shared;
+    std::unique_ptr<inject::InjectionBinder> binder;
+    std::shared_ptr<ModelSyncService> sync;
+    std::vector<std::string> events;
+};
+
+TEST_F(SyncLoopTest, ContinuousLoopLogsInWritesThePlayerDataAndPushesEveryFiveSeconds) {
+    const std::int64_t id = KnownPlayer();
+    routes.SetConfigRow("item_config", {{"id", "apple"}, {"price", 3}});
+    routes.SetConfigBlob("item_config", "pear", {{"id", "pear"}, {"price", 9}});
+    routes.SetSharedRow("level_state", {{"id", "l1"}, {"stars", 2}});
+    routes.SetPlayerState(id, "rewardState", {{"coins", 55}, {"claimed", SyncJson::array()}});
+    Connect("Continuous");
+    ASSERT_TRUE(WaitFor(SyncState::Connected));
+
+    ExpectLogContains("Got playerId:" + std::to_string(id));
+    EXPECT_EQ(LMPlayerPrefs::GetValue("playerId", std::string()), std::to_string(id));
+    const std::string token = Info("token");
+    EXPECT_EQ(token.size(), 32u) << "the login's token is stored for the next requests";
+    EXPECT_FALSE(LogContains(token)) << "the token never reaches the log";
+    EXPECT_EQ(QueryText(dbFile, "SELECT item_config_data FROM item_config WHERE item_config_id = 'apple'"),
+              R"({"id":"apple","price":3})");
+    EXPECT_EQ(QueryText(dbFile, "SELECT item_config_data FROM item_config WHERE item_config_id = 'pear'"),
+              R"({"id":"pear","price":9})")
+        << "a blob row is stored decoded, under the id it came with";
+    EXPECT_EQ(QueryText(dbFile, "SELECT level_state_data FROM level_state WHERE level_state_id = 'l1'"),
+              R"({"id":"l1","stars":2})");
+    EXPECT_EQ(StateData("rewardState"), R"({"coins":55,"claimed":[]})");
+    EXPECT_EQ(StateSync("rewardState"), 0);
+    EXPECT_NE(Info("lastSharedStateUpdate"), "");
+    EXPECT_EQ(Info("lastSharedUpdate"), Info("lastSharedStateUpdate")) << "the requests read the stamp too";
+    EXPECT_EQ(binder->GetInstance<ServerTime>()->serverTime(),
+              binder->GetInstance<ServerTime>()->ToLocal(Info("lastConfigUpdate")).value())
+        << "the configuration stamp sets the server clock";
+    EXPECT_EQ(events, (std::vector<std::string>{"configs:2", "shared:1", "states:1", "completed", "promise"}));
+
+    // The game saves; the next push carries the row and marks it in step.
+    shared->UpdateState("rewardState", R"({"coins":60,"claimed":[]})");
+    EXPECT_EQ(StateSync("rewardState"), 1);
+    ASSERT_TRUE(StepUntil([&] { return routes.Pushes().size() == 1 && StateSync("rewardState") == 0; }));
+    EXPECT_EQ(routes.PlayerState(id, "rewardState").value()["coins"], 60);
+    // Pushes go on every 5 s, also with nothing changed.
+    StepSeconds(5.5f);
+    ASSERT_TRUE(StepUntil([&] { return routes.Pushes().size() == 2; }));
+    EXPECT_EQ(routes.Pushes()[1].dump(), R"({"playerData":{}})");
+    EXPECT_EQ(routes.LoginCount(), 1u);
+}
+
+TEST_F(SyncLoopTest, TheConfiguredModeDecidesWhatIsSent) {
+    const struct {
+        const char* syncType;
+        bool resolvedAtOnce;
+        bool loggedIn;
+        bool wrongMode;
+    } cases[] = {
+        {"off", true, false, false},
+        {"OFF", true, false, false},
+        {"continuous", false, true, false},
+        {"OnDemand", false, true, false},
+        {"weekly", false, true, true},
+        {"", false, true, false}, // no member: continuous
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.syncType);
+        ClearLog();
+        const std::size_t before = server.http().RequestCount();
+        Connect(c.syncType);
+        EXPECT_EQ(!events.empty() && events.back() == "promise", c.resolvedAtOnce);
+        if (c.loggedIn) {
+            ASSERT_TRUE(WaitFor(SyncState::Connected));
+        } else {
+            StepSeconds(2);
+            EXPECT_EQ(server.http().RequestCount(), before);
+        }
+        EXPECT_EQ(LogContains("is not of the type SyncType"), c.wrongMode);
+        const bool onDemand = std::string(c.syncType) == "OnDemand" || c.wrongMode;
+        EXPECT_EQ(sync->syncType == ModelSyncService::SyncType::OnDemand, onDemand);
+        // SyncData pushes only on demand.
+        const std::size_t pushes = routes.Pushes().size();
+        sync->SyncData();
+        if (onDemand) {
+            ASSERT_TRUE(StepUntil([&] { return routes.Pushes().size() == pushes + 1; }));
+        } else {
+            ExpectLogContains("SyncData will only work when syncType is OnDemand");
+        }
+    }
+}
+
+TEST_F(SyncLoopTest, EachFailedLoginHoldsTheFlowWithItsReason) {
+    const struct {
+        const char* name;
+        std::function<void(hftest::FrameworkServer&)> fault;
+        const char* reason;
+    } cases[] = {
+        {"internal error", [](hftest::FrameworkServer& s) { s.FailStatusNext(500, 3); }, "ServerInternalError"},
+        {"unauthorised", [](hftest::FrameworkServer& s) { s.FailStatusNext(401); }, "ExpiredToken"},
+        {"update required",
+         [](hftest::FrameworkServer& s) { s.FailStatusNext(200, 1, R"({"error":{"code":17,"message":"update"}})"); },
+         "ClientUpdateStarted"},
+        {"token error record",
+         [](hftest::FrameworkServer& s) { s.FailStatusNext(200, 1, R"({"error":{"code":401,"message":"expired"}})"); },
+         "ExpiredToken"},
+        {"other server error",
+         [](hftest::FrameworkServer& s) { s.FailStatusNext(200, 1, R"({"error":{"code":500,"message":"disk"}})"); },
+         "Undefined"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LMPlayerPrefs::SetValue("playerId", std::string("0"));
+        c.fault(server);
+        const std::size_t logins = Requests("POST", hftest::FrameworkSyncRoutes::kLoginPath);
+        Connect("Continuous");
+        ASSERT_TRUE(WaitFor(SyncState::DisconnectedOnHold));
+        EXPECT_EQ(FlowDisconnectReasonName(sync->flowDisconnectReason()), c.reason);
+        EXPECT_NE(std::find(events.begin(), events.end(), std::string("disconnected:") + c.reason), events.end());
+        // The loop idles on hold: nothing more is sent and nothing was stored.
+        const std::size_t sent = Requests("POST", hftest::FrameworkSyncRoutes::kLoginPath);
+        StepSeconds(3);
+        EXPECT_EQ(Requests("POST", hftest::FrameworkSyncRoutes::kLoginPath), sent);
+        EXPECT_GT(sent, logins);
+        EXPECT_EQ(Info("token"), "");
+        EXPECT_EQ(LMPlayerPrefs::GetValue("playerId", std::string()), "0");
+        EXPECT_FALSE(sync->loggedIn());
+    }
+}
+
+TEST_F(SyncLoopTest, NoInternetHoldsTheFlow) {
+    server.Refuse();
+    engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+    Connect("Continuous");
+    ASSERT_TRUE(WaitFor(SyncState::DisconnectedOnHold));
+    EXPECT_EQ(sync->flowDisconnectReason(), FlowDisconnectReason::NoInternet);
+    StepSeconds(6);
+    EXPECT_EQ(events, (std::vector<std::string>{"disconnected:NoInternet", "promise", "completed"}))
+        << "the start-up wait still ends";
+}
+
+TEST_F(SyncLoopTest, APlayerTheServerForgotStartsANewGame) {
+    const std::int64_t old = KnownPlayer();
+    shared->SaveSyncInfo("lastStateUpdate", "2020-01-01T00:00:00Z");
+    const std::string dataPath = hftest::FrameworkSyncRoutes::PlayerPath(old);
+    server.http().Hold(dataPath);
+    Connect("Continuous");
+    ASSERT_TRUE(StepUntil([&] { return server.http().HeldCount(dataPath) == 1; }));
+    routes.ForgetPlayer(old);
+    server.http().Release(dataPath);
+    ASSERT_TRUE(StepUntil([&] { return std::find(events.begin(), events.end(), "start") != events.end(); }));
+    ExpectLogContains("PlayerId not found on server => staring new game");
+    // The start signal comes first, then the disconnect with the reason as it was.
+    const auto start = std::find(events.begin(), events.end(), "start");
+    ASSERT_NE(start + 1, events.end());
+    EXPECT_EQ(*(start + 1), "disconnected:Undefined");
+    // The loop logs in again as a new player and connects.
+    ASSERT_TRUE(WaitFor(SyncState::Connected));
+    const std::string fresh = LMPlayerPrefs::GetValue("playerId", std::string());
+    EXPECT_NE(fresh, std::to_string(old));
+    EXPECT_NE(fresh, "0");
+    const auto requests = server.http().Requests();
+    const bool newLoginSentZero = std::any_of(requests.begin(), requests.end(), [](const hftest::RecordedRequest& r) {
+        return r.path == hftest::FrameworkSyncRoutes::kLoginPath && r.target.find("playerId=0&") != std::string::npos;
+    });
+    EXPECT_TRUE(newLoginSentZero);
+    EXPECT_NE(Info("lastStateUpdate"), "2020-01-01T00:00:00Z");
+}
+
+TEST_F(SyncLoopTest, ALateLoginAfterTheStartUpWaitIsDroppedAndTheLoopRecovers) {
+    server.http().Hold(hftest::FrameworkSyncRoutes::kLoginPath);
+    Connect("Continuous", 2);
+    ASSERT_TRUE(StepUntil([&] { return server.http().HeldCount(hftest::FrameworkSyncRoutes::kLoginPath) == 1; }));
+    StepSeconds(3);
+    EXPECT_TRUE(sync->IsTimeOut());
+    EXPECT_EQ(events, (std::vector<std::string>{"promise", "completed"})) << "start-up goes on without the server";
+    server.http().Release(hftest::FrameworkSyncRoutes::kLoginPath);
+    ASSERT_TRUE(StepUntil([&] { return LogContains("ModelSync - Stopping sync flow due to time out"); }));
+    EXPECT_FALSE(sync->IsTimeOut()) << "the dropped answer ends the time-out";
+    EXPECT_EQ(LMPlayerPrefs::GetValue("playerId", std::string("0")), "0") << "the late answer wrote nothing";
+    ASSERT_TRUE(WaitFor(SyncState::Connected));
+    EXPECT_EQ(routes.LoginCount(), 2u) << "one more login after the pause, not a stream of them";
+    EXPECT_NE(LMPlayerPrefs::GetValue("playerId", std::string("0")), "0");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "completed"), 2);
+}
+
+TEST_F(SyncLoopTest, OnDemandSyncDataBeforeAnyLoginLogsInFetchesAndPushesOnce) {
+    const std::int64_t id = KnownPlayer();
+    server.FailStatusNext(401);
+    Connect("OnDemand");
+    ASSERT_TRUE(WaitFor(SyncState::DisconnectedOnHold));
+    const std::size_t before = server.http().RequestCount();
+    shared->UpdateState("currencyState", R"({"coins":7})");
+    sync->SyncData();
+    ASSERT_TRUE(StepUntil([&] { return routes.Pushes().size() == 1; }));
+    const auto requests = server.http().Requests();
+    ASSERT_GE(requests.size(), before + 3);
+    EXPECT_EQ(requests[before].path, hftest::FrameworkSyncRoutes::kLoginPath);
+    EXPECT_EQ(requests[before + 1].method + requests[before + 1].path, "GET" + routes.PlayerPath(id));
+    EXPECT_EQ(requests[before + 2].method + requests[before + 2].path, "POST" + routes.PlayerPath(id));
+    EXPECT_EQ(routes.PlayerState(id, "currencyState").value()["coins"], 7);
+    ASSERT_TRUE(StepUntil([&] { return StateSync("currencyState") == 0; }));
+    // Held once logged in: SyncData only logs.
+    sync->HandleErrorResponse(RequestResult::InternalServerError, "");
+    sync->SyncData();
+    ExpectLogContains("Sync Data was called before sync state is ready");
+}
+
+TEST_F(SyncLoopTest, AFullSyncResendsEveryStateBeforeTheCompletedSignal) {
+    const std::int64_t id = KnownPlayer();
+    shared->UpdateState("settingsState", R"({"music":false})");
+    shared->SetSyncStatus(SyncStatus::Outdated, SyncStatus::Updated);
+    routes.RequestFullSync(id);
+    Connect("OnDemand");
+    ASSERT_TRUE(StepUntil([&] { return routes.Pushes().size() == 1; }));
+    const SyncJson push = routes.Pushes()[0];
+    EXPECT_TRUE(push["playerData"].contains("settingsState"));
+    EXPECT_TRUE(push["playerData"].contains("rewardState")) << "every state row goes, changed or not";
+    ExpectLogContains("ModelSync - Running full sync");
+    ASSERT_TRUE(StepUntil([&] { return StateSync("settingsState") == 0 && StateSync("rewardState") == 0; }));
+    EXPECT_EQ(routes.PlayerState(id, "settingsState").value()["music"], false);
+    const auto lines = LogMessages(engine::LogType::Log);
+    const auto full = std::find_if(lines.begin(), lines.end(),
+                                   [](const std::string& l) { return l.find("Running full sync") != std::string::npos; });
+    const auto done = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("Sending event OnModelSyncCompleted") != std::string::npos;
+    });
+    EXPECT_LT(full, done);
+}
+
+TEST_F(SyncLoopTest, AFailedPushGivesItsRowsBackToTheNextPush) {
+    const std::int64_t id = KnownPlayer();
+    Connect("OnDemand");
+    ASSERT_TRUE(WaitFor(SyncState::Connected));
+    shared->UpdateState("rewardState", R"({"coins":80,"claimed":[]})");
+    server.http().FailNext(routes.PlayerPath(id), 500, 3);
+    sync->SyncData();
+    ASSERT_TRUE(WaitFor(SyncState::DisconnectedOnHold));
+    EXPECT_EQ(StateSync("rewardState"), 1) << "the row waits for the next push, not InProgress for ever";
+    EXPECT_FALSE(routes.PlayerState(id, "rewardState").has_value());
+    sync->RestartFlow(true);
+    ASSERT_TRUE(StepUntil([&] { return routes.Pushes().size() == 1 && StateSync("rewardState") == 0; }));
+    EXPECT_EQ(routes.PlayerState(id, "rewardState").value()["coins"], 80);
+}
+
+TEST_F(SyncLoopTest, VersionCheckAndUploadOutsideTheUploadScene) {
+    Configure("Off");
+    Make();
+    auto runner = binder->GetInstance<IRoutineRunner>();
+    runner->StartCoroutine(sync->TryGetVersion());
+    ASSERT_TRUE(StepUntil([&] { return LogContains("HandleGetVersionResponse - no update required"); }));
+    server.FailStatusNext(17, 1, R"({"error":{"code":17,"message":"update"}})");
+    runner->StartCoroutine(sync->TryGetVersion());
+    ASSERT_TRUE(WaitFor(SyncState::DisconnectedOnHold));
+    EXPECT_EQ(sync->flowDisconnectReason(), FlowDisconnectReason::ClientUpdateStarted);
+    const std::size_t before = server.http().RequestCount();
+    ItemRecord apple;
+    apple.id = "apple";
+    runner->StartCoroutine(sync->UploadConfig(apple));
+    StepFrames(3);
+    ExpectLogContains("Uploading is only allowed from upload scene & in vexa editor");
+    EXPECT_EQ(server.http().RequestCount(), before);
+}
+
+// Answers given to the handler directly: the merge rules and what never reaches the database.
+class SyncAnswerTest : public SyncLoopTest {
+protected:
+    void SetUp() override {
+        SyncLoopTest::SetUp();
+        Configure("Off");
+        Make();
+    }
+    void Answer(const SyncJson& body) { sync->HandleGetdataResponse(RequestResult::Ok, body.dump()); }
+};
+
+TEST_F(SyncAnswerTest, MaxProgressKeepsTheHigherValueFromDataButTakesAPushAnswerAsItIs) {
+    shared->SaveSyncInfo("maxProgress", "7");
+    Answer({{"maxProgress", 5}});
+    EXPECT_EQ(sync->GetMaxProgress(), 7);
+    ExpectLogContains("ModelSync - got a lower remote maxProgress, ignoring it");
+    Answer({{"maxProgress", 9}});
+    EXPECT_EQ(Info("maxProgress"), "9");
+    sync->HandleSyncStateResponse(SyncUpdates{}, RequestResult::Ok, R"({"maxProgress":5})");
+    EXPECT_EQ(Info("maxProgress"), "5");
+    // A missing or broken value reads 0.
+    for (const char* stored : {"", "abc"}) {
+        shared->SaveSyncInfo("maxProgress", stored);
+        EXPECT_EQ(sync->GetMaxProgress(), 0);
+    }
+    Exec(dbFile, "DELETE FROM sync_info WHERE sync_info_key = 'maxProgress'");
+    EXPECT_EQ(sync->GetMaxProgress(), 0);
+}
+
+TEST_F(SyncAnswerTest, StatesBlobsAndEmptyObjects) {
+    const std::string blob = SyncDataExchange::Base64Encode(R"({"coins":4})");
+    Answer({{"playerData",
+             {{"rewardState", {{"data", blob}, {"v", 1}, {"w", 2}}},
+              {"currencyState", {{"data", "x"}, {"a", 1}, {"b", 2}, {"c", 3}}},
+              {"settingsState", SyncJson::object()}}}});
+    EXPECT_EQ(StateData("rewardState"), R"({"coins":4})") << "three members with data: a blob";
+    EXPECT_EQ(StateData("currencyState"), R"({"data":"x","a":1,"b":2,"c":3})") << "four members: stored as is";
+    EXPECT_EQ(StateData("settingsState"), "") << "an empty object writes nothing";
+    EXPECT_EQ(events, (std::vector<std::string>{"states:2", "completed"}));
+    EXPECT_TRUE(sync->loggedIn());
+}
+
+TEST_F(SyncAnswerTest, OnlyKnownTableNamesReachTheDatabase) {
+    Answer({{"gameData",
+             {{"item_config", {{{"id", "a"}, {"price", 1}}}},
+              {"item_config\"; DROP TABLE state; --", {{{"id", "b"}}}},
+              {"sqlite_master", {{{"id", "c"}}}},
+              {"Item_Config", {{{"id", "d"}}}},
+              {"unknown_config", {{{"id", "e"}}}},
+              {"state", {{{"id", "rewardState"}}}}}},
+            {"sharedData",
+             {{"sync_info", {{{"id", "token"}}}},
+              {"level_state", {{{"id", "l2"}, {"stars", 1}}}},
+              {"request_state", nullptr},
+              {"relationship_state", {{{"id", "never"}}}}}}});
+    EXPECT_EQ(QueryInt(dbFile, "SELECT COUNT(*) FROM item_config"), 1);
+    EXPECT_EQ(QueryText(dbFile, "SELECT level_state_data FROM level_state WHERE level_state_id = 'l2'"),
+              R"({"id":"l2","stars":1})");
+    EXPECT_EQ(QueryInt(dbFile, "SELECT COUNT(*) FROM relationship_state"), 0) << "a null table ends the rows";
+    EXPECT_EQ(Info("token"), "");
+    EXPECT_EQ(events, (std::vector<std::string>{"configs:1", "shared:1", "completed"}));
+    ExpectLogContains("Skipping configuration rows of an unknown table");
+    ExpectLogContains("Skipping shared-state rows of an unknown table");
+}
+
+TEST_F(SyncAnswerTest, TheSharedStampIsStoredUnderBothNames) {
+    Answer({{"lastSharedStateUpdate", "2026-05-01T10:00:00Z"}});
+    EXPECT_EQ(Info("lastSharedStateUpdate"), "2026-05-01T10:00:00Z");
+    EXPECT_EQ(Info("lastSharedUpdate"), "2026-05-01T10:00:00Z");
+    sync->HandleSyncStateResponse(SyncUpdates{}, RequestResult::Ok, R"({"lastSharedStateUpdate":"2026-05-02T10:00:00Z"})");
+    EXPECT_EQ(Info("lastSharedUpdate"), "2026-05-02T10:00:00Z");
+}
+
+TEST_F(SyncAnswerTest, SwitchingUserRestartsFromTheStartOfTime) {
+    shared->SaveSyncInfo("token", "old-token");
+    sync->SwitchUserAndRestartFlow("123");
+    EXPECT_EQ(LMPlayerPrefs::GetValue("playerId", std::string()), "123");
+    EXPECT_EQ(LMPlayerPrefs::GetValue("SwitchPlayerInProgress", 0), 1);
+    EXPECT_EQ(Info("token"), "");
+    EXPECT_EQ(Info("lastStateUpdate"), "2015-01-01T12:00:00Z");
+    EXPECT_EQ(Info("lastSharedStateUpdate"), "2015-01-01T12:00:00Z");
+    EXPECT_EQ(Info("lastSharedUpdate"), "2015-01-01T12:00:00Z");
+    EXPECT_EQ(sync->syncState(), SyncState::LoggingIn);
+    EXPECT_EQ(events.front(), "start");
+    EXPECT_EQ(PlayerInfoService().NumericalPlayerId(), 123);
+    LMPlayerPrefs::SetValue("playerId", std::string("12x"));
+    EXPECT_EQ(PlayerInfoService().NumericalPlayerId(), 0);
+}
+
+TEST(SyncDataExchangeTest, ServerTableNamesAndBlobs) {
+    const struct {
+        const char* local;
+        const char* server;
+    } names[] = {{"fan_bonus_config", "FanBonus"}, {"item_config", "Item"}, {"level_2_config", "Level_2"},
+                 {"shop_Config_config", "Shop"}};
+    for (const auto& n : names) {
+        EXPECT_EQ(SyncDataExchange::AdjustTableToServerTableName(n.local), n.server);
+    }
+    EXPECT_THROW(SyncDataExchange::AdjustTableToServerTableName(""), std::invalid_argument);
+    const SyncJson value{{"a", 1}};
+    const SyncJson sent = SyncDataExchange::PreSend(value, true);
+    EXPECT_EQ(SyncDataExchange::PostReceive(sent).value(), value);
+    EXPECT_EQ(SyncDataExchange::PreSend(value, false), value);
+    EXPECT_FALSE(SyncDataExchange::PostReceive(SyncJson{{"data", "%%%"}}).has_value());
+    EXPECT_EQ(SyncDataExchange::MaskedAnswer(R"({"playerId":5,"token":"abcdefghijklmnop"})", 300).find("abcdefghijklmnop"),
+              std::string::npos);
+}
+
+} // namespace
+} // namespace fw::testdata
