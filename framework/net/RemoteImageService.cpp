@@ -2,6 +2,7 @@
 
 #include "framework/data/AssetData.h"
 #include "framework/data/DataElement.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "framework/kernel/boot/GameApplication.h"
 #include "framework/kernel/boot/LgxSettingsData.h"
 #include "runtime/engine/app/Application.h"
@@ -55,6 +56,62 @@ void WriteCacheFile(const std::string& path, const std::vector<std::uint8_t>& by
     }
 }
 
+bool StartsWith(const std::string& text, std::string_view prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+void LogTagged(const std::string& message) {
+    engine::Debug::LogError(std::string(RemoteImageService::Tag) + ": " + message);
+}
+
+} // namespace
+
+bool RemoteImageService::IsAllowedAddress(const std::string& address) {
+    if (StartsWith(address, "https://")) {
+        return address.size() > 8;
+    }
+    if (!BuildSettings::IsDevelopmentBuild()) {
+        return false;
+    }
+    for (const char* host : {"http://127.0.0.1", "http://localhost"}) {
+        const std::string prefix = host;
+        if (StartsWith(address, prefix) && (address.size() == prefix.size() ||
+                                            address[prefix.size()] == ':' || address[prefix.size()] == '/')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// Finishes one load when its request is done: a failed cache load removes the file, a download
+// fills the cache.
+void FinishLoad(const std::shared_ptr<engine::WebRequest>& request, const std::string& path, bool web) {
+    const bool ok = request->result() == engine::WebRequest::Result::Success && request->downloadHandler();
+    // A cache file that is no picture counts as failed once there is a decoder to tell; a download
+    // is kept as it came (the next load from the file tells).
+    const bool unreadable = ok && !web && engine::DownloadHandlerTexture::HasDecoder() &&
+                            !engine::DownloadHandlerTexture::GetContent(*request);
+    if (!ok || unreadable) {
+        if (!web) {
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        }
+        engine::Debug::Log("RemoteImageService - WWW ERROR " +
+                           (request->error().empty() ? std::string("unreadable picture") : request->error()));
+        return;
+    }
+    if (!web) {
+        engine::Debug::Log("RemoteImageService - SUCCESS CACHE LOAD OF " + request->url());
+        return;
+    }
+    const std::vector<std::uint8_t> bytes = request->downloadHandler()->data();
+    engine::Debug::Log("RemoteImageService - SAVING DOWNLOAD  " + request->url() + " to " + path);
+    WriteCacheFile(path, bytes);
+    engine::Debug::Log("RemoteImageService - SAVING DONE  " + request->url() + " to " + path);
+}
+
 } // namespace
 
 void RemoteImageService::Init() {
@@ -65,11 +122,12 @@ void RemoteImageService::Init() {
 }
 
 std::string RemoteImageService::StorageUrl() const {
+    const std::string server = _storageServer.empty() ? LgxConstants::StorageServer() : _storageServer;
     if (bucketId.empty()) {
-        engine::Debug::LogError("Cannot fetch image from storage, bucket Id is not defined");
-        return LgxConstants::StorageServer();
+        LogTagged("Cannot fetch image from storage, bucket Id is not defined");
+        return server;
     }
-    return LgxConstants::StorageServer() + "/" + bucketId;
+    return server + "/" + bucketId;
 }
 
 std::string RemoteImageService::CachePath(const std::string& address) {
@@ -83,7 +141,7 @@ std::shared_ptr<engine::WebRequest> RemoteImageService::LoadRemoteImage(const As
     } else if (asset.assetType == AssetType::ServerImage) {
         address = StorageUrl() + "/" + asset.value;
     } else {
-        engine::Debug::LogError("Attempting to loading remote image which is not of ServerImage type");
+        LogTagged("Attempting to loading remote image which is not of ServerImage type");
     }
     return getCachedWWW(address);
 }
@@ -91,22 +149,24 @@ std::shared_ptr<engine::WebRequest> RemoteImageService::LoadRemoteImage(const As
 std::shared_ptr<engine::WebRequest> RemoteImageService::getCachedWWW(const std::string& address) {
     const std::string path = CachePath(address);
     std::error_code error;
-    if (std::filesystem::is_regular_file(path, error)) {
-        engine::Debug::Log("RemoteImageService - TRYING FROM CACHE " + address + "  file " + "file://" + path);
-        auto request = engine::WebRequestTexture::GetTexture("file://" + path);
-        request->SendWebRequest();
-        return request;
-    }
-    auto request = engine::WebRequestTexture::GetTexture(address);
-    std::weak_ptr<engine::WebRequest> weak = request;
-    request->SendWebRequest()->completed([weak, path](engine::AsyncOperation&) {
-        const std::shared_ptr<engine::WebRequest> request = weak.lock();
-        if (!request || request->result() != engine::WebRequest::Result::Success || !request->downloadHandler()) {
-            return;
+    const bool cached = std::filesystem::is_regular_file(path, error);
+    std::string source = address;
+    if (cached) {
+        source = "file://" + path;
+        engine::Debug::Log("RemoteImageService - TRYING FROM CACHE " + address + "  file " + source);
+    } else if (!IsAllowedAddress(address)) {
+        if (!address.empty()) {
+            LogTagged("refusing to load an image over an insecure or unknown scheme: " + address);
         }
-        const std::vector<std::uint8_t> bytes = request->downloadHandler()->data();
-        if (!bytes.empty()) {
-            WriteCacheFile(path, bytes);
+        source.clear();
+    }
+    auto request = engine::WebRequestTexture::GetTexture(source);
+    const bool web = !cached;
+    // The operation holds its request while in flight, so a caller that only warms the cache may
+    // drop the request.
+    request->SendWebRequest()->completed([path, web](engine::AsyncOperation& operation) {
+        if (auto* sent = dynamic_cast<engine::WebRequestAsyncOperation*>(&operation)) {
+            FinishLoad(sent->webRequest(), path, web);
         }
     });
     return request;

@@ -4,7 +4,10 @@
 // the next time. The cache file is named by the SHA-256 of the address in hex, so any address
 // gives a plain file name. Calls return the engine's web request at once, already sent; callers
 // wait until it is done and take its texture (none when the download failed), or only start it to
-// fill the cache. Bound as a cross-context singleton.
+// fill the cache. Only https addresses are fetched (plain http to the loopback host too in a
+// development build, for the local servers); any other address is refused with a logged error and
+// yields a request that fails. A cache file that does not load as a picture is deleted, so the
+// next call downloads the picture again. Bound as a cross-context singleton.
 
 #include "runtime/inject/Injectable.h"
 
@@ -37,8 +40,19 @@ public:
     std::shared_ptr<engine::WebRequest> getCachedWWW(const std::string& address);
     // The cache file of an address: the persistent data folder, "/" and the hex SHA-256 of it.
     static std::string CachePath(const std::string& address);
+    // https, or http to 127.0.0.1/localhost in a development build.
+    static bool IsAllowedAddress(const std::string& address);
+
+    static constexpr const char* Tag = "RemoteImageService";
+
+    // The storage server's address; the framework's fixed one unless a test or local run points
+    // it at a local server.
+    void set_StorageServer(std::string address) { _storageServer = std::move(address); }
 
     std::string bucketId;
+
+private:
+    std::string _storageServer;
 };
 
 } // namespace fw

@@ -1,0 +1,25 @@
+#pragma once
+// HF_INJECT_OPTIONAL(std::shared_ptr<K>, member): an injected member that stays null when nothing
+// binds K, for a collaborator that some contexts do not provide (the owner checks it before use).
+// Everything else works as HF_INJECT.
+#include "runtime/inject/Injectable.h"
+
+#include <memory>
+
+namespace inject::detail {
+
+template <class S, class T, T S::*M> struct OptionalMemberInjector {
+    template <class B> static void Inject(void* self, B& binder, const MemberInfo& info) {
+        static_cast<S*>(self)->*M = binder.template TryGetInstance<KeyOfT<T>>(info.binding);
+    }
+};
+
+} // namespace inject::detail
+
+#define HF_INJECT_OPTIONAL(Type, member)                                                                     \
+    Type member{};                                                                                           \
+    static inline const ::inject::detail::MemberRegistrar hfInjectMember_##member {                          \
+        HfInjection(), #member, "",                                                                          \
+            &::inject::detail::OptionalMemberInjector<                                                       \
+                HfInjectSelf, Type, &HfInjectSelf::member>::template Inject<::inject::InjectionBinder>       \
+    }
