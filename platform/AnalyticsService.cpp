@@ -1,6 +1,7 @@
 #include "platform/AnalyticsService.h"
 
 #include "platform/LMKAnalytics.h"
+#include "platform/LgxAnalyticsProvider.h"
 #include "runtime/engine/core/Debug.h"
 
 namespace platform {
@@ -28,21 +29,36 @@ void AnalyticsService::ReportPurchase(const std::string&, const std::string&, co
     engine::Debug::LogError("AnalyticsService::ReportPurchase: Unsupported feature used!");
 }
 
-void AnalyticsService::ReviveReport(const std::string& levelId, bool, bool, bool, bool, bool, int, int) {
+void AnalyticsService::ReviveReport(const std::string& levelId, bool videoAvailable, bool lifeAvailable,
+                                    bool videoUsed, bool lifeUsed, bool boughtWithRealMoney, int reviveCounter,
+                                    int popupType) {
     engine::Debug::Log("AnalyticsService.ReviveReport: " + levelId);
+    if (_lgx) {
+        _lgx->ReviveReport(levelId, videoAvailable, lifeAvailable, videoUsed, lifeUsed, boughtWithRealMoney,
+                           reviveCounter, popupType);
+    }
 }
 
-void AnalyticsService::LevelReport(const std::string& levelId, bool, bool, bool, int) {
+void AnalyticsService::LevelReport(const std::string& levelId, bool won, bool firstTime, bool firstWin, int score) {
     engine::Debug::Log("AnalyticsService.LevelReport: " + levelId);
+    if (_lgx) {
+        _lgx->LevelReport(levelId, won, firstTime, firstWin, score);
+    }
 }
 
 void AnalyticsService::CinemaReport(const std::string& seriesId, const std::string& episodeId,
-                                    const std::string&, int, const std::string&) {
+                                    const std::string& actionType, int duration, const std::string& completedStatus) {
     engine::Debug::Log("AnalyticsService.CinemaReport: " + seriesId + "," + episodeId);
+    if (_lgx) {
+        _lgx->CinemaReport(seriesId, episodeId, actionType, duration, completedStatus);
+    }
 }
 
-void AnalyticsService::CustomReport(const std::string& endPoint, const std::string&) {
+void AnalyticsService::CustomReport(const std::string& endPoint, const std::string& data) {
     engine::Debug::Log("AnalyticsService.CustomReport: " + endPoint);
+    if (_lgx) {
+        _lgx->CustomReport(endPoint, data);
+    }
 }
 
 } // namespace platform

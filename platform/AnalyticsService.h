@@ -1,11 +1,17 @@
 #pragma once
 // AnalyticsService: sends analytics events through the publisher SDK bridge to a mask of
-// analytics targets (by default the event-analytics target). This build has no SDK bridge and no
-// framework-server report provider: events and reports are written to the engine log, and the last
-// event is kept for tools. One shared instance, owned by the main context.
+// analytics targets (by default the event-analytics target). This build has no SDK bridge: events
+// are written to the engine log, and the last event is kept for tools. The level, revive, cinema
+// and custom reports go to the framework server through the LgxAnalyticsProvider handed over with
+// set_LgxAnalyticsProvider; without one they are only logged. One shared instance, owned by the
+// main context.
 #include "platform/PlatformServices.h"
 
+#include <memory>
+
 namespace platform {
+
+class LgxAnalyticsProvider;
 
 struct AnalyticsTargets {
     static constexpr std::int64_t ANALYTICS_TARGET_DELTA_DNA = 2;
@@ -30,6 +36,9 @@ public:
                       const std::string& completedStatus) override;
     void CustomReport(const std::string& endPoint, const std::string& data) override;
 
+    void set_LgxAnalyticsProvider(std::shared_ptr<LgxAnalyticsProvider> provider) { _lgx = std::move(provider); }
+    const std::shared_ptr<LgxAnalyticsProvider>& lgxAnalyticsProvider() const { return _lgx; }
+
     // The last event sent, its targets and parameters (for tools and tests).
     const std::string& LastEvent() const { return _lastEvent; }
     std::int64_t LastTargets() const { return _lastTargets; }
@@ -40,6 +49,7 @@ private:
     std::string _lastEvent;
     std::int64_t _lastTargets = 0;
     AnalyticsParameters _lastParameters;
+    std::shared_ptr<LgxAnalyticsProvider> _lgx;
 };
 
 } // namespace platform

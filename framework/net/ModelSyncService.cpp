@@ -22,12 +22,29 @@ std::string FlowDisconnectReasonName(FlowDisconnectReason reason) {
     return std::to_string(static_cast<int>(reason));
 }
 
+ModelSyncService::ModelSyncService() = default;
+ModelSyncService::~ModelSyncService() = default;
+
+void ModelSyncService::Init() {}
+
 async::Promise<> ModelSyncService::TryConnectToServer() {
-    // The connected path belongs to the server connection; until it exists every path ends the
-    // wait at once, as the "Off" sync type does, so the start chain always goes on.
     _promise.Resolve();
     return _promise;
 }
+
+std::int32_t ModelSyncService::GetMaxProgress() { return 0; }
+void ModelSyncService::ReportMaxProgress(std::int32_t) {}
+void ModelSyncService::SyncData() {}
+void ModelSyncService::GetServerTime() {}
+engine::Routine ModelSyncService::WaitForState(SyncLoopState) { co_return; }
+engine::Routine ModelSyncService::WaitWhileInState(float, SyncLoopState) { co_return; }
+engine::Routine ModelSyncService::StartOnDemandMode(bool) { co_return; }
+void ModelSyncService::SwitchUserAndRestartFlow(const std::string&) {}
+void ModelSyncService::RestartFlow(bool) {}
+void ModelSyncService::RestartFlowAfterUserSwitch() {}
+void ModelSyncService::RestartFlowAfterBackground() {}
+void ModelSyncService::ResumeConnectionAfterHold() {}
+
 
 void ModelSyncService::HandleErrorResponse(RequestResult result, const std::string& response) {
     using R = RequestResult;

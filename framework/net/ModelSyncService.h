@@ -1,29 +1,45 @@
 #pragma once
-// The framework's server connection as the start chain sees it: ModelSyncService connects to the
-// framework server and answers a promise that is resolved once the first sync is over. This build
-// has the path where the sync type is "Off" (or the service is not initialised): the promise is
-// resolved at once. HandleErrorResponse takes the failed answers of the framework server's
-// requests: it puts the sync on hold (or back to logging in when the server no longer knows the
-// player) and announces the disconnect reason. SocialSync and the sync interfaces are bound by the
-// main context. Owned by the injection context that creates them.
+// ModelSyncService keeps the local game database in step with the framework server: it logs the
+// player in, fetches the player's data with the changed configuration and shared-state rows, and
+// pushes the locally changed rows, in one of three modes the "connection" configuration chooses:
+// a continuous loop (a push every 5 s, a poll once a second while a failure holds it), on demand
+// (one login and fetch at start, a push for each SyncData call) or off. It owns the sync state
+// machine; the other framework services hand their failed answers to HandleErrorResponse and
+// restart the flow when the user changes. The start chain waits on TryConnectToServer's promise.
+// One cross-context instance, bound under ISyncService and ModelSyncService.
+#include "framework/data/IGameDB.h"
+#include "framework/data/SyncConfigsSignal.h"
+#include "framework/data/SyncSharedStateSignal.h"
+#include "framework/data/SyncStatesSignal.h"
+#include "framework/kernel/injection/MainContext.h"
 #include "framework/net/ConnectionDisconnectedSignal.h"
+#include "framework/net/ModelSyncSignals.h"
 #include "framework/net/RequestResult.h"
-#include "framework/services/social/SocialConnectData.h"
 #include "runtime/async/Promise.h"
+#include "runtime/engine/routines/Routine.h"
 #include "runtime/inject/Injectable.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace fw {
 
+class ConnectionHandler;
+
 class ISyncService {
 public:
     virtual ~ISyncService() = default;
     virtual async::Promise<> TryConnectToServer() = 0;
-    // Tells the server the highest level the player has reached; nothing without a server.
-    virtual void ReportMaxProgress(int level) { (void)level; }
+    // The highest level the server knows the player reached ("maxProgress" of the sync info).
+    virtual std::int32_t GetMaxProgress() { return 0; }
+    // Stores the highest level the player has reached, for the next requests to carry.
+    virtual void ReportMaxProgress(std::int32_t maxProgress) { (void)maxProgress; }
+    // Asks for one push of the changed local rows (on-demand mode only).
+    virtual void SyncData() {}
+    // Asks the server for its time; the answer sets the server clock.
+    virtual void GetServerTime() {}
 };
 
 class IRealtimeMultiplayerService {
@@ -36,27 +52,118 @@ class ModelSyncService : public ISyncService {
 
 public:
     enum class SyncLoopState { LoggingIn = 0, GettingSync = 1, Connected = 2, DisconnectedOnHold = 3 };
+    enum class SyncType { Continuous = 0, OnDemand = 1, Off = 2 };
 
+    static constexpr const char* SYNC_TYPE_KEY = "syncType";
+    static constexpr const char* SYNC_LOOP_KEY = "syncLoopLength";
+    static constexpr const char* SYNC_ENABLED_KEY = "syncEnabled";
+
+    // JSON member names of the sync protocol (also the sync_info keys where they are stored).
+    static constexpr const char* keyPlayerId = "playerId";
+    static constexpr const char* keyToken = "token";
+    static constexpr const char* keyLastStateUpdate = "lastStateUpdate";
+    static constexpr const char* keyLastConfigUpdate = "lastConfigUpdate";
+    static constexpr const char* keyLastSharedStateUpdate = "lastSharedStateUpdate";
+    // The name the requests read the shared-state stamp under; written together with the above.
+    static constexpr const char* keyLastSharedUpdate = "lastSharedUpdate";
+    static constexpr const char* keyPlayerCreateDate = "createdDate";
+    static constexpr const char* keyMaxProgress = "maxProgress";
+    static constexpr const char* keyServerTime = "serverTime";
+    static constexpr const char* keyRunFullSync = "runFullSync";
+    static constexpr const char* keyGameData = "gameData";
+    static constexpr const char* keySharedStateData = "sharedData";
+    static constexpr const char* keyListStateData = "listStateData";
+    static constexpr const char* keyPlayerData = "playerData";
+    static constexpr const char* keyError = "error";
+
+    // The push period and the poll period on hold, seconds.
+    static constexpr float kPushInterval = 5.0f;
+    static constexpr float kHoldPollInterval = 1.0f;
+
+    HF_INJECT(std::shared_ptr<ModelSyncStartSignal>, modelSyncStartSignal);
+    HF_INJECT(std::shared_ptr<ModelSyncCompletedSignal>, modelSyncCompletedSignal);
     HF_INJECT(std::shared_ptr<ConnectionDisconnectedSignal>, connectionDisconnectedSignal);
+    HF_INJECT(std::shared_ptr<SyncStatesSignal>, syncStatesSignal);
+    HF_INJECT(std::shared_ptr<SyncConfigsSignal>, syncConfigsSignal);
+    HF_INJECT(std::shared_ptr<SyncSharedStateSignal>, syncSharedStateSignal);
+    HF_INJECT(std::shared_ptr<IGameDB>, _gameDB);
+    HF_INJECT(std::shared_ptr<IRoutineRunner>, routineRunner);
 
-    // "Off" unless the connection configuration names another sync type.
-    std::string syncType = "Off";
-    bool initialised = false;
-    // Resolved at once when the service is not initialised or its sync type is "Off".
+    ModelSyncService();
+    ~ModelSyncService() override;
+
+    // Creates the connection handler over the database; runs once after injection.
+    void Init();
+    HF_POST_CONSTRUCT(Init);
+    // In editor mode a player-data answer writes configuration rows only.
+    void Init(bool editorMode) { _editorMode = editorMode; }
+
+    SyncType syncType = SyncType::OnDemand;
+    float syncLoopLength = 5.0f;
+    bool initialized = false;
+
+    // Reads the "connection" configuration and starts the mode it names; the promise resolves
+    // after the first applied player data or the start-up wait's time-out (at once for "Off").
     async::Promise<> TryConnectToServer() override;
+
+    std::int32_t GetMaxProgress() override;
+    void ReportMaxProgress(std::int32_t maxProgress) override;
+    void SyncData() override;
+    void GetServerTime() override;
+
+    // Frame-stepped waits: up to syncLoopLength seconds for the state (then the time-out), and
+    // up to `secs` while the state holds.
+    engine::Routine WaitForState(SyncLoopState state);
+    engine::Routine WaitWhileInState(float secs, SyncLoopState state);
+    // One login-and-fetch pass, then one push when `sync` is set.
+    engine::Routine StartOnDemandMode(bool sync);
+
+    void SwitchUserAndRestartFlow(const std::string& newPlayerId);
+    void RestartFlow(bool sync);
+    void RestartFlowAfterUserSwitch();
+    void RestartFlowAfterBackground();
+    void ResumeConnectionAfterHold();
 
     // Logs the failed answer, maps its result (and, inside an answer with an error member, the
     // error's code) to the disconnect reason and the sync state, then sends
     // ConnectionDisconnectedSignal with the reason. A reply that is not JSON is only logged.
     void HandleErrorResponse(RequestResult result, const std::string& response);
 
+    bool IsTimeOut() const { return _timedOut; }
     SyncLoopState syncState() const { return _syncState; }
     FlowDisconnectReason flowDisconnectReason() const { return _flowDisconnectReason; }
+    bool loggedIn() const { return _loggedIn; }
+
+    static std::string SyncLoopStateName(SyncLoopState state);
+    static std::string SyncTypeName(SyncType type);
 
 private:
+    engine::Routine AsyncLoop();
+    engine::Routine TryLogin();
+    engine::Routine TryGetPlayerData();
+    engine::Routine TrySyncData();
+    engine::Routine TryGetServerTime();
+    void Start(engine::Routine routine);
+
+    void HandleLoginResponse(RequestResult result, const std::string& response);
+    void HandleServerTimeResponse(RequestResult result, const std::string& response);
+    void HandleGetdataResponse(RequestResult result, const std::string& response);
+    void HandleSyncStateResponse(const SyncUpdates& sent, RequestResult result, const std::string& response);
+    bool CheckSyncTimeout();
+    // A late answer after the start-up time-out: dropped, and the flag is cleared so the flow
+    // goes on with the next request.
+    void DropLateAnswer();
+
     async::Promise<> _promise;
+    std::shared_ptr<ConnectionHandler> _connectionHandler;
     SyncLoopState _syncState = SyncLoopState::LoggingIn;
     FlowDisconnectReason _flowDisconnectReason = FlowDisconnectReason::Undefined;
+    bool _dataSyncEnabled = true;
+    bool _keepRunning = true;
+    bool _loggedIn = false;
+    bool _timedOut = false;
+    bool _editorMode = false;
+    bool _lateAnswerDropped = false;
 };
 
 } // namespace fw

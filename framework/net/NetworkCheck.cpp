@@ -27,6 +27,15 @@ NetworkCheckWorld& World() {
     return fallback;
 }
 
+engine::Routine CheckOnce(std::string url, std::function<void(bool)> callback) {
+    std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
+    engine::AsyncOperationPtr wait = request->SendWebRequest();
+    co_yield std::move(wait);
+    if (callback) {
+        callback(request->error().empty());
+    }
+}
+
 std::string Prefixed(const std::string& message) {
     return std::string(NetworkCheck::Tag) + " " + message;
 }
@@ -146,15 +155,8 @@ void NetworkCheck::CheckInternetConnectionAsync(std::function<void(bool)> callba
         }
         return;
     }
-    const std::string url = NetworkCheckUrl();
-    factory->StartCoroutine([url, callback = std::move(callback)]() -> engine::Routine {
-        std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
-        engine::AsyncOperationPtr wait = request->SendWebRequest();
-        co_yield std::move(wait);
-        if (callback) {
-            callback(request->error().empty());
-        }
-    });
+    factory->StartCoroutine(
+        [url = NetworkCheckUrl(), callback = std::move(callback)] { return CheckOnce(url, callback); });
 }
 
 void NetworkCheck::SetFakeNoConnection(bool fake) {

@@ -3,8 +3,6 @@
 #include "framework/data/LMPlayerPrefs.h"
 #include "runtime/base/TimeSpan.h"
 
-#include <cstdlib>
-
 namespace fw {
 
 namespace {
@@ -31,14 +29,13 @@ std::string LocalServerTime::ToServerString(const base::DateTime& time) {
 }
 
 base::DateTime LocalServerTime::GetPersistedServerTime() {
+    // The server clock stores the invariant "MM/dd/yyyy HH:mm:ss" text on pause and quit.
     const std::string text = LMPlayerPrefs::GetValue("ServerTime", "");
-    char* end = nullptr;
-    const long long seconds = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || seconds < 0 ||
-        seconds > base::DateTime::MaxTicks / base::TimeSpan::TicksPerSecond) {
+    base::DateTime value;
+    if (text.empty() || !base::DateTime::TryParseExact(text, "MM/dd/yyyy HH:mm:ss", value)) {
         return base::DateTime::MinValue;
     }
-    return base::DateTime(seconds * base::TimeSpan::TicksPerSecond);
+    return value;
 }
 
 } // namespace fw

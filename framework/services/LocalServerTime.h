@@ -1,7 +1,7 @@
 #pragma once
 // The game's clock without a server: the wall clock in UTC (so a test's manual wall clock drives
 // it), whole seconds, new days at midnight, the persisted time from the preference "ServerTime"
-// (seconds after year 1).
+// (the invariant text "03/05/2024 06:00:00" that the server clock stores).
 
 #include "framework/services/IServerTime.h"
 

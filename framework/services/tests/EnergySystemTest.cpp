@@ -129,8 +129,7 @@ TEST_F(EnergySystemTest, ClockJumps) {
     // Two years forward; the server time saved on going to the background was 10 minutes after the
     // last charge, so only those 10 minutes count.
     const auto last = Get<IServerTime>()->GetLocalTime();
-    LMPlayerPrefs::SetValue("ServerTime",
-                            std::to_string(last.Ticks() / base::TimeSpan::TicksPerSecond + 600));
+    LMPlayerPrefs::SetValue("ServerTime", (last + base::TimeSpan::FromSeconds(600)).ToString());
     wallClock().Advance(base::TimeSpan::FromDays(730));
     energy->TimeLeftUntilNextCharge();
     ExpectLogContains("Restting last charge time due to shift in server time");

@@ -26,6 +26,19 @@ bool ParseInt(const std::string& text, std::int64_t& value) {
 } // namespace
 
 FrameworkServer::FrameworkServer(std::string token) : token_(std::move(token)) {
+    http_.Get(kReachabilityPath, [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("1", "text/plain");
+    });
+    http_.Post(R"(/analytics/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+        if (TakeFault(res)) {
+            return;
+        }
+        {
+            std::lock_guard lock(mutex_);
+            analyticsReports_.push_back({"analytics/" + std::string(req.matches[1]), req.body});
+        }
+        AnswerOk(res, "{}");
+    });
     http_.Post(R"(/events/([^/]+)/players/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
         if (TakeFault(res) || !Authorised(req, res)) {
             return;
@@ -130,8 +143,34 @@ void FrameworkServer::FailStatusNext(int lmstatus, int times, std::string errorR
     faultBody_ = std::move(errorRecord);
 }
 
+void FrameworkServer::FailRawNext(int status, int times, std::string body) {
+    std::lock_guard lock(mutex_);
+    rawFaultStatus_ = status;
+    rawFaultTimes_ = times;
+    rawFaultBody_ = std::move(body);
+}
+
+void FrameworkServer::AnswerOk(httplib::Response& res, const std::string& compactJson) {
+    res.status = 200;
+    res.set_header("LMSTATUS", "200");
+    res.set_content(compactJson, "application/json");
+}
+
+std::vector<FrameworkServer::AnalyticsReport> FrameworkServer::AnalyticsReports() const {
+    std::lock_guard lock(mutex_);
+    return analyticsReports_;
+}
+
 bool FrameworkServer::TakeFault(httplib::Response& res) {
     std::lock_guard lock(mutex_);
+    if (faultTimes_ <= 0 && rawFaultTimes_ > 0) {
+        --rawFaultTimes_;
+        res.status = rawFaultStatus_;
+        if (!rawFaultBody_.empty()) {
+            res.set_content(rawFaultBody_, "application/json");
+        }
+        return true;
+    }
     if (faultTimes_ <= 0) {
         return false;
     }

@@ -5,9 +5,12 @@
 // progressionIndex, playerName, bucket, isConcluded), and the leaderboard GETs
 // /events/<event>/bucket/<bucket>/leaderboard/top ("topLeaderboard") and
 // .../leaderboard/neighbors?score=<score> ("neighborsLeaderboard" and "rank"). Every request must
-// carry the "token" header it was given (401 with an error member otherwise). Faults (error status,
-// dropped connection, bad body, delay) go through http(); Refuse() stops listening, so later
-// requests find the port closed. A test owns one instance.
+// carry the "token" header it was given (401 with an error member otherwise). It also serves the
+// reachability address (GET /ping, one byte) and records the analytics reports posted below
+// /analytics/ (no token needed: reports may come before the first login). Faults for any path:
+// a framework status (FailStatusNext) or a raw HTTP error status (FailRawNext) for the next calls;
+// faults of one path (delay, dropped connection, bad body) go through http(); Refuse() stops
+// listening, so later requests find the port closed. A test owns one instance.
 #include "testing/http/LoopbackHttpServer.h"
 
 #include <cstdint>
@@ -20,6 +23,13 @@ namespace hftest {
 
 class FrameworkServer {
 public:
+    static constexpr const char* kReachabilityPath = "/ping";
+
+    struct AnalyticsReport {
+        std::string path; // below the base address, such as "analytics/levelReport"
+        std::string body;
+    };
+
     struct Player {
         std::int64_t playerId = 0;
         std::string playerName;
@@ -53,6 +63,18 @@ public:
     void FailStatusNext(int lmstatus, int times = 1, std::string errorRecord = {});
     bool TakeFault(httplib::Response& res);
 
+    // A raw HTTP error for the next `times` routed calls: that status (no "LMSTATUS") and the body,
+    // which may be empty. Taken by TakeFault after the framework statuses.
+    void FailRawNext(int status, int times = 1, std::string body = {});
+
+    // The answer of a routed call that went well: HTTP 200, "LMSTATUS" 200 and the compact JSON.
+    static void AnswerOk(httplib::Response& res, const std::string& compactJson);
+
+    // The reachability address as the network check is configured with it.
+    std::string ReachabilityUrl() const { return http_.Url(kReachabilityPath); }
+    // The analytics reports accepted so far, in arrival order.
+    std::vector<AnalyticsReport> AnalyticsReports() const;
+
     // Stops listening: every later request finds the port closed.
     void Refuse() { http_.Stop(); }
 
@@ -71,6 +93,10 @@ private:
     int faultTimes_ = 0;
     int faultStatus_ = 200;
     std::string faultBody_;
+    int rawFaultTimes_ = 0;
+    int rawFaultStatus_ = 500;
+    std::string rawFaultBody_;
+    std::vector<AnalyticsReport> analyticsReports_;
     std::map<std::string, std::vector<Player>> events_;
     std::map<std::string, std::int32_t> buckets_;
     LoopbackHttpServer http_;
