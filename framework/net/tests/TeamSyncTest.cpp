@@ -1,3 +1,4 @@
+#include "framework/net/RefreshTeamStateCommand.h"
 #include "framework/net/TeamSyncConnectionHandler.h"
 #include "framework/net/TeamSyncService.h"
 #include "framework/net/tests/TeamTestSupport.h"
@@ -333,6 +334,42 @@ TEST_F(TeamSyncTest, TheDailyResetFollowsTheParameterInUtc) {
         const base::TimeSpan left = Get<TeamSyncService>()->TimeUntilNextTeamScoreReset();
         EXPECT_DOUBLE_EQ(left.TotalSeconds(), c.expectedSeconds)
             << (c.resetTime ? c.resetTime : "none") << " at " << c.hour << ":" << c.minute << ":" << c.second;
+    }
+}
+
+TEST_F(TeamSyncTest, TheRefreshCommandAddsOnlyAScoredMatchOfATeamMember) {
+    struct Case {
+        bool team;
+        int matchScore;
+        int serverScore;
+    };
+    for (const Case c : {Case{true, 40, 540}, Case{true, 0, 500}, Case{false, 40, 500}}) {
+        if (c.team) {
+            OwnTeam("t42");
+        } else {
+            Exec(dbFile, "UPDATE state SET state_data = '' WHERE state_id = 'teamState'");
+        }
+        binder.Unbind<TeamStateModel>();
+        binder.Bind<TeamStateModel>().ToSingleton();
+        binder.Unbind<TeamSyncService>();
+        binder.Bind<TeamSyncService>().ToSingleton();
+        routes->SetTeam(ServerTeam("t42", "Own", 500));
+        auto match = std::make_shared<MatchStateModel>();
+        match->SetScore(c.matchScore);
+        RefreshTeamStateCommand command;
+        command.teamSyncService = Service();
+        command.teamStateModel = Get<TeamStateModel>();
+        command.matchStateModel = match;
+        const std::size_t before = server->http().RequestCount();
+        command.Execute();
+        if (c.serverScore != 500) {
+            EXPECT_TRUE(StepUntil([&] { return routes->FindTeam("t42").score == c.serverScore; }));
+            EXPECT_TRUE(StepUntil([&] { return CountLog("Team state score updated successfully :540") == 1; }));
+        } else {
+            StepFrames(5);
+            EXPECT_EQ(server->http().RequestCount(), before) << c.team << " " << c.matchScore;
+        }
+        EXPECT_EQ(routes->FindTeam("t42").score, c.serverScore);
     }
 }
 

@@ -9,11 +9,14 @@ namespace hftest {
 
 namespace {
 
-void TeamJson(httplib::Response& res, const nlohmann::json& body) { res.set_content(body.dump(), "application/json"); }
+void TeamJson(httplib::Response& res, const nlohmann::json& body, int lmstatus = 200) {
+    res.set_header("LMSTATUS", std::to_string(lmstatus));
+    res.set_content(body.dump(), "application/json");
+}
 
+// A framework-level failure: HTTP 200, the status in "LMSTATUS" and an error record.
 void TeamError(httplib::Response& res, int status, const std::string& message) {
-    res.status = status;
-    TeamJson(res, {{"error", {{"code", status}, {"message", message}}}});
+    TeamJson(res, {{"error", {{"code", status}, {"message", message}}}}, status);
 }
 
 nlohmann::json Info(const FrameworkTeamRoutes::Team& team) {
@@ -116,7 +119,6 @@ FrameworkTeamRoutes::FrameworkTeamRoutes(FrameworkServer& server) : server_(serv
         auto team = std::find_if(teams_.begin(), teams_.end(), [&](const Team& t) { return t.id == req.matches[1]; });
         if (team == teams_.end()) {
             TeamError(res, 404, "Team not found");
-            res.set_header("LMSTATUS", "404");
             return;
         }
         Member member{nextMemberId_++, Param(req, "playerName"), Param(req, "playerImage"), 0};
@@ -151,7 +153,6 @@ FrameworkTeamRoutes::FrameworkTeamRoutes(FrameworkServer& server) : server_(serv
         }
         const Team team = FindTeam(req.matches[1]);
         if (team.id.empty()) {
-            res.set_header("LMSTATUS", "404");
             TeamError(res, 404, "Team not found");
             return;
         }
@@ -171,7 +172,6 @@ FrameworkTeamRoutes::FrameworkTeamRoutes(FrameworkServer& server) : server_(serv
         std::lock_guard lock(mutex_);
         auto team = std::find_if(teams_.begin(), teams_.end(), [&](const Team& t) { return t.id == req.matches[1]; });
         if (team == teams_.end()) {
-            res.set_header("LMSTATUS", "404");
             TeamError(res, 404, "Team not found");
             return;
         }
