@@ -32,6 +32,10 @@ void TeamSyncService::Init() {
     if (generalParameters) {
         _resetTime = generalParameters->GetString("TeamsResetTime", "00:00:00");
     }
+    base::TimeSpan parsed;
+    if (!base::TimeSpan::TryParse(_resetTime, parsed)) {
+        engine::Debug::LogWarning(Tag() + " TeamsResetTime \"" + _resetTime + "\" is no time of day; resets at 00:00:00");
+    }
 }
 
 void TeamSyncService::Send(const std::shared_ptr<TeamSyncConnectionHandler>& handler, Type type, Handler onAnswer,
@@ -269,8 +273,10 @@ async::Promise<std::int32_t> TeamSyncService::UpdateTeamScore(std::int32_t score
 }
 
 base::TimeSpan TeamSyncService::TimeUntilNextTeamScoreReset() {
+    // A time of day only: anything else (unreadable, negative, a day or more) counts as midnight.
     base::TimeSpan reset;
-    if (!base::TimeSpan::TryParse(_resetTime, reset)) {
+    if (!base::TimeSpan::TryParse(_resetTime, reset) || reset < base::TimeSpan() ||
+        reset >= base::TimeSpan::FromDays(1)) {
         reset = base::TimeSpan();
     }
     const base::DateTime now =

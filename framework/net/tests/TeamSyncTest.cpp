@@ -318,6 +318,7 @@ TEST_F(TeamSyncTest, TheDailyResetFollowsTheParameterInUtc) {
         {"00:00:00", 0, 0, 0, 0},
         {"00:00:00", 0, 0, 1, 86399},
         {"soon", 22, 30, 0, 5400},
+        {"2.00:00:00", 22, 30, 0, 5400},
         {nullptr, 22, 30, 0, 5400},
     };
     for (const Case& c : cases) {
