@@ -1,6 +1,7 @@
 #include "framework/core/tasks/TaskFactory.h"
 #include "framework/data/LMPlayerPrefs.h"
 #include "framework/data/tests/GameDbTestSupport.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "framework/kernel/boot/LgxSettingsData.h"
 #include "framework/net/ConnectionHandler.h"
 #include "framework/net/ModelSyncService.h"
@@ -12,119 +13,306 @@
 #include "framework/services/social/SocialStateModel.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/time/Time.h"
 #include "runtime/inject/InjectionBinder.h"
-#include "testing/http/LoopbackHttpServer.h"
+#include "testing/servers/frameworkserver/FrameworkServer.h"
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <mutex>
-#include <thread>
 
 namespace fw::testdata {
 namespace {
 
-class ConnectionHandlerTest : public GameDbTest {
+using Answer = ConnectionHandler::WebAnswer;
+using RR = RequestResult;
+
+// A handler over the test database, talking to a local framework server.
+class ConnConnectionTest : public GameDbTest {
 protected:
     void SetUp() override {
         GameDbTest::SetUp();
         engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         factory = engine::GameObject::Create("Kernel")->AddComponent<TaskFactory>();
         handler.gameDB = inject::NonOwning<IGameDB>(db.get());
-        handler.set_Url(server.Url("/api"));
-        db->SaveSyncInfo("token", "secret-login-token");
-    }
-    // Sends the request and steps until its callback ran (at most 10 s of real time).
-    std::pair<RequestResult, std::string> Send(RequestType type, const std::string& data) {
-        bool done = false;
-        std::pair<RequestResult, std::string> answer;
-        factory->StartCoroutine([&] {
-            return handler.SendRequest(
-                type,
-                [&](RequestResult result, const std::string& text) {
-                    EXPECT_FALSE(done) << "the callback runs once";
-                    answer = {result, text};
-                    done = true;
-                },
-                data);
+        handler.set_Url(server.BaseUrl());
+        db->SaveSyncInfo("token", server.token());
+        NetworkCheck::set_NetworkCheckUrl(server.ReachabilityUrl());
+        // Plain answers for the requests whose routes are not under test here.
+        server.http().Get("/(country|serverTime|version)", [this](const httplib::Request& req, httplib::Response& res) {
+            if (server.TakeFault(res) || !server.Authorised(req, res)) {
+                return;
+            }
+            hftest::FrameworkServer::AnswerOk(res, R"({"ok":true})");
         });
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done && std::chrono::steady_clock::now() < limit) {
-            StepFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        EXPECT_TRUE(done);
-        return answer;
+    }
+    void TearDown() override {
+        BuildSettings::Reset();
+        GameDbTest::TearDown();
     }
 
-    hftest::LoopbackHttpServer server;
+    struct Sent {
+        RequestResult result = RR::Ok;
+        std::string text;
+        int callbacks = 0;
+    };
+    // Starts the request and steps until its callback ran.
+    Sent Send(RequestType type, const std::string& data, const SocialConnectData* social = nullptr,
+              const std::string& table = {}) {
+        auto sent = std::make_shared<Sent>();
+        factory->StartCoroutine([&, sent] {
+            return handler.SendRequest(
+                type,
+                [sent](RequestResult result, const std::string& text) {
+                    sent->result = result;
+                    sent->text = text;
+                    ++sent->callbacks;
+                },
+                data, social, table);
+        });
+        EXPECT_TRUE(StepUntil([&] { return sent->callbacks > 0; }));
+        StepFrames(3); // a second callback would come now
+        EXPECT_EQ(sent->callbacks, 1) << "the callback runs exactly once";
+        return *sent;
+    }
+
+    hftest::FrameworkServer server;
     ConnectionHandler handler;
     TaskFactory* factory = nullptr;
 };
 
-const std::string kTop = "/api/events/e1/bucket/0/leaderboard/top";
-
-TEST_F(ConnectionHandlerTest, TheAnswerDecidesTheResult) {
-    const struct {
-        int status;
-        const char* body;
-        RequestResult expected;
-    } cases[] = {
-        {200, R"({"topLeaderboard":[]})", RequestResult::Ok},
-        {200, R"({"error":{"code":17,"message":"update"}})", RequestResult::OkWithErrorInside},
-        {400, "", RequestResult::BadRequest},
-        {401, "", RequestResult::UnAuthorized},
-        {404, "", RequestResult::NotFound},
-        {301, "", RequestResult::MovedPermanently},
-        {418, "", RequestResult::InternalServerError},
+TEST(ConnEvaluate, TheAnswerDecidesTheResultAndItsText) {
+    const auto withHeaders = [](Answer a, ConnectionHandler::HeaderList headers) {
+        a.headers = std::move(headers);
+        return a;
     };
-    // One route (the first matching route answers); it serves the case under test.
-    std::mutex mutex;
-    const std::remove_reference_t<decltype(cases[0])>* current = nullptr;
-    server.Get(kTop, [&](const httplib::Request&, httplib::Response& res) {
-        std::lock_guard lock(mutex);
-        res.status = current->status;
-        res.set_content(current->body, "application/json");
-    });
+    const Answer ok = withHeaders({true, false, 2, "", "{}", {}}, {{"STATUS", "HTTP/1.1 200 OK"}});
+    const struct {
+        const char* name;
+        Answer answer;
+        bool internet;
+        const char* statusKey;
+        RR expected;
+        const char* text;
+    } cases[] = {
+        {"no request at all", {false, false, 0, "", "", {}}, true, nullptr, RR::CantReachServer, ""},
+        {"no byte, internet check passes", {true, true, 0, "Cannot connect to destination host", "", {}}, true,
+         nullptr, RR::CantReachServer, "Cannot connect to destination host"},
+        {"no byte, internet check fails", {true, true, 0, "Cannot resolve destination host", "", {}}, false, nullptr,
+         RR::NoInternet, "Cannot resolve destination host"},
+        {"broken after bytes: the error text, not an older answer", {true, true, 40, "Request timeout", "{\"par", {}},
+         true, nullptr, RR::InternalServerError, "Request timeout"},
+        {"status header 100", withHeaders(ok, {{"LMSTATUS", "100"}}), true, nullptr, RR::Ok, "{}"},
+        {"status header 17", withHeaders(ok, {{"lmstatus", "17"}}), true, nullptr, RR::ClientUpdateRequired, "{}"},
+        {"status header 503 stays 503", withHeaders(ok, {{"LMSTATUS", "503"}}), true, nullptr,
+         static_cast<RR>(503), "{}"},
+        {"status header not a number", withHeaders(ok, {{"LMSTATUS", "OK"}}), true, nullptr,
+         RR::InternalServerError, "{}"},
+        {"error member before the status header",
+         withHeaders({true, false, 30, "", R"({"error":{"code":401}})", {}}, {{"LMSTATUS", "200"}}), true, nullptr,
+         RR::OkWithErrorInside, R"({"error":{"code":401}})"},
+        {"no headers", {true, false, 2, "", "hi", {}}, true, nullptr, RR::CantReachServer, "hi"},
+        {"status line under the status key", withHeaders(ok, {{"STATUS", "HTTP/1.1 401 Unauthorized"}}), true,
+         "STATUS", RR::UnAuthorized, "{}"},
+        {"unknown status line under the key", withHeaders(ok, {{"STATUS", "HTTP/1.1 201 Created"}}), true, "STATUS",
+         RR::InternalServerError, "{}"},
+        {"status line found among all headers", withHeaders(ok, {{"X", "a"}, {"Y", "HTTP/1.1 404 Not Found"}}), true,
+         nullptr, RR::NotFound, "{}"},
+        {"the misspelt 500 line", withHeaders(ok, {{"STATUS", "HTTP/1.1 500 Internal ServerError"}}), true, nullptr,
+         RR::InternalServerError, "{}"},
+        {"headers without a status line", withHeaders(ok, {{"X", "a"}}), true, nullptr, RR::InternalServerError,
+         "{}"},
+        {"100 Continue line", withHeaders(ok, {{"STATUS", "HTTP/1.1 100 Continue"}}), true, nullptr, RR::Ok, "{}"},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.status);
-        {
-            std::lock_guard lock(mutex);
-            current = &c;
-        }
-        const std::size_t before = server.RequestCount(kTop);
-        const auto [result, text] = Send(RequestType::GetTopLeaderboardRequest, "e1");
-        EXPECT_EQ(RequestResultName(result), RequestResultName(c.expected));
-        if (c.status == 200) {
-            EXPECT_EQ(text, c.body);
-        }
-        EXPECT_EQ(server.RequestCount(kTop) - before, c.expected == RequestResult::InternalServerError ? 3u : 1u);
+        SCOPED_TRACE(c.name);
+        const auto evaluation = ConnectionHandler::Evaluate(c.answer, c.internet, c.statusKey);
+        EXPECT_EQ(RequestResultName(evaluation.result), RequestResultName(c.expected));
+        EXPECT_EQ(evaluation.text, c.text);
     }
 }
 
-TEST_F(ConnectionHandlerTest, PassingFailuresAreRetriedAndEveryAttemptCarriesTheHeaders) {
-    server.Get(kTop, [](const httplib::Request&, httplib::Response& res) {
-        res.set_content(R"({"topLeaderboard":[]})", "application/json");
-    });
-    server.FailNext(kTop, 500, 2);
-    const auto [result, text] = Send(RequestType::GetTopLeaderboardRequest, "e1");
-    EXPECT_EQ(result, RequestResult::Ok);
-    ASSERT_EQ(server.RequestCount(kTop), 3u);
-    for (const auto& request : server.Requests()) {
-        EXPECT_EQ(request.Header("token"), "secret-login-token");
+TEST(ConnEvaluate, ReleaseBuildsTakeOnlyHttpsAndDevelopmentBuildsAlsoLoopbackHttp) {
+    const struct {
+        const char* url;
+        bool release;
+        bool development;
+    } cases[] = {
+        {"https://server.example/api/", true, true},
+        {"http://127.0.0.1:8080/", false, true},
+        {"http://localhost/", false, true},
+        {"http://[::1]:99/", false, true},
+        {"http://127.0.0.1.evil.example/", false, false},
+        {"http://10.0.0.1/", false, false},
+        {"http://user@127.0.0.1/", false, false},
+        {"ftp://127.0.0.1/", false, false},
+        {"https://", false, false},
+        {"", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(ConnectionHandler::IsAcceptedBaseUrl(c.url, false), c.release);
+        EXPECT_EQ(ConnectionHandler::IsAcceptedBaseUrl(c.url, true), c.development);
+    }
+}
+
+TEST_F(ConnConnectionTest, AReleaseBuildFallsBackToThePlaceholderForAnHttpServer) {
+    BuildSettings::set_DevelopmentBuild(false);
+    EXPECT_FALSE(handler.set_Url(server.BaseUrl()));
+    EXPECT_EQ(handler.Url(), ConnectionHandler::kDefaultUrl);
+    EXPECT_TRUE(handler.set_Url("https://server.example/api"));
+    EXPECT_EQ(handler.Url(), "https://server.example/api/");
+}
+
+TEST_F(ConnConnectionTest, PassingFailuresAreRetriedOnGameTimeWithOneCallback) {
+    server.FailRawNext(500, 2);
+    const float start = engine::Time::unscaledTime();
+    const Sent sent = Send(RequestType::GetCountry, "");
+    EXPECT_EQ(sent.result, RR::Ok);
+    const auto requests = server.http().Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_GE(engine::Time::unscaledTime() - start, 2 * ConnectionHandler::RequestFailWaitTime);
+    for (const auto& request : requests) {
+        EXPECT_EQ(request.Header("token"), server.token());
         EXPECT_EQ(request.Header("Content-Type"), "application/json");
         EXPECT_EQ(request.Header("clientVersion"), "1.0");
+        EXPECT_EQ(request.Header("clientConfigVersion"), "1.0");
     }
-    ExpectLogContains("Request [GetTopLeaderboardRequest] failed with result [InternalServerError] retrying #1");
-    ExpectLogContains("Request [GetTopLeaderboardRequest] failed with result [InternalServerError] retrying #2");
-    EXPECT_FALSE(LogContains("secret-login-token")) << "the token is masked in the request log";
-    ExpectLogContains("secr");
+    ExpectLogContains("Request [GetCountry] failed with result [InternalServerError] retrying #1");
+    ExpectLogContains("Request [GetCountry] failed with result [InternalServerError] retrying #2");
+    EXPECT_FALSE(LogContains(server.token())) << "the token is masked in the request log";
+    ExpectLogContains("\"token\"=\"" + server.token().substr(0, 4));
 }
 
-TEST_F(ConnectionHandlerTest, TheRegistrationIsAPostToThePlayersResource) {
-    server.Post("/api/events/.*", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content(R"({"id":"e1"})", "application/json");
+TEST_F(ConnConnectionTest, ThreeFailuresEndWithTheLastResultAndOtherResultsAreNotRepeated) {
+    server.FailRawNext(500, 5, R"({"message":"down"})");
+    const float start = engine::Time::unscaledTime();
+    Sent sent = Send(RequestType::GetServerTime, "");
+    EXPECT_EQ(sent.result, RR::InternalServerError);
+    EXPECT_EQ(server.http().RequestCount("/serverTime"), 3u);
+    EXPECT_GE(engine::Time::unscaledTime() - start, 2 * ConnectionHandler::RequestFailWaitTime);
+    ExpectLogContains("Failed to perform request 3 times. Canceling request.");
+
+    server.http().ClearFaults();
+    server.FailRawNext(0, 0);
+    server.FailStatusNext(17, 1, R"({"message":"update"})");
+    sent = Send(RequestType::GetVersion, "");
+    EXPECT_EQ(sent.result, RR::ClientUpdateRequired);
+    EXPECT_EQ(sent.text, R"({"message":"update"})");
+    EXPECT_EQ(server.http().RequestCount("/version"), 1u);
+}
+
+TEST_F(ConnConnectionTest, AnUnreachableServerIsNoInternetOnlyWhenTheReachabilityAddressFailsToo) {
+    hftest::LoopbackHttpServer closed;
+    closed.Stop();
+    handler.set_Url(closed.Url("/"));
+    Sent sent = Send(RequestType::GetCountry, "");
+    EXPECT_EQ(sent.result, RR::CantReachServer);
+    EXPECT_FALSE(sent.text.empty()) << "the web request's error text";
+    EXPECT_EQ(server.http().RequestCount(hftest::FrameworkServer::kReachabilityPath), 3u);
+    ExpectLogContains("Request [GetCountry] failed with result [CantReachServer] retrying #2");
+
+    NetworkCheck::set_NetworkCheckUrl(closed.Url(hftest::FrameworkServer::kReachabilityPath));
+    sent = Send(RequestType::GetCountry, "");
+    EXPECT_EQ(sent.result, RR::NoInternet);
+    EXPECT_FALSE(handler.internetAvailable());
+    ExpectLogContains("Request result - no internet");
+}
+
+TEST_F(ConnConnectionTest, AnUploadWithoutTableSendsNothingAndALongUploadLogsItsStart) {
+    Sent sent = Send(RequestType::UploadConfig, "{\"id\":1}");
+    EXPECT_EQ(sent.result, RR::Ok);
+    EXPECT_EQ(sent.text, "");
+    EXPECT_EQ(server.http().RequestCount(), 0u);
+
+    server.http().Post("/admin/gamedata/item_config", [](const httplib::Request&, httplib::Response& res) {
+        hftest::FrameworkServer::AnswerOk(res, "{}");
     });
+    const std::string text = "[" + std::string(248, 'x') + "]";
+    sent = Send(RequestType::UploadConfig, text, nullptr, "item_config");
+    EXPECT_EQ(sent.result, RR::Ok);
+    const auto request = server.http().LastRequest();
+    EXPECT_EQ(request.body, text);
+    EXPECT_EQ(request.Header("Content-Length"), "250");
+    ExpectLogContains("Body: " + text.substr(0, 100));
+    EXPECT_FALSE(LogContains(text.substr(0, 101)));
+}
+
+TEST_F(ConnConnectionTest, SocialConnectionsPostOnlyTheFirstTimeAndNeverLogTheSecrets) {
+    server.http().Post("/players/.*", [](const httplib::Request&, httplib::Response& res) {
+        hftest::FrameworkServer::AnswerOk(res, "{}");
+    });
+    server.http().Get("/players/.*", [](const httplib::Request&, httplib::Response& res) {
+        hftest::FrameworkServer::AnswerOk(res, "{}");
+    });
+    LMPlayerPrefs::SetValue("playerId", std::string("77"));
+    SocialConnectData social;
+    social.network = SocialNetwork::Facebook;
+    social.userId = "fb 1";
+    social.userToken = "social-secret-token&x";
+    social.userName = "Zoë & Co";
+    social.email = "zoe@example.com";
+    social.photoUrl = "https://img.example/p?a=1";
+    social.firstTimeConnect = true;
+    Sent sent = Send(RequestType::ConnectToSocialNetwork, "", &social);
+    EXPECT_EQ(sent.result, RR::Ok);
+    auto request = server.http().LastRequest();
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.body, "FirstTimeConnect");
+    EXPECT_EQ(request.Header("Content-Length"), "16");
+    EXPECT_EQ(request.target, "/players/77/socialstate?type=Facebook&id=fb+1&socialToken=social-secret-token%26x"
+                              "&playerName=Zo%c3%ab+%26+Co&playerEmail=zoe%40example.com"
+                              "&playerImage=https%3a%2f%2fimg.example%2fp%3fa%3d1");
+    EXPECT_FALSE(LogContains("social-secret-token"));
+    EXPECT_FALSE(LogContains("zoe%40example"));
+
+    social.firstTimeConnect = false;
+    sent = Send(RequestType::ConnectToSocialNetwork, "", &social);
+    request = server.http().LastRequest();
+    EXPECT_EQ(request.method, "GET");
+    EXPECT_EQ(request.body, "");
+}
+
+TEST_F(ConnConnectionTest, EveryAddressEscapesTheValuesItCarries) {
+    LMPlayerPrefs::SetValue("playerId", std::string("7/7"));
+    db->SaveSyncInfo("lastStateUpdate", "2024-01-02 10:00:00+02:00");
+    db->SaveSyncInfo("lastConfigUpdate", "c&1");
+    db->SaveSyncInfo("lastSharedUpdate", "s 1");
+    db->SaveSyncInfo("maxProgress", "12");
+    const std::string b = server.BaseUrl();
+    const struct {
+        RequestType type;
+        const char* data;
+        std::string url;
+    } cases[] = {
+        {RequestType::Login, "", b + "players/login?playerId=7%2f7&platform=Android"},
+        {RequestType::GetData, "",
+         b + "players/7%2F7?lastStateUpdate=2024-01-02+10%3a00%3a00%2b02%3a00&lastConfigUpdate=c%261"
+             "&lastSharedUpdate=s+1&maxProgress=12"},
+        {RequestType::SyncData, "{}",
+         b + "players/7%2F7?lastStateUpdate=2024-01-02+10%3a00%3a00%2b02%3a00&lastSharedUpdate=s+1&maxProgress=12"},
+        {RequestType::GetVersion, "", b + "version"},
+        {RequestType::GetAvatar, "../9", b + "players/..%2F9/avatar"},
+        {RequestType::GetRelationshipsScores, "lvl 3", b + "players/7%2F7/realtionshipsScore/lvl%203"},
+        {RequestType::PushNotificationData, "t&k", b + "players/7%2F7/pushToken?registerToken=t%26k"},
+        {RequestType::GetServerTime, "", b + "serverTime"},
+        {RequestType::RefreshRelationships, "", b + "players/7%2F7/refreshRelationships"},
+        {RequestType::EventSystemRegistration, "e/1", b + "events/e%2F1/players/7%2F7?playerName="},
+        {RequestType::GetTopLeaderboardRequest, "e?1", b + "events/e%3F1/bucket/0/leaderboard/top"},
+        {RequestType::GetRankAndNeighboursRequest, "e1", b + "events/e1/bucket/0/leaderboard/neighbors?score=0"},
+        {RequestType::GetCountry, "", b + "country"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(RequestTypeName(c.type));
+        EXPECT_EQ(handler.BuildUrl(c.type, c.data), c.url);
+    }
+    EXPECT_EQ(handler.BuildUrl(RequestType::UploadConfig, "{}", nullptr, "a b"), b + "admin/gamedata/a%20b");
+    EXPECT_EQ(handler.BuildAnalyticsUrl(LgxAnalyticsEventType::LevelReport, ""), b + "analytics/levelReport");
+    EXPECT_EQ(handler.BuildAnalyticsUrl(LgxAnalyticsEventType::CustomReport, "analytics/my report"),
+              b + "analytics/my%20report");
+    EXPECT_EQ(handler.BuildAnalyticsUrl(LgxAnalyticsEventType::CustomReport, ""), "");
+}
+
+TEST_F(ConnConnectionTest, ThePlayerIdIsZeroBeforeTheFirstLoginAndTheRegistrationIsAPost) {
+    EXPECT_EQ(handler.BuildUrl(RequestType::Login, ""), server.BaseUrl() + "players/login?playerId=0&platform=Android");
     LMPlayerPrefs::SetValue("playerId", std::string("77"));
     inject::InjectionBinder binder;
     binder.Bind<IGameDB>().ToValue(handler.gameDB);
@@ -134,40 +322,53 @@ TEST_F(ConnectionHandlerTest, TheRegistrationIsAPostToThePlayersResource) {
     binder.Bind<PlayerInfoService>().ToSingleton();
     handler.playerInfoService = binder.GetInstance<PlayerInfoService>();
     ASSERT_TRUE(handler.playerInfoService->SetPlayerName("Zoë K"));
-    const auto [result, text] = Send(RequestType::EventSystemRegistration, "e1");
-    EXPECT_EQ(result, RequestResult::Ok);
-    const auto request = server.LastRequest();
+    const Sent sent = Send(RequestType::EventSystemRegistration, "e1");
+    EXPECT_EQ(sent.result, RR::Ok);
+    const auto request = server.http().LastRequest();
     EXPECT_EQ(request.method, "POST");
-    EXPECT_EQ(request.target, "/api/events/e1/players/77?playerName=Zo%c3%ab+K");
+    EXPECT_EQ(request.target, "/events/e1/players/77?playerName=Zo%c3%ab+K");
     EXPECT_EQ(request.Header("Content-Length"), "1");
+    ASSERT_EQ(server.Players("e1").size(), 1u);
+    EXPECT_EQ(server.Players("e1")[0].playerName, "Zoë K");
 }
 
-TEST_F(ConnectionHandlerTest, ThePlayerIdIsZeroBeforeTheFirstLogin) {
-    handler.playerInfoService = std::make_shared<PlayerInfoService>();
-    EXPECT_EQ(handler.playerInfoService->PlayerId(), "0");
-    EXPECT_EQ(handler.BuildUrl(RequestType::EventSystemRegistration, "e 1"),
-              server.Url("/api/") + "events/e%201/players/0?playerName=");
+TEST_F(ConnConnectionTest, AnAnalyticsReportIsSentOnceAlsoWhenItFails) {
+    server.FailRawNext(500, 3);
+    factory->StartCoroutine([this] {
+        return handler.SendAnalyticsReport(LgxAnalyticsEventType::LevelReport, R"({"level":3})");
+    });
+    ASSERT_TRUE(StepUntil([&] { return handler.requestResult() == RR::InternalServerError; }));
+    StepSeconds(2.0f);
+    EXPECT_EQ(server.http().RequestCount("/analytics/levelReport"), 1u);
+    EXPECT_TRUE(server.AnalyticsReports().empty());
+    ExpectLogContains("SERVER REQUEST: AnalyticsLevelReport (POST) ");
+
+    factory->StartCoroutine([this] {
+        return handler.SendAnalyticsReport(LgxAnalyticsEventType::CustomReport, R"({"a":1})", "");
+    });
+    StepFrames(3);
+    ExpectLogContains("Custom end point missing for a custom analytics report");
+    EXPECT_EQ(server.http().RequestCount(), 1u);
 }
 
-TEST_F(ConnectionHandlerTest, TheSyncsErrorHandlingMapsResultsAndErrorCodesToAReason) {
+TEST_F(ConnConnectionTest, TheSyncsErrorHandlingMapsResultsAndErrorCodesToAReason) {
     const struct {
         RequestResult result;
         const char* reply;
         FlowDisconnectReason reason;
         ModelSyncService::SyncLoopState state;
     } cases[] = {
-        {RequestResult::NoInternet, "", FlowDisconnectReason::NoInternet, ModelSyncService::SyncLoopState::DisconnectedOnHold},
-        {RequestResult::UnAuthorized, "", FlowDisconnectReason::ExpiredToken,
+        {RR::NoInternet, "", FlowDisconnectReason::NoInternet, ModelSyncService::SyncLoopState::DisconnectedOnHold},
+        {RR::UnAuthorized, "", FlowDisconnectReason::ExpiredToken, ModelSyncService::SyncLoopState::DisconnectedOnHold},
+        {RR::InternalServerError, "", FlowDisconnectReason::ServerInternalError,
          ModelSyncService::SyncLoopState::DisconnectedOnHold},
-        {RequestResult::InternalServerError, "", FlowDisconnectReason::ServerInternalError,
-         ModelSyncService::SyncLoopState::DisconnectedOnHold},
-        {RequestResult::OkWithErrorInside, R"({"error":{"code":17,"message":"https://store"}})",
+        {RR::OkWithErrorInside, R"({"error":{"code":17,"message":"https://store"}})",
          FlowDisconnectReason::ClientUpdateStarted, ModelSyncService::SyncLoopState::DisconnectedOnHold},
-        {RequestResult::OkWithErrorInside, R"({"error":{"code":500,"message":"User not foundPlayer not found"}})",
+        {RR::OkWithErrorInside, R"({"error":{"code":500,"message":"User not foundPlayer not found"}})",
          FlowDisconnectReason::Undefined, ModelSyncService::SyncLoopState::LoggingIn},
-        {RequestResult::OkWithErrorInside, "not json", FlowDisconnectReason::Undefined,
+        {RR::OkWithErrorInside, "not json", FlowDisconnectReason::Undefined,
          ModelSyncService::SyncLoopState::DisconnectedOnHold},
-        {RequestResult::NotFound, "", FlowDisconnectReason::Undefined, ModelSyncService::SyncLoopState::DisconnectedOnHold},
+        {RR::NotFound, "", FlowDisconnectReason::Undefined, ModelSyncService::SyncLoopState::DisconnectedOnHold},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
@@ -185,38 +386,7 @@ TEST_F(ConnectionHandlerTest, TheSyncsErrorHandlingMapsResultsAndErrorCodesToARe
     ExpectLogContains("ModelSync.HandleErrorResponse (result=OkWithErrorInside)\nresponse: {\"error\"");
 }
 
-// Records the dialogs it is asked to show.
-class RecordingDialogs : public IGeneralDialogService, public NullService {
-public:
-    std::shared_ptr<IModalHandle> Show(const GeneralDialogData& data, bool isOverriding, bool, bool) override {
-        shown.push_back(data.title + "|" + data.message + "|" + (data.hasCloseButton ? "close" : "no close") + "|" +
-                        (data.buttons.empty() ? "" : data.buttons.front()->caption) + (isOverriding ? "|over" : ""));
-        return nullptr;
-    }
-    std::vector<std::string> shown;
-};
-
-TEST_F(ConnectionHandlerTest, TheNetworkCheckFollowsReachabilityAndShowsItsDialogs) {
-    NetworkCheck check;
-    auto dialogs = std::make_shared<RecordingDialogs>();
-    check.generalDialogService = dialogs;
-    check.networkConnectionChangedSignal = std::make_shared<NetworkConnectionChangedSignal>();
-    std::vector<bool> changes;
-    check.networkConnectionChangedSignal->AddListener([&](bool online) { changes.push_back(online); });
-    EXPECT_TRUE(check.HasInternetConnection());
-    engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
-    EXPECT_FALSE(check.HasInternetConnection());
-    EXPECT_FALSE(check.HasInternetConnection());
-    EXPECT_EQ(changes, std::vector<bool>{false});
-    check.ShowNoConnectionPopup();
-    check.ShowNoSocialServicePopup();
-    EXPECT_EQ(dialogs->shown, (std::vector<std::string>{
-                                  "|No internet Connection|no close|OK|over",
-                                  "Not connected to Game Center|Login to Game Center through device settings|no close|OK|over",
-                              }));
-}
-
-TEST_F(ConnectionHandlerTest, RemoteImagesAreCachedUnderAHexNameOfTheAddress) {
+TEST_F(ConnConnectionTest, RemoteImagesAreCachedUnderAHexNameOfTheAddress) {
     const std::string address = "https://cdn.example/a/b?c=d/e+f==";
     const std::string path = RemoteImageService::CachePath(address);
     const std::string name = std::filesystem::path(path).filename().string();

@@ -1,0 +1,93 @@
+// The framework analytics reports: the bodies the server stores, the reports that are not sent, and
+// one attempt per report whatever the answer.
+#include "framework/core/tasks/TaskFactory.h"
+#include "framework/data/LMPlayerPrefs.h"
+#include "framework/data/tests/GameDbTestSupport.h"
+#include "platform/AnalyticsService.h"
+#include "platform/LgxAnalyticsProvider.h"
+#include "runtime/engine/core/GameObject.h"
+#include "testing/servers/frameworkserver/FrameworkServer.h"
+
+#include <gtest/gtest.h>
+
+namespace platformtest {
+namespace {
+
+class LgxReportTest : public fw::testdata::GameDbTest {
+protected:
+    void SetUp() override {
+        GameDbTest::SetUp();
+        factory = engine::GameObject::Create("Kernel")->AddComponent<fw::TaskFactory>();
+        provider = std::make_shared<platform::LgxAnalyticsProvider>();
+        provider->gameDB = inject::NonOwning<fw::IGameDB>(db.get());
+        provider->routineFactory = inject::NonOwning<fw::ICoroutineFactory>(factory);
+        provider->Init();
+        provider->connectionHandler().set_Url(server.BaseUrl());
+        analytics.set_LgxAnalyticsProvider(provider);
+        fw::LMPlayerPrefs::SetValue("playerId", std::string("4242"));
+        db->SaveSyncInfo("createdDate", "2024-05-01");
+        db->SaveSyncInfo("configVersion", "v7");
+    }
+    // Steps until the server has stored that many reports.
+    std::vector<hftest::FrameworkServer::AnalyticsReport> Reports(std::size_t count) {
+        EXPECT_TRUE(StepUntil([&] { return server.AnalyticsReports().size() >= count; }));
+        return server.AnalyticsReports();
+    }
+
+    hftest::FrameworkServer server;
+    fw::TaskFactory* factory = nullptr;
+    std::shared_ptr<platform::LgxAnalyticsProvider> provider;
+    platform::AnalyticsService analytics;
+};
+
+TEST_F(LgxReportTest, TheServiceHandsEveryReportToTheFrameworkServer) {
+    const std::string common = R"("playerId":"4242","createdDate":"2024-05-01","configVersion":"v7","platform":"Android")";
+    analytics.LevelReport("12", true, false, true, 300);
+    analytics.ReviveReport("12", true, false, true, true, true, 2, 1);
+    analytics.CinemaReport("s1", "e2", "skip", 30, "partial");
+    analytics.CustomReport("analytics/custom", R"({"a":1})");
+    const auto reports = Reports(4);
+    ASSERT_EQ(reports.size(), 4u);
+    std::map<std::string, std::string> byPath;
+    for (const auto& report : reports) {
+        byPath[report.path] = report.body;
+    }
+    EXPECT_EQ(byPath["analytics/levelReport"],
+              "{" + common + R"(,"level":12,"win":true,"firstTime":false,"firstWin":true,"score":300})");
+    EXPECT_EQ(byPath["analytics/reviveReport"],
+              "{" + common +
+                  R"(,"level":12,"videoAvailable":true,"lifeAvailable":false,"videoUsed":true,"lifeUsed":false,)"
+                  R"("nothingUsed":false,"iapBuy":true,"ReviveCounter":2,"popupType":1})");
+    EXPECT_EQ(byPath["analytics/cinemaReport"], "{" + common +
+                                                    R"(,"seriesId":"s1","episodeId":"e2","actionType":"skip",)"
+                                                    R"("duration":30,"completedStatus":"partial"})");
+    EXPECT_EQ(byPath["analytics/custom"], R"({"a":1})");
+    ExpectLogContains("SERVER REQUEST: AnalyticsCustomReport(endPoint:analytics/custom) (POST) ");
+}
+
+TEST_F(LgxReportTest, ReportsOfNoLevelOrNoEndPointAreNotSentAndAFailedOneIsNotRepeated) {
+    analytics.LevelReport("level-3", true, true, true, 1);
+    analytics.ReviveReport("", false, false, false, false, false, 0, 0);
+    analytics.CustomReport("", R"({"a":1})");
+    StepFrames(5);
+    ExpectLogContains("Custom end point missing for a custom analytics report");
+
+    server.FailRawNext(500, 5);
+    analytics.LevelReport("3", false, true, false, 0);
+    ASSERT_TRUE(StepUntil([&] { return server.http().RequestCount() >= 1; }));
+    StepSeconds(2.0f);
+    EXPECT_EQ(server.http().RequestCount(), 1u) << "one attempt, whatever the answer";
+    EXPECT_TRUE(server.AnalyticsReports().empty());
+    ASSERT_TRUE(StepUntil([&] {
+        return provider->connectionHandler().requestResult() == fw::RequestResult::InternalServerError;
+    }));
+
+    server.FailRawNext(500, 0);
+    analytics.LevelReport("-4", false, false, false, 0);
+    const auto reports = Reports(1);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].body.find(R"("level":-4)"), std::string::npos);
+}
+
+} // namespace
+} // namespace platformtest
