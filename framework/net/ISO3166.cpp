@@ -17,7 +17,9 @@ const std::vector<ISO3166Country>& ISO3166::Collection() {
     return *collection;
 }
 
-void ISO3166::set_Collection(std::vector<ISO3166Country> collection) { Storage() = std::move(collection); }
+void ISO3166::set_Collection(std::vector<ISO3166Country> collection) {
+    Storage() = std::move(collection);
+}
 
 std::optional<ISO3166Country> ISO3166::FromAlpha2(const std::string& alpha2) {
     for (const ISO3166Country& country : Collection()) {

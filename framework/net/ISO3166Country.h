@@ -16,7 +16,8 @@ struct ISO3166Country {
 
     ISO3166Country() = default;
     ISO3166Country(std::string name, std::string alpha2, std::string alpha3, std::int32_t numericCode)
-        : Name(std::move(name)), Alpha2(std::move(alpha2)), Alpha3(std::move(alpha3)), NumericCode(numericCode) {}
+        : Name(std::move(name)), Alpha2(std::move(alpha2)), Alpha3(std::move(alpha3)),
+          NumericCode(numericCode) {}
 };
 
 } // namespace fw

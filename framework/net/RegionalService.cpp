@@ -23,20 +23,22 @@ async::Promise<std::string> RegionalService::RefreshCountryCode() {
     }
     std::shared_ptr<ConnectionHandler> handler = connectionHandler;
     std::weak_ptr<bool> alive = _alive;
-    auto callback = [this, alive, promise](ConnectionHandler::RequestResult result, const std::string& response) {
+    auto callback = [this, alive, promise](ConnectionHandler::RequestResult result,
+                                           const std::string& response) {
         if (alive.expired()) {
             promise.Reject("The regional service is gone");
             return;
         }
         HandleCountryResponse(promise, result, response);
     };
-    routineRunner->StartCoroutine(
-        handler->SendRequest(ConnectionHandler::RequestType::GetCountry, callback, std::string(), nullptr, ""));
+    routineRunner->StartCoroutine(handler->SendRequest(ConnectionHandler::RequestType::GetCountry, callback,
+                                                       std::string(), nullptr, ""));
     return promise;
 }
 
 void RegionalService::HandleCountryResponse(const async::Promise<std::string>& promise,
-                                            ConnectionHandler::RequestResult result, const std::string& response) {
+                                            ConnectionHandler::RequestResult result,
+                                            const std::string& response) {
     if (result != ConnectionHandler::RequestResult::Ok) {
         promise.Reject(response);
         return;
@@ -59,7 +61,8 @@ async::Promise<std::string> RegionalService::GetCountryName(bool limitedLength) 
         .Then([name, limitedLength](const std::string& code) {
             const std::optional<ISO3166Country> country = ISO3166::FromAlpha2(code);
             if (!country) {
-                engine::Debug::LogError(std::string(Tag) + " The country code \"" + code + "\" is not in the table");
+                engine::Debug::LogError(std::string(Tag) + " The country code \"" + code +
+                                        "\" is not in the table");
                 name.Reject("Unknown country code: " + code);
                 return;
             }

@@ -36,8 +36,8 @@ public:
     const std::string& countryCode() const { return _countryCode; }
 
 private:
-    void HandleCountryResponse(const async::Promise<std::string>& promise, ConnectionHandler::RequestResult result,
-                               const std::string& response);
+    void HandleCountryResponse(const async::Promise<std::string>& promise,
+                               ConnectionHandler::RequestResult result, const std::string& response);
 
     std::string _countryCode;
     // Answers that arrive after the service is gone only reject their promise.

@@ -30,8 +30,9 @@ struct TeamData {
     std::vector<GenericPropertyData> properties;
 
     TeamData() = default;
-    TeamData(std::optional<std::string> teamId, TeamInfo teamInfo_, std::int32_t fansCount_, std::int32_t score_,
-             std::int32_t rankChange_, std::optional<std::vector<GenericPropertyData>> properties_ = std::nullopt)
+    TeamData(std::optional<std::string> teamId, TeamInfo teamInfo_, std::int32_t fansCount_,
+             std::int32_t score_, std::int32_t rankChange_,
+             std::optional<std::vector<GenericPropertyData>> properties_ = std::nullopt)
         : id(std::move(teamId)), teamInfo(std::move(teamInfo_)), fansCount(fansCount_), score(score_),
           rankChange(rankChange_) {
         if (properties_) {

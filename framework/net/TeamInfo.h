@@ -24,8 +24,10 @@ struct TeamInfo {
 
     TeamInfo() = default;
     TeamInfo(std::optional<std::string> id_, std::string name_, std::int32_t fansCount_,
-             std::optional<std::string> countryId_, std::optional<std::vector<AssetData>> assets_ = std::nullopt)
-        : id(std::move(id_)), name(std::move(name_)), fansCount(fansCount_), countryId(std::move(countryId_)) {
+             std::optional<std::string> countryId_,
+             std::optional<std::vector<AssetData>> assets_ = std::nullopt)
+        : id(std::move(id_)), name(std::move(name_)), fansCount(fansCount_),
+          countryId(std::move(countryId_)) {
         if (assets_) {
             assets = std::move(*assets_);
         }

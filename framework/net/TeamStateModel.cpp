@@ -7,20 +7,29 @@
 
 namespace fw {
 
-std::string TeamInfo::ToString() const { return json::ToJson(*this); }
+std::string TeamInfo::ToString() const {
+    return json::ToJson(*this);
+}
 
-std::string TeamStateData::ToLogString() const { return json::ToJson(*this); }
+std::string TeamStateData::ToLogString() const {
+    return json::ToJson(*this);
+}
 
 std::string TeamMedalTypeName(TeamMedalType type) {
     switch (type) {
-    case TeamMedalType::gold: return "gold";
-    case TeamMedalType::silver: return "silver";
-    case TeamMedalType::bronze: return "bronze";
+    case TeamMedalType::gold:
+        return "gold";
+    case TeamMedalType::silver:
+        return "silver";
+    case TeamMedalType::bronze:
+        return "bronze";
     }
     return std::to_string(static_cast<int>(type));
 }
 
-std::string TeamData::ToString() const { return json::ToJson(*this); }
+std::string TeamData::ToString() const {
+    return json::ToJson(*this);
+}
 
 GenericPropertyData TeamData::GetProperty(const std::string& propertyId) const {
     for (const GenericPropertyData& property : properties) {
@@ -65,7 +74,9 @@ void TeamStateModel::SetState(const TeamStateData& teamStateData) {
     Notify();
 }
 
-void TeamStateModel::PerformAfterSync() { Notify(); }
+void TeamStateModel::PerformAfterSync() {
+    Notify();
+}
 
 void TeamStateModel::Notify() {
     if (teamStateUpdatedSignal) {

@@ -16,14 +16,22 @@ const std::string kTeamEmptyBody = " ";
 
 std::string TeamSyncConnectionHandler::TeamRequestTypeName(TeamRequestType type) {
     switch (type) {
-    case TeamRequestType::AddTeam: return "AddTeam";
-    case TeamRequestType::JoinTeam: return "JoinTeam";
-    case TeamRequestType::GetTeamsByName: return "GetTeamsByName";
-    case TeamRequestType::GetTeamLeaderboard: return "GetTeamLeaderboard";
-    case TeamRequestType::GetPlayersLeaderboard: return "GetPlayersLeaderboard";
-    case TeamRequestType::GetTop: return "GetTop";
-    case TeamRequestType::GetTeam: return "GetTeam";
-    case TeamRequestType::UpdateScore: return "UpdateScore";
+    case TeamRequestType::AddTeam:
+        return "AddTeam";
+    case TeamRequestType::JoinTeam:
+        return "JoinTeam";
+    case TeamRequestType::GetTeamsByName:
+        return "GetTeamsByName";
+    case TeamRequestType::GetTeamLeaderboard:
+        return "GetTeamLeaderboard";
+    case TeamRequestType::GetPlayersLeaderboard:
+        return "GetPlayersLeaderboard";
+    case TeamRequestType::GetTop:
+        return "GetTop";
+    case TeamRequestType::GetTeam:
+        return "GetTeam";
+    case TeamRequestType::UpdateScore:
+        return "UpdateScore";
     }
     return std::to_string(static_cast<int>(type));
 }
@@ -35,11 +43,9 @@ std::string TeamSyncConnectionHandler::PlayerQuery() const {
                         EscapeQueryValue(image));
 }
 
-TeamSyncConnectionHandler::TeamRequest TeamSyncConnectionHandler::BuildRequest(TeamRequestType type,
-                                                                              std::int32_t score,
-                                                                              const TeamData& teamData,
-                                                                              const std::string& name,
-                                                                              bool flag) const {
+TeamSyncConnectionHandler::TeamRequest
+TeamSyncConnectionHandler::BuildRequest(TeamRequestType type, std::int32_t score, const TeamData& teamData,
+                                        const std::string& name, bool flag) const {
     const std::string& base = Url();
     const std::string teamId = EscapePathSegment(teamData.id.value_or(""));
     switch (type) {
@@ -53,20 +59,25 @@ TeamSyncConnectionHandler::TeamRequest TeamSyncConnectionHandler::BuildRequest(T
     case TeamRequestType::GetTeamsByName:
         return {false,
                 base::Format("{0}{1}?{2}={3}", base, "teams", "query", EscapeQueryValue(name)),
-                {}, "GetTeamsByNameRequest"};
+                {},
+                "GetTeamsByNameRequest"};
     case TeamRequestType::GetTeamLeaderboard:
         return {false,
                 base::Format("{0}{1}/{2}?{3}={4}", base, "teams", "leaderboard", "rankChange",
                              flag ? "True" : "False"),
-                {}, "GetTopTeamsRequest"};
+                {},
+                "GetTopTeamsRequest"};
     case TeamRequestType::GetPlayersLeaderboard:
-        return {false, base::Format("{0}{1}/{2}/{3}", base, "teams", teamId, "leaderboard"), {},
+        return {false,
+                base::Format("{0}{1}/{2}/{3}", base, "teams", teamId, "leaderboard"),
+                {},
                 "GetTopPlayersRequest"};
     case TeamRequestType::GetTop:
         return {false,
                 base::Format("{0}{1}/{2}/{3}?{4}={5}", base, "teams", teamId, "top", "country",
                              EscapeQueryValue(teamData.teamInfo.countryId.value_or(""))),
-                {}, "GetTopRequest"};
+                {},
+                "GetTopRequest"};
     case TeamRequestType::GetTeam:
         return {false, base::Format("{0}{1}/{2}", base, "teams", teamId), {}, "GetTeamRequest"};
     case TeamRequestType::UpdateScore: {
@@ -79,8 +90,9 @@ TeamSyncConnectionHandler::TeamRequest TeamSyncConnectionHandler::BuildRequest(T
     return {};
 }
 
-engine::Routine TeamSyncConnectionHandler::SendRequest(TeamRequestType type, Callback callback, std::int32_t score,
-                                                       TeamData teamData, std::string name, bool flag) {
+engine::Routine TeamSyncConnectionHandler::SendRequest(TeamRequestType type, Callback callback,
+                                                       std::int32_t score, TeamData teamData,
+                                                       std::string name, bool flag) {
     // Built anew for every attempt, each request keeping its own, so overlapping team requests never
     // read one another's address or answer.
     Prepare prepare = [this, type, score, teamData = std::move(teamData), name = std::move(name),

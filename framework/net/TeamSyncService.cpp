@@ -34,12 +34,14 @@ void TeamSyncService::Init() {
     }
     base::TimeSpan parsed;
     if (!base::TimeSpan::TryParse(_resetTime, parsed)) {
-        engine::Debug::LogWarning(Tag() + " TeamsResetTime \"" + _resetTime + "\" is no time of day; resets at 00:00:00");
+        engine::Debug::LogWarning(Tag() + " TeamsResetTime \"" + _resetTime +
+                                  "\" is no time of day; resets at 00:00:00");
     }
 }
 
-void TeamSyncService::Send(const std::shared_ptr<TeamSyncConnectionHandler>& handler, Type type, Handler onAnswer,
-                           std::int32_t score, TeamData teamData, std::string name, bool flag) {
+void TeamSyncService::Send(const std::shared_ptr<TeamSyncConnectionHandler>& handler, Type type,
+                           Handler onAnswer, std::int32_t score, TeamData teamData, std::string name,
+                           bool flag) {
     if (!handler || !routineRunner) {
         onAnswer(Result::CantReachServer, "TeamSyncService: no team connection");
         return;
@@ -54,9 +56,10 @@ void TeamSyncService::Send(const std::shared_ptr<TeamSyncConnectionHandler>& han
         handler->SendRequest(type, std::move(guarded), score, std::move(teamData), std::move(name), flag));
 }
 
-bool TeamSyncService::LogResponse(const std::string& prefix, Result result, const std::string& response) const {
-    engine::Debug::Log(Tag() + " " + prefix + ConnectionHandler::RequestResultName(result) + ")\nresponse=" +
-                       response);
+bool TeamSyncService::LogResponse(const std::string& prefix, Result result,
+                                  const std::string& response) const {
+    engine::Debug::Log(Tag() + " " + prefix + ConnectionHandler::RequestResultName(result) +
+                       ")\nresponse=" + response);
     return result == Result::Ok;
 }
 
@@ -64,7 +67,8 @@ TeamData TeamSyncService::CreateTeamData(const std::string& countryCode) {
     (void)countryCode; // the request carries the team's stored country, not the player's
     TeamData data;
     data.id = teamStateModel ? teamStateModel->GetTeamId() : std::nullopt;
-    const std::optional<std::string> country = teamStateModel ? teamStateModel->GetTeamCountry() : std::nullopt;
+    const std::optional<std::string> country =
+        teamStateModel ? teamStateModel->GetTeamCountry() : std::nullopt;
     if (country && !country->empty()) {
         data.teamInfo.countryId = country;
     }
@@ -99,44 +103,47 @@ void TeamSyncService::AfterCountryCode(const async::Promise<T>& promise, std::fu
 
 async::Promise<std::vector<TeamData>> TeamSyncService::GetTeamsByName(const std::string& namePrefix) {
     async::Promise<std::vector<TeamData>> promise;
-    Send(connectionHandler, Type::GetTeamsByName,
-         [this, promise](Result result, const std::string& response) {
-             if (!LogResponse("HandleGetTeamsByNameResponse (result=", result, response)) {
-                 promise.Reject(response);
-                 return;
-             }
-             std::vector<TeamData> teams;
-             std::string error;
-             if (!ReadTeamAnswer(response, teams, error)) {
-                 engine::Debug::LogError(Tag() + " HandleGetTeamsByNameResponse: unreadable answer: " + error);
-                 promise.Reject("Unreadable team search answer: " + error);
-                 return;
-             }
-             promise.Resolve(std::move(teams));
-         },
-         0, {}, namePrefix);
+    Send(
+        connectionHandler, Type::GetTeamsByName,
+        [this, promise](Result result, const std::string& response) {
+            if (!LogResponse("HandleGetTeamsByNameResponse (result=", result, response)) {
+                promise.Reject(response);
+                return;
+            }
+            std::vector<TeamData> teams;
+            std::string error;
+            if (!ReadTeamAnswer(response, teams, error)) {
+                engine::Debug::LogError(Tag() + " HandleGetTeamsByNameResponse: unreadable answer: " + error);
+                promise.Reject("Unreadable team search answer: " + error);
+                return;
+            }
+            promise.Resolve(std::move(teams));
+        },
+        0, {}, namePrefix);
     return promise;
 }
 
 async::Promise<std::vector<TeamData>> TeamSyncService::GetTopTeams(bool calcRankChanges) {
     async::Promise<std::vector<TeamData>> promise;
     AfterCountryCode(promise, [this, promise, calcRankChanges] {
-        Send(topTeamsConnectionHandler, Type::GetTeamLeaderboard,
-             [this, promise](Result result, const std::string& response) {
-                 if (!LogResponse("HandleGetTopTeamsResponse (result=", result, response)) {
-                     promise.Reject(response);
-                     return;
-                 }
-                 std::vector<TeamData> teams;
-                 std::string error;
-                 if (!ReadTeamAnswer(response, teams, error)) {
-                     engine::Debug::LogError(Tag() + " HandleGetTopTeamsResponse: unreadable answer: " + error);
-                     promise.Reject("Unreadable team leaderboard answer: " + error);
-                     return;
-                 }
-                 promise.Resolve(std::move(teams));
-             },
-             0, CreateTeamData(""), {}, calcRankChanges);
+        Send(
+            topTeamsConnectionHandler, Type::GetTeamLeaderboard,
+            [this, promise](Result result, const std::string& response) {
+                if (!LogResponse("HandleGetTopTeamsResponse (result=", result, response)) {
+                    promise.Reject(response);
+                    return;
+                }
+                std::vector<TeamData> teams;
+                std::string error;
+                if (!ReadTeamAnswer(response, teams, error)) {
+                    engine::Debug::LogError(Tag() +
+                                            " HandleGetTopTeamsResponse: unreadable answer: " + error);
+                    promise.Reject("Unreadable team leaderboard answer: " + error);
+                    return;
+                }
+                promise.Resolve(std::move(teams));
+            },
+            0, CreateTeamData(""), {}, calcRankChanges);
     });
     return promise;
 }
@@ -145,22 +152,23 @@ async::Promise<std::vector<TeamStateData>> TeamSyncService::GetTeamTopPlayers() 
     async::Promise<std::vector<TeamStateData>> promise;
     TeamData team;
     team.id = teamStateModel ? teamStateModel->GetTeamId() : std::nullopt;
-    Send(connectionHandler, Type::GetPlayersLeaderboard,
-         [this, promise](Result result, const std::string& response) {
-             if (!LogResponse("HandleGetTopPlayersResponse (result=", result, response)) {
-                 promise.Reject(response);
-                 return;
-             }
-             std::vector<TeamStateData> players;
-             std::string error;
-             if (!ReadTeamAnswer(response, players, error)) {
-                 engine::Debug::LogError(Tag() + " HandleGetTopPlayersResponse: unreadable answer: " + error);
-                 promise.Reject("Unreadable top players answer: " + error);
-                 return;
-             }
-             promise.Resolve(std::move(players));
-         },
-         0, std::move(team));
+    Send(
+        connectionHandler, Type::GetPlayersLeaderboard,
+        [this, promise](Result result, const std::string& response) {
+            if (!LogResponse("HandleGetTopPlayersResponse (result=", result, response)) {
+                promise.Reject(response);
+                return;
+            }
+            std::vector<TeamStateData> players;
+            std::string error;
+            if (!ReadTeamAnswer(response, players, error)) {
+                engine::Debug::LogError(Tag() + " HandleGetTopPlayersResponse: unreadable answer: " + error);
+                promise.Reject("Unreadable top players answer: " + error);
+                return;
+            }
+            promise.Resolve(std::move(players));
+        },
+        0, std::move(team));
     return promise;
 }
 
@@ -175,22 +183,24 @@ async::Promise<TopData> TeamSyncService::RefreshTopIds() {
     }
     async::Promise<TopData> promise;
     AfterCountryCode(promise, [this, promise] {
-        Send(connectionHandler, Type::GetTop,
-             [this, promise](Result result, const std::string& response) {
-                 if (!LogResponse("HandleRefreshTopIdsResponse (result=", result, response)) {
-                     promise.Reject(response);
-                     return;
-                 }
-                 TopData top;
-                 std::string error;
-                 if (!ReadTeamAnswer(response, top, error)) {
-                     engine::Debug::LogError(Tag() + " HandleRefreshTopIdsResponse: unreadable answer: " + error);
-                     promise.Reject("Unreadable top ids answer: " + error);
-                     return;
-                 }
-                 promise.Resolve(std::move(top));
-             },
-             0, CreateTeamData(""));
+        Send(
+            connectionHandler, Type::GetTop,
+            [this, promise](Result result, const std::string& response) {
+                if (!LogResponse("HandleRefreshTopIdsResponse (result=", result, response)) {
+                    promise.Reject(response);
+                    return;
+                }
+                TopData top;
+                std::string error;
+                if (!ReadTeamAnswer(response, top, error)) {
+                    engine::Debug::LogError(Tag() +
+                                            " HandleRefreshTopIdsResponse: unreadable answer: " + error);
+                    promise.Reject("Unreadable top ids answer: " + error);
+                    return;
+                }
+                promise.Resolve(std::move(top));
+            },
+            0, CreateTeamData(""));
     });
     return promise;
 }
@@ -199,26 +209,27 @@ async::Promise<TeamStateData> TeamSyncService::JoinTeam(const std::string& teamI
     async::Promise<TeamStateData> promise;
     TeamData team;
     team.id = teamId.empty() ? std::string("0") : teamId;
-    Send(connectionHandler, Type::JoinTeam,
-         [this, promise](Result result, const std::string& response) {
-             if (!LogResponse("HandleJoinTeamResponse (result=", result, response)) {
-                 promise.Reject(response);
-                 return;
-             }
-             TeamStateData state;
-             std::string error;
-             if (!ReadTeamAnswer(response, state, error)) {
-                 engine::Debug::LogError(Tag() + " HandleJoinTeamResponse: unreadable answer, team state kept: " +
-                                         error);
-                 promise.Reject("Unreadable join answer: " + error);
-                 return;
-             }
-             if (teamStateModel) {
-                 teamStateModel->SetState(state);
-             }
-             promise.Resolve(std::move(state));
-         },
-         0, std::move(team));
+    Send(
+        connectionHandler, Type::JoinTeam,
+        [this, promise](Result result, const std::string& response) {
+            if (!LogResponse("HandleJoinTeamResponse (result=", result, response)) {
+                promise.Reject(response);
+                return;
+            }
+            TeamStateData state;
+            std::string error;
+            if (!ReadTeamAnswer(response, state, error)) {
+                engine::Debug::LogError(
+                    Tag() + " HandleJoinTeamResponse: unreadable answer, team state kept: " + error);
+                promise.Reject("Unreadable join answer: " + error);
+                return;
+            }
+            if (teamStateModel) {
+                teamStateModel->SetState(state);
+            }
+            promise.Resolve(std::move(state));
+        },
+        0, std::move(team));
     return promise;
 }
 
@@ -226,24 +237,25 @@ async::Promise<TeamData> TeamSyncService::GetTeamData(const std::string& teamId)
     async::Promise<TeamData> promise;
     TeamData team;
     team.id = teamId;
-    Send(notificationConnectionHandler, Type::GetTeam,
-         [this, promise](Result result, const std::string& response) {
-             const std::string lastScore = std::to_string(LMPlayerPrefs::GetValue(TeamScorePref, 0));
-             if (!LogResponse("HandleGetTeamDataResponse (result=", result, response)) {
-                 promise.Reject(lastScore);
-                 return;
-             }
-             TeamData data;
-             std::string error;
-             if (!ReadTeamAnswer(response, data, error)) {
-                 engine::Debug::LogError(Tag() + " HandleGetTeamDataResponse: unreadable answer: " + error);
-                 promise.Reject(lastScore);
-                 return;
-             }
-             NotifyTeamScoreIsUpdated(data.score);
-             promise.Resolve(std::move(data));
-         },
-         0, std::move(team));
+    Send(
+        notificationConnectionHandler, Type::GetTeam,
+        [this, promise](Result result, const std::string& response) {
+            const std::string lastScore = std::to_string(LMPlayerPrefs::GetValue(TeamScorePref, 0));
+            if (!LogResponse("HandleGetTeamDataResponse (result=", result, response)) {
+                promise.Reject(lastScore);
+                return;
+            }
+            TeamData data;
+            std::string error;
+            if (!ReadTeamAnswer(response, data, error)) {
+                engine::Debug::LogError(Tag() + " HandleGetTeamDataResponse: unreadable answer: " + error);
+                promise.Reject(lastScore);
+                return;
+            }
+            NotifyTeamScoreIsUpdated(data.score);
+            promise.Resolve(std::move(data));
+        },
+        0, std::move(team));
     return promise;
 }
 
@@ -252,23 +264,25 @@ async::Promise<std::int32_t> TeamSyncService::UpdateTeamScore(std::int32_t score
         return async::Promise<std::int32_t>::Rejected(NoTeamMessage);
     }
     async::Promise<std::int32_t> promise;
-    Send(topTeamsConnectionHandler, Type::UpdateScore,
-         [this, promise](Result result, const std::string& response) {
-             if (!LogResponse("HandleUpdateTeamScoreResponse (result=", result, response)) {
-                 promise.Reject(response);
-                 return;
-             }
-             TeamScore score;
-             std::string error;
-             if (!ReadTeamAnswer(response, score, error)) {
-                 engine::Debug::LogError(Tag() + " HandleUpdateTeamScoreResponse: unreadable answer: " + error);
-                 promise.Reject("Unreadable team score answer: " + error);
-                 return;
-             }
-             NotifyTeamScoreIsUpdated(score.score);
-             promise.Resolve(score.score);
-         },
-         scoreToAdd);
+    Send(
+        topTeamsConnectionHandler, Type::UpdateScore,
+        [this, promise](Result result, const std::string& response) {
+            if (!LogResponse("HandleUpdateTeamScoreResponse (result=", result, response)) {
+                promise.Reject(response);
+                return;
+            }
+            TeamScore score;
+            std::string error;
+            if (!ReadTeamAnswer(response, score, error)) {
+                engine::Debug::LogError(Tag() +
+                                        " HandleUpdateTeamScoreResponse: unreadable answer: " + error);
+                promise.Reject("Unreadable team score answer: " + error);
+                return;
+            }
+            NotifyTeamScoreIsUpdated(score.score);
+            promise.Resolve(score.score);
+        },
+        scoreToAdd);
     return promise;
 }
 

@@ -30,7 +30,8 @@ class TeamSyncService : public ITeamSyncService {
 
 public:
     static constexpr const char* TeamScorePref = "TeamScore";
-    static constexpr const char* NoTeamMessage = "Error : Attempted to update team score before a team was joined";
+    static constexpr const char* NoTeamMessage =
+        "Error : Attempted to update team score before a team was joined";
 
     // The score update's answer: the team's score after it.
     struct TeamScore {

@@ -15,7 +15,8 @@ namespace {
 
 bool LocalTableNameOk(const std::string& name) {
     static const std::string kSuffix = "_config";
-    if (name.size() <= kSuffix.size() || name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0) {
+    if (name.size() <= kSuffix.size() ||
+        name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0) {
         return false;
     }
     for (const char c : name) {
@@ -78,8 +79,8 @@ std::optional<std::string> UploadConfig::ServerTableName(const std::string& tabl
         }
     }
     if (!ServerNameOk(name)) {
-        engine::Debug::LogError("UploadConfig: the table \"" + tableName + "\" gives the server name \"" + name +
-                                "\", which is not letters and digits; skipped");
+        engine::Debug::LogError("UploadConfig: the table \"" + tableName + "\" gives the server name \"" +
+                                name + "\", which is not letters and digits; skipped");
         return std::nullopt;
     }
     return name;
@@ -117,11 +118,12 @@ engine::Routine UploadConfig::Upload(std::shared_ptr<ConnectionHandler> handler,
     co_yield std::move(send);
 }
 
-void UploadConfig::HandleUploadConfigResponse(ConnectionHandler::RequestResult result, const std::string& response) {
+void UploadConfig::HandleUploadConfigResponse(ConnectionHandler::RequestResult result,
+                                              const std::string& response) {
     const std::string name = ConnectionHandler::RequestResultName(result);
     if (result == ConnectionHandler::RequestResult::Ok) {
-        engine::Debug::Log("HandleUploadConfigRepsonse (result=" + name + ")\nresponse=" +
-                           StringExtensions::SSubstring(response, 200));
+        engine::Debug::Log("HandleUploadConfigRepsonse (result=" + name +
+                           ")\nresponse=" + StringExtensions::SSubstring(response, 200));
         return;
     }
     engine::Debug::LogError("Error response: " + name + " response: " + response);

@@ -78,7 +78,8 @@ private:
             return {};
         }
     }
-    engine::Routine Upload(std::shared_ptr<ConnectionHandler> handler, std::string body, std::string serverTable);
+    engine::Routine Upload(std::shared_ptr<ConnectionHandler> handler, std::string body,
+                           std::string serverTable);
     std::shared_ptr<ConnectionHandler> Handler();
     void HandleUploadConfigResponse(ConnectionHandler::RequestResult result, const std::string& response);
 };
@@ -90,7 +91,8 @@ template <ConfigRecord T> int UploadConfig::UploadRecords(const std::vector<T>& 
     }
     int started = 0;
     for (const T& record : records) {
-        const std::optional<std::string> serverTable = ServerTableName(record.GetTableName(), OwnServerName(record));
+        const std::optional<std::string> serverTable =
+            ServerTableName(record.GetTableName(), OwnServerName(record));
         if (!serverTable) {
             continue;
         }
@@ -99,7 +101,8 @@ template <ConfigRecord T> int UploadConfig::UploadRecords(const std::vector<T>& 
             engine::Debug::LogError("UploadConfig: no server connection to upload with");
             return started;
         }
-        StartCoroutine(Upload(handler, UploadBody(json::ToJson(record), record.GetId(), record.IsBlob()), *serverTable));
+        StartCoroutine(
+            Upload(handler, UploadBody(json::ToJson(record), record.GetId(), record.IsBlob()), *serverTable));
         ++started;
     }
     return started;

@@ -37,11 +37,12 @@ TEST(TeamCountryTable, LooksUpExactAlpha2Codes) {
         const char* alpha3;
         int numeric;
     };
-    for (const Case c : {Case{"US", "USA", "USA", 840}, Case{"UM", "USA", "UMI", 581},
-                         Case{"CD", "Congo", "COD", 180}, Case{"CG", "Congo", "COG", 178},
-                         Case{"DE", "Germany", "DEU", 276}, Case{"CI", "Côte d'Ivoire", "CIV", 384},
-                         Case{"GB", "United Kingdom", "GBR", 826}, Case{"PS", "Palestine, State of", "PSE", 275},
-                         Case{"KP", "Korea", "PRK", 408}, Case{"VG", "Virgin Islands", "VGB", 92}}) {
+    for (const Case c :
+         {Case{"US", "USA", "USA", 840}, Case{"UM", "USA", "UMI", 581}, Case{"CD", "Congo", "COD", 180},
+          Case{"CG", "Congo", "COG", 178}, Case{"DE", "Germany", "DEU", 276},
+          Case{"CI", "Côte d'Ivoire", "CIV", 384}, Case{"GB", "United Kingdom", "GBR", 826},
+          Case{"PS", "Palestine, State of", "PSE", 275}, Case{"KP", "Korea", "PRK", 408},
+          Case{"VG", "Virgin Islands", "VGB", 92}}) {
         const auto found = ISO3166::FromAlpha2(c.alpha2);
         ASSERT_TRUE(found.has_value()) << c.alpha2;
         EXPECT_EQ(found->Name, c.name);
@@ -80,9 +81,9 @@ TEST_F(TeamCountryTest, ALimitedNameIsCutAfterTwelveCharacters) {
         const char* code;
         const char* name;
     };
-    for (const Case c : {Case{"BA", "Bosnia and H... TRUNCATED"}, Case{"DE", "Germany"},
-                         Case{"ZA", "South Africa"}, Case{"AX", "Åland Island... TRUNCATED"},
-                         Case{"GS", "South Georgi... TRUNCATED"}}) {
+    for (const Case c :
+         {Case{"BA", "Bosnia and H... TRUNCATED"}, Case{"DE", "Germany"}, Case{"ZA", "South Africa"},
+          Case{"AX", "Åland Island... TRUNCATED"}, Case{"GS", "South Georgi... TRUNCATED"}}) {
         routes->SetCountry(c.code);
         auto regional = Regional();
         auto refreshed = regional->RefreshCountryCode();

@@ -62,7 +62,8 @@ TEST_F(TeamSyncTest, EveryRequestGoesToItsAddressWithEscapedValues) {
     };
     const std::string b = "https://fw.example/api/";
     const Case cases[] = {
-        {TeamType::GetTeamLeaderboard, 0, WithId("t7"), "", true, false, b + "teams/leaderboard?rankChange=True"},
+        {TeamType::GetTeamLeaderboard, 0, WithId("t7"), "", true, false,
+         b + "teams/leaderboard?rankChange=True"},
         {TeamType::GetTeamLeaderboard, 0, {}, "", false, false, b + "teams/leaderboard?rankChange=False"},
         {TeamType::UpdateScore, 250, {}, "", false, true, b + "teams/t42/score?score=250"},
         {TeamType::UpdateScore, -5, {}, "", false, true, b + "teams/t42/score?score=-5"},
@@ -105,7 +106,8 @@ TEST_F(TeamSyncTest, ANewTeamIsPostedAsUtf8) {
     const auto [result, text] = SendTeam(TeamType::AddTeam, 0, team);
     EXPECT_EQ(result, RequestResult::Ok) << text;
     ASSERT_EQ(routes->CreatedBodies().size(), 1u);
-    EXPECT_NE(routes->CreatedBodies()[0].find("Équipe Zoë 馬"), std::string::npos) << routes->CreatedBodies()[0];
+    EXPECT_NE(routes->CreatedBodies()[0].find("Équipe Zoë 馬"), std::string::npos)
+        << routes->CreatedBodies()[0];
     EXPECT_EQ(routes->Teams().at(0).name, "Équipe Zoë 馬");
     const auto sent = server->http().LastRequest();
     EXPECT_EQ(sent.Header("Content-Length"), std::to_string(sent.body.size())) << "bytes, not characters";
@@ -119,7 +121,8 @@ TEST_F(TeamSyncTest, RetriesOnlyTheFailuresThatMayPass) {
         std::size_t attempts;
     };
     const Case cases[] = {
-        {"server error", [&] { server->http().FailNext("/teams/t5", 500, 3); }, RequestResult::InternalServerError, 3},
+        {"server error", [&] { server->http().FailNext("/teams/t5", 500, 3); },
+         RequestResult::InternalServerError, 3},
         {"not found", [&] { server->http().FailNext("/teams/t5", 404, 1); }, RequestResult::NotFound, 1},
         {"error inside",
          [&] { server->http().BadBodyNext("/teams/t5", R"({"error":{"code":3,"message":"no"}})", 1); },
@@ -150,7 +153,8 @@ TEST_F(TeamSyncTest, OverlappingRequestsKeepTheirOwnAnswers) {
     EXPECT_EQ(Value(slow).teamInfo.name, "Slow");
     EXPECT_EQ(Value(slow).score, 11);
     EXPECT_EQ(Value(fast).teamInfo.name, "Fast");
-    EXPECT_EQ(LMPlayerPrefs::GetValue(TeamSyncService::TeamScorePref, 0), 11) << "the later answer is announced last";
+    EXPECT_EQ(LMPlayerPrefs::GetValue(TeamSyncService::TeamScorePref, 0), 11)
+        << "the later answer is announced last";
 }
 
 TEST_F(TeamSyncTest, JoiningStoresTheStateAndAnnouncesItBeforeResolving) {
@@ -310,15 +314,9 @@ TEST_F(TeamSyncTest, TheDailyResetFollowsTheParameterInUtc) {
         double expectedSeconds;
     };
     const Case cases[] = {
-        {"06:00:00", 5, 0, 0, 3600},
-        {"06:00:00", 6, 0, 0, 0},
-        {"06:00:00", 6, 0, 1, 86399},
-        {"06:00:00", 23, 0, 0, 7 * 3600},
-        {"00:00:00", 22, 30, 0, 5400},
-        {"00:00:00", 0, 0, 0, 0},
-        {"00:00:00", 0, 0, 1, 86399},
-        {"soon", 22, 30, 0, 5400},
-        {"2.00:00:00", 22, 30, 0, 5400},
+        {"06:00:00", 5, 0, 0, 3600},      {"06:00:00", 6, 0, 0, 0},      {"06:00:00", 6, 0, 1, 86399},
+        {"06:00:00", 23, 0, 0, 7 * 3600}, {"00:00:00", 22, 30, 0, 5400}, {"00:00:00", 0, 0, 0, 0},
+        {"00:00:00", 0, 0, 1, 86399},     {"soon", 22, 30, 0, 5400},     {"2.00:00:00", 22, 30, 0, 5400},
         {nullptr, 22, 30, 0, 5400},
     };
     for (const Case& c : cases) {
@@ -365,7 +363,8 @@ TEST_F(TeamSyncTest, TheRefreshCommandAddsOnlyAScoredMatchOfATeamMember) {
         command.Execute();
         if (c.serverScore != 500) {
             EXPECT_TRUE(StepUntil([&] { return routes->FindTeam("t42").score == c.serverScore; }));
-            EXPECT_TRUE(StepUntil([&] { return CountLog("Team state score updated successfully :540") == 1; }));
+            EXPECT_TRUE(
+                StepUntil([&] { return CountLog("Team state score updated successfully :540") == 1; }));
         } else {
             StepFrames(5);
             EXPECT_EQ(server->http().RequestCount(), before) << c.team << " " << c.matchScore;

@@ -5,8 +5,8 @@
 // step the engine until a promise has settled.
 
 #include "framework/data/LMPlayerPrefs.h"
-#include "framework/data/SyncSharedStateSignal.h"
 #include "framework/data/ProgressSignals.h"
+#include "framework/data/SyncSharedStateSignal.h"
 #include "framework/kernel/boot/Module.h"
 #include "framework/kernel/injection/MainContext.h"
 #include "framework/net/ConnectionHandler.h"
@@ -55,7 +55,8 @@ protected:
         routes = std::make_unique<hftest::FrameworkTeamRoutes>(*server);
         db->SaveSyncInfo("token", server->token());
         LMPlayerPrefs::SetValue("playerId", std::string("42"));
-        engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::Application::set_internetReachability(
+            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         binder.Bind<IRoutineRunner>().ToValue(std::make_shared<TeamHostRunner>());
         binder.Bind<SyncSharedStateSignal>().ToSingleton();
         binder.Bind<EventConcludedSignal>().ToSingleton();
@@ -97,8 +98,8 @@ protected:
                                  R"(,"fansCount":0,"playerName":"Me","playerImage":""})";
         Exec(dbFile, "INSERT OR REPLACE INTO state VALUES ('teamState', '" + data + "', 0)");
     }
-    static hftest::FrameworkTeamRoutes::Team ServerTeam(const std::string& id, const std::string& name, int score,
-                                                        const std::string& country = "") {
+    static hftest::FrameworkTeamRoutes::Team ServerTeam(const std::string& id, const std::string& name,
+                                                        int score, const std::string& country = "") {
         hftest::FrameworkTeamRoutes::Team team;
         team.id = id;
         team.name = name;

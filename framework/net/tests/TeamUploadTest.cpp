@@ -39,12 +39,13 @@ TEST(TeamUploadNames, ServerTableNamesComeFromCheckedLocalNames) {
         const char* own;
         const char* server; // nullptr: skipped
     };
-    for (const Case c : {Case{"item_config", "", "Item"}, Case{"general_parameter_config", "", "GeneralParameter"},
-                         Case{"iap_config", "IAP", "IAP"}, Case{"achievements_config", "", "Achievements"},
-                         Case{"rank2_config", "", "Rank2"}, Case{"item", "", nullptr},
-                         Case{"_config", "", nullptr}, Case{"Item_config", "", nullptr},
-                         Case{"item/../x_config", "", nullptr}, Case{"item config", "", nullptr},
-                         Case{"item_config", "Bad Name", nullptr}, Case{"a__b_config", "", nullptr}}) {
+    for (const Case c :
+         {Case{"item_config", "", "Item"}, Case{"general_parameter_config", "", "GeneralParameter"},
+          Case{"iap_config", "IAP", "IAP"}, Case{"achievements_config", "", "Achievements"},
+          Case{"rank2_config", "", "Rank2"}, Case{"item", "", nullptr}, Case{"_config", "", nullptr},
+          Case{"Item_config", "", nullptr}, Case{"item/../x_config", "", nullptr},
+          Case{"item config", "", nullptr}, Case{"item_config", "Bad Name", nullptr},
+          Case{"a__b_config", "", nullptr}}) {
         const auto name = UploadConfig::ServerTableName(c.local, c.own);
         if (c.server) {
             EXPECT_EQ(name.value_or("<none>"), c.server) << c.local;

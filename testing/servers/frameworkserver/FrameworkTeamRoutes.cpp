@@ -20,7 +20,9 @@ void TeamError(httplib::Response& res, int status, const std::string& message) {
 }
 
 nlohmann::json Info(const FrameworkTeamRoutes::Team& team) {
-    nlohmann::json info = {{"id", team.id}, {"name", team.name}, {"fansCount", team.fansCount},
+    nlohmann::json info = {{"id", team.id},
+                           {"name", team.name},
+                           {"fansCount", team.fansCount},
                            {"assets", nlohmann::json::array()}};
     info["countryId"] = team.countryId.empty() ? nlohmann::json() : nlohmann::json(team.countryId);
     return info;
@@ -40,8 +42,8 @@ nlohmann::json TeamRecord(const FrameworkTeamRoutes::Team& team, bool withRankCh
 }
 
 nlohmann::json MemberRow(const FrameworkTeamRoutes::Team& team, const FrameworkTeamRoutes::Member& member) {
-    return {{"teamInfo", Info(team)},   {"id", member.id},
-            {"score", member.score},    {"fansCount", 0},
+    return {{"teamInfo", Info(team)},          {"id", member.id},
+            {"score", member.score},           {"fansCount", 0},
             {"playerName", member.playerName}, {"playerImage", member.playerImage}};
 }
 
@@ -104,7 +106,8 @@ FrameworkTeamRoutes::FrameworkTeamRoutes(FrameworkServer& server) : server_(serv
             std::lock_guard lock(mutex_);
             ranked = teams_;
         }
-        std::stable_sort(ranked.begin(), ranked.end(), [](const Team& a, const Team& b) { return a.score > b.score; });
+        std::stable_sort(ranked.begin(), ranked.end(),
+                         [](const Team& a, const Team& b) { return a.score > b.score; });
         nlohmann::json rows = nlohmann::json::array();
         for (const Team& team : ranked) {
             rows.push_back(TeamRecord(team, rankChange));
@@ -116,7 +119,8 @@ FrameworkTeamRoutes::FrameworkTeamRoutes(FrameworkServer& server) : server_(serv
             return;
         }
         std::lock_guard lock(mutex_);
-        auto team = std::find_if(teams_.begin(), teams_.end(), [&](const Team& t) { return t.id == req.matches[1]; });
+        auto team =
+            std::find_if(teams_.begin(), teams_.end(), [&](const Team& t) { return t.id == req.matches[1]; });
         if (team == teams_.end()) {
             TeamError(res, 404, "Team not found");
             return;
@@ -170,7 +174,8 @@ FrameworkTeamRoutes::FrameworkTeamRoutes(FrameworkServer& server) : server_(serv
             return;
         }
         std::lock_guard lock(mutex_);
-        auto team = std::find_if(teams_.begin(), teams_.end(), [&](const Team& t) { return t.id == req.matches[1]; });
+        auto team =
+            std::find_if(teams_.begin(), teams_.end(), [&](const Team& t) { return t.id == req.matches[1]; });
         if (team == teams_.end()) {
             TeamError(res, 404, "Team not found");
             return;
