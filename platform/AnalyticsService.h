@@ -2,22 +2,24 @@
 // AnalyticsService: sends analytics events through the publisher SDK bridge to a mask of
 // analytics targets (by default the event-analytics target). This build has no SDK bridge: events
 // are written to the engine log, and the last event is kept for tools. The level, revive, cinema
-// and custom reports go to the framework server through the LgxAnalyticsProvider handed over with
-// set_LgxAnalyticsProvider; without one they are only logged. One shared instance, owned by the
-// main context.
+// and custom reports go to the framework server through the LgxAnalyticsProvider the context binds
+// (or one handed over with set_LgxAnalyticsProvider); without one they are only logged. One shared
+// instance, owned by the main context.
+#include "platform/LgxAnalyticsProvider.h"
 #include "platform/PlatformServices.h"
+#include "runtime/inject/OptionalInject.h"
 
 #include <memory>
 
 namespace platform {
-
-class LgxAnalyticsProvider;
 
 struct AnalyticsTargets {
     static constexpr std::int64_t ANALYTICS_TARGET_DELTA_DNA = 2;
 };
 
 class AnalyticsService : public IAnalyticsService {
+    HF_INJECTABLE(AnalyticsService);
+
 public:
     std::int64_t Targets() const override { return _targets; }
     void set_Targets(std::int64_t targets) override { _targets = targets; }
@@ -49,7 +51,7 @@ private:
     std::string _lastEvent;
     std::int64_t _lastTargets = 0;
     AnalyticsParameters _lastParameters;
-    std::shared_ptr<LgxAnalyticsProvider> _lgx;
+    HF_INJECT_OPTIONAL(std::shared_ptr<LgxAnalyticsProvider>, _lgx);
 };
 
 } // namespace platform

@@ -30,15 +30,28 @@
 #include "framework/kernel/scenes/ISceneManager.h"
 #include "framework/net/ConnectionDisconnectedSignal.h"
 #include "framework/net/ConnectionHandler.h"
+#include "framework/net/ConnectionSignals.h"
+#include "framework/net/HandleRelationshipsUpdateCommand.h"
 #include "framework/net/MatchSignals.h"
 #include "framework/net/MatchStateModel.h"
 #include "framework/net/ModelSyncSignals.h"
 #include "framework/net/NetworkCheck.h"
+#include "framework/net/OnRequestReceivedCommand.h"
 #include "framework/net/PlayerInfoService.h"
+#include "framework/net/RegionalService.h"
+#include "framework/net/RelationshipScoreStateModel.h"
+#include "framework/net/RelationshipSignals.h"
+#include "framework/net/RelationshipStateModel.h"
 #include "framework/net/RemoteImageService.h"
+#include "framework/net/RequestReceivedSignal.h"
+#include "framework/net/RequestStateModel.h"
+#include "framework/net/RequestsManager.h"
 #include "framework/net/ServerTime.h"
 #include "framework/net/SocialSyncSignals.h"
 #include "framework/net/SocialSync.h"
+#include "framework/net/TeamStateModel.h"
+#include "framework/net/TeamSyncConnectionHandler.h"
+#include "framework/net/TeamSyncService.h"
 #include "framework/services/EnergyStateModel.h"
 #include "framework/services/EnergySystemService.h"
 #include "framework/services/KernelServices.h"
@@ -406,7 +419,20 @@ const MainContextBinding kBindings[] = {
     // The server-corrected clock, also the debug panel's time skip.
     HF_THREE_KEYS("ModelSync", IServerTime, IDebugTimeSkip, ServerTime),
     HF_TWO_KEYS("ModelSync", ISyncService, ModelSyncService),
-    HF_TWO_KEYS("ModelSync", ISocialSync, SocialSync),
+    // The social sync is also the debug panel's player switch.
+    HF_THREE_KEYS("ModelSync", ISocialSync, IDebugPlayerSwitch, SocialSync),
+    HF_SHARED("ModelSync", ServerResponseSignal),
+    HF_SHARED("ModelSync", ConnectionAllowUserToSwitchUserSignal),
+    HF_MAIN_ONLY("ModelSync", ConnectionAllowUserToStartNewGameSignal),
+    HF_SHARED("ModelSync", RelationshipsUpdateSignal),
+    HF_SHARED("ModelSync", RelationshipsScoresUpdateSignal),
+    HF_SHARED("ModelSync", RelationshipStateModel),
+    HF_SHARED("ModelSync", RelationshipScoreStateModel),
+    HF_COMMAND("ModelSync", RelationshipsUpdateSignal, HandleRelationshipsUpdateCommand),
+    HF_SHARED("ModelSync", RequestReceivedSignal),
+    HF_SHARED("ModelSync", RequestStateModel),
+    HF_SHARED("ModelSync", RequestsManager),
+    HF_COMMAND("ModelSync", RequestReceivedSignal, OnRequestReceivedCommand),
 
     // 9.3 BindConfigsModels
     HF_SHARED("ConfigsModels", GeneralParameterConfigModel),
@@ -439,6 +465,7 @@ const MainContextBinding kBindings[] = {
     HF_SHARED("Sounds", SoundManager),
 
     // 12 BindAnalytics
+    HF_SHARED("Analytics", platform::LgxAnalyticsProvider),
     HF_SHARED("Analytics", platform::AnalyticsService),
     HF_COMMAND("Analytics", CurrencyIncreasingSignal, CurrencyIncreasingCommand),
     HF_COMMAND("Analytics", CurrencyDecreasingSignal, CurrencyDecreasingCommand),
@@ -461,6 +488,12 @@ const MainContextBinding kBindings[] = {
 
     // 17 BindTeams
     HF_SHARED("Teams", RankChangedSignal),
+    HF_SHARED("Teams", RegionalService),
+    HF_SHARED("Teams", TeamScoreUpdatedSignal),
+    HF_SHARED("Teams", TeamStateUpdatedSignal),
+    HF_SHARED("Teams", TeamStateModel),
+    HF_PER_REQUEST("Teams", TeamSyncConnectionHandler),
+    HF_SHARED_AS("Teams", ITeamSyncService, TeamSyncService),
 
     // 18 StartStrange itself
     HF_SHARED("StartStrange", InnerPopUpHideHudElementsSignal),

@@ -3,7 +3,9 @@
 // Logins get fresh random tokens; there is no built-in token that passes.
 
 #include "testing/servers/frameworkserver/FrameworkServer.h"
+#include "testing/servers/frameworkserver/FrameworkSocialRoutes.h"
 #include "testing/servers/frameworkserver/FrameworkSyncRoutes.h"
+#include "testing/servers/frameworkserver/FrameworkTeamRoutes.h"
 
 #include <atomic>
 #include <chrono>
@@ -38,6 +40,8 @@ int main() {
     try {
         hftest::FrameworkServer server(RandomToken());
         hftest::FrameworkSyncRoutes sync(server);
+        hftest::FrameworkSocialRoutes social(server);
+        hftest::FrameworkTeamRoutes teams(server);
         std::cout << server.BaseUrl() << std::endl;
         std::cout << "Framework server listening on " << server.BaseUrl() << " (loopback only)" << std::endl;
         while (!g_stop) {
