@@ -39,6 +39,7 @@ class CompetitionPlayerMoveControl;
 class CompetitionUIControl;
 class CountDownProgress;
 class LevelInfoManager;
+class LevelSelectPopup;
 class TouchControl;
 class TrackManager;
 enum class ObstacleType;
@@ -65,6 +66,11 @@ public:
     engine::Ref<game::TouchControl> TouchControl;
     std::shared_ptr<CompetitionData> SceneData;
     std::shared_ptr<LevelInfoManager> levelInfoManager;
+    // The level selection while it is open (the scene forgets it when its close is reported).
+    engine::Ref<LevelSelectPopup> _levelSelectPopup;
+    // The story step that opens level 3's tip on the selection.
+    static constexpr const char* SelectLevelStoryStep = "NC8";
+    static constexpr int SelectLevelStoryLevel = 3;
 
     // --- Scene references (set by the scene content) ---
     engine::Ref<engine::GameObject> _opponentRoot;
@@ -211,6 +217,8 @@ protected:
 private:
     engine::Routine SetUpScene();
     engine::Routine AfterLoading();
+    // The "NC8" step: the selection's guide off and level 3's tip opened; true when it ran.
+    bool ProcessSelectLevelStory();
     engine::Routine PhotoRoutine();
     engine::Routine DelayedCall(float seconds, std::function<void()> action);
     engine::Routine WaitPantThenGameOver();
