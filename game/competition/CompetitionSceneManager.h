@@ -128,6 +128,9 @@ public:
     // --- Flow ---
     // The level-select popup's choice: prepares the level and starts the entry sequence.
     void OnSelectLevel(const TrackConfig& config);
+    // The "NC8" story step (status 0): the selection's guide off and level 3's tip opened; true
+    // when it ran.
+    bool ProcessSelectLevelStory();
     void StartGameLogic();
     void DoStartGame();
     void BeginGame();
@@ -217,8 +220,6 @@ protected:
 private:
     engine::Routine SetUpScene();
     engine::Routine AfterLoading();
-    // The "NC8" step: the selection's guide off and level 3's tip opened; true when it ran.
-    bool ProcessSelectLevelStory();
     engine::Routine PhotoRoutine();
     engine::Routine DelayedCall(float seconds, std::function<void()> action);
     engine::Routine WaitPantThenGameOver();
