@@ -1,5 +1,6 @@
 // A duel scene whose content wakes before its manager (the order a loading scene may give): the
 // manager wires the content to itself when the scene starts, and the duel's entrance plays on.
+#include "game/competition/MiniGameCameraAniControl.h"
 #include "game/competition/tests/DuelSupport.h"
 
 #include <gtest/gtest.h>
