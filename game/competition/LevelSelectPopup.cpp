@@ -2,6 +2,7 @@
 
 #include "analytics/GameDDNAManager.h"
 #include "framework/kernel/boot/BuildSettings.h"
+#include "game/competition/CloudItem.h"
 #include "game/competition/CompetitionData.h"
 #include "game/competition/CompetitionUiTools.h"
 #include "game/competition/CompleteSelectTip.h"
@@ -21,6 +22,7 @@
 #include "game/ui/PopupTemplates.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Random.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/Button.h"
@@ -49,7 +51,7 @@ constexpr const char* kSkillUpgradeKey = "SkillUpgrade";
 
 LevelSelectPopup::LevelSelectPopup(const LevelSelectPopup& other)
     : ComPopupBase(other), _parent(other._parent), _content(other._content), _viewPort(other._viewPort),
-      _secondPopupRoot(other._secondPopupRoot), _energyPos(other._energyPos), _shelter(other._shelter),
+      _secondPopupRoot(other._secondPopupRoot), _decorateRoot(other._decorateRoot), _energyPos(other._energyPos), _shelter(other._shelter),
       _handTip(other._handTip), NeedShowGuide(other.NeedShowGuide) {}
 
 LevelSelectPopup::~LevelSelectPopup() = default;
@@ -98,6 +100,13 @@ void LevelSelectPopup::Init() {
     if (engine::RectTransform* content = _content.get()) {
         const float viewWidth = _viewPort ? _viewPort->sizeDelta().x : 0.0f;
         content->set_anchoredPosition({(content->sizeDelta().x - viewWidth) / 2.0f, content->anchoredPosition().y});
+    }
+    if (engine::Transform* clouds = _decorateRoot.get()) {
+        const float width = _content ? _content->sizeDelta().x : 0.0f;
+        const int count = engine::Random::Range(2, 4);
+        for (int i = 0; i < count; ++i) {
+            _cloudCount += CloudItem::Create(clouds, width) != nullptr ? 1 : 0;
+        }
     }
     _secondPopupDictionary.clear();
     engine::Ref<LevelSelectPopup> self(this);
@@ -558,6 +567,7 @@ HF_TEMPLATE(game::LevelSelectPopup::kTemplatePath, [] {
     auto* content = engine::GameObject::Create("Content", viewPort)->AddComponent<engine::RectTransform>();
     content->set_sizeDelta({160.0f + 200.0f * game::LevelSelectPopup::kMvpMaxLevel, 1920.0f});
     popup->_content = engine::Ref<engine::RectTransform>(content);
+    popup->_decorateRoot = engine::Ref<engine::Transform>(engine::GameObject::Create("Clouds", content)->transform());
     popup->_parent = engine::Ref<engine::Transform>(engine::GameObject::Create("Levels", content)->transform());
     popup->_secondPopupRoot = engine::Ref<engine::Transform>(engine::GameObject::Create("Tips", body)->transform());
     popup->_energyPos = engine::Ref<engine::Transform>(engine::GameObject::Create("EnergyPos", body)->transform());

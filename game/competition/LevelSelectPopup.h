@@ -56,6 +56,7 @@ public:
     engine::Ref<engine::RectTransform> _content;
     engine::Ref<engine::RectTransform> _viewPort;
     engine::Ref<engine::Transform> _secondPopupRoot;
+    engine::Ref<engine::Transform> _decorateRoot;
     engine::Ref<engine::Transform> _energyPos;
     engine::Ref<engine::GameObject> _shelter;
     engine::Ref<engine::GameObject> _handTip;
@@ -94,6 +95,7 @@ public:
     LevelItem* levelItem(int level) const;
     LevelItem* curNewestItem() const { return _curNewestItem.get(); }
     std::size_t levelItemCount() const { return _levelItems.size(); }
+    int cloudCount() const { return _cloudCount; }
     // The tip of that kind, none before its first use.
     SelectTip* tip(const std::string& kind) const;
     // The tip showing now, if any.
@@ -134,6 +136,7 @@ private:
     bool _needAutoOpen = false;
     int _autoOpenIndex = -1;
     int _levelNeedEnergy = kDefaultLevelEnergy;
+    int _cloudCount = 0;
     bool _levelChosen = false;
     bool _barsMoved = false;
     engine::Vector3 _recordPos;

@@ -4,12 +4,15 @@
 // first-visit guide, the mission's auto-open, and the scene: its "NC8" story step, a run chosen
 // through the popup, and a close without a level leading to the map.
 
+#include "game/competition/CloudItem.h"
 #include "game/competition/tests/LevelSelectSupport.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/missions/TaskData.h"
 #include "game/ui/StoryStepData.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace levelselecttest {
 
@@ -50,6 +53,28 @@ TEST_F(LevelSelectPopupTest, TheMapShowsTwentyEightNodesWithTheNewestOneCurrent)
     EXPECT_EQ(popup->curNewestItem()->index(), 3);
     EXPECT_EQ(popup->levelItem(2)->state(), game::LevelState::Over);
     EXPECT_EQ(popup->levelItem(5)->state(), game::LevelState::Ready);
+    EXPECT_GE(popup->cloudCount(), 2);
+    EXPECT_LE(popup->cloudCount(), 3);
+}
+
+TEST_F(LevelSelectPopupTest, ACloudTurnsAtTheMapsEdgeAndComesBackOnIt) {
+    auto* parent = engine::GameObject::Create("LevelSelectClouds");
+    game::CloudItem* cloud = game::CloudItem::Create(parent->transform(), 1000.0f);
+    ASSERT_NE(cloud, nullptr);
+    EXPECT_FLOAT_EQ(cloud->_border, 500.0f);
+    EXPECT_GE(std::fabs(cloud->_moveDir), 0.5f);
+    EXPECT_LE(std::fabs(cloud->_moveDir), 1.0f);
+    const float dir = cloud->_moveDir;
+    // Far enough in its direction to pass the border by more than half its width.
+    for (int i = 0; i < 2000 && cloud->_moveDir == dir; ++i) {
+        cloud->Move(1.0f);
+    }
+    EXPECT_FLOAT_EQ(cloud->_moveDir, -dir) << "it turns back";
+    EXPECT_GE(cloud->_size, 0.5f);
+    EXPECT_LE(cloud->_size, 1.1f);
+    const float y = cloud->transform()->localPosition().y;
+    EXPECT_GE(y, -256.0f);
+    EXPECT_LE(y, 256.0f);
 }
 
 TEST_F(LevelSelectPopupTest, StartingTheNewestLevelSpendsItsEnergyAndHandsTheChoiceOn) {
