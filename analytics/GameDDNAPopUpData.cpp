@@ -25,6 +25,8 @@ std::string DDNAPopupResultName(DDNAPopupResult result) {
         return "GO";
     case DDNAPopupResult::Send:
         return "Send";
+    case DDNAPopupResult::RemoveThem:
+        return "RemoveThem";
     case DDNAPopupResult::Retry:
         return "Retry";
     case DDNAPopupResult::Open:

@@ -26,6 +26,7 @@ enum class DDNAPopupResult {
     Start = 10,
     GO = 12,
     Send = 13,
+    RemoveThem = 18,
     Retry = 19,
     Open = 22,
     Next = 30,

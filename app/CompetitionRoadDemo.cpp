@@ -6,6 +6,8 @@
 #include "game/competition/CompetitionSceneManager.h"
 #include "game/competition/LeadboardPopup.h"
 #include "game/competition/LevelInfoManager.h"
+#include "game/competition/LevelSelectPopup.h"
+#include "game/competition/SelectTip.h"
 #include "game/competition/RetryPopup.h"
 #include "game/competition/TrackManager.h"
 #include "game/core/GameRecordStateModel.h"
@@ -15,6 +17,8 @@
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/input/InputSimulator.h"
+#include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/CanvasGroup.h"
 #include "studio/core/MirraMainController.h"
 #include "studio/core/modules/MirraRoot.h"
 
@@ -59,15 +63,33 @@ engine::Routine CompetitionRoadDemo::Run() {
         co_return;
     }
     if (!scene->SceneData->InFTUE) {
-        // As the level selection does: the level's energy, then its closing.
-        auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
-        const int cost = scene->levelInfoManager ? scene->levelInfoManager->GetLevelCostEnergy(1) : 0;
-        if (record) {
-            record->set_energy(record->energy() - cost);
+        // The level selection: level 1's node tapped, then its tip's start button.
+        engine::Ref<game::LevelSelectPopup> select(scene->_levelSelectPopup);
+        for (int i = 0; i < 100 && select && !select->handleBackEvent; ++i) {
+            co_yield engine::WaitForSeconds{0.1f};
         }
-        Log("level 1 chosen for " + std::to_string(cost) + " energy");
-        scene->SceneData->SelectedLevelIndex = 1;
-        scene->OnPopupClose(game::CompetitionSceneManager::LevelSelectKey);
+        if (!select) {
+            Log("no level selection opened");
+            co_return;
+        }
+        auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
+        const int before = record ? record->energy() : 0;
+        select->ClickLevel(1);
+        game::SelectTip* tip = select->showingTip();
+        if (tip == nullptr) {
+            Log("level 1 has no tip");
+            co_return;
+        }
+        tip->OnStartClick();
+        if (!select->levelChosen()) {
+            Log("level 1 could not be started (energy " + std::to_string(before) + ")");
+            co_return;
+        }
+        Log("level 1 chosen through the selection for " + std::to_string(before - (record ? record->energy() : 0)) +
+            " energy");
+        for (int i = 0; i < 100 && scene && scene->_levelSelectPopup; ++i) {
+            co_yield engine::WaitForSeconds{0.1f};
+        }
     } else {
         Log("the tutorial run starts on level 1");
     }

@@ -82,6 +82,9 @@ public:
     int RecordRoleType = 200;
     // Debug display switch: mark the landing-safe zones behind the obstacles.
     bool ShowSafeArea = false;
+    // Debug switch: the level selection starts levels whose requirements are not met (development
+    // builds only).
+    bool DebugSkill = false;
     // The keys of the level's opponents, as the level manager handed them out.
     std::vector<int> OpponentKeys;
     int StaminaRemain = 0;

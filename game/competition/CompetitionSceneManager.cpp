@@ -11,6 +11,9 @@
 #include "game/competition/CountDownProgress.h"
 #include "game/competition/LeadboardPopup.h"
 #include "game/competition/LevelInfoManager.h"
+#include "game/competition/LevelSelectPopup.h"
+#include "game/competition/CompetitionUiTools.h"
+#include "game/ui/StoryStepData.h"
 #include "game/competition/LevelSaveData.h"
 #include "game/competition/LevelTracks.h"
 #include "game/competition/TouchControl.h"
@@ -268,14 +271,37 @@ engine::Routine CompetitionSceneManager::AfterLoading() {
         }
         co_return;
     }
+    if (ProcessSelectLevelStory()) {
+        engine::WaitUntil wait = CompetitionUiTools::UnscaledWait(0.25f);
+        co_yield std::move(wait);
+    }
     engine::Routine story = ProcessStory();
     co_yield std::move(story);
+    if (LevelSelectPopup* select = _levelSelectPopup.get(); select != nullptr && !select->isClosed()) {
+        select->NeedShowGuide = true;
+        select->ShowGuide();
+        select->AutoOpenSelect();
+    }
+}
+
+bool CompetitionSceneManager::ProcessSelectLevelStory() {
+    LevelSelectPopup* select = _levelSelectPopup.get();
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (select == nullptr || select->isClosed() || !record) {
+        return false;
+    }
+    const StoryStepData* step = record->curStory().get(SelectLevelStoryStep);
+    if (step == nullptr || step->curStatus != 0) {
+        return false;
+    }
+    select->NeedShowGuide = false;
+    select->ClickLevel(SelectLevelStoryLevel);
+    return true;
 }
 
 void CompetitionSceneManager::OpenLevelSelect() {
-    ComPopupManager* popups = ComPopupManager::Instance();
-    if (popups == nullptr ||
-        popups->ShowPopupWithBase(LevelSelectTemplate, PrePopHideType::HideAll) == nullptr) {
+    _levelSelectPopup = engine::Ref<LevelSelectPopup>(LevelSelectPopup::CreateSlectLevelPopup());
+    if (!_levelSelectPopup) {
         engine::Debug::LogWarning(
             "CompetitionSceneManager: no level selection to open; waiting for a chosen level");
     }
@@ -977,6 +1003,12 @@ void CompetitionSceneManager::OnPopupClose(const std::string& popupKey) {
             return;
         }
         _haveSlect = true;
+        // A choice reported while the selection still shows (a caller that chose for it) closes it.
+        engine::Ref<LevelSelectPopup> select = std::move(_levelSelectPopup);
+        _levelSelectPopup = {};
+        if (LevelSelectPopup* open = select.get(); open != nullptr && !open->isClosed()) {
+            open->CloseWithoutAnimation();
+        }
         if (SceneData->SelectedLevelIndex > 0) {
             InitLevelInfo();
             const TrackConfig config = LevelTracks::ForLevel(SceneData->SelectedLevelIndex);

@@ -42,6 +42,7 @@ class CompetitionUIControl;
 class CountDownProgress;
 class GameCameraAniControl;
 class LevelInfoManager;
+class LevelSelectPopup;
 class TouchControl;
 class TrackManager;
 enum class ObstacleType;
@@ -68,6 +69,11 @@ public:
     engine::Ref<game::TouchControl> TouchControl;
     std::shared_ptr<CompetitionData> SceneData;
     std::shared_ptr<LevelInfoManager> levelInfoManager;
+    // The level selection while it is open (the scene forgets it when its close is reported).
+    engine::Ref<LevelSelectPopup> _levelSelectPopup;
+    // The story step that opens level 3's tip on the selection.
+    static constexpr const char* SelectLevelStoryStep = "NC8";
+    static constexpr int SelectLevelStoryLevel = 3;
 
     // --- Scene references (set by the scene content) ---
     engine::Ref<engine::GameObject> _opponentRoot;
@@ -125,6 +131,9 @@ public:
     // --- Flow ---
     // The level-select popup's choice: prepares the level and starts the entry sequence.
     void OnSelectLevel(const TrackConfig& config);
+    // The "NC8" story step (status 0): the selection's guide off and level 3's tip opened; true
+    // when it ran.
+    bool ProcessSelectLevelStory();
     void StartGameLogic();
     void DoStartGame();
     void BeginGame();

@@ -7,6 +7,7 @@
 #include "game/competition/DressageCompetitionDataManager.h"
 #include "game/competition/DressageDUControl.h"
 #include "game/competition/DressageRankControl.h"
+#include "game/competition/DressageRankView.h"
 #include "game/competition/DressageSceneContent.h"
 #include "game/competition/DressageSelectCompetitionUIControl.h"
 #include "game/core/GameRecordStateModel.h"
@@ -227,6 +228,14 @@ void DressageSceneManager::RemoveListeners() {
 }
 
 engine::Routine DressageSceneManager::GiftBarEffect() {
+    // The selection screen's gift bar, when it has one, plays the gifts out itself.
+    for (DressageRankView* view : engine::Object::FindObjectsOfType<DressageRankView>()) {
+        if (view->UiTypeIndex == DressageRankView::kGiftBar && view->gameObject()->activeInHierarchy()) {
+            engine::Routine bar = view->ShowGiftEffect();
+            co_yield std::move(bar);
+            co_return;
+        }
+    }
     std::optional<DressageCompetiitonSaveData> save = DressageCompetitionDataManager::CurSaveData();
     if (!save) {
         co_return;

@@ -2,6 +2,7 @@
 
 #include "game/competition/LevelSaveData.h"
 #include "game/core/GameGLDDefine.h"
+#include "game/core/GameGlobalData.h"
 #include "game/core/GameSaveModule.h"
 #include "runtime/base/Number.h"
 #include "runtime/base/Random.h"
@@ -41,6 +42,36 @@ int LevelInfoManager::GetLevelCostEnergy(int level) const {
     return GetLevelCostEnergy(found->second, level, cur);
 }
 
+bool LevelInfoManager::MatchRequirement(const LevelData& data,
+                                        const std::function<int(RoleSkillType)>& skillPoints) {
+    const auto points = [&skillPoints](RoleSkillType type) { return skillPoints ? skillPoints(type) : 0; };
+    for (const auto& [type, value] : data.GirlSkillRequirement) {
+        if (points(type) < value) {
+            return false;
+        }
+    }
+    for (const auto& [type, value] : data.HorseSkillRequirement) {
+        if (type != RoleSkillType::Style && points(type) < value) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool LevelInfoManager::MatchRequirement(int levelNum) const {
+    auto found = _levelDataMap.find(levelNum);
+    if (found == _levelDataMap.end()) {
+        return true;
+    }
+    if (skillPointSource) {
+        return MatchRequirement(found->second, skillPointSource);
+    }
+    auto global = studio::MirraRoot::TryGetInstance<GameGlobalData>();
+    return MatchRequirement(found->second, [&global](RoleSkillType type) {
+        return global ? global->getSkillPoint(type) : 0;
+    });
+}
+
 void LevelInfoManager::Awake() {
     auto* asset = engine::Resources::Load<engine::TextAsset>(
         GameGLDDefine::GetGLDResourcePath(GameGLDDefine::GLD_NAME_LevelRequirement));
@@ -73,6 +104,17 @@ void LevelInfoManager::LoadLevelDatas(const GLDRows& rows) {
         data.LeveName = Cell(row, 2);
         data.CostEnergyNum = GameGLDDefine::TextToInt(Cell(row, 7));
         data.ReplayCostEnergyNum = GameGLDDefine::TextToInt(Cell(row, 8));
+        const auto addNeed = [&row](std::vector<std::pair<RoleSkillType, int>>& list, RoleSkillType type,
+                                    std::size_t column) {
+            const int value = GameGLDDefine::TextToInt(Cell(row, column));
+            if (value > 0) {
+                list.emplace_back(type, value);
+            }
+        };
+        addNeed(data.HorseSkillRequirement, RoleSkillType::Stamina, 5);
+        addNeed(data.HorseSkillRequirement, RoleSkillType::Jump, 4);
+        addNeed(data.HorseSkillRequirement, RoleSkillType::Speed, 6);
+        addNeed(data.GirlSkillRequirement, RoleSkillType::Style, 3);
         if (!_levelDataMap.emplace(data.LevelIndex, data).second) {
             engine::Debug::LogError("LevelInfoManager->LoadLevelDatas: level " +
                                     std::to_string(data.LevelIndex) +

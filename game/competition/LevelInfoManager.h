@@ -10,6 +10,7 @@
 #include "game/core/CsvParser2.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -53,6 +54,14 @@ public:
     // CurSceneLevel), else the first-run cost; 0 for a level the table lacks.
     int GetLevelCostEnergy(int level) const;
     static int GetLevelCostEnergy(const LevelData& data, int level, int curSceneLevel);
+
+    // Whether the player's skill points meet the level's requirements: every girl pair and every
+    // horse pair other than style; a level the table lacks has none. The skill points come from
+    // the game's global data unless a source is given.
+    bool MatchRequirement(int levelNum) const;
+    static bool MatchRequirement(const LevelData& data, const std::function<int(RoleSkillType)>& skillPoints);
+    // Where MatchRequirement reads the player's points (tests); unset: the global data.
+    std::function<int(RoleSkillType)> skillPointSource;
 
     void Awake() override;
 

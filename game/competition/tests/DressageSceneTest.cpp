@@ -7,10 +7,13 @@
 #include "game/competition/LabelNeededControl.h"
 #include "game/competition/tests/DressageSceneSupport.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/dress/DressNeedPayPopup.h"
+#include "game/dress/DressUIControl.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/CanvasGroup.h"
+
 
 #include <gtest/gtest.h>
 
@@ -366,13 +369,23 @@ TEST_F(DressageSceneTest, UnpaidClothesKeepTheStepFromTheDuelButNotFromGoingBack
     ClearLog();
     step->CheckNeedPayClothes();
     StepSeconds(1.0f);
+    auto* unpaid = engine::Object::FindObjectOfType<game::DressNeedPayPopup>();
+    ASSERT_NE(unpaid, nullptr) << "the unpaid top is listed";
+    unpaid->CloseBtnClick();
+    StepSeconds(1.0f);
     EXPECT_FALSE(LogContains("EnterScene is Dressage_Competition"));
     EXPECT_TRUE(step->InStep);
 
+    // Going back, the top is taken off and the step left.
     step->DoBackToLastStep();
+    StepSeconds(1.0f);
+    unpaid = engine::Object::FindObjectOfType<game::DressNeedPayPopup>();
+    ASSERT_NE(unpaid, nullptr);
+    unpaid->ClickChildBtn("RemoveBtn");
     StepSeconds(1.0f);
     EXPECT_FALSE(step->InStep);
     EXPECT_EQ(Screen().m_canvasGroup->alpha(), 1.0f);
+    EXPECT_EQ(game::DressUIControl::UnpaidCount({girl}), 0);
 }
 
 } // namespace dressagetest

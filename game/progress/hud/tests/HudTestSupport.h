@@ -3,10 +3,12 @@
 // bare popup templates for the popups the bars open, so a test can see what opened and answer it.
 
 #include "game/core/tests/GoodsTestSupport.h"
+#include "runtime/engine/core/Templates.h"
 #include "studio/core/scenes/IMirraSceneGlobalData.h"
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hudtest {
@@ -28,21 +30,26 @@ public:
 class HudPopupTemplates {
 public:
     template <class T> void Add(const std::string& path) {
+        // The shipped builder comes back afterwards, so later tests still find the program's own.
+        paths_.emplace_back(path, engine::Templates::Builder(path));
         engine::Templates::Register(path, [path] {
             auto* root = engine::GameObject::Create(path);
             root->AddComponent<T>();
             return root;
         });
-        paths_.push_back(path);
     }
     ~HudPopupTemplates() {
-        for (const std::string& path : paths_) {
-            engine::Templates::Unregister(path);
+        for (auto it = paths_.rbegin(); it != paths_.rend(); ++it) {
+            if (it->second) {
+                engine::Templates::Register(it->first, std::move(it->second));
+            } else {
+                engine::Templates::Unregister(it->first);
+            }
         }
     }
 
 private:
-    std::vector<std::string> paths_;
+    std::vector<std::pair<std::string, engine::TemplateBuilder>> paths_;
 };
 
 // The goods world with a scene id the bars can read.

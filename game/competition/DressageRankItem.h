@@ -1,0 +1,59 @@
+#pragma once
+// DressageRankItem: one row, ruler or reward cell of the dressage rank widgets, built from a
+// DressagaRankData record whose typeIndex picks the template: 0 a gift-bar ruler, 1 and 4 a
+// contestant of the rank popup and of the short list, 2 and 5 a reward-range separator of each,
+// 3 a top-three reward of the popup. Owned by the engine; the rank widget that built it destroys
+// it with its list.
+
+#include "game/competition/DressagaRankData.h"
+#include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Ref.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+class DressageRankItem : public engine::MonoBehaviour {
+    HF_COMPONENT(DressageRankItem, "game::DressageRankItem")
+public:
+    DressageRankItem() = default;
+    DressageRankItem(const DressageRankItem& other);
+
+    // The template of a record type; empty for any other value.
+    static std::string TemplateName(int typeIndex);
+    // A copy of the record's template under the parent, initialised; none (logged) without one.
+    static DressageRankItem* CreateItem(const DressagaRankData& data, engine::Transform* parent);
+
+    // The texts a contestant row shows: "#{0}" with rank + 1 below the top three (they show a
+    // medal "UI/medal{0:D2}"); the player's name as given (in the popup followed by " | you"),
+    // anyone else's localised from "txt_label_{0}".
+    static std::string RankText(int rank);
+    static std::string MedalImage(int rank);
+    static std::string RowName(const DressagaRankData& data);
+    // "#{0} - {1}" of a separator.
+    static std::string RangeText(const DressagaRankData& data);
+
+    engine::Ref<engine::Text> mainText;
+    engine::Ref<engine::Text> nameText;
+    engine::Ref<engine::Text> medalText;
+    engine::Ref<engine::GameObject> GiftImage;
+
+    DressagaRankData selfData;
+
+    void InitItem(const DressagaRankData& data);
+    // A ruler's gift shows only while its league's gift was not taken.
+    void UpdateGiftUis(bool gained);
+    bool giftShown() const { return _giftShown; }
+
+private:
+    bool _giftShown = true;
+};
+
+} // namespace game

@@ -1,0 +1,118 @@
+#pragma once
+// DressageRankView: the screen side of the dressage ranking, one component for its three
+// widgets, told apart by UiTypeIndex on the template: 0 the gift bar over the non-gold leagues
+// with a ruler per league (it hands out the league gifts the medals have reached), 1 the short
+// list of the contestants on the selection screen (the player's row moved to its new place), 2
+// the rank popup "DressageRankPopup" (the full list, the medal count, and the finished season's
+// reward claimed once before it closes). The rules and numbers come from DressageRankControl;
+// the tournament's save is changed and saved here. Owned by the engine on its widget's object.
+
+#include "game/competition/DressagaRankData.h"
+#include "game/competition/OpponentData.h"
+#include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Ref.h"
+#include "runtime/engine/math/Vector3.h"
+#include "runtime/engine/routines/Routine.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Slider;
+class Text;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+class ComPopupBase;
+class DressageRankItem;
+
+class DressageRankView : public engine::MonoBehaviour {
+    HF_COMPONENT(DressageRankView, "game::DressageRankView")
+public:
+    static constexpr int kGiftBar = 0;
+    static constexpr int kMiniList = 1;
+    static constexpr int kRankPopup = 2;
+    static constexpr float kBarTweenSeconds = 0.5f;
+
+    DressageRankView() = default;
+    DressageRankView(const DressageRankView& other);
+
+    // --- Template settings ---
+    int UiTypeIndex = kGiftBar;
+    engine::Ref<engine::Slider> RankGiftSlider;
+    engine::Ref<engine::Transform> giftRulerParent;
+    float barWidth = 600.0f;
+    engine::Ref<engine::GameObject> RankGiftGrayBg;
+    engine::Ref<engine::Transform> rankGrid;
+    engine::Ref<engine::Text> medalText;
+    engine::Ref<engine::Text> timeEndText;
+    engine::Ref<engine::GameObject> RankPopMask;
+    engine::Ref<engine::GameObject> claimPanel;
+
+    // The list order of a move: rows ranked 0, 1, ... and the player's old and new place.
+    struct RankMove {
+        std::vector<DressagaRankData> rows;
+        int from = 0;
+        int to = 0;
+    };
+    // Short list: the player ranked with its medals (to); its old place is the saved LastRank
+    // clamped to the list (from).
+    static RankMove MiniRankOrder(const std::vector<OpponentData>& riders, const std::string& playerName,
+                                  int curMedals, int lastRank);
+    // Rank popup: the player's place with the medals last shown (from) and with its medals now (to).
+    static RankMove GoldRankOrder(const std::vector<OpponentData>& riders, const std::string& playerName,
+                                  int lastMedals, int curMedals);
+    // Where the ruler of the league at position j of n non-gold leagues sits along the bar.
+    static float RulerX(float width, int position, int nonGoldLeagues);
+    // The gift box shown by a league gift's popup, its place and its scale, by league index.
+    static int GetGiftModelIndex(int leagueIndex);
+    static engine::Vector3 GetGiftModelPos(int leagueIndex);
+    static float GetGiftModelScale(int leagueIndex);
+
+    void InitUis();
+    void InitRankGiftUis();
+    // The gift bar moves to the medals now held, and the league gifts they reached are handed out
+    // once each; lastMedalCount then equals the medals.
+    engine::Routine ShowGiftEffect();
+    void InitMiniRankUis();
+    void InitGoldRankUis();
+
+    // --- Read by the scene and tests ---
+    const std::vector<DressagaRankData>& rankDatas() const { return _rankDatas; }
+    const std::map<int, engine::Ref<DressageRankItem>>& rulers() const { return m_RankGiftRulerDic; }
+    float barValue() const;
+    int lastMove(int& from) const {
+        from = _lastFrom;
+        return _lastTo;
+    }
+    bool seasonClaimed() const { return _seasonClaimed; }
+    std::vector<DressagaRankData> handedOutGifts() const { return _handedOut; }
+
+    void Start() override;
+
+private:
+    void BuildRows(const std::vector<DressagaRankData>& rows, int typeIndex);
+    void ClearRows();
+    void SetBar(float value);
+    engine::Routine TweenBar(float to, float seconds);
+    engine::Routine SeasonClaim();
+    static std::string PlayerName();
+
+    std::map<int, engine::Ref<DressageRankItem>> m_RankGiftRulerDic;
+    std::vector<engine::Ref<DressageRankItem>> _rows;
+    std::vector<DressagaRankData> _rankDatas;
+    std::vector<DressagaRankData> _handedOut;
+    engine::Ref<ComPopupBase> m_SelfPopup;
+    float _barValue = 0.0f;
+    int _lastFrom = 0;
+    int _lastTo = 0;
+    bool _seasonClaimed = false;
+    bool m_MiniRankUiInited = false;
+    bool m_RankPopupUiInited = false;
+};
+
+} // namespace game
