@@ -271,6 +271,12 @@ engine::Routine CompetitionSceneManager::AfterLoading() {
         }
         co_return;
     }
+    // The story step clicks a level of the selection, which has its levels from its first frame.
+    engine::WaitUntil selectReady{[this] {
+        LevelSelectPopup* select = _levelSelectPopup.get();
+        return select == nullptr || select->isClosed() || select->initialised();
+    }};
+    co_yield std::move(selectReady);
     if (ProcessSelectLevelStory()) {
         engine::WaitUntil wait = CompetitionUiTools::UnscaledWait(0.25f);
         co_yield std::move(wait);

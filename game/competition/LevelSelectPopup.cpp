@@ -97,6 +97,7 @@ void LevelSelectPopup::Init() {
         _config = DefaultLevelList(static_cast<int>(_levelInfoManager->levelDataMap().size()));
     }
     BuildNodes();
+    _initialised = true;
     if (engine::RectTransform* content = _content.get()) {
         const float viewWidth = _viewPort ? _viewPort->sizeDelta().x : 0.0f;
         content->set_anchoredPosition({(content->sizeDelta().x - viewWidth) / 2.0f, content->anchoredPosition().y});

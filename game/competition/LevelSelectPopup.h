@@ -90,6 +90,8 @@ public:
     bool needGuide() const { return _needGuide; }
     bool handShown() const;
     int curSelectID() const { return _curSelectID; }
+    // True once Init has built the level nodes (the popup's first frame).
+    bool initialised() const { return _initialised; }
     int levelNeedEnergy() const { return _levelNeedEnergy; }
     bool levelChosen() const { return _levelChosen; }
     LevelItem* levelItem(int level) const;
@@ -138,6 +140,7 @@ private:
     int _levelNeedEnergy = kDefaultLevelEnergy;
     int _cloudCount = 0;
     bool _levelChosen = false;
+    bool _initialised = false;
     bool _barsMoved = false;
     engine::Vector3 _recordPos;
     // The popup manager's notices, chained to what was set before this popup opened.

@@ -255,6 +255,8 @@ TEST_F(LevelSelectPopupTest, TheNC8StepOpensLevelThreesTipWithItsGuideOff) {
     game::CompetitionSceneManager& scene = StartScene(10);
     engine::Ref<game::LevelSelectPopup> popup(scene._levelSelectPopup);
     ASSERT_TRUE(popup);
+    // The step clicks a level once the selection has its levels (its first frame).
+    ASSERT_TRUE(StepUntil([&] { return popup->initialised(); }, 2));
     EXPECT_TRUE(scene.ProcessSelectLevelStory());
     EXPECT_EQ(popup->curSelectID(), 3);
     auto* tip = dynamic_cast<game::NormalSelectTip*>(popup->tip(game::LevelSelectPopup::NORMAL));
