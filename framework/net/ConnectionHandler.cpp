@@ -1,5 +1,6 @@
 #include "framework/net/ConnectionHandler.h"
 
+#include "framework/core/extensions/StringExtensions.h"
 #include "framework/core/logging/CoreLogger.h"
 #include "framework/data/DataElement.h"
 #include "framework/data/IGameDB.h"
@@ -380,7 +381,10 @@ void ConnectionHandler::LogRequest(const std::string& requestName, const std::st
             text += "\"" + name + "\"=\"" + shown + "\" ";
         }
     }
-    text += requestBody ? "\nBody: " + *requestBody : std::string("\nBody: none");
+    // A push carries the player's whole state (purchase ids, social identity): the log keeps its
+    // start only, as it does with long answers.
+    text += requestBody ? "\nBody: " + StringExtensions::SSubstring(*requestBody, kLoggedBodyLength)
+                        : std::string("\nBody: none");
     engine::Debug::Log(Tag() + " " + text);
 }
 

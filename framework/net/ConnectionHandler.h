@@ -47,6 +47,8 @@ public:
 
     static constexpr int MaxRequestRetries = 3;
     static constexpr float RequestFailWaitTime = 0.5f;
+    // Request bodies longer than this are cut in the request log line.
+    static constexpr int kLoggedBodyLength = 300;
     // Used when the configuration names no (acceptable) server: asks the integrator for the real one.
     static constexpr const char* kDefaultUrl = "https://enter-your-framework-server-address.invalid/";
 

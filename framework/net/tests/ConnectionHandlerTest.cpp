@@ -233,7 +233,7 @@ TEST_F(ConnConnectionTest, AnUnreachableServerIsNoInternetOnlyWhenTheReachabilit
     ExpectLogContains("Request result - no internet");
 }
 
-TEST_F(ConnConnectionTest, AnUploadWithoutTableSendsNothingAndALongUploadLogsItsStart) {
+TEST_F(ConnConnectionTest, AnUploadWithoutTableSendsNothingAndLongBodiesLogOnlyTheirStart) {
     Sent sent = Send(RequestType::UploadConfig, "{\"id\":1}");
     EXPECT_EQ(sent.result, ConnRR::Ok);
     EXPECT_EQ(sent.text, "");
@@ -250,6 +250,17 @@ TEST_F(ConnConnectionTest, AnUploadWithoutTableSendsNothingAndALongUploadLogsIts
     EXPECT_EQ(request.Header("Content-Length"), "250");
     ExpectLogContains("Body: " + text.substr(0, 100));
     EXPECT_FALSE(LogContains(text.substr(0, 101)));
+
+    // A push is posted whole; its log line keeps only the start of the player's state.
+    server.http().Post("/players/.*", [](const httplib::Request&, httplib::Response& res) {
+        hftest::FrameworkServer::AnswerOk(res, "{}");
+    });
+    const std::string push = "{\"playerData\":\"" + std::string(400, 'p') + "\"}";
+    sent = Send(RequestType::SyncData, push);
+    EXPECT_EQ(sent.result, ConnRR::Ok);
+    EXPECT_EQ(server.http().LastRequest().body, push);
+    ExpectLogContains("Body: " + push.substr(0, ConnectionHandler::kLoggedBodyLength) + "... TRUNCATED");
+    EXPECT_FALSE(LogContains(push.substr(0, ConnectionHandler::kLoggedBodyLength + 1)));
 }
 
 TEST_F(ConnConnectionTest, SocialConnectionsPostOnlyTheFirstTimeAndNeverLogTheSecrets) {
