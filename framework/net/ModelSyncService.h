@@ -45,11 +45,6 @@ public:
     virtual void GetServerTime() {}
 };
 
-class IRealtimeMultiplayerService {
-public:
-    virtual ~IRealtimeMultiplayerService() = default;
-};
-
 class ModelSyncService : public ISyncService {
     HF_INJECTABLE(ModelSyncService);
 

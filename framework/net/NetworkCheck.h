@@ -13,6 +13,7 @@
 #include "framework/data/GeneralParameterConfigModel.h"
 #include "framework/services/KernelServices.h"
 #include "runtime/inject/Injectable.h"
+#include "runtime/inject/OptionalInject.h"
 #include "runtime/inject/Signal.h"
 
 #include <functional>
@@ -32,9 +33,8 @@ public:
 
     HF_INJECT(std::shared_ptr<NetworkConnectionChangedSignal>, networkConnectionChangedSignal);
     HF_INJECT(std::shared_ptr<IGeneralDialogService>, generalDialogService);
-    // Not injected (binders that make a NetworkCheck need not bind the configuration models): its
-    // owner sets it before Init for the "NetworkCheckUrl" override to apply.
-    std::shared_ptr<GeneralParameterConfigModel> generalParameterConfigModel;
+    // Null where the context binds no configuration models; then the default address is used.
+    HF_INJECT_OPTIONAL(std::shared_ptr<GeneralParameterConfigModel>, generalParameterConfigModel);
 
     NetworkCheck();
     ~NetworkCheck() override;

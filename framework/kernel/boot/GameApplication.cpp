@@ -6,6 +6,7 @@
 #include "framework/kernel/assets/VexaAssetManager.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "framework/kernel/scenes/VexaSceneManager.h"
+#include "framework/net/IRealtimeMultiplayerService.h"
 #include "framework/net/ModelSyncService.h"
 #include "framework/services/NullServices.h"
 #include "runtime/base/Format.h"

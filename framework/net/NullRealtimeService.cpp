@@ -1,0 +1,3 @@
+#include "framework/net/NullRealtimeService.h"
+
+HF_REGISTER_COMPONENT(fw::NullRealtimeService)
