@@ -1,9 +1,9 @@
 #include "framework/net/GameConnector.h"
 
 #include "framework/kernel/boot/IServiceResolver.h"
+#include "framework/net/ServerErrorData.h"
 #include "framework/services/GeneralDialogData.h"
 #include "runtime/engine/core/Debug.h"
-#include "runtime/json/Value.h"
 
 namespace fw {
 
@@ -11,44 +11,6 @@ namespace {
 
 constexpr const char* kMaintenanceTitle = "Server under maintenance";
 constexpr const char* kMaintenanceMessage = "Server is under maintenance. Please try again in 1 hour.";
-
-struct HandshakeError {
-    std::string message;
-    std::string type;
-    int code = 0;
-    std::string title;
-    std::string when;
-
-    std::string ToString() const {
-        return "ServerErrorData: message=" + message + " type=" + type + " code=" + std::to_string(code) +
-               " title=" + title + " when=" + when;
-    }
-};
-
-std::string TextMember(const json::Value& object, const char* name) {
-    auto value = object.GetString(name);
-    return value.ok() ? value.value() : std::string();
-}
-
-// The error record of an answer; none when the answer holds no readable "error" object.
-std::optional<HandshakeError> ReadError(const std::string& response) {
-    auto answer = json::Value::Parse(response);
-    if (!answer.ok()) {
-        return std::nullopt;
-    }
-    const json::Value* error = answer.value().Find(GameConnector::keyError);
-    if (error == nullptr || error->kind() != json::Value::Kind::Object) {
-        return std::nullopt;
-    }
-    HandshakeError record;
-    record.message = TextMember(*error, "message");
-    record.type = TextMember(*error, "type");
-    record.title = TextMember(*error, "title");
-    record.when = TextMember(*error, "when");
-    auto code = error->GetInt64("code");
-    record.code = code.ok() ? static_cast<int>(code.value()) : 0;
-    return record;
-}
 
 } // namespace
 
@@ -107,7 +69,7 @@ void GameConnector::HandleErrorResponse(RequestResult result, const std::string&
         message = kMaintenanceMessage;
         break;
     case RequestResult::OkWithErrorInside: {
-        const auto error = ReadError(response);
+        const auto error = ServerErrorData::FromAnswer(response);
         if (!error) {
             engine::Debug::LogWarning("GameConnector.HandleErrorResponse - the answer has no readable error member");
         } else {

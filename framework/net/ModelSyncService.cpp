@@ -9,6 +9,7 @@
 #include "framework/kernel/boot/GameApplication.h"
 #include "framework/net/ConnectionHandler.h"
 #include "framework/net/PlayerInfoService.h"
+#include "framework/net/ServerErrorData.h"
 #include "framework/net/ServerTime.h"
 #include "framework/net/SyncDataExchange.h"
 #include "runtime/engine/app/SystemInfo.h"
@@ -539,16 +540,13 @@ void ModelSyncService::HandleErrorResponse(RequestResult result, const std::stri
         break;
     case R::OkWithErrorInside: {
         _syncState = SyncLoopState::DisconnectedOnHold;
-        const auto answer = nlohmann::json::parse(response, nullptr, false);
-        const nlohmann::json* error =
-            answer.is_object() && answer.contains(keyError) && answer[keyError].is_object() ? &answer[keyError] : nullptr;
-        if (error == nullptr) {
+        const std::optional<ServerErrorData> error = ServerErrorData::FromAnswer(response);
+        if (!error) {
             engine::Debug::LogWarning("ModelSync.HandleErrorResponse - the answer has no readable error member");
             break;
         }
-        const int code = error->contains("code") && (*error)["code"].is_number_integer() ? (*error)["code"].get<int>() : 0;
-        const std::string message =
-            error->contains("message") && (*error)["message"].is_string() ? (*error)["message"].get<std::string>() : "";
+        const int code = error->code;
+        const std::string& message = error->message;
         engine::Debug::Log("Handling server error message: ServerErrorData: message=" +
                            StringExtensions::SSubstring(message, 200) + " code=" + std::to_string(code));
         if (code == 17) {
