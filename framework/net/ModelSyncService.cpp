@@ -327,53 +327,40 @@ engine::Routine ModelSyncService::StartOnDemandMode(bool sync) {
     }
 }
 
+engine::Routine ModelSyncService::SendOwnRequest(RequestType type,
+                                                 void (ModelSyncService::*onAnswer)(RequestResult,
+                                                                                     const std::string&)) {
+    const std::weak_ptr<int> alive = _lifetime;
+    // The routine's own reference keeps the handler alive as long as its request runs.
+    const std::shared_ptr<ConnectionHandler> handler = _connectionHandler;
+    engine::Routine request = handler->SendRequest(
+        type,
+        [this, alive, onAnswer](RequestResult result, const std::string& text) {
+            if (!alive.expired()) {
+                (this->*onAnswer)(result, text);
+            }
+        },
+        std::string());
+    co_yield std::move(request);
+}
+
 engine::Routine ModelSyncService::TryLogin() {
     Log("TryLogin");
     if (_gameDB) {
         _gameDB->SaveSyncInfo(keyToken, "");
     }
-    const std::weak_ptr<int> alive = _lifetime;
-    // The routine's own reference keeps the handler alive as long as its request runs.
-    const std::shared_ptr<ConnectionHandler> handler = _connectionHandler;
-    engine::Routine request = handler->SendRequest(
-        RequestType::Login,
-        [this, alive](RequestResult result, const std::string& text) {
-            if (!alive.expired()) {
-                HandleLoginResponse(result, text);
-            }
-        },
-        std::string());
+    engine::Routine request = SendOwnRequest(RequestType::Login, &ModelSyncService::HandleLoginResponse);
     co_yield std::move(request);
 }
 
 engine::Routine ModelSyncService::TryGetPlayerData() {
     Log("TryGetPlayerData");
-    const std::weak_ptr<int> alive = _lifetime;
-    // The routine's own reference keeps the handler alive as long as its request runs.
-    const std::shared_ptr<ConnectionHandler> handler = _connectionHandler;
-    engine::Routine request = handler->SendRequest(
-        RequestType::GetData,
-        [this, alive](RequestResult result, const std::string& text) {
-            if (!alive.expired()) {
-                HandleGetdataResponse(result, text);
-            }
-        },
-        std::string());
+    engine::Routine request = SendOwnRequest(RequestType::GetData, &ModelSyncService::HandleGetdataResponse);
     co_yield std::move(request);
 }
 
 engine::Routine ModelSyncService::TryGetServerTime() {
-    const std::weak_ptr<int> alive = _lifetime;
-    // The routine's own reference keeps the handler alive as long as its request runs.
-    const std::shared_ptr<ConnectionHandler> handler = _connectionHandler;
-    engine::Routine request = handler->SendRequest(
-        RequestType::GetServerTime,
-        [this, alive](RequestResult result, const std::string& text) {
-            if (!alive.expired()) {
-                HandleServerTimeResponse(result, text);
-            }
-        },
-        std::string());
+    engine::Routine request = SendOwnRequest(RequestType::GetServerTime, &ModelSyncService::HandleServerTimeResponse);
     co_yield std::move(request);
 }
 
@@ -382,17 +369,7 @@ engine::Routine ModelSyncService::TryGetVersion() {
     if (_gameDB) {
         _gameDB->SaveSyncInfo(keyToken, "");
     }
-    const std::weak_ptr<int> alive = _lifetime;
-    // The routine's own reference keeps the handler alive as long as its request runs.
-    const std::shared_ptr<ConnectionHandler> handler = _connectionHandler;
-    engine::Routine request = handler->SendRequest(
-        RequestType::GetVersion,
-        [this, alive](RequestResult result, const std::string& text) {
-            if (!alive.expired()) {
-                HandleGetVersionResponse(result, text);
-            }
-        },
-        std::string());
+    engine::Routine request = SendOwnRequest(RequestType::GetVersion, &ModelSyncService::HandleGetVersionResponse);
     co_yield std::move(request);
 }
 

@@ -162,6 +162,10 @@ private:
     engine::Routine TryGetPlayerData();
     engine::Routine TrySyncData();
     engine::Routine TryGetServerTime();
+    // Sends a request without data on the loop's handler; the answer reaches the member while the
+    // service lives.
+    engine::Routine SendOwnRequest(RequestType type,
+                                   void (ModelSyncService::*onAnswer)(RequestResult, const std::string&));
     void Start(engine::Routine routine);
 
     void HandleLoginResponse(RequestResult result, const std::string& response);

@@ -1,5 +1,5 @@
 #pragma once
-// Test support of the framework clock and the handshake: a routine runner over a component of a
+// Test support of the framework connection's services: a routine runner over a component of a
 // scene object, as the main context's runner is.
 #include "framework/kernel/boot/Module.h"
 #include "framework/kernel/injection/MainContext.h"

@@ -17,6 +17,7 @@
 #include "framework/net/TeamSyncService.h"
 #include "framework/services/events/EventStateModel.h"
 #include "framework/services/social/SocialStateModel.h"
+#include "framework/net/tests/ClockTestSupport.h"
 #include "framework/services/tests/ServiceTestSupport.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
@@ -29,24 +30,6 @@
 
 namespace fw::testdata {
 
-// Runs routines on a component of a scene object, as the main context's runner does.
-class TeamHostRunner : public IRoutineRunner {
-public:
-    TeamHostRunner() {
-        auto* go = engine::GameObject::Create("TeamHost");
-        host = engine::Ref<RoutineRunnerBehaviour>(go->AddComponent<RoutineRunnerBehaviour>());
-    }
-    engine::Coroutine StartCoroutine(engine::Routine routine) override {
-        return host.get() ? host->StartCoroutine(std::move(routine)) : engine::Coroutine{};
-    }
-    void StopCoroutine(const engine::Coroutine& routine) override {
-        if (host.get()) {
-            host->StopCoroutine(routine);
-        }
-    }
-    engine::Ref<RoutineRunnerBehaviour> host;
-};
-
 class TeamTest : public ServiceTest {
 protected:
     void SetUp() override {
@@ -57,7 +40,7 @@ protected:
         LMPlayerPrefs::SetValue("playerId", std::string("42"));
         engine::Application::set_internetReachability(
             engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        binder.Bind<IRoutineRunner>().ToValue(std::make_shared<TeamHostRunner>());
+        binder.Bind<IRoutineRunner>().ToValue(std::make_shared<ClockHostRunner>());
         binder.Bind<SyncSharedStateSignal>().ToSingleton();
         binder.Bind<EventConcludedSignal>().ToSingleton();
         binder.Bind<EventStateModel>().ToSingleton();
