@@ -4,6 +4,7 @@
 #include "game/competition/CompetitionPlayerMoveControl.h"
 #include "game/competition/CompetitionSceneManager.h"
 #include "game/competition/CompetitionUIControl.h"
+#include "game/competition/OpponentControl.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -67,7 +68,7 @@ void CompetitionSceneContent::Build(engine::GameObject* root, CompetitionSceneMa
     engine::Transform* shake = Child(top, "CameraTempRoot");
     engine::Transform* opponents = Child(top, "OpponentRoot");
     for (const char* slot : {"Slot0", "Slot1", "Slot2", "Slot3"}) {
-        Child(opponents, slot);
+        Child(opponents, slot)->gameObject()->AddComponent<OpponentControl>();
     }
     engine::Transform* pause = Child(top, "PauseButton");
     engine::Transform* podium = Child(top, "Podium");

@@ -33,6 +33,7 @@
 #include "game/ui/PausePopup.h"
 #include "game/competition/CompetitionUiTools.h"
 #include "game/competition/HeadPicTool.h"
+#include "game/competition/OpponentControl.h"
 #include "game/world/GameCameraAniControl.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/base/Random.h"
@@ -1067,6 +1068,9 @@ void CompetitionSceneManager::RetryGame() {
     }
     if (_opponentRoot) {
         _opponentRoot->SetActive(false);
+    }
+    if (OpponentControl* place = OpponentSlot(0)) {
+        place->Reset();
     }
     if (engine::Transform* clips = _cameraAnimRoot.get()) {
         clips->set_localPosition(engine::Vector3::zero());

@@ -34,6 +34,8 @@ class Transform;
 
 namespace game {
 
+class OpponentControl;
+
 class ActivityMission;
 class ColliderTrigger;
 class CompetitionData;
@@ -273,6 +275,8 @@ private:
     OpponentPair marisolPair;
     // Shows the pair in the display slot (child `slot` of the opponent root).
     void ShowPairInSlot(const OpponentPair& pair, int slot);
+    // The display place of that slot (its control made when the arena lacks one); null without it.
+    OpponentControl* OpponentSlot(int slot) const;
     // Destroys the rival's and every display pair's avatars.
     void ReleasePairs();
     // Plays a clip and waits its length (DefaultClipSeconds without a clip, logged).

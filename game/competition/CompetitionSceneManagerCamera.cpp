@@ -10,6 +10,7 @@
 #include "game/competition/CompetitionUiTools.h"
 #include "game/competition/GameSoundControl.h"
 #include "game/competition/HeadPicTool.h"
+#include "game/competition/OpponentControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/engine/render/Texture2D.h"
@@ -375,6 +376,9 @@ void CompetitionSceneManager::OnScoreShowFinish() {
             .SetId(SequenceTweenId);
         cam->set_eulerAngles(CameraTool::AwardCameraRot);
     }
+    if (OpponentControl* place = OpponentSlot(0)) {
+        place->SetResult(SceneData->CurLevelRanking);
+    }
     if (SceneData->CurLevelRanking > 3) {
         studio::MirraAudio::PlayOnTarget(gameObject(), "lose_que");
         StartCoroutine(DelayedCall(2.0f, [this] { PlayBGM2(); }), "LoseMusic");
@@ -397,6 +401,7 @@ void CompetitionSceneManager::SwitchToAward() {
         rider->transform()->set_localPosition({0.35f, 0.42f, 0.0f});
         rider->transform()->set_localEulerAngles({0.0f, 90.0f, 0.0f});
         rider->ShowRole();
+        rider->DoLandStandby(SceneData->CurLevelRanking);
     }
     if (TrackManager) {
         TrackManager->HideObstacle();
@@ -660,19 +665,21 @@ engine::Routine CompetitionSceneManager::TakeHeadPic() {
 }
 
 void CompetitionSceneManager::ShowPairInSlot(const OpponentPair& pair, int slot) {
+    OpponentControl* place = OpponentSlot(slot);
+    if (place != nullptr) {
+        place->Init(pair, slot == 0);
+    }
+}
+
+OpponentControl* CompetitionSceneManager::OpponentSlot(int slot) const {
     engine::Transform* root = _opponentRoot ? _opponentRoot->transform() : nullptr;
     if (root == nullptr || slot < 0 || slot >= root->childCount()) {
-        return;
+        return nullptr;
     }
-    engine::Transform* place = root->GetChild(slot);
-    for (const auto& role : {pair.Horse, pair.Girl}) {
-        if (role) {
-            role->transform()->SetParent(place, false);
-            role->transform()->set_localPosition(engine::Vector3::zero());
-            role->transform()->set_localEulerAngles(engine::Vector3::zero());
-            role->gameObject()->SetActive(true);
-        }
-    }
+    engine::GameObject* place = root->GetChild(slot)->gameObject();
+    OpponentControl* control = place->GetComponent<OpponentControl>();
+    // An arena built without its controls still shows its pairs.
+    return control != nullptr ? control : place->AddComponent<OpponentControl>();
 }
 
 void CompetitionSceneManager::ReleasePairs() {

@@ -4,7 +4,10 @@
 #include "game/world/GameRoleControl.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/anim/RuntimeAnimatorController.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Random.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/resources/Resources.h"
@@ -236,16 +239,84 @@ void PlayerMoveControlBase::DoReset() {
     speedLineParticles_ = 0;
 }
 
+engine::Animator* PlayerMoveControlBase::AwardProp() const { return _awardProp.get(); }
+
+engine::GameObject* PlayerMoveControlBase::Garland() const { return _garland.get(); }
+
+void PlayerMoveControlBase::DoLandStandby(int ranking) {
+    motion_.DoStandby();
+    if (GameRoleControl* horse = horse0Control.get()) {
+        if (auto* c = engine::Resources::Load<engine::RuntimeAnimatorController>("Animator/HorseAwardCompetition")) {
+            horse->SetAnimController(c);
+        }
+    }
+    GameRoleControl* girl = girl0Control.get();
+    if (girl != nullptr) {
+        if (auto* c = engine::Resources::Load<engine::RuntimeAnimatorController>("Animator/GirlAwardCompetition")) {
+            girl->SetAnimController(c);
+        }
+    }
+    if (!_awardProp && girl != nullptr) {
+        const std::string path = base::Format("prop/award_{0:D3}", ranking);
+        if (auto* templ = engine::Resources::Load<engine::GameObject>(path)) {
+            if (auto* anim = Instantiate(templ, girl->transform())->GetComponent<engine::Animator>()) {
+                _awardProp = anim;
+                anim->Play("standby");
+                anim->SetFloat("moveSpeed", 0.0f);
+            }
+        } else {
+            engine::Debug::LogWarning("PlayerMoveControlBase: no award prop " + path);
+        }
+    }
+    GameRoleControl* horse = horse0Control.get();
+    if (!_garland && _animRoot) {
+        const std::string path = base::Format("garland_{0:D3}", engine::Random::Range(1, 6));
+        if (auto* templ = engine::Resources::Load<engine::GameObject>(path)) {
+            engine::GameObject* garland = Instantiate(templ, _animRoot.get());
+            _garland = garland;
+            engine::Transform* bone = horse != nullptr ? horse->transform()->Find(kGarlandBone) : nullptr;
+            if (bone != nullptr) {
+                garland->transform()->SetParent(bone, false);
+                garland->transform()->set_localPosition(engine::Vector3::zero());
+                garland->transform()->set_localEulerAngles(engine::Vector3::zero());
+            } else {
+                engine::Debug::LogWarning("PlayerMoveControlBase: the horse has no neck bone for the garland");
+            }
+        } else {
+            engine::Debug::LogWarning("PlayerMoveControlBase: no garland " + path);
+        }
+    }
+    motion_.curRunStatus = RunStatus::StandBy;
+    if (horse != nullptr) {
+        horse->PlayAnimState("standby");
+        horse->transform()->set_localPosition({0.5f, 0.0f, 0.0f});
+        horse->SetSaddleRiderOff();
+    }
+    if (girl != nullptr) {
+        girl->PlayAnimState("standby");
+        girl->transform()->set_localPosition({-0.5f, 0.0f, 0.0f});
+        girl->SetShadowActive(true);
+    }
+    _isAward = true;
+}
+
 void PlayerMoveControlBase::PlayPose(int index) {
     ForEachRole([index](GameRoleControl& role) {
         role.SetAnimFloat("poseBlend", static_cast<float>(index));
         role.PlayAnimState("poseTree", -1, 0.0f);
     });
+    if (engine::Animator* award = _awardProp.get()) {
+        award->SetFloat("poseBlend", static_cast<float>(index));
+        award->Play("poseTree", -1, 0.0f);
+    }
 }
 
 void PlayerMoveControlBase::SetBlend(int index) {
     if (GameRoleControl* girl = girl0Control.get()) {
         girl->SetAnimFloat("Blend", static_cast<float>(index));
+    }
+    if (engine::Animator* award = _awardProp.get()) {
+        award->SetFloat("Blend", static_cast<float>(index));
     }
 }
 
@@ -302,3 +373,23 @@ void PlayerMoveControlBase::OnAnimStateUpdate(engine::Animator& animator, const 
 } // namespace game
 
 HF_REGISTER_COMPONENT(game::PlayerMoveControlBase)
+
+namespace {
+
+// The podium's props: each carries an animator that follows its holder's pose parameters.
+engine::GameObject* BuildPodiumProp(const std::string& name) {
+    auto* root = engine::GameObject::Create(name);
+    root->AddComponent<engine::Animator>();
+    return root;
+}
+
+} // namespace
+
+HF_TEMPLATE("prop/award_001", [] { return BuildPodiumProp("award_001"); })
+HF_TEMPLATE("prop/award_002", [] { return BuildPodiumProp("award_002"); })
+HF_TEMPLATE("prop/award_003", [] { return BuildPodiumProp("award_003"); })
+HF_TEMPLATE("garland_001", [] { return BuildPodiumProp("garland_001"); })
+HF_TEMPLATE("garland_002", [] { return BuildPodiumProp("garland_002"); })
+HF_TEMPLATE("garland_003", [] { return BuildPodiumProp("garland_003"); })
+HF_TEMPLATE("garland_004", [] { return BuildPodiumProp("garland_004"); })
+HF_TEMPLATE("garland_005", [] { return BuildPodiumProp("garland_005"); })

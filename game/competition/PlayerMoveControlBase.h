@@ -21,6 +21,7 @@
 
 namespace engine {
 class Animator;
+class GameObject;
 class Transform;
 } // namespace engine
 
@@ -83,6 +84,9 @@ public:
     void EndAdmission();
     void DoStandby();
     void DoReset();
+    // The podium: the award poses side by side, the place's award prop in the rider's hands and a
+    // garland on the horse's neck; the rider stands still until reset.
+    void DoLandStandby(int ranking);
     void SetBlend(int index);
     void HideRole();
     void ShowRole();
@@ -103,6 +107,12 @@ public:
     // Particles the speed lines show now (0 when hidden).
     int SpeedLineParticles() const { return speedLineParticles_; }
     RiderMotion& Motion() { return motion_; }
+    bool isAward() const { return _isAward; }
+    engine::Animator* AwardProp() const;
+    engine::GameObject* Garland() const;
+
+    static constexpr const char* kGarlandBone = "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Spine2/"
+                                                "Bip001 Neck/Bip001 L Clavicle";
 
     void Start() override;
     void Update() override;
@@ -117,6 +127,8 @@ protected:
     RiderMotion motion_;
     std::string _curStateName;
     bool _isAward = false;
+    engine::Ref<engine::Animator> _awardProp;
+    engine::Ref<engine::GameObject> _garland;
     int speedLineParticles_ = 0;
     base::EventToken enterToken_ = 0;
     base::EventToken updateToken_ = 0;
