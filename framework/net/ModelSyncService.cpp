@@ -164,6 +164,12 @@ async::Promise<> ModelSyncService::TryConnectToServer() {
         _promise.Resolve();
         return _promise;
     }
+    if (!routineRunner) {
+        // Nothing could ever settle the wait: start-up goes on without the server.
+        LogError("no routine runner: the sync cannot run; going on without the framework server");
+        _promise.Resolve();
+        return _promise;
+    }
     Start(WaitForState(SyncLoopState::Connected));
     if (syncType == SyncType::Continuous) {
         Start(AsyncLoop());

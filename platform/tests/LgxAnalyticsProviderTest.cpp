@@ -3,6 +3,7 @@
 #include "framework/core/tasks/TaskFactory.h"
 #include "framework/data/LMPlayerPrefs.h"
 #include "framework/data/tests/GameDbTestSupport.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "platform/AnalyticsService.h"
 #include "platform/LgxAnalyticsProvider.h"
 #include "runtime/engine/core/GameObject.h"
@@ -17,6 +18,8 @@ class LgxReportTest : public fw::testdata::GameDbTest {
 protected:
     void SetUp() override {
         GameDbTest::SetUp();
+        // The local server speaks loopback http, which only development builds accept.
+        fw::BuildSettings::set_DevelopmentBuild(true);
         factory = engine::GameObject::Create("Kernel")->AddComponent<fw::TaskFactory>();
         provider = std::make_shared<platform::LgxAnalyticsProvider>();
         provider->gameDB = inject::NonOwning<fw::IGameDB>(db.get());
@@ -27,6 +30,10 @@ protected:
         fw::LMPlayerPrefs::SetValue("playerId", std::string("4242"));
         db->SaveSyncInfo("createdDate", "2024-05-01");
         db->SaveSyncInfo("configVersion", "v7");
+    }
+    void TearDown() override {
+        fw::BuildSettings::Reset();
+        GameDbTest::TearDown();
     }
     // Steps until the server has stored that many reports.
     std::vector<hftest::FrameworkServer::AnalyticsReport> Reports(std::size_t count) {

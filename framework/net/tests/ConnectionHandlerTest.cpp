@@ -31,6 +31,8 @@ class ConnConnectionTest : public GameDbTest {
 protected:
     void SetUp() override {
         GameDbTest::SetUp();
+        // The local server speaks loopback http, which only development builds accept.
+        fw::BuildSettings::set_DevelopmentBuild(true);
         engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         factory = engine::GameObject::Create("Kernel")->AddComponent<TaskFactory>();
         handler.gameDB = inject::NonOwning<IGameDB>(db.get());

@@ -1,4 +1,5 @@
 #include "framework/core/tasks/TaskFactory.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "framework/kernel/boot/GameApplication.h"
 #include "framework/kernel/boot/IServiceResolver.h"
 #include "framework/net/GameConnector.h"
@@ -119,6 +120,8 @@ class ClockConnectorTest : public hftest::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // The local server speaks loopback http, which only development builds accept.
+        fw::BuildSettings::set_DevelopmentBuild(true);
         engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         previousRoot = engine::Resources::root();
         const auto resources = tempRoot() / "Resources";
@@ -139,6 +142,7 @@ protected:
         connector = engine::Ref<GameConnector>(engine::GameObject::Create("GameConnector")->AddComponent<GameConnector>());
     }
     void TearDown() override {
+        fw::BuildSettings::Reset();
         GameApplication::ResetStaticsForTests();
         engine::Resources::set_root(previousRoot);
         EngineFixture::TearDown();

@@ -3,6 +3,7 @@
 // what each leaves in the game database.
 #include "framework/data/LMPlayerPrefs.h"
 #include "framework/data/tests/GameDbTestSupport.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "framework/kernel/boot/GameApplication.h"
 #include "framework/net/ModelSyncService.h"
 #include "framework/net/ServerTime.h"
@@ -30,6 +31,8 @@ class SyncLoopTest : public GameDbTest {
 protected:
     void SetUp() override {
         GameDbTest::SetUp();
+        // The local server speaks loopback http, which only development builds accept.
+        fw::BuildSettings::set_DevelopmentBuild(true);
         engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         previousRoot = engine::Resources::root();
         resources = tempRoot() / "Resources";
@@ -39,6 +42,7 @@ protected:
         shared->RegisterAndInitSharedState("level_state");
     }
     void TearDown() override {
+        fw::BuildSettings::Reset();
         sync.reset();
         binder.reset();
         GameApplication::ResetStaticsForTests();
@@ -58,11 +62,15 @@ protected:
         std::ofstream(path) << config.dump();
     }
     // A fresh service (as a new launch would make it) with every signal recorded in order.
-    std::shared_ptr<ModelSyncService> Make() {
+    std::shared_ptr<ModelSyncService> Make(bool withRunner = true) {
         sync.reset();
         binder = std::make_unique<inject::InjectionBinder>();
         binder->Bind<inject::InjectionBinder>().ToValue(inject::NonOwning(binder.get()));
-        binder->Bind<IRoutineRunner>().ToValue(std::make_shared<ClockHostRunner>());
+        std::shared_ptr<IRoutineRunner> runner;
+        if (withRunner) {
+            runner = std::make_shared<ClockHostRunner>();
+        }
+        binder->Bind<IRoutineRunner>().ToValue(runner);
         binder->Bind<GamePausedSignal>().ToSingleton();
         binder->Bind<GameQuitSignal>().ToSingleton();
         binder->Bind<IServerTime>().Bind<ServerTime>().To<ServerTime>().ToSingleton();
@@ -173,6 +181,16 @@ TEST_F(SyncLoopTest, ContinuousLoopLogsInWritesThePlayerDataAndPushesEveryFiveSe
     ASSERT_TRUE(StepUntil([&] { return routes.Pushes().size() == 2; }));
     EXPECT_EQ(routes.Pushes()[1].dump(), R"({"playerData":{}})");
     EXPECT_EQ(routes.LoginCount(), 1u);
+}
+
+TEST_F(SyncLoopTest, WithoutARoutineRunnerStartUpGoesOnAtOnceAndNothingIsSent) {
+    Configure("Continuous");
+    Make(false);
+    sync->TryConnectToServer().Then([this] { events.push_back("promise"); });
+    EXPECT_EQ(events, (std::vector<std::string>{"promise"})) << "the start chain never waits on a sync that can't run";
+    StepSeconds(2);
+    EXPECT_EQ(server.http().RequestCount(), 0u);
+    ExpectLogContains("no routine runner: the sync cannot run");
 }
 
 TEST_F(SyncLoopTest, TheConfiguredModeDecidesWhatIsSent) {

@@ -19,6 +19,8 @@ class ConnNetworkCheckTest : public GameDbTest {
 protected:
     void SetUp() override {
         GameDbTest::SetUp();
+        // The local server speaks loopback http, which only development builds accept.
+        fw::BuildSettings::set_DevelopmentBuild(true);
         engine::Application::set_identifier("com.example.farm");
         factory = engine::GameObject::Create("Kernel")->AddComponent<TaskFactory>();
         check.networkConnectionChangedSignal = std::make_shared<NetworkConnectionChangedSignal>();

@@ -5,6 +5,7 @@
 
 #include "framework/data/LMPlayerPrefs.h"
 #include "framework/data/SyncSharedStateSignal.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "framework/net/HandleRelationshipsUpdateCommand.h"
 #include "framework/net/OnRequestReceivedCommand.h"
 #include "framework/net/PlayerInfoService.h"
@@ -55,6 +56,8 @@ class SocialModelsTest : public testdata::ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
+        // The local server speaks loopback http, which only development builds accept.
+        fw::BuildSettings::set_DevelopmentBuild(true);
         network->userId = "fb-me";
         binder.Bind<SyncSharedStateSignal>().ToSingleton();
         binder.Bind<SocialImageReadySignal>().ToSingleton();
@@ -75,6 +78,7 @@ protected:
         LMPlayerPrefs::SetValue(PlayerInfoService::kPlayerIdKey, std::string("42"));
     }
     void TearDown() override {
+        fw::BuildSettings::Reset();
         for (auto unbind :
              {&Unbind<RequestsManager>, &Unbind<RequestStateModel>, &Unbind<RelationshipScoreStateModel>,
               &Unbind<RelationshipStateModel>, &Unbind<RemoteImageService>, &Unbind<PlayerInfoService>,

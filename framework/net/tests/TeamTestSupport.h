@@ -7,6 +7,7 @@
 #include "framework/data/LMPlayerPrefs.h"
 #include "framework/data/ProgressSignals.h"
 #include "framework/data/SyncSharedStateSignal.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "framework/kernel/boot/Module.h"
 #include "framework/kernel/injection/MainContext.h"
 #include "framework/net/ConnectionHandler.h"
@@ -34,6 +35,8 @@ class TeamTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
+        // The local server speaks loopback http, which only development builds accept.
+        fw::BuildSettings::set_DevelopmentBuild(true);
         server = std::make_unique<hftest::FrameworkServer>();
         routes = std::make_unique<hftest::FrameworkTeamRoutes>(*server);
         db->SaveSyncInfo("token", server->token());
@@ -67,6 +70,7 @@ protected:
         });
     }
     void TearDown() override {
+        fw::BuildSettings::Reset();
         ServiceTest::TearDown();
         routes.reset();
         server.reset();

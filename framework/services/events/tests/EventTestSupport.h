@@ -6,6 +6,7 @@
 
 #include "framework/core/tasks/TaskFactory.h"
 #include "framework/data/LMPlayerPrefs.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "framework/net/ConnectionHandler.h"
 #include "framework/net/ModelSyncService.h"
 #include "framework/net/NetworkCheck.h"
@@ -30,6 +31,8 @@ class EventTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
+        // The local server speaks loopback http, which only development builds accept.
+        fw::BuildSettings::set_DevelopmentBuild(true);
         server = std::make_unique<hftest::FrameworkServer>();
         db->SaveSyncInfo("token", server->token());
         LMPlayerPrefs::SetValue("playerId", std::string("42"));
@@ -66,6 +69,7 @@ protected:
         });
     }
     void TearDown() override {
+        fw::BuildSettings::Reset();
         ServiceTest::TearDown();
         server.reset();
     }
