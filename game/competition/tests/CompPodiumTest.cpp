@@ -169,12 +169,14 @@ TEST_F(CompPodiumTest, CompPodiumResultPosesByPlaceAndTheRetryRestoresTheIdle) {
         StepSeconds(0.5f);
         EXPECT_LT(place->_interval, before);
 
-        engine::GameObject* trophy = place->_award ? place->_award->gameObject() : nullptr;
+        // Held by reference: the trophy is destroyed by the reset.
+        const bool hadTrophy = place->_award.get() != nullptr;
+        engine::Ref<engine::GameObject> trophy(hadTrophy ? place->_award->gameObject() : nullptr);
         place->Reset();
         StepFrames(1);
         EXPECT_EQ(place->_award.get(), nullptr);
-        if (trophy != nullptr) {
-            EXPECT_FALSE(engine::Ref<engine::GameObject>(trophy)) << "the trophy is gone";
+        if (hadTrophy) {
+            EXPECT_FALSE(trophy) << "the trophy is gone";
         }
         EXPECT_TRUE(place->_needSound);
         EXPECT_EQ(place->standbyName, "match_win");
