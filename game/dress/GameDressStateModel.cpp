@@ -17,17 +17,29 @@ std::string GameDressStateModel::cdpJson() {
 }
 
 bool GameDressStateModel::ResumeDataByJson(const std::string& text) {
-    json::JsonResult<std::vector<std::string>> read = json::FromJson<std::vector<std::string>>(text);
-    if (!read.ok()) {
-        engine::Debug::LogError("GameDressStateModel->ResumeDataByJson: the cloud copy is not a list of item ids (" +
-                                read.error().ToString() + "); the owned items are kept");
+    json::JsonResult<json::Tree> tree = json::ParseTree(text);
+    std::vector<std::string> ids;
+    bool valid = tree.ok() && tree.value().is_array();
+    if (valid) {
+        for (const json::Tree& element : tree.value()) {
+            if (!element.is_string()) {
+                valid = false;
+                break;
+            }
+            ids.push_back(element.get<std::string>());
+        }
+    }
+    if (!valid) {
+        // The reader would take null for an empty list and drop every owned item.
+        engine::Debug::LogError("GameDressStateModel->ResumeDataByJson: the cloud copy is not a list of item ids "
+                                "(" + std::to_string(text.size()) + " characters); the owned items are kept");
         return false;
     }
     const std::vector<std::string> owned = Data().purchasedItemIds;
     for (const std::string& id : owned) {
         RemovePurchaseItem(id);
     }
-    for (const std::string& id : read.value()) {
+    for (const std::string& id : ids) {
         PurchaseItem(id);
     }
     return true;
