@@ -398,8 +398,12 @@ DressUIControl::UnpaidClothes DressUIControl::CollectUnpaid(const GameRoleContro
         }
         unpaid.items.push_back(item);
         unpaid.ids.push_back(item->id);
-        unpaid.coins += item->coin;
-        unpaid.gems += item->diamond;
+        // An item priced both ways costs its coins, as the pay popup counts it.
+        if (item->coin >= 1) {
+            unpaid.coins += item->coin;
+        } else if (item->diamond > 0) {
+            unpaid.gems += item->diamond;
+        }
     }
     return unpaid;
 }
