@@ -537,7 +537,7 @@ void DressItemBtn::OnPaid(int result) {
         spent.AddVirtualCurrency("Gem", item.diamond);
     }
     if (CurrentScene() == studio::MirraSceneID::Dress) {
-        if (auto ddna = studio::MirraRoot::TryGetInstance<analytics::GameDDNAManager>()) {
+        if (analytics::GameDDNAManager* ddna = analytics::GameDDNAManager::Instance()) {
             const analytics::Products r = received;
             const analytics::Products s = spent;
             ddna->FindRelatedMissionByTask([r, s](const game::MissionData* mission, const game::TaskData* task) {
