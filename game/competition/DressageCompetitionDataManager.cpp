@@ -289,7 +289,9 @@ const TempRefreshParameter& DressageCompetitionDataManager::TempPara() {
 bool DressageCompetitionDataManager::InitPlayerData() {
     const TempRefreshParameter& p = TempPara();
     std::optional<DressageCompetiitonSaveData> save = CurSaveData();
-    if (!save || !InitPlayerData(*save, LeagueRiderNames(OpponentsConfig::ShippedRows()), p)) {
+    // The names table is read only when the league is made, not at every periodic check.
+    if (!save || !save->PlayerDataList().empty() ||
+        !InitPlayerData(*save, LeagueRiderNames(OpponentsConfig::ShippedRows()), p)) {
         return false;
     }
     SaveGame();
