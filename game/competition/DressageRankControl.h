@@ -14,6 +14,7 @@
 #include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/core/CsvParser2.h"
 #include "game/core/GameRewardData.h"
+#include "runtime/inject/Signal.h"
 
 #include <functional>
 #include <optional>
@@ -58,7 +59,8 @@ public:
     // a count outside every league reads 0.
     float GetGiftBarValue(int medals);
     // The league gifts now due (their league's top below the medals, not yet taken), lower league
-    // first; each joins GainedGiftList and lastMedalCount takes the medals. Save afterwards.
+    // first; each joins GainedGiftList, is granted at once and saved with it; lastMedalCount takes
+    // the medals. The gift popup only shows them.
     std::vector<DressagaRankData> TakeDueLeagueGifts(DressageCompetiitonSaveData& save);
     // The analytics ids of a league gift ("collect_win_ League_{0}", "win_ League_{0}", league + 1).
     static std::pair<std::string, std::string> LeagueGiftAchievementIds(int leagueIndex);
@@ -100,7 +102,15 @@ public:
     // A new week: the season number advances and the finished season waits in lastRankMedal.
     void StartNewRankSeason(DressageCompetiitonSaveData& save, long long startTime, long long endTime);
 
+    // Rank data changed (the league refreshed, medals added): the rank widgets show them again.
+    // Raised synchronously by SendRefreshRankAc.
+    static inject::Signal<>& RefreshRankAc();
+    static void SendRefreshRankAc();
+
     // Hooks of the tournament's owners.
+    // Runs the league's due steps before a closed season's result is taken (the tournament's
+    // RefreshPlayerData).
+    std::function<void()> refreshPlayers;
     std::function<void(bool add)> popupQueue;
     std::function<void(const GameRewardData&)> grantReward;
     std::function<void()> saveData;
@@ -112,6 +122,8 @@ private:
     std::vector<DressagaRankData> Section(const std::string& name, int mode, std::size_t endColumn);
     GLDRow SeasonGiftRow(int season);
     void Save();
+    // grantReward when set, else the goods control (no shown-value update, maximum checked).
+    void Grant(const GameRewardData& reward);
 
     std::optional<GLDRows> _table;
 };

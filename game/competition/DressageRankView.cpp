@@ -233,10 +233,8 @@ engine::Routine DressageRankView::ShowGiftEffect() {
         if (auto found = m_RankGiftRulerDic.find(league.leagueIndex); found != m_RankGiftRulerDic.end() && found->second) {
             found->second->UpdateGiftUis(true);
         }
+        // Granted when it was taken; the bar only shows it.
         engine::Debug::Log(base::Format("DressageRankView: the gift of league {0} is handed out", league.leagueIndex + 1));
-        if (control.grantReward) {
-            control.grantReward(league.reward);
-        }
         _handedOut.push_back(league);
         co_yield nullptr;
     }

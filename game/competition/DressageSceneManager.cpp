@@ -247,9 +247,6 @@ engine::Routine DressageSceneManager::GiftBarEffect() {
     for (const DressagaRankData& league : due) {
         engine::Debug::Log(base::Format("{0}GiftBarEffect: league gift of league {1} handed out", kLogTag,
                                         league.leagueIndex + 1));
-        if (rank.grantReward) {
-            rank.grantReward(league.reward);
-        }
     }
 }
 
