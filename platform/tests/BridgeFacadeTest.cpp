@@ -9,8 +9,11 @@
 #include "platform/publishing/LMKInterstitials.h"
 #include "platform/publishing/LMKPromotion.h"
 #include "platform/publishing/LMKRewardedAds.h"
+#include "platform/publishing/LpxAudienceProvider.h"
 #include "platform/publishing/LpxCoreInitializer.h"
+#include "runtime/engine/prefs/PlayerPrefs.h"
 #include "platform/tests/BridgeTestSupport.h"
+#include "runtime/base/DateTime.h"
 #include "runtime/engine/core/GameObject.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +189,22 @@ TEST_F(BridgeFacadeTest, OffTheDeviceTheSimulatedPlacementsCloseOnTheNextFrame) 
     EXPECT_EQ(rewarded, true);
     EXPECT_FALSE(LMKCore::IsMusicPausedBy(Caller::REWARDED_ADS)) << "paused while shown, resumed on close";
     EXPECT_EQ(native().SetupCount(), 0) << "no native SDK off the device";
+}
+
+TEST_F(BridgeFacadeTest, TheAudienceKeepsTheAgeOfTheBirthYearAndAsksTheSdkForTheMode) {
+    platform::LpxAudienceProvider audience;
+    EXPECT_EQ(audience.GetAge(), -1) << "no birth year given yet";
+    EXPECT_EQ(audience.GetAudienceMode(), platform::AudienceMode::CHILDREN) << "no age gate wanted, no age needed";
+    const int year = base::DateTime::Now().Year(); // the fixture's wall clock: 2020
+    audience.SetBirthYear(year);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(platform::LpxAudienceProvider::kPlayerAgeKey, -1), 0);
+    audience.SetBirthYear(year - 12);
+    EXPECT_EQ(audience.GetAge(), 12);
+    EXPECT_EQ(native().Age(), 12) << "the SDK's privacy settings hear the age";
+    native().set_ShouldShowAgeGate(true);
+    EXPECT_EQ(audience.GetAudienceMode(), platform::AudienceMode::MIXED_UNKNOWN);
+    audience.SetBirthYear(year + 1);
+    EXPECT_EQ(audience.GetAge(), 12) << "a birth year in the future is refused, the kept age stays";
 }
 
 } // namespace platformtest
