@@ -32,8 +32,8 @@ engine::Routine PublisherRoadDemo::Run() {
         remote->set_Requester(platform::LMKConfigRequester::Instance());
     }
     auto answer = std::make_shared<std::optional<platform::ConfigSingleResponse>>();
-    remote->RequestConfig(kRemoteKey, [answer](const platform::ConfigSingleResponse& r) { *answer = r; },
-                          kRemoteTimeout);
+    remote->RequestConfig(
+        kRemoteKey, [answer](const platform::ConfigSingleResponse& r) { *answer = r; }, kRemoteTimeout);
     while (!answer->has_value()) {
         co_yield nullptr;
     }

@@ -15,8 +15,8 @@ void GameUserPrivacy::Initialize() {
     if (!_subscriptions.empty()) {
         return;
     }
-    _subscriptions.push_back(LMKPrivacySettings::OnRemoteConsentModeReadyEvent().SubscribeScoped(
-        [this](ConsentFormType form) {
+    _subscriptions.push_back(
+        LMKPrivacySettings::OnRemoteConsentModeReadyEvent().SubscribeScoped([this](ConsentFormType form) {
             Log("OnRemoteConsentModeReady",
                 base::Format("remote consent mode ready: consentFormType: {0}", static_cast<int>(form)));
             ConsentUpdated();
@@ -53,7 +53,8 @@ void GameUserPrivacy::ForgetMe() {
 }
 
 void GameUserPrivacy::Log(const char* key, const std::string& message, bool info) const {
-    studio::LogUtil::Log("[MW Game]", info ? studio::LogUtil::LogLevel::Info : studio::LogUtil::LogLevel::Verbose,
+    studio::LogUtil::Log("[MW Game]",
+                         info ? studio::LogUtil::LogLevel::Info : studio::LogUtil::LogLevel::Verbose,
                          std::string("GameUserPrivacy->") + key, message);
 }
 

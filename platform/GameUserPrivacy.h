@@ -23,7 +23,9 @@ public:
 
     ConsentType Type() const { return _consentType; }
     bool IsReady() const { return _consentType != ConsentType::UNKNOWN; }
-    bool IsConsent() const { return _consentType != ConsentType::NPA && _consentType != ConsentType::UNKNOWN; }
+    bool IsConsent() const {
+        return _consentType != ConsentType::NPA && _consentType != ConsentType::UNKNOWN;
+    }
 
     // Reads the SDK's consent and raises OnConsentUpdated when a known type changed.
     void ConsentUpdated();

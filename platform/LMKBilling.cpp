@@ -1,13 +1,13 @@
 #include "platform/LMKBilling.h"
 
+#include "platform/LMKCore.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Engine.h"
-#include "runtime/sdk/BillingSdk.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
+#include "runtime/sdk/BillingSdk.h"
 #include "runtime/sdk/PublisherAnalyticsSdk.h"
 #include "runtime/sdk/PublisherSdk.h"
-#include "platform/LMKCore.h"
 
 #include <optional>
 
@@ -186,29 +186,31 @@ BillingBridgeEvents& Events() {
             }
             target->init.Invoke(static_cast<BillerErrors>(error));
         });
-        events.initFailedHook = agent.InitFailedEvent().SubscribeScoped([target](sdk::BillingSdk::InitFailure why) {
-            if (std::exchange(target->restoreWaiting, false)) {
-                target->restored.Invoke(false);
-            }
-            engine::Debug::LogError("Billing::Vexa billing failed to initialize!");
-            BillerErrors error = BillerErrors::UNKNOWN;
-            switch (why) {
-            case sdk::BillingSdk::InitFailure::PurchasingUnavailable:
-                engine::Debug::LogError("Billing::Failed to initialize - Billing disabled!");
-                error = BillerErrors::PURCHASING_UNAVAILABLE;
-                break;
-            case sdk::BillingSdk::InitFailure::NoProductsAvailable:
-                engine::Debug::LogError("Billing::Failed to initialize - No products available for purchase!");
-                error = BillerErrors::NO_PRODUCTS_AVAILABLE;
-                break;
-            case sdk::BillingSdk::InitFailure::AppNotKnown:
-                engine::Debug::LogError(
-                    "Billing::Failed to initialize - Is your App correctly uploaded on the relevant publisher console?");
-                error = BillerErrors::APP_NOT_KNOWN;
-                break;
-            }
-            target->init.Invoke(error);
-        });
+        events.initFailedHook =
+            agent.InitFailedEvent().SubscribeScoped([target](sdk::BillingSdk::InitFailure why) {
+                if (std::exchange(target->restoreWaiting, false)) {
+                    target->restored.Invoke(false);
+                }
+                engine::Debug::LogError("Billing::Vexa billing failed to initialize!");
+                BillerErrors error = BillerErrors::UNKNOWN;
+                switch (why) {
+                case sdk::BillingSdk::InitFailure::PurchasingUnavailable:
+                    engine::Debug::LogError("Billing::Failed to initialize - Billing disabled!");
+                    error = BillerErrors::PURCHASING_UNAVAILABLE;
+                    break;
+                case sdk::BillingSdk::InitFailure::NoProductsAvailable:
+                    engine::Debug::LogError(
+                        "Billing::Failed to initialize - No products available for purchase!");
+                    error = BillerErrors::NO_PRODUCTS_AVAILABLE;
+                    break;
+                case sdk::BillingSdk::InitFailure::AppNotKnown:
+                    engine::Debug::LogError("Billing::Failed to initialize - Is your App correctly uploaded "
+                                            "on the relevant publisher console?");
+                    error = BillerErrors::APP_NOT_KNOWN;
+                    break;
+                }
+                target->init.Invoke(error);
+            });
         events.purchasedHook = agent.PurchasedEvent().SubscribeScoped(
             [target](const sdk::BillingSdk::Answer& answer) { target->purchased.Invoke(ToResult(answer)); });
         events.restoredHook = agent.RestoredEvent().SubscribeScoped([target](bool ok) {
@@ -224,10 +226,12 @@ BillingBridgeEvents& Events() {
 bool HasAgent(const char* operation) {
     BillingBridgeEvents& events = Events();
     if (!events.agentAvailable) {
-        events.agentAvailable = !LMKCore::OnDevice() || sdk::PublisherSdk::Current().HasService(sdk::PublisherSdk::kBilling);
+        events.agentAvailable =
+            !LMKCore::OnDevice() || sdk::PublisherSdk::Current().HasService(sdk::PublisherSdk::kBilling);
     }
     if (!*events.agentAvailable) {
-        engine::Debug::LogError(std::string("LMKBilling::") + operation + " called but billing was not initiated.");
+        engine::Debug::LogError(std::string("LMKBilling::") + operation +
+                                " called but billing was not initiated.");
     }
     return *events.agentAvailable;
 }

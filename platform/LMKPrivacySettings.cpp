@@ -6,8 +6,8 @@
 #include "runtime/sdk/PublisherSdk.h"
 
 #include <optional>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -32,15 +32,17 @@ PrivacyState& Privacy() {
 lmk::ImplKind Impl() {
     PrivacyState& state = Privacy();
     if (!state.impl) {
-        state.impl = lmk::Choose("LMKPrivacySettings", sdk::PublisherSdk::kPrivacySettings, lmk::ImplKind::Simulated);
+        state.impl =
+            lmk::Choose("LMKPrivacySettings", sdk::PublisherSdk::kPrivacySettings, lmk::ImplKind::Simulated);
         if (*state.impl == lmk::ImplKind::Simulated) {
             auto& simulated = sdk::PrivacyConsentSdk::Current();
             PrivacyState* target = &state;
             state.relays.push_back(simulated.RemoteConsentModeReady().SubscribeScoped(
                 [target] { target->consentModeReady.Invoke(ConsentFormType::ANY); }));
+            state.relays.push_back(simulated.ConsentUpdated().SubscribeScoped(
+                [target](int) { target->consentUpdate.Invoke(); }));
             state.relays.push_back(
-                simulated.ConsentUpdated().SubscribeScoped([target](int) { target->consentUpdate.Invoke(); }));
-            state.relays.push_back(simulated.ForgetMe().SubscribeScoped([target] { target->forgetMe.Invoke(); }));
+                simulated.ForgetMe().SubscribeScoped([target] { target->forgetMe.Invoke(); }));
         }
     }
     return *state.impl;
@@ -66,7 +68,8 @@ ConsentType LMKPrivacySettings::CustomConsentGetConsent() {
     long long type = static_cast<long long>(ConsentType::UNKNOWN);
     switch (Impl()) {
     case lmk::ImplKind::Native:
-        type = sdk::PublisherSdk::Current().CallInt(sdk::PublisherSdk::kPrivacySettings, "getConsent", {}, type);
+        type =
+            sdk::PublisherSdk::Current().CallInt(sdk::PublisherSdk::kPrivacySettings, "getConsent", {}, type);
         break;
     case lmk::ImplKind::Simulated:
         type = sdk::PrivacyConsentSdk::Current().ConsentType();

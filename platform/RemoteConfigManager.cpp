@@ -2,8 +2,8 @@
 
 #include "platform/LMKAnalytics.h"
 #include "platform/publishing/LMKImpl.h"
-#include "runtime/json/JsonMapper.h"
 #include "runtime/engine/time/Time.h"
+#include "runtime/json/JsonMapper.h"
 #include "runtime/sdk/NativeSdk.h"
 #include "runtime/sdk/PublisherAnalyticsSdk.h"
 #include "studio/core/logging/LogUtil.h"
@@ -59,7 +59,8 @@ std::string ConfigMultiResponse::DataJson() const {
 }
 
 std::string ConfigMultiResponse::ToString() const {
-    return std::string("Status: ") + ResultStatusName(Status) + ", Message: " + Message + ", Data: " + DataJson();
+    return std::string("Status: ") + ResultStatusName(Status) + ", Message: " + Message +
+           ", Data: " + DataJson();
 }
 
 std::string LMKConfigSimulation::GetSimulationResponse(const std::string& key) const {
@@ -101,7 +102,8 @@ void LMKConfigRequester::OnSingletonCreated() {
         CompleteListening(true);
         return;
     }
-    Log(studio::LogUtil::LogLevel::Verbose, "LMKConfigRequester->ListenLMKReady", "listen fetch complete event");
+    Log(studio::LogUtil::LogLevel::Verbose, "LMKConfigRequester->ListenLMKReady",
+        "listen fetch complete event");
     engine::Ref<LMKConfigRequester> self(this);
     _fetchCompleted = LMKAnalytics::OnRemoteFetchCompletedEvent().SubscribeScoped([self](bool completed) {
         if (LMKConfigRequester* me = self.get(); me && me->_isReadyListening) {
@@ -157,7 +159,8 @@ void LMKConfigRequester::AddOnReady(std::function<void(bool ready)> listener) {
     _onReady.push_back(std::move(listener));
 }
 
-void LMKConfigRequester::RequestConfig(const std::string& key, ConfigSingleEndAction endAction, float timeout) {
+void LMKConfigRequester::RequestConfig(const std::string& key, ConfigSingleEndAction endAction,
+                                       float timeout) {
     StartCoroutine(RequestRoutine(key, std::move(endAction), timeout), "RequestLMKConfigCoro");
 }
 
@@ -166,8 +169,8 @@ void LMKConfigRequester::RequestConfig(const std::vector<std::string>& keys, Con
     StartCoroutine(MultiRequestRoutine(keys, std::move(endAction), timeout), "RequestLMKConfigCoro");
 }
 
-engine::Routine LMKConfigRequester::MultiRequestRoutine(std::vector<std::string> keys, ConfigMultiEndAction endAction,
-                                                        float timeout) {
+engine::Routine LMKConfigRequester::MultiRequestRoutine(std::vector<std::string> keys,
+                                                        ConfigMultiEndAction endAction, float timeout) {
     const std::string waitKey = "LMKConfigRequester->WaitForLMKReadyCoro";
     Log(studio::LogUtil::LogLevel::Verbose, waitKey, "wait for lmk ready, time out: " + SecondsText(timeout));
     float elapsed = 0.0f;
@@ -186,7 +189,8 @@ engine::Routine LMKConfigRequester::MultiRequestRoutine(std::vector<std::string>
             "ready at time: " + SecondsText(elapsed) + " < " + SecondsText(timeout));
         for (const std::string& key : keys) {
             const std::string value = ReadValue(key);
-            Log(studio::LogUtil::LogLevel::Verbose, "LMKConfigRequester->FetchLMKMultiResponse", key + " - " + value);
+            Log(studio::LogUtil::LogLevel::Verbose, "LMKConfigRequester->FetchLMKMultiResponse",
+                key + " - " + value);
             if (!value.empty()) {
                 response.Data[key] = value;
             }
@@ -197,12 +201,15 @@ engine::Routine LMKConfigRequester::MultiRequestRoutine(std::vector<std::string>
     }
 }
 
-engine::Routine LMKConfigRequester::RequestRoutine(std::string key, ConfigSingleEndAction endAction, float timeout) {
+engine::Routine LMKConfigRequester::RequestRoutine(std::string key, ConfigSingleEndAction endAction,
+                                                   float timeout) {
     const std::string logKey = "LMKConfigRequester->RequestLMKConfigCoro";
     auto cancel = [&] {
-        Log(studio::LogUtil::LogLevel::Warning, logKey, "time out of " + SecondsText(timeout) + " for " + key);
+        Log(studio::LogUtil::LogLevel::Warning, logKey,
+            "time out of " + SecondsText(timeout) + " for " + key);
         if (endAction) {
-            endAction(ConfigSingleResponse{ResultStatus::Cancelled, "time out of " + SecondsText(timeout), ""});
+            endAction(
+                ConfigSingleResponse{ResultStatus::Cancelled, "time out of " + SecondsText(timeout), ""});
         }
     };
     float elapsed = 0.0f;
@@ -221,7 +228,8 @@ engine::Routine LMKConfigRequester::RequestRoutine(std::string key, ConfigSingle
     if (_simulation) {
         ConfigSingleResponse simulated;
         simulated.Data = _simulation->GetSimulationResponse(key);
-        Log(studio::LogUtil::LogLevel::Verbose, "LMKConfigRequester->FetchLMKSingleResponse", key + " - " + simulated.Data);
+        Log(studio::LogUtil::LogLevel::Verbose, "LMKConfigRequester->FetchLMKSingleResponse",
+            key + " - " + simulated.Data);
         if (endAction) {
             endAction(simulated);
         }
@@ -257,7 +265,8 @@ engine::Routine LMKConfigRequester::RequestRoutine(std::string key, ConfigSingle
         Log(studio::LogUtil::LogLevel::Warning, logKey, key + " failed: " + response.Message);
     } else {
         response.Data = pending->answer.text;
-        Log(studio::LogUtil::LogLevel::Verbose, "LMKConfigRequester->FetchLMKSingleResponse", key + " - " + response.Data);
+        Log(studio::LogUtil::LogLevel::Verbose, "LMKConfigRequester->FetchLMKSingleResponse",
+            key + " - " + response.Data);
     }
     if (endAction) {
         endAction(response);
@@ -295,7 +304,8 @@ void RemoteConfigManager::Initialize(std::function<void(bool ready)> endAction) 
     });
 }
 
-void RemoteConfigManager::RequestConfig(const std::string& key, ConfigSingleEndAction endAction, float timeout) {
+void RemoteConfigManager::RequestConfig(const std::string& key, ConfigSingleEndAction endAction,
+                                        float timeout) {
     LMKConfigRequester* requester = _requester.get();
     if (requester == nullptr) {
         Log(studio::LogUtil::LogLevel::Warning, "RemoteConfigManager->RequestConfig", kNoRequester);

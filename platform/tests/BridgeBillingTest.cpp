@@ -47,10 +47,12 @@ TEST_F(BridgeBillingTest, PurchaseFailureReasonsBecomeResultsAndNothingIsBought)
         bool keepsTransaction;
     };
     const Case cases[] = {
-        {Failure::PurchasingUnavailable, PurchaseIAPResultCode::Failed, BillerErrors::PURCHASING_UNAVAILABLE, false},
+        {Failure::PurchasingUnavailable, PurchaseIAPResultCode::Failed, BillerErrors::PURCHASING_UNAVAILABLE,
+         false},
         {Failure::ExistingPurchasePending, PurchaseIAPResultCode::Failed,
          BillerErrors::ATTEMPTING_TO_PURCHASE_PRODUCT_WITH_SAME_RECEIPT, false},
-        {Failure::ProductUnavailable, PurchaseIAPResultCode::Failed, BillerErrors::PRODUCT_UNAVAILABLE, false},
+        {Failure::ProductUnavailable, PurchaseIAPResultCode::Failed, BillerErrors::PRODUCT_UNAVAILABLE,
+         false},
         {Failure::UserCancelled, PurchaseIAPResultCode::Cancelled, BillerErrors::NO_ERROR, false},
         {Failure::PaymentDeclined, PurchaseIAPResultCode::Failed, BillerErrors::PAYMENT_DECLINED, false},
         {Failure::DuplicateTransaction, PurchaseIAPResultCode::Failed, BillerErrors::NO_ERROR, true},
@@ -91,7 +93,8 @@ TEST_F(BridgeBillingTest, StartFailureReasonsBecomeErrorsAndEndAWaitingRestore) 
         SCOPED_TRACE(c.log);
         std::vector<BillerErrors> inits;
         std::vector<bool> restores;
-        auto initHook = LMKBilling::OnBillingInitEvent().SubscribeScoped([&](BillerErrors e) { inits.push_back(e); });
+        auto initHook =
+            LMKBilling::OnBillingInitEvent().SubscribeScoped([&](BillerErrors e) { inits.push_back(e); });
         auto restoreHook =
             LMKBilling::OnPurchasesRestoredEvent().SubscribeScoped([&](bool ok) { restores.push_back(ok); });
         agent().set_DefaultOutcome(sdk::BillingSdk::Outcome::NoAnswer);
@@ -105,7 +108,8 @@ TEST_F(BridgeBillingTest, StartFailureReasonsBecomeErrorsAndEndAWaitingRestore) 
         StepFrames(2);
     }
     std::vector<BillerErrors> inits;
-    auto initHook = LMKBilling::OnBillingInitEvent().SubscribeScoped([&](BillerErrors e) { inits.push_back(e); });
+    auto initHook =
+        LMKBilling::OnBillingInitEvent().SubscribeScoped([&](BillerErrors e) { inits.push_back(e); });
     agent().Initialise(0);
     EXPECT_EQ(inits, std::vector<BillerErrors>{BillerErrors::NO_ERROR});
     ExpectLogContains("Billing::OnInitialized");
@@ -131,8 +135,8 @@ TEST_F(BridgeBillingTest, TheBoughtListAnswersForNonConsumablesOnlyAndNoAdsIdsAr
         const char* id;
         bool noAds;
     };
-    const NoAdsCase noAds[] = {{"noads_pack", true}, {"remove_ads_big", true}, {"noads", false},
-                               {"ads_big", false}, {"noads_pack;remove", false}, {"", false}};
+    const NoAdsCase noAds[] = {{"noads_pack", true}, {"remove_ads_big", true},     {"noads", false},
+                               {"ads_big", false},   {"noads_pack;remove", false}, {"", false}};
     for (const NoAdsCase& c : noAds) {
         EXPECT_EQ(LMKBilling::IsNoAdsItem(c.id), c.noAds) << c.id;
     }

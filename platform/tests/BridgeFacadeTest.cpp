@@ -11,10 +11,10 @@
 #include "platform/publishing/LMKRewardedAds.h"
 #include "platform/publishing/LpxAudienceProvider.h"
 #include "platform/publishing/LpxCoreInitializer.h"
-#include "runtime/engine/prefs/PlayerPrefs.h"
 #include "platform/tests/BridgeTestSupport.h"
 #include "runtime/base/DateTime.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/prefs/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +30,10 @@ using platform::LMKCore;
 class BridgeFacadeTest : public BridgeTest {};
 
 TEST_F(BridgeFacadeTest, WithoutAnImplementationEveryFacadeAnswersItsDefault) {
-    for (const char* getter :
-         {sdk::PublisherSdk::kCore, sdk::PublisherSdk::kRewardedAds, sdk::PublisherSdk::kInterstitials,
-          sdk::PublisherSdk::kCrossPromotion, sdk::PublisherSdk::kPromotion, sdk::PublisherSdk::kPrivacySettings,
-          sdk::PublisherSdk::kCrossDevicePersistency, sdk::PublisherSdk::kBilling}) {
+    for (const char* getter : {sdk::PublisherSdk::kCore, sdk::PublisherSdk::kRewardedAds,
+                               sdk::PublisherSdk::kInterstitials, sdk::PublisherSdk::kCrossPromotion,
+                               sdk::PublisherSdk::kPromotion, sdk::PublisherSdk::kPrivacySettings,
+                               sdk::PublisherSdk::kCrossDevicePersistency, sdk::PublisherSdk::kBilling}) {
         native().SetServiceAvailable(getter, false);
     }
     int called = 0;
@@ -49,16 +49,21 @@ TEST_F(BridgeFacadeTest, WithoutAnImplementationEveryFacadeAnswersItsDefault) {
         {"LMKCore.GetSessionNumber", [] { return LMKCore::GetSessionNumber() == 0; }},
         {"LMKCore.ShouldAskForIDFA", [] { return !LMKCore::ShouldAskForIDFA(); }},
         {"LMKRewardedAds.IsReady", [] { return !platform::LMKRewardedAds::IsReady(); }},
-        {"LMKRewardedAds.Show", [&] { return !platform::LMKRewardedAds::Show("shop", [&](bool) { ++called; }); }},
+        {"LMKRewardedAds.Show",
+         [&] { return !platform::LMKRewardedAds::Show("shop", [&](bool) { ++called; }); }},
         {"LMKInterstitials.IsReady", [] { return !platform::LMKInterstitials::IsReady(); }},
         {"LMKInterstitials.Show", [&] { return !platform::LMKInterstitials::Show("map", count); }},
         {"LMKCrossPromotion.Show", [&] { return !platform::LMKCrossPromotion::Show("map", count); }},
         {"LMKPromotion.ShowStand", [&] { return !platform::LMKPromotion::ShowStand("map", count); }},
         {"LMKPromotion.IsReady", [] { return !platform::LMKPromotion::IsReady(); }},
         {"LMKPrivacySettings.CustomConsentGetConsent",
-         [] { return platform::LMKPrivacySettings::CustomConsentGetConsent() == platform::ConsentType::UNKNOWN; }},
-        {"LMKPrivacySettings.ShouldShowAgeGate", [] { return !platform::LMKPrivacySettings::ShouldShowAgeGate(); }},
-        {"LMKPrivacySettings.IsCcpaJurisdiction", [] { return !platform::LMKPrivacySettings::IsCcpaJurisdiction(); }},
+         [] {
+             return platform::LMKPrivacySettings::CustomConsentGetConsent() == platform::ConsentType::UNKNOWN;
+         }},
+        {"LMKPrivacySettings.ShouldShowAgeGate",
+         [] { return !platform::LMKPrivacySettings::ShouldShowAgeGate(); }},
+        {"LMKPrivacySettings.IsCcpaJurisdiction",
+         [] { return !platform::LMKPrivacySettings::IsCcpaJurisdiction(); }},
         {"LMKCrossDevicePersistency.ObjectForKey",
          [] {
              platform::LMKCrossDevicePersistency::SetObjectForKey("v", "k");
@@ -66,8 +71,10 @@ TEST_F(BridgeFacadeTest, WithoutAnImplementationEveryFacadeAnswersItsDefault) {
          }},
         {"LMKBilling.IsPurchased", [] { return !platform::LMKBilling::IsPurchased("gems_small"); }},
         {"LMKBilling.IsNoAdsItem", [] { return !platform::LMKBilling::IsNoAdsItem("noads"); }},
-        {"LMKBilling.GetLocalizedPriceString", [] { return platform::LMKBilling::GetLocalizedPriceString("g").empty(); }},
-        {"LMKBilling.GetPriceInLocalCurrency", [] { return platform::LMKBilling::GetPriceInLocalCurrency("g") == 0; }},
+        {"LMKBilling.GetLocalizedPriceString",
+         [] { return platform::LMKBilling::GetLocalizedPriceString("g").empty(); }},
+        {"LMKBilling.GetPriceInLocalCurrency",
+         [] { return platform::LMKBilling::GetPriceInLocalCurrency("g") == 0; }},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(c.answersDefault()) << c.call;
@@ -103,8 +110,8 @@ TEST_F(BridgeFacadeTest, SetUpRunsOnceAddsTheKnownReceiversAndStartsTheSdk) {
         receivers += dynamic_cast<sdk::PublisherMessageReceiver*>(component) != nullptr ? 1 : 0;
     }
     EXPECT_EQ(receivers, 13) << "twelve of the seventeen named receivers and the core's";
-    for (const char* added : {"PrivacySettingsDelegate", "BillingDelegate", "RewardedAdsDelegate", "CDPDelegate",
-                              "AnalyticsEchoAgentDelegate"}) {
+    for (const char* added : {"PrivacySettingsDelegate", "BillingDelegate", "RewardedAdsDelegate",
+                              "CDPDelegate", "AnalyticsEchoAgentDelegate"}) {
         ExpectLogContains(std::string("LMKCore::Setup: Added ") + added + " to LMPluginsGameObject");
     }
     for (const char* missing : {"BannersDelegate", "NativeCampaignsDelegate", "AnalyticsAgentDelegate",
@@ -139,13 +146,14 @@ TEST_F(BridgeFacadeTest, ShowsKeepTheLatestCallbackAndARefusedShowCallsBackAtOnc
     native().SetPlacementReady(sdk::PublisherSdk::kRewardedAds, "shop", true);
     std::optional<bool> rewarded;
     std::optional<platform::LMKILRDData> revenue;
-    ASSERT_TRUE(platform::LMKRewardedAds::Show(
-        "shop", [&](bool r, const std::optional<platform::LMKILRDData>& data) {
+    ASSERT_TRUE(
+        platform::LMKRewardedAds::Show("shop", [&](bool r, const std::optional<platform::LMKILRDData>& data) {
             rewarded = r;
             revenue = data;
         }));
-    native().CloseShow(sdk::PublisherSdk::kRewardedAds, true,
-                       R"({"revenue":0.02,"currency":"USD","network":"net","precision":"exact","responseId":"r1"})");
+    native().CloseShow(
+        sdk::PublisherSdk::kRewardedAds, true,
+        R"({"revenue":0.02,"currency":"USD","network":"net","precision":"exact","responseId":"r1"})");
     StepFrames(1);
     EXPECT_EQ(rewarded, true);
     ASSERT_TRUE(revenue.has_value());
@@ -161,7 +169,8 @@ TEST_F(BridgeFacadeTest, ShowsKeepTheLatestCallbackAndARefusedShowCallsBackAtOnc
 TEST_F(BridgeFacadeTest, MusicResumesOnlyWhenEveryPausingAdHasClosed) {
     SetupBridge();
     std::vector<bool> events;
-    auto hook = LMKCore::PauseGameMusicEvent().SubscribeScoped([&](bool paused) { events.push_back(paused); });
+    auto hook =
+        LMKCore::PauseGameMusicEvent().SubscribeScoped([&](bool paused) { events.push_back(paused); });
     native().SetPlacementReady(sdk::PublisherSdk::kInterstitials, "map", true);
     native().SetPlacementReady(sdk::PublisherSdk::kRewardedAds, "shop", true);
     ASSERT_TRUE(platform::LMKInterstitials::Show("map", [] {}));
@@ -175,7 +184,8 @@ TEST_F(BridgeFacadeTest, MusicResumesOnlyWhenEveryPausingAdHasClosed) {
     native().CloseShow(sdk::PublisherSdk::kRewardedAds);
     StepFrames(1);
     EXPECT_EQ(events, (std::vector<bool>{true, true, false}));
-    ExpectLogContains("LMKSoundMgr::PauseGameMusic: current music pause dictionary entry :: REWARDED_ADS, False");
+    ExpectLogContains(
+        "LMKSoundMgr::PauseGameMusic: current music pause dictionary entry :: REWARDED_ADS, False");
 }
 
 TEST_F(BridgeFacadeTest, OffTheDeviceTheSimulatedPlacementsCloseOnTheNextFrame) {
@@ -194,7 +204,8 @@ TEST_F(BridgeFacadeTest, OffTheDeviceTheSimulatedPlacementsCloseOnTheNextFrame) 
 TEST_F(BridgeFacadeTest, TheAudienceKeepsTheAgeOfTheBirthYearAndAsksTheSdkForTheMode) {
     platform::LpxAudienceProvider audience;
     EXPECT_EQ(audience.GetAge(), -1) << "no birth year given yet";
-    EXPECT_EQ(audience.GetAudienceMode(), platform::AudienceMode::CHILDREN) << "no age gate wanted, no age needed";
+    EXPECT_EQ(audience.GetAudienceMode(), platform::AudienceMode::CHILDREN)
+        << "no age gate wanted, no age needed";
     const int year = base::DateTime::Now().Year(); // the fixture's wall clock: 2020
     audience.SetBirthYear(year);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(platform::LpxAudienceProvider::kPlayerAgeKey, -1), 0);

@@ -51,13 +51,21 @@ TEST_F(ExtraInfoRoutingTest, TheFirstHandlerInRegistrationOrderThatTakesTheInfoE
         const char* takenBy;
     };
     const Case cases[] = {
-        {{{"couponKey", "SPRING"}, {"pageKey", "shop"}}, "pushNotification", true,
-         {"CouponInfoHandler<-pushNotification"}, "handled by handler: CouponInfoHandler"},
-        {{{"pageKey", "shop"}}, "localNotification", true,
+        {{{"couponKey", "SPRING"}, {"pageKey", "shop"}},
+         "pushNotification",
+         true,
+         {"CouponInfoHandler<-pushNotification"},
+         "handled by handler: CouponInfoHandler"},
+        {{{"pageKey", "shop"}},
+         "localNotification",
+         true,
          {"CouponInfoHandler<-localNotification", "PageInfoHandler<-localNotification"},
          "handled by handler: PageInfoHandler"},
-        {{{"other", "1"}}, "eventTrigger", false,
-         {"CouponInfoHandler<-eventTrigger", "PageInfoHandler<-eventTrigger", "AnyHandler<-eventTrigger"}, nullptr},
+        {{{"other", "1"}},
+         "eventTrigger",
+         false,
+         {"CouponInfoHandler<-eventTrigger", "PageInfoHandler<-eventTrigger", "AnyHandler<-eventTrigger"},
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);

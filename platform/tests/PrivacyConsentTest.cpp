@@ -21,7 +21,8 @@ TEST_F(PrivacyConsentTest, ConsentFollowsTheSdkAndRaisesOnlyOnChange) {
     privacy.Initialize(); // a second call subscribes nothing more
     std::vector<bool> updates;
     int forgotten = 0;
-    auto updateHook = privacy.OnConsentUpdated.SubscribeScoped([&](bool consent) { updates.push_back(consent); });
+    auto updateHook =
+        privacy.OnConsentUpdated.SubscribeScoped([&](bool consent) { updates.push_back(consent); });
     auto forgetHook = privacy.OnForgetMe.SubscribeScoped([&] { ++forgotten; });
 
     struct Step {

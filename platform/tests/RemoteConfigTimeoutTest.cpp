@@ -29,8 +29,10 @@ TEST_F(RemoteConfigTimeoutTest, TimeOutsCountUnscaledTimeWhateverTheTimeScale) {
         engine::Time::set_timeScale(scale);
         std::optional<platform::ConfigSingleResponse> single;
         std::optional<platform::ConfigMultiResponse> several;
-        manager().RequestConfig("forceUpdateGroup", [&](const auto& r) { single = r; }, 4.0f);
-        manager().RequestConfig(std::vector<std::string>{"a", "b"}, [&](const auto& r) { several = r; }, 4.0f);
+        manager().RequestConfig(
+            "forceUpdateGroup", [&](const auto& r) { single = r; }, 4.0f);
+        manager().RequestConfig(
+            std::vector<std::string>{"a", "b"}, [&](const auto& r) { several = r; }, 4.0f);
         StepSeconds(3.9f, 0.1f);
         EXPECT_FALSE(single.has_value()) << "not yet four seconds of unscaled time";
         EXPECT_FALSE(several.has_value());
@@ -59,21 +61,24 @@ TEST_F(RemoteConfigTimeoutTest, ValuesSingleAndSeveralWithEmptyAsAbsent) {
     };
     for (const Case& c : {Case{"forceUpdateGroup", "B"}, Case{"emptyKey", ""}, Case{"unknownKey", ""}}) {
         std::optional<platform::ConfigSingleResponse> single;
-        manager().RequestConfig(c.key, [&](const auto& r) { single = r; }, 4.0f);
+        manager().RequestConfig(
+            c.key, [&](const auto& r) { single = r; }, 4.0f);
         ASSERT_TRUE(single.has_value()) << "a ready requester answers on the request's first step";
         EXPECT_EQ(single->Status, ResultStatus::Completed) << c.key;
         EXPECT_EQ(single->Data, c.data) << c.key;
     }
 
     std::optional<platform::ConfigMultiResponse> several;
-    manager().RequestConfig(std::vector<std::string>{"forceUpdateGroup", "emptyKey", "unknownKey", "beStartup"},
-                            [&](const auto& r) { several = r; }, 4.0f);
+    manager().RequestConfig(
+        std::vector<std::string>{"forceUpdateGroup", "emptyKey", "unknownKey", "beStartup"},
+        [&](const auto& r) { several = r; }, 4.0f);
     ASSERT_TRUE(several.has_value());
     EXPECT_EQ(several->Status, ResultStatus::Completed);
     EXPECT_EQ(several->DataJson(), R"({"beStartup":"{\"on\":true}","forceUpdateGroup":"B"})");
 
     std::optional<platform::ConfigMultiResponse> none;
-    manager().RequestConfig(std::vector<std::string>{"emptyKey"}, [&](const auto& r) { none = r; }, 4.0f);
+    manager().RequestConfig(
+        std::vector<std::string>{"emptyKey"}, [&](const auto& r) { none = r; }, 4.0f);
     ASSERT_TRUE(none.has_value());
     EXPECT_EQ(none->DataJson(), "{}");
     EXPECT_EQ(none->ToString(), "Status: Completed, Message: , Data: {}");
@@ -81,7 +86,8 @@ TEST_F(RemoteConfigTimeoutTest, ValuesSingleAndSeveralWithEmptyAsAbsent) {
 
 TEST_F(RemoteConfigTimeoutTest, WithoutARequesterSeveralKeysFailAtOnce) {
     std::optional<platform::ConfigMultiResponse> several;
-    manager().RequestConfig(std::vector<std::string>{"a"}, [&](const auto& r) { several = r; }, 4.0f);
+    manager().RequestConfig(
+        std::vector<std::string>{"a"}, [&](const auto& r) { several = r; }, 4.0f);
     ASSERT_TRUE(several.has_value());
     EXPECT_EQ(several->Status, ResultStatus::Failed);
     EXPECT_EQ(several->Message, "requester NOT set");
@@ -99,7 +105,8 @@ TEST_F(RemoteConfigTimeoutTest, TheSimulatedSdkGetsReadyOnUnscaledTime) {
         std::optional<bool> ready;
         manager().Initialize([&](bool r) { ready = r; });
         std::optional<platform::ConfigSingleResponse> single;
-        manager().RequestConfig("forceUpdateGroup", [&](const auto& r) { single = r; }, 10.0f);
+        manager().RequestConfig(
+            "forceUpdateGroup", [&](const auto& r) { single = r; }, 10.0f);
         StepSeconds(1.9f, 0.1f);
         EXPECT_FALSE(ready.has_value()) << "a fast game does not hurry the simulated SDK";
         StepSeconds(0.3f, 0.1f);

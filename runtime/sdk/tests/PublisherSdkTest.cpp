@@ -1,9 +1,9 @@
 // The publisher SDK stand-in answers service calls from its script and posts its messages to the
 // receivers on the message object on the main thread, at the next frame; a message without its
 // receiver is logged and dropped.
+#include "runtime/sdk/PublisherSdk.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/MonoBehaviour.h"
-#include "runtime/sdk/PublisherSdk.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +44,10 @@ TEST_F(PublisherSdkTest, ShowsOfReadyPlacementsPostTheirMessagesAtTheNextFrame) 
     EXPECT_FALSE(native().CloseShow(sdk::PublisherSdk::kRewardedAds)) << "nothing is showing";
     EXPECT_TRUE(receiver->received.empty()) << "messages arrive on the next frame";
     StepFrames(1);
-    EXPECT_EQ(receiver->received, (std::vector<std::string>{"OnRewardedAdsShown:{}",
-                                                            R"(OnRewardedAdsClosed:{"shouldReward":true,"ilrd":{"revenue":0.5}})"}));
+    EXPECT_EQ(
+        receiver->received,
+        (std::vector<std::string>{"OnRewardedAdsShown:{}",
+                                  R"(OnRewardedAdsClosed:{"shouldReward":true,"ilrd":{"revenue":0.5}})"}));
     EXPECT_EQ(native().Calls().front(), "getRewardedAds.isReady()");
 
     native().SetAnswer(sdk::PublisherSdk::kCore, "getSessionNumber", 7LL);
@@ -55,7 +57,8 @@ TEST_F(PublisherSdkTest, ShowsOfReadyPlacementsPostTheirMessagesAtTheNextFrame) 
 
     native().PostMessage("CDPDelegate", "OnCDPUpdate", "{}");
     StepFrames(1);
-    ExpectLogContains("PublisherSdk: no receiver CDPDelegate on LMPluginsGameObject for OnCDPUpdate; message dropped");
+    ExpectLogContains(
+        "PublisherSdk: no receiver CDPDelegate on LMPluginsGameObject for OnCDPUpdate; message dropped");
 }
 
 } // namespace sdktest
