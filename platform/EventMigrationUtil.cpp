@@ -362,7 +362,7 @@ std::optional<std::string> EventMigrationUtil::NakamaUserId() {
         return std::nullopt;
     }
     const auto auth = baas->PreferredAuthInfo();
-    if (!auth) {
+    if (!auth || auth->UserId().empty()) {
         return std::nullopt;
     }
     return auth->UserId();
