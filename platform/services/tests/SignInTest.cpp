@@ -1,6 +1,8 @@
 // Games-platform sign-in: the manager without a service; the SDK service's silent and prompted
 // sign-ins against the stored flag "google_sign_in_last_signed" across a restart, its failures,
 // tokens logged by length only and ids masked; the editor, default and publisher-bridge services.
+#include "online/client/GoogleAuthInfo.h"
+#include "online/client/GoogleSigner.h"
 #include "platform/DefaultGoogleSignInService.h"
 #include "platform/EditorGoogleSignInService.h"
 #include "platform/GoogleSignInManager.h"
@@ -172,6 +174,21 @@ TEST_F(SignInTest, TheEditorServicePlaysTheSimulatedResponseAndKeepsTheFlag) {
     ASSERT_TRUE(token) << "the record comes even for an empty token";
     ExpectLogContains("invalid player token: id: ");
     ExpectLogContains("token info: token is empty");
+}
+
+TEST_F(SignInTest, ASilentSignInHandsThePlayerIdAndTokenToTheGameServerSigner) {
+    InstallSdkService();
+    platform::SignInRecord::MarkSignedIn(true);
+    auto signer = std::make_shared<online::GoogleSigner>();
+    std::shared_ptr<online::ISignAuthInfo> auth;
+    signer->SignIn(false, [&](auto info) { auth = info; });
+    StepFrames(3);
+    const auto google = std::dynamic_pointer_cast<online::GoogleAuthInfo>(auth);
+    ASSERT_TRUE(google);
+    EXPECT_EQ(google->Status(), online::ResultStatus::Completed);
+    EXPECT_EQ(google->Id(), "g-90817263");
+    EXPECT_EQ(sdk::GamesServiceSdk::TokenOwner(google->Token()), "g-90817263");
+    EXPECT_EQ(SdkSignIns(true), 0) << "no prompt";
 }
 
 TEST_F(SignInTest, TheDefaultServiceSignsNobodyIn) {
