@@ -25,7 +25,8 @@ namespace {
 using Level = studio::LogUtil::LogLevel;
 
 void Log(Level level, const char* method, const std::string& message) {
-    platform::EventMigrationUtil::Log(level, std::string("FirebaseEventBeforeGeoPreprocessor->") + method, message);
+    platform::EventMigrationUtil::Log(level, std::string("FirebaseEventBeforeGeoPreprocessor->") + method,
+                                      message);
 }
 } // namespace
 

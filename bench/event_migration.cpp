@@ -24,7 +24,8 @@ using Params = platform::EventMigrationUtil::Params;
 using Clock = std::chrono::steady_clock;
 
 std::any ItemEntry(const std::string& name, int amount) {
-    return Params{{"item", Params{{"itemName", name}, {"itemAmount", amount}, {"itemType", std::string("Goods")}}}};
+    return Params{
+        {"item", Params{{"itemName", name}, {"itemAmount", amount}, {"itemType", std::string("Goods")}}}};
 }
 
 std::any CurrencyEntry(const std::string& name, int amount) {
@@ -46,13 +47,14 @@ Params TransactionEvent() {
         {"buttonID", std::string("buy_corn")},
         {"buttonSource", std::string("hud")},
         {"productsSpent", Params{{"virtualCurrencies", std::vector<std::any>{CurrencyEntry("Coin", 250)}}}},
-        {"productsReceived", Params{{"items", std::vector<std::any>{ItemEntry("Corn", 20), ItemEntry("Water", 5)}},
-                                    {"virtualCurrencies", std::vector<std::any>{CurrencyEntry("Energy", 10)}}}},
+        {"productsReceived",
+         Params{{"items", std::vector<std::any>{ItemEntry("Corn", 20), ItemEntry("Water", 5)}},
+                {"virtualCurrencies", std::vector<std::any>{CurrencyEntry("Energy", 10)}}}},
     };
 }
 
 Params MissionCompletedEvent() {
-    return Params{{"missionID", std::string("M-204")},      {"taskID", std::string("T-1")},
+    return Params{{"missionID", std::string("M-204")},       {"taskID", std::string("T-1")},
                   {"missionName", std::string("Harvest")},   {"competitionLevel", 3},
                   {"competitionResult", std::string("Win")}, {"userLevel", 18}};
 }
@@ -70,7 +72,8 @@ void BM_EventMigration(benchmark::State& state) {
     auto engine = std::make_unique<engine::Engine>();
     auto& sdk = sdk::PublisherAnalyticsSdk::Current();
     sdk.SetAnalyticsAvailable(true);
-    platform::EventMigrationUtil::set_SetUserPropertiesMethod([](const platform::EventMigrationUtil::Properties&) {});
+    platform::EventMigrationUtil::set_SetUserPropertiesMethod(
+        [](const platform::EventMigrationUtil::Properties&) {});
 
     analytics::FirebaseEventBeforeGeoPreprocessor preprocessor;
     const Params transaction = TransactionEvent();

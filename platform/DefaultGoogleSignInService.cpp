@@ -15,7 +15,8 @@ void Log(Level level, const char* method, const std::string& message) {
 } // namespace
 
 void DefaultGoogleSignInService::SignIn(bool manually, SignInAction endAction) {
-    Log(Level::Verbose, "SignIn", std::string("manually ") + (manually ? "True" : "False") + ", un-supported");
+    Log(Level::Verbose, "SignIn",
+        std::string("manually ") + (manually ? "True" : "False") + ", un-supported");
     if (endAction) {
         endAction(SignInStatus::Failed);
     }

@@ -39,7 +39,8 @@ void EditorGoogleSignInService::SignIn(bool manually, SignInAction endAction) {
         Log(Level::Verbose, "SignIn", std::string("sign in manually, status: ") + SignInStatusName(status));
     } else {
         status = SignInRecord::IsSignedIn() ? SignInStatus::Success : SignInStatus::Failed;
-        Log(Level::Verbose, "SignIn", std::string("sign in automatically, status: ") + SignInStatusName(status));
+        Log(Level::Verbose, "SignIn",
+            std::string("sign in automatically, status: ") + SignInStatusName(status));
     }
     if (endAction) {
         endAction(status);
@@ -53,7 +54,8 @@ void EditorGoogleSignInService::RequestAccessToken(TokenAction endAction) {
             "invalid player token: id: " + GoogleSignInUtil::MaskId(response.playerId));
     }
     auto token = std::make_shared<SignInTokenInfo>(response.playerId, response.idToken);
-    Log(Level::Verbose, "RequestAccessToken", "token info: id: " + GoogleSignInUtil::MaskId(response.playerId));
+    Log(Level::Verbose, "RequestAccessToken",
+        "token info: id: " + GoogleSignInUtil::MaskId(response.playerId));
     GameSignInUtil::LogToken("EditorGoogleSignInService->RequestAccessToken", response.idToken);
     if (endAction) {
         endAction(std::move(token));
@@ -64,7 +66,8 @@ void EditorGoogleSignInService::RequestPlayerInfo(PlayerInfoAction endAction) {
     const SimulationSignInResponse& response = SimulationSignInResponse::Current();
     std::shared_ptr<const ISignInPlayerInfo> player;
     if (SDKGoogleSignInService::IsValidPlayerId(response.playerId)) {
-        auto record = std::make_shared<SignInPlayerInfo>(response.playerId, response.displayName, response.imageUrl);
+        auto record =
+            std::make_shared<SignInPlayerInfo>(response.playerId, response.displayName, response.imageUrl);
         Log(Level::Verbose, "RequestPlayerInfo", "player info: {" + record->ToString() + "}");
         player = std::move(record);
     } else {

@@ -6,9 +6,9 @@
 #include "online/client/BaaSManager.h"
 #include "online/client/IServerAuthInfo.h"
 #include "platform/LMKAnalytics.h"
-#include "runtime/engine/app/SystemInfo.h"
 #include "platform/analytics/EventParamValue.h"
 #include "platform/analytics/MissionEventRecord.h"
+#include "runtime/engine/app/SystemInfo.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/scenes/MirraSceneID.h"
 #include "studio/core/singleton/SingletonWorld.h"
@@ -81,7 +81,7 @@ template <class Fn> std::any Guarded(const char* funcName, Fn&& fn, bool& failed
 
 // Ids of the player, the device and store transactions are secrets for the log.
 nlohmann::ordered_json MaskedForLog(nlohmann::ordered_json out) {
-    static const std::set<std::string> kSecretKeys{"user_id",        "nakama_user_id", "cloud_user_id",
+    static const std::set<std::string> kSecretKeys{"user_id", "nakama_user_id", "cloud_user_id",
                                                    "client_user_id", "transaction_id"};
     for (const std::string& key : kSecretKeys) {
         if (auto it = out.find(key); it != out.end() && it->is_string()) {
@@ -119,12 +119,14 @@ const std::string& EventMigrationUtil::NakamaClientUserId() {
 void EventMigrationUtil::RecordEvent(const std::string& eventName, const Params* parameters) {
     try {
         Log(Level::Verbose, "EventMigrationUtil->RecordEvent",
-            "event: " + eventName + ", params: " + (parameters ? MaskedForLog(EventParamValue::ToJson(*parameters)).dump() : ""));
+            "event: " + eventName +
+                ", params: " + (parameters ? MaskedForLog(EventParamValue::ToJson(*parameters)).dump() : ""));
     } catch (const std::exception& e) {
-        Log(Level::Warning, "EventMigrationUtil->RecordEvent", "event: " + eventName + ", exception: " + e.what());
+        Log(Level::Warning, "EventMigrationUtil->RecordEvent",
+            "event: " + eventName + ", exception: " + e.what());
     }
-    LMKAnalytics::LogEvent(TARGET_APP_ANALYTICS, eventName, parameters ? *parameters : LMKAnalytics::Parameters{},
-                           false, false);
+    LMKAnalytics::LogEvent(TARGET_APP_ANALYTICS, eventName,
+                           parameters ? *parameters : LMKAnalytics::Parameters{}, false, false);
 }
 
 void EventMigrationUtil::set_SetUserPropertiesMethod(SetUserPropertiesMethod method) {
@@ -145,8 +147,9 @@ void EventMigrationUtil::SetUserProperties(const Properties& properties) {
     method(properties);
 }
 
-std::optional<EventMigrationUtil::Properties> EventMigrationUtil::ExtractUserProperties(
-    Params* parameters, const std::set<std::string>& keys, const std::set<std::string>& keepKeys) {
+std::optional<EventMigrationUtil::Properties>
+EventMigrationUtil::ExtractUserProperties(Params* parameters, const std::set<std::string>& keys,
+                                          const std::set<std::string>& keepKeys) {
     if (!UserPropertiesMethod()) {
         Log(Level::Warning, "EventMigrationUtil->ExtractUserProperties",
             std::string("skip because '") + METHOD_NAME_SET_USER_PROPERTIES + "' method NOT exists");
@@ -184,14 +187,16 @@ std::any EventMigrationUtil::MigrateParam(const Params& from, Params& to, const 
         PruneParamValue(value);
         if (adjustFunc) {
             bool failed = false;
-            std::any adjusted = Guarded("adjustFunc", [&] { return adjustFunc(value); }, failed);
+            std::any adjusted = Guarded(
+                "adjustFunc", [&] { return adjustFunc(value); }, failed);
             if (!failed) {
                 value = std::move(adjusted);
             }
         }
         if (!value.has_value()) {
             Log(Level::Warning, kKey,
-                "invalid value for to key: " + toKey + " from " + (adjustFunc ? "adjustFunc" : "key " + fromKey));
+                "invalid value for to key: " + toKey + " from " +
+                    (adjustFunc ? "adjustFunc" : "key " + fromKey));
             return {};
         }
         to[toKey] = value;
@@ -232,9 +237,12 @@ void EventMigrationUtil::MigrateBaseParams(const Params& from, Params& to) {
         return OptionalText(*userId);
     };
     MigrateParam(from, to, "userLevel", PARAM_KEY_USER_LEVEL, [] { return std::any(UserLevel()); });
-    MigrateParam(from, to, "softCurrencyBalance", PARAM_KEY_SC_BALANCE, [] { return std::any(SoftCurrencyBalance()); });
-    MigrateParam(from, to, "hardCurrencyBalance", PARAM_KEY_HC_BALANCE, [] { return std::any(HardCurrencyBalance()); });
-    MigrateParam(from, to, "medalsBalance", PARAM_KEY_MEDALS_BALANCE, [] { return std::any(MedalsBalance()); });
+    MigrateParam(from, to, "softCurrencyBalance", PARAM_KEY_SC_BALANCE,
+                 [] { return std::any(SoftCurrencyBalance()); });
+    MigrateParam(from, to, "hardCurrencyBalance", PARAM_KEY_HC_BALANCE,
+                 [] { return std::any(HardCurrencyBalance()); });
+    MigrateParam(from, to, "medalsBalance", PARAM_KEY_MEDALS_BALANCE,
+                 [] { return std::any(MedalsBalance()); });
     MigrateParam(from, to, "nakamaUserID", PARAM_KEY_NAKAMA_USER_ID, nakamaUserId);
     MigrateParam(from, to, "cloudUserId", PARAM_KEY_CLOUD_USER_ID, nakamaUserId);
     MigrateParam(from, to, "clientUserId", PARAM_KEY_USER_ID, [] { return std::any(NakamaClientUserId()); });
@@ -313,7 +321,8 @@ void EventMigrationUtil::MergeParams(const Params& from, Params& to, bool overwr
 }
 
 void EventMigrationUtil::PruneParamValue(std::any& value) {
-    if (std::string* text = std::any_cast<std::string>(&value); text && text->size() > PARAM_VALUE_MAX_STRING_LENGTH) {
+    if (std::string* text = std::any_cast<std::string>(&value);
+        text && text->size() > PARAM_VALUE_MAX_STRING_LENGTH) {
         text->resize(PARAM_VALUE_MAX_STRING_LENGTH);
     }
 }
@@ -368,7 +377,8 @@ std::optional<std::string> EventMigrationUtil::NakamaUserId() {
     return auth->UserId();
 }
 
-void EventMigrationUtil::AddRealTransactionRecord(const std::string& productId, const std::string& transactionId) {
+void EventMigrationUtil::AddRealTransactionRecord(const std::string& productId,
+                                                  const std::string& transactionId) {
     if (productId.empty() || transactionId.empty()) {
         return;
     }
@@ -409,19 +419,24 @@ template <class Change> bool ChangeMissions(Change&& change, const bool& complet
 
 bool EventMigrationUtil::MarkMissionTaskStarted(const std::string& missionId, const std::string& taskId,
                                                 bool& missionStarted, bool& taskStarted) {
-    return ChangeMissions([&](MissionEventRecord& missions) {
-        return missions.MarkMissionTaskStarted(missionId, taskId, missionStarted, taskStarted);
-    }, missionStarted);
+    return ChangeMissions(
+        [&](MissionEventRecord& missions) {
+            return missions.MarkMissionTaskStarted(missionId, taskId, missionStarted, taskStarted);
+        },
+        missionStarted);
 }
 
 bool EventMigrationUtil::MaskMissionTaskCompleted(const std::string& missionId, const std::string& taskId,
                                                   bool& missionCompleted) {
-    return ChangeMissions([&](MissionEventRecord& missions) {
-        return missions.MaskMissionTaskCompleted(missionId, taskId, missionCompleted);
-    }, missionCompleted);
+    return ChangeMissions(
+        [&](MissionEventRecord& missions) {
+            return missions.MaskMissionTaskCompleted(missionId, taskId, missionCompleted);
+        },
+        missionCompleted);
 }
 
-void EventMigrationUtil::Log(studio::LogUtil::LogLevel level, const std::string& key, const std::string& message) {
+void EventMigrationUtil::Log(studio::LogUtil::LogLevel level, const std::string& key,
+                             const std::string& message) {
     studio::LogUtil::Log(LOG_TAG, level, key, message);
 }
 

@@ -74,7 +74,8 @@ public:
     // Moves the property keys present in the event (with a non-empty text) into the answer,
     // removing them from the event unless kept. None when there is nothing, or when the SDK bridge
     // has no user-property operation (then the keys stay in the event).
-    static std::optional<Properties> ExtractUserProperties(Params* parameters, const std::set<std::string>& keys,
+    static std::optional<Properties> ExtractUserProperties(Params* parameters,
+                                                           const std::set<std::string>& keys,
                                                            const std::set<std::string>& keepKeys);
     // The SDK bridge installs its user-property operation; looked up once, at the first use.
     static void set_SetUserPropertiesMethod(SetUserPropertiesMethod method);

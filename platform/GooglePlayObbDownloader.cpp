@@ -46,8 +46,8 @@ std::optional<std::string> GooglePlayObbDownloader::GetExpansionFilePath() {
         return std::nullopt;
     }
     if (m_ExpansionFilePath.empty()) {
-        m_ExpansionFilePath =
-            base::Format("{0}/{1}/{2}", plugin.ExternalStorageDirectory(), "Android/obb", Package().m_ObbPackage);
+        m_ExpansionFilePath = base::Format("{0}/{1}/{2}", plugin.ExternalStorageDirectory(), "Android/obb",
+                                           Package().m_ObbPackage);
     }
     return m_ExpansionFilePath;
 }
@@ -58,8 +58,8 @@ std::optional<std::string> GooglePlayObbDownloader::GetOBBPath(const char* kind)
         return std::nullopt;
     }
     const ObbPackage& package = Package();
-    const std::string path = base::Format("{0}/{1}.{2}.{3}.obb", *folder, kind, package.m_ObbVersion,
-                                          package.m_ObbPackage);
+    const std::string path =
+        base::Format("{0}/{1}.{2}.{3}.obb", *folder, kind, package.m_ObbVersion, package.m_ObbPackage);
     std::string found = sdk::ObbDownloaderSdk::Current().FindExpansionFile(kind, path);
     if (found.empty()) {
         return std::nullopt;

@@ -34,9 +34,11 @@ void SDKGoogleSignInService::SignIn(bool manually, SignInAction endAction) {
         }
         return;
     }
-    Log(Level::Verbose, "SignIn", std::string("authenticate start, manually: ") + (manually ? "True" : "False"));
+    Log(Level::Verbose, "SignIn",
+        std::string("authenticate start, manually: ") + (manually ? "True" : "False"));
     using Outcome = sdk::GamesServiceSdk::SignInOutcome;
-    sdk::GamesServiceSdk::Current().SignInForOutcome(manually, [endAction = std::move(endAction)](Outcome outcome) {
+    sdk::GamesServiceSdk::Current().SignInForOutcome(manually, [endAction =
+                                                                    std::move(endAction)](Outcome outcome) {
         const SignInStatus status = outcome == Outcome::Success    ? SignInStatus::Success
                                     : outcome == Outcome::Canceled ? SignInStatus::Canceled
                                                                    : SignInStatus::Failed;
@@ -55,7 +57,8 @@ void SDKGoogleSignInService::RequestAccessToken(TokenAction endAction) {
             std::shared_ptr<const ISignInTokenInfo> token;
             if (info) {
                 token = std::make_shared<SignInTokenInfo>(info->playerId, info->accessToken);
-                Log(Level::Verbose, "RequestAccessToken", "token info: id: " + GoogleSignInUtil::MaskId(info->playerId));
+                Log(Level::Verbose, "RequestAccessToken",
+                    "token info: id: " + GoogleSignInUtil::MaskId(info->playerId));
                 GameSignInUtil::LogToken("SDKGoogleSignInService->RequestAccessToken", info->accessToken);
             } else {
                 Log(Level::Warning, "RequestAccessToken", "invalid local user");
@@ -72,7 +75,8 @@ void SDKGoogleSignInService::RequestPlayerInfo(PlayerInfoAction endAction) {
             std::shared_ptr<const ISignInPlayerInfo> player;
             const std::string id = info ? info->playerId : std::string();
             if (IsValidPlayerId(id)) {
-                auto record = std::make_shared<SignInPlayerInfo>(info->playerId, info->displayName, info->imageUrl);
+                auto record =
+                    std::make_shared<SignInPlayerInfo>(info->playerId, info->displayName, info->imageUrl);
                 Log(Level::Verbose, "RequestPlayerInfo", "player info: {" + record->ToString() + "}");
                 player = std::move(record);
             } else {

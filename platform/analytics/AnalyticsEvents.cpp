@@ -52,8 +52,8 @@ void AnalyticsEvents::ReportGenericEvent(const std::string& name,
     SetDefaultEventParams();
     for (const auto& [key, value] : extraParams) {
         if (!_eventParams.emplace(key, value).second) {
-            engine::Debug::LogWarning("AnalyticsEvents.ReportGenericEvent: " + name + " keeps its own " + key +
-                                      "; the extra value " + value + " is left out");
+            engine::Debug::LogWarning("AnalyticsEvents.ReportGenericEvent: " + name + " keeps its own " +
+                                      key + "; the extra value " + value + " is left out");
         }
     }
     Send(name);

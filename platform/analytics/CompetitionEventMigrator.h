@@ -1,6 +1,6 @@
 #pragma once
-// CompetitionEventMigrator: "competition" to "competition", a competition played (recorded under the game event's own name).
-// Owned by the before-geo preprocessor.
+// CompetitionEventMigrator: "competition" to "competition", a competition played (recorded under the game
+// event's own name). Owned by the before-geo preprocessor.
 
 #include "platform/analytics/KeyedEventMigrator.h"
 
@@ -16,7 +16,8 @@ public:
                               Key("leaderboardPlace", "leaderboard_place"),
                               Key("competitionID", "competition_id"),
                               Key("competitionType", "competition_type")},
-                             {EventMigrationUtil::MigrateBaseParams, EventMigrationUtil::MigrateButtonParams, EventMigrationUtil::MigrateCompetitionLeagueParams}) {}
+                             {EventMigrationUtil::MigrateBaseParams, EventMigrationUtil::MigrateButtonParams,
+                              EventMigrationUtil::MigrateCompetitionLeagueParams}) {}
 };
 
 } // namespace platform

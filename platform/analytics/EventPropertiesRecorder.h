@@ -19,7 +19,8 @@ public:
     virtual std::set<std::string> KeepParamKeys() const { return {}; }
 
 protected:
-    void RecordEventAndUserProperties(const std::string& eventName, std::map<std::string, std::any> parameters);
+    void RecordEventAndUserProperties(const std::string& eventName,
+                                      std::map<std::string, std::any> parameters);
 };
 
 } // namespace platform

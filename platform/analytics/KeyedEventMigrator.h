@@ -27,8 +27,12 @@ public:
     static Step Key(const char* fromKey, const char* toKey) { return Step{nullptr, fromKey, toKey}; }
     static Step Of(Group group) { return Step{group, nullptr, nullptr}; }
 
-    static void MissionIdGroup(const Params& from, Params& to) { EventMigrationUtil::MigrateMissionIdParams(from, to); }
-    static void TaskIdGroup(const Params& from, Params& to) { EventMigrationUtil::MigrateMissionTaskIdParams(from, to); }
+    static void MissionIdGroup(const Params& from, Params& to) {
+        EventMigrationUtil::MigrateMissionIdParams(from, to);
+    }
+    static void TaskIdGroup(const Params& from, Params& to) {
+        EventMigrationUtil::MigrateMissionTaskIdParams(from, to);
+    }
 
     KeyedEventMigrator(std::string targetEventName, std::string recordedEventName, std::vector<Step> ownKeys,
                        std::vector<Group> extraGroups)

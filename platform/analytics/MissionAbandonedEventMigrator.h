@@ -9,11 +9,10 @@ namespace platform {
 class MissionAbandonedEventMigrator : public KeyedEventMigrator {
 public:
     MissionAbandonedEventMigrator()
-        : KeyedEventMigrator("missionAbandoned", "mission_abandoned",
-                             {Of(MissionIdGroup),
-                              Of(EventMigrationUtil::MigrateCompetitionLevelParams),
-                              Of(TaskIdGroup)},
-                             {EventMigrationUtil::MigrateBaseParams}) {}
+        : KeyedEventMigrator(
+              "missionAbandoned", "mission_abandoned",
+              {Of(MissionIdGroup), Of(EventMigrationUtil::MigrateCompetitionLevelParams), Of(TaskIdGroup)},
+              {EventMigrationUtil::MigrateBaseParams}) {}
 };
 
 } // namespace platform

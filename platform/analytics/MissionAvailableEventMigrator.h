@@ -10,8 +10,7 @@ class MissionAvailableEventMigrator : public KeyedEventMigrator {
 public:
     MissionAvailableEventMigrator()
         : KeyedEventMigrator("missionAvailable", "mission_available",
-                             {Of(MissionIdGroup),
-                              Of(EventMigrationUtil::MigrateMissionContentParams)},
+                             {Of(MissionIdGroup), Of(EventMigrationUtil::MigrateMissionContentParams)},
                              {EventMigrationUtil::MigrateBaseParams}) {}
 };
 

@@ -7,10 +7,12 @@ namespace platform {
 
 void MissionCompletedEventMigrator::MigrateEvent(const std::map<std::string, std::any>& parameters) {
     EventMigrationUtil::Params migrated;
-    const std::string missionId = EventMigrationUtil::MigrateMissionIdParams(parameters, migrated).value_or("");
+    const std::string missionId =
+        EventMigrationUtil::MigrateMissionIdParams(parameters, migrated).value_or("");
     const std::string* taskId = EventParamValue::AsString(EventMigrationUtil::GetParam(parameters, "taskID"));
     bool missionCompleted = false;
-    EventMigrationUtil::MaskMissionTaskCompleted(missionId, taskId ? *taskId : std::string(), missionCompleted);
+    EventMigrationUtil::MaskMissionTaskCompleted(missionId, taskId ? *taskId : std::string(),
+                                                 missionCompleted);
     if (!missionCompleted) {
         return;
     }

@@ -86,8 +86,9 @@ bool MissionEventRecord::MaskMissionTaskCompleted(const std::string& missionId, 
     }
     std::vector<std::string>& tasks = *it->second;
     const std::size_t before = tasks.size();
-    tasks.erase(std::remove_if(tasks.begin(), tasks.end(), [](const std::string& id) { return IsEmptyId(id); }),
-                tasks.end());
+    tasks.erase(
+        std::remove_if(tasks.begin(), tasks.end(), [](const std::string& id) { return IsEmptyId(id); }),
+        tasks.end());
     const bool removedEmpty = tasks.size() != before;
     if (tasks.empty()) {
         startedMissions.erase(it);

@@ -28,7 +28,8 @@ public:
     // Whether the record changed.
     bool MarkMissionTaskStarted(const std::string& missionId, const std::string& taskId, bool& missionStarted,
                                 bool& taskStarted);
-    bool MaskMissionTaskCompleted(const std::string& missionId, const std::string& taskId, bool& missionCompleted);
+    bool MaskMissionTaskCompleted(const std::string& missionId, const std::string& taskId,
+                                  bool& missionCompleted);
 };
 
 } // namespace platform

@@ -9,11 +9,10 @@ namespace platform {
 class MissionFailedEventMigrator : public KeyedEventMigrator {
 public:
     MissionFailedEventMigrator()
-        : KeyedEventMigrator("missionFailed", "mission_failed",
-                             {Of(MissionIdGroup),
-                              Of(EventMigrationUtil::MigrateCompetitionLevelParams),
-                              Of(TaskIdGroup)},
-                             {EventMigrationUtil::MigrateBaseParams}) {}
+        : KeyedEventMigrator(
+              "missionFailed", "mission_failed",
+              {Of(MissionIdGroup), Of(EventMigrationUtil::MigrateCompetitionLevelParams), Of(TaskIdGroup)},
+              {EventMigrationUtil::MigrateBaseParams}) {}
 };
 
 } // namespace platform

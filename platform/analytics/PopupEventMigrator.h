@@ -10,10 +10,8 @@ class PopupEventMigrator : public KeyedEventMigrator {
 public:
     PopupEventMigrator()
         : KeyedEventMigrator("popUp", "popup",
-                             {Key("popUpName", "popup_name"),
-                              Key("popUpType", "popup_type"),
-                              Key("popupResult", "popup_result"),
-                              Key("popUpOpenType", "popup_open_type"),
+                             {Key("popUpName", "popup_name"), Key("popUpType", "popup_type"),
+                              Key("popupResult", "popup_result"), Key("popUpOpenType", "popup_open_type"),
                               Key("popUpLocation", "popup_location")},
                              {EventMigrationUtil::MigrateBaseParams}) {}
 };

@@ -14,8 +14,7 @@ public:
         : KeyedEventMigrator("serverAction", "server_action",
                              {Key("authenticationType", "authentication_type"),
                               Key("authenticationResult", "authentication_result"),
-                              Key("isInitiator", "isInitiator"),
-                              Key("clientUserId", "client_user_id")},
+                              Key("isInitiator", "isInitiator"), Key("clientUserId", "client_user_id")},
                              {EventMigrationUtil::MigrateBaseParams}) {}
     std::set<std::string> KeepParamKeys() const override {
         return {EventMigrationUtil::PARAM_KEY_NAKAMA_USER_ID, EventMigrationUtil::PARAM_KEY_CLOUD_USER_ID};

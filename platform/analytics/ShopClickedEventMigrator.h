@@ -9,9 +9,9 @@ namespace platform {
 class ShopClickedEventMigrator : public KeyedEventMigrator {
 public:
     ShopClickedEventMigrator()
-        : KeyedEventMigrator("shopClicked", "shop_clicked",
-                             {Of(EventMigrationUtil::MigrateShopParams)},
-                             {EventMigrationUtil::MigrateBaseParams, EventMigrationUtil::MigrateTimerParams, EventMigrationUtil::MigrateButtonParams}) {}
+        : KeyedEventMigrator("shopClicked", "shop_clicked", {Of(EventMigrationUtil::MigrateShopParams)},
+                             {EventMigrationUtil::MigrateBaseParams, EventMigrationUtil::MigrateTimerParams,
+                              EventMigrationUtil::MigrateButtonParams}) {}
 };
 
 } // namespace platform

@@ -9,9 +9,9 @@ namespace platform {
 class ShopEnteredEventMigrator : public KeyedEventMigrator {
 public:
     ShopEnteredEventMigrator()
-        : KeyedEventMigrator("shopEntered", "shop_entered",
-                             {Of(EventMigrationUtil::MigrateShopParams)},
-                             {EventMigrationUtil::MigrateBaseParams, EventMigrationUtil::MigrateTimerParams}) {}
+        : KeyedEventMigrator(
+              "shopEntered", "shop_entered", {Of(EventMigrationUtil::MigrateShopParams)},
+              {EventMigrationUtil::MigrateBaseParams, EventMigrationUtil::MigrateTimerParams}) {}
 };
 
 } // namespace platform

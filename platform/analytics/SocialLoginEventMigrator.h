@@ -10,8 +10,7 @@ class SocialLoginEventMigrator : public KeyedEventMigrator {
 public:
     SocialLoginEventMigrator()
         : KeyedEventMigrator("socialLogin", "social_login",
-                             {Key("socialType", "social_type"),
-                              Key("loginResult", "login_result")},
+                             {Key("socialType", "social_type"), Key("loginResult", "login_result")},
                              {EventMigrationUtil::MigrateBaseParams}) {}
 };
 

@@ -119,8 +119,8 @@ bool TransactionEventMigrator::IsStorePurchaseEvent(const Params& parameters) {
            TextParam(parameters, "transactionName") == std::optional<std::string>("Store Purchase");
 }
 
-void TransactionEventMigrator::RecordProductTransactionEvent(Transaction& transaction, const std::any& products,
-                                                             bool receiving) {
+void TransactionEventMigrator::RecordProductTransactionEvent(Transaction& transaction,
+                                                             const std::any& products, bool receiving) {
     const Params* set = EventParamValue::AsMap(products);
     if (!set || set->empty()) {
         return;
@@ -130,10 +130,12 @@ void TransactionEventMigrator::RecordProductTransactionEvent(Transaction& transa
     RecordCurrencyTransactionEvents(transaction, *set, receiving);
 }
 
-std::vector<const TransactionEventMigrator::Params*> TransactionEventMigrator::ExtractProductChildParams(
-    const Params& products, const char* listKey, const char* childKey) {
+std::vector<const TransactionEventMigrator::Params*>
+TransactionEventMigrator::ExtractProductChildParams(const Params& products, const char* listKey,
+                                                    const char* childKey) {
     std::vector<const Params*> children;
-    const EventParamValue::List* list = EventParamValue::AsList(EventMigrationUtil::GetParam(products, listKey));
+    const EventParamValue::List* list =
+        EventParamValue::AsList(EventMigrationUtil::GetParam(products, listKey));
     if (!list || list->empty()) {
         return children;
     }
@@ -145,8 +147,8 @@ std::vector<const TransactionEventMigrator::Params*> TransactionEventMigrator::E
     return children;
 }
 
-const TransactionEventMigrator::Params* TransactionEventMigrator::ExtractProductChildParams(const std::any& entry,
-                                                                                           const char* childKey) {
+const TransactionEventMigrator::Params*
+TransactionEventMigrator::ExtractProductChildParams(const std::any& entry, const char* childKey) {
     const Params* parent = EventParamValue::AsMap(entry);
     if (!parent) {
         EventMigrationUtil::Log(Level::Warning, kLogKey,
@@ -184,8 +186,9 @@ std::any TransactionEventMigrator::AdjustValue(const std::any& value, bool recei
 
 void TransactionEventMigrator::MigrateItemParams(const Params& item, Params& to, bool receiving) {
     EventMigrationUtil::MigrateParam(item, to, DDNA_PARAM_KEY_ITEM_NAME, PARAM_KEY_ITEM_NAME);
-    EventMigrationUtil::MigrateParam(item, to, DDNA_PARAM_KEY_ITEM_AMOUNT, PARAM_KEY_ITEM_DELTA, {},
-                                     [receiving](const std::any& value) { return AdjustValue(value, receiving); });
+    EventMigrationUtil::MigrateParam(
+        item, to, DDNA_PARAM_KEY_ITEM_AMOUNT, PARAM_KEY_ITEM_DELTA, {},
+        [receiving](const std::any& value) { return AdjustValue(value, receiving); });
     MigrateItemBalance(item, to);
 }
 
@@ -204,9 +207,11 @@ void TransactionEventMigrator::MigrateItemBalance(const Params& item, Params& to
 }
 
 void TransactionEventMigrator::MigrateCurrencyParams(const Params& currency, Params& to, bool receiving) {
-    EventMigrationUtil::MigrateParam(currency, to, DDNA_PARAM_KEY_VIRTUAL_CURRENCY_NAME, PARAM_KEY_CURRENCY_NAME);
-    EventMigrationUtil::MigrateParam(currency, to, DDNA_PARAM_KEY_VIRTUAL_CURRENCY_AMOUNT, PARAM_KEY_SC_DELTA, {},
-                                     [receiving](const std::any& value) { return AdjustValue(value, receiving); });
+    EventMigrationUtil::MigrateParam(currency, to, DDNA_PARAM_KEY_VIRTUAL_CURRENCY_NAME,
+                                     PARAM_KEY_CURRENCY_NAME);
+    EventMigrationUtil::MigrateParam(
+        currency, to, DDNA_PARAM_KEY_VIRTUAL_CURRENCY_AMOUNT, PARAM_KEY_SC_DELTA, {},
+        [receiving](const std::any& value) { return AdjustValue(value, receiving); });
     MigrateCurrencyBalance(currency, to);
 }
 
@@ -243,13 +248,13 @@ void TransactionEventMigrator::FillUpTransactionId(Transaction& transaction, con
         transaction.transactionId = base::Guid::NewGuid().ToString();
     }
     EventMigrationUtil::Log(Level::Verbose, "TransactionEventMigrator->FillUpTransactionId",
-                            "fill up transaction id: " + transaction.transactionId + ", for store purchase: " +
-                                (transaction.storePurchase ? "True" : "False") + ", product: " + productName);
+                            "fill up transaction id: " + transaction.transactionId +
+                                ", for store purchase: " + (transaction.storePurchase ? "True" : "False") +
+                                ", product: " + productName);
 }
 
 void TransactionEventMigrator::GenerateReasonParams(const Params& common, Params& to) {
-    to[PARAM_KEY_REASON] =
-        GenerateReason(TextParam(common, EventMigrationUtil::PARAM_KEY_SHOP_ID));
+    to[PARAM_KEY_REASON] = GenerateReason(TextParam(common, EventMigrationUtil::PARAM_KEY_SHOP_ID));
     to[PARAM_KEY_REASON_EXTRA] =
         GenerateReasonExtra(TextParam(common, EventMigrationUtil::PARAM_KEY_SHOP_SOURCE));
 }
@@ -260,21 +265,23 @@ void TransactionEventMigrator::MigrateTransactionParams(const Transaction& trans
 
 void TransactionEventMigrator::MigrateSourceParams(const Transaction& transaction, Params& to) {
     EventMigrationUtil::MigrateParam(*transaction.event, to, "buttonSource", PARAM_KEY_BUTTON_SOURCE);
-    EventMigrationUtil::AddParam(to, PARAM_KEY_LOCATION_SOURCE, OptionalAny(EventMigrationUtil::LocationSource()),
-                                 true);
+    EventMigrationUtil::AddParam(to, PARAM_KEY_LOCATION_SOURCE,
+                                 OptionalAny(EventMigrationUtil::LocationSource()), true);
 }
 
-std::string TransactionEventMigrator::RecordItemTransactionEvents(Transaction& transaction, const Params& products,
-                                                                  bool receiving) {
+std::string TransactionEventMigrator::RecordItemTransactionEvents(Transaction& transaction,
+                                                                  const Params& products, bool receiving) {
     std::string productName;
-    for (const Params* item : ExtractProductChildParams(products, DDNA_PARAM_KEY_ITEMS, DDNA_PARAM_KEY_ITEM)) {
+    for (const Params* item :
+         ExtractProductChildParams(products, DDNA_PARAM_KEY_ITEMS, DDNA_PARAM_KEY_ITEM)) {
         Params event;
         MigrateItemParams(*item, event, receiving);
         if (event.empty()) {
             continue;
         }
         if (productName.empty()) {
-            if (const std::string* name = EventParamValue::AsString(EventMigrationUtil::GetParam(event, PARAM_KEY_ITEM_NAME))) {
+            if (const std::string* name =
+                    EventParamValue::AsString(EventMigrationUtil::GetParam(event, PARAM_KEY_ITEM_NAME))) {
                 productName = *name;
             }
         }
@@ -290,7 +297,8 @@ std::string TransactionEventMigrator::RecordItemTransactionEvents(Transaction& t
 
 void TransactionEventMigrator::RecordIAPTransactionEvents(Transaction& transaction, const Params& products,
                                                           const std::string& productName) {
-    const Params* real = EventParamValue::AsMap(EventMigrationUtil::GetParam(products, DDNA_PARAM_KEY_REAL_CURRENCY));
+    const Params* real =
+        EventParamValue::AsMap(EventMigrationUtil::GetParam(products, DDNA_PARAM_KEY_REAL_CURRENCY));
     if (!real || real->empty()) {
         return;
     }
@@ -305,10 +313,10 @@ void TransactionEventMigrator::RecordIAPTransactionEvents(Transaction& transacti
     RecordEventAndUserProperties(EVENT_NAME_IAP_TRANSACTION, std::move(event));
 }
 
-void TransactionEventMigrator::RecordCurrencyTransactionEvents(Transaction& transaction, const Params& products,
-                                                               bool receiving) {
-    for (const Params* currency :
-         ExtractProductChildParams(products, DDNA_PARAM_KEY_VIRTUAL_CURRENCIES, DDNA_PARAM_KEY_VIRTUAL_CURRENCY)) {
+void TransactionEventMigrator::RecordCurrencyTransactionEvents(Transaction& transaction,
+                                                               const Params& products, bool receiving) {
+    for (const Params* currency : ExtractProductChildParams(products, DDNA_PARAM_KEY_VIRTUAL_CURRENCIES,
+                                                            DDNA_PARAM_KEY_VIRTUAL_CURRENCY)) {
         Params event;
         MigrateCurrencyParams(*currency, event, receiving);
         if (event.empty()) {

@@ -69,7 +69,8 @@ private:
     static bool IsStorePurchaseEvent(const Params& parameters);
     // The product name of the first named item, or "".
     std::string RecordItemTransactionEvents(Transaction& transaction, const Params& products, bool receiving);
-    void RecordIAPTransactionEvents(Transaction& transaction, const Params& products, const std::string& productName);
+    void RecordIAPTransactionEvents(Transaction& transaction, const Params& products,
+                                    const std::string& productName);
     void RecordCurrencyTransactionEvents(Transaction& transaction, const Params& products, bool receiving);
     static void MigrateTransactionParams(const Transaction& transaction, Params& to);
     static void MigrateSourceParams(const Transaction& transaction, Params& to);

@@ -9,8 +9,7 @@ namespace platform {
 class TutorialSkipEventMigrator : public KeyedEventMigrator {
 public:
     TutorialSkipEventMigrator()
-        : KeyedEventMigrator("tutorialSkip", "tutorial_skip",
-                             {Of(EventMigrationUtil::MigrateTutorialParams)},
+        : KeyedEventMigrator("tutorialSkip", "tutorial_skip", {Of(EventMigrationUtil::MigrateTutorialParams)},
                              {EventMigrationUtil::MigrateBaseParams}) {}
 };
 

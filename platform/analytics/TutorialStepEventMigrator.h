@@ -9,8 +9,7 @@ namespace platform {
 class TutorialStepEventMigrator : public KeyedEventMigrator {
 public:
     TutorialStepEventMigrator()
-        : KeyedEventMigrator("tutorialStep", "tutorial_step",
-                             {Of(EventMigrationUtil::MigrateTutorialParams)},
+        : KeyedEventMigrator("tutorialStep", "tutorial_step", {Of(EventMigrationUtil::MigrateTutorialParams)},
                              {EventMigrationUtil::MigrateBaseParams}) {}
 };
 

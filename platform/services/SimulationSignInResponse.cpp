@@ -10,8 +10,9 @@ SimulationSignInResponse& SimulationSignInResponse::Current() {
 }
 
 std::string SimulationSignInResponse::ToString() const {
-    return std::string("status: ") + SignInStatusName(status) + ", playerId: " + GoogleSignInUtil::MaskId(playerId) +
-           ", displayName: " + displayName + ", idToken length: " + std::to_string(idToken.size());
+    return std::string("status: ") + SignInStatusName(status) +
+           ", playerId: " + GoogleSignInUtil::MaskId(playerId) + ", displayName: " + displayName +
+           ", idToken length: " + std::to_string(idToken.size());
 }
 
 std::string SimulationSignInResponse::SampleIdToken() {

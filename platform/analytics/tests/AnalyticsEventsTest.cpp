@@ -1,8 +1,8 @@
 // The framework's generic analytics events through the analytics service: the default "game_time"
 // (capped at 300 minutes), target bits 0 against the service's default 2, an extra "game_time"
 // that no longer loses the event, and the purchase events.
-#include "platform/AnalyticsService.h"
 #include "platform/analytics/AnalyticsEvents.h"
+#include "platform/AnalyticsService.h"
 #include "platform/analytics/EventParamValue.h"
 #include "runtime/sdk/PublisherAnalyticsSdk.h"
 #include "testing/engine/EngineFixture.h"
@@ -45,10 +45,11 @@ TEST_F(AnalyticsEventsTest, GenericEventsGoToTargetZeroWithTheMinutesPlayed) {
     events.ReportIAPPurchaseCompleted("gems_1");
     events.ReportGenericEvent(static_cast<platform::GeneralAnalyticsEvents>(7));
     service->LogEvent("own_event", {}, false);
-    EXPECT_EQ(Logged(), (std::vector<std::string>{R"(0 iap_shop {"game_time":2})",
-                                                  R"(0 iap_purchase {"game_time":2,"item":"gems_1"})",
-                                                  R"(0 iap_purchase_completed {"game_time":2,"item":"gems_1"})",
-                                                  R"(0  {"game_time":2})", R"(2 own_event {})"}));
+    EXPECT_EQ(Logged(),
+              (std::vector<std::string>{R"(0 iap_shop {"game_time":2})",
+                                        R"(0 iap_purchase {"game_time":2,"item":"gems_1"})",
+                                        R"(0 iap_purchase_completed {"game_time":2,"item":"gems_1"})",
+                                        R"(0  {"game_time":2})", R"(2 own_event {})"}));
 }
 
 TEST_F(AnalyticsEventsTest, GameTimeStopsAtThreeHundredMinutes) {

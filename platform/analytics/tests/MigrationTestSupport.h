@@ -69,12 +69,12 @@ protected:
     }
     static std::string Render(const std::string& name, const Params& parameters) {
         nlohmann::ordered_json json = platform::EventParamValue::ToJson(parameters);
-        if (auto it = json.find("transaction_id"); it != json.end() && it->is_string() &&
-                                                    it->get<std::string>().size() == 36) {
+        if (auto it = json.find("transaction_id");
+            it != json.end() && it->is_string() && it->get<std::string>().size() == 36) {
             *it = "GUID";
         }
-        if (auto it = json.find("user_id"); it != json.end() &&
-                                             *it == platform::EventMigrationUtil::NakamaClientUserId()) {
+        if (auto it = json.find("user_id");
+            it != json.end() && *it == platform::EventMigrationUtil::NakamaClientUserId()) {
             *it = "DEVICE";
         }
         return name + " " + json.dump();

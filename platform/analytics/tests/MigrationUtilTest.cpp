@@ -20,19 +20,22 @@ TEST_F(MigrationUtilTest, AParameterIsPrunedAdjustedOrDefaultedAndTheSourceStays
     const Params from{{"long", longText}, {"n", 5}, {"nothing", std::any()}};
     Params to;
     const auto throwing = [](const std::any&) -> std::any { throw std::runtime_error("bad"); };
-    EXPECT_EQ(std::any_cast<std::string>(EventMigrationUtil::MigrateParam(from, to, "long", "long_to")).size(), 92u);
+    EXPECT_EQ(
+        std::any_cast<std::string>(EventMigrationUtil::MigrateParam(from, to, "long", "long_to")).size(),
+        92u);
     EXPECT_EQ(std::any_cast<int>(EventMigrationUtil::MigrateParam(from, to, "n", "n_kept", {}, throwing)), 5)
         << "a failing adjuster keeps the value";
     EXPECT_FALSE(EventMigrationUtil::MigrateParam(from, to, "nothing", "nothing_to").has_value());
     EXPECT_FALSE(EventMigrationUtil::MigrateParam(from, to, "absent", "absent_to").has_value());
-    EXPECT_EQ(std::any_cast<int>(EventMigrationUtil::MigrateParam(from, to, "absent", "defaulted",
-                                                                  [] { return std::any(3); }, throwing)),
+    EXPECT_EQ(std::any_cast<int>(EventMigrationUtil::MigrateParam(
+                  from, to, "absent", "defaulted", [] { return std::any(3); }, throwing)),
               3)
         << "the adjuster is not applied to defaults";
-    EXPECT_FALSE(EventMigrationUtil::MigrateParam(from, to, "absent", "failed_default",
-                                                  []() -> std::any { throw std::runtime_error("x"); })
-                     .has_value());
-    EXPECT_EQ(Render("to", to), R"(to {"defaulted":3,"long_to":")" + std::string(92, 'x') + R"(","n_kept":5})");
+    EXPECT_FALSE(EventMigrationUtil::MigrateParam(from, to, "absent", "failed_default", []() -> std::any {
+                     throw std::runtime_error("x");
+                 }).has_value());
+    EXPECT_EQ(Render("to", to),
+              R"(to {"defaulted":3,"long_to":")" + std::string(92, 'x') + R"(","n_kept":5})");
     EXPECT_EQ(std::any_cast<std::string>(from.at("long")).size(), 100u);
     ExpectLogContains("call adjustFunc exception: bad");
     ExpectLogContains("invalid value for to key: nothing_to from key nothing");
@@ -87,9 +90,8 @@ TEST_F(MigrationUtilTest, MainSceneStartedKeepsThePlayerValuesAndSetsThemAsPrope
     record().set_coinNum(90);
     platform::CustomEventRecordUtil::RecordMainSceneStartedEvent();
     ASSERT_EQ(Sent().size(), 1u);
-    EXPECT_EQ(Sent()[0],
-              R"(main_scene_started {"hc_balance":)" + std::to_string(record().diamond()) +
-                  R"(,"medals_balance":0,"sc_balance":90,"user_id":"DEVICE","user_level":3})");
+    EXPECT_EQ(Sent()[0], R"(main_scene_started {"hc_balance":)" + std::to_string(record().diamond()) +
+                             R"(,"medals_balance":0,"sc_balance":90,"user_id":"DEVICE","user_level":3})");
     EXPECT_EQ(Properties(), R"({"hc_balance":")" + std::to_string(record().diamond()) +
                                 R"(","medals_balance":"0","sc_balance":"90","user_level":"3"})");
 }

@@ -16,7 +16,8 @@ struct MigratorGoldenCase {
     std::string properties;
 };
 
-const std::string kPlayerProperties = R"({"hc_balance":"35","medals_balance":"0","sc_balance":"1200","user_level":"7"})";
+const std::string kPlayerProperties =
+    R"({"hc_balance":"35","medals_balance":"0","sc_balance":"1200","user_level":"7"})";
 
 class MigratorGoldenTest : public MigrationWorld {
 protected:
@@ -31,7 +32,8 @@ protected:
     void Run(const std::string& name, const Params& parameters) {
         analytics::CampaignEvent event{name, parameters};
         EXPECT_TRUE(preprocessor.WillRecordEvent(event));
-        EXPECT_EQ(Render(event.name, event.parameters), Render(name, parameters)) << "the game event is unchanged";
+        EXPECT_EQ(Render(event.name, event.parameters), Render(name, parameters))
+            << "the game event is unchanged";
     }
     analytics::FirebaseEventBeforeGeoPreprocessor preprocessor;
 };
@@ -69,7 +71,9 @@ TEST_F(MigratorGoldenTest, EachMigratorTurnsItsGameEventIntoItsOwnEvents) {
          kPlayerProperties},
         {"tutorial step",
          "tutorialStep",
-         {{"tutorialName", std::string("Care")}, {"stepType", std::string("Click")}, {"tutorialStepID", 3},
+         {{"tutorialName", std::string("Care")},
+          {"stepType", std::string("Click")},
+          {"tutorialStepID", 3},
           {"tutorialStepName", std::string("Brush")}},
          {R"(tutorial_step {"step_type":"Click","tutorial_name":"Care","tutorial_step_id":3,"tutorial_step_name":"Brush","user_id":"DEVICE"})"},
          kPlayerProperties},
@@ -80,13 +84,17 @@ TEST_F(MigratorGoldenTest, EachMigratorTurnsItsGameEventIntoItsOwnEvents) {
          kPlayerProperties},
         {"achievement under its own name, with league",
          "achievement",
-         {{"achievementID", std::string("a1")}, {"achievementPoints", 10}, {"eventWeek", 32},
+         {{"achievementID", std::string("a1")},
+          {"achievementPoints", 10},
+          {"eventWeek", 32},
           {"leagueID", std::string("gold")}},
          {R"(achievement {"achievement_id":"a1","achievement_points":10,"event_week":32,"league_id":"gold","user_id":"DEVICE"})"},
          kPlayerProperties},
         {"competition",
          "competition",
-         {{"competitionResult", std::string("Win")}, {"competitionID", std::string("c7")}, {"leaderboardPlace", 2},
+         {{"competitionResult", std::string("Win")},
+          {"competitionID", std::string("c7")},
+          {"leaderboardPlace", 2},
           {"competitionType", std::string("Dressage")}},
          {R"(competition {"competition_id":"c7","competition_result":"Win","competition_type":"Dressage","leaderboard_place":2,"user_id":"DEVICE"})"},
          kPlayerProperties},
@@ -107,7 +115,9 @@ TEST_F(MigratorGoldenTest, EachMigratorTurnsItsGameEventIntoItsOwnEvents) {
          kPlayerProperties},
         {"popup",
          "popUp",
-         {{"popUpName", std::string("Offer")}, {"popupResult", std::string("Close")}, {"popUpLocation", std::string("Map")}},
+         {{"popUpName", std::string("Offer")},
+          {"popupResult", std::string("Close")},
+          {"popUpLocation", std::string("Map")}},
          {R"(popup {"popup_location":"Map","popup_name":"Offer","popup_result":"Close","user_id":"DEVICE"})"},
          kPlayerProperties},
         {"popup without its keys sends nothing", "popUp", {{"userLevel", 3}}, {}, ""},
@@ -140,7 +150,8 @@ TEST_F(MigratorGoldenTest, EachMigratorTurnsItsGameEventIntoItsOwnEvents) {
           {"productsReceived",
            Params{{"items", List{std::string("not a map"), Params{{"other", 1}}, Params{{"item", Params{}}},
                                  Item("Water", 3, {{"waterBalance", 9}}), Item("Hay", std::string("many"))}},
-                  {"virtualCurrencies", List{Currency("Gem", 5, {{"hardCurrencyBalance", 60}}), Currency("Star", 1)}}}}},
+                  {"virtualCurrencies",
+                   List{Currency("Gem", 5, {{"hardCurrencyBalance", 60}}), Currency("Star", 1)}}}}},
          {R"(item_transaction {"itemDelta":3,"item_balance":9,"item_name":"Water","reason":"Open Special Store","reason_extra":"NA","shop_id":"special_pack","shop_source":"ook","transaction_id":"GUID","user_id":"DEVICE"})",
           R"(item_transaction {"itemDelta":"many","item_name":"Hay","reason":"Open Special Store","reason_extra":"NA","shop_id":"special_pack","shop_source":"ook","transaction_id":"GUID","user_id":"DEVICE"})",
           R"(currency_transaction {"currency_balance":60,"currency_name":"Gem","reason":"Open Special Store","reason_extra":"NA","sc_delta":5,"shop_id":"special_pack","shop_source":"ook","transaction_id":"GUID","user_id":"DEVICE"})",
@@ -177,28 +188,33 @@ TEST_F(MigratorGoldenTest, OneGameEventSharesOneTransactionIdAcrossItsEvents) {
 TEST_F(MigratorGoldenTest, AStorePurchaseCarriesTheStoresTransactionId) {
     Run("iapPurchaseResponse",
         {{"purchaseProductID", std::string("Gem Pack")}, {"purchaseTransactionID", std::string("GPA.77")}});
-    Run("transaction",
-        {{"transactionType", std::string("PURCHASE")},
-         {"transactionName", std::string("Store Purchase")},
-         {"shopID", std::string("main")},
-         {"buttonSource", std::string("store")},
-         {"productsSpent", Params{{"realCurrency", Params{{"realCurrencyAmount", 199}}}}},
-         {"productsReceived", Params{{"items", List{Item("Gem Pack", 1)}},
-                                     {"realCurrency", Params{{"realCurrencyAmount", 199}}},
-                                     {"virtualCurrencies", List{Currency("Gem", 100)}}}}});
-    EXPECT_EQ(Sent(), (std::vector<std::string>{
-                          R"(item_transaction {"button_source":"store","itemDelta":1,"item_name":"Gem Pack","reason":"Open Main Store","reason_extra":"NA","shop_id":"main","transaction_id":"GPA.77","user_id":"DEVICE"})",
-                          R"(iap_transaction {"button_source":"store","product_name":"Gem Pack","shop_id":"main","transaction_id":"GPA.77","user_id":"DEVICE"})",
-                          R"(currency_transaction {"currency_balance":35,"currency_name":"Gem","reason":"Open Main Store","reason_extra":"NA","sc_delta":100,"shop_id":"main","transaction_id":"GPA.77","user_id":"DEVICE"})"}));
+    Run("transaction", {{"transactionType", std::string("PURCHASE")},
+                        {"transactionName", std::string("Store Purchase")},
+                        {"shopID", std::string("main")},
+                        {"buttonSource", std::string("store")},
+                        {"productsSpent", Params{{"realCurrency", Params{{"realCurrencyAmount", 199}}}}},
+                        {"productsReceived", Params{{"items", List{Item("Gem Pack", 1)}},
+                                                    {"realCurrency", Params{{"realCurrencyAmount", 199}}},
+                                                    {"virtualCurrencies", List{Currency("Gem", 100)}}}}});
+    EXPECT_EQ(
+        Sent(),
+        (std::vector<std::string>{
+            R"(item_transaction {"button_source":"store","itemDelta":1,"item_name":"Gem Pack","reason":"Open Main Store","reason_extra":"NA","shop_id":"main","transaction_id":"GPA.77","user_id":"DEVICE"})",
+            R"(iap_transaction {"button_source":"store","product_name":"Gem Pack","shop_id":"main","transaction_id":"GPA.77","user_id":"DEVICE"})",
+            R"(currency_transaction {"currency_balance":35,"currency_name":"Gem","reason":"Open Main Store","reason_extra":"NA","sc_delta":100,"shop_id":"main","transaction_id":"GPA.77","user_id":"DEVICE"})"}));
 }
 
 TEST_F(MigratorGoldenTest, MissionsStartAndCompleteOnceAcrossARestartOfTheRecord) {
-    const Params startT1{{"missionID", std::string("M1")}, {"taskID", std::string("T1")},
-                         {"missionName", std::string("Feed")}, {"taskName", std::string("Hay")}};
+    const Params startT1{{"missionID", std::string("M1")},
+                         {"taskID", std::string("T1")},
+                         {"missionName", std::string("Feed")},
+                         {"taskName", std::string("Hay")}};
     Run("missionStarted", startT1);
-    EXPECT_EQ(Sent(), (std::vector<std::string>{
-                          R"(mission_started {"mission_id":"M1","mission_name":"Feed","user_id":"DEVICE"})",
-                          R"(task_started {"mission_id":"M1","task_id":"T1","task_name":"Hay","user_id":"DEVICE"})"}));
+    EXPECT_EQ(
+        Sent(),
+        (std::vector<std::string>{
+            R"(mission_started {"mission_id":"M1","mission_name":"Feed","user_id":"DEVICE"})",
+            R"(task_started {"mission_id":"M1","task_id":"T1","task_name":"Hay","user_id":"DEVICE"})"}));
     Clear();
     Run("missionStarted", startT1);
     EXPECT_TRUE(Sent().empty()) << "the same start again sends nothing";
@@ -213,10 +229,14 @@ TEST_F(MigratorGoldenTest, MissionsStartAndCompleteOnceAcrossARestartOfTheRecord
     EXPECT_TRUE(Sent().empty()) << "a mission never started completes nothing";
     Run("missionCompleted", {{"missionID", std::string("M1")}, {"taskID", std::string("T1")}});
     EXPECT_TRUE(Sent().empty()) << "T2 keeps M1 open";
-    Run("missionCompleted", {{"missionID", std::string("M1")}, {"taskID", std::string("T2")},
-                             {"competitionResult", std::string("Gold")}, {"competitionLeaderBoardPlace", 3}});
-    EXPECT_EQ(Sent(), (std::vector<std::string>{
-                          R"(mission_completed {"competition_leaderboard_place":3,"competition_result":"Gold","mission_id":"M1","user_id":"DEVICE"})"}));
+    Run("missionCompleted", {{"missionID", std::string("M1")},
+                             {"taskID", std::string("T2")},
+                             {"competitionResult", std::string("Gold")},
+                             {"competitionLeaderBoardPlace", 3}});
+    EXPECT_EQ(
+        Sent(),
+        (std::vector<std::string>{
+            R"(mission_completed {"competition_leaderboard_place":3,"competition_result":"Gold","mission_id":"M1","user_id":"DEVICE"})"}));
     EXPECT_EQ(record().missionEventRecord().dump(), R"({"startedMissions":{}})");
 }
 

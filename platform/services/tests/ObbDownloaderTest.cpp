@@ -85,7 +85,8 @@ TEST_F(ObbDownloaderTest, TheFilesAreFoundOnlyOnceTheyAreOnStorage) {
     EXPECT_FALSE(downloader.GetMainOBBPath());
     plugin().set_ExternalStorageDirectory((tempRoot() / "other").string());
     plugin().set_StorageMounted(true);
-    EXPECT_EQ(downloader.GetExpansionFilePath(), (tempRoot() / "other").string() + "/Android/obb/com.studio.farm")
+    EXPECT_EQ(downloader.GetExpansionFilePath(),
+              (tempRoot() / "other").string() + "/Android/obb/com.studio.farm")
         << "the folder found earlier was forgotten";
 }
 
@@ -140,7 +141,8 @@ TEST_F(ObbDownloaderTest, AFailingPluginCallIsLoggedAndAnswersItsDefault) {
 }
 
 TEST_F(ObbDownloaderTest, TheManagerKeepsOneDownloaderWhereThePluginIsThere) {
-    platform::GooglePlayObbDownloader* first = platform::GooglePlayObbDownloadManager::GetGooglePlayObbDownloader();
+    platform::GooglePlayObbDownloader* first =
+        platform::GooglePlayObbDownloadManager::GetGooglePlayObbDownloader();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(platform::GooglePlayObbDownloadManager::GetGooglePlayObbDownloader(), first);
 }
