@@ -1,6 +1,8 @@
 #include "platform/RemoteConfigManager.h"
 
 #include "platform/LMKAnalytics.h"
+#include "platform/publishing/LMKImpl.h"
+#include "runtime/json/JsonMapper.h"
 #include "runtime/engine/time/Time.h"
 #include "runtime/sdk/NativeSdk.h"
 #include "runtime/sdk/PublisherAnalyticsSdk.h"
@@ -31,7 +33,47 @@ std::string SecondsText(float seconds) {
     return text;
 }
 
+// The simulation the next requester takes (per engine world).
+struct SimulationSetting {
+    std::optional<LMKConfigSimulation> simulation;
+};
+
+// The elapsed time of a waiting request: unscaled, so the game's time scale neither stops nor
+// hurries the time-out.
+float FrameSeconds() {
+    return engine::Time::unscaledDeltaTime();
+}
+
 } // namespace
+
+std::string ConfigSingleResponse::ToString() const {
+    return std::string("Status: ") + ResultStatusName(Status) + ", Message: " + Message + ", Data: " + Data;
+}
+
+std::string ConfigMultiResponse::DataJson() const {
+    json::Tree tree = json::Tree::object();
+    for (const auto& [key, value] : Data) {
+        tree[key] = value;
+    }
+    return json::Dump(tree);
+}
+
+std::string ConfigMultiResponse::ToString() const {
+    return std::string("Status: ") + ResultStatusName(Status) + ", Message: " + Message + ", Data: " + DataJson();
+}
+
+std::string LMKConfigSimulation::GetSimulationResponse(const std::string& key) const {
+    for (const auto& response : simulationResponses) {
+        if (response.key == key) {
+            return response.value;
+        }
+    }
+    return {};
+}
+
+void LMKConfigRequester::set_Simulation(std::optional<LMKConfigSimulation> simulation) {
+    lmk::State<SimulationSetting>().simulation = std::move(simulation);
+}
 
 const char* ResultStatusName(ResultStatus status) {
     switch (status) {
@@ -49,6 +91,11 @@ const char* ResultStatusName(ResultStatus status) {
 
 void LMKConfigRequester::OnSingletonCreated() {
     _isReadyListening = true;
+    _simulation = lmk::State<SimulationSetting>().simulation;
+    if (_simulation) {
+        StartCoroutine(SimulateReady(_simulation->simulationReadyTime), "SimulateLMKReady");
+        return;
+    }
     if (LMKAnalytics::IsRemoteFetchComplete()) {
         Log(studio::LogUtil::LogLevel::Verbose, "LMKConfigRequester->ListenLMKReady", "already complete");
         CompleteListening(true);
@@ -63,6 +110,31 @@ void LMKConfigRequester::OnSingletonCreated() {
             me->CompleteListening(completed);
         }
     });
+}
+
+engine::Routine LMKConfigRequester::SimulateReady(float seconds) {
+    Log(studio::LogUtil::LogLevel::Verbose, "LMKConfigRequester->ListenLMKReady",
+        "simulate lmk ready, time: " + SecondsText(seconds));
+    float elapsed = 0.0f;
+    while (elapsed < seconds) {
+        co_yield nullptr;
+        elapsed += FrameSeconds();
+    }
+    Log(studio::LogUtil::LogLevel::Verbose, "LMKConfigRequester->ListenLMKReady", "simulate lmk ready, end");
+    CompleteListening(true);
+}
+
+std::string LMKConfigRequester::ReadValue(const std::string& key) const {
+    if (_simulation) {
+        return _simulation->GetSimulationResponse(key);
+    }
+    try {
+        return LMKAnalytics::GetStringValue(key);
+    } catch (const std::exception& e) {
+        Log(studio::LogUtil::LogLevel::Warning, "LMKConfigRequester->GetResponseValue",
+            key + " could not be read (" + e.what() + "); absent");
+        return {};
+    }
 }
 
 void LMKConfigRequester::CompleteListening(bool ready) {
@@ -89,6 +161,42 @@ void LMKConfigRequester::RequestConfig(const std::string& key, ConfigSingleEndAc
     StartCoroutine(RequestRoutine(key, std::move(endAction), timeout), "RequestLMKConfigCoro");
 }
 
+void LMKConfigRequester::RequestConfig(const std::vector<std::string>& keys, ConfigMultiEndAction endAction,
+                                       float timeout) {
+    StartCoroutine(MultiRequestRoutine(keys, std::move(endAction), timeout), "RequestLMKConfigCoro");
+}
+
+engine::Routine LMKConfigRequester::MultiRequestRoutine(std::vector<std::string> keys, ConfigMultiEndAction endAction,
+                                                        float timeout) {
+    const std::string waitKey = "LMKConfigRequester->WaitForLMKReadyCoro";
+    Log(studio::LogUtil::LogLevel::Verbose, waitKey, "wait for lmk ready, time out: " + SecondsText(timeout));
+    float elapsed = 0.0f;
+    while (elapsed < timeout && !_isReady) {
+        co_yield nullptr;
+        elapsed += FrameSeconds();
+    }
+    ConfigMultiResponse response;
+    if (elapsed >= timeout) {
+        Log(studio::LogUtil::LogLevel::Warning, waitKey,
+            "time out reached: " + SecondsText(elapsed) + " >= " + SecondsText(timeout));
+        response.Status = ResultStatus::Cancelled;
+        response.Message = "time out of " + SecondsText(timeout);
+    } else {
+        Log(studio::LogUtil::LogLevel::Verbose, waitKey,
+            "ready at time: " + SecondsText(elapsed) + " < " + SecondsText(timeout));
+        for (const std::string& key : keys) {
+            const std::string value = ReadValue(key);
+            Log(studio::LogUtil::LogLevel::Verbose, "LMKConfigRequester->FetchLMKMultiResponse", key + " - " + value);
+            if (!value.empty()) {
+                response.Data[key] = value;
+            }
+        }
+    }
+    if (endAction) {
+        endAction(response);
+    }
+}
+
 engine::Routine LMKConfigRequester::RequestRoutine(std::string key, ConfigSingleEndAction endAction, float timeout) {
     const std::string logKey = "LMKConfigRequester->RequestLMKConfigCoro";
     auto cancel = [&] {
@@ -108,7 +216,16 @@ engine::Routine LMKConfigRequester::RequestRoutine(std::string key, ConfigSingle
             break;
         }
         co_yield nullptr;
-        elapsed += engine::Time::deltaTime();
+        elapsed += FrameSeconds();
+    }
+    if (_simulation) {
+        ConfigSingleResponse simulated;
+        simulated.Data = _simulation->GetSimulationResponse(key);
+        Log(studio::LogUtil::LogLevel::Verbose, "LMKConfigRequester->FetchLMKSingleResponse", key + " - " + simulated.Data);
+        if (endAction) {
+            endAction(simulated);
+        }
+        co_return;
     }
     struct Pending {
         bool answered = false;
@@ -131,7 +248,7 @@ engine::Routine LMKConfigRequester::RequestRoutine(std::string key, ConfigSingle
             co_return;
         }
         co_yield nullptr;
-        elapsed += engine::Time::deltaTime();
+        elapsed += FrameSeconds();
     }
     ConfigSingleResponse response;
     if (pending->answer.failed) {
@@ -188,6 +305,22 @@ void RemoteConfigManager::RequestConfig(const std::string& key, ConfigSingleEndA
         return;
     }
     requester->RequestConfig(key, std::move(endAction), timeout);
+}
+
+void RemoteConfigManager::RequestConfig(const std::vector<std::string>& keys, ConfigMultiEndAction endAction,
+                                        float timeout) {
+    LMKConfigRequester* requester = _requester.get();
+    if (requester == nullptr) {
+        Log(studio::LogUtil::LogLevel::Warning, "RemoteConfigManager->RequestConfig", kNoRequester);
+        if (endAction) {
+            ConfigMultiResponse failed;
+            failed.Status = ResultStatus::Failed;
+            failed.Message = kNoRequester;
+            endAction(failed);
+        }
+        return;
+    }
+    requester->RequestConfig(keys, std::move(endAction), timeout);
 }
 
 } // namespace platform
