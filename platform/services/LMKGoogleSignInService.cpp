@@ -1,8 +1,8 @@
 #include "platform/services/LMKGoogleSignInService.h"
 
+#include "platform/LMKCore.h"
 #include "platform/LMKSocial.h"
 #include "platform/services/GoogleSignInUtil.h"
-#include "runtime/engine/app/Application.h"
 
 namespace platform {
 
@@ -18,11 +18,6 @@ std::string Bool(bool value) {
     return value ? "True" : "False";
 }
 
-// The bridge's own connectivity answer is the engine's reachability.
-bool IsConnectedToTheInternet() {
-    return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
-}
-
 } // namespace
 
 bool LMKGoogleSignInService::IsSignedIn() const {
@@ -32,7 +27,7 @@ bool LMKGoogleSignInService::IsSignedIn() const {
 }
 
 void LMKGoogleSignInService::SignIn(bool manually, SignInAction endAction) {
-    if (!IsConnectedToTheInternet()) {
+    if (!LMKCore::IsConnectedToTheInternet()) {
         Log(Level::Warning, "SignIn", "no internet");
         if (endAction) {
             endAction(SignInStatus::Failed);
