@@ -2,32 +2,35 @@
 // FirebaseEventBeforeGeoPreprocessor: the campaign engine's before-geo preprocessor. For an event
 // whose name has a registered migrator it runs the migrator, which reads the event's parameters
 // (never changing them) and records events of its own for the app-analytics target; then the game
-// event goes on unchanged, whatever the geo filter later decides. Owned by the campaign manager.
+// event goes on unchanged, whatever the geo filter later decides. A failing migrator is logged and
+// never holds the event back. It registers the game's seventeen migrators when made. Owned by the
+// campaign manager.
 
 #include "analytics/IEventPreprocessor.h"
 
-#include <functional>
+#include <map>
+#include <memory>
+
+namespace platform {
+class IDDNAToFirebaseEventMigrator;
+}
 
 namespace analytics {
 
 class FirebaseEventBeforeGeoPreprocessor : public IEventPreprocessor {
 public:
-    using Migrator = std::function<void(const std::map<std::string, std::any>& parameters)>;
+    FirebaseEventBeforeGeoPreprocessor();
+    ~FirebaseEventBeforeGeoPreprocessor() override;
 
     std::string TypeName() const override { return "FirebaseEventBeforeGeoPreprocessor"; }
-    bool WillRecordEvent(CampaignEvent& event) override {
-        if (auto it = _migrators.find(event.name); it != _migrators.end() && it->second) {
-            it->second(event.parameters);
-        }
-        return true;
-    }
-    // A later migrator for the same event replaces the earlier one.
-    void RegisterMigrator(const std::string& eventName, Migrator migrator) {
-        _migrators[eventName] = std::move(migrator);
-    }
+    // Always true.
+    bool WillRecordEvent(CampaignEvent& event) override;
+    // A migrator for an event that already has one is skipped: the first one wins.
+    void RegisterMigrator(std::shared_ptr<platform::IDDNAToFirebaseEventMigrator> migrator);
+    bool HasMigrator(const std::string& eventName) const { return _migrators.count(eventName) > 0; }
 
 private:
-    std::map<std::string, Migrator> _migrators;
+    std::map<std::string, std::shared_ptr<platform::IDDNAToFirebaseEventMigrator>> _migrators;
 };
 
 } // namespace analytics

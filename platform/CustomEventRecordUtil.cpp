@@ -1,11 +1,6 @@
 #include "platform/CustomEventRecordUtil.h"
 
-#include "game/competition/DressageCompetitionDataManager.h"
-#include "game/core/GameRecordStateModel.h"
-#include "online/client/BaaSManager.h"
-#include "online/client/IServerAuthInfo.h"
 #include "platform/EventMigrationUtil.h"
-#include "studio/core/modules/MirraRoot.h"
 
 #include <any>
 #include <map>
@@ -14,25 +9,20 @@
 namespace platform {
 
 void CustomEventRecordUtil::RecordMainSceneStartedEvent() {
-    std::map<std::string, std::any> parameters;
-    int level = 0;
-    int coins = 0;
-    int gems = 0;
-    if (auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>()) {
-        level = record->level();
-        coins = record->coinNum();
-        gems = record->diamond();
+    EventMigrationUtil::Params parameters;
+    parameters[EventMigrationUtil::PARAM_KEY_USER_LEVEL] = EventMigrationUtil::UserLevel();
+    parameters[EventMigrationUtil::PARAM_KEY_SC_BALANCE] = EventMigrationUtil::SoftCurrencyBalance();
+    parameters[EventMigrationUtil::PARAM_KEY_HC_BALANCE] = EventMigrationUtil::HardCurrencyBalance();
+    parameters[EventMigrationUtil::PARAM_KEY_MEDALS_BALANCE] = EventMigrationUtil::MedalsBalance();
+    if (const auto userId = EventMigrationUtil::NakamaUserId()) {
+        parameters[EventMigrationUtil::PARAM_KEY_NAKAMA_USER_ID] = *userId;
+        parameters[EventMigrationUtil::PARAM_KEY_CLOUD_USER_ID] = *userId;
     }
-    const auto dressage = game::DressageCompetitionDataManager::CurSaveData();
-    parameters["user_level"] = level;
-    parameters["sc_balance"] = coins;
-    parameters["hc_balance"] = gems;
-    parameters["medals_balance"] = dressage ? dressage->curMedalCount() : 0;
-    if (online::BaaSManager* baas = online::BaaSManager::Instance()) {
-        if (auto auth = baas->PreferredAuthInfo(); auth && !auth->UserId().empty()) {
-            parameters["nakama_user_id"] = auth->UserId();
-            parameters["cloud_user_id"] = auth->UserId();
-        }
+    parameters[EventMigrationUtil::PARAM_KEY_USER_ID] = EventMigrationUtil::NakamaClientUserId();
+    // The player values stay in the event as well.
+    if (const auto properties = EventMigrationUtil::ExtractUserProperties(
+            &parameters, EventMigrationUtil::BaseParamKeys(), EventMigrationUtil::BaseParamKeys())) {
+        EventMigrationUtil::SetUserProperties(*properties);
     }
     EventMigrationUtil::RecordEvent("main_scene_started", &parameters);
 }

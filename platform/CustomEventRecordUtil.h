@@ -7,7 +7,8 @@ namespace platform {
 class CustomEventRecordUtil {
 public:
     // "main_scene_started": sent each time the map finishes its start-up, with the player's level,
-    // coins, gems and medals and the game-server user id (left out when there is none).
+    // coins, gems and medals, the game-server user id (left out when there is none) and the device
+    // id; the player values also become user properties.
     static void RecordMainSceneStartedEvent();
 };
 

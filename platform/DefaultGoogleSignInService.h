@@ -10,22 +10,10 @@ class DefaultGoogleSignInService : public IGoogleSignInService {
 public:
     std::string TypeName() const override { return "DefaultGoogleSignInService"; }
     bool IsSignedIn() const override { return false; }
-    void SignIn(bool, SignInAction endAction) override {
-        if (endAction) {
-            endAction(SignInStatus::Failed);
-        }
-    }
-    void RequestAccessToken(TokenAction endAction) override {
-        if (endAction) {
-            endAction(nullptr);
-        }
-    }
-    void RequestPlayerInfo(PlayerInfoAction endAction) override {
-        if (endAction) {
-            endAction(nullptr);
-        }
-    }
-    void SignOut() override {}
+    void SignIn(bool manually, SignInAction endAction) override;
+    void RequestAccessToken(TokenAction endAction) override;
+    void RequestPlayerInfo(PlayerInfoAction endAction) override;
+    void SignOut() override;
 };
 
 } // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
-// EditorGoogleSignInService: the editor's sign-in service: signs in a fixed test player without a
-// device, at once. Its token is a fixed text that no real server accepts. Owned by the sign-in
-// manager.
+// EditorGoogleSignInService: the editor's sign-in service: it plays the answers of
+// SimulationSignInResponse without a device. A prompted sign-in answers the response's status; a
+// silent one succeeds only when the stored sign-in flag says the last sign-in did, and neither
+// changes the flag (setting IsSignedIn does). Owned by the sign-in manager.
 
 #include "platform/IGoogleSignInService.h"
 
@@ -9,18 +10,15 @@ namespace platform {
 
 class EditorGoogleSignInService : public IGoogleSignInService {
 public:
-    static constexpr const char* kPlayerId = "editor-player";
-    static constexpr const char* kDisplayName = "Editor Player";
+    EditorGoogleSignInService();
 
     std::string TypeName() const override { return "EditorGoogleSignInService"; }
-    bool IsSignedIn() const override { return signedIn_; }
+    bool IsSignedIn() const override;
+    void set_IsSignedIn(bool signedIn);
     void SignIn(bool manually, SignInAction endAction) override;
     void RequestAccessToken(TokenAction endAction) override;
     void RequestPlayerInfo(PlayerInfoAction endAction) override;
-    void SignOut() override { signedIn_ = false; }
-
-private:
-    bool signedIn_ = false;
+    void SignOut() override;
 };
 
 } // namespace platform

@@ -1,10 +1,12 @@
 #pragma once
 // GooglePlayObbDownloader: the game's bridge to the store's expansion-file downloader plug-in
-// (runtime/sdk's ObbDownloaderSdk here). It locates the main expansion file, starts the plug-in's
+// (runtime/sdk's ObbDownloaderSdk here). It locates the expansion files on shared storage
+// ("<storage>/Android/obb/<package>/main.<version>.<package>.obb"), starts the plug-in's
 // check-and-download once, reads its state and progress and forwards resume, pause, abort and the
 // application's resume and stop notices. Every call before FetchOBB (no client yet) returns its
-// default: state 0, not finished, zero progress. Made and kept by GooglePlayObbDownloadManager for
-// the process; main thread only.
+// default: state 0, not finished, zero progress; a plug-in call that fails is logged as an error
+// and returns the same default. Made and kept by GooglePlayObbDownloadManager for the process;
+// main thread only.
 
 #include <cstdint>
 #include <optional>
@@ -21,10 +23,14 @@ struct DownloadProgressInfo {
 
 class GooglePlayObbDownloader {
 public:
-    // The folder of this application's expansion files; none when shared storage is not mounted.
+    static constexpr const char* ENVIRONMENT_MEDIA_MOUNTED = "mounted";
+
+    // The folder of this application's expansion files; none when shared storage is not mounted
+    // (which also forgets a folder found earlier).
     std::optional<std::string> GetExpansionFilePath();
-    // The main expansion file's path; none while it is not on storage.
+    // The main or patch expansion file's path; none while it is not on storage.
     std::optional<std::string> GetMainOBBPath();
+    std::optional<std::string> GetPatchOBBPath();
     // Starts the plug-in's check once per downloader (until Destory).
     void FetchOBB();
     // The same record on every call, refreshed from the plug-in while a client exists.
@@ -43,7 +49,9 @@ public:
     bool HasClient() const { return m_HasClient; }
 
 private:
-    void CallClient(const std::string& method);
+    std::optional<std::string> GetOBBPath(const char* kind);
+    // False when there is no client or the call failed (logged).
+    bool CallClient(const std::string& method);
 
     bool m_HasClient = false;
     DownloadProgressInfo m_DownloadProgressInfo;

@@ -1,9 +1,19 @@
 #include "platform/GoogleSignInManager.h"
 
-#include "runtime/engine/core/Debug.h"
+#include "platform/services/GoogleSignInUtil.h"
 #include "runtime/sdk/NativeSdk.h"
 
 namespace platform {
+
+namespace {
+
+using Level = GoogleSignInUtil::Level;
+
+void Log(Level level, const char* method, const std::string& message) {
+    GoogleSignInUtil::Log(level, std::string("GoogleSignInManager->") + method, message);
+}
+
+} // namespace
 
 void GoogleSignInManager::set_Service(std::shared_ptr<IGoogleSignInService> service) {
     _service = std::move(service);
@@ -12,17 +22,23 @@ void GoogleSignInManager::set_Service(std::shared_ptr<IGoogleSignInService> serv
 }
 
 bool GoogleSignInManager::IsSignedIn() const {
-    return _service && _service->IsSignedIn();
+    if (!_service) {
+        Log(Level::Warning, "IsSignedIn", "service NOT set");
+        return false;
+    }
+    Log(Level::Verbose, "IsSignedIn", "service type:" + _service->TypeName());
+    return _service->IsSignedIn();
 }
 
 void GoogleSignInManager::SignIn(bool manually, IGoogleSignInService::SignInAction endAction) {
     if (!_service) {
-        engine::Debug::LogWarning("GoogleSignInManager->SignIn: service NOT set");
+        Log(Level::Warning, "SignIn", "service NOT set");
         if (endAction) {
             endAction(SignInStatus::Canceled);
         }
         return;
     }
+    Log(Level::Verbose, "SignIn", "service type: " + _service->TypeName());
     // The service may go (a new one installed) before it answers; keep it for the call.
     auto service = _service;
     service->SignIn(manually, std::move(endAction));
@@ -30,31 +46,38 @@ void GoogleSignInManager::SignIn(bool manually, IGoogleSignInService::SignInActi
 
 void GoogleSignInManager::RequestAccessToken(IGoogleSignInService::TokenAction endAction) {
     if (!_service) {
+        Log(Level::Warning, "RequestAccessToken", "service NOT set");
         if (endAction) {
             endAction(nullptr);
         }
         return;
     }
+    Log(Level::Verbose, "RequestAccessToken", "service type: " + _service->TypeName());
     auto service = _service;
     service->RequestAccessToken(std::move(endAction));
 }
 
 void GoogleSignInManager::RequestPlayerInfo(IGoogleSignInService::PlayerInfoAction endAction) {
     if (!_service) {
+        Log(Level::Warning, "RequestPlayerInfo", "service NOT set");
         if (endAction) {
             endAction(nullptr);
         }
         return;
     }
+    Log(Level::Verbose, "RequestPlayerInfo", "service type: " + _service->TypeName());
     auto service = _service;
     service->RequestPlayerInfo(std::move(endAction));
 }
 
 void GoogleSignInManager::SignOut() {
-    if (_service) {
-        auto service = _service;
-        service->SignOut();
+    if (!_service) {
+        Log(Level::Warning, "SignOut", "service NOT set");
+        return;
     }
+    Log(Level::Verbose, "SignOut", "service type:" + _service->TypeName());
+    auto service = _service;
+    service->SignOut();
 }
 
 } // namespace platform

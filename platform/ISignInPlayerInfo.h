@@ -22,6 +22,8 @@ public:
     std::string PlayerId() const override { return playerId_; }
     std::string DisplayName() const override { return displayName_; }
     std::string ImageUrl() const override { return imageUrl_; }
+    // For the log: the id shows only its first and last 4 characters.
+    std::string ToString() const;
 
 private:
     std::string playerId_;

@@ -20,6 +20,8 @@ public:
         : playerId_(std::move(playerId)), accessToken_(std::move(accessToken)) {}
     std::string PlayerId() const override { return playerId_; }
     std::string AccessToken() const override { return accessToken_; }
+    // For the log: the masked id and the token's length, never the token.
+    std::string ToString() const;
 
 private:
     std::string playerId_;

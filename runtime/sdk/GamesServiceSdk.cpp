@@ -97,6 +97,11 @@ void GamesServiceSdk::AnswerPendingSignIns(bool success) {
     }
 }
 
+void GamesServiceSdk::InitializePlatform(bool requestIdToken) {
+    calls_.push_back(std::string("InitializePlatform(idToken=") + (requestIdToken ? "true" : "false") + ")");
+    platformActive_ = true;
+}
+
 int GamesServiceSdk::SignInCount(bool force) const {
     const std::string call = force ? "SignIn(force=true)" : "SignIn(force=false)";
     return static_cast<int>(std::count(calls_.begin(), calls_.end(), call));

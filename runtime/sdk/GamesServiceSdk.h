@@ -34,6 +34,10 @@ public:
     static GamesServiceSdk& Current();
 
     // --- What the bridge calls ---
+    // Sets the platform instance up (asking for identity tokens or not) with the SDK's own debug
+    // log on, and makes it the engine's social platform. Recorded as "InitializePlatform(idToken=true)".
+    void InitializePlatform(bool requestIdToken);
+    bool IsPlatformActive() const { return platformActive_; }
     void SignIn(bool force, std::function<void(bool)> callback);
     void SignOut(std::function<void()> done);
     bool IsSignedIn() const { return signedIn_; }
@@ -102,6 +106,7 @@ private:
     void Finish(bool success, const std::function<void(bool)>& callback);
 
     bool signedIn_ = false;
+    bool platformActive_ = false;
     Answer unforced_ = Answer::Success;
     Answer forced_ = Answer::Success;
     std::vector<std::function<void(bool)>> pending_;

@@ -107,14 +107,16 @@ TEST_F(SignGoogleTest, ExplicitSignInRenewsTheTokenSilentOneKeepsIt) {
     EXPECT_EQ(SignIn(false)->Message(), "empty user token");
     EXPECT_FALSE(signer->TokenInfo);
 
-    // After a sign-out another player may sign in: the silent sign-in asks for their own token.
+    // After a sign-out the silent sign-in no longer tries the platform; another player signs in by
+    // hand and gets their own token.
     games().SetTokenAnswer(sdk::GamesServiceSdk::TokenAnswer::Issue);
     SignIn(true);
     signer->SignOut();
     EXPECT_FALSE(signer->IsSignedIn());
     EXPECT_FALSE(signer->IsAccessTokenValid());
     games().SetPlayer({"g-4004", "Other", ""});
-    auto other = SignIn(false);
+    EXPECT_EQ(SignIn(false)->Status(), ResultStatus::Faulted);
+    auto other = SignIn(true);
     ASSERT_EQ(other->Status(), ResultStatus::Completed);
     EXPECT_EQ(other->Id(), "g-4004");
     EXPECT_EQ(sdk::GamesServiceSdk::TokenOwner(other->Token()), "g-4004");
@@ -131,7 +133,8 @@ TEST_F(SignGoogleTest, UserInfoRules) {
     const Case cases[] = {
         {"g-7", "Gia", "https://icon/gia.png", ResultStatus::Completed, ""},
         {"g-7", "Gia", "", ResultStatus::Completed, "empty user avatar url. "},
-        {"0", "Gia", "https://icon/gia.png", ResultStatus::Faulted, "empty user id. "},
+        // A player id of "0" is no player: the profile is not given at all.
+        {"0", "Gia", "", ResultStatus::Faulted, "empty user id. empty user name. empty user avatar url. "},
         {"g-7", "", "", ResultStatus::Completed, "empty user name. empty user avatar url. "},
     };
     for (const auto& c : cases) {
