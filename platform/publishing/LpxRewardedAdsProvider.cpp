@@ -1,0 +1,67 @@
+#include "platform/publishing/LpxRewardedAdsProvider.h"
+
+#include "runtime/engine/core/Debug.h"
+
+namespace platform {
+
+void LpxRewardedAdsProvider::Init() {
+    _bridge = LpxPlacementBridge::Current();
+    _readyListener = _bridge->readyEvent.AddListener([this](LpxPlacement placement, bool ready) {
+        if (placement == LpxPlacement::RewardedAds && rewardedAdReadySignal) {
+            rewardedAdReadySignal->Dispatch(ready);
+        }
+    });
+}
+
+LpxRewardedAdsProvider::~LpxRewardedAdsProvider() {
+    if (_bridge) {
+        _bridge->readyEvent.RemoveListener(_readyListener);
+    }
+}
+
+bool LpxRewardedAdsProvider::IsAdReady() const {
+    return _bridge && _bridge->IsReady(LpxPlacement::RewardedAds);
+}
+
+bool LpxRewardedAdsProvider::IsAdPlaying() const {
+    engine::Debug::Log(std::string("LpxRewardedAdsProvider.IsAdPlaying:") + (_isAdPlaying ? "True" : "False"));
+    return _isAdPlaying;
+}
+
+async::Promise<bool> LpxRewardedAdsProvider::ShowAd() {
+    engine::Debug::Log("LpxRewardedAdsProvider.ShowAd");
+    if (_isAdPlaying) {
+        // The playing video's promise belongs to its caller; this caller learns of the clash alone.
+        return async::Promise<bool>::Rejected(kPlayingError);
+    }
+    async::Promise<bool> promise = _pendingResult;
+    if (!_bridge) {
+        return promise;
+    }
+    std::weak_ptr<bool> alive = _alive;
+    const bool shown = _bridge->Show(LpxPlacement::RewardedAds, "rv", [this, alive, promise](bool watched) {
+        if (alive.expired()) {
+            promise.Resolve(watched);
+            return;
+        }
+        OnClosed(promise, watched);
+    });
+    _isAdPlaying = shown && promise.CurState() == async::PromiseState::Pending;
+    if (_isAdPlaying && rewardedAdWillShowSignal) {
+        rewardedAdWillShowSignal->Dispatch();
+    }
+    return promise;
+}
+
+void LpxRewardedAdsProvider::OnClosed(async::Promise<bool> promise, bool watched) {
+    engine::Debug::Log(std::string("LpxRewardedAdsProvider.onRewardedAdDidClosedWithResultEvent - Ad watched:") +
+                       (watched ? "True" : "False"));
+    _pendingResult = async::Promise<bool>();
+    _isAdPlaying = false;
+    if (rewardedAdClosedSignal) {
+        rewardedAdClosedSignal->Dispatch(watched);
+    }
+    promise.Resolve(watched);
+}
+
+} // namespace platform
