@@ -4,6 +4,7 @@
 // installed as the world's bridge, and the location manager and rewarded-ad provider over them.
 // Records what the game would hear: music pauses and closed locations.
 #include "framework/data/CurrencyStateModel.h"
+#include "framework/data/IAPConfigModel.h"
 #include "framework/data/InventoryStateModel.h"
 #include "framework/data/ItemConfigModel.h"
 #include "framework/data/CurrencySignals.h"
@@ -44,6 +45,7 @@ protected:
         b.Bind<fw::CurrencyDecreasingSignal>().ToSingleton();
         b.Bind<fw::UpdateCurrencySignal>().ToSingleton();
         b.Bind<fw::InsufficientCurrencySignal>().ToSingleton();
+        b.Bind<fw::IAPConfigModel>().ToSingleton();
         b.Bind<fw::ItemConfigModel>().ToSingleton();
         b.Bind<fw::CurrencyStateModel>().ToSingleton();
         b.Bind<fw::InventoryStateModel>().ToSingleton();
