@@ -56,6 +56,10 @@ bool LpxLocationManagerProvider::IsReady(const ApplicationLocation* location) co
 
 std::shared_ptr<IPopupHandle> LpxLocationManagerProvider::Get(const ApplicationLocation* location) {
     std::shared_ptr<PopupHandle> handle = injector->Create<PopupHandle>();
+    // The handle asks this manager, whichever one the context binds.
+    if (auto self = weak_from_this().lock()) {
+        handle->locationManager = self;
+    }
     handle->set_Location(location);
     return handle;
 }

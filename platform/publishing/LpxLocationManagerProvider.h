@@ -24,7 +24,8 @@ class InjectionBinder;
 
 namespace platform {
 
-class LpxLocationManagerProvider : public ILocationManager {
+class LpxLocationManagerProvider : public ILocationManager,
+                                   public std::enable_shared_from_this<LpxLocationManagerProvider> {
     HF_INJECTABLE(LpxLocationManagerProvider);
 
 public:
