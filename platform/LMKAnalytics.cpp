@@ -1,48 +1,33 @@
 #include "platform/LMKAnalytics.h"
 
 #include "runtime/engine/core/Debug.h"
-#include "runtime/json/JsonMapper.h"
+#include "platform/publishing/LMKImpl.h"
+#include "platform/publishing/LMKJson.h"
 #include "runtime/sdk/PublisherAnalyticsSdk.h"
 
-#include <vector>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
-std::any ToAny(const json::Tree& value) {
-    switch (value.type()) {
-    case json::Tree::value_t::string:
-        return value.get<std::string>();
-    case json::Tree::value_t::boolean:
-        return value.get<bool>();
-    case json::Tree::value_t::number_integer:
-    case json::Tree::value_t::number_unsigned:
-        return value.get<long long>();
-    case json::Tree::value_t::number_float:
-        return value.get<double>();
-    case json::Tree::value_t::array: {
-        std::vector<std::any> items;
-        for (const auto& item : value) {
-            items.push_back(ToAny(item));
-        }
-        return items;
-    }
-    case json::Tree::value_t::object: {
-        std::map<std::string, std::any> members;
-        for (const auto& [key, member] : value.items()) {
-            members[key] = ToAny(member);
-        }
-        return members;
-    }
-    default:
-        return {};
-    }
+struct AnalyticsState {
+    std::optional<std::map<std::string, std::string>> overrides;
+    std::function<void(const std::string&)> geoCallback;
+};
+
+AnalyticsState& Analytics() {
+    return lmk::State<AnalyticsState>();
 }
 
 } // namespace
 
 std::string LMKAnalytics::GetStringValue(const std::string& key) {
+    if (const auto& overrides = Analytics().overrides) {
+        if (auto it = overrides->find(key); it != overrides->end()) {
+            return it->second;
+        }
+    }
     return sdk::PublisherAnalyticsSdk::Current().GetRemoteValue(key);
 }
 
@@ -82,25 +67,35 @@ std::optional<LMKAnalytics::Parameters> LMKAnalytics::GetAdditionalParams() {
     if (!sdk.IsAnalyticsAvailable() || sdk.AdditionalParams().empty()) {
         return std::nullopt;
     }
-    auto parsed = json::ParseTree(sdk.AdditionalParams());
-    if (!parsed.ok() || !parsed.value().is_object()) {
+    auto parameters = LMKJson::DeserializeObject(sdk.AdditionalParams());
+    if (!parameters) {
         engine::Debug::LogWarning("LMKAnalytics::GetAdditionalParams: not a JSON object; ignored");
-        return std::nullopt;
-    }
-    Parameters parameters;
-    for (const auto& [key, value] : parsed.value().items()) {
-        parameters[key] = ToAny(value);
     }
     return parameters;
 }
 
 void LMKAnalytics::GetGeoCodeWhenReady(std::function<void(const std::string& geo)> callback) {
+    Analytics().geoCallback = std::move(callback);
     auto& sdk = sdk::PublisherAnalyticsSdk::Current();
     if (!sdk.IsAnalyticsAvailable()) {
         // Without the SDK the request goes nowhere and is never answered.
         return;
     }
-    sdk.RequestGeoCode(std::move(callback));
+    sdk.RequestGeoCode([](const std::string& geo) { NotifyGeoCode(geo); });
+}
+
+void LMKAnalytics::SetOverrideConfig(std::optional<std::map<std::string, std::string>> overrides) {
+    Analytics().overrides = std::move(overrides);
+}
+
+void LMKAnalytics::NotifyRemoteFetchCompleted(bool succeeded) {
+    OnRemoteFetchCompletedEvent().Invoke(succeeded);
+}
+
+void LMKAnalytics::NotifyGeoCode(const std::string& geo) {
+    if (auto callback = std::exchange(Analytics().geoCallback, nullptr)) {
+        callback(geo);
+    }
 }
 
 } // namespace platform

@@ -22,7 +22,8 @@ class LMKAnalytics {
 public:
     using Parameters = std::map<std::string, std::any>;
 
-    // The remote-configuration value of the key as text; "" when the SDK has none. A failing SDK
+    // The override value of the key, else the remote-configuration value of the key as text; ""
+    // when the SDK has none. A failing SDK
     // call raises sdk::SdkError (callers that copy many keys catch it per key).
     static std::string GetStringValue(const std::string& key);
     // True once the SDK has completed its remote-configuration fetch successfully.
@@ -42,7 +43,15 @@ public:
     // The SDK's extra event parameters; none when its text is not a JSON object.
     static std::optional<Parameters> GetAdditionalParams();
     // Keeps the callback and asks the SDK; the callback hears the geo code when the SDK answers.
+    // Without the analytics side the callback is kept and never called.
     static void GetGeoCodeWhenReady(std::function<void(const std::string& geo)> callback);
+    // Values that win over the remote ones in GetStringValue; std::nullopt removes the override.
+    static void SetOverrideConfig(std::optional<std::map<std::string, std::string>> overrides);
+
+    // The receiver's side (AnalyticsDelegate): the SDK's fetch ended; the SDK answered the geo
+    // code (the kept callback runs once).
+    static void NotifyRemoteFetchCompleted(bool succeeded);
+    static void NotifyGeoCode(const std::string& geo);
 };
 
 } // namespace platform

@@ -85,6 +85,10 @@ std::string PurchaseIAPResultCodeName(PurchaseIAPResultCode code) {
     return std::to_string(static_cast<int>(code));
 }
 
+void LMKBilling::InitBillingAgent() {
+    Events();
+}
+
 void LMKBilling::PurchaseItem(const std::string& productId, std::function<void()>) {
     Events();
     sdk::BillingSdk::Current().PurchaseItem(productId);

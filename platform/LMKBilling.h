@@ -45,6 +45,9 @@ struct PurchaseIAPResult {
 
 class LMKBilling {
 public:
+    // Creates the billing agent's bridge (set-up calls it once): from then on the store's outcomes
+    // reach the events below.
+    static void InitBillingAgent();
     // Starts buying the product; the outcome arrives through OnItemPurchasedEvent. The completion
     // action is not called (the framework passes none).
     static void PurchaseItem(const std::string& productId, std::function<void()> onComplete = {});
