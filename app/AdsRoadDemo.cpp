@@ -4,7 +4,9 @@
 #include "framework/services/ads/ShowSessionStartCommand.h"
 #include "framework/services/sound/SoundSignals.h"
 #include "platform/publishing/LpxLocationManagerProvider.h"
-#include "platform/publishing/LpxSimulatedPlacements.h"
+#include "platform/LMKCore.h"
+#include "platform/publishing/LMKCrossPromotion.h"
+#include "platform/publishing/LMKInterstitials.h"
 #include "platform/publishing/ShowInterstitialCommand.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/scenes/SceneManager.h"
@@ -13,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -46,31 +49,32 @@ engine::Routine AdsRoadDemo::Run() {
         Log("no main context: nothing to show");
         co_return;
     }
-    // The desktop build plays the SDK's placements itself.
-    auto placements = std::make_shared<platform::LpxSimulatedPlacements>();
-    platform::LpxPlacementBridge::Install(placements);
+    // The start chain sets the bridge up; a chain that did not leaves no receiver for the SDK's messages.
+    if (!platform::LMKCore::IsInitialized()) {
+        platform::LMKCore::Setup();
+    }
+    // The bound location manager may be the Null one; the demo shows through the publisher's own, whose
+    // placements the desktop build simulates (each closes on the frame after it is shown).
     auto locations = injector->Create<platform::LpxLocationManagerProvider>();
     auto music = injector->TryGetInstance<fw::PauseGameMusicSignal>();
     Listening musicLog(music, [](bool paused) { Log(paused ? "music paused" : "music resumed"); });
 
     // The session-start placement, when the SDK announces a session.
-    placements->SetReady(platform::LpxPlacement::CrossPromotion, true);
+    auto closed = std::make_shared<std::vector<std::string>>();
+    Listening closedLog(injector->TryGetInstance<platform::LocationClosedSignal>(),
+                        [closed](const platform::LocationResult& r) {
+                            closed->push_back(r.location->Name());
+                            Log("placement closed at " + r.location->Name() + (r.success ? "" : " (not shown)"));
+                        });
+    Log(std::string("session-start placement ready: ") + (platform::LMKCrossPromotion::IsReady() ? "True" : "False"));
     auto sessionStart = injector->Create<fw::ShowSessionStartCommand>();
     sessionStart->locationManager = locations;
     sessionStart->Execute();
-    if (placements->IsShowing(platform::LpxPlacement::CrossPromotion)) {
-        Log("the session-start placement is shown");
-        co_yield engine::WaitForSeconds{1.0f};
-        placements->Close(platform::LpxPlacement::CrossPromotion);
-        Log("the session-start placement closed");
-    } else {
-        Log("the session-start placement was not shown");
-    }
+    co_yield engine::WaitForSeconds{1.0f};
     sessionStart.reset();
     co_yield engine::WaitForSeconds{0.5f};
 
     // An interstitial at the scene transition.
-    placements->SetReady(platform::LpxPlacement::Interstitials, true);
     const std::string scene = engine::SceneManager::GetActiveScene().name();
     Log("leaving scene \"" + scene + "\": asking for an interstitial");
     Listening shownLog(injector->TryGetInstance<platform::InterstitialShownSignal>(),
@@ -89,12 +93,9 @@ engine::Routine AdsRoadDemo::Run() {
     interstitial->location = nullptr; // the scene transition
     interstitial->Execute();
     co_yield engine::WaitForSeconds{1.0f};
-    placements->Close(platform::LpxPlacement::Interstitials);
-    Log("the interstitial closed; the next scene may open");
+    Log("after the interstitial: the next scene may open");
     interstitial.reset();
-    co_yield nullptr;
     locations.reset();
-    platform::LpxPlacementBridge::Install(nullptr);
 }
 
 } // namespace app

@@ -1,6 +1,10 @@
 #include "platform/publishing/LpxLocationManagerProvider.h"
 
 #include "framework/services/sound/SoundSignals.h"
+#include "platform/LMKCore.h"
+#include "platform/publishing/LMKCrossPromotion.h"
+#include "platform/publishing/LMKInterstitials.h"
+#include "platform/publishing/LMKPromotion.h"
 #include "platform/publishing/PopupHandle.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
@@ -23,35 +27,40 @@ void LpxLocationManagerProvider::Init() {
     _interstitialLocations = {"preLevel", "sceneTransitions", "postLevel",      "replayLevel",
                               "interstitial", "retry",        "fail",           "achievementWon",
                               "backToMainMenu", "genericLocation", "inScene"};
-    _bridge = LpxPlacementBridge::Current();
-    _musicListener = _bridge->pauseGameMusicEvent.AddListener([this](bool paused) {
+    _bridgeEvents.push_back(LMKCore::PauseGameMusicEvent().SubscribeScoped([this](bool paused) {
         if (pauseGameMusicSignal) {
             pauseGameMusicSignal->Dispatch(paused);
         }
-    });
-    _readyListener =
-        _bridge->readyEvent.AddListener([this](LpxPlacement placement, bool ready) { OnReady(placement, ready); });
-}
-
-LpxLocationManagerProvider::~LpxLocationManagerProvider() {
-    if (_bridge) {
-        _bridge->pauseGameMusicEvent.RemoveListener(_musicListener);
-        _bridge->readyEvent.RemoveListener(_readyListener);
-    }
-}
-
-LpxPlacement LpxLocationManagerProvider::PlacementOf(const ApplicationLocation* location) {
-    if (location == ApplicationLocation::AppLoaded()) {
-        return LpxPlacement::CrossPromotion;
-    }
-    if (location == ApplicationLocation::MoreApps()) {
-        return LpxPlacement::Promotion;
-    }
-    return LpxPlacement::Interstitials;
+    }));
+    _bridgeEvents.push_back(
+        LMKInterstitials::ReadyEvent().SubscribeScoped([this](bool ready) { OnInterstitialsReady(ready); }));
+    _bridgeEvents.push_back(LMKCrossPromotion::ReadyEvent().SubscribeScoped([this](bool ready) {
+        if (ready) {
+            DispatchLoaded("sessionStart");
+        } else {
+            engine::Debug::Log("LpxLocationManagerProvider:: LMKCrossPromotion failed to load.");
+        }
+    }));
+    _bridgeEvents.push_back(LMKPromotion::ReadyEvent().SubscribeScoped([this](bool ready) {
+        if (ready) {
+            DispatchLoaded("moreApps");
+        } else {
+            engine::Debug::Log("LpxLocationManagerProvider:: LMKPromotion failed to load.");
+        }
+    }));
 }
 
 bool LpxLocationManagerProvider::IsReady(const ApplicationLocation* location) const {
-    return _bridge && location != nullptr && _bridge->IsReady(PlacementOf(location));
+    if (location == nullptr) {
+        return false;
+    }
+    if (location == ApplicationLocation::AppLoaded()) {
+        return LMKCrossPromotion::IsReady();
+    }
+    if (location == ApplicationLocation::MoreApps()) {
+        return LMKPromotion::IsReady();
+    }
+    return LMKInterstitials::IsReady();
 }
 
 std::shared_ptr<IPopupHandle> LpxLocationManagerProvider::Get(const ApplicationLocation* location) {
@@ -99,7 +108,7 @@ async::Promise<LocationResult> LpxLocationManagerProvider::Show(const Applicatio
     };
     auto call = std::make_shared<Call>();
     std::weak_ptr<bool> alive = _alive;
-    const bool shown = _bridge->Show(PlacementOf(location), name, [this, alive, call, location](bool) {
+    auto onContinue = [this, alive, call, location] {
         if (!call->answered) {
             call->closedEarly = true;
             return;
@@ -107,7 +116,15 @@ async::Promise<LocationResult> LpxLocationManagerProvider::Show(const Applicatio
         if (!alive.expired()) {
             Complete(location, true);
         }
-    });
+    };
+    bool shown = false;
+    if (location == ApplicationLocation::MoreApps()) {
+        shown = LMKPromotion::ShowStand(name, onContinue);
+    } else if (location == ApplicationLocation::AppLoaded()) {
+        shown = LMKCrossPromotion::Show(name, onContinue);
+    } else {
+        shown = LMKInterstitials::Show(name, onContinue);
+    }
     call->answered = true;
     if (shown) {
         _isLocationActive = true;
@@ -139,36 +156,16 @@ void LpxLocationManagerProvider::DispatchLoaded(const std::string& name) {
     }
 }
 
-void LpxLocationManagerProvider::OnReady(LpxPlacement placement, bool ready) {
-    switch (placement) {
-    case LpxPlacement::Interstitials:
-        engine::Debug::Log(std::string("LpxLocationManagerProvider -> LMKInterstitials.ReadyEvent -> isReady = ") +
-                           (ready ? "True" : "False"));
-        if (!ready) {
-            engine::Debug::Log("LpxLocationManagerProvider:: LMK Interstitial failed to load.");
-            return;
-        }
-        engine::Debug::Log("LpxLocationManagerProvider:: LMK Interstitial successfully loaded");
-        for (const std::string& name : _interstitialLocations) {
-            DispatchLoaded(name);
-        }
+void LpxLocationManagerProvider::OnInterstitialsReady(bool ready) {
+    engine::Debug::Log(std::string("LpxLocationManagerProvider -> LMKInterstitials.ReadyEvent -> isReady = ") +
+                       (ready ? "True" : "False"));
+    if (!ready) {
+        engine::Debug::Log("LpxLocationManagerProvider:: LMK Interstitial failed to load.");
         return;
-    case LpxPlacement::CrossPromotion:
-        if (!ready) {
-            engine::Debug::Log("LpxLocationManagerProvider:: LMKCrossPromotion failed to load.");
-            return;
-        }
-        DispatchLoaded("sessionStart");
-        return;
-    case LpxPlacement::Promotion:
-        if (!ready) {
-            engine::Debug::Log("LpxLocationManagerProvider:: LMKPromotion failed to load.");
-            return;
-        }
-        DispatchLoaded("moreApps");
-        return;
-    case LpxPlacement::RewardedAds:
-        return;
+    }
+    engine::Debug::Log("LpxLocationManagerProvider:: LMK Interstitial successfully loaded");
+    for (const std::string& name : _interstitialLocations) {
+        DispatchLoaded(name);
     }
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // LpxLocationManagerProvider: the location manager over the publisher SDK's placements. It shows a
-// location through the placement bridge (the promotion stand for "moreApps", the cross-promotion
+// location through the bridge's facades (the promotion stand for "moreApps", the cross-promotion
 // for "sessionStart", an interstitial for every other name), answers each request's promise with
 // what the SDK said, dispatches LocationClosedSignal when a shown placement closes (unsuccessful
 // when the SDK refused it), turns the SDK's readiness reports into LocationLoadedSignal and its
 // music pause into PauseGameMusicSignal. At most one request per location waits for its answer.
 // Bound as ILocationManager, one instance shared by every context; main thread only.
 #include "platform/PlatformServices.h"
-#include "platform/publishing/LpxPlacementBridge.h"
+#include "runtime/base/Event.h"
 #include "runtime/inject/Injectable.h"
 
 #include <map>
@@ -38,7 +38,6 @@ public:
 
     void Init();
     HF_POST_CONSTRUCT(Init);
-    ~LpxLocationManagerProvider() override;
 
     std::shared_ptr<LocationLoadedSignal> locationLoadedSignal() const override { return _locationLoadedSignal; }
     void set_locationLoadedSignal(std::shared_ptr<LocationLoadedSignal> signal) override {
@@ -56,14 +55,11 @@ public:
     const std::vector<std::string>& interstitialLocations() const { return _interstitialLocations; }
 
 private:
-    static LpxPlacement PlacementOf(const ApplicationLocation* location);
-    void OnReady(LpxPlacement placement, bool ready);
+    void OnInterstitialsReady(bool ready);
     void Complete(const ApplicationLocation* location, bool shown);
     void DispatchLoaded(const std::string& name);
 
-    std::shared_ptr<LpxPlacementBridge> _bridge;
-    inject::ListenerId _readyListener = 0;
-    inject::ListenerId _musicListener = 0;
+    std::vector<base::Subscription> _bridgeEvents;
     std::map<const ApplicationLocation*, async::Promise<LocationResult>> locationResultPromises;
     std::vector<std::string> _interstitialLocations;
     bool _isLocationActive = false;

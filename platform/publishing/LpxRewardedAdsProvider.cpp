@@ -1,26 +1,20 @@
 #include "platform/publishing/LpxRewardedAdsProvider.h"
 
+#include "platform/publishing/LMKRewardedAds.h"
 #include "runtime/engine/core/Debug.h"
 
 namespace platform {
 
 void LpxRewardedAdsProvider::Init() {
-    _bridge = LpxPlacementBridge::Current();
-    _readyListener = _bridge->readyEvent.AddListener([this](LpxPlacement placement, bool ready) {
-        if (placement == LpxPlacement::RewardedAds && rewardedAdReadySignal) {
+    _readyEvent = LMKRewardedAds::ReadyEvent().SubscribeScoped([this](bool ready) {
+        if (rewardedAdReadySignal) {
             rewardedAdReadySignal->Dispatch(ready);
         }
     });
 }
 
-LpxRewardedAdsProvider::~LpxRewardedAdsProvider() {
-    if (_bridge) {
-        _bridge->readyEvent.RemoveListener(_readyListener);
-    }
-}
-
 bool LpxRewardedAdsProvider::IsAdReady() const {
-    return _bridge && _bridge->IsReady(LpxPlacement::RewardedAds);
+    return LMKRewardedAds::IsReady();
 }
 
 bool LpxRewardedAdsProvider::IsAdPlaying() const {
@@ -35,17 +29,14 @@ async::Promise<bool> LpxRewardedAdsProvider::ShowAd() {
         return async::Promise<bool>::Rejected(kPlayingError);
     }
     async::Promise<bool> promise = _pendingResult;
-    if (!_bridge) {
-        return promise;
-    }
     std::weak_ptr<bool> alive = _alive;
-    const bool shown = _bridge->Show(LpxPlacement::RewardedAds, "rv", [this, alive, promise](bool watched) {
+    const bool shown = LMKRewardedAds::Show("rv", LMKRewardedAds::ResultCallback([this, alive, promise](bool watched) {
         if (alive.expired()) {
             promise.Resolve(watched);
             return;
         }
         OnClosed(promise, watched);
-    });
+    }));
     _isAdPlaying = shown && promise.CurState() == async::PromiseState::Pending;
     if (_isAdPlaying && rewardedAdWillShowSignal) {
         rewardedAdWillShowSignal->Dispatch();

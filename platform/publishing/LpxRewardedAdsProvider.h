@@ -6,7 +6,7 @@
 // caller. Readiness changes of the SDK become RewardedAdReadySignal. Bound as IRewardedAds, one
 // instance shared by every context; main thread only.
 #include "platform/PlatformServices.h"
-#include "platform/publishing/LpxPlacementBridge.h"
+#include "runtime/base/Event.h"
 #include "runtime/inject/Injectable.h"
 
 #include <memory>
@@ -25,7 +25,6 @@ public:
 
     void Init();
     HF_POST_CONSTRUCT(Init);
-    ~LpxRewardedAdsProvider() override;
 
     async::Promise<bool> ShowAd() override;
     bool IsAdReady() const override;
@@ -34,8 +33,7 @@ public:
 private:
     void OnClosed(async::Promise<bool> promise, bool watched);
 
-    std::shared_ptr<LpxPlacementBridge> _bridge;
-    inject::ListenerId _readyListener = 0;
+    base::Subscription _readyEvent;
     async::Promise<bool> _pendingResult;
     bool _isAdPlaying = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

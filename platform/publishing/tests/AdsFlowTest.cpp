@@ -1,5 +1,5 @@
-// Interstitials and rewarded videos from their request signals to the simulated SDK placements and
-// back: what the game hears, what the wallet holds afterwards, and a second video asked for while
+// Interstitials and rewarded videos from their request signals through the publisher bridge to the
+// SDK stand-in and back: what the game hears, what the wallet holds afterwards, and a second video asked for while
 // one plays.
 #include "platform/publishing/RewardedAdResultHandlerCommand.h"
 #include "platform/publishing/ShowInterstitialCommand.h"
@@ -12,7 +12,7 @@ namespace adspubtest {
 namespace {
 
 using platform::ApplicationLocation;
-using platform::LpxPlacement;
+using sdk::PublisherSdk;
 
 class AdsFlowTest : public PublishingWorldTest {
 protected:
@@ -43,17 +43,16 @@ protected:
 };
 
 TEST_F(AdsFlowTest, InterstitialBetweenScenesReportsShownThenDone) {
-    placements_->SetReady(LpxPlacement::Interstitials, true);
+    SetReady(PublisherSdk::kInterstitials, "sceneTransitions", true);
     RequestInterstitial(nullptr);
     EXPECT_EQ(trace_, (std::vector<std::string>{"shown sceneTransitions ok"}));
     EXPECT_TRUE(locations()->IsViewVisible());
-    EXPECT_EQ(music_, (std::vector<bool>{true}));
+    EXPECT_EQ(native().Showing(PublisherSdk::kInterstitials), "sceneTransitions");
     StepSeconds(1);
-    placements_->Close(LpxPlacement::Interstitials);
+    EXPECT_EQ(music_, (std::vector<bool>{true}));
+    CloseShown(PublisherSdk::kInterstitials);
     EXPECT_EQ(trace_, (std::vector<std::string>{"shown sceneTransitions ok", "done sceneTransitions"}));
     EXPECT_EQ(music_, (std::vector<bool>{true, false}));
-    ASSERT_EQ(placements_->shows().size(), 1u);
-    EXPECT_EQ(placements_->shows()[0].location, "sceneTransitions");
 }
 
 TEST_F(AdsFlowTest, InterstitialThatCannotShowFailsAndEndsOnce) {
@@ -65,8 +64,8 @@ TEST_F(AdsFlowTest, InterstitialThatCannotShowFailsAndEndsOnce) {
     for (const Case& c : {Case{"not ready", false, false}, Case{"refused by the SDK", true, true}}) {
         SCOPED_TRACE(c.name);
         trace_.clear();
-        placements_->SetReady(LpxPlacement::Interstitials, c.ready);
-        placements_->SetRefusing(LpxPlacement::Interstitials, c.refused);
+        SetReady(PublisherSdk::kInterstitials, "GameOver", c.ready);
+        native().RefusePlacement(PublisherSdk::kInterstitials, "GameOver", c.refused);
         RequestInterstitial(ApplicationLocation::GameOver());
         StepFrames(3);
         EXPECT_EQ(trace_, (std::vector<std::string>{"shown GameOver failed", "done GameOver"}));
@@ -92,10 +91,10 @@ TEST_F(AdsFlowTest, OnlyAWatchedVideoPaysItsReward) {
         SCOPED_TRACE(c.name);
         trace_.clear();
         const int before = StoredSoft();
-        placements_->SetReady(LpxPlacement::RewardedAds, c.ready);
+        SetReady(PublisherSdk::kRewardedAds, "rv", c.ready);
         RequestVideo(c.reward);
-        placements_->Close(LpxPlacement::RewardedAds, c.watched);
-        StepFrames(2);
+        StepFrames(1);
+        CloseShown(PublisherSdk::kRewardedAds, c.watched);
         const bool reported = c.ready && c.watched;
         EXPECT_EQ(trace_, (std::vector<std::string>{std::string("soft") + (reported ? " watched" : " not watched")}));
         EXPECT_EQ(StoredSoft() - before, c.softAfter);
@@ -104,18 +103,20 @@ TEST_F(AdsFlowTest, OnlyAWatchedVideoPaysItsReward) {
 }
 
 TEST_F(AdsFlowTest, ASecondVideoWhileOnePlaysFailsAloneAndTheFirstStillPays) {
-    placements_->SetReady(LpxPlacement::RewardedAds, true);
+    SetReady(PublisherSdk::kRewardedAds, "rv", true);
     const int before = StoredSoft();
     RequestVideo(fw::GameElementData::CreateCurrency("soft", 10));
+    StepFrames(1);
     RequestVideo(fw::GameElementData::CreateCurrency("hard", 3));
     EXPECT_EQ(trace_, (std::vector<std::string>{"hard not watched"}));
     EXPECT_TRUE(Get<platform::IRewardedAds>()->IsAdPlaying());
-    placements_->Close(LpxPlacement::RewardedAds, true);
+    CloseShown(PublisherSdk::kRewardedAds, true);
     EXPECT_EQ(trace_, (std::vector<std::string>{"hard not watched", "soft watched"}));
     EXPECT_EQ(StoredSoft() - before, 10);
     // The provider hands the next caller a fresh promise.
     RequestVideo(fw::GameElementData::CreateCurrency("soft", 5));
-    placements_->Close(LpxPlacement::RewardedAds, true);
+    StepFrames(1);
+    CloseShown(PublisherSdk::kRewardedAds, true);
     EXPECT_EQ(trace_.back(), "soft watched");
     EXPECT_EQ(StoredSoft() - before, 15);
 }
@@ -128,15 +129,16 @@ TEST_F(AdsFlowTest, ProviderReportsEveryReadinessChangeAndTheClose) {
     Get<platform::RewardedAdClosedSignal>()->AddListener(
         [&](bool watched) { heard.push_back(watched ? "closed watched" : "closed skipped"); });
     auto ads = Get<platform::IRewardedAds>();
-    placements_->SetReady(LpxPlacement::RewardedAds, true);
-    placements_->SetReady(LpxPlacement::RewardedAds, false);
-    placements_->SetReady(LpxPlacement::RewardedAds, true);
+    SetReady(PublisherSdk::kRewardedAds, "rv", true);
+    SetReady(PublisherSdk::kRewardedAds, "rv", false);
+    SetReady(PublisherSdk::kRewardedAds, "rv", true);
     std::optional<bool> answer;
     ads->ShowAd().Done([&](bool watched) { answer = watched; });
-    placements_->Close(LpxPlacement::RewardedAds, false);
+    StepFrames(1);
+    CloseShown(PublisherSdk::kRewardedAds, false);
     EXPECT_EQ(heard, (std::vector<std::string>{"ready", "not ready", "ready", "will show", "closed skipped"}));
     EXPECT_EQ(answer, std::optional<bool>(false));
-    placements_->SetRefusing(LpxPlacement::RewardedAds, true);
+    native().RefusePlacement(PublisherSdk::kRewardedAds, "rv", true);
     std::optional<bool> refused;
     ads->ShowAd().Done([&](bool watched) { refused = watched; });
     EXPECT_EQ(refused, std::optional<bool>(false));

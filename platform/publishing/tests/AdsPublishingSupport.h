@@ -1,8 +1,8 @@
 #pragma once
-// Test support of the publishing providers: an engine with a game database, one injection context
-// with the publishing signals, the wallet models and a routine runner, the simulated SDK placements
-// installed as the world's bridge, and the location manager and rewarded-ad provider over them.
-// Records what the game would hear: music pauses and closed locations.
+// Test support of the publishing providers: an engine on the phone platform with a game database,
+// the publisher bridge set up over its SDK stand-in, one injection context with the publishing
+// signals, the wallet models and a routine runner, and the location manager and rewarded-ad
+// provider over the bridge. Records what the game would hear: music pauses and closed locations.
 #include "framework/data/CurrencyStateModel.h"
 #include "framework/data/IAPConfigModel.h"
 #include "framework/data/InventoryStateModel.h"
@@ -17,10 +17,12 @@
 #include "platform/NullProviders.h"
 #include "platform/publishing/LpxLocationManagerProvider.h"
 #include "platform/publishing/LpxRewardedAdsProvider.h"
-#include "platform/publishing/LpxSimulatedPlacements.h"
+#include "platform/LMKCore.h"
+#include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/inject/Context.h"
+#include "runtime/sdk/PublisherSdk.h"
 
 #include <memory>
 #include <string>
@@ -32,8 +34,9 @@ class PublishingWorldTest : public fw::testdata::GameDbTest {
 protected:
     void SetUp() override {
         GameDbTest::SetUp();
-        placements_ = std::make_shared<platform::LpxSimulatedPlacements>();
-        platform::LpxPlacementBridge::Install(placements_);
+        // The phone platform, so the bridge talks to the SDK stand-in.
+        engine::Application::set_platform(engine::RuntimePlatform::Android);
+        platform::LMKCore::Setup();
         root_ = engine::GameObject::Create("ContextRoot");
         // A component as the context view, so the context also offers its object to the routine runner.
         context_ = std::make_unique<inject::Context>(root_->transform());
@@ -74,18 +77,27 @@ protected:
     void TearDown() override {
         context_.reset();
         engine::Object::DestroyImmediate(root_);
-        platform::LpxPlacementBridge::Install(nullptr);
-        placements_.reset();
         GameDbTest::TearDown();
     }
     inject::InjectionBinder& binder() { return context_->injectionBinder(); }
     inject::CommandBinder& commands() { return context_->commandBinder(); }
     template <class T> std::shared_ptr<T> Get() { return binder().GetInstance<T>(); }
     std::shared_ptr<platform::ILocationManager> locations() { return Get<platform::ILocationManager>(); }
+    sdk::PublisherSdk& native() { return sdk::PublisherSdk::Current(); }
+    // The SDK's placement of the service at the location becomes ready or not, and says so.
+    void SetReady(const char* service, const std::string& location, bool ready) {
+        native().SetPlacementReady(service, location, ready);
+        native().ReportReady(service, ready);
+        StepFrames(1);
+    }
+    // The player closes the placement the service shows; its messages arrive on the next frame.
+    void CloseShown(const char* service, bool rewarded = true) {
+        native().CloseShow(service, rewarded);
+        StepFrames(1);
+    }
 
     engine::GameObject* root_ = nullptr;
     std::unique_ptr<inject::Context> context_;
-    std::shared_ptr<platform::LpxSimulatedPlacements> placements_;
     std::vector<bool> music_;                  // every PauseGameMusicSignal, in order
     std::vector<std::string> closedLocations_; // every LocationClosedSignal, in order
 };

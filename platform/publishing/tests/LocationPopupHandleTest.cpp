@@ -1,6 +1,6 @@
-// Popup handles over the publisher's location manager and its simulated placements: a location
-// shown at once, ready later, timed out, refused; one result and one close per opening; the
-// readiness reports the manager turns into loaded locations.
+// Popup handles over the publisher's location manager and the SDK stand-in: a location shown at
+// once, ready later, timed out, refused; one result and one close per opening; the readiness
+// reports the manager turns into loaded locations; the music paused while any placement plays.
 #include "platform/publishing/tests/AdsPublishingSupport.h"
 
 #include "runtime/engine/time/Time.h"
@@ -13,7 +13,7 @@ namespace adspubtest {
 namespace {
 
 using platform::ApplicationLocation;
-using platform::LpxPlacement;
+using sdk::PublisherSdk;
 
 class LocationPopupHandleTest : public PublishingWorldTest {
 protected:
@@ -58,13 +58,13 @@ TEST_F(LocationPopupHandleTest, EachOpeningReportsOneResultThenOneClose) {
         trace_.clear();
         closedLocations_.clear();
         resultAt_.reset();
-        placements_->SetReady(LpxPlacement::Interstitials, c.readyAfter == 0);
-        placements_->SetRefusing(LpxPlacement::Interstitials, c.refused);
+        SetReady(PublisherSdk::kInterstitials, "interstitial", c.readyAfter == 0);
+        native().RefusePlacement(PublisherSdk::kInterstitials, "interstitial", c.refused);
         const float opened = engine::Time::unscaledTime();
         auto handle = OpenRecorded(ApplicationLocation::Interstitial(), c.timeout);
         if (c.readyAfter > 0) {
             StepSeconds(c.readyAfter);
-            placements_->SetReady(LpxPlacement::Interstitials, true);
+            SetReady(PublisherSdk::kInterstitials, "interstitial", true);
         }
         StepSeconds(5);
         EXPECT_EQ(trace_, c.traceBeforeClose);
@@ -73,8 +73,7 @@ TEST_F(LocationPopupHandleTest, EachOpeningReportsOneResultThenOneClose) {
             EXPECT_GE(*resultAt_ - opened, c.timeout);
             EXPECT_LT(*resultAt_ - opened, c.readyAfter);
         }
-        placements_->Close(LpxPlacement::Interstitials);
-        StepFrames(2);
+        CloseShown(PublisherSdk::kInterstitials);
         std::vector<std::string> expected = c.traceBeforeClose;
         if (expected.back() == "result ok") {
             expected.push_back("closed ok");
@@ -89,7 +88,6 @@ TEST_F(LocationPopupHandleTest, WaitingCountsUnscaledTimeWhateverTheTimeScale) {
     for (float scale : {0.0f, 5.0f}) {
         SCOPED_TRACE(scale);
         trace_.clear();
-        placements_->SetReady(LpxPlacement::CrossPromotion, false);
         engine::Time::set_timeScale(scale);
         auto handle = OpenRecorded(ApplicationLocation::AppLoaded(), 2);
         StepSeconds(1.5f);
@@ -101,17 +99,15 @@ TEST_F(LocationPopupHandleTest, WaitingCountsUnscaledTimeWhateverTheTimeScale) {
 }
 
 TEST_F(LocationPopupHandleTest, AWaitingHandleShowsOnlyItsOwnLocation) {
-    placements_->SetReady(LpxPlacement::CrossPromotion, false);
     auto handle = OpenRecorded(ApplicationLocation::AppLoaded(), 10);
-    placements_->SetReady(LpxPlacement::Interstitials, true); // other locations got loaded
+    SetReady(PublisherSdk::kInterstitials, "interstitial", true); // other locations got loaded
     StepSeconds(1);
     EXPECT_TRUE(trace_.empty());
-    placements_->SetReady(LpxPlacement::CrossPromotion, true);
+    SetReady(PublisherSdk::kCrossPromotion, "sessionStart", true);
     StepFrames(2);
     EXPECT_EQ(trace_, (std::vector<std::string>{"result ok"}));
-    ASSERT_EQ(placements_->shows().size(), 1u);
-    EXPECT_EQ(placements_->shows()[0].placement, LpxPlacement::CrossPromotion);
-    EXPECT_EQ(placements_->shows()[0].location, "sessionStart");
+    EXPECT_EQ(native().Showing(PublisherSdk::kCrossPromotion), "sessionStart");
+    EXPECT_EQ(native().Showing(PublisherSdk::kInterstitials), "");
 }
 
 TEST_F(LocationPopupHandleTest, ReadinessReportsBecomeLoadedLocations) {
@@ -119,31 +115,31 @@ TEST_F(LocationPopupHandleTest, ReadinessReportsBecomeLoadedLocations) {
     Get<platform::LocationLoadedSignal>()->AddListener(
         [&](const platform::LocationResult& r) { loaded.push_back(r.location->Name()); });
     locations(); // the manager listens from its creation
-    placements_->SetReady(LpxPlacement::Interstitials, true);
+    SetReady(PublisherSdk::kInterstitials, "interstitial", true);
     EXPECT_EQ(loaded, (std::vector<std::string>{"preLevel", "sceneTransitions", "postLevel", "replayLevel",
                                                 "interstitial", "retry", "fail", "achievementWon",
                                                 "backToMainMenu", "genericLocation", "inScene"}));
     loaded.clear();
-    placements_->SetReady(LpxPlacement::Interstitials, false);
-    placements_->SetReady(LpxPlacement::CrossPromotion, true);
-    placements_->SetReady(LpxPlacement::Promotion, true);
+    SetReady(PublisherSdk::kInterstitials, "interstitial", false);
+    SetReady(PublisherSdk::kCrossPromotion, "sessionStart", true);
+    SetReady(PublisherSdk::kPromotion, "moreApps", true);
     EXPECT_EQ(loaded, (std::vector<std::string>{"sessionStart", "moreApps"}));
     // A name outside the predefined ones is registered once and kept.
     EXPECT_EQ(ApplicationLocation::NameToEvent("preLevel"), ApplicationLocation::NameToEvent("preLevel"));
 }
 
 TEST_F(LocationPopupHandleTest, MusicStaysPausedUntilEveryPlacementClosed) {
-    placements_->SetReady(LpxPlacement::Interstitials, true);
-    placements_->SetReady(LpxPlacement::RewardedAds, true);
+    SetReady(PublisherSdk::kInterstitials, "sceneTransitions", true);
+    SetReady(PublisherSdk::kRewardedAds, "rv", true);
     auto interstitial = OpenRecorded(ApplicationLocation::SceneTransitions(), -1);
     auto video = Get<platform::IRewardedAds>()->ShowAd();
+    StepFrames(1);
     EXPECT_EQ(music_, (std::vector<bool>{true, true}));
-    placements_->Close(LpxPlacement::Interstitials);
+    CloseShown(PublisherSdk::kInterstitials);
     EXPECT_EQ(music_, (std::vector<bool>{true, true})); // the video still plays
-    EXPECT_TRUE(placements_->IsMusicPaused());
-    placements_->Close(LpxPlacement::RewardedAds, true);
+    CloseShown(PublisherSdk::kRewardedAds, true);
     EXPECT_EQ(music_, (std::vector<bool>{true, true, false}));
-    EXPECT_FALSE(placements_->IsMusicPaused());
+    EXPECT_EQ(trace_, (std::vector<std::string>{"result ok", "closed ok"}));
 }
 
 } // namespace
