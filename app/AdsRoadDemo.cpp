@@ -3,10 +3,10 @@
 #include "framework/data/SettingsStateModel.h"
 #include "framework/services/ads/ShowSessionStartCommand.h"
 #include "framework/services/sound/SoundSignals.h"
-#include "platform/publishing/LpxLocationManagerProvider.h"
 #include "platform/LMKCore.h"
 #include "platform/publishing/LMKCrossPromotion.h"
 #include "platform/publishing/LMKInterstitials.h"
+#include "platform/publishing/LpxLocationManagerProvider.h"
 #include "platform/publishing/ShowInterstitialCommand.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/scenes/SceneManager.h"
@@ -64,9 +64,11 @@ engine::Routine AdsRoadDemo::Run() {
     Listening closedLog(injector->TryGetInstance<platform::LocationClosedSignal>(),
                         [closed](const platform::LocationResult& r) {
                             closed->push_back(r.location->Name());
-                            Log("placement closed at " + r.location->Name() + (r.success ? "" : " (not shown)"));
+                            Log("placement closed at " + r.location->Name() +
+                                (r.success ? "" : " (not shown)"));
                         });
-    Log(std::string("session-start placement ready: ") + (platform::LMKCrossPromotion::IsReady() ? "True" : "False"));
+    Log(std::string("session-start placement ready: ") +
+        (platform::LMKCrossPromotion::IsReady() ? "True" : "False"));
     auto sessionStart = injector->Create<fw::ShowSessionStartCommand>();
     sessionStart->locationManager = locations;
     sessionStart->Execute();
@@ -82,8 +84,9 @@ engine::Routine AdsRoadDemo::Run() {
                            Log(std::string("interstitial shown at ") + r.location->Name() + ": " +
                                (r.success ? "True" : "False"));
                        });
-    Listening doneLog(injector->TryGetInstance<platform::InterstitialDoneSignal>(),
-                      [](const platform::LocationResult& r) { Log("interstitial done at " + r.location->Name()); });
+    Listening doneLog(
+        injector->TryGetInstance<platform::InterstitialDoneSignal>(),
+        [](const platform::LocationResult& r) { Log("interstitial done at " + r.location->Name()); });
     // The request's command, given this demo's location manager in place of the bound one.
     auto interstitial = std::make_shared<platform::ShowInterstitialCommand>();
     interstitial->settingsStateModel = injector->TryGetInstance<fw::SettingsStateModel>();

@@ -39,7 +39,8 @@ void AdQualityManager::InitSDK(const std::optional<PlatformSettings>& settings) 
     _started = true;
     // The app key goes to the SDK only; the journal keeps it masked like every log.
     sdk::NativeSdk::Current().Call("AdQualitySdk", "Init",
-                                   base::Format("{0},{1},{2}", engine::SystemInfo::MaskSecret(settings->appKey),
+                                   base::Format("{0},{1},{2}",
+                                                engine::SystemInfo::MaskSecret(settings->appKey),
                                                 IsTestMode() ? "test" : "live", kLogLevelInfo));
 }
 

@@ -1,7 +1,7 @@
 #include "platform/publishing/LpxBannerAdsProvider.h"
 
-#include "runtime/engine/core/Debug.h"
 #include "runtime/engine/app/Screen.h"
+#include "runtime/engine/core/Debug.h"
 
 #include <fmt/format.h>
 
@@ -23,9 +23,10 @@ float LpxBannerAdsProvider::GetAdHeightInPercentage() const {
     const float bannerHeight = 0.0f; // no banner service reports a height
     const int screenHeight = engine::Screen::height();
     const float fraction = screenHeight > 0 ? scale * bannerHeight / static_cast<float>(screenHeight) : 0.0f;
-    engine::Debug::Log(fmt::format(" ScreenDPI: {} BannerScale: {} Banner Height: {} Screen Height: {} Banner "
-                                   "Percent:  {}",
-                                   dpi, scale, bannerHeight, screenHeight, fraction));
+    engine::Debug::Log(
+        fmt::format(" ScreenDPI: {} BannerScale: {} Banner Height: {} Screen Height: {} Banner "
+                    "Percent:  {}",
+                    dpi, scale, bannerHeight, screenHeight, fraction));
     return fraction;
 }
 

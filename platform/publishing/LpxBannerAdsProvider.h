@@ -18,12 +18,18 @@ public:
     HF_INJECT(std::shared_ptr<BannerAdsWillDisplaySignal>, _bannerAdsWillDisplaySignal);
     HF_INJECT(std::shared_ptr<BannerAdsClosedSignal>, _bannerAdsClosedSignal);
 
-    std::shared_ptr<BannerAdsShownSignal> bannerAdsShownSignal() const override { return _bannerAdsShownSignal; }
-    std::shared_ptr<BannerAdsHiddenSignal> bannerAdsHiddenSignal() const override { return _bannerAdsHiddenSignal; }
+    std::shared_ptr<BannerAdsShownSignal> bannerAdsShownSignal() const override {
+        return _bannerAdsShownSignal;
+    }
+    std::shared_ptr<BannerAdsHiddenSignal> bannerAdsHiddenSignal() const override {
+        return _bannerAdsHiddenSignal;
+    }
     std::shared_ptr<BannerAdsWillDisplaySignal> bannerAdsWillDisplaySignal() const override {
         return _bannerAdsWillDisplaySignal;
     }
-    std::shared_ptr<BannerAdsClosedSignal> bannerAdsClosedSignal() const override { return _bannerAdsClosedSignal; }
+    std::shared_ptr<BannerAdsClosedSignal> bannerAdsClosedSignal() const override {
+        return _bannerAdsClosedSignal;
+    }
     bool IsShowing() const override { return _isShowingBanners; }
     async::Promise<> Show() override;
     async::Promise<> Hide() override;

@@ -24,9 +24,9 @@ LocationResult FailedResult(const ApplicationLocation* location, std::string mes
 } // namespace
 
 void LpxLocationManagerProvider::Init() {
-    _interstitialLocations = {"preLevel", "sceneTransitions", "postLevel",      "replayLevel",
-                              "interstitial", "retry",        "fail",           "achievementWon",
-                              "backToMainMenu", "genericLocation", "inScene"};
+    _interstitialLocations = {
+        "preLevel", "sceneTransitions", "postLevel",      "replayLevel",     "interstitial", "retry",
+        "fail",     "achievementWon",   "backToMainMenu", "genericLocation", "inScene"};
     _bridgeEvents.push_back(LMKCore::PauseGameMusicEvent().SubscribeScoped([this](bool paused) {
         if (pauseGameMusicSignal) {
             pauseGameMusicSignal->Dispatch(paused);
@@ -80,18 +80,20 @@ async::Promise<LocationResult> LpxLocationManagerProvider::Show(const Applicatio
     if (auto waiting = locationResultPromises.find(location); waiting != locationResultPromises.end()) {
         async::Promise<LocationResult> last = waiting->second;
         locationResultPromises.erase(waiting);
-        last.Resolve(FailedResult(location, base::Format("LpxLocationManagerProvider.Show : Terminate last location "
-                                                         "[{0}] that was already requested without result",
-                                                         name)));
-        promise.Resolve(FailedResult(location, base::Format("LpxLocationManagerProvider.Show : Terminate location "
-                                                            "[{0}] because last one was already requested "
-                                                            "without result",
-                                                            name)));
+        last.Resolve(
+            FailedResult(location, base::Format("LpxLocationManagerProvider.Show : Terminate last location "
+                                                "[{0}] that was already requested without result",
+                                                name)));
+        promise.Resolve(
+            FailedResult(location, base::Format("LpxLocationManagerProvider.Show : Terminate location "
+                                                "[{0}] because last one was already requested "
+                                                "without result",
+                                                name)));
         return promise;
     }
     if (!IsReady(location)) {
-        promise.Resolve(
-            FailedResult(location, base::Format("LpxLocationManagerProvider.Show : location [{0}] not ready", name)));
+        promise.Resolve(FailedResult(
+            location, base::Format("LpxLocationManagerProvider.Show : location [{0}] not ready", name)));
         return promise;
     }
     engine::Debug::Log("LpxLocationManagerProvider : attempting to show " + name);
@@ -157,8 +159,9 @@ void LpxLocationManagerProvider::DispatchLoaded(const std::string& name) {
 }
 
 void LpxLocationManagerProvider::OnInterstitialsReady(bool ready) {
-    engine::Debug::Log(std::string("LpxLocationManagerProvider -> LMKInterstitials.ReadyEvent -> isReady = ") +
-                       (ready ? "True" : "False"));
+    engine::Debug::Log(
+        std::string("LpxLocationManagerProvider -> LMKInterstitials.ReadyEvent -> isReady = ") +
+        (ready ? "True" : "False"));
     if (!ready) {
         engine::Debug::Log("LpxLocationManagerProvider:: LMK Interstitial failed to load.");
         return;

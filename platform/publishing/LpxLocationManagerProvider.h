@@ -39,11 +39,15 @@ public:
     void Init();
     HF_POST_CONSTRUCT(Init);
 
-    std::shared_ptr<LocationLoadedSignal> locationLoadedSignal() const override { return _locationLoadedSignal; }
+    std::shared_ptr<LocationLoadedSignal> locationLoadedSignal() const override {
+        return _locationLoadedSignal;
+    }
     void set_locationLoadedSignal(std::shared_ptr<LocationLoadedSignal> signal) override {
         _locationLoadedSignal = std::move(signal);
     }
-    std::shared_ptr<LocationClosedSignal> locationClosedSignal() const override { return _locationClosedSignal; }
+    std::shared_ptr<LocationClosedSignal> locationClosedSignal() const override {
+        return _locationClosedSignal;
+    }
     void set_locationClosedSignal(std::shared_ptr<LocationClosedSignal> signal) override {
         _locationClosedSignal = std::move(signal);
     }

@@ -18,7 +18,8 @@ bool LpxRewardedAdsProvider::IsAdReady() const {
 }
 
 bool LpxRewardedAdsProvider::IsAdPlaying() const {
-    engine::Debug::Log(std::string("LpxRewardedAdsProvider.IsAdPlaying:") + (_isAdPlaying ? "True" : "False"));
+    engine::Debug::Log(std::string("LpxRewardedAdsProvider.IsAdPlaying:") +
+                       (_isAdPlaying ? "True" : "False"));
     return _isAdPlaying;
 }
 
@@ -30,13 +31,14 @@ async::Promise<bool> LpxRewardedAdsProvider::ShowAd() {
     }
     async::Promise<bool> promise = _pendingResult;
     std::weak_ptr<bool> alive = _alive;
-    const bool shown = LMKRewardedAds::Show("rv", LMKRewardedAds::ResultCallback([this, alive, promise](bool watched) {
-        if (alive.expired()) {
-            promise.Resolve(watched);
-            return;
-        }
-        OnClosed(promise, watched);
-    }));
+    const bool shown =
+        LMKRewardedAds::Show("rv", LMKRewardedAds::ResultCallback([this, alive, promise](bool watched) {
+                                 if (alive.expired()) {
+                                     promise.Resolve(watched);
+                                     return;
+                                 }
+                                 OnClosed(promise, watched);
+                             }));
     _isAdPlaying = shown && promise.CurState() == async::PromiseState::Pending;
     if (_isAdPlaying && rewardedAdWillShowSignal) {
         rewardedAdWillShowSignal->Dispatch();
@@ -45,8 +47,9 @@ async::Promise<bool> LpxRewardedAdsProvider::ShowAd() {
 }
 
 void LpxRewardedAdsProvider::OnClosed(async::Promise<bool> promise, bool watched) {
-    engine::Debug::Log(std::string("LpxRewardedAdsProvider.onRewardedAdDidClosedWithResultEvent - Ad watched:") +
-                       (watched ? "True" : "False"));
+    engine::Debug::Log(
+        std::string("LpxRewardedAdsProvider.onRewardedAdDidClosedWithResultEvent - Ad watched:") +
+        (watched ? "True" : "False"));
     _pendingResult = async::Promise<bool>();
     _isAdPlaying = false;
     if (rewardedAdClosedSignal) {

@@ -17,7 +17,8 @@ class LpxRewardedAdsProvider : public IRewardedAds {
     HF_INJECTABLE(LpxRewardedAdsProvider);
 
 public:
-    static constexpr const char* kPlayingError = "Attempted to show a rewarded video while a video is playing";
+    static constexpr const char* kPlayingError =
+        "Attempted to show a rewarded video while a video is playing";
 
     HF_INJECT(std::shared_ptr<RewardedAdReadySignal>, rewardedAdReadySignal);
     HF_INJECT(std::shared_ptr<RewardedAdWillShowSignal>, rewardedAdWillShowSignal);

@@ -39,8 +39,8 @@ void PopupHandle::Open(ResultCallback onResult, float timeout) {
     engine::Debug::Log(base::Format("PopupHandle for location: {0} - not ready for immediate request: {1}",
                                     LocationName(), timeout <= 0 ? "True" : "False"));
     if (timeout <= 0 || !routineRunner) {
-        engine::Debug::Log(
-            base::Format("PopupHandle for location: {0} - open failed because location not ready", LocationName()));
+        engine::Debug::Log(base::Format(
+            "PopupHandle for location: {0} - open failed because location not ready", LocationName()));
         ReportShown(Failed());
         return;
     }
@@ -67,8 +67,9 @@ void PopupHandle::ShowNow() {
         },
         [weak](const std::exception& e) {
             if (auto self = weak.lock()) {
-                engine::Debug::Log(base::Format("PopupHandle for location: {0} - open failed because exception: {1}",
-                                                self->LocationName(), e.what()));
+                engine::Debug::Log(
+                    base::Format("PopupHandle for location: {0} - open failed because exception: {1}",
+                                 self->LocationName(), e.what()));
                 self->ReportShown(self->Failed());
             }
         });

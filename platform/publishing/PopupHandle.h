@@ -43,8 +43,10 @@ private:
     std::string LocationName() const;
     LocationResult Failed() const;
 
-    std::shared_ptr<inject::Signal<LocationResult>> _closed = std::make_shared<inject::Signal<LocationResult>>();
-    std::shared_ptr<inject::Signal<LocationResult>> _result = std::make_shared<inject::Signal<LocationResult>>();
+    std::shared_ptr<inject::Signal<LocationResult>> _closed =
+        std::make_shared<inject::Signal<LocationResult>>();
+    std::shared_ptr<inject::Signal<LocationResult>> _result =
+        std::make_shared<inject::Signal<LocationResult>>();
     const ApplicationLocation* _location = nullptr;
     bool locationLoaded = false;
     bool locationClosed = true;

@@ -15,7 +15,8 @@ void ShowAppShelfCommand::Execute() {
         return;
     }
     Retain();
-    std::weak_ptr<ShowAppShelfCommand> weak = std::static_pointer_cast<ShowAppShelfCommand>(shared_from_this());
+    std::weak_ptr<ShowAppShelfCommand> weak =
+        std::static_pointer_cast<ShowAppShelfCommand>(shared_from_this());
     _closedListener = _popupHandle->Closed()->AddListener([weak](const LocationResult&) {
         if (auto self = weak.lock()) {
             self->OnClosed();

@@ -1,6 +1,6 @@
 // Interstitials and rewarded videos from their request signals through the publisher bridge to the
-// SDK stand-in and back: what the game hears, what the wallet holds afterwards, and a second video asked for while
-// one plays.
+// SDK stand-in and back: what the game hears, what the wallet holds afterwards, and a second video asked for
+// while one plays.
 #include "platform/publishing/RewardedAdResultHandlerCommand.h"
 #include "platform/publishing/ShowInterstitialCommand.h"
 #include "platform/publishing/ShowRewardedAdsCommand.h"
@@ -19,23 +19,24 @@ protected:
     void SetUp() override {
         PublishingWorldTest::SetUp();
         commands().Bind<platform::RequestInterstitialSignal>().To<platform::ShowInterstitialCommand>();
-        commands()
-            .Bind<platform::RequestRewardedAdsSignal>()
-            .To<platform::ShowRewardedAdsCommand>();
+        commands().Bind<platform::RequestRewardedAdsSignal>().To<platform::ShowRewardedAdsCommand>();
         commands().Bind<platform::RewardedAdResultSignal>().To<platform::RewardedAdResultHandlerCommand>();
         Get<platform::InterstitialShownSignal>()->AddListener([this](const platform::LocationResult& r) {
             trace_.push_back("shown " + r.location->Name() + (r.success ? " ok" : " failed"));
         });
         Get<platform::InterstitialDoneSignal>()->AddListener(
             [this](const platform::LocationResult& r) { trace_.push_back("done " + r.location->Name()); });
-        Get<platform::RewardedAdResultSignal>()->AddListener([this](bool watched, const fw::GameElementData& r) {
-            trace_.push_back(r.key + (watched ? " watched" : " not watched"));
-        });
+        Get<platform::RewardedAdResultSignal>()->AddListener(
+            [this](bool watched, const fw::GameElementData& r) {
+                trace_.push_back(r.key + (watched ? " watched" : " not watched"));
+            });
     }
     void RequestInterstitial(const ApplicationLocation* location) {
         Get<platform::RequestInterstitialSignal>()->Dispatch(location);
     }
-    void RequestVideo(const fw::GameElementData& reward) { Get<platform::RequestRewardedAdsSignal>()->Dispatch(reward); }
+    void RequestVideo(const fw::GameElementData& reward) {
+        Get<platform::RequestRewardedAdsSignal>()->Dispatch(reward);
+    }
     // The wallet as the next start reads it.
     int StoredSoft() { return binder().Create<fw::CurrencyStateModel>()->GetCurrencyAmount("soft"); }
 
@@ -96,7 +97,8 @@ TEST_F(AdsFlowTest, OnlyAWatchedVideoPaysItsReward) {
         StepFrames(1);
         CloseShown(PublisherSdk::kRewardedAds, c.watched);
         const bool reported = c.ready && c.watched;
-        EXPECT_EQ(trace_, (std::vector<std::string>{std::string("soft") + (reported ? " watched" : " not watched")}));
+        EXPECT_EQ(trace_,
+                  (std::vector<std::string>{std::string("soft") + (reported ? " watched" : " not watched")}));
         EXPECT_EQ(StoredSoft() - before, c.softAfter);
         EXPECT_FALSE(Get<platform::IRewardedAds>()->IsAdPlaying());
     }
@@ -136,7 +138,8 @@ TEST_F(AdsFlowTest, ProviderReportsEveryReadinessChangeAndTheClose) {
     ads->ShowAd().Done([&](bool watched) { answer = watched; });
     StepFrames(1);
     CloseShown(PublisherSdk::kRewardedAds, false);
-    EXPECT_EQ(heard, (std::vector<std::string>{"ready", "not ready", "ready", "will show", "closed skipped"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"ready", "not ready", "ready", "will show", "closed skipped"}));
     EXPECT_EQ(answer, std::optional<bool>(false));
     native().RefusePlacement(PublisherSdk::kRewardedAds, "rv", true);
     std::optional<bool> refused;

@@ -3,21 +3,21 @@
 // the publisher bridge set up over its SDK stand-in, one injection context with the publishing
 // signals, the wallet models and a routine runner, and the location manager and rewarded-ad
 // provider over the bridge. Records what the game would hear: music pauses and closed locations.
+#include "framework/data/CurrencySignals.h"
 #include "framework/data/CurrencyStateModel.h"
 #include "framework/data/IAPConfigModel.h"
 #include "framework/data/InventoryStateModel.h"
 #include "framework/data/ItemConfigModel.h"
-#include "framework/data/CurrencySignals.h"
 #include "framework/data/SettingsStateModel.h"
 #include "framework/data/SyncConfigsSignal.h"
 #include "framework/data/SyncStatesSignal.h"
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "framework/kernel/injection/MainContext.h"
 #include "framework/services/sound/SoundSignals.h"
+#include "platform/LMKCore.h"
 #include "platform/NullProviders.h"
 #include "platform/publishing/LpxLocationManagerProvider.h"
 #include "platform/publishing/LpxRewardedAdsProvider.h"
-#include "platform/LMKCore.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"

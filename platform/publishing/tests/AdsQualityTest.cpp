@@ -66,9 +66,10 @@ TEST_F(AdsQualityTest, ConsentReachesTheServiceAsItChanges) {
     manager.SetUserConsent(false);
     manager.SetUserConsent(true);
     EXPECT_TRUE(manager.UserConsent());
-    EXPECT_EQ(JournalOf("AdQualityManager"),
-              (std::vector<std::string>{"AdQualityManager.Initialize", "AdQualityManager.SetUserConsent(false)",
-                                        "AdQualityManager.SetUserConsent(true)"}));
+    EXPECT_EQ(
+        JournalOf("AdQualityManager"),
+        (std::vector<std::string>{"AdQualityManager.Initialize", "AdQualityManager.SetUserConsent(false)",
+                                  "AdQualityManager.SetUserConsent(true)"}));
 }
 
 } // namespace

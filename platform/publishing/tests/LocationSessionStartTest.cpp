@@ -77,8 +77,8 @@ TEST_F(LocationSessionStartTest, ShownWhenReadyInTimeElseGivenUpAtTheTimeOut) {
         }
         EXPECT_EQ(bannerRequests_, 1);
         ExpectLogContains("ShowSessionStartCommand - SessionStart Location closed");
-        EXPECT_EQ(closedLocations_, c.shown ? std::vector<std::string>{"sessionStart shown"}
-                                            : std::vector<std::string>{});
+        EXPECT_EQ(closedLocations_,
+                  c.shown ? std::vector<std::string>{"sessionStart shown"} : std::vector<std::string>{});
         StepSeconds(5);
         EXPECT_EQ(bannerRequests_, 1);
         command_.reset();
