@@ -13,7 +13,8 @@ namespace platform {
 class IAndroidPermissionWrapper {
 public:
     virtual ~IAndroidPermissionWrapper() = default;
-    virtual async::Promise<PermissionRequestResult> RequestPermissions(const std::vector<std::string>& names) = 0;
+    virtual async::Promise<PermissionRequestResult>
+    RequestPermissions(const std::vector<std::string>& names) = 0;
     virtual bool IsPermissionGranted(const std::string& name) = 0;
     virtual bool ShouldShowRequestPermissionRationale(const std::string& name) = 0;
 };

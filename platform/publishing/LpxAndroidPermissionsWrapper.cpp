@@ -27,7 +27,8 @@ async::Promise<PermissionRequestResult>
 LpxAndroidPermissionsWrapper::RequestPermissions(const std::vector<std::string>& names) {
     Log("RequestPermissions: " + Joined(names));
     async::Promise<PermissionRequestResult> promise;
-    NoLPXAndroidPermissionsWrapper* utility = names.empty() ? nullptr : NoLPXAndroidPermissionsWrapper::Instance();
+    NoLPXAndroidPermissionsWrapper* utility =
+        names.empty() ? nullptr : NoLPXAndroidPermissionsWrapper::Instance();
     if (utility == nullptr) {
         promise.Resolve(PermissionRequestResult::Refused(names));
         return promise;
@@ -35,7 +36,8 @@ LpxAndroidPermissionsWrapper::RequestPermissions(const std::vector<std::string>&
     // The answer that names exactly these permissions settles this request; Resolve settles once.
     auto subscription = std::make_shared<base::Subscription>();
     *subscription = utility->OnRequestPermissionsResultEvent.SubscribeScoped(
-        [promise, names, subscription](const std::vector<std::string>& answered, const std::vector<bool>& flags) {
+        [promise, names, subscription](const std::vector<std::string>& answered,
+                                       const std::vector<bool>& flags) {
             if (answered != names) {
                 return;
             }

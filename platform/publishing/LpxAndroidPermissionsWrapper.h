@@ -14,7 +14,8 @@ class LpxAndroidPermissionsWrapper : public IAndroidPermissionWrapper {
 public:
     static constexpr const char* kTag = "LpxAndroidPermissionsWrapper";
 
-    async::Promise<PermissionRequestResult> RequestPermissions(const std::vector<std::string>& names) override;
+    async::Promise<PermissionRequestResult>
+    RequestPermissions(const std::vector<std::string>& names) override;
     bool IsPermissionGranted(const std::string& name) override;
     bool ShouldShowRequestPermissionRationale(const std::string& name) override;
 };

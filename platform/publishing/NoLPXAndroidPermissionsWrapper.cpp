@@ -92,7 +92,8 @@ void NoLPXAndroidPermissionsWrapper::ParseResult(const std::string& message, std
     }
     for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
         std::string flag = parts[i + 1];
-        std::transform(flag.begin(), flag.end(), flag.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::transform(flag.begin(), flag.end(), flag.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
         names.push_back(parts[i]);
         flags.push_back(flag == "true");
     }

@@ -31,7 +31,8 @@ public:
     base::Event<const std::vector<std::string>&, const std::vector<bool>&> OnRequestPermissionsResultEvent;
 
     // Splits "name;flag;name;flag" into names and flags (a flag that does not parse is false).
-    static void ParseResult(const std::string& message, std::vector<std::string>& names, std::vector<bool>& flags);
+    static void ParseResult(const std::string& message, std::vector<std::string>& names,
+                            std::vector<bool>& flags);
 
 private:
     bool _javaObject = false;

@@ -12,7 +12,8 @@ public:
     using Entry = std::pair<std::string, bool>;
 
     // Pairs the names and the flags by index (a name without a flag counts as refused).
-    static PermissionRequestResult Create(const std::vector<std::string>& names, const std::vector<bool>& flags);
+    static PermissionRequestResult Create(const std::vector<std::string>& names,
+                                          const std::vector<bool>& flags);
     // Every name refused: the answer when the platform could not be asked.
     static PermissionRequestResult Refused(const std::vector<std::string>& names);
 

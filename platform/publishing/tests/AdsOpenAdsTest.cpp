@@ -28,7 +28,8 @@ TEST_F(AdsOpenAdsTest, TheEditorPlaysASimulatedAdThroughTheReceiver) {
         std::vector<bool> music;
         auto onFinished = platform::LMKOpenAds::OnShowingOpenAdsHasFinished().SubscribeScoped(
             [&](const platform::OpenAdsCloseResult&) { ++finished; });
-        auto onMusic = platform::LMKCore::PauseGameMusicEvent().SubscribeScoped([&](bool p) { music.push_back(p); });
+        auto onMusic =
+            platform::LMKCore::PauseGameMusicEvent().SubscribeScoped([&](bool p) { music.push_back(p); });
         platform::GameOpenAds openAds;
         openAds.PreInit();
         EXPECT_EQ(platform::LMKOpenAds::CustomLoadingScreen(), platform::GameOpenAds::CUSTOM_LOADING_SCREEN);

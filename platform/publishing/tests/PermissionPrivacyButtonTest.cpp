@@ -38,7 +38,8 @@ protected:
     std::string Shown(platform::PrivacySettingsButton* button) {
         const bool own = policy_->activeSelf() && terms_->activeSelf();
         const bool sdk = button->gameObject()->activeSelf();
-        return sdk && !policy_->activeSelf() && !terms_->activeSelf() ? "button" : (own && !sdk ? "game's own" : "both");
+        return sdk && !policy_->activeSelf() && !terms_->activeSelf() ? "button"
+                                                                      : (own && !sdk ? "game's own" : "both");
     }
 
     engine::GameObject* policy_ = nullptr;
@@ -47,7 +48,8 @@ protected:
 
 TEST_F(PermissionPrivacyButtonTest, ShownOnlyUnderAConsentTheSdkScreenChanges) {
     const std::vector<std::pair<int, std::string>> cases = {
-        {0, "game's own"}, {1, "button"}, {2, "button"}, {3, "game's own"}, {4, "game's own"}, {9, "game's own"},
+        {0, "game's own"}, {1, "button"},     {2, "button"},
+        {3, "game's own"}, {4, "game's own"}, {9, "game's own"},
     };
     for (const auto& [consent, shown] : cases) {
         SCOPED_TRACE(consent);

@@ -45,7 +45,8 @@ TEST_F(PermissionWrapperTest, EveryRequestSettlesOnceWithTheAnswerOrARefusal) {
         EXPECT_EQ(text, c.expected);
     }
     // An answer that arrives again later settles nothing twice.
-    platform::NoLPXAndroidPermissionsWrapperDelegate().onRequestPermissionsResult("CAMERA;false;STORAGE;true");
+    platform::NoLPXAndroidPermissionsWrapperDelegate().onRequestPermissionsResult(
+        "CAMERA;false;STORAGE;true");
 }
 
 TEST_F(PermissionWrapperTest, ResultMessagesSplitIntoNamesAndFlags) {
