@@ -1,47 +1,61 @@
 #include "platform/GameUserPrivacy.h"
 
 #include "runtime/base/Format.h"
-#include "runtime/sdk/PrivacyConsentSdk.h"
 #include "studio/core/logging/LogUtil.h"
 
 namespace platform {
+
+namespace {
+const char* TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
+} // namespace
 
 void GameUserPrivacy::Initialize() {
     if (!_subscriptions.empty()) {
         return;
     }
-    auto& sdk = sdk::PrivacyConsentSdk::Current();
-    _subscriptions.push_back(sdk.RemoteConsentModeReady().SubscribeScoped([this] {
-        OnSdkConsent(sdk::PrivacyConsentSdk::Current().ConsentType());
+    _subscriptions.push_back(
+        LMKPrivacySettings::OnRemoteConsentModeReadyEvent().SubscribeScoped([this](ConsentFormType form) {
+            Log("OnRemoteConsentModeReady",
+                base::Format("remote consent mode ready: consentFormType: {0}", static_cast<int>(form)));
+            ConsentUpdated();
+        }));
+    _subscriptions.push_back(LMKPrivacySettings::onConsentUpdateEvent().SubscribeScoped([this] {
+        Log("OnConsentUpdate", "consent update");
+        ConsentUpdated();
     }));
-    _subscriptions.push_back(sdk.ConsentUpdated().SubscribeScoped([this](int type) { OnSdkConsent(type); }));
-    _subscriptions.push_back(sdk.ForgetMe().SubscribeScoped([this] {
-        Log("OnForgetMe", "forget me");
-        OnForgetMe.Invoke();
-    }));
+    _subscriptions.push_back(LMKPrivacySettings::OnForgetMeEvent().SubscribeScoped([this] { ForgetMe(); }));
     // The SDK may have settled before the game listened.
-    if (sdk.IsRemoteConsentModeReady()) {
-        OnSdkConsent(sdk.ConsentType());
+    if (LMKPrivacySettings::IsRemoteConsentModeReady()) {
+        ConsentUpdated();
     }
 }
 
-void GameUserPrivacy::OnSdkConsent(int type) {
-    if (type < static_cast<int>(ConsentType::UA) || type >= static_cast<int>(ConsentType::UNKNOWN)) {
-        // Unknown or out-of-range answers never replace a known consent.
+void GameUserPrivacy::ConsentUpdated() {
+    const ConsentType next = LMKPrivacySettings::CustomConsentGetConsent();
+    const bool ccpa = LMKPrivacySettings::IsCcpaJurisdiction();
+    Log("ConsentUpdated", base::Format("consent type: {0} -> {1}, ccpa: {2}", static_cast<int>(_consentType),
+                                       static_cast<int>(next), TrueFalse(ccpa)));
+    if (next == ConsentType::UNKNOWN || next == _consentType) {
         return;
     }
-    const auto next = static_cast<ConsentType>(type);
-    if (next == _type) {
-        return;
-    }
-    _type = next;
-    Log("OnConsentUpdated", base::Format("consent type: {0}", type));
-    OnConsentUpdated.Invoke(next != ConsentType::NPA);
+    _consentType = next;
+    const bool consent = next != ConsentType::NPA;
+    Log("ConsentUpdated", std::string("consent: ") + TrueFalse(consent), true);
+    OnConsentUpdated.Invoke(consent);
 }
 
-void GameUserPrivacy::Log(const char* key, const std::string& message) const {
-    studio::LogUtil::Log("[MW Game]", studio::LogUtil::LogLevel::Verbose, std::string("GameUserPrivacy->") + key,
-                         message);
+void GameUserPrivacy::ForgetMe() {
+    Log("ForgetMe", "forget me");
+    Log("ForgetMe", "", true);
+    OnForgetMe.Invoke();
+}
+
+void GameUserPrivacy::Log(const char* key, const std::string& message, bool info) const {
+    studio::LogUtil::Log("[MW Game]",
+                         info ? studio::LogUtil::LogLevel::Info : studio::LogUtil::LogLevel::Verbose,
+                         std::string("GameUserPrivacy->") + key, message);
 }
 
 } // namespace platform

@@ -1,36 +1,43 @@
 #pragma once
-// GameUserPrivacy: the game's adapter over the publisher SDK's privacy settings. It keeps the
-// user's consent type (unknown until the SDK reports one) and tells its listeners when a known
-// type differs from the kept one (true unless the new type asks for non-personalised ads) and when
-// the user asks to be forgotten. Owned by the game module manager; main thread only.
+// GameUserPrivacy: the game's adapter over the publisher SDK's privacy settings (LMKPrivacySettings).
+// It keeps the player's consent type (unknown until the SDK reports a known one; never unknown
+// again after) and tells its listeners when a known type differs from the kept one (true unless the
+// new type asks for non-personalised ads) and when the player asks to be forgotten. Owned by the
+// game module manager; main thread only.
 
+#include "platform/LMKPrivacySettings.h"
 #include "runtime/base/Event.h"
 
-#include <functional>
+#include <string>
 #include <vector>
 
 namespace platform {
 
 class GameUserPrivacy {
 public:
-    enum class ConsentType { UA = 0, NPA = 1, PA = 2, NE = 3, UNKNOWN = 4 };
+    using ConsentType = platform::ConsentType;
 
     // Subscribes to the SDK's consent-mode-ready, consent-update and forget-me events; a second call
     // does nothing.
     void Initialize();
 
-    ConsentType Type() const { return _type; }
-    bool IsReady() const { return _type != ConsentType::UNKNOWN; }
-    bool IsConsent() const { return _type != ConsentType::NPA && _type != ConsentType::UNKNOWN; }
+    ConsentType Type() const { return _consentType; }
+    bool IsReady() const { return _consentType != ConsentType::UNKNOWN; }
+    bool IsConsent() const {
+        return _consentType != ConsentType::NPA && _consentType != ConsentType::UNKNOWN;
+    }
+
+    // Reads the SDK's consent and raises OnConsentUpdated when a known type changed.
+    void ConsentUpdated();
+    void ForgetMe();
 
     base::Event<bool> OnConsentUpdated;
     base::Event<> OnForgetMe;
 
 private:
-    void OnSdkConsent(int type);
-    void Log(const char* key, const std::string& message) const;
+    void Log(const char* key, const std::string& message, bool info = false) const;
 
-    ConsentType _type = ConsentType::UNKNOWN;
+    ConsentType _consentType = ConsentType::UNKNOWN;
     std::vector<base::Subscription> _subscriptions;
 };
 

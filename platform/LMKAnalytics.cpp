@@ -1,8 +1,8 @@
 #include "platform/LMKAnalytics.h"
 
-#include "runtime/engine/core/Debug.h"
 #include "platform/publishing/LMKImpl.h"
 #include "platform/publishing/LMKJson.h"
+#include "runtime/engine/core/Debug.h"
 #include "runtime/sdk/PublisherAnalyticsSdk.h"
 
 #include <utility>

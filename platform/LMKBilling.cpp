@@ -1,10 +1,15 @@
 #include "platform/LMKBilling.h"
 
+#include "platform/LMKCore.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Engine.h"
+#include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/sdk/BillingSdk.h"
 #include "runtime/sdk/PublisherAnalyticsSdk.h"
+#include "runtime/sdk/PublisherSdk.h"
+
+#include <optional>
 
 namespace platform {
 
@@ -18,8 +23,109 @@ struct BillingBridgeEvents {
     base::Subscription initHook;
     base::Subscription purchasedHook;
     base::Subscription restoredHook;
+    base::Subscription initFailedHook;
     bool hooked = false;
+    bool restoreWaiting = false;
+    std::optional<bool> agentAvailable;
 };
+
+std::string Mask(const std::string& id) {
+    return id.empty() ? id : engine::SystemInfo::MaskSecret(id);
+}
+
+using Failure = sdk::BillingSdk::PurchaseFailure;
+
+// The store's reason of a failed purchase as the bridge reports it.
+void MapPurchaseFailure(Failure reason, PurchaseIAPResult& result) {
+    result.result = PurchaseIAPResultCode::Failed;
+    switch (reason) {
+    case Failure::PurchasingUnavailable:
+        result.error = BillerErrors::PURCHASING_UNAVAILABLE;
+        break;
+    case Failure::ExistingPurchasePending:
+        result.error = BillerErrors::ATTEMPTING_TO_PURCHASE_PRODUCT_WITH_SAME_RECEIPT;
+        break;
+    case Failure::ProductUnavailable:
+        result.error = BillerErrors::PRODUCT_UNAVAILABLE;
+        break;
+    case Failure::UserCancelled:
+        result.result = PurchaseIAPResultCode::Cancelled;
+        result.error = BillerErrors::NO_ERROR;
+        break;
+    case Failure::PaymentDeclined:
+        result.error = BillerErrors::PAYMENT_DECLINED;
+        break;
+    case Failure::DuplicateTransaction:
+        // Stays a failure without error, but keeps the transaction id: the store ledger decides
+        // whether a grant of it is still owed.
+        result.error = BillerErrors::NO_ERROR;
+        break;
+    case Failure::Unknown:
+    case Failure::SignatureInvalid:
+    default:
+        result.error = BillerErrors::UNKNOWN;
+        break;
+    }
+    if (reason != Failure::DuplicateTransaction) {
+        result.purchasedItem.transactionId.clear();
+    }
+    result.purchasedItem.receipt.clear();
+}
+
+const char* FailureName(Failure reason) {
+    switch (reason) {
+    case Failure::PurchasingUnavailable:
+        return "PurchasingUnavailable";
+    case Failure::ExistingPurchasePending:
+        return "ExistingPurchasePending";
+    case Failure::ProductUnavailable:
+        return "ProductUnavailable";
+    case Failure::SignatureInvalid:
+        return "SignatureInvalid";
+    case Failure::UserCancelled:
+        return "UserCancelled";
+    case Failure::PaymentDeclined:
+        return "PaymentDeclined";
+    case Failure::DuplicateTransaction:
+        return "DuplicateTransaction";
+    case Failure::Unknown:
+        return "Unknown";
+    }
+    return "Unknown";
+}
+
+// Appends the bought product to the kept list ("id;" each).
+void RememberPurchased(const std::string& productId) {
+    if (productId.empty()) {
+        return;
+    }
+    std::string list = engine::PlayerPrefs::GetString(LMKBilling::kPurchasedListKey, "");
+    list += productId + ";";
+    engine::PlayerPrefs::SetString(LMKBilling::kPurchasedListKey, list);
+}
+
+// Whether the id is one of the ";"-separated ids of the list (whole ids only).
+bool ListHolds(const std::string& list, const std::string& productId) {
+    if (productId.empty()) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start < list.size()) {
+        std::size_t end = list.find(';', start);
+        if (end == std::string::npos) {
+            end = list.size();
+        }
+        if (list.compare(start, end - start, productId) == 0) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+bool InPurchasedList(const std::string& productId) {
+    return ListHolds(engine::PlayerPrefs::GetString(LMKBilling::kPurchasedListKey, ""), productId);
+}
 
 PurchaseIAPResult ToResult(const sdk::BillingSdk::Answer& answer) {
     PurchaseIAPResult result;
@@ -28,6 +134,13 @@ PurchaseIAPResult ToResult(const sdk::BillingSdk::Answer& answer) {
     result.result = static_cast<PurchaseIAPResultCode>(answer.result);
     result.error = static_cast<BillerErrors>(answer.error);
     result.purchasedItem.receipt = answer.receipt;
+    if (answer.failure >= 0) {
+        const auto reason = static_cast<Failure>(answer.failure);
+        engine::Debug::LogWarning("Billing::OnPurchaseFailed:" + Mask(answer.productId) + " reason " +
+                                  FailureName(reason));
+        MapPurchaseFailure(reason, result);
+        return result;
+    }
     if (result.result == PurchaseIAPResultCode::Success && !LMKBilling::VerifyReceipt(result.purchasedItem)) {
         engine::Debug::LogError("LMKBilling: refusing the purchase of " +
                                 engine::SystemInfo::MaskSecret(answer.productId) + " (transaction " +
@@ -37,6 +150,12 @@ PurchaseIAPResult ToResult(const sdk::BillingSdk::Answer& answer) {
         result.error = BillerErrors::UNKNOWN_ERROR;
         result.purchasedItem.transactionId.clear();
         result.purchasedItem.receipt.clear();
+    }
+    if (result.result == PurchaseIAPResultCode::Success) {
+        if (ListHolds(sdk::BillingSdk::Current().NoAdsProductIds(), result.purchasedItem.id)) {
+            engine::Debug::Log("Billing::ProcessPurchase : IsNoAdsItem=true calling PurchaseAd");
+        }
+        RememberPurchased(result.purchasedItem.id);
     }
     return result;
 }
@@ -61,17 +180,89 @@ BillingBridgeEvents& Events() {
         events.hooked = true;
         sdk::BillingSdk& agent = sdk::BillingSdk::Current();
         BillingBridgeEvents* target = &events;
-        events.initHook = agent.InitEvent().SubscribeScoped(
-            [target](int error) { target->init.Invoke(static_cast<BillerErrors>(error)); });
+        events.initHook = agent.InitEvent().SubscribeScoped([target](int error) {
+            if (error == 0) {
+                engine::Debug::Log("Billing::OnInitialized");
+            }
+            target->init.Invoke(static_cast<BillerErrors>(error));
+        });
+        events.initFailedHook =
+            agent.InitFailedEvent().SubscribeScoped([target](sdk::BillingSdk::InitFailure why) {
+                if (std::exchange(target->restoreWaiting, false)) {
+                    target->restored.Invoke(false);
+                }
+                engine::Debug::LogError("Billing::Vexa billing failed to initialize!");
+                BillerErrors error = BillerErrors::UNKNOWN;
+                switch (why) {
+                case sdk::BillingSdk::InitFailure::PurchasingUnavailable:
+                    engine::Debug::LogError("Billing::Failed to initialize - Billing disabled!");
+                    error = BillerErrors::PURCHASING_UNAVAILABLE;
+                    break;
+                case sdk::BillingSdk::InitFailure::NoProductsAvailable:
+                    engine::Debug::LogError(
+                        "Billing::Failed to initialize - No products available for purchase!");
+                    error = BillerErrors::NO_PRODUCTS_AVAILABLE;
+                    break;
+                case sdk::BillingSdk::InitFailure::AppNotKnown:
+                    engine::Debug::LogError("Billing::Failed to initialize - Is your App correctly uploaded "
+                                            "on the relevant publisher console?");
+                    error = BillerErrors::APP_NOT_KNOWN;
+                    break;
+                }
+                target->init.Invoke(error);
+            });
         events.purchasedHook = agent.PurchasedEvent().SubscribeScoped(
             [target](const sdk::BillingSdk::Answer& answer) { target->purchased.Invoke(ToResult(answer)); });
-        events.restoredHook =
-            agent.RestoredEvent().SubscribeScoped([target](bool ok) { target->restored.Invoke(ok); });
+        events.restoredHook = agent.RestoredEvent().SubscribeScoped([target](bool ok) {
+            target->restoreWaiting = false;
+            target->restored.Invoke(ok);
+        });
     }
     return events;
 }
 
+// On the phone the agent exists only when the SDK hands out its billing service; without it every
+// call logs and answers its default.
+bool HasAgent(const char* operation) {
+    BillingBridgeEvents& events = Events();
+    if (!events.agentAvailable) {
+        events.agentAvailable =
+            !LMKCore::OnDevice() || sdk::PublisherSdk::Current().HasService(sdk::PublisherSdk::kBilling);
+    }
+    if (!*events.agentAvailable) {
+        engine::Debug::LogError(std::string("LMKBilling::") + operation +
+                                " called but billing was not initiated.");
+    }
+    return *events.agentAvailable;
+}
+
 } // namespace
+
+std::string BillerErrorsName(BillerErrors error) {
+    switch (error) {
+    case BillerErrors::NO_ERROR:
+        return "NO_ERROR";
+    case BillerErrors::PURCHASING_UNAVAILABLE:
+        return "PURCHASING_UNAVAILABLE";
+    case BillerErrors::ATTEMPTING_TO_PURCHASE_PRODUCT_WITH_SAME_RECEIPT:
+        return "ATTEMPTING_TO_PURCHASE_PRODUCT_WITH_SAME_RECEIPT";
+    case BillerErrors::PAYMENT_DECLINED:
+        return "PAYMENT_DECLINED";
+    case BillerErrors::PRODUCT_UNAVAILABLE:
+        return "PRODUCT_UNAVAILABLE";
+    case BillerErrors::USER_CANCELLED:
+        return "USER_CANCELLED";
+    case BillerErrors::APP_NOT_KNOWN:
+        return "APP_NOT_KNOWN";
+    case BillerErrors::NO_PRODUCTS_AVAILABLE:
+        return "NO_PRODUCTS_AVAILABLE";
+    case BillerErrors::UNKNOWN:
+        return "UNKNOWN";
+    case BillerErrors::PURCHASE_TIMED_OUT:
+        return "PURCHASE_TIMED_OUT";
+    }
+    return std::to_string(static_cast<int>(error));
+}
 
 std::string PurchaseIAPResultCodeName(PurchaseIAPResultCode code) {
     switch (code) {
@@ -90,40 +281,70 @@ void LMKBilling::InitBillingAgent() {
 }
 
 void LMKBilling::PurchaseItem(const std::string& productId, std::function<void()>) {
-    Events();
+    if (!HasAgent("PurchaseItem")) {
+        return;
+    }
     sdk::BillingSdk::Current().PurchaseItem(productId);
 }
 
 void LMKBilling::RestorePurchases(std::function<void()>) {
-    Events();
+    if (!HasAgent("RestorePurchases")) {
+        return;
+    }
+    Events().restoreWaiting = true;
     sdk::BillingSdk::Current().RestorePurchases();
 }
 
 bool LMKBilling::IsPurchased(const std::string& productId) {
-    return sdk::BillingSdk::Current().IsPurchased(productId);
+    if (!HasAgent("IsPurchased")) {
+        return false;
+    }
+    auto& agent = sdk::BillingSdk::Current();
+    if (agent.IsPurchased(productId)) {
+        return true;
+    }
+    return InPurchasedList(productId) && !agent.IsConsumable(productId);
 }
 
 bool LMKBilling::IsNoAdsItem(const std::string& productId) {
+    if (!HasAgent("IsNoAdsItem")) {
+        return false;
+    }
     return sdk::BillingSdk::Current().IsNoAdsItem(productId);
 }
 
 bool LMKBilling::IsConsumable(const std::string& productId) {
+    if (!HasAgent("IsConsumable")) {
+        return false;
+    }
     return sdk::BillingSdk::Current().IsConsumable(productId);
 }
 
 std::string LMKBilling::GetLocalizedPriceString(const std::string& productId) {
+    if (!HasAgent("GetLocalizedPriceString")) {
+        return {};
+    }
     return sdk::BillingSdk::Current().GetLocalizedPriceString(productId);
 }
 
 std::string LMKBilling::GetISOCurrencySymbol(const std::string& productId) {
+    if (!HasAgent("GetISOCurrencySymbol")) {
+        return {};
+    }
     return sdk::BillingSdk::Current().GetISOCurrencySymbol(productId);
 }
 
 double LMKBilling::GetPriceInLocalCurrency(const std::string& productId) {
+    if (!HasAgent("GetPriceInLocalCurrency")) {
+        return 0;
+    }
     return sdk::BillingSdk::Current().GetPriceInLocalCurrency(productId);
 }
 
 void LMKBilling::ClearTransactions() {
+    if (!HasAgent("ClearTransactions")) {
+        return;
+    }
     sdk::BillingSdk::Current().ClearTransactions();
 }
 

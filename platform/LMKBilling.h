@@ -15,14 +15,26 @@
 
 namespace platform {
 
-// The billing agent's error codes; NO_ERROR means ready, or a purchase without error.
+// The billing agent's error codes; NO_ERROR means ready, or a purchase without error. The last
+// four are the framework's own (a cancelled purchase, a product its configuration does not know, an
+// answer that never came), kept apart from the agent's numbers.
 enum class BillerErrors : std::int32_t {
     NO_ERROR = 0,
-    UNKNOWN_ERROR = 1,
-    USER_CANCELLED = 2,
-    ITEM_UNAVAILABLE = 3,
-    PURCHASE_TIMED_OUT = 4,
+    PURCHASING_UNAVAILABLE = 1,
+    ATTEMPTING_TO_PURCHASE_PRODUCT_WITH_SAME_RECEIPT = 2,
+    PAYMENT_DECLINED = 3,
+    PRODUCT_UNAVAILABLE = 4,
+    APP_NOT_KNOWN = 6,
+    NO_PRODUCTS_AVAILABLE = 7,
+    UNKNOWN = 8,
+    UNKNOWN_ERROR = UNKNOWN,
+    ITEM_UNAVAILABLE = PRODUCT_UNAVAILABLE,
+    USER_CANCELLED = 5,
+    PURCHASE_TIMED_OUT = 9,
 };
+
+// The enumerator's name ("PAYMENT_DECLINED"), or the number.
+std::string BillerErrorsName(BillerErrors error);
 
 enum class PurchaseIAPResultCode : std::int32_t { Success = 0, Cancelled = 1, Failed = 2 };
 
@@ -34,9 +46,16 @@ struct InAppPurchasableItem {
     std::string id; // the store product id
     std::string transactionId;
     std::string receipt; // the store's signature of the purchase (bought outcomes)
+    std::string mainId;
+    std::string name;
+    std::string description;
+    std::string localizedPrice;
+    std::string currency;
+    bool isSubscription = false;
 };
 
-// The outcome of one purchase. A cancelled or failed purchase may name no product.
+// The outcome of one purchase. A cancelled or failed purchase may name no product. A failure the
+// store calls a duplicate transaction is Failed with NO_ERROR and carries that transaction's id.
 struct PurchaseIAPResult {
     InAppPurchasableItem purchasedItem;
     PurchaseIAPResultCode result = PurchaseIAPResultCode::Success;
@@ -53,9 +72,13 @@ public:
     static void PurchaseItem(const std::string& productId, std::function<void()> onComplete = {});
     // Starts restoring; the outcome arrives through OnPurchasesRestoredEvent.
     static void RestorePurchases(std::function<void()> onComplete = {});
+    // The store's receipt of the product, or, for a non-consumable or subscription, the bought list
+    // kept under "LPXBillingIAPs" (consumables are bought again and again, so the list does not
+    // answer for them).
     static bool IsPurchased(const std::string& productId);
+    static constexpr const char* kPurchasedListKey = "LPXBillingIAPs";
     static bool IsConsumable(const std::string& productId);
-    // The publisher's product configuration marks the product as removing ads.
+    // The publisher's product configuration lists the product, as a whole id, as removing ads.
     static bool IsNoAdsItem(const std::string& productId);
     static std::string GetLocalizedPriceString(const std::string& productId);
     static std::string GetISOCurrencySymbol(const std::string& productId);

@@ -1,8 +1,8 @@
 #include "platform/LMKCore.h"
 
 #include "platform/LMKBilling.h"
-#include "platform/publishing/LMKMessage.h"
 #include "platform/publishing/LMKImpl.h"
+#include "platform/publishing/LMKMessage.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -42,12 +42,11 @@ CoreState& Core() {
 // The receivers the SDK may address, in the order set-up adds them; the ones this build does not
 // have are only logged.
 constexpr std::array<const char*, 17> kReceivers = {
-    "PrivacySettingsDelegate", "BillingDelegate",        "InterstitialsDelegate",
-    "RewardedAdsDelegate",     "AnalyticsDelegate",      "BannersDelegate",
-    "PromotionDelegate",       "NativeCampaignsDelegate", "CrossPromotionDelegate",
-    "SocialDelegate",          "CDPDelegate",            "OnDemandResourcesDelegate",
-    "AnalyticsAgentDelegate",  "OpenAdsDelegate",        "RewardedInterDelegate",
-    "TrackingDisclaimerDelegate", "AnalyticsEchoAgentDelegate",
+    "PrivacySettingsDelegate",    "BillingDelegate", "InterstitialsDelegate", "RewardedAdsDelegate",
+    "AnalyticsDelegate",          "BannersDelegate", "PromotionDelegate",     "NativeCampaignsDelegate",
+    "CrossPromotionDelegate",     "SocialDelegate",  "CDPDelegate",           "OnDemandResourcesDelegate",
+    "AnalyticsAgentDelegate",     "OpenAdsDelegate", "RewardedInterDelegate", "TrackingDisclaimerDelegate",
+    "AnalyticsEchoAgentDelegate",
 };
 
 void LoadIncludedServices(CoreState& core) {
@@ -95,7 +94,8 @@ lmk::ImplKind Impl() {
 }
 
 bool NativeBool(const char* method) {
-    return Impl() == lmk::ImplKind::Native && sdk::PublisherSdk::Current().CallBool(sdk::PublisherSdk::kCore, method);
+    return Impl() == lmk::ImplKind::Native &&
+           sdk::PublisherSdk::Current().CallBool(sdk::PublisherSdk::kCore, method);
 }
 
 } // namespace
@@ -203,8 +203,9 @@ void LMKCore::PauseGameMusic(bool paused, Caller caller) {
     core.musicPause[caller] = paused;
     bool anyPaused = false;
     for (const auto& [who, flag] : core.musicPause) {
-        engine::Debug::Log(std::string("LMKSoundMgr::PauseGameMusic: current music pause dictionary entry :: ") +
-                           CallerName(who) + ", " + (flag ? "True" : "False"));
+        engine::Debug::Log(
+            std::string("LMKSoundMgr::PauseGameMusic: current music pause dictionary entry :: ") +
+            CallerName(who) + ", " + (flag ? "True" : "False"));
         anyPaused = anyPaused || flag;
     }
     if (paused || !anyPaused) {

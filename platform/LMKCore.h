@@ -15,7 +15,13 @@
 namespace platform {
 
 // Which ad kind asks the game's music to pause or resume.
-enum class Caller : std::int32_t { INTERSTITIAL = 0, REWARDED_ADS = 1, BANNERS = 2, OPEN_ADS = 3, REWARDED_INTER = 4 };
+enum class Caller : std::int32_t {
+    INTERSTITIAL = 0,
+    REWARDED_ADS = 1,
+    BANNERS = 2,
+    OPEN_ADS = 3,
+    REWARDED_INTER = 4
+};
 const char* CallerName(Caller caller);
 
 // Which publisher services this build includes ("lmkIncludedServices"); all when the asset is absent.

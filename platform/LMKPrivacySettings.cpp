@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -19,20 +20,32 @@ struct PrivacyState {
     base::Event<> forgetMe;
     base::Event<> consentUpdate;
     base::Event<> consentProcessDone;
+    std::vector<base::Subscription> relays;
 };
 
 PrivacyState& Privacy() {
     return lmk::State<PrivacyState>();
 }
 
-// Off the phone the privacy settings take the empty implementation; the age still reaches the
-// privacy stand-in, which plays the stored answers of the editor.
+// Off the phone the privacy settings are simulated by the privacy stand-in (the editor's stored
+// answers): its reports are relayed to the facade's events, as the receiver relays the SDK's.
 lmk::ImplKind Impl() {
-    auto& impl = Privacy().impl;
-    if (!impl) {
-        impl = lmk::Choose("LMKPrivacySettings", sdk::PublisherSdk::kPrivacySettings, lmk::ImplKind::None);
+    PrivacyState& state = Privacy();
+    if (!state.impl) {
+        state.impl =
+            lmk::Choose("LMKPrivacySettings", sdk::PublisherSdk::kPrivacySettings, lmk::ImplKind::Simulated);
+        if (*state.impl == lmk::ImplKind::Simulated) {
+            auto& simulated = sdk::PrivacyConsentSdk::Current();
+            PrivacyState* target = &state;
+            state.relays.push_back(simulated.RemoteConsentModeReady().SubscribeScoped(
+                [target] { target->consentModeReady.Invoke(ConsentFormType::ANY); }));
+            state.relays.push_back(simulated.ConsentUpdated().SubscribeScoped(
+                [target](int) { target->consentUpdate.Invoke(); }));
+            state.relays.push_back(
+                simulated.ForgetMe().SubscribeScoped([target] { target->forgetMe.Invoke(); }));
+        }
     }
-    return *impl;
+    return *state.impl;
 }
 
 bool NativeBool(const char* method) {
@@ -52,11 +65,18 @@ void LMKPrivacySettings::SetAge(int age) {
 }
 
 ConsentType LMKPrivacySettings::CustomConsentGetConsent() {
-    if (Impl() != lmk::ImplKind::Native) {
-        return ConsentType::UNKNOWN;
+    long long type = static_cast<long long>(ConsentType::UNKNOWN);
+    switch (Impl()) {
+    case lmk::ImplKind::Native:
+        type =
+            sdk::PublisherSdk::Current().CallInt(sdk::PublisherSdk::kPrivacySettings, "getConsent", {}, type);
+        break;
+    case lmk::ImplKind::Simulated:
+        type = sdk::PrivacyConsentSdk::Current().ConsentType();
+        break;
+    case lmk::ImplKind::None:
+        break;
     }
-    const long long type = sdk::PublisherSdk::Current().CallInt(sdk::PublisherSdk::kPrivacySettings, "getConsent",
-                                                                {}, static_cast<long long>(ConsentType::UNKNOWN));
     if (type < 0 || type > static_cast<long long>(ConsentType::UNKNOWN)) {
         return ConsentType::UNKNOWN;
     }
@@ -79,16 +99,24 @@ void LMKPrivacySettings::ShowPrivacySettings(std::function<void()> onClosed) {
 }
 
 base::Event<ConsentFormType>& LMKPrivacySettings::OnRemoteConsentModeReadyEvent() {
+    Impl();
     return Privacy().consentModeReady;
 }
 base::Event<>& LMKPrivacySettings::OnForgetMeEvent() {
+    Impl();
     return Privacy().forgetMe;
 }
 base::Event<>& LMKPrivacySettings::onConsentUpdateEvent() {
+    Impl();
     return Privacy().consentUpdate;
 }
 base::Event<>& LMKPrivacySettings::OnConsentProcessDoneEvent() {
+    Impl();
     return Privacy().consentProcessDone;
+}
+
+bool LMKPrivacySettings::IsRemoteConsentModeReady() {
+    return Impl() == lmk::ImplKind::Simulated && sdk::PrivacyConsentSdk::Current().IsRemoteConsentModeReady();
 }
 
 void LMKPrivacySettings::NotifyPrivacySettingsClosed() {

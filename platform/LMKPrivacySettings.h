@@ -4,6 +4,7 @@
 // the events PrivacySettingsDelegate raises (consent mode ready, consent updated, consent process
 // done, forget me). Static; state per engine world. Without an implementation the consent is
 // UNKNOWN, the questions answer false and the privacy screen does not open (its callback is kept).
+// Off the phone the privacy stand-in (runtime/sdk/PrivacyConsentSdk.h) plays the SDK's answers.
 
 #include "runtime/base/Event.h"
 
@@ -31,6 +32,10 @@ public:
     static bool IsCcpaJurisdiction();
     // Keeps the callback (the latest one) and opens the SDK's privacy screen.
     static void ShowPrivacySettings(std::function<void()> onClosed);
+
+    // Whether the consent mode settled before anyone listened (known off the phone only; on the
+    // phone the SDK's message tells).
+    static bool IsRemoteConsentModeReady();
 
     static base::Event<ConsentFormType>& OnRemoteConsentModeReadyEvent();
     static base::Event<>& OnForgetMeEvent();

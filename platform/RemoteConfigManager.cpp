@@ -1,7 +1,9 @@
 #include "platform/RemoteConfigManager.h"
 
 #include "platform/LMKAnalytics.h"
+#include "platform/publishing/LMKImpl.h"
 #include "runtime/engine/time/Time.h"
+#include "runtime/json/JsonMapper.h"
 #include "runtime/sdk/NativeSdk.h"
 #include "runtime/sdk/PublisherAnalyticsSdk.h"
 #include "studio/core/logging/LogUtil.h"
@@ -31,7 +33,48 @@ std::string SecondsText(float seconds) {
     return text;
 }
 
+// The simulation the next requester takes (per engine world).
+struct SimulationSetting {
+    std::optional<LMKConfigSimulation> simulation;
+};
+
+// The elapsed time of a waiting request: unscaled, so the game's time scale neither stops nor
+// hurries the time-out.
+float FrameSeconds() {
+    return engine::Time::unscaledDeltaTime();
+}
+
 } // namespace
+
+std::string ConfigSingleResponse::ToString() const {
+    return std::string("Status: ") + ResultStatusName(Status) + ", Message: " + Message + ", Data: " + Data;
+}
+
+std::string ConfigMultiResponse::DataJson() const {
+    json::Tree tree = json::Tree::object();
+    for (const auto& [key, value] : Data) {
+        tree[key] = value;
+    }
+    return json::Dump(tree);
+}
+
+std::string ConfigMultiResponse::ToString() const {
+    return std::string("Status: ") + ResultStatusName(Status) + ", Message: " + Message +
+           ", Data: " + DataJson();
+}
+
+std::string LMKConfigSimulation::GetSimulationResponse(const std::string& key) const {
+    for (const auto& response : simulationResponses) {
+        if (response.key == key) {
+            return response.value;
+        }
+    }
+    return {};
+}
+
+void LMKConfigRequester::set_Simulation(std::optional<LMKConfigSimulation> simulation) {
+    lmk::State<SimulationSetting>().simulation = std::move(simulation);
+}
 
 const char* ResultStatusName(ResultStatus status) {
     switch (status) {
@@ -49,12 +92,18 @@ const char* ResultStatusName(ResultStatus status) {
 
 void LMKConfigRequester::OnSingletonCreated() {
     _isReadyListening = true;
+    _simulation = lmk::State<SimulationSetting>().simulation;
+    if (_simulation) {
+        StartCoroutine(SimulateReady(_simulation->simulationReadyTime), "SimulateLMKReady");
+        return;
+    }
     if (LMKAnalytics::IsRemoteFetchComplete()) {
         Log(studio::LogUtil::LogLevel::Verbose, "LMKConfigRequester->ListenLMKReady", "already complete");
         CompleteListening(true);
         return;
     }
-    Log(studio::LogUtil::LogLevel::Verbose, "LMKConfigRequester->ListenLMKReady", "listen fetch complete event");
+    Log(studio::LogUtil::LogLevel::Verbose, "LMKConfigRequester->ListenLMKReady",
+        "listen fetch complete event");
     engine::Ref<LMKConfigRequester> self(this);
     _fetchCompleted = LMKAnalytics::OnRemoteFetchCompletedEvent().SubscribeScoped([self](bool completed) {
         if (LMKConfigRequester* me = self.get(); me && me->_isReadyListening) {
@@ -63,6 +112,31 @@ void LMKConfigRequester::OnSingletonCreated() {
             me->CompleteListening(completed);
         }
     });
+}
+
+engine::Routine LMKConfigRequester::SimulateReady(float seconds) {
+    Log(studio::LogUtil::LogLevel::Verbose, "LMKConfigRequester->ListenLMKReady",
+        "simulate lmk ready, time: " + SecondsText(seconds));
+    float elapsed = 0.0f;
+    while (elapsed < seconds) {
+        co_yield nullptr;
+        elapsed += FrameSeconds();
+    }
+    Log(studio::LogUtil::LogLevel::Verbose, "LMKConfigRequester->ListenLMKReady", "simulate lmk ready, end");
+    CompleteListening(true);
+}
+
+std::string LMKConfigRequester::ReadValue(const std::string& key) const {
+    if (_simulation) {
+        return _simulation->GetSimulationResponse(key);
+    }
+    try {
+        return LMKAnalytics::GetStringValue(key);
+    } catch (const std::exception& e) {
+        Log(studio::LogUtil::LogLevel::Warning, "LMKConfigRequester->GetResponseValue",
+            key + " could not be read (" + e.what() + "); absent");
+        return {};
+    }
 }
 
 void LMKConfigRequester::CompleteListening(bool ready) {
@@ -85,16 +159,57 @@ void LMKConfigRequester::AddOnReady(std::function<void(bool ready)> listener) {
     _onReady.push_back(std::move(listener));
 }
 
-void LMKConfigRequester::RequestConfig(const std::string& key, ConfigSingleEndAction endAction, float timeout) {
+void LMKConfigRequester::RequestConfig(const std::string& key, ConfigSingleEndAction endAction,
+                                       float timeout) {
     StartCoroutine(RequestRoutine(key, std::move(endAction), timeout), "RequestLMKConfigCoro");
 }
 
-engine::Routine LMKConfigRequester::RequestRoutine(std::string key, ConfigSingleEndAction endAction, float timeout) {
+void LMKConfigRequester::RequestConfig(const std::vector<std::string>& keys, ConfigMultiEndAction endAction,
+                                       float timeout) {
+    StartCoroutine(MultiRequestRoutine(keys, std::move(endAction), timeout), "RequestLMKConfigCoro");
+}
+
+engine::Routine LMKConfigRequester::MultiRequestRoutine(std::vector<std::string> keys,
+                                                        ConfigMultiEndAction endAction, float timeout) {
+    const std::string waitKey = "LMKConfigRequester->WaitForLMKReadyCoro";
+    Log(studio::LogUtil::LogLevel::Verbose, waitKey, "wait for lmk ready, time out: " + SecondsText(timeout));
+    float elapsed = 0.0f;
+    while (elapsed < timeout && !_isReady) {
+        co_yield nullptr;
+        elapsed += FrameSeconds();
+    }
+    ConfigMultiResponse response;
+    if (elapsed >= timeout) {
+        Log(studio::LogUtil::LogLevel::Warning, waitKey,
+            "time out reached: " + SecondsText(elapsed) + " >= " + SecondsText(timeout));
+        response.Status = ResultStatus::Cancelled;
+        response.Message = "time out of " + SecondsText(timeout);
+    } else {
+        Log(studio::LogUtil::LogLevel::Verbose, waitKey,
+            "ready at time: " + SecondsText(elapsed) + " < " + SecondsText(timeout));
+        for (const std::string& key : keys) {
+            const std::string value = ReadValue(key);
+            Log(studio::LogUtil::LogLevel::Verbose, "LMKConfigRequester->FetchLMKMultiResponse",
+                key + " - " + value);
+            if (!value.empty()) {
+                response.Data[key] = value;
+            }
+        }
+    }
+    if (endAction) {
+        endAction(response);
+    }
+}
+
+engine::Routine LMKConfigRequester::RequestRoutine(std::string key, ConfigSingleEndAction endAction,
+                                                   float timeout) {
     const std::string logKey = "LMKConfigRequester->RequestLMKConfigCoro";
     auto cancel = [&] {
-        Log(studio::LogUtil::LogLevel::Warning, logKey, "time out of " + SecondsText(timeout) + " for " + key);
+        Log(studio::LogUtil::LogLevel::Warning, logKey,
+            "time out of " + SecondsText(timeout) + " for " + key);
         if (endAction) {
-            endAction(ConfigSingleResponse{ResultStatus::Cancelled, "time out of " + SecondsText(timeout), ""});
+            endAction(
+                ConfigSingleResponse{ResultStatus::Cancelled, "time out of " + SecondsText(timeout), ""});
         }
     };
     float elapsed = 0.0f;
@@ -108,7 +223,17 @@ engine::Routine LMKConfigRequester::RequestRoutine(std::string key, ConfigSingle
             break;
         }
         co_yield nullptr;
-        elapsed += engine::Time::deltaTime();
+        elapsed += FrameSeconds();
+    }
+    if (_simulation) {
+        ConfigSingleResponse simulated;
+        simulated.Data = _simulation->GetSimulationResponse(key);
+        Log(studio::LogUtil::LogLevel::Verbose, "LMKConfigRequester->FetchLMKSingleResponse",
+            key + " - " + simulated.Data);
+        if (endAction) {
+            endAction(simulated);
+        }
+        co_return;
     }
     struct Pending {
         bool answered = false;
@@ -131,7 +256,7 @@ engine::Routine LMKConfigRequester::RequestRoutine(std::string key, ConfigSingle
             co_return;
         }
         co_yield nullptr;
-        elapsed += engine::Time::deltaTime();
+        elapsed += FrameSeconds();
     }
     ConfigSingleResponse response;
     if (pending->answer.failed) {
@@ -140,7 +265,8 @@ engine::Routine LMKConfigRequester::RequestRoutine(std::string key, ConfigSingle
         Log(studio::LogUtil::LogLevel::Warning, logKey, key + " failed: " + response.Message);
     } else {
         response.Data = pending->answer.text;
-        Log(studio::LogUtil::LogLevel::Verbose, "LMKConfigRequester->FetchLMKSingleResponse", key + " - " + response.Data);
+        Log(studio::LogUtil::LogLevel::Verbose, "LMKConfigRequester->FetchLMKSingleResponse",
+            key + " - " + response.Data);
     }
     if (endAction) {
         endAction(response);
@@ -178,7 +304,8 @@ void RemoteConfigManager::Initialize(std::function<void(bool ready)> endAction) 
     });
 }
 
-void RemoteConfigManager::RequestConfig(const std::string& key, ConfigSingleEndAction endAction, float timeout) {
+void RemoteConfigManager::RequestConfig(const std::string& key, ConfigSingleEndAction endAction,
+                                        float timeout) {
     LMKConfigRequester* requester = _requester.get();
     if (requester == nullptr) {
         Log(studio::LogUtil::LogLevel::Warning, "RemoteConfigManager->RequestConfig", kNoRequester);
@@ -188,6 +315,22 @@ void RemoteConfigManager::RequestConfig(const std::string& key, ConfigSingleEndA
         return;
     }
     requester->RequestConfig(key, std::move(endAction), timeout);
+}
+
+void RemoteConfigManager::RequestConfig(const std::vector<std::string>& keys, ConfigMultiEndAction endAction,
+                                        float timeout) {
+    LMKConfigRequester* requester = _requester.get();
+    if (requester == nullptr) {
+        Log(studio::LogUtil::LogLevel::Warning, "RemoteConfigManager->RequestConfig", kNoRequester);
+        if (endAction) {
+            ConfigMultiResponse failed;
+            failed.Status = ResultStatus::Failed;
+            failed.Message = kNoRequester;
+            endAction(failed);
+        }
+        return;
+    }
+    requester->RequestConfig(keys, std::move(endAction), timeout);
 }
 
 } // namespace platform

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -23,9 +24,11 @@ public:
     // Calls endAction once with the requester's readiness when it is known; false at once without
     // a requester.
     void Initialize(std::function<void(bool ready)> endAction);
-    // One key with a time-out in seconds of game time; without a requester the answer is Failed
+    // One key with a time-out in seconds of unscaled time; without a requester the answer is Failed
     // with "requester NOT set" at once. A null endAction is allowed.
     void RequestConfig(const std::string& key, ConfigSingleEndAction endAction, float timeout);
+    // Several keys; without a requester Failed with "requester NOT set" at once.
+    void RequestConfig(const std::vector<std::string>& keys, ConfigMultiEndAction endAction, float timeout);
 
 private:
     engine::Ref<LMKConfigRequester> _requester;

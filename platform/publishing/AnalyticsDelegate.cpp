@@ -39,11 +39,13 @@ void OnDDNALogEventCalled(const LMKMessage* body, const std::string&) {
     if (body->Has("eventParams")) {
         // The SDK sends the parameters as an object or as a JSON text of one.
         const auto& field = body->Tree().at("eventParams");
-        auto parsed = LMKJson::DeserializeObject(field.is_string() ? field.get<std::string>() : json::Dump(field));
+        auto parsed =
+            LMKJson::DeserializeObject(field.is_string() ? field.get<std::string>() : json::Dump(field));
         if (parsed) {
             parameters = std::move(*parsed);
         } else {
-            engine::Debug::LogWarning("AnalyticsDelegate::OnDDNALogEventCalled: eventParams is not an object; none used");
+            engine::Debug::LogWarning(
+                "AnalyticsDelegate::OnDDNALogEventCalled: eventParams is not an object; none used");
         }
     }
     LMKAnalytics::OnDDNALogEvent().Invoke(name, parameters);

@@ -1,6 +1,7 @@
 #pragma once
-// AnalyticsDelegate: the receiver of the analytics messages: the remote fetch's end, the value provider's readiness, events the SDK logged to its event-analytics target (name and parameters) and the player's geo code.
-// A component on "LMPluginsGameObject", added by LMKCore::Setup and owned by the engine with it.
+// AnalyticsDelegate: the receiver of the analytics messages: the remote fetch's end, the value provider's
+// readiness, events the SDK logged to its event-analytics target (name and parameters) and the player's geo
+// code. A component on "LMPluginsGameObject", added by LMKCore::Setup and owned by the engine with it.
 
 #include "platform/publishing/LMKReceiver.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// AnalyticsEchoAgentDelegate: the receiver of the analytics echo agent's messages: the SDK echoes events it sent, for diagnostics; they are logged.
-// A component on "LMPluginsGameObject", added by LMKCore::Setup and owned by the engine with it.
+// AnalyticsEchoAgentDelegate: the receiver of the analytics echo agent's messages: the SDK echoes events it
+// sent, for diagnostics; they are logged. A component on "LMPluginsGameObject", added by LMKCore::Setup and
+// owned by the engine with it.
 
 #include "platform/publishing/LMKReceiver.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// BillingDelegate: the receiver of the billing service's messages. The billing agent talks to the store in-process, so the SDK sends none today; any message is logged.
-// A component on "LMPluginsGameObject", added by LMKCore::Setup and owned by the engine with it.
+// BillingDelegate: the receiver of the billing service's messages. The billing agent talks to the store
+// in-process, so the SDK sends none today; any message is logged. A component on "LMPluginsGameObject", added
+// by LMKCore::Setup and owned by the engine with it.
 
 #include "platform/publishing/LMKReceiver.h"
 

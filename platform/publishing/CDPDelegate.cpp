@@ -12,7 +12,8 @@ namespace platform {
 namespace {
 
 void OnCDPUpdate(const LMKMessage* body, const std::string&) {
-    LMKCrossDevicePersistency::OnCDPUpdateEvent().Invoke(body->Strings("keys").value_or(std::vector<std::string>{}));
+    LMKCrossDevicePersistency::OnCDPUpdateEvent().Invoke(
+        body->Strings("keys").value_or(std::vector<std::string>{}));
 }
 
 void OnCDPStoreChange(const LMKMessage* body, const std::string&) {

@@ -1,6 +1,7 @@
 #pragma once
-// CDPDelegate: the receiver of the cross-device store's messages: keys updated, and the store changed with a reason; they raise the LMKCrossDevicePersistency events.
-// A component on "LMPluginsGameObject", added by LMKCore::Setup and owned by the engine with it.
+// CDPDelegate: the receiver of the cross-device store's messages: keys updated, and the store changed with a
+// reason; they raise the LMKCrossDevicePersistency events. A component on "LMPluginsGameObject", added by
+// LMKCore::Setup and owned by the engine with it.
 
 #include "platform/publishing/LMKReceiver.h"
 

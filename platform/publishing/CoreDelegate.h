@@ -1,6 +1,7 @@
 #pragma once
-// CoreDelegate: the receiver of the core's messages: a new SDK session, a remote-configuration update, a popup shown or closed; each raises the matching LMKCore event.
-// A component on "LMPluginsGameObject", added by LMKCore::Setup and owned by the engine with it.
+// CoreDelegate: the receiver of the core's messages: a new SDK session, a remote-configuration update, a
+// popup shown or closed; each raises the matching LMKCore event. A component on "LMPluginsGameObject", added
+// by LMKCore::Setup and owned by the engine with it.
 
 #include "platform/publishing/LMKReceiver.h"
 

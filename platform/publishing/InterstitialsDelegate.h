@@ -1,6 +1,7 @@
 #pragma once
-// InterstitialsDelegate: the receiver of the interstitial messages: readiness, shown (music pauses for the interstitial caller) and closed (music resumes, the kept continue callback runs).
-// A component on "LMPluginsGameObject", added by LMKCore::Setup and owned by the engine with it.
+// InterstitialsDelegate: the receiver of the interstitial messages: readiness, shown (music pauses for the
+// interstitial caller) and closed (music resumes, the kept continue callback runs). A component on
+// "LMPluginsGameObject", added by LMKCore::Setup and owned by the engine with it.
 
 #include "platform/publishing/LMKReceiver.h"
 

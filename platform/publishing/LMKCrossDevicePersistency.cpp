@@ -37,7 +37,8 @@ std::string SimulatedKey(const std::string& key) {
 void LMKCrossDevicePersistency::SetObjectForKey(const std::string& value, const std::string& key) {
     switch (Impl()) {
     case lmk::ImplKind::Native:
-        sdk::PublisherSdk::Current().Call(sdk::PublisherSdk::kCrossDevicePersistency, "setObjectForKey", {value, key});
+        sdk::PublisherSdk::Current().Call(sdk::PublisherSdk::kCrossDevicePersistency, "setObjectForKey",
+                                          {value, key});
         break;
     case lmk::ImplKind::Simulated:
         engine::PlayerPrefs::SetString(SimulatedKey(key), value);
@@ -50,8 +51,8 @@ void LMKCrossDevicePersistency::SetObjectForKey(const std::string& value, const 
 std::optional<std::string> LMKCrossDevicePersistency::ObjectForKey(const std::string& key) {
     switch (Impl()) {
     case lmk::ImplKind::Native: {
-        sdk::NativeValue value =
-            sdk::PublisherSdk::Current().Call(sdk::PublisherSdk::kCrossDevicePersistency, "objectForKey", {key});
+        sdk::NativeValue value = sdk::PublisherSdk::Current().Call(sdk::PublisherSdk::kCrossDevicePersistency,
+                                                                   "objectForKey", {key});
         if (const auto* text = std::get_if<std::string>(&value)) {
             return *text;
         }

@@ -14,7 +14,9 @@ struct CrossPromotionState : lmk::PlacementState {
     std::function<void()> onContinue;
 };
 
-const lmk::PlacementSpec kCrossPromotionSpec{"LMKCrossPromotion", sdk::PublisherSdk::kCrossPromotion, "CrossPromotionDelegate", "OnCrossPromotionShown", "OnCrossPromotionClosed", nullptr};
+const lmk::PlacementSpec kCrossPromotionSpec{"LMKCrossPromotion",      sdk::PublisherSdk::kCrossPromotion,
+                                             "CrossPromotionDelegate", "OnCrossPromotionShown",
+                                             "OnCrossPromotionClosed", nullptr};
 
 CrossPromotionState& CrossPromotion() {
     return lmk::State<CrossPromotionState>();

@@ -14,7 +14,10 @@ struct InterstitialsState : lmk::PlacementState {
     std::function<void()> onContinue;
 };
 
-const lmk::PlacementSpec kInterstitialsSpec{"LMKInterstitials", sdk::PublisherSdk::kInterstitials, "InterstitialsDelegate", "OnInterstitialShown", "OnInterstitialClosed", [] { return LMKCore::Includes(&IncludedServices::interstitials); }};
+const lmk::PlacementSpec kInterstitialsSpec{
+    "LMKInterstitials",      sdk::PublisherSdk::kInterstitials,
+    "InterstitialsDelegate", "OnInterstitialShown",
+    "OnInterstitialClosed",  [] { return LMKCore::Includes(&IncludedServices::interstitials); }};
 
 InterstitialsState& Interstitials() {
     return lmk::State<InterstitialsState>();

@@ -14,7 +14,8 @@ struct PromotionState : lmk::PlacementState {
     std::function<void()> onContinue;
 };
 
-const lmk::PlacementSpec kPromotionSpec{"LMKPromotion", sdk::PublisherSdk::kPromotion, "PromotionDelegate", nullptr, "OnPromotionClosed", nullptr};
+const lmk::PlacementSpec kPromotionSpec{"LMKPromotion", sdk::PublisherSdk::kPromotion, "PromotionDelegate",
+                                        nullptr,        "OnPromotionClosed",           nullptr};
 
 PromotionState& Promotion() {
     return lmk::State<PromotionState>();

@@ -15,12 +15,10 @@ struct RewardedState : lmk::PlacementState {
     LMKRewardedAds::RevenueCallback revenue;
 };
 
-const lmk::PlacementSpec kRewardedSpec{"LMKRewardedAds",
-                                       sdk::PublisherSdk::kRewardedAds,
-                                       "RewardedAdsDelegate",
-                                       "OnRewardedAdsShown",
-                                       "OnRewardedAdsClosed",
-                                       [] { return LMKCore::Includes(&IncludedServices::rvs); }};
+const lmk::PlacementSpec kRewardedSpec{
+    "LMKRewardedAds",      sdk::PublisherSdk::kRewardedAds,
+    "RewardedAdsDelegate", "OnRewardedAdsShown",
+    "OnRewardedAdsClosed", [] { return LMKCore::Includes(&IncludedServices::rvs); }};
 
 RewardedState& Rewarded() {
     return lmk::State<RewardedState>();

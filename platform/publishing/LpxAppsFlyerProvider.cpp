@@ -3,7 +3,8 @@
 #include "platform/LMKAppsFlyer.h"
 #include "runtime/inject/TypeRegistry.h"
 
-HF_REGISTER_BINDING_TYPE(platform::IAppsFlyer, platform::LpxAppsFlyerProvider, "IAppsFlyer", "LpxAppsFlyerProvider");
+HF_REGISTER_BINDING_TYPE(platform::IAppsFlyer, platform::LpxAppsFlyerProvider, "IAppsFlyer",
+                         "LpxAppsFlyerProvider");
 
 namespace platform {
 

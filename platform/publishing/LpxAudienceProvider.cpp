@@ -9,8 +9,8 @@ namespace platform {
 void LpxAudienceProvider::SetBirthYear(int birthYear) {
     const int age = base::DateTime::Now().Year() - birthYear;
     if (age < 0) {
-        engine::Debug::LogWarning("LpxAudienceProvider::SetBirthYear: birth year " + std::to_string(birthYear) +
-                                  " is in the future; ignored");
+        engine::Debug::LogWarning("LpxAudienceProvider::SetBirthYear: birth year " +
+                                  std::to_string(birthYear) + " is in the future; ignored");
         return;
     }
     engine::PlayerPrefs::SetInt(kPlayerAgeKey, age);

@@ -12,7 +12,8 @@ namespace platform {
 
 bool LpxCoreInitializer::IsDesktopBuild() {
     const auto platform = engine::Application::platform();
-    return platform == engine::RuntimePlatform::OSXPlayer || platform == engine::RuntimePlatform::WindowsPlayer;
+    return platform == engine::RuntimePlatform::OSXPlayer ||
+           platform == engine::RuntimePlatform::WindowsPlayer;
 }
 
 async::Promise<> LpxCoreInitializer::Init() {

@@ -16,7 +16,8 @@ void OnODRInstalled(const LMKMessage* body, const std::string&) {
 }
 
 void OnODRFailed(const LMKMessage* body, const std::string&) {
-    engine::Debug::LogWarning("OnDemandResourcesDelegate::OnODRFailed: " + body->String("bundleName") + " error " + std::to_string(body->Int("errorCode", 0)));
+    engine::Debug::LogWarning("OnDemandResourcesDelegate::OnODRFailed: " + body->String("bundleName") +
+                              " error " + std::to_string(body->Int("errorCode", 0)));
 }
 
 const LMKReceiver::Route kOnDemandResourcesDelegateRoutes[] = {

@@ -1,6 +1,7 @@
 #pragma once
-// OnDemandResourcesDelegate: the receiver of the on-demand resource messages (a bundle installed or failed). No download waits on them in this build; they are logged.
-// A component on "LMPluginsGameObject", added by LMKCore::Setup and owned by the engine with it.
+// OnDemandResourcesDelegate: the receiver of the on-demand resource messages (a bundle installed or failed).
+// No download waits on them in this build; they are logged. A component on "LMPluginsGameObject", added by
+// LMKCore::Setup and owned by the engine with it.
 
 #include "platform/publishing/LMKReceiver.h"
 

@@ -17,7 +17,8 @@ void OnRemoteConsentModeReady(const LMKMessage* body, const std::string&) {
     const auto form = type >= 0 && type <= 2 ? static_cast<ConsentFormType>(type) : ConsentFormType::NONE;
     auto& event = LMKPrivacySettings::OnRemoteConsentModeReadyEvent();
     if (event.ListenerCount() == 0) {
-        engine::Debug::LogWarning("LMKPrivacySettings::OnRemoteConsentModeReadyEvent fired but no one is registered to it.");
+        engine::Debug::LogWarning(
+            "LMKPrivacySettings::OnRemoteConsentModeReadyEvent fired but no one is registered to it.");
     }
     event.Invoke(form);
 }
@@ -39,7 +40,8 @@ void OnForgetMe(const LMKMessage*, const std::string&) {
 }
 
 const LMKReceiver::Route kPrivacySettingsDelegateRoutes[] = {
-    {"OnRemoteConsentModeReady", true, &OnRemoteConsentModeReady, "LMKPrivacySettings::OnRemoteConsentModeReady failed to serialize message."},
+    {"OnRemoteConsentModeReady", true, &OnRemoteConsentModeReady,
+     "LMKPrivacySettings::OnRemoteConsentModeReady failed to serialize message."},
     {"OnPrivacySettingsPopUpClosed", false, &OnPrivacySettingsPopUpClosed},
     {"OnConsentProcessDone", false, &OnConsentProcessDone},
     {"OnConsentUpdate", false, &OnConsentUpdate},

@@ -1,6 +1,7 @@
 #pragma once
-// PromotionDelegate: the receiver of the promotion-stand messages: readiness and closed (the kept continue callback runs).
-// A component on "LMPluginsGameObject", added by LMKCore::Setup and owned by the engine with it.
+// PromotionDelegate: the receiver of the promotion-stand messages: readiness and closed (the kept continue
+// callback runs). A component on "LMPluginsGameObject", added by LMKCore::Setup and owned by the engine with
+// it.
 
 #include "platform/publishing/LMKReceiver.h"
 

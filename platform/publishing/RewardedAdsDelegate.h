@@ -1,6 +1,8 @@
 #pragma once
-// RewardedAdsDelegate: the receiver of the rewarded-ad messages: readiness, shown (music pauses for the rewarded caller) and closed (music resumes, then the kept result callback hears `shouldReward`, with the ad-revenue record when the SDK gave one; a close without a readable `shouldReward` does not reward).
-// A component on "LMPluginsGameObject", added by LMKCore::Setup and owned by the engine with it.
+// RewardedAdsDelegate: the receiver of the rewarded-ad messages: readiness, shown (music pauses for the
+// rewarded caller) and closed (music resumes, then the kept result callback hears `shouldReward`, with the
+// ad-revenue record when the SDK gave one; a close without a readable `shouldReward` does not reward). A
+// component on "LMPluginsGameObject", added by LMKCore::Setup and owned by the engine with it.
 
 #include "platform/publishing/LMKReceiver.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// SocialDelegate: the receiver of the games-service messages (sign-in succeeded or failed, signed out). The games-service stand-in answers this build's sign-in requests itself, so the messages are only logged.
-// A component on "LMPluginsGameObject", added by LMKCore::Setup and owned by the engine with it.
+// SocialDelegate: the receiver of the games-service messages (sign-in succeeded or failed, signed out). The
+// games-service stand-in answers this build's sign-in requests itself, so the messages are only logged. A
+// component on "LMPluginsGameObject", added by LMKCore::Setup and owned by the engine with it.
 
 #include "platform/publishing/LMKReceiver.h"
 

@@ -200,6 +200,17 @@ void BillingSdk::PurchaseItem(const std::string& productId) {
         Deliver(Answer{productId, "", kFailed, kItemUnavailable, ""});
         return;
     }
+    if (!failures_.empty()) {
+        ScriptedFailure failure = std::move(failures_.front());
+        failures_.pop_front();
+        Answer failed{productId, failure.transactionId, kFailed, kStoreError, ""};
+        failed.failure = static_cast<int>(failure.reason);
+        if (failure.reason == PurchaseFailure::UserCancelled) {
+            failed.result = kCancelled;
+        }
+        Deliver(failed);
+        return;
+    }
     switch (outcome) {
     case Outcome::Success: {
         Answer bought = Bought(productId);
@@ -260,6 +271,7 @@ void BillingSdk::DeliverUnsolicited(const std::string& productId, const std::str
 void BillingSdk::SimulateRestart() {
     initialised_ = false;
     outcomes_.clear();
+    failures_.clear();
     calls_.clear();
     tamperNextReceipt_ = false;
     if (!KeptPath().empty()) {
@@ -382,6 +394,15 @@ double BillingSdk::GetPriceInLocalCurrency(const std::string& productId) {
 
 void BillingSdk::ClearTransactions() {
     calls_.push_back("ClearTransactions");
+}
+
+void BillingSdk::FailInitialise(InitFailure reason) {
+    initialised_ = false;
+    initFailedEvent_.Invoke(reason);
+}
+
+void BillingSdk::FailNextPurchase(PurchaseFailure reason, std::string transactionId) {
+    failures_.push_back({reason, std::move(transactionId)});
 }
 
 void BillingSdk::Initialise(int error) {

@@ -40,6 +40,19 @@ public:
         Late,      // held until DeliverLate
         Duplicate, // bought, and the same answer delivered twice
     };
+    // Why the store could not start (the store's own reasons; the bridge maps them to its errors).
+    enum class InitFailure { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };
+    // Why the store failed a purchase.
+    enum class PurchaseFailure {
+        PurchasingUnavailable,
+        ExistingPurchasePending,
+        ProductUnavailable,
+        SignatureInvalid,
+        UserCancelled,
+        PaymentDeclined,
+        DuplicateTransaction,
+        Unknown,
+    };
     // Result codes as the agent reports them: 0 bought, 1 cancelled, 2 failed.
     struct Answer {
         std::string productId;
@@ -47,6 +60,8 @@ public:
         int result = 0;
         int error = 0;
         std::string receipt; // bought answers only
+        // The store's reason of a failed purchase (PurchaseFailure's number); -1 for none.
+        int failure = -1;
     };
     // The agent's error codes of a failed start (BillerErrors of the bridge).
     enum InitError : int {
@@ -82,6 +97,7 @@ public:
     // non-consumable is acknowledged. False when no unconsumed purchase has that transaction.
     bool ConsumePurchase(const std::string& productId, const std::string& transactionId);
     base::Event<int>& InitEvent() { return initEvent_; }
+    base::Event<InitFailure>& InitFailedEvent() { return initFailedEvent_; }
     base::Event<const Answer&>& PurchasedEvent() { return purchasedEvent_; }
     base::Event<bool>& RestoredEvent() { return restoredEvent_; }
 
@@ -91,11 +107,17 @@ public:
     bool LoadCatalogue(const std::string& json);
     // Billing has started with the error code (0: ready, which sets the initialised flag).
     void Initialise(int error);
+    // The store could not start, for the reason (not initialised; raises the failed event).
+    void FailInitialise(InitFailure reason);
+    // The next purchase fails with the store's reason. A duplicate transaction names the
+    // transaction the store says it already handled (transactionId).
+    void FailNextPurchase(PurchaseFailure reason, std::string transactionId = {});
     // Reading the initialised flag fails (the game treats that as not initialised).
     void set_FlagReadable(bool readable) { flagReadable_ = readable; }
     bool FlagReadable() const { return flagReadable_; }
     // The configured no-ads product ids, joined by ";".
     void set_NoAdsProductIds(std::string ids) { noAdsProductIds_ = std::move(ids); }
+    const std::string& NoAdsProductIds() const { return noAdsProductIds_; }
     // The outcome of the next purchases, in order; the default outcome once they are used up.
     void SetNextOutcome(Outcome outcome) { outcomes_.push_back(outcome); }
     void set_DefaultOutcome(Outcome outcome) { defaultOutcome_ = outcome; }
@@ -152,11 +174,17 @@ private:
     int nextTransaction_ = 1;
     Outcome defaultOutcome_ = Outcome::Success;
     std::deque<Outcome> outcomes_;
+    struct ScriptedFailure {
+        PurchaseFailure reason;
+        std::string transactionId;
+    };
+    std::deque<ScriptedFailure> failures_;
     std::deque<Answer> late_;
     std::string noAdsProductIds_;
     std::map<std::string, Product> catalogue_;
     std::vector<std::string> calls_;
     base::Event<int> initEvent_;
+    base::Event<InitFailure> initFailedEvent_;
     base::Event<const Answer&> purchasedEvent_;
     base::Event<bool> restoredEvent_;
 };

@@ -81,7 +81,8 @@ bool PublisherSdk::HasService(const std::string& getter) const {
     return missing_.count(getter) == 0;
 }
 
-NativeValue PublisherSdk::Call(const std::string& getter, const std::string& method, const Arguments& arguments) {
+NativeValue PublisherSdk::Call(const std::string& getter, const std::string& method,
+                               const Arguments& arguments) {
     std::string entry = Key(getter, method) + "(";
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         entry += (i == 0 ? "" : ",") + Text(arguments[i]);
@@ -105,8 +106,8 @@ bool PublisherSdk::CallBool(const std::string& getter, const std::string& method
     return b ? *b : fallback;
 }
 
-long long PublisherSdk::CallInt(const std::string& getter, const std::string& method, const Arguments& arguments,
-                                long long fallback) {
+long long PublisherSdk::CallInt(const std::string& getter, const std::string& method,
+                                const Arguments& arguments, long long fallback) {
     NativeValue value = Call(getter, method, arguments);
     const auto* i = std::get_if<long long>(&value);
     return i ? *i : fallback;
@@ -119,7 +120,8 @@ std::string PublisherSdk::CallString(const std::string& getter, const std::strin
     return s ? *s : fallback;
 }
 
-NativeValue PublisherSdk::Builtin(const std::string& getter, const std::string& method, const Arguments& arguments) {
+NativeValue PublisherSdk::Builtin(const std::string& getter, const std::string& method,
+                                  const Arguments& arguments) {
     if (getter == kCore) {
         if (method == "setup") {
             ++setupCount_;
@@ -180,7 +182,8 @@ NativeValue PublisherSdk::Builtin(const std::string& getter, const std::string& 
         }
         if (method == "getGeoCode") {
             analytics.RequestGeoCode([](const std::string& geo) {
-                Current().PostMessage("AnalyticsDelegate", "OnGotGeoCode", json::Dump(json::Tree{{"geo", geo}}));
+                Current().PostMessage("AnalyticsDelegate", "OnGotGeoCode",
+                                      json::Dump(json::Tree{{"geo", geo}}));
             });
             return {};
         }
@@ -273,7 +276,8 @@ void PublisherSdk::ReportConsentModeReady(int consentFormType) {
 }
 
 void PublisherSdk::ReportCrossDeviceChange(const std::vector<std::string>& keys, int reason) {
-    PostMessage("CDPDelegate", "OnCDPStoreChange", json::Dump(json::Tree{{"keys", keys}, {"reason", reason}}));
+    PostMessage("CDPDelegate", "OnCDPStoreChange",
+                json::Dump(json::Tree{{"keys", keys}, {"reason", reason}}));
 }
 
 void PublisherSdk::SetServiceAvailable(const std::string& getter, bool available) {
@@ -297,7 +301,8 @@ void PublisherSdk::ClearAnswer(const std::string& getter, const std::string& met
     handlers_.erase(Key(getter, method));
 }
 
-void PublisherSdk::PostMessage(const std::string& receiver, const std::string& method, const std::string& message) {
+void PublisherSdk::PostMessage(const std::string& receiver, const std::string& method,
+                               const std::string& message) {
     posted_.push_back(receiver + "." + method + ":" + message);
     engine::Engine* e = engine::Engine::Current();
     if (e == nullptr) {
@@ -307,7 +312,8 @@ void PublisherSdk::PostMessage(const std::string& receiver, const std::string& m
     e->MainThread()->Post([receiver, method, message] { Current().Deliver(receiver, method, message); });
 }
 
-void PublisherSdk::Deliver(const std::string& receiver, const std::string& method, const std::string& message) {
+void PublisherSdk::Deliver(const std::string& receiver, const std::string& method,
+                           const std::string& message) {
     engine::GameObject* target = engine::GameObject::Find(kMessageObjectName);
     bool delivered = false;
     if (target != nullptr) {
@@ -320,8 +326,8 @@ void PublisherSdk::Deliver(const std::string& receiver, const std::string& metho
         }
     }
     if (!delivered) {
-        engine::Debug::LogWarning("PublisherSdk: no receiver " + receiver + " on " + kMessageObjectName + " for " +
-                                  method + "; message dropped");
+        engine::Debug::LogWarning("PublisherSdk: no receiver " + receiver + " on " + kMessageObjectName +
+                                  " for " + method + "; message dropped");
     }
 }
 

@@ -88,7 +88,8 @@ public:
     // Posts one message to the receiver on the message object; delivered on the main thread at the
     // start of the next frame (at once without an engine). A message whose receiver is not on the
     // object is logged and dropped.
-    void PostMessage(const std::string& receiver, const std::string& method, const std::string& message = "{}");
+    void PostMessage(const std::string& receiver, const std::string& method,
+                     const std::string& message = "{}");
     // Messages posted so far, as "<receiver>.<method>:<message>".
     const std::vector<std::string>& PostedMessages() const { return posted_; }
 

@@ -38,7 +38,9 @@ void BillingReadyCommand::RetryDeliveredGrants() {
             continue;
         }
         platform::PurchaseIAPResult result;
-        result.purchasedItem = {entry.productId, entry.transactionId, entry.receipt};
+        result.purchasedItem.id = entry.productId;
+        result.purchasedItem.transactionId = entry.transactionId;
+        result.purchasedItem.receipt = entry.receipt;
         result.result = platform::PurchaseIAPResultCode::Success;
         if (!platform::LMKBilling::VerifyReceipt(result.purchasedItem)) {
             engine::Debug::LogError("BillingReadyCommand: delivered transaction " + maskedTransaction + " of " +

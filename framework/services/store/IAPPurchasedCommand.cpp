@@ -19,7 +19,37 @@ void IAPPurchasedCommand::Refuse(platform::BillerErrors error) {
     iapPurchaseDoneSignal->Dispatch(failed);
 }
 
+void IAPPurchasedCommand::RetryDuplicateTransaction() {
+    const std::string transactionId = purchaseResult.purchasedItem.transactionId;
+    const std::string masked = engine::SystemInfo::MaskSecret(transactionId);
+    const IAPDeliveredEntry* entry = iapLedger->Delivered(transactionId);
+    if (entry == nullptr || iapLedger->IsGranted(transactionId)) {
+        Log("duplicate transaction " + masked + ": nothing owed for it");
+        return;
+    }
+    platform::InAppPurchasableItem item;
+    item.id = entry->productId;
+    item.transactionId = transactionId;
+    item.receipt = entry->receipt;
+    if (!platform::LMKBilling::VerifyReceipt(item)) {
+        engine::Debug::LogError(Tag() + ": duplicate transaction " + masked +
+                                " is delivered but its kept receipt does not verify; not granted");
+        return;
+    }
+    // The store says it handled the transaction, and the ledger holds it as delivered and not
+    // granted: the grant the ledger owes is retried as at a start.
+    Log("duplicate transaction " + masked + " is delivered, not granted: retrying its grant");
+    purchaseResult.purchasedItem = item;
+    purchaseResult.result = platform::PurchaseIAPResultCode::Success;
+    purchaseResult.error = platform::BillerErrors::NO_ERROR;
+}
+
 void IAPPurchasedCommand::Execute() {
+    if (purchaseResult.result == platform::PurchaseIAPResultCode::Failed &&
+        purchaseResult.error == platform::BillerErrors::NO_ERROR &&
+        !purchaseResult.purchasedItem.transactionId.empty()) {
+        RetryDuplicateTransaction();
+    }
     const std::string& productId = purchaseResult.purchasedItem.id;
     const std::string& transactionId = purchaseResult.purchasedItem.transactionId;
     // Purchase logs name products and transactions by their first and last four characters only.

@@ -40,6 +40,9 @@ public:
 private:
     // Marks the command failed and reports the outcome done with a failing code.
     void Refuse(platform::BillerErrors error);
+    // A failure the store calls a duplicate transaction: when the ledger holds the transaction as
+    // delivered and not granted, the purchase becomes that delivery again (its grant is retried).
+    void RetryDuplicateTransaction();
     void CheckNoAds(const ItemConfigData& item);
 };
 

@@ -153,7 +153,10 @@ TEST_F(IAPLedgerTest, AnAlteredReceiptGrantsNothingAndStaysUnconsumed) {
     EXPECT_THAT(agent.Calls(), ::testing::Not(::testing::Contains("ConsumePurchase(gems_small)")));
 
     // A receipt that does not belong to the product is refused the same way.
-    platform::InAppPurchasableItem forged{"gems_small", "GPA.99", sdk::BillingSdk::ReceiptFor("noads", "GPA.99")};
+    platform::InAppPurchasableItem forged;
+    forged.id = "gems_small";
+    forged.transactionId = "GPA.99";
+    forged.receipt = sdk::BillingSdk::ReceiptFor("noads", "GPA.99");
     EXPECT_FALSE(platform::LMKBilling::VerifyReceipt(forged));
     forged.receipt = sdk::BillingSdk::ReceiptFor("gems_small", "GPA.99");
     EXPECT_TRUE(platform::LMKBilling::VerifyReceipt(forged));

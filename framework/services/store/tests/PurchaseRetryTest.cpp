@@ -165,4 +165,44 @@ TEST_F(PurchaseRetryTest, ADeliveredEntryWhoseReceiptDoesNotVerifyIsNotGranted) 
     ExpectLogContains("has no receipt that verifies");
 }
 
+// The store answers a purchase with "duplicate transaction": a failure without error that names a
+// transaction it already handled. The ledger's retry grants it only when the ledger holds that
+// transaction as delivered and not granted; otherwise the player gets nothing.
+TEST_F(PurchaseRetryTest, ADuplicateTransactionGrantsOnlyWhatTheLedgerHoldsDeliveredAndNotGranted) {
+    struct Case {
+        const char* name;
+        bool delivered;
+        bool granted;
+        bool grants;
+    };
+    const Case cases[] = {
+        {"delivered, not granted", true, false, true},
+        {"not in the ledger", false, false, false},
+        {"granted before", true, true, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string tx = "dup-transaction-" + std::to_string(++n);
+        auto ledger = Get<IAPLedgerStateModel>();
+        if (c.delivered) {
+            ASSERT_TRUE(ledger->RecordDelivered(tx, "gems_small", sdk::BillingSdk::ReceiptFor("gems_small", tx)));
+        }
+        if (c.granted) {
+            ASSERT_TRUE(ledger->MarkProcessed(tx));
+        }
+        const int before = Hard();
+        sdk::BillingSdk::Current().FailNextPurchase(sdk::BillingSdk::PurchaseFailure::DuplicateTransaction, tx);
+        Buy("gems_pack");
+        StepFrames(2);
+        EXPECT_EQ(Hard(), before + (c.grants ? 50 : 0));
+        EXPECT_EQ(ledger->IsDelivered(tx), false) << "nothing is left waiting for a grant";
+        EXPECT_EQ(ledger->IsGranted(tx), c.granted || c.grants);
+        // What the next start reads: the grant was saved with its mark, and is not owed again.
+        ReadRetryRecordsFromFile();
+        EXPECT_EQ(Hard(), before + (c.grants ? 50 : 0));
+        EXPECT_EQ(Get<IAPLedgerStateModel>()->IsGranted(tx), c.granted || c.grants);
+    }
+}
+
 } // namespace fw::storetest

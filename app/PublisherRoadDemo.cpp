@@ -1,0 +1,45 @@
+#include "app/PublisherRoadDemo.h"
+
+#include "platform/LMKCore.h"
+#include "platform/RemoteConfigManager.h"
+#include "runtime/engine/core/Debug.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace app {
+
+namespace {
+
+void Log(const std::string& text) {
+    engine::Debug::Log("PublisherRoadDemo: " + text);
+}
+
+constexpr const char* kRemoteKey = "forceUpdateGroup";
+constexpr float kRemoteTimeout = 4.0f;
+
+} // namespace
+
+engine::Routine PublisherRoadDemo::Run() {
+    if (!platform::LMKCore::IsInitialized()) {
+        platform::LMKCore::Setup();
+    }
+    Log(std::string("bridge set up: ") + (platform::LMKCore::IsInitialized() ? "yes" : "no"));
+
+    auto* remote = platform::RemoteConfigManager::Instance();
+    if (remote->Requester() == nullptr) {
+        remote->set_Requester(platform::LMKConfigRequester::Instance());
+    }
+    auto answer = std::make_shared<std::optional<platform::ConfigSingleResponse>>();
+    remote->RequestConfig(
+        kRemoteKey, [answer](const platform::ConfigSingleResponse& r) { *answer = r; }, kRemoteTimeout);
+    while (!answer->has_value()) {
+        co_yield nullptr;
+    }
+    const platform::ConfigSingleResponse& read = **answer;
+    Log(std::string("remote value ") + kRemoteKey + " -> " + read.ToString() +
+        (read.Data.empty() ? " (absent: the caller keeps its default)" : ""));
+}
+
+} // namespace app
