@@ -16,6 +16,8 @@ public:
 
     // The player's answer to the request: false unless the permission was granted by script.
     bool Request(const std::string& permission);
+    // Whether the permission is held now (no prompt, not recorded).
+    bool IsGranted(const std::string& permission) const { return granted_.count(permission) != 0; }
 
     // --- Script ---
     void Grant(const std::string& permission) { granted_.insert(permission); }

@@ -95,6 +95,9 @@
 #include "platform/AnalyticsService.h"
 #include "platform/LpxSignals.h"
 #include "platform/SetupLpxCommand.h"
+#include "platform/publishing/RewardedAdResultHandlerCommand.h"
+#include "platform/publishing/ShowAppShelfCommand.h"
+#include "platform/publishing/ShowBannersCommand.h"
 #include "platform/publishing/ShowInterstitialCommand.h"
 #include "platform/publishing/ShowRewardedAdsCommand.h"
 #include "runtime/engine/core/GameObject.h"
@@ -366,17 +369,20 @@ const MainContextBinding kBindings[] = {
     HF_SHARED("PublishingInterface", platform::LpxSessionStartSignal),
     HF_SHARED("PublishingInterface", platform::LpxRestartAppSignal),
     HF_SHARED("PublishingInterface", platform::RequestAppShelfSignal),
+    HF_COMMAND("PublishingInterface", platform::RequestAppShelfSignal, platform::ShowAppShelfCommand),
     HF_SHARED("PublishingInterface", platform::RewardedAdReadySignal),
     HF_SHARED("PublishingInterface", platform::RewardedAdWillShowSignal),
     HF_SHARED("PublishingInterface", platform::RewardedAdClosedSignal),
     HF_SHARED("PublishingInterface", platform::RequestRewardedAdsSignal),
     HF_COMMAND("PublishingInterface", platform::RequestRewardedAdsSignal, platform::ShowRewardedAdsCommand),
     HF_SHARED("PublishingInterface", platform::RewardedAdResultSignal),
+    HF_COMMAND("PublishingInterface", platform::RewardedAdResultSignal, platform::RewardedAdResultHandlerCommand),
     HF_SHARED("PublishingInterface", platform::BannerAdsShownSignal),
     HF_SHARED("PublishingInterface", platform::BannerAdsHiddenSignal),
     HF_SHARED("PublishingInterface", platform::BannerAdsClosedSignal),
     HF_SHARED("PublishingInterface", platform::BannerAdsWillDisplaySignal),
     HF_SHARED("PublishingInterface", platform::RequestBannersSignal),
+    HF_COMMAND("PublishingInterface", platform::RequestBannersSignal, platform::ShowBannersCommand),
     HF_SHARED("PublishingInterface", PauseGameMusicSignal),
     HF_SHARED("PublishingInterface", platform::RequestInterstitialSignal),
     HF_COMMAND("PublishingInterface", platform::RequestInterstitialSignal, platform::ShowInterstitialCommand),

@@ -1,0 +1,152 @@
+// Interstitials and rewarded videos from their request signals through the publisher bridge to the
+// SDK stand-in and back: what the game hears, what the wallet holds afterwards, and a second video asked for
+// while one plays.
+#include "platform/publishing/RewardedAdResultHandlerCommand.h"
+#include "platform/publishing/ShowInterstitialCommand.h"
+#include "platform/publishing/ShowRewardedAdsCommand.h"
+#include "platform/publishing/tests/AdsPublishingSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace adspubtest {
+namespace {
+
+using platform::ApplicationLocation;
+using sdk::PublisherSdk;
+
+class AdsFlowTest : public PublishingWorldTest {
+protected:
+    void SetUp() override {
+        PublishingWorldTest::SetUp();
+        commands().Bind<platform::RequestInterstitialSignal>().To<platform::ShowInterstitialCommand>();
+        commands().Bind<platform::RequestRewardedAdsSignal>().To<platform::ShowRewardedAdsCommand>();
+        commands().Bind<platform::RewardedAdResultSignal>().To<platform::RewardedAdResultHandlerCommand>();
+        Get<platform::InterstitialShownSignal>()->AddListener([this](const platform::LocationResult& r) {
+            trace_.push_back("shown " + r.location->Name() + (r.success ? " ok" : " failed"));
+        });
+        Get<platform::InterstitialDoneSignal>()->AddListener(
+            [this](const platform::LocationResult& r) { trace_.push_back("done " + r.location->Name()); });
+        Get<platform::RewardedAdResultSignal>()->AddListener(
+            [this](bool watched, const fw::GameElementData& r) {
+                trace_.push_back(r.key + (watched ? " watched" : " not watched"));
+            });
+    }
+    void RequestInterstitial(const ApplicationLocation* location) {
+        Get<platform::RequestInterstitialSignal>()->Dispatch(location);
+    }
+    void RequestVideo(const fw::GameElementData& reward) {
+        Get<platform::RequestRewardedAdsSignal>()->Dispatch(reward);
+    }
+    // The wallet as the next start reads it.
+    int StoredSoft() { return binder().Create<fw::CurrencyStateModel>()->GetCurrencyAmount("soft"); }
+
+    std::vector<std::string> trace_;
+};
+
+TEST_F(AdsFlowTest, InterstitialBetweenScenesReportsShownThenDone) {
+    SetReady(PublisherSdk::kInterstitials, "sceneTransitions", true);
+    RequestInterstitial(nullptr);
+    EXPECT_EQ(trace_, (std::vector<std::string>{"shown sceneTransitions ok"}));
+    EXPECT_TRUE(locations()->IsViewVisible());
+    EXPECT_EQ(native().Showing(PublisherSdk::kInterstitials), "sceneTransitions");
+    StepSeconds(1);
+    EXPECT_EQ(music_, (std::vector<bool>{true}));
+    CloseShown(PublisherSdk::kInterstitials);
+    EXPECT_EQ(trace_, (std::vector<std::string>{"shown sceneTransitions ok", "done sceneTransitions"}));
+    EXPECT_EQ(music_, (std::vector<bool>{true, false}));
+}
+
+TEST_F(AdsFlowTest, InterstitialThatCannotShowFailsAndEndsOnce) {
+    struct Case {
+        const char* name;
+        bool ready;
+        bool refused;
+    };
+    for (const Case& c : {Case{"not ready", false, false}, Case{"refused by the SDK", true, true}}) {
+        SCOPED_TRACE(c.name);
+        trace_.clear();
+        SetReady(PublisherSdk::kInterstitials, "GameOver", c.ready);
+        native().RefusePlacement(PublisherSdk::kInterstitials, "GameOver", c.refused);
+        RequestInterstitial(ApplicationLocation::GameOver());
+        StepFrames(3);
+        EXPECT_EQ(trace_, (std::vector<std::string>{"shown GameOver failed", "done GameOver"}));
+        EXPECT_TRUE(music_.empty());
+    }
+}
+
+TEST_F(AdsFlowTest, OnlyAWatchedVideoPaysItsReward) {
+    struct Case {
+        const char* name;
+        fw::GameElementData reward;
+        bool ready;
+        bool watched;
+        int softAfter; // added to the wallet
+    };
+    const std::vector<Case> cases = {
+        {"watched currency", fw::GameElementData::CreateCurrency("soft", 25), true, true, 25},
+        {"skipped currency", fw::GameElementData::CreateCurrency("soft", 25), true, false, 0},
+        {"no video ready", fw::GameElementData::CreateCurrency("soft", 25), false, true, 0},
+        {"watched unlock", fw::GameElementData::CreateState("soft", 25), true, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        trace_.clear();
+        const int before = StoredSoft();
+        SetReady(PublisherSdk::kRewardedAds, "rv", c.ready);
+        RequestVideo(c.reward);
+        StepFrames(1);
+        CloseShown(PublisherSdk::kRewardedAds, c.watched);
+        const bool reported = c.ready && c.watched;
+        EXPECT_EQ(trace_,
+                  (std::vector<std::string>{std::string("soft") + (reported ? " watched" : " not watched")}));
+        EXPECT_EQ(StoredSoft() - before, c.softAfter);
+        EXPECT_FALSE(Get<platform::IRewardedAds>()->IsAdPlaying());
+    }
+}
+
+TEST_F(AdsFlowTest, ASecondVideoWhileOnePlaysFailsAloneAndTheFirstStillPays) {
+    SetReady(PublisherSdk::kRewardedAds, "rv", true);
+    const int before = StoredSoft();
+    RequestVideo(fw::GameElementData::CreateCurrency("soft", 10));
+    StepFrames(1);
+    RequestVideo(fw::GameElementData::CreateCurrency("hard", 3));
+    EXPECT_EQ(trace_, (std::vector<std::string>{"hard not watched"}));
+    EXPECT_TRUE(Get<platform::IRewardedAds>()->IsAdPlaying());
+    CloseShown(PublisherSdk::kRewardedAds, true);
+    EXPECT_EQ(trace_, (std::vector<std::string>{"hard not watched", "soft watched"}));
+    EXPECT_EQ(StoredSoft() - before, 10);
+    // The provider hands the next caller a fresh promise.
+    RequestVideo(fw::GameElementData::CreateCurrency("soft", 5));
+    StepFrames(1);
+    CloseShown(PublisherSdk::kRewardedAds, true);
+    EXPECT_EQ(trace_.back(), "soft watched");
+    EXPECT_EQ(StoredSoft() - before, 15);
+}
+
+TEST_F(AdsFlowTest, ProviderReportsEveryReadinessChangeAndTheClose) {
+    std::vector<std::string> heard;
+    Get<platform::RewardedAdReadySignal>()->AddListener(
+        [&](bool ready) { heard.push_back(ready ? "ready" : "not ready"); });
+    Get<platform::RewardedAdWillShowSignal>()->AddListener([&] { heard.push_back("will show"); });
+    Get<platform::RewardedAdClosedSignal>()->AddListener(
+        [&](bool watched) { heard.push_back(watched ? "closed watched" : "closed skipped"); });
+    auto ads = Get<platform::IRewardedAds>();
+    SetReady(PublisherSdk::kRewardedAds, "rv", true);
+    SetReady(PublisherSdk::kRewardedAds, "rv", false);
+    SetReady(PublisherSdk::kRewardedAds, "rv", true);
+    std::optional<bool> answer;
+    ads->ShowAd().Done([&](bool watched) { answer = watched; });
+    StepFrames(1);
+    CloseShown(PublisherSdk::kRewardedAds, false);
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"ready", "not ready", "ready", "will show", "closed skipped"}));
+    EXPECT_EQ(answer, std::optional<bool>(false));
+    native().RefusePlacement(PublisherSdk::kRewardedAds, "rv", true);
+    std::optional<bool> refused;
+    ads->ShowAd().Done([&](bool watched) { refused = watched; });
+    EXPECT_EQ(refused, std::optional<bool>(false));
+    EXPECT_FALSE(ads->IsAdPlaying());
+}
+
+} // namespace
+} // namespace adspubtest
