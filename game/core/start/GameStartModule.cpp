@@ -11,6 +11,7 @@
 #include "game/competition/DressageCompetitionDataManager.h"
 #include "game/competition/DressageMiniGameSceneModule.h"
 #include "game/competition/LevelInfoModule.h"
+#include "game/competition/LevelSaveData.h"
 #include "game/competition/OpponentsConfig.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameModuleManager.h"
@@ -140,6 +141,7 @@ void GameStartModule::InitDatas() {
     Bind<GameDressStateModel>();
     // The game save's opponents record starts from, and is repaired against, the shipped riders.
     OpponentsConfig::RegisterSaveHooks();
+    LevelSaveData::RegisterSaveHooks();
     Bind<GameSaveModule>();
     Bind<BuildingRecordStateModel>();
     Bind<GameCenterRecordModel>();
