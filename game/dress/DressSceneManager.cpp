@@ -16,6 +16,16 @@
 #include "game/dress/DressUIControl.h"
 #include "game/dress/GameDressStateModel.h"
 #include "game/progress/hud/UiEnergyControl.h"
+#include "game/progress/profile/ComSkillPopup.h"
+#include "game/store/offers/ProRidingSuitPackPopup.h"
+#include "game/ui/ComPopupManager.h"
+#include "game/ui/ComUiDragOperationControl.h"
+#include "analytics/GameDDNAShopEnterData.h"
+#include "runtime/engine/render/ParticleSystem.h"
+#include "runtime/engine/ui/Canvas.h"
+#include "runtime/engine/ui/EventData.h"
+#include "studio/core/audio/MirraAudio.h"
+#include "studio/ui/MirraFingerGestureSignals.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/store/offers/SuitPackTool.h"
 #include "game/world/GameRoleControl.h"
@@ -301,6 +311,28 @@ engine::Routine DressSceneManager::StartRoutine() {
             scene->OnSaveClothesEvent();
         }
     });
+    if (auto pinch = studio::MirraRoot::TryGetInstance<studio::PinchGestureSignal>()) {
+        _pinchListener = pinch->AddListener([self](const gestures::PinchGesture& gesture) {
+            if (DressSceneManager* scene = self.get()) {
+                scene->ProcessPinch(gesture.Delta, engine::Time::deltaTime());
+            }
+        });
+    }
+    if (ComUiDragOperationControl* drag = uiDragControl.get()) {
+        _dragSub = drag->dragEvent.SubscribeScoped([self](int phase, engine::PointerEventData& data) {
+            if (DressSceneManager* scene = self.get(); scene != nullptr && phase == ComUiDragOperationControl::kDrag) {
+                scene->ProcessDragUi(data.delta().x, engine::Time::deltaTime());
+            }
+        });
+    }
+    if (global) {
+        _flyListener = global->flyStoreClothesSignal.AddListener(
+            [self](studio::MirraSceneID id, std::map<ClothesType, engine::Ref<engine::GameObject>> clothes) {
+                if (DressSceneManager* scene = self.get()) {
+                    scene->OnFlyClothes(id, clothes);
+                }
+            });
+    }
     co_yield nullptr;
     if (GameRoleControl* role = curRoleControl.get()) {
         role->PlayAnimState("idle");
@@ -315,6 +347,19 @@ void DressSceneManager::AddListeners() { GameGenericSceneBase::AddListeners(); }
 void DressSceneManager::RemoveListeners() {
     _takeOnSub = {};
     _saveSub = {};
+    _dragSub = {};
+    if (_pinchListener != 0) {
+        if (auto pinch = studio::MirraRoot::TryGetInstance<studio::PinchGestureSignal>()) {
+            pinch->RemoveListener(_pinchListener);
+        }
+        _pinchListener = 0;
+    }
+    if (_flyListener != 0) {
+        if (auto global = GlobalData()) {
+            global->flyStoreClothesSignal.RemoveListener(_flyListener);
+        }
+        _flyListener = 0;
+    }
     GameGenericSceneBase::RemoveListeners();
 }
 
@@ -371,8 +416,9 @@ void DressSceneManager::OnButtonClickWithButtonName(const std::string& buttonNam
         return;
     }
     if (buttonName == "DressListBtn") {
-        // The role's skill list belongs to the skill popup of the heads-up bars.
-        engine::Debug::Log(std::string(kDressLog) + "DressListBtn: the skill list of the dressed role");
+        if (GameRoleControl* role = curRoleControl.get()) {
+            ComSkillPopup::Create({role});
+        }
         return;
     }
     GameGenericSceneBase::OnButtonClickWithButtonName(buttonName);
@@ -482,7 +528,16 @@ void DressSceneManager::ApplyPayResult(int code, const std::string& buttonName,
                 effect = true;
             }
         }
-        StartCoroutine(DelayedLeave(effect ? 1.0f : 0.8f, buttonName), "DressDelayedLeave");
+        const std::string offer = PickOutfitOffer(paid, engine::Random::value());
+        if (!offer.empty()) {
+            if (recordStateModel) {
+                recordStateModel->SetData(offer, 1);
+            }
+            waitfoSpecialLogic = false;
+            StartCoroutine(OutfitOffer(offer), "DressOutfitOffer");
+        } else {
+            StartCoroutine(DelayedLeave(effect ? 1.0f : 0.8f, buttonName), "DressDelayedLeave");
+        }
         break;
     }
     case DressNeedPayPopup::NothingToPay:
@@ -500,6 +555,110 @@ engine::Routine DressSceneManager::DelayedLeave(float seconds, std::string butto
     hold.Release();
     EnterNewScene(buttonName);
     waitfoSpecialLogic = false;
+}
+
+std::string DressSceneManager::PickOutfitOffer(const std::vector<ClothesDataPtr>& paid, float random01) const {
+    std::vector<std::string> candidates;
+    for (const ClothesDataPtr& item : paid) {
+        const std::string& tag = item->specialOfferTag;
+        if (tag.empty() || std::find(candidates.begin(), candidates.end(), tag) != candidates.end() ||
+            (recordStateModel && recordStateModel->HasKey(tag)) || SuitPackTool::UnownedClothes(tag).empty()) {
+            continue;
+        }
+        candidates.push_back(tag);
+    }
+    if (candidates.empty()) {
+        return {};
+    }
+    const auto pick = std::min(static_cast<std::size_t>(random01 * static_cast<float>(candidates.size())),
+                               candidates.size() - 1);
+    return candidates[pick];
+}
+
+engine::Routine DressSceneManager::OutfitOffer(std::string tag) {
+    co_yield engine::WaitForSeconds{0.5f};
+    engine::Ref<ComPopupBase> offer;
+    if (!SuitPackTool::UnownedClothes(tag).empty()) {
+        analytics::GameDDNAShopEnterData::EnterStarterPackPopup(tag);
+        offer = engine::Ref<ComPopupBase>(ProRidingSuitPackPopup::Open(tag));
+    }
+    while (offer && !offer->isClosed()) {
+        co_yield nullptr;
+    }
+    studio::MirraTouchHold hold = studio::MirraMainController::HoldTouch();
+    co_yield engine::WaitForSeconds{1.0f};
+    for (;;) {
+        ComPopupManager* popups = ComPopupManager::Instance();
+        const bool grey = tempGrayBg && tempGrayBg->activeSelf();
+        if (!grey && !(popups != nullptr && popups->hasPopup())) {
+            break;
+        }
+        co_yield nullptr;
+    }
+    hold.Release();
+    // Whatever button started the leave, the offer's end leaves as the back button does.
+    EnterNewScene("BackBtn");
+}
+
+void DressSceneManager::OnFlyClothes(studio::MirraSceneID sceneId,
+                                     const std::map<ClothesType, engine::Ref<engine::GameObject>>& clothes) {
+    if (sceneId != studio::MirraSceneID::Dress) {
+        return;
+    }
+    appearFlyAmount = 0;
+    totoalFlyAmount = 0;
+    readyFlyClothes = 100;
+    int index = 0;
+    for (const auto& [type, item] : clothes) {
+        (void)type;
+        ++totoalFlyAmount;
+        StartCoroutine(FlyCloth(item, 0.3f * static_cast<float>(index++)), "DressFlyCloth");
+    }
+    readyFlyClothes = index;
+}
+
+engine::Routine DressSceneManager::FlyCloth(engine::Ref<engine::GameObject> item, float delay) {
+    if (engine::GameObject* grey = tempGrayBg.get(); grey != nullptr && !grey->activeSelf()) {
+        _flyHold = studio::MirraMainController::HoldTouch();
+        grey->SetActive(true);
+        if (grey->transform()->childCount() > 0) {
+            engine::Transform* panel = grey->transform()->GetChild(0);
+            panel->set_localScale(engine::Vector3::zero());
+            stabletween::LocalScale(panel, engine::Vector3::one(), 0.25f, tween::Ease::OutBack);
+        }
+    }
+    co_yield engine::WaitForSeconds{delay + 0.5f};
+    studio::MirraAudio::PlaySound("store_tap_item");
+    if (engine::GameObject* object = item.get()) {
+        if (auto* particles = object->GetComponentInChildren<engine::ParticleSystem>()) {
+            particles->Play();
+        }
+        stabletween::LocalScale(object->transform(), engine::Vector3::one(), 0.25f, tween::Ease::OutBack);
+    }
+    co_yield engine::WaitForSeconds{0.25f};
+    ++appearFlyAmount;
+    while (appearFlyAmount < readyFlyClothes) {
+        co_yield nullptr;
+    }
+    co_yield engine::WaitForSeconds{1.0f + delay};
+    if (engine::GameObject* object = item.get()) {
+        stabletween::LocalScale(object->transform(), engine::Vector3::zero(), 0.5f, tween::Ease::InBack);
+    }
+    co_yield engine::WaitForSeconds{0.5f};
+    if (engine::GameObject* object = item.get()) {
+        engine::Object::Destroy(object);
+    }
+    if (--totoalFlyAmount <= 0) {
+        if (engine::GameObject* grey = tempGrayBg.get()) {
+            grey->SetActive(false);
+        }
+        _flyHold.reset();
+        if (engine::GameObject* title = flyToTitle.get()) {
+            if (auto* canvas = title->GetComponentInParent<engine::Canvas>()) {
+                canvas->set_sortingOrder(1);
+            }
+        }
+    }
 }
 
 void DressSceneManager::EnterNewScene(const std::string& key) {

@@ -14,8 +14,10 @@
 #include "game/training/RoleSkillType.h"
 #include "runtime/base/Event.h"
 #include "runtime/engine/math/Vector3.h"
+#include "studio/core/MirraTouchHold.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +34,7 @@ class Transform;
 
 namespace game {
 
+class ComUiDragOperationControl;
 class DressCategoryBtn;
 class DressItemBtn;
 class GameDressStateModel;
@@ -102,6 +105,8 @@ public:
     engine::Ref<engine::Text> startCostText;
     engine::Ref<engine::Text> levelNameText;
     engine::Ref<engine::GameObject> tempGrayBg;
+    engine::Ref<engine::GameObject> flyToTitle;
+    engine::Ref<ComUiDragOperationControl> uiDragControl;
     engine::Ref<engine::GameObject> girlListBtn;
     engine::Ref<engine::GameObject> horseListBtn;
 
@@ -167,6 +172,12 @@ public:
     void ProcessPinch(float delta, float deltaTime);
     // The style read-out from the record and the worn clothes.
     void RefreshStyle();
+    // The gained-clothes fly-in: one fly per gained item's UI object, the grey background meanwhile.
+    void OnFlyClothes(studio::MirraSceneID sceneId,
+                      const std::map<ClothesType, engine::Ref<engine::GameObject>>& clothes);
+    // The outfit offer after a payment: a paid item's outfit whose offer was never shown and that
+    // is not wholly owned, picked at random; empty when none.
+    std::string PickOutfitOffer(const std::vector<ClothesDataPtr>& paid, float random01) const;
 
     void Update() override;
 
@@ -179,6 +190,8 @@ protected:
 private:
     engine::Routine StartRoutine();
     engine::Routine DelayedLeave(float seconds, std::string buttonName);
+    engine::Routine FlyCloth(engine::Ref<engine::GameObject> item, float delay);
+    engine::Routine OutfitOffer(std::string tag);
     void InitSkillRequirement();
     void CenterStep();
     ActivityMission VisitMission() const;
@@ -186,6 +199,10 @@ private:
 
     base::Subscription _takeOnSub;
     base::Subscription _saveSub;
+    base::Subscription _dragSub;
+    inject::ListenerId _pinchListener = 0;
+    inject::ListenerId _flyListener = 0;
+    std::optional<studio::MirraTouchHold> _flyHold;
 };
 
 } // namespace game
