@@ -2,7 +2,9 @@
 // leave (once per outfit), and the fly-in of clothes gained in the store.
 
 #include "game/dress/tests/DressSceneSupport.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/input/InputSimulator.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,34 @@ TEST_F(DressSceneOfferTest, GainedClothesFlyInBehindTheGreyBackgroundAndGoAway) 
     EXPECT_FALSE(shirtRef);
     EXPECT_FALSE(hatRef);
     EXPECT_FALSE(scene_->tempGrayBg->activeSelf());
+}
+
+} // namespace
+} // namespace dressscenetest
+
+namespace dressscenetest {
+namespace {
+
+class DressSceneDebugKeyTest : public DressSceneWorldTest {
+protected:
+    void TearDown() override {
+        fw::BuildSettings::Reset();
+        DressSceneWorldTest::TearDown();
+    }
+};
+
+TEST_F(DressSceneDebugKeyTest, ThePoseKeyWorksInDevelopmentBuildsOnly) {
+    for (bool development : {false, true}) {
+        SCOPED_TRACE(development ? "development" : "release");
+        fw::BuildSettings::set_DevelopmentBuild(development);
+        if (scene_ == nullptr) {
+            StartDress(game::ActivityType::DressGirl);
+        }
+        ClearLog();
+        engine::InputSimulator::TapKey(engine::KeyCode::U);
+        StepFrames(2);
+        EXPECT_EQ(LogContains("DressSceneManager->debug pose"), development);
+    }
 }
 
 } // namespace
