@@ -197,6 +197,22 @@ ClothesDataPtr DressSceneManager::MatchingTail(const ClothesData& mane) {
     return GameAssetsControl::getClothData(id);
 }
 
+void DressSceneManager::TakeOffTrial(GameRoleControl& role, const ClothesDataPtr& item) {
+    if (!item) {
+        return;
+    }
+    const bool hasDefault = std::any_of(role.selfRoleData.defaultCloths.begin(), role.selfRoleData.defaultCloths.end(),
+                                        [&item](const std::string& id) {
+                                            ClothesDataPtr c = GameAssetsControl::getClothData(id);
+                                            return c && c->type == item->type;
+                                        });
+    if (hasDefault) {
+        role.TakeOffClothesWithDefault(item);
+    } else {
+        role.TakeOffClothesWithRecord(item);
+    }
+}
+
 int DressSceneManager::NextPose(int previous, float random01) {
     // Three choices besides the previous pose (four when there is none).
     const int choices = previous >= 0 && previous <= 3 ? 3 : 4;
@@ -463,7 +479,7 @@ void DressSceneManager::ApplyPayResult(int code, const std::string& buttonName,
         haveTakeOffCloth = true;
         if (role != nullptr) {
             for (const ClothesDataPtr& item : unpaid) {
-                role->TakeOffClothesWithDefault(item);
+                TakeOffTrial(*role, item);
             }
             role->PlayAnimState("idle");
         }

@@ -78,6 +78,9 @@ public:
     // The tail that goes with a horse mane: the id with "hair" replaced by "tail"; none when the
     // catalogue has no such item.
     static ClothesDataPtr MatchingTail(const ClothesData& mane);
+    // Takes a trial item off: the role's default item of its type back, or, when the role has no
+    // default of the type, the item saved as worn (an empty slot would drop the saved look).
+    static void TakeOffTrial(GameRoleControl& role, const ClothesDataPtr& item);
     // A pose index 0..3 other than the previous one.
     static int NextPose(int previous, float random01);
 

@@ -663,7 +663,7 @@ void ProfileSceneManager::ApplyPayResult(int code, const std::string& buttonName
         haveTakeOffCloth = true;
         if (role != nullptr) {
             for (const ClothesDataPtr& item : unpaid) {
-                role->TakeOffClothesWithDefault(item);
+                DressSceneManager::TakeOffTrial(*role, item);
             }
             role->PlayAnimState("idle");
             role->SaveRoleCloth();

@@ -91,6 +91,18 @@ TEST_F(DressSceneLeaveTest, AGemTrialIsSettledAndNothingToPayLeavesAtOnce) {
     EXPECT_EQ(scene_->lastLeave, "BackBtn");
 }
 
+TEST_F(DressSceneLeaveTest, RemovingATrialOfATypeWithoutADefaultPutsTheSavedItemBack) {
+    StartDress(game::ActivityType::DressGirl);
+    DressButton(game::ClothesType::Pants, "pants_coin")->OnClick();
+    scene_->OnButtonClickWithButtonName("BackBtn");
+    DressPayPopup()->ClickChildBtn("RemoveBtn");
+    StepSeconds(0.5f);
+    EXPECT_EQ(scene_->lastLeave, "BackBtn");
+    EXPECT_EQ(DressWorn(), (std::vector<std::string>{"girl_body_001", "girl_default_top", "pants_free"}))
+        << "the rider has no default trousers: the saved ones come back, not an empty slot";
+    EXPECT_EQ(DressStoredLook(false), (std::vector<std::string>{"girl_body_001", "girl_default_top", "pants_free"}));
+}
+
 TEST_F(DressSceneLeaveTest, AManeBringsItsTailAndTakingItOffBringsBothDefaultsBack) {
     record().set_OpenHorseHairCategory(true);
     StartDress(game::ActivityType::DressHorse);

@@ -32,6 +32,7 @@ inline const char* kDressSceneTable =
     "Tops,girl,top_coin,top_coin,m,1,Level,1,200,0,2,4,,0,0,\n"
     "Tops,girl,top_gem,top_gem,m,2,Gold,1,0,18,1,6,,0,0,\n"
     "Pants,girl,pants_free,pants_free,m,0,Non,1,0,0,1,2,,0,0,\n"
+    "Pants,girl,pants_coin,pants_coin,m,1,Level,1,90,0,1,3,,0,0,\n"
     "Shoes,girl,shoes_free,shoes_free,m,0,Non,1,0,0,1,1,,0,0,\n"
     "Hair,girl,girl_hair_001,girl_hair_001,m,0,Non,1,0,0,1,0,,0,0,\n"
     "HeadGear,girl,hat_free,hat_free,m,0,Non,1,0,0,1,1,,0,0,\n"
