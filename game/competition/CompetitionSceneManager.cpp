@@ -221,7 +221,9 @@ engine::Routine CompetitionSceneManager::SetUpScene() {
         InitEnterAnim(SceneSize::Small);
         SceneData->SelectedLevelIndex = 1;
         InitLevelInfo();
-        OnSelectLevel(LevelTracks::FTUETrack());
+        OnSelectLevel(levelInfoManager && !levelInfoManager->TrackLevelConfig().Config.empty()
+                          ? levelInfoManager->FTUETrackConfig()
+                          : LevelTracks::FTUETrack());
         // The first entry clip plays for a frame, so its shot is ready when the sequence starts.
         if (!_enterCameraClips.empty() && _enterCameraClips.front()) {
             engine::Ref<GameCameraAniControl> first = _enterCameraClips.front();
@@ -1018,7 +1020,8 @@ void CompetitionSceneManager::OnPopupClose(const std::string& popupKey) {
         }
         if (SceneData->SelectedLevelIndex > 0) {
             InitLevelInfo();
-            const TrackConfig config = LevelTracks::ForLevel(SceneData->SelectedLevelIndex);
+            const TrackConfig config = levelInfoManager ? levelInfoManager->TrackFor(SceneData->SelectedLevelIndex)
+                                                        : LevelTracks::ForLevel(SceneData->SelectedLevelIndex);
             InitEnterAnim(config.PlaneSize);
             OnSelectLevel(config);
             StartGameLogic();

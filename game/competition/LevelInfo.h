@@ -1,7 +1,8 @@
 #pragma once
 // LevelInfo: one level of the competition's level list: where its node sits on the level-select
-// map and its tip. Owned by the level list.
+// map, the layout of its track and its tip. Owned by the level list (LevelInfoConfig).
 
+#include "game/competition/TrackConfig.h"
 #include "runtime/engine/math/Vector2.h"
 
 #include <string>
@@ -10,6 +11,7 @@ namespace game {
 
 struct LevelInfo {
     engine::Vector2 pos; // in the level-select map's UI units
+    game::TrackConfig TrackConfig;
     std::string Tip;
 };
 

@@ -1,12 +1,15 @@
 #include "game/competition/LevelInfoManager.h"
 
 #include "game/competition/LevelSaveData.h"
+#include "game/competition/LevelTracks.h"
+#include "game/core/GameRecordStateModel.h"
 #include "game/core/GameGLDDefine.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameSaveModule.h"
 #include "runtime/base/Number.h"
 #include "runtime/base/Random.h"
 #include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/Random.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/resources/TextAsset.h"
 #include "studio/core/modules/MirraRoot.h"
@@ -73,6 +76,12 @@ bool LevelInfoManager::MatchRequirement(int levelNum) const {
 }
 
 void LevelInfoManager::Awake() {
+    LevelInfoConfig::RegisterAssetType();
+    if (auto* config = engine::Resources::Load<LevelInfoConfig>(LevelInfoConfig::ResourcePath)) {
+        SetLevelConfig(*config);
+    } else {
+        engine::Debug::LogError("LevelInfoManager->Awake: no level list Config/LevelConfig; the levels use their built-in tracks");
+    }
     auto* asset = engine::Resources::Load<engine::TextAsset>(
         GameGLDDefine::GetGLDResourcePath(GameGLDDefine::GLD_NAME_LevelRequirement));
     if (asset == nullptr) {
@@ -147,7 +156,7 @@ void LevelInfoManager::DecodeCompetitionScore(const GLDRows& rows) {
     competitionScoreConfig = std::move(config);
 }
 
-std::vector<int> LevelInfoManager::GetRandomOpponents(const OpponentsConfig& field, int count,
+std::vector<int> LevelInfoManager::GetRandomOpponents(const game::OpponentsConfig& field, int count,
                                                       const std::vector<int>* exclude, int playerTrophies,
                                                       base::Random& random) {
     std::vector<int> all;
@@ -176,22 +185,42 @@ std::vector<int> LevelInfoManager::GetRandomOpponents(const OpponentsConfig& fie
     }
     std::vector<int> chosen;
     std::set<int> taken;
-    for (int n = 1; chosen.size() < static_cast<std::size_t>(count); ++n) {
-        const int key = all[static_cast<std::size_t>(random.Range(0, static_cast<int>(all.size())))];
-        if (taken.count(key) != 0 ||
-            (exclude != nullptr && std::find(exclude->begin(), exclude->end(), key) != exclude->end())) {
-            continue;
+    const auto distance = [&field, playerTrophies](int key) {
+        return std::abs(static_cast<long long>(field.OpponentsDic.at(std::to_string(key)).TrophiesNum) -
+                        static_cast<long long>(playerTrophies));
+    };
+    while (chosen.size() < static_cast<std::size_t>(count)) {
+        bool picked = false;
+        for (int n = 1; n <= kMaxDrawsPerPick && !picked; ++n) {
+            const int key = all[static_cast<std::size_t>(random.Range(0, static_cast<int>(all.size())))];
+            if (taken.count(key) != 0 ||
+                (exclude != nullptr && std::find(exclude->begin(), exclude->end(), key) != exclude->end())) {
+                continue;
+            }
+            if (distance(key) <= 10 + 10 * (n / 20)) {
+                chosen.push_back(key);
+                taken.insert(key);
+                picked = true;
+            }
         }
-        const OpponentData& rider = field.OpponentsDic.at(std::to_string(key));
-        if (std::abs(rider.TrophiesNum - playerTrophies) <= 10 + 10 * (n / 20)) {
-            chosen.push_back(key);
-            taken.insert(key);
+        if (!picked) {
+            // Trophies far from the whole field: the widening tolerance would need ever more draws.
+            int nearest = 0;
+            long long best = -1;
+            for (int key : eligible) {
+                if (taken.count(key) == 0 && (best < 0 || distance(key) < best)) {
+                    best = distance(key);
+                    nearest = key;
+                }
+            }
+            chosen.push_back(nearest);
+            taken.insert(nearest);
         }
     }
     return chosen;
 }
 
-std::vector<OpponentData*> LevelInfoManager::GetLevelOpponent(OpponentsConfig& field, int level,
+std::vector<OpponentData*> LevelInfoManager::GetLevelOpponent(game::OpponentsConfig& field, int level,
                                                               std::vector<int>& keys, int playerTrophies,
                                                               base::Random& random, bool& renewed) {
     renewed = false;
@@ -222,10 +251,136 @@ std::vector<OpponentData*> LevelInfoManager::GetLevelOpponent(OpponentsConfig& f
     return riders;
 }
 
-void LevelInfoManager::UpdateOpponentConfig(OpponentsConfig& field, int level) {
+void LevelInfoManager::UpdateOpponentConfig(game::OpponentsConfig& field, int level) {
     auto it = field.OpponentConfigPerLevel.find(std::to_string(level));
     if (it != field.OpponentConfigPerLevel.end()) {
         it->second.NeedUpdateData = true;
+    }
+}
+
+TrackConfig LevelInfoManager::TrackFor(int level) const {
+    auto found = _trackConfigMap.find(level);
+    return found != _trackConfigMap.end() ? found->second.TrackConfig : LevelTracks::ForLevel(level);
+}
+
+void LevelInfoManager::SetLevelConfig(LevelInfoConfig config) {
+    _trackLevelConfig = std::move(config);
+    _trackConfigMap.clear();
+    int number = 1;
+    for (const LevelInfo& info : _trackLevelConfig.Config) {
+        _trackConfigMap[number++] = info;
+    }
+}
+
+std::shared_ptr<GameSaveModule> LevelInfoManager::SaveModule() {
+    if (!_saveModule) {
+        _saveModule = studio::MirraRoot::TryGetInstance<GameSaveModule>();
+    }
+    return _saveModule;
+}
+
+std::shared_ptr<GameGlobalData> LevelInfoManager::GlobalData() {
+    if (!_globalData) {
+        _globalData = studio::MirraRoot::TryGetInstance<GameGlobalData>();
+    }
+    return _globalData;
+}
+
+int LevelInfoManager::RoleLevel() const {
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    return record ? record->level() : 1;
+}
+
+base::Random& LevelInfoManager::DrawRandom() {
+    if (!_random) {
+        _random = std::make_shared<base::Random>(engine::Random::Range(0, 0x7fffffff));
+    }
+    return *_random;
+}
+
+int LevelInfoManager::PlayerTrophies() {
+    auto save = SaveModule();
+    return save ? LevelSaveData::Read(save->LevelSaveData()).GainTrophiesCount : 0;
+}
+
+game::OpponentsConfig LevelInfoManager::OpponentsConfig() {
+    auto save = SaveModule();
+    return save ? game::OpponentsConfig::Read(save->OpponentsConfig()) : game::OpponentsConfig{};
+}
+
+std::vector<int> LevelInfoManager::GetRandomOpponents(int count, const std::vector<int>* excludePool) {
+    const game::OpponentsConfig field = OpponentsConfig();
+    return GetRandomOpponents(field, count, excludePool, PlayerTrophies(), DrawRandom());
+}
+
+std::vector<OpponentData> LevelInfoManager::GetLevelOpponent(int levelIndex, std::vector<int>& opponentKeys) {
+    game::OpponentsConfig field = OpponentsConfig();
+    bool renewed = false;
+    std::vector<OpponentData*> riders =
+        GetLevelOpponent(field, levelIndex, opponentKeys, PlayerTrophies(), DrawRandom(), renewed);
+    if (renewed) {
+        if (auto save = SaveModule()) {
+            field.Write(save->OpponentsConfig());
+            save->Save();
+        }
+    }
+    std::vector<OpponentData> result;
+    for (const OpponentData* rider : riders) {
+        result.push_back(*rider);
+    }
+    return result;
+}
+
+void LevelInfoManager::UpdateOpponentConfig(int levelIndex) {
+    auto save = SaveModule();
+    if (!save) {
+        return;
+    }
+    game::OpponentsConfig field = game::OpponentsConfig::Read(save->OpponentsConfig());
+    UpdateOpponentConfig(field, levelIndex);
+    field.Write(save->OpponentsConfig());
+}
+
+std::vector<OpponentData> LevelInfoManager::GetOpponentData(const std::vector<int>& opponentsKey) {
+    game::OpponentsConfig field = OpponentsConfig();
+    std::vector<OpponentData> result;
+    for (int key : opponentsKey) {
+        if (const OpponentData* rider = field.Find(key)) {
+            result.push_back(*rider);
+        }
+    }
+    return result;
+}
+
+std::optional<OpponentData> LevelInfoManager::GetSignalOpponentData(int key) {
+    game::OpponentsConfig field = OpponentsConfig();
+    if (const OpponentData* rider = field.Find(key)) {
+        return *rider;
+    }
+    return std::nullopt;
+}
+
+int LevelInfoManager::ParseInt(const std::string& text) {
+    int value = 0;
+    return base::TryParseInt(text, value) ? value : 0;
+}
+
+void LevelInfoManager::SetEnterDress(int index) {
+    EnterDressScene = true;
+    SelectIndex = index;
+}
+
+void LevelInfoManager::Reset() {
+    EnterDressScene = false;
+    SelectIndex = 0;
+}
+
+void LevelInfoManager::InitSkillDebug() {
+    DebugSkill = false;
+    DebugSkillDataMap.clear();
+    for (RoleSkillType type : {RoleSkillType::Style, RoleSkillType::Coin, RoleSkillType::Energy, RoleSkillType::Xp,
+                               RoleSkillType::Jump, RoleSkillType::Speed, RoleSkillType::Stamina}) {
+        DebugSkillDataMap[type] = 0;
     }
 }
 

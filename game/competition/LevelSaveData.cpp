@@ -1,5 +1,6 @@
 #include "game/competition/LevelSaveData.h"
 
+#include "game/core/GameSaveData.h"
 #include "runtime/engine/core/Debug.h"
 
 namespace game {
@@ -12,6 +13,17 @@ LevelSaveData LevelSaveData::Read(const json::Tree& record) {
     auto read = json::FromTreeOverwrite(record, data);
     if (!read) {
         engine::Debug::LogError("LevelSaveData->Read: the competition progress is unreadable; the readable part is kept");
+    }
+    for (auto& [level, info] : data.CompleteComRecordData) {
+        if (info.ImagePath.empty()) {
+            continue;
+        }
+        auto name = ReducePhotoName(info.ImagePath);
+        if (!name) {
+            engine::Debug::LogError("LevelSaveData->Read: level " + level +
+                                    " names a photo that is not a level photo; it is dropped");
+        }
+        info.ImagePath = name.value_or(std::string());
     }
     return data;
 }
@@ -27,10 +39,21 @@ void LevelSaveData::Write(json::Tree& record) const {
 }
 
 void LevelSaveData::Init() {
+    CompleteComRecordData.clear();
     CurSceneLevel = 1;
     CompetitionCount = 0;
     CompleteCount = 0;
     GainTrophiesCount = 0;
+}
+
+void LevelSaveData::RegisterSaveHooks() {
+    GameSaveData::Hooks().newLevelSaveData = [] {
+        LevelSaveData data;
+        data.Init();
+        json::Tree tree = json::Tree::object();
+        data.Write(tree);
+        return tree;
+    };
 }
 
 CompetitionInfo LevelSaveData::GetCompetitionInfo(const std::string& level) const {

@@ -36,11 +36,15 @@ struct LevelSaveData {
                    GainTrophiesCount)
 
     // The record in the sub-record; a broken or missing one reads as a fresh record (logged when broken).
+    // Every photo comes back as its "Level_{n}.png" name; any other stored value is dropped (logged).
     static LevelSaveData Read(const json::Tree& record);
     // Writes the members into the sub-record, keeping members this type does not know.
     void Write(json::Tree& record) const;
 
     void Init();
+    // Lets a new game save start with an initialised record (GameSaveData::Hooks); the game's
+    // start-up calls it once.
+    static void RegisterSaveHooks();
     // The level's record (keyed by the level as decimal text), a fresh one when absent.
     CompetitionInfo GetCompetitionInfo(const std::string& level) const;
     void UpdataData(const std::string& level, const CompetitionInfo& info);

@@ -94,7 +94,8 @@ void LevelSelectPopup::Init() {
         _shelter->SetActive(true);
     }
     if (_levelInfoManager != nullptr) {
-        _config = DefaultLevelList(static_cast<int>(_levelInfoManager->levelDataMap().size()));
+        const std::vector<LevelInfo>& list = _levelInfoManager->TrackLevelConfig().Config;
+        _config = list.empty() ? DefaultLevelList(static_cast<int>(_levelInfoManager->levelDataMap().size())) : list;
     }
     BuildNodes();
     _initialised = true;

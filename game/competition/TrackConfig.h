@@ -6,6 +6,7 @@
 
 #include "game/competition/EnvironmentData.h"
 #include "game/competition/Obstacle.h"
+#include "runtime/json/JsonFields.h"
 
 #include <optional>
 #include <vector>
@@ -27,6 +28,9 @@ struct TrackConfig {
     // Created on demand with the default of the plane size.
     std::optional<game::EnvironmentData> EnvironmentData;
     game::WeatherType WeatherType = game::WeatherType::Day;
+
+    HF_JSON_FIELDS(TrackConfig, PlaneSize, TrackType, Size, Reverse, CountDownTime, AveragePos, Obstacles,
+                   EnvironmentData, WeatherType)
 };
 
 } // namespace game

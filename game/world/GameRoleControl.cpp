@@ -394,7 +394,9 @@ void GameRoleControl::SaveRoleCloth() {
         }
     };
     for (const ClothesDataPtr& item : dressedClothList) {
-        const bool priced = item->coin >= 1 || item->diamond >= 1;
+        // Unpaid coin items by the coin rule; gem items only where the shop offers them (a hidden
+        // row with a gem price is no trial item), else premium clothes would be kept for free.
+        const bool priced = item->coin >= 1 || (item->diamond >= 1 && item->showStatus > 0);
         const bool owned = dress && dress->IsItemPurchased(item->id);
         if (!priced || owned) {
             add(item->id);

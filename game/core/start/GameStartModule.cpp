@@ -12,6 +12,7 @@
 #include "game/competition/DressageCompetitionDataManager.h"
 #include "game/competition/DressageMiniGameSceneModule.h"
 #include "game/competition/LevelInfoModule.h"
+#include "game/competition/LevelSaveData.h"
 #include "game/competition/OpponentsConfig.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameModuleManager.h"
@@ -142,6 +143,7 @@ void GameStartModule::InitDatas() {
     // The game save's opponents record starts from, and is repaired against, the shipped riders.
     OpponentsConfig::RegisterSaveHooks();
     DressageCompetiitonSaveData::RegisterSaveHooks();
+    LevelSaveData::RegisterSaveHooks();
     Bind<GameSaveModule>();
     Bind<BuildingRecordStateModel>();
     Bind<GameCenterRecordModel>();

@@ -1,0 +1,77 @@
+#include "game/dress/DressSceneContent.h"
+
+#include "game/competition/DressageUiTool.h"
+#include "game/dress/DressSceneManager.h"
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/render/Camera.h"
+#include "runtime/engine/ui/RectTransform.h"
+#include "runtime/engine/ui/Text.h"
+
+HF_REGISTER_COMPONENT(game::DressSceneContent)
+
+namespace game {
+
+void DressSceneContent::Build(engine::GameObject* root, DressSceneManager* scene) {
+    if (root == nullptr) {
+        return;
+    }
+    engine::Transform* r = root->transform();
+    engine::GameObject* camera = DressageUiTool::Child(r, "Main Camera");
+    if (camera->GetComponent<engine::Camera>() == nullptr) {
+        camera->set_tag("MainCamera");
+        camera->AddComponent<engine::Camera>();
+    }
+    engine::GameObject* scenery = DressageUiTool::Child(r, "SceneRoot");
+    engine::GameObject* roles = DressageUiTool::Child(scenery->transform(), "RoleRoot");
+    engine::GameObject* ui = DressageUiTool::Child(r, "DressUi");
+    engine::GameObject* categories = DressageUiTool::Child(ui->transform(), "CategoryGrid");
+    engine::GameObject* scroll = DressageUiTool::Child(ui->transform(), "ItemScroll");
+    engine::GameObject* items = DressageUiTool::Child(scroll->transform(), "ItemGrid");
+    engine::GameObject* centre = DressageUiTool::Child(scroll->transform(), "CenterTrans");
+    engine::GameObject* styleBg = DressageUiTool::Child(ui->transform(), "StyleBg");
+    if (styleBg->GetComponent<engine::RectTransform>() == nullptr) {
+        styleBg->AddComponent<engine::RectTransform>();
+    }
+    engine::Text* style = DressageUiTool::TextChild(styleBg->transform(), "StyleText");
+    DressageUiTool::Child(style->transform(), "ChangeMarker");
+    engine::Text* styleAdd = DressageUiTool::TextChild(styleBg->transform(), "StyleAddText");
+    engine::GameObject* skillRoot = DressageUiTool::Child(ui->transform(), "NeedSkillRoot");
+    engine::GameObject* skillPanel = DressageUiTool::Child(skillRoot->transform(), "NeedSkillPanel");
+    engine::Text* levelName = DressageUiTool::TextChild(skillRoot->transform(), "LevelNameText");
+    engine::GameObject* startRoot = DressageUiTool::Child(skillRoot->transform(), "StartBtn");
+    engine::Text* startCost = DressageUiTool::TextChild(startRoot->transform(), "StartCostText");
+    engine::GameObject* grey = DressageUiTool::Child(ui->transform(), "TempGrayBg");
+    grey->SetActive(false);
+    engine::GameObject* girlList = DressageUiTool::Child(ui->transform(), "GirlListBtn");
+    engine::GameObject* horseList = DressageUiTool::Child(ui->transform(), "HorseListBtn");
+    if (scene == nullptr) {
+        return;
+    }
+    const auto keep = [](auto& slot, auto* piece) {
+        if (!slot) {
+            slot = std::remove_reference_t<decltype(slot)>(piece);
+        }
+    };
+    keep(scene->roleRoot, roles->transform());
+    keep(scene->sceneRoot, scenery->transform());
+    keep(scene->categoryGrid, categories->transform());
+    keep(scene->itemGrid, items->transform());
+    keep(scene->centerTrans, centre->transform());
+    keep(scene->styleText, style);
+    keep(scene->styleAddText, styleAdd);
+    keep(scene->styleBg, styleBg->GetComponent<engine::RectTransform>());
+    keep(scene->needSkillPanel, skillPanel);
+    keep(scene->startCostText, startCost);
+    keep(scene->levelNameText, levelName);
+    keep(scene->tempGrayBg, grey);
+    keep(scene->girlListBtn, girlList);
+    keep(scene->horseListBtn, horseList);
+}
+
+void DressSceneContent::Awake() {
+    Build(gameObject(), engine::Object::FindObjectOfType<DressSceneManager>(true));
+}
+
+} // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+// DressSceneContent: what the dress-up scene holds besides its manager: the main camera, the
+// role's turntable root and the scenery root, the category column and the item grid with its
+// centre mark, the style read-out, the skill-requirement panel with its start button, the grey
+// background of the gained-clothes fly-in and the two list buttons. Placed on the scene's root
+// object; when it wakes it builds what is missing there and hands the pieces to the scene's
+// DressSceneManager (pieces already set are kept). Owned by the engine.
+
+#include "runtime/engine/core/MonoBehaviour.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class DressSceneManager;
+
+class DressSceneContent : public engine::MonoBehaviour {
+    HF_COMPONENT(DressSceneContent, "game::DressSceneContent")
+public:
+    DressSceneContent() = default;
+    DressSceneContent(const DressSceneContent& other) : engine::MonoBehaviour(other) {}
+
+    // Builds the content under root and wires it into scene (may be null: content only).
+    static void Build(engine::GameObject* root, DressSceneManager* scene);
+
+protected:
+    void Awake() override;
+};
+
+} // namespace game
