@@ -10,6 +10,7 @@
 #include "game/competition/DressageRankView.h"
 #include "game/competition/DressageSceneContent.h"
 #include "game/competition/DressageSelectCompetitionUIControl.h"
+#include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
 #include "game/progress/hud/UiCoinControl.h"
@@ -28,12 +29,18 @@
 #include "studio/core/MirraTouchHold.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/scenes/MirraSceneSignals.h"
+#include "studio/core/singleton/SingletonWorld.h"
 
 namespace game {
 
 namespace {
 
 constexpr const char* kLogTag = "DressageSceneManager->";
+
+// The engine's scene events of this world are watched once, for the dressage transaction tag.
+struct DressageEventTagWatch {
+    bool installed = false;
+};
 
 void SaveGame() {
     if (GameSaveModule* save = DressageCompetitionDataManager::SaveData()) {
@@ -69,7 +76,30 @@ DressageCompetitionDataManager* DressageSceneManager::CompetitionDataManager() {
     return studio::MirraRoot::TryGetInstance<DressageCompetitionDataManager>().get();
 }
 
+bool DressageSceneManager::IsDressageSceneName(const std::string& sceneName) {
+    return sceneName == "Dressage" || sceneName == DressageDuSceneName || sceneName == kDuelSceneName ||
+           sceneName == "Dressage_Competition";
+}
+
+void DressageSceneManager::WatchDressageEventTag() {
+    DressageEventTagWatch& watch = studio::detail::World<DressageEventTagWatch>();
+    if (watch.installed || engine::Engine::Current() == nullptr) {
+        return;
+    }
+    watch.installed = true;
+    // The tag marks the transactions of an entry and its duel; a scene outside the dressage scenes
+    // ends that, so its purchases are not counted as the tournament's.
+    engine::SceneManager::sceneLoaded()
+        .SubscribeScoped([](engine::Scene scene, engine::LoadSceneMode mode) {
+            if (mode == engine::LoadSceneMode::Single && !IsDressageSceneName(scene.name())) {
+                analytics::GameDDNATransactionData::IsDressageEvent() = false;
+            }
+        })
+        .Release();
+}
+
 void DressageSceneManager::Start() {
+    WatchDressageEventTag();
     if (!_selectCompetitionUi) {
         // The content may have woken before this manager could be found (a scene builder's order).
         if (auto* content = engine::Object::FindObjectOfType<DressageSceneContent>(true)) {
@@ -241,16 +271,19 @@ engine::Routine DressageSceneManager::GiftBarEffect() {
         co_return;
     }
     DressageRankControl& rank = DressageRankControl::Current();
+    // Granted in the step that records them, before the save, so a kill cannot lose one.
     const std::vector<DressagaRankData> due = rank.TakeDueLeagueGifts(*save);
-    SaveGame();
-    co_yield engine::WaitForSeconds{0.5f};
     for (const DressagaRankData& league : due) {
         engine::Debug::Log(base::Format("{0}GiftBarEffect: league gift of league {1} handed out", kLogTag,
                                         league.leagueIndex + 1));
         if (rank.grantReward) {
             rank.grantReward(league.reward);
+        } else if (GameGoodsControl* goods = GameGoodsControl::Instance()) {
+            goods->SaveRewardData(league.reward, false);
         }
     }
+    SaveGame();
+    co_yield engine::WaitForSeconds{0.5f};
 }
 
 engine::Routine DressageSceneManager::CheckShowRankPopup() {

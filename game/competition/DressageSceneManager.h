@@ -34,6 +34,8 @@ public:
     static constexpr const char* DressageDuSceneName = "Dressage_DU";
     static constexpr float kEnterDelay = 0.5f;
     static constexpr float kRankPopupPoll = 0.1f;
+    // The duel's scene, entered as Dressage_Competition.
+    static constexpr const char* kDuelSceneName = "MiniGameDemo";
 
     DressageSceneManager() { BackSceneID = studio::MirraSceneID::Map; }
     DressageSceneManager(const DressageSceneManager& other);
@@ -47,6 +49,12 @@ public:
     bool m_needGuide = false;
     bool m_triggerRankPopup = false;
     bool m_IsPlayingGfitEffect = false;
+
+    // The scenes of one entry: this scene, its dress-up layer and the duel.
+    static bool IsDressageSceneName(const std::string& sceneName);
+    // Once per engine world: a scene load outside the dressage scenes clears the transaction
+    // event's dressage tag that an entry purchase set.
+    static void WatchDressageEventTag();
 
     // The tournament's data manager of the game context, or null.
     static DressageCompetitionDataManager* CompetitionDataManager();
