@@ -1,5 +1,6 @@
 #include "game/competition/DressageCompetiitonSaveData.h"
 
+#include "game/core/GameSaveData.h"
 #include "runtime/engine/core/Debug.h"
 
 #include <algorithm>
@@ -46,8 +47,72 @@ void DressageCompetiitonSaveData::SetInt(const char* name, int value) {
     Object()[name] = value;
 }
 
+void DressageCompetiitonSaveData::RegisterSaveHooks() {
+    GameSaveData::Hooks().newDressageSaveData = [] {
+        json::Tree record = json::Tree::object();
+        DressageCompetiitonSaveData(record).Init();
+        return record;
+    };
+}
+
+void DressageCompetiitonSaveData::Init() {
+    json::Tree& record = Object();
+    const auto setIfMissing = [&record](const char* name, json::Tree value) {
+        if (!record.contains(name)) {
+            record[name] = std::move(value);
+        }
+    };
+    setIfMissing("lastMedalCount", 0);
+    setIfMissing("DressageRewardCount", 0);
+    setIfMissing("LastSeason", -1);
+    setIfMissing("CurSeason", 0);
+    setIfMissing("ParticipateCount", 0);
+    setIfMissing("CurSeasonParticipateState", false);
+    setIfMissing("LastRank", 50);
+    setIfMissing("CurRank", 50);
+    setIfMissing("RankChanged", 0);
+    setIfMissing("SeasonRankDic", json::Tree::object());
+    setIfMissing("GainedGiftList", json::Tree::array());
+    setIfMissing("lastRankMedal", -1);
+    setIfMissing("curRefreshCount", 0);
+    setIfMissing("PlayerDataList", json::Tree::array());
+    setIfMissing("SpecialPlayerList", json::Tree::array());
+    record["CurCompetitionData"] = json::Tree::array();
+    record["coolDownTimeDic"] = json::Tree::object();
+    record["HavePurchaseList"] = json::Tree::array();
+    setIfMissing("IsInRest", false);
+    setIfMissing("DressageNewTip", false);
+    record["HaveInit"] = true;
+}
+
+base::DateTime DressageCompetiitonSaveData::StartTime() const {
+    if (!_record.is_object() || !_record.contains("StartTime")) {
+        return base::DateTime::MinValue;
+    }
+    return ReadMember<base::DateTime>(_record, "StartTime");
+}
+
+void DressageCompetiitonSaveData::set_StartTime(base::DateTime value) {
+    Object()["StartTime"] = json::ToTree(value);
+}
+
+base::DateTime DressageCompetiitonSaveData::EndTime() const {
+    if (!_record.is_object() || !_record.contains("EndTime")) {
+        return base::DateTime::MinValue;
+    }
+    return ReadMember<base::DateTime>(_record, "EndTime");
+}
+
+void DressageCompetiitonSaveData::set_EndTime(base::DateTime value) {
+    Object()["EndTime"] = json::ToTree(value);
+}
+
 int DressageCompetiitonSaveData::curMedalCount() const {
-    return Int("curMedalCount", 0);
+    return std::max(Int("DressageRewardCount", 0), 0);
+}
+
+int DressageCompetiitonSaveData::m_Season() const {
+    return std::max(Int("CurSeason", 0), 0);
 }
 
 int DressageCompetiitonSaveData::lastMedalCount() const {
@@ -61,11 +126,11 @@ void DressageCompetiitonSaveData::set_lastMedalCount(int value) {
 void DressageCompetiitonSaveData::set_DressageRewardCount(int value) {
     const int current = curMedalCount();
     SetInt("lastMedalCount", current);
-    SetInt("curMedalCount", std::max(value, 0));
+    SetInt("DressageRewardCount", std::max(value, 0));
 }
 
 void DressageCompetiitonSaveData::set_CurSeason(int value) {
-    SetInt("m_Season", std::max(value, 0));
+    SetInt("CurSeason", std::max(value, 0));
 }
 
 bool DressageCompetiitonSaveData::Bool(const char* name) const {

@@ -23,7 +23,24 @@ class DressageCompetiitonSaveData {
 public:
     explicit DressageCompetiitonSaveData(json::Tree& record) : _record(record) {}
 
-    // Medals now and before the last change (0 when missing or unreadable).
+    // Lets the game save create the dressage record fresh (Init) whenever it makes one; the
+    // game's start-up calls it once.
+    static void RegisterSaveHooks();
+    // A fresh record: the initial values, the empty week containers and HaveInit.
+    void Init();
+    // Set by Init; a record without it is replaced.
+    bool HaveInit() const { return Bool("HaveInit"); }
+    // The player opened the dressage building once (hides its "new" marker).
+    bool DressageNewTip() const { return Bool("DressageNewTip"); }
+    void set_DressageNewTip(bool value) { Object()["DressageNewTip"] = value; }
+    // This week's window (the game save's date format); MinValue when missing or unreadable.
+    base::DateTime StartTime() const;
+    void set_StartTime(base::DateTime value);
+    base::DateTime EndTime() const;
+    void set_EndTime(base::DateTime value);
+
+    // Medals now and before the last change (0 when missing or unreadable). The count is stored
+    // under "DressageRewardCount".
     int curMedalCount() const;
     int lastMedalCount() const;
     void set_lastMedalCount(int value);
@@ -33,7 +50,9 @@ public:
     // Medals of the finished season waiting to be claimed; -1 when none waits.
     int lastRankMedal() const { return Int("lastRankMedal", -1); }
     void set_lastRankMedal(int value) { SetInt("lastRankMedal", value); }
-    int m_Season() const { return Int("m_Season", 0); }
+    // The season number, stored under "CurSeason".
+    int m_Season() const;
+    int CurSeason() const { return m_Season(); }
     // Sets the season number, at least 0.
     void set_CurSeason(int value);
     int LastSeason() const { return Int("LastSeason", -1); }

@@ -5,6 +5,9 @@
 #include "game/competition/DressageRankControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
+#include "game/competition/OpponentsConfig.h"
+#include "game/competition/ComMathfTool.h"
+#include "game/progress/hud/UiXpControl.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Random.h"
 #include "studio/core/localization/GameLocalization.h"
@@ -51,23 +54,340 @@ inject::Signal<>& DressageCompetitionDataManager::MedalCountChangeSignal() {
     return Signals().medalCountChange;
 }
 
+namespace {
+
+base::DateTime GameNow() {
+    if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
+        return record->nowTime();
+    }
+    return base::DateTime::Now();
+}
+
+base::Random NewRandom() {
+    return base::Random(static_cast<std::int32_t>(engine::Random::Range(0, 1 << 30)));
+}
+
+} // namespace
+
+void DressageCompetitionDataManager::Start() {
+    InitData();
+    CheckTournament();
+    if (std::optional<DressageCompetiitonSaveData> save = CurSaveData()) {
+        m_maxDiff = save->StartTime().AddDays(7) - save->EndTime();
+    }
+    DressageRankControl::Current().refreshPlayers = [this] { RefreshPlayerData(); };
+    _levelUpListener = UiXpControl::LevelUpSignal().AddListener([this](int) {
+        std::optional<DressageCompetiitonSaveData> save = CurSaveData();
+        if (save && save->CurCompetitionData().empty()) {
+            CreateNewData();
+        }
+    });
+}
+
+void DressageCompetitionDataManager::OnDestroy() {
+    if (_levelUpListener != 0) {
+        UiXpControl::LevelUpSignal().RemoveListener(_levelUpListener);
+        _levelUpListener = 0;
+    }
+    DressageRankControl::Current().refreshPlayers = nullptr;
+}
+
 bool DressageCompetitionDataManager::InitData() {
-    std::optional<DressageCompetiitonSaveData> save = CurSaveData();
-    if (!save || !save->CurCompetitionData().empty()) {
+    GameSaveModule* module = SaveData();
+    if (module == nullptr) {
+        engine::Debug::LogError("DressageCompetitionDataManager->InitData: no game save; no tournament");
         return false;
     }
-    const DressageCompetitionGLDData& table = DressageCompetitionGLDData::Current();
-    std::vector<CompetitionDemand> week;
-    for (int g = 0; g < DressageCompetitionGLDData::kGroupCount; ++g) {
-        week.push_back(CreateDemand(g, 0).value_or(CompetitionDemand{}));
+    if (!DressageCompetiitonSaveData(module->DressageSaveData()).HaveInit()) {
+        module->InitDressageSaveData();
+        DressageCompetiitonSaveData fresh(module->DressageSaveData());
+        if (!fresh.HaveInit()) {
+            fresh.Init();
+            SaveGame();
+        }
     }
-    base::Random random(static_cast<std::int32_t>(engine::Random::Range(0, 1 << 30)));
-    RandomName(week, table.NamePool, random);
-    save->set_CurCompetitionData(week);
+    DressageCompetiitonSaveData save(module->DressageSaveData());
+    LastCompetiotionMedal = save.curMedalCount();
+    if (!save.CurCompetitionData().empty()) {
+        return false;
+    }
+    CreateNewData();
+    return true;
+}
+
+void DressageCompetitionDataManager::CheckTournament() {
+    std::optional<DressageCompetiitonSaveData> save = CurSaveData();
+    if (!save) {
+        return;
+    }
+    const base::DateTime now = GameNow();
+    if (now >= save->EndTime()) {
+        CreateNewData();
+    } else if (now < save->StartTime() && save->StartTime() - now > m_maxDiff) {
+        SetTournamentTime();
+        SaveGame();
+    }
+}
+
+DressageCompetitionDataManager::TournamentWindow DressageCompetitionDataManager::ComputeWindow(base::DateTime now,
+                                                                                               const WeekTime& start,
+                                                                                               const WeekTime& end) {
+    const base::DateTime today = now.Date();
+    const int weekday = static_cast<int>(today.DayOfWeek());
+    base::DateTime weekStart = today.AddDays(1 - weekday);
+    if (weekday == 0) {
+        weekStart = weekStart.AddDays(-7);
+    }
+    const auto at = [&weekStart](const WeekTime& w) {
+        return weekStart.AddDays(static_cast<int>(w.Week) - 1).AddHours(w.Time.Hour()).AddMinutes(w.Time.Minute());
+    };
+    TournamentWindow window{at(start), at(end)};
+    if (static_cast<int>(end.Week) < static_cast<int>(start.Week)) {
+        window.EndTime = window.EndTime.AddDays(7);
+    }
+    // A table whose close is not before its opening in the week (or on a Sunday) would close the
+    // week it just opened: the close moves on by weeks until it lies ahead.
+    for (int guard = 0; window.EndTime <= now && guard < 520; ++guard) {
+        window.EndTime = window.EndTime.AddDays(7);
+    }
+    return window;
+}
+
+void DressageCompetitionDataManager::SetTournamentTime() {
+    std::optional<DressageCompetiitonSaveData> save = CurSaveData();
+    if (!save) {
+        return;
+    }
+    const DressageCompetitionGLDData& table = DressageCompetitionGLDData::Current();
+    const TournamentWindow window = ComputeWindow(GameNow(), table.StartTime, table.EndTime);
+    save->set_StartTime(window.StartTime);
+    save->set_EndTime(window.EndTime);
+    engine::Debug::Log("DressageCompetitionDataManager->SetTournamentTime: " + window.StartTime.ToString() + " - " +
+                       window.EndTime.ToString());
+}
+
+void DressageCompetitionDataManager::CreateNewData() {
+    std::optional<DressageCompetiitonSaveData> save = CurSaveData();
+    if (!save) {
+        return;
+    }
+    DressageRankControl::Current().StartNewRankSeason(*save, save->StartTime().ToUnixTimeSeconds(),
+                                                      save->EndTime().ToUnixTimeSeconds());
+    save->set_CurCompetitionData(GetRandomDemand(true));
+    SetTournamentTime();
     save->set_HavePurchaseList({});
     save->set_coolDownTimeDic({});
+    save->set_CurSeasonParticipateState(false);
+    SaveGame();
+    CheckRestState(true);
+}
+
+std::vector<CompetitionDemand> DressageCompetitionDataManager::GetRandomDemand(bool newSeason) {
+    const int league = newSeason ? 0 : CurLeagueIndex();
+    std::vector<CompetitionDemand> week;
+    for (int g = 0; g < DressageCompetitionGLDData::kGroupCount; ++g) {
+        week.push_back(CreateDemand(g, league).value_or(CompetitionDemand{}));
+    }
+    base::Random random = NewRandom();
+    RandomName(week, DressageCompetitionGLDData::Current().NamePool, random);
+    return week;
+}
+
+void DressageCompetitionDataManager::CheckRestState(bool newData) {
+    std::optional<DressageCompetiitonSaveData> save = CurSaveData();
+    if (!save) {
+        return;
+    }
+    const bool resting = GameNow() < save->StartTime();
+    if (resting != save->IsInRest()) {
+        save->set_IsInRest(resting);
+        SaveGame();
+        TournamentStateChangeSignal().Dispatch();
+    } else if (newData) {
+        TournamentStateChangeSignal().Dispatch();
+    }
+}
+
+void DressageCompetitionDataManager::BeginCoolDown(int index) {
+    std::optional<DressageCompetiitonSaveData> save = CurSaveData();
+    if (!save) {
+        return;
+    }
+    const std::vector<CompetitionDemand> week = save->CurCompetitionData();
+    if (index < 0 || index >= static_cast<int>(week.size())) {
+        engine::Debug::LogError(base::Format("DressageCompetitionDataManager->BeginCoolDown: no competition {0}", index));
+        return;
+    }
+    auto rests = save->coolDownTimeDic();
+    rests[std::to_string(index)] = GameNow().AddMinutes(week[static_cast<std::size_t>(index)].CoolDownTime);
+    save->set_coolDownTimeDic(rests);
+    CleanPurchase(index);
+    SaveGame();
+}
+
+bool DressageCompetitionDataManager::CleanPurchase(int index) {
+    std::optional<DressageCompetiitonSaveData> save = CurSaveData();
+    if (!save || !save->HavePurchased(index)) {
+        return false;
+    }
+    std::vector<int> paid = save->HavePurchaseList();
+    paid.erase(std::remove(paid.begin(), paid.end(), index), paid.end());
+    save->set_HavePurchaseList(paid);
     SaveGame();
     return true;
+}
+
+void DressageCompetitionDataManager::AddMedal(int count, bool save) {
+    std::optional<DressageCompetiitonSaveData> record = CurSaveData();
+    if (!record) {
+        engine::Debug::LogError(base::Format("DressageCompetitionDataManager->AddMedal: no game save; {0} medals lost", count));
+        return;
+    }
+    const long long sum = static_cast<long long>(record->curMedalCount()) + count;
+    record->set_DressageRewardCount(static_cast<int>(std::clamp<long long>(sum, 0, 2147483647LL)));
+    MedalCountChangeSignal().Dispatch();
+    record->set_LastRank(record->CurRank());
+    record->set_CurRank(GetPlayerRank());
+    record->set_RankChanged(record->CurRank() - record->LastRank());
+    if (save) {
+        SaveGame();
+    }
+}
+
+int DressageCompetitionDataManager::GetPlayerRank() const {
+    std::optional<DressageCompetiitonSaveData> save = CurSaveData();
+    return save ? GetPlayerRank(save->PlayerDataList(), save->curMedalCount()) : 0;
+}
+
+const TempRefreshParameter& DressageCompetitionDataManager::TempPara() {
+    if (!m_TempPara) {
+        m_TempPara = TempRefreshParameter::Read(DressageRankControl::Current().Table(), TempRefreshParameter::Shipped());
+    }
+    return *m_TempPara;
+}
+
+bool DressageCompetitionDataManager::InitPlayerData() {
+    const TempRefreshParameter& p = TempPara();
+    std::optional<DressageCompetiitonSaveData> save = CurSaveData();
+    if (!save || !InitPlayerData(*save, LeagueRiderNames(OpponentsConfig::ShippedRows()), p)) {
+        return false;
+    }
+    SaveGame();
+    return true;
+}
+
+void DressageCompetitionDataManager::ResetPlayerData() {
+    const bool created = InitPlayerData();
+    std::optional<DressageCompetiitonSaveData> save = CurSaveData();
+    if (!save) {
+        return;
+    }
+    if (!created) {
+        std::vector<OpponentData> riders = save->PlayerDataList();
+        for (OpponentData& rider : riders) {
+            rider.TrophiesNum = TempPara().startValue;
+        }
+        save->set_PlayerDataList(riders);
+    }
+    save->set_SpecialPlayerList({});
+    save->set_curRefreshCount(0);
+}
+
+void DressageCompetitionDataManager::RefreshPlayerData() {
+    InitPlayerData();
+    std::optional<DressageCompetiitonSaveData> save = CurSaveData();
+    if (!save) {
+        return;
+    }
+    base::DateTime start = save->StartTime();
+    const int key = save->LastSeason() < save->m_Season() ? save->LastSeason() : save->m_Season();
+    if (std::optional<DressagaRankData> season = save->GetSeasonRecord(key)) {
+        start = base::DateTime::FromUnixTimeSeconds(season->StartTime);
+    }
+    const TempRefreshParameter& p = TempPara();
+    const double elapsed = std::clamp((GameNow() - start).TotalSeconds(), -100.0, static_cast<double>(p.TotalCompTime));
+    if (elapsed < 0.0) {
+        return;
+    }
+    base::Random random = NewRandom();
+    if (RefreshLeague(*save, p, static_cast<float>(elapsed), random)) {
+        SaveGame();
+        DressageRankControl::SendRefreshRankAc();
+    }
+}
+
+double DressageCompetitionDataManager::GetNorminvValue(double probability, double mean, double sigma) {
+    return ComMathfTool::NormInv(probability, mean, sigma);
+}
+
+std::string DressageCompetitionDataManager::GetEventWeek(int season) {
+    return base::Format("week_{0}", season);
+}
+
+std::string DressageCompetitionDataManager::EventWeek() const {
+    std::optional<DressageCompetiitonSaveData> save = CurSaveData();
+    return GetEventWeek(save ? save->m_Season() : 0);
+}
+
+std::string DressageCompetitionDataManager::GetLeagueID(int leagueIndex) {
+    return base::Format("league_{0}", leagueIndex + 1);
+}
+
+std::string DressageCompetitionDataManager::LeagueID() const {
+    return GetLeagueID(CurLeagueIndex());
+}
+
+std::string DressageCompetitionDataManager::CompetitionType() const {
+    if (CurSelectIndex < 0) {
+        return std::string();
+    }
+    std::optional<DressageCompetiitonSaveData> save = CurSaveData();
+    const std::vector<CompetitionDemand> week = save ? save->CurCompetitionData() : std::vector<CompetitionDemand>{};
+    if (CurSelectIndex >= static_cast<int>(week.size())) {
+        return std::string();
+    }
+    std::string text;
+    for (const LabelDemandStruct& demand : week[static_cast<std::size_t>(CurSelectIndex)].DemandPool) {
+        if (!demand.colorLabels.empty()) {
+            text += demand.colorLabels.front() + ",";
+        }
+        if (!demand.styleLabels.empty()) {
+            text += demand.styleLabels.front() + ",";
+        }
+        text += demand.Target == LabelDemandStruct::TargetType::Any ? std::string("Any")
+                                                                    : std::string(ClothesTypeName(demand.ClothesType));
+        text += ";";
+    }
+    return text;
+}
+
+int DressageCompetitionDataManager::MedalsBalance() const {
+    std::optional<DressageCompetiitonSaveData> save = CurSaveData();
+    return save ? save->curMedalCount() : 0;
+}
+
+int DressageCompetitionDataManager::GetTimeInEvent(base::DateTime start, base::DateTime now) {
+    return static_cast<int>((now - start).TotalHours());
+}
+
+int DressageCompetitionDataManager::TimeInEvent() const {
+    std::optional<DressageCompetiitonSaveData> save = CurSaveData();
+    return save ? GetTimeInEvent(save->StartTime(), GameNow()) : 0;
+}
+
+void DressageCompetitionDataManager::AddDressageBaseDate(std::map<std::string, std::any>& parameters,
+                                                         const DressagaRankData* season) const {
+    if (season != nullptr) {
+        parameters["eventWeek"] = GetEventWeek(season->Season);
+        parameters["leagueID"] = GetLeagueID(season->leagueIndex);
+        parameters["medalsBalance"] = season->medal;
+        parameters["timeInEvent"] = GetTimeInEvent(base::DateTime::FromUnixTimeSeconds(season->StartTime), GameNow());
+        return;
+    }
+    parameters["eventWeek"] = EventWeek();
+    parameters["leagueID"] = LeagueID();
+    parameters["medalsBalance"] = MedalsBalance();
+    parameters["timeInEvent"] = TimeInEvent();
 }
 
 std::optional<CompetitionDemand> DressageCompetitionDataManager::CreateDemand(int slot, int leagueIndex) {
@@ -150,7 +470,10 @@ void DressageCompetitionDataManager::Update() {
     if (--_checkInterval > 0) {
         return;
     }
+    CheckTournament();
+    CheckRestState(false);
     DoCheckCoolDown();
+    RefreshPlayerData();
     _checkInterval = Interal;
 }
 
@@ -279,32 +602,7 @@ float DressageCompetitionDataManager::MeanGain(const TempRefreshParameter& p, fl
 }
 
 double DressageCompetitionDataManager::NormalQuantile(double probability, double mean, double deviation) {
-    // Acklam's rational approximation of the standard normal quantile.
-    static const double a[] = {-3.969683028665376e+01, 2.209460984245205e+02, -2.759285104469687e+02,
-                               1.383577518672690e+02,  -3.066479806614716e+01, 2.506628277459239e+00};
-    static const double b[] = {-5.447609879822406e+01, 1.615858368580409e+02, -1.556989798598866e+02,
-                               6.680131188771972e+01,  -1.328068155288572e+01};
-    static const double c[] = {-7.784894002430293e-03, -3.223964580411365e-01, -2.400758277161838e+00,
-                               -2.549732539343734e+00, 4.374664141464968e+00,  2.938163982698783e+00};
-    static const double d[] = {7.784695709041462e-03, 3.224671290700398e-01, 2.445134137142996e+00,
-                               3.754408661907416e+00};
-    const double pr = std::clamp(probability, 1e-12, 1.0 - 1e-12);
-    double z = 0.0;
-    if (pr < 0.02425) {
-        const double q = std::sqrt(-2.0 * std::log(pr));
-        z = (((((c[0] * q + c[1]) * q + c[2]) * q + c[3]) * q + c[4]) * q + c[5]) /
-            ((((d[0] * q + d[1]) * q + d[2]) * q + d[3]) * q + 1.0);
-    } else if (pr > 1.0 - 0.02425) {
-        const double q = std::sqrt(-2.0 * std::log(1.0 - pr));
-        z = -(((((c[0] * q + c[1]) * q + c[2]) * q + c[3]) * q + c[4]) * q + c[5]) /
-            ((((d[0] * q + d[1]) * q + d[2]) * q + d[3]) * q + 1.0);
-    } else {
-        const double q = pr - 0.5;
-        const double r = q * q;
-        z = (((((a[0] * r + a[1]) * r + a[2]) * r + a[3]) * r + a[4]) * r + a[5]) * q /
-            (((((b[0] * r + b[1]) * r + b[2]) * r + b[3]) * r + b[4]) * r + 1.0);
-    }
-    return mean + deviation * z;
+    return ComMathfTool::NormInv(probability, mean, deviation);
 }
 
 std::vector<int> DressageCompetitionDataManager::DrawContenders(const TempRefreshParameter& p, int riderCount,
@@ -446,7 +744,7 @@ bool DressageCompetitionDataManager::RefreshLeague(DressageCompetiitonSaveData& 
     const int place = GetPlayerRank(riders, save.curMedalCount());
     save.set_LastRank(save.CurRank());
     save.set_CurRank(place);
-    save.set_RankChanged(save.LastRank() - place);
+    save.set_RankChanged(place - save.LastRank());
     return true;
 }
 

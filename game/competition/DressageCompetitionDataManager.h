@@ -8,14 +8,19 @@
 // LeagueDraws given, so a season replays from fixed draws.
 
 #include "game/competition/CompetitionDemand.h"
+#include "game/competition/DressageCompetitionGLDData.h"
 #include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/competition/OpponentData.h"
 #include "game/competition/TempRefreshParameter.h"
 #include "game/core/CsvParser2.h"
+#include "runtime/base/DateTime.h"
+#include "runtime/base/TimeSpan.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/inject/Signal.h"
 
+#include <any>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,9 +45,35 @@ public:
     int CurSelectIndex = 0;
     std::optional<CompetitionDemand> CurSelectDemand;
 
-    // Makes the week's three competitions when the save holds none (one per slot of the design
-    // table, for the first league, titled from the name pool) and saves. True when it made them.
+    // Loads the tournament's record (a missing or uninitialised one is replaced by a fresh one,
+    // saved) and makes a new week when it holds no competitions. True when it made the week. Also
+    // run after a cloud save replaced the game save.
     bool InitData();
+    // The periodic tournament check: at or after EndTime a new week; far before StartTime (the
+    // clock went back by more than a rest) the window is computed again.
+    void CheckTournament();
+    // StartTime and EndTime of the week of the game clock (the week starts on Monday). An end
+    // weekday not before the start weekday moves EndTime on by weeks until it is after now.
+    void SetTournamentTime();
+    // The window of the week holding `now` for the table's weekdays, as SetTournamentTime sets it.
+    struct TournamentWindow {
+        base::DateTime StartTime;
+        base::DateTime EndTime;
+    };
+    static TournamentWindow ComputeWindow(base::DateTime now, const WeekTime& start,
+                                          const WeekTime& end);
+    // Closes the season, draws the new week's competitions for the first league, computes the
+    // window, drops paid entries and cooldowns, saves and updates the rest state.
+    void CreateNewData();
+    // One competition per group: league 0 for a new season, else the player's league; titled.
+    std::vector<CompetitionDemand> GetRandomDemand(bool newSeason);
+    // IsInRest follows the clock (before StartTime); saves and signals when it changed, signals
+    // also when newData.
+    void CheckRestState(bool newData);
+    // The length of the rest between two weeks: (StartTime + 7 days) - EndTime.
+    base::TimeSpan m_maxDiff;
+    // Medal count when the data were loaded (-1 before); the duel refreshes it.
+    int LastCompetiotionMedal = -1;
     // A slot's competition for a league (clamped to the demand table's rows): the slot's template of
     // that league row, without title or demands; none (logged) when the slot has no such row.
     static std::optional<CompetitionDemand> CreateDemand(int slot, int leagueIndex);
@@ -53,8 +84,53 @@ public:
     // Ends every rest that is over (in the order of the rest map) and saves when any ended.
     void DoCheckCoolDown();
     // The periodic check: every 10th frame, from the first one on.
+    void Start() override;
+    void OnDestroy() override;
     void Update() override;
     static constexpr int Interal = 10;
+
+    // The slot's rest starts now for its CoolDownTime minutes; its paid entry is used; saved.
+    void BeginCoolDown(int index);
+    // Uses the slot's paid entry: true (saved) when there was one.
+    bool CleanPurchase(int index);
+    // Adds medals (kept within 0 .. int max), raises MedalCountChangeSignal, ranks the player again
+    // (LastRank = CurRank, CurRank = the new place, RankChanged = CurRank - LastRank); saves when asked.
+    void AddMedal(int count, bool save);
+    // The player's 0-based place among the league's riders (ties rank the player after them).
+    int GetPlayerRank() const;
+
+    // --- The simulated league ---
+    // The model's numbers (read from "DressageRankData" the first time they are needed).
+    const TempRefreshParameter& TempPara();
+    // Creates the league's riders when there are none (saved); true when it created them.
+    bool InitPlayerData();
+    // A new season for the riders: back to startValue medals, no contenders, no steps run.
+    // The caller saves.
+    void ResetPlayerData();
+    // Runs every due step of the season (catching up after an absence) and ranks again; saved.
+    void RefreshPlayerData();
+    // The inverse normal of a probability for the mean and deviation.
+    static double GetNorminvValue(double probability, double mean, double sigma);
+    static constexpr float kRefreshRandomMin = 0.0001f;
+    static constexpr float kRefreshRandomMax = 0.9999f;
+
+    // --- Analytics values ---
+    // "week_{0}" of the season; "league_{0}" of the league index + 1.
+    static std::string GetEventWeek(int season);
+    std::string EventWeek() const;
+    static std::string GetLeagueID(int leagueIndex);
+    std::string LeagueID() const;
+    // The demands of the chosen competition as "colour,style,Type;" per demand; empty for a
+    // negative CurSelectIndex.
+    std::string CompetitionType() const;
+    int MedalsBalance() const;
+    // Whole hours from the start to now (negative while resting).
+    static int GetTimeInEvent(base::DateTime start, base::DateTime now);
+    int TimeInEvent() const;
+    // Adds "eventWeek", "leagueID", "medalsBalance" and "timeInEvent", of the season record when
+    // given, else of the running season.
+    void AddDressageBaseDate(std::map<std::string, std::any>& parameters,
+                             const DressagaRankData* season = nullptr) const;
 
     // The first-visit guide's competition: slot 0 asks for one pink top; saved. Logs "repair data
     // error:" and changes nothing when there is no competition.
@@ -82,6 +158,8 @@ public:
 
 private:
     int _checkInterval = 0;
+    std::optional<TempRefreshParameter> m_TempPara;
+    int _levelUpListener = 0;
 
 public:
 

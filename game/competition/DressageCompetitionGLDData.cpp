@@ -58,6 +58,43 @@ std::size_t FindSection(const GLDRows& rows, const std::string& name) {
     return rows.size();
 }
 
+std::string Trimmed(std::string text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) {
+        return std::string();
+    }
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// A weekday name in column 1 and "H:mm" in column 2.
+bool ReadWeekTime(const GLDRows& rows, std::size_t row, WeekTime& out) {
+    const std::string day = Trimmed(Cell(rows, row, 1));
+    bool found = false;
+    for (int d = 0; d < 7; ++d) {
+        if (day == base::DayOfWeekName(static_cast<base::DayOfWeek>(d))) {
+            out.Week = static_cast<base::DayOfWeek>(d);
+            found = true;
+        }
+    }
+    const std::string time = Trimmed(Cell(rows, row, 2));
+    const auto colon = time.find(':');
+    if (!found || colon == std::string::npos) {
+        return false;
+    }
+    int hour = -1;
+    int minute = -1;
+    const char* h0 = time.data();
+    const char* m0 = time.data() + colon + 1;
+    const auto [he, hec] = std::from_chars(h0, time.data() + colon, hour);
+    const auto [me, mec] = std::from_chars(m0, time.data() + time.size(), minute);
+    if (hec != std::errc() || mec != std::errc() || he != time.data() + colon || me != time.data() + time.size() ||
+        hour < 0 || hour > 23 || minute < 0 || minute > 59) {
+        return false;
+    }
+    out.Time = base::DateTime::MinValue.AddHours(hour).AddMinutes(minute);
+    return true;
+}
+
 } // namespace
 
 DressageCompetitionGLDData& DressageCompetitionGLDData::Current() {
@@ -80,6 +117,13 @@ void DressageCompetitionGLDData::Decode(const GLDRows& rows) {
     _decoded = true;
     bool bad = false;
     UnLockLevel = IntCell(rows, 1, 1, bad);
+    TimesValid = ReadWeekTime(rows, 2, StartTime) && ReadWeekTime(rows, 3, EndTime);
+    if (!TimesValid) {
+        engine::Debug::LogError(std::string(kLogTag) + "Decode: the weekday or time of the tournament's start (row 2) "
+                                "or end (row 3) does not read; Tuesday 10:00 to Monday 10:00 is used");
+        StartTime = WeekTime{base::DayOfWeek::Tuesday, base::DateTime::MinValue.AddHours(10)};
+        EndTime = WeekTime{base::DayOfWeek::Monday, base::DateTime::MinValue.AddHours(10)};
+    }
     RequirementDiff.clear();
     CompetitionPool.clear();
     NamePool.clear();

@@ -7,12 +7,19 @@
 
 #include "game/competition/CompetitionDemand.h"
 #include "game/core/CsvParser2.h"
+#include "runtime/base/DateTime.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
 namespace game {
+
+// A weekday and a time of day (only hour and minute count) of the tournament's week.
+struct WeekTime {
+    base::DayOfWeek Week = base::DayOfWeek::Monday;
+    base::DateTime Time;
+};
 
 // The outfit demand ranges of one league (section "Requirement difficulty").
 struct RequirementLeague {
@@ -42,6 +49,12 @@ public:
     void Decode(const GLDRows& rows);
 
     int UnLockLevel = 0;
+    // The week's opening and close (rows 2 and 3: weekday name, time of day). TimesValid is false
+    // when a weekday or a time does not parse; the window then keeps the shipped Tuesday 10:00 to
+    // Monday 10:00 (logged).
+    WeekTime StartTime;
+    WeekTime EndTime;
+    bool TimesValid = false;
     std::vector<RequirementLeague> RequirementDiff;
     // The three groups in order; a table that lacks a group leaves it empty (logged).
     std::vector<CompetitionConfigStruct> CompetitionPool;

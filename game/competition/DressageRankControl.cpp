@@ -182,6 +182,21 @@ DressageRankControl::MiniRankMove DressageRankControl::GetMiniRankMove(int from,
     return move;
 }
 
+namespace {
+struct RankRefreshSignal {
+    inject::Signal<> signal;
+};
+} // namespace
+
+inject::Signal<>& DressageRankControl::RefreshRankAc() {
+    return studio::detail::World<RankRefreshSignal>().signal;
+}
+
+void DressageRankControl::SendRefreshRankAc() {
+    engine::Debug::Log("TTTTTTT SendRefreshRankAc");
+    RefreshRankAc().Dispatch();
+}
+
 void DressageRankControl::Save() {
     if (saveData) {
         saveData();

@@ -14,6 +14,7 @@
 #include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/core/CsvParser2.h"
 #include "game/core/GameRewardData.h"
+#include "runtime/inject/Signal.h"
 
 #include <functional>
 #include <optional>
@@ -100,7 +101,15 @@ public:
     // A new week: the season number advances and the finished season waits in lastRankMedal.
     void StartNewRankSeason(DressageCompetiitonSaveData& save, long long startTime, long long endTime);
 
+    // Rank data changed (the league refreshed, medals added): the rank widgets show them again.
+    // Raised synchronously by SendRefreshRankAc.
+    static inject::Signal<>& RefreshRankAc();
+    static void SendRefreshRankAc();
+
     // Hooks of the tournament's owners.
+    // Runs the league's due steps before a closed season's result is taken (the tournament's
+    // RefreshPlayerData).
+    std::function<void()> refreshPlayers;
     std::function<void(bool add)> popupQueue;
     std::function<void(const GameRewardData&)> grantReward;
     std::function<void()> saveData;

@@ -8,6 +8,7 @@
 #include "game/care/FeedModule.h"
 #include "game/care/PicnicModule.h"
 #include "game/competition/ClothDataAnalysis.h"
+#include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/competition/DressageCompetitionDataManager.h"
 #include "game/competition/DressageMiniGameSceneModule.h"
 #include "game/competition/LevelInfoModule.h"
@@ -140,6 +141,7 @@ void GameStartModule::InitDatas() {
     Bind<GameDressStateModel>();
     // The game save's opponents record starts from, and is repaired against, the shipped riders.
     OpponentsConfig::RegisterSaveHooks();
+    DressageCompetiitonSaveData::RegisterSaveHooks();
     Bind<GameSaveModule>();
     Bind<BuildingRecordStateModel>();
     Bind<GameCenterRecordModel>();
