@@ -6,6 +6,7 @@
 #include "game/competition/DressageRankControl.h"
 #include "game/competition/DressageRankItem.h"
 #include "analytics/GameDDNAManager.h"
+#include "game/core/GameGlobalData.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/progress/rewards/ComGiftRewardPopup.h"
@@ -26,6 +27,7 @@
 #include "studio/core/MirraTouchHold.h"
 #include "studio/core/audio/MirraAudio.h"
 #include "studio/core/audio/MirraAudioID.h"
+#include "studio/core/localization/GameLocalization.h"
 #include "studio/core/modules/MirraRoot.h"
 
 #include <algorithm>
@@ -143,6 +145,52 @@ void DressageRankView::Start() {
         m_SelfPopup = engine::Ref<ComPopupBase>(gameObject()->GetComponentInParent<ComPopupBase>());
     }
     InitUis();
+    engine::Ref<DressageRankView> self(this);
+    _refreshListener = DressageRankControl::RefreshRankAc().AddListener([self] {
+        if (DressageRankView* view = self.get()) {
+            view->InitUis();
+        }
+    });
+}
+
+void DressageRankView::OnDestroy() {
+    if (_refreshListener != 0) {
+        DressageRankControl::RefreshRankAc().RemoveListener(_refreshListener);
+        _refreshListener = 0;
+    }
+}
+
+const std::string& DressageRankView::m_ResetTip() {
+    static const std::string tip = "<color=#502B65>--</color>";
+    return tip;
+}
+
+std::string DressageRankView::TimeLeftText(const DressageCompetiitonSaveData& save, base::DateTime now) {
+    if (save.IsInRest()) {
+        return m_ResetTip();
+    }
+    base::TimeSpan left = save.EndTime() - now;
+    if (left.Ticks() < 0) {
+        left = base::TimeSpan();
+    }
+    return base::Format("{0} <color=#F6175A>{1}</color>", studio::GameLocalization::Get("txt_dresssage_endin"),
+                        GameGlobalData::GetTimeStr(left));
+}
+
+void DressageRankView::Update() {
+    if (UiTypeIndex != kRankPopup || !timeEndText) {
+        return;
+    }
+    const float now = engine::Time::unscaledTime();
+    if (now < m_EndTimeCount) {
+        return;
+    }
+    m_EndTimeCount = now + 1.0f;
+    std::optional<DressageCompetiitonSaveData> save = DressageCompetitionDataManager::CurSaveData();
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (save && record) {
+        timeEndText->set_text(TimeLeftText(*save, record->nowTime()));
+    }
 }
 
 void DressageRankView::InitUis() {
@@ -670,6 +718,9 @@ HF_TEMPLATE(game::DressageRankControl::kRankPopupTemplate, [] {
     view->rankGrid = engine::Ref<engine::Transform>(engine::GameObject::Create("RankGrid", view->transform())->transform());
     view->medalText =
         engine::Ref<engine::Text>(engine::GameObject::Create("MedalText", view->transform())->AddComponent<engine::Text>());
+    auto* timeText = engine::GameObject::Create("TimeEndText", view->transform())->AddComponent<engine::Text>();
+    timeText->set_supportRichText(true);
+    view->timeEndText = engine::Ref<engine::Text>(timeText);
     view->RankPopMask = engine::Ref<engine::GameObject>(engine::GameObject::Create("RankPopMask", view->transform()));
     view->claimPanel = engine::Ref<engine::GameObject>(engine::GameObject::Create("ClaimPanel", view->transform()));
     game::PopupTemplates::AddCloseButton(*popup);

@@ -10,7 +10,9 @@
 #include "game/competition/DressagaRankData.h"
 #include "game/core/GameRewardData.h"
 #include "game/competition/OpponentData.h"
+#include "runtime/base/DateTime.h"
 #include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/inject/Signal.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
 #include "runtime/engine/routines/Routine.h"
@@ -29,6 +31,7 @@ class Transform;
 namespace game {
 
 class ComPopupBase;
+class DressageCompetiitonSaveData;
 class DressageRankItem;
 
 class DressageRankView : public engine::MonoBehaviour {
@@ -115,7 +118,14 @@ public:
     int miniRankRefreshCount() const { return m_MiniRankRefreshCount; }
     int miniRankBuilds() const { return _miniBuilds; }
 
+    // The popup's time-left text: the rest's "--" while the tournament rests, else "ends in" and
+    // the time to the week's end.
+    static std::string TimeLeftText(const DressageCompetiitonSaveData& save, base::DateTime now);
+    static const std::string& m_ResetTip();
+
     void Start() override;
+    void Update() override;
+    void OnDestroy() override;
 
 private:
     void BuildRows(const std::vector<DressagaRankData>& rows, int typeIndex);
@@ -147,6 +157,9 @@ private:
     int _lastTo = 0;
     bool _seasonClaimed = false;
     bool m_MiniRankUiInited = false;
+    // Next game time (unscaled seconds) the countdown text is written.
+    float m_EndTimeCount = 0.0f;
+    inject::ListenerId _refreshListener = 0;
     bool m_RankPopupUiInited = false;
 };
 
