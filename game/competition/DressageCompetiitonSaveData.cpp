@@ -4,6 +4,7 @@
 #include "runtime/engine/core/Debug.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace game {
 
@@ -40,7 +41,16 @@ int DressageCompetiitonSaveData::Int(const char* name, int fallback) const {
         return fallback;
     }
     auto it = _record.find(name);
-    return it != _record.end() && it->is_number_integer() ? it->get<int>() : fallback;
+    if (it == _record.end() || !it->is_number_integer()) {
+        return fallback;
+    }
+    // A value beyond int32 (a damaged or edited save) reads as missing rather than wrapped.
+    if (it->is_number_unsigned()) {
+        const auto value = it->get<std::uint64_t>();
+        return value <= 2147483647ULL ? static_cast<int>(value) : fallback;
+    }
+    const auto value = it->get<std::int64_t>();
+    return value >= -2147483648LL && value <= 2147483647LL ? static_cast<int>(value) : fallback;
 }
 
 void DressageCompetiitonSaveData::SetInt(const char* name, int value) {

@@ -70,12 +70,13 @@ base::Random NewRandom() {
 } // namespace
 
 void DressageCompetitionDataManager::Start() {
+    DressageRankControl::Current().refreshPlayers = [this] { RefreshPlayerData(); };
+    DressageRankControl::Current().leagueStartValue = TempPara().startValue;
     InitData();
     CheckTournament();
     if (std::optional<DressageCompetiitonSaveData> save = CurSaveData()) {
         m_maxDiff = save->StartTime().AddDays(7) - save->EndTime();
     }
-    DressageRankControl::Current().refreshPlayers = [this] { RefreshPlayerData(); };
     _levelUpListener = UiXpControl::LevelUpSignal().AddListener([this](int) {
         std::optional<DressageCompetiitonSaveData> save = CurSaveData();
         if (save && save->CurCompetitionData().empty()) {

@@ -159,7 +159,7 @@ public:
 private:
     int _checkInterval = 0;
     std::optional<TempRefreshParameter> m_TempPara;
-    int _levelUpListener = 0;
+    inject::ListenerId _levelUpListener = 0;
 
 public:
 

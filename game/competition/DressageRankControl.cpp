@@ -3,6 +3,7 @@
 #include "game/competition/DressageCompetitionDataManager.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGLDDefine.h"
+#include "game/core/GameGoodsControl.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
@@ -156,6 +157,14 @@ std::vector<DressagaRankData> DressageRankControl::TakeDueLeagueGifts(DressageCo
     }
     save.set_lastMedalCount(medals);
     save.set_GainedGiftList(gained);
+    // Granted in the step that records them, and saved with them: a gift is never recorded as
+    // taken without the player holding it. The gift popup only shows it.
+    for (const DressagaRankData& league : due) {
+        Grant(league.reward);
+    }
+    if (!due.empty()) {
+        Save();
+    }
     return due;
 }
 
@@ -195,6 +204,16 @@ inject::Signal<>& DressageRankControl::RefreshRankAc() {
 void DressageRankControl::SendRefreshRankAc() {
     engine::Debug::Log("TTTTTTT SendRefreshRankAc");
     RefreshRankAc().Dispatch();
+}
+
+void DressageRankControl::Grant(const GameRewardData& reward) {
+    if (grantReward) {
+        grantReward(reward);
+    } else if (GameGoodsControl* goods = GameGoodsControl::Instance()) {
+        goods->SaveRewardData(reward, false, true);
+    } else if (!reward.rewardDic.empty() || !reward.gainCoinClotheData.empty()) {
+        engine::Debug::LogError(std::string(kLogTag) + "Grant: no goods control; a dressage reward is not granted");
+    }
 }
 
 void DressageRankControl::Save() {
@@ -286,11 +305,11 @@ std::optional<DressagaRankData> DressageRankControl::GetSeansonData(DressageComp
     }
     const int place =
         DressageCompetitionDataManager::GetPlayerRank(save.PlayerDataList(), save.lastRankMedal()) + 1;
+    // The claim's rule (the last enclosing row), so the stored season shows what the claim grants.
     std::optional<DressagaRankData> range;
     for (const DressagaRankData& r : GetRewardRanges()) {
         if (place >= r.rangeMin && place <= r.rangeMax) {
             range = r;
-            break;
         }
     }
     if (!range) {
@@ -316,7 +335,12 @@ GLDRow DressageRankControl::SeasonGiftRow(int season) {
         if (!first) {
             first = rows[r];
         }
-        if (GameGLDDefine::TextToInt(RankCell(rows[r], 0)) <= season) {
+        // "N+" reads as N.
+        std::string first = RankCell(rows[r], 0);
+        while (!first.empty() && (first.back() == '+' || first.back() == ' ' || first.back() == '\r')) {
+            first.pop_back();
+        }
+        if (GameGLDDefine::TextToInt(first) <= season) {
             chosen = rows[r];
         }
     }
@@ -402,13 +426,7 @@ DressageRankControl::SeasonClaim DressageRankControl::ProcessRankSeason(Dressage
             break;
         }
     }
-    if (grantReward) {
-        grantReward(claim.reward);
-    } else if (!claim.reward.rewardDic.empty() || !claim.reward.gainCoinClotheData.empty()) {
-        engine::Debug::LogError(std::string(kLogTag) +
-                                "ProcessRankSeason: no goods control; the season reward of place " +
-                                std::to_string(claim.place) + " is not granted");
-    }
+    Grant(claim.reward);
     ClearOldSeason(save);
     return claim;
 }
@@ -425,6 +443,9 @@ void DressageRankControl::StartNewRankSeason(DressageCompetiitonSaveData& save, 
         save.set_LastSeason(save.m_Season());
     }
     if (ended >= 1) {
+        if (refreshPlayers) {
+            refreshPlayers();
+        }
         DressagaRankData record = GetSeansonData(save).value_or(DressagaRankData{});
         record.Season = ended;
         record.medal = save.curMedalCount();

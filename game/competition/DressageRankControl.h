@@ -59,7 +59,8 @@ public:
     // a count outside every league reads 0.
     float GetGiftBarValue(int medals);
     // The league gifts now due (their league's top below the medals, not yet taken), lower league
-    // first; each joins GainedGiftList and lastMedalCount takes the medals. Save afterwards.
+    // first; each joins GainedGiftList, is granted at once and saved with it; lastMedalCount takes
+    // the medals. The gift popup only shows them.
     std::vector<DressagaRankData> TakeDueLeagueGifts(DressageCompetiitonSaveData& save);
     // The analytics ids of a league gift ("collect_win_ League_{0}", "win_ League_{0}", league + 1).
     static std::pair<std::string, std::string> LeagueGiftAchievementIds(int leagueIndex);
@@ -121,6 +122,8 @@ private:
     std::vector<DressagaRankData> Section(const std::string& name, int mode, std::size_t endColumn);
     GLDRow SeasonGiftRow(int season);
     void Save();
+    // grantReward when set, else the goods control (no shown-value update, maximum checked).
+    void Grant(const GameRewardData& reward);
 
     std::optional<GLDRows> _table;
 };

@@ -7,7 +7,6 @@
 #include "game/competition/DressageRankItem.h"
 #include "analytics/GameDDNAManager.h"
 #include "game/core/GameGlobalData.h"
-#include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/progress/rewards/ComGiftRewardPopup.h"
 #include "game/progress/rewards/ComGiftRewardTool.h"
@@ -258,17 +257,6 @@ engine::Routine DressageRankView::TweenBar(float to, float seconds) {
     SetBar(to);
 }
 
-void DressageRankView::GrantReward(const GameRewardData& reward) {
-    DressageRankControl& control = DressageRankControl::Current();
-    if (control.grantReward) {
-        control.grantReward(reward);
-    } else if (GameGoodsControl* goods = GameGoodsControl::Instance()) {
-        goods->SaveRewardData(reward, false);
-    } else {
-        engine::Debug::LogError("DressageRankView: no goods control; a league gift is recorded but not granted");
-    }
-}
-
 engine::Routine DressageRankView::ShowGiftEffect() {
     if (!gameObject()->activeInHierarchy()) {
         co_return;
@@ -288,7 +276,6 @@ engine::Routine DressageRankView::ShowGiftEffect() {
     for (const DressagaRankData& league : due) {
         engine::Debug::Log(
             base::Format("DressageRankView: the gift of league {0} is handed out", league.leagueIndex + 1));
-        GrantReward(league.reward);
         _handedOut.push_back(league);
     }
     SaveTournament();

@@ -138,7 +138,6 @@ private:
     engine::Routine MoveVisuals(std::vector<engine::Ref<engine::Transform>> visuals, float dy, float seconds);
     engine::Routine SeasonClaim();
     static std::string PlayerName();
-    static void GrantReward(const GameRewardData& reward);
 
     std::map<int, engine::Ref<DressageRankItem>> m_RankGiftRulerDic;
     std::vector<engine::Ref<DressageRankItem>> _rows;

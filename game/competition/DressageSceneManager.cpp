@@ -10,7 +10,6 @@
 #include "game/competition/DressageRankView.h"
 #include "game/competition/DressageSceneContent.h"
 #include "game/competition/DressageSelectCompetitionUIControl.h"
-#include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
 #include "game/progress/hud/UiCoinControl.h"
@@ -271,16 +270,11 @@ engine::Routine DressageSceneManager::GiftBarEffect() {
         co_return;
     }
     DressageRankControl& rank = DressageRankControl::Current();
-    // Granted in the step that records them, before the save, so a kill cannot lose one.
+    // The table's rules grant each gift in the step that records and saves it.
     const std::vector<DressagaRankData> due = rank.TakeDueLeagueGifts(*save);
     for (const DressagaRankData& league : due) {
         engine::Debug::Log(base::Format("{0}GiftBarEffect: league gift of league {1} handed out", kLogTag,
                                         league.leagueIndex + 1));
-        if (rank.grantReward) {
-            rank.grantReward(league.reward);
-        } else if (GameGoodsControl* goods = GameGoodsControl::Instance()) {
-            goods->SaveRewardData(league.reward, false);
-        }
     }
     SaveGame();
     co_yield engine::WaitForSeconds{0.5f};

@@ -103,7 +103,7 @@ TEST_F(DuelSceneTest, ALostDuelKeepsTheMedalsAndWaitsForTheRetryPopupBeforeLeavi
     scene.retryPop->ClosePopup();
     StepSeconds(0.3f);
     EXPECT_EQ(dressageEntered_, 1);
-    EXPECT_EQ(StoredTournament()["curMedalCount"], 10);
+    EXPECT_EQ(StoredTournament()["DressageRewardCount"], 10);
 }
 
 TEST_F(DuelSceneTest, AWinWhileASeasonResultWaitsGrantsNothingShowsNothingAndTheSeasonIsClaimedOnce) {

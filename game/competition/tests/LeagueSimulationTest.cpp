@@ -223,7 +223,7 @@ TEST_F(LeagueSimulationTest, TheLeagueIsMadeOnceFromTheOpponentNamesAndItsRanksM
     const int place = Manager::GetPlayerRank(save.PlayerDataList(), 6);
     EXPECT_EQ(save.CurRank(), place);
     EXPECT_EQ(save.LastRank(), 0);
-    EXPECT_EQ(save.RankChanged(), -place);
+    EXPECT_EQ(save.RankChanged(), place); // CurRank - LastRank: dropping is positive
     EXPECT_GT(place, 0); // 24 medals a tick on average leave the player behind
 }
 

@@ -28,6 +28,8 @@ protected:
 };
 
 TEST_F(OpponentOutfitWeekTest, EachCompetitionOfTheWeekAsksForAnItemThePlayerCouldOwnAndTheDuelGetsIt) {
+    // The week made when the manager started had no clothes to draw from yet: draw it again.
+    Tournament().set_CurCompetitionData({});
     ASSERT_TRUE(data_->InitData());
     const std::vector<game::CompetitionDemand> week = Tournament().CurCompetitionData();
     ASSERT_EQ(week.size(), 3u);

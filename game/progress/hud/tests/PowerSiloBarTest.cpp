@@ -165,7 +165,7 @@ protected:
 
 TEST_F(MedalBarTest, MedalsAreStoredInTheGameSaveAndNeverGoBelowZero) {
     bar_->AddValueForSave(5);
-    EXPECT_EQ(StoredDressage().at("curMedalCount"), 5);
+    EXPECT_EQ(StoredDressage().at("DressageRewardCount"), 5);
     EXPECT_EQ(StoredDressage().at("lastMedalCount"), 0);
     EXPECT_EQ(bar_->CurMetalValue, 0) << "the counter waits for the medals to land";
     bar_->AddValueForEffect(5);
@@ -173,7 +173,7 @@ TEST_F(MedalBarTest, MedalsAreStoredInTheGameSaveAndNeverGoBelowZero) {
     EXPECT_EQ(bar_->valueText, "5");
 
     bar_->AddValueForSave(-12);
-    EXPECT_EQ(StoredDressage().at("curMedalCount"), 0);
+    EXPECT_EQ(StoredDressage().at("DressageRewardCount"), 0);
     EXPECT_EQ(StoredDressage().at("lastMedalCount"), 5);
     EXPECT_FALSE(bar_->CheckHaveEnoughValue(1, true));
     EXPECT_TRUE(OpenPopups().empty()) << "medals are never sold";
