@@ -10,6 +10,7 @@
 #include "game/competition/DressageRankView.h"
 #include "game/competition/DressageSceneContent.h"
 #include "game/competition/DressageSelectCompetitionUIControl.h"
+#include "game/core/GameAssetsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
 #include "game/progress/hud/UiCoinControl.h"
@@ -29,6 +30,8 @@
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/scenes/MirraSceneSignals.h"
 #include "studio/core/singleton/SingletonWorld.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -514,6 +517,49 @@ void DressageSceneManager::OnButtonClickWithButtonName(const std::string& button
         return;
     }
     GameGenericSceneBase::OnButtonClickWithButtonName(buttonName);
+}
+
+void DressageSceneManager::UpdateRoleDress(const std::string& specialOfferId) {
+    std::vector<ClothesData> outfit;
+    for (const ClothesDataPtr& item : GameAssetsControl::GetSpecialOfferOutfit(specialOfferId)) {
+        if (item) {
+            outfit.push_back(*item);
+        }
+    }
+    OnBuyClothes(outfit);
+    engine::Debug::Log(std::string(kLogTag) + "UpdateRoleDress: " + specialOfferId);
+    GameGenericSceneBase::UpdateRoleDress(specialOfferId);
+}
+
+void DressageSceneManager::OnBuyClothes(const std::vector<ClothesData>& clothes) {
+    if (clothes.empty()) {
+        return;
+    }
+    const auto forRole = [](const ClothesData& item, const char* role) {
+        return std::find(item.roleList.begin(), item.roleList.end(), role) != item.roleList.end();
+    };
+    bool girlChanged = false;
+    bool horseChanged = false;
+    for (const ClothesData& item : clothes) {
+        if (GameRoleControl* girl = girlControl.get(); girl != nullptr && forRole(item, ClothesDefine::girl)) {
+            girl->TakeOnCloth(item.id, true);
+            girlChanged = true;
+        }
+        if (GameRoleControl* horse = horseControl.get(); horse != nullptr && forRole(item, ClothesDefine::horse)) {
+            horse->TakeOnCloth(item.id, true);
+            horseChanged = true;
+        }
+    }
+    if (girlChanged) {
+        girlControl->SaveRoleCloth();
+    }
+    if (horseChanged) {
+        horseControl->SaveRoleCloth();
+    }
+    if (DressageDUControl* step = _dressageDuControl.get(); step != nullptr && step->InStep) {
+        step->PlayGirlRandomPose();
+    }
+    GameGenericSceneBase::OnBuyClothes(clothes);
 }
 
 bool DressageSceneManager::OnBackButtonPress() {

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 class Camera;
@@ -74,6 +75,11 @@ public:
     void SetParticipateState();
     void OnButtonClickWithButtonName(const std::string& buttonName) override;
     bool OnBackButtonPress() override;
+    // A bought special offer: the avatars wear its outfit.
+    void UpdateRoleDress(const std::string& specialOfferId) override;
+    // Bought clothes go on the avatar of their role, which saves its clothes; a running dress-up
+    // step poses again.
+    void OnBuyClothes(const std::vector<ClothesData>& clothes) override;
 
     // Opens the rank popup (hide type HideAll) unless it is open; answers it, or none.
     static ComPopupBase* ShowRankPopup();
