@@ -1,8 +1,9 @@
 // The dressage introduction popup (the way in only from the tournament's level, its record keys) and
 // the selection screen's clock texts and rest panel: the time to the week's close while it runs, the
 // rest's "--" and the time to the next opening while it rests, with the season before shown when
-// one is stored.
+// one is stored; and the map's "new" marker of the dressage building.
 #include "game/competition/DressageFTUEIntro.h"
+#include "game/competition/DressageNewTip.h"
 #include "game/competition/tests/DressageSceneSupport.h"
 #include "game/core/GameRecordStateModel.h"
 #include "runtime/engine/core/GameObject.h"
@@ -96,6 +97,24 @@ TEST_F(DressageSelectIntroTest, TheRestPanelShowsTheSeasonBeforeWhenOneIsStored)
         EXPECT_EQ(screen->_endTime->text(), "<color=#502B65>--</color>");
         engine::Object::Destroy(go);
         StepFrames(1);
+    }
+}
+
+TEST_F(DressageSelectIntroTest, TheMapsNewMarkerShowsFromTheUnlockLevelUntilTheFirstVisit) {
+    auto* building = engine::GameObject::Create("DressageBuilding");
+    auto* tip = building->AddComponent<game::DressageNewTip>();
+    tip->m_mainRoot = engine::Ref<engine::GameObject>(engine::GameObject::Create("New", building->transform()));
+    struct Case {
+        int level;
+        bool visited;
+        bool shown;
+    };
+    const Case cases[] = {{4, false, false}, {5, false, true}, {12, false, true}, {12, true, false}};
+    for (const Case& c : cases) {
+        record().set_level(c.level);
+        Tournament().set_DressageNewTip(c.visited);
+        StepFrames(1);
+        EXPECT_EQ(tip->m_mainRoot->activeSelf(), c.shown) << "level " << c.level << " visited " << c.visited;
     }
 }
 
