@@ -1,6 +1,7 @@
 #include "game/competition/DressageRankItem.h"
 
 #include "game/competition/CompetitionUiTools.h"
+#include "game/competition/DressageUiTool.h"
 #include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/competition/DressageCompetitionDataManager.h"
 #include "runtime/base/Format.h"
@@ -20,7 +21,7 @@ namespace game {
 DressageRankItem::DressageRankItem(const DressageRankItem& other)
     : engine::MonoBehaviour(other), mainText(other.mainText), nameText(other.nameText),
       medalText(other.medalText), GiftImage(other.GiftImage), goldUiParent(other.goldUiParent),
-      RankChangeImage(other.RankChangeImage), isMeColor(other.isMeColor), playerColor1(other.playerColor1),
+      RankChangeImage(other.RankChangeImage), GiftRewardTip(other.GiftRewardTip), isMeColor(other.isMeColor), playerColor1(other.playerColor1),
       playerColor2(other.playerColor2) {}
 
 std::string DressageRankItem::TemplateName(int typeIndex) {
@@ -83,9 +84,7 @@ void DressageRankItem::InitItem(const DressagaRankData& data) {
     selfData = data;
     switch (data.typeIndex) {
     case 0:
-        if (engine::Text* text = mainText.get()) {
-            text->set_text(std::to_string(data.rangeMax + 1));
-        }
+        InitGiftRulerUis();
         break;
     case 1:
     case 4:
@@ -135,6 +134,61 @@ void DressageRankItem::InitRankPlayerUis() {
     _rankChangeSprite = RankChangeSprite(rankChanged);
     if (engine::GameObject* arrow = RankChangeImage.get()) {
         arrow->SetActive(!_rankChangeSprite.empty());
+    }
+}
+
+void DressageRankItem::InitGiftRulerUis() {
+    if (engine::Text* text = mainText.get()) {
+        text->set_text(std::to_string(selfData.rangeMax + 1));
+    }
+    _tipCells = 0;
+    for (const auto& [name, amount] : selfData.reward.rewardDic) {
+        (void)amount;
+        if (name != "Gift") {
+            ++_tipCells;
+        }
+    }
+    if (engine::Transform* tip = GiftRewardTip.get()) {
+        tip->set_localScale({0.0f, 0.0f, 0.0f});
+        // The last leagues sit at the bar's right end: their tip opens to the left.
+        const float sign = selfData.leagueIndex > 2 ? -1.0f : 1.0f;
+        if (engine::Transform* blank = tip->Find("ImageBlank")) {
+            blank->set_localScale({sign, 1.0f, 1.0f});
+        }
+    }
+    m_GiftRewardTimeCounter = 0.0f;
+}
+
+void DressageRankItem::ClickChildBtn(const std::string& buttonName) {
+    if (buttonName != "GiftBtn" || selfData.typeIndex != 0) {
+        return;
+    }
+    if (m_GiftRewardTimeCounter <= 0.0f && GiftRewardTip) {
+        DressageUiTool::Scale(GiftRewardTip, {1.0f, 1.0f, 1.0f}, 0.3f, tween::Ease::OutBack);
+    }
+    m_GiftRewardTimeCounter = kGiftTipSeconds;
+}
+
+void DressageRankItem::OnTouchElsewhere() {
+    if (m_GiftRewardTimeCounter > 0.1f) {
+        m_GiftRewardTimeCounter = 0.1f;
+    }
+}
+
+void DressageRankItem::CloseGiftTip() {
+    m_GiftRewardTimeCounter = 0.0f;
+    if (GiftRewardTip) {
+        DressageUiTool::Scale(GiftRewardTip, {0.0f, 0.0f, 0.0f}, 0.3f, tween::Ease::InBack);
+    }
+}
+
+void DressageRankItem::Update() {
+    if (m_GiftRewardTimeCounter <= 0.0f) {
+        return;
+    }
+    m_GiftRewardTimeCounter -= engine::Time::unscaledDeltaTime();
+    if (m_GiftRewardTimeCounter <= 0.0f) {
+        CloseGiftTip();
     }
 }
 
@@ -193,6 +247,11 @@ engine::GameObject* BuildDressageRankItem(const char* name) {
     auto* arrow = engine::GameObject::Create("RankChangeImage", root->transform());
     arrow->SetActive(false);
     item->RankChangeImage = engine::Ref<engine::GameObject>(arrow);
+    auto* tip = engine::GameObject::Create("GiftRewardTip", root->transform());
+    engine::GameObject::Create("ImageBlank", tip->transform());
+    engine::GameObject::Create("RewardGrid", tip->transform());
+    tip->transform()->set_localScale({0.0f, 0.0f, 0.0f});
+    item->GiftRewardTip = engine::Ref<engine::Transform>(tip->transform());
     return root;
 }
 

@@ -51,6 +51,10 @@ public:
     // The player's arrow: shown when the place changed, up for a climb.
     engine::Ref<engine::GameObject> RankChangeImage;
 
+    // A ruler's tip with the league gift's contents, opened by its gift button for a while.
+    engine::Ref<engine::Transform> GiftRewardTip;
+    static constexpr float kGiftTipSeconds = 2.3f;
+
     engine::Color32 isMeColor{253, 241, 131, 255};
     engine::Color32 playerColor1{255, 255, 255, 255};
     engine::Color32 playerColor2{241, 241, 241, 255};
@@ -72,11 +76,26 @@ public:
     engine::Routine HideGiftImage();
     float giftAngle() const { return _giftAngle; }
 
+    // "GiftBtn" on a ruler opens its tip; it closes by itself.
+    void ClickChildBtn(const std::string& buttonName);
+    // A touch on the interface away from this ruler closes an open tip soon.
+    void OnTouchElsewhere();
+    bool giftTipOpen() const { return m_GiftRewardTimeCounter > 0.0f; }
+    // The tip's reward cells (every entry but "Gift") and the height of its background.
+    int tipCells() const { return _tipCells; }
+    float tipBlankHeight() const { return 20.0f * static_cast<float>(_tipCells) + 38.0f; }
+
+    void Update() override;
+
 private:
     void InitRankPlayerUis();
+    void InitGiftRulerUis();
+    void CloseGiftTip();
 
     bool _giftShown = true;
     float _giftAngle = 0.0f;
+    float m_GiftRewardTimeCounter = 0.0f;
+    int _tipCells = 0;
     std::string _rankChangeSprite;
 };
 

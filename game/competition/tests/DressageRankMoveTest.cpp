@@ -197,6 +197,33 @@ TEST_F(DressageRankMoveTest, TypedNamesNeverOpenMarkupInTheRows) {
     EXPECT_EQ(row.find("<color=red>"), std::string::npos);
 }
 
+TEST_F(DressageRankMoveTest, ARulersGiftTipOpensOnItsButtonAndClosesByItselfOrOnATouchElsewhere) {
+    auto* go = engine::GameObject::Create("DressageRankGiftRewardBar");
+    auto* bar = go->AddComponent<View>();
+    StepFrames(1);
+    ASSERT_EQ(bar->rulers().size(), 2u) << "bronze and silver";
+    game::DressageRankItem* ruler = bar->rulers().at(0).get();
+    EXPECT_EQ(ruler->tipCells(), 1) << "the bronze gift's coins";
+    EXPECT_FLOAT_EQ(ruler->tipBlankHeight(), 58.0f);
+    EXPECT_EQ(ruler->GiftRewardTip->localScale().x, 0.0f);
+
+    ruler->ClickChildBtn("GiftBtn");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(ruler->giftTipOpen());
+    EXPECT_NEAR(ruler->GiftRewardTip->localScale().x, 1.0f, 1e-3f);
+    StepSeconds(1.5f);
+    EXPECT_TRUE(ruler->giftTipOpen()) << "open for 2.3 s";
+    StepSeconds(1.0f);
+    EXPECT_FALSE(ruler->giftTipOpen());
+    EXPECT_NEAR(ruler->GiftRewardTip->localScale().x, 0.0f, 1e-3f);
+
+    ruler->ClickChildBtn("GiftBtn");
+    StepSeconds(0.5f);
+    ruler->OnTouchElsewhere();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(ruler->giftTipOpen()) << "a touch elsewhere closes it soon";
+}
+
 class DressageRankGiftKillTest : public dressagetest::DressageWorldTest {};
 
 TEST_F(DressageRankGiftKillTest, ALeagueGiftIsInTheStoredWalletAndRecordBeforeItsPopupShows) {
