@@ -7,6 +7,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/ui/ComDialogPlane.h"
+#include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
@@ -58,6 +59,16 @@ void DressageSelectCompetitionUIControl::Awake() {
 void DressageSelectCompetitionUIControl::OnDestroy() {
     if (instance() == this) {
         Last().last = engine::Ref<DressageSelectCompetitionUIControl>();
+    }
+}
+
+void DressageSelectCompetitionUIControl::Start() {
+    const int height = engine::Screen::height();
+    if (height > 0 && titleImg &&
+        static_cast<float>(engine::Screen::width()) / static_cast<float>(height) > kWideAspect) {
+        engine::Vector3 p = titleImg->localPosition();
+        p.y = -12.0f;
+        titleImg->set_localPosition(p);
     }
 }
 

@@ -104,7 +104,11 @@ public:
     engine::Routine ShowGuideUI();
     engine::Routine RefreshElementAnim(int index, CompetitionDemand demand);
 
+    // Wider than 11:6, the title sits lower.
+    static constexpr float kWideAspect = 1.8333334f;
+
     void Update() override;
+    void Start() override;
 
 protected:
     void Awake() override;

@@ -6,7 +6,9 @@
 #include "game/competition/DressageNewTip.h"
 #include "game/competition/tests/DressageSceneSupport.h"
 #include "game/core/GameRecordStateModel.h"
+#include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +100,24 @@ TEST_F(DressageSelectIntroTest, TheRestPanelShowsTheSeasonBeforeWhenOneIsStored)
         engine::Object::Destroy(go);
         StepFrames(1);
     }
+}
+
+TEST_F(DressageSelectIntroTest, OnAWideScreenTheTitleSitsLower) {
+    struct Case {
+        int width, height;
+        float y;
+    };
+    const Case cases[] = {{1920, 1080, 0.0f}, {2436, 1125, -12.0f}, {2200, 1200, 0.0f}};
+    for (const Case& c : cases) {
+        engine::Screen::SetResolution(c.width, c.height, true);
+        auto* go = engine::GameObject::Create("DressageSelect");
+        auto* screen = go->AddComponent<game::DressageSelectCompetitionUIControl>();
+        StepFrames(1);
+        EXPECT_FLOAT_EQ(screen->titleImg->localPosition().y, c.y) << c.width << "x" << c.height;
+        engine::Object::Destroy(go);
+        StepFrames(1);
+    }
+    engine::Screen::ResetForTests();
 }
 
 TEST_F(DressageSelectIntroTest, TheMapsNewMarkerShowsFromTheUnlockLevelUntilTheFirstVisit) {
