@@ -2,7 +2,7 @@
 // DressagaRankData: one record of the dressage tournament's ranking: a league of "League Info", a
 // place range of "Reward Range", a row of a rank list (a rider or the player), or a finished
 // season's result kept in the tournament save under its season number. Plain value; whoever
-// builds one owns it. Only the season result fields are saved.
+// builds one owns it. The reward is saved as its content text.
 
 #include "game/core/CsvParser2.h"
 #include "game/core/GameRewardData.h"
@@ -33,8 +33,8 @@ struct DressagaRankData {
     bool Processed = false;
     int LastRank = 50;
 
-    HF_JSON_FIELDS(DressagaRankData, rewardContent, rangeMin, rangeMax, leagueIndex, leagueId, rank, medal, Season,
-                   StartTime, EndTime, ParticipateState, Processed)
+    HF_JSON_FIELDS(DressagaRankData, typeIndex, rewardContent, rangeMin, rangeMax, leagueIndex, leagueId, isMe, rank,
+                   playerName, medal, Season, StartTime, EndTime, ParticipateState, Processed, LastRank)
 
     DressagaRankData() = default;
     // From a table row: mode 0 a league row (id 0, lowest 2, highest 3, reward 4), mode 2 a reward

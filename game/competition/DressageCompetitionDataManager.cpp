@@ -18,6 +18,7 @@
 #include "studio/core/modules/MirraRoot.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <cmath>
 
 namespace game {
@@ -63,6 +64,19 @@ base::DateTime GameNow() {
     return base::DateTime::Now();
 }
 
+// A season record's stored start (Unix seconds) on the game clock's local time; none when the
+// stored value is out of range (a damaged save).
+std::optional<base::DateTime> SeasonStartTime(long long seconds) {
+    try {
+        return base::DateTime::FromUnixTimeSeconds(seconds).ToLocalTime();
+    } catch (const std::out_of_range&) {
+        engine::Debug::LogError(base::Format("DressageCompetitionDataManager: the stored season start {0} is out of "
+                                             "range; the week's start is used",
+                                             seconds));
+        return std::nullopt;
+    }
+}
+
 base::Random NewRandom() {
     return base::Random(static_cast<std::int32_t>(engine::Random::Range(0, 1 << 30)));
 }
@@ -75,7 +89,12 @@ void DressageCompetitionDataManager::Start() {
     InitData();
     CheckTournament();
     if (std::optional<DressageCompetiitonSaveData> save = CurSaveData()) {
-        m_maxDiff = save->StartTime().AddDays(7) - save->EndTime();
+        try {
+            m_maxDiff = save->StartTime().AddDays(7) - save->EndTime();
+        } catch (const std::out_of_range&) {
+            // A window beyond the calendar (a damaged save): the first check replaces it.
+            m_maxDiff = base::TimeSpan();
+        }
     }
     _levelUpListener = UiXpControl::LevelUpSignal().AddListener([this](int) {
         std::optional<DressageCompetiitonSaveData> save = CurSaveData();
@@ -270,7 +289,9 @@ const TempRefreshParameter& DressageCompetitionDataManager::TempPara() {
 bool DressageCompetitionDataManager::InitPlayerData() {
     const TempRefreshParameter& p = TempPara();
     std::optional<DressageCompetiitonSaveData> save = CurSaveData();
-    if (!save || !InitPlayerData(*save, LeagueRiderNames(OpponentsConfig::ShippedRows()), p)) {
+    // The names table is read only when the league is made, not at every periodic check.
+    if (!save || !save->PlayerDataList().empty() ||
+        !InitPlayerData(*save, LeagueRiderNames(OpponentsConfig::ShippedRows()), p)) {
         return false;
     }
     SaveGame();
@@ -303,7 +324,7 @@ void DressageCompetitionDataManager::RefreshPlayerData() {
     base::DateTime start = save->StartTime();
     const int key = save->LastSeason() < save->m_Season() ? save->LastSeason() : save->m_Season();
     if (std::optional<DressagaRankData> season = save->GetSeasonRecord(key)) {
-        start = base::DateTime::FromUnixTimeSeconds(season->StartTime);
+        start = SeasonStartTime(season->StartTime).value_or(start);
     }
     const TempRefreshParameter& p = TempPara();
     const double elapsed = std::clamp((GameNow() - start).TotalSeconds(), -100.0, static_cast<double>(p.TotalCompTime));
@@ -382,7 +403,8 @@ void DressageCompetitionDataManager::AddDressageBaseDate(std::map<std::string, s
         parameters["eventWeek"] = GetEventWeek(season->Season);
         parameters["leagueID"] = GetLeagueID(season->leagueIndex);
         parameters["medalsBalance"] = season->medal;
-        parameters["timeInEvent"] = GetTimeInEvent(base::DateTime::FromUnixTimeSeconds(season->StartTime), GameNow());
+        parameters["timeInEvent"] =
+            GetTimeInEvent(SeasonStartTime(season->StartTime).value_or(base::DateTime(GameNow())), GameNow());
         return;
     }
     parameters["eventWeek"] = EventWeek();
