@@ -7,6 +7,7 @@
 #include "game/competition/DressageDUControl.h"
 #include "game/competition/DressageSceneManager.h"
 #include "game/competition/DressageSelectCompetitionUIControl.h"
+#include "game/core/GameAssetsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/dress/GameDressStateModel.h"
 #include "game/world/GameRoleControl.h"
@@ -18,6 +19,7 @@
 #include "studio/core/MirraMainController.h"
 #include "studio/core/modules/MirraRoot.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -152,18 +154,27 @@ engine::Routine DressageRoadDemo::Enter() {
                      coins - record->coinNum(), gems - record->diamond(), step->_needStructs.size(),
                      step->isAllFit ? "yes" : "no"));
     if (!step->isAllFit) {
-        // The player dresses for the card: each demand's best-fitting piece, bought and worn.
+        // The player dresses for the card: each demand's best-fitting piece, bought and worn by the
+        // rider or the horse, whichever it is made for.
         auto dress = studio::MirraRoot::TryGetInstance<game::GameDressStateModel>();
-        game::GameRoleControl* girl = step->girlControl.get();
         for (const game::LabelDemandStruct& need : step->_needStructs) {
-            if (need.BestFitCloth.empty() || girl == nullptr) {
+            game::ClothesDataPtr item =
+                need.BestFitCloth.empty() ? nullptr : game::GameAssetsControl::getClothData(need.BestFitCloth);
+            if (!item) {
+                continue;
+            }
+            const bool forHorse = std::find(item->roleList.begin(), item->roleList.end(),
+                                            game::ClothesDefine::horse) != item->roleList.end();
+            game::GameRoleControl* wearer = forHorse ? step->horseControl.get() : step->girlControl.get();
+            if (wearer == nullptr) {
                 continue;
             }
             if (dress && !dress->IsItemPurchased(need.BestFitCloth)) {
                 dress->PurchaseItem(need.BestFitCloth);
             }
-            girl->TakeOnCloth(need.BestFitCloth, true);
-            Log("dressed in " + need.BestFitCloth);
+            wearer->TakeOnCloth(item, true);
+            Log(base::Format("the {0} is dressed in {1} for \"{2}\"", forHorse ? "horse" : "rider",
+                             need.BestFitCloth, need.ToString()));
         }
         step->OnChangeCloth();
         Log(std::string("after dressing, all demands met: ") + (step->isAllFit ? "yes" : "no"));

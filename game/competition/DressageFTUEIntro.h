@@ -1,22 +1,53 @@
 #pragma once
-// DressageFTUEIntro: the dressage first-time introduction that the story opens once the dressage
-// arena is reached. Create puts it on an object of its own in the current scene; it goes with that
-// scene. Owned by the engine.
+// DressageFTUEIntro: the dressage introduction popup "DressageFTUEIntro". The story opens it once
+// the dressage arena is reached (Create); the level-up popup and the festival map queue it
+// (CreateInQueue). Open to the player (level at least the tournament's unlock level) it offers the
+// way into the dressage scene; below that level it shows the unlock level and never changes scene.
+// Owned by the engine; it lives on the game's popup stack.
 
-#include "runtime/engine/core/MonoBehaviour.h"
+#include "game/ui/ComPopupBase.h"
+#include "runtime/engine/core/Ref.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+class Text;
+} // namespace engine
 
 namespace game {
 
-class DressageFTUEIntro : public engine::MonoBehaviour {
+class DressageFTUEIntro : public ComPopupBase {
     HF_COMPONENT(DressageFTUEIntro, "game::DressageFTUEIntro")
 public:
-    DressageFTUEIntro() = default;
-    DressageFTUEIntro(const DressageFTUEIntro& other) : engine::MonoBehaviour(other) {}
+    static constexpr const char* PopupName = "DressageFTUEIntro";
+    static constexpr const char* PopupHavenShow = "PopupHavenShowKey";
+    static constexpr const char* AutoPopupRecordKey = "AutoOpenFTUEIntroKey";
+    static constexpr const char* kEnterButton = "EnterBtn";
 
-    // Opens the introduction and answers it.
+    DressageFTUEIntro() = default;
+    DressageFTUEIntro(const DressageFTUEIntro& other);
+
+    engine::Ref<engine::GameObject> m_enterButton;
+    engine::Ref<engine::GameObject> m_unlockTipPlane;
+    engine::Ref<engine::Text> m_unlockTipText;
+
+    // Opens the introduction (hide type HideAll) and answers it; none (logged) without the popup
+    // manager or its template.
     static DressageFTUEIntro* Create();
-    // Queues the introduction's entry "DressageFTUEIntro" (order 1) on the game's pending-popup queue.
+    // Queues the entry "DressageFTUEIntro" (order 1) on the game's pending-popup queue; an entry
+    // already queued stays.
     static void CreateInQueue();
+
+    bool reachMatchLevel() const { return m_reachMatchLevel; }
+
+    void Init() override;
+    void ClickChildBtn(const std::string& buttonName) override;
+    void ClosePopup() override;
+
+private:
+    bool m_triggerEnter = false;
+    bool m_reachMatchLevel = false;
 };
 
 } // namespace game

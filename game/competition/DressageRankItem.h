@@ -8,6 +8,8 @@
 #include "game/competition/DressagaRankData.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
+#include "runtime/engine/math/Color32.h"
+#include "runtime/engine/routines/Routine.h"
 
 #include <string>
 
@@ -32,8 +34,8 @@ public:
     static DressageRankItem* CreateItem(const DressagaRankData& data, engine::Transform* parent);
 
     // The texts a contestant row shows: "#{0}" with rank + 1 below the top three (they show a
-    // medal "UI/medal{0:D2}"); the player's name as given (in the popup followed by " | you"),
-    // anyone else's localised from "txt_label_{0}".
+    // medal "UI/medal{0:D2}"); the player's name as given, already escaped for rich text (in the
+    // popup followed by " | you"), anyone else's localised from "txt_label_{0}".
     static std::string RankText(int rank);
     static std::string MedalImage(int rank);
     static std::string RowName(const DressagaRankData& data);
@@ -44,6 +46,18 @@ public:
     engine::Ref<engine::Text> nameText;
     engine::Ref<engine::Text> medalText;
     engine::Ref<engine::GameObject> GiftImage;
+    // A contestant row's visual root, lifted and moved while the short list animates a new place.
+    engine::Ref<engine::Transform> goldUiParent;
+    // The player's arrow: shown when the place changed, up for a climb.
+    engine::Ref<engine::GameObject> RankChangeImage;
+
+    // A ruler's tip with the league gift's contents, opened by its gift button for a while.
+    engine::Ref<engine::Transform> GiftRewardTip;
+    static constexpr float kGiftTipSeconds = 2.3f;
+
+    engine::Color32 isMeColor{253, 241, 131, 255};
+    engine::Color32 playerColor1{255, 255, 255, 255};
+    engine::Color32 playerColor2{241, 241, 241, 255};
 
     DressagaRankData selfData;
 
@@ -51,9 +65,38 @@ public:
     // A ruler's gift shows only while its league's gift was not taken.
     void UpdateGiftUis(bool gained);
     bool giftShown() const { return _giftShown; }
+    // The arrow sprite of a place change (RankChanged): negative up, positive down, 0 none.
+    static std::string RankChangeSprite(int rankChanged);
+    // A contestant row's background: the player's own colour, else alternating by rank.
+    engine::Color32 RowColor() const;
+    const std::string& rankChangeSprite() const { return _rankChangeSprite; }
+
+    // A ruler's gift shakes for a second (its league's gift is being handed out), then shrinks away.
+    engine::Routine ShowGainGiftEffect();
+    engine::Routine HideGiftImage();
+    float giftAngle() const { return _giftAngle; }
+
+    // "GiftBtn" on a ruler opens its tip; it closes by itself.
+    void ClickChildBtn(const std::string& buttonName);
+    // A touch on the interface away from this ruler closes an open tip soon.
+    void OnTouchElsewhere();
+    bool giftTipOpen() const { return m_GiftRewardTimeCounter > 0.0f; }
+    // The tip's reward cells (every entry but "Gift") and the height of its background.
+    int tipCells() const { return _tipCells; }
+    float tipBlankHeight() const { return 20.0f * static_cast<float>(_tipCells) + 38.0f; }
+
+    void Update() override;
 
 private:
+    void InitRankPlayerUis();
+    void InitGiftRulerUis();
+    void CloseGiftTip();
+
     bool _giftShown = true;
+    float _giftAngle = 0.0f;
+    float m_GiftRewardTimeCounter = 0.0f;
+    int _tipCells = 0;
+    std::string _rankChangeSprite;
 };
 
 } // namespace game

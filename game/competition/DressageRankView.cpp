@@ -5,7 +5,11 @@
 #include "game/competition/DressageCompetitionDataManager.h"
 #include "game/competition/DressageRankControl.h"
 #include "game/competition/DressageRankItem.h"
+#include "analytics/GameDDNAManager.h"
+#include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/progress/rewards/ComGiftRewardPopup.h"
+#include "game/progress/rewards/ComGiftRewardTool.h"
 #include "game/core/GameSaveModule.h"
 #include "game/ui/ComPopupBase.h"
 #include "game/ui/PopupTemplates.h"
@@ -18,6 +22,11 @@
 #include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/ui/Slider.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/core/MirraMainController.h"
+#include "studio/core/MirraTouchHold.h"
+#include "studio/core/audio/MirraAudio.h"
+#include "studio/core/audio/MirraAudioID.h"
+#include "studio/core/localization/GameLocalization.h"
 #include "studio/core/modules/MirraRoot.h"
 
 #include <algorithm>
@@ -135,6 +144,52 @@ void DressageRankView::Start() {
         m_SelfPopup = engine::Ref<ComPopupBase>(gameObject()->GetComponentInParent<ComPopupBase>());
     }
     InitUis();
+    engine::Ref<DressageRankView> self(this);
+    _refreshListener = DressageRankControl::RefreshRankAc().AddListener([self] {
+        if (DressageRankView* view = self.get()) {
+            view->InitUis();
+        }
+    });
+}
+
+void DressageRankView::OnDestroy() {
+    if (_refreshListener != 0) {
+        DressageRankControl::RefreshRankAc().RemoveListener(_refreshListener);
+        _refreshListener = 0;
+    }
+}
+
+const std::string& DressageRankView::m_ResetTip() {
+    static const std::string tip = "<color=#502B65>--</color>";
+    return tip;
+}
+
+std::string DressageRankView::TimeLeftText(const DressageCompetiitonSaveData& save, base::DateTime now) {
+    if (save.IsInRest()) {
+        return m_ResetTip();
+    }
+    base::TimeSpan left = save.EndTime() - now;
+    if (left.Ticks() < 0) {
+        left = base::TimeSpan();
+    }
+    return base::Format("{0} <color=#F6175A>{1}</color>", studio::GameLocalization::Get("txt_dresssage_endin"),
+                        GameGlobalData::GetTimeStr(left));
+}
+
+void DressageRankView::Update() {
+    if (UiTypeIndex != kRankPopup || !timeEndText) {
+        return;
+    }
+    const float now = engine::Time::unscaledTime();
+    if (now < m_EndTimeCount) {
+        return;
+    }
+    m_EndTimeCount = now + 1.0f;
+    std::optional<DressageCompetiitonSaveData> save = DressageCompetitionDataManager::CurSaveData();
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (save && record) {
+        timeEndText->set_text(TimeLeftText(*save, record->nowTime()));
+    }
 }
 
 void DressageRankView::InitUis() {
@@ -143,6 +198,7 @@ void DressageRankView::InitUis() {
         InitGoldRankUis();
         break;
     case kMiniList:
+        ++m_MiniRankRefreshCount;
         InitMiniRankUis();
         break;
     default:
@@ -214,8 +270,14 @@ engine::Routine DressageRankView::ShowGiftEffect() {
     if (save->lastMedalCount() < save->curMedalCount()) {
         target = control.GetGiftBarValue(save->curMedalCount());
     }
-    // The gifts are recorded before anything plays, so leaving mid-way never grants one twice.
+    // Granted, recorded and saved in one step: leaving or a kill mid-way never loses a gift or
+    // grants it twice; the popups below only present what is already in the wallet.
     const std::vector<DressagaRankData> due = control.TakeDueLeagueGifts(*save);
+    for (const DressagaRankData& league : due) {
+        engine::Debug::Log(
+            base::Format("DressageRankView: the gift of league {0} is handed out", league.leagueIndex + 1));
+        _handedOut.push_back(league);
+    }
     SaveTournament();
     if (due.empty()) {
         engine::Routine bar = TweenBar(target, kBarTweenSeconds);
@@ -224,32 +286,76 @@ engine::Routine DressageRankView::ShowGiftEffect() {
         co_yield std::move(wait);
         co_return;
     }
+    engine::Ref<DressageRankView> self(this);
     if (RankGiftGrayBg) {
         RankGiftGrayBg->SetActive(true);
     }
     engine::Routine bar = TweenBar(target, kBarTweenSeconds);
     co_yield std::move(bar);
+    engine::WaitUntil settle = CompetitionUiTools::UnscaledWait(kBarTweenSeconds);
+    co_yield std::move(settle);
+    std::vector<engine::Ref<DressageRankItem>> candidates;
     for (const DressagaRankData& league : due) {
-        if (auto found = m_RankGiftRulerDic.find(league.leagueIndex); found != m_RankGiftRulerDic.end() && found->second) {
-            found->second->UpdateGiftUis(true);
+        if (auto found = m_RankGiftRulerDic.find(league.leagueIndex); found != m_RankGiftRulerDic.end()) {
+            candidates.push_back(found->second);
         }
-        // Granted when it was taken; the bar only shows it.
-        engine::Debug::Log(base::Format("DressageRankView: the gift of league {0} is handed out", league.leagueIndex + 1));
-        _handedOut.push_back(league);
-        co_yield nullptr;
     }
-    if (RankGiftGrayBg) {
-        RankGiftGrayBg->SetActive(false);
+    for (engine::Ref<DressageRankItem>& ruler : candidates) {
+        if (DressageRankItem* item = ruler.get()) {
+            engine::Routine shake = item->ShowGainGiftEffect();
+            co_yield std::move(shake);
+        }
+    }
+    engine::WaitUntil pause = CompetitionUiTools::UnscaledWait(0.25f);
+    co_yield std::move(pause);
+    for (engine::Ref<DressageRankItem>& ruler : candidates) {
+        if (DressageRankItem* item = ruler.get()) {
+            engine::Routine hide = item->HideGiftImage();
+            co_yield std::move(hide);
+        }
+    }
+    for (const DressagaRankData& league : due) {
+        engine::Ref<ComGiftRewardPopup> popup(
+            ComGiftRewardPopup::ShowGiftBox(GiftType::DressageRankSeason, false, PrePopHideType::HideGrayBg));
+        if (ComGiftRewardPopup* shown = popup.get()) {
+            shown->toLayer = kGiftPopupLayer;
+            shown->ForceUseGiftModel(GetGiftModelIndex(league.leagueIndex));
+            const float scale = GetGiftModelScale(league.leagueIndex);
+            shown->ForceUseShowByMove(GetGiftModelPos(league.leagueIndex), {scale, scale, scale});
+            if (ComGiftRewardTool* tool = shown->giftRewardTool.get()) {
+                tool->rewardData = league.reward;
+            }
+        }
+        co_yield nullptr;
+        if (analytics::GameDDNAManager* ddna = analytics::GameDDNAManager::Instance()) {
+            const auto [button, achievement] = DressageRankControl::LeagueGiftAchievementIds(league.leagueIndex);
+            std::pair<std::string, int> first;
+            for (const auto& [name, amount] : league.reward.rewardDic) {
+                if (name != "Gift") {
+                    first = {name, amount};
+                    break;
+                }
+            }
+            ddna->SendDressageAchienementDDNA(button, achievement, first);
+        }
+        while (popup && !popup->isClosed()) {
+            co_yield nullptr;
+        }
+    }
+    if (DressageRankView* view = self.get(); view != nullptr && view->RankGiftGrayBg) {
+        view->RankGiftGrayBg->SetActive(false);
     }
 }
 
 void DressageRankView::ClearRows() {
-    for (auto& row : _rows) {
-        if (DressageRankItem* item = row.get()) {
-            engine::Object::Destroy(item->gameObject());
+    for (auto* list : {&_rows, &_splits, &_topRewards}) {
+        for (auto& row : *list) {
+            if (DressageRankItem* item = row.get()) {
+                engine::Object::Destroy(item->gameObject());
+            }
         }
+        list->clear();
     }
-    _rows.clear();
 }
 
 void DressageRankView::BuildRows(const std::vector<DressagaRankData>& rows, int typeIndex) {
@@ -264,6 +370,52 @@ void DressageRankView::BuildRows(const std::vector<DressagaRankData>& rows, int 
     }
 }
 
+void DressageRankView::BuildSplits(int typeIndex, std::size_t recordCount) {
+    engine::Transform* parent = rankGrid ? rankGrid.get() : transform();
+    std::map<int, DressagaRankData> byStart;
+    for (const DressagaRankData& range : DressageRankControl::Current().GetRewardRanges()) {
+        byStart.emplace(range.rangeMin, range);
+    }
+    int placed = 0;
+    for (const auto& [start, range] : byStart) {
+        if (start < 4) {
+            if (typeIndex == 2) {
+                DressagaRankData top = range;
+                top.typeIndex = 3;
+                if (DressageRankItem* item = DressageRankItem::CreateItem(top, transform())) {
+                    _topRewards.emplace_back(item);
+                }
+            }
+            continue;
+        }
+        if (static_cast<std::size_t>(start) > recordCount) {
+            continue;
+        }
+        DressagaRankData split = range;
+        split.typeIndex = typeIndex;
+        DressageRankItem* item = DressageRankItem::CreateItem(split, parent);
+        if (item == nullptr) {
+            continue;
+        }
+        const char* prefix = typeIndex == 5 ? "DressageRankMiniSplit" : "DressageRankPopSplit";
+        item->gameObject()->set_name(base::Format("{0}_{1}_{2}", prefix, range.rangeMin, range.rangeMax));
+        item->transform()->SetSiblingIndex(placed + start - 1);
+        _splits.emplace_back(item);
+        ++placed;
+    }
+}
+
+std::vector<DressageRankItem*> DressageRankView::listChildren() const {
+    std::vector<DressageRankItem*> children;
+    engine::Transform* parent = rankGrid ? rankGrid.get() : transform();
+    for (int i = 0; i < parent->childCount(); ++i) {
+        if (auto* item = parent->GetChild(i)->gameObject()->GetComponent<DressageRankItem>()) {
+            children.push_back(item);
+        }
+    }
+    return children;
+}
+
 void DressageRankView::InitMiniRankUis() {
     if (m_MiniRankUiInited || !gameObject()->activeInHierarchy()) {
         return;
@@ -273,18 +425,134 @@ void DressageRankView::InitMiniRankUis() {
         return;
     }
     m_MiniRankUiInited = true;
+    ++_miniBuilds;
     RankMove move = MiniRankOrder(save->PlayerDataList(), PlayerName(), save->curMedalCount(), save->LastRank());
     _lastFrom = move.from;
     _lastTo = move.to;
-    save->set_CurRank(move.to);
-    save->set_LastRank(move.to);
-    SaveTournament();
-    // The list ends in the order of the medals, the player on its new place.
-    std::vector<DressagaRankData> rows = DressageRankControl::BuildRankList(save->PlayerDataList(), PlayerName(),
-                                                                           save->curMedalCount());
-    _rankDatas = rows;
-    BuildRows(rows, 4);
-    m_MiniRankUiInited = false;
+    _rankDatas = move.rows;
+    BuildRows(move.rows, 4);
+    BuildSplits(5, move.rows.size());
+    engine::Routine effect = ProcessMiniRankUpEffect(move.from, move.to);
+    StartCoroutine(std::move(effect), "ProcessMiniRankUpEffect");
+}
+
+engine::Routine DressageRankView::MoveVisuals(std::vector<engine::Ref<engine::Transform>> visuals, float dy,
+                                              float seconds) {
+    std::vector<float> starts;
+    for (auto& visual : visuals) {
+        starts.push_back(visual ? visual->localPosition().y : 0.0f);
+    }
+    float passed = 0.0f;
+    while (passed < seconds) {
+        co_yield nullptr;
+        passed += engine::Time::unscaledDeltaTime();
+        const float t = std::min(1.0f, passed / seconds);
+        for (std::size_t i = 0; i < visuals.size(); ++i) {
+            if (engine::Transform* visual = visuals[i].get()) {
+                engine::Vector3 p = visual->localPosition();
+                p.y = starts[i] + dy * t;
+                visual->set_localPosition(p);
+            }
+        }
+    }
+}
+
+engine::Routine DressageRankView::ProcessMiniRankUpEffect(int from, int to) {
+    engine::Ref<DressageRankView> self(this);
+    if (std::optional<DressageCompetiitonSaveData> save = DressageCompetitionDataManager::CurSaveData()) {
+        save->set_CurRank(to);
+        save->set_LastRank(to);
+        SaveTournament();
+    }
+    const DressageRankControl::MiniRankMove move = DressageRankControl::GetMiniRankMove(from, to);
+    _moveDirection = move.direction;
+    _movingRows.clear();
+    engine::Ref<DressageRankItem> player;
+    for (auto& row : _rows) {
+        if (row && row->selfData.isMe) {
+            player = row;
+        }
+    }
+    if (from != to && player) {
+        _miniAnimating = true;
+        engine::Debug::Log(base::Format("ProcessMiniRankUpEffect  {0} {1}", from, to));
+        while (studio::MirraMainController::sceneSwitchControl() != nullptr) {
+            co_yield nullptr;
+        }
+        DressageRankView* view = self.get();
+        if (view == nullptr) {
+            co_return;
+        }
+        // The places passed, by position among the contestant rows (the player not counted).
+        for (int place : move.movingPlaces) {
+            if (place >= 0 && place < static_cast<int>(view->_rows.size())) {
+                view->_movingRows.push_back(view->_rows[static_cast<std::size_t>(place)]);
+            }
+        }
+        engine::WaitUntil centre = CompetitionUiTools::UnscaledWait(0.6f);
+        co_yield std::move(centre);
+        view = self.get();
+        if (view == nullptr) {
+            co_return;
+        }
+        // Rows further down the list sit lower: a row moving up gains one row height.
+        const float rowDy = move.direction < 0 ? kMiniRowHeight : -kMiniRowHeight;
+        const float playerDy = -rowDy * static_cast<float>(view->_movingRows.size());
+        std::vector<engine::Ref<engine::Transform>> passed;
+        for (auto& row : view->_movingRows) {
+            if (row && row->goldUiParent) {
+                passed.push_back(row->goldUiParent);
+            }
+        }
+        std::vector<engine::Ref<engine::Transform>> mine;
+        if (player && player->goldUiParent) {
+            mine.push_back(player->goldUiParent);
+        }
+        engine::Routine rows = view->MoveVisuals(passed, rowDy, kMiniMoveSeconds);
+        view->StartCoroutine(std::move(rows));
+        engine::Routine own = view->MoveVisuals(mine, playerDy, kMiniMoveSeconds);
+        co_yield std::move(own);
+        engine::WaitUntil settle = CompetitionUiTools::UnscaledWait(0.1f);
+        co_yield std::move(settle);
+        view = self.get();
+        if (view == nullptr) {
+            co_return;
+        }
+        // The visuals go back into their rows; the rows now show the medal order.
+        for (auto& row : view->_rows) {
+            if (row && row->goldUiParent) {
+                row->goldUiParent->set_localPosition({0.0f, 0.0f, 0.0f});
+            }
+        }
+    }
+    DressageRankView* view = self.get();
+    if (view == nullptr) {
+        co_return;
+    }
+    if (std::optional<DressageCompetiitonSaveData> save = DressageCompetitionDataManager::CurSaveData()) {
+        for (DressagaRankData& record : view->_rankDatas) {
+            if (record.isMe) {
+                record.medal = save->curMedalCount();
+            }
+        }
+    }
+    DressageRankControl::SortByMedal(view->_rankDatas);
+    for (std::size_t i = 0; i < view->_rows.size() && i < view->_rankDatas.size(); ++i) {
+        if (DressageRankItem* item = view->_rows[i].get()) {
+            DressagaRankData record = view->_rankDatas[i];
+            record.typeIndex = 4;
+            item->InitItem(record);
+            item->gameObject()->set_name(base::Format("RankList_{0}", record.rank));
+        }
+    }
+    view->_miniAnimating = false;
+    view->m_MiniRankUiInited = false;
+    if (view->m_MiniRankRefreshCount > 0) {
+        --view->m_MiniRankRefreshCount;
+    }
+    if (view->m_MiniRankRefreshCount > 0) {
+        view->InitMiniRankUis();
+    }
 }
 
 void DressageRankView::InitGoldRankUis() {
@@ -299,6 +567,9 @@ void DressageRankView::InitGoldRankUis() {
     if (RankPopMask) {
         RankPopMask->SetActive(true);
     }
+    if (ComPopupBase* popup = m_SelfPopup.get()) {
+        popup->DisableTouch();
+    }
     if (claimPanel) {
         claimPanel->SetActive(false);
     }
@@ -308,55 +579,115 @@ void DressageRankView::InitGoldRankUis() {
     _lastTo = move.to;
     _rankDatas = move.rows;
     BuildRows(move.rows, 1);
-    if (engine::Text* text = medalText.get()) {
-        text->set_text(std::to_string(save->curMedalCount()));
+    BuildSplits(2, move.rows.size());
+    engine::Routine effect = StartPlayRankUpEffect();
+    StartCoroutine(std::move(effect), "StartPlayRankUpEffect");
+}
+
+engine::Routine DressageRankView::StartPlayRankUpEffect() {
+    engine::Ref<DressageRankView> self(this);
+    co_yield nullptr;
+    std::optional<DressageCompetiitonSaveData> save = DressageCompetitionDataManager::CurSaveData();
+    if (!save) {
+        co_return;
+    }
+    const int fromMedals = save->lastMedalCount();
+    const int toMedals = save->curMedalCount();
+    engine::Debug::Log(base::Format("DressageRankView: rank {0} -> {1}, medals {2} -> {3}", _lastFrom + 1,
+                                    _lastTo + 1, fromMedals, toMedals));
+    float passed = 0.0f;
+    while (passed < 0.5f) {
+        if (DressageRankView* view = self.get(); view != nullptr && view->medalText) {
+            const float t = std::min(1.0f, passed / 0.5f);
+            view->medalText->set_text(
+                std::to_string(fromMedals + static_cast<int>(static_cast<float>(toMedals - fromMedals) * t)));
+        }
+        co_yield nullptr;
+        passed += engine::Time::unscaledDeltaTime();
+    }
+    DressageRankView* view = self.get();
+    if (view == nullptr) {
+        co_return;
+    }
+    if (view->medalText) {
+        view->medalText->set_text(std::to_string(toMedals));
     }
     if (save->lastRankMedal() < 0) {
-        m_RankPopupUiInited = false;
-        if (RankPopMask) {
-            RankPopMask->SetActive(false);
+        view->m_RankPopupUiInited = false;
+        if (view->RankPopMask) {
+            view->RankPopMask->SetActive(false);
         }
-        return;
+        if (ComPopupBase* popup = view->m_SelfPopup.get()) {
+            popup->EnableTouch();
+        }
+        co_return;
     }
-    StartCoroutine(SeasonClaim(), "SeasonClaim");
+    engine::Routine claim = view->SeasonClaim();
+    co_yield std::move(claim);
 }
 
 engine::Routine DressageRankView::SeasonClaim() {
+    engine::Ref<DressageRankView> self(this);
     engine::WaitUntil wait = CompetitionUiTools::UnscaledWait(kSeasonClaimDelay);
     co_yield std::move(wait);
     std::optional<DressageCompetiitonSaveData> save = DressageCompetitionDataManager::CurSaveData();
-    if (!save || save->lastRankMedal() < 0) {
+    DressageRankView* view = self.get();
+    if (view == nullptr || !save || save->lastRankMedal() < 0) {
         co_return;
     }
     DressageRankControl& control = DressageRankControl::Current();
     std::optional<DressagaRankData> closed = save->GetLastRankDate();
     if (!closed || closed->ParticipateState) {
-        if (claimPanel) {
-            claimPanel->SetActive(true);
+        if (view->claimPanel) {
+            view->claimPanel->SetActive(true);
         }
-        const DressageRankControl::SeasonClaim claim = control.ProcessRankSeason(*save);
-        _seasonClaimed = claim.place > 0;
+        studio::MirraTouchHold hold = studio::MirraMainController::HoldTouch();
+        studio::MirraAudio::PlaySound(studio::MirraAudioID::level_up);
+        // The claim grants and clears the season in one step; the popups below only present it.
+        const DressageRankControl::SeasonClaim result = control.ProcessRankSeason(*save);
+        view->_seasonClaimed = result.place > 0;
         SaveTournament();
-        if (claimPanel) {
-            claimPanel->SetActive(false);
-        }
-        if (RankPopMask) {
-            RankPopMask->SetActive(false);
-        }
-        if (ComPopupBase* popup = m_SelfPopup.get(); popup != nullptr && !popup->isClosed()) {
-            if (popup->handleBackEvent) {
-                popup->CloseBtnClick();
-            } else {
-                popup->ClosePopup();
+        engine::WaitUntil shown = CompetitionUiTools::UnscaledWait(0.5f);
+        co_yield std::move(shown);
+        hold.Release();
+        if (result.giftCount > 0) {
+            engine::Ref<ComGiftRewardPopup> gift(
+                ComGiftRewardPopup::ShowGiftBox(GiftType::DressageRankSeason, false, PrePopHideType::NotHide));
+            if (ComGiftRewardPopup* box = gift.get()) {
+                box->toLayer = kGiftPopupLayer;
+                box->ForceUseGiftModel(9);
+                box->ForceUseShowByMove({0.0f, -0.025f, 0.0f}, {0.15f, 0.15f, 0.15f});
+                if (ComGiftRewardTool* tool = box->giftRewardTool.get()) {
+                    tool->rewardData = result.reward;
+                }
             }
+            while (gift && !gift->isClosed()) {
+                co_yield nullptr;
+            }
+            engine::WaitUntil after = CompetitionUiTools::UnscaledWait(0.1f);
+            co_yield std::move(after);
+        }
+        view = self.get();
+        if (view == nullptr) {
+            co_return;
+        }
+        if (view->claimPanel) {
+            view->claimPanel->SetActive(false);
+        }
+        if (view->RankPopMask) {
+            view->RankPopMask->SetActive(false);
+        }
+        if (ComPopupBase* popup = view->m_SelfPopup.get(); popup != nullptr && !popup->isClosed()) {
+            popup->EnableTouch();
+            popup->ClosePopup();
         }
         co_return;
     }
     // A season the player sat out: cleared without a reward, the popup shows the new one.
     control.ClearOldSeason(*save);
     SaveTournament();
-    m_RankPopupUiInited = false;
-    InitGoldRankUis();
+    view->m_RankPopupUiInited = false;
+    view->InitGoldRankUis();
 }
 
 } // namespace game
@@ -374,6 +705,9 @@ HF_TEMPLATE(game::DressageRankControl::kRankPopupTemplate, [] {
     view->rankGrid = engine::Ref<engine::Transform>(engine::GameObject::Create("RankGrid", view->transform())->transform());
     view->medalText =
         engine::Ref<engine::Text>(engine::GameObject::Create("MedalText", view->transform())->AddComponent<engine::Text>());
+    auto* timeText = engine::GameObject::Create("TimeEndText", view->transform())->AddComponent<engine::Text>();
+    timeText->set_supportRichText(true);
+    view->timeEndText = engine::Ref<engine::Text>(timeText);
     view->RankPopMask = engine::Ref<engine::GameObject>(engine::GameObject::Create("RankPopMask", view->transform()));
     view->claimPanel = engine::Ref<engine::GameObject>(engine::GameObject::Create("ClaimPanel", view->transform()));
     game::PopupTemplates::AddCloseButton(*popup);

@@ -8,8 +8,11 @@
 // the tournament's save is changed and saved here. Owned by the engine on its widget's object.
 
 #include "game/competition/DressagaRankData.h"
+#include "game/core/GameRewardData.h"
 #include "game/competition/OpponentData.h"
+#include "runtime/base/DateTime.h"
 #include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/inject/Signal.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
 #include "runtime/engine/routines/Routine.h"
@@ -28,6 +31,7 @@ class Transform;
 namespace game {
 
 class ComPopupBase;
+class DressageCompetiitonSaveData;
 class DressageRankItem;
 
 class DressageRankView : public engine::MonoBehaviour {
@@ -37,6 +41,10 @@ public:
     static constexpr int kMiniList = 1;
     static constexpr int kRankPopup = 2;
     static constexpr float kBarTweenSeconds = 0.5f;
+    // The short list's row pitch, the height one place takes.
+    static constexpr float kMiniRowHeight = 80.0f;
+    static constexpr float kMiniMoveSeconds = 0.4f;
+    static constexpr int kGiftPopupLayer = 24;
 
     DressageRankView() = default;
     DressageRankView(const DressageRankView& other);
@@ -73,13 +81,23 @@ public:
     static engine::Vector3 GetGiftModelPos(int leagueIndex);
     static float GetGiftModelScale(int leagueIndex);
 
+    // Rebuilds the widget (the short list counts one pending rebuild per call while it animates).
     void InitUis();
     void InitRankGiftUis();
     // The gift bar moves to the medals now held, and the league gifts they reached are handed out
-    // once each; lastMedalCount then equals the medals.
+    // once each: granted, recorded and saved in one step before anything plays, so a kill during
+    // the presentation neither loses nor repeats one; their popups only show them. lastMedalCount
+    // then equals the medals.
     engine::Routine ShowGiftEffect();
     void InitMiniRankUis();
+    // The player's row moves from its old place to its new one: the rows it passes make room, up
+    // when the player drops (to > from) and down when it climbs; the rows then show the medal
+    // order and pending rebuilds run.
+    engine::Routine ProcessMiniRankUpEffect(int from, int to);
     void InitGoldRankUis();
+    // The rank popup: the medal count counts up, the list centres the player, and a finished
+    // season's reward is claimed once before the popup closes (a season sat out is cleared).
+    engine::Routine StartPlayRankUpEffect();
 
     // --- Read by the scene and tests ---
     const std::vector<DressagaRankData>& rankDatas() const { return _rankDatas; }
@@ -91,19 +109,45 @@ public:
     }
     bool seasonClaimed() const { return _seasonClaimed; }
     std::vector<DressagaRankData> handedOutGifts() const { return _handedOut; }
+    // The short list's contestant rows and separators, in their order among the list's children.
+    std::vector<DressageRankItem*> listChildren() const;
+    // The rows that made room in the last move, and the way they moved (-1 up, +1 down, 0 none).
+    const std::vector<engine::Ref<DressageRankItem>>& movingRows() const { return _movingRows; }
+    int moveDirection() const { return _moveDirection; }
+    bool miniRankAnimating() const { return _miniAnimating; }
+    int miniRankRefreshCount() const { return m_MiniRankRefreshCount; }
+    int miniRankBuilds() const { return _miniBuilds; }
+
+    // The popup's time-left text: the rest's "--" while the tournament rests, else "ends in" and
+    // the time to the week's end.
+    static std::string TimeLeftText(const DressageCompetiitonSaveData& save, base::DateTime now);
+    static const std::string& m_ResetTip();
 
     void Start() override;
+    void Update() override;
+    void OnDestroy() override;
 
 private:
     void BuildRows(const std::vector<DressagaRankData>& rows, int typeIndex);
+    // Separators of the reward ranges from 4 on among the rows; in the popup the ranges 1..3 go to
+    // the top-three grid.
+    void BuildSplits(int typeIndex, std::size_t recordCount);
     void ClearRows();
     void SetBar(float value);
     engine::Routine TweenBar(float to, float seconds);
+    engine::Routine MoveVisuals(std::vector<engine::Ref<engine::Transform>> visuals, float dy, float seconds);
     engine::Routine SeasonClaim();
     static std::string PlayerName();
 
     std::map<int, engine::Ref<DressageRankItem>> m_RankGiftRulerDic;
     std::vector<engine::Ref<DressageRankItem>> _rows;
+    std::vector<engine::Ref<DressageRankItem>> _splits;
+    std::vector<engine::Ref<DressageRankItem>> _topRewards;
+    std::vector<engine::Ref<DressageRankItem>> _movingRows;
+    int _moveDirection = 0;
+    bool _miniAnimating = false;
+    int m_MiniRankRefreshCount = 0;
+    int _miniBuilds = 0;
     std::vector<DressagaRankData> _rankDatas;
     std::vector<DressagaRankData> _handedOut;
     engine::Ref<ComPopupBase> m_SelfPopup;
@@ -112,6 +156,9 @@ private:
     int _lastTo = 0;
     bool _seasonClaimed = false;
     bool m_MiniRankUiInited = false;
+    // Next game time (unscaled seconds) the countdown text is written.
+    float m_EndTimeCount = 0.0f;
+    inject::ListenerId _refreshListener = 0;
     bool m_RankPopupUiInited = false;
 };
 

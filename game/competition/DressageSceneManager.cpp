@@ -10,6 +10,7 @@
 #include "game/competition/DressageRankView.h"
 #include "game/competition/DressageSceneContent.h"
 #include "game/competition/DressageSelectCompetitionUIControl.h"
+#include "game/core/GameAssetsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
 #include "game/progress/hud/UiCoinControl.h"
@@ -28,12 +29,20 @@
 #include "studio/core/MirraTouchHold.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/scenes/MirraSceneSignals.h"
+#include "studio/core/singleton/SingletonWorld.h"
+
+#include <algorithm>
 
 namespace game {
 
 namespace {
 
 constexpr const char* kLogTag = "DressageSceneManager->";
+
+// The engine's scene events of this world are watched once, for the dressage transaction tag.
+struct DressageEventTagWatch {
+    bool installed = false;
+};
 
 void SaveGame() {
     if (GameSaveModule* save = DressageCompetitionDataManager::SaveData()) {
@@ -69,7 +78,30 @@ DressageCompetitionDataManager* DressageSceneManager::CompetitionDataManager() {
     return studio::MirraRoot::TryGetInstance<DressageCompetitionDataManager>().get();
 }
 
+bool DressageSceneManager::IsDressageSceneName(const std::string& sceneName) {
+    return sceneName == "Dressage" || sceneName == DressageDuSceneName || sceneName == kDuelSceneName ||
+           sceneName == "Dressage_Competition";
+}
+
+void DressageSceneManager::WatchDressageEventTag() {
+    DressageEventTagWatch& watch = studio::detail::World<DressageEventTagWatch>();
+    if (watch.installed || engine::Engine::Current() == nullptr) {
+        return;
+    }
+    watch.installed = true;
+    // The tag marks the transactions of an entry and its duel; a scene outside the dressage scenes
+    // ends that, so its purchases are not counted as the tournament's.
+    engine::SceneManager::sceneLoaded()
+        .SubscribeScoped([](engine::Scene scene, engine::LoadSceneMode mode) {
+            if (mode == engine::LoadSceneMode::Single && !IsDressageSceneName(scene.name())) {
+                analytics::GameDDNATransactionData::IsDressageEvent() = false;
+            }
+        })
+        .Release();
+}
+
 void DressageSceneManager::Start() {
+    WatchDressageEventTag();
     if (!_selectCompetitionUi) {
         // The content may have woken before this manager could be found (a scene builder's order).
         if (auto* content = engine::Object::FindObjectOfType<DressageSceneContent>(true)) {
@@ -241,13 +273,14 @@ engine::Routine DressageSceneManager::GiftBarEffect() {
         co_return;
     }
     DressageRankControl& rank = DressageRankControl::Current();
+    // The table's rules grant each gift in the step that records and saves it.
     const std::vector<DressagaRankData> due = rank.TakeDueLeagueGifts(*save);
-    SaveGame();
-    co_yield engine::WaitForSeconds{0.5f};
     for (const DressagaRankData& league : due) {
         engine::Debug::Log(base::Format("{0}GiftBarEffect: league gift of league {1} handed out", kLogTag,
                                         league.leagueIndex + 1));
     }
+    SaveGame();
+    co_yield engine::WaitForSeconds{0.5f};
 }
 
 engine::Routine DressageSceneManager::CheckShowRankPopup() {
@@ -484,6 +517,49 @@ void DressageSceneManager::OnButtonClickWithButtonName(const std::string& button
         return;
     }
     GameGenericSceneBase::OnButtonClickWithButtonName(buttonName);
+}
+
+void DressageSceneManager::UpdateRoleDress(const std::string& specialOfferId) {
+    std::vector<ClothesData> outfit;
+    for (const ClothesDataPtr& item : GameAssetsControl::GetSpecialOfferOutfit(specialOfferId)) {
+        if (item) {
+            outfit.push_back(*item);
+        }
+    }
+    OnBuyClothes(outfit);
+    engine::Debug::Log(std::string(kLogTag) + "UpdateRoleDress: " + specialOfferId);
+    GameGenericSceneBase::UpdateRoleDress(specialOfferId);
+}
+
+void DressageSceneManager::OnBuyClothes(const std::vector<ClothesData>& clothes) {
+    if (clothes.empty()) {
+        return;
+    }
+    const auto forRole = [](const ClothesData& item, const char* role) {
+        return std::find(item.roleList.begin(), item.roleList.end(), role) != item.roleList.end();
+    };
+    bool girlChanged = false;
+    bool horseChanged = false;
+    for (const ClothesData& item : clothes) {
+        if (GameRoleControl* girl = girlControl.get(); girl != nullptr && forRole(item, ClothesDefine::girl)) {
+            girl->TakeOnCloth(item.id, true);
+            girlChanged = true;
+        }
+        if (GameRoleControl* horse = horseControl.get(); horse != nullptr && forRole(item, ClothesDefine::horse)) {
+            horse->TakeOnCloth(item.id, true);
+            horseChanged = true;
+        }
+    }
+    if (girlChanged) {
+        girlControl->SaveRoleCloth();
+    }
+    if (horseChanged) {
+        horseControl->SaveRoleCloth();
+    }
+    if (DressageDUControl* step = _dressageDuControl.get(); step != nullptr && step->InStep) {
+        step->PlayGirlRandomPose();
+    }
+    GameGenericSceneBase::OnBuyClothes(clothes);
 }
 
 bool DressageSceneManager::OnBackButtonPress() {

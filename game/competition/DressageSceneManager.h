@@ -9,6 +9,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 class Camera;
@@ -34,6 +35,8 @@ public:
     static constexpr const char* DressageDuSceneName = "Dressage_DU";
     static constexpr float kEnterDelay = 0.5f;
     static constexpr float kRankPopupPoll = 0.1f;
+    // The duel's scene, entered as Dressage_Competition.
+    static constexpr const char* kDuelSceneName = "MiniGameDemo";
 
     DressageSceneManager() { BackSceneID = studio::MirraSceneID::Map; }
     DressageSceneManager(const DressageSceneManager& other);
@@ -47,6 +50,12 @@ public:
     bool m_needGuide = false;
     bool m_triggerRankPopup = false;
     bool m_IsPlayingGfitEffect = false;
+
+    // The scenes of one entry: this scene, its dress-up layer and the duel.
+    static bool IsDressageSceneName(const std::string& sceneName);
+    // Once per engine world: a scene load outside the dressage scenes clears the transaction
+    // event's dressage tag that an entry purchase set.
+    static void WatchDressageEventTag();
 
     // The tournament's data manager of the game context, or null.
     static DressageCompetitionDataManager* CompetitionDataManager();
@@ -66,6 +75,11 @@ public:
     void SetParticipateState();
     void OnButtonClickWithButtonName(const std::string& buttonName) override;
     bool OnBackButtonPress() override;
+    // A bought special offer: the avatars wear its outfit.
+    void UpdateRoleDress(const std::string& specialOfferId) override;
+    // Bought clothes go on the avatar of their role, which saves its clothes; a running dress-up
+    // step poses again.
+    void OnBuyClothes(const std::vector<ClothesData>& clothes) override;
 
     // Opens the rank popup (hide type HideAll) unless it is open; answers it, or none.
     static ComPopupBase* ShowRankPopup();

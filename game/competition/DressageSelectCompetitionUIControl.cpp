@@ -4,7 +4,10 @@
 #include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/competition/DressageCompetitionDataManager.h"
 #include "game/competition/DressageUiTool.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/GameRecordStateModel.h"
 #include "game/ui/ComDialogPlane.h"
+#include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
@@ -12,6 +15,7 @@
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/core/modules/MirraRoot.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
 namespace game {
@@ -39,8 +43,9 @@ void SetLocalX(engine::GameObject* go, float x) {
 DressageSelectCompetitionUIControl::DressageSelectCompetitionUIControl(
     const DressageSelectCompetitionUIControl& other)
     : engine::MonoBehaviour(other), _demandUIRoot(other._demandUIRoot), _rewardCount(other._rewardCount),
-      m_resetPlane(other.m_resetPlane), m_rankButton(other.m_rankButton), m_root(other.m_root),
-      m_canvasGroup(other.m_canvasGroup), titleImg(other.titleImg), whiteBgImg(other.whiteBgImg) {}
+      _endTime(other._endTime), m_resetPlane(other.m_resetPlane), ResetTime(other.ResetTime),
+      m_rankButton(other.m_rankButton), m_root(other.m_root), m_canvasGroup(other.m_canvasGroup),
+      titleImg(other.titleImg), whiteBgImg(other.whiteBgImg) {}
 
 DressageSelectCompetitionUIControl* DressageSelectCompetitionUIControl::instance() {
     return Last().last.get();
@@ -54,6 +59,16 @@ void DressageSelectCompetitionUIControl::Awake() {
 void DressageSelectCompetitionUIControl::OnDestroy() {
     if (instance() == this) {
         Last().last = engine::Ref<DressageSelectCompetitionUIControl>();
+    }
+}
+
+void DressageSelectCompetitionUIControl::Start() {
+    const int height = engine::Screen::height();
+    if (height > 0 && titleImg &&
+        static_cast<float>(engine::Screen::width()) / static_cast<float>(height) > kWideAspect) {
+        engine::Vector3 p = titleImg->localPosition();
+        p.y = -12.0f;
+        titleImg->set_localPosition(p);
     }
 }
 
@@ -74,9 +89,16 @@ void DressageSelectCompetitionUIControl::FindParts() {
     if (!_rewardCount) {
         _rewardCount = engine::Ref<engine::Text>(DressageUiTool::TextChild(root, "RewardCount"));
     }
+    if (!_endTime) {
+        _endTime = engine::Ref<engine::Text>(DressageUiTool::TextChild(root, "EndTime"));
+        _endTime->set_supportRichText(true);
+    }
     if (!m_resetPlane) {
         m_resetPlane = engine::Ref<engine::GameObject>(DressageUiTool::Child(root, "ResetPlane"));
         m_resetPlane->SetActive(false);
+    }
+    if (!ResetTime) {
+        ResetTime = engine::Ref<engine::Text>(DressageUiTool::TextChild(m_resetPlane->transform(), "ResetTime"));
     }
     if (!m_rankButton) {
         m_rankButton =
@@ -208,9 +230,11 @@ void DressageSelectCompetitionUIControl::InitDemandUI(
                                            m_animTime, tween::Ease::InQuad);
             }
         }
+        _restSeason = save->GetSeasonRecord(save->m_Season() - 1);
         m_resetPlane->SetActive(true);
         return;
     }
+    _restSeason.reset();
     m_resetPlane->SetActive(false);
     for (const auto& [index, ref] : curDemandElementsDic) {
         if (CompetitionDemandElement* card = ref.get()) {
@@ -267,6 +291,34 @@ void DressageSelectCompetitionUIControl::CheckRankUI() {
     m_rankButton->SetActive(shown);
     SetLocalX(RankMiniUiControl.get(), shown ? m_miniRankPos.x : 2000.0f);
     SetLocalX(RankGiftBarControl.get(), shown ? m_rankGiftPos.x : 2000.0f);
+}
+
+std::string DressageSelectCompetitionUIControl::EndTimeText(const DressageCompetiitonSaveData& save,
+                                                            base::DateTime now) {
+    if (save.IsInRest()) {
+        return m_resetTip;
+    }
+    const base::TimeSpan left = save.EndTime() - now;
+    return GameGlobalData::GetTimeStr(left.Ticks() < 0 ? base::TimeSpan() : left);
+}
+
+std::string DressageSelectCompetitionUIControl::ResetTimeText(const DressageCompetiitonSaveData& save,
+                                                              base::DateTime now) {
+    const base::TimeSpan left = save.StartTime() - now;
+    return GameGlobalData::GetTimeStr(left.Ticks() < 0 ? base::TimeSpan() : left);
+}
+
+void DressageSelectCompetitionUIControl::Update() {
+    std::optional<DressageCompetiitonSaveData> save = DressageCompetitionDataManager::CurSaveData();
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (!save || !record || !_endTime) {
+        return;
+    }
+    const base::DateTime now = record->nowTime();
+    _endTime->set_text(EndTimeText(*save, now));
+    if (save->IsInRest() && ResetTime) {
+        ResetTime->set_text(ResetTimeText(*save, now));
+    }
 }
 
 void DressageSelectCompetitionUIControl::UpdateRewardCount() {

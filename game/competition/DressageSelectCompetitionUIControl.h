@@ -7,12 +7,16 @@
 // engine, it lives with its scene.
 
 #include "game/competition/CompetitionDemand.h"
+#include "game/competition/DressagaRankData.h"
+#include "runtime/base/DateTime.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -44,7 +48,11 @@ public:
 
     engine::Ref<engine::Transform> _demandUIRoot;
     engine::Ref<engine::Text> _rewardCount;
+    // The time until the week closes (or the rest's "--").
+    engine::Ref<engine::Text> _endTime;
     engine::Ref<engine::GameObject> m_resetPlane;
+    // The rest panel's time until the next week opens.
+    engine::Ref<engine::Text> ResetTime;
     engine::Ref<engine::GameObject> m_rankButton;
     engine::Ref<engine::Transform> m_root;
     engine::Ref<engine::CanvasGroup> m_canvasGroup;
@@ -66,6 +74,13 @@ public:
     engine::Vector3 m_miniRankPos{460.3f, 78.9f, 0.0f};
     float m_localPosY = 681.0f;
     float m_animTime = 0.25f;
+    static constexpr const char* m_resetTip = "<color=#502B65>--</color>";
+
+    // The season the rest panel shows: the one before the current season, none when not stored.
+    const std::optional<DressagaRankData>& restSeason() const { return _restSeason; }
+    // The close-time text and the rest panel's time for a record at a time.
+    static std::string EndTimeText(const DressageCompetiitonSaveData& save, base::DateTime now);
+    static std::string ResetTimeText(const DressageCompetiitonSaveData& save, base::DateTime now);
 
     // Shows the screen: the rank widgets once, the title intro, the rank widgets' visibility.
     void ShowUI(bool needGuide);
@@ -89,6 +104,12 @@ public:
     engine::Routine ShowGuideUI();
     engine::Routine RefreshElementAnim(int index, CompetitionDemand demand);
 
+    // Wider than 11:6, the title sits lower.
+    static constexpr float kWideAspect = 1.8333334f;
+
+    void Update() override;
+    void Start() override;
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -96,6 +117,7 @@ protected:
 private:
     void FindParts();
     void ApplyCardState(CompetitionDemandElement& card, int index, const DressageCompetiitonSaveData& save);
+    std::optional<DressagaRankData> _restSeason;
     std::function<void(int)> _onSelect;
     std::function<void(CompetitionDemandElement*)> _onSpeedUp;
 };

@@ -6,6 +6,7 @@
 #include "game/competition/DressageRankItem.h"
 #include "game/competition/DressageRankView.h"
 #include "game/competition/tests/DressageSceneSupport.h"
+#include "game/progress/rewards/ComGiftRewardPopup.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/ui/Slider.h"
@@ -84,6 +85,21 @@ protected:
         StepFrames(1);
         return view;
     }
+    // League gift popups only present what was granted; the player taps them away.
+    void CloseGiftPopups() {
+        for (auto* popup : game::ComPopupManager::Instance()->OpenPopups()) {
+            if (popup->gameObject()->GetComponent<game::ComGiftRewardPopup>() != nullptr) {
+                popup->CloseWithoutAnimation();
+            }
+        }
+    }
+    void PlayGiftEffect(View* bar) {
+        bar->StartCoroutine(bar->ShowGiftEffect());
+        for (int i = 0; i < 8; ++i) {
+            StepSeconds(0.5f);
+            CloseGiftPopups();
+        }
+    }
     std::vector<game::GameRewardData> granted_;
 };
 
@@ -97,8 +113,7 @@ TEST_F(DressageRankWidgetTest, TheGiftBarEndsOnTheMedalsHeldAndHandsEachReachedG
     EXPECT_FLOAT_EQ(bar->barValue(), 0.0f) << "the bar starts on the medals last shown";
 
     // Within the league: the bar moves, nothing is handed out.
-    bar->StartCoroutine(bar->ShowGiftEffect());
-    StepSeconds(1.5f);
+    PlayGiftEffect(bar);
     EXPECT_NEAR(bar->barValue(), 20.0f / 49.0f, 1e-4f);
     EXPECT_EQ(Tournament().lastMedalCount(), 20);
     EXPECT_TRUE(granted_.empty());
@@ -106,8 +121,7 @@ TEST_F(DressageRankWidgetTest, TheGiftBarEndsOnTheMedalsHeldAndHandsEachReachedG
     // Past the bronze league's top: its gift once, the bar full.
     Tournament().set_DressageRewardCount(60);
     save().SaveState();
-    bar->StartCoroutine(bar->ShowGiftEffect());
-    StepSeconds(1.5f);
+    PlayGiftEffect(bar);
     EXPECT_FLOAT_EQ(bar->barValue(), 1.0f);
     ASSERT_EQ(granted_.size(), 1u);
     EXPECT_EQ(granted_[0].GetRewardCount("Coin"), 300);
@@ -116,8 +130,7 @@ TEST_F(DressageRankWidgetTest, TheGiftBarEndsOnTheMedalsHeldAndHandsEachReachedG
     EXPECT_FALSE(bar->rulers().at(0)->giftShown());
     EXPECT_FALSE(bar->RankGiftGrayBg->activeSelf());
 
-    bar->StartCoroutine(bar->ShowGiftEffect());
-    StepSeconds(1.5f);
+    PlayGiftEffect(bar);
     EXPECT_EQ(granted_.size(), 1u) << "a league gift is handed out once";
 }
 
@@ -129,7 +142,7 @@ TEST_F(DressageRankWidgetTest, TheShortListSavesThePlayersNewPlace) {
     save().SaveState();
     auto* view = engine::GameObject::Create("DressageRankMiniUi")->AddComponent<View>();
     view->UiTypeIndex = View::kMiniList;
-    StepFrames(1);
+    StepSeconds(2.0f);
     int from = 0;
     EXPECT_EQ(view->lastMove(from), 1);
     EXPECT_EQ(from, 3);
@@ -156,7 +169,7 @@ TEST_F(DressageRankWidgetTest, ThePopupClaimsAFinishedSeasonOnceAndCloses) {
     ASSERT_TRUE(popup);
     auto* view = popup->gameObject()->GetComponentInChildren<View>();
     ASSERT_NE(view, nullptr);
-    StepSeconds(2.0f);
+    StepSeconds(3.0f);
     EXPECT_TRUE(view == nullptr || !popup) << "the popup closes after the claim";
     EXPECT_LT(Tournament().lastRankMedal(), 0) << "the season is cleared";
     ASSERT_EQ(granted_.size(), 1u);
@@ -165,7 +178,7 @@ TEST_F(DressageRankWidgetTest, ThePopupClaimsAFinishedSeasonOnceAndCloses) {
     engine::Ref<game::ComPopupBase> again(
         game::ComPopupManager::Instance()->ShowPopupWithBase(game::DressageRankControl::kRankPopupTemplate));
     ASSERT_TRUE(again);
-    StepSeconds(2.0f);
+    StepSeconds(3.0f);
     EXPECT_TRUE(again) << "with no season waiting the popup stays for the player";
     EXPECT_EQ(granted_.size(), 1u);
 }
