@@ -1,6 +1,7 @@
 -- What the framework store sells in a new database: gems for money (an in-app purchase of the
 -- store product "gems_small") and a grooming brush for gems. The server sync replaces them with
--- the live catalogue. The bindings name the billing provider over the publisher SDK's bridge.
+-- the live catalogue. The bindings name the providers over the publisher SDK's bridge: billing, the SDK's set-up and
+-- services, attribution, crash breadcrumbs and the ad placements.
 INSERT INTO iap_config (iap_config_id, iap_config_data) VALUES
     ('iap_gems_small', '{"id":"iap_gems_small","name":"Handful of gems","iapData":[{"store":0,"iapId":"gems_small"}],"consumable":true}');
 
@@ -9,7 +10,7 @@ INSERT INTO item_config (item_config_id, item_config_data) VALUES
     ('golden_brush', '{"id":"golden_brush","name":"Golden brush","itemType":0,"quantity":1,"category":"Grooming","index":2,"costs":[{"type":0,"key":"hard","value":10}]}');
 
 INSERT INTO lgx_config (lgx_config_id, lgx_config_data) VALUES
-    ('Bindings', '{"id":"Bindings","bindings":[{"Bind":"IBillingService","To":"VexaIAPProvider","Options":["ToSingleton","CrossContext"]}]}');
+    ('Bindings', '{"id":"Bindings","bindings":[{"Bind":"IBillingService","To":"VexaIAPProvider","Options":["ToSingleton","CrossContext"]},{"Bind":"ILpxCoreInitializer","To":"LpxCoreInitializer","Options":["ToSingleton","CrossContext"]},{"Bind":"ILpxCoreServices","To":"LpxCoreServices","Options":["ToSingleton","CrossContext"]},{"Bind":"IAppsFlyer","To":"LpxAppsFlyerProvider","Options":["ToSingleton","CrossContext"]},{"Bind":"ICrashTools","To":"LpxCrashTools","Options":["ToSingleton","CrossContext"]},{"Bind":"ILocationManager","To":"LpxLocationManagerProvider","Options":["ToSingleton","CrossContext"]},{"Bind":"IRewardedAds","To":"LpxRewardedAdsProvider","Options":["ToSingleton","CrossContext"]},{"Bind":"IBannerAds","To":"LpxBannerAdsProvider","Options":["ToSingleton","CrossContext"]}]}');
 
 -- The ledger of store transactions already granted.
 INSERT INTO state (state_id, state_data, state_sync) VALUES ('iapLedgerState', '', 0);

@@ -15,10 +15,6 @@ constexpr const char* kNoData = "GLD 错误 找不到指定的数据";
 
 using enum BuildingType;
 
-int IntOrZero(const std::string& text) {
-    return GameGLDDefine::TextToInt(text);
-}
-
 } // namespace
 
 GameActivitiesGLD::LevelSources& GameActivitiesGLD::Sources() {

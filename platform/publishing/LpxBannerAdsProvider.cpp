@@ -1,5 +1,9 @@
 #include "platform/publishing/LpxBannerAdsProvider.h"
 
+#include "runtime/inject/TypeRegistry.h"
+
+HF_REGISTER_BINDING_TYPE(platform::IBannerAds, platform::LpxBannerAdsProvider, "IBannerAds", "LpxBannerAdsProvider");
+
 #include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/Debug.h"
 

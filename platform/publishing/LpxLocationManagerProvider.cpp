@@ -1,5 +1,9 @@
 #include "platform/publishing/LpxLocationManagerProvider.h"
 
+#include "runtime/inject/TypeRegistry.h"
+
+HF_REGISTER_BINDING_TYPE(platform::ILocationManager, platform::LpxLocationManagerProvider, "ILocationManager", "LpxLocationManagerProvider");
+
 #include "framework/services/sound/SoundSignals.h"
 #include "platform/LMKCore.h"
 #include "platform/publishing/LMKCrossPromotion.h"

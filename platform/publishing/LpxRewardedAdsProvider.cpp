@@ -1,5 +1,9 @@
 #include "platform/publishing/LpxRewardedAdsProvider.h"
 
+#include "runtime/inject/TypeRegistry.h"
+
+HF_REGISTER_BINDING_TYPE(platform::IRewardedAds, platform::LpxRewardedAdsProvider, "IRewardedAds", "LpxRewardedAdsProvider");
+
 #include "platform/publishing/LMKRewardedAds.h"
 #include "runtime/engine/core/Debug.h"
 

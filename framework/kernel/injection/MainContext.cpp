@@ -95,6 +95,10 @@
 #include "platform/AnalyticsService.h"
 #include "platform/LpxSignals.h"
 #include "platform/SetupLpxCommand.h"
+#include "platform/publishing/IAndroidPermissionWrapper.h"
+#include "platform/publishing/IAudience.h"
+#include "platform/publishing/LpxAndroidPermissionsWrapper.h"
+#include "platform/publishing/LpxAudienceProvider.h"
 #include "platform/publishing/RewardedAdResultHandlerCommand.h"
 #include "platform/publishing/ShowAppShelfCommand.h"
 #include "platform/publishing/ShowBannersCommand.h"
@@ -364,8 +368,10 @@ const MainContextBinding kBindings[] = {
     HF_SHARED("Services", RemoteImageService),
     HF_SHARED("Services", PlayerInfoService),
     HF_SHARED("Services", ConfigurationService),
+    HF_SHARED_AS("Services", platform::IAndroidPermissionWrapper, platform::LpxAndroidPermissionsWrapper),
 
     // 6 BindPublishingInterface
+    HF_SHARED_AS("PublishingInterface", platform::IAudience, platform::LpxAudienceProvider),
     HF_SHARED("PublishingInterface", platform::LpxSessionStartSignal),
     HF_SHARED("PublishingInterface", platform::LpxRestartAppSignal),
     HF_SHARED("PublishingInterface", platform::RequestAppShelfSignal),
