@@ -56,9 +56,14 @@ std::map<int, SkillLevelData> GameActivitiesGLD::GetSkillLvDicByName(const std::
     for (int r = first; r <= end && r < RowCount() && !CellOrEmpty(r, 0).empty(); ++r) {
         SkillLevelData data;
         data.level = GameAssetsControl::ParseToMinInt2(CellOrEmpty(r, 0));
-        data.lvNeedXp = IntOrZero(CellOrEmpty(r, 1));
+        int cell = 0;
+        if (base::TryParseInt(CellOrEmpty(r, 1), cell)) {
+            data.lvNeedXp = cell;
+        }
         data.bonus = GameAssetsControl::ParseToFloat(CellOrEmpty(r, 2));
-        data.buildingLvLimit = IntOrZero(CellOrEmpty(r, 3));
+        if (base::TryParseInt(CellOrEmpty(r, 3), cell)) {
+            data.buildingLvLimit = cell;
+        }
         skills.emplace(data.level, data);
     }
     return skills;

@@ -15,12 +15,13 @@
 
 namespace game {
 
-// One level of a riding skill.
+// One level of a riding skill. A need or building limit cell that does not read keeps its default
+// (100 experience, building level 1), so a broken cell never levels a skill to its cap.
 struct SkillLevelData {
     int level = 0;
-    int lvNeedXp = 0;
+    int lvNeedXp = 100;
     float bonus = 0.0f;
-    int buildingLvLimit = 0;
+    int buildingLvLimit = 1;
 };
 
 struct PlanCategoryNummber {

@@ -23,6 +23,33 @@ int PlayerLevel() {
 
 } // namespace
 
+DressUIControl::DressUIControl(const DressUIControl& other)
+    : engine::MonoBehaviour(other), m_DDNAButtonID(other.m_DDNAButtonID), categoryGrid(other.categoryGrid),
+      categoryBtnArr(other.categoryBtnArr), itemGrid(other.itemGrid), itemScrollRect(other.itemScrollRect),
+      centerTrans(other.centerTrans), girlClothTypes(other.girlClothTypes), horseClothTypes(other.horseClothTypes),
+      useBasicClothes(other.useBasicClothes) {}
+
+void DressUIControl::SetGuide(bool needGuide) {
+    m_needGuide = needGuide;
+    if (needGuide) {
+        m_tipStep = 0;
+    }
+}
+
+void DressUIControl::CreateCategoryUis() {}
+void DressUIControl::SelectCategory(DressCategoryBtn*) {}
+void DressUIControl::UpdateCategory() {}
+void DressUIControl::UpdateItemUis() {}
+void DressUIControl::SelectItem(DressItemBtn*) {}
+void DressUIControl::OnTakeOnClothEvent(GameRoleControl*, ClothesDataPtr) {}
+void DressUIControl::OnSaveClothesEvent() {}
+void DressUIControl::UpdateItemSelect() {}
+void DressUIControl::Update() {}
+void DressUIControl::RunGuide() {}
+void DressUIControl::DestroyHand() {}
+void DressUIControl::CenterStep() {}
+DressItemBtn* DressUIControl::CreateItemButton(const ClothesDataPtr&) { return nullptr; }
+
 bool DressUIControl::IsUnpaid(const ClothesData& item, bool owned, int playerLevel) {
     if (owned) {
         return false;
@@ -150,7 +177,7 @@ void DressUIControl::ApplyPayResult(int code, const std::vector<GameRoleControl*
                 spent.AddVirtualCurrency("Gem", gems);
             }
             analytics::GameDDNATransactionData::DDNANoMissionTransaction(&received, &spent,
-                                                                         ddnaButtonId.empty() ? "None" : ddnaButtonId);
+                                                                         m_DDNAButtonID.empty() ? "None" : m_DDNAButtonID);
         }
         if (onSuccess) {
             onSuccess();

@@ -38,11 +38,32 @@ std::string RoleSKillTypeExtend::Name(RoleSkillType type) {
 }
 
 std::string RoleSKillTypeExtend::GetIconPath(RoleSkillType type) {
-    return "UI/icon_skill_" + Lower(Name(type));
+    switch (type) {
+    case RoleSkillType::Style:
+        return "icon_style_thinner";
+    case RoleSkillType::Coin:
+        return "icon_Coin";
+    case RoleSkillType::Energy:
+        return "icon_energy";
+    case RoleSkillType::Xp:
+        return "icon_xp";
+    case RoleSkillType::Jump:
+        return "icon_obstacle_orange";
+    case RoleSkillType::Speed:
+        return "icon_speed";
+    case RoleSkillType::Stamina:
+        return "icon_heart";
+    }
+    return {};
+}
+
+std::string RoleSKillTypeExtend::TxtKey(RoleSkillType type) {
+    const std::string name = Name(type);
+    return "txt_training_" + (name.empty() ? std::to_string(static_cast<int>(type)) : Lower(name));
 }
 
 std::string RoleSKillTypeExtend::GetTxtByLanguage(RoleSkillType type) {
-    return studio::GameLocalization::Get("txt_training_" + Lower(Name(type)));
+    return studio::GameLocalization::Get(TxtKey(type));
 }
 
 } // namespace game

@@ -1,0 +1,48 @@
+#include "game/dress/GameDressStateModel.h"
+
+#include "runtime/engine/core/Debug.h"
+#include "runtime/json/JsonMapper.h"
+
+namespace game {
+
+void GameDressStateModel::set_purchasedItemIds(std::vector<std::string> itemIds) {
+    GameDressStateData& data = Data();
+    data.purchasedItemIds = std::move(itemIds);
+    data.Init();
+    Save();
+}
+
+std::string GameDressStateModel::cdpJson() {
+    return json::ToJson(Data().purchasedItemIds);
+}
+
+bool GameDressStateModel::ResumeDataByJson(const std::string& text) {
+    json::JsonResult<json::Tree> tree = json::ParseTree(text);
+    std::vector<std::string> ids;
+    bool valid = tree.ok() && tree.value().is_array();
+    if (valid) {
+        for (const json::Tree& element : tree.value()) {
+            if (!element.is_string()) {
+                valid = false;
+                break;
+            }
+            ids.push_back(element.get<std::string>());
+        }
+    }
+    if (!valid) {
+        // The reader would take null for an empty list and drop every owned item.
+        engine::Debug::LogError("GameDressStateModel->ResumeDataByJson: the cloud copy is not a list of item ids "
+                                "(" + std::to_string(text.size()) + " characters); the owned items are kept");
+        return false;
+    }
+    const std::vector<std::string> owned = Data().purchasedItemIds;
+    for (const std::string& id : owned) {
+        RemovePurchaseItem(id);
+    }
+    for (const std::string& id : ids) {
+        PurchaseItem(id);
+    }
+    return true;
+}
+
+} // namespace game

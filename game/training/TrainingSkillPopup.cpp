@@ -1,0 +1,175 @@
+#include "game/training/TrainingSkillPopup.h"
+
+#include "analytics/GameDDNAManager.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/progress/hud/SatisfactionManager.h"
+#include "game/progress/hud/UiEnergyControl.h"
+#include "game/progress/hud/UiHorsePowerControl.h"
+#include "game/progress/hud/UiRiderPowerControl.h"
+#include "game/ui/ComPopupManager.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/ui/Text.h"
+#include "studio/core/localization/GameLocalization.h"
+#include "studio/core/modules/MirraRoot.h"
+
+#include <algorithm>
+
+HF_REGISTER_COMPONENT(game::TrainingSkillPopup)
+
+namespace game {
+
+TrainingSkillPopup::TrainingSkillPopup(const TrainingSkillPopup& other)
+    : ComPopupBase(other), _timeText(other._timeText), titleText(other.titleText), _powerCost(other._powerCost) {}
+
+TrainingSkillPopup* TrainingSkillPopup::Create(RoleSkillType skillType, std::function<void()> onStartTraining) {
+    auto* popup = ComPopupManager::ShowPopupOf<TrainingSkillPopup>(kTemplatePath, PrePopHideType::HideAll,
+                                                                   "TrainingSkillPopup->Create");
+    if (popup != nullptr) {
+        popup->_onStartTraining = std::move(onStartTraining);
+        popup->InitUI(skillType);
+    }
+    return popup;
+}
+
+std::optional<ActivityType> TrainingSkillPopup::ActivityOf(RoleSkillType skill) {
+    switch (skill) {
+    case RoleSkillType::Stamina:
+        return ActivityType::TrainRunning;
+    case RoleSkillType::Speed:
+        return ActivityType::TrainRiding;
+    case RoleSkillType::Jump:
+        return ActivityType::TrainObstacle;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::string TrainingSkillPopup::DurationText(int minutes) {
+    const int total = std::max(minutes, 0);
+    const int hours = std::clamp(total / 60, 0, 100);
+    const int mins = std::clamp(total % 60, 0, 100);
+    return base::Format("{0:D2}:{1:D2}:{2:D2}", hours, mins, 0);
+}
+
+void TrainingSkillPopup::InitUI(RoleSkillType skill) {
+    _curSelectType = skill;
+    if (!recordStateModel) {
+        recordStateModel = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    }
+    const std::optional<ActivityType> activity = ActivityOf(skill);
+    if (!activity) {
+        return;
+    }
+    _activityType = *activity;
+    const char* title = skill == RoleSkillType::Jump    ? "txt_jump_title"
+                        : skill == RoleSkillType::Speed ? "txt_speed_title"
+                                                        : "txt_stamina_title";
+    if (engine::Text* text = titleText.get()) {
+        text->set_text(studio::GameLocalization::Get(title));
+    }
+    _requirementStruct = TrainingRequirement::GetInstance()->GetRequirementData(_activityType);
+    if (_requirementStruct) {
+        _coinCostInt = _requirementStruct->CoinsCost;
+        _energyCostInt = _requirementStruct->EnergyCost;
+        _powerCostInt = _requirementStruct->PowerCost;
+        _time = _requirementStruct->ActiveTime;
+    } else {
+        engine::Debug::LogError("TrainingSkillPopup->InitUI: no training row for the building's level");
+    }
+    if (engine::Text* text = _timeText.get()) {
+        text->set_text(DurationText(_time));
+    }
+    _canUpgrade = true;
+}
+
+int TrainingSkillPopup::PlayerPower() const {
+    if (!recordStateModel) {
+        return 0;
+    }
+    return HorseSkill() ? recordStateModel->horsePower() : recordStateModel->riderPower();
+}
+
+void TrainingSkillPopup::Update() {
+    ComPopupBase::Update();
+    if (engine::Text* text = _powerCost.get()) {
+        text->set_text(base::Format("<color=#{1}>{0}</color>", _powerCostInt,
+                                    PlayerPower() < _powerCostInt ? "FF0000" : "FFFFFF"));
+    }
+}
+
+void TrainingSkillPopup::StartTraining() {
+    if (!ActivityOf(_curSelectType)) {
+        return;
+    }
+    // The satisfaction is checked before the power is taken: a training that cannot start must not
+    // cost the horse its power.
+    if (HorseSkill()) {
+        if (SatisfactionManager* satisfaction = SatisfactionManager::Instance()) {
+            if (!satisfaction->DoCheckEnough(studio::MirraSceneID::Training)) {
+                return;
+            }
+        }
+    }
+    ComUiBarBase* bar = HorseSkill() ? static_cast<ComUiBarBase*>(UiHorsePowerControl::instance())
+                                     : static_cast<ComUiBarBase*>(UiRiderPowerControl::instance());
+    engine::Ref<TrainingSkillPopup> self(this);
+    if (bar != nullptr) {
+        bar->CheckHaveEnoughValue(_powerCostInt, [self](int result) {
+            if (self) {
+                self->OnBuyGold(result);
+            }
+        }, true);
+        return;
+    }
+    // Without a power bar on screen the record pays directly.
+    if (!recordStateModel || PlayerPower() < _powerCostInt) {
+        OnBuyGold(0);
+        return;
+    }
+    if (HorseSkill()) {
+        recordStateModel->set_horsePower(recordStateModel->horsePower() - _powerCostInt);
+    } else {
+        recordStateModel->set_riderPower(recordStateModel->riderPower() - _powerCostInt);
+    }
+    recordStateModel->SaveState();
+    OnBuyGold(1);
+}
+
+void TrainingSkillPopup::OnBuyGold(int result) {
+    if (result == 1) {
+        DoStartGame();
+    }
+}
+
+void TrainingSkillPopup::DoStartGame() {
+    if (_energyCostInt != 0) {
+        if (UiEnergyControl* energy = UiEnergyControl::instance()) {
+            energy->AddValueForSave(-_energyCostInt);
+            energy->AddValueForEffect(-_energyCostInt);
+        } else if (recordStateModel) {
+            recordStateModel->set_energy(recordStateModel->energy() - _energyCostInt);
+            recordStateModel->SaveState();
+        }
+    }
+    DDNALunch();
+    if (_onStartTraining) {
+        _onStartTraining();
+    }
+    ClosePopup();
+}
+
+void TrainingSkillPopup::DDNALunch() {
+    auto ddna = studio::MirraRoot::TryGetInstance<analytics::GameDDNAManager>();
+    if (!ddna) {
+        return;
+    }
+    const char* id = _curSelectType == RoleSkillType::Stamina ? "A3"
+                     : _curSelectType == RoleSkillType::Jump  ? "A4"
+                                                              : "A5";
+    engine::Debug::Log(std::string("TrainingSkillPopup->DDNALunch: ") + id + " " +
+                       (HorseSkill() ? "horsePowerSpend " : "girlPowerSpend ") + std::to_string(_powerCostInt));
+}
+
+} // namespace game

@@ -1,0 +1,71 @@
+#pragma once
+// TrainingSkillPopup: the skill popup through which every horse and rider training starts: the
+// skill's entry, the duration and the power cost of the training at the building's level, and the
+// start button. A horse training first needs the horse's satisfaction, then its power; the rider's
+// training only the rider's power. Opened by the training choice buttons (template
+// "TrainingSkillPopup", hide type HideAll); owned by the engine on the popup stack.
+
+#include "game/core/ActivityType.h"
+#include "game/training/RoleSkillType.h"
+#include "game/training/TrainingRequirement.h"
+#include "game/ui/ComPopupBase.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Text;
+} // namespace engine
+
+namespace game {
+
+class GameRecordStateModel;
+
+class TrainingSkillPopup : public ComPopupBase {
+    HF_COMPONENT(TrainingSkillPopup, "game::TrainingSkillPopup")
+public:
+    static constexpr const char* kTemplatePath = "TrainingSkillPopup";
+
+    TrainingSkillPopup() = default;
+    TrainingSkillPopup(const TrainingSkillPopup& other);
+
+    // Opens the popup for the skill; none (logged) when it cannot be shown.
+    static TrainingSkillPopup* Create(RoleSkillType skillType, std::function<void()> onStartTraining);
+    // The training activity of a trainable skill (Jump, Stamina, Speed), none for others.
+    static std::optional<ActivityType> ActivityOf(RoleSkillType skill);
+    // "{0:D2}:{1:D2}:{2:D2}" of the minutes, each part clamped to 0..100.
+    static std::string DurationText(int minutes);
+
+    engine::Ref<engine::Text> _timeText;
+    engine::Ref<engine::Text> titleText;
+    engine::Ref<engine::Text> _powerCost;
+
+    int _coinCostInt = 0;
+    int _energyCostInt = 0;
+    int _powerCostInt = 0;
+    int _time = 0;
+    RoleSkillType _curSelectType = RoleSkillType::Xp;
+    ActivityType _activityType = ActivityType::None;
+    std::optional<TrainingRequirementStruct> _requirementStruct;
+    std::shared_ptr<GameRecordStateModel> recordStateModel;
+    std::function<void()> _onStartTraining;
+    bool _canUpgrade = false;
+
+    void InitUI(RoleSkillType skill);
+    // The start button: a horse training checks the satisfaction before any power is taken.
+    void StartTraining();
+    // The power bar's answer: 1 the power was taken.
+    void OnBuyGold(int result);
+    void DoStartGame();
+    void DDNALunch();
+
+    void Update() override;
+
+private:
+    bool HorseSkill() const { return _curSelectType == RoleSkillType::Jump || _curSelectType == RoleSkillType::Stamina; }
+    int PlayerPower() const;
+};
+
+} // namespace game
