@@ -10,6 +10,7 @@
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/routines/YieldValue.h"
 #include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
 #include "runtime/tween/Tween.h"
 #include "studio/core/audio/MirraAudio.h"
@@ -331,10 +332,12 @@ engine::GameObject* BuildScorePopTemplate() {
         (left ? popup->LeftScoreRoot : popup->RightScoreRoot) = engine::Ref<engine::Transform>(column->transform());
         for (int i = 0; i < 3; ++i) {
             engine::GameObject* line = child(side + "Score" + std::to_string(i), column->transform());
-            (left ? popup->LeftScoreObjArr : popup->RightScoreObjArr)[i] =
-                engine::Ref<engine::Transform>(line->transform());
+            // The rect transform replaces the plain one: the text would add it only when it wakes.
+            line->AddComponent<engine::RectTransform>();
             (left ? popup->leftScoreArr : popup->RightScoreArr)[i] =
                 engine::Ref<engine::Text>(line->AddComponent<engine::Text>());
+            (left ? popup->LeftScoreObjArr : popup->RightScoreObjArr)[i] =
+                engine::Ref<engine::Transform>(line->transform());
         }
         engine::GameObject* bar = child(side + "ScoreBar", column->transform());
         bar->SetActive(false);
