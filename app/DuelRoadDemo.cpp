@@ -108,6 +108,9 @@ engine::Routine DuelRoadDemo::Run() {
                          data->GetPlayerCompetitionScore(), scene->m_OpponentData.Name,
                          data->OpponentTotalScore(), data->GetOpponentStyleScore(),
                          data->GetOpponentDanceMoveScore(), data->GetOpponentCompetitionScore()));
+        Log(base::Format("league {0}, bar full at {1}, opponent outfit {2}, opponent taps {3} against {4}",
+                         data->leagueIndex + 1, data->GetScoreBarMaxValue(), data->OpponentDUStyleValueType,
+                         data->OpponentClickTotalValue, data->playerResultTotalValue));
     }
     Log(base::Format("result {0}, medals +{1}, medal count {2}, place {3}",
                      scene->Result == 1 ? "win" : "loss", scene->grantedMedals,

@@ -265,12 +265,7 @@ DressageMiniGameData::DressageMiniGameData() {
 
 void DressageMiniGameData::InitDressageData(bool firstRun, int unlockLevel, UserDUStyleType styleType,
                                             int stylePoints) {
-    int league = 0;
-    if (auto save = DressageCompetitionDataManager::CurSaveData()) {
-        if (auto rank = DressageRankControl::Current().GetRankDataByMedal(save->curMedalCount())) {
-            league = rank->leagueIndex;
-        }
-    }
+    const int league = DressageCompetitionDataManager::CurLeagueIndex();
     int level = 1;
     if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
         level = record->level();
@@ -310,7 +305,7 @@ void DressageMiniGameData::Prepare(const Tables& tables, int league, int playerL
 
     // League data.
     leagueIndex = std::max(0, league);
-    engine::Debug::LogError("DressageRankControl.curLeagueIndex" + std::to_string(leagueIndex));
+    engine::Debug::LogError("DressageRankControl.curLeagueIndex " + std::to_string(leagueIndex));
     CurDressageScoreLeagueGLDData = tables.League(leagueIndex);
     CurDressageScoreLeagueGLDData.LeagueName =
         studio::MirraLocalization::Get(base::Format("txt_dressage_title_league_{0}", leagueIndex + 1));
