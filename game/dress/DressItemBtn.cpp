@@ -216,14 +216,25 @@ void DressItemBtn::InitUis(const ClothesDataPtr& clothes) {
     }
     SetSelectStatus(false);
     InitLockStatus();
+    // The signals outlive the button when it was never registered: listen through a reference.
+    engine::Ref<DressItemBtn> self(this);
+    auto refresh = [self] {
+        if (self) {
+            self->OnStoreUpdate();
+        }
+    };
     if (storeUpdateSignal && _storeListener == 0) {
-        _storeListener = storeUpdateSignal->AddListener([this] { OnStoreUpdate(); });
+        _storeListener = storeUpdateSignal->AddListener(refresh);
     }
     if (_priceListener == 0) {
-        _priceListener = studio::MirraSignals::updatePriceSignal().AddListener([this] { OnStoreUpdate(); });
+        _priceListener = studio::MirraSignals::updatePriceSignal().AddListener(refresh);
     }
     if (buyGemDressSignal && _gemListener == 0) {
-        _gemListener = buyGemDressSignal->AddListener([this](const std::string& id) { BuyGemDress(id); });
+        _gemListener = buyGemDressSignal->AddListener([self](const std::string& id) {
+            if (self) {
+                self->BuyGemDress(id);
+            }
+        });
     }
     if (ClothLabels* labels = _clothLabels.get()) {
         labels->InitLabels(item.tagList);
@@ -537,7 +548,7 @@ void DressItemBtn::OnPaid(int result) {
         spent.AddVirtualCurrency("Gem", item.diamond);
     }
     if (CurrentScene() == studio::MirraSceneID::Dress) {
-        if (auto ddna = studio::MirraRoot::TryGetInstance<analytics::GameDDNAManager>()) {
+        if (analytics::GameDDNAManager* ddna = analytics::GameDDNAManager::Instance()) {
             const analytics::Products r = received;
             const analytics::Products s = spent;
             ddna->FindRelatedMissionByTask([r, s](const game::MissionData* mission, const game::TaskData* task) {

@@ -3,6 +3,9 @@
 #include "analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/GameAssetsControl.h"
+#include "game/dress/DressCategoryBtn.h"
+#include "game/dress/DressItemBtn.h"
 #include "game/dress/DressNeedPayPopup.h"
 #include "game/dress/GameDressStateModel.h"
 #include "game/progress/missions/UiMissionControl.h"
@@ -10,6 +13,13 @@
 #include "game/world/GameRoleControl.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/ui/ScrollRect.h"
+#include "runtime/tween/Tween.h"
+
+#include <algorithm>
 #include "studio/core/modules/MirraRoot.h"
 
 namespace game {
@@ -36,19 +46,341 @@ void DressUIControl::SetGuide(bool needGuide) {
     }
 }
 
-void DressUIControl::CreateCategoryUis() {}
-void DressUIControl::SelectCategory(DressCategoryBtn*) {}
-void DressUIControl::UpdateCategory() {}
-void DressUIControl::UpdateItemUis() {}
-void DressUIControl::SelectItem(DressItemBtn*) {}
-void DressUIControl::OnTakeOnClothEvent(GameRoleControl*, ClothesDataPtr) {}
-void DressUIControl::OnSaveClothesEvent() {}
-void DressUIControl::UpdateItemSelect() {}
-void DressUIControl::Update() {}
-void DressUIControl::RunGuide() {}
-void DressUIControl::DestroyHand() {}
-void DressUIControl::CenterStep() {}
-DressItemBtn* DressUIControl::CreateItemButton(const ClothesDataPtr&) { return nullptr; }
+void DressUIControl::CreateCategoryUis() {
+    GameRoleControl* role = curRoleControl.get();
+    const bool firstWasSelected =
+        curCateBtn && categoryGrid && categoryGrid->childCount() > 0 &&
+        categoryGrid->GetChild(0) == curCateBtn->transform();
+    curCateBtn = {};
+    curItemBtn = {};
+    if (role == nullptr) {
+        engine::Debug::LogError("DressUIControl->CreateCategoryUis: no role to dress");
+        return;
+    }
+    const bool horse = role->selfRoleData.roleType == RoleType::Horse_0;
+    const std::vector<ClothesType>& types = horse ? horseClothTypes : girlClothTypes;
+    roleKey = horse ? ClothesDefine::horse : ClothesDefine::girl;
+    engine::Ref<DressUIControl> self(this);
+    for (std::size_t i = 0; i < categoryBtnArr.size(); ++i) {
+        DressCategoryBtn* button = categoryBtnArr[i].get();
+        if (button == nullptr) {
+            continue;
+        }
+        const bool shown = i < types.size();
+        button->gameObject()->SetActive(shown);
+        if (!shown) {
+            continue;
+        }
+        button->InitUis(types[i], roleKey, i == 0 && firstWasSelected);
+        button->onCateBtnClick = [self](DressCategoryBtn* clicked) {
+            if (self) {
+                self->SelectCategory(clicked);
+            }
+        };
+    }
+    if (!types.empty() && categoryGrid && categoryGrid->childCount() > 0) {
+        SelectCategory(categoryGrid->GetChild(0)->GetComponent<DressCategoryBtn>());
+    }
+    RunGuide();
+}
+
+void DressUIControl::SelectCategory(DressCategoryBtn* button) {
+    if (button == nullptr || button == curCateBtn.get()) {
+        return;
+    }
+    if (DressCategoryBtn* previous = curCateBtn.get()) {
+        previous->SetSelectStatus(false);
+    }
+    button->SetSelectStatus(true);
+    curCateBtn = engine::Ref<DressCategoryBtn>(button);
+    UpdateItemUis();
+    RunGuide();
+}
+
+void DressUIControl::UpdateCategory() {
+    DressCategoryBtn* button = curCateBtn.get();
+    curCateBtn = {};
+    if (button != nullptr) {
+        button->SetSelectStatus(false);
+        SelectCategory(button);
+    }
+}
+
+DressItemBtn* DressUIControl::CreateItemButton(const ClothesDataPtr& item) {
+    engine::GameObject* templ = engine::Templates::Load(DressItemBtn::kTemplatePath);
+    if (templ == nullptr) {
+        engine::Debug::LogError(std::string("DressUIControl->UpdateItemUis: no template ") + DressItemBtn::kTemplatePath);
+        return nullptr;
+    }
+    auto* go = engine::Object::Instantiate(templ, itemGrid.get(), false);
+    auto* button = go->GetComponent<DressItemBtn>();
+    if (button == nullptr) {
+        button = go->AddComponent<DressItemBtn>();
+    }
+    if (!button->dressStateModel) {
+        button->dressStateModel = dressStateModel;
+    }
+    button->SetDDNAButtonID(m_DDNAButtonID);
+    button->InitUis(item);
+    engine::Ref<DressUIControl> self(this);
+    button->onItemBtnClick = [self](DressItemBtn* clicked) {
+        if (self) {
+            self->SelectItem(clicked);
+        }
+    };
+    return button;
+}
+
+void DressUIControl::UpdateItemUis() {
+    DressCategoryBtn* category = curCateBtn.get();
+    GameRoleControl* role = curRoleControl.get();
+    if (category == nullptr) {
+        return;
+    }
+    const ClothesType type = category->selfType;
+    const auto& byType = GameAssetsControl::clothDic();
+    auto found = byType.find(type);
+    if (found == byType.end() || found->second.empty()) {
+        engine::Debug::LogError("Error! 服装类型不存在！" + ClothesTypeName(type));
+        return;
+    }
+    if (engine::Transform* grid = itemGrid.get()) {
+        for (int i = grid->childCount() - 1; i >= 0; --i) {
+            engine::Object::Destroy(grid->GetChild(i)->gameObject());
+        }
+    }
+    allItemBtns.clear();
+    curItemBtn = {};
+    std::vector<ClothesDataPtr> items;
+    for (const ClothesDataPtr& item : found->second) {
+        if (item && item->showStatus >= 1 &&
+            std::find(item->roleList.begin(), item->roleList.end(), roleKey) != item->roleList.end()) {
+            items.push_back(item);
+        }
+    }
+    std::stable_sort(items.begin(), items.end(),
+                     [](const ClothesDataPtr& a, const ClothesDataPtr& b) { return a->level < b->level; });
+    const ClothesDataPtr worn = role != nullptr ? role->GetDressedCloth(type) : nullptr;
+    const std::string wornId = worn ? worn->id : std::string();
+    updateIndex = -1;
+    centerItem = {};
+    if (engine::Transform* grid = itemGrid.get()) {
+        tween::Tween::Kill(tween::TweenKey(grid));
+        engine::Vector3 p = grid->localPosition();
+        grid->set_localPosition({p.x, 0.0f, p.z});
+    }
+    if (engine::ScrollRect* scroll = itemScrollRect.get()) {
+        scroll->set_vertical(false);
+        scroll->StopMovement();
+    }
+    for (const ClothesDataPtr& item : items) {
+        if (item->showStatus == 2 && !(dressStateModel && dressStateModel->IsItemPurchased(item->id))) {
+            continue;
+        }
+        DressItemBtn* button = CreateItemButton(item);
+        if (button == nullptr) {
+            continue;
+        }
+        allItemBtns.emplace_back(button);
+        if (!wornId.empty() && item->id == wornId) {
+            curItemBtn = engine::Ref<DressItemBtn>(button);
+            button->SetSelectStatus(true);
+            centerItem = engine::Ref<DressItemBtn>(button);
+            updateIndex = 1;
+        }
+    }
+    if (!centerItem && !allItemBtns.empty()) {
+        centerItem = allItemBtns.front();
+        updateIndex = 1;
+    }
+    if (engine::ScrollRect* scroll = itemScrollRect.get()) {
+        scroll->set_enabled(true);
+    }
+    CenterStep();
+}
+
+void DressUIControl::Update() {
+    CenterStep();
+}
+
+void DressUIControl::CenterStep() {
+    if (!centerItem) {
+        return;
+    }
+    engine::Transform* grid = itemGrid.get();
+    engine::ScrollRect* scroll = itemScrollRect.get();
+    if (updateIndex == 1) {
+        if (scroll != nullptr) {
+            scroll->set_vertical(false);
+            scroll->StopMovement();
+        }
+        if (grid != nullptr) {
+            engine::Vector3 p = grid->localPosition();
+            grid->set_localPosition({p.x, kGridStartY, p.z});
+        }
+    } else if (updateIndex == 0) {
+        if (grid != nullptr) {
+            engine::Vector3 p = grid->localPosition();
+            grid->set_localPosition({p.x, kGridStartY, p.z});
+            float height = 0.0f;
+            if (engine::Transform* mark = centerTrans.get()) {
+                height = mark->InverseTransformPoint(centerItem->transform()->position()).y;
+            }
+            engine::Ref<engine::Transform> gridRef(grid);
+            engine::Ref<engine::ScrollRect> scrollRef(scroll);
+            tween::Tween::To([gridRef] { return gridRef ? gridRef->localPosition().y : 0.0f; },
+                             [gridRef](float y) {
+                                 if (gridRef) {
+                                     engine::Vector3 q = gridRef->localPosition();
+                                     gridRef->set_localPosition({q.x, y, q.z});
+                                 }
+                             },
+                             kGridStartY - height, 0.5f)
+                .SetEase(tween::Ease::InQuart)
+                .SetTarget(grid)
+                .OnComplete([scrollRef] {
+                    if (scrollRef) {
+                        scrollRef->set_vertical(true);
+                    }
+                });
+        } else if (scroll != nullptr) {
+            scroll->set_vertical(true);
+        }
+        centerItem = {};
+    }
+    --updateIndex;
+}
+
+void DressUIControl::SelectItem(DressItemBtn* button) {
+    DestroyHand();
+    GameRoleControl* role = curRoleControl.get();
+    if (button == nullptr || !button->selfData || role == nullptr) {
+        return;
+    }
+    const ClothesDataPtr item = button->selfData;
+    ClothesDataPtr tail;
+    if (roleKey == ClothesDefine::horse && item->type == ClothesType::Hair) {
+        std::string tailId = item->id;
+        const std::size_t at = tailId.find("hair");
+        if (at != std::string::npos) {
+            tailId.replace(at, 4, "tail");
+            tail = GameAssetsControl::getClothData(tailId);
+        }
+    }
+    if (button == curItemBtn.get() && button->itemStatus != DressItemStatus::NeedPurchase) {
+        haveTakeOffCloth = true;
+        for (const ClothesDataPtr& off : {item, tail}) {
+            if (!off) {
+                continue;
+            }
+            if (useBasicClothes) {
+                role->TakeOffClothesWithDefault(off);
+            } else {
+                role->TakeOffClothesWithRecord(off);
+            }
+        }
+    } else {
+        haveTakeOffCloth = false;
+        if (DressItemBtn* previous = curItemBtn.get(); previous != nullptr && previous != button) {
+            previous->SetSelectStatus(false);
+        }
+        button->SetSelectStatus(true);
+        curItemBtn = engine::Ref<DressItemBtn>(button);
+        role->TakeOnCloth(item, true);
+        if (tail) {
+            role->TakeOnCloth(tail, true);
+        }
+    }
+    if (!curItemBtn || curItemBtn->itemStatus == DressItemStatus::Available) {
+        OnSaveClothesEvent();
+    }
+}
+
+void DressUIControl::OnTakeOnClothEvent(GameRoleControl* role, ClothesDataPtr clothes) {
+    OnClothChange.Invoke();
+    if (role != nullptr) {
+        role->SyncAnimState();
+    }
+    if (allItemBtns.empty() || !haveTakeOffCloth || !clothes) {
+        return;
+    }
+    haveTakeOffCloth = false;
+    if (DressItemBtn* current = curItemBtn.get(); current != nullptr && current->selfData &&
+                                                  current->selfData->type == clothes->type) {
+        current->SetSelectStatus(false);
+        curItemBtn = {};
+    }
+    for (const auto& button : allItemBtns) {
+        if (button && button->selfData && button->selfData->id == clothes->id) {
+            button->SetSelectStatus(true);
+            curItemBtn = button;
+            break;
+        }
+    }
+}
+
+void DressUIControl::OnSaveClothesEvent() {
+    if (GameRoleControl* role = curRoleControl.get()) {
+        role->SaveRoleCloth();
+    }
+}
+
+void DressUIControl::UpdateItemSelect() {
+    GameRoleControl* role = curRoleControl.get();
+    DressCategoryBtn* category = curCateBtn.get();
+    const ClothesDataPtr worn = role != nullptr && category != nullptr ? role->GetDressedCloth(category->selfType) : nullptr;
+    for (const auto& button : allItemBtns) {
+        if (!button || !button->selfData) {
+            continue;
+        }
+        const bool selected = worn && button->selfData->id == worn->id;
+        button->SetSelectStatus(selected);
+        if (selected) {
+            curItemBtn = button;
+        }
+    }
+}
+
+void DressUIControl::DestroyHand() {
+    if (engine::GameObject* hand = m_handObject.get()) {
+        engine::Object::Destroy(hand);
+    }
+    m_handObject = {};
+}
+
+void DressUIControl::RunGuide() {
+    if (!m_needGuide || m_tipStep != 0) {
+        return;
+    }
+    DressCategoryBtn* category = curCateBtn.get();
+    auto hand = [this](const char* path, engine::Transform* parent) {
+        if (engine::GameObject* templ = engine::Templates::Load(path)) {
+            m_handObject = engine::Ref<engine::GameObject>(engine::Object::Instantiate(templ, parent, false));
+        } else {
+            engine::Debug::LogError(std::string("DressUIControl->RunGuide: no template ") + path);
+        }
+    };
+    if (category == nullptr || category->selfType != ClothesType::Tops) {
+        DestroyHand();
+        for (const auto& button : categoryBtnArr) {
+            if (button && button->gameObject()->activeSelf() && button->selfType == ClothesType::Tops) {
+                hand(kHandHighTemplate, button->transform());
+                break;
+            }
+        }
+        return;
+    }
+    m_tipStep = 1;
+    DestroyHand();
+    for (const auto& button : allItemBtns) {
+        if (button && button->selfData && button->selfData->id == kGuideTopId) {
+            if (!button->IsSelect) {
+                hand(kHandTemplate, button->transform());
+            }
+            break;
+        }
+    }
+}
 
 bool DressUIControl::IsUnpaid(const ClothesData& item, bool owned, int playerLevel) {
     if (owned) {
@@ -66,8 +398,12 @@ DressUIControl::UnpaidClothes DressUIControl::CollectUnpaid(const GameRoleContro
         }
         unpaid.items.push_back(item);
         unpaid.ids.push_back(item->id);
-        unpaid.coins += item->coin;
-        unpaid.gems += item->diamond;
+        // An item priced both ways costs its coins, as the pay popup counts it.
+        if (item->coin >= 1) {
+            unpaid.coins += item->coin;
+        } else if (item->diamond > 0) {
+            unpaid.gems += item->diamond;
+        }
     }
     return unpaid;
 }

@@ -16,21 +16,25 @@ std::string GameDressStateModel::cdpJson() {
     return json::ToJson(Data().purchasedItemIds);
 }
 
-bool GameDressStateModel::ResumeDataByJson(const std::string& text) {
+std::optional<std::vector<std::string>> GameDressStateModel::ReadCloudIds(const std::string& text) {
     json::JsonResult<json::Tree> tree = json::ParseTree(text);
-    std::vector<std::string> ids;
-    bool valid = tree.ok() && tree.value().is_array();
-    if (valid) {
-        for (const json::Tree& element : tree.value()) {
-            if (!element.is_string()) {
-                valid = false;
-                break;
-            }
-            ids.push_back(element.get<std::string>());
-        }
+    if (!tree.ok() || !tree.value().is_array()) {
+        // The record reader would take null for an empty list and drop every owned item.
+        return std::nullopt;
     }
-    if (!valid) {
-        // The reader would take null for an empty list and drop every owned item.
+    std::vector<std::string> ids;
+    for (const json::Tree& element : tree.value()) {
+        if (!element.is_string()) {
+            return std::nullopt;
+        }
+        ids.push_back(element.get<std::string>());
+    }
+    return ids;
+}
+
+bool GameDressStateModel::ResumeDataByJson(const std::string& text) {
+    const std::optional<std::vector<std::string>> ids = ReadCloudIds(text);
+    if (!ids) {
         engine::Debug::LogError("GameDressStateModel->ResumeDataByJson: the cloud copy is not a list of item ids "
                                 "(" + std::to_string(text.size()) + " characters); the owned items are kept");
         return false;
@@ -39,7 +43,7 @@ bool GameDressStateModel::ResumeDataByJson(const std::string& text) {
     for (const std::string& id : owned) {
         RemovePurchaseItem(id);
     }
-    for (const std::string& id : ids) {
+    for (const std::string& id : *ids) {
         PurchaseItem(id);
     }
     return true;

@@ -7,6 +7,7 @@
 #include "game/dress/GameDressStateData.h"
 #include "game/dress/MirraLockableStateModel.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     // Replaces the owned ids by those of a JSON array of strings, in order and without repeats.
     // Text that is not such an array is refused (false, logged) and the owned ids stay as they were.
     bool ResumeDataByJson(const std::string& json);
+    // The ids of a cloud copy, in order and with repeats; none unless the text is a JSON array of strings.
+    static std::optional<std::vector<std::string>> ReadCloudIds(const std::string& json);
 
     // Stores the role's worn items (replacing its entry) and saves.
     void UpdateRoleDressItems(const std::string& roleId, std::vector<std::string> itemIds) {

@@ -1,6 +1,6 @@
 #include "game/training/TrainingSkillPopup.h"
 
-#include "analytics/GameDDNAManager.h"
+#include "game/progress/missions/ActivityMission.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/progress/hud/SatisfactionManager.h"
 #include "game/progress/hud/UiEnergyControl.h"
@@ -161,15 +161,16 @@ void TrainingSkillPopup::DoStartGame() {
 }
 
 void TrainingSkillPopup::DDNALunch() {
-    auto ddna = studio::MirraRoot::TryGetInstance<analytics::GameDDNAManager>();
-    if (!ddna) {
-        return;
-    }
     const char* id = _curSelectType == RoleSkillType::Stamina ? "A3"
                      : _curSelectType == RoleSkillType::Jump  ? "A4"
                                                               : "A5";
-    engine::Debug::Log(std::string("TrainingSkillPopup->DDNALunch: ") + id + " " +
-                       (HorseSkill() ? "horsePowerSpend " : "girlPowerSpend ") + std::to_string(_powerCostInt));
+    const char* name = _activityType == ActivityType::TrainRunning    ? "TrainRunning"
+                       : _activityType == ActivityType::TrainObstacle ? "TrainObstacle"
+                                                                      : "TrainRiding";
+    ActivityMission mission(id, name, _activityType);
+    const ActivityMission::Parameters spend = {
+        {HorseSkill() ? "horsePowerSpend" : "girlPowerSpend", _powerCostInt}};
+    mission.SendStarted(&spend);
 }
 
 } // namespace game

@@ -3,9 +3,14 @@
 // afterwards.
 #include "game/core/GameAssetsControl.h"
 #include "game/core/tests/GoodsTestSupport.h"
+#include "game/dress/DressCategoryBtn.h"
 #include "game/dress/DressItemBtn.h"
+#include "game/dress/DressNeedSkillItem.h"
+#include "game/dress/DressNeedSkillPanel.h"
 #include "game/dress/GameDressStateModel.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
+#include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +160,47 @@ TEST_F(DressItemBuyTest, ShortWalletOrLevelBuysNothing) {
     EXPECT_EQ(dressed_, before) << "a tap below the item's level is refused";
     EXPECT_EQ(refused, MirraLockType::Level);
     EXPECT_EQ(record().coinNum(), 500);
+}
+
+TEST(DressItemCategoryIcons, RoleAndTypeLowerCased) {
+    EXPECT_EQ(game::DressCategoryBtn::IconName("horse", game::ClothesType::Saddle, false), "icon_horse_saddle");
+    EXPECT_EQ(game::DressCategoryBtn::IconName("horse", game::ClothesType::Saddle, true), "icon_horse_saddle_xz");
+    EXPECT_EQ(game::DressCategoryBtn::IconName("girl", game::ClothesType::HeadGear, false), "icon_girl_headgear");
+}
+
+class DressItemSkillPanelTest : public hftest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::Templates::Register(game::DressNeedSkillItem::kTemplatePath, [] {
+            auto* go = engine::GameObject::Create("DressNeedSkillItem");
+            go->AddComponent<game::DressNeedSkillItem>();
+            return go;
+        });
+        panel_ = engine::GameObject::Create("Skills")->AddComponent<game::DressNeedSkillPanel>();
+        panel_->gridTrans = panel_->transform();
+    }
+    void TearDown() override {
+        engine::Templates::Unregister(game::DressNeedSkillItem::kTemplatePath);
+        EngineFixture::TearDown();
+    }
+    engine::Ref<game::DressNeedSkillPanel> panel_;
+};
+
+TEST_F(DressItemSkillPanelTest, MatchedOnlyWhenEveryRequirementIsReached) {
+    panel_->InitData({});
+    EXPECT_TRUE(panel_->IsMatch()) << "no requirements count as met";
+
+    panel_->InitData({{game::RoleSkillType::Style, 12}, {game::RoleSkillType::Jump, 3}});
+    EXPECT_EQ(panel_->transform()->childCount(), 2);
+    EXPECT_FALSE(panel_->IsMatch());
+    panel_->UpdateState(game::RoleSkillType::Style, 12);
+    panel_->UpdateState(game::RoleSkillType::Speed, 99);
+    EXPECT_FALSE(panel_->IsMatch());
+    panel_->UpdateState(game::RoleSkillType::Jump, 4);
+    EXPECT_TRUE(panel_->IsMatch());
+    panel_->UpdateState(game::RoleSkillType::Style, 11);
+    EXPECT_FALSE(panel_->IsMatch()) << "a value that drops below unmatches the row";
 }
 
 } // namespace dressitembtntest

@@ -1,0 +1,43 @@
+#pragma once
+// DressNeedSkillItem: one skill requirement row of a competition level in a dress-up screen: the
+// skill's icon, the required value, and whether the dressed role meets it (white text on green, or
+// red text on the row's own colour). Made from the template "DressNeedSkillItem" by
+// DressNeedSkillPanel; owned by the engine with the panel.
+
+#include "game/training/RoleSkillType.h"
+#include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Ref.h"
+#include "runtime/engine/math/Color32.h"
+
+namespace engine {
+class Image;
+class Text;
+} // namespace engine
+
+namespace game {
+
+class DressNeedSkillItem : public engine::MonoBehaviour {
+    HF_COMPONENT(DressNeedSkillItem, "game::DressNeedSkillItem")
+public:
+    static constexpr const char* kTemplatePath = "DressNeedSkillItem";
+
+    DressNeedSkillItem() = default;
+    DressNeedSkillItem(const DressNeedSkillItem& other)
+        : engine::MonoBehaviour(other), skillText(other.skillText), bgImage(other.bgImage),
+          iconImage(other.iconImage), bgFromColor(other.bgFromColor) {}
+
+    engine::Ref<engine::Text> skillText;
+    engine::Ref<engine::Image> bgImage;
+    engine::Ref<engine::Image> iconImage;
+    RoleSkillType curType = RoleSkillType::Style;
+    int needValue = 1;
+    bool isMatched = false;
+    engine::Color32 bgFromColor{255, 252, 243, 255};
+
+    void InitItem(RoleSkillType type, int required);
+    // Matched when the role's value reaches the requirement.
+    void UpdateItem(int current);
+    bool isMatch() const { return isMatched; }
+};
+
+} // namespace game

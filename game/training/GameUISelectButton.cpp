@@ -1,0 +1,166 @@
+#include "game/training/GameUISelectButton.h"
+
+#include "analytics/GameDDNAManager.h"
+#include "analytics/GameDDNATransactionData.h"
+#include "game/core/GameAssetsControl.h"
+#include "game/core/GameGeneralGLD.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/progress/missions/MissionType.h"
+#include "game/progress/missions/TaskData.h"
+#include "game/progress/missions/UiMissionControl.h"
+#include "game/training/GameUISelectItemControl.h"
+#include "game/training/TrainingRequirement.h"
+#include "game/training/TrainingSkillPopup.h"
+#include "game/ui/CommonLock.h"
+#include "runtime/base/Number.h"
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/tween/Tween.h"
+#include "studio/core/modules/MirraRoot.h"
+
+HF_REGISTER_COMPONENT(game::GameUISelectButton)
+
+namespace game {
+
+namespace {
+
+const char* ActivityName(ActivityType activity) {
+    switch (activity) {
+    case ActivityType::TrainObstacle:
+        return "TrainObstacle";
+    case ActivityType::TrainRunning:
+        return "TrainRunning";
+    case ActivityType::TrainRiding:
+        return "TrainRiding";
+    default:
+        return "None";
+    }
+}
+
+} // namespace
+
+GameUISelectButton::GameUISelectButton(const GameUISelectButton& other)
+    : studio::MirraUINormalButton(other), sceneId(other.sceneId), type(other.type), missionTip(other.missionTip),
+      noMissionTip(other.noMissionTip), missionSprite(other.missionSprite), commonLock(other.commonLock) {}
+
+RoleSkillType GameUISelectButton::SkillOf(ActivityType activity) {
+    switch (activity) {
+    case ActivityType::TrainObstacle:
+        return RoleSkillType::Jump;
+    case ActivityType::TrainRunning:
+        return RoleSkillType::Stamina;
+    case ActivityType::TrainRiding:
+        return RoleSkillType::Speed;
+    default:
+        return RoleSkillType::Xp;
+    }
+}
+
+void GameUISelectButton::AddListeners() {
+    studio::MirraUINormalButton::AddListeners();
+    if (!recordStateModel) {
+        recordStateModel = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    }
+}
+
+void GameUISelectButton::Start() {
+    studio::MirraUINormalButton::Start();
+    InitLock();
+    SetMissionTip();
+}
+
+void GameUISelectButton::OnEnable() {
+    studio::MirraUINormalButton::OnEnable();
+    isCanClick = true;
+    SetMissionTip();
+    m_OriginalScale = engine::Vector3::one();
+}
+
+void GameUISelectButton::InitLock() {
+    CommonLock* lock = commonLock.get();
+    if (type != ActivityType::TrainObstacle || lock == nullptr) {
+        return;
+    }
+    int unlockLevel = 0;
+    if (GameGeneralGLD* general = GameAssetsControl::gameGeneralGLD()) {
+        const int row = general->GetStartIndexByName("Unlock Jump Skill");
+        if (row < 0 || !base::TryParseInt(general->CellOrEmpty(row, 1), unlockLevel)) {
+            unlockLevel = 0;
+        }
+    }
+    const int level = recordStateModel ? recordStateModel->level() : 1;
+    lock->SetLock(unlockLevel, level < unlockLevel);
+}
+
+void GameUISelectButton::SetMissionTip() {
+    UiMissionControl* missions = UiMissionControl::instance();
+    const bool hasMission = missions != nullptr && missions->CheckHaveMission(MissionType::CompleteScene, type) != nullptr;
+    if (GameUISelectItemControl* tip = missionTip.get()) {
+        tip->gameObject()->SetActive(hasMission);
+    }
+    if (engine::GameObject* sprite = missionSprite.get()) {
+        sprite->SetActive(hasMission);
+    }
+    if (GameUISelectItemControl* tip = noMissionTip.get()) {
+        tip->gameObject()->SetActive(!hasMission);
+    }
+    DoSetRequirementInfo(hasMission ? missionTip.get() : noMissionTip.get());
+}
+
+void GameUISelectButton::DoSetRequirementInfo(GameUISelectItemControl* tip) {
+    if (auto row = TrainingRequirement::GetInstance()->GetRequirementData(type)) {
+        consumeGold = row->CoinsCost;
+        consumeEnergy = row->EnergyCost;
+    } else {
+        consumeGold = kDefaultCost;
+        consumeEnergy = kDefaultCost;
+    }
+    if (tip != nullptr) {
+        tip->ShowCosts(consumeGold, consumeEnergy);
+    }
+}
+
+void GameUISelectButton::OnClick() {
+    if (!isCanClick) {
+        return;
+    }
+    if (OnButtonClick) {
+        OnButtonClick();
+    }
+    if (CommonLock* lock = commonLock.get(); lock != nullptr && lock->isLock) {
+        lock->ShakeLock();
+        return;
+    }
+    const char* missionId = type == ActivityType::TrainObstacle  ? "A4"
+                            : type == ActivityType::TrainRunning ? "A3"
+                            : type == ActivityType::TrainRiding  ? "A5"
+                                                                 : nullptr;
+    if (missionId != nullptr) {
+        analytics::GameDDNATransactionData::freePlayMissionId() = missionId;
+    }
+    analytics::GameDDNATransactionData::freePlayMissionName() = ActivityName(type);
+    if (analytics::GameDDNAManager* manager = analytics::GameDDNAManager::Instance()) {
+        TaskData task;
+        task.missionType = MissionType::CompleteScene;
+        task.activity = type;
+        manager->set_curTask(&task);
+    }
+    engine::Ref<GameUISelectButton> self(this);
+    TrainingSkillPopup::Create(SkillOf(type), [self] {
+        if (self) {
+            self->DoStartGame();
+        }
+    });
+}
+
+void GameUISelectButton::DoStartGame() {
+    engine::Ref<GameUISelectButton> self(this);
+    // A free training goes on at the next frame; a paid one leaves the pay effect half a second.
+    tween::Tween::DelayedCall(consumeGold < 1 ? 0.0f : 0.5f, [self] {
+        if (self) {
+            self->studio::MirraUINormalButton::OnClick();
+        }
+    });
+}
+
+} // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+// GameUISelectButton: a training choice button of the horse ring and the riding center. It shows
+// whether a mission asks for the training and what it costs, locks the jump training below its
+// unlock level, and opens the skill popup; once the popup has the training paid, the button's
+// ordinary click reaches the training scene, which starts the training on its name. Owned by the
+// engine with the scene.
+
+#include "game/core/ActivityType.h"
+#include "game/training/RoleSkillType.h"
+#include "studio/core/scenes/MirraSceneID.h"
+#include "studio/ui/MirraUINormalButton.h"
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+class GameObject;
+} // namespace engine
+
+namespace game {
+
+class CommonLock;
+class GameRecordStateModel;
+class GameUISelectItemControl;
+
+class GameUISelectButton : public studio::MirraUINormalButton {
+    HF_COMPONENT(GameUISelectButton, "game::GameUISelectButton")
+    HF_INJECTABLE(GameUISelectButton, studio::MirraUINormalButton);
+
+public:
+    static constexpr int kDefaultCost = 10;
+
+    GameUISelectButton() = default;
+    GameUISelectButton(const GameUISelectButton& other);
+
+    std::shared_ptr<GameRecordStateModel> recordStateModel;
+    studio::MirraSceneID sceneId = studio::MirraSceneID::None;
+    ActivityType type = ActivityType::None;
+    engine::Ref<GameUISelectItemControl> missionTip;
+    engine::Ref<GameUISelectItemControl> noMissionTip;
+    engine::Ref<engine::GameObject> missionSprite;
+    engine::Ref<CommonLock> commonLock;
+    int consumeGold = 0;
+    int consumeEnergy = 0;
+    bool isCanClick = true;
+    std::function<void()> OnButtonClick;
+
+    // The skill a training activity raises: jump, stamina, speed; Xp for anything else.
+    static RoleSkillType SkillOf(ActivityType activity);
+
+    void InitLock();
+    void SetMissionTip();
+    void DoSetRequirementInfo(GameUISelectItemControl* tip);
+    void OnClick() override;
+    // Called by the skill popup once the training is paid.
+    void DoStartGame();
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void AddListeners() override;
+};
+
+} // namespace game
