@@ -210,8 +210,9 @@ TEST_F(DressageDUStepTest, TappingAnAvatarSelectsItButOnlyWhileTheStepIsOpen) {
     auto* box = engine::GameObject::Create("horseCollider");
     box->AddComponent<engine::BoxCollider>()->set_size({4, 4, 1});
     box->transform()->set_position(step_->_camera->transform()->position() + engine::Vector3{0, 0, 6});
-    const gestures::TapGesture centre{{static_cast<float>(engine::Screen::width()) / 2,
-                                       static_cast<float>(engine::Screen::height()) / 2}};
+    gestures::TapGesture centre;
+    centre.Position = {static_cast<float>(engine::Screen::width()) / 2,
+                       static_cast<float>(engine::Screen::height()) / 2};
     step_->OnSceneTap(centre);
     EXPECT_EQ(step_->CurrentRoleType, game::RoleType::Girl_0) << "closed: the tap is ignored";
 
