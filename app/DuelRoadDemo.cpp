@@ -31,9 +31,11 @@ const char* JudgementName(game::ClickResultType t) {
     case game::ClickResultType::pass:
         return "pass";
     case game::ClickResultType::miss:
+        return "miss";
+    case game::ClickResultType::none:
         break;
     }
-    return "miss";
+    return "none";
 }
 
 game::MiniGameSceneManager* Scene() {
@@ -102,10 +104,13 @@ engine::Routine DuelRoadDemo::Run() {
     if (const auto& data = scene->dressageMiniGameData) {
         Log(base::Format("scores: player {0} (style {1}, dance {2}, competition {3}), opponent \"{4}\" {5} "
                          "(style {6}, dance {7}, competition {8})",
-                         data->PlayerTotalScore(), data->PlayerStyleScore(), data->DanceMoveScore(),
-                         data->PlayerCompetitionScore(), scene->m_OpponentData.Name,
-                         data->OpponentTotalScore(), data->OpponentStyleScore(), data->DanceMoveScore(),
-                         data->OpponentCompetitionScore()));
+                         data->PlayerTotalScore(), data->GetPlayerStyleScore(), data->GetPlayerDanceMoveScore(),
+                         data->GetPlayerCompetitionScore(), scene->m_OpponentData.Name,
+                         data->OpponentTotalScore(), data->GetOpponentStyleScore(),
+                         data->GetOpponentDanceMoveScore(), data->GetOpponentCompetitionScore()));
+        Log(base::Format("league {0}, bar full at {1}, opponent outfit {2}, opponent taps {3} against {4}",
+                         data->leagueIndex + 1, data->GetScoreBarMaxValue(), data->OpponentDUStyleValueType,
+                         data->OpponentClickTotalValue, data->playerResultTotalValue));
     }
     Log(base::Format("result {0}, medals +{1}, medal count {2}, place {3}",
                      scene->Result == 1 ? "win" : "loss", scene->grantedMedals,

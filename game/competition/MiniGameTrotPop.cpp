@@ -6,13 +6,18 @@
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
 #include "runtime/engine/routines/YieldValue.h"
 #include "runtime/engine/time/Time.h"
+#include "runtime/engine/ui/RectTransform.h"
+#include "runtime/tween/Tween.h"
 #include "studio/core/audio/MirraAudio.h"
 #include "studio/core/audio/MirraAudioID.h"
+#include "studio/core/localization/MirraLocalization.h"
 #include "studio/core/modules/MirraRoot.h"
 
 #include <algorithm>
+#include <cmath>
 
 HF_REGISTER_COMPONENT(game::MiniGameTrotPop)
 
@@ -24,7 +29,36 @@ std::shared_ptr<GameRecordStateModel> Record() {
     return studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
 }
 
+void MoveLocalX(engine::Transform* t, float x, float seconds, tween::Ease ease) {
+    if (t == nullptr) {
+        return;
+    }
+    engine::Ref<engine::Transform> ref(t);
+    tween::Tween::To([ref] { return ref ? ref->localPosition().x : 0.0f; },
+                     [ref](float v) {
+                         if (ref) {
+                             engine::Vector3 p = ref->localPosition();
+                             p.x = v;
+                             ref->set_localPosition(p);
+                         }
+                     },
+                     x, seconds)
+        .SetEase(ease)
+        .SetTarget(t);
+}
+
 } // namespace
+
+MiniGameTrotPop::MiniGameTrotPop(const MiniGameTrotPop& other)
+    : ComPopupBase(other), FTUETipText(other.FTUETipText), FTUETipObj(other.FTUETipObj), MaskBtn(other.MaskBtn),
+      BarRoot(other.BarRoot), green(other.green), yellow(other.yellow), red(other.red) {
+    for (int i = 0; i < 3; ++i) {
+        TrotObjArr[i] = other.TrotObjArr[i];
+    }
+    for (int i = 0; i < 4; ++i) {
+        resultArr[i] = other.resultArr[i];
+    }
+}
 
 MiniGameTrotPop* MiniGameTrotPop::CreateMiniGameTropPop() {
     return ComPopupManager::ShowPopupOf<MiniGameTrotPop>(kTemplatePath, PrePopHideType::HideAll,
@@ -37,95 +71,201 @@ void MiniGameTrotPop::Init() {
     }
 }
 
+void MiniGameTrotPop::SetActive(const engine::Ref<engine::GameObject>& part, bool active) {
+    if (part) {
+        part->SetActive(active);
+    }
+}
+
+void MiniGameTrotPop::SetTapArea(bool shown) {
+    tapActive = shown;
+    SetActive(MaskBtn, shown);
+}
+
+void MiniGameTrotPop::SetZones(float greenPct, float yellowPct, float redPct) {
+    greenPercent = std::trunc(greenPct);
+    yellowPercent = std::trunc(yellowPct);
+    redPercent = std::trunc(redPct);
+    for (auto [zone, pct] : {std::pair{green.get(), greenPercent}, std::pair{yellow.get(), yellowPercent},
+                             std::pair{red.get(), redPercent}}) {
+        if (zone != nullptr) {
+            zone->set_sizeDelta({pct * kBarWidth / 100, kZoneHeight});
+        }
+    }
+    greenMin = 0.5f - greenPercent / 200;
+    greenMax = 0.5f + greenPercent / 200;
+    yellowLeftMin = 0.5f - yellowPercent / 200;
+    yellowLeftMax = greenMin;
+    yellowRightMin = greenMax;
+    yellowRightMax = 0.5f + yellowPercent / 200;
+    redLeftMin = 0.5f - redPercent / 200;
+    redLeftMax = yellowLeftMin;
+    redRightMin = greenMax;
+    redRightMax = 0.5f + redPercent / 200;
+}
+
+ClickResultType MiniGameTrotPop::JudgeBarValue(float p) const {
+    if (greenMin <= p && p <= greenMax) {
+        return ClickResultType::Perfect;
+    }
+    if ((yellowLeftMin <= p && p <= yellowLeftMax) || (yellowRightMin <= p && p <= yellowRightMax)) {
+        return ClickResultType::Good;
+    }
+    // The right red band below the yellow bound was judged good already; its end is outside.
+    if ((redLeftMin <= p && p <= redLeftMax) || (redRightMin <= p && p < redRightMax)) {
+        return ClickResultType::pass;
+    }
+    return ClickResultType::miss;
+}
+
 void MiniGameTrotPop::InitPopDataAndUI() {
     Init();
-    if (data) {
-        trotTimes[0] = data->TrotTime_1;
-        trotTimes[1] = data->TrotTime_2;
-        trotTimes[2] = data->TrotTime_3;
-        barMoveOneTurnTime = data->GetPinMoveTime();
-        greenPercent = data->GetGreenPercentValue();
-        yellowPercent = data->GetYellowPercentValue();
-        redPercent = data->GetRedPercentValue();
-    } else {
-        engine::Debug::LogError("MiniGameTrotPop: no duel data; the shipped windows are used");
-    }
-    if (barMoveOneTurnTime <= 0) {
-        barMoveOneTurnTime = 1.6f;
-    }
-    barRaised = false;
+    InitMiniGameUI();
+    TrotUIInit();
+    BarUIInit();
     auto record = Record();
     FTUE = record && record->DressageMiniGameFtue();
-    StartCoroutine(ShowTrotUI(), "ShowTrotUI");
 }
 
-engine::Routine MiniGameTrotPop::ShowTrotUI() {
-    // The three figure items slide in one after another.
-    for (int i = 0; i < 3; ++i) {
-        co_yield engine::WaitForSeconds{0.3f};
+void MiniGameTrotPop::InitMiniGameUI() {
+    if (data) {
+        trotTimeArr[0] = data->TrotTime_1;
+        trotTimeArr[1] = data->TrotTime_2;
+        trotTimeArr[2] = data->TrotTime_3;
+        barMoveOneTurnTime = data->GetPinMoveTime();
+        SetZones(data->GetGreenPercentValue(), data->GetYellowPercentValue(), data->GetRedPercentValue());
+    } else {
+        engine::Debug::LogError("MiniGameTrotPop: no duel data; the shipped zones are used");
+        SetZones(greenPercent, yellowPercent, redPercent);
+    }
+    if (!(barMoveOneTurnTime > 0)) {
+        engine::Debug::LogError("MiniGameTrotPop: the pin move time is not positive; 1.6 s is used");
+        barMoveOneTurnTime = 1.6f;
     }
 }
 
-void MiniGameTrotPop::ShowBar() {
-    barRaised = true;
-}
-
-void MiniGameTrotPop::StartBarMove() {
-    pin = 0;
-    pinDirection = 1;
-    pinMoving = true;
-    judgeTimer = 0;
-    tapActive = true;
-}
-
-void MiniGameTrotPop::StartTrotProgress(int figure) {
-    curFigure = figure;
-    judgeTime = trotTimes[std::clamp(figure, 1, 3) - 1];
-}
-
-engine::Routine MiniGameTrotPop::SHowOneTrotStartUI(int figure) {
-    ShowBar();
-    co_yield engine::WaitForSeconds{0.5f};
-    StartTrotProgress(figure);
-    StartBarMove();
-    if (FTUE) {
-        ftueTipShown = true;
-        auto record = Record();
-        if (record && record->DressageMiniGameFtue()) {
-            StartCoroutine(ShowFTUE(), "ShowFTUE");
+void MiniGameTrotPop::TrotUIInit() {
+    for (int i = 0; i < 3; ++i) {
+        const int kind = data && static_cast<std::size_t>(i) < data->PlayerTrotList.size()
+                             ? data->PlayerTrotList[static_cast<std::size_t>(i)]
+                             : 1;
+        const char* picture = kind == 2 ? "dance_02" : kind == 3 ? "dance_03" : kind == 4 ? "dance_04" : "dance_01";
+        const char* name = kind == 2   ? "txt_dressage_Passage"
+                           : kind == 3 ? "txt_dressage_HalfPass"
+                           : kind == 4 ? "txt_dressage_CanterPirouette"
+                                       : "txt_dressage_Trot";
+        TrotImg[i] = picture;
+        TrotName[i] = studio::MirraLocalization::Get(name);
+        TrotProgress[i] = 0;
+        if (engine::GameObject* label = TrotObjArr[i].get()) {
+            engine::Transform* t = label->transform();
+            engine::Vector3 p = t->localPosition();
+            p.x = -200;
+            t->set_localPosition(p);
+            engine::Ref<engine::Transform> ref(t);
+            tween::Tween::DelayedCall(0.3f * static_cast<float>(i), [ref] {
+                MoveLocalX(ref.get(), 180, 0.3f, tween::Ease::InOutBack);
+            }, false);
         }
     }
 }
 
-engine::Routine MiniGameTrotPop::ShowFTUE() {
-    tapActive = false;
+void MiniGameTrotPop::BarUIInit() {
+    if (BarRoot) {
+        engine::Vector3 p = BarRoot->localPosition();
+        p.y = kBarHiddenY;
+        BarRoot->set_localPosition(p);
+        BarRoot->gameObject()->SetActive(true);
+    }
+}
+
+void MiniGameTrotPop::MoveBarRoot(float y, float seconds) {
+    if (!BarRoot) {
+        return;
+    }
+    engine::Ref<engine::Transform> ref = BarRoot;
+    tween::Tween::To([ref] { return ref ? ref->localPosition().y : 0.0f; },
+                     [ref](float v) {
+                         if (ref) {
+                             engine::Vector3 p = ref->localPosition();
+                             p.y = v;
+                             ref->set_localPosition(p);
+                         }
+                     },
+                     y, seconds)
+        .SetEase(tween::Ease::InOutBack)
+        .SetTarget(BarRoot.get());
+}
+
+engine::Routine MiniGameTrotPop::SHowOneTrotStartUI(int trot) {
+    MoveBarRoot(0, 0.3f);
+    co_yield engine::WaitForSeconds{0.5f};
+    CurTrot = std::clamp(trot, 1, 3);
+    barMoveTotalTime = trotTimeArr[CurTrot - 1];
+    TrotProgress[CurTrot - 1] = 0;
+    _progressRunning = true;
+    allowBarMove = true;
+    moveDirRight = true;
+    timer = 0;
+    pin = 0;
+    SetTapArea(true);
+    if (FTUE) {
+        ftueTipShown = true;
+        SetActive(FTUETipText, true);
+        auto record = Record();
+        if (record && record->DressageMiniGameFtue()) {
+            StartCoroutine(TutorialFreeze(), "TutorialFreeze");
+        }
+    }
+}
+
+engine::Routine MiniGameTrotPop::TutorialFreeze() {
+    SetTapArea(false);
     co_yield engine::WaitForSeconds{barMoveOneTurnTime * 0.5f};
-    // The pin stands in the middle, inside the perfect window: time stops until the tap.
+    if (!allowBarMove) {
+        co_return;
+    }
+    // The pin stands in the middle of the bar: time stops until the tap.
     engine::Time::set_timeScale(0);
     ftueObjShown = true;
-    tapActive = true;
+    SetActive(FTUETipObj, true);
+    SetTapArea(true);
 }
 
 void MiniGameTrotPop::Update() {
     const float dt = engine::Time::deltaTime();
-    if (pinMoving && barMoveOneTurnTime > 0) {
-        pin += pinDirection * dt / barMoveOneTurnTime;
-        if (pin >= 1) {
-            pin = 1;
-            pinDirection = -1;
-        } else if (pin <= 0) {
-            pin = 0;
-            pinDirection = 1;
+    if (_progressRunning && CurTrot >= 1) {
+        float& fill = TrotProgress[CurTrot - 1];
+        fill = barMoveTotalTime > 0 ? std::min(1.0f, fill + dt / barMoveTotalTime) : 1.0f;
+        if (fill >= 1) {
+            _progressRunning = false;
+            if (engine::GameObject* label = TrotObjArr[CurTrot - 1].get()) {
+                engine::Ref<engine::GameObject> ref(label);
+                MoveLocalX(label->transform(), -200, 0.3f, tween::Ease::OutQuad);
+                tween::Tween::DelayedCall(0.3f, [ref] {
+                    if (ref) {
+                        engine::Object::Destroy(ref.get());
+                    }
+                }, false);
+            }
         }
     }
-    if (tapActive) {
-        judgeTimer += dt;
-        if (judgeTimer >= judgeTime) {
-            tapActive = false;
-            ftueTipShown = false;
-            pinMoving = false;
-            Judge(ClickResultType::miss);
-        }
+    if (!allowBarMove) {
+        return;
+    }
+    timer += dt;
+    if (timer >= barMoveTotalTime) {
+        allowBarMove = false;
+        SetTapArea(false);
+        ftueTipShown = false;
+        SetActive(FTUETipText, false);
+        Report(ClickResultType::miss);
+        return;
+    }
+    pin += (moveDirRight ? 1.0f : -1.0f) * dt / barMoveOneTurnTime;
+    pin = std::clamp(pin, 0.0f, 1.0f);
+    if (pin >= 1 || pin <= 0) {
+        moveDirRight = !moveDirRight;
     }
 }
 
@@ -133,68 +273,132 @@ void MiniGameTrotPop::MaskButtonClick() {
     if (!tapActive) {
         return;
     }
-    pinMoving = false;
-    tapActive = false;
+    allowBarMove = false;
+    SetTapArea(false);
     ftueTipShown = false;
+    SetActive(FTUETipText, false);
     auto record = Record();
     if (record && record->DressageMiniGameFtue()) {
         record->set_DressageMiniGameFtue(false);
         ftueObjShown = false;
+        SetActive(FTUETipObj, false);
         engine::Time::set_timeScale(1);
     }
-    Judge(DressageMiniGameData::JudgePin(pin, greenPercent, yellowPercent, redPercent));
+    Report(JudgeBarValue(pin));
 }
 
-void MiniGameTrotPop::Judge(ClickResultType result) {
+void MiniGameTrotPop::Report(ClickResultType result) {
     lastJudgement = result;
     ++judgedCount;
     if (data) {
         data->ClickEndSetResultValue(result);
     }
-    switch (result) {
-    case ClickResultType::Perfect:
-        studio::MirraAudio::PlaySound(studio::MirraAudioID::Perfect_tap_cheer);
-        studio::MirraAudio::PlaySound(studio::MirraAudioID::success_tap_sfx);
-        if (_previousPerfect) {
-            studio::MirraAudio::PlayOnTarget(gameObject(), studio::MirraAudioID::cheer_perfect_tap_loop);
-        }
-        break;
-    case ClickResultType::Good:
-        studio::MirraAudio::PlaySound(studio::MirraAudioID::success_tap_sfx);
-        break;
-    case ClickResultType::pass:
-    case ClickResultType::miss:
-        studio::MirraAudio::PlaySound(studio::MirraAudioID::miss_tap);
-        break;
+    using studio::MirraAudioID;
+    if (result == ClickResultType::Perfect) {
+        CheckPerfectAudio(true);
+        studio::MirraAudio::PlaySound(MirraAudioID::Perfect_tap_cheer);
+        studio::MirraAudio::PlaySound(MirraAudioID::success_tap_sfx);
+    } else {
+        CheckPerfectAudio(false);
+        studio::MirraAudio::PlaySound(result == ClickResultType::Good ? MirraAudioID::success_tap_sfx
+                                                                       : MirraAudioID::miss_tap);
     }
-    if (result != ClickResultType::Perfect) {
+    StopCoroutine("ShowBarMoveResult");
+    StartCoroutine(ShowBarMoveResult(result), "ShowBarMoveResult");
+}
+
+bool MiniGameTrotPop::CheckPerfectAudio(bool perfect) {
+    if (!perfect) {
         StopPerfectAudio();
+        LastIsPerfect = false;
+        return false;
     }
-    _previousPerfect = result == ClickResultType::Perfect;
-    StopCoroutine("ShowGoodOrPerfectEffect");
-    StartCoroutine(ShowGoodOrPerfectEffect(result), "ShowGoodOrPerfectEffect");
+    if (LastIsPerfect) {
+        PlayPerfectAudio();
+    }
+    LastIsPerfect = true;
+    return true;
 }
 
-engine::Routine MiniGameTrotPop::ShowGoodOrPerfectEffect(ClickResultType) {
-    badgeShown = true;
-    co_yield engine::WaitForSeconds{kBadgeSeconds};
-    ShowBarMoveResultEnd();
-}
-
-void MiniGameTrotPop::ShowBarMoveResultEnd() {
-    badgeShown = false;
-    barRaised = false;
-    pin = 0;
+void MiniGameTrotPop::PlayPerfectAudio() {
+    perfectCheerPlaying = true;
+    studio::MirraAudio::PlayOnTarget(gameObject(), studio::MirraAudioID::cheer_perfect_tap_loop, false);
 }
 
 void MiniGameTrotPop::StopPerfectAudio() {
+    perfectCheerPlaying = false;
     studio::MirraAudio::StopOnTarget(gameObject());
 }
 
+engine::Routine MiniGameTrotPop::ShowBarMoveResult(ClickResultType result) {
+    badgeShown = true;
+    const int stamp = result == ClickResultType::Perfect ? 3
+                      : result == ClickResultType::Good  ? 2
+                      : result == ClickResultType::pass  ? 1
+                                                         : 0;
+    if (engine::GameObject* shown = resultArr[stamp].get()) {
+        shown->SetActive(true);
+        shown->transform()->set_localScale(engine::Vector3::zero());
+    }
+    co_yield engine::WaitForSeconds{0.3f};
+    if (resultArr[stamp]) {
+        resultArr[stamp]->transform()->set_localScale({1.2f, 1.2f, 1.2f});
+    }
+    co_yield engine::WaitForSeconds{0.3f};
+    if (resultArr[stamp]) {
+        resultArr[stamp]->transform()->set_localScale(engine::Vector3::one());
+    }
+    co_yield engine::WaitForSeconds{0.3f};
+    for (auto& each : resultArr) {
+        if (each) {
+            tween::Tween::Kill(each->transform());
+            each->transform()->set_localScale(engine::Vector3::one());
+            each->SetActive(false);
+        }
+    }
+    badgeShown = false;
+    MoveBarRoot(kBarHiddenY, 0.3f);
+    co_yield engine::WaitForSeconds{0.3f};
+    pin = 0;
+}
+
+namespace {
+
+engine::GameObject* BuildTrotPopTemplate() {
+    auto* root = engine::GameObject::Create("MiniGameTrotPop");
+    auto* popup = root->AddComponent<MiniGameTrotPop>();
+    auto child = [root](const char* name, engine::Transform* parent = nullptr) {
+        auto* go = engine::GameObject::Create(name, parent != nullptr ? parent : root->transform());
+        return go;
+    };
+    for (int i = 0; i < 3; ++i) {
+        popup->TrotObjArr[i] = engine::Ref<engine::GameObject>(child(("Trot" + std::to_string(i + 1)).c_str()));
+    }
+    engine::GameObject* bar = child("BarRoot");
+    popup->BarRoot = engine::Ref<engine::Transform>(bar->transform());
+    popup->green = engine::Ref<engine::RectTransform>(child("Green", bar->transform())->AddComponent<engine::RectTransform>());
+    popup->yellow = engine::Ref<engine::RectTransform>(child("Yellow", bar->transform())->AddComponent<engine::RectTransform>());
+    popup->red = engine::Ref<engine::RectTransform>(child("Red", bar->transform())->AddComponent<engine::RectTransform>());
+    const char* stamps[4] = {"Miss", "Pass", "Good", "Perfect"};
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject* stamp = child(stamps[i], bar->transform());
+        stamp->SetActive(false);
+        popup->resultArr[i] = engine::Ref<engine::GameObject>(stamp);
+    }
+    engine::GameObject* mask = child("MaskBtn");
+    mask->SetActive(false);
+    popup->MaskBtn = engine::Ref<engine::GameObject>(mask);
+    engine::GameObject* tip = child("FTUETipText");
+    tip->SetActive(false);
+    popup->FTUETipText = engine::Ref<engine::GameObject>(tip);
+    engine::GameObject* overlay = child("FTUETipObj");
+    overlay->SetActive(false);
+    popup->FTUETipObj = engine::Ref<engine::GameObject>(overlay);
+    return root;
+}
+
+} // namespace
+
 } // namespace game
 
-HF_TEMPLATE(game::MiniGameTrotPop::kTemplatePath, [] {
-    auto* root = engine::GameObject::Create("MiniGameTrotPop");
-    root->AddComponent<game::MiniGameTrotPop>();
-    return root;
-})
+HF_TEMPLATE(game::MiniGameTrotPop::kTemplatePath, [] { return game::BuildTrotPopTemplate(); })

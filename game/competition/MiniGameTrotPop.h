@@ -1,16 +1,24 @@
 #pragma once
-// MiniGameTrotPop: the duel's figure popup: it lists the three figures, and for each figure raises
-// the timing bar and runs its pin back and forth until the player taps (or the figure's judging
-// time runs out: a miss); the tap is judged by the pin's position against the league's windows,
-// reported to the duel data, and shown with a badge for 0.9 s before the bar drops again. On the
-// player's first duel the first figure stops game time with the pin in the middle until the tap.
-// Opened by the duel scene, which also closes it; the back button is not handled here (it reaches
-// the scene). Owned by the engine.
+// MiniGameTrotPop: the duel's figure popup. It lists the player's three figures with a progress fill
+// each and, for each figure, raises the timing bar and sweeps its pin back and forth until the
+// player taps (or the figure's window runs out: a miss). The tap is judged by the pin's position
+// against the league's zones (green Perfect, yellow Good, red pass, outside miss), reported to the
+// duel data once, and stamped for 0.9 s before the bar drops again. Two Perfect figures in a row
+// start the perfect cheer. On the player's first duel the first figure freezes game time with the
+// pin in the middle until the tap, once per record. Opened by the duel scene, which also closes it;
+// the back key is not taken here (it reaches the scene). Owned by the engine.
 
 #include "game/competition/DressageMiniGameData.h"
 #include "game/ui/ComPopupBase.h"
 
 #include <memory>
+#include <string>
+
+namespace engine {
+class GameObject;
+class RectTransform;
+class Transform;
+} // namespace engine
 
 namespace game {
 
@@ -18,59 +26,90 @@ class MiniGameTrotPop : public ComPopupBase {
     HF_COMPONENT(MiniGameTrotPop, "game::MiniGameTrotPop")
 public:
     static constexpr const char* kTemplatePath = "MiniGameTrotPop";
-    static constexpr float kBadgeSeconds = 0.9f;
+    static constexpr float kBarWidth = 800;
+    static constexpr float kZoneHeight = 36.385f;
+    static constexpr float kBarHiddenY = -350;
 
     MiniGameTrotPop() = default;
-    MiniGameTrotPop(const MiniGameTrotPop& other) : ComPopupBase(other) {}
+    MiniGameTrotPop(const MiniGameTrotPop& other);
 
     static MiniGameTrotPop* CreateMiniGameTropPop();
 
-    // --- Set up from the duel data ---
+    // The duel data (found in the context when not given).
     std::shared_ptr<DressageMiniGameData> data;
-    float trotTimes[3] = {6, 6, 6};
-    float barMoveOneTurnTime = 1.6f;
-    float greenPercent = 30, yellowPercent = 55, redPercent = 70;
-    // The record's first-time flag as it was when the popup opened.
+
+    // --- Template parts ---
+    engine::Ref<engine::GameObject> FTUETipText, FTUETipObj;
+    engine::Ref<engine::GameObject> TrotObjArr[3];
+    engine::Ref<engine::GameObject> MaskBtn;
+    engine::Ref<engine::Transform> BarRoot;
+    engine::Ref<engine::RectTransform> green, yellow, red;
+    // The stamps: 0 miss, 1 pass, 2 good, 3 perfect.
+    engine::Ref<engine::GameObject> resultArr[4];
+
+    // --- Set up from the duel data ---
+    // The record's first-time flag when the popup was set up.
     bool FTUE = false;
+    float trotTimeArr[3] = {6, 6, 6};
+    float barMoveOneTurnTime = 1.6f;
+    // The zones in whole percents (yellow and red cumulative), and their bounds in pin positions.
+    float greenPercent = 30, yellowPercent = 55, redPercent = 70;
+    float redLeftMin = 0, redLeftMax = 0, redRightMin = 0, redRightMax = 0;
+    float yellowLeftMin = 0, yellowLeftMax = 0, yellowRightMin = 0, yellowRightMax = 0;
+    float greenMin = 0, greenMax = 0;
+    // Each figure's picture and (localised) name.
+    std::string TrotImg[3], TrotName[3];
+    // Each figure's progress fill, 0 to 1.
+    float TrotProgress[3] = {0, 0, 0};
 
     // --- State ---
-    // The pin on the bar, 0 (left) to 1 (right), and its direction (+1 right, -1 left).
+    // The pin, 0 (left) to 1 (right); the bar's value.
     float pin = 0;
-    float pinDirection = 1;
-    bool pinMoving = false;
-    bool barRaised = false;
-    // The tap area takes taps.
+    bool allowBarMove = false;
+    bool moveDirRight = true;
+    float timer = 0;
+    float barMoveTotalTime = 6;
+    // The running figure, 1 to 3; 0 before the first.
+    int CurTrot = 0;
+    bool LastIsPerfect = false;
+    bool perfectCheerPlaying = false;
+    // The tap area takes taps (shown).
     bool tapActive = false;
     bool ftueTipShown = false;
     bool ftueObjShown = false;
-    float judgeTimer = 0;
-    float judgeTime = 6;
-    int curFigure = 0;
-    // The badge on show (miss, pass, Good, Perfect), none between judgements.
+    // A stamp is on show.
     bool badgeShown = false;
-    ClickResultType lastJudgement = ClickResultType::miss;
+    ClickResultType lastJudgement = ClickResultType::none;
     int judgedCount = 0;
 
+    // Zone sizes and bounds from whole percents.
+    void SetZones(float greenPct, float yellowPct, float redPct);
+    // The judgement of a pin position against the zones, in the order green, yellow, red.
+    ClickResultType JudgeBarValue(float p) const;
+
     void InitPopDataAndUI();
-    engine::Routine SHowOneTrotStartUI(int figure);
-    engine::Routine ShowFTUE();
-    engine::Routine ShowGoodOrPerfectEffect(ClickResultType badge);
-    engine::Routine ShowTrotUI();
-    void ShowBar();
-    void StartBarMove();
-    void StartTrotProgress(int figure);
-    void ShowBarMoveResultEnd();
-    void StopPerfectAudio();
-    // The player's tap.
+    void InitMiniGameUI();
+    void TrotUIInit();
+    void BarUIInit();
+    engine::Routine SHowOneTrotStartUI(int trot);
     void MaskButtonClick();
+    void StopPerfectAudio();
+    void PlayPerfectAudio();
+    bool CheckPerfectAudio(bool perfect);
+    bool HandleBackButtonPress() { return false; }
 
     void Init() override;
     void Update() override;
-    bool OnBackButtonPress() override { return false; }
+    bool OnBackButtonPress() override { return HandleBackButtonPress(); }
 
 private:
-    void Judge(ClickResultType result);
-    bool _previousPerfect = false;
+    engine::Routine TutorialFreeze();
+    engine::Routine ShowBarMoveResult(ClickResultType result);
+    void Report(ClickResultType result);
+    void SetTapArea(bool shown);
+    void SetActive(const engine::Ref<engine::GameObject>& part, bool active);
+    void MoveBarRoot(float y, float seconds);
+    bool _progressRunning = false;
 };
 
 } // namespace game

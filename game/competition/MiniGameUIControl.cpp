@@ -1,13 +1,17 @@
 #include "game/competition/MiniGameUIControl.h"
 
-#include "game/competition/MiniGameTournament.h"
+#include "debug/CommonDebugData.h"
+#include "framework/kernel/boot/BuildSettings.h"
+#include "game/competition/DressageCompetitionDataManager.h"
+#include "game/ui/ComPopupManager.h"
 #include "game/ui/GameCountdownControl.h"
 #include "game/ui/PausePopup.h"
-#include "runtime/base/Format.h"
+#include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/routines/YieldValue.h"
+#include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/tween/Tween.h"
 #include "studio/core/audio/MirraAudio.h"
 #include "studio/core/audio/MirraAudioID.h"
@@ -21,7 +25,30 @@ MiniGameUIControl::MiniGameUIControl(const MiniGameUIControl& other)
     : engine::MonoBehaviour(other), title(other.title), Countdown(other.Countdown),
       CountdownLittleScreen(other.CountdownLittleScreen), LeftHead(other.LeftHead),
       RightHead(other.RightHead), LeftHeadRoot(other.LeftHeadRoot), RightHeadRoot(other.RightHeadRoot),
-      pausePopParent(other.pausePopParent) {}
+      pausePopParent(other.pausePopParent), splitLine(other.splitLine), WhiteImg(other.WhiteImg),
+      DebugBtn(other.DebugBtn) {}
+
+void MiniGameUIControl::Awake() {
+    if (!DebugBtn) {
+        DebugBtn = engine::Ref<engine::GameObject>(engine::GameObject::Create("DebugBtn", transform()));
+    }
+    // Only development builds with god mode show the duel's debug button.
+    DebugBtn->SetActive(DebugButtonAllowed());
+}
+
+bool MiniGameUIControl::DebugButtonAllowed() {
+    return fw::BuildSettings::IsDevelopmentBuild() && debugtools::CommonDebugData::IsGodMode();
+}
+
+void MiniGameUIControl::DebugBtnClick() {
+    if (!DebugButtonAllowed()) {
+        engine::Debug::LogWarning("MiniGameUIControl: the duel's debug popup is for development builds only");
+        return;
+    }
+    if (ComPopupManager* popups = ComPopupManager::Instance()) {
+        popups->ShowPopupWithBase("MiniGameDebugPop", PrePopHideType::NotHide, pausePopParent.get());
+    }
+}
 
 MiniGameUIControl::~MiniGameUIControl() {
     RemoveHomeListener();
@@ -47,6 +74,22 @@ void MiniGameUIControl::MoveLocal(engine::Transform* t, engine::Vector3 to, floa
         .SetTarget(t);
 }
 
+void MiniGameUIControl::ScaleTo(engine::Transform* t, float scale, float seconds) {
+    if (t == nullptr) {
+        return;
+    }
+    engine::Ref<engine::Transform> ref(t);
+    tween::Tween::To([ref] { return ref ? ref->localScale() : engine::Vector3::one(); },
+                     [ref](engine::Vector3 v) {
+                         if (ref) {
+                             ref->set_localScale(v);
+                         }
+                     },
+                     engine::Vector3{scale, scale, scale}, seconds)
+        .SetEase(tween::Ease::OutQuart)
+        .SetTarget(t);
+}
+
 void MiniGameUIControl::ShowTittle() {
     if (title) {
         MoveLocal(title.get(), {title->localPosition().x, 310, 0}, 0.3f,
@@ -61,16 +104,38 @@ void MiniGameUIControl::HideTittle() {
     }
 }
 
-void MiniGameUIControl::SetTitleName(const std::string& name) {
-    titleName = studio::MirraLocalization::Get(base::Format("txt_dressage_Name_{0}", name));
+void MiniGameUIControl::IniTtitle() {
+    if (title) {
+        title->set_localPosition({title->localPosition().x, 600, 0});
+    }
+}
+
+void MiniGameUIControl::SetTitleName(const std::string& titleKey) {
+    titleName = DressageCompetitionDataManager::GetCompetitionName(titleKey);
 }
 
 void MiniGameUIControl::ShowSplitScreenLine() {
     splitLineShown = true;
+    if (engine::Transform* line = splitLine.get()) {
+        line->set_localScale({1, 0, 1});
+        line->gameObject()->SetActive(true);
+        engine::Ref<engine::Transform> ref = splitLine;
+        tween::Tween::To([ref] { return ref ? ref->localScale() : engine::Vector3::one(); },
+                         [ref](engine::Vector3 v) {
+                             if (ref) {
+                                 ref->set_localScale(v);
+                             }
+                         },
+                         engine::Vector3::one(), 0.5f)
+            .SetTarget(line);
+    }
 }
 
 void MiniGameUIControl::HideSplitScreenLine() {
     splitLineShown = false;
+    if (splitLine) {
+        splitLine->gameObject()->SetActive(false);
+    }
 }
 
 void MiniGameUIControl::HideAllHead() {
@@ -126,7 +191,7 @@ void MiniGameUIControl::LeftHeadMoveToRoot() {
     if (LeftHead) {
         LeftHead->SetParent(LeftHeadRoot.get(), true);
         MoveLocal(LeftHead.get(), {50, -50, 0}, 0.5f, static_cast<int>(tween::Ease::OutQuart));
-        LeftHead->set_localScale({0.6f, 0.6f, 0.6f});
+        ScaleTo(LeftHead.get(), 0.6f, 0.5f);
     }
 }
 
@@ -134,7 +199,7 @@ void MiniGameUIControl::RightHeadMoveToRoot() {
     if (RightHead) {
         RightHead->SetParent(RightHeadRoot.get(), true);
         MoveLocal(RightHead.get(), {-50, -50, 0}, 0.5f, static_cast<int>(tween::Ease::OutQuart));
-        RightHead->set_localScale({0.6f, 0.6f, 0.6f});
+        ScaleTo(RightHead.get(), 0.6f, 0.5f);
     }
 }
 
@@ -153,7 +218,15 @@ void MiniGameUIControl::MoveHeadToScorePopTop(engine::Transform* leftAnchor, eng
 void MiniGameUIControl::ShowHeadOnScorePop() {
     MoveLocal(LeftHead.get(), {0, 0, 0}, 0.5f, static_cast<int>(tween::Ease::InOutBack));
     MoveLocal(RightHead.get(), {0, 0, 0}, 0.5f, static_cast<int>(tween::Ease::InOutBack));
-    studio::MirraAudio::PlaySound(studio::MirraAudioID::bubble_pop);
+    StartCoroutine(PopSoundAfter(LeftHead, 0.3f));
+    StartCoroutine(PopSoundAfter(RightHead, 0.3f));
+}
+
+engine::Routine MiniGameUIControl::PopSoundAfter(engine::Ref<engine::Transform> head, float seconds) {
+    co_yield engine::WaitForSeconds{seconds};
+    if (head) {
+        studio::MirraAudio::PlayOnTarget(head->gameObject(), studio::MirraAudioID::bubble_pop);
+    }
 }
 
 void MiniGameUIControl::HideHeadOnScorePop() {
@@ -166,7 +239,11 @@ void MiniGameUIControl::ShowPausePopup() {
     if (pause == nullptr) {
         return;
     }
+    if (pausePopParent) {
+        pause->transform()->SetParent(pausePopParent.get(), false);
+    }
     PausePopup::ChangeChangeSceneID(studio::MirraSceneID::Dressage);
+    studio::MirraAudio::PauseAll(true);
     RemoveHomeListener();
     _homeListener = PausePopup::OnHomeButtonEvent().Subscribe([this] {
         RemoveHomeListener();
@@ -188,8 +265,14 @@ void MiniGameUIControl::StartFlashWhite(float seconds) {
 
 engine::Routine MiniGameUIControl::FlashWhite(float seconds) {
     flashAlpha = 1;
+    if (WhiteImg) {
+        WhiteImg->set_alpha(1);
+    }
     co_yield engine::WaitForSeconds{0.2f + seconds};
     flashAlpha = 0;
+    if (WhiteImg) {
+        WhiteImg->set_alpha(0);
+    }
 }
 
 } // namespace game

@@ -3,7 +3,8 @@
 // two head badges (handed over by the match popup and moved to the top corners and onto the score
 // popup), the two 3-2-1 countdowns (the main one raises CountDownEndEvent), the pause button with
 // its pause popup (whose home button raises PausePopHomeBtnEvent and leads to the dressage scene)
-// and the white flash. A scene component of the duel scene; owned by the engine.
+// , the white flash and the debug button (shown only in development builds with god mode on). A
+// scene component of the duel scene; owned by the engine.
 
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/MonoBehaviour.h"
@@ -15,8 +16,10 @@
 #include <string>
 
 namespace engine {
+class CanvasGroup;
+class GameObject;
 class Transform;
-}
+} // namespace engine
 
 namespace game {
 
@@ -35,9 +38,13 @@ public:
     engine::Ref<engine::Transform> LeftHead, RightHead;
     engine::Ref<engine::Transform> LeftHeadRoot, RightHeadRoot;
     engine::Ref<engine::Transform> pausePopParent;
+    engine::Ref<engine::Transform> splitLine;
+    engine::Ref<engine::CanvasGroup> WhiteImg;
+    engine::Ref<engine::GameObject> DebugBtn;
     base::Event<> CountDownEndEvent;
     base::Event<> PausePopHomeBtnEvent;
 
+    // The competition's localised title.
     std::string titleName;
     bool splitLineShown = false;
     bool pauseBtnShown = false;
@@ -47,7 +54,9 @@ public:
 
     void ShowTittle();
     void HideTittle();
-    void SetTitleName(const std::string& name);
+    void IniTtitle();
+    // The competition's title key; the title reads its localised name.
+    void SetTitleName(const std::string& titleKey);
     void ShowSplitScreenLine();
     void HideSplitScreenLine();
     void HideSplitLine() { HideSplitScreenLine(); }
@@ -67,13 +76,21 @@ public:
     // The pause button's action: the pause popup whose home button leads to the dressage scene.
     void ShowPausePopup();
     void StartFlashWhite(float seconds);
+    // Whether the debug button may show: development builds with god mode on.
+    static bool DebugButtonAllowed();
+    // Opens "MiniGameDebugPop" under the pause parent; nothing outside development builds.
+    void DebugBtnClick();
+
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:
     static void MoveLocal(engine::Transform* t, engine::Vector3 to, float seconds, int ease);
+    static void ScaleTo(engine::Transform* t, float scale, float seconds);
     engine::Routine FlashWhite(float seconds);
+    engine::Routine PopSoundAfter(engine::Ref<engine::Transform> head, float seconds);
     void RemoveHomeListener();
 
     std::uint64_t _homeListener = 0;

@@ -1,11 +1,18 @@
 #pragma once
 // MiniGameVSView: the versus letters of the duel's match popup: shown with their animation and
-// sound, shrunk away when the popup leaves; the animation's end raises VSShowEndEvent (the scene
-// then shows the split-screen line). Part of the match popup's template; owned by the engine.
+// sound, shrunk away at once when the popup leaves; the animation's end raises VSShowEndEvent (the
+// scene then shows the split-screen line). Headless, the animation's end event comes kShowSeconds
+// after the show. Part of the match popup's template; owned by the engine.
 
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
+
+namespace engine {
+class Animator;
+class Image;
+} // namespace engine
 
 namespace game {
 
@@ -15,8 +22,12 @@ public:
     static constexpr float kShowSeconds = 0.5f;
 
     MiniGameVSView() = default;
-    MiniGameVSView(const MiniGameVSView& other) : engine::MonoBehaviour(other) {}
+    MiniGameVSView(const MiniGameVSView& other)
+        : engine::MonoBehaviour(other), VSAni(other.VSAni), VImg(other.VImg), SImg(other.SImg) {}
 
+    // The animator (this object's when not set) and the two letters.
+    engine::Ref<engine::Animator> VSAni;
+    engine::Ref<engine::Image> VImg, SImg;
     base::Event<> VSShowEndEvent;
     bool shown = false;
     float letterScale = 1;
@@ -29,6 +40,7 @@ public:
 
 private:
     engine::Routine PlayVS();
+    engine::GameObject* AnimatorObject();
 };
 
 } // namespace game

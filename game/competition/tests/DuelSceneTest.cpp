@@ -20,7 +20,8 @@ class DuelSceneTest : public DuelWorldTest {
 protected:
     // The opponent ends ahead (loss) or behind (win) whatever the taps.
     void DuelSceneDecide(bool playerWins) {
-        data_->opponentRandomOffset = data_->playerRandomOffset + (playerWins ? -1000 : 1000);
+        data_->opponentCompetitionScoreRandomValue =
+            data_->playerCompetitionScoreRandomValue + (playerWins ? -1000.0f : 1000.0f);
     }
     int DuelSceneParticipation() {
         const json::Tree& tree = SaveTree();

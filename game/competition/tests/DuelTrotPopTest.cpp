@@ -1,0 +1,189 @@
+#include "game/competition/MiniGameTrotPop.h"
+#include "game/competition/tests/DuelSupport.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/time/Time.h"
+#include "runtime/engine/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using game::ClickResultType;
+
+class DuelTrotPopTest : public dueltest::DuelWorldTest {
+protected:
+    void TearDown() override {
+        engine::Time::set_timeScale(1);
+        DuelWorldTest::TearDown();
+    }
+    // The popup opened and set up as the duel scene does.
+    game::MiniGameTrotPop& TrotOpen() {
+        data_->PlayerTrotList = {3, 2, 4};
+        game::MiniGameTrotPop* pop = game::MiniGameTrotPop::CreateMiniGameTropPop();
+        EXPECT_NE(pop, nullptr);
+        pop->data = data_;
+        pop->InitPopDataAndUI();
+        StepFrames(1);
+        return *pop;
+    }
+    // One figure up to its pin moving.
+    void TrotStart(game::MiniGameTrotPop& pop, int trot) {
+        pop.StartCoroutine(pop.SHowOneTrotStartUI(trot), "SHowOneTrotStartUI");
+        StepSeconds(0.55f);
+    }
+    void TrotTapAt(game::MiniGameTrotPop& pop, float pin) {
+        ASSERT_TRUE(pop.tapActive);
+        pop.pin = pin;
+        pop.MaskButtonClick();
+        StepSeconds(1.3f); // the stamp and the bar's drop
+    }
+};
+
+TEST_F(DuelTrotPopTest, ZoneBoundsAndJudgementsFollowTheWholePercents) {
+    game::MiniGameTrotPop* pop =
+        engine::GameObject::Create("TrotBounds")->AddComponent<game::MiniGameTrotPop>();
+    struct Case {
+        float green, yellow, red; // cumulative, as the duel data gives them
+        float pin;
+        ClickResultType expected;
+    };
+    using R = ClickResultType;
+    const Case cases[] = {
+        {30, 55, 70, 0.5f, R::Perfect},   {30, 55, 70, 0.36f, R::Perfect}, {30, 55, 70, 0.64f, R::Perfect},
+        {30, 55, 70, 0.3f, R::Good},      {30, 55, 70, 0.77f, R::Good},    {30, 55, 70, 0.2f, R::pass},
+        {30, 55, 70, 0.8f, R::pass},      {30, 55, 70, 0.16f, R::pass},    {30, 55, 70, 0.86f, R::miss},
+        {30, 55, 70, 0.0f, R::miss},      {30, 55, 70, 1.0f, R::miss},
+        // Fractions are cut to whole percents.
+        {30.9f, 55.9f, 70.9f, 0.653f, R::Good},
+        // A zone of 0 has no width: the middle is still Perfect.
+        {0, 0, 0, 0.5f, R::Perfect},      {0, 40, 60, 0.51f, R::Good},
+        // No yellow and no red: everything outside the green band misses.
+        {20, 20, 20, 0.59f, R::Perfect},   {20, 20, 20, 0.61f, R::miss},    {20, 20, 20, 0.39f, R::miss},
+        // Full bar: both ends are in the red band except the right end itself.
+        {10, 20, 100, 0.0f, R::pass},     {10, 20, 100, 1.0f, R::miss}};
+    for (const Case& c : cases) {
+        pop->SetZones(c.green, c.yellow, c.red);
+        EXPECT_EQ(pop->JudgeBarValue(c.pin), c.expected) << c.green << "/" << c.yellow << "/" << c.red << " at "
+                                                         << c.pin;
+        EXPECT_EQ(game::DressageMiniGameData::JudgePin(c.pin, c.green, c.yellow, c.red), c.expected) << c.pin;
+    }
+    pop->SetZones(30, 55, 70);
+    EXPECT_FLOAT_EQ(pop->greenMin, 0.35f);
+    EXPECT_FLOAT_EQ(pop->greenMax, 0.65f);
+    EXPECT_FLOAT_EQ(pop->yellowLeftMin, 0.225f);
+    EXPECT_FLOAT_EQ(pop->yellowLeftMax, pop->greenMin);
+    EXPECT_FLOAT_EQ(pop->yellowRightMin, pop->greenMax);
+    EXPECT_FLOAT_EQ(pop->yellowRightMax, 0.775f);
+    EXPECT_FLOAT_EQ(pop->redLeftMin, 0.15f);
+    EXPECT_FLOAT_EQ(pop->redLeftMax, pop->yellowLeftMin);
+    EXPECT_FLOAT_EQ(pop->redRightMin, pop->greenMax);
+    EXPECT_FLOAT_EQ(pop->redRightMax, 0.85f);
+    // A tap exactly on the red band's ends: the left one passes, the right one misses.
+    EXPECT_EQ(pop->JudgeBarValue(pop->redLeftMin), ClickResultType::pass);
+    EXPECT_EQ(pop->JudgeBarValue(pop->redRightMax), ClickResultType::miss);
+}
+
+TEST_F(DuelTrotPopTest, TheBarTakesItsZonesFiguresAndTimesFromTheDuelData) {
+    Record().set_DressageMiniGameFtue(false);
+    game::MiniGameTrotPop& pop = TrotOpen();
+    EXPECT_FLOAT_EQ(pop.barMoveOneTurnTime, 1.6f);
+    EXPECT_FLOAT_EQ(pop.trotTimeArr[2], 6);
+    ASSERT_TRUE(pop.green && pop.yellow && pop.red);
+    EXPECT_FLOAT_EQ(pop.green->sizeDelta().x, 240);
+    EXPECT_FLOAT_EQ(pop.yellow->sizeDelta().x, 440);
+    EXPECT_FLOAT_EQ(pop.red->sizeDelta().x, 560);
+    EXPECT_FLOAT_EQ(pop.red->sizeDelta().y, 36.385f);
+    EXPECT_EQ(pop.TrotImg[0], "dance_03");
+    EXPECT_EQ(pop.TrotImg[1], "dance_02");
+    EXPECT_EQ(pop.TrotImg[2], "dance_04");
+    EXPECT_FALSE(pop.FTUE);
+    StepSeconds(1.0f);
+    for (auto& label : pop.TrotObjArr) {
+        ASSERT_TRUE(label);
+        EXPECT_NEAR(label->transform()->localPosition().x, 180, 0.5f) << "the labels slid in";
+    }
+}
+
+TEST_F(DuelTrotPopTest, ThePinSweepsBothWaysAndAnUntappedFigureIsOneMiss) {
+    Record().set_DressageMiniGameFtue(false);
+    game::MiniGameTrotPop& pop = TrotOpen();
+    TrotStart(pop, 1);
+    ASSERT_TRUE(pop.tapActive);
+    EXPECT_TRUE(pop.MaskBtn->activeSelf());
+    StepSeconds(1.0f);
+    EXPECT_GT(pop.pin, 0.5f);
+    EXPECT_TRUE(pop.moveDirRight);
+    StepSeconds(1.0f);
+    EXPECT_FALSE(pop.moveDirRight) << "it turned at the right end";
+    EXPECT_LT(pop.pin, 1.0f);
+
+    StepSeconds(4.2f);
+    EXPECT_FALSE(pop.tapActive);
+    EXPECT_FALSE(pop.MaskBtn->activeSelf());
+    ASSERT_EQ(data_->playerClicks.size(), 1u);
+    EXPECT_EQ(data_->playerClicks[0], ClickResultType::miss);
+    pop.MaskButtonClick();
+    StepSeconds(2.0f);
+    EXPECT_EQ(data_->playerClicks.size(), 1u) << "a judged figure takes no second result";
+    EXPECT_FLOAT_EQ(pop.TrotProgress[0], 1);
+    EXPECT_FALSE(pop.TrotObjArr[0]) << "the finished figure's label went";
+}
+
+TEST_F(DuelTrotPopTest, TwoPerfectFiguresInARowStartTheCheerAndAnotherResultStopsIt) {
+    Record().set_DressageMiniGameFtue(false);
+    game::MiniGameTrotPop& pop = TrotOpen();
+    TrotStart(pop, 1);
+    TrotTapAt(pop, 0.5f);
+    EXPECT_TRUE(pop.LastIsPerfect);
+    EXPECT_FALSE(pop.perfectCheerPlaying);
+    EXPECT_FALSE(pop.badgeShown);
+    EXPECT_FLOAT_EQ(pop.pin, 0);
+    TrotStart(pop, 2);
+    TrotTapAt(pop, 0.55f);
+    EXPECT_TRUE(pop.perfectCheerPlaying);
+    TrotStart(pop, 3);
+    TrotTapAt(pop, 0.7f);
+    EXPECT_FALSE(pop.perfectCheerPlaying);
+    EXPECT_FALSE(pop.LastIsPerfect);
+    EXPECT_EQ(data_->playerClicks,
+              (std::vector<ClickResultType>{ClickResultType::Perfect, ClickResultType::Perfect, ClickResultType::Good}));
+    EXPECT_EQ(data_->PlayerResultValueList, (std::vector<float>{3, 3, 2}));
+}
+
+TEST_F(DuelTrotPopTest, TheTutorialFreezeHappensOnceAndClearsTheRecordFlagForGood) {
+    ASSERT_TRUE(Record().DressageMiniGameFtue());
+    game::MiniGameTrotPop& pop = TrotOpen();
+    ASSERT_TRUE(pop.FTUE);
+    TrotStart(pop, 1);
+    EXPECT_FALSE(pop.tapActive) << "no tap while the pin runs to the middle";
+    EXPECT_TRUE(pop.FTUETipText->activeSelf());
+    StepSeconds(1.0f);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(pop.FTUETipObj->activeSelf());
+    EXPECT_TRUE(pop.tapActive);
+    EXPECT_EQ(pop.JudgeBarValue(pop.pin), ClickResultType::Perfect) << pop.pin;
+    StepSeconds(3.0f);
+    EXPECT_TRUE(pop.tapActive) << "frozen: the window does not run out";
+    pop.MaskButtonClick();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(Record().DressageMiniGameFtue());
+    EXPECT_FALSE(pop.FTUETipObj->activeSelf());
+    EXPECT_EQ(data_->playerClicks.back(), ClickResultType::Perfect);
+    StepSeconds(1.3f);
+
+    // The next figure shows the hint text but runs without a freeze.
+    TrotStart(pop, 2);
+    EXPECT_TRUE(pop.tapActive);
+    EXPECT_TRUE(pop.FTUETipText->activeSelf());
+    StepSeconds(1.0f);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(pop.FTUETipObj->activeSelf());
+}
+
+TEST_F(DuelTrotPopTest, TheBackKeyIsLeftToTheScene) {
+    game::MiniGameTrotPop& pop = TrotOpen();
+    EXPECT_FALSE(pop.OnBackButtonPress());
+    EXPECT_FALSE(pop.HandleBackButtonPress());
+}
+
+} // namespace
