@@ -53,9 +53,13 @@ engine::Routine AdsRoadDemo::Run() {
     if (!platform::LMKCore::IsInitialized()) {
         platform::LMKCore::Setup();
     }
-    // The bound location manager may be the Null one; the demo shows through the publisher's own, whose
-    // placements the desktop build simulates (each closes on the frame after it is shown).
-    auto locations = injector->Create<platform::LpxLocationManagerProvider>();
+    // The demo shows through the publisher's location manager, whose placements the desktop build
+    // simulates (each closes on the frame after it is shown): the bound one, unless a configuration
+    // left the Null one bound.
+    std::shared_ptr<platform::ILocationManager> locations = injector->TryGetInstance<platform::ILocationManager>();
+    if (!std::dynamic_pointer_cast<platform::LpxLocationManagerProvider>(locations)) {
+        locations = injector->Create<platform::LpxLocationManagerProvider>();
+    }
     auto music = injector->TryGetInstance<fw::PauseGameMusicSignal>();
     Listening musicLog(music, [](bool paused) { Log(paused ? "music paused" : "music resumed"); });
 
@@ -87,7 +91,7 @@ engine::Routine AdsRoadDemo::Run() {
     Listening doneLog(
         injector->TryGetInstance<platform::InterstitialDoneSignal>(),
         [](const platform::LocationResult& r) { Log("interstitial done at " + r.location->Name()); });
-    // The request's command, given this demo's location manager in place of the bound one.
+    // The request's command, given the demo's location manager.
     auto interstitial = std::make_shared<platform::ShowInterstitialCommand>();
     interstitial->settingsStateModel = injector->TryGetInstance<fw::SettingsStateModel>();
     interstitial->interstitialShownSignal = injector->TryGetInstance<platform::InterstitialShownSignal>();

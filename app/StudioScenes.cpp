@@ -1,8 +1,12 @@
+#include "app/AdsRoadDemo.h"
 #include "app/CompetitionRoadDemo.h"
+#include "app/DressRoadDemo.h"
 #include "app/DressageRoadDemo.h"
 #include "app/DuelRoadDemo.h"
 #include "app/PicnicRoadDemo.h"
+#include "app/PublisherRoadDemo.h"
 #include "app/RoadHost.h"
+#include "app/SignInRoadDemo.h"
 #include "app/StableRoadDemo.h"
 #include "app/WashingRoadDemo.h"
 #include "app/StudioScenes.h"
@@ -142,13 +146,17 @@ private:
     }
 
     static engine::Routine PlayRoads() {
+        co_yield PublisherRoadDemo::Run();
+        co_yield SignInRoadDemo::Run();
         co_yield ProgressionDemo::Run();
         co_yield StoreRoadDemo::Run();
         co_yield MapRoadDemo::Run();
         co_yield WashingRoadDemo::Run();
         co_yield PicnicRoadDemo::Run();
         co_yield StableRoadDemo::Run();
+        co_yield AdsRoadDemo::Run();
         co_yield CompetitionRoadDemo::Run();
+        co_yield DressRoadDemo::Run();
         co_yield DressageRoadDemo::Enter();
         co_yield DuelRoadDemo::Run();
         co_yield DressageRoadDemo::Finish();
