@@ -1,6 +1,9 @@
 #include "game/training/TamingGameControl.h"
 
 #include "game/core/GameSignals.h"
+#include "game/progress/hud/UiCoinControl.h"
+#include "game/progress/hud/UiDiamondControl.h"
+#include "game/progress/hud/UiEnergyControl.h"
 #include "game/training/TamingItemControl.h"
 #include "game/training/TrainingData.h"
 #include "game/ui/ComPopupManager.h"
@@ -24,6 +27,7 @@ namespace game {
 namespace {
 
 constexpr const char* kTamingTag = "[TamingGameControl] ";
+constexpr float kBarSlideSeconds = 0.5f;
 const engine::Color kTamingLostHeart(0.0f, 0.0f, 0.0f, 0.2509804f);
 
 bool TamingHeartAlive(const engine::Image* heart) {
@@ -150,6 +154,12 @@ engine::Routine TamingGameControl::GameRoutine() {
             }
             while (asked && !asked->isFinish) {
                 co_yield nullptr;
+            }
+        }
+        // Answered arrows are not reused; a long game would otherwise pile them up under the slots.
+        for (engine::Ref<TamingItemControl>& item : tipItemList) {
+            if (TamingItemControl* arrow = item.get()) {
+                engine::Object::Destroy(arrow->gameObject());
             }
         }
         tipItemList.clear();
@@ -279,6 +289,14 @@ void TamingGameControl::Lose() {
         popups->ShowPopupWithBase(kFailPopup, PrePopHideType::HideAll);
     }
     GameSignals::TamingCompleteSignal().Dispatch();
+    // The fail popup offers paid retries, so the wallet bars come above it.
+    ComUiBarBase* bars[] = {UiCoinControl::instance(), UiEnergyControl::instance(), UiDiamondControl::instance()};
+    for (ComUiBarBase* bar : bars) {
+        if (bar != nullptr) {
+            bar->ShowUiAtTopLayer();
+            bar->ShowUiAtPosY(kBarSlideSeconds);
+        }
+    }
 }
 
 void TamingGameControl::TamingComplete() {

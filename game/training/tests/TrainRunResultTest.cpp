@@ -1,6 +1,7 @@
 // What a training run ends on: the progress bar filled by 5s reaches full after 20 adds and finishes
 // once; the win popup shows the experience with its skill bonus and closes once after its button; the
 // game settings read from the level table (a broken cell keeps its setting).
+#include "framework/kernel/boot/BuildSettings.h"
 #include "game/care/tests/ActivityFrameSupport.h"
 #include "game/core/GameData.h"
 #include "game/core/GameSignals.h"
@@ -8,6 +9,7 @@
 #include "game/training/TrainingPopupWinView.h"
 #include "game/training/TrainingProcessView.h"
 #include "game/ui/ComPopupManager.h"
+#include "runtime/engine/input/InputSimulator.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/ui/Text.h"
 
@@ -58,6 +60,21 @@ TEST_F(TrainRunResultTest, TwentyAddsOfFiveFillTheBarAndFinishItOnce) {
     StepSeconds(1.5f);
     EXPECT_EQ(finished, 2);
     game::GameSignals::ProcessBarFinish().RemoveListener(listener);
+}
+
+TEST_F(TrainRunResultTest, TheFillKeyWorksInDevelopmentBuildsOnly) {
+    auto* bar = engine::GameObject::Create("TrainRunKeyBar");
+    auto* view = bar->AddComponent<game::TrainingProcessView>();
+    StepFrames(1);
+    for (const bool development : {false, true}) {
+        SCOPED_TRACE(development);
+        fw::BuildSettings::set_DevelopmentBuild(development);
+        view->InitProcess();
+        engine::InputSimulator::TapKey(engine::KeyCode::W);
+        StepSeconds(0.5f);
+        EXPECT_FLOAT_EQ(view->value, development ? 20.0f : 0.0f);
+    }
+    fw::BuildSettings::Reset();
 }
 
 TEST_F(TrainRunResultTest, TheWinPopupAddsTheSkillBonusOnceAndClosesOnceAfterItsButton) {
