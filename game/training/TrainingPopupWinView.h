@@ -1,0 +1,53 @@
+#pragma once
+// TrainingPopupWinView: the win popup of a training game: the experience won (GameData.gameWinXp)
+// with the skill bonus (GameData.gameSkillPoint percent) added on top. Opened and owned by the popup
+// manager.
+
+#include "game/ui/ComPopupBase.h"
+#include "runtime/engine/core/Ref.h"
+#include "runtime/engine/routines/Routine.h"
+
+#include <string>
+
+namespace engine {
+class Text;
+}
+
+namespace studio {
+class MirraUINormalButton;
+}
+
+namespace game {
+
+class TrainingPopupWinView : public ComPopupBase {
+    HF_COMPONENT(TrainingPopupWinView, "game::TrainingPopupWinView")
+public:
+    static constexpr const char* kSuccessKey = "FeedGainSuccess";
+    static constexpr float kCloseDelaySeconds = 2.0f;
+
+    TrainingPopupWinView() = default;
+    TrainingPopupWinView(const TrainingPopupWinView& other)
+        : ComPopupBase(other), bounsText(other.bounsText), xpText(other.xpText), successBtn(other.successBtn) {}
+
+    engine::Ref<engine::Text> bounsText;
+    engine::Ref<engine::Text> xpText;
+    engine::Ref<studio::MirraUINormalButton> successBtn;
+    bool isClose = false;
+
+    // The bonus line for a skill bonus in percent on the experience, which grows by the bonus
+    // (truncated); empty without a bonus.
+    static std::string BonusText(int skillPoint, int& winXp);
+
+    void ClickChildBtn(const std::string& buttonName) override;
+
+protected:
+    void AddListeners() override;
+
+private:
+    engine::Routine CloseLater();
+
+    // The bonus joins the experience once, however often the listeners are set up.
+    bool m_XpShown = false;
+};
+
+} // namespace game
