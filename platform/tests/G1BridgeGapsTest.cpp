@@ -2,12 +2,17 @@
 // as {"Items": [...]}.
 #include "platform/AnalyticsService.h"
 #include "platform/LMKAnalytics.h"
+#include "platform/LMKRateUs.h"
+#include "platform/LMKSocial.h"
 #include "platform/publishing/LMKJson.h"
 #include "platform/tests/BridgeTestSupport.h"
 #include "runtime/engine/core/Engine.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/json/JsonFields.h"
+#include "runtime/engine/app/Application.h"
+#include "runtime/sdk/GamesServiceSdk.h"
 #include "runtime/sdk/PublisherAnalyticsSdk.h"
+#include "runtime/sdk/RateUsSdk.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +62,52 @@ TEST_F(G1BridgeGapsTest, EndingATimedEventReachesTheSdkOnlyWhenItsAnalyticsSideI
     EXPECT_EQ(analytics.EndedEvents()[0].name, "loading");
     EXPECT_EQ(std::any_cast<std::string>(analytics.EndedEvents()[0].parameters.at("scene")), "Farm");
     EXPECT_TRUE(analytics.LoggedEvents().empty()) << "ending is not a second logging";
+}
+
+TEST_F(G1BridgeGapsTest, TheRateButtonOpensTheRatingOnlineAndTellsTheAnalyticsEitherWay) {
+    auto& analytics = sdk::PublisherAnalyticsSdk::Current();
+    analytics.SetAnalyticsAvailable(true);
+    native().SetAnswer(sdk::PublisherSdk::kCore, "isConnectedToTheInternet", true);
+    platform::LMKRateUs::Button();
+    EXPECT_EQ(sdk::RateUsSdk::Current().RatingFlowOpens(), 1);
+    ExpectLogContains("LMKRateUs::GoToRateFromButton:");
+
+    native().SetAnswer(sdk::PublisherSdk::kCore, "isConnectedToTheInternet", false);
+    platform::LMKRateUs::Button();
+    EXPECT_EQ(sdk::RateUsSdk::Current().RatingFlowOpens(), 1) << "offline: no rating flow";
+    ExpectLogContains("LMKSocial::InformNoInternet:");
+
+    std::vector<std::string> responses;
+    for (const auto& event : analytics.LoggedEvents()) {
+        ASSERT_EQ(event.name, "rateUsButton");
+        EXPECT_EQ(event.targets, 1);
+        responses.push_back(std::any_cast<std::string>(event.parameters.at("response")));
+    }
+    EXPECT_EQ(responses, (std::vector<std::string>{"rate", "NA"}));
+    EXPECT_TRUE(std::any_cast<bool>(analytics.LoggedEvents().back().parameters.at("noInternet")));
+}
+
+TEST_F(G1BridgeGapsTest, OfflineTheGamesServiceIsNotAskedAndOnlyAPlayersRequestShowsTheNotice) {
+    auto& games = sdk::GamesServiceSdk::Current();
+    native().set_Connected(false);
+    int callbacks = 0;
+    platform::LMKSocial::SignIn(false, [&](bool) { ++callbacks; });
+    StepFrames(2);
+    EXPECT_FALSE(LogContains("LMKSocial::InformNoInternet:")) << "a silent sign-in offline does nothing at all";
+
+    platform::LMKSocial::SignIn(true, [&](bool) { ++callbacks; });
+    platform::LMKSocial::ShowLeaderboard();
+    platform::LMKSocial::ShowAchievements();
+    platform::LMKSocial::SignOut([&] { ++callbacks; });
+    StepFrames(2);
+    ExpectLogContains("LMKSocial::InformNoInternet:");
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_TRUE(games.Calls().empty());
+    EXPECT_TRUE(games.Screens().empty());
+
+    native().set_Connected(true);
+    platform::LMKSocial::ShowAchievements();
+    EXPECT_EQ(games.Screens(), (std::vector<std::string>{"achievements"}));
 }
 
 struct G1JsonRow {
