@@ -11,16 +11,14 @@ namespace platform {
 
 void IAPPurchasedAnalyticsCommand::Execute() {
     if (billingService && billingService->IsRestoreInProgress()) {
-        engine::Debug::Log(std::string("[") + kTag +
-                           "] Execute - Skipping report to analytics since restore flag is set");
+        Log("Execute - Skipping report to analytics since restore flag is set");
         return;
     }
     if (purchaseResult.result != PurchaseIAPResultCode::Success) {
         return;
     }
     if (!analyticsService || !billingService) {
-        engine::Debug::LogWarning(std::string("[") + kTag + "] Execute - no analytics or billing service; " +
-                                  purchaseResult.purchasedItem.id + " not reported");
+        Log("Execute - no analytics or billing service; " + purchaseResult.purchasedItem.id + " not reported");
         return;
     }
     const std::string& productId = purchaseResult.purchasedItem.id;

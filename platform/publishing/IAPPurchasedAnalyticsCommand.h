@@ -20,8 +20,6 @@ class IAPPurchasedAnalyticsCommand : public fw::GameCommand {
     HF_INJECTABLE(IAPPurchasedAnalyticsCommand, fw::GameCommand);
 
 public:
-    static constexpr const char* kTag = "IAPPurchasedAnalyticsCommand";
-
     HF_INJECT(PurchaseIAPResult, purchaseResult);
     HF_INJECT(std::shared_ptr<fw::IBillingService>, billingService);
     HF_INJECT(std::shared_ptr<IAnalyticsService>, analyticsService);
