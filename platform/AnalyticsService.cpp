@@ -21,8 +21,9 @@ void AnalyticsService::LogEvent(std::int64_t targets, const std::string& eventNa
     LMKAnalytics::LogEvent(targets, eventName, parameters, timed, false);
 }
 
-void AnalyticsService::EndLogEvent(const std::string& eventName, const AnalyticsParameters&) {
+void AnalyticsService::EndLogEvent(const std::string& eventName, const AnalyticsParameters& parameters) {
     engine::Debug::Log("AnalyticsService.EndLogEvent: " + eventName);
+    LMKAnalytics::EndLogEvent(eventName, parameters);
 }
 
 void AnalyticsService::ReportPurchase(const std::string&, const std::string&, const std::string&) {

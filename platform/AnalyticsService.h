@@ -1,7 +1,7 @@
 #pragma once
-// AnalyticsService: sends analytics events through the publisher SDK bridge to a mask of
-// analytics targets (by default the event-analytics target). This build has no SDK bridge: events
-// are written to the engine log, and the last event is kept for tools. The level, revive, cinema
+// AnalyticsService: sends analytics events through the publisher SDK bridge (LMKAnalytics) to a
+// mask of analytics targets (by default the event-analytics target) and ends timed ones there;
+// each event is also written to the engine log, and the last one is kept for tools. The level, revive, cinema
 // and custom reports go to the framework server through the LgxAnalyticsProvider the context binds
 // (or one handed over with set_LgxAnalyticsProvider); without one they are only logged. One shared
 // instance, owned by the main context.

@@ -1,5 +1,6 @@
 #include "platform/LMKAnalytics.h"
 
+#include "platform/EventMigrationUtil.h"
 #include "platform/publishing/LMKImpl.h"
 #include "platform/publishing/LMKJson.h"
 #include "runtime/engine/core/Debug.h"
@@ -56,6 +57,30 @@ void LMKAnalytics::LogEvent(std::int64_t targets, const std::string& eventName, 
         return;
     }
     sdk.LogEvent(targets, eventName, parameters);
+}
+
+void LMKAnalytics::EndLogEvent(const std::string& eventName, const Parameters& parameters) {
+    auto& sdk = sdk::PublisherAnalyticsSdk::Current();
+    if (!sdk.IsAnalyticsAvailable()) {
+        engine::Debug::Log("LMKAnalytics::EndLogEvent: no analytics implementation; " + eventName);
+        return;
+    }
+    sdk.EndLogEvent(eventName, parameters);
+}
+
+void LMKAnalytics::SetUserProperties(const std::map<std::string, std::string>& properties) {
+    auto& sdk = sdk::PublisherAnalyticsSdk::Current();
+    if (!sdk.IsAnalyticsAvailable()) {
+        engine::Debug::Log("LMKAnalytics::SetUserProperties: no analytics implementation; " +
+                           std::to_string(properties.size()) + " properties dropped");
+        return;
+    }
+    sdk.SetUserProperties(properties);
+}
+
+void LMKAnalytics::InstallUserPropertiesMethod() {
+    EventMigrationUtil::set_SetUserPropertiesMethod(
+        [](const EventMigrationUtil::Properties& properties) { SetUserProperties(properties); });
 }
 
 base::Event<const std::string&, const LMKAnalytics::Parameters&>& LMKAnalytics::OnDDNALogEvent() {

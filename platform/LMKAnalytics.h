@@ -38,6 +38,13 @@ public:
     // Logs the event to the target bits.
     static void LogEvent(std::int64_t targets, const std::string& eventName, const Parameters& parameters,
                          bool timed = false, bool internal = false);
+    // Ends a timed event; without the analytics side only logged.
+    static void EndLogEvent(const std::string& eventName, const Parameters& parameters);
+    // Sets the player's user properties on the SDK's analytics side; without it only logged.
+    static void SetUserProperties(const std::map<std::string, std::string>& properties);
+    // Hands the event migration its user-property operation (SetUserProperties above); the bridge's
+    // set-up does it, before any migrated event goes out.
+    static void InstallUserPropertiesMethod();
     // Raised with each event the SDK reports as logged to its event-analytics target.
     static base::Event<const std::string&, const Parameters&>& OnDDNALogEvent();
     // The SDK's extra event parameters; none when its text is not a JSON object.

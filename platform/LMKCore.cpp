@@ -1,5 +1,6 @@
 #include "platform/LMKCore.h"
 
+#include "platform/LMKAnalytics.h"
 #include "platform/LMKBilling.h"
 #include "platform/publishing/LMKImpl.h"
 #include "platform/publishing/LMKMessage.h"
@@ -125,6 +126,9 @@ void LMKCore::Setup() {
     engine::Debug::Log("LMKCore::Setup");
     LoadIncludedServices(core);
     engine::GameObject* go = MessageObject();
+    if (go->GetComponent("platform::LMKLifeCycle") == nullptr) {
+        go->AddComponent("platform::LMKLifeCycle");
+    }
     for (const char* name : kReceivers) {
         const std::string typeName = std::string("platform::") + name;
         if (go->GetComponent(typeName) != nullptr || go->AddComponent(typeName) != nullptr) {
@@ -139,6 +143,8 @@ void LMKCore::Setup() {
     if (Impl() == lmk::ImplKind::Native) {
         sdk::PublisherSdk::Current().Call(sdk::PublisherSdk::kCore, "setup");
     }
+    // The analytics agent first: migrated events may go out as soon as billing reports.
+    LMKAnalytics::InstallUserPropertiesMethod();
     LMKBilling::InitBillingAgent();
     core.initialized = true;
 }

@@ -1,5 +1,9 @@
 #include "platform/LMKSocial.h"
 
+#include "platform/LMKCore.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/resources/Resources.h"
 #include "runtime/sdk/GamesServiceSdk.h"
 
 #include <utility>
@@ -7,10 +11,21 @@
 namespace platform {
 
 void LMKSocial::SignIn(bool force, std::function<void(bool)> callback) {
+    if (!LMKCore::IsConnectedToTheInternet()) {
+        // Offline the request goes nowhere: the player who asked hears why, the callback never runs.
+        if (force) {
+            InformNoInternet();
+        }
+        return;
+    }
     sdk::GamesServiceSdk::Current().SignIn(force, std::move(callback));
 }
 
 void LMKSocial::SignOut(std::function<void()> callback) {
+    if (!LMKCore::IsConnectedToTheInternet()) {
+        InformNoInternet();
+        return;
+    }
     sdk::GamesServiceSdk::Current().SignOut(std::move(callback));
 }
 
@@ -27,11 +42,26 @@ void LMKSocial::ReportProgress(const std::string& achievementId, double progress
 }
 
 void LMKSocial::ShowLeaderboard(const std::optional<std::string>& leaderboardId) {
+    if (!LMKCore::IsConnectedToTheInternet() && !IsSignedIn()) {
+        InformNoInternet();
+        return;
+    }
     sdk::GamesServiceSdk::Current().ShowLeaderboard(leaderboardId);
 }
 
 void LMKSocial::ShowAchievements() {
+    if (!LMKCore::IsConnectedToTheInternet() && !IsSignedIn()) {
+        InformNoInternet();
+        return;
+    }
     sdk::GamesServiceSdk::Current().ShowAchievements();
+}
+
+void LMKSocial::InformNoInternet() {
+    engine::Debug::LogError("LMKSocial::InformNoInternet:");
+    if (auto* prefab = engine::Resources::Load<engine::GameObject>(kNotConnectedCanvas)) {
+        engine::Object::Instantiate(prefab);
+    }
 }
 
 void LMKSocial::ResetAllAchievements() {

@@ -1,7 +1,10 @@
 #pragma once
 // LMKSocial: the publisher SDK's games-service bridge (sign-in, scores, achievement progress and
 // the service's own screens). Static; the calls reach the SDK stand-in of the running engine's
-// world (runtime/sdk), whose callbacks arrive on the main thread.
+// world (runtime/sdk), whose callbacks arrive on the main thread. Offline, sign-in and sign-out
+// reach no service (a player-asked sign-in and every sign-out show the not-connected notice, and
+// their callbacks never run); the service's screens open when online or signed in, else the
+// notice shows.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -23,6 +26,11 @@ public:
     static void ShowLeaderboard(const std::optional<std::string>& leaderboardId = std::nullopt);
     static void ShowAchievements();
     static void ResetAllAchievements();
+
+    // The resource of the not-connected notice.
+    static constexpr const char* kNotConnectedCanvas = "SocialNotConnectedCanvas";
+    // Logs the error and shows the not-connected notice (the resource above, when it exists).
+    static void InformNoInternet();
 };
 
 } // namespace platform

@@ -10,6 +10,7 @@
 #include "online/liveops/BERequestPreparationData.h"
 #include "online/liveops/BESaveData.h"
 #include "online/liveops/GameBEControl.h"
+#include "platform/publishing/AdsControlManager.h"
 #include "runtime/base/DateTime.h"
 #include "runtime/sdk/NativeSdk.h"
 
@@ -110,6 +111,7 @@ void BEEventControl::UpdateEventActive() {
         "EventTrigger", std::to_string(m_EventData.m_ActiveDataList.size()) + " of " +
                             std::to_string(m_EventData.m_AllDataList.size()) + " events active");
     GameBEControl::Instance()->Init(m_RawData ? &*m_RawData : nullptr, m_EventData.m_ActiveDataList);
+    UpdateAdsControl();
 }
 
 void BEEventControl::UpdateCloudEventActive() {
@@ -123,6 +125,32 @@ void BEEventControl::UpdateCloudEventActive() {
     }
     BELogger::Log("cloud event states applied");
     GameBEControl::Instance()->Init(m_RawData ? &*m_RawData : nullptr, m_EventData.m_ActiveDataList);
+    UpdateAdsControl();
+}
+
+void BEEventControl::UpdateAdsControl() {
+    json::Tree merged = json::Tree::object();
+    for (const auto& event : m_EventData.m_ActiveDataList) {
+        if (event.adsControl.is_null()) {
+            continue;
+        }
+        if (!event.adsControl.is_object()) {
+            BELogger::LogWarning("event " + std::to_string(event.beParentEventID) +
+                                 ": adsControl is not an object; ignored");
+            continue;
+        }
+        for (const auto& [key, value] : event.adsControl.items()) {
+            merged[key] = value;
+        }
+    }
+    if (merged == m_SentAdsControl) {
+        return;
+    }
+    m_SentAdsControl = merged;
+    // With none left the SDK keeps pacing by the last configuration; an empty one tells it nothing.
+    if (!merged.empty()) {
+        platform::AdsControlManager::Instance()->UpdatePopupConfiguration(&merged);
+    }
 }
 
 bool BEEventControl::IsActiveParentEvent(int beParentEventID) const {

@@ -2,7 +2,9 @@
 // BEEventControl: the entry to the live-operations backend; the start-up stages start it once
 // (Initialize). It decides the server mode, loads that mode's document (BERawDataLoader), keeps
 // which parent events run now, hands the store its backend items (GameBEControl) and then asks the
-// campaign engine for the start-up decision point. The debug panel reads its fields. One instance
+// campaign engine for the start-up decision point. The ad-popup parameters of the running events,
+// merged in document order (a later event's value wins), go to the SDK's popup manager
+// (platform::AdsControlManager) each time they change. The debug panel reads its fields. One instance
 // per engine world; main thread only.
 
 #include "online/liveops/BEModeType.h"
@@ -60,11 +62,14 @@ public:
 
 private:
     std::int64_t NowUnixSeconds() const;
+    // Merges the running events' ad-popup parameters and passes them on when they changed.
+    void UpdateAdsControl();
 
     bool m_Initialized = false;
     bool m_Loaded = false;
     std::vector<std::function<void()>> m_WhenLoaded;
     std::optional<std::int64_t> m_NowForTests;
+    json::Tree m_SentAdsControl = json::Tree::object();
 };
 
 } // namespace online

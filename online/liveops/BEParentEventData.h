@@ -5,6 +5,7 @@
 
 #include "online/liveops/BESubItemData.h"
 #include "runtime/json/JsonFields.h"
+#include "runtime/json/JsonMapper.h"
 
 #include <cstdint>
 #include <string>
@@ -24,6 +25,9 @@ struct BEParentEventData {
     std::vector<BESubItemData> saleItems;
     std::vector<BESubItemData> newpackItems;
     std::vector<BESubItemData> newIapItems;
+    // The ad-popup parameters this event sets while it runs (name to value, the backend sends
+    // texts); null for none. Kept untyped so a stray value never fails the document's read.
+    json::Tree adsControl;
 
     // Inside the time window at that Unix time (start included, end excluded).
     bool IsInTime(std::int64_t unixSeconds) const { return unixSeconds >= startTime && unixSeconds < endTime; }
@@ -31,7 +35,7 @@ struct BEParentEventData {
     bool IsActive() const;
 
     HF_JSON_FIELDS(BEParentEventData, beParentEventID, name, startTime, endTime, popupId, cloudSync, saleItems,
-                   newpackItems, newIapItems)
+                   newpackItems, newIapItems, adsControl)
 };
 
 } // namespace online

@@ -70,4 +70,41 @@ std::optional<LMKJson::Dictionary> LMKJson::DeserializeObject(const std::string&
     return std::nullopt;
 }
 
+const json::Settings& LMKJson::UtilitySettings() {
+    static const json::Settings settings{json::Style::EngineUtility, nullptr};
+    return settings;
+}
+
+bool LMKJson::ReadItems(const std::optional<std::string>& text, json::Tree& tree, const json::Tree*& items) {
+    items = nullptr;
+    if (!text || text->empty()) {
+        LogArrayError("no text");
+        return false;
+    }
+    if (text->size() > kMaxMessageSize) {
+        LogArrayError("text of " + std::to_string(text->size()) + " bytes is over the size cap");
+        return false;
+    }
+    auto parsed = json::ParseTree(*text);
+    if (!parsed.ok() || !parsed.value().is_object()) {
+        LogArrayError("not a JSON object");
+        return false;
+    }
+    tree = std::move(parsed.value());
+    auto it = tree.find("Items");
+    if (it == tree.end() || it->is_null()) {
+        return true;
+    }
+    if (!it->is_array()) {
+        LogArrayError(std::string("\"Items\" is not a list"));
+        return false;
+    }
+    items = &*it;
+    return true;
+}
+
+void LMKJson::LogArrayError(const std::string& message) {
+    engine::Debug::LogError("LMKJson::JsonToArray: " + message + "; ignored");
+}
+
 } // namespace platform

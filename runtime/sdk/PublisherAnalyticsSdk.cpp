@@ -89,6 +89,19 @@ void PublisherAnalyticsSdk::LogEvent(std::int64_t targets, const std::string& na
     }
 }
 
+void PublisherAnalyticsSdk::EndLogEvent(const std::string& name, const Parameters& parameters) {
+    if (ended_.size() >= kMaxLoggedEvents) {
+        ended_.erase(ended_.begin());
+    }
+    ended_.push_back(LoggedEvent{0, name, parameters});
+}
+
+void PublisherAnalyticsSdk::SetUserProperties(const std::map<std::string, std::string>& properties) {
+    for (const auto& [key, value] : properties) {
+        userProperties_[key] = value;
+    }
+}
+
 void PublisherAnalyticsSdk::RequestGeoCode(std::function<void(const std::string& geo)> callback) {
     if (geo_) {
         if (callback) {

@@ -78,6 +78,12 @@ public:
     base::Event<const std::string&, const Parameters&>& EventLogged() { return eventLogged_; }
     const std::vector<LoggedEvent>& LoggedEvents() const { return logged_; }
     void ClearLoggedEvents() { logged_.clear(); }
+    // Ends a timed event; kept (name and closing parameters) like logged ones.
+    void EndLogEvent(const std::string& name, const Parameters& parameters);
+    const std::vector<LoggedEvent>& EndedEvents() const { return ended_; }
+    // Sets the player's user properties: a later value of a key replaces the earlier one.
+    void SetUserProperties(const std::map<std::string, std::string>& properties);
+    const std::map<std::string, std::string>& UserProperties() const { return userProperties_; }
     // The SDK's extra event parameters as JSON text ("" when it has none).
     const std::string& AdditionalParams() const { return additionalParams_; }
     // Asks for the geo code: the callback hears it once it is known (at once when it is); the
@@ -114,6 +120,8 @@ private:
     std::multimap<std::string, RemoteCallback> waiting_;
     bool analyticsAvailable_ = false;
     std::vector<LoggedEvent> logged_;
+    std::vector<LoggedEvent> ended_;
+    std::map<std::string, std::string> userProperties_;
     base::Event<const std::string&, const Parameters&> eventLogged_;
     std::string additionalParams_;
     std::optional<std::string> geo_;
