@@ -74,7 +74,8 @@ async::Task<void> BaaSSaveManager::Initialize(std::string serverName, std::strin
     _kickUnit->InitThread();
     if (_adapter != nullptr && _adapter->IsPrivacyReady() && !_adapter->IsPrivacyConsent()) {
         SaveLog().LogInfo("BaaSSaveManager->Initialize: ready for no consent");
-        co_await _privacyUnit->ChangeToNoConsentAsync();
+        async::Task<void> noConsent = _privacyUnit->ChangeToNoConsentAsync();
+        co_await noConsent;
     }
 }
 
@@ -167,10 +168,12 @@ async::Task<std::shared_ptr<IServerAuthInfo>> BaaSSaveManager::StartUpInternalAs
     }
     if (_startUpStatus == online::StartUpStatus::Starting) {
         if (waitIfProcessing) {
-            co_await BaaSWaiter::WaitUntilForFuncAsync([] {
+            BaaSWaiter::Condition ended = [] {
                 BaaSSaveManager* manager = Instance();
                 return manager == nullptr || manager->StartUpStatus() != online::StartUpStatus::Starting;
-            });
+            };
+            async::Task<void> waitEnded = BaaSWaiter::WaitUntilForFuncAsync(std::move(ended));
+            co_await waitEnded;
         }
         co_return BaaSManager::Instance()->PreferredAuthInfo();
     }
@@ -183,7 +186,8 @@ async::Task<std::shared_ptr<IServerAuthInfo>> BaaSSaveManager::StartUpInternalAs
     std::shared_ptr<IServerAuthInfo> authInfo;
     std::exception_ptr failure;
     try {
-        authInfo = co_await RunStartUpStepsAsync(create, startTime, dataStatus);
+        async::Task<std::shared_ptr<IServerAuthInfo>> steps = RunStartUpStepsAsync(create, startTime, dataStatus);
+        authInfo = co_await steps;
     } catch (...) {
         failure = std::current_exception();
     }
@@ -204,7 +208,8 @@ async::Task<std::shared_ptr<IServerAuthInfo>> BaaSSaveManager::StartUpInternalAs
 
 async::Task<std::shared_ptr<IServerAuthInfo>>
 BaaSSaveManager::RunStartUpStepsAsync(bool create, float startTime, SummaryStatus& dataStatus) {
-    std::shared_ptr<IServerAuthInfo> authInfo = co_await AuthAsync(create);
+    async::Task<std::shared_ptr<IServerAuthInfo>> auth = AuthAsync(create);
+    std::shared_ptr<IServerAuthInfo> authInfo = co_await auth;
     if (authInfo == nullptr || authInfo->Status() != ResultStatus::Completed) {
         SaveLog().LogWarning("BaaSSaveManager->StartUpInternalAsync: failed");
         FinishStartUp(online::StartUpStatus::Failed, SummaryStatus::None, startTime);
@@ -215,10 +220,12 @@ BaaSSaveManager::RunStartUpStepsAsync(bool create, float startTime, SummaryStatu
     }
 
     SaveLog().LogVerbose("BaaSSaveManager->StartUpInternalAsync: switch auth info");
-    co_await SwitchAuthAsync(authInfo, true);
+    async::Task<void> switched = SwitchAuthAsync(authInfo, true);
+    co_await switched;
 
     SaveLog().LogVerbose("BaaSSaveManager->StartUpInternalAsync: init summary info");
-    co_await _dataUnit->InitSummaryInfoAsync(authInfo);
+    async::Task<void> summaryRead = _dataUnit->InitSummaryInfoAsync(authInfo);
+    co_await summaryRead;
 
     const auto& summary = _dataUnit->CloudSummaryInfo();
     dataStatus = summary ? summary->status : SummaryStatus::None;
@@ -260,15 +267,18 @@ async::Task<std::shared_ptr<IServerAuthInfo>> BaaSSaveManager::AuthAsync(bool cr
         co_return BaaSManager::Instance()->MakeAuthFault("authentication feature is NOT enabled");
     }
     const bool retry = _adapter != nullptr && _adapter->IsAuthStartPointReached();
-    co_return co_await _authUnit->AnonymousAuthAsync(create, retry);
+    async::Task<std::shared_ptr<IServerAuthInfo>> auth = _authUnit->AnonymousAuthAsync(create, retry);
+    co_return co_await auth;
 }
 
 async::Task<void> BaaSSaveManager::SwitchAuthAsync(std::shared_ptr<IServerAuthInfo> authInfo, bool autoRefresh) {
-    co_await _kickUnit->EndKickerAsync();
+    async::Task<void> ended = _kickUnit->EndKickerAsync();
+    co_await ended;
     const bool refresh = authInfo != nullptr && autoRefresh;
     BaaSManager::Instance()->set_PreferredAuthInfo(std::move(authInfo));
     _authUnit->EnableAuthRefresh(refresh);
-    co_await _kickUnit->StartKickerAsync();
+    async::Task<void> started = _kickUnit->StartKickerAsync();
+    co_await started;
 }
 
 // --- save data
@@ -332,7 +342,8 @@ async::Task<bool> BaaSSaveManager::UpdateAccountInfoAsync(std::string displayNam
             _adapter->UpdateGameRoleName(displayName);
         }
     }
-    co_return co_await _authUnit->UploadAccountInfoAsync(std::move(name), std::move(avatarUrl));
+    async::Task<bool> upload = _authUnit->UploadAccountInfoAsync(std::move(name), std::move(avatarUrl));
+    co_return co_await upload;
 }
 
 void BaaSSaveManager::UpdateRoleDisplayName(const std::string& displayName) {
@@ -343,7 +354,8 @@ void BaaSSaveManager::UpdateRoleDisplayName(const std::string& displayName) {
 
 async::Task<void> BaaSSaveManager::ResetGameAsync(bool resetProgress) {
     _startUpStatus = online::StartUpStatus::None;
-    co_await SwitchAuthAsync(nullptr, false);
+    async::Task<void> dropped = SwitchAuthAsync(nullptr, false);
+    co_await dropped;
     _dataUnit->Reset();
     _linkUnit->Reset();
     if (_adapter != nullptr) {
