@@ -3,6 +3,7 @@
 
 #include "online/save/module/BaaSSaveManager.h"
 #include "online/save/module/BaaSSaveSettings.h"
+#include "runtime/json/JsonMapper.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,29 @@ TEST_F(S1SettingsTest, TheLastMatchingPlatformEntryCounts) {
     EXPECT_TRUE(manager->LinkableSignModes().empty());
     // Kick-out needs authentication.
     EXPECT_FALSE(manager->IsKickOutEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// The module's entry in the shipped settings group.
+constexpr const char* kS1ShippedSaveSettings =
+    R"({"retryAuthInterval": 10.0, "checkAuthInterval": 30.0, "sessionExpireOffset": 60.0,)"
+    R"( "retrySummaryInterval": 10.0, "crossLink": 1, "listenRetryInterval": 10.0, "platformSettings": [)"
+    R"({"platformId": "ios", "configuration": {"source": "ios_default", "features": [0, 3], "signModes": [3, 4]}},)"
+    R"( {"platformId": "gp", "configuration": {"source": "gp_default", "features": [0, 1, 2, 3], "signModes": [3]}}]})";
+
+TEST(S1SettingsFileTest, TheShippedRecordReadsAsTheDefaultsAndAMissingListStaysAbsent) {
+    auto shipped = json::FromJson<online::BaaSSaveSettingsData>(kS1ShippedSaveSettings);
+    ASSERT_TRUE(shipped.ok());
+    const online::BaaSSaveSettingsData defaults;
+    EXPECT_EQ(json::ToJson(shipped.value()), json::ToJson(defaults));
+
+    auto custom = json::FromJson<BaaSSaveConfiguration>(R"({"source": "remote", "features": []})");
+    ASSERT_TRUE(custom.ok());
+    EXPECT_EQ(custom.value().features, std::vector<BaaSSaveFeature>{});
+    EXPECT_FALSE(custom.value().signModes.has_value());
 }
 
 } // namespace
