@@ -44,7 +44,8 @@ private:
 };
 
 // One server function call to make: its id and the JSON text to send.
-struct RpcRequest {
+class RpcRequest {
+public:
     std::string RpcId;
     std::optional<std::string> PayloadJson;
 };

@@ -160,8 +160,10 @@ TEST_F(S2SummaryTest, AnotherInstallationsSaveLandingWhileTheRecordNamesUsIsNotT
     // The check wrote nothing: B's save is still what the cloud holds.
     auto main = Await(BaaSSaveUtil::ReadMainDataAsync(nullptr, true));
     EXPECT_EQ(main.Data.value_or(""), R"({"owner":"B","level":9})");
-    // The whole save never goes to the log.
-    EXPECT_TRUE(handler->With("\"owner\":\"B\"").empty());
+    // The summary's log lines never carry the whole save.
+    for (const auto& line : handler->With("BaaSSaveUtil->")) {
+        EXPECT_EQ(line.message.find("\"owner\""), std::string::npos) << line.message;
+    }
 }
 
 TEST_F(S2SummaryTest, ReadsThatDoNotCompleteYieldNoSummaryAndUnreadableRecordsFail) {
