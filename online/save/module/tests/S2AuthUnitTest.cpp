@@ -8,7 +8,7 @@
 #include "online/save/module/AuthUnit.h"
 #include "online/save/module/BaaSSaveManager.h"
 #include "online/save/module/BaaSSaveSettings.h"
-#include "online/save/module/IBaaSSaveAdapter.h"
+#include "online/save/module/tests/S2AuthAdapterSupport.h"
 #include "runtime/engine/app/SystemInfo.h"
 
 #include <gtest/gtest.h>
@@ -20,51 +20,6 @@
 namespace {
 
 using online::ResultStatus;
-
-// Records the authentication results the unit reports; every other call is a no-op.
-class S2AuthAdapter : public online::IBaaSSaveAdapter {
-public:
-    std::vector<std::shared_ptr<online::IServerAuthInfo>> events;
-
-    void OnAuthenticationChanged(online::SignMode, std::shared_ptr<online::IServerAuthInfo> authInfo, bool login,
-                                 bool isInitiator) override {
-        EXPECT_TRUE(login);
-        EXPECT_FALSE(isInitiator);
-        events.push_back(std::move(authInfo));
-    }
-    void ApplySyncSelection(bool, std::function<void()> endAction) override { endAction(); }
-    bool IsLocalDataOriginal() override { return true; }
-    bool IsAuthStartPointReached() override { return true; }
-    void OnStartupFinished(online::StartUpStatus, online::SummaryStatus, float) override {}
-    bool IsLinkPromptPointReached(int) override { return false; }
-    std::shared_ptr<online::ILinkRewardContent> GenerateLinkRewardContent() override { return nullptr; }
-    void GrantLinkRewardContentDirectly(std::shared_ptr<online::ILinkRewardContent>) override {}
-    void ShowGrantLinkRewardContentEffect(std::shared_ptr<online::ILinkRewardContent>,
-                                          std::function<void()> endAction) override {
-        endAction();
-    }
-    bool CanLinkToPlatform(const std::string&, online::SignMode) override { return false; }
-    void OnSocialLoginResult(online::SignMode, ResultStatus, const std::string&, online::LinkFromSource) override {}
-    void OnLinkRewardContentGranted(online::SignMode, std::shared_ptr<online::ILinkRewardContent>) override {}
-    void OnLinkedSignInfoChanged() override {}
-    void OnSocialAuthenticateResult(online::SignMode, bool, online::LinkFromSource,
-                                    std::shared_ptr<online::IResultInfo>) override {}
-    void OnGameReset(bool) override {}
-    bool IsPrivacyReady() override { return true; }
-    bool IsPrivacyConsent() override { return true; }
-    std::shared_ptr<online::RpcRequest> PrivacyForgetMeDeleteAccountRpcRequest() override { return nullptr; }
-    std::vector<std::shared_ptr<online::RpcRequest>> PrivacyForgetMeAdditionalRpcRequests() override { return {}; }
-    void WantToChangePrivacySettings() override {}
-    void ShowSelectionPopup(online::PopupType, std::shared_ptr<online::PopupShowOptions>,
-                            std::shared_ptr<online::IPopupExtraInfo>, std::function<void(int)> endAction) override {
-        endAction(-1);
-    }
-    void ShowProcessIndicator(const std::string&, bool) override {}
-    void HideProcessIndicator(const std::string&) override {}
-    std::string GameRoleName() override { return {}; }
-    int GameCurrLevel() override { return 1; }
-    void UpdateGameRoleName(const std::string&) override {}
-};
 
 constexpr const char* kS2AuthRoute = "POST /v2/account/authenticate/device";
 
@@ -98,7 +53,7 @@ protected:
 
     int AuthCalls() const { return server->Faults().CallCount(kS2AuthRoute); }
 
-    std::shared_ptr<S2AuthAdapter> adapter = std::make_shared<S2AuthAdapter>();
+    std::shared_ptr<s2test::RecordingSaveAdapter> adapter = std::make_shared<s2test::RecordingSaveAdapter>();
     std::shared_ptr<async::SteppedDelayClock> clock = std::make_shared<async::SteppedDelayClock>();
     online::AuthUnit unit;
 };
