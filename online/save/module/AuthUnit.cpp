@@ -130,8 +130,11 @@ async::Task<void> AuthUnit::RunRefreshLoop(std::shared_ptr<RefreshState> state) 
             break;
         }
         std::shared_ptr<IServerAuthInfo> session = baas->PreferredAuthInfo();
+        // Only the session's state: an auth info is never logged.
         Log().LogVerbose("AuthUnit->AutoRefreshAuthAsync: check auth info: " +
-                         (session ? session->ToString() : std::string("null")));
+                         (session ? "status: " + ResultStatusName(session->Status()) +
+                                        ", authenticated: " + BoolText(session->IsAuthenticated())
+                                  : std::string("null")));
         const float offset = BaaSSaveSettings::AuthExpireOffset();
         if (session && session->HasExpired(offset)) {
             Log().LogInfo("AuthUnit->AutoRefreshAuthAsync: refresh start");

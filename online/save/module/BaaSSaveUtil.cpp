@@ -246,7 +246,9 @@ async::Task<std::optional<std::string>> BaaSSaveUtil::ReadSignDeletionFLagAsync(
     if (!read.Completed || !read.Data || read.Data->empty()) {
         co_return std::string();
     }
-    Log().LogVerbose("BaaSSaveUtil->ReadSignDeletionFLagAsync: result data: " + *read.Data);
+    // The flag names a social identity: its length only.
+    Log().LogVerbose("BaaSSaveUtil->ReadSignDeletionFLagAsync: result data: <" + std::to_string(read.Data->size()) +
+                     " chars>");
     nlohmann::json root = nlohmann::json::parse(*read.Data, nullptr, false);
     if (!root.is_object()) {
         co_return std::string();
