@@ -29,6 +29,10 @@ bool FaultInjector::Take(std::vector<Fault>& faults, const std::string& method, 
         if (!it->route.Matches(method, path)) {
             continue;
         }
+        if (it->skip > 0) {
+            --it->skip;
+            continue;
+        }
         *hit = *it;
         if (it->remaining > 0 && --it->remaining == 0) {
             faults.erase(it);
@@ -41,21 +45,28 @@ bool FaultInjector::Take(std::vector<Fault>& faults, const std::string& method, 
 void FaultInjector::DelayRoute(const std::string& route, std::chrono::milliseconds delay, int times) {
     std::lock_guard lock(mutex_);
     if (times != 0) {
-        delays_.push_back({ParseRoute(route), times, delay, 0});
+        delays_.push_back({ParseRoute(route), times, delay, 0, 0});
     }
 }
 
 void FaultInjector::FailNext(const std::string& route, int httpStatus, int count) {
     std::lock_guard lock(mutex_);
     if (count > 0) {
-        failures_.push_back({ParseRoute(route), count, std::chrono::milliseconds(0), httpStatus});
+        failures_.push_back({ParseRoute(route), count, std::chrono::milliseconds(0), httpStatus, 0});
+    }
+}
+
+void FaultInjector::FailAfter(const std::string& route, int passing, int httpStatus, int count) {
+    std::lock_guard lock(mutex_);
+    if (count > 0) {
+        failures_.push_back({ParseRoute(route), count, std::chrono::milliseconds(0), httpStatus, passing});
     }
 }
 
 void FaultInjector::DropNext(const std::string& route, int count) {
     std::lock_guard lock(mutex_);
     if (count > 0) {
-        drops_.push_back({ParseRoute(route), count, std::chrono::milliseconds(0), 0});
+        drops_.push_back({ParseRoute(route), count, std::chrono::milliseconds(0), 0, 0});
     }
 }
 
@@ -73,7 +84,7 @@ void FaultInjector::SwallowSocketRequest(const std::string& kind, int count) {
     std::lock_guard lock(mutex_);
     if (count > 0) {
         socketFaults_.push_back({ParseRoute(SocketRoute(kind)), count, std::chrono::milliseconds(0),
-                                 int(SocketRequestFault::Swallow)});
+                                 int(SocketRequestFault::Swallow), 0});
     }
 }
 
@@ -81,7 +92,7 @@ void FaultInjector::CutSocketOnRequest(const std::string& kind, int count) {
     std::lock_guard lock(mutex_);
     if (count > 0) {
         socketFaults_.push_back({ParseRoute(SocketRoute(kind)), count, std::chrono::milliseconds(0),
-                                 int(SocketRequestFault::Cut)});
+                                 int(SocketRequestFault::Cut), 0});
     }
 }
 

@@ -25,6 +25,8 @@ public:
     void DelayRoute(const std::string& route, std::chrono::milliseconds delay, int times = -1);
     // The next `count` matching calls answer `httpStatus` with an error body.
     void FailNext(const std::string& route, int httpStatus, int count = 1);
+    // As FailNext, once `passing` more matching calls have been answered normally.
+    void FailAfter(const std::string& route, int passing, int httpStatus, int count = 1);
     // The next `count` matching requests lose their connection before any answer.
     void DropNext(const std::string& route, int count = 1);
     // The next `count` socket requests of this kind are read and then ignored: nothing answers them.
@@ -64,6 +66,7 @@ private:
         int remaining; // < 0: forever
         std::chrono::milliseconds delay{0};
         int status = 0;
+        int skip = 0; // matching calls still to let through before this fault applies
     };
     static Route ParseRoute(const std::string& route);
     static bool Take(std::vector<Fault>& faults, const std::string& method, const std::string& path,
