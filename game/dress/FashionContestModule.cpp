@@ -42,20 +42,26 @@ FashionContestWorld& State() {
 // single callback normally ends a request; this only frees the game-wide lock should it never come.
 constexpr float kDecisionPointGuardSeconds = 10.0f;
 
+struct FashionContestDecisionState {
+    bool resultArrived = false;
+    // The routine ended without an answer (its guard ran out or its host went): a later answer
+    // reaches no caller.
+    bool abandoned = false;
+};
+
 // Hands the decision-point slot back however the request routine ends, also when it is destroyed
 // with its host.
 struct FashionContestLockRelease {
     online::BEDDNARequestLock::LockPtr lock;
+    std::shared_ptr<FashionContestDecisionState> state;
     ~FashionContestLockRelease() {
+        if (state && !state->resultArrived) {
+            state->abandoned = true;
+        }
         if (lock) {
             online::BEDDNARequestLock::Release(lock);
         }
     }
-};
-
-struct FashionContestDecisionState {
-    bool resultArrived = false;
-    bool abandoned = false;
 };
 
 engine::Routine RunDecisionPoint(std::string decisionPoint,
@@ -70,7 +76,7 @@ engine::Routine RunDecisionPoint(std::string decisionPoint,
     co_yield std::move(engineReady);
     engine::Routine retain = online::BEDDNARequestLock::WaitForRetain(lock);
     co_yield std::move(retain);
-    FashionContestLockRelease release{lock};
+    FashionContestLockRelease release{lock, state};
 
     state->resultArrived = false;
     engine::Debug::Log("FashionContestModule::RequestDecisionPoint::start " + decisionPoint);
@@ -111,7 +117,6 @@ engine::Routine RunDecisionPoint(std::string decisionPoint,
         [state, deadline] { return state->resultArrived || engine::Time::unscaledTime() >= deadline; }};
     co_yield std::move(answered);
     if (!state->resultArrived) {
-        state->abandoned = true;
         engine::Debug::LogWarning("FashionContestModule::RequestDecisionPoint: no answer for " + decisionPoint +
                                   "; the request lock is released");
     }

@@ -10,6 +10,10 @@ namespace online {
 
 void BaaSMPBridge::Initialize() {
     sdk::NativeSdk::Current().Call("BaaSMPBridge", "Initialize");
+    // The contest screens' data: the leaderboard object, the design values, the contest record.
+    if (game::FashionContestModule* module = game::FashionContestModule::Instance()) {
+        module->InitDataCache();
+    }
 }
 
 int BaaSMPBridge::CurrEnergyCount() const {

@@ -2,9 +2,11 @@
 // (saved) and counts an earned point; a spend the wallet refuses after the server took the entry is
 // logged with the contest; the achievement-point counter starts from the player's contest record and
 // adds what is collected. End values only, never timings.
+#include "game/dress/ContestDiamondView.h"
 #include "game/dress/ContestEnergyView.h"
 #include "game/dress/FCAchievementPointView.h"
 #include "game/dress/tests/FCContestSupport.h"
+#include "game/progress/hud/UiDiamondControl.h"
 #include "online/contest/BaaSMPBridge.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
@@ -112,6 +114,31 @@ TEST_F(FCContestCounterTest, AchievementPointsStartFromTheOwnRecordAndAddTheColl
     EXPECT_EQ(view->Count(), 325);
     EXPECT_EQ(view->m_TextCount->text(), "325");
     EXPECT_EQ(root->transform()->childCount(), 3);
+}
+
+TEST_F(FCContestCounterTest, APremiumEntryTakesTenGemsThroughTheGemBarAndSavesThem) {
+    auto record = binder().GetInstance<game::GameRecordStateModel>();
+    record->set_diamond(25);
+    record->SaveState();
+    auto* hud = engine::GameObject::Create("FCHud");
+    auto* gems = hud->AddComponent<game::UiDiamondControl>();
+    auto* root = engine::GameObject::Create("FCGemCharge");
+    auto* view = root->AddComponent<game::ContestDiamondView>();
+    view->m_DiamondControl = gems;
+    auto* token = engine::GameObject::Create("GemToken", root->transform());
+    token->SetActive(false);
+    view->m_ConsumeTarget = token;
+    StepFrames(1);
+
+    int ended = 0;
+    view->PlayConsume(engine::GameObject::Create("SubmitButton"), engine::Vector3(100.0f, 40.0f, 0.0f),
+                      [&ended] { ++ended; });
+    EXPECT_EQ(record->diamond(), 15);
+    StepSeconds(2.0f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(token->activeSelf());
+    StartAgain();
+    EXPECT_EQ(binder().GetInstance<game::GameRecordStateModel>()->diamond(), 15);
 }
 
 } // namespace fctest

@@ -3,6 +3,7 @@
 // behind the game-wide request lock.
 #include "analytics/tests/CampaignSupport.h"
 #include "game/dress/ContestEnergyView.h"
+#include "game/dress/FashionContestRewardRules.h"
 #include "game/dress/tests/FCContestSupport.h"
 #include "online/contest/BaaSMPBridge.h"
 #include "online/liveops/BEDDNARequestLock.h"
@@ -199,12 +200,51 @@ TEST_F(FCDecisionPointTest, AFailedOrTimedOutRequestFreesTheLockForTheNextAndCal
     }
 }
 
+TEST_F(FCDecisionPointTest, ARequestDestroyedWithItsHostGivesTheLockBackAndIgnoresTheLateAnswer) {
+    analyticstest::Sdk().HoldRemoteValue("needGLD");
+    std::vector<std::string> heard;
+    Request("needGLD", heard);
+    StepFrames(2);
+    ASSERT_EQ(online::BEDDNARequestLock::HolderId(), std::optional<std::string>("FashionContestModule"));
+    engine::Object::Destroy(host_->gameObject());
+    StepFrames(2);
+    EXPECT_FALSE(online::BEDDNARequestLock::HolderId().has_value());
+    analyticstest::Sdk().ReleaseRemoteValue("needGLD");
+    StepFrames(2);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(LogContains("a late answer for needGLD is ignored"));
+}
+
 TEST_F(FCDecisionPointTest, AnAnswerWithoutParametersCallsBackWithNothing) {
     analyticstest::Sdk().SetRemoteValue("needGLD", R"({"engagementName":"E"})");
     std::vector<std::string> heard;
     Request("needGLD", heard);
     StepFrames(3);
     EXPECT_EQ(heard, (std::vector<std::string>{"needGLD=none"}));
+}
+
+} // namespace fctest
+
+namespace fctest {
+
+using FCRewardRulesTest = hftest::EngineFixture;
+
+TEST_F(FCRewardRulesTest, RuleTextsReadAsTiersAndBadTextsAreLoggedAndShowNothing) {
+    const auto rules = game::FashionContestRewardRules::Parse(
+        R"({"rules":[{"from":1,"to":3,"rewards":[{"amount":10,"type":"Gem"},{"amount":50,"type":"fashionContestPoint"}]},)"
+        R"({"from":-1,"to":-1,"rewards":[{"amount":5,"type":"fashionContestPoint"}]}]})");
+    ASSERT_TRUE(rules);
+    ASSERT_EQ(rules->rules.size(), 2u);
+    EXPECT_FALSE(rules->rules[0].IsRemainingRanks());
+    EXPECT_EQ(rules->rules[0].rewards[1].amount, 50);
+    EXPECT_EQ(rules->rules[0].rewards[1].type, game::FashionContestRewardRules::kAchievementPointType);
+    EXPECT_TRUE(rules->rules[1].IsRemainingRanks());
+
+    for (const char* bad : {"{broken", R"({"rules":"none"})", R"({"rules":[{"from":"one"}]})"}) {
+        ClearLog();
+        EXPECT_FALSE(game::FashionContestRewardRules::Parse(bad)) << bad;
+        EXPECT_TRUE(LogContains("are not a rule list")) << bad;
+    }
 }
 
 } // namespace fctest
