@@ -1,7 +1,7 @@
 #pragma once
 // FCUpdateRoleSingal: raised with the clothes the girl now wears when the fashion contest changes her
-// outfit; the map re-dresses its girl with them. Bound for injection by whoever raises it; listeners
-// find it in the game context.
+// outfit; the map re-dresses its girl with them. Bound by the fashion-contest module; listeners find
+// it in the game context.
 
 #include "game/core/ClothesData.h"
 #include "runtime/inject/Signal.h"

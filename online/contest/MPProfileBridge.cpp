@@ -27,4 +27,8 @@ void MPProfileBridge::set_AwesomeUpdater(Updater updater) {
     studio::detail::World<ProfileBridgeWorld>().updater = std::move(updater);
 }
 
+void MPProfileBridge::UpdateProfileData() {
+    UpdateProfileAwesome([](bool) {});
+}
+
 } // namespace online

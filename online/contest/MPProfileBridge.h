@@ -16,6 +16,9 @@ public:
     // Refreshes the player's likes data (FashionContestModule's standing); done(true) once updated.
     static void UpdateProfileAwesome(Done done);
     static void set_AwesomeUpdater(Updater updater);
+    // Refreshes the player's server profile data after local data changed (a cloud restore); no
+    // result. The likes data is the part the game shows.
+    static void UpdateProfileData();
 };
 
 } // namespace online
