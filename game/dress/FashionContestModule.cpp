@@ -14,7 +14,7 @@
 #include "online/contest/FCPlayerDataControl.h"
 #include "online/contest/MPProfileBridge.h"
 #include "online/liveops/BEDDNARequestLock.h"
-#include "online/save/BaaSSaveManager.h"
+#include "online/save/module/BaaSSaveManager.h"
 #include "online/save/GameGLDtoCDP.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"

@@ -7,7 +7,7 @@
 #include "game/dress/tests/FCContestSupport.h"
 #include "online/contest/BaaSMPBridge.h"
 #include "online/liveops/BEDDNARequestLock.h"
-#include "online/save/BaaSSaveManager.h"
+#include "online/save/module/BaaSSaveManager.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 
 #include <gtest/gtest.h>

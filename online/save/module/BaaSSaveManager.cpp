@@ -13,10 +13,25 @@
 #include "runtime/base/Format.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/time/Time.h"
+#include "studio/core/singleton/SingletonWorld.h"
 
 HF_REGISTER_COMPONENT(online::BaaSSaveManager)
 
 namespace online {
+
+namespace {
+struct BaaSSaveForgetMeWorld {
+    bool forgetMe = false;
+};
+} // namespace
+
+bool BaaSSaveManager::IsForgetMe() {
+    return studio::detail::World<BaaSSaveForgetMeWorld>().forgetMe;
+}
+
+void BaaSSaveManager::set_IsForgetMe(bool forget) {
+    studio::detail::World<BaaSSaveForgetMeWorld>().forgetMe = forget;
+}
 
 namespace {
 

@@ -41,6 +41,10 @@ public:
     BaaSSaveManager(const BaaSSaveManager& other);
     ~BaaSSaveManager() override;
 
+    // A forget-me has been completed in this process; it stays set for the process (per engine world).
+    static bool IsForgetMe();
+    static void set_IsForgetMe(bool forget);
+
     // --- life cycle and configuration
     // Selects the platform settings and sets the units up; runs no start-up.
     async::Task<void> Initialize(std::string serverName, std::string platformId,
