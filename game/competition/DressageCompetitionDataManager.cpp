@@ -267,7 +267,7 @@ void DressageCompetitionDataManager::AddMedal(int count, bool save) {
     record->set_DressageRewardCount(static_cast<int>(std::clamp<long long>(sum, 0, 2147483647LL)));
     MedalCountChangeSignal().Dispatch();
     record->set_LastRank(record->CurRank());
-    record->set_CurRank(GetPlayerRank());
+    record->set_CurRank(GetPlayerRank(record->PlayerDataList(), record->curMedalCount()));
     record->set_RankChanged(record->CurRank() - record->LastRank());
     if (save) {
         SaveGame();

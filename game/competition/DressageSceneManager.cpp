@@ -2,6 +2,7 @@
 
 #include "analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
+#include "debug/CommonDebugData.h"
 #include "game/competition/CompetitionDemandElement.h"
 #include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/competition/DressageCompetitionDataManager.h"
@@ -11,6 +12,7 @@
 #include "game/competition/DressageSceneContent.h"
 #include "game/competition/DressageSelectCompetitionUIControl.h"
 #include "game/core/GameAssetsControl.h"
+#include "game/dress/DressUIControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
 #include "game/progress/hud/UiCoinControl.h"
@@ -511,6 +513,14 @@ void DressageSceneManager::OnMedalCountChange() {
     }
 }
 
+ComPopupBase* DressageSceneManager::ShowDebug() {
+    if (!debugtools::CommonDebugData::IsDebugPanelEnabled()) {
+        return nullptr;
+    }
+    ComPopupManager* popups = ComPopupManager::Instance();
+    return popups != nullptr ? popups->ShowPopupWithBase("ComDebugPopup", PrePopHideType::HideAll) : nullptr;
+}
+
 void DressageSceneManager::OnButtonClickWithButtonName(const std::string& buttonName) {
     if (buttonName == "RankBtn") {
         ShowRankPopup();
@@ -557,6 +567,10 @@ void DressageSceneManager::OnBuyClothes(const std::vector<ClothesData>& clothes)
         horseControl->SaveRoleCloth();
     }
     if (DressageDUControl* step = _dressageDuControl.get(); step != nullptr && step->InStep) {
+        // The open panel lists the bought items as owned from now on.
+        if (DressUIControl* panel = step->UIControl()) {
+            panel->UpdateCategory();
+        }
         step->PlayGirlRandomPose();
     }
     GameGenericSceneBase::OnBuyClothes(clothes);
