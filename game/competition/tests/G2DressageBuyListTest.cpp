@@ -6,12 +6,34 @@
 #include "game/dress/DressItemBtn.h"
 #include "game/dress/DressUIControl.h"
 #include "game/world/GameRoleControl.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class G2DressageBuyListTest : public dressagetest::DressageSceneWorldTest {};
+class G2DressageBuyListTest : public dressagetest::DressageSceneWorldTest {
+protected:
+    void SetUp() override {
+        DressageSceneWorldTest::SetUp();
+        shippedButton_ = engine::Templates::Builder(game::DressItemBtn::kTemplatePath);
+        engine::Templates::Register(game::DressItemBtn::kTemplatePath, [] {
+            auto* go = engine::GameObject::Create("DressItemBtn");
+            go->AddComponent<game::DressItemBtn>();
+            return go;
+        });
+    }
+    void TearDown() override {
+        if (shippedButton_) {
+            engine::Templates::Register(game::DressItemBtn::kTemplatePath, shippedButton_);
+        } else {
+            engine::Templates::Unregister(game::DressItemBtn::kTemplatePath);
+        }
+        DressageSceneWorldTest::TearDown();
+    }
+    engine::TemplateBuilder shippedButton_;
+};
 
 TEST_F(G2DressageBuyListTest, ABuyWithTheStepOpenRebuildsItsItemList) {
     game::GameAssetsControl::InitClothDatas(
