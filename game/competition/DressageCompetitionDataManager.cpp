@@ -570,10 +570,7 @@ std::string DressageCompetitionDataManager::GetCompetitionName(const std::string
 }
 
 int DressageCompetitionDataManager::CurLeagueIndex() {
-    std::optional<DressageCompetiitonSaveData> save = CurSaveData();
-    const int medals = save ? save->curMedalCount() : 0;
-    std::optional<DressagaRankData> league = DressageRankControl::Current().GetRankDataByMedal(medals);
-    return league ? league->leagueIndex : 0;
+    return DressageRankControl::Current().curLeagueIndex();
 }
 
 std::string DressageCompetitionDataManager::GetCompetitionID(int index) const {

@@ -306,16 +306,7 @@ engine::Routine DressageSceneManager::CheckShowRankPopup() {
 }
 
 ComPopupBase* DressageSceneManager::ShowRankPopup() {
-    ComPopupManager* popups = ComPopupManager::Instance();
-    if (popups == nullptr) {
-        return nullptr;
-    }
-    for (ComPopupBase* popup : popups->OpenPopups()) {
-        if (popup->popupName() == DressageRankControl::kRankPopupTemplate) {
-            return popup;
-        }
-    }
-    return popups->ShowPopupWithBase(DressageRankControl::kRankPopupTemplate, PrePopHideType::HideAll);
+    return DressageRankControl::Current().ShowRankPopup();
 }
 
 bool DressageSceneManager::InSelect() const {
