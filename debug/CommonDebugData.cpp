@@ -1,5 +1,6 @@
 #include "debug/CommonDebugData.h"
 
+#include "framework/kernel/boot/BuildSettings.h"
 #include "runtime/engine/core/Engine.h"
 
 #include <memory>
@@ -43,7 +44,7 @@ void CommonDebugData::set_IsABTestRequestEnabled(bool on) {
 
 bool CommonDebugData::IsGodMode() {
     const CommonDebugSettings* s = Payload();
-    return s != nullptr && IsGlobalEnabled() && s->godMode;
+    return s != nullptr && fw::BuildSettings::IsDevelopmentBuild() && IsGlobalEnabled() && s->godMode;
 }
 
 bool CommonDebugData::IsFpsHUDEnable() {
@@ -58,7 +59,8 @@ bool CommonDebugData::IsDebugLogEnabled() {
 
 bool CommonDebugData::IsDebugPanelEnabled() {
     const CommonDebugSettings* s = Payload();
-    return s != nullptr && IsGlobalEnabled() && s->m_IsDebugPanelEnabled;
+    return s != nullptr && fw::BuildSettings::IsDevelopmentBuild() && IsGlobalEnabled() &&
+           s->m_IsDebugPanelEnabled;
 }
 
 engine::Vector2 CommonDebugData::FPSHudStartPos() {

@@ -57,13 +57,15 @@ public:
     static bool IsABTestRequestEnabled();
     // Writes the switch in memory only; a group without the module gets one holding it.
     static void set_IsABTestRequestEnabled(bool on);
-    // God mode: the global switch and its own flag are both on; false without the module.
+    // God mode: a development build with the global switch and its own flag on; false without the
+    // module. A shipped build never shows debug objects whatever its settings asset says.
     static bool IsGodMode();
     // The frame-rate display is shown: the global switch and its own flag are both on.
     static bool IsFpsHUDEnable();
     // Extra diagnostic lines are written: the global switch and its own flag are both on.
     static bool IsDebugLogEnabled();
-    // Debug panels (the map's debug button and popup) act: the global switch and its own flag.
+    // Debug panels (the map's and dressage scene's debug popup) act: a development build with the
+    // global switch and its own flag on.
     static bool IsDebugPanelEnabled();
     // Where the frame-rate display starts; read whatever the global switch. (0.01, 0.01) without
     // the module.

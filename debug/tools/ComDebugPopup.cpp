@@ -11,12 +11,17 @@ namespace {
 
 struct DebugPopupEvents {
     base::Event<int> opeDropDown;
+    bool showDressName = false;
 };
 
 } // namespace
 
 base::Event<int>& ComDebugPopup::opeDropDownEvent() {
     return studio::detail::World<DebugPopupEvents>().opeDropDown;
+}
+
+bool& ComDebugPopup::showDressName() {
+    return studio::detail::World<DebugPopupEvents>().showDressName;
 }
 
 } // namespace debugtools

@@ -18,6 +18,9 @@ public:
 
     // (camera mode) 0 near, 1 far.
     static base::Event<int>& opeDropDownEvent();
+    // The testers' switch that, with god mode, labels each dress item button with its id (per
+    // engine world, off at start).
+    static bool& showDressName();
 };
 
 } // namespace debugtools

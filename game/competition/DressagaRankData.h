@@ -2,7 +2,8 @@
 // DressagaRankData: one record of the dressage tournament's ranking: a league of "League Info", a
 // place range of "Reward Range", a row of a rank list (a rider or the player), or a finished
 // season's result kept in the tournament save under its season number. Plain value; whoever
-// builds one owns it. The reward is saved as its content text.
+// builds one owns it. A stored season holds its reward (content text and amounts) and the
+// gold-league flag; the reward is rebuilt from the content text when read back.
 
 #include "game/core/CsvParser2.h"
 #include "game/core/GameRewardData.h"

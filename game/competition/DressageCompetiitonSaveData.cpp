@@ -221,6 +221,17 @@ std::optional<DressagaRankData> DressageCompetiitonSaveData::GetSeasonRecord(int
         engine::Debug::LogError("DressageCompetiitonSaveData: the result of season " + std::to_string(season) +
                                 " is unreadable in part");
     }
+    // The reward is rebuilt from its content text, kept in the reward's own form (older records
+    // hold only the text beside it); the stored gold-league flag is not read back.
+    if (it->is_object()) {
+        auto reward = it->find("reward");
+        if (reward != it->end() && reward->is_object()) {
+            auto content = reward->find("rewardContent");
+            if (content != reward->end() && content->is_string()) {
+                data.rewardContent = content->get<std::string>();
+            }
+        }
+    }
     data.RebuildReward();
     return data;
 }
@@ -230,7 +241,17 @@ void DressageCompetiitonSaveData::SetSeasonRecord(int season, const DressagaRank
     if (!dic.is_object()) {
         dic = json::Tree::object();
     }
-    dic[std::to_string(season)] = json::ToTree(data);
+    json::Tree entry = json::ToTree(data);
+    json::Tree reward = json::Tree::object();
+    reward["rewardContent"] = data.reward.rewardContent.empty() ? data.rewardContent : data.reward.rewardContent;
+    json::Tree amounts = json::Tree::object();
+    for (const auto& [key, amount] : data.reward.rewardDic) {
+        amounts[key] = amount;
+    }
+    reward["rewardDic"] = std::move(amounts);
+    entry["reward"] = std::move(reward);
+    entry["isGoldLeague"] = data.isGoldLeague();
+    dic[std::to_string(season)] = std::move(entry);
 }
 
 } // namespace game

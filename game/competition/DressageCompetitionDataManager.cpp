@@ -267,7 +267,7 @@ void DressageCompetitionDataManager::AddMedal(int count, bool save) {
     record->set_DressageRewardCount(static_cast<int>(std::clamp<long long>(sum, 0, 2147483647LL)));
     MedalCountChangeSignal().Dispatch();
     record->set_LastRank(record->CurRank());
-    record->set_CurRank(GetPlayerRank());
+    record->set_CurRank(GetPlayerRank(record->PlayerDataList(), record->curMedalCount()));
     record->set_RankChanged(record->CurRank() - record->LastRank());
     if (save) {
         SaveGame();
@@ -570,10 +570,7 @@ std::string DressageCompetitionDataManager::GetCompetitionName(const std::string
 }
 
 int DressageCompetitionDataManager::CurLeagueIndex() {
-    std::optional<DressageCompetiitonSaveData> save = CurSaveData();
-    const int medals = save ? save->curMedalCount() : 0;
-    std::optional<DressagaRankData> league = DressageRankControl::Current().GetRankDataByMedal(medals);
-    return league ? league->leagueIndex : 0;
+    return DressageRankControl::Current().curLeagueIndex();
 }
 
 std::string DressageCompetitionDataManager::GetCompetitionID(int index) const {

@@ -90,12 +90,14 @@ public:
     static constexpr int Interal = 10;
 
     // The slot's rest starts now for its CoolDownTime minutes; its paid entry is used; saved.
-    void BeginCoolDown(int index);
+    // Class functions over the world's game save, so the duel can use them without the scene's
+    // component.
+    static void BeginCoolDown(int index);
     // Uses the slot's paid entry: true (saved) when there was one.
-    bool CleanPurchase(int index);
+    static bool CleanPurchase(int index);
     // Adds medals (kept within 0 .. int max), raises MedalCountChangeSignal, ranks the player again
     // (LastRank = CurRank, CurRank = the new place, RankChanged = CurRank - LastRank); saves when asked.
-    void AddMedal(int count, bool save);
+    static void AddMedal(int count, bool save);
     // The player's 0-based place among the league's riders (ties rank the player after them).
     int GetPlayerRank() const;
 

@@ -1,10 +1,14 @@
 #include "game/competition/DressageDUSceneContent.h"
 
 #include "game/competition/DressageDUControl.h"
+#include "game/dress/DressCategoryBtn.h"
+#include "game/dress/DressUIControl.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
+
+#include <string>
 
 HF_REGISTER_COMPONENT(game::DressageDUSceneContent)
 
@@ -24,6 +28,24 @@ DressageDUControl* DressageDUSceneContent::Build(engine::GameObject* root) {
     coinPos->transform()->set_localPosition({-260, 330, 0});
     auto* gemPos = engine::GameObject::Create("DiamondBarPos", stepObject->transform());
     gemPos->transform()->set_localPosition({-20, 330, 0});
+    // The dress panel's fixed column of category buttons (as many as the girl's categories, the
+    // longer list), the item grid and its centre.
+    auto* dressObject = engine::GameObject::Create("DressUI", stepObject->transform());
+    auto* panel = dressObject->AddComponent<DressUIControl>();
+    panel->girlClothTypes = {ClothesType::Tops, ClothesType::Pants, ClothesType::Shoes, ClothesType::Hair,
+                             ClothesType::HeadGear};
+    panel->horseClothTypes = {ClothesType::Saddle, ClothesType::Bridle};
+    auto* categories = engine::GameObject::Create("CategoryGrid", dressObject->transform());
+    panel->categoryGrid = engine::Ref<engine::Transform>(categories->transform());
+    for (std::size_t i = 0; i < panel->girlClothTypes.size(); ++i) {
+        auto* button = engine::GameObject::Create("DressCategoryBtn_" + std::to_string(i), categories->transform())
+                           ->AddComponent<DressCategoryBtn>();
+        panel->categoryBtnArr.push_back(engine::Ref<DressCategoryBtn>(button));
+    }
+    panel->itemGrid =
+        engine::Ref<engine::Transform>(engine::GameObject::Create("ItemGrid", dressObject->transform())->transform());
+    panel->centerTrans =
+        engine::Ref<engine::Transform>(engine::GameObject::Create("CenterTrans", dressObject->transform())->transform());
     auto* step = stepObject->AddComponent<DressageDUControl>();
     if (DressageDUControl::Instance() != step) {
         return nullptr;

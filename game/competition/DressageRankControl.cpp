@@ -1,6 +1,10 @@
 #include "game/competition/DressageRankControl.h"
 
 #include "game/competition/DressageCompetitionDataManager.h"
+#include "game/competition/DressageRankView.h"
+#include "game/competition/DressageUiTool.h"
+#include "game/ui/ComPopupManager.h"
+#include "runtime/engine/core/GameObject.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGLDDefine.h"
 #include "game/core/GameGoodsControl.h"
@@ -456,6 +460,59 @@ void DressageRankControl::StartNewRankSeason(DressageCompetiitonSaveData& save, 
     }
     Save();
     CheckSeasonReward();
+}
+
+int DressageRankControl::curLeagueIndex() {
+    std::optional<DressageCompetiitonSaveData> save = DressageCompetitionDataManager::CurSaveData();
+    std::optional<DressagaRankData> league = GetRankDataByMedal(save ? save->curMedalCount() : 0);
+    return league ? league->leagueIndex : 0;
+}
+
+bool DressageRankControl::isGoldRank() {
+    std::optional<DressageCompetiitonSaveData> save = DressageCompetitionDataManager::CurSaveData();
+    std::optional<DressagaRankData> league = GetRankDataByMedal(save ? save->curMedalCount() : 0);
+    return league && league->isGoldLeague();
+}
+
+ComPopupBase* DressageRankControl::ShowRankPopup() {
+    ComPopupManager* popups = ComPopupManager::Instance();
+    if (popups == nullptr) {
+        return nullptr;
+    }
+    for (ComPopupBase* popup : popups->OpenPopups()) {
+        if (popup->popupName() == kRankPopupTemplate) {
+            m_RankPopup = engine::Ref<ComPopupBase>(popup);
+            return popup;
+        }
+    }
+    ComPopupBase* shown = popups->ShowPopupWithBase(kRankPopupTemplate, PrePopHideType::HideAll);
+    m_RankPopup = engine::Ref<ComPopupBase>(shown);
+    return shown;
+}
+
+bool DressageRankControl::IsRankPopShowing() const {
+    return static_cast<bool>(m_RankPopup);
+}
+
+namespace {
+
+DressageRankView* RankWidget(const char* templatePath, engine::Transform* parent) {
+    engine::GameObject* go = DressageUiTool::FromTemplate(templatePath, parent);
+    DressageRankView* view = go != nullptr ? go->GetComponent<DressageRankView>() : nullptr;
+    if (view == nullptr) {
+        engine::Debug::LogError(std::string("DressageRankControl: the template ") + templatePath + " has no rank widget");
+    }
+    return view;
+}
+
+} // namespace
+
+DressageRankView* DressageRankControl::CreateGiftBar(engine::Transform* parent) {
+    return RankWidget(kGiftBarTemplate, parent);
+}
+
+DressageRankView* DressageRankControl::CreateMiniRank(engine::Transform* parent) {
+    return RankWidget(kMiniRankTemplate, parent);
 }
 
 } // namespace game

@@ -14,6 +14,7 @@
 #include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/core/CsvParser2.h"
 #include "game/core/GameRewardData.h"
+#include "runtime/engine/core/Ref.h"
 #include "runtime/inject/Signal.h"
 
 #include <functional>
@@ -21,7 +22,14 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Transform;
+}
+
 namespace game {
+
+class ComPopupBase;
+class DressageRankView;
 
 class DressageRankControl {
 public:
@@ -31,6 +39,22 @@ public:
     static constexpr int kSeasonRewardLevel = 5;
 
     static DressageRankControl& Current();
+    static constexpr const char* kGiftBarTemplate = "DressageRankGiftRewardBar";
+    static constexpr const char* kMiniRankTemplate = "DressageRankMiniUi";
+
+    // --- The player's league and the widgets ---
+    // The league index of the tournament's medal count (0 without a save or a matching league).
+    int curLeagueIndex();
+    // That league is the open-ended gold league.
+    bool isGoldRank();
+    // Opens the rank popup (hide type HideAll) unless it is open; remembers and answers it, or none.
+    ComPopupBase* ShowRankPopup();
+    // The remembered rank popup still exists.
+    bool IsRankPopShowing() const;
+    // The gift bar and the short rank list under the parent; their widget, or none (logged) when
+    // the template holds none.
+    static DressageRankView* CreateGiftBar(engine::Transform* parent);
+    static DressageRankView* CreateMiniRank(engine::Transform* parent);
 
     // --- Table ---
     // Replaces the rank table (a checked download, or a test's rows); by default the shipped one.
@@ -126,6 +150,7 @@ private:
     void Grant(const GameRewardData& reward);
 
     std::optional<GLDRows> _table;
+    engine::Ref<ComPopupBase> m_RankPopup;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/competition/DressageSceneContent.h"
 
 #include "game/competition/DressageDUControl.h"
+#include "game/competition/DressageDUSceneContent.h"
 #include "game/competition/DressageSceneManager.h"
 #include "game/competition/DressageSelectCompetitionUIControl.h"
 #include "game/competition/DressageUiTool.h"
@@ -32,8 +33,8 @@ void DressageSceneContent::Build(engine::GameObject* root, DressageSceneManager*
     }
     if (!engine::SceneRegistry::FindByName(DressageSceneManager::DressageDuSceneName) &&
         DressageDUControl::Instance() == nullptr) {
-        DressageUiTool::Child(root->transform(), DressageSceneManager::DressageDuSceneName)
-            ->AddComponent<DressageDUControl>();
+        // Without the dress-up scene the same step is built here.
+        DressageDUSceneContent::Build(DressageUiTool::Child(root->transform(), DressageSceneManager::DressageDuSceneName));
     }
     if (scene == nullptr) {
         return;

@@ -2,6 +2,7 @@
 
 #include "analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
+#include "debug/CommonDebugData.h"
 #include "game/competition/CompetitionDemandElement.h"
 #include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/competition/DressageCompetitionDataManager.h"
@@ -11,6 +12,7 @@
 #include "game/competition/DressageSceneContent.h"
 #include "game/competition/DressageSelectCompetitionUIControl.h"
 #include "game/core/GameAssetsControl.h"
+#include "game/dress/DressUIControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
 #include "game/progress/hud/UiCoinControl.h"
@@ -304,16 +306,7 @@ engine::Routine DressageSceneManager::CheckShowRankPopup() {
 }
 
 ComPopupBase* DressageSceneManager::ShowRankPopup() {
-    ComPopupManager* popups = ComPopupManager::Instance();
-    if (popups == nullptr) {
-        return nullptr;
-    }
-    for (ComPopupBase* popup : popups->OpenPopups()) {
-        if (popup->popupName() == DressageRankControl::kRankPopupTemplate) {
-            return popup;
-        }
-    }
-    return popups->ShowPopupWithBase(DressageRankControl::kRankPopupTemplate, PrePopHideType::HideAll);
+    return DressageRankControl::Current().ShowRankPopup();
 }
 
 bool DressageSceneManager::InSelect() const {
@@ -511,6 +504,14 @@ void DressageSceneManager::OnMedalCountChange() {
     }
 }
 
+ComPopupBase* DressageSceneManager::ShowDebug() {
+    if (!debugtools::CommonDebugData::IsDebugPanelEnabled()) {
+        return nullptr;
+    }
+    ComPopupManager* popups = ComPopupManager::Instance();
+    return popups != nullptr ? popups->ShowPopupWithBase("ComDebugPopup", PrePopHideType::HideAll) : nullptr;
+}
+
 void DressageSceneManager::OnButtonClickWithButtonName(const std::string& buttonName) {
     if (buttonName == "RankBtn") {
         ShowRankPopup();
@@ -557,6 +558,10 @@ void DressageSceneManager::OnBuyClothes(const std::vector<ClothesData>& clothes)
         horseControl->SaveRoleCloth();
     }
     if (DressageDUControl* step = _dressageDuControl.get(); step != nullptr && step->InStep) {
+        // The open panel lists the bought items as owned from now on.
+        if (DressUIControl* panel = step->UIControl()) {
+            panel->UpdateCategory();
+        }
         step->PlayGirlRandomPose();
     }
     GameGenericSceneBase::OnBuyClothes(clothes);

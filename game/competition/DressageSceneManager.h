@@ -81,6 +81,9 @@ public:
     // step poses again.
     void OnBuyClothes(const std::vector<ClothesData>& clothes) override;
 
+    // The testers' panel "ComDebugPopup" (hide type HideAll), only while debug panels are enabled
+    // (development builds); answers it, or none.
+    ComPopupBase* ShowDebug();
     // Opens the rank popup (hide type HideAll) unless it is open; answers it, or none.
     static ComPopupBase* ShowRankPopup();
     // The arrival ranking: the gift bar's effect, then the season result popup when one waits; one

@@ -1,5 +1,7 @@
 #include "game/competition/DressageSelectCompetitionUIControl.h"
 
+#include "game/competition/DressageRankControl.h"
+
 #include "game/competition/CompetitionDemandElement.h"
 #include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/competition/DressageCompetitionDataManager.h"
@@ -120,12 +122,12 @@ void DressageSelectCompetitionUIControl::ShowUI(bool needGuide) {
     engine::Transform* widgetsParent =
         _demandUIRoot->parent() != nullptr ? _demandUIRoot->parent() : transform();
     if (!RankGiftBarControl) {
-        engine::GameObject* bar = DressageUiTool::FromTemplate("DressageRankGiftRewardBar", widgetsParent);
+        engine::GameObject* bar = DressageUiTool::FromTemplate(DressageRankControl::kGiftBarTemplate, widgetsParent);
         bar->transform()->set_localPosition(m_rankGiftPos);
         RankGiftBarControl = engine::Ref<engine::GameObject>(bar);
     }
     if (!RankMiniUiControl) {
-        engine::GameObject* mini = DressageUiTool::FromTemplate("DressageRankMiniUi", widgetsParent);
+        engine::GameObject* mini = DressageUiTool::FromTemplate(DressageRankControl::kMiniRankTemplate, widgetsParent);
         mini->transform()->set_localPosition(m_miniRankPos);
         RankMiniUiControl = engine::Ref<engine::GameObject>(mini);
     }

@@ -3,14 +3,10 @@
 #include "game/competition/ClothDataAnalysis.h"
 #include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/competition/DressageCompetitionDataManager.h"
-#include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
 #include "studio/core/modules/MirraRoot.h"
-#include "runtime/base/DateTime.h"
-#include "runtime/engine/core/Debug.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
-#include <algorithm>
 
 namespace game {
 
@@ -130,72 +126,15 @@ std::vector<OpponentData> MiniGameTournament::PlayerDataList() const {
 }
 
 bool MiniGameTournament::CleanPurchase(int index) {
-    json::Tree* record = Record();
-    if (record == nullptr || index < 0) {
-        return false;
-    }
-    auto it = record->find("HavePurchaseList");
-    if (it == record->end() || !it->is_array()) {
-        return false;
-    }
-    bool removed = false;
-    json::Tree kept = json::Tree::array();
-    for (const auto& entry : *it) {
-        if (entry.is_number_integer() && entry.get<int>() == index) {
-            removed = true;
-        } else {
-            kept.push_back(entry);
-        }
-    }
-    *it = std::move(kept);
-    if (removed) {
-        Save();
-    }
-    return removed;
+    return DressageCompetitionDataManager::CleanPurchase(index);
 }
 
 void MiniGameTournament::BeginCoolDown(int index) {
-    json::Tree* record = Record();
-    if (record == nullptr || index < 0) {
-        return;
-    }
-    // The rest is the entered competition's own, on the game clock the dressage scene checks it by.
-    int minutes = coolDownMinutes;
-    if (DressageCompetitionDataManager* manager = Manager();
-        manager != nullptr && manager->CurSelectDemand && manager->CurSelectDemand->CoolDownTime > 0) {
-        minutes = manager->CurSelectDemand->CoolDownTime;
-    }
-    base::DateTime start = base::DateTime::FromUnixTimeSeconds(now ? now() : base::DateTime::UtcNow().ToUnixTimeSeconds());
-    if (!now) {
-        if (auto clock = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
-            start = clock->nowTime();
-        }
-    }
-    DressageCompetiitonSaveData data(*record);
-    auto rests = data.coolDownTimeDic();
-    rests[std::to_string(index)] = start.AddMinutes(minutes);
-    data.set_coolDownTimeDic(rests);
-    CleanPurchase(index);
-    Save();
+    DressageCompetitionDataManager::BeginCoolDown(index);
 }
 
 void MiniGameTournament::AddMedal(int count, bool save) {
-    json::Tree* record = Record();
-    if (record == nullptr) {
-        engine::Debug::LogError("MiniGameTournament.AddMedal: no game save; " + std::to_string(count) +
-                                " medals not added");
-        return;
-    }
-    DressageCompetiitonSaveData data(*record);
-    data.set_DressageRewardCount(std::max(0, data.curMedalCount() + count));
-    const int rank =
-        DressageCompetitionDataManager::GetPlayerRank(data.PlayerDataList(), data.curMedalCount());
-    data.set_LastRank(data.CurRank());
-    data.set_CurRank(rank);
-    data.set_RankChanged(data.LastRank() - rank);
-    if (save) {
-        Save();
-    }
+    DressageCompetitionDataManager::AddMedal(count, save);
 }
 
 void MiniGameTournament::Save() {

@@ -52,12 +52,11 @@ public:
     virtual int lastRankMedal() const;
     virtual std::vector<OpponentData> PlayerDataList() const;
     virtual int UnLockLevel() const { return unLockLevel; }
-    // Removes the competition's paid-entry mark and saves; false when it was not set.
+    // The tournament's own rules (DressageCompetitionDataManager): the paid entry used, the slot's
+    // rest of its CoolDownTime minutes on the game clock, medals added with
+    // MedalCountChangeSignal and the player ranked again.
     virtual bool CleanPurchase(int index);
-    // The competition rests for its cooldown from now; clears its paid-entry mark; saves.
     virtual void BeginCoolDown(int index);
-    // Adds medals (the count stays at least 0), moves CurRank to LastRank and ranks the player again;
-    // saves when asked.
     virtual void AddMedal(int count, bool save);
     // The medal count before the last duel's win.
     int LastCompetiotionMedal = 0;
@@ -66,11 +65,8 @@ public:
     // The opponent's rider and horse, dressed for the competition's demands.
     virtual std::pair<RoleData, RoleData> CreateOpponentPair(const std::vector<LabelDemandStruct>& demands);
 
-    // The tournament's unlock level, and the rest in minutes of a competition whose card gives none.
+    // The tournament's unlock level.
     int unLockLevel = 0;
-    int coolDownMinutes = 60;
-    // Wall time now, seconds since the epoch; the record's clock unless set.
-    std::function<long long()> now;
 
 protected:
     int _selectIndex = -1;

@@ -5,6 +5,7 @@
 #include "analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "debug/CommonDebugData.h"
+#include "debug/tools/ComDebugPopup.h"
 #include "game/core/ComAssetsNotReadyPopup.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGLDDefine.h"
@@ -178,7 +179,8 @@ void DressItemBtn::InitUis(const ClothesDataPtr& clothes) {
     }
     if (engine::Text* label = nameText.get()) {
         label->set_text(item.id);
-        label->gameObject()->SetActive(debugtools::CommonDebugData::IsGodMode());
+        label->gameObject()->SetActive(debugtools::CommonDebugData::IsGodMode() &&
+                                       debugtools::ComDebugPopup::showDressName());
     }
     if (engine::Image* icon = iconImage.get()) {
         engine::Transform* t = icon->transform();

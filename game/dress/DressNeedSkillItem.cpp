@@ -3,6 +3,9 @@
 #include "game/training/RoleSKillTypeExtend.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
 #include "runtime/engine/math/Color.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/Text.h"
@@ -34,3 +37,15 @@ void DressNeedSkillItem::UpdateItem(int current) {
 }
 
 } // namespace game
+
+// A requirement row: its background, the skill's icon and the required value.
+HF_TEMPLATE(game::DressNeedSkillItem::kTemplatePath, [] {
+    auto* root = engine::GameObject::Create("DressNeedSkillItem");
+    auto* item = root->AddComponent<game::DressNeedSkillItem>();
+    item->bgImage = engine::Ref<engine::Image>(root->AddComponent<engine::Image>());
+    item->iconImage =
+        engine::Ref<engine::Image>(engine::GameObject::Create("Icon", root->transform())->AddComponent<engine::Image>());
+    item->skillText =
+        engine::Ref<engine::Text>(engine::GameObject::Create("SkillText", root->transform())->AddComponent<engine::Text>());
+    return root;
+})

@@ -1,6 +1,7 @@
 #include "game/dress/DressSceneContent.h"
 
 #include "game/competition/DressageUiTool.h"
+#include "game/dress/DressNeedSkillPanel.h"
 #include "game/dress/DressSceneManager.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
@@ -39,6 +40,9 @@ void DressSceneContent::Build(engine::GameObject* root, DressSceneManager* scene
     engine::Text* styleAdd = DressageUiTool::TextChild(styleBg->transform(), "StyleAddText");
     engine::GameObject* skillRoot = DressageUiTool::Child(ui->transform(), "NeedSkillRoot");
     engine::GameObject* skillPanel = DressageUiTool::Child(skillRoot->transform(), "NeedSkillPanel");
+    if (skillPanel->GetComponent<DressNeedSkillPanel>() == nullptr) {
+        skillPanel->AddComponent<DressNeedSkillPanel>()->gridTrans = engine::Ref<engine::Transform>(skillPanel->transform());
+    }
     engine::Text* levelName = DressageUiTool::TextChild(skillRoot->transform(), "LevelNameText");
     engine::GameObject* startRoot = DressageUiTool::Child(skillRoot->transform(), "StartBtn");
     engine::Text* startCost = DressageUiTool::TextChild(startRoot->transform(), "StartCostText");

@@ -8,6 +8,7 @@
 #include "game/competition/LevelInfoManager.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"
+#include "game/dress/DressNeedSkillPanel.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/dress/DressCategoryBtn.h"
 #include "game/dress/DressItemBtn.h"
@@ -1006,6 +1007,11 @@ void DressSceneManager::RefreshStyle() {
     }
 }
 
+DressNeedSkillPanel* DressSceneManager::SkillPanel() const {
+    engine::GameObject* panel = needSkillPanel.get();
+    return panel != nullptr ? panel->GetComponent<DressNeedSkillPanel>() : nullptr;
+}
+
 void DressSceneManager::InitSkillRequirement() {
     auto global = GlobalData();
     needCheckSkill = global && global->FrontSceneID() == studio::MirraSceneID::Competition && levelInfoManager &&
@@ -1032,6 +1038,9 @@ void DressSceneManager::InitSkillRequirement() {
     auto found = levelInfoManager->LevelDataMap().find(level);
     if (found != levelInfoManager->LevelDataMap().end()) {
         curSkillList = IsHorse() ? found->second.HorseSkillRequirement : found->second.GirlSkillRequirement;
+        if (DressNeedSkillPanel* rows = SkillPanel()) {
+            rows->InitData(curSkillList);
+        }
         if (engine::Text* name = levelNameText.get()) {
             name->set_text(found->second.CompetitionName);
         }
@@ -1047,12 +1056,16 @@ void DressSceneManager::UpdateSkillUis() {
         return;
     }
     GameRoleControl* role = curRoleControl.get();
+    DressNeedSkillPanel* rows = SkillPanel();
     curSkillValues.clear();
     bool met = true;
     for (const auto& [type, value] : curSkillList) {
         const int have = role != nullptr ? role->getSkillPoint(type) : 0;
         curSkillValues.push_back(have);
         met = met && have >= value;
+        if (rows != nullptr) {
+            rows->UpdateState(type, have);
+        }
     }
     if (!startShown && met) {
         startShown = true;

@@ -37,6 +37,7 @@ namespace game {
 class ComUiDragOperationControl;
 class DressCategoryBtn;
 class DressItemBtn;
+class DressNeedSkillPanel;
 class GameDressStateModel;
 class GameRoleControl;
 class LevelInfoManager;
@@ -165,6 +166,8 @@ public:
     void OnSaveClothesEvent();
     void UpdateStyles() { shouldUpdateStyle = 2; }
     void UpdateSkillUis();
+    // The requirement rows' panel on needSkillPanel, or none.
+    DressNeedSkillPanel* SkillPanel() const;
     void UpdateItemSelect();
     void ZoomToFar();
     void PlayPoseAnim();

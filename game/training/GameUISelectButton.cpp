@@ -12,10 +12,13 @@
 #include "game/training/TrainingRequirement.h"
 #include "game/training/TrainingSkillPopup.h"
 #include "game/ui/CommonLock.h"
+#include "game/progress/hud/UiCoinControl.h"
+#include "runtime/base/Format.h"
 #include "runtime/base/Number.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/routines/YieldValue.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
-#include "runtime/tween/Tween.h"
 #include "studio/core/modules/MirraRoot.h"
 
 HF_REGISTER_COMPONENT(game::GameUISelectButton)
@@ -154,13 +157,71 @@ void GameUISelectButton::OnClick() {
 }
 
 void GameUISelectButton::DoStartGame() {
-    engine::Ref<GameUISelectButton> self(this);
-    // A free training goes on at the next frame; a paid one leaves the pay effect half a second.
-    tween::Tween::DelayedCall(consumeGold < 1 ? 0.0f : 0.5f, [self] {
-        if (self) {
-            self->studio::MirraUINormalButton::OnClick();
+    StartCoroutine(StartGame(), "StartGame");
+}
+
+engine::Routine GameUISelectButton::StartGame() {
+    if (consumeGold < 1) {
+        co_yield nullptr;
+    } else {
+        co_yield engine::WaitForSeconds{0.5f};
+    }
+    studio::MirraUINormalButton::OnClick();
+}
+
+engine::Routine GameUISelectButton::ConsumeGold() {
+    UiCoinControl* coins = UiCoinControl::instance();
+    if (coins == nullptr) {
+        engine::Debug::LogError("GameUISelectButton->ConsumeGold: no coin bar; nothing paid");
+        co_return;
+    }
+    auto answer = std::make_shared<int>(-1);
+    coins->CheckHaveEnoughValue(consumeGold, [answer](int result) { *answer = result; }, true);
+    while (*answer < 0) {
+        co_yield nullptr;
+    }
+    if (*answer != 1) {
+        if (audioPlayType == AudioPlayType::Click) {
+            PlayTapSound();
         }
-    });
+        co_return;
+    }
+    if (UiCoinControl* bar = UiCoinControl::instance()) {
+        bar->AddValueForSave(-consumeGold);
+        bar->AddValueForEffect(-consumeGold);
+    }
+    isCanClick = false;
+    StartCoroutine(StartGame(), "StartGame");
+}
+
+int GameUISelectButton::GetCostEnergy(int column) const {
+    GameGeneralGLD* general = GameAssetsControl::gameGeneralGLD();
+    if (general == nullptr) {
+        return 0;
+    }
+    const int level = recordStateModel ? recordStateModel->level() : 1;
+    const auto value = [&](int row) {
+        int result = 0;
+        if (!base::TryParseInt(general->CellOrEmpty(row, column), result)) {
+            engine::Debug::LogError(base::Format("GameUISelectButton->GetCostEnergy: row {0} column {1} is no number",
+                                                 row, column));
+            return 0;
+        }
+        return result;
+    };
+    try {
+        for (int row = 30; row <= 32; ++row) {
+            if (GameAssetsControl::ParseToMaxInt(general->CellOrEmpty(row, 0)) >= level) {
+                return value(row);
+            }
+        }
+        if (level >= GameAssetsControl::ParseToMinInt(general->CellOrEmpty(33, 0))) {
+            return value(33);
+        }
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("GameUISelectButton->GetCostEnergy: a broken level band: ") + e.what());
+    }
+    return 0;
 }
 
 } // namespace game

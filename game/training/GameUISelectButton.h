@@ -8,6 +8,7 @@
 #include "game/core/ActivityType.h"
 #include "game/training/RoleSkillType.h"
 #include "studio/core/scenes/MirraSceneID.h"
+#include "runtime/engine/routines/Routine.h"
 #include "studio/ui/MirraUINormalButton.h"
 
 #include <functional>
@@ -52,8 +53,19 @@ public:
     void SetMissionTip();
     void DoSetRequirementInfo(GameUISelectItemControl* tip);
     void OnClick() override;
-    // Called by the skill popup once the training is paid.
+    // Called by the skill popup once the training is paid: runs StartGame.
     void DoStartGame();
+    // One frame for a free training, else half a second for the pay effect; then the ordinary
+    // click, on which the training scene starts the training.
+    engine::Routine StartGame();
+    // Pays consumeGold through the coin bar (its shortage popup allowed), waiting for its answer:
+    // paid, the button takes no more clicks and the training starts; refused, the tap sound plays
+    // when the button sounds on click.
+    engine::Routine ConsumeGold();
+    // The value in `column` of the general table's energy band for the player's level: rows 30-32
+    // by their upper bound, then row 33 from its lower bound; 0 past every band or for a broken
+    // cell.
+    int GetCostEnergy(int column) const;
 
 protected:
     void Start() override;

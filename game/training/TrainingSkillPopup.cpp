@@ -10,7 +10,13 @@
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/render/Material.h"
+#include "runtime/engine/resources/Resources.h"
+#include "runtime/engine/render/Sprite.h"
+#include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/Text.h"
+#include "game/training/TrainingSkillItem.h"
 #include "studio/core/localization/GameLocalization.h"
 #include "studio/core/modules/MirraRoot.h"
 
@@ -21,7 +27,9 @@ HF_REGISTER_COMPONENT(game::TrainingSkillPopup)
 namespace game {
 
 TrainingSkillPopup::TrainingSkillPopup(const TrainingSkillPopup& other)
-    : ComPopupBase(other), _timeText(other._timeText), titleText(other.titleText), _powerCost(other._powerCost) {}
+    : ComPopupBase(other), _staminaItem(other._staminaItem), _jumpItem(other._jumpItem), _speedItem(other._speedItem),
+      _timeText(other._timeText), titleText(other.titleText), _powerCost(other._powerCost),
+      _powerIcon(other._powerIcon), bgImage(other.bgImage), _trainingButton(other._trainingButton) {}
 
 TrainingSkillPopup* TrainingSkillPopup::Create(RoleSkillType skillType, std::function<void()> onStartTraining) {
     auto* popup = ComPopupManager::ShowPopupOf<TrainingSkillPopup>(kTemplatePath, PrePopHideType::HideAll,
@@ -63,6 +71,21 @@ void TrainingSkillPopup::InitUI(RoleSkillType skill) {
         return;
     }
     _activityType = *activity;
+    TrainingSkillItem* entry = skill == RoleSkillType::Stamina ? _staminaItem.get()
+                               : skill == RoleSkillType::Speed ? _speedItem.get()
+                                                               : _jumpItem.get();
+    m_DDNAPopupName = skill == RoleSkillType::Stamina ? "Skill_level_TrainRunning"
+                      : skill == RoleSkillType::Speed ? "Skill_level_TrainRiding"
+                                                      : "Skill_level_TrainObstacle";
+    if (skill == RoleSkillType::Speed) {
+        if (engine::Image* icon = _powerIcon.get()) {
+            if (auto* sprite = engine::Resources::Load<engine::Sprite>(kRiderPowerIcon)) {
+                icon->set_sprite(sprite);
+            } else {
+                engine::Debug::LogWarning(std::string("TrainingSkillPopup->InitUI: no sprite ") + kRiderPowerIcon);
+            }
+        }
+    }
     const char* title = skill == RoleSkillType::Jump    ? "txt_jump_title"
                         : skill == RoleSkillType::Speed ? "txt_speed_title"
                                                         : "txt_stamina_title";
@@ -81,6 +104,12 @@ void TrainingSkillPopup::InitUI(RoleSkillType skill) {
     if (engine::Text* text = _timeText.get()) {
         text->set_text(DurationText(_time));
     }
+    if (entry != nullptr && _requirementStruct) {
+        entry->ShowTraining(*_requirementStruct);
+    }
+    if (engine::Image* bg = bgImage.get()) {
+        bg->set_material(engine::Ref<engine::Material>());
+    }
     _canUpgrade = true;
 }
 
@@ -97,6 +126,14 @@ void TrainingSkillPopup::Update() {
         text->set_text(base::Format("<color=#{1}>{0}</color>", _powerCostInt,
                                     PlayerPower() < _powerCostInt ? "FF0000" : "FFFFFF"));
     }
+}
+
+void TrainingSkillPopup::ClickChildBtn(const std::string& buttonName) {
+    if (engine::GameObject* button = _trainingButton.get(); button != nullptr && button->name() == buttonName) {
+        StartTraining();
+        return;
+    }
+    ComPopupBase::ClickChildBtn(buttonName);
 }
 
 void TrainingSkillPopup::StartTraining() {
@@ -161,6 +198,7 @@ void TrainingSkillPopup::DoStartGame() {
 }
 
 void TrainingSkillPopup::DDNALunch() {
+    m_DDNAPopupResult = analytics::DDNAPopupResult::Start;
     const char* id = _curSelectType == RoleSkillType::Stamina ? "A3"
                      : _curSelectType == RoleSkillType::Jump  ? "A4"
                                                               : "A5";

@@ -16,12 +16,15 @@
 #include <string>
 
 namespace engine {
+class GameObject;
+class Image;
 class Text;
 } // namespace engine
 
 namespace game {
 
 class GameRecordStateModel;
+class TrainingSkillItem;
 
 class TrainingSkillPopup : public ComPopupBase {
     HF_COMPONENT(TrainingSkillPopup, "game::TrainingSkillPopup")
@@ -38,9 +41,19 @@ public:
     // "{0:D2}:{1:D2}:{2:D2}" of the minutes, each part clamped to 0..100.
     static std::string DurationText(int minutes);
 
+    static constexpr const char* kRiderPowerIcon = "UI/_icons/icon_rider_power";
+
+    // The entry of each trainable skill; the chosen one previews the training's reward.
+    engine::Ref<TrainingSkillItem> _staminaItem;
+    engine::Ref<TrainingSkillItem> _jumpItem;
+    engine::Ref<TrainingSkillItem> _speedItem;
     engine::Ref<engine::Text> _timeText;
     engine::Ref<engine::Text> titleText;
     engine::Ref<engine::Text> _powerCost;
+    engine::Ref<engine::Image> _powerIcon;
+    engine::Ref<engine::Image> bgImage;
+    // The start button; its click (by its object's name) runs StartTraining.
+    engine::Ref<engine::GameObject> _trainingButton;
 
     int _coinCostInt = 0;
     int _energyCostInt = 0;
@@ -62,6 +75,7 @@ public:
     void DDNALunch();
 
     void Update() override;
+    void ClickChildBtn(const std::string& buttonName) override;
 
 private:
     bool HorseSkill() const { return _curSelectType == RoleSkillType::Jump || _curSelectType == RoleSkillType::Stamina; }

@@ -29,8 +29,7 @@ TEST_F(DressageDuelLinkTest, TheDuelTakesTheEnteredCardAndItsRestEndsAtTheScenes
 
     Tournament().set_HavePurchaseList({1});
     save().SaveState();
-    const int minutes = data_->CurSelectDemand->CoolDownTime > 0 ? data_->CurSelectDemand->CoolDownTime
-                                                                  : duel.coolDownMinutes;
+    const int minutes = data_->CurSelectDemand->CoolDownTime;
     duel.BeginCoolDown(1);
     const auto rests = Tournament().coolDownTimeDic();
     ASSERT_EQ(rests.count("1"), 1u);

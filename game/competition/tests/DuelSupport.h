@@ -37,6 +37,7 @@ class DuelWorldTest : public popuptest::PopupTest {
 protected:
     static constexpr int kCardIndex = 2;
     static constexpr int kRewardMedals = 15;
+    static constexpr int kCardRestMinutes = 45;
 
     void SetUp() override {
         PopupTest::SetUp();
@@ -55,6 +56,15 @@ protected:
         }
         Save().set_PlayerDataList(comptest::Riders(league));
         Save().set_DressageRewardCount(10);
+        Save().set_CurRank(49);
+        // The week's three cards; the entered one (kCardIndex) rests kCardRestMinutes after a run.
+        std::vector<game::CompetitionDemand> week(3);
+        for (auto& card : week) {
+            card.CoolDownTime = 30;
+            card.RewardCount = kRewardMedals;
+        }
+        week[kCardIndex].CoolDownTime = kCardRestMinutes;
+        Save().set_CurCompetitionData(week);
         SaveTree()["HavePurchaseList"] = json::Tree::array({kCardIndex});
         game::MiniGameTournament::Current().Select(kCardIndex, {"Spring", kRewardMedals, {}}, "L0_C2");
     }

@@ -172,6 +172,7 @@ class DressItemSkillPanelTest : public hftest::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        shippedRow_ = engine::Templates::Builder(game::DressNeedSkillItem::kTemplatePath);
         engine::Templates::Register(game::DressNeedSkillItem::kTemplatePath, [] {
             auto* go = engine::GameObject::Create("DressNeedSkillItem");
             go->AddComponent<game::DressNeedSkillItem>();
@@ -181,10 +182,15 @@ protected:
         panel_->gridTrans = panel_->transform();
     }
     void TearDown() override {
-        engine::Templates::Unregister(game::DressNeedSkillItem::kTemplatePath);
+        if (shippedRow_) {
+            engine::Templates::Register(game::DressNeedSkillItem::kTemplatePath, shippedRow_);
+        } else {
+            engine::Templates::Unregister(game::DressNeedSkillItem::kTemplatePath);
+        }
         EngineFixture::TearDown();
     }
     engine::Ref<game::DressNeedSkillPanel> panel_;
+    engine::TemplateBuilder shippedRow_;
 };
 
 TEST_F(DressItemSkillPanelTest, MatchedOnlyWhenEveryRequirementIsReached) {

@@ -1,6 +1,7 @@
 // The main controller: sessions and minutes of play, session milestones, the game's pause of time,
 // the drag threshold and the UI camera.
 #include "debug/CommonDebugData.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "game/ui/ComPopupManager.h"
 #include "platform/MirraPluginManager.h"
 #include "runtime/engine/app/Screen.h"
@@ -203,6 +204,11 @@ TEST_F(MainControllerTest, TouchStaysOffWhileAnyHoldIsClaimedAndComesBackWithThe
 }
 
 TEST_F(MainControllerTest, GodModeLogsTheDaysSinceInstallAndEachMilestoneSent) {
+    // God mode exists in development builds only.
+    fw::BuildSettings::set_DevelopmentBuild(true);
+    struct DevBuildReset {
+        ~DevBuildReset() { fw::BuildSettings::Reset(); }
+    } devBuildReset;
     studio::DebugSettings* debug = studio::DebugSettings::Instance();
     ASSERT_NE(debug, nullptr);
     if (debugtools::CommonDebugData::SettingsInstance() == nullptr) {
