@@ -7,6 +7,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/tests/GoodsTestSupport.h"
+#include "game/dress/DressCategoryBtn.h"
 #include "game/dress/DressItemBtn.h"
 #include "game/dress/DressNeedPayPopup.h"
 #include "game/dress/DressSceneContent.h"
