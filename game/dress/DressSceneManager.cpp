@@ -1,6 +1,7 @@
 #include "game/dress/DressSceneManager.h"
 
 #include "analytics/GameDDNAManager.h"
+#include "analytics/GameDDNAShopEnterData.h"
 #include "analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "framework/kernel/boot/BuildSettings.h"
@@ -8,27 +9,22 @@
 #include "game/competition/LevelInfoManager.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"
-#include "game/dress/DressNeedSkillPanel.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/dress/DressCategoryBtn.h"
 #include "game/dress/DressItemBtn.h"
 #include "game/dress/DressNeedPayPopup.h"
+#include "game/dress/DressNeedSkillPanel.h"
+#include "game/dress/DressObjectTool.h"
 #include "game/dress/DressSceneContent.h"
 #include "game/dress/DressUIControl.h"
 #include "game/dress/GameDressStateModel.h"
 #include "game/progress/hud/UiEnergyControl.h"
+#include "game/progress/missions/UiMissionControl.h"
 #include "game/progress/profile/ComSkillPopup.h"
 #include "game/store/offers/ProRidingSuitPackPopup.h"
+#include "game/store/offers/SuitPackTool.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/ComUiDragOperationControl.h"
-#include "analytics/GameDDNAShopEnterData.h"
-#include "runtime/engine/render/ParticleSystem.h"
-#include "runtime/engine/ui/Canvas.h"
-#include "runtime/engine/ui/EventData.h"
-#include "studio/core/audio/MirraAudio.h"
-#include "studio/ui/MirraFingerGestureSignals.h"
-#include "game/progress/missions/UiMissionControl.h"
-#include "game/store/offers/SuitPackTool.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/anim/RuntimeAnimatorController.h"
@@ -40,13 +36,18 @@
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/input/Input.h"
 #include "runtime/engine/render/Camera.h"
+#include "runtime/engine/render/ParticleSystem.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/time/Time.h"
+#include "runtime/engine/ui/Canvas.h"
+#include "runtime/engine/ui/EventData.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
 #include "runtime/tween/Ease.h"
 #include "studio/core/MirraMainController.h"
+#include "studio/core/audio/MirraAudio.h"
 #include "studio/core/modules/MirraRoot.h"
+#include "studio/ui/MirraFingerGestureSignals.h"
 
 #include <algorithm>
 
@@ -57,36 +58,6 @@ namespace game {
 namespace {
 
 constexpr const char* kDressLog = "DressSceneManager->";
-
-// A template object of the path under the parent, or a bare object with the component when no
-// template is registered (headless runs without authored content).
-template <class T> T* DressFromTemplate(const char* path, engine::Transform* parent) {
-    engine::GameObject* object = nullptr;
-    if (engine::GameObject* templ = engine::Templates::Has(path) ? engine::Templates::Load(path) : nullptr) {
-        object = engine::Object::Instantiate(templ, parent, false);
-    } else {
-        object = engine::GameObject::Create(path);
-        if (parent != nullptr) {
-            object->transform()->SetParent(parent, false);
-        }
-    }
-    if (object == nullptr) {
-        return nullptr;
-    }
-    T* component = object->GetComponent<T>();
-    return component != nullptr ? component : object->AddComponent<T>();
-}
-
-void DressDestroyChildren(engine::Transform* parent) {
-    if (parent == nullptr) {
-        return;
-    }
-    for (int i = parent->childCount() - 1; i >= 0; --i) {
-        engine::Transform* child = parent->GetChild(i);
-        child->SetParent(nullptr, false);
-        engine::Object::Destroy(child->gameObject());
-    }
-}
 
 int DressStyleOf(const std::vector<std::string>& ids) {
     int sum = 0;
@@ -713,7 +684,7 @@ void DressSceneManager::CreateCategoryUis() {
     engine::Ref<DressSceneManager> self(this);
     std::vector<DressCategoryBtn*> made;
     for (ClothesType type : types) {
-        auto* button = DressFromTemplate<DressCategoryBtn>(kCategoryTemplate, grid);
+        auto* button = DressObjectTool::FromTemplate<DressCategoryBtn>(kCategoryTemplate, grid);
         if (button == nullptr) {
             continue;
         }
@@ -788,7 +759,7 @@ void DressSceneManager::UpdateItemUis() {
         engine::Debug::LogError("Error! 服装类型不存在！" + ClothesTypeName(type));
         return;
     }
-    DressDestroyChildren(itemGrid.get());
+    DressObjectTool::DestroyChildren(itemGrid.get());
     allItemBtns.clear();
     curItemBtn = {};
     std::string wornId;
@@ -809,7 +780,7 @@ void DressSceneManager::UpdateItemUis() {
         if (item->showStatus == 2 && !(dressStateModel && dressStateModel->IsItemPurchased(item->id))) {
             continue;
         }
-        auto* button = DressFromTemplate<DressItemBtn>(kItemTemplate, itemGrid.get());
+        auto* button = DressObjectTool::FromTemplate<DressItemBtn>(kItemTemplate, itemGrid.get());
         if (button == nullptr) {
             continue;
         }
@@ -832,7 +803,7 @@ void DressSceneManager::UpdateItemUis() {
         updateIndex = 1;
     }
     if (tipStep < 1 && type == ClothesType::Tops && allItemBtns.size() >= 2 && !handTipUi) {
-        if (auto* hand = DressFromTemplate<engine::Transform>(kHandTemplate, allItemBtns[1]->transform())) {
+        if (auto* hand = DressObjectTool::FromTemplate<engine::Transform>(kHandTemplate, allItemBtns[1]->transform())) {
             handTipUi = engine::Ref<engine::GameObject>(hand->gameObject());
         }
     }

@@ -7,6 +7,7 @@
 #include "game/dress/DressCategoryBtn.h"
 #include "game/dress/DressItemBtn.h"
 #include "game/dress/DressNeedPayPopup.h"
+#include "game/dress/DressObjectTool.h"
 #include "game/dress/DressSceneManager.h"
 #include "game/dress/DressUIControl.h"
 #include "game/dress/GameDressStateModel.h"
@@ -41,34 +42,6 @@ namespace game {
 namespace {
 
 constexpr const char* kProfileLog = "ProfileSceneManager->";
-
-template <class T> T* ProfileFromTemplate(const char* path, engine::Transform* parent) {
-    engine::GameObject* object = nullptr;
-    if (engine::GameObject* templ = engine::Templates::Has(path) ? engine::Templates::Load(path) : nullptr) {
-        object = engine::Object::Instantiate(templ, parent, false);
-    } else {
-        object = engine::GameObject::Create(path);
-        if (parent != nullptr) {
-            object->transform()->SetParent(parent, false);
-        }
-    }
-    if (object == nullptr) {
-        return nullptr;
-    }
-    T* component = object->GetComponent<T>();
-    return component != nullptr ? component : object->AddComponent<T>();
-}
-
-void ProfileDestroyChildren(engine::Transform* parent) {
-    if (parent == nullptr) {
-        return;
-    }
-    for (int i = parent->childCount() - 1; i >= 0; --i) {
-        engine::Transform* child = parent->GetChild(i);
-        child->SetParent(nullptr, false);
-        engine::Object::Destroy(child->gameObject());
-    }
-}
 
 void ProfileSetActive(engine::GameObject* object, bool active) {
     if (object != nullptr) {
@@ -246,7 +219,7 @@ void ProfileSceneManager::CenterStep() {
                 !scene->curCateBtn || scene->curCateBtn->selfType != ClothesType::Body) {
                 return;
             }
-            if (auto* hand = ProfileFromTemplate<engine::Transform>(kHandTemplate, scene->allItemBtns[1]->transform())) {
+            if (auto* hand = DressObjectTool::FromTemplate<engine::Transform>(kHandTemplate, scene->allItemBtns[1]->transform())) {
                 hand->set_localPosition({0.0f, -60.0f, 0.0f});
                 scene->handTipUi = engine::Ref<engine::GameObject>(hand->gameObject());
             }
@@ -290,7 +263,7 @@ void ProfileSceneManager::SelectRole(RoleType type) {
 }
 
 void ProfileSceneManager::CreateCategoryUis() {
-    ProfileDestroyChildren(categoryGrid.get());
+    DressObjectTool::DestroyChildren(categoryGrid.get());
     curCateBtn = {};
     curItemBtn = {};
     const bool horse = curRoleControl && curRoleControl->selfRoleData.roleType == RoleType::Horse_0;
@@ -298,7 +271,7 @@ void ProfileSceneManager::CreateCategoryUis() {
     engine::Ref<ProfileSceneManager> self(this);
     DressCategoryBtn* first = nullptr;
     for (ClothesType type : horse ? horseClothTypes : girlClothTypes) {
-        auto* button = ProfileFromTemplate<DressCategoryBtn>(kCategoryTemplate, categoryGrid.get());
+        auto* button = DressObjectTool::FromTemplate<DressCategoryBtn>(kCategoryTemplate, categoryGrid.get());
         if (button == nullptr) {
             continue;
         }
@@ -357,7 +330,7 @@ void ProfileSceneManager::UpdateItemUis() {
         engine::Debug::LogError("Error! 服装类型不存在！" + ClothesTypeName(type));
         return;
     }
-    ProfileDestroyChildren(itemGrid.get());
+    DressObjectTool::DestroyChildren(itemGrid.get());
     allItemBtns.clear();
     curItemBtn = {};
     updateIndex = -1;
@@ -373,7 +346,7 @@ void ProfileSceneManager::UpdateItemUis() {
     }
     engine::Ref<ProfileSceneManager> self(this);
     for (const ClothesDataPtr& item : DressSceneManager::ListedItems(type, roleKey)) {
-        auto* button = ProfileFromTemplate<DressItemBtn>(kItemTemplate, itemGrid.get());
+        auto* button = DressObjectTool::FromTemplate<DressItemBtn>(kItemTemplate, itemGrid.get());
         if (button == nullptr) {
             continue;
         }
@@ -461,7 +434,7 @@ void ProfileSceneManager::SelectItem(DressItemBtn* button) {
 engine::Routine ProfileSceneManager::NextButtonTip() {
     co_yield engine::WaitForSeconds{kNextTipDelay};
     if (!handTipUi) {
-        if (auto* hand = ProfileFromTemplate<engine::Transform>(kHandTemplate, uiRootTrans.get())) {
+        if (auto* hand = DressObjectTool::FromTemplate<engine::Transform>(kHandTemplate, uiRootTrans.get())) {
             handTipUi = engine::Ref<engine::GameObject>(hand->gameObject());
         }
     }
