@@ -40,7 +40,10 @@ protected:
     }
 
     void TearDown() override {
+        // A loop still waiting for its next check ends once its wait is over, so none outlives the test.
         unit.EnableAuthRefresh(false);
+        clock->Advance(60.0);
+        StepFrames(5);
         baastest::LocalServerFixture::TearDown();
     }
 
