@@ -90,7 +90,7 @@ TEST_F(TrainRunRouteTest, ARouteWithoutMarksAnswersTheOriginWithoutHeading) {
 TEST_F(TrainRunRouteTest, AJumpTrainingJumpsAtEveryObstacleOnEveryLapUntilPulledUp) {
     auto* routeObject = TrainRunRoute(10);
     auto* obstacleRoot = engine::GameObject::Create("TrainRunObstacles");
-    auto* leftover = engine::GameObject::Create("OldObstacle", obstacleRoot->transform());
+    const engine::Ref<engine::GameObject> leftover(engine::GameObject::Create("OldObstacle", obstacleRoot->transform()));
     auto* game = routeObject->AddComponent<game::TrainingGameControl>();
     game->_obsatcleRoot = engine::Ref<engine::GameObject>(obstacleRoot);
     routeObject->SetActive(true);
@@ -106,7 +106,7 @@ TEST_F(TrainRunRouteTest, AJumpTrainingJumpsAtEveryObstacleOnEveryLapUntilPulled
     game->InitMiniGame(game::ActivityType::TrainObstacle, nullptr, horseRoot->transform(), nullptr);
     EXPECT_EQ(horseRoot->transform()->position(), route->pathPoints.front());
     StepFrames(1);
-    EXPECT_FALSE(engine::Ref<engine::GameObject>(leftover)) << "obstacles of an earlier run are removed";
+    EXPECT_FALSE(leftover) << "obstacles of an earlier run are removed";
     ASSERT_EQ(game->obstacles().size(), 4u);
     EXPECT_EQ(obstacleRoot->transform()->childCount(), 4);
     ASSERT_EQ(game->_jumpPosList.size(), 4u);
