@@ -9,6 +9,7 @@
 #include "online/save/module/KickUnit.h"
 #include "online/save/module/LinkUnit.h"
 #include "online/save/module/PrivacyUnit.h"
+#include "online/save/module/RpcUnit.h"
 #include "runtime/base/ExceptionText.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/app/Application.h"
@@ -66,13 +67,14 @@ async::Task<void> AnswerWhenUploaded(async::Task<bool> upload, std::function<voi
 BaaSSaveManager::BaaSSaveManager()
     : _authUnit(std::make_unique<online::AuthUnit>()), _dataUnit(std::make_unique<online::DataUnit>()),
       _linkUnit(std::make_unique<online::LinkUnit>()), _kickUnit(std::make_unique<online::KickUnit>()),
-      _privacyUnit(std::make_unique<online::PrivacyUnit>()) {}
+      _rpcUnit(std::make_unique<online::RpcUnit>()), _privacyUnit(std::make_unique<online::PrivacyUnit>()) {}
 
 // A copy is a new manager: units and state are never shared.
 BaaSSaveManager::BaaSSaveManager(const BaaSSaveManager& other)
     : studio::MonoDefaultSingleton<BaaSSaveManager>(other), _authUnit(std::make_unique<online::AuthUnit>()),
       _dataUnit(std::make_unique<online::DataUnit>()), _linkUnit(std::make_unique<online::LinkUnit>()),
-      _kickUnit(std::make_unique<online::KickUnit>()), _privacyUnit(std::make_unique<online::PrivacyUnit>()) {}
+      _kickUnit(std::make_unique<online::KickUnit>()), _rpcUnit(std::make_unique<online::RpcUnit>()),
+      _privacyUnit(std::make_unique<online::PrivacyUnit>()) {}
 
 BaaSSaveManager::~BaaSSaveManager() = default;
 
@@ -298,16 +300,9 @@ async::Task<void> BaaSSaveManager::SwitchAuthAsync(std::shared_ptr<IServerAuthIn
 
 // --- save data
 
-bool BaaSSaveManager::IsCloudDataPending() const {
-    const auto& summary = _dataUnit->CloudSummaryInfo();
-    return summary && summary->status == SummaryStatus::Other && summary->mainDataJson &&
-           !summary->mainDataJson->empty();
-}
+bool BaaSSaveManager::IsCloudDataPending() const { return _dataUnit->IsCloudDataPending(); }
 
-std::optional<std::string> BaaSSaveManager::PendingCloudDataJson() const {
-    const auto& summary = _dataUnit->CloudSummaryInfo();
-    return summary ? summary->mainDataJson : std::nullopt;
-}
+std::optional<std::string> BaaSSaveManager::PendingCloudDataJson() const { return _dataUnit->PendingCloudDataJson(); }
 
 void BaaSSaveManager::WriteMainData(const std::string& dataJson, std::function<void(bool)> endAction) {
     async::Task<bool> upload = _dataUnit->UploadMainDataAsync(dataJson, BaaSManager::Instance()->PreferredAuthInfo());
@@ -345,6 +340,13 @@ void BaaSSaveManager::MarkDataSynced(bool overwriteLocal, bool uploadActive) {
 }
 
 void BaaSSaveManager::EnableDataSync() { _dataUnit->EnableSummaryInfoSync(); }
+
+// --- server functions
+
+async::Task<RpcResponse> BaaSSaveManager::RpcAsync(std::string rpcId, std::optional<std::string> payload,
+                                                   std::shared_ptr<IServerAuthInfo> authInfo) {
+    return _rpcUnit->RpcAsync(std::move(rpcId), std::move(payload), std::move(authInfo));
+}
 
 // --- account
 

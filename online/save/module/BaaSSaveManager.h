@@ -13,6 +13,7 @@
 #include "online/client/SignMode.h"
 #include "online/save/module/BaaSSaveConfiguration.h"
 #include "online/save/module/BaaSSaveEnums.h"
+#include "online/save/module/RpcResponse.h"
 #include "runtime/async/Task.h"
 #include "runtime/base/Event.h"
 #include "studio/core/singleton/MonoSingleton.h"
@@ -29,6 +30,7 @@ namespace online {
 class IBaaSSaveAdapter;
 class AuthUnit;
 class DataUnit;
+class RpcUnit;
 class LinkUnit;
 class KickUnit;
 class PrivacyUnit;
@@ -86,6 +88,7 @@ public:
     online::DataUnit& DataUnit() const { return *_dataUnit; }
     online::LinkUnit& LinkUnit() const { return *_linkUnit; }
     online::KickUnit& KickUnit() const { return *_kickUnit; }
+    online::RpcUnit& RpcUnit() const { return *_rpcUnit; }
     online::PrivacyUnit& PrivacyUnit() const { return *_privacyUnit; }
     // Puts another unit in place of the one the manager made (a scripted unit in tests); null is
     // ignored. Not while a start-up runs.
@@ -113,6 +116,10 @@ public:
     void EnableDataSync();
     // (cloud, authSwitched), once the game finished applying a selection.
     base::Event<bool, bool> OnSyncSelectionApplied;
+
+    // --- server functions; without authInfo the client's current session
+    async::Task<RpcResponse> RpcAsync(std::string rpcId, std::optional<std::string> payload,
+                                      std::shared_ptr<IServerAuthInfo> authInfo = nullptr);
 
     // --- account
     async::Task<bool> UpdateAccountInfoAsync(std::string displayName, std::optional<std::string> avatarUrl);
@@ -142,6 +149,7 @@ private:
     std::unique_ptr<online::DataUnit> _dataUnit;
     std::unique_ptr<online::LinkUnit> _linkUnit;
     std::unique_ptr<online::KickUnit> _kickUnit;
+    std::unique_ptr<online::RpcUnit> _rpcUnit;
     std::unique_ptr<online::PrivacyUnit> _privacyUnit;
 };
 

@@ -12,4 +12,6 @@ async::Task<void> KickUnit::EndKickerAsync() { co_return; }
 
 async::Task<void> KickUnit::StartKickerAsync() { co_return; }
 
+async::Task<void> KickUnit::LoginKickerAsync() { co_return; }
+
 } // namespace online

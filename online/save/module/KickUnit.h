@@ -20,6 +20,10 @@ public:
     virtual void QuitKicker();
     virtual async::Task<void> EndKickerAsync();
     virtual async::Task<void> StartKickerAsync();
+    // True while another device is being signed out; the active record waits for it.
+    virtual bool IsKickingOut() const { return false; }
+    // Logs this installation into the kicker once its active record is on the server.
+    virtual async::Task<void> LoginKickerAsync();
 };
 
 } // namespace online

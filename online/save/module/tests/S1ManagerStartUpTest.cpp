@@ -16,6 +16,13 @@ using online::DataUnit;
 using online::StartUpStatus;
 using online::SummaryStatus;
 
+online::SummaryInfo S1Summary(SummaryStatus status, std::optional<std::string> mainDataJson) {
+    online::SummaryInfo summary;
+    summary.status = status;
+    summary.mainDataJson = std::move(mainDataJson);
+    return summary;
+}
+
 class S1StartUpTest : public hftest::EngineFixture {
 protected:
     void SetUp() override {
@@ -70,7 +77,7 @@ TEST_F(S1StartUpTest, EachCloudSummaryIsSettledAsTheOwnerDecides) {
         SCOPED_TRACE(c.name);
         adapter->applies.clear();
         adapter->startups.clear();
-        data->summary = DataUnit::CloudSummary{c.status, c.cloudJson};
+        data->summary = S1Summary(c.status, c.cloudJson);
         data->Reset();
         data->EnableDataWrite(DataUnit::DISABLE_KEY_SUMMARY_SYNC);
         ASSERT_TRUE(manager->ResetGameAsync(false).IsCompletedSuccessfully());
@@ -106,7 +113,7 @@ TEST_F(S1StartUpTest, EachCloudSummaryIsSettledAsTheOwnerDecides) {
 }
 
 TEST_F(S1StartUpTest, ChoosingTheCloudHandsThePendingSaveToTheGameAndThenForgetsIt) {
-    data->summary = DataUnit::CloudSummary{SummaryStatus::Other, std::string(R"({"level":9})")};
+    data->summary = S1Summary(SummaryStatus::Other, std::string(R"({"level":9})"));
     Init("gp");
     RunStartUp();
     ASSERT_TRUE(manager->IsCloudDataPending());

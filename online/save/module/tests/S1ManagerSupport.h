@@ -119,7 +119,7 @@ public:
 // The summary read holds writes as the real one does, then keeps the scripted summary or throws.
 class ScriptedDataUnit : public online::DataUnit {
 public:
-    std::optional<CloudSummary> summary = CloudSummary{};
+    std::optional<online::SummaryInfo> summary = online::SummaryInfo{};
     bool throwOnRead = false;
     int reads = 0;
 
@@ -130,7 +130,9 @@ public:
         if (throwOnRead) {
             throw std::runtime_error("unreadable active record");
         }
-        UpdateSummaryInfo(summary);
+        if (summary) {
+            UpdateSummaryInfo(*summary);
+        }
         co_return;
     }
 };
