@@ -2,8 +2,12 @@
 
 #include "online/client/BaaSManager.h"
 #include "online/client/BaaSWaiter.h"
+#include "online/client/IServerAccountInfo.h"
+#include "online/client/IServerAccountUnlinkInfo.h"
+#include "online/client/ISignAuthInfo.h"
 #include "online/save/module/AuthUnit.h"
 #include "online/save/module/BaaSSaveSettings.h"
+#include "online/save/module/BaaSSaveUtil.h"
 #include "online/save/module/DataUnit.h"
 #include "online/save/module/IBaaSSaveAdapter.h"
 #include "online/save/module/KickUnit.h"
@@ -368,6 +372,52 @@ void BaaSSaveManager::UpdateRoleDisplayName(const std::string& displayName) {
         UpdateAccountInfoAsync(displayName, std::nullopt);
     }
 }
+
+async::Task<bool> BaaSSaveManager::ClearAccountInfoAsync(bool markInactive) {
+    std::optional<std::string> name;
+    if (markInactive) {
+        // The account's other devices read this name: it carries the public installation id, never
+        // the anonymous id that signs the account in.
+        name = "[inactive] " + BaaSSaveUtil::PublicInstallationId(BaaSManager::Instance()->AnonymousDeviceId());
+    }
+    async::Task<bool> upload = _authUnit->UploadAccountInfoAsync(std::move(name), std::string());
+    co_return co_await upload;
+}
+
+async::Task<bool> BaaSSaveManager::UnlinkDeviceAsync(bool checkAccount) {
+    std::shared_ptr<IServerAuthInfo> session = BaaSManager::Instance()->PreferredAuthInfo();
+    if (session == nullptr) {
+        co_return false;
+    }
+    async::Task<std::shared_ptr<ISignAuthInfo>> sign =
+        BaaSManager::Instance()->SignInAsync(SignMode::PersistentAnonymous, true);
+    std::shared_ptr<ISignAuthInfo> identity = co_await sign;
+    if (identity == nullptr || identity->Status() != ResultStatus::Completed) {
+        co_return false;
+    }
+    if (checkAccount) {
+        async::Task<std::shared_ptr<IServerAccountInfo>> read = BaaSManager::Instance()->GetAccountInfoAsync(session);
+        std::shared_ptr<IServerAccountInfo> account = co_await read;
+        const bool accountRead = account != nullptr && account->Status() == ResultStatus::Completed;
+        const bool inactive = accountRead && account->IsLastLinkedSign(identity);
+        async::Task<bool> unlinked =
+            BaaSSaveUtil::UnlinkSignInfoFromAccountAsync(identity, session, accountRead ? account : nullptr);
+        if (!co_await unlinked) {
+            co_return false;
+        }
+        if (inactive) {
+            async::Task<bool> cleared = ClearAccountInfoAsync(true);
+            co_await cleared;
+        }
+        co_return true;
+    }
+    async::Task<std::shared_ptr<IServerAccountUnlinkInfo>> unlink =
+        BaaSManager::Instance()->UnlinkAccountAsync(identity, nullptr);
+    std::shared_ptr<IServerAccountUnlinkInfo> result = co_await unlink;
+    co_return result != nullptr && result->Status() == ResultStatus::Completed;
+}
+
+SignMode BaaSSaveManager::LastLinkedSignMode() const { return _linkUnit->LastLinkedSignMode(); }
 
 async::Task<void> BaaSSaveManager::ResetGameAsync(bool resetProgress) {
     _startUpStatus = online::StartUpStatus::None;

@@ -124,7 +124,14 @@ public:
     // --- account
     async::Task<bool> UpdateAccountInfoAsync(std::string displayName, std::optional<std::string> avatarUrl);
     void UpdateRoleDisplayName(const std::string& displayName);
+    // With markInactive the display name becomes "[inactive] " and the public installation id; the
+    // avatar is cleared either way.
+    async::Task<bool> ClearAccountInfoAsync(bool markInactive);
+    // Removes this installation's anonymous identity from the account; false without a session or
+    // when a server step failed.
+    async::Task<bool> UnlinkDeviceAsync(bool checkAccount);
     async::Task<void> ResetGameAsync(bool resetProgress);
+    SignMode LastLinkedSignMode() const;
     // Drops the unsent write buffer, then quits the application.
     void ExitGame();
 

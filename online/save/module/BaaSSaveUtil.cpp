@@ -1,7 +1,12 @@
 #include "online/save/module/BaaSSaveUtil.h"
 
 #include "online/client/BaaSManager.h"
+#include "online/client/IServerAccountInfo.h"
+#include "online/client/IServerAccountLinkInfo.h"
+#include "online/client/IServerAccountUnlinkInfo.h"
 #include "online/client/IServerStorageDeleteInfo.h"
+#include "online/client/ISignAuthInfo.h"
+#include "runtime/base/Format.h"
 #include "online/client/IServerStorageReadInfo.h"
 #include "online/client/IServerStorageWriteId.h"
 #include "online/client/IServerStorageWriteInfo.h"
@@ -269,6 +274,50 @@ async::Task<bool> BaaSSaveUtil::ClearSignDeletionFlagAsync(AuthInfo authInfo, Si
     }
     co_return co_await DeleteDataAsync(USER_PROFILE_COLLECTION, USER_PROFILE_KEY_FACEBOOK_DATA_DELETION,
                                        std::move(authInfo), true);
+}
+
+async::Task<bool> BaaSSaveUtil::UnlinkSignInfoFromAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo,
+                                                               AuthInfo authInfo,
+                                                               std::shared_ptr<IServerAccountInfo> accountInfo) {
+    if (accountInfo == nullptr || !accountInfo->IsLinkedSign(signInfo)) {
+        Log().LogVerbose(base::Format("{0}->{1}: sign info: {2},  not linked in account info: {3}.", "BaaSSaveUtil",
+                                      "UnlinkSignInfoFromAccountAsync",
+                                      signInfo ? SignModeName(signInfo->Mode()) : std::string("null"),
+                                      accountInfo ? "present" : "null"));
+        co_return true;
+    }
+    if (accountInfo->IsLastLinkedSign(signInfo)) {
+        async::Task<std::shared_ptr<ISignAuthInfo>> dynamicSign =
+            BaaSManager::Instance()->SignInAsync(SignMode::DynamicAnonymous, true);
+        std::shared_ptr<ISignAuthInfo> dynamic = co_await dynamicSign;
+        std::shared_ptr<IServerAccountLinkInfo> linked;
+        if (dynamic != nullptr && dynamic->Status() == ResultStatus::Completed) {
+            async::Task<std::shared_ptr<IServerAccountLinkInfo>> link =
+                BaaSManager::Instance()->LinkAccountAsync(dynamic, authInfo);
+            linked = co_await link;
+        }
+        if (linked == nullptr || linked->Status() != ResultStatus::Completed) {
+            Log().LogError("BaaSSaveUtil->UnlinkSignInfoFromAccountAsync: link dynamic anonymous sign failed.");
+            co_return false;
+        }
+    }
+    async::Task<std::shared_ptr<IServerAccountUnlinkInfo>> unlink =
+        BaaSManager::Instance()->UnlinkAccountAsync(signInfo, authInfo);
+    std::shared_ptr<IServerAccountUnlinkInfo> result = co_await unlink;
+    if (result == nullptr) {
+        Log().LogError("BaaSSaveUtil->UnlinkSignInfoFromAccountAsync: unlink failed because of empty unlink info");
+        co_return false;
+    }
+    if (result->Status() == ResultStatus::Completed) {
+        co_return true;
+    }
+    if (result->FaultReason() == ServerUnlinkFaultReason::Unauthenticated) {
+        Log().LogVerbose("BaaSSaveUtil->UnlinkSignInfoFromAccountAsync: unauthenticated, consider as succeed");
+        co_return true;
+    }
+    Log().LogError(base::Format("{0}->{1}: unlink failed, reason: {2}", "BaaSSaveUtil", "UnlinkSignInfoFromAccountAsync",
+                                ServerUnlinkFaultReasonName(result->FaultReason())));
+    co_return false;
 }
 
 bool BaaSSaveUtil::IsActiveInfoId(const std::shared_ptr<IServerStorageWriteId>& writeId) {

@@ -20,6 +20,8 @@ namespace online {
 
 class IServerAuthInfo;
 class IServerStorageWriteId;
+class ISignAuthInfo;
+class IServerAccountInfo;
 
 class BaaSSaveUtil {
 public:
@@ -73,6 +75,11 @@ public:
     static async::Task<std::optional<std::string>> ReadSignDeletionFLagAsync(AuthInfo authInfo, SignMode signMode);
     static async::Task<bool> ClearSignDeletionFlagAsync(AuthInfo authInfo, SignMode signMode);
 
+    // Removes a sign-in identity from an account: true at once when the account does not hold it;
+    // the account's last identity is first replaced by a fresh dynamic anonymous one, so the account
+    // keeps a way in. An unauthenticated answer counts as done.
+    static async::Task<bool> UnlinkSignInfoFromAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo, AuthInfo authInfo,
+                                                            std::shared_ptr<IServerAccountInfo> accountInfo);
     static bool IsActiveInfoId(const std::shared_ptr<IServerStorageWriteId>& writeId);
     static bool IsMainDataId(const std::shared_ptr<IServerStorageWriteId>& writeId);
 

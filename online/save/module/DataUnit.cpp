@@ -283,7 +283,7 @@ void DataUnit::OnStorageWritten(const IServerStorage::WriteInfo& writeInfo) {
 
 void DataUnit::LoginKickerAsync() {
     if (BaaSSaveManager* manager = BaaSSaveManager::Instance()) {
-        async::Task<void> login = manager->KickUnit().LoginKickerAsync();
+        async::Task<bool> login = manager->KickUnit().LoginKickerAsync();
         (void)login;
     }
 }

@@ -1,17 +1,346 @@
 #include "online/save/module/KickUnit.h"
 
+#include "online/client/BaaSManager.h"
+#include "online/save/module/BaaSSaveManager.h"
+#include "online/save/module/BaaSSaveSettings.h"
+#include "online/save/module/BaaSSaveUtil.h"
+#include "online/save/module/DataUnit.h"
+#include "online/save/module/IBaaSSaveAdapter.h"
+#include "online/save/module/PopupShowOptions.h"
+#include "online/save/module/PopupUtil.h"
+#include "runtime/async/Delay.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/bootstrap/EngineDelayClock.h"
+#include "runtime/engine/core/GameObject.h"
+#include "studio/core/threading/VexaThreadDispatcher.h"
+
+#include <cmath>
+#include <exception>
+#include <typeinfo>
+
 namespace online {
+
+namespace {
+
+Logger& Log() { return BaaSManager::Instance()->Logger(); }
+
+BaaSSaveManager* Manager() { return BaaSSaveManager::Instance(); }
+
+bool KickOutEnabled() {
+    BaaSSaveManager* manager = Manager();
+    return manager != nullptr && manager->IsKickOutEnabled();
+}
+
+void DisableWrite(const char* key) {
+    if (BaaSSaveManager* manager = Manager()) {
+        manager->DataUnit().DisableDataWrite(key);
+    }
+}
+
+void EnableWrite(const char* key) {
+    if (BaaSSaveManager* manager = Manager()) {
+        manager->DataUnit().EnableDataWrite(key);
+    }
+}
+
+double RetryInterval() {
+    const double interval = BaaSSaveSettings::KickerListenRetryInterval();
+    return interval > 0.0 && std::isfinite(interval) ? interval : 10.0;
+}
+
+// A warning the popup layer could not show answers -1 at once; it is shown again after this pause
+// instead of in a tight loop.
+constexpr double kUnshownWarningPause = 1.0;
+
+} // namespace
 
 KickUnit::~KickUnit() = default;
 
-void KickUnit::InitThread() {}
+void KickUnit::InitThread() {
+    BaaSSaveManager* manager = Manager();
+    engine::GameObject* owner = manager != nullptr ? manager->gameObject() : nullptr;
+    if (owner == nullptr) {
+        return;
+    }
+    auto* dispatcher = owner->GetComponent<studio::VexaThreadUpdateDispatcher>();
+    if (dispatcher == nullptr) {
+        dispatcher = owner->AddComponent<studio::VexaThreadUpdateDispatcher>();
+    }
+    _threadDispatcher = dispatcher;
+}
 
-void KickUnit::QuitKicker() {}
+void KickUnit::RunOnThread(std::function<void()> action) {
+    if (studio::VexaThreadUpdateDispatcher* dispatcher = _threadDispatcher.get()) {
+        studio::ThreadExtensions::RunOnThread(*dispatcher, std::move(action));
+        return;
+    }
+    // Without a dispatcher (the manager's object is gone) there is no safe way onto the main thread.
+    Log().LogWarning("KickUnit->RunOnThread: no thread dispatcher, event dropped");
+}
 
-async::Task<void> KickUnit::EndKickerAsync() { co_return; }
+async::IDelayClock& KickUnit::Clock() {
+    if (!_delayClock) {
+        _delayClock = std::make_shared<engine::EngineDelayClock>(engine::EngineDelayClock::Kind::Realtime);
+    }
+    return *_delayClock;
+}
 
-async::Task<void> KickUnit::StartKickerAsync() { co_return; }
+async::Task<void> KickUnit::WaitRealSeconds(double seconds) {
+    std::shared_ptr<async::IDelayClock> clock = _delayClock;
+    if (!clock) {
+        Clock();
+        clock = _delayClock;
+    }
+    co_await async::Delay(seconds, *clock);
+}
 
-async::Task<void> KickUnit::LoginKickerAsync() { co_return; }
+async::Task<void> KickUnit::StartKickerAsync() {
+    if (_kicker) {
+        co_return;
+    }
+    if (!KickOutEnabled()) {
+        Log().LogWarning("KickUnit->StartKickerAsync: kick out feature NOT enabled");
+        co_return;
+    }
+    Log().LogVerbose("KickUnit->StartKickerAsync: start");
+    std::shared_ptr<IServerAuthInfo> authInfo = BaaSManager::Instance()->PreferredAuthInfo();
+    if (authInfo == nullptr || authInfo->UserId().empty()) {
+        co_return;
+    }
+    const DeviceInfo device = BaaSSaveUtil::CurrentDeviceInfo();
+    _kicker = std::make_unique<Kicker<KickInfo>>(authInfo->UserId(), KickInfo(device.deviceId, device.deviceName));
+    if (_connector) {
+        _kicker->set_Connector(_connector);
+    }
+    std::weak_ptr<bool> alive = _alive;
+    // The kicker raises both on the socket's thread: the handling moves to the main thread.
+    _otherLoginHandler = _kicker->SubscribeOtherLogin([this, alive](const KickInfo& other) {
+        if (alive.expired()) {
+            return;
+        }
+        RunOnThread([this, alive, other] {
+            if (!alive.expired()) {
+                OnOtherKickerLogin(other);
+            }
+        });
+    });
+    _interruptedHandler = _kicker->SubscribeListenInterrupted([this, alive] {
+        if (!alive.expired()) {
+            OnListenInterrupted();
+        }
+    });
+    async::Task<bool> listen = _kicker->ListenAsync();
+    const bool started = co_await listen;
+    Log().LogInfo(base::Format("{0}->{1}: end, started: {2}", "KickUnit", "StartKickerAsync", started));
+}
+
+async::Task<void> KickUnit::EndKickerAsync() {
+    if (!_kicker) {
+        co_return;
+    }
+    Log().LogVerbose("KickUnit->EndKickerAsync: start");
+    _loginStatus = LoginStatus::None;
+    std::unique_ptr<Kicker<KickInfo>> kicker = std::move(_kicker);
+    kicker->UnsubscribeOtherLogin(_otherLoginHandler);
+    kicker->UnsubscribeListenInterrupted(_interruptedHandler);
+    async::Task<bool> unlisten = kicker->UnlistenAsync();
+    co_await unlisten;
+    kicker->Dispose();
+    Log().LogInfo("KickUnit->EndKickerAsync: end");
+}
+
+void KickUnit::QuitKicker() {
+    if (_kicker) {
+        _kicker->Dispose();
+    }
+}
+
+async::Task<bool> KickUnit::LoginKickerAsync() {
+    if (!_kicker) {
+        co_return false;
+    }
+    if (!KickOutEnabled()) {
+        Log().LogWarning("KickUnit->LoginKickerAsync: kick out feature NOT enabled");
+        co_return false;
+    }
+    Log().LogInfo("KickUnit->LoginKickerAsync");
+    async::Task<bool> login = _kicker->LoginSelfAsync();
+    const bool published = co_await login;
+    _loginStatus = published ? LoginStatus::LoggedIn : LoginStatus::Pending;
+    co_return published;
+}
+
+void KickUnit::OnOtherKickerLogin(const KickInfo& otherKickInfo) {
+    if (_isKickingOut) {
+        return;
+    }
+    DisableWrite(DISABLE_KEY_KICK_LOG_OUT);
+    async::Task<void> check = LogoutKickerAsync(otherKickInfo);
+    (void)check;
+}
+
+async::Task<std::optional<KickInfo>> KickUnit::ReadCloudActiveKickInfo() {
+    async::Task<ResultData<std::optional<ActiveInfo>>> read =
+        BaaSSaveUtil::ReadActiveInfoAsync(BaaSManager::Instance()->PreferredAuthInfo());
+    ResultData<std::optional<ActiveInfo>> result;
+    try {
+        result = co_await read;
+    } catch (const std::exception& e) {
+        // An unreadable record cancels the check, as a missing one does.
+        Log().LogWarning(std::string("KickUnit->LogoutKickerAsync: cloud active info unreadable: ") + e.what());
+        co_return std::nullopt;
+    }
+    if (!result.Completed || !result.Data) {
+        co_return std::nullopt;
+    }
+    const DeviceInfo& device = result.Data->deviceInfo;
+    Log().LogVerbose(base::Format("{0}->{1}: cloud device info: {2}", "KickUnit", "LogoutKickerAsync", device.ToString()));
+    co_return KickInfo(device.deviceId, device.deviceName);
+}
+
+async::Task<int> KickUnit::ShowKickOutWarningAsync(const std::optional<KickInfo>& cloudKickInfo) {
+    auto options = std::make_shared<PopupShowOptions>();
+    options->autoShow = true;
+    options->forceOnTop = true;
+    options->dontDestroy = true;
+    options->disableBackButton = true;
+    auto extra = std::make_shared<PopupExtraInfo>(cloudKickInfo.value_or(KickInfo{}));
+    async::Task<int> shown = PopupUtil::ShowSelectionPopupAsync(PopupType::KickOut, options, extra);
+    co_return co_await shown;
+}
+
+async::Task<void> KickUnit::LogoutKickerAsync(KickInfo /*otherKickInfo*/) {
+    _isKickingOut = true;
+    Log().LogInfo("KickUnit->LogoutKickerAsync: start, check cloud active info");
+    async::Task<std::optional<KickInfo>> read = ReadCloudActiveKickInfo();
+    const std::optional<KickInfo> cloud = co_await read;
+    if (!_kicker || !_kicker->IsOtherKickerInfo(cloud ? &*cloud : nullptr)) {
+        Log().LogVerbose("KickUnit->LogoutKickerAsync: self active, cancel kick out");
+        EnableWrite(DISABLE_KEY_KICK_LOG_OUT);
+        _isKickingOut = false;
+        co_return;
+    }
+    Log().LogVerbose("KickUnit->LogoutKickerAsync: show kick out popup");
+    OnAuthenticationChanged(false, false);
+    bool settled = false;
+    while (!settled) {
+        async::Task<int> warning = ShowKickOutWarningAsync(cloud);
+        const int answer = co_await warning;
+        if (answer == 0) {
+            Log().LogVerbose("KickUnit->LogoutKickerAsync: exit game");
+            settled = true;
+        } else if (answer == 1) {
+            auto options = std::make_shared<PopupShowOptions>();
+            options->forceOnTop = true;
+            options->dontDestroy = true;
+            async::Task<int> confirm = PopupUtil::ShowSelectionPopupAsync(PopupType::KickOutReset, options, nullptr);
+            if (co_await confirm == 0) {
+                Log().LogVerbose("KickUnit->LogoutKickerAsync: reset game");
+                PopupUtil::ShowProgressIndicator(PopupUtil::INDICATOR_KEY_KICK);
+                async::Task<void> reset = ResetGameAsync();
+                co_await reset;
+                PopupUtil::HideProgressIndicator(PopupUtil::INDICATOR_KEY_KICK);
+                settled = true;
+            }
+        } else if (answer < 0) {
+            async::Task<void> pause = WaitRealSeconds(kUnshownWarningPause);
+            co_await pause;
+        }
+    }
+    _isKickingOut = false;
+    Log().LogInfo("KickUnit->LogoutKickerAsync: logout end");
+    if (BaaSSaveManager* manager = Manager()) {
+        manager->ExitGame();
+    }
+}
+
+async::Task<void> KickUnit::ResetGameAsync() {
+    BaaSSaveManager* manager = Manager();
+    if (manager == nullptr) {
+        co_return;
+    }
+    try {
+        async::Task<bool> unlinked = manager->UnlinkDeviceAsync(false);
+        co_await unlinked;
+        async::Task<void> reset = manager->ResetGameAsync(true);
+        co_await reset;
+    } catch (const std::exception& e) {
+        Log().LogError(std::string("KickUnit->ResetGameAsync: exception: [") + typeid(e).name() + "] " + e.what() +
+                       "\n");
+    }
+}
+
+void KickUnit::OnListenInterrupted() {
+    if (!_kicker) {
+        return;
+    }
+    std::weak_ptr<bool> alive = _alive;
+    RunOnThread([this, alive] {
+        if (!alive.expired()) {
+            async::Task<void> retry = RetryListenAsync();
+            (void)retry;
+        }
+    });
+}
+
+async::Task<void> KickUnit::RetryListenAsync() {
+    if (_isRetrying) {
+        co_return;
+    }
+    Log().LogInfo("KickUnit->RetryListenAsync: start");
+    _isRetrying = true;
+    DisableWrite(DISABLE_KEY_KICK_RETRY_LISTEN);
+    bool resumeWrite = true;
+    bool listening = false;
+    while (_kicker && !listening) {
+        async::Task<bool> listen = _kicker->ListenAsync();
+        if (co_await listen) {
+            Log().LogVerbose(base::Format("{0}->{1}: check login status: {2}", "KickUnit", "RetryListenAsync",
+                                          static_cast<int>(_loginStatus)));
+            if (_loginStatus == LoginStatus::Pending) {
+                async::Task<bool> login = LoginKickerAsync();
+                const bool relogged = co_await login;
+                Log().LogInfo(base::Format("{0}->{1}: re-login result: {2}", "KickUnit", "RetryListenAsync", relogged));
+                if (relogged) {
+                    listening = true;
+                    break;
+                }
+            } else {
+                listening = true;
+                if (_loginStatus == LoginStatus::LoggedIn && _kicker) {
+                    Log().LogVerbose("KickUnit->RetryListenAsync: check cloud active info");
+                    async::Task<std::optional<KickInfo>> read = ReadCloudActiveKickInfo();
+                    const std::optional<KickInfo> cloud = co_await read;
+                    if (_kicker && _kicker->IsOtherKickerInfo(cloud ? &*cloud : nullptr)) {
+                        OnOtherKickerLogin(*cloud);
+                        resumeWrite = false;
+                    }
+                }
+                break;
+            }
+        } else {
+            Log().LogWarning("KickUnit->RetryListenAsync: retry listen failed");
+        }
+        if (!_kicker) {
+            break;
+        }
+        async::Task<void> pause = WaitRealSeconds(RetryInterval());
+        co_await pause;
+    }
+    if (resumeWrite) {
+        EnableWrite(DISABLE_KEY_KICK_RETRY_LISTEN);
+    }
+    _isRetrying = false;
+    Log().LogInfo("KickUnit->RetryListenAsync: end");
+}
+
+void KickUnit::OnAuthenticationChanged(bool login, bool isInitiator) {
+    BaaSSaveManager* manager = Manager();
+    IBaaSSaveAdapter* adapter = manager != nullptr ? manager->Adapter() : nullptr;
+    if (adapter != nullptr) {
+        adapter->OnAuthenticationChanged(manager->LastLinkedSignMode(), BaaSManager::Instance()->PreferredAuthInfo(),
+                                         login, isInitiator);
+    }
+}
 
 } // namespace online

@@ -3,6 +3,8 @@
 // prompts. Owned by BaaSSaveManager for the process. This build has the calls the manager's
 // life cycle makes; the link records and flows come later.
 
+#include "online/client/SignMode.h"
+
 namespace online {
 
 class LinkUnit {
@@ -16,6 +18,8 @@ public:
     virtual void LoadLinkedSignInfos();
     // Signs out of the anonymous and linked sign modes and clears the linked-sign record.
     virtual void Reset();
+    // The mode the player linked last; None without a record.
+    virtual SignMode LastLinkedSignMode() const { return SignMode::None; }
 };
 
 } // namespace online
