@@ -93,10 +93,16 @@ async::Task<void> BaaSSaveManager::Initialize(std::string serverName, std::strin
     _dataUnit->Init();
     _linkUnit->LoadLinkedSignInfos();
     _kickUnit->InitThread();
-    if (_adapter != nullptr && _adapter->IsPrivacyReady() && !_adapter->IsPrivacyConsent()) {
+    if (_privacyUnit->IsReadyForNoConsent()) {
         SaveLog().LogInfo("BaaSSaveManager->Initialize: ready for no consent");
         async::Task<void> noConsent = _privacyUnit->ChangeToNoConsentAsync();
         co_await noConsent;
+    } else if (online::PrivacyUnit::IsForgetMeStored()) {
+        // The player asked to be forgotten in an earlier run: no account is made and nothing goes up
+        // until consent is given again.
+        SaveLog().LogInfo("BaaSSaveManager->Initialize: forget me requested before, service stays off");
+        set_IsForgetMe(true);
+        DisableService();
     }
 }
 
@@ -415,6 +421,26 @@ async::Task<bool> BaaSSaveManager::UnlinkDeviceAsync(bool checkAccount) {
         BaaSManager::Instance()->UnlinkAccountAsync(identity, nullptr);
     std::shared_ptr<IServerAccountUnlinkInfo> result = co_await unlink;
     co_return result != nullptr && result->Status() == ResultStatus::Completed;
+}
+
+// --- privacy
+
+async::Task<void> BaaSSaveManager::UpdatePrivacyConsentAsync(bool consent) {
+    if (consent) {
+        async::Task<void> resumed = _privacyUnit->ChangeToConsentAsync();
+        co_await resumed;
+    } else {
+        async::Task<void> disabled = _privacyUnit->ChangeToNoConsentAsync();
+        co_await disabled;
+    }
+}
+
+async::Task<std::optional<RpcResponse>> BaaSSaveManager::ForgetMeAsync() { return _privacyUnit->ForgetMeAsync(); }
+
+async::Task<bool> BaaSSaveManager::CheckServiceAvailableAsync() { return _privacyUnit->CheckServiceAvailableAsync(); }
+
+async::Task<bool> BaaSSaveManager::StartUpAndCheckAuthChangeAsync() {
+    return _privacyUnit->StartUpAndCheckAuthChangeAsync();
 }
 
 SignMode BaaSSaveManager::LastLinkedSignMode() const { return _linkUnit->LastLinkedSignMode(); }

@@ -132,6 +132,13 @@ public:
     async::Task<bool> UnlinkDeviceAsync(bool checkAccount);
     async::Task<void> ResetGameAsync(bool resetProgress);
     SignMode LastLinkedSignMode() const;
+
+    // --- privacy
+    async::Task<void> UpdatePrivacyConsentAsync(bool consent);
+    // None when no usable session could be got.
+    async::Task<std::optional<RpcResponse>> ForgetMeAsync();
+    async::Task<bool> CheckServiceAvailableAsync();
+    async::Task<bool> StartUpAndCheckAuthChangeAsync();
     // Drops the unsent write buffer, then quits the application.
     void ExitGame();
 

@@ -1,11 +1,216 @@
 #include "online/save/module/PrivacyUnit.h"
 
+#include "online/client/BaaSManager.h"
+#include "online/client/IServerAccountInfo.h"
+#include "online/client/ISignAuthInfo.h"
+#include "online/save/module/BaaSSaveManager.h"
+#include "online/save/module/IBaaSSaveAdapter.h"
+#include "online/save/module/PopupShowOptions.h"
+#include "online/save/module/PopupUtil.h"
+#include "runtime/base/Format.h"
+
+#include <set>
+
 namespace online {
+
+namespace {
+
+BaaSSaveManager* Manager() { return BaaSSaveManager::Instance(); }
+
+IBaaSSaveAdapter* Adapter() {
+    BaaSSaveManager* manager = Manager();
+    return manager != nullptr ? manager->Adapter() : nullptr;
+}
+
+} // namespace
 
 PrivacyUnit::~PrivacyUnit() = default;
 
-async::Task<void> PrivacyUnit::ChangeToNoConsentAsync() { co_return; }
+void PrivacyUnit::Log(LogLevel level, const std::string& key, const std::string& message) {
+    BaaSManager::Instance()->Logger().Log(level, "PrivacyUnit->" + key + ": " + message);
+}
 
-async::Task<void> PrivacyUnit::ChangeToConsentAsync() { co_return; }
+bool PrivacyUnit::IsForgetMeStored() {
+    return BaaSManager::Instance()->Prefs().GetInt(PREFS_KEY_FORGET_ME, 0) != 0;
+}
+
+void PrivacyUnit::StoreForgetMe(bool forget) {
+    IPrefs& prefs = BaaSManager::Instance()->Prefs();
+    if (forget) {
+        prefs.SetInt(PREFS_KEY_FORGET_ME, 1);
+    } else {
+        prefs.DeleteKey(PREFS_KEY_FORGET_ME);
+    }
+    BaaSManager::Instance()->SavePrefs();
+}
+
+bool PrivacyUnit::IsReadyForNoConsent() const {
+    IBaaSSaveAdapter* adapter = Adapter();
+    return adapter != nullptr && adapter->IsPrivacyReady() && !adapter->IsPrivacyConsent();
+}
+
+async::Task<void> PrivacyUnit::ChangeToNoConsentAsync() {
+    if (_isForgettingMe) {
+        Log(LogLevel::Verbose, "ChangeToNoConsentAsync", "skip because inn forgetting me");
+        co_return;
+    }
+    Log(LogLevel::Verbose, "ChangeToNoConsentAsync", "start");
+    async::Task<void> disabled = DisableGameAsync();
+    co_await disabled;
+    std::shared_ptr<IPopupExtraInfo> extra;
+    if (BaaSSaveManager* manager = Manager()) {
+        extra = std::make_shared<PopupExtraInfo>(manager->EnabledFeatures().value_or(std::set<BaaSSaveFeature>{}));
+    }
+    async::Task<int> shown = ShowPopupAsync(PopupType::PrivacyNoConsent, "ChangeToNoConsentAsync", extra);
+    if (co_await shown == 1) {
+        Log(LogLevel::Verbose, "ChangeToNoConsentAsync", "want to change settings");
+        if (IBaaSSaveAdapter* adapter = Adapter()) {
+            adapter->WantToChangePrivacySettings();
+        }
+    }
+    Log(LogLevel::Verbose, "ChangeToNoConsentAsync", "end");
+}
+
+async::Task<void> PrivacyUnit::ChangeToConsentAsync() {
+    Log(LogLevel::Verbose, "ChangeToConsentAsync", "resume game");
+    // A stored forget-me held the service off across launches; consent lifts it.
+    StoreForgetMe(false);
+    async::Task<void> resumed = ResumeGameAsync();
+    co_await resumed;
+    Log(LogLevel::Verbose, "ChangeToConsentAsync", "end");
+}
+
+async::Task<void> PrivacyUnit::DisableGameAsync() {
+    BaaSSaveManager* manager = Manager();
+    if (manager == nullptr) {
+        co_return;
+    }
+    manager->DisableService();
+    async::Task<void> reset = manager->ResetGameAsync(false);
+    co_await reset;
+}
+
+async::Task<void> PrivacyUnit::ResumeGameAsync() {
+    BaaSSaveManager* manager = Manager();
+    if (manager == nullptr) {
+        co_return;
+    }
+    manager->ResumeService();
+    async::Task<std::shared_ptr<IServerAuthInfo>> startUp = manager->StartUpAsync(false, false);
+    co_await startUp;
+}
+
+async::Task<std::optional<RpcResponse>> PrivacyUnit::ForgetMeAsync() {
+    Log(LogLevel::Verbose, "ForgetMeAsync", "start");
+    _isForgettingMe = true;
+    // Stored first: a kill during the deletion must not bring the account back at the next start.
+    StoreForgetMe(true);
+    async::Task<std::shared_ptr<IServerAuthInfo>> auth = GetAuthInfoAsync();
+    std::shared_ptr<IServerAuthInfo> authInfo = co_await auth;
+    std::optional<RpcResponse> response;
+    if (authInfo != nullptr && authInfo->Status() == ResultStatus::Completed) {
+        Log(LogLevel::Verbose, "ForgetMeAsync", "process additional rpc requests");
+        async::Task<void> additional = ProcessAdditionalRpcRequestsAsync(authInfo);
+        co_await additional;
+        async::Task<std::shared_ptr<IServerAccountInfo>> read = BaaSManager::Instance()->GetAccountInfoAsync(authInfo);
+        std::shared_ptr<IServerAccountInfo> account = co_await read;
+        const bool facebook = account != nullptr && account->IsLinkedSign(SignMode::Facebook);
+        Log(LogLevel::Verbose, "ForgetMeAsync", "delete account");
+        async::Task<RpcResponse> deleted = DeleteAccountAsync(authInfo);
+        response = co_await deleted;
+        async::Task<int> shown = ShowPopupAsync(
+            facebook ? PopupType::PrivacyForgetMeWithFacebook : PopupType::PrivacyForgetMe, "ForgetMeAsync", nullptr);
+        co_await shown;
+    }
+    Log(LogLevel::Verbose, "ForgetMeAsync", "disable game");
+    async::Task<void> disabled = DisableGameAsync();
+    co_await disabled;
+    _isForgettingMe = false;
+    BaaSSaveManager::set_IsForgetMe(true);
+    Log(LogLevel::Verbose, "ForgetMeAsync", "end");
+    co_return response;
+}
+
+async::Task<std::shared_ptr<IServerAuthInfo>> PrivacyUnit::GetAuthInfoAsync() {
+    std::shared_ptr<IServerAuthInfo> current = BaaSManager::Instance()->PreferredAuthInfo();
+    if (current != nullptr && current->IsAuthenticated()) {
+        co_return current;
+    }
+    async::Task<std::shared_ptr<ISignAuthInfo>> sign =
+        BaaSManager::Instance()->SignInAsync(SignMode::PersistentAnonymous, true);
+    std::shared_ptr<ISignAuthInfo> signInfo = co_await sign;
+    if (signInfo == nullptr) {
+        co_return BaaSManager::Instance()->MakeAuthFault("persistent anonymous sign-in gave no result");
+    }
+    async::Task<std::shared_ptr<IServerAuthInfo>> auth = BaaSManager::Instance()->AuthenticateAsync(signInfo, false);
+    co_return co_await auth;
+}
+
+async::Task<void> PrivacyUnit::ProcessAdditionalRpcRequestsAsync(std::shared_ptr<IServerAuthInfo> authInfo) {
+    IBaaSSaveAdapter* adapter = Adapter();
+    std::vector<std::shared_ptr<RpcRequest>> requests;
+    if (adapter != nullptr) {
+        requests = adapter->PrivacyForgetMeAdditionalRpcRequests();
+    }
+    if (requests.empty()) {
+        Log(LogLevel::Verbose, "ProcessAdditionalRpcRequestsAsync", "no additional rpc requests");
+        co_return;
+    }
+    for (const auto& request : requests) {
+        if (request == nullptr) {
+            continue;
+        }
+        Log(LogLevel::Verbose, "ProcessAdditionalRpcRequestsAsync", "process rpc request: " + request->RpcId);
+        async::Task<RpcResponse> call = Manager()->RpcAsync(request->RpcId, request->PayloadJson, authInfo);
+        co_await call;
+    }
+}
+
+async::Task<RpcResponse> PrivacyUnit::DeleteAccountAsync(std::shared_ptr<IServerAuthInfo> authInfo) {
+    IBaaSSaveAdapter* adapter = Adapter();
+    std::shared_ptr<RpcRequest> request = adapter != nullptr ? adapter->PrivacyForgetMeDeleteAccountRpcRequest() : nullptr;
+    if (request == nullptr) {
+        Log(LogLevel::Error, "DeleteAccountAsync", "no delete account request");
+        co_return RpcResponse{};
+    }
+    async::Task<RpcResponse> call = Manager()->RpcAsync(request->RpcId, request->PayloadJson, std::move(authInfo));
+    co_return co_await call;
+}
+
+async::Task<bool> PrivacyUnit::CheckServiceAvailableAsync() {
+    BaaSSaveManager* manager = Manager();
+    if (manager == nullptr || !manager->IsServiceDisabled()) {
+        co_return true;
+    }
+    async::Task<int> shown = ShowPopupAsync(PopupType::PrivacyUnavailable, "CheckServiceAvailableAsync", nullptr);
+    if (co_await shown == 1) {
+        Log(LogLevel::Verbose, "CheckServiceAvailableAsync", "want to change settings");
+        if (IBaaSSaveAdapter* adapter = Adapter()) {
+            adapter->WantToChangePrivacySettings();
+        }
+    }
+    co_return false;
+}
+
+async::Task<bool> PrivacyUnit::StartUpAndCheckAuthChangeAsync() {
+    BaaSSaveManager* manager = Manager();
+    if (manager == nullptr) {
+        co_return false;
+    }
+    async::Task<std::shared_ptr<IServerAuthInfo>> startUp = manager->StartUpAsync(false, true);
+    co_await startUp;
+    co_return manager->StartUpStatus() == StartUpStatus::Completed;
+}
+
+async::Task<int> PrivacyUnit::ShowPopupAsync(PopupType popupType, std::string methodKey,
+                                             std::shared_ptr<IPopupExtraInfo> extraInfo) {
+    Log(LogLevel::Verbose, methodKey, base::Format("show popup: {0}", static_cast<int>(popupType)));
+    auto options = std::make_shared<PopupShowOptions>();
+    options->autoShow = true;
+    options->forceOnTop = true;
+    options->dontDestroy = true;
+    async::Task<int> shown = PopupUtil::ShowSelectionPopupAsync(popupType, options, std::move(extraInfo));
+    co_return co_await shown;
+}
 
 } // namespace online

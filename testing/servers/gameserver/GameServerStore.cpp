@@ -546,6 +546,19 @@ StorageList GameServerStore::ListObjects(const std::string& callerId, const std:
     return list;
 }
 
+int GameServerStore::DeleteUserData(const std::string& userId) {
+    std::lock_guard lock(mutex_);
+    SQLite::Transaction tx(*db_);
+    SQLite::Statement objects(*db_, "DELETE FROM storage WHERE user_id = ?");
+    objects.bind(1, userId);
+    const int removed = objects.exec();
+    SQLite::Statement records(*db_, "DELETE FROM leaderboard_record WHERE owner_id = ?");
+    records.bind(1, userId);
+    records.exec();
+    tx.commit();
+    return removed;
+}
+
 void GameServerStore::DeleteObjects(const std::string& ownerId, const std::vector<StorageObjectId>& ids,
                                     bool asServer) {
     std::lock_guard lock(mutex_);

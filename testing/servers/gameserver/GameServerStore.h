@@ -161,6 +161,9 @@ public:
     // deleting an object of write permission 0 unless `asServer`.
     void DeleteObjects(const std::string& ownerId, const std::vector<StorageObjectId>& ids,
                        bool asServer = false);
+    // Server code only: every storage object and leaderboard record of one user. Answers how many
+    // objects went.
+    int DeleteUserData(const std::string& userId);
 
     // --- leaderboards
     // Creating an existing leaderboard keeps it as it is. A board exists only once created: writes

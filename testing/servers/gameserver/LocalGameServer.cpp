@@ -153,6 +153,16 @@ void LocalGameServer::Stop() {
     }
 }
 
+void LocalGameServer::RegisterPrivacyRpcs(const std::string& rpcVersion) {
+    RegisterRpc(rpcVersion + "_collect_helpshift_forget_me_user",
+                [](const RpcContext&, const std::string&) { return std::string(R"({"code":0,"message":"","data":""})"); });
+    RegisterRpc(rpcVersion + "_mp_delete_account", [](const RpcContext& context, const std::string&) {
+        const int removed = context.store.DeleteUserData(context.userId);
+        nlohmann::json answer = {{"code", 0}, {"message", ""}, {"data", std::to_string(removed)}};
+        return answer.dump();
+    });
+}
+
 std::vector<std::string> LocalGameServer::MissingRpcFunctions() const {
     std::vector<std::string> missing;
     for (const std::string& id : options_.rpcFunctions) {

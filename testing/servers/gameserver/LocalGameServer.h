@@ -117,6 +117,10 @@ public:
     // The ids of options().rpcFunctions that have no handler yet, in the options' order.
     std::vector<std::string> MissingRpcFunctions() const;
     void RegisterRpc(const std::string& id, RpcHandler handler) { rpc_.Register(id, std::move(handler)); }
+    // The cloud save's two forget-me functions under the given version prefix: the support
+    // service's record (answers code 0) and the account deletion, which removes the caller's own
+    // storage and records only, whatever the payload names.
+    void RegisterPrivacyRpcs(const std::string& rpcVersion);
     GameServerStore& Store() { return *store_; }
     FaultInjector& Faults() { return faults_; }
     PresenceHub& Presences() { return *hub_; }

@@ -1,0 +1,174 @@
+// The privacy unit against the local game server: a forget-me deletes the caller's own data only,
+// tells the player, keeps the service off and is remembered by the next start until consent comes
+// back; a forget-me without a usable session sends nothing; no consent and the service check.
+
+#include "online/client/BaaSManager.h"
+#include "online/client/tests/StorageServerSupport.h"
+#include "online/save/module/BaaSSaveConfiguration.h"
+#include "online/save/module/BaaSSaveManager.h"
+#include "online/save/module/BaaSSaveUtil.h"
+#include "online/save/module/PrivacyUnit.h"
+#include "online/save/module/tests/S2AuthAdapterSupport.h"
+#include "runtime/engine/app/SystemInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using online::PopupType;
+using online::PrivacyUnit;
+
+constexpr const char* kS5Prefix = "hf";
+
+class S5PrivacyAdapter : public s2test::RecordingSaveAdapter {
+public:
+    bool ready = true;
+    bool consent = true;
+    int settingsOpened = 0;
+    std::vector<bool> resets;
+    std::string deletePayload = R"({"user_id":"somebody-else"})";
+
+    void OnAuthenticationChanged(online::SignMode, std::shared_ptr<online::IServerAuthInfo>, bool, bool) override {}
+    bool IsPrivacyReady() override { return ready; }
+    bool IsPrivacyConsent() override { return consent; }
+    void WantToChangePrivacySettings() override { ++settingsOpened; }
+    void OnGameReset(bool resetProgress) override { resets.push_back(resetProgress); }
+    std::shared_ptr<online::RpcRequest> PrivacyForgetMeDeleteAccountRpcRequest() override {
+        auto request = std::make_shared<online::RpcRequest>();
+        request->RpcId = std::string(kS5Prefix) + "_mp_delete_account";
+        request->PayloadJson = deletePayload;
+        return request;
+    }
+    std::vector<std::shared_ptr<online::RpcRequest>> PrivacyForgetMeAdditionalRpcRequests() override {
+        auto request = std::make_shared<online::RpcRequest>();
+        request->RpcId = std::string(kS5Prefix) + "_collect_helpshift_forget_me_user";
+        return {request};
+    }
+};
+
+class S5PrivacyUnitTest : public storagetest::StorageServerFixture {
+protected:
+    void SetUp() override {
+        storagetest::StorageServerFixture::SetUp();
+        server->RegisterPrivacyRpcs(kS5Prefix);
+        engine::SystemInfo::set_deviceUniqueIdentifier("s5-privacy-installation");
+        manager = online::BaaSSaveManager::Instance();
+        manager.get()->set_Adapter(adapter);
+        Initialize();
+    }
+
+    void Initialize() {
+        online::BaaSSaveConfiguration configuration;
+        configuration.features = std::vector<online::BaaSSaveFeature>{online::BaaSSaveFeature::Authentication,
+                                                                      online::BaaSSaveFeature::DataSync};
+        AwaitEnd(manager.get()->Initialize("local", "gp", configuration));
+    }
+
+    void AwaitEnd(const async::Task<void>& task) { ASSERT_TRUE(StepUntil([&] { return task.IsCompleted(); })); }
+
+    int RpcCalls() const { return server->Faults().CallCount("POST /v2/rpc/*"); }
+
+    std::shared_ptr<S5PrivacyAdapter> adapter = std::make_shared<S5PrivacyAdapter>();
+    engine::Ref<online::BaaSSaveManager> manager;
+};
+
+TEST_F(S5PrivacyUnitTest, AForgetMeDeletesOnlyTheCallersDataAndHoldsTheServiceOffUntilConsent) {
+    // The client starts read-only until a start-up settles the summary; the saves are seeded here.
+    online::BaaSManager::Instance()->EnableStorageAccess(online::ServerStorageAccess::Write);
+    auto other = SignIn("s5-other-device");
+    ASSERT_TRUE(Await(online::BaaSSaveUtil::WriteMainDataAsync(R"({"level":2})", other, true)));
+    auto self = SignIn("s5-self-device");
+    ASSERT_TRUE(Await(online::BaaSSaveUtil::WriteMainDataAsync(R"({"level":8})", self, true)));
+
+    auto response = Await(manager.get()->ForgetMeAsync());
+    ASSERT_TRUE(response.has_value());
+    EXPECT_EQ(response->Status(), online::ResultStatus::Completed);
+    EXPECT_EQ(adapter->popups, std::vector<PopupType>{PopupType::PrivacyForgetMe});
+    EXPECT_TRUE(adapter->lastOptions->autoShow && adapter->lastOptions->forceOnTop && adapter->lastOptions->dontDestroy);
+    EXPECT_FALSE(adapter->lastOptions->disableBackButton);
+    EXPECT_EQ(adapter->resets, std::vector<bool>{false});
+    EXPECT_TRUE(online::BaaSSaveManager::IsForgetMe());
+    EXPECT_TRUE(manager.get()->IsServiceDisabled());
+    EXPECT_TRUE(PrivacyUnit::IsForgetMeStored());
+
+    // The caller's save is gone; the account the payload named is untouched.
+    EXPECT_FALSE(Await(online::BaaSSaveUtil::ReadMainDataAsync(self, true)).Data.has_value());
+    EXPECT_EQ(Await(online::BaaSSaveUtil::ReadMainDataAsync(other, true)).Data.value_or(""), R"({"level":2})");
+
+    // A later start reads the stored request: nothing is created until consent comes back.
+    online::BaaSSaveManager::set_IsForgetMe(false);
+    manager.get()->ResumeService();
+    Initialize();
+    EXPECT_TRUE(manager.get()->IsServiceDisabled());
+    EXPECT_TRUE(online::BaaSSaveManager::IsForgetMe());
+    EXPECT_FALSE(Await(manager.get()->StartUpAndCheckAuthChangeAsync()));
+
+    AwaitEnd(manager.get()->UpdatePrivacyConsentAsync(true));
+    EXPECT_FALSE(manager.get()->IsServiceDisabled());
+    EXPECT_FALSE(PrivacyUnit::IsForgetMeStored());
+}
+
+TEST_F(S5PrivacyUnitTest, WithoutAUsableSessionNothingIsSentButTheGameIsStillDisabled) {
+    online::BaaSManager::Instance()->set_PreferredAuthInfo(nullptr);
+    server->Faults().FailNext("POST /v2/account/authenticate/device", 400, 3);
+    auto response = Await(manager.get()->ForgetMeAsync());
+    EXPECT_FALSE(response.has_value());
+    EXPECT_EQ(RpcCalls(), 0);
+    EXPECT_TRUE(adapter->popups.empty());
+    EXPECT_TRUE(online::BaaSSaveManager::IsForgetMe());
+    EXPECT_TRUE(manager.get()->IsServiceDisabled());
+}
+
+TEST_F(S5PrivacyUnitTest, NoConsentSwitchesOffAndOffersTheSettingsButNotDuringAForgetMe) {
+    adapter->popupAnswer = 1;
+    AwaitEnd(manager.get()->UpdatePrivacyConsentAsync(false));
+    EXPECT_TRUE(manager.get()->IsServiceDisabled());
+    EXPECT_EQ(adapter->popups, std::vector<PopupType>{PopupType::PrivacyNoConsent});
+    EXPECT_EQ(adapter->settingsOpened, 1);
+    auto* extra = dynamic_cast<online::PopupExtraInfo*>(adapter->lastExtra.get());
+    ASSERT_NE(extra, nullptr);
+    auto features = std::any_cast<std::set<online::BaaSSaveFeature>>(extra->content);
+    EXPECT_EQ(features.count(online::BaaSSaveFeature::DataSync), 1u);
+
+    // While a forget-me waits on its popup, a no-consent change only logs.
+    SignIn("s5-busy-device");
+    adapter->popupAnswer = 0;
+    adapter->popups.clear();
+    struct HoldingAdapter : S5PrivacyAdapter {
+        std::function<void(int)> open;
+        void ShowSelectionPopup(PopupType type, std::shared_ptr<online::PopupShowOptions>,
+                                std::shared_ptr<online::IPopupExtraInfo>, std::function<void(int)> end) override {
+            popups.push_back(type);
+            open = std::move(end);
+        }
+    };
+    auto holding = std::make_shared<HoldingAdapter>();
+    manager.get()->set_Adapter(holding);
+    manager.get()->ResumeService();
+    async::Task<std::optional<online::RpcResponse>> forget = manager.get()->ForgetMeAsync();
+    ASSERT_TRUE(StepUntil([&] { return !holding->popups.empty(); }));
+    AwaitEnd(manager.get()->UpdatePrivacyConsentAsync(false));
+    EXPECT_EQ(holding->popups.size(), 1u);
+    EXPECT_FALSE(handler->With("PrivacyUnit->ChangeToNoConsentAsync: skip because inn forgetting me").empty());
+    holding->open(0);
+    EXPECT_TRUE(StepUntil([&] { return forget.IsCompleted(); }));
+}
+
+TEST_F(S5PrivacyUnitTest, TheServiceCheckAnswersFalseWithThePopupOnlyWhileOff) {
+    EXPECT_TRUE(Await(manager.get()->CheckServiceAvailableAsync()));
+    EXPECT_TRUE(adapter->popups.empty());
+    manager.get()->DisableService();
+    for (int answer : {0, 1}) {
+        adapter->popupAnswer = answer;
+        EXPECT_FALSE(Await(manager.get()->CheckServiceAvailableAsync()));
+    }
+    EXPECT_EQ(adapter->popups, (std::vector<PopupType>{PopupType::PrivacyUnavailable, PopupType::PrivacyUnavailable}));
+    EXPECT_EQ(adapter->settingsOpened, 1);
+}
+
+} // namespace
