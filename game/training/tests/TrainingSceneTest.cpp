@@ -270,6 +270,28 @@ TEST_F(TrainingSceneTest, AWonJumpGamePaysJumpExperienceNotStamina) {
     LeaveScene();
 }
 
+TEST_F(TrainingSceneTest, HomeDuringAJumpRunDismountsButTheLapsRunOnUntilTheRingCompletes) {
+    game::TrainingSceneManager* ring = EnterRing();
+    StepSeconds(1.0f);
+    ring->OnButtonClickWithButtonName("taming");
+    buildings_->DoStartMiniGame(ActivityType::TrainRiding);
+    StepSeconds(3.0f);
+    buildings_->DoMiniGameComplete(BuildingType::RidingCenter);
+    StepSeconds(1.0f);
+    EXPECT_EQ(ring->gameState, game::TrainingGameState::Training)
+        << "another building's completion is ignored";
+    EXPECT_FALSE(ring->_trainingGameControl->needOver);
+
+    ring->OnButtonClickWithButtonName("homeBtn");
+    StepSeconds(1.0f);
+    EXPECT_TRUE(ring->isHorseDown) << "the taming return path dismounts";
+    EXPECT_TRUE(ring->selectUI->activeSelf());
+    EXPECT_EQ(ring->gameState, game::TrainingGameState::Start);
+    EXPECT_TRUE(ring->_trainingGameControl->_trainingStart) << "the route runs on until the ring completes";
+    EXPECT_EQ(State(BuildingType::HorseRing).NormalState.State, Status::Progress);
+    LeaveScene();
+}
+
 TEST_F(TrainingSceneTest, ARingLevelWithoutARequirementRowFliesNothingAndCollects) {
     game::TrainingSceneManager* ring = EnterRing();
     StepSeconds(1.0f);
