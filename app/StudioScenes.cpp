@@ -10,6 +10,7 @@
 #include "app/StableRoadDemo.h"
 #include "app/WashingRoadDemo.h"
 #include "app/StudioScenes.h"
+#include "game/training/TrainingRoadDemo.h"
 
 #include "app/DemoPanel.h"
 #include "app/MapRoadDemo.h"
@@ -151,6 +152,7 @@ private:
         co_yield ProgressionDemo::Run();
         co_yield StoreRoadDemo::Run();
         co_yield MapRoadDemo::Run();
+        co_yield RoadHost::Run("TrainingRoadDemo", [] { return game::TrainingRoadDemo::Play(); });
         co_yield WashingRoadDemo::Run();
         co_yield PicnicRoadDemo::Run();
         co_yield StableRoadDemo::Run();

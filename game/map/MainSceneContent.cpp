@@ -6,6 +6,7 @@
 #include "game/map/MainSceneManager.h"
 #include "game/map/MainSceneTrainingGirl.h"
 #include "game/map/RoleAiBehavior.h"
+#include "game/training/TrainningStateControl.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -73,6 +74,10 @@ void BuildBuildings(engine::GameObject* root) {
             model->GetComponentInChildren<MainSceneTrainingGirl>(true) == nullptr) {
             engine::GameObject::Create("TrainingGirl", model->transform())
                 ->AddComponent<MainSceneTrainingGirl>();
+        }
+        if (type == BuildingType::HorseRing &&
+            model->GetComponentInChildren<TrainningStateControl>(true) == nullptr) {
+            TrainningStateControl::CreateOn(model->transform());
         }
     }
 }

@@ -1,0 +1,82 @@
+#pragma once
+// TrainingPlayerControl: the player's horse in the horse-training scene. It makes the horse from the
+// game record under its root, keeps the horse's animator, and plays the horse's answers to the
+// trick-drawing game: the trick of the game's current animation index after a drawn gesture, a
+// yawp after a miss, each telling the game when it may go on. The scene's manager drives the run
+// (InitPlayer, PlayStandBy). Owned by the engine with the scene.
+
+#include "framework/kernel/injection/GameView.h"
+#include "runtime/base/Event.h"
+#include "runtime/engine/core/Ref.h"
+#include "runtime/engine/math/Vector3.h"
+#include "runtime/engine/routines/Routine.h"
+#include "runtime/inject/Signal.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace engine {
+class Animator;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+class GameRoleControl;
+class TrainingSceneManager;
+
+class TrainingPlayerControl : public fw::GameView {
+    HF_COMPONENT(TrainingPlayerControl, "game::TrainingPlayerControl")
+    HF_INJECTABLE(TrainingPlayerControl, fw::GameView);
+
+public:
+    static constexpr const char* kAnimatorPath = "Animator/NewTraining";
+    static constexpr const char* kRunState = "slowrush";
+    static constexpr const char* kStandByState = "standby01";
+    static constexpr const char* kMissState = "horse_yawp";
+    static constexpr float kMissSeconds = 2.533f;
+    static constexpr int kAnimationCount = 8;
+
+    TrainingPlayerControl() = default;
+    TrainingPlayerControl(const TrainingPlayerControl& other)
+        : fw::GameView(other), _animRoot(other._animRoot), moveRoot(other.moveRoot) {}
+
+    engine::Ref<engine::Transform> _animRoot;
+    engine::Ref<GameRoleControl> horse0Control;
+    engine::Ref<engine::Transform> moveRoot;
+    engine::Ref<engine::Animator> horseAnim;
+    const std::array<std::string, kAnimationCount> animationNameList{
+        "walk_stop 0",   "walk_stop 1", "walk_stop 2", "training_jump",
+        "training_trot", "horse_run",   "walk_stop",   "training_doublejump"};
+    engine::Ref<TrainingSceneManager> sceneManager;
+    // The trick-drawing game's side: its current animation index (1-based) and the clearing of its
+    // animation-playing flag. The game sets both when it starts; unset, a gesture plays nothing.
+    std::function<int()> danceAnimationIndex;
+    std::function<void()> danceAnimationDone;
+
+    // The horse state of a 1-based animation index; empty outside 1 to 8.
+    std::string GetAnimationName(int index) const;
+    // Seconds until the drawing game may go on after the animation; 0 outside 1 to 8.
+    static float AnimationSeconds(int index);
+
+    void InitPlayer();
+    void PlayStandBy();
+    void OnDrawSuccess(engine::Vector3 position, bool complete);
+    void OnMiss();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void CreateHorse();
+    void OnAnimStateEnter(engine::Animator& animator, const std::string& state);
+    engine::Routine ClearAnimationLater(float seconds);
+
+    base::Subscription m_EnterSubscription;
+    inject::ListenerId m_SuccessListener = 0;
+    inject::ListenerId m_MissListener = 0;
+};
+
+} // namespace game

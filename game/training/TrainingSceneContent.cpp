@@ -1,0 +1,206 @@
+#include "game/training/TrainingSceneContent.h"
+
+#include "game/map/BuildingCountDownControl.h"
+#include "game/progress/hud/UiEnergyControl.h"
+#include "game/progress/hud/UiHorsePowerControl.h"
+#include "game/progress/hud/UiJumpControl.h"
+#include "game/progress/hud/UiStaminaControl.h"
+#include "game/progress/hud/UiXpControl.h"
+#include "game/training/GameUISelectButton.h"
+#include "game/training/TamingGameControl.h"
+#include "game/training/TrainingGameControl.h"
+#include "game/training/TrainingPlayerControl.h"
+#include "game/training/TrainingPopupFailView.h"
+#include "game/training/TrainingPopupWinView.h"
+#include "game/training/TrainingRouteControl.h"
+#include "game/training/TrainingSceneManager.h"
+#include "runtime/engine/anim/Animator.h"
+#include "runtime/engine/anim/RuntimeAnimatorController.h"
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Object.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/physics/BoxCollider.h"
+#include "runtime/engine/resources/Resources.h"
+#include "runtime/engine/ui/CanvasGroup.h"
+#include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/Text.h"
+#include "studio/ui/MirraUINormalButton.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+HF_REGISTER_COMPONENT(game::TrainingSceneContent)
+
+namespace game {
+
+namespace {
+
+engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
+    return engine::GameObject::Create(name, parent != nullptr ? parent->transform() : nullptr);
+}
+
+template <class T> T* ChildWith(engine::GameObject* parent, const std::string& name) {
+    return Child(parent, name)->AddComponent<T>();
+}
+
+studio::MirraUINormalButton* NamedButton(engine::GameObject* parent, const std::string& name) {
+    auto* button = ChildWith<studio::MirraUINormalButton>(parent, name);
+    button->set_ButtonKey(name);
+    return button;
+}
+
+GameUISelectButton* ChoiceButton(engine::GameObject* parent, const std::string& name, ActivityType type) {
+    auto* button = ChildWith<GameUISelectButton>(parent, name);
+    button->set_ButtonKey(name);
+    button->type = type;
+    button->sceneId = studio::MirraSceneID::Training;
+    return button;
+}
+
+// A ring of marks about 40 units round on the ring's ground (layer 9, mask 512).
+void BuildRoute(engine::GameObject* root, TrainingGameControl*& game) {
+    auto* ground = Child(root, "RingGround");
+    ground->set_layer(9);
+    auto* box = ground->AddComponent<engine::BoxCollider>();
+    box->set_size({40.0f, 1.0f, 40.0f});
+    ground->transform()->set_position({0.0f, -0.5f, 0.0f});
+
+    auto* routeObject = Child(root, "TrainingRoute");
+    routeObject->SetActive(false);
+    auto* marks = Child(routeObject, "PathPoints");
+    constexpr int kMarks = 10;
+    constexpr float kRadius = 6.4f;
+    for (int i = 0; i < kMarks; ++i) {
+        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kMarks;
+        Child(marks, "Point" + std::to_string(i))
+            ->transform()
+            ->set_position({kRadius * std::cos(a), 0.0f, kRadius * std::sin(a)});
+    }
+    auto* route = routeObject->AddComponent<TrainingRouteControl>();
+    route->curPathParent = engine::Ref<engine::Transform>(marks->transform());
+    auto* obstacles = Child(routeObject, "Obstacles");
+    game = routeObject->AddComponent<TrainingGameControl>();
+    game->_obsatcleRoot = engine::Ref<engine::GameObject>(obstacles);
+    game->_trainingRouteControl = engine::Ref<TrainingRouteControl>(route);
+    routeObject->SetActive(true);
+}
+
+} // namespace
+
+void TrainingSceneContent::Awake() {
+    if (TrainingSceneManager* manager = engine::Object::FindObjectOfType<TrainingSceneManager>(true)) {
+        BuildOnce(manager);
+    }
+}
+
+void TrainingSceneContent::BuildOnce(TrainingSceneManager* manager) {
+    if (m_Built) {
+        return;
+    }
+    m_Built = true;
+    Build(gameObject(), manager);
+}
+
+void TrainingSceneContent::Build(engine::GameObject* root, TrainingSceneManager* manager) {
+    TrainingGameControl* game = nullptr;
+    BuildRoute(root, game);
+
+    auto* sceneRoot = Child(root, "SceneRoot");
+    auto* camHolder = Child(sceneRoot, "CamParent");
+    Child(camHolder, "Main Camera");
+    auto* rig = Child(root, "CameraMoveRoot");
+    auto* rigAnimator = rig->AddComponent<engine::Animator>();
+    if (auto* controller = engine::Resources::Load<engine::RuntimeAnimatorController>(kCameraAnimatorPath)) {
+        rigAnimator->set_runtimeAnimatorController(controller);
+    }
+
+    auto* roles = Child(root, "Roles");
+    auto* moveRoot = Child(roles, "MoveRoot");
+    auto* animRoot = Child(moveRoot, "AnimRoot");
+    auto* player = roles->AddComponent<TrainingPlayerControl>();
+    player->_animRoot = engine::Ref<engine::Transform>(animRoot->transform());
+    player->moveRoot = engine::Ref<engine::Transform>(moveRoot->transform());
+    auto* rope = Child(roles, "rope");
+
+    auto* canvas = Child(root, "TrainingCanvas");
+    auto* select = Child(canvas, "SelectUI");
+    auto* running = ChoiceButton(select, "training", ActivityType::TrainRunning);
+    auto* jumping = ChoiceButton(select, "taming", ActivityType::TrainObstacle);
+    auto* guide = Child(running->gameObject(), "GuideRoot");
+    guide->SetActive(false);
+    auto* back = Child(canvas, "TrainingBackBtn");
+    NamedButton(back, "homeBtn");
+    NamedButton(select, "BackToSelect");
+    auto* panel = ChildWith<BuildingCountDownControl>(canvas, "BuildingCountDown");
+    panel->timeText = engine::Ref<engine::Text>(ChildWith<engine::Text>(panel->gameObject(), "TimeText"));
+    panel->rushText = engine::Ref<engine::Text>(ChildWith<engine::Text>(panel->gameObject(), "RushText"));
+    auto* power = ChildWith<engine::Text>(canvas, "PowerText");
+    auto* countDown = ChildWith<engine::Image>(canvas, "CountDown");
+    auto* white = ChildWith<engine::CanvasGroup>(canvas, "WhiteImg");
+    white->set_alpha(0.0f);
+    auto* xpPos = Child(canvas, "XpPos");
+    auto* skillPos = Child(canvas, "SkillPos");
+    auto* taming = ChildWith<TamingGameControl>(canvas, "TamingGame");
+
+    auto* bars = Child(canvas, "Bars");
+    std::vector<engine::Ref<ComUiBarBase>> hud{
+        engine::Ref<ComUiBarBase>(ChildWith<UiXpControl>(bars, "XpBar")),
+        engine::Ref<ComUiBarBase>(ChildWith<UiEnergyControl>(bars, "EnergyBar")),
+        engine::Ref<ComUiBarBase>(ChildWith<UiHorsePowerControl>(bars, "HorsePowerBar")),
+        engine::Ref<ComUiBarBase>(ChildWith<UiJumpControl>(bars, "JumpBar")),
+        engine::Ref<ComUiBarBase>(ChildWith<UiStaminaControl>(bars, "StaminaBar"))};
+
+    if (manager == nullptr) {
+        return;
+    }
+    manager->sceneRoot = engine::Ref<engine::Transform>(sceneRoot->transform());
+    manager->camParent = engine::Ref<engine::Transform>(camHolder->transform());
+    manager->_cameraMoveRoot = engine::Ref<engine::Transform>(rig->transform());
+    manager->playerControl = engine::Ref<TrainingPlayerControl>(player);
+    manager->_trainingGameControl = engine::Ref<TrainingGameControl>(game);
+    manager->m_TamingControl = engine::Ref<TamingGameControl>(taming);
+    manager->rope = engine::Ref<engine::GameObject>(rope);
+    manager->selectUI = engine::Ref<engine::GameObject>(select);
+    manager->trainingBackbtn = engine::Ref<engine::GameObject>(back);
+    manager->trainingButton = engine::Ref<GameUISelectButton>(running);
+    manager->tamingButton = engine::Ref<GameUISelectButton>(jumping);
+    manager->_runButton = engine::Ref<GameUISelectButton>(running);
+    manager->_guideRoot = engine::Ref<engine::GameObject>(guide);
+    manager->allButton = {engine::Ref<engine::GameObject>(running->gameObject()),
+                          engine::Ref<engine::GameObject>(jumping->gameObject())};
+    manager->_buildingCountDownControl = engine::Ref<BuildingCountDownControl>(panel);
+    manager->_powerText = engine::Ref<engine::Text>(power);
+    manager->countDown = engine::Ref<engine::Image>(countDown);
+    manager->whiteImg = engine::Ref<engine::CanvasGroup>(white);
+    manager->xpPos = engine::Ref<engine::GameObject>(xpPos);
+    manager->skillPos = engine::Ref<engine::GameObject>(skillPos);
+    manager->ComUiBars = hud;
+    player->sceneManager = engine::Ref<TrainingSceneManager>(manager);
+}
+
+// The fail popup: the retry button "TryAgain" and the close button.
+HF_TEMPLATE(game::TrainingPopupFailView::kTemplatePath, [] {
+    auto* root = engine::GameObject::Create(game::TrainingPopupFailView::kTemplatePath);
+    root->AddComponent<game::TrainingPopupFailView>();
+    NamedButton(root, "TryAgain");
+    NamedButton(root, "homeBtn");
+    return root;
+})
+
+// The win popup: the bonus and experience texts and the success button.
+HF_TEMPLATE(game::TrainingSceneContent::kWinTemplate, [] {
+    auto* root = engine::GameObject::Create(game::TrainingSceneContent::kWinTemplate);
+    auto* popup = root->AddComponent<game::TrainingPopupWinView>();
+    popup->bounsText = engine::Ref<engine::Text>(
+        engine::GameObject::Create("bounsText", root->transform())->AddComponent<engine::Text>());
+    popup->xpText = engine::Ref<engine::Text>(
+        engine::GameObject::Create("xpText", root->transform())->AddComponent<engine::Text>());
+    popup->successBtn = engine::Ref<studio::MirraUINormalButton>(NamedButton(root, "Success"));
+    NamedButton(root, game::TrainingPopupWinView::kSuccessKey);
+    return root;
+})
+
+} // namespace game

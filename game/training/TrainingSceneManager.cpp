@@ -1,0 +1,720 @@
+#include "game/training/TrainingSceneManager.h"
+
+#include "analytics/GameDDNAMissionTools.h"
+#include "framework/kernel/boot/BuildSettings.h"
+#include "game/core/GameData.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/core/GameSignals.h"
+#include "game/map/BuildingCountDownControl.h"
+#include "game/map/BuildingStateManager.h"
+#include "game/progress/hud/ComUiBarBase.h"
+#include "game/progress/hud/SatisfactionManager.h"
+#include "game/progress/hud/UiEnergyControl.h"
+#include "game/progress/hud/UiJumpControl.h"
+#include "game/progress/hud/UiStaminaControl.h"
+#include "game/progress/hud/UiXpControl.h"
+#include "game/progress/missions/UiMissionControl.h"
+#include "game/training/GameUISelectButton.h"
+#include "game/training/TamingGameControl.h"
+#include "game/training/TrainingData.h"
+#include "game/training/TrainingGameControl.h"
+#include "game/training/TrainingPlayerControl.h"
+#include "game/training/TrainingPopupFailView.h"
+#include "game/training/TrainingRequirement.h"
+#include "game/training/TrainingSceneContent.h"
+#include "game/ui/ComFlyEffectTool.h"
+#include "game/world/GameRoleControl.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/anim/Animator.h"
+#include "runtime/engine/anim/RuntimeAnimatorController.h"
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Random.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/resources/Resources.h"
+#include "runtime/engine/time/Time.h"
+#include "runtime/engine/ui/CanvasGroup.h"
+#include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/Text.h"
+#include "runtime/tween/Tween.h"
+#include "studio/core/MirraMainController.h"
+#include "studio/ui/MCAction.h"
+
+HF_REGISTER_COMPONENT(game::TrainingSceneManager)
+
+namespace game {
+
+namespace {
+
+const engine::Vector3 kRestPosition(-4.369999f, -0.14f, 1.94f);
+const engine::Vector3 kRestRotation(0.0f, 116.8f, 0.0f);
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* go = object.get()) {
+        go->SetActive(active);
+    }
+}
+
+void FadeGroup(const engine::Ref<engine::CanvasGroup>& group, float alpha, float seconds) {
+    if (!group) {
+        return;
+    }
+    tween::Tween::To([group] { return group ? group->alpha() : 0.0f; },
+                     [group](float value) {
+                         if (engine::CanvasGroup* g = group.get()) {
+                             g->set_alpha(value);
+                         }
+                     },
+                     alpha, seconds)
+        .SetTarget(group.get());
+}
+
+bool IsHorseTraining(ActivityType type) {
+    return type == ActivityType::TrainObstacle || type == ActivityType::TrainRunning;
+}
+
+} // namespace
+
+void TrainingSceneManager::Start() {
+    // The scene's pieces are wired before the base start sets the scene up.
+    if (auto* content = engine::Object::FindObjectOfType<TrainingSceneContent>(true)) {
+        content->BuildOnce(this);
+    }
+    GameGenericSceneBase::Start();
+    if (engine::Transform* rig = _cameraMoveRoot.get()) {
+        m_CameraAnimator = engine::Ref<engine::Animator>(rig->gameObject()->GetComponent<engine::Animator>());
+    }
+    StartCoroutine(StartUp(), "TrainingSceneManager.StartUp");
+}
+
+engine::Routine TrainingSceneManager::StartUp() {
+    co_yield engine::WaitForEndOfFrame{};
+    InitGame();
+}
+
+void TrainingSceneManager::initUI() {
+    GameGenericSceneBase::initUI();
+    if (BuildingCountDownControl* panel = _buildingCountDownControl.get()) {
+        panel->BuildingType_ = BuildingType::HorseRing;
+    }
+    ShowPower();
+    if (recordStateModel && !recordStateModel->HasKey(key)) {
+        SetActive(_guideRoot, true);
+        recordStateModel->SetData(key, true);
+        if (GameUISelectButton* run = _runButton.get()) {
+            engine::Ref<engine::GameObject> guide = _guideRoot;
+            auto previous = run->OnButtonClick;
+            run->OnButtonClick = [guide, previous] {
+                SetActive(guide, false);
+                if (previous) {
+                    previous();
+                }
+            };
+        }
+    } else {
+        SetActive(_guideRoot, false);
+    }
+}
+
+void TrainingSceneManager::AddListeners() {
+    GameGenericSceneBase::AddListeners();
+    m_TamingListener = GameSignals::TamingCompleteSignal().AddListener([this] { GetDownHorse(); });
+    m_ProcessListener = GameSignals::ProcessBarFinish().AddListener([this] { OnSucess(); });
+    if (buildingManager) {
+        m_CompleteListener = buildingManager->MiniGameCompleteSignal.AddListener(
+            [this](BuildingType building, ActivityType activity) { OnMiniGameOver(building, activity); });
+    }
+}
+
+void TrainingSceneManager::RemoveListeners() {
+    if (m_TamingListener != 0) {
+        GameSignals::TamingCompleteSignal().RemoveListener(m_TamingListener);
+    }
+    if (m_ProcessListener != 0) {
+        GameSignals::ProcessBarFinish().RemoveListener(m_ProcessListener);
+    }
+    if (buildingManager && m_CompleteListener != 0) {
+        buildingManager->MiniGameCompleteSignal.RemoveListener(m_CompleteListener);
+    }
+    m_TamingListener = m_ProcessListener = m_CompleteListener = 0;
+    GameGenericSceneBase::RemoveListeners();
+}
+
+void TrainingSceneManager::OnLoadingFinished() {
+    GameGenericSceneBase::OnLoadingFinished();
+    StartCoroutine(StoryThenButtons(), "TrainingSceneManager.Story");
+}
+
+engine::Routine TrainingSceneManager::StoryThenButtons() {
+    engine::Routine story = ProcessStory();
+    co_yield std::move(story);
+    if (!CheckBuildingWorking()) {
+        StartCoroutine(SetButtonActive(), "TrainingSceneManager.SetButtonActive");
+    }
+}
+
+void TrainingSceneManager::OnButtonClickWithButtonName(const std::string& buttonName) {
+    auto global = GlobalData();
+    if (buttonName == "training" || buttonName == "taming") {
+        const ActivityType activity =
+            buttonName == "training" ? ActivityType::TrainRunning : ActivityType::TrainObstacle;
+        m_Chosen = activity;
+        if (global) {
+            global->curActivityType = activity;
+        }
+        if (buildingManager) {
+            buildingManager->DoStartMiniGame(activity);
+        }
+        StartCoroutine(SetButtonUnActive(), "TrainingSceneManager.SetButtonUnActive");
+    } else if (buttonName == "TryAgain") {
+        if (isTryAgain) {
+            return;
+        }
+        engine::Ref<GameUISelectButton> button = trainingButton;
+        if (gameType == ActivityType::TrainObstacle) {
+            StandBy();
+            if (TamingGameControl* taming = m_TamingControl.get()) {
+                taming->BackGame();
+            }
+            GetDownHorse();
+            button = tamingButton;
+        } else {
+            StandBy();
+            if (GameRoleControl* horse = playerControl ? playerControl->horse0Control.get() : nullptr) {
+                horse->SetAnimFloat("moveSpeed", 0.0f);
+            }
+        }
+        StartCoroutine(TryAgainGame(button), "TrainingSceneManager.TryAgain");
+    } else if (buttonName == "homeBtn") {
+        if (gameName == "training") {
+            BackToSelcetUI();
+        } else {
+            BackTamingToSelcetUI();
+        }
+    } else if (buttonName == "BackToSelect" || buttonName == "BackTamingToSelect") {
+        OnBackButtonClick();
+    } else if (buttonName == "Success") {
+        OnSucess();
+    } else if (buttonName == "TrainingEditor" || buttonName == "TamingEditor") {
+        // The settings editors are development tools only.
+        if (!fw::BuildSettings::IsDevelopmentBuild()) {
+            return;
+        }
+        engine::Debug::Log("TrainingSceneManager->OnButtonClickWithButtonName: " + buttonName +
+                           " editor is not available in this build of the tools");
+    } else {
+        GameGenericSceneBase::OnButtonClickWithButtonName(buttonName);
+    }
+}
+
+ActivityType TrainingSceneManager::CurrentActivity() const {
+    if (auto global = GlobalData(); global && IsHorseTraining(global->curActivityType)) {
+        return global->curActivityType;
+    }
+    return IsHorseTraining(m_Chosen) ? m_Chosen : ActivityType::TrainRunning;
+}
+
+void TrainingSceneManager::StandBy() {
+    PlayBoth(standbyHash);
+    gameState = TrainingGameState::Start;
+    SetActive(trainingBackbtn, false);
+}
+
+engine::Animator* TrainingSceneManager::HorseAnimator() const {
+    return playerControl ? playerControl->horseAnim.get() : nullptr;
+}
+
+void TrainingSceneManager::PlayBoth(const char* state) {
+    if (GameRoleControl* horse = playerControl ? playerControl->horse0Control.get() : nullptr) {
+        horse->PlayAnimState(state);
+    }
+    if (GameRoleControl* boy = _mainRole.get()) {
+        boy->PlayAnimState(state);
+    }
+}
+
+void TrainingSceneManager::ShowPower() {
+    if (engine::Text* text = _powerText.get(); text != nullptr && recordStateModel) {
+        text->set_text(std::to_string(recordStateModel->horsePower()));
+    }
+}
+
+void TrainingSceneManager::SetMissionPanel(bool shown) {
+    if (UiMissionControl* missions = UiMissionControl::instance()) {
+        missions->SetUiStatus(shown);
+    }
+}
+
+void TrainingSceneManager::HideAllUI() {
+    SetMissionPanel(false);
+}
+
+void TrainingSceneManager::InitGame() {
+    // A run resumed on entry may come first; it keeps its state and its back button.
+    const bool resumed = gameState == TrainingGameState::Training;
+    if (!resumed) {
+        SetActive(trainingBackbtn, false);
+        gameState = TrainingGameState::Start;
+    }
+    engine::Animator* horseAnim = HorseAnimator();
+    if (horseAnim != nullptr) {
+        horseAnim->transform()->set_localPosition(engine::Vector3::zero());
+        horseAnim->transform()->set_localRotation(engine::Quaternion::identity());
+    }
+    if (auto global = GlobalData()) {
+        GameData::Instance()->gameSkillPoint =
+            global->getSkillPointForReward(RoleType::Girl_0, RoleSkillType::Xp);
+    }
+    if (!_mainRole) {
+        if (GameRoleControl* boy = GameRoleControl::CreateRole(GameRoleControl::CreateBoyData(), true)) {
+            _mainRole = engine::Ref<GameRoleControl>(boy);
+            engine::Transform* parent =
+                playerControl && playerControl->moveRoot ? playerControl->moveRoot->parent() : nullptr;
+            boy->transform()->SetParent(parent, true);
+            if (horseAnim != nullptr) {
+                boy->transform()->set_position(horseAnim->transform()->position());
+                boy->transform()->set_rotation(horseAnim->transform()->rotation());
+            }
+            if (auto* controller =
+                    engine::Resources::Load<engine::RuntimeAnimatorController>(kBoyAnimatorPath)) {
+                boy->SetAnimController(controller);
+            }
+        }
+    }
+    if (!resumed) {
+        PlayBoth(standbyHash);
+    }
+    timeCount = engine::Time::time();
+}
+
+void TrainingSceneManager::Update() {
+    if (gameState != TrainingGameState::Start) {
+        return;
+    }
+    engine::Animator* horseAnim = HorseAnimator();
+    if (horseAnim == nullptr) {
+        return;
+    }
+    const engine::AnimatorStateInfo info = horseAnim->GetCurrentAnimatorStateInfo(0);
+    if (info.IsName(standbyHash) && info.normalizedTime() > 0.95f && engine::Time::time() > timeCount) {
+        if (engine::Random::value() > 0.7f) {
+            PlayBoth(pose);
+        }
+        timeCount = engine::Time::time() + engine::Random::Range(2.0f, 4.0f);
+    }
+}
+
+bool TrainingSceneManager::CheckBuildingWorking() {
+    const BuildingStateStruct* ring =
+        buildingManager ? buildingManager->GetBuildingStateStruct(BuildingType::HorseRing) : nullptr;
+    if (ring == nullptr || ring->NormalState.State != BuildingState::Status::Progress) {
+        return false;
+    }
+    HideAllUI();
+    DoStartMiniGame(static_cast<ActivityType>(ring->NormalState.Type));
+    return true;
+}
+
+void TrainingSceneManager::StartTraining() {
+    m_Chosen = ActivityType::TrainRunning;
+    isTryAgain = false;
+    gameType = ActivityType::TrainRunning;
+    gameName = "training";
+    GameData::Instance()->gameWinXp = kRunWinXp;
+    HideAllUI();
+    if (auto global = GlobalData()) {
+        global->curActivityType = ActivityType::TrainRunning;
+    }
+    StartTrainingGame();
+}
+
+void TrainingSceneManager::StartTaming() {
+    m_Chosen = ActivityType::TrainObstacle;
+    isTryAgain = false;
+    gameType = ActivityType::TrainObstacle;
+    gameName = "taming";
+    GameData::Instance()->gameWinXp = kJumpWinXp;
+    HideAllUI();
+    if (auto global = GlobalData()) {
+        global->curActivityType = ActivityType::TrainObstacle;
+    }
+    StartTrainingGame();
+}
+
+void TrainingSceneManager::StartTamingGame() {
+    SetActive(trainingBackbtn, true);
+    SetActive(selectUI, false);
+    if (TamingGameControl* taming = m_TamingControl.get()) {
+        taming->StartTamingGame();
+    }
+}
+
+void TrainingSceneManager::StartTrainingGame() {
+    const ActivityType activity = CurrentActivity();
+    if (SatisfactionManager* satisfaction = SatisfactionManager::Instance()) {
+        satisfaction->DoReduceActivityPoint(true);
+        satisfaction->SendReduceEventDDNA(analytics::GameDDNAMissionTools::ActivityName(activity) + "Start");
+    }
+    SetActive(trainingBackbtn, true);
+    SetActive(selectUI, false);
+    m_CountDown = StartCoroutine(StartCountDown(activity), "TrainingSceneManager.StartCountDown");
+}
+
+engine::Routine TrainingSceneManager::StartCountDown(ActivityType type) {
+    gameState = TrainingGameState::None;
+    FadeGroup(whiteImg, 1.0f, 0.2f);
+    co_yield engine::WaitForSeconds{0.2f};
+    InitCameraPosition();
+    if (TrainingGameControl* game = _trainingGameControl.get()) {
+        game->InitMiniGame(type, playerControl ? playerControl->horse0Control.get() : nullptr,
+                           playerControl ? playerControl->moveRoot.get() : nullptr, _mainRole.get());
+    }
+    co_yield engine::WaitForEndOfFrame{};
+    if (GameRoleControl* boy = _mainRole.get()) {
+        boy->PlayAnimState(trainClapping);
+        boy->transform()->set_localPosition({-0.7000008f, 0.0f, 1.03f});
+        boy->transform()->set_localEulerAngles({0.0f, 160.0f, 0.0f});
+    }
+    if (engine::Transform* holder = camParent.get()) {
+        holder->SetParent(_cameraMoveRoot.get(), false);
+        holder->set_localPosition(engine::Vector3::zero());
+        holder->set_localRotation(engine::Quaternion::identity());
+        holder->set_localScale(engine::Vector3::one());
+    }
+    co_yield engine::WaitForSeconds{0.1f};
+    FadeGroup(whiteImg, 0.0f, 0.2f);
+    if (BuildingCountDownControl* panel = _buildingCountDownControl.get()) {
+        panel->ShowUI(true);
+    }
+    co_yield engine::WaitForSeconds{0.5f};
+    if (engine::Image* image = countDown.get()) {
+        image->gameObject()->SetActive(false);
+    }
+    if (GameRoleControl* horse = playerControl ? playerControl->horse0Control.get() : nullptr) {
+        horse->PlayAnimState(standbyHash);
+    }
+    if (TrainingPlayerControl* player = playerControl.get()) {
+        player->InitPlayer();
+    }
+    gameState = TrainingGameState::Training;
+    if (engine::Animator* camera = m_CameraAnimator.get()) {
+        camera->SetBool("Play", true);
+    }
+    if (TrainingGameControl* game = _trainingGameControl.get()) {
+        game->DoStartGame();
+    }
+}
+
+void TrainingSceneManager::DoStartMiniGame(ActivityType type) {
+    m_Chosen = type;
+    if (auto global = GlobalData()) {
+        global->curActivityType = type;
+    }
+    gameType = type;
+    gameName = type == ActivityType::TrainObstacle ? "taming" : "training";
+    SetActive(trainingBackbtn, true);
+    SetActive(selectUI, false);
+    for (const auto& button : allButton) {
+        SetActive(button, false);
+    }
+    InitCameraPosition();
+    if (TrainingGameControl* game = _trainingGameControl.get()) {
+        game->InitMiniGame(type, playerControl ? playerControl->horse0Control.get() : nullptr,
+                           playerControl ? playerControl->moveRoot.get() : nullptr, _mainRole.get());
+    }
+    if (GameRoleControl* boy = _mainRole.get()) {
+        boy->PlayAnimState(trainClapping);
+        boy->transform()->set_localPosition({-0.7000008f, 0.0f, 1.03f});
+        boy->transform()->set_localEulerAngles({0.0f, 160.0f, 0.0f});
+    }
+    if (engine::Transform* holder = camParent.get()) {
+        holder->SetParent(_cameraMoveRoot.get(), false);
+        holder->set_localPosition(engine::Vector3::zero());
+        holder->set_localRotation(engine::Quaternion::identity());
+        holder->set_localScale(engine::Vector3::one());
+    }
+    if (BuildingCountDownControl* panel = _buildingCountDownControl.get()) {
+        panel->ShowUI(false);
+    }
+    if (engine::Image* image = countDown.get()) {
+        image->gameObject()->SetActive(false);
+    }
+    if (TrainingPlayerControl* player = playerControl.get()) {
+        player->InitPlayer();
+    }
+    gameState = TrainingGameState::Training;
+    if (engine::Animator* camera = m_CameraAnimator.get()) {
+        camera->SetBool("Play", true);
+    }
+    if (TrainingGameControl* game = _trainingGameControl.get()) {
+        game->DoStartGame();
+    }
+}
+
+void TrainingSceneManager::OnMiniGameOver(BuildingType buildingType, ActivityType activityType) {
+    if (buildingType != BuildingType::HorseRing) {
+        return;
+    }
+    StartCoroutine(ShowGameCompleteAnim(activityType), "TrainingSceneManager.Complete");
+}
+
+engine::Routine TrainingSceneManager::ShowGameCompleteAnim(ActivityType activityType) {
+    studio::MirraMainController* main = studio::MirraMainController::Instance();
+    if (main != nullptr) {
+        main->set_TouchEnable(false);
+    }
+    if (TrainingGameControl* game = _trainingGameControl.get()) {
+        game->Release();
+    }
+    if (engine::Animator* camera = m_CameraAnimator.get()) {
+        camera->SetBool("Play", false);
+    }
+    co_yield engine::WaitForSeconds{0.5f};
+    if (buildingManager) {
+        buildingManager->DoMiniGameRecover(BuildingType::HorseRing, activityType);
+    }
+    engine::Routine fly = CoinToFly(activityType);
+    co_yield std::move(fly);
+    co_yield engine::WaitForSeconds{0.5f};
+    BackToSelcetUI();
+    if (studio::MirraMainController* again = studio::MirraMainController::Instance()) {
+        again->set_TouchEnable(true);
+    }
+}
+
+void TrainingSceneManager::OnSucess() {
+    // The rewards are those of the training being played, not always the running training's.
+    const ActivityType type = IsHorseTraining(gameType) ? gameType : ActivityType::TrainRunning;
+    StartCoroutine(CoinToFly(type), "TrainingSceneManager.CoinToFly");
+}
+
+engine::Routine TrainingSceneManager::CoinToFly(ActivityType type) {
+    const std::optional<TrainingRequirementStruct> row =
+        TrainingRequirement::GetInstance()->GetRequirementData(type);
+    if (!row) {
+        engine::Debug::LogError(base::Format(
+            "TrainingSceneManager->CoinToFly: no requirement row of activity {0} for the ring's level; "
+            "no reward flies",
+            static_cast<int>(type)));
+        co_return;
+    }
+    ++m_RewardFlights;
+    const engine::Vector3 xpFrom = xpPos ? xpPos->transform()->position() : transform()->position();
+    const engine::Vector3 skillFrom = skillPos ? skillPos->transform()->position() : transform()->position();
+    ComFlyEffectTool::AddEffect("XP", xpFrom, row->XpReward, 0.0f, false, true);
+    if (type == ActivityType::TrainObstacle) {
+        ComFlyEffectTool::AddEffect("JumpXp", skillFrom, row->SkillReward, 1.0f, false, true);
+    } else if (type == ActivityType::TrainRunning) {
+        ComFlyEffectTool::AddEffect("StaminaXp", skillFrom, row->SkillReward, 1.0f, false, true);
+    }
+    co_yield engine::WaitForSeconds{3.0f};
+    if (UiXpControl* xp = UiXpControl::instance()) {
+        xp->HideUiAtPosY(0.5f);
+    }
+    if (type == ActivityType::TrainObstacle) {
+        if (UiJumpControl* jump = ComUiBarBase::InstanceOf<UiJumpControl>()) {
+            jump->HideUiAtPosY(0.5f);
+        }
+    } else if (type == ActivityType::TrainRunning) {
+        if (UiStaminaControl* stamina = ComUiBarBase::InstanceOf<UiStaminaControl>()) {
+            stamina->HideUiAtPosY(0.5f);
+        }
+    }
+}
+
+void TrainingSceneManager::BackToSelcetUI() {
+    SetActive(rope, false);
+    SetMissionPanel(true);
+    StartCoroutine(SetTopAndBottomButtonState(true), "TrainingSceneManager.TopAndBottom");
+    StartCoroutine(SetButtonActive(), "TrainingSceneManager.SetButtonActive");
+    // A late count-down must not restart a run after the return.
+    if (m_CountDown && !m_CountDown.IsFinished()) {
+        StopCoroutine(m_CountDown);
+    }
+    m_CountDown = {};
+    if (engine::Image* image = countDown.get()) {
+        image->gameObject()->SetActive(false);
+    }
+    gameState = TrainingGameState::Start;
+    SetActive(trainingBackbtn, false);
+    SetActive(selectUI, true);
+    InitCameraPosition();
+    if (TrainingPlayerControl* player = playerControl.get()) {
+        if (engine::Transform* move = player->moveRoot.get()) {
+            move->set_localPosition({-0.2700005f, 0.0f, 0.9400001f});
+            move->set_localEulerAngles({0.0f, 4.97f, 0.0f});
+        }
+    }
+    if (GameRoleControl* boy = _mainRole.get()) {
+        if (engine::Animator* horseAnim = HorseAnimator()) {
+            boy->transform()->set_position(horseAnim->transform()->position());
+            boy->transform()->set_rotation(horseAnim->transform()->rotation());
+        }
+    }
+    if (GameRoleControl* horse = playerControl ? playerControl->horse0Control.get() : nullptr) {
+        horse->SetAnimFloat("moveSpeed", 0.0f);
+    }
+    PlayBoth(standbyHash);
+}
+
+void TrainingSceneManager::BackTamingToSelcetUI() {
+    SetMissionPanel(true);
+    StartCoroutine(SetTopAndBottomButtonState(true), "TrainingSceneManager.TopAndBottom");
+    StartCoroutine(SetButtonActive(), "TrainingSceneManager.SetButtonActive");
+    if (engine::Image* image = countDown.get()) {
+        image->gameObject()->SetActive(false);
+    }
+    gameState = TrainingGameState::Start;
+    SetActive(trainingBackbtn, false);
+    SetActive(selectUI, true);
+    if (TamingGameControl* taming = m_TamingControl.get()) {
+        taming->BackGame();
+    }
+    GetDownHorse();
+}
+
+void TrainingSceneManager::GetDownHorse() {
+    if (isHorseDown) {
+        return;
+    }
+    isHorseDown = true;
+    if (engine::Transform* holder = camParent.get()) {
+        studio::MCAction::MoveLocal(holder->gameObject(), kRestPosition, 0.5f);
+        holder->set_localEulerAngles({0.0f, 103.4f, 0.0f});
+    }
+    PlayBoth("horse_training_end");
+}
+
+void TrainingSceneManager::InitCameraPosition() {
+    if (engine::Transform* holder = camParent.get()) {
+        holder->SetParent(sceneRoot.get(), false);
+        holder->set_localPosition(kRestPosition);
+        holder->set_localEulerAngles(kRestRotation);
+    }
+}
+
+engine::Routine TrainingSceneManager::StartGame() {
+    ShowPower();
+    co_yield engine::WaitForSeconds{0.8f};
+    const ActivityType current = CurrentActivity();
+    if (current == ActivityType::TrainObstacle) {
+        StartTaming();
+    } else {
+        StartTraining();
+    }
+    if (!TrainingData::isTestMode() && current == ActivityType::TrainRunning && recordStateModel) {
+        if (recordStateModel->TrainingLevel() < 1) {
+            recordStateModel->set_TrainingLevel(0);
+        } else if (recordStateModel->TrainingRecordMaxLevel() - 3 < recordStateModel->TrainingLevel()) {
+            recordStateModel->set_TrainingLevel(recordStateModel->TrainingLevel() - 1);
+        }
+    }
+}
+
+engine::Routine TrainingSceneManager::SetButtonActive() {
+    StartCoroutine(SetTopAndBottomButtonState(true), "TrainingSceneManager.TopAndBottom");
+    for (const auto& button : allButton) {
+        SetActive(button, false);
+    }
+    const std::vector<engine::Ref<engine::GameObject>> buttons = allButton;
+    for (const auto& button : buttons) {
+        if (engine::GameObject* go = button.get()) {
+            go->SetActive(true);
+            go->transform()->set_localScale(engine::Vector3::zero());
+            studio::MCAction::ScaleTo(go, engine::Vector3::one(), 0.3f, tween::Ease::OutBack);
+        }
+        co_yield engine::WaitForSeconds{0.15f};
+    }
+}
+
+engine::Routine TrainingSceneManager::SetButtonUnActive() {
+    StartCoroutine(StartGame(), "TrainingSceneManager.StartGame");
+    StartCoroutine(SetTopAndBottomButtonState(false), "TrainingSceneManager.TopAndBottom");
+    const std::vector<engine::Ref<engine::GameObject>> buttons = allButton;
+    for (const auto& button : buttons) {
+        if (engine::GameObject* go = button.get()) {
+            engine::Ref<engine::GameObject> ref = button;
+            studio::MCAction::ScaleTo(go, engine::Vector3::zero(), 0.3f, tween::Ease::InBack)
+                .OnComplete([ref] { SetActive(ref, false); });
+        }
+        co_yield engine::WaitForSeconds{0.15f};
+    }
+}
+
+engine::Routine TrainingSceneManager::SetTopAndBottomButtonState(bool shown) {
+    if (shown) {
+        co_return;
+    }
+    if (studio::MirraMainController* main = studio::MirraMainController::Instance()) {
+        main->set_TouchEnable(false);
+    }
+    co_yield engine::WaitForSeconds{0.5f};
+    if (studio::MirraMainController* main = studio::MirraMainController::Instance()) {
+        main->set_TouchEnable(true);
+    }
+}
+
+engine::Routine TrainingSceneManager::TryAgainGame(engine::Ref<GameUISelectButton> button) {
+    GameUISelectButton* b = button.get();
+    UiEnergyControl* energy = UiEnergyControl::instance();
+    const int cost = b != nullptr ? b->consumeGold : 0;
+    if (energy == nullptr || !energy->CheckHaveEnoughValue(cost, true)) {
+        co_return;
+    }
+    b->isCanClick = false;
+    energy->AddValueForSave(-cost);
+    energy->AddValueForEffect(-cost);
+    isTryAgain = true;
+    co_yield engine::WaitForSeconds{0.8f};
+    if (removePopupSignal) {
+        removePopupSignal->Dispatch();
+    }
+    co_yield engine::WaitForSeconds{0.5f};
+    const ActivityType current = CurrentActivity();
+    if (current == ActivityType::TrainObstacle) {
+        StartTaming();
+    } else {
+        StartTraining();
+    }
+}
+
+void TrainingSceneManager::OnPopupClose(const std::string& popupKey) {
+    // The popup manager keys a popup by its template path; the short keys are kept for popups
+    // shown under them.
+    if (popupKey.empty() || popupKey == "TrainingWin" || popupKey == TrainingSceneContent::kWinTemplate) {
+        return;
+    }
+    if (popupKey == "TrainingFail" || popupKey == TrainingPopupFailView::kTemplatePath) {
+        if (gameType == ActivityType::TrainObstacle) {
+            return;
+        }
+        if (GameRoleControl* horse = playerControl ? playerControl->horse0Control.get() : nullptr) {
+            horse->SetAnimFloat("moveSpeed", 0.0f);
+        }
+        PlayBoth(standbyHash);
+        gameState = TrainingGameState::Start;
+        return;
+    }
+    if (popupKey == "ComMissionPopup") {
+        const bool choiceShown = selectUI && selectUI->activeSelf();
+        if (!choiceShown) {
+            for (const auto& bar : ComUiBars) {
+                if (ComUiBarBase* b = bar.get()) {
+                    b->ShowUiAtPosY(0.5f);
+                }
+            }
+            if (gameName == "training") {
+                BackToSelcetUI();
+            } else {
+                BackTamingToSelcetUI();
+            }
+        }
+        if (UiXpControl* xp = UiXpControl::instance()) {
+            xp->HideUiAtPosY(0.5f);
+        }
+    }
+}
+
+} // namespace game

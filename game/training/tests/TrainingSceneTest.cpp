@@ -1,0 +1,391 @@
+// The horse ring's and the riding centre's training scenes end to end: a running training from
+// the choice to its rewards, left and resumed on the ring's timer; the rewards of a won game are
+// the training's in progress; a ring level without a requirement row flies nothing; a rider
+// training rushed while the rider still mounts.
+#include "game/core/GameAssetsControl.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/core/GameSignals.h"
+#include "game/map/BuildingCountDownControl.h"
+#include "game/map/BuildingStateManager.h"
+#include "game/map/tests/BuildingTestSupport.h"
+#include "game/progress/hud/UiSkillBarBase.h"
+#include "game/training/GameUISelectButton.h"
+#include "game/training/SkillState.h"
+#include "game/training/TrainingGameControl.h"
+#include "game/training/TrainingGirlMiniGame.h"
+#include "game/training/TrainingGirlSceneContent.h"
+#include "game/training/TrainingGirlSceneManager.h"
+#include "game/training/TrainingGirlUIControl.h"
+#include "game/training/TrainingPlayerControl.h"
+#include "game/training/TrainingRequirement.h"
+#include "game/training/TrainingRouteControl.h"
+#include "game/training/TrainingSceneContent.h"
+#include "game/training/TrainingSceneManager.h"
+#include "game/training/TrainningStateControl.h"
+#include "game/world/GameRoleControl.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Object.h"
+#include "runtime/engine/ui/CanvasGroup.h"
+#include "runtime/engine/ui/Image.h"
+#include "studio/core/data/MirraGlobalData.h"
+#include "studio/core/scenes/IMirraSceneGlobalData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using game::ActivityType;
+using game::BuildingType;
+using Status = game::BuildingState::Status;
+
+// Ring and centre rows at level 1: running 30 min, 7 stamina, 40 XP; jump 45 min, 9 jump, 50 XP;
+// rider 20 min, 5 speed, 30 XP.
+const char* kTrainingSceneActivities = "Horse Jump Activity\n"
+                                       "Building level,Minutes,Skill,XP,Power\n"
+                                       "1,45,9,50,6\n"
+                                       "\n"
+                                       "Horse Stamina Activity (running)\n"
+                                       "Building level,Minutes,Skill,XP,Power\n"
+                                       "1,30,7,40,5\n"
+                                       "\n"
+                                       "Horse Run Activity (rider)\n"
+                                       "Building level,Minutes,Skill,XP,Power\n"
+                                       "1,20,5,30,4\n";
+
+// No scene switch brought the scene: it starts playing by itself.
+class TrainingSceneIds : public studio::IMirraSceneGlobalData {
+public:
+    studio::MirraSceneID CurSceneID() const override { return cur; }
+    void set_CurSceneID(studio::MirraSceneID id) override { cur = id; }
+    studio::MirraSceneID FrontSceneID() const override { return studio::MirraSceneID::None; }
+    void SetSceneIDs(studio::MirraSceneID c, studio::MirraSceneID) override { cur = c; }
+    void set_EnterSceneID(studio::MirraSceneID) override {}
+    bool CanShowInterstitialBetweenScene(studio::MirraSceneID, studio::MirraSceneID) override {
+        return false;
+    }
+    studio::MirraSceneID cur = studio::MirraSceneID::None;
+};
+
+class TrainingSceneTest : public buildingtest::BuildingWorldTest {
+protected:
+    void SetUp() override {
+        BuildingWorldTest::SetUp();
+        LoadTables(buildingtest::kResource, kTrainingSceneActivities);
+        scenes_ = std::make_shared<TrainingSceneIds>();
+        binder().Bind<studio::IMirraSceneGlobalData>().ToValue(scenes_);
+        global_ = studio::MirraGlobalData::Create<game::GameGlobalData>();
+        binder().Bind<game::GameGlobalData>().ToValue(global_);
+        record().set_horse0(game::GameRoleControl::GetRandomRoleData(game::RoleType::Horse_0));
+        record().set_girl0(game::GameRoleControl::GetRandomRoleData(game::RoleType::Girl_0));
+        record().set_diamond(500);
+        record().SaveState();
+        for (BuildingType type : {BuildingType::HorseRing, BuildingType::RidingCenter}) {
+            game::BuildingStateStruct state;
+            state.Type_ = type;
+            state.Level = 1;
+            buildings_->SetBuildingStateStruct(state);
+        }
+    }
+
+    game::TrainingSceneManager* EnterRing() {
+        sceneObjects_ = {engine::GameObject::Create("SceneManager"), nullptr};
+        auto* manager = sceneObjects_[0]->AddComponent<game::TrainingSceneManager>();
+        sceneObjects_[1] = engine::GameObject::Create("Training");
+        sceneObjects_[1]->AddComponent<game::TrainingSceneContent>();
+        StepFrames(3);
+        return manager;
+    }
+    game::TrainingGirlSceneManager* EnterCentre() {
+        sceneObjects_ = {engine::GameObject::Create("SceneManager"), nullptr};
+        auto* manager = sceneObjects_[0]->AddComponent<game::TrainingGirlSceneManager>();
+        sceneObjects_[1] = engine::GameObject::Create("TrainingGirl");
+        sceneObjects_[1]->AddComponent<game::TrainingGirlSceneContent>();
+        StepFrames(3);
+        return manager;
+    }
+    // Leaving the scene: everything it made goes (the avatars with it).
+    void LeaveScene() {
+        for (auto* role : engine::Object::FindObjectsOfType<game::GameRoleControl>()) {
+            engine::Object::Destroy(role->gameObject());
+        }
+        for (engine::GameObject* go : sceneObjects_) {
+            engine::Object::Destroy(go);
+        }
+        sceneObjects_.clear();
+        StepFrames(2);
+        scenes_->cur = studio::MirraSceneID::None;
+    }
+    std::optional<game::BuildingStateStruct> Stored(BuildingType type) { return Find(StoredRecord(), type); }
+    static int SkillXp(const json::Tree& skill) {
+        const game::SkillState state = game::UiSkillBarBase::ReadSkill(skill);
+        return state.level * 1000 + state.curXp;
+    }
+
+    std::shared_ptr<TrainingSceneIds> scenes_;
+    std::shared_ptr<game::GameGlobalData> global_;
+    std::vector<engine::GameObject*> sceneObjects_;
+};
+
+TEST_F(TrainingSceneTest, ARunningTrainingRunsOnTheRingsTimerIsResumedAndPaysOnceWhenRushed) {
+    game::TrainingSceneManager* ring = EnterRing();
+    StepSeconds(1.0f);
+    ASSERT_TRUE(ring->playerControl && ring->playerControl->horse0Control)
+        << "the horse is made from the record";
+    EXPECT_EQ(ring->gameState, game::TrainingGameState::Start);
+    EXPECT_TRUE(ring->selectUI->activeSelf());
+    EXPECT_TRUE(ring->trainingButton->gameObject()->activeSelf());
+    EXPECT_TRUE(record().HasKey(game::TrainingSceneManager::key)) << "the first-visit hint is noted";
+    EXPECT_TRUE(ring->_guideRoot->activeSelf());
+    ASSERT_TRUE(ring->trainingButton->OnButtonClick);
+    ring->trainingButton->OnButtonClick();
+    EXPECT_FALSE(ring->_guideRoot->activeSelf()) << "pressing the running button hides the hint";
+
+    ring->OnButtonClickWithButtonName("training");
+    ASSERT_TRUE(Stored(BuildingType::HorseRing));
+    EXPECT_EQ(Stored(BuildingType::HorseRing)->NormalState.State, Status::Progress) << "the timer is saved";
+    StepSeconds(3.0f);
+    EXPECT_EQ(ring->gameState, game::TrainingGameState::Training);
+    EXPECT_EQ(ring->gameType, ActivityType::TrainRunning);
+    EXPECT_TRUE(ring->_trainingGameControl->_trainingStart);
+    EXPECT_FALSE(ring->selectUI->activeSelf());
+    EXPECT_GT(ring->_trainingGameControl->_curPercent, 0.0f) << "the horse laps the ring";
+
+    LeaveScene();
+    EXPECT_EQ(State(BuildingType::HorseRing).NormalState.State, Status::Progress)
+        << "leaving keeps the timer";
+    const int xpBefore = record().xp();
+    const int staminaBefore = SkillXp(record().staminaSkill());
+
+    ring = EnterRing();
+    StepFrames(2);
+    EXPECT_EQ(ring->gameState, game::TrainingGameState::Training) << "resumed without a count-down";
+    EXPECT_TRUE(ring->_trainingGameControl->_trainingStart);
+    EXPECT_FALSE(ring->selectUI->activeSelf());
+    EXPECT_FALSE(ring->trainingButton->gameObject()->activeSelf()) << "no choice buttons while working";
+    EXPECT_TRUE(ring->_buildingCountDownControl->acceptsInput()) << "the timer panel shows at once";
+
+    ASSERT_TRUE(ring->_buildingCountDownControl->OnRushClick());
+    StepSeconds(6.0f);
+    EXPECT_EQ(State(BuildingType::HorseRing).NormalState.State, Status::Idle);
+    EXPECT_EQ(Stored(BuildingType::HorseRing)->NormalState.State, Status::Idle) << "collected and saved";
+    EXPECT_EQ(Reloaded().xp, xpBefore + 40);
+    EXPECT_GT(SkillXp(Reloaded().staminaSkill), staminaBefore) << "stamina experience is stored";
+    EXPECT_EQ(ring->gameState, game::TrainingGameState::Start);
+    EXPECT_TRUE(ring->selectUI->activeSelf()) << "back to the choice screen";
+    EXPECT_TRUE(ring->trainingButton->gameObject()->activeSelf());
+    StepSeconds(6.0f);
+    EXPECT_EQ(Reloaded().xp, xpBefore + 40) << "paid once";
+    LeaveScene();
+}
+
+TEST_F(TrainingSceneTest, TheHorsePlaysTheTrickOfTheIndexOrAYawpThenLetsTheDrawingGameGoOn) {
+    game::TrainingSceneManager* ring = EnterRing();
+    game::TrainingPlayerControl* player = ring->playerControl.get();
+    ASSERT_NE(player, nullptr);
+    struct Case {
+        int index;
+        const char* state;
+        float seconds;
+    };
+    for (const Case& c : {Case{1, "walk_stop 0", 3.1f}, Case{3, "walk_stop 2", 5.033f},
+                          Case{4, "training_jump", 4.266f}, Case{7, "walk_stop", 3.797f},
+                          Case{8, "training_doublejump", 6.466f}, Case{0, "", 0.0f}, Case{9, "", 0.0f}}) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(player->GetAnimationName(c.index), c.state);
+        EXPECT_NEAR(game::TrainingPlayerControl::AnimationSeconds(c.index), c.seconds, 1e-4f);
+    }
+    int index = 4;
+    int done = 0;
+    player->danceAnimationIndex = [&index] { return index; };
+    player->danceAnimationDone = [&done] { ++done; };
+
+    game::GameSignals::DrawSuccessSignal().Dispatch(engine::Vector3::zero(), false);
+    StepSeconds(7.0f);
+    EXPECT_EQ(done, 0) << "an unfinished gesture plays nothing";
+    game::GameSignals::DrawSuccessSignal().Dispatch(engine::Vector3::zero(), true);
+    StepSeconds(4.1f);
+    EXPECT_EQ(done, 0);
+    StepSeconds(0.3f);
+    EXPECT_EQ(done, 1) << "the jump's 4.266 s have passed";
+    index = 9;
+    game::GameSignals::DrawSuccessSignal().Dispatch(engine::Vector3::zero(), true);
+    StepSeconds(7.0f);
+    EXPECT_EQ(done, 1) << "an index outside the table plays nothing";
+    game::GameSignals::DrawMissSignal().Dispatch();
+    StepSeconds(2.4f);
+    EXPECT_EQ(done, 1);
+    StepSeconds(0.3f);
+    EXPECT_EQ(done, 2) << "the yawp lasts 2.533 s";
+    player->danceAnimationIndex = nullptr;
+    player->danceAnimationDone = nullptr;
+    LeaveScene();
+}
+
+TEST_F(TrainingSceneTest, ARetryPaysEnergyOnceAndRunsAgainAndAShortBarStopsIt) {
+    game::TrainingSceneManager* ring = EnterRing();
+    StepSeconds(1.0f);
+    ring->OnButtonClickWithButtonName("training");
+    StepSeconds(3.0f);
+    const int cost = 10;
+    ring->trainingButton->consumeGold = cost;
+
+    record().set_energy(cost - 1);
+    record().SaveState();
+    ring->OnButtonClickWithButtonName("TryAgain");
+    StepSeconds(2.0f);
+    EXPECT_FALSE(ring->isTryAgain) << "too little energy: no retry";
+    EXPECT_EQ(Reloaded().energy, cost - 1);
+    EXPECT_EQ(ring->gameState, game::TrainingGameState::Start);
+
+    record().set_energy(cost + 5);
+    record().SaveState();
+    ring->OnButtonClickWithButtonName("TryAgain");
+    ring->OnButtonClickWithButtonName("TryAgain");
+    EXPECT_TRUE(ring->isTryAgain);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Reloaded().energy, 5) << "two quick presses pay once";
+    StepSeconds(3.0f);
+    EXPECT_EQ(ring->gameState, game::TrainingGameState::Training) << "the run starts again";
+    EXPECT_FALSE(ring->isTryAgain);
+    LeaveScene();
+}
+
+TEST_F(TrainingSceneTest, AWonJumpGamePaysJumpExperienceNotStamina) {
+    game::TrainingSceneManager* ring = EnterRing();
+    StepSeconds(1.0f);
+    ring->OnButtonClickWithButtonName("taming");
+    StepSeconds(3.0f);
+    ASSERT_EQ(ring->gameType, ActivityType::TrainObstacle);
+    const int jumpBefore = SkillXp(record().jumpSkill());
+    const int staminaBefore = SkillXp(record().staminaSkill());
+    const int xpBefore = record().xp();
+    game::GameSignals::ProcessBarFinish().Dispatch();
+    StepSeconds(4.0f);
+    EXPECT_EQ(Reloaded().xp, xpBefore + 50) << "the jump training's row";
+    EXPECT_GT(SkillXp(Reloaded().jumpSkill), jumpBefore);
+    EXPECT_EQ(SkillXp(Reloaded().staminaSkill), staminaBefore);
+    LeaveScene();
+}
+
+TEST_F(TrainingSceneTest, HomeDuringAJumpRunDismountsButTheLapsRunOnUntilTheRingCompletes) {
+    game::TrainingSceneManager* ring = EnterRing();
+    StepSeconds(1.0f);
+    ring->OnButtonClickWithButtonName("taming");
+    buildings_->DoStartMiniGame(ActivityType::TrainRiding);
+    StepSeconds(3.0f);
+    buildings_->DoMiniGameComplete(BuildingType::RidingCenter);
+    StepSeconds(1.0f);
+    EXPECT_EQ(ring->gameState, game::TrainingGameState::Training)
+        << "another building's completion is ignored";
+    EXPECT_FALSE(ring->_trainingGameControl->needOver);
+
+    ring->OnButtonClickWithButtonName("homeBtn");
+    StepSeconds(1.0f);
+    EXPECT_TRUE(ring->isHorseDown) << "the taming return path dismounts";
+    EXPECT_TRUE(ring->selectUI->activeSelf());
+    EXPECT_EQ(ring->gameState, game::TrainingGameState::Start);
+    EXPECT_TRUE(ring->_trainingGameControl->_trainingStart) << "the route runs on until the ring completes";
+    EXPECT_EQ(State(BuildingType::HorseRing).NormalState.State, Status::Progress);
+    LeaveScene();
+}
+
+TEST_F(TrainingSceneTest, ARingLevelWithoutARequirementRowFliesNothingAndCollects) {
+    game::TrainingSceneManager* ring = EnterRing();
+    StepSeconds(1.0f);
+    ring->OnButtonClickWithButtonName("training");
+    StepSeconds(3.0f);
+    State(BuildingType::HorseRing).Level = 4; // no row for level 4
+    const int xpBefore = record().xp();
+    ClearLog();
+    buildings_->DoMiniGameComplete(BuildingType::HorseRing);
+    StepSeconds(5.0f);
+    EXPECT_TRUE(LogContains("no requirement row"));
+    EXPECT_EQ(Reloaded().xp, xpBefore);
+    EXPECT_EQ(Stored(BuildingType::HorseRing)->NormalState.State, Status::Idle);
+    EXPECT_TRUE(ring->selectUI->activeSelf());
+    LeaveScene();
+}
+
+TEST_F(TrainingSceneTest, TheRingOnTheMapShowsAWorkingTrainingUntilItIsCollected) {
+    buildings_->DoStartMiniGame(ActivityType::TrainRunning);
+    auto* ringObject = engine::GameObject::Create("MapRing");
+    auto* route = engine::GameObject::Create("MapRingRoute", ringObject->transform());
+    route->SetActive(false);
+    auto* marks = engine::GameObject::Create("Marks", route->transform());
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject::Create("Mark", marks->transform())
+            ->transform()
+            ->set_position({i % 2 == 0 ? 5.0f * (1 - i) : 0.0f, 0.0f, i % 2 == 1 ? 5.0f * (2 - i) : 0.0f});
+    }
+    route->AddComponent<game::TrainingRouteControl>()->curPathParent =
+        engine::Ref<engine::Transform>(marks->transform());
+    auto* game = route->AddComponent<game::TrainingGameControl>();
+    game->_trainingRouteControl =
+        engine::Ref<game::TrainingRouteControl>(route->GetComponent<game::TrainingRouteControl>());
+    route->SetActive(true);
+    auto* display = ringObject->AddComponent<game::TrainningStateControl>();
+    display->_animRoot = engine::Ref<engine::Transform>(
+        engine::GameObject::Create("AnimRoot", ringObject->transform())->transform());
+    display->_mainRoleInfo = engine::Ref<engine::Transform>(
+        engine::GameObject::Create("BoyPose", ringObject->transform())->transform());
+    display->_trainingGameControl = engine::Ref<game::TrainingGameControl>(game);
+    StepFrames(3);
+    ASSERT_TRUE(display->horse0Control);
+    ASSERT_TRUE(display->boyControl);
+    EXPECT_TRUE(game->_trainingStart) << "the horse laps the ring while it works";
+
+    buildings_->DoMiniGameComplete(BuildingType::RidingCenter);
+    StepFrames(1);
+    EXPECT_FALSE(game->needOver) << "another building's completion is not the ring's";
+    buildings_->DoMiniGameComplete(BuildingType::HorseRing);
+    StepFrames(1);
+    EXPECT_TRUE(game->needOver) << "the horse slows to stand-by";
+    EXPECT_TRUE(display->horse0Control);
+    buildings_->DoMiniGameRecover(BuildingType::HorseRing, ActivityType::TrainRunning);
+    StepFrames(2);
+    EXPECT_FALSE(display->horse0Control) << "collected: the horse and the boy go";
+    EXPECT_FALSE(display->boyControl);
+    engine::Object::Destroy(ringObject);
+    StepFrames(1);
+}
+
+TEST_F(TrainingSceneTest, ARiderTrainingRushedWhileMountingStopsTheStartAndStillPays) {
+    game::TrainingGirlSceneManager* centre = EnterCentre();
+    StepSeconds(1.0f);
+    ASSERT_TRUE(centre->_mainRoleControl) << "the rider is made from the record";
+    game::TrainingGirlUIControl* ui = centre->_trainingGirlUIControl.get();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(ui->_selectUI->activeSelf());
+    const int xpBefore = record().xp();
+    const int speedBefore = SkillXp(record().speedSkill());
+
+    centre->OnButtonClickWithButtonName("training");
+    EXPECT_EQ(Stored(BuildingType::RidingCenter)->NormalState.State, Status::Progress);
+    StepSeconds(1.0f);
+    ASSERT_TRUE(centre->starting()) << "still mounting";
+    ASSERT_TRUE(ui->_buildingCountDownControl->OnRushClick());
+    StepFrames(1);
+    EXPECT_FALSE(centre->starting()) << "the start routine is stopped";
+    StepSeconds(6.0f);
+    EXPECT_FALSE(centre->_minigame->playTraining()) << "the training loop never starts after the end";
+    EXPECT_EQ(Stored(BuildingType::RidingCenter)->NormalState.State, Status::Idle);
+    EXPECT_EQ(Reloaded().xp, xpBefore + 30);
+    EXPECT_GT(SkillXp(Reloaded().speedSkill), speedBefore);
+    EXPECT_TRUE(ui->_selectUI->activeSelf());
+
+    // Entering while the centre works resumes the training at once.
+    centre->OnButtonClickWithButtonName("training");
+    StepSeconds(5.0f);
+    LeaveScene();
+    centre = EnterCentre();
+    StepFrames(2);
+    EXPECT_TRUE(centre->_minigame->playTraining());
+    EXPECT_FALSE(centre->_trainingGirlUIControl->_selectUI->activeSelf());
+    EXPECT_TRUE(centre->_trainingGirlUIControl->_buildingCountDownControl->acceptsInput());
+    LeaveScene();
+}
+
+} // namespace
