@@ -445,6 +445,32 @@ async::Task<bool> BaaSSaveManager::StartUpAndCheckAuthChangeAsync() {
 
 SignMode BaaSSaveManager::LastLinkedSignMode() const { return _linkUnit->LastLinkedSignMode(); }
 
+async::Task<void> BaaSSaveManager::RefreshAllSignLinkStatusesAsync(bool explicitly, LinkFromSource source) {
+    if (_startUpStatus != online::StartUpStatus::Completed) {
+        co_return;
+    }
+    async::Task<void> refresh = _linkUnit->RefreshAllSignLinkStatusesAsync(explicitly, source);
+    co_await refresh;
+}
+
+async::Task<void> BaaSSaveManager::RefreshSignLinkStatusAsync(SignMode signMode, bool explicitly, LinkFromSource source) {
+    return _linkUnit->RefreshSignLinkStatusAsync(signMode, explicitly, source);
+}
+
+std::optional<LinkedSignRecord::Info> BaaSSaveManager::GetLinkedSignRecordInfo(SignMode signMode) const {
+    return _linkUnit->GetLinkedSignInfo(signMode);
+}
+
+LinkStatus BaaSSaveManager::GetSignLinkStatus(SignMode signMode) const {
+    return _linkUnit->GetLinkInfo(signMode).status;
+}
+
+std::shared_ptr<ISignAuthInfo> BaaSSaveManager::GetLinkedSignInfo(SignMode signMode) const {
+    return _linkUnit->GetLinkInfo(signMode).signInfo;
+}
+
+bool BaaSSaveManager::ShouldGrantLinkReward() const { return _dataUnit->ShouldGrantLinkReward(); }
+
 async::Task<void> BaaSSaveManager::ResetGameAsync(bool resetProgress) {
     _startUpStatus = online::StartUpStatus::None;
     async::Task<void> dropped = SwitchAuthAsync(nullptr, false);

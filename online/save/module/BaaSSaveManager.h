@@ -13,6 +13,8 @@
 #include "online/client/SignMode.h"
 #include "online/save/module/BaaSSaveConfiguration.h"
 #include "online/save/module/BaaSSaveEnums.h"
+#include "online/save/module/LinkInfo.h"
+#include "online/save/module/LinkedSignRecord.h"
 #include "online/save/module/RpcResponse.h"
 #include "runtime/async/Task.h"
 #include "runtime/base/Event.h"
@@ -132,6 +134,14 @@ public:
     async::Task<bool> UnlinkDeviceAsync(bool checkAccount);
     async::Task<void> ResetGameAsync(bool resetProgress);
     SignMode LastLinkedSignMode() const;
+    // --- links; a refresh of all modes runs only once the start-up completed
+    async::Task<void> RefreshAllSignLinkStatusesAsync(bool explicitly, LinkFromSource source);
+    async::Task<void> RefreshSignLinkStatusAsync(SignMode signMode, bool explicitly, LinkFromSource source);
+    std::optional<LinkedSignRecord::Info> GetLinkedSignRecordInfo(SignMode signMode) const;
+    // NoSigned for a mode no refresh has covered.
+    LinkStatus GetSignLinkStatus(SignMode signMode) const;
+    std::shared_ptr<ISignAuthInfo> GetLinkedSignInfo(SignMode signMode) const;
+    bool ShouldGrantLinkReward() const;
 
     // --- privacy
     async::Task<void> UpdatePrivacyConsentAsync(bool consent);

@@ -276,6 +276,38 @@ async::Task<bool> BaaSSaveUtil::ClearSignDeletionFlagAsync(AuthInfo authInfo, Si
                                        std::move(authInfo), true);
 }
 
+async::Task<LinkInfo> BaaSSaveUtil::GetSignLinkInfoAsync(SignMode signMode, std::shared_ptr<ISignAuthInfo> signInfo,
+                                                         std::shared_ptr<IServerAccountInfo> accountInfo,
+                                                         bool readSyncData) {
+    LinkInfo info(signMode);
+    info.signInfo = signInfo;
+    if (accountInfo != nullptr) {
+        info.accountInfo = accountInfo;
+        if (accountInfo->IsLinkedSign(signInfo)) {
+            info.status = LinkStatus::LinkSelf;
+            Log().LogInfo(base::Format("{0}->{1}: link self: {2}", "BaaSSaveUtil", "GetSignLinkInfoAsync", info.ToString()));
+            co_return info;
+        }
+    }
+    if (signInfo == nullptr || signInfo->Status() != ResultStatus::Completed) {
+        info.status = LinkStatus::NoSigned;
+        Log().LogInfo(base::Format("{0}->{1}: not signed: {2}", "BaaSSaveUtil", "GetSignLinkInfoAsync", info.ToString()));
+        co_return info;
+    }
+    async::Task<std::shared_ptr<IServerAuthInfo>> auth = BaaSManager::Instance()->AuthenticateAsync(signInfo, false);
+    info.otherAuthInfo = co_await auth;
+    if (info.otherAuthInfo == nullptr || info.otherAuthInfo->Status() != ResultStatus::Completed) {
+        info.status = LinkStatus::NoLinked;
+        Log().LogInfo(base::Format("{0}->{1}: no linked: {2}", "BaaSSaveUtil", "GetSignLinkInfoAsync", info.ToString()));
+        co_return info;
+    }
+    info.status = LinkStatus::LinkOther;
+    async::Task<std::optional<SummaryInfo>> summary = GetSummaryInfoAsync(info.otherAuthInfo, "", readSyncData, "");
+    info.otherSummaryInfo = co_await summary;
+    Log().LogInfo(base::Format("{0}->{1}: link other: {2}", "BaaSSaveUtil", "GetSignLinkInfoAsync", info.ToString()));
+    co_return info;
+}
+
 async::Task<bool> BaaSSaveUtil::UnlinkSignInfoFromAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo,
                                                                AuthInfo authInfo,
                                                                std::shared_ptr<IServerAccountInfo> accountInfo) {

@@ -7,6 +7,7 @@
 
 #include "online/client/SignMode.h"
 #include "online/save/module/ActiveInfo.h"
+#include "online/save/module/LinkInfo.h"
 #include "online/save/module/ResultData.h"
 #include "online/save/module/SummaryInfo.h"
 #include "online/save/module/SummarySignInfo.h"
@@ -75,6 +76,11 @@ public:
     static async::Task<std::optional<std::string>> ReadSignDeletionFLagAsync(AuthInfo authInfo, SignMode signMode);
     static async::Task<bool> ClearSignDeletionFlagAsync(AuthInfo authInfo, SignMode signMode);
 
+    // Whose account a social identity belongs to: this account's (given accountInfo holding it), none
+    // (not signed in, or no account takes it), or another one, with that account's session and summary.
+    static async::Task<LinkInfo> GetSignLinkInfoAsync(SignMode signMode, std::shared_ptr<ISignAuthInfo> signInfo,
+                                                      std::shared_ptr<IServerAccountInfo> accountInfo,
+                                                      bool readSyncData);
     // Removes a sign-in identity from an account: true at once when the account does not hold it;
     // the account's last identity is first replaced by a fresh dynamic anonymous one, so the account
     // keeps a way in. An unauthenticated answer counts as done.
