@@ -11,12 +11,17 @@ namespace game {
 void NeedElement::InitData(const Needs& needs) {
     for (const engine::Ref<NeedItem>& item : _items) {
         if (NeedItem* live = item.get()) {
+            // Off the layout at once: the destroy itself waits for the end of the frame.
+            live->transform()->SetParent(nullptr, false);
             engine::Object::Destroy(live->gameObject());
         }
     }
     _items.clear();
     _itemDictionary.clear();
     _needData = needs;
+    if (needs.empty()) {
+        return;
+    }
     const bool single = needs.size() == 1;
     const std::string name = std::string(single ? NeedItem::kSingleTemplatePath : NeedItem::kTemplatePath) + _itemNameSuffix;
     engine::GameObject* templ = engine::Templates::Load(name);

@@ -87,7 +87,7 @@ TEST_F(LevelTipNeedTest, ItemsShowMetAtTheExactValueAndMirrorEveryOtherOne) {
     ASSERT_NE(tip, nullptr);
 
     tip->SetData({}, {{RoleSkillType::Style, 6}});
-    EXPECT_EQ(TipNeedItemNames(tip->_horseNeed.get()), (std::vector<std::string>{"needItem_signal"}));
+    EXPECT_EQ(TipNeedItemNames(tip->_horseNeed.get()), (std::vector<std::string>{"needItem_signal(Clone)"}));
     NeedItem* style = tip->_horseNeed->Item(RoleSkillType::Style);
     ASSERT_NE(style, nullptr);
     EXPECT_TRUE(style->IsMatch()) << "six of six is met";
@@ -99,7 +99,7 @@ TEST_F(LevelTipNeedTest, ItemsShowMetAtTheExactValueAndMirrorEveryOtherOne) {
 
     // Filling again replaces the items.
     tip->SetData({{RoleSkillType::Jump, 2}, {RoleSkillType::Style, 6}}, {});
-    EXPECT_EQ(TipNeedItemNames(tip->_horseNeed.get()), (std::vector<std::string>{"needItem", "needItem"}));
+    EXPECT_EQ(TipNeedItemNames(tip->_horseNeed.get()), (std::vector<std::string>{"needItem(Clone)", "needItem(Clone)"}));
     NeedItem* jump = tip->_horseNeed->Item(RoleSkillType::Jump);
     ASSERT_NE(jump, nullptr);
     EXPECT_FALSE(jump->IsMatch());
@@ -142,6 +142,7 @@ TEST_F(LevelTipNeedTest, AGreyedStartButtonGetsItsOwnMaterialBack) {
     game::NormalSelectTip* tip = MakeTip();
     ASSERT_NE(tip, nullptr);
     ASSERT_FALSE(tip->_colorChangeImages.empty());
+    ASSERT_TRUE(tip->_greyMaterial != nullptr);
     engine::Image* picture = tip->_colorChangeImages[0].get();
     const engine::Ref<engine::Material> own = picture->material();
     tip->SetCanEnter(false);
@@ -190,8 +191,7 @@ TEST(LevelTipSkillLogic, EachBuildingStateGivesItsReason) {
 }
 
 TEST_F(LevelTipNeedTest, TheGetButtonOfASpeedNeedWithAnUnbuiltCenterOpensTheUpgradePopup) {
-    auto* buildings = engine::GameObject::Create("Buildings")->AddComponent<game::BuildingStateManager>();
-    binder().Bind<game::BuildingStateManager>().ToValue(buildings);
+    game::BuildingStateManager* buildings = buildings_;
     // The riding centre is one the upgrades table has built from scratch ("Construct").
     game::BuildingStateStruct center;
     center.Type_ = game::BuildingType::RidingCenter;
