@@ -5,6 +5,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"
 #include "game/map/BuildingStateManager.h"
+#include "game/map/BuildingStateStruct.h"
 #include "game/progress/hud/UiJumpControl.h"
 #include "game/progress/hud/UiSpeedControl.h"
 #include "game/progress/hud/UiStaminaControl.h"
@@ -115,7 +116,9 @@ int NeedItem::SkillLogicFor(const BuildingStateStruct* state, GameBuildFixState 
     if (state == nullptr || state->Level < 1) {
         return fixState == GameBuildFixState::Construct ? MustBuild : MustRepair;
     }
-    if (!state->WorkEnable()) {
+    // Its work timer must be idle (no training running or waiting to be collected), then its
+    // upgrade timer (no upgrade running or waiting).
+    if (state->NormalState.State != BuildingState::Status::Idle) {
         return Busy;
     }
     if (!state->UpgradeEnable()) {
