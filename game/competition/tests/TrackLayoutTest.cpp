@@ -6,6 +6,7 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/math/Vector3.h"
+#include "runtime/engine/physics/PhysicsSystem.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,12 @@ using engine::Vector3;
 
 class TrackLayoutTest : public hftest::EngineFixture {
 protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        // The obstacle templates carry colliders and bodies.
+        engine::BindPhysics(engine());
+    }
+
     game::TrackManager* MakeTrack() {
         return engine::GameObject::Create("Track")->AddComponent<game::TrackManager>();
     }
