@@ -97,8 +97,9 @@ TEST_F(LevelTipNeedTest, ItemsShowMetAtTheExactValueAndMirrorEveryOtherOne) {
     EXPECT_FLOAT_EQ(style->_bgRoot->localScale().x, 1.0f);
     EXPECT_TRUE(tip->_horseNeed->IsMatch());
 
-    // Filling again replaces the items.
-    tip->SetData({{RoleSkillType::Jump, 2}, {RoleSkillType::Style, 6}}, {});
+    // Filling again replaces the items: three requirements make rows of two and one.
+    tip->SetData({{RoleSkillType::Jump, 2}, {RoleSkillType::Style, 6}, {RoleSkillType::Stamina, 1}}, {});
+    EXPECT_EQ(TipNeedItemNames(tip->_girlNeed.get()), (std::vector<std::string>{"needItem_signal(Clone)"}));
     EXPECT_EQ(TipNeedItemNames(tip->_horseNeed.get()), (std::vector<std::string>{"needItem(Clone)", "needItem(Clone)"}));
     NeedItem* jump = tip->_horseNeed->Item(RoleSkillType::Jump);
     ASSERT_NE(jump, nullptr);
