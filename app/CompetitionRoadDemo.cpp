@@ -105,6 +105,8 @@ engine::Routine CompetitionRoadDemo::Run() {
         Log("the run did not begin");
         co_return;
     }
+    Log("the track is built: route of " + std::to_string(scene->TrackManager->pathPoints.size()) + " points, " +
+        std::to_string(static_cast<int>(scene->TrackManager->pathLength)) + " m long");
     Log("the run begins: " + std::to_string(scene->TrackManager->ObstacleItems().size()) +
         " obstacles, stamina " + std::to_string(static_cast<int>(scene->StaminaValue())));
 
@@ -149,6 +151,8 @@ engine::Routine CompetitionRoadDemo::Run() {
 
     // Through the result popups: the leaderboard, then the gift box or the retry offer (declined).
     int giftWaits = 0;
+    bool boardLogged = false;
+    const int place = data.CurLevelRanking;
     for (int i = 0; i < 240 && Scene() != nullptr; ++i) {
         co_yield engine::WaitForSeconds{0.5f};
         if (Switching()) {
@@ -167,6 +171,10 @@ engine::Routine CompetitionRoadDemo::Run() {
                 gift->OnBackButtonPress();
             }
         } else if (auto* board = engine::Object::FindObjectOfType<game::LeadboardPopup>()) {
+            if (!boardLogged) {
+                boardLogged = true;
+                Log("the result board shows place " + std::to_string(place) + " of 8");
+            }
             board->CloseBtnClick();
         }
     }

@@ -1,5 +1,6 @@
 #include "game/competition/BetterGearPopup.h"
 
+#include "game/competition/NeedElement.h"
 #include "game/core/ActivityType.h"
 #include "game/core/GameGlobalData.h"
 #include "game/ui/ComPopupManager.h"
@@ -49,6 +50,9 @@ std::string BetterGearPopup::ContentText(bool horseShort, bool riderShort) {
 void BetterGearPopup::Init(const Needs& needs, int level) {
     _need = needs;
     _curSelectID = level;
+    if (NeedElement* row = _needElement.get()) {
+        row->InitData(needs);
+    }
     UpdateContent();
 }
 
@@ -58,6 +62,9 @@ void BetterGearPopup::UpdateContent() {
     bool riderShort = false;
     for (const auto& [type, required] : _need) {
         const int points = global ? global->getSkillPoint(type) : 0;
+        if (NeedElement* row = _needElement.get()) {
+            row->UpdateState(type, points);
+        }
         if (points >= required) {
             continue;
         }
@@ -98,6 +105,8 @@ HF_TEMPLATE(game::BetterGearPopup::kTemplatePath, [] {
     game::PopupTemplates::AddFrame(*popup, "txt_competition_gear_title", "txt_competition_gear_title");
     engine::Transform* body = popup->scaleCanvas->transform();
     popup->_contentText = engine::Ref<engine::Text>(body->Find("Content")->gameObject()->GetComponent<engine::Text>());
+    popup->_needElement = engine::Ref<game::NeedElement>(
+        engine::GameObject::Create("NeedElement", body)->AddComponent<game::NeedElement>());
     game::PopupTemplates::AddButton(*popup, "DressBtn", "txt_competition_gear_go");
     game::PopupTemplates::AddCloseButton(*popup);
     return root;

@@ -16,6 +16,8 @@ class Text;
 
 namespace game {
 
+class NeedElement;
+
 class BetterGearPopup : public ComPopupBase {
     HF_COMPONENT(BetterGearPopup, "game::BetterGearPopup")
 public:
@@ -23,7 +25,8 @@ public:
     using Needs = std::vector<std::pair<RoleSkillType, int>>;
 
     BetterGearPopup() = default;
-    BetterGearPopup(const BetterGearPopup& other) : ComPopupBase(other), _contentText(other._contentText) {}
+    BetterGearPopup(const BetterGearPopup& other)
+        : ComPopupBase(other), _contentText(other._contentText), _needElement(other._needElement) {}
 
     static BetterGearPopup* Create(const Needs& needs, int level);
     // "Upgrade your {0} skill to qualify this competition." for who falls short; empty when nobody.
@@ -34,6 +37,8 @@ public:
     static void set_ReturnLevelAfterDress(int level);
 
     engine::Ref<engine::Text> _contentText;
+    // The level's requirements, each marked met or not.
+    engine::Ref<NeedElement> _needElement;
 
     const Needs& need() const { return _need; }
     int curSelectID() const { return _curSelectID; }

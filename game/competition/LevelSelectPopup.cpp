@@ -307,6 +307,9 @@ void LevelSelectPopup::ClickLevelItem(LevelItem* item) {
     shown->Show(data, _levelNeedEnergy, _curSelectID);
     const int cur = _gameSave != nullptr ? LevelSaveData::Read(_gameSave->LevelSaveData()).CurSceneLevel : 1;
     if (auto* normal = dynamic_cast<NormalSelectTip*>(shown)) {
+        if (_levelInfoManager != nullptr) {
+            normal->skillPointSource = _levelInfoManager->skillPointSource;
+        }
         normal->SetData(data.HorseSkillRequirement, data.GirlSkillRequirement);
         normal->SetCanEnter(_levelInfoManager == nullptr || _levelInfoManager->MatchRequirement(_curSelectID));
         if (NeedShowGuide) {

@@ -4,6 +4,9 @@
 // pass volume behind the obstacle.
 
 #include "game/competition/ColliderTrigger.h"
+#include "game/competition/TriggerCollisionChecker.h"
+#include "runtime/engine/anim/Animator.h"
+#include "runtime/engine/render/SkinnedMeshRenderer.h"
 #include "game/competition/PoleControl.h"
 #include "game/competition/PoolCollisionChecker.h"
 #include "game/competition/RodCollisionChecker.h"
@@ -69,6 +72,29 @@ engine::GameObject* BuildRod(const std::string& name, TriggerType elementType, f
     return root;
 }
 
+// A bar between two pillars, its switch zone one unit in front; the bar only counts once the
+// switch was crossed.
+engine::GameObject* BuildTrigger(const std::string& name) {
+    auto* root = engine::GameObject::Create(name);
+    auto* trigger = root->AddComponent<TriggerCollisionChecker>();
+    trigger->_triggerAnim = root->AddComponent<engine::Animator>();
+    for (float x : {-kObstacleWidth / 2.0f, kObstacleWidth / 2.0f}) {
+        auto* pillar = engine::GameObject::Create("Pillar", root->transform());
+        pillar->transform()->set_localPosition({x, 0.0f, 0.0f});
+        trigger->_pillars.emplace_back(pillar->transform());
+    }
+    auto* bar = engine::GameObject::Create("Bar", root->transform());
+    trigger->_mainRoot = bar->AddComponent<engine::SkinnedMeshRenderer>();
+    AddVolume(bar, trigger, TriggerType::Trap, {0.0f, 0.25f, 0.0f}, {kObstacleWidth, 0.5f, 0.2f});
+    trigger->_mainCollider = bar->GetComponent<engine::BoxCollider>();
+    auto* zone = engine::GameObject::Create("Switch", root->transform());
+    zone->transform()->set_localPosition({0.0f, 0.0f, -0.5f});
+    AddVolume(zone, trigger, TriggerType::Switch, {0.0f, 0.05f, 0.0f}, {kObstacleWidth, 0.1f, 0.5f});
+    trigger->_switch = zone->transform();
+    AddPassVolume(root->transform(), trigger, 1.0f);
+    return root;
+}
+
 engine::GameObject* BuildPool() {
     auto* root = engine::GameObject::Create("Poolobstacle");
     auto* pool = root->AddComponent<PoolCollisionChecker>();
@@ -94,7 +120,7 @@ struct ObstacleTemplateRegistrar {
             engine::Templates::Register("Obstacle/" + rod, [rod] { return BuildRod(rod, TriggerType::Pole, 0.08f); });
             const std::string trap = std::string("Triggerobstacle_") + look;
             engine::Templates::Register("Obstacle/" + trap,
-                                        [trap] { return BuildRod(trap, TriggerType::Trap, 0.3f); });
+                                        [trap] { return BuildTrigger(trap); });
         }
         engine::Templates::Register("Obstacle/Poolobstacle", [] { return BuildPool(); });
         engine::Templates::Register("safeArea", [] { return engine::GameObject::Create("safeArea"); });

@@ -65,17 +65,26 @@ void TakePhotoPopupControl::set_ShareLink(std::string link) {
     PhotoSettings().shareLink = std::move(link);
 }
 
+std::string TakePhotoPopupControl::ShareText() {
+    return base::Format("{0} \n{1}", studio::GameLocalization::Get("txt_share_body"), ShareLink());
+}
+
 bool TakePhotoPopupControl::IsPhotoFileName(const std::string& name) {
-    static constexpr std::string_view kSuffix = ".png";
-    if (name.size() <= kSuffix.size() || name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0) {
-        return false;
-    }
-    for (std::size_t i = 0; i + kSuffix.size() < name.size(); ++i) {
-        if (std::isdigit(static_cast<unsigned char>(name[i])) == 0) {
-            return false;
+    // ".jpg" is what a photo is named now; ".png" names were written by earlier versions and are
+    // still cleaned up.
+    static constexpr std::string_view kSuffixes[] = {".jpg", ".png"};
+    for (std::string_view suffix : kSuffixes) {
+        if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+            continue;
         }
+        for (std::size_t i = 0; i + suffix.size() < name.size(); ++i) {
+            if (std::isdigit(static_cast<unsigned char>(name[i])) == 0) {
+                return false;
+            }
+        }
+        return true;
     }
-    return true;
+    return false;
 }
 
 void TakePhotoPopupControl::Init() {
@@ -126,7 +135,7 @@ void TakePhotoPopupControl::SaveImage() {
         engine::Debug::LogWarning("TakePhotoPopupControl->SaveImage: no photo to save");
         return;
     }
-    const std::string fileName = base::Format("{0}.png", base::DateTime::Now().Ticks());
+    const std::string fileName = base::Format("{0}.jpg", base::DateTime::Now().Ticks());
     if (fileName != engine::PlayerPrefs::GetString(kLastPhotoKey)) {
         DeletePreviousPhoto();
     }
@@ -157,8 +166,8 @@ void TakePhotoPopupControl::OnShareButtonClick() {
 
 engine::Routine TakePhotoPopupControl::ProcessShare() {
     studio::MirraTouchHold hold = studio::MirraMainController::HoldTouch();
-    std::string text = studio::GameLocalization::Get("txt_share_body") + "\n" + ShareLink();
-    platform::MirraNativePlugins::ShareFileByNative(_imagePath, text, "image/*");
+    const std::string text = ShareText();
+    platform::MirraNativePlugins::ShareFileByNative(text, _imagePath, "", "", "image/*", true, "");
     co_yield engine::WaitForEndOfFrame{};
     hold.Release();
 }

@@ -2,7 +2,7 @@
 // TakePhotoPopupControl: the photo popup of the obstacle competition (template
 // "Popup/TakePhotoPopup"): a picture of the scene with the player's medal and place, saved to the
 // device's gallery and offered for sharing. Each opening writes one new photo, named by the
-// current ticks, into the cache and persistent folders, and deletes the files the previous photo
+// current ticks (".jpg", holding PNG data), into the cache and persistent folders, and deletes the files the previous photo
 // of this popup left there (never a level's record photo "Level_{n}.png"). Owned by the engine;
 // it lives on the popup stack.
 
@@ -39,7 +39,10 @@ public:
     // The store link that follows the share text; one link for the whole game.
     static const std::string& ShareLink();
     static void set_ShareLink(std::string link);
-    // A photo file name this popup writes: decimal ticks + ".png".
+    // The localised share body, a space, a line break and the store link.
+    static std::string ShareText();
+    // A photo file name this popup writes: decimal ticks + ".jpg" (PNG data, as the share sheet
+    // and gallery take it), or + ".png" as earlier versions wrote.
     static bool IsPhotoFileName(const std::string& name);
 
     engine::Ref<engine::RawImage> _contentImage;

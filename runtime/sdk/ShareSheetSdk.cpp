@@ -2,6 +2,8 @@
 
 #include "runtime/engine/core/Engine.h"
 
+#include <utility>
+
 namespace sdk {
 
 ShareSheetSdk& ShareSheetSdk::Current() {
@@ -13,7 +15,15 @@ ShareSheetSdk& ShareSheetSdk::Current() {
 }
 
 void ShareSheetSdk::ShareFile(const std::string& path, const std::string& text, const std::string& type) {
-    calls_.push_back({path, text, type});
+    ShareCall call;
+    call.path = path;
+    call.text = text;
+    call.type = type;
+    Share(std::move(call));
+}
+
+void ShareSheetSdk::Share(ShareCall call) {
+    calls_.push_back(std::move(call));
     if (listener_) {
         listener_(calls_.back());
     }

@@ -15,6 +15,12 @@ public:
         std::string path;
         std::string text;
         std::string type;
+        // The share sheet's further settings: a link and a subject to go with the text, and
+        // whether to ask which app takes it (with a title for that question).
+        std::string link;
+        std::string subject;
+        bool chooser = false;
+        std::string chooserTitle;
     };
     using Listener = std::function<void(const ShareCall& call)>;
 
@@ -22,6 +28,7 @@ public:
     static ShareSheetSdk& Current();
 
     void ShareFile(const std::string& path, const std::string& text, const std::string& type);
+    void Share(ShareCall call);
 
     // --- Script ---
     void SetListener(Listener listener) { listener_ = std::move(listener); }

@@ -175,7 +175,7 @@ TEST_F(CompPopupResultTest, EachPhotoReplacesThePreviousFilesButNeverARecordPhot
         const std::filesystem::path path = photo->imagePath();
         ASSERT_FALSE(path.empty());
         EXPECT_EQ(path.parent_path(), Persistent());
-        EXPECT_EQ(path.extension(), ".png");
+        EXPECT_EQ(path.extension(), ".jpg") << "named .jpg, holding PNG data";
         EXPECT_TRUE(game::TakePhotoPopupControl::IsPhotoFileName(path.filename().string()));
         std::ifstream in(path, std::ios::binary);
         std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -208,8 +208,12 @@ TEST_F(CompPopupResultTest, ShareSendsThePhotoWithTheShareTextAndOneLink) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].path, photo->imagePath());
     EXPECT_EQ(calls[0].type, "image/*");
-    EXPECT_EQ(calls[0].text, studio::GameLocalization::Get("txt_share_body") + "\n" +
+    EXPECT_EQ(calls[0].text, studio::GameLocalization::Get("txt_share_body") + " \n" +
                                  game::TakePhotoPopupControl::ShareLink());
+    EXPECT_EQ(calls[0].link, "");
+    EXPECT_EQ(calls[0].subject, "");
+    EXPECT_TRUE(calls[0].chooser);
+    EXPECT_EQ(calls[0].chooserTitle, "");
     popup->CloseBtnClick();
     StepSeconds(0.5f);
     auto popups = Events("popUp");
@@ -218,8 +222,9 @@ TEST_F(CompPopupResultTest, ShareSendsThePhotoWithTheShareTextAndOneLink) {
 }
 
 TEST_F(CompPopupResultTest, ShareOfAMissingFileSharesNothing) {
-    platform::MirraNativePlugins::ShareFileByNative((Persistent() / "gone.png").string(), "text", "image/*");
-    platform::MirraNativePlugins::ShareFileByNative("", "text", "image/*");
+    platform::MirraNativePlugins::ShareFileByNative("text", (Persistent() / "gone.png").string(), "", "", "image/*",
+                                                    true, "");
+    platform::MirraNativePlugins::ShareFileByNative("text", "", "", "", "image/*", true, "");
     EXPECT_TRUE(sdk::ShareSheetSdk::Current().calls().empty());
     ExpectLogContains("no file to share");
 }

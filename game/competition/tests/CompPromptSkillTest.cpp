@@ -1,6 +1,8 @@
 // The skill prompts of the level-select screen: which building trains a missing skill, what the
 // tip says, where "go" leads, and the better-gear text.
 #include "game/competition/BetterGearPopup.h"
+#include "game/competition/NeedElement.h"
+#include "game/competition/NeedItem.h"
 #include "game/competition/SkillUpgradePopup.h"
 #include "game/competition/tests/CompUiSupport.h"
 #include "game/core/ActivityType.h"
@@ -117,6 +119,10 @@ TEST_F(CompPromptSkillTest, BetterGearNamesWhoFallsShort) {
     auto* popup = game::BetterGearPopup::Create({{game::RoleSkillType::Stamina, 5}}, 7);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->_contentText->text(), cases[2].text) << "a stamina shortfall is the horse's, like jump";
+    game::NeedItem* stamina = popup->_needElement->Item(game::RoleSkillType::Stamina);
+    ASSERT_NE(stamina, nullptr) << "the requirement row lists the shortfall";
+    EXPECT_FALSE(stamina->IsMatch());
+    EXPECT_EQ(stamina->_valueText->text(), "5");
     popup->GoDressScene();
     EXPECT_EQ(game::BetterGearPopup::ReturnLevelAfterDress(), 7);
     EXPECT_EQ(global_->curActivityType, game::ActivityType::DressHorse);

@@ -4,6 +4,9 @@
 #include "game/competition/PoleControl.h"
 #include "game/competition/PoolCollisionChecker.h"
 #include "game/competition/RodCollisionChecker.h"
+#include "game/competition/TriggerCollisionChecker.h"
+#include "runtime/engine/physics/BoxCollider.h"
+#include "runtime/engine/render/SkinnedMeshRenderer.h"
 #include "game/competition/tests/CompetitionTrackSupport.h"
 #include "runtime/engine/physics/PhysicsSystem.h"
 #include "runtime/engine/physics/Rigidbody.h"
@@ -79,8 +82,12 @@ TEST_F(ObstacleContactTest, ScriptedContactsPerObstacleType) {
          {{TriggerType::Pass, 0, true}, {TriggerType::Pass, 0, true}}, {}, 0, 1},
         {"same pole twice", ObstacleType::Rod, 1,
          {{TriggerType::Pole, 0, true}, {TriggerType::Pole, 0, true}}, {TriggerType::Pole}, 0, 0},
-        {"trap", ObstacleType::Trigger, 1, {{TriggerType::Trap, 0, true}, {TriggerType::Pass, 0, true}},
+        {"trap after its switch", ObstacleType::Trigger, 1,
+         {{TriggerType::Switch, 0, true}, {TriggerType::Trap, 0, true}, {TriggerType::Trap, 0, true},
+          {TriggerType::Pass, 0, true}},
          {TriggerType::Trap}, 0, 0},
+        {"trap without its switch", ObstacleType::Trigger, 1,
+         {{TriggerType::Trap, 0, true}, {TriggerType::Pass, 0, true}}, {}, 0, 1},
         {"clean trap", ObstacleType::Trigger, 1, {{TriggerType::Pass, 0, true}}, {}, 0, 1},
         {"through the water", ObstacleType::Water, 1,
          {{TriggerType::Water, 0, true}, {TriggerType::Water, 0, false}, {TriggerType::Pass, 0, true}},
@@ -259,3 +266,58 @@ TEST_F(ObstacleContactTest, ThePhysicsStepReportsAFaultOnTheGroundAndACleanPassA
 }
 
 } // namespace
+
+TEST_F(ObstacleContactTest, TheTriggerBarTakesItsClampedHeightAndItsSwitchDistance) {
+    struct Case {
+        std::vector<float> sizes;
+        float height;
+        float weight;
+        float switchZ;
+    } cases[] = {
+        {{3.0f, 1.5f}, 2.0f, 100.0f, -1.5f},
+        {{0.05f, 0.8f}, 0.2f, 0.0f, -0.8f},
+        {{1.1f, 2.0f}, 1.1f, 50.0f, -2.0f},
+    };
+    for (const Case& c : cases) {
+        auto* trigger = dynamic_cast<game::TriggerCollisionChecker*>(Make(ObstacleType::Trigger, 2, c.sizes));
+        ASSERT_NE(trigger, nullptr);
+        ASSERT_EQ(trigger->Sizes().size(), 2u);
+        EXPECT_FLOAT_EQ(trigger->Sizes()[0], c.height) << "the clamped height is stored back";
+        EXPECT_NEAR(trigger->_mainRoot->GetBlendShapeWeight(0), c.weight, 1e-3f);
+        EXPECT_FLOAT_EQ(trigger->_mainCollider->size().y, c.height);
+        EXPECT_FLOAT_EQ(trigger->_mainCollider->center().y, c.height / 2.0f);
+        EXPECT_FLOAT_EQ(trigger->_switch->localPosition().z, c.switchZ);
+        engine::Object::DestroyImmediate(trigger->gameObject());
+    }
+
+    // Fewer than two sizes leave the obstacle as it was.
+    auto* trigger = dynamic_cast<game::TriggerCollisionChecker*>(Make(ObstacleType::Trigger, 2, {1.0f, 1.0f}));
+    ASSERT_NE(trigger, nullptr);
+    trigger->SetSize({3.0f});
+    EXPECT_EQ(trigger->Sizes(), (std::vector<float>{1.0f, 1.0f}));
+    EXPECT_FLOAT_EQ(trigger->_mainCollider->size().y, 1.0f);
+    EXPECT_FLOAT_EQ(trigger->_switch->localPosition().z, -1.0f);
+    engine::Object::DestroyImmediate(trigger->gameObject());
+}
+
+TEST_F(ObstacleContactTest, ReArmingATriggerObstacleNeedsItsSwitchAgain) {
+    ObstacleEventLog log;
+    auto* trigger = dynamic_cast<game::TriggerCollisionChecker*>(Make(ObstacleType::Trigger, 2, {0.5f, 1.0f}));
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_EQ(trigger->animState(), "standby");
+    ColliderTrigger* zone = VolumesOf(trigger, TriggerType::Switch).at(0);
+    ColliderTrigger* bar = VolumesOf(trigger, TriggerType::Trap).at(0);
+    trigger->TriggerEnter(*zone, rider_);
+    EXPECT_EQ(trigger->animState(), "play");
+    trigger->TriggerEnter(*bar, rider_);
+    EXPECT_EQ(trigger->animState(), "crash");
+    EXPECT_TRUE(trigger->HaveTriggerObstacle());
+
+    trigger->InitControl();
+    EXPECT_EQ(trigger->animState(), "standby");
+    EXPECT_FALSE(trigger->HaveTriggerObstacle());
+    trigger->TriggerEnter(*bar, rider_);
+    EXPECT_FALSE(trigger->HaveTriggerObstacle()) << "the switch is off again after a reset";
+    EXPECT_EQ(log.enters, (std::vector<TriggerType>{TriggerType::Trap}));
+    engine::Object::DestroyImmediate(trigger->gameObject());
+}
