@@ -127,3 +127,8 @@ void FreeRideUIControl::ShowTip(const std::string& text) {
 }
 
 } // namespace game
+
+HF_TEMPLATE("Dialog", [] { return engine::GameObject::Create("Dialog"); })
+HF_TEMPLATE("LeftSwipeGuide", [] { return engine::GameObject::Create("LeftSwipeGuide"); })
+HF_TEMPLATE("UpSwipeGuide", [] { return engine::GameObject::Create("UpSwipeGuide"); })
+HF_TEMPLATE("HandTipPrefab", [] { return engine::GameObject::Create("HandTipPrefab"); })

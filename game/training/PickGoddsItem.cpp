@@ -125,3 +125,9 @@ void PickGoddsItem::SetReset() {
 }
 
 } // namespace game
+
+HF_TEMPLATE("pickGoods", [] {
+    auto* root = engine::GameObject::Create("pickGoods");
+    root->AddComponent<game::PickGoddsItem>();
+    return root;
+})

@@ -176,3 +176,22 @@ void SelectPathPopup::EnterFreeRideScene(int cost) {
 }
 
 } // namespace game
+
+HF_TEMPLATE("SelectPathPopup", [] {
+    auto* root = engine::GameObject::Create("SelectPathPopup");
+    auto* popup = root->AddComponent<game::SelectPathPopup>();
+    popup->Grid = engine::Ref<engine::Transform>(engine::GameObject::Create("Grid", root->transform())->transform());
+    return root;
+})
+
+HF_TEMPLATE("FreeRidePopItem", [] {
+    auto* root = engine::GameObject::Create("FreeRidePopItem");
+    root->AddComponent<game::SelctPathItemControl>();
+    return root;
+})
+
+HF_TEMPLATE("FreeRidePopItemEnable", [] {
+    auto* root = engine::GameObject::Create("FreeRidePopItemEnable");
+    root->AddComponent<game::SelectPathItemEnableControl>();
+    return root;
+})
