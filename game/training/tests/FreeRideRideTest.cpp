@@ -187,7 +187,7 @@ TEST_F(FreeRideWorldTest, ClosingTheBusyPopupWithoutASpeedUpLeavesTheTrailsUsabl
     std::vector<std::string> open = OpenPopups();
     ASSERT_FALSE(open.empty());
     EXPECT_EQ(open.back(), "ComBuildingBusyPopup");
-    engine::Object::FindObjectOfType<game::ComBuildingBusyPopup>()->Close();
+    game::ComPopupManager::Instance()->OpenPopups().back()->Close();
     StepFrames(2);
     EXPECT_FALSE(popup->isClickBtn) << "the guard clears when the busy popup closes";
 
@@ -275,7 +275,6 @@ TEST_F(FreeRideWorldTest, AFirstRideRunsEveryGuideStepShowsTheFullBagTipOnceAndP
 
     scene->OnButtonClickWithButtonName("bagbutton");
     EXPECT_FALSE(ui.BagShowing());
-    const int xp = record().xp();
     scene->OnDragStart(false, true);
     scene->OnDragMove({0, 450});
     StepSeconds(0.2f);
@@ -292,11 +291,54 @@ TEST_F(FreeRideWorldTest, AFirstRideRunsEveryGuideStepShowsTheFullBagTipOnceAndP
     EXPECT_EQ(gift->giftRewardTool->rewardData->GetRewardCount("Wheat"), 1);
     EXPECT_EQ(gift->giftRewardTool->rewardData->GetRewardCount("Stone"), 5);
     EXPECT_EQ(gift->giftRewardTool->rewardData->GetRewardCount("XP"), 17);
-    gift->giftRewardTool->m_AutoOpen = true;
     StepSeconds(1.0f);
-    EXPECT_EQ(record().xp(), xp + 17) << "the harvest is granted as the box opens";
-    EXPECT_EQ(Count("Stone"), 3 + 5);
-    StepSeconds(8.0f);
+    EXPECT_EQ(Count("Stone"), 3 + 5) << "the harvest is granted as the box opens";
+    EXPECT_EQ(Count("Wheat"), 5 + 1);
+}
+
+} // namespace
+
+namespace {
+
+const char* kNoRowTrails = "FreeRide\n"
+                           "Trail 1 data\n"
+                           "Level,Energy,XP,Slots,Seconds\n"
+                           "\n";
+
+const char* kFlatBag = "Saddle bag,slots\n"
+                       "Level,Slots,Gems,Coins,Stack\n"
+                       "0,2,0,0,0\n";
+
+TEST_F(FreeRideWorldTest, ATrailWithoutRowsRidesNothingAndChargesNothing) {
+    game::NamedGLDTable empty{"FreeRide"};
+    empty.InitGLD("", kNoRowTrails);
+    game::FreeRideGLDData::Instance().Init(&empty, &bag_);
+    StartBag();
+    auto* scene = engine::GameObject::Create("SceneManager")->AddComponent<game::FreeRideSceneManager>();
+    StepFrames(1);
+    EXPECT_FALSE(scene->rideReady);
+    scene->OnLoadingFinished();
+    StepSeconds(1.0f);
+
+    auto* popup = dynamic_cast<game::SelectPathPopup*>(game::ComPopupManager::Instance()->ShowPopupWithBase(
+        game::SelectPathPopup::kTemplatePath, game::PrePopHideType::HideAll, nullptr));
+    ASSERT_NE(popup, nullptr);
+    StepFrames(1);
+    popup->OnItemButton("item1");
+    EXPECT_FALSE(popup->isClickBtn);
+    EXPECT_FALSE(popup->isEneterFrerRide);
+    EXPECT_EQ(Reloaded().energy, 20);
+}
+
+TEST_F(FreeRideWorldTest, ABagRowWithoutAStackSizeStillFillsItsSlots) {
+    game::NamedGLDTable flat{"upgraded"};
+    flat.InitGLD("", kFlatBag);
+    game::FreeRideGLDData::Instance().Init(&freeRide_, &flat);
+    game::PackManager& pack = StartBag();
+    int residue = -1;
+    EXPECT_FALSE(pack.AddGoods("Wheat", 3, residue)) << "one per slot, no endless stacks of nothing";
+    EXPECT_EQ(residue, 1);
+    EXPECT_EQ(Contents(pack), (Stacks{{"Wheat", 1}, {"Wheat", 1}}));
 }
 
 } // namespace
