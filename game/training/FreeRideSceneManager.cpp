@@ -1,8 +1,11 @@
 #include "game/training/FreeRideSceneManager.h"
 
 #include "framework/kernel/boot/BuildSettings.h"
+#include "game/core/ActivityType.h"
 #include "game/core/GameGoodsData.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/progress/missions/MissionType.h"
+#include "game/progress/missions/UiMissionControl.h"
 #include "game/progress/rewards/ComGiftRewardPopup.h"
 #include "game/progress/rewards/ComGiftRewardTool.h"
 #include "game/training/FreeRideGLDData.h"
@@ -44,6 +47,7 @@ std::shared_ptr<GameRecordStateModel> FreeRideSceneManager::Record() {
 
 void FreeRideSceneManager::initScene() {
     GameGenericSceneBase::initScene();
+    _mission.BeginContext(GlobalData().get());
     auto record = Record();
     const int level = record ? record->level() : 1;
     const auto& trails = FreeRideGLDData::Instance().TrackDataList;
@@ -336,6 +340,10 @@ engine::Routine FreeRideSceneManager::EndRoutine() {
     co_yield engine::WaitForSeconds{1.5f};
     Harvest();
     co_yield engine::WaitForSeconds{0.1f};
+    if (UiMissionControl* missions = UiMissionControl::instance()) {
+        missions->CompleteSceneActivityMission(MissionType::CompleteScene, ActivityType::TrailRiding, 0);
+    }
+    _mission.SendCompleted();
     EnableTouch(true);
 }
 
@@ -366,6 +374,7 @@ void FreeRideSceneManager::OnPopupClose(const std::string& popupKey) {
 void FreeRideSceneManager::PlayEnd() {
     if (!sceneComplete) {
         engine::Debug::Log("FreeRideSceneManager: the ride was left before its end");
+        _mission.SendAbandoned();
     }
     GameGenericSceneBase::PlayEnd();
 }

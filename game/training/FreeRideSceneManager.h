@@ -10,6 +10,7 @@
 // hit (or none), a drag start says whether it began on a UI element or on the horse.
 
 #include "game/core/GameGenericSceneBase.h"
+#include "game/progress/missions/ActivityMission.h"
 #include "game/training/TrailElement.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector2.h"
@@ -132,6 +133,8 @@ private:
     bool tapAnywhere = false;
     bool pickItem = false;
     bool bagBound = false;
+    // The visit's analytics mission; its start is sent by the trail popup.
+    ActivityMission _mission{"A14", "TrailRiding", ActivityType::TrailRiding};
     inject::ListenerId bagFullId = 0;
     inject::ListenerId reduceId = 0;
     inject::ListenerId upgradeId = 0;

@@ -1,6 +1,7 @@
 #include "game/training/SelectPathPopup.h"
 
 #include "game/core/GameGoodsControl.h"
+#include "game/progress/missions/ActivityMission.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/ComBuildingBusyPopup.h"
@@ -68,6 +69,8 @@ void SelectPathPopup::Start() {
             itemEnableList.emplace_back(item);
         }
     }
+    ActivityMission mission("A14", "TrailRiding", ActivityType::TrailRiding);
+    mission.BeginContext();
 }
 
 void SelectPathPopup::OnItemButton(const std::string& key) {
@@ -170,6 +173,9 @@ engine::Routine SelectPathPopup::EnterAfter(float seconds, int cost) {
 
 void SelectPathPopup::EnterFreeRideScene(int cost) {
     m_DDNAPopupResult = analytics::DDNAPopupResult::GO;
+    ActivityMission mission("A14", "TrailRiding", ActivityType::TrailRiding);
+    const ActivityMission::Parameters spend = {{"energySpend", cost}};
+    mission.SendStarted(&spend);
     engine::Debug::Log("SelectPathPopup: entering the free ride for " + std::to_string(cost) + " energy");
     studio::MirraMainController::EnterScene(studio::MirraSceneID::FreeRide);
     ClosePopup();
