@@ -180,7 +180,19 @@ TEST_F(FreeRideWorldTest, ClosingTheBusyPopupWithoutASpeedUpLeavesTheTrailsUsabl
     const engine::Ref<game::SelectPathPopup> held(popup);
     StepFrames(1);
     ASSERT_FALSE(popup->itemList.empty());
-    ASSERT_EQ(popup->itemList.front()->energyCost, 5);
+    game::SelctPathItemControl& entry = *popup->itemList.front();
+    ASSERT_EQ(entry.energyCost, 5);
+    struct CostCase {
+        int energy;
+        std::string text;
+    };
+    for (const CostCase& c : {CostCase{5, "<color=#FFFFFF>5</color>"}, CostCase{4, "<color=#FF0000>5</color>"},
+                              CostCase{20, "<color=#FFFFFF>5</color>"}}) {
+        record().set_energy(c.energy);
+        StepFrames(1);
+        EXPECT_EQ(entry.EnergyCostText, c.text) << "energy " << c.energy;
+    }
+    ASSERT_EQ(popup->itemEnableList.size(), 3u);
 
     popup->OnItemButton("item1");
     ASSERT_TRUE(popup->isClickBtn);
