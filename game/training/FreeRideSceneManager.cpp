@@ -484,7 +484,13 @@ engine::Routine FreeRideSceneManager::GuideRoutine() {
         ui->ShowDialog(studio::MirraLocalization::Get("txt_freeride_tutorial_dialog_3"), kDialogLow);
     }
     if (PackManager* pack = packManager.get()) {
-        pack->OnPickCollection.AddOnce([this] { pickItem = true; });
+        // The bag may outlive a scene left mid-guide.
+        const engine::Ref<FreeRideSceneManager> self(this);
+        pack->OnPickCollection.AddOnce([self] {
+            if (FreeRideSceneManager* scene = self.get()) {
+                scene->pickItem = true;
+            }
+        });
     } else {
         pickItem = true;
     }
