@@ -3,6 +3,7 @@
 // their prices.
 #include "game/core/GameGLDBase.h"
 #include "game/training/FreeRideGLDData.h"
+#include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,9 @@ std::string FrShipped(const std::string& name) {
     return text.str();
 }
 
+// The trail names are localised, which reads the player's language: an engine is needed.
+class FreeRideDataTest : public hftest::EngineFixture {};
+
 struct FrTables {
     game::NamedGLDTable freeRide{"FreeRide"};
     game::NamedGLDTable upgraded{"upgraded"};
@@ -62,7 +66,7 @@ struct FrTables {
     }
 };
 
-TEST(FreeRideDataTest, TrailRowsFollowThePlayersLevel) {
+TEST_F(FreeRideDataTest, TrailRowsFollowThePlayersLevel) {
     FrTables t;
     ASSERT_EQ(t.data.TrackDataList.size(), 4u);
     const game::TrackData& trail = t.data.TrackDataList[0];
@@ -81,13 +85,13 @@ TEST(FreeRideDataTest, TrailRowsFollowThePlayersLevel) {
     EXPECT_EQ(t.data.TrackDataList[1].AvailableLevel, (std::vector<int>{5}));
 }
 
-TEST(FreeRideDataTest, ATrailWithoutRowsGivesNoRow) {
+TEST_F(FreeRideDataTest, ATrailWithoutRowsGivesNoRow) {
     FrTables t;
     EXPECT_EQ(t.data.TrackDataList[1].GetTrailData(5), nullptr) << "header only";
     EXPECT_EQ(t.data.TrackDataList[3].GetTrailData(5), nullptr) << "no section";
 }
 
-TEST(FreeRideDataTest, RowCellsAndDownloadedRowsThatCannotBeRead) {
+TEST_F(FreeRideDataTest, RowCellsAndDownloadedRowsThatCannotBeRead) {
     FrTables t;
     const auto& rows = t.data.TrackDataList[0].PerLevelData;
     EXPECT_EQ(rows.size(), 3u) << "the row without a level number is skipped";
@@ -115,14 +119,14 @@ TEST(FreeRideDataTest, RowCellsAndDownloadedRowsThatCannotBeRead) {
     EXPECT_EQ(bad.EnergyChange, (std::pair<float, int>{0.0f, 0}));
 }
 
-TEST(FreeRideDataTest, FormulaChangeGivesTheSameOddsOverTenDraws) {
+TEST_F(FreeRideDataTest, FormulaChangeGivesTheSameOddsOverTenDraws) {
     for (float ratio : {0.0f, 0.11f, 0.5f, 1.0f}) {
         const float perDraw = game::FreeRideGLDData::GetFormulaChange(ratio);
         EXPECT_NEAR(1.0f - std::pow(1.0f - perDraw, 10.0f), ratio, 1e-4f) << ratio;
     }
 }
 
-TEST(FreeRideDataTest, BagRowsAndTheirPrices) {
+TEST_F(FreeRideDataTest, BagRowsAndTheirPrices) {
     FrTables t;
     ASSERT_EQ(t.data.BagDataList.size(), 3u) << "only the three rows below the header";
     struct Case {
@@ -144,7 +148,7 @@ TEST(FreeRideDataTest, BagRowsAndTheirPrices) {
     EXPECT_EQ(t.data.GetBagData(3), nullptr);
 }
 
-TEST(FreeRideDataTest, TheShippedTablesReadAsTheRideNeeds) {
+TEST_F(FreeRideDataTest, TheShippedTablesReadAsTheRideNeeds) {
     game::NamedGLDTable freeRide{"FreeRide"};
     game::NamedGLDTable upgraded{"upgraded"};
     freeRide.InitGLD("", FrShipped("FreeRide"));
