@@ -1,0 +1,78 @@
+#pragma once
+// FreeRideUIControl: the free ride's heads-up display: the speed bar, the bag button and the bag
+// panel, the back button, and the first-ride guide's widgets (dialog bubble, swipe hints, hand tip)
+// created on first use and only hidden afterwards. A component of the scene; the engine owns it and
+// its widgets.
+
+#include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Ref.h"
+#include "runtime/engine/math/Vector3.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class FreeRideUIControl : public engine::MonoBehaviour {
+    HF_COMPONENT(FreeRideUIControl, "game::FreeRideUIControl")
+
+public:
+    FreeRideUIControl() = default;
+    FreeRideUIControl(const FreeRideUIControl& other)
+        : engine::MonoBehaviour(other), _bagButton(other._bagButton), backButton(other.backButton),
+          _speedBar(other._speedBar) {}
+
+    void HideAllUI();
+    // Opens or closes the bag panel.
+    void OnBagClick();
+    void ShowBag();
+    bool BagShowing() const { return _bagShowing; }
+    void SetSpeedProgress(float fraction);
+    float SpeedProgress() const { return _speedProgress; }
+    void ShowSpeedBar();
+    void ShowBagButton();
+    void ShowDialog(const std::string& text, engine::Vector3 localPosition);
+    void HideDialog();
+    void ShowLeftSwipeUnit();
+    void HideLeftSwipe();
+    void ShowUpSwipeUnit();
+    void HideUpSwipe();
+    void ShowHandTip(engine::Vector3 position);
+    void HideHandTip();
+    // The tip bubble over the bag (bag full).
+    void ShowTip(const std::string& text);
+
+    // The text of the dialog bubble while it shows; empty when hidden.
+    const std::string& dialogText() const { return _dialogText; }
+    const std::string& lastTip() const { return _lastTip; }
+    int tipCount() const { return _tipCount; }
+    // A widget by its template name ("Dialog", "LeftSwipeGuide", "UpSwipeGuide", "HandTipPrefab"),
+    // null before its first use.
+    engine::GameObject* Widget(const std::string& name) const;
+
+    engine::Ref<engine::GameObject> _bagButton;
+    engine::Ref<engine::GameObject> backButton;
+    engine::Ref<engine::GameObject> _speedBar;
+
+protected:
+    void Awake() override;
+
+private:
+    engine::GameObject* ShowWidget(const char* name, engine::Ref<engine::GameObject>& slot);
+    static void SetActive(const engine::Ref<engine::GameObject>& object, bool active);
+
+    engine::Ref<engine::GameObject> _dialogUnit;
+    engine::Ref<engine::GameObject> _leftSwipeGuideUnit;
+    engine::Ref<engine::GameObject> _upSwipeGuideUnit;
+    engine::Ref<engine::GameObject> _handTip;
+    bool _bagShowing = false;
+    float _speedProgress = 0.0f;
+    std::string _dialogText;
+    std::string _lastTip;
+    int _tipCount = 0;
+};
+
+} // namespace game

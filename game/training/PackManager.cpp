@@ -1,0 +1,156 @@
+#include "game/training/PackManager.h"
+
+#include "game/core/GameRecordStateModel.h"
+#include "game/core/GameSaveModule.h"
+#include "game/progress/hud/UiCoinControl.h"
+#include "game/progress/hud/UiDiamondControl.h"
+#include "game/training/FreeRideGLDData.h"
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/Debug.h"
+#include "studio/core/modules/MirraRoot.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+HF_REGISTER_COMPONENT(game::PackManager)
+
+namespace game {
+
+void PackManager::Start() {
+    PackItemList.clear();
+    gameSaveModule = studio::MirraRoot::TryGetInstance<GameSaveModule>();
+    InitBagData();
+}
+
+void PackManager::InitBagData() {
+    BagLevel = gameSaveModule ? std::max(0, gameSaveModule->PackLevel()) : 0;
+    const FreeRideGLDData& data = FreeRideGLDData::Instance();
+    if (const BagData* row = data.GetBagData(BagLevel)) {
+        bagData = *row;
+    } else {
+        engine::Debug::LogError(fmt::format("PackManager: no saddle-bag row for level {}", BagLevel));
+        bagData = BagData{};
+        bagData.BagLevel = BagLevel;
+    }
+    PackSize = bagData.Slots;
+    // A stack size below 1 would never take anything and fill slots forever.
+    Aggregated = std::max(1, bagData.Aggregated);
+    NextLevelBagData.reset();
+    if (bagData.CanUpgrade()) {
+        if (const BagData* next = data.GetBagData(BagLevel + 1)) {
+            NextLevelBagData = *next;
+        }
+    }
+}
+
+PackManager::Stack PackManager::GetItemData(const std::string& name) const {
+    for (const Stack& stack : PackItemList) {
+        if (stack->name == name && stack->count < Aggregated) {
+            return stack;
+        }
+    }
+    return nullptr;
+}
+
+int PackManager::DoAddNewCollection(const std::string& name, int count) {
+    while (count > 0 && static_cast<int>(PackItemList.size()) < PackSize) {
+        auto stack = std::make_shared<GameGoodsData>(name, std::min(count, Aggregated));
+        PackItemList.push_back(stack);
+        AddNewCollection.Dispatch(stack);
+        count -= stack->count;
+    }
+    return count;
+}
+
+bool PackManager::AddGoods(const std::string& name, int count, int& residue) {
+    OnPickCollection.Dispatch();
+    residue = count;
+    if (Stack stack = GetItemData(name)) {
+        const int room = Aggregated - stack->count;
+        stack->count += std::min(count, room);
+        UpdateCollection.Dispatch(stack);
+        if (room >= count) {
+            residue = 0;
+            return true;
+        }
+        count -= room;
+    }
+    residue = DoAddNewCollection(name, count);
+    if (residue <= 0) {
+        return true;
+    }
+    UpdateCollection.Dispatch(nullptr);
+    OnBagIsFull.Dispatch();
+    return false;
+}
+
+void PackManager::ReduceGoods(const Stack& stack) {
+    if (!stack) {
+        return;
+    }
+    auto it = std::find(PackItemList.begin(), PackItemList.end(), stack);
+    if (it == PackItemList.end()) {
+        return;
+    }
+    PackItemList.erase(it);
+    ReduceCollection.Dispatch(stack);
+}
+
+bool PackManager::DoBagUpgrade() {
+    if (!NextLevelBagData || !gameSaveModule) {
+        return false;
+    }
+    const std::string currency = bagData.CurrencyType();
+    const int cost = bagData.Cost();
+    ComUiBarBase* bar = nullptr;
+    if (currency == "Gem") {
+        bar = UiDiamondControl::instance();
+    } else if (currency == "Coin") {
+        bar = UiCoinControl::instance();
+    } else {
+        return false;
+    }
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (bar != nullptr) {
+        if (!bar->CheckHaveEnoughValue(cost, false)) {
+            return false;
+        }
+        bar->AddValueForSave(-cost);
+        bar->AddValueForEffect(-cost);
+    } else {
+        // Without the heads-up bar the wallet is paid directly; a short wallet buys nothing.
+        if (!record) {
+            return false;
+        }
+        const int owned = currency == "Gem" ? record->diamond() : record->coinNum();
+        if (owned < cost) {
+            return false;
+        }
+        if (currency == "Gem") {
+            record->set_diamond(owned - cost);
+        } else {
+            record->set_coinNum(owned - cost);
+        }
+        record->SaveState();
+    }
+    gameSaveModule->set_PackLevel(BagLevel + 1);
+    InitBagData();
+    gameSaveModule->SaveState();
+    OnBagUpgrade.Dispatch();
+    return true;
+}
+
+GameRewardData PackManager::GetResultRewardData(int experience) const {
+    GameRewardData reward;
+    for (const Stack& stack : PackItemList) {
+        if (int* sum = reward.rewardDic.get(stack->name)) {
+            *sum += stack->count;
+        } else {
+            reward.rewardDic.insert({stack->name, stack->count});
+        }
+    }
+    reward.rewardDic.insert({"XP", experience});
+    return reward;
+}
+
+} // namespace game

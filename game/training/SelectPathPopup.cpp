@@ -1,0 +1,203 @@
+#include "game/training/SelectPathPopup.h"
+
+#include "game/core/GameGoodsControl.h"
+#include "game/progress/missions/ActivityMission.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/map/BuildingStateManager.h"
+#include "game/map/ComBuildingBusyPopup.h"
+#include "game/progress/hud/SatisfactionManager.h"
+#include "game/progress/hud/UiEnergyControl.h"
+#include "game/training/FreeRideGLDData.h"
+#include "game/training/SelctPathItemControl.h"
+#include "game/training/SelectPathItemEnableControl.h"
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/routines/YieldValue.h"
+#include "studio/core/MirraMainController.h"
+#include "studio/core/modules/MirraRoot.h"
+#include "studio/core/scenes/MirraSceneID.h"
+
+HF_REGISTER_COMPONENT(game::SelectPathPopup)
+
+namespace game {
+
+namespace {
+
+template <class T> T* CreateEntry(const char* path, engine::Transform* parent) {
+    engine::GameObject* object = nullptr;
+    if (engine::GameObject* original = engine::Templates::Load(path)) {
+        object = engine::Object::Instantiate(original, parent);
+    } else {
+        object = engine::GameObject::Create(path);
+        object->transform()->SetParent(parent, false);
+    }
+    T* entry = object->GetComponent<T>();
+    return entry != nullptr ? entry : object->AddComponent<T>();
+}
+
+int PlayerLevel() {
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    return record ? record->level() : 1;
+}
+
+} // namespace
+
+void SelectPathPopup::Start() {
+    ComPopupBase::Start();
+    engine::Transform* parent = Grid ? Grid.get() : transform();
+    const auto& trails = FreeRideGLDData::Instance().TrackDataList;
+    const int level = PlayerLevel();
+    for (std::size_t i = 0; i < trails.size(); ++i) {
+        const TrailElement* row = trails[i].GetTrailData(level);
+        if (i == 0) {
+            auto* item = CreateEntry<SelctPathItemControl>(SelctPathItemControl::kTemplatePath, parent);
+            item->titleName = trails[i].TrailName;
+            if (row != nullptr) {
+                item->InitItem(*row);
+            }
+            itemList.emplace_back(item);
+        } else {
+            auto* item =
+                CreateEntry<SelectPathItemEnableControl>(SelectPathItemEnableControl::kTemplatePath, parent);
+            item->titleName = trails[i].TrailName;
+            if (row != nullptr) {
+                item->InitItem(*row);
+            }
+            itemEnableList.emplace_back(item);
+        }
+    }
+    ActivityMission mission("A14", "TrailRiding", ActivityType::TrailRiding);
+    mission.BeginContext();
+}
+
+void SelectPathPopup::OnItemButton(const std::string& key) {
+    for (int n = 1; n <= 4; ++n) {
+        if (key == "item" + std::to_string(n)) {
+            DoEnterScene(n);
+            return;
+        }
+    }
+}
+
+void SelectPathPopup::DoEnterScene(int index) {
+    if (isClickBtn) {
+        return;
+    }
+    isClickBtn = true;
+    SelctPathItemControl* item = itemList.empty() ? nullptr : itemList.front().get();
+    if (item == nullptr || !item->tempElement) {
+        engine::Debug::LogError("SelectPathPopup: the first trail has no row for the player; no ride");
+        isClickBtn = false;
+        return;
+    }
+    engine::Ref<SelectPathPopup> self(this);
+    if (auto buildings = studio::MirraRoot::TryGetInstance<BuildingStateManager>()) {
+        BuildingStateStruct* busy = buildings->HorseWorkBuilding();
+        if (busy == nullptr) {
+            busy = buildings->GirlWorkBuilding();
+        }
+        if (busy != nullptr) {
+            // The busy popup answers once however it ends; the guard must clear on a plain close
+            // too, or the popup would never take a tap again.
+            ComBuildingBusyPopup* popup = ComBuildingBusyPopup::Create(std::nullopt, *busy, [self, index](bool ok) {
+                if (SelectPathPopup* popup = self.get()) {
+                    popup->isClickBtn = false;
+                    if (ok) {
+                        popup->DoEnterScene(index);
+                    }
+                }
+            });
+            if (popup == nullptr) {
+                isClickBtn = false;
+            }
+            return;
+        }
+    }
+    if (SatisfactionManager* satisfaction = SatisfactionManager::Instance();
+        satisfaction != nullptr && !satisfaction->DoCheckEnough(studio::MirraSceneID::FreeRide, [self](bool go) {
+            if (SelectPathPopup* popup = self.get(); popup != nullptr && go) {
+                popup->ClosePopup();
+            }
+        })) {
+        isClickBtn = false;
+        return;
+    }
+    if (GameGoodsControl* goods = GameGoodsControl::Instance(); goods != nullptr && !goods->CheckEnoughCapacity()) {
+        isClickBtn = false;
+        return;
+    }
+    const int cost = item->energyCost;
+    if (UiEnergyControl* energy = UiEnergyControl::instance()) {
+        const bool wasShort = item->isRedColor;
+        energy->CheckHaveEnoughValue(
+            cost,
+            [self, cost, wasShort](int result) {
+                if (SelectPathPopup* popup = self.get()) {
+                    popup->OnEnergyChecked(result, cost, wasShort);
+                }
+            },
+            true);
+        return;
+    }
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    OnEnergyChecked(record && record->energy() >= cost ? 1 : 0, cost, false);
+}
+
+void SelectPathPopup::OnEnergyChecked(int result, int cost, bool wasShort) {
+    if (result != 1) {
+        isClickBtn = false;
+        return;
+    }
+    isEneterFrerRide = true;
+    if (UiEnergyControl* energy = UiEnergyControl::instance()) {
+        energy->AddValueForSave(-cost);
+        energy->RefreshValue();
+    } else if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
+        record->set_energy(record->energy() - cost);
+        record->SaveState();
+    }
+    if (SatisfactionManager* satisfaction = SatisfactionManager::Instance()) {
+        satisfaction->DoReduceActivityPoint(true);
+        satisfaction->SendReduceEventDDNA("FreeRideStart");
+    }
+    StartCoroutine(EnterAfter(wasShort ? 0.5f : 1.0f, cost), "EnterFreeRide");
+}
+
+engine::Routine SelectPathPopup::EnterAfter(float seconds, int cost) {
+    co_yield engine::WaitForSeconds{seconds};
+    EnterFreeRideScene(cost);
+}
+
+void SelectPathPopup::EnterFreeRideScene(int cost) {
+    m_DDNAPopupResult = analytics::DDNAPopupResult::GO;
+    ActivityMission mission("A14", "TrailRiding", ActivityType::TrailRiding);
+    const ActivityMission::Parameters spend = {{"energySpend", cost}};
+    mission.SendStarted(&spend);
+    engine::Debug::Log("SelectPathPopup: entering the free ride for " + std::to_string(cost) + " energy");
+    studio::MirraMainController::EnterScene(studio::MirraSceneID::FreeRide);
+    ClosePopup();
+}
+
+} // namespace game
+
+HF_TEMPLATE("SelectPathPopup", [] {
+    auto* root = engine::GameObject::Create("SelectPathPopup");
+    auto* popup = root->AddComponent<game::SelectPathPopup>();
+    popup->Grid = engine::Ref<engine::Transform>(engine::GameObject::Create("Grid", root->transform())->transform());
+    return root;
+})
+
+HF_TEMPLATE("FreeRidePopItem", [] {
+    auto* root = engine::GameObject::Create("FreeRidePopItem");
+    root->AddComponent<game::SelctPathItemControl>();
+    return root;
+})
+
+HF_TEMPLATE("FreeRidePopItemEnable", [] {
+    auto* root = engine::GameObject::Create("FreeRidePopItemEnable");
+    root->AddComponent<game::SelectPathItemEnableControl>();
+    return root;
+})

@@ -1,0 +1,49 @@
+#pragma once
+// SelectPathPopup: the trail selection popup of the trail-riding building. It lists the four
+// trails of the free ride; only the first can be ridden. Tapping it runs the checks (busy horse or
+// rider, satisfaction, silo room, energy), takes the energy and enters the free-ride scene. One
+// selection runs at a time (isClickBtn); every check that fails or is answered clears the guard,
+// so the popup stays usable. Opened by the map from the template "SelectPathPopup"; the engine
+// owns it.
+
+#include "game/ui/ComPopupBase.h"
+#include "runtime/engine/core/Ref.h"
+#include "runtime/engine/routines/Routine.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+class SelctPathItemControl;
+class SelectPathItemEnableControl;
+
+class SelectPathPopup : public ComPopupBase {
+    HF_COMPONENT(SelectPathPopup, "game::SelectPathPopup")
+
+public:
+    static constexpr const char* kTemplatePath = "SelectPathPopup";
+
+    SelectPathPopup() = default;
+    SelectPathPopup(const SelectPathPopup& other) : ComPopupBase(other), Grid(other.Grid) {}
+
+    void Start() override;
+
+    // Keys "item1" to "item4" select a trail; other keys are ignored.
+    void OnItemButton(const std::string& key);
+    // Runs the checks for a trail (the ride is always trail 1).
+    void DoEnterScene(int index);
+
+    std::vector<engine::Ref<SelctPathItemControl>> itemList;
+    std::vector<engine::Ref<SelectPathItemEnableControl>> itemEnableList;
+    engine::Ref<engine::Transform> Grid;
+    bool isEneterFrerRide = false;
+    bool isClickBtn = false;
+
+private:
+    void OnEnergyChecked(int result, int cost, bool wasShort);
+    engine::Routine EnterAfter(float seconds, int cost);
+    void EnterFreeRideScene(int cost);
+};
+
+} // namespace game

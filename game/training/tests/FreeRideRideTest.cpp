@@ -1,0 +1,356 @@
+// The saddle bag (stacking, what does not fit, throwing out, the level bought, the harvest), the
+// goods' drop arc, the trail popup's guard around the busy-building popup, and a first free ride
+// through every guide step to the harvest.
+#include "framework/data/tests/GameDbTestSupport.h"
+#include "game/core/GameSaveData.h"
+#include "game/core/GameSaveModule.h"
+#include "game/core/tests/GoodsTestSupport.h"
+#include "game/map/BuildingStateStruct.h"
+#include "game/map/ComBuildingBusyPopup.h"
+#include "game/progress/rewards/ComGiftRewardPopup.h"
+#include "game/progress/rewards/ComGiftRewardTool.h"
+#include "game/training/FreeRideGLDData.h"
+#include "game/training/FreeRideSceneManager.h"
+#include "game/training/FreeRideUIControl.h"
+#include "game/training/PackManager.h"
+#include "game/training/PickGoddsItem.h"
+#include "game/training/SelctPathItemControl.h"
+#include "game/training/SelectPathPopup.h"
+#include "game/training/TerrainManager.h"
+#include "game/ui/ComPopupManager.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/json/JsonMapper.h"
+#include "studio/core/modules/MirraRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* kRideTrails = "FreeRide\n"
+                          "Available tracks,Trail 1,Trail 2,Trail 3,Trail 4\n"
+                          "Level,,,,\n"
+                          "1,x,,,\n"
+                          "\n"
+                          "Trail 1 data\n"
+                          "Level,Energy,XP,Slots,Seconds,High 1,High 2,High 3,,,Wheat\n"
+                          "1,5,17,4,10,Wheat,,,,,50\n"
+                          "\n";
+
+const char* kRideBag = "Saddle bag,slots\n"
+                       "Level,Slots,Gems,Coins,Stack\n"
+                       "0,2,0,300,5\n"
+                       "1,3,8,0,5\n"
+                       "2,4,0,0,5\n";
+
+class FreeRideWorldTest : public goodstest::GoodsWorldTest {
+protected:
+    void SetUp() override {
+        GoodsWorldTest::SetUp();
+        binder().Bind<game::GameSaveModule>().ToSingleton();
+        save().InitData();
+        freeRide_.InitGLD("", kRideTrails);
+        bag_.InitGLD("", kRideBag);
+        game::FreeRideGLDData::Instance().Init(&freeRide_, &bag_);
+        record().set_level(1);
+        record().set_coinNum(1000);
+        record().set_diamond(5);
+        record().set_energy(20);
+        record().SaveState();
+    }
+    void TearDown() override {
+        studio::MirraRoot::Unbind<game::PackManager>();
+        game::FreeRideGLDData::Instance().Init(nullptr, nullptr);
+        GoodsWorldTest::TearDown();
+    }
+
+    game::GameSaveModule& save() { return *binder().GetInstance<game::GameSaveModule>(); }
+    game::PackManager& StartBag() {
+        auto* pack = engine::GameObject::Create("FreeRideModule")->AddComponent<game::PackManager>();
+        studio::MirraRoot::BindValue<game::PackManager>(pack);
+        StepFrames(1);
+        return *pack;
+    }
+    // The bag level as the next start reads it.
+    int StoredPackLevel() {
+        auto read = json::FromJson<game::GameSaveData>(
+            fw::testdata::QueryText(dbFile, "SELECT state_data FROM state WHERE state_id = 'GameSaveData'"));
+        EXPECT_TRUE(read.ok());
+        return read.ok() ? read.value().PackLevel : -1;
+    }
+    static std::vector<std::pair<std::string, int>> Contents(const game::PackManager& pack) {
+        std::vector<std::pair<std::string, int>> stacks;
+        for (const auto& stack : pack.PackItemList) {
+            stacks.emplace_back(stack->name, stack->count);
+        }
+        return stacks;
+    }
+
+    game::NamedGLDTable freeRide_{"FreeRide"};
+    game::NamedGLDTable bag_{"upgraded"};
+};
+
+using Stacks = std::vector<std::pair<std::string, int>>;
+
+TEST_F(FreeRideWorldTest, GoodsStackUpToTheStackSizeAndWhatDoesNotFitComesBack) {
+    game::PackManager& pack = StartBag();
+    ASSERT_EQ(pack.PackSize, 2);
+    ASSERT_EQ(pack.Aggregated, 5);
+    int full = 0;
+    pack.OnBagIsFull.AddListener([&full] { ++full; });
+    struct Case {
+        std::string name;
+        int count;
+        bool fits;
+        int residue;
+        Stacks after;
+    };
+    const std::vector<Case> cases = {
+        {"Wheat", 3, true, 0, {{"Wheat", 3}}},
+        {"Wheat", 4, true, 0, {{"Wheat", 5}, {"Wheat", 2}}},
+        {"Carrot", 1, false, 1, {{"Wheat", 5}, {"Wheat", 2}}},
+        {"Wheat", 4, false, 1, {{"Wheat", 5}, {"Wheat", 5}}},
+    };
+    for (const Case& c : cases) {
+        int residue = -1;
+        EXPECT_EQ(pack.AddGoods(c.name, c.count, residue), c.fits) << c.name << " " << c.count;
+        EXPECT_EQ(residue, c.residue) << c.name << " " << c.count;
+        EXPECT_EQ(Contents(pack), c.after) << c.name << " " << c.count;
+    }
+    EXPECT_EQ(full, 2);
+
+    pack.ReduceGoods(pack.PackItemList.front());
+    int residue = -1;
+    EXPECT_TRUE(pack.AddGoods("Carrot", 1, residue)) << "a thrown-out stack frees its slot";
+    const game::GameRewardData reward = pack.GetResultRewardData(17);
+    EXPECT_EQ(reward.GetRewardCount("Wheat"), 5);
+    EXPECT_EQ(reward.GetRewardCount("Carrot"), 1);
+    EXPECT_EQ(reward.GetRewardCount("XP"), 17);
+}
+
+TEST_F(FreeRideWorldTest, TheBagLevelIsBoughtWithItsCurrencyAndKept) {
+    game::PackManager& pack = StartBag();
+    ASSERT_TRUE(pack.NextLevelBagData.has_value());
+    EXPECT_TRUE(pack.DoBagUpgrade()) << "300 coins";
+    EXPECT_EQ(record().coinNum(), 700);
+    EXPECT_EQ(Reloaded().coinNum, 700);
+    EXPECT_EQ(pack.BagLevel, 1);
+    EXPECT_EQ(pack.PackSize, 3);
+    EXPECT_EQ(StoredPackLevel(), 1);
+
+    EXPECT_FALSE(pack.DoBagUpgrade()) << "8 gems, 5 owned";
+    EXPECT_EQ(Reloaded().diamond, 5);
+    EXPECT_EQ(StoredPackLevel(), 1);
+
+    record().set_diamond(8);
+    record().SaveState();
+    EXPECT_TRUE(pack.DoBagUpgrade());
+    EXPECT_EQ(Reloaded().diamond, 0);
+    EXPECT_FALSE(pack.NextLevelBagData.has_value()) << "the top level has no price";
+    EXPECT_FALSE(pack.DoBagUpgrade());
+    EXPECT_EQ(StoredPackLevel(), 2);
+}
+
+TEST(FreeRidePathTest, TheDropArcIsATentOverTheMiddle) {
+    const auto path = game::PickGoddsItem::CalculatePath({0, 0, 0}, {6, 0, 0}, 1.0f, 3);
+    const std::vector<engine::Vector3> expected = {{0, 0, 0},          {0, 0, 0},          {1, 1.0f / 3, 0},
+                                                   {2, 2.0f / 3, 0},   {3, 1, 0},          {4, 2.0f / 3, 0},
+                                                   {5, 1.0f / 3, 0},   {6, 0, 0},          {6, 0, 0},
+                                                   {6, 0, 0}};
+    ASSERT_EQ(path.size(), expected.size());
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        EXPECT_NEAR(path[i].x, expected[i].x, 1e-5f) << i;
+        EXPECT_NEAR(path[i].y, expected[i].y, 1e-5f) << i;
+    }
+}
+
+TEST_F(FreeRideWorldTest, ClosingTheBusyPopupWithoutASpeedUpLeavesTheTrailsUsable) {
+    game::BuildingStateStruct ring;
+    ring.Type_ = game::BuildingType::HorseRing;
+    ring.Level = 1;
+    ring.NormalState.State = game::BuildingState::Status::Progress;
+    ring.NormalState.CountDownEndTime = record().nowTime().AddSeconds(600);
+    buildings_->SetBuildingStateStruct(ring);
+    auto* popup = dynamic_cast<game::SelectPathPopup*>(game::ComPopupManager::Instance()->ShowPopupWithBase(
+        game::SelectPathPopup::kTemplatePath, game::PrePopHideType::HideAll, nullptr));
+    ASSERT_NE(popup, nullptr);
+    const engine::Ref<game::SelectPathPopup> held(popup);
+    StepFrames(1);
+    ASSERT_FALSE(popup->itemList.empty());
+    game::SelctPathItemControl& entry = *popup->itemList.front();
+    ASSERT_EQ(entry.energyCost, 5);
+    struct CostCase {
+        int energy;
+        std::string text;
+    };
+    for (const CostCase& c : {CostCase{5, "<color=#FFFFFF>5</color>"}, CostCase{4, "<color=#FF0000>5</color>"},
+                              CostCase{20, "<color=#FFFFFF>5</color>"}}) {
+        record().set_energy(c.energy);
+        StepFrames(1);
+        EXPECT_EQ(entry.EnergyCostText, c.text) << "energy " << c.energy;
+    }
+    ASSERT_EQ(popup->itemEnableList.size(), 3u);
+
+    popup->OnItemButton("item1");
+    ASSERT_TRUE(popup->isClickBtn);
+    std::vector<std::string> open = OpenPopups();
+    ASSERT_FALSE(open.empty());
+    EXPECT_EQ(open.back(), "ComBuildingBusyPopup");
+    game::ComPopupManager::Instance()->OpenPopups().back()->Close();
+    StepFrames(2);
+    EXPECT_FALSE(popup->isClickBtn) << "the guard clears when the busy popup closes";
+
+    ring.NormalState.State = game::BuildingState::Status::Idle;
+    buildings_->SetBuildingStateStruct(ring);
+    popup->OnItemButton("item1");
+    EXPECT_TRUE(popup->isEneterFrerRide) << "a second tap rides";
+    EXPECT_EQ(Reloaded().energy, 15) << "the trail's energy is paid";
+    StepSeconds(1.5f);
+    EXPECT_FALSE(held) << "the popup closes as the ride is entered";
+}
+
+TEST_F(FreeRideWorldTest, AFirstRideRunsEveryGuideStepShowsTheFullBagTipOnceAndPaysTheHarvest) {
+    StartGoods();
+    game::PackManager& pack = StartBag();
+    auto* scene = engine::GameObject::Create("SceneManager")->AddComponent<game::FreeRideSceneManager>();
+    const engine::Ref<game::FreeRideSceneManager> ref(scene);
+    StepFrames(1);
+    ASSERT_TRUE(scene->rideReady);
+    ASSERT_TRUE(scene->_needGuide);
+    game::FreeRideUIControl& ui = *scene->_uiControl;
+    EXPECT_FALSE(ui._speedBar->activeSelf()) << "the guide hides the HUD";
+    scene->OnLoadingFinished();
+    using P = game::FreeRideSceneManager::GuideProgress;
+
+    StepSeconds(4.6f);
+    EXPECT_EQ(scene->_curGuideProgress, P::GuideLeftSwipe);
+    EXPECT_EQ(ui.dialogText(), "txt_freeride_tutorial_dialog_1");
+    scene->OnDragStart(false, false);
+    StepSeconds(3.5f);
+    scene->OnDragMove({-20, 0});
+    StepFrames(5);
+    scene->OnDragEnd({-20, 0});
+    StepSeconds(0.5f);
+    EXPECT_EQ(scene->_curGuideProgress, P::GuideLeftSwipe) << "a swipe of 30 or less does not count";
+    scene->OnDragStart(false, false);
+    scene->OnDragEnd({-40, 0});
+    StepSeconds(1.2f);
+    EXPECT_EQ(scene->_curGuideProgress, P::BeforeUpSwipe);
+
+    scene->OnTap(nullptr, false);
+    StepSeconds(2.8f);
+    EXPECT_EQ(scene->_curGuideProgress, P::GuideUpSwipe);
+    EXPECT_TRUE(ui._speedBar->activeSelf());
+    scene->OnDragStart(false, false);
+    scene->OnDragMove({0, 200});
+    StepSeconds(1.0f);
+    EXPECT_EQ(scene->SpeedPercent, 0.0f) << "a vertical drag off the horse does not change the speed";
+    scene->OnDragEnd({0, 200});
+    scene->OnDragStart(false, true);
+    scene->OnDragMove({0, 200});
+    StepSeconds(0.5f);
+    scene->OnDragEnd({0, 200});
+    EXPECT_GT(scene->SpeedPercent, 0.0f);
+    for (int i = 0; i < 200 && scene->_curGuideProgress != P::BeforePick; ++i) {
+        StepSeconds(0.1f);
+    }
+    ASSERT_EQ(scene->_curGuideProgress, P::BeforePick) << "about 10 units ridden";
+    EXPECT_EQ(scene->SpeedPercent, 0.0f) << "the horse stops for the pick";
+
+    StepSeconds(2.6f);
+    ASSERT_EQ(scene->_curGuideProgress, P::GuidePick);
+    game::PickGoddsItem* wheat = scene->_guideItem.get();
+    ASSERT_NE(wheat, nullptr);
+    EXPECT_TRUE(wheat->gameObject()->activeSelf());
+    scene->OnTap(wheat, false);
+    StepSeconds(1.8f);
+    EXPECT_EQ(Contents(pack), (Stacks{{"Wheat", 1}}));
+    EXPECT_EQ(scene->_curGuideProgress, P::GuideContinue);
+    EXPECT_TRUE(ui._bagButton->activeSelf());
+    StepSeconds(1.1f);
+    scene->OnBackButtonClick();
+    StepFrames(3);
+    EXPECT_FALSE(scene->_needGuide);
+    EXPECT_TRUE(record().GetBool("freeRideGuide"));
+
+    // The bag overflows twice; the tip shows once.
+    int residue = 0;
+    EXPECT_FALSE(pack.AddGoods("Stone", 10, residue));
+    EXPECT_EQ(ui.tipCount(), 1);
+    EXPECT_TRUE(ui.BagShowing());
+    EXPECT_TRUE(record().GetBool("bagFullGuide"));
+    EXPECT_FALSE(pack.AddGoods("Stone", 1, residue));
+    EXPECT_EQ(ui.tipCount(), 1) << "once per installation";
+
+    scene->OnButtonClickWithButtonName("bagbutton");
+    EXPECT_FALSE(ui.BagShowing());
+    scene->OnDragStart(false, true);
+    scene->OnDragMove({0, 450});
+    StepSeconds(0.2f);
+    scene->OnDragEnd({0, 450});
+    for (int i = 0; i < 300 && !scene->isGameOver; ++i) {
+        StepSeconds(0.1f);
+    }
+    ASSERT_TRUE(scene->isGameOver);
+    StepSeconds(1.7f);
+    auto* gift = engine::Object::FindObjectOfType<game::ComGiftRewardPopup>();
+    ASSERT_NE(gift, nullptr);
+    ASSERT_TRUE(gift->giftRewardTool);
+    ASSERT_TRUE(gift->giftRewardTool->rewardData.has_value());
+    EXPECT_EQ(gift->giftRewardTool->rewardData->GetRewardCount("Wheat"), 1);
+    EXPECT_EQ(gift->giftRewardTool->rewardData->GetRewardCount("Stone"), 5);
+    EXPECT_EQ(gift->giftRewardTool->rewardData->GetRewardCount("XP"), 17);
+    StepSeconds(1.0f);
+    EXPECT_EQ(Count("Stone"), 3 + 5) << "the harvest is granted as the box opens";
+    EXPECT_EQ(Count("Wheat"), 5 + 1);
+}
+
+} // namespace
+
+namespace {
+
+const char* kNoRowTrails = "FreeRide\n"
+                           "Trail 1 data\n"
+                           "Level,Energy,XP,Slots,Seconds\n"
+                           "\n";
+
+const char* kFlatBag = "Saddle bag,slots\n"
+                       "Level,Slots,Gems,Coins,Stack\n"
+                       "0,2,0,0,0\n";
+
+TEST_F(FreeRideWorldTest, ATrailWithoutRowsRidesNothingAndChargesNothing) {
+    game::NamedGLDTable empty{"FreeRide"};
+    empty.InitGLD("", kNoRowTrails);
+    game::FreeRideGLDData::Instance().Init(&empty, &bag_);
+    StartBag();
+    auto* scene = engine::GameObject::Create("SceneManager")->AddComponent<game::FreeRideSceneManager>();
+    StepFrames(1);
+    EXPECT_FALSE(scene->rideReady);
+    scene->OnLoadingFinished();
+    StepSeconds(1.0f);
+
+    auto* popup = dynamic_cast<game::SelectPathPopup*>(game::ComPopupManager::Instance()->ShowPopupWithBase(
+        game::SelectPathPopup::kTemplatePath, game::PrePopHideType::HideAll, nullptr));
+    ASSERT_NE(popup, nullptr);
+    StepFrames(1);
+    popup->OnItemButton("item1");
+    EXPECT_FALSE(popup->isClickBtn);
+    EXPECT_FALSE(popup->isEneterFrerRide);
+    EXPECT_EQ(Reloaded().energy, 20);
+}
+
+TEST_F(FreeRideWorldTest, ABagRowWithoutAStackSizeStillFillsItsSlots) {
+    game::NamedGLDTable flat{"upgraded"};
+    flat.InitGLD("", kFlatBag);
+    game::FreeRideGLDData::Instance().Init(&freeRide_, &flat);
+    game::PackManager& pack = StartBag();
+    int residue = -1;
+    EXPECT_FALSE(pack.AddGoods("Wheat", 3, residue)) << "one per slot, no endless stacks of nothing";
+    EXPECT_EQ(residue, 1);
+    EXPECT_EQ(Contents(pack), (Stacks{{"Wheat", 1}, {"Wheat", 1}}));
+}
+
+} // namespace
