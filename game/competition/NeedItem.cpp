@@ -93,7 +93,7 @@ void NeedItem::SetState(int current) {
 }
 
 void NeedItem::SetPosIndex(int index) {
-    if (engine::Transform* bg = _bgRoot.get()) {
+    if (engine::Transform* bg = _bgRoot ? _bgRoot.get()->transform() : nullptr) {
         engine::Vector3 scale = bg->localScale();
         scale.x = index % 2 == 1 ? -1.0f : 1.0f;
         bg->set_localScale(scale);
@@ -194,7 +194,7 @@ engine::GameObject* BuildNeedItemTemplate(const char* name) {
     auto* root = engine::GameObject::Create(name);
     auto* item = root->AddComponent<game::NeedItem>();
     auto* bg = engine::GameObject::Create("Bg", root->transform());
-    item->_bgRoot = engine::Ref<engine::Transform>(bg->transform());
+    item->_bgRoot = engine::Ref<engine::GameObject>(bg);
     item->_bgImages.emplace_back(bg->AddComponent<engine::Image>());
     item->_iconImage =
         engine::Ref<engine::Image>(engine::GameObject::Create("Icon", root->transform())->AddComponent<engine::Image>());

@@ -40,7 +40,8 @@ public:
     NeedItem(const NeedItem& other);
 
     // --- Template settings ---
-    engine::Ref<engine::Transform> _bgRoot;
+    // The background object (mirrored for every other item); its transform is read when used.
+    engine::Ref<engine::GameObject> _bgRoot;
     std::vector<engine::Ref<engine::Image>> _bgImages;
     engine::Ref<engine::Text> _valueText;
     engine::Ref<engine::Image> _iconImage;

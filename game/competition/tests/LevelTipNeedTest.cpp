@@ -94,7 +94,7 @@ TEST_F(LevelTipNeedTest, ItemsShowMetAtTheExactValueAndMirrorEveryOtherOne) {
     EXPECT_TRUE(style->_matchTip->activeSelf());
     EXPECT_FALSE(style->_getButton->gameObject()->activeSelf());
     EXPECT_EQ(style->_valueText->text(), "6");
-    EXPECT_FLOAT_EQ(style->_bgRoot->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(style->_bgRoot->transform()->localScale().x, 1.0f);
     EXPECT_TRUE(tip->_horseNeed->IsMatch());
 
     // Filling again replaces the items: three requirements make rows of two and one.
@@ -107,8 +107,8 @@ TEST_F(LevelTipNeedTest, ItemsShowMetAtTheExactValueAndMirrorEveryOtherOne) {
     EXPECT_FALSE(jump->_matchTip->activeSelf());
     EXPECT_TRUE(jump->_getButton->gameObject()->activeSelf());
     EXPECT_EQ(jump->_valueText->color(), jump->_notMatchTextColor);
-    EXPECT_FLOAT_EQ(jump->_bgRoot->localScale().x, 1.0f);
-    EXPECT_FLOAT_EQ(tip->_horseNeed->Item(RoleSkillType::Style)->_bgRoot->localScale().x, -1.0f);
+    EXPECT_FLOAT_EQ(jump->_bgRoot->transform()->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(tip->_horseNeed->Item(RoleSkillType::Style)->_bgRoot->transform()->localScale().x, -1.0f);
     EXPECT_FALSE(tip->_horseNeed->IsMatch());
 
     // A later skill gain turns the item met; an unknown type changes nothing.
