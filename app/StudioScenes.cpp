@@ -10,6 +10,7 @@
 #include "app/StableRoadDemo.h"
 #include "app/WashingRoadDemo.h"
 #include "app/StudioScenes.h"
+#include "game/training/FreeRideRoadDemo.h"
 #include "game/training/TrainingRoadDemo.h"
 
 #include "app/DemoPanel.h"
@@ -162,6 +163,7 @@ private:
         co_yield DressageRoadDemo::Enter();
         co_yield DuelRoadDemo::Run();
         co_yield DressageRoadDemo::Finish();
+        co_yield RoadHost::Run("FreeRideRoadDemo", [] { return game::FreeRideRoadDemo::Run(); });
         engine::Debug::Log("HeadlessRoads: every road has been played");
     }
 };
