@@ -10,13 +10,16 @@
 #include "framework/kernel/injection/GameView.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
+#include "runtime/base/Event.h"
 #include "runtime/engine/routines/Routine.h"
 #include "runtime/inject/Signal.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -82,6 +85,10 @@ public:
     void StopGame();
     // The weighted draw of a trick: 1 to 8.
     std::int32_t GetEnableGestures();
+    // The draw for a given uniform value v in [0, 1]: the first trick whose running share of the
+    // weights reaches v (never the first at v = 0); trick 1 when all weights are 0 or none is
+    // reached. Negative weights count as 0.
+    static std::int32_t PickGesture(const std::array<float, 8>& weights, float v);
     // Sets animationIndex to g; the drawn-shape pattern of the trick.
     std::string GetPatternNames(std::int32_t g);
     void PlayAnimationEvent();
@@ -95,11 +102,37 @@ public:
     void InitRole() {}
 
     void Update() override;
+    void OnDisable() override;
 
 protected:
     void AddListeners() override;
     void RemoveListeners() override;
     void OnDestroy() override;
+
+private:
+    engine::Routine PlayRoutine();
+    engine::Routine GuideRoutine();
+    engine::Routine MissPause();
+    void SetGameTimeScale(float scale);
+    // Back to normal time, when this game had changed it.
+    void RestoreTime();
+    void HideHandTip();
+    void StopPlayRoutine();
+    // The end of a played game (bar full or run failed); false when no game was playing.
+    bool EndGame();
+    void ConnectRecognizers();
+
+    engine::Coroutine m_PlayRoutine;
+    bool m_PlayRunning = false;
+    // Play was called and the game has not ended since.
+    bool m_Running = false;
+    // This game set the time scale and has not put it back yet.
+    bool m_TimeChanged = false;
+    inject::ListenerId m_SuccessListener = 0;
+    inject::ListenerId m_MissListener = 0;
+    inject::ListenerId m_FailListener = 0;
+    inject::ListenerId m_FinishListener = 0;
+    std::vector<base::Subscription> m_Connections;
 };
 
 } // namespace game
