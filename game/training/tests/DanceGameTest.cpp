@@ -26,6 +26,7 @@ class DanceGameTest : public activitytest::ActivityWorldTest {
 protected:
     void SetUp() override {
         ActivityWorldTest::SetUp();
+        development_ = fw::BuildSettings::IsDevelopmentBuild();
         AddPopupTemplate(game::DrawTip::kFailPopup);
         game::TrainingData::ResetSettings();
         run_ = std::make_shared<game::TrainingData>();
@@ -34,7 +35,7 @@ protected:
     }
     void TearDown() override {
         game::GameSignals::PlayDrawSingal().RemoveListener(prompts_);
-        fw::BuildSettings::set_DevelopmentBuild(false);
+        fw::BuildSettings::set_DevelopmentBuild(development_);
         engine::Time::set_timeScale(1.0f);
         ActivityWorldTest::TearDown();
     }
@@ -59,6 +60,7 @@ protected:
     }
 
     std::shared_ptr<game::TrainingData> run_;
+    bool development_ = false;
     inject::ListenerId prompts_ = 0;
     std::vector<int> shown_;
 };
