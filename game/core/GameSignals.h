@@ -9,11 +9,16 @@
 #include "runtime/engine/math/Vector3.h"
 #include "runtime/inject/Signal.h"
 
+// The gesture package's results, defined with its shape recognizers.
+namespace gestures {
+struct PointCloudGesture;
+struct ShapeRecognitionResult;
+} // namespace gestures
+
 namespace game {
 
-// The gesture package's results, defined with the drawing recognisers.
-class PointCloudGesture;
-class ShapeRecognitionResult;
+using gestures::PointCloudGesture;
+using gestures::ShapeRecognitionResult;
 
 class GameSignals {
 public:

@@ -10,6 +10,7 @@
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/render/LineRenderer.h"
 #include "runtime/gestures/DragRecognizer.h"
+#include "runtime/gestures/PointCloudRecognizer.h"
 #include "studio/core/modules/MirraRoot.h"
 
 #include <algorithm>
@@ -31,6 +32,14 @@ void DrawTest::RemoveListeners() {
     GameSignals::DrawMissSignal().RemoveListener(m_MissListener);
     m_EnableListener = 0;
     m_MissListener = 0;
+}
+
+void DrawTest::OnCustomGesture(const gestures::PointCloudGesture& gesture) {
+    if (Paused() || !m_InTimeDraw || !isActiveAndEnabled()) {
+        return;
+    }
+    GameSignals::DrawGestureSignal().Dispatch(gesture);
+    m_InTimeDraw = false;
 }
 
 bool DrawTest::Paused() const {

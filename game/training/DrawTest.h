@@ -24,7 +24,8 @@ class LineRenderer;
 
 namespace gestures {
 struct DragGesture;
-}
+struct PointCloudGesture;
+} // namespace gestures
 
 namespace game {
 
@@ -69,6 +70,9 @@ public:
     void DestroyLine();
     void OnMissClearLine();
     void SetDrawEnable(bool enable);
+    // The point-cloud recogniser's result for the stroke: reported once per stroke drawn while
+    // drawing was allowed, as GameSignals::DrawGestureSignal, unless the run is paused.
+    void OnCustomGesture(const gestures::PointCloudGesture& gesture);
     // The screen position of the line's middle; the screen centre without a line.
     engine::Vector3 GetTipPos() const;
     void AddPostion(engine::Vector2 position);
