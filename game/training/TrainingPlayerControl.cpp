@@ -1,5 +1,7 @@
 #include "game/training/TrainingPlayerControl.h"
 
+#include "game/training/DanceControl.h"
+
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSignals.h"
 #include "game/core/MirraRootData.h"
@@ -116,10 +118,11 @@ void TrainingPlayerControl::OnAnimStateEnter(engine::Animator& animator, const s
 }
 
 void TrainingPlayerControl::OnDrawSuccess(engine::Vector3, bool complete) {
-    if (!complete || !danceAnimationIndex) {
+    DanceControl* dance = danceControl.get();
+    if (!complete || dance == nullptr) {
         return;
     }
-    const int index = danceAnimationIndex();
+    const int index = dance->animationIndex;
     const std::string state = GetAnimationName(index);
     if (state.empty()) {
         return;
@@ -140,8 +143,8 @@ void TrainingPlayerControl::OnMiss() {
 
 engine::Routine TrainingPlayerControl::ClearAnimationLater(float seconds) {
     co_yield engine::WaitForSeconds{seconds};
-    if (danceAnimationDone) {
-        danceAnimationDone();
+    if (DanceControl* dance = danceControl.get()) {
+        dance->isPlayAnimation = false;
     }
 }
 

@@ -24,6 +24,7 @@ class Transform;
 namespace game {
 
 class GameRoleControl;
+class DanceControl;
 class TrainingSceneManager;
 
 class TrainingPlayerControl : public fw::GameView {
@@ -50,10 +51,9 @@ public:
         "walk_stop 0",   "walk_stop 1", "walk_stop 2", "training_jump",
         "training_trot", "horse_run",   "walk_stop",   "training_doublejump"};
     engine::Ref<TrainingSceneManager> sceneManager;
-    // The trick-drawing game's side: its current animation index (1-based) and the clearing of its
-    // animation-playing flag. The game sets both when it starts; unset, a gesture plays nothing.
-    std::function<int()> danceAnimationIndex;
-    std::function<void()> danceAnimationDone;
+    // The trick-drawing game of the scene: its current animation index picks the trick, and its
+    // animation-playing flag is cleared once the trick has played. Unset, a gesture plays nothing.
+    engine::Ref<DanceControl> danceControl;
 
     // The horse state of a 1-based animation index; empty outside 1 to 8.
     std::string GetAnimationName(int index) const;

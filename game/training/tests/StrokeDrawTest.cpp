@@ -5,6 +5,7 @@
 #include "game/core/GameSignals.h"
 #include "game/training/DrawTest.h"
 #include "game/training/TrainingData.h"
+#include "runtime/engine/core/Transform.h"
 #include "runtime/engine/app/Screen.h"
 #include "runtime/engine/render/LineRenderer.h"
 #include "runtime/engine/time/Time.h"

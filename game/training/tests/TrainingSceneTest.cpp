@@ -31,6 +31,8 @@
 #include "studio/core/data/MirraGlobalData.h"
 #include "studio/core/scenes/IMirraSceneGlobalData.h"
 
+#include "game/training/DanceControl.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -197,30 +199,33 @@ TEST_F(TrainingSceneTest, TheHorsePlaysTheTrickOfTheIndexOrAYawpThenLetsTheDrawi
         EXPECT_EQ(player->GetAnimationName(c.index), c.state);
         EXPECT_NEAR(game::TrainingPlayerControl::AnimationSeconds(c.index), c.seconds, 1e-4f);
     }
-    int index = 4;
-    int done = 0;
-    player->danceAnimationIndex = [&index] { return index; };
-    player->danceAnimationDone = [&done] { ++done; };
+    auto* dance = engine::GameObject::Create("Dance")->AddComponent<game::DanceControl>();
+    player->danceControl = engine::Ref<game::DanceControl>(dance);
+    auto play = [dance](int index) {
+        dance->animationIndex = index;
+        dance->isPlayAnimation = true;
+    };
 
+    play(4);
     game::GameSignals::DrawSuccessSignal().Dispatch(engine::Vector3::zero(), false);
     StepSeconds(7.0f);
-    EXPECT_EQ(done, 0) << "an unfinished gesture plays nothing";
+    EXPECT_TRUE(dance->isPlayAnimation) << "an unfinished gesture plays nothing";
     game::GameSignals::DrawSuccessSignal().Dispatch(engine::Vector3::zero(), true);
     StepSeconds(4.1f);
-    EXPECT_EQ(done, 0);
+    EXPECT_TRUE(dance->isPlayAnimation);
     StepSeconds(0.3f);
-    EXPECT_EQ(done, 1) << "the jump's 4.266 s have passed";
-    index = 9;
+    EXPECT_FALSE(dance->isPlayAnimation) << "the jump's 4.266 s have passed";
+    play(9);
     game::GameSignals::DrawSuccessSignal().Dispatch(engine::Vector3::zero(), true);
     StepSeconds(7.0f);
-    EXPECT_EQ(done, 1) << "an index outside the table plays nothing";
+    EXPECT_TRUE(dance->isPlayAnimation) << "an index outside the table plays nothing";
     game::GameSignals::DrawMissSignal().Dispatch();
     StepSeconds(2.4f);
-    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(dance->isPlayAnimation);
     StepSeconds(0.3f);
-    EXPECT_EQ(done, 2) << "the yawp lasts 2.533 s";
-    player->danceAnimationIndex = nullptr;
-    player->danceAnimationDone = nullptr;
+    EXPECT_FALSE(dance->isPlayAnimation) << "the yawp lasts 2.533 s";
+    player->danceControl = nullptr;
+    engine::Object::DestroyImmediate(dance->gameObject());
     LeaveScene();
 }
 
