@@ -317,28 +317,19 @@ bool TrainingSceneManager::CheckBuildingWorking() {
     return true;
 }
 
-void TrainingSceneManager::StartTraining() {
-    m_Chosen = ActivityType::TrainRunning;
-    isTryAgain = false;
-    gameType = ActivityType::TrainRunning;
-    gameName = "training";
-    GameData::Instance()->gameWinXp = kRunWinXp;
-    HideAllUI();
-    if (auto global = GlobalData()) {
-        global->curActivityType = ActivityType::TrainRunning;
-    }
-    StartTrainingGame();
-}
+void TrainingSceneManager::StartTraining() { StartChosenTraining(ActivityType::TrainRunning, "training", kRunWinXp); }
 
-void TrainingSceneManager::StartTaming() {
-    m_Chosen = ActivityType::TrainObstacle;
+void TrainingSceneManager::StartTaming() { StartChosenTraining(ActivityType::TrainObstacle, "taming", kJumpWinXp); }
+
+void TrainingSceneManager::StartChosenTraining(ActivityType type, const char* name, int winXp) {
+    m_Chosen = type;
     isTryAgain = false;
-    gameType = ActivityType::TrainObstacle;
-    gameName = "taming";
-    GameData::Instance()->gameWinXp = kJumpWinXp;
+    gameType = type;
+    gameName = name;
+    GameData::Instance()->gameWinXp = winXp;
     HideAllUI();
     if (auto global = GlobalData()) {
-        global->curActivityType = ActivityType::TrainObstacle;
+        global->curActivityType = type;
     }
     StartTrainingGame();
 }

@@ -90,6 +90,7 @@ public:
     void InitGame();
     void StartTraining();
     void StartTaming();
+    void StartChosenTraining(ActivityType type, const char* name, int winXp);
     void StartTamingGame();
     void StartTrainingGame();
     void DoStartMiniGame(ActivityType type);

@@ -10,23 +10,9 @@ HF_REGISTER_COMPONENT(gestures::DrawnShapeRecognizer)
 namespace gestures {
 
 void DrawnShapeRecognizer::OnDragHandler(const DragGesture& gesture) {
-    switch (gesture.Phase) {
-    case GesturePhase::Started:
-        m_Stroke.clear();
-        m_Stroke.push_back(gesture.StartPosition);
-        m_Stroke.push_back(gesture.Position);
-        break;
-    case GesturePhase::Updated: m_Stroke.push_back(gesture.Position); break;
-    case GesturePhase::Ended: {
-        m_Stroke.push_back(gesture.Position);
-        const std::vector<engine::Vector2> stroke = std::move(m_Stroke);
-        m_Stroke.clear();
-        if (stroke.size() >= 2) {
-            const ShapeRecognitionResult result = Recognize(stroke);
-            OnRecognized.Invoke(result);
-        }
-        break;
-    }
+    if (auto stroke = matching::CollectStroke(m_Stroke, gesture)) {
+        const ShapeRecognitionResult result = Recognize(*stroke);
+        OnRecognized.Invoke(result);
     }
 }
 

@@ -34,23 +34,9 @@ std::vector<std::string> PointCloudRecognizer::TemplateNames() const {
 }
 
 void PointCloudRecognizer::OnDragHandler(const DragGesture& gesture) {
-    switch (gesture.Phase) {
-    case GesturePhase::Started:
-        m_Stroke.clear();
-        m_Stroke.push_back(gesture.StartPosition);
-        m_Stroke.push_back(gesture.Position);
-        break;
-    case GesturePhase::Updated: m_Stroke.push_back(gesture.Position); break;
-    case GesturePhase::Ended: {
-        m_Stroke.push_back(gesture.Position);
-        const std::vector<engine::Vector2> stroke = std::move(m_Stroke);
-        m_Stroke.clear();
-        if (stroke.size() >= 2) {
-            const PointCloudGesture result = Recognize(stroke);
-            OnCustomGesture.Invoke(result);
-        }
-        break;
-    }
+    if (auto stroke = matching::CollectStroke(m_Stroke, gesture)) {
+        const PointCloudGesture result = Recognize(*stroke);
+        OnCustomGesture.Invoke(result);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "runtime/gestures/StrokeMatching.h"
 
+#include "runtime/gestures/DragRecognizer.h"
+
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/resources/TextAsset.h"
@@ -11,6 +13,31 @@
 #include <limits>
 
 namespace gestures::matching {
+
+std::optional<std::vector<engine::Vector2>> CollectStroke(std::vector<engine::Vector2>& stroke,
+                                                          const DragGesture& gesture) {
+    switch (gesture.Phase) {
+    case GesturePhase::Started:
+        stroke.clear();
+        stroke.push_back(gesture.StartPosition);
+        stroke.push_back(gesture.Position);
+        return std::nullopt;
+    case GesturePhase::Updated:
+        stroke.push_back(gesture.Position);
+        return std::nullopt;
+    case GesturePhase::Ended: {
+        stroke.push_back(gesture.Position);
+        std::vector<engine::Vector2> done = std::move(stroke);
+        stroke.clear();
+        if (done.size() < 2) {
+            return std::nullopt;
+        }
+        return done;
+    }
+    }
+    return std::nullopt;
+}
+
 
 namespace {
 

@@ -13,7 +13,17 @@
 #include <string_view>
 #include <vector>
 
+namespace gestures {
+struct DragGesture;
+}
+
 namespace gestures::matching {
+
+// Gathers one stroke from a drag's phases into `stroke`; answers the whole stroke (two points or
+// more) when the drag ends, and nothing before.
+std::optional<std::vector<engine::Vector2>> CollectStroke(std::vector<engine::Vector2>& stroke,
+                                                          const DragGesture& gesture);
+
 
 inline constexpr int kResampleCount = 32;
 // A mean distance of this much (in unit-scaled space) or more scores 0.
