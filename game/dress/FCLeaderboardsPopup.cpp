@@ -3,6 +3,7 @@
 #include "game/dress/FCRankEventItemView.h"
 #include "game/dress/FCRankEventLayer.h"
 #include "game/dress/FCRankEventPage.h"
+#include "game/dress/FCRankGeneralLayer.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/PopupTemplates.h"
 #include "runtime/engine/core/GameObject.h"
@@ -27,13 +28,38 @@ void FCLeaderboardsPopup::Init() {
 }
 
 void FCLeaderboardsPopup::SetEventLayer() {
+    if (FCRankGeneralLayer* general = m_GeneralLayer.get()) {
+        general->SetActive(false);
+    }
     if (FCRankEventLayer* layer = m_EventLayer.get()) {
         layer->SetActive(true);
         layer->InitLayer();
     }
 }
 
+void FCLeaderboardsPopup::SetGeneralLayer() {
+    FCRankEventLayer* layer = m_EventLayer.get();
+    if (layer != nullptr && layer->InSwitch()) {
+        return;
+    }
+    if (layer != nullptr) {
+        layer->SetActive(false);
+    }
+    if (FCRankGeneralLayer* general = m_GeneralLayer.get()) {
+        general->SetActive(true);
+        general->LoadUI();
+    }
+}
+
 void FCLeaderboardsPopup::ClickChildBtn(const std::string& buttonName) {
+    if (buttonName == "ButtonEvent") {
+        SetEventLayer();
+        return;
+    }
+    if (buttonName == "ButtonGeneral") {
+        SetGeneralLayer();
+        return;
+    }
     if (FCRankEventLayer* layer = m_EventLayer.get()) {
         if (buttonName == "ButtonLeft") {
             layer->OnClickLeft();
@@ -83,6 +109,15 @@ HF_TEMPLATE(game::FCLeaderboardsPopup::kTemplatePath, [] {
     line->m_TextLikes = text("TextLikes");
     page->m_LineTemplate = engine::Ref<game::FCRankEventItemView>(line);
     layer->m_PageTemplate = engine::Ref<game::FCRankEventPage>(page);
+    auto* generalRoot = engine::GameObject::Create("GeneralLayer", body);
+    auto* general = generalRoot->AddComponent<game::FCRankGeneralLayer>();
+    general->m_ActiveRoot = engine::Ref<engine::GameObject>(generalRoot);
+    general->m_RoleTitle = engine::Ref<engine::Text>(
+        engine::GameObject::Create("RoleTitle", generalRoot->transform())->AddComponent<engine::Text>());
+    popup->m_GeneralLayer = engine::Ref<game::FCRankGeneralLayer>(general);
+    popup->m_EventLayer = engine::Ref<game::FCRankEventLayer>(layer);
+    game::PopupTemplates::AddButton(*popup, "ButtonEvent", "");
+    game::PopupTemplates::AddButton(*popup, "ButtonGeneral", "");
     game::PopupTemplates::AddButton(*popup, "ButtonLeft", "");
     game::PopupTemplates::AddButton(*popup, "ButtonRight", "");
     if (engine::Transform* left = body->Find("ButtonLeft")) {

@@ -9,6 +9,7 @@
 namespace game {
 
 class FCRankEventLayer;
+class FCRankGeneralLayer;
 
 class FCLeaderboardsPopup : public ComPopupBase {
     HF_COMPONENT(FCLeaderboardsPopup, "game::FCLeaderboardsPopup")
@@ -17,14 +18,18 @@ public:
     static constexpr const char* popupKeyName = "fashioncontest_leaderboard";
 
     FCLeaderboardsPopup() = default;
-    FCLeaderboardsPopup(const FCLeaderboardsPopup& other) : ComPopupBase(other), m_EventLayer(other.m_EventLayer) {}
+    FCLeaderboardsPopup(const FCLeaderboardsPopup& other)
+        : ComPopupBase(other), m_EventLayer(other.m_EventLayer), m_GeneralLayer(other.m_GeneralLayer) {}
 
     static FCLeaderboardsPopup* Create();
 
     engine::Ref<FCRankEventLayer> m_EventLayer;
+    engine::Ref<FCRankGeneralLayer> m_GeneralLayer;
 
     void Init() override;
     void SetEventLayer();
+    // Ignored while the event layer slides between contests.
+    void SetGeneralLayer();
     void ClickChildBtn(const std::string& buttonName) override;
 };
 

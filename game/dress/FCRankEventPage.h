@@ -4,9 +4,12 @@
 // A copy of the rank layer's page template; the engine owns it.
 
 #include "online/contest/FCRankLayerData.h"
+#include "online/contest/MPContestBridge.h"
+#include "runtime/engine/routines/Routine.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +42,12 @@ public:
     // Shows the entry of that rank.
     void LoadRoleByIndex(int rank);
     void OnItemClick(FCRankEventItemView* line);
+    // The page's buttons: the selected entrant's profile and outfit once loaded, the reward rules.
+    void OnClickProfile();
+    void OnClickOutfit();
+    void OnClickRewards();
+    bool ProfileReady() const { return m_ProfileReady; }
+    bool OutfitReady() const { return m_OutfitReady; }
 
     std::string leaderboard_id() const { return m_ContestData ? m_ContestData->leaderboard_id : std::string(); }
     const std::optional<online::FashionContestItemData>& ContestData() const { return m_ContestData; }
@@ -50,8 +59,12 @@ public:
     std::vector<FCRankEventItemView*> Lines() const;
 
 private:
-    const online::FCRankLayerItemData* FindByRank(int rank) const;
-    void LoadRoleView(const online::FCRankLayerItemData* item);
+    online::FCRankLayerItemData* FindByRank(int rank) const;
+    void LoadRoleView(online::FCRankLayerItemData* item);
+    engine::Routine RequestProfile(std::string userId);
+    engine::Routine RequestEntry(std::string userId, std::string workId);
+    // The entry's girl clothes ids; none for an entry whose look cannot be read.
+    static std::optional<std::vector<std::string>> GirlClothes(const std::string& roleData);
 
     std::optional<online::FashionContestItemData> m_ContestData;
     std::shared_ptr<online::FCRankLayerData> m_LayerData;
@@ -60,6 +73,10 @@ private:
     int m_SelectIndex = 1;
     bool m_Loaded = false;
     std::string m_RoleUrl;
+    bool m_ProfileReady = false;
+    bool m_OutfitReady = false;
+    // Entries of the selected lines, by work id.
+    std::map<std::string, online::FashionContestWorkData> m_Entries;
 };
 
 } // namespace game
