@@ -37,7 +37,9 @@ const char* kWardrobeClothes =
     "Pants,girl,pants_hidden_free,pants_hidden_free,m,1,Non,2,0,0,1,2,,0,0,\n"
     "HeadGear,girl,hat_gem,hat_gem,m,0,Gold,1,0,18,9,6,,0,0,\n"
     "Shoes,girl,shoes_coin_high,shoes_coin_high,m,0,Level,1,150,0,9,1,,0,0,\n"
-    "Saddle,horse,saddle_coin,saddle_coin,m,0,Level,1,100,0,1,1,,0,0,\n";
+    "Saddle,horse,saddle_coin,saddle_coin,m,0,Level,1,100,0,1,1,,0,0,\n"
+    "Bridle,horse,bridle_pack,bridle_pack,m,0,Level,1,0,30,1,1,Trail Look,0,0,\n"
+    "LegWarmers,horse,legs_pack,legs_pack,m,0,Level,1,500,0,1,1,Trail Look,0,0,\n";
 
 class FCWardrobePayTest : public fctest::FCContestWorldTest {
 protected:
@@ -249,6 +251,13 @@ TEST_F(FCWardrobePayTest, ClosetScoreCountsGemsAndTheCoinPart) {
     }
     record().diamondToCoin = 0.0f;
     EXPECT_EQ(game::GameProfileWardrobeTool::GetScore(), 18 + 250) << "a rate of 0 counts as 1, no division by zero";
+
+    record().diamondToCoin = 100.0f;
+    game::GameAssetsControl::InitSpecialOfferPack(
+        "", "specialOfferTag,timer,discount,ddnaName,triggerCategory,price,closetScore\nTrail Look,10,30%,TrailLookPack,1,0,50\n");
+    dress().PurchaseItem("bridle_pack", true);
+    dress().PurchaseItem("legs_pack", true);
+    EXPECT_EQ(game::GameProfileWardrobeTool::GetScore(), 21 + 50 + 50) << "each item of a pack adds the pack's score";
 }
 
 } // namespace fcwardrobepaytest
