@@ -1,4 +1,6 @@
 #include "game/dress/FashionContestModule.h"
+#include "game/dress/GameProfileWardrobeTool.h"
+#include "online/contest/GameMPSupportAdapter.h"
 
 #include "analytics/BaseCampaign.h"
 #include "analytics/CampaignManager.h"
@@ -304,6 +306,10 @@ void FashionContestModule::CleanSignals() {
 void FashionContestModule::InitDatas() {
     studio::MirraModuleBase::InitDatas();
     State().instance = this;
+    // The multiplayer adapter publishes the wardrobe the tool reads from this module's models.
+    online::GameMPSupportAdapter::set_ClothesIdsSource([] { return GameProfileWardrobeTool::GetClothesIds(); });
+    online::GameMPSupportAdapter::set_WardrobeScoreSource(
+        [] { return static_cast<std::int64_t>(GameProfileWardrobeTool::GetScore()); });
 }
 
 void FashionContestModule::OnDestroy() {

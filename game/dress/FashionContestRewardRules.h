@@ -29,6 +29,15 @@ struct RuleItemData {
     HF_JSON_FIELDS(RuleItemData, from, to, rewards)
 
     bool IsRemainingRanks() const { return from < 0 || to < 0; }
+    // The amount of the first achievement-point reward; none without one.
+    std::optional<int> AchievementPoint() const {
+        for (const RewardItemData& reward : rewards) {
+            if (reward.type == "fashionContestPoint") {
+                return reward.amount;
+            }
+        }
+        return std::nullopt;
+    }
 };
 
 struct FashionContestRewardRules {

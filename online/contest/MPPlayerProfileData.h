@@ -33,8 +33,11 @@ struct GameProfileMainData {
 struct GameProfileWorkData {
     std::string headicon_girl;
     std::string headicon_horse;
+    std::string workUrl;
+    std::string workID;
+    std::string roleData;
 
-    HF_JSON_FIELDS(GameProfileWorkData, headicon_girl, headicon_horse)
+    HF_JSON_FIELDS(GameProfileWorkData, headicon_girl, headicon_horse, workUrl, workID, roleData)
 };
 
 struct GameProfileAwesomeData {

@@ -31,4 +31,20 @@ void MPProfileBridge::UpdateProfileData() {
     UpdateProfileAwesome([](bool) {});
 }
 
+async::Task<std::shared_ptr<GameProfileMainData>> MPProfileBridge::RequestProfileMainData(std::string) {
+    return async::Task<std::shared_ptr<GameProfileMainData>>::FromResult(nullptr);
+}
+
+async::Task<std::shared_ptr<GameProfileWorkData>> MPProfileBridge::RequestProfileWorkData(std::string) {
+    return async::Task<std::shared_ptr<GameProfileWorkData>>::FromResult(nullptr);
+}
+
+async::Task<std::shared_ptr<std::vector<std::string>>> MPProfileBridge::RequestWardrobeDataAsync(std::string) {
+    return async::Task<std::shared_ptr<std::vector<std::string>>>::FromResult(nullptr);
+}
+
+async::Task<std::shared_ptr<MPPlayerProfileData>> MPProfileBridge::RequestProfileData(std::string) {
+    return async::Task<std::shared_ptr<MPPlayerProfileData>>::FromResult(nullptr);
+}
+
 } // namespace online

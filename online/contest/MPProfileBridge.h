@@ -2,9 +2,17 @@
 // MPProfileBridge: the player's own contest profile on the game server, as far as the profile popup
 // needs it: refreshing the likes data. The server call itself belongs to the contest layer, which
 // installs it with set_AwesomeUpdater; until then a refresh answers false at once. Per engine world;
-// main thread only.
+// main thread only. The profile reads are instance calls of the bridge the multiplayer bridge holds;
+// until the contest server client exists each answers null ("no data"); the server layer and tests
+// replace the instance.
+
+#include "online/contest/MPPlayerProfileData.h"
+#include "runtime/async/Task.h"
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace online {
 
@@ -19,6 +27,12 @@ public:
     // Refreshes the player's server profile data after local data changed (a cloud restore); no
     // result. The likes data is the part the game shows.
     static void UpdateProfileData();
+
+    virtual ~MPProfileBridge() = default;
+    virtual async::Task<std::shared_ptr<GameProfileMainData>> RequestProfileMainData(std::string userId);
+    virtual async::Task<std::shared_ptr<GameProfileWorkData>> RequestProfileWorkData(std::string userId);
+    virtual async::Task<std::shared_ptr<std::vector<std::string>>> RequestWardrobeDataAsync(std::string userId);
+    virtual async::Task<std::shared_ptr<MPPlayerProfileData>> RequestProfileData(std::string userId);
 };
 
 } // namespace online

@@ -1,0 +1,131 @@
+#include "game/dress/FCLeaderboardsPopup.h"
+
+#include "game/dress/FCRankEventItemView.h"
+#include "game/dress/FCRankEventLayer.h"
+#include "game/dress/FCRankEventPage.h"
+#include "game/dress/FCRankGeneralLayer.h"
+#include "game/ui/ComPopupManager.h"
+#include "game/ui/PopupTemplates.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/ui/CanvasGroup.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/RectTransform.h"
+#include "runtime/engine/ui/Text.h"
+
+namespace game {
+
+FCLeaderboardsPopup* FCLeaderboardsPopup::Create() {
+    return ComPopupManager::ShowPopupOf<FCLeaderboardsPopup>(kTemplatePath, PrePopHideType::HideAll,
+                                                             "FCLeaderboardsPopup->Create");
+}
+
+void FCLeaderboardsPopup::Init() {
+    ComPopupBase::Init();
+    m_DDNAPopupName = popupKeyName;
+    SetEventLayer();
+}
+
+void FCLeaderboardsPopup::SetEventLayer() {
+    if (FCRankGeneralLayer* general = m_GeneralLayer.get()) {
+        general->SetActive(false);
+    }
+    if (FCRankEventLayer* layer = m_EventLayer.get()) {
+        layer->SetActive(true);
+        layer->InitLayer();
+    }
+}
+
+void FCLeaderboardsPopup::SetGeneralLayer() {
+    FCRankEventLayer* layer = m_EventLayer.get();
+    if (layer != nullptr && layer->InSwitch()) {
+        return;
+    }
+    if (layer != nullptr) {
+        layer->SetActive(false);
+    }
+    if (FCRankGeneralLayer* general = m_GeneralLayer.get()) {
+        general->SetActive(true);
+        general->LoadUI();
+    }
+}
+
+void FCLeaderboardsPopup::ClickChildBtn(const std::string& buttonName) {
+    if (buttonName == "ButtonEvent") {
+        SetEventLayer();
+        return;
+    }
+    if (buttonName == "ButtonGeneral") {
+        SetGeneralLayer();
+        return;
+    }
+    if (FCRankEventLayer* layer = m_EventLayer.get()) {
+        if (buttonName == "ButtonLeft") {
+            layer->OnClickLeft();
+        } else if (buttonName == "ButtonRight") {
+            layer->OnClickRight();
+        }
+    }
+}
+
+} // namespace game
+
+HF_REGISTER_COMPONENT(game::FCLeaderboardsPopup)
+
+HF_TEMPLATE(game::FCLeaderboardsPopup::kTemplatePath, [] {
+    auto* root = engine::GameObject::Create("fashioncontest_leaderboards_popup");
+    auto* popup = root->AddComponent<game::FCLeaderboardsPopup>();
+    game::PopupTemplates::AddFrame(*popup, "", "");
+    engine::Transform* body = popup->scaleCanvas->transform();
+    auto* eventRoot = engine::GameObject::Create("EventLayer", body);
+    auto* layer = eventRoot->AddComponent<game::FCRankEventLayer>();
+    layer->m_ActiveRoot = engine::Ref<engine::GameObject>(eventRoot);
+    auto* pages = engine::GameObject::Create("LayerRoot", eventRoot->transform());
+    layer->m_LayerRoot = engine::Ref<engine::Transform>(pages->transform());
+    auto* pageObject = engine::GameObject::Create("Page", pages->transform());
+    auto* page = pageObject->AddComponent<game::FCRankEventPage>();
+    page->m_TextTitle = engine::Ref<engine::Text>(
+        engine::GameObject::Create("TextTitle", pageObject->transform())->AddComponent<engine::Text>());
+    page->m_Loading = engine::Ref<engine::GameObject>(engine::GameObject::Create("Loading", pageObject->transform()));
+    auto* list = engine::GameObject::Create("List", pageObject->transform());
+    page->m_ListRoot = engine::Ref<engine::Transform>(list->transform());
+    auto* lineObject = engine::GameObject::Create("row_item", list->transform());
+    lineObject->AddComponent<engine::RectTransform>();
+    auto* line = lineObject->AddComponent<game::FCRankEventItemView>();
+    auto image = [lineObject](const char* name) {
+        return engine::Ref<engine::Image>(
+            engine::GameObject::Create(name, lineObject->transform())->AddComponent<engine::Image>());
+    };
+    auto text = [lineObject](const char* name) {
+        return engine::Ref<engine::Text>(
+            engine::GameObject::Create(name, lineObject->transform())->AddComponent<engine::Text>());
+    };
+    line->m_ImageBackground = image("Background");
+    line->m_ImageRank = image("ImageRank");
+    line->m_ImageRankStar = image("ImageRankStar");
+    line->m_TextRank = text("TextRank");
+    line->m_TextRoleName = text("TextRoleName");
+    line->m_TextLikes = text("TextLikes");
+    page->m_LineTemplate = engine::Ref<game::FCRankEventItemView>(line);
+    layer->m_PageTemplate = engine::Ref<game::FCRankEventPage>(page);
+    auto* generalRoot = engine::GameObject::Create("GeneralLayer", body);
+    auto* general = generalRoot->AddComponent<game::FCRankGeneralLayer>();
+    general->m_ActiveRoot = engine::Ref<engine::GameObject>(generalRoot);
+    general->m_RoleTitle = engine::Ref<engine::Text>(
+        engine::GameObject::Create("RoleTitle", generalRoot->transform())->AddComponent<engine::Text>());
+    popup->m_GeneralLayer = engine::Ref<game::FCRankGeneralLayer>(general);
+    popup->m_EventLayer = engine::Ref<game::FCRankEventLayer>(layer);
+    game::PopupTemplates::AddButton(*popup, "ButtonEvent", "");
+    game::PopupTemplates::AddButton(*popup, "ButtonGeneral", "");
+    game::PopupTemplates::AddButton(*popup, "ButtonLeft", "");
+    game::PopupTemplates::AddButton(*popup, "ButtonRight", "");
+    if (engine::Transform* left = body->Find("ButtonLeft")) {
+        layer->m_ButtonLeft = engine::Ref<engine::GameObject>(left->gameObject());
+    }
+    if (engine::Transform* right = body->Find("ButtonRight")) {
+        layer->m_ButtonRight = engine::Ref<engine::GameObject>(right->gameObject());
+    }
+    game::PopupTemplates::AddCloseButton(*popup);
+    return root;
+})

@@ -1,0 +1,62 @@
+#pragma once
+// FCOutfitItemView: one cell of an outfit list: an entry's photo, its contest name, likes and final
+// position, or a wardrobe item's icon. The view owns the photo texture it shows. Lives on the
+// cells of a list popup's rows (the engine owns it).
+
+#include "game/core/ClothesData.h"
+#include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/ComponentType.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Button;
+class RawImage;
+class Text;
+class Texture2D;
+} // namespace engine
+
+namespace game {
+
+class FCOutfitItemView : public engine::MonoBehaviour {
+    HF_COMPONENT(FCOutfitItemView, "game::FCOutfitItemView")
+public:
+    static constexpr float kIconMaxWidth = 108.0f;
+    static constexpr float kIconMaxHeight = 128.0f;
+
+    FCOutfitItemView() = default;
+    FCOutfitItemView(const FCOutfitItemView& other);
+
+    engine::Ref<engine::RawImage> m_RawImage;
+    engine::Ref<engine::Text> m_TextTitle;
+    engine::Ref<engine::Text> m_TitleLike;
+    engine::Ref<engine::Text> m_TitleRank;
+    engine::Ref<engine::Button> m_Button;
+    std::function<void(FCOutfitItemView*)> OnClickAction;
+    ClothesDataPtr m_ClothesData;
+
+    void Init();
+    // Likes and position; none shows "? Likes" and "Pos ?".
+    void SetRankData(std::optional<int> rank, std::optional<int> likes);
+    void SetDressItemData(const ClothesDataPtr& row);
+    // Shows the texture and owns it; the one shown before is destroyed.
+    void SwitchTexture(engine::Texture2D* texture);
+    const ClothesDataPtr& ClothesData() const { return m_ClothesData; }
+
+    // "{0} Likes", or "? Likes" without a rank record.
+    static std::string LikeText(std::optional<int> likes);
+    // "Pos #{0}", "In Voting" for a rank below 1, or "Pos ?" without a rank record.
+    static std::string RankText(std::optional<int> rank);
+    // The uniform scale that fits an icon into 108 by 128; 1 when it fits.
+    static float IconScale(float width, float height);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    engine::Ref<engine::Texture2D> m_Texture2D;
+};
+
+} // namespace game

@@ -1,0 +1,82 @@
+#pragma once
+// FCRankEventPage: one finished contest's final ranking: a line per rank record (the player's own
+// record may follow the top 100), one line selected at a time with its entry photo shown large.
+// A copy of the rank layer's page template; the engine owns it.
+
+#include "online/contest/FCRankLayerData.h"
+#include "online/contest/MPContestBridge.h"
+#include "runtime/engine/routines/Routine.h"
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/MonoBehaviour.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Text;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+class FCRankEventItemView;
+
+class FCRankEventPage : public engine::MonoBehaviour {
+    HF_COMPONENT(FCRankEventPage, "game::FCRankEventPage")
+public:
+    FCRankEventPage() = default;
+    FCRankEventPage(const FCRankEventPage& other);
+
+    engine::Ref<engine::Text> m_TextTitle;
+    engine::Ref<engine::Transform> m_ListRoot;
+    engine::Ref<FCRankEventItemView> m_LineTemplate;
+    engine::Ref<engine::GameObject> m_Loading;
+
+    void SetContestData(const online::FashionContestItemData& contest);
+    // Shows the layer once; a null layer only hides the loading indicator (the page stays unloaded).
+    void LoadPage(const std::shared_ptr<online::FCRankLayerData>& layer);
+    // Shows the entry of that rank.
+    void LoadRoleByIndex(int rank);
+    void OnItemClick(FCRankEventItemView* line);
+    // The page's buttons: the selected entrant's profile and outfit once loaded, the reward rules.
+    void OnClickProfile();
+    void OnClickOutfit();
+    void OnClickRewards();
+    bool ProfileReady() const { return m_ProfileReady; }
+    bool OutfitReady() const { return m_OutfitReady; }
+
+    std::string leaderboard_id() const { return m_ContestData ? m_ContestData->leaderboard_id : std::string(); }
+    const std::optional<online::FashionContestItemData>& ContestData() const { return m_ContestData; }
+    const std::shared_ptr<online::FCRankLayerData>& LayerData() const { return m_LayerData; }
+    bool Loaded() const { return m_Loaded; }
+    int SelectIndex() const { return m_SelectIndex; }
+    // The entry photo shown large: the selected record's work_url.
+    const std::string& RoleUrl() const { return m_RoleUrl; }
+    std::vector<FCRankEventItemView*> Lines() const;
+
+private:
+    online::FCRankLayerItemData* FindByRank(int rank) const;
+    void LoadRoleView(online::FCRankLayerItemData* item);
+    engine::Routine RequestProfile(std::string userId);
+    engine::Routine RequestEntry(std::string userId, std::string workId);
+    // The entry's girl clothes ids; none for an entry whose look cannot be read.
+    static std::optional<std::vector<std::string>> GirlClothes(const std::string& roleData);
+
+    std::optional<online::FashionContestItemData> m_ContestData;
+    std::shared_ptr<online::FCRankLayerData> m_LayerData;
+    std::vector<engine::Ref<FCRankEventItemView>> m_Lines;
+    engine::Ref<FCRankEventItemView> m_SelectItem;
+    int m_SelectIndex = 1;
+    bool m_Loaded = false;
+    std::string m_RoleUrl;
+    bool m_ProfileReady = false;
+    bool m_OutfitReady = false;
+    // Entries of the selected lines, by work id.
+    std::map<std::string, online::FashionContestWorkData> m_Entries;
+};
+
+} // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+// PlayerProfilePopup: another contestant's profile, opened from a leaderboard row: avatar, names,
+// level, wins and skills, and buttons to that player's used outfits, wardrobe and liked outfits.
+// Template "PlayerProfilePopup" (hide type HideAll); owned by the engine on the popup stack.
+
+#include "game/ui/ComPopupBase.h"
+#include "online/contest/FCRankLayerItemData.h"
+
+#include <optional>
+#include <string>
+
+namespace game {
+
+class PlayerProfileInfoView;
+
+class PlayerProfilePopup : public ComPopupBase {
+    HF_COMPONENT(PlayerProfilePopup, "game::PlayerProfilePopup")
+public:
+    static constexpr const char* kTemplatePath = "PlayerProfilePopup";
+    static constexpr const char* popupKeyName = "fashioncontest_player_profile";
+
+    PlayerProfilePopup() = default;
+    PlayerProfilePopup(const PlayerProfilePopup& other) : ComPopupBase(other), m_InfoView(other.m_InfoView) {}
+
+    static PlayerProfilePopup* Create();
+
+    engine::Ref<PlayerProfileInfoView> m_InfoView;
+
+    void SetUserData(const online::FCRankLayerItemData& row);
+    void SetUserID(const std::string& userId) { m_UserID = userId; }
+    const std::string& UserID() const { return m_UserID; }
+    // The photo the outfit lists show: the row's work photo, else the profile's.
+    std::string WorkUrl() const { return m_UserData ? m_UserData->ProfileWorkUrl() : std::string(); }
+
+    void Init() override;
+
+private:
+    std::string m_UserID;
+    std::optional<online::FCRankLayerItemData> m_UserData;
+};
+
+} // namespace game
