@@ -1,0 +1,11 @@
+#include "game/dress/FCErrorPopup.h"
+
+#include "online/contest/GameMPPopupUtil.h"
+
+namespace game {
+
+void FCErrorPopup::Create(const std::string& title, const std::string& message, std::function<void()> endAction) {
+    online::GameMPPopupUtil::ShowMessagePopup({title, message, "Ok"}, std::move(endAction), kTemplate);
+}
+
+} // namespace game
