@@ -217,6 +217,29 @@ void CPSubmitControl::LeaveToMap() {
     studio::MirraMainController::EnterScene(studio::MirraSceneID::Map);
 }
 
+bool CPSubmitControl::OnBackButtonPress() {
+    if (m_InShowScreenShot) {
+        return true;
+    }
+    if (!m_ShotRoot || !m_ShotRoot->activeSelf()) {
+        return false;
+    }
+    CloseScreenShot();
+    return true;
+}
+
+void CPSubmitControl::CloseScreenShot() {
+    if (m_InShowScreenShot) {
+        return;
+    }
+    if (m_ButtonShot) {
+        m_ButtonShot->SetActive(true);
+    }
+    if (m_ShotRoot) {
+        m_ShotRoot->SetActive(false);
+    }
+}
+
 std::string CPSubmitControl::GetErrorInfo(int code) {
     if (code == 100) {
         return "The contest has expired. Go back and enjoy other open contests!";

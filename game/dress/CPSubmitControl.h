@@ -68,6 +68,12 @@ public:
     void OnWriteResult(std::shared_ptr<online::MultiplayerWriteResultData> result);
     void PlayConsume();
     static std::string GetErrorInfo(int code);
+    // Handled while the photo view pops in (nothing happens) or is open (it closes); not handled
+    // without a photo view, so the scene goes back to dressing.
+    bool OnBackButtonPress();
+    void CloseScreenShot();
+    bool m_InShowScreenShot = false;
+    engine::Ref<engine::GameObject> m_ButtonShot;
 
     bool InSubmit() const { return m_InSubmit; }
     bool InConsume() const { return m_InConsume; }

@@ -3,6 +3,7 @@
 // show, the role cameras' slots, and reading a submitted look.
 #include "game/dress/CPSubmitControl.h"
 #include "game/dress/CardMakerShoot.h"
+#include "game/dress/ContestPreparationSceneManager.h"
 #include "game/dress/FCCameraPos.h"
 #include "game/dress/FCTool.h"
 #include "game/dress/MapFashionContestButton.h"
@@ -180,6 +181,26 @@ TEST(FCScreensTimeKey, LaterTimesGiveSmallerTwelveDigitKeys) {
     const std::string b = game::FCTool::GetTimeKey(earlier.AddSeconds(60));
     EXPECT_EQ(a.size(), 12u);
     EXPECT_LT(b, a);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FCScreensPreparation, HorseCategoriesGainHairOnceItIsOpen) {
+    using game::ClothesType;
+    EXPECT_EQ(game::ContestPreparationSceneManager::HorseCategories(false),
+              (std::vector<ClothesType>{ClothesType::Saddle, ClothesType::Bridle, ClothesType::LegWarmers}));
+    EXPECT_EQ(game::ContestPreparationSceneManager::HorseCategories(true),
+              (std::vector<ClothesType>{ClothesType::Saddle, ClothesType::Bridle, ClothesType::LegWarmers,
+                                        ClothesType::Hair}));
+}
+
+TEST(FCScreensPreparation, ErrorTextsByServerCode) {
+    EXPECT_EQ(game::CPSubmitControl::GetErrorInfo(100), "The contest has expired. Go back and enjoy other open contests!");
+    for (const int code : {-1, 0, 2, 13, 101}) {
+        EXPECT_EQ(game::CPSubmitControl::GetErrorInfo(code), "Failed to connect server");
+    }
 }
 
 } // namespace

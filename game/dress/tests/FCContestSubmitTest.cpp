@@ -4,6 +4,10 @@
 // gives touch back. Checked on the stored wallet, as the next start reads it.
 #include "game/core/GameRecordStateModel.h"
 #include "game/dress/CPSubmitControl.h"
+#include "game/dress/MapFashionContestItemView.h"
+#include "game/dress/MapFashionContestPopup.h"
+#include "online/contest/MPContestNotificationData.h"
+#include "runtime/engine/ui/Text.h"
 #include "game/dress/tests/FCContestSupport.h"
 #include "online/client/NakamaRpcInfo.h"
 #include "online/contest/BaaSMPBridge.h"
@@ -26,6 +30,17 @@ class ScriptedSubmitBridge : public online::MPContestBridge {
 public:
     SubmitAnswer answer = SubmitAnswer::Success;
     int writes = 0;
+    std::shared_ptr<online::ContestMenuData> menu;
+    std::int64_t nextSeconds = 0;
+    int menuRequests = 0;
+
+    async::Task<std::shared_ptr<online::ContestMenuData>> RequestOpenContestDataAsync() override {
+        ++menuRequests;
+        return async::Task<std::shared_ptr<online::ContestMenuData>>::FromResult(menu);
+    }
+    async::Task<std::int64_t> RequestNextContestTimeAsync() override {
+        return async::Task<std::int64_t>::FromResult(nextSeconds);
+    }
 
 protected:
     async::Task<std::shared_ptr<online::MultiplayerWriteResultData>> WriteContestWorkToServer(
@@ -164,6 +179,93 @@ TEST_F(FCContestSubmitTest, WithoutBlueEnergyNothingIsUploaded) {
     Finish(control);
     EXPECT_EQ(bridge_->writes, 0);
     EXPECT_EQ(leftToMap_, 0);
+}
+
+TEST_F(FCContestSubmitTest, BackOnThePhotoStageClosesAnOpenPhotoViewFirst) {
+    game::CPSubmitControl& control = Stage(false);
+    auto* shot = engine::GameObject::Create("ShotView", control.transform());
+    control.m_ShotRoot = shot;
+    shot->SetActive(false);
+    EXPECT_FALSE(control.OnBackButtonPress()) << "no photo view: the scene goes back to dressing";
+    shot->SetActive(true);
+    control.m_InShowScreenShot = true;
+    EXPECT_TRUE(control.OnBackButtonPress());
+    EXPECT_TRUE(shot->activeSelf()) << "nothing happens while the view pops in";
+    control.m_InShowScreenShot = false;
+    EXPECT_TRUE(control.OnBackButtonPress());
+    EXPECT_FALSE(shot->activeSelf());
+}
+
+class FCContestListTest : public FCContestSubmitTest {
+protected:
+    game::MapFashionContestPopup& OpenList() {
+        auto* root = engine::GameObject::Create("MapFashionContestPopup");
+        auto* popup = root->AddComponent<game::MapFashionContestPopup>();
+        popup->m_EmptyTip = engine::GameObject::Create("EmptyTip", root->transform());
+        popup->m_EmptyTip->SetActive(false);
+        popup->m_ContestRoot = engine::GameObject::Create("ContestRoot", root->transform())->transform();
+        popup->m_PlayedRoot = engine::GameObject::Create("PlayedRoot", root->transform())->transform();
+        StepFrames(3);
+        return *popup;
+    }
+    static online::FashionContestItemData ListContest(std::string id, bool premium) {
+        online::FashionContestItemData item;
+        item.id = std::move(id);
+        item.metadata = premium ? R"({"contest_type":"premium"})" : "{}";
+        item.end_time = "2099-01-01T00:00:00Z";
+        return item;
+    }
+};
+
+TEST_F(FCContestListTest, WithoutContestDataTheListShowsItsEmptyTip) {
+    game::MapFashionContestPopup& popup = OpenList();
+    EXPECT_EQ(bridge_->menuRequests, 1);
+    EXPECT_TRUE(popup.EmptyTipShown());
+    EXPECT_TRUE(popup.Rows().empty());
+    EXPECT_FALSE(popup.InRequestMenuData());
+}
+
+TEST_F(FCContestListTest, RowsUnplayedFirstAndAnEntryChecksItsCost) {
+    bridge_->menu = std::make_shared<online::ContestMenuData>();
+    bridge_->menu->contestList = {ListContest("premium", true), ListContest("played", false),
+                                  ListContest("normal", false)};
+    bridge_->menu->playedDict = {{"played", true}};
+    game::MapFashionContestPopup& popup = OpenList();
+    std::vector<std::string> rows;
+    for (const auto& row : popup.Rows()) {
+        rows.push_back(row->itemData.id);
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"normal", "premium", "played"}));
+    EXPECT_FALSE(popup.EmptyTipShown());
+    EXPECT_TRUE(online::MPContestNotificationData::Load().has_value()) << "kept for the reminders";
+
+    Record().set_diamond(9);
+    popup.EnterContest(ListContest("premium", true));
+    EXPECT_FALSE(online::BaaSMPBridge::Instance()->ContestCache().selectContestData.has_value())
+        << "9 gems do not enter a premium contest";
+    Record().set_diamond(10);
+    popup.EnterContest(ListContest("premium", true));
+    ASSERT_TRUE(online::BaaSMPBridge::Instance()->ContestCache().selectContestData.has_value());
+    EXPECT_EQ(online::BaaSMPBridge::Instance()->ContestCache().selectContestData->id, "premium");
+    EXPECT_EQ(Record().diamond(), 10) << "nothing is charged before the entry is accepted";
+}
+
+TEST_F(FCContestListTest, EveryContestPlayedShowsTheNextContestCountdown) {
+    bridge_->menu = std::make_shared<online::ContestMenuData>();
+    bridge_->menu->contestList = {ListContest("played", false)};
+    bridge_->menu->playedDict = {{"played", true}};
+    bridge_->nextSeconds = 26 * 3600;
+    auto* root = engine::GameObject::Create("MapFashionContestPopup");
+    auto* popup = root->AddComponent<game::MapFashionContestPopup>();
+    popup->m_EmptyTip = engine::GameObject::Create("EmptyTip", root->transform());
+    popup->m_NextTimeRoot = engine::GameObject::Create("NextTime", root->transform());
+    popup->m_NextTimeRoot->SetActive(false);
+    popup->m_TextNextTime =
+        engine::GameObject::Create("Text", popup->m_NextTimeRoot->transform())->AddComponent<engine::Text>();
+    StepFrames(3);
+    EXPECT_TRUE(popup->m_NextTimeRoot->activeSelf());
+    EXPECT_EQ(popup->m_TextNextTime->text().substr(0, 3), "1d ");
+    EXPECT_FALSE(popup->EmptyTipShown());
 }
 
 } // namespace
