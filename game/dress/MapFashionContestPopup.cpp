@@ -87,7 +87,6 @@ bool MapFashionContestPopup::IsStartUpCompleted() {
 }
 
 void MapFashionContestPopup::Start() {
-    popupKey = POPUPKEY;
     m_DDNAPopupName = POPUPKEY;
     ComPopupBase::Start();
     StartCoroutine(InitOpenContest(true), "MapFashionContestPopup.InitOpenContest");

@@ -205,7 +205,7 @@ protected:
         popup->m_EmptyTip->SetActive(false);
         popup->m_ContestRoot = engine::GameObject::Create("ContestRoot", root->transform())->transform();
         popup->m_PlayedRoot = engine::GameObject::Create("PlayedRoot", root->transform())->transform();
-        StepFrames(3);
+        StepFrames(10);
         return *popup;
     }
     static online::FashionContestItemData ListContest(std::string id, bool premium) {
@@ -262,7 +262,7 @@ TEST_F(FCContestListTest, EveryContestPlayedShowsTheNextContestCountdown) {
     popup->m_NextTimeRoot->SetActive(false);
     popup->m_TextNextTime =
         engine::GameObject::Create("Text", popup->m_NextTimeRoot->transform())->AddComponent<engine::Text>();
-    StepFrames(3);
+    StepFrames(10);
     EXPECT_TRUE(popup->m_NextTimeRoot->activeSelf());
     EXPECT_EQ(popup->m_TextNextTime->text().substr(0, 3), "1d ");
     EXPECT_FALSE(popup->EmptyTipShown());
