@@ -163,7 +163,7 @@ void CPSubmitControl::OnWriteResult(std::shared_ptr<online::MultiplayerWriteResu
     m_LastErrorText = GetErrorInfo(code);
     engine::Debug::LogWarning("CPSubmitControl->OnWriteResult: the entry failed with code " + std::to_string(code));
     engine::Ref<CPSubmitControl> self(this);
-    FCErrorPopup::Create("Failed Submission", m_LastErrorText, [self, refused] {
+    m_ErrorPopup = FCErrorPopup::Create("Failed Submission", m_LastErrorText, [self, refused] {
         CPSubmitControl* control = self.get();
         if (control == nullptr || !refused) {
             return;

@@ -5,6 +5,7 @@
 // indicator "FashionContest_Submit" shows; every end of the write (a failed or faulted one
 // included) turns them back. A component of the scene; the scene owns it.
 
+#include "game/ui/ComPopupBase.h"
 #include "game/ui/RoleData.h"
 #include "online/contest/FashionContestItemData.h"
 #include "online/contest/MPContestSubmitData.h"
@@ -26,6 +27,7 @@ class Text;
 
 namespace game {
 
+class ComPopupBase;
 class ContestEnergyView;
 class ContestDiamondView;
 
@@ -79,6 +81,8 @@ public:
     bool InConsume() const { return m_InConsume; }
     // The text of the last "Failed Submission" popup; empty when none showed.
     const std::string& LastErrorText() const { return m_LastErrorText; }
+    // The "Failed Submission" popup while it shows.
+    ComPopupBase* ErrorPopup() const { return m_ErrorPopup.get(); }
 
 private:
     engine::Routine SubmitRoutine();
@@ -89,6 +93,7 @@ private:
     bool m_InSubmit = false;
     bool m_InConsume = false;
     std::string m_LastErrorText;
+    engine::Ref<ComPopupBase> m_ErrorPopup;
 };
 
 } // namespace game

@@ -4,8 +4,9 @@
 
 namespace game {
 
-void FCErrorPopup::Create(const std::string& title, const std::string& message, std::function<void()> endAction) {
-    online::GameMPPopupUtil::ShowMessagePopup({title, message, "Ok"}, std::move(endAction), kTemplate);
+ComPopupBase* FCErrorPopup::Create(const std::string& title, const std::string& message,
+                                   std::function<void()> endAction) {
+    return online::GameMPPopupUtil::ShowMessagePopup({title, message, "Ok"}, std::move(endAction), kTemplate);
 }
 
 } // namespace game

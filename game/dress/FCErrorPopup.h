@@ -8,10 +8,13 @@
 
 namespace game {
 
+class ComPopupBase;
+
 class FCErrorPopup {
 public:
     static constexpr const char* kTemplate = "Popup_InternetFailed_Message";
-    static void Create(const std::string& title, const std::string& message, std::function<void()> endAction);
+    // The shown popup, or none.
+    static ComPopupBase* Create(const std::string& title, const std::string& message, std::function<void()> endAction);
 };
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include "game/dress/MapFashionContestItemView.h"
 #include "game/dress/MapFashionContestPopup.h"
 #include "online/contest/MPContestNotificationData.h"
+#include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/Text.h"
 #include "game/dress/tests/FCContestSupport.h"
 #include "online/client/NakamaRpcInfo.h"
@@ -165,6 +166,16 @@ TEST_F(FCContestSubmitTest, FailedWritesChargeNothingAndSayWhy) {
         EXPECT_FALSE(control.InSubmit()) << "the busy state ends";
         EXPECT_FALSE(control.InConsume());
         EXPECT_EQ(control.LastErrorText(), c.text);
+        game::ComPopupBase* popup = control.ErrorPopup();
+        ASSERT_NE(popup, nullptr) << "the player is told";
+        EXPECT_EQ(leftToMap_, 0) << "the stage waits for the popup";
+        {
+            engine::Transform* content = popup->transform()->Find("Body/Content");
+            ASSERT_NE(content, nullptr);
+            EXPECT_EQ(content->gameObject()->GetComponent<engine::Text>()->text(), c.text);
+            popup->CloseWithoutAnimation();
+        }
+        StepFrames(1);
         EXPECT_EQ(leftToMap_, c.leftToMap);
         EXPECT_EQ(online::BaaSMPBridge::Instance()->CurrEnergyCount(), kFCBlueEnergyDefault);
         engine::Object::Destroy(control.gameObject());
