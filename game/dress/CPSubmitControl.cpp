@@ -95,7 +95,11 @@ void CPSubmitControl::GoSubmit() {
                                             online::BaaSMPBridge::Instance()->CurrEnergyCount() > 0);
     switch (CheckEntry(*m_ContestItemData, Gems(), energyLeft)) {
     case EntryCheck::NotEnoughGems:
-        GameStorePopup::Create(StoreOpenType::Diamonds);
+        if (OnOpenGemStore) {
+            OnOpenGemStore();
+        } else {
+            GameStorePopup::Create(StoreOpenType::Diamonds);
+        }
         return;
     case EntryCheck::NotEnoughEnergy:
         online::GameMPPopupUtil::ShowMessagePopup(

@@ -55,6 +55,8 @@ public:
     std::function<void(RoleType)> OnDressUpAction;
     // Where the stage leads once the entry is done; the scene switch to the map by default.
     std::function<void()> OnLeaveToMap;
+    // Opens the store at its gems; GameStorePopup by default.
+    std::function<void()> OnOpenGemStore;
 
     online::MPContestSubmitData m_SubmitData;
     std::optional<online::FashionContestItemData> m_ContestItemData;

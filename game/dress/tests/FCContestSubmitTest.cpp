@@ -85,6 +85,7 @@ protected:
         auto* object = engine::GameObject::Create("CPSubmit");
         auto* control = object->AddComponent<game::CPSubmitControl>();
         control->OnLeaveToMap = [this] { ++leftToMap_; };
+        control->OnOpenGemStore = [this] { ++gemStoreOpened_; };
         StepFrames(1);
         // The pictures of a taken photo.
         control->m_SubmitData.texturePhoto = engine::Texture2D::Create(4, 4);
@@ -110,6 +111,7 @@ protected:
     std::shared_ptr<ScriptedSubmitBridge> bridge_;
     engine::Ref<game::CPSubmitControl> control_;
     int leftToMap_ = 0;
+    int gemStoreOpened_ = 0;
 };
 
 TEST_F(FCContestSubmitTest, AnAcceptedNormalEntryTakesOneBlueEnergyAfterTheWriteAndReturnsToTheMap) {
@@ -139,6 +141,7 @@ TEST_F(FCContestSubmitTest, APremiumEntryNeedsTenGems) {
         EXPECT_EQ(bridge_->writes, c.writes) << "nothing is uploaded without the gems";
         EXPECT_EQ(Record().diamond(), c.gemsAfter);
         EXPECT_EQ(leftToMap_, c.writes);
+        EXPECT_EQ(gemStoreOpened_, 1) << "the gems store opens only for the short wallet";
         engine::Object::Destroy(control.gameObject());
         StepFrames(1);
     }
