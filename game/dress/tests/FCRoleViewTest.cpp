@@ -92,7 +92,7 @@ TEST_F(FCRoleViewTest, AStoredPhotoIsShownAMissingOneLeavesTheViewEmpty) {
 TEST_F(FCRoleViewTest, PicturesOnAnotherHostAreNeverFetched) {
     game::FCRoleView& view = MakeView();
     int ended = 0;
-    for (const std::string url : {std::string("https://pictures.elsewhere.example/works/w1.png"),
+    for (const std::string& url : {std::string("https://pictures.elsewhere.example/works/w1.png"),
                                   std::string("../../works/w1.png"), std::string("/etc/passwd")}) {
         SCOPED_TRACE(url);
         view.LoadRole2D(url, [&ended] { ++ended; });
