@@ -362,11 +362,13 @@ TEST_F(TextureStoreTest, StoragePathsAreFetchedFromTheDownloadBase) {
     online::BaasMPServerUtil::set_DownloadBaseUrl(server.Url("/cdn"));
     EXPECT_EQ(CDNTextureDownload::GetCdnUrl("https://images.example/x.png"), "") << "a foreign host is refused";
     EXPECT_EQ(CDNTextureDownload::GetCdnUrl("../secret.png"), "");
+    const bool development = fw::BuildSettings::IsDevelopmentBuild();
+    fw::BuildSettings::set_DevelopmentBuild(false);
     EXPECT_EQ(CDNTextureDownload::GetCdnUrl(server.Url("/cdn/contest/photo1.png")), "")
         << "plain http only in development builds";
     fw::BuildSettings::set_DevelopmentBuild(true);
     EXPECT_EQ(CDNTextureDownload::GetCdnUrl(server.Url("/cdn/contest/photo1.png")), server.Url("/cdn/contest/photo1.png"));
-    fw::BuildSettings::set_DevelopmentBuild(false);
+    fw::BuildSettings::set_DevelopmentBuild(development);
     auto view = CDNTextureDownload::Create(engine::GameObject::Create("Poster"));
     std::vector<engine::Texture2D*> got;
     view.Get("contest/photo1.png", [&](engine::Texture2D* t) { got.push_back(t); });
