@@ -1,6 +1,7 @@
 #include "app/AdsRoadDemo.h"
 #include "app/CompetitionRoadDemo.h"
 #include "app/DressRoadDemo.h"
+#include "game/dress/ContestRoadDemo.h"
 #include "app/DressageRoadDemo.h"
 #include "app/DuelRoadDemo.h"
 #include "app/PicnicRoadDemo.h"
@@ -160,6 +161,7 @@ private:
         co_yield AdsRoadDemo::Run();
         co_yield CompetitionRoadDemo::Run();
         co_yield DressRoadDemo::Run();
+        co_yield game::ContestRoadDemo::Run();
         co_yield DressageRoadDemo::Enter();
         co_yield DuelRoadDemo::Run();
         co_yield DressageRoadDemo::Finish();

@@ -26,7 +26,9 @@ public:
              TextureStore::ErrorCallback onError = {});
     // Passes the URL on as given.
     void PreGet(const std::string& url);
-    // A text that begins with "https://" as it is; anything else as a storage path.
+    // An https URL of the contest storage's host (http too in development builds) as it is; a
+    // relative storage path under the download base; empty (refused) for anything else: other
+    // hosts, absolute or ".." paths.
     static std::string GetCdnUrl(const std::string& urlOrPath);
 
     engine::Ref<TextureDownload> download;

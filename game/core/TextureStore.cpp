@@ -259,6 +259,18 @@ engine::Routine TextureStore::FetchRoutine(std::string url, std::function<void(c
         co_return;
     }
     request->Dispose();
+    std::error_code sizeError;
+    const std::uintmax_t bytes = std::filesystem::file_size(tempFile, sizeError);
+    if (!sizeError && bytes > kMaxPictureBytes) {
+        // Other players' pictures: a body beyond the cap is not kept or decoded.
+        const std::string error = "the picture is larger than " + std::to_string(kMaxPictureBytes) + " bytes";
+        engine::Debug::LogError("Failed to load resource " + LoggableUrl(url) + " " + error);
+        engine::File::Delete(tempFile);
+        if (onError) {
+            onError(error);
+        }
+        co_return;
+    }
     if (onSuccess) {
         onSuccess(tempFile);
     }

@@ -47,6 +47,8 @@ public:
     using ErrorCallback = std::function<void(const std::string&)>;
 
     static constexpr std::uintmax_t kFullBytes = 1073741824;
+    // The largest picture kept from a download.
+    static constexpr std::uintmax_t kMaxPictureBytes = 8u * 1024u * 1024u;
 
     // The temporary-cache folder + "/image_cache/download/" and "/image_cache/temp/".
     static std::string cachePath();

@@ -5,13 +5,10 @@
 
 #include "online/contest/FashionContestItemData.h"
 #include "runtime/engine/core/Ref.h"
+#include "runtime/engine/render/Texture2D.h"
 
 #include <optional>
 #include <string>
-
-namespace engine {
-class Texture2D;
-}
 
 namespace online {
 

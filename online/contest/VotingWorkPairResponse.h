@@ -5,14 +5,11 @@
 
 #include "online/contest/FashionContestItemData.h"
 #include "runtime/engine/core/Ref.h"
+#include "runtime/engine/render/Texture2D.h"
 
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Texture2D;
-}
 
 namespace online {
 

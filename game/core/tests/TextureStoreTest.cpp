@@ -4,6 +4,7 @@
 #include "game/core/TextureStore.h"
 
 #include "framework/core/logging/ServerLoggerProvider.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "game/core/CDNTextureDownload.h"
 #include "game/core/TextureDownload.h"
 #include "online/contest/BaasMPServerUtil.h"
@@ -359,7 +360,15 @@ TEST_F(TextureStoreTest, AStoreReplacedDuringADownloadLetsItFinishIntoTheCacheOn
 TEST_F(TextureStoreTest, StoragePathsAreFetchedFromTheDownloadBase) {
     server.ServeBytes("/cdn/contest/photo1.png", Png(2, 2), "image/png");
     online::BaasMPServerUtil::set_DownloadBaseUrl(server.Url("/cdn"));
-    EXPECT_EQ(CDNTextureDownload::GetCdnUrl("https://images.example/x.png"), "https://images.example/x.png");
+    EXPECT_EQ(CDNTextureDownload::GetCdnUrl("https://images.example/x.png"), "") << "a foreign host is refused";
+    EXPECT_EQ(CDNTextureDownload::GetCdnUrl("../secret.png"), "");
+    const bool development = fw::BuildSettings::IsDevelopmentBuild();
+    fw::BuildSettings::set_DevelopmentBuild(false);
+    EXPECT_EQ(CDNTextureDownload::GetCdnUrl(server.Url("/cdn/contest/photo1.png")), "")
+        << "plain http only in development builds";
+    fw::BuildSettings::set_DevelopmentBuild(true);
+    EXPECT_EQ(CDNTextureDownload::GetCdnUrl(server.Url("/cdn/contest/photo1.png")), server.Url("/cdn/contest/photo1.png"));
+    fw::BuildSettings::set_DevelopmentBuild(development);
     auto view = CDNTextureDownload::Create(engine::GameObject::Create("Poster"));
     std::vector<engine::Texture2D*> got;
     view.Get("contest/photo1.png", [&](engine::Texture2D* t) { got.push_back(t); });

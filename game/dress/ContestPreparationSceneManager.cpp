@@ -1,0 +1,208 @@
+#include "game/dress/ContestPreparationSceneManager.h"
+
+#include "framework/core/logging/ServerLoggerProvider.h"
+#include "game/competition/DressageDUControl.h"
+#include "game/core/CDNTextureDownload.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/dress/CPSubmitControl.h"
+#include "game/dress/DressUIControl.h"
+#include "game/dress/FCDressupUIAnimation.h"
+#include "game/dress/FashionContestModule.h"
+#include "game/world/GameRoleControl.h"
+#include "online/contest/BaaSMPBridge.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/render/Texture2D.h"
+#include "runtime/engine/ui/RawImage.h"
+#include "studio/core/MirraMainController.h"
+
+HF_REGISTER_COMPONENT(game::ContestPreparationSceneManager)
+
+namespace game {
+
+std::vector<ClothesType> ContestPreparationSceneManager::HorseCategories(bool horseHairOpen) {
+    std::vector<ClothesType> types{ClothesType::Saddle, ClothesType::Bridle, ClothesType::LegWarmers};
+    if (horseHairOpen) {
+        types.push_back(ClothesType::Hair);
+    }
+    return types;
+}
+
+void ContestPreparationSceneManager::Start() {
+    GameGenericSceneBase::Start();
+    FashionContestModule::set_IsBackFromContest(true);
+    engine::Ref<ContestPreparationSceneManager> self(this);
+    if (CPSubmitControl* submit = m_SubmitControl.get()) {
+        submit->OnDressUpAction = [self](RoleType type) {
+            if (ContestPreparationSceneManager* scene = self.get()) {
+                scene->PlayDressUp(type);
+            }
+        };
+    }
+    if (!_dressageDuControl) {
+        _dressageDuControl = engine::Ref<DressageDUControl>(DressageDUControl::Instance());
+    }
+    if (DressageDUControl* step = _dressageDuControl.get()) {
+        if (DressUIControl* panel = step->UIControl()) {
+            panel->SetDDNAButtonID("fashioncontest_dressup");
+        }
+    }
+    LoadBackground();
+    LoadCharacter();
+    InitDress();
+    if (CPSubmitControl* submit = m_SubmitControl.get()) {
+        submit->Hide();
+    }
+}
+
+void ContestPreparationSceneManager::LoadBackground() {
+    online::BaaSMPBridge* bridge = online::BaaSMPBridge::Instance();
+    if (bridge == nullptr || !bridge->ContestCache().selectContestData) {
+        return;
+    }
+    const std::string poster = bridge->ContestCache().selectContestData->poster_image_url;
+    CDNTextureDownload download = CDNTextureDownload::Create(gameObject());
+    engine::Ref<ContestPreparationSceneManager> self(this);
+    download.Get(
+        poster,
+        [self](engine::Texture2D* texture) {
+            ContestPreparationSceneManager* scene = self.get();
+            if (scene == nullptr || texture == nullptr) {
+                if (texture != nullptr) {
+                    engine::Object::Destroy(texture);
+                }
+                return;
+            }
+            scene->m_TextureBackground = engine::Ref<engine::Texture2D>(texture);
+            if (scene->m_ImageBackground) {
+                scene->m_ImageBackground->set_texture(texture);
+                scene->m_ImageBackground->SetNativeSize();
+            }
+        },
+        [](const std::string& error) { fw::FCDebug::Log("ContestPreparationSceneManager: " + error); });
+}
+
+void ContestPreparationSceneManager::LoadCharacter() {
+    auto record = recordStateModel;
+    if (!record) {
+        return;
+    }
+    if (record->girl0()) {
+        if (GameRoleControl* girl = GameRoleControl::CreateRole(*record->girl0(), true)) {
+            girl->transform()->SetParent(playerRoot.get(), false);
+            girl->transform()->set_localPosition(engine::Vector3{0.02f, 0.0f, -0.04f});
+            girlControl = engine::Ref<GameRoleControl>(girl);
+        }
+    }
+    if (record->horse0()) {
+        if (GameRoleControl* horse = GameRoleControl::CreateRole(*record->horse0(), true)) {
+            horse->transform()->SetParent(playerRoot.get(), false);
+            horse->transform()->set_localPosition(engine::Vector3{0.0f, 0.0f, 0.0f});
+            horseControl = engine::Ref<GameRoleControl>(horse);
+        }
+    }
+}
+
+void ContestPreparationSceneManager::InitDress() {
+    DressageDUControl* step = _dressageDuControl.get();
+    if (step == nullptr) {
+        engine::Debug::LogError("ContestPreparationSceneManager->InitDress: the scene has no dress-up step");
+        return;
+    }
+    if (DressUIControl* panel = step->UIControl()) {
+        panel->horseClothTypes = HorseCategories(recordStateModel && recordStateModel->OpenHorseHairCategory());
+    }
+    step->SetNeedActive(false);
+    if (FCDressupUIAnimation* animation = m_DressupAnimation.get()) {
+        animation->SetHide();
+    }
+}
+
+void ContestPreparationSceneManager::OnLoadingFinished() {
+    GameGenericSceneBase::OnLoadingFinished();
+    PlayDressUp(RoleType::Girl_0);
+}
+
+void ContestPreparationSceneManager::SetTouch(bool enable) {
+    if (studio::MirraMainController* controller = studio::MirraMainController::Instance()) {
+        controller->set_TouchEnable(enable);
+    }
+}
+
+void ContestPreparationSceneManager::PlayDressUp(RoleType type) {
+    if (m_BackgroundDressUp) {
+        m_BackgroundDressUp->SetActive(true);
+    }
+    m_DressRoleType = type;
+    if (CPSubmitControl* submit = m_SubmitControl.get()) {
+        submit->Hide();
+    }
+    if (DressageDUControl* step = _dressageDuControl.get()) {
+        step->InitRole(girlControl.get(), horseControl.get());
+        if (FCDressupUIAnimation* animation = m_DressupAnimation.get()) {
+            animation->Show(0.3f);
+        }
+        step->SetBegin(type);
+    }
+    SetTouch(true);
+    m_InPhotoSubmit = false;
+}
+
+void ContestPreparationSceneManager::SetRoleSubmit() {
+    m_InPhotoSubmit = true;
+    if (m_BackgroundDressUp) {
+        m_BackgroundDressUp->SetActive(false);
+    }
+    if (FCDressupUIAnimation* animation = m_DressupAnimation.get()) {
+        animation->Hide(0.3f);
+    }
+    if (CPSubmitControl* submit = m_SubmitControl.get()) {
+        submit->Show();
+    }
+}
+
+bool ContestPreparationSceneManager::OnBackButtonPress() {
+    studio::MirraMainController* controller = studio::MirraMainController::Instance();
+    if (controller != nullptr && !controller->TouchEnable()) {
+        return true;
+    }
+    if (!m_InPhotoSubmit) {
+        engine::Ref<ContestPreparationSceneManager> self(this);
+        if (DressageDUControl* step = _dressageDuControl.get()) {
+            step->DoBackToLastStep([self] {
+                if (ContestPreparationSceneManager* scene = self.get()) {
+                    scene->GameGenericSceneBase::OnBackButtonPress();
+                }
+            });
+        } else {
+            GameGenericSceneBase::OnBackButtonPress();
+        }
+        return true;
+    }
+    CPSubmitControl* submit = m_SubmitControl.get();
+    const bool used = submit != nullptr && submit->OnBackButtonPress();
+    if (!used) {
+        DressageDUControl* step = _dressageDuControl.get();
+        PlayDressUp(step ? step->CurrentRoleType : m_DressRoleType);
+    }
+    return true;
+}
+
+void ContestPreparationSceneManager::OnButtonClickWithButtonName(const std::string& buttonName) {
+    if (buttonName == "BackBtn") {
+        OnBackButtonPress();
+        return;
+    }
+    GameGenericSceneBase::OnButtonClickWithButtonName(buttonName);
+}
+
+void ContestPreparationSceneManager::OnDestroy() {
+    GameGenericSceneBase::OnDestroy();
+    if (engine::Texture2D* texture = m_TextureBackground.get()) {
+        engine::Object::Destroy(texture);
+    }
+    m_TextureBackground = {};
+}
+
+} // namespace game
