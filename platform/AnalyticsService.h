@@ -2,10 +2,10 @@
 // AnalyticsService: sends analytics events through the publisher SDK bridge (LMKAnalytics) to a
 // mask of analytics targets (by default the event-analytics target) and ends timed ones there;
 // each event is also written to the engine log, and the last one is kept for tools. The level, revive, cinema
-// and custom reports go to the framework server through the LgxAnalyticsProvider the context binds
+// and custom reports go to the framework server through the ILgxAnalyticsProvider the context binds
 // (or one handed over with set_LgxAnalyticsProvider); without one they are only logged. One shared
 // instance, owned by the main context.
-#include "platform/LgxAnalyticsProvider.h"
+#include "platform/publishing/ILgxAnalyticsProvider.h"
 #include "platform/PlatformServices.h"
 #include "runtime/inject/OptionalInject.h"
 
@@ -38,8 +38,8 @@ public:
                       const std::string& completedStatus) override;
     void CustomReport(const std::string& endPoint, const std::string& data) override;
 
-    void set_LgxAnalyticsProvider(std::shared_ptr<LgxAnalyticsProvider> provider) { _lgx = std::move(provider); }
-    const std::shared_ptr<LgxAnalyticsProvider>& lgxAnalyticsProvider() const { return _lgx; }
+    void set_LgxAnalyticsProvider(std::shared_ptr<ILgxAnalyticsProvider> provider) { _lgx = std::move(provider); }
+    const std::shared_ptr<ILgxAnalyticsProvider>& lgxAnalyticsProvider() const { return _lgx; }
 
     // The last event sent, its targets and parameters (for tools and tests).
     const std::string& LastEvent() const { return _lastEvent; }
@@ -51,7 +51,7 @@ private:
     std::string _lastEvent;
     std::int64_t _lastTargets = 0;
     AnalyticsParameters _lastParameters;
-    HF_INJECT_OPTIONAL(std::shared_ptr<LgxAnalyticsProvider>, _lgx);
+    HF_INJECT_OPTIONAL(std::shared_ptr<ILgxAnalyticsProvider>, _lgx);
 };
 
 } // namespace platform
