@@ -15,15 +15,15 @@ void FirebaseLMKCampaignBridge::RequestDecisionPoint(std::shared_ptr<BaseCampaig
     const std::string key = campaign->DecisionPoint();
     platform::RemoteConfigManager::Instance()->RequestConfig(
         key,
-        [campaign, onEnd = std::move(onEnd)](const platform::ConfigSingleResponse& response) {
-            if (response.Status != platform::ResultStatus::Completed) {
-                campaign->set_ErrorText(response.Message.empty() ? platform::ResultStatusName(response.Status)
-                                                                 : response.Message);
-            } else if (response.Data.empty()) {
+        [campaign, onEnd = std::move(onEnd)](const platform::ConfigSingleResponsePtr& response) {
+            if (response->Status() != platform::ResultStatus::Completed) {
+                campaign->set_ErrorText(response->Message().empty() ? platform::ResultStatusName(response->Status())
+                                                                    : response->Message());
+            } else if (response->Data().empty()) {
                 // The service holds nothing for the point: an answer without parameters.
                 campaign->SetResponse(json::Tree::object());
             } else {
-                auto parsed = json::ParseTree(response.Data);
+                auto parsed = json::ParseTree(response->Data());
                 if (parsed.ok() && parsed.value().is_object()) {
                     campaign->SetResponse(parsed.value());
                 } else {

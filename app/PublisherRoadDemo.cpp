@@ -1,6 +1,7 @@
 #include "app/PublisherRoadDemo.h"
 
 #include "platform/LMKCore.h"
+#include "platform/LMKConfigRequester.h"
 #include "platform/RemoteConfigManager.h"
 #include "runtime/engine/core/Debug.h"
 
@@ -31,15 +32,15 @@ engine::Routine PublisherRoadDemo::Run() {
     if (remote->Requester() == nullptr) {
         remote->set_Requester(platform::LMKConfigRequester::Instance());
     }
-    auto answer = std::make_shared<std::optional<platform::ConfigSingleResponse>>();
+    auto answer = std::make_shared<platform::ConfigSingleResponsePtr>();
     remote->RequestConfig(
-        kRemoteKey, [answer](const platform::ConfigSingleResponse& r) { *answer = r; }, kRemoteTimeout);
-    while (!answer->has_value()) {
+        kRemoteKey, [answer](const platform::ConfigSingleResponsePtr& r) { *answer = r; }, kRemoteTimeout);
+    while (*answer == nullptr) {
         co_yield nullptr;
     }
-    const platform::ConfigSingleResponse& read = **answer;
+    const platform::IConfigSingleResponse& read = **answer;
     Log(std::string("remote value ") + kRemoteKey + " -> " + read.ToString() +
-        (read.Data.empty() ? " (absent: the caller keeps its default)" : ""));
+        (read.Data().empty() ? " (absent: the caller keeps its default)" : ""));
 }
 
 } // namespace app

@@ -3,6 +3,7 @@
 // game's settings group ("platform::AdQualitySettings"); the group owns it. Without the module, or
 // without an entry for a platform, the service is not started there.
 #include "runtime/engine/app/Application.h"
+#include "platform/publishing/AdQualitySettingsProvider.h"
 #include "runtime/json/JsonFields.h"
 #include "studio/core/settings/GameSettings.h"
 
@@ -30,8 +31,7 @@ struct AdQualitySettingsPayload : studio::SettingsModule::SettingsBase {
 };
 
 class AdQualitySettings
-    : public studio::SettingsModuleT<AdQualitySettings, studio::GameSettingsModuleProvider<AdQualitySettings>,
-                                     AdQualitySettingsPayload>,
+    : public studio::SettingsModuleT<AdQualitySettings, AdQualitySettingsProvider, AdQualitySettingsPayload>,
       public studio::IGameSettingsModule {
     HF_SETTINGS_MODULE_TYPE("platform::AdQualitySettings")
 public:

@@ -34,31 +34,31 @@ void AnalyticsService::ReviveReport(const std::string& levelId, bool videoAvaila
                                     bool videoUsed, bool lifeUsed, bool boughtWithRealMoney, int reviveCounter,
                                     int popupType) {
     engine::Debug::Log("AnalyticsService.ReviveReport: " + levelId);
-    if (_lgx) {
-        _lgx->ReviveReport(levelId, videoAvailable, lifeAvailable, videoUsed, lifeUsed, boughtWithRealMoney,
-                           reviveCounter, popupType);
+    if (lgxAnalytics) {
+        lgxAnalytics->ReviveReport(levelId, videoAvailable, lifeAvailable, videoUsed, lifeUsed,
+                                   boughtWithRealMoney, reviveCounter, popupType);
     }
 }
 
 void AnalyticsService::LevelReport(const std::string& levelId, bool won, bool firstTime, bool firstWin, int score) {
     engine::Debug::Log("AnalyticsService.LevelReport: " + levelId);
-    if (_lgx) {
-        _lgx->LevelReport(levelId, won, firstTime, firstWin, score);
+    if (lgxAnalytics) {
+        lgxAnalytics->LevelReport(levelId, won, firstTime, firstWin, score);
     }
 }
 
 void AnalyticsService::CinemaReport(const std::string& seriesId, const std::string& episodeId,
                                     const std::string& actionType, int duration, const std::string& completedStatus) {
     engine::Debug::Log("AnalyticsService.CinemaReport: " + seriesId + "," + episodeId);
-    if (_lgx) {
-        _lgx->CinemaReport(seriesId, episodeId, actionType, duration, completedStatus);
+    if (lgxAnalytics) {
+        lgxAnalytics->CinemaReport(seriesId, episodeId, actionType, duration, completedStatus);
     }
 }
 
 void AnalyticsService::CustomReport(const std::string& endPoint, const std::string& data) {
     engine::Debug::Log("AnalyticsService.CustomReport: " + endPoint);
-    if (_lgx) {
-        _lgx->CustomReport(endPoint, data);
+    if (lgxAnalytics) {
+        lgxAnalytics->CustomReport(endPoint, data);
     }
 }
 

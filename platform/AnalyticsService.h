@@ -2,10 +2,10 @@
 // AnalyticsService: sends analytics events through the publisher SDK bridge (LMKAnalytics) to a
 // mask of analytics targets (by default the event-analytics target) and ends timed ones there;
 // each event is also written to the engine log, and the last one is kept for tools. The level, revive, cinema
-// and custom reports go to the framework server through the LgxAnalyticsProvider the context binds
+// and custom reports go to the framework server through the ILgxAnalyticsProvider the context binds
 // (or one handed over with set_LgxAnalyticsProvider); without one they are only logged. One shared
 // instance, owned by the main context.
-#include "platform/LgxAnalyticsProvider.h"
+#include "platform/publishing/ILgxAnalyticsProvider.h"
 #include "platform/PlatformServices.h"
 #include "runtime/inject/OptionalInject.h"
 
@@ -13,8 +13,16 @@
 
 namespace platform {
 
+// The publisher SDK's analytics target bits.
 struct AnalyticsTargets {
+    static constexpr std::int64_t ANALYTICS_TARGET_FLURRY = 0;
+    // The publisher's own analytics.
+    static constexpr std::int64_t ANALYTICS_TARGET_LM_ANALYTICS = 1;
+    // The event-analytics service behind the campaign engine.
     static constexpr std::int64_t ANALYTICS_TARGET_DELTA_DNA = 2;
+    // The app-analytics service of the messaging platform.
+    static constexpr std::int64_t ANALYTICS_TARGET_FIREBASE = 4;
+    static constexpr std::int64_t ANALYTICS_LPX_INTERNAL_TARGETS = 1;
 };
 
 class AnalyticsService : public IAnalyticsService {
@@ -38,8 +46,10 @@ public:
                       const std::string& completedStatus) override;
     void CustomReport(const std::string& endPoint, const std::string& data) override;
 
-    void set_LgxAnalyticsProvider(std::shared_ptr<LgxAnalyticsProvider> provider) { _lgx = std::move(provider); }
-    const std::shared_ptr<LgxAnalyticsProvider>& lgxAnalyticsProvider() const { return _lgx; }
+    void set_LgxAnalyticsProvider(std::shared_ptr<ILgxAnalyticsProvider> provider) {
+        lgxAnalytics = std::move(provider);
+    }
+    const std::shared_ptr<ILgxAnalyticsProvider>& lgxAnalyticsProvider() const { return lgxAnalytics; }
 
     // The last event sent, its targets and parameters (for tools and tests).
     const std::string& LastEvent() const { return _lastEvent; }
@@ -51,7 +61,7 @@ private:
     std::string _lastEvent;
     std::int64_t _lastTargets = 0;
     AnalyticsParameters _lastParameters;
-    HF_INJECT_OPTIONAL(std::shared_ptr<LgxAnalyticsProvider>, _lgx);
+    HF_INJECT_OPTIONAL(std::shared_ptr<ILgxAnalyticsProvider>, lgxAnalytics);
 };
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/LMKAnalytics.h"
 #include "platform/analytics/EventParamValue.h"
 #include "platform/analytics/MissionEventRecord.h"
+#include "platform/analytics/TransactionRecords.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/scenes/MirraSceneID.h"
@@ -24,8 +25,7 @@ using Level = studio::LogUtil::LogLevel;
 // The class-wide state, per engine world.
 struct MigrationState {
     std::optional<std::string> nakamaClientUserId;
-    std::map<std::string, std::string> transactionRecords;
-    std::optional<std::string> lastTransactionId;
+    TransactionRecords transactions;
     // Weak: the models belong to the game context, which may go before the world does.
     std::weak_ptr<game::GameRecordStateModel> recordStateModel;
     std::weak_ptr<game::GameGlobalData> globalData;
@@ -379,22 +379,15 @@ std::optional<std::string> EventMigrationUtil::NakamaUserId() {
 
 void EventMigrationUtil::AddRealTransactionRecord(const std::string& productId,
                                                   const std::string& transactionId) {
-    if (productId.empty() || transactionId.empty()) {
-        return;
-    }
-    MigrationState& state = State();
-    state.transactionRecords[productId] = transactionId;
-    state.lastTransactionId = transactionId;
+    Transactions().AddRealTransactionRecord(productId, transactionId);
 }
 
 std::optional<std::string> EventMigrationUtil::GetRealTransactionId(const std::string& productId) {
-    MigrationState& state = State();
-    if (!productId.empty()) {
-        if (const auto it = state.transactionRecords.find(productId); it != state.transactionRecords.end()) {
-            return it->second;
-        }
-    }
-    return state.lastTransactionId;
+    return Transactions().GetRealTransactionId(productId);
+}
+
+TransactionRecords& EventMigrationUtil::Transactions() {
+    return State().transactions;
 }
 
 namespace {

@@ -3,11 +3,12 @@
 // events for the SDK's event-analytics target; the migrators (platform/analytics) turn each into
 // snake-case events for the app-analytics target. Here: the key mapping per parameter group, the
 // player values that stand in for missing keys, the user-property extraction, the started-mission
-// record (kept in the game record), the store's transaction ids (memory only) and the one call that
+// record (kept in the game record), the store's transaction ids (TransactionRecords) and the one call that
 // sends an event. Static; its state lives per engine world; main thread only.
 //
 // A parameter value that is an empty std::any is "null": it is never written into a migrated event.
 
+#include "platform/analytics/TransactionRecords.h"
 #include "studio/core/logging/LogUtil.h"
 
 #include <any>
@@ -119,6 +120,8 @@ public:
     static void AddRealTransactionRecord(const std::string& productId, const std::string& transactionId);
     // The product's store transaction id, else the last one recorded (none before any).
     static std::optional<std::string> GetRealTransactionId(const std::string& productId);
+    // The store's transaction ids recorded in this engine world (memory only).
+    static TransactionRecords& Transactions();
 
     // Whether the record changed (and was saved).
     static bool MarkMissionTaskStarted(const std::string& missionId, const std::string& taskId,

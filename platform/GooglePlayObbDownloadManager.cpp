@@ -10,11 +10,11 @@ namespace platform {
 
 namespace {
 struct ObbDownloaderHolder {
-    std::unique_ptr<GooglePlayObbDownloader> m_Instance;
+    std::unique_ptr<IGooglePlayObbDownloader> m_Instance;
 };
 } // namespace
 
-GooglePlayObbDownloader* GooglePlayObbDownloadManager::GetGooglePlayObbDownloader() {
+IGooglePlayObbDownloader* GooglePlayObbDownloadManager::GetGooglePlayObbDownloader() {
     auto& holder = studio::detail::World<ObbDownloaderHolder>();
     if (!holder.m_Instance && sdk::ObbDownloaderSdk::Current().Available()) {
         holder.m_Instance = std::make_unique<GooglePlayObbDownloader>();

@@ -6,13 +6,13 @@
 
 namespace platform {
 
-class GooglePlayObbDownloader;
+class IGooglePlayObbDownloader;
 
 class GooglePlayObbDownloadManager {
 public:
     // The downloader, made on first request when the plug-in is available; null otherwise. The
     // same object until the process ends.
-    static GooglePlayObbDownloader* GetGooglePlayObbDownloader();
+    static IGooglePlayObbDownloader* GetGooglePlayObbDownloader();
 };
 
 } // namespace platform

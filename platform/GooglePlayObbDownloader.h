@@ -8,43 +8,37 @@
 // and returns the same default. Made and kept by GooglePlayObbDownloadManager for the process;
 // main thread only.
 
-#include <cstdint>
+#include "platform/services/IGooglePlayObbDownloader.h"
+
 #include <optional>
 #include <string>
 
 namespace platform {
 
-struct DownloadProgressInfo {
-    std::int64_t OverallTotal = 0;
-    std::int64_t OverallProgress = 0;
-    std::int64_t TimeRemaining = 0;
-    float CurrentSpeed = 0.0f;
-};
-
-class GooglePlayObbDownloader {
+class GooglePlayObbDownloader : public IGooglePlayObbDownloader {
 public:
     static constexpr const char* ENVIRONMENT_MEDIA_MOUNTED = "mounted";
 
     // The folder of this application's expansion files; none when shared storage is not mounted
     // (which also forgets a folder found earlier).
-    std::optional<std::string> GetExpansionFilePath();
+    std::optional<std::string> GetExpansionFilePath() override;
     // The main or patch expansion file's path; none while it is not on storage.
-    std::optional<std::string> GetMainOBBPath();
-    std::optional<std::string> GetPatchOBBPath();
+    std::optional<std::string> GetMainOBBPath() override;
+    std::optional<std::string> GetPatchOBBPath() override;
     // Starts the plug-in's check once per downloader (until Destory).
-    void FetchOBB();
+    void FetchOBB() override;
     // The same record on every call, refreshed from the plug-in while a client exists.
-    const DownloadProgressInfo& GetDownloadProgressInfo();
-    void OnAppResume();
-    void OnAppStop();
+    const DownloadProgressInfo& GetDownloadProgressInfo() override;
+    void OnAppResume() override;
+    void OnAppStop() override;
     // Resumes; the flag allows the download over a mobile network.
-    void OnResumeDownload(bool pIsNoWifi);
-    void OnPauseDownload();
-    void OnAbortDownload();
-    int GetDownloadState();
-    bool GetIsFinish();
+    void OnResumeDownload(bool pIsNoWifi) override;
+    void OnPauseDownload() override;
+    void OnAbortDownload() override;
+    int GetDownloadState() override;
+    bool GetIsFinish() override;
     // Aborts any download and forgets the client.
-    void Destory();
+    void Destory() override;
 
     bool HasClient() const { return m_HasClient; }
 

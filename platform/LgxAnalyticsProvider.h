@@ -9,6 +9,7 @@
 #include "framework/core/tasks/ICoroutineFactory.h"
 #include "framework/data/IGameDB.h"
 #include "framework/net/ConnectionHandler.h"
+#include "platform/publishing/ILgxAnalyticsProvider.h"
 #include "runtime/inject/Injectable.h"
 
 #include <memory>
@@ -17,7 +18,7 @@
 
 namespace platform {
 
-class LgxAnalyticsProvider {
+class LgxAnalyticsProvider : public ILgxAnalyticsProvider {
     HF_INJECTABLE(LgxAnalyticsProvider);
 
 public:
@@ -29,13 +30,14 @@ public:
     HF_POST_CONSTRUCT(Init);
 
     // Not sent when the level config id is not a whole number.
-    void LevelReport(const std::string& levelConfigId, bool win, bool firstTime, bool firstWin, int score);
+    void LevelReport(const std::string& levelConfigId, bool win, bool firstTime, bool firstWin,
+                     int score) override;
     void ReviveReport(const std::string& levelConfigId, bool videoAvailable, bool lifeAvailable, bool videoUsed,
-                      bool lifeUsed, bool boughtWithRealMoney, int reviveCounter, int popupType);
+                      bool lifeUsed, bool boughtWithRealMoney, int reviveCounter, int popupType) override;
     void CinemaReport(const std::string& seriesId, const std::string& episodeId, const std::string& actionType,
-                      int duration, const std::string& completedStatus);
+                      int duration, const std::string& completedStatus) override;
     // The caller's JSON text to the caller's end point (a path below the server address).
-    void CustomReport(const std::string& endPoint, const std::string& data);
+    void CustomReport(const std::string& endPoint, const std::string& data) override;
 
     // The bodies as sent; none where the report is not sent.
     std::optional<std::string> LevelReportBody(const std::string& levelConfigId, bool win, bool firstTime,

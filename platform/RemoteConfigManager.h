@@ -1,10 +1,9 @@
 #pragma once
 // RemoteConfigManager: the remote-configuration service; it forwards requests to its requester,
-// which the start-up stages set once, and answers failures itself while none is set. One instance
-// per engine world; main thread only.
+// which the start-up stages set once, and answers failures itself while none is set. It knows
+// nothing of where values come from. One instance per engine world; main thread only.
 
-#include "platform/ConfigResponse.h"
-#include "platform/LMKConfigRequester.h"
+#include "platform/messaging/IConfigRequester.h"
 #include "runtime/engine/core/Ref.h"
 #include "studio/core/singleton/GeneralSingleton.h"
 
@@ -16,8 +15,10 @@ namespace platform {
 
 class RemoteConfigManager : public studio::GeneralDefaultSingleton<RemoteConfigManager> {
 public:
-    void set_Requester(LMKConfigRequester* requester);
-    LMKConfigRequester* Requester() const { return _requester.get(); }
+    // The requester must be an engine component (held by Ref: a destroyed one reads as unset);
+    // anything else is refused with an error. Null unsets.
+    void set_Requester(IConfigRequester* requester);
+    IConfigRequester* Requester() const { return _requester.get(); }
 
     // A requester is set and ready.
     bool IsInitialized() const;
@@ -31,7 +32,13 @@ public:
     void RequestConfig(const std::vector<std::string>& keys, ConfigMultiEndAction endAction, float timeout);
 
 private:
-    engine::Ref<LMKConfigRequester> _requester;
+    // Runs execAction on the requester, or logs methodKey's warning and runs failAction with the
+    // error text when none is set.
+    void ExecuteRequesterAction(const std::string& methodKey,
+                                const std::function<void(IConfigRequester& requester)>& execAction,
+                                const std::function<void(const std::string& error)>& failAction);
+
+    engine::Ref<IConfigRequester> _requester;
 };
 
 } // namespace platform

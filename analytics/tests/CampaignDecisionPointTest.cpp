@@ -150,11 +150,11 @@ TEST_F(CampaignAnswerTest, WithoutARequesterTheRemoteConfigurationAnswersFailedA
     std::optional<bool> ready;
     remote->Initialize([&ready](bool r) { ready = r; });
     EXPECT_EQ(ready, false);
-    std::optional<platform::ConfigSingleResponse> response;
-    remote->RequestConfig("dp", [&response](const platform::ConfigSingleResponse& r) { response = r; }, 4.0f);
+    platform::ConfigSingleResponsePtr response;
+    remote->RequestConfig("dp", [&response](const platform::ConfigSingleResponsePtr& r) { response = r; }, 4.0f);
     ASSERT_TRUE(response);
-    EXPECT_EQ(response->Status, platform::ResultStatus::Failed);
-    EXPECT_EQ(response->Message, "requester NOT set");
+    EXPECT_EQ(response->Status(), platform::ResultStatus::Failed);
+    EXPECT_EQ(response->Message(), "requester NOT set");
 }
 
 TEST_F(CampaignAnswerTest, AReadyRequesterAnswersAtOnceButATimeOutOfZeroCancelsFirst) {
@@ -164,8 +164,8 @@ TEST_F(CampaignAnswerTest, AReadyRequesterAnswersAtOnceButATimeOutOfZeroCancelsF
     remote->set_Requester(platform::LMKConfigRequester::Instance());
     EXPECT_TRUE(remote->IsInitialized());
     std::vector<std::string> heard;
-    auto note = [&heard](const platform::ConfigSingleResponse& r) {
-        heard.push_back(std::string(platform::ResultStatusName(r.Status)) + ":" + r.Message + ":" + r.Data);
+    auto note = [&heard](const platform::ConfigSingleResponsePtr& r) {
+        heard.push_back(std::string(platform::ResultStatusName(r->Status())) + ":" + r->Message() + ":" + r->Data());
     };
     remote->RequestConfig("k", note, 4.0f);
     remote->RequestConfig("k", note, 0.0f);

@@ -5,6 +5,7 @@
 #include "analytics/IEventPreprocessor.h"
 #include "analytics/MirraFlurry.h"
 #include "platform/AnalyticsService.h"
+#include "platform/LMKConfigRequester.h"
 #include "platform/RemoteConfigManager.h"
 #include "runtime/sdk/PublisherAnalyticsSdk.h"
 

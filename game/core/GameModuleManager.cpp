@@ -29,6 +29,7 @@
 #include "platform/InAppMessagingManager.h"
 #include "platform/NotificationManager.h"
 #include "platform/PageInfoHandler.h"
+#include "platform/LMKConfigRequester.h"
 #include "platform/RemoteConfigManager.h"
 #include "platform/SDKGoogleSignInService.h"
 #include "runtime/engine/app/Application.h"

@@ -42,7 +42,7 @@ void GameObbSceneManager::ShowStatus(const std::string& key) {
 
 engine::Routine GameObbSceneManager::CheckObb() {
     if (m_UseObb) {
-        platform::GooglePlayObbDownloader* downloader =
+        platform::IGooglePlayObbDownloader* downloader =
             platform::GooglePlayObbDownloadManager::GetGooglePlayObbDownloader();
         if (downloader == nullptr) {
             ShowStatus("txt_obb_connecting_server_failed");
@@ -68,7 +68,7 @@ engine::Routine GameObbSceneManager::CheckObb() {
     ChangeScene();
 }
 
-engine::Routine GameObbSceneManager::PollDownload(platform::GooglePlayObbDownloader* downloader) {
+engine::Routine GameObbSceneManager::PollDownload(platform::IGooglePlayObbDownloader* downloader) {
     // The downloader lives for the process; only this scene's routine polls it.
     while (true) {
         co_yield engine::WaitForSeconds{kPollSeconds};
@@ -99,7 +99,7 @@ void GameObbSceneManager::ChangeScene() {
     if (GameModuleManager* modules = GameModuleManager::Instance()) {
         modules->OnTrackStepStartupEnd();
     }
-    if (platform::GooglePlayObbDownloader* downloader =
+    if (platform::IGooglePlayObbDownloader* downloader =
             m_UseObb ? platform::GooglePlayObbDownloadManager::GetGooglePlayObbDownloader() : nullptr) {
         downloader->Destory();
     }

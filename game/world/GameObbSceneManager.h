@@ -14,7 +14,7 @@ namespace debugtools {
 class ProductionModeSwitch;
 }
 namespace platform {
-class GooglePlayObbDownloader;
+class IGooglePlayObbDownloader;
 }
 
 namespace game {
@@ -53,7 +53,7 @@ protected:
 
 private:
     engine::Routine CheckObb();
-    engine::Routine PollDownload(platform::GooglePlayObbDownloader* downloader);
+    engine::Routine PollDownload(platform::IGooglePlayObbDownloader* downloader);
     void ShowStatus(const std::string& key);
     void ChangeScene();
 

@@ -6,10 +6,15 @@
 #include "framework/kernel/boot/BuildSettings.h"
 #include "platform/AnalyticsService.h"
 #include "platform/LgxAnalyticsProvider.h"
+#include "platform/publishing/ILgxAnalyticsProvider.h"
 #include "runtime/engine/core/GameObject.h"
 #include "testing/servers/frameworkserver/FrameworkServer.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace platformtest {
 namespace {
@@ -94,6 +99,38 @@ TEST_F(LgxReportTest, ReportsOfNoLevelOrNoEndPointAreNotSentAndAFailedOneIsNotRe
     const auto reports = Reports(1);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_NE(reports[0].body.find(R"("level":-4)"), std::string::npos);
+}
+
+// The service knows its report sink only as the interface the main context binds.
+class RecordingLgxProvider : public platform::ILgxAnalyticsProvider {
+public:
+    void ReviveReport(const std::string& levelConfigId, bool, bool, bool, bool, bool, int reviveCounter,
+                      int popupType) override {
+        heard.push_back("revive " + levelConfigId + " " + std::to_string(reviveCounter) + " " +
+                        std::to_string(popupType));
+    }
+    void LevelReport(const std::string& levelConfigId, bool, bool, bool, int score) override {
+        heard.push_back("level " + levelConfigId + " " + std::to_string(score));
+    }
+    void CinemaReport(const std::string& seriesId, const std::string&, const std::string&, int,
+                      const std::string&) override {
+        heard.push_back("cinema " + seriesId);
+    }
+    void CustomReport(const std::string& endPoint, const std::string& data) override {
+        heard.push_back("custom " + endPoint + " " + data);
+    }
+    std::vector<std::string> heard;
+};
+
+TEST(LgxProviderInterfaceTest, TheServiceHandsEachReportToTheBoundProviderWithAllItsValues) {
+    auto sink = std::make_shared<RecordingLgxProvider>();
+    platform::AnalyticsService service;
+    service.set_LgxAnalyticsProvider(sink);
+    service.LevelReport("7", true, true, true, 90);
+    service.ReviveReport("7", true, true, false, false, false, 3, 2);
+    service.CinemaReport("s", "e", "a", 1, "done");
+    service.CustomReport("analytics/x", "{}");
+    EXPECT_EQ(sink->heard, (std::vector<std::string>{"level 7 90", "revive 7 3 2", "cinema s", "custom analytics/x {}"}));
 }
 
 } // namespace

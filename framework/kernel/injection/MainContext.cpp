@@ -93,6 +93,7 @@
 #include "framework/services/sound/SoundSignals.h"
 #include "framework/services/sound/VibrationToggleButtonView.h"
 #include "platform/AnalyticsService.h"
+#include "platform/LgxAnalyticsProvider.h"
 #include "platform/LpxSignals.h"
 #include "platform/SetupLpxCommand.h"
 #include "platform/publishing/IAndroidPermissionWrapper.h"
@@ -477,7 +478,7 @@ const MainContextBinding kBindings[] = {
     HF_SHARED("Sounds", SoundManager),
 
     // 12 BindAnalytics
-    HF_SHARED("Analytics", platform::LgxAnalyticsProvider),
+    HF_SHARED_AS("Analytics", platform::ILgxAnalyticsProvider, platform::LgxAnalyticsProvider),
     HF_SHARED("Analytics", platform::AnalyticsService),
     HF_COMMAND("Analytics", CurrencyIncreasingSignal, CurrencyIncreasingCommand),
     HF_COMMAND("Analytics", CurrencyDecreasingSignal, CurrencyDecreasingCommand),

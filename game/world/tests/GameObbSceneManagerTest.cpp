@@ -74,7 +74,10 @@ TEST_F(ObbSceneTest, AMissingMainFileIsFetchedPolledAndResumedThenTheInitSceneLo
     StepSeconds(1.1f);
     EXPECT_TRUE(!alive || alive->changedScene());
     EXPECT_TRUE(Called("abortDownload")) << "the downloader is let go when the scene changes";
-    EXPECT_FALSE(platform::GooglePlayObbDownloadManager::GetGooglePlayObbDownloader()->HasClient());
+    const auto* downloader = dynamic_cast<const platform::GooglePlayObbDownloader*>(
+        platform::GooglePlayObbDownloadManager::GetGooglePlayObbDownloader());
+    ASSERT_NE(downloader, nullptr);
+    EXPECT_FALSE(downloader->HasClient());
     StepFrames(2);
     EXPECT_EQ(ActiveScene(), "ObbTestInit");
 }

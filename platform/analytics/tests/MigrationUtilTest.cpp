@@ -2,10 +2,13 @@
 // nothing, user properties with and without the SDK's operation, the store's transaction ids, the
 // player values without a game record, ids masked in the log, and "main_scene_started".
 #include "platform/CustomEventRecordUtil.h"
+#include "platform/EventMigrationUtil.h"
+#include "platform/analytics/TransactionRecords.h"
 #include "platform/analytics/tests/MigrationTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
 
 namespace migrationtest {
@@ -59,6 +62,10 @@ TEST_F(MigrationUtilTest, TheStoresTransactionIdIsThatOfTheProductOrTheLastOne) 
     EXPECT_EQ(EventMigrationUtil::GetRealTransactionId("gems_1"), "T-1");
     EXPECT_EQ(EventMigrationUtil::GetRealTransactionId("unknown"), "T-2");
     EXPECT_EQ(EventMigrationUtil::GetRealTransactionId(""), "T-2");
+    // One record: the migration's and the class's are the same ids.
+    EXPECT_EQ(EventMigrationUtil::Transactions().Records(),
+              (std::map<std::string, std::string>{{"coins_1", "T-2"}, {"gems_1", "T-1"}}));
+    EXPECT_EQ(EventMigrationUtil::Transactions().LastTransactionId(), "T-2");
 }
 
 TEST_F(MigrationUtilTest, WithoutAGameRecordThePlayerValuesAreZeroAndMissionsStillCountOnce) {

@@ -141,7 +141,7 @@ TEST_F(ObbDownloaderTest, AFailingPluginCallIsLoggedAndAnswersItsDefault) {
 }
 
 TEST_F(ObbDownloaderTest, TheManagerKeepsOneDownloaderWhereThePluginIsThere) {
-    platform::GooglePlayObbDownloader* first =
+    platform::IGooglePlayObbDownloader* first =
         platform::GooglePlayObbDownloadManager::GetGooglePlayObbDownloader();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(platform::GooglePlayObbDownloadManager::GetGooglePlayObbDownloader(), first);
