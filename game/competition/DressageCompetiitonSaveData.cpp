@@ -39,7 +39,17 @@ json::Tree SeasonEntryWithDates(const json::Tree& entry, int season) {
     }
     for (const char* name : {"StartTime", "EndTime"}) {
         auto it = copy.find(name);
-        if (it == copy.end() || !it->is_number()) {
+        if (it == copy.end()) {
+            continue;
+        }
+        if (it->is_string() && json::ReadDateTimeText(it->get<std::string>()).ok()) {
+            continue;
+        }
+        if (!it->is_number()) {
+            // Not a date: only this member reads as unknown, the rest of the result is kept.
+            engine::Debug::LogError("DressageCompetiitonSaveData: the " + std::string(name) + " of season " +
+                                    std::to_string(season) + " is not a date; it reads as unknown");
+            copy.erase(name);
             continue;
         }
         try {

@@ -225,8 +225,9 @@ void DressageRankItem::AddRewardCells(engine::Transform* parent, const std::stri
         if (engine::Transform* icon = cell->transform()->Find("Icon")) {
             engine::Image* image = icon->gameObject()->GetComponent<engine::Image>();
             const std::string path = GameGoodsToosKit::GetGoodsIcon(key);
-            if (image != nullptr && !path.empty()) {
-                image->set_sprite(engine::Resources::Load<engine::Sprite>(path));
+            engine::Sprite* sprite = path.empty() ? nullptr : engine::Resources::Load<engine::Sprite>(path);
+            if (image != nullptr && sprite != nullptr) {
+                image->set_sprite(sprite);
             }
         }
         if (auto* rect = dynamic_cast<engine::RectTransform*>(cell->transform()); rect != nullptr && text != nullptr) {
@@ -256,8 +257,9 @@ void DressageRankItem::InitTopRankRewardUis() {
     engine::Transform* grid = m_TopRankGrid ? m_TopRankGrid.get() : transform();
     AddRewardCells(grid, RewardCellTemplate(3), false, 55.0f, false);
     if (engine::Transform* cup = m_RankCupImage.get()) {
-        if (engine::Image* image = cup->gameObject()->GetComponent<engine::Image>()) {
-            image->set_sprite(engine::Resources::Load<engine::Sprite>(_cupSprite));
+        engine::Image* image = cup->gameObject()->GetComponent<engine::Image>();
+        if (engine::Sprite* sprite = engine::Resources::Load<engine::Sprite>(_cupSprite); image != nullptr && sprite != nullptr) {
+            image->set_sprite(sprite);
         }
         if (engine::Transform* holder = cup->parent()) {
             engine::Vector3 p = holder->localPosition();

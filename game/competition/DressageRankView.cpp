@@ -146,6 +146,12 @@ void DressageRankView::Start() {
         m_SelfPopup = engine::Ref<ComPopupBase>(gameObject()->GetComponentInParent<ComPopupBase>());
     }
     engine::Ref<DressageRankView> self(this);
+    if (!MiniRankBg) {
+        // A copy of the template finds its background by name.
+        if (engine::Transform* found = transform()->Find("MiniRankBg")) {
+            MiniRankBg = engine::Ref<engine::Transform>(found);
+        }
+    }
     if (engine::Transform* bg = MiniRankBg.get()) {
         if (auto* button = bg->gameObject()->GetComponent<engine::Button>()) {
             button->onClick().AddListener([self] {

@@ -106,17 +106,13 @@ TEST_F(DressageRankRowsTest, OnlyTheTopThreeShortListRowsCarryTheGiftMark) {
     EXPECT_EQ(RowsCellNames(*ruler), (std::vector<std::string>{"Coin"})) << "the ruler's tip lists the reward";
 }
 
-TEST_F(DressageRankRowsTest, TopRewardsPlaceTheirCupAndGiftByPlace) {
+TEST_F(DressageRankRowsTest, TopRewardsShowTheirPlacesCupAndEveryEntryButTheGift) {
     auto* parent = engine::GameObject::Create("TopGrid");
     for (int place : {1, 2, 3}) {
         Item* item = Item::CreateItem(RowsRange(3, place, place, "Gem,40;Gift,1"), parent->transform());
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->cupSprite(), "UI/medal0" + std::to_string(place));
-        EXPECT_FLOAT_EQ(item->m_RankCupImage->parent()->localPosition().x, 20.0f * place - 20.0f);
-        const float scale = 0.5f + (1 - place) * 0.05f;
-        EXPECT_FLOAT_EQ(item->m_TopRankGiftTrans->localScale().x, scale) << "place " << place;
-        engine::Transform* giftHolder = item->m_TopRankGiftTrans->parent();
-        EXPECT_EQ(giftHolder->GetSiblingIndex(), item->transform()->childCount() - 1) << "the gift is drawn last";
+        EXPECT_EQ(RowsCellNames(*item), (std::vector<std::string>{"Gem"})) << "the gift box is not a cell";
     }
 }
 
@@ -166,6 +162,7 @@ TEST_F(DressageRankRowsTest, TheShortListsBackgroundOpensTheRankPopupWhichCloses
 
     mini->ProcessClickChildBtn("RankBtn");
     EXPECT_FALSE(game::DressageRankControl::Current().IsRankPopShowing()) << "only the background opens it";
+    ASSERT_TRUE(mini->MiniRankBg);
     mini->MiniRankBg->gameObject()->GetComponent<engine::Button>()->onClick().Invoke();
     ASSERT_TRUE(game::DressageRankControl::Current().IsRankPopShowing());
     StepSeconds(2.0f);

@@ -4,6 +4,7 @@
 // meanwhile. What is checked is what the player keeps: the wallet and the save the next start reads.
 #include "game/competition/CompetitionDemandElement.h"
 #include "game/competition/DemandCell.h"
+#include "game/competition/DressageRankView.h"
 #include "game/competition/LabelNeededControl.h"
 #include "game/competition/tests/DressageSceneSupport.h"
 #include "game/core/GameRecordStateModel.h"
