@@ -3,10 +3,13 @@
 // place range of "Reward Range", a row of a rank list (a rider or the player), or a finished
 // season's result kept in the tournament save under its season number. Plain value; whoever
 // builds one owns it. A stored season holds its reward (content text and amounts) and the
-// gold-league flag; the reward is rebuilt from the content text when read back.
+// gold-league flag; the reward is rebuilt from the content text when read back. Its window is
+// written in the game save's date format; records written before hold Unix seconds, which the
+// tournament save reads back as the same instants.
 
 #include "game/core/CsvParser2.h"
 #include "game/core/GameRewardData.h"
+#include "runtime/base/DateTime.h"
 #include "runtime/json/JsonFields.h"
 
 #include <string>
@@ -28,8 +31,9 @@ struct DressagaRankData {
     std::string playerName;
     int medal = 0;
     int Season = 0;
-    long long StartTime = 0;
-    long long EndTime = 0;
+    // The closed season's week; MinValue when not known (never set or unreadable).
+    base::DateTime StartTime = base::DateTime::MinValue;
+    base::DateTime EndTime = base::DateTime::MinValue;
     bool ParticipateState = false;
     bool Processed = false;
     int LastRank = 50;

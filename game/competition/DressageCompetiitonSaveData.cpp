@@ -4,7 +4,9 @@
 #include "runtime/engine/core/Debug.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <stdexcept>
 
 namespace game {
 
@@ -25,6 +27,50 @@ template <class T> T ReadMember(const json::Tree& record, const char* name) {
         return T{};
     }
     return value;
+}
+
+// Season windows written before they took the game save's date format hold Unix seconds: they
+// become the same instants in that format, so one reader serves old and new records. A number
+// beyond the calendar is dropped (logged) and reads as unknown.
+json::Tree SeasonEntryWithDates(const json::Tree& entry, int season) {
+    json::Tree copy = entry;
+    if (!copy.is_object()) {
+        return copy;
+    }
+    for (const char* name : {"StartTime", "EndTime"}) {
+        auto it = copy.find(name);
+        if (it == copy.end()) {
+            continue;
+        }
+        if (it->is_string() && json::ReadDateTimeText(it->get<std::string>()).ok()) {
+            continue;
+        }
+        if (!it->is_number()) {
+            // Not a date: only this member reads as unknown, the rest of the result is kept.
+            engine::Debug::LogError("DressageCompetiitonSaveData: the " + std::string(name) + " of season " +
+                                    std::to_string(season) + " is not a date; it reads as unknown");
+            copy.erase(name);
+            continue;
+        }
+        try {
+            std::int64_t seconds = 0;
+            if (it->is_number_float()) {
+                const double value = it->get<double>();
+                if (!(std::fabs(value) < 1e15)) {
+                    throw std::out_of_range("season time");
+                }
+                seconds = static_cast<std::int64_t>(value);
+            } else {
+                seconds = it->get<std::int64_t>();
+            }
+            *it = json::ToTree(base::DateTime::FromUnixTimeSeconds(seconds).ToLocalTime());
+        } catch (const std::exception&) {
+            engine::Debug::LogError("DressageCompetiitonSaveData: the " + std::string(name) + " of season " +
+                                    std::to_string(season) + " is out of range; it reads as unknown");
+            copy.erase(name);
+        }
+    }
+    return copy;
 }
 
 } // namespace
@@ -217,7 +263,7 @@ std::optional<DressagaRankData> DressageCompetiitonSaveData::GetSeasonRecord(int
         return std::nullopt;
     }
     DressagaRankData data;
-    if (!json::FromTreeOverwrite(*it, data)) {
+    if (!json::FromTreeOverwrite(SeasonEntryWithDates(*it, season), data)) {
         engine::Debug::LogError("DressageCompetiitonSaveData: the result of season " + std::to_string(season) +
                                 " is unreadable in part");
     }

@@ -1,6 +1,7 @@
 #include "game/competition/DressageCompetitionDataManager.h"
 
 #include "game/competition/ClothDataAnalysis.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "game/competition/DressageCompetitionGLDData.h"
 #include "game/competition/DressageRankControl.h"
 #include "game/core/GameRecordStateModel.h"
@@ -64,17 +65,12 @@ base::DateTime GameNow() {
     return base::DateTime::Now();
 }
 
-// A season record's stored start (Unix seconds) on the game clock's local time; none when the
-// stored value is out of range (a damaged save).
-std::optional<base::DateTime> SeasonStartTime(long long seconds) {
-    try {
-        return base::DateTime::FromUnixTimeSeconds(seconds).ToLocalTime();
-    } catch (const std::out_of_range&) {
-        engine::Debug::LogError(base::Format("DressageCompetitionDataManager: the stored season start {0} is out of "
-                                             "range; the week's start is used",
-                                             seconds));
+// A season record's start when it is known (a record without one reads as MinValue).
+std::optional<base::DateTime> SeasonStartTime(const base::DateTime& start) {
+    if (start == base::DateTime::MinValue) {
         return std::nullopt;
     }
+    return start;
 }
 
 base::Random NewRandom() {
@@ -96,6 +92,14 @@ void DressageCompetitionDataManager::Start() {
             m_maxDiff = base::TimeSpan();
         }
     }
+    // A restored cloud copy replaced the game save: its tournament record is loaded (or made) again.
+    engine::Ref<DressageCompetitionDataManager> self(this);
+    _resumeListener = GameSaveModule::DataResumedSignal().AddListener([self] {
+        if (DressageCompetitionDataManager* manager = self.get()) {
+            engine::Debug::Log("DressageCompetitionDataManager: the game save was restored; the tournament loads again");
+            manager->InitData();
+        }
+    });
     _levelUpListener = UiXpControl::LevelUpSignal().AddListener([this](int) {
         std::optional<DressageCompetiitonSaveData> save = CurSaveData();
         if (save && save->CurCompetitionData().empty()) {
@@ -105,6 +109,10 @@ void DressageCompetitionDataManager::Start() {
 }
 
 void DressageCompetitionDataManager::OnDestroy() {
+    if (_resumeListener != 0) {
+        GameSaveModule::DataResumedSignal().RemoveListener(_resumeListener);
+        _resumeListener = 0;
+    }
     if (_levelUpListener != 0) {
         UiXpControl::LevelUpSignal().RemoveListener(_levelUpListener);
         _levelUpListener = 0;
@@ -191,8 +199,7 @@ void DressageCompetitionDataManager::CreateNewData() {
     if (!save) {
         return;
     }
-    DressageRankControl::Current().StartNewRankSeason(*save, save->StartTime().ToUnixTimeSeconds(),
-                                                      save->EndTime().ToUnixTimeSeconds());
+    DressageRankControl::Current().StartNewRankSeason(*save, save->StartTime(), save->EndTime());
     save->set_CurCompetitionData(GetRandomDemand(true));
     SetTournamentTime();
     save->set_HavePurchaseList({});
@@ -436,6 +443,27 @@ std::optional<CompetitionDemand> DressageCompetitionDataManager::CreateDemand(in
         competition.DemandPool = ClothDataAnalysis::GetInstance()->CreateDemand(level, *league);
     }
     return competition;
+}
+
+std::vector<std::vector<LabelDemandStruct>> DressageCompetitionDataManager::TestUnit() {
+    std::vector<std::vector<LabelDemandStruct>> lists;
+    if (!fw::BuildSettings::IsDevelopmentBuild()) {
+        return lists;
+    }
+    const DressageCompetitionGLDData& table = DressageCompetitionGLDData::Current();
+    if (table.RequirementDiff.empty()) {
+        engine::Debug::LogError("DressageCompetitionDataManager->TestUnit: the table has no league demands");
+        return lists;
+    }
+    const int last = static_cast<int>(table.RequirementDiff.size()) - 1;
+    for (int level = 5; level < 20; ++level) {
+        for (int league = 0; league < 5; ++league) {
+            engine::Debug::Log(base::Format("-----------create demand Level:{0} League:{1}", level, league));
+            const RequirementLeague& row = table.RequirementDiff[static_cast<std::size_t>(std::min(league, last))];
+            lists.push_back(ClothDataAnalysis::GetInstance()->CreateDemand(level, row));
+        }
+    }
+    return lists;
 }
 
 void DressageCompetitionDataManager::CoolDownOver(const std::string& key) {

@@ -47,7 +47,7 @@ public:
 
     // Loads the tournament's record (a missing or uninitialised one is replaced by a fresh one,
     // saved) and makes a new week when it holds no competitions. True when it made the week. Also
-    // run after a cloud save replaced the game save.
+    // run when a restored cloud copy replaced the game save (GameSaveModule::DataResumedSignal).
     bool InitData();
     // The periodic tournament check: at or after EndTime a new week; far before StartTime (the
     // clock went back by more than a rest) the window is computed again.
@@ -134,6 +134,11 @@ public:
     void AddDressageBaseDate(std::map<std::string, std::any>& parameters,
                              const DressagaRankData* season = nullptr) const;
 
+    // Development aid: for player levels 5 to 19 and each of five leagues, logs the pair and draws
+    // one demand list (nothing is stored). Answers the lists drawn; does nothing outside
+    // development builds.
+    std::vector<std::vector<LabelDemandStruct>> TestUnit();
+
     // The first-visit guide's competition: slot 0 asks for one pink top; saved. Logs "repair data
     // error:" and changes nothing when there is no competition.
     void RepairDataForFTUE();
@@ -162,6 +167,7 @@ private:
     int _checkInterval = 0;
     std::optional<TempRefreshParameter> m_TempPara;
     inject::ListenerId _levelUpListener = 0;
+    inject::ListenerId _resumeListener = 0;
 
 public:
 

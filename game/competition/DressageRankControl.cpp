@@ -435,8 +435,8 @@ DressageRankControl::SeasonClaim DressageRankControl::ProcessRankSeason(Dressage
     return claim;
 }
 
-void DressageRankControl::StartNewRankSeason(DressageCompetiitonSaveData& save, long long startTime,
-                                             long long endTime) {
+void DressageRankControl::StartNewRankSeason(DressageCompetiitonSaveData& save, base::DateTime startTime,
+                                             base::DateTime endTime) {
     const int oldLastSeason = save.LastSeason();
     const int ended = save.m_Season();
     save.set_LastSeason(ended);

@@ -124,7 +124,7 @@ public:
     };
     SeasonClaim ProcessRankSeason(DressageCompetiitonSaveData& save);
     // A new week: the season number advances and the finished season waits in lastRankMedal.
-    void StartNewRankSeason(DressageCompetiitonSaveData& save, long long startTime, long long endTime);
+    void StartNewRankSeason(DressageCompetiitonSaveData& save, base::DateTime startTime, base::DateTime endTime);
 
     // Rank data changed (the league refreshed, medals added): the rank widgets show them again.
     // Raised synchronously by SendRefreshRankAc.

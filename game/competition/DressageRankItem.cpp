@@ -4,25 +4,50 @@
 #include "game/competition/DressageUiTool.h"
 #include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/competition/DressageCompetitionDataManager.h"
+#include "game/core/GameGoodsToosKit.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/time/Time.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/render/Sprite.h"
+#include "runtime/engine/resources/Resources.h"
+#include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RectTransform.h"
+#include "runtime/engine/ui/ScrollRect.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/core/localization/GameLocalization.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 
 DressageRankItem::DressageRankItem(const DressageRankItem& other)
     : engine::MonoBehaviour(other), mainText(other.mainText), nameText(other.nameText),
-      medalText(other.medalText), GiftImage(other.GiftImage), goldUiParent(other.goldUiParent),
-      RankChangeImage(other.RankChangeImage), GiftRewardTip(other.GiftRewardTip), isMeColor(other.isMeColor), playerColor1(other.playerColor1),
-      playerColor2(other.playerColor2) {}
+      medalText(other.medalText), GiftImage(other.GiftImage), GiftLightUi(other.GiftLightUi),
+      MiniRankGiftUi(other.MiniRankGiftUi), goldUiParent(other.goldUiParent),
+      RankChangeImage(other.RankChangeImage), GiftRewardTip(other.GiftRewardTip),
+      m_RankRangeText(other.m_RankRangeText), m_RangeRewardGrid(other.m_RangeRewardGrid),
+      m_RankCupImage(other.m_RankCupImage), m_TopRankGrid(other.m_TopRankGrid),
+      m_TopRankGiftTrans(other.m_TopRankGiftTrans), m_ScrollLimitVec(other.m_ScrollLimitVec),
+      isMeColor(other.isMeColor), playerColor1(other.playerColor1), playerColor2(other.playerColor2) {}
+
+std::string DressageRankItem::RewardCellTemplate(int typeIndex) {
+    switch (typeIndex) {
+    case 0:
+        return "DressageRankGiftRewardRulerReward";
+    case 2:
+        return "DressageRankPopSplitReward";
+    case 3:
+        return "DressageRankPopTopRewardItem";
+    case 5:
+        return "DressageRankMiniSplitReward";
+    default:
+        return {};
+    }
+}
 
 std::string DressageRankItem::TemplateName(int typeIndex) {
     switch (typeIndex) {
@@ -92,9 +117,10 @@ void DressageRankItem::InitItem(const DressagaRankData& data) {
         break;
     case 2:
     case 5:
-        if (engine::Text* text = mainText.get()) {
-            text->set_text(RangeText(data));
-        }
+        InitRankRewardSplitUis();
+        break;
+    case 3:
+        InitTopRankRewardUis();
         break;
     default:
         break;
@@ -125,6 +151,9 @@ void DressageRankItem::InitRankPlayerUis() {
     if (engine::Text* text = medalText.get()) {
         text->set_text(std::to_string(selfData.medal));
     }
+    if (engine::GameObject* mark = MiniRankGiftUi.get()) {
+        mark->SetActive(selfData.rank <= 2);
+    }
     int rankChanged = 0;
     if (selfData.isMe) {
         if (std::optional<DressageCompetiitonSaveData> save = DressageCompetitionDataManager::CurSaveData()) {
@@ -148,8 +177,16 @@ void DressageRankItem::InitGiftRulerUis() {
             ++_tipCells;
         }
     }
+    ClearRewardCells();
     if (engine::Transform* tip = GiftRewardTip.get()) {
         tip->set_localScale({0.0f, 0.0f, 0.0f});
+        engine::Transform* grid = tip->Find("RewardGrid");
+        AddRewardCells(grid != nullptr ? grid : tip, RewardCellTemplate(0), false, 0.0f, false);
+        if (grid != nullptr) {
+            engine::Vector3 p = grid->localPosition();
+            p.x = selfData.leagueIndex > 2 ? -8.5f : 19.0f;
+            grid->set_localPosition(p);
+        }
         // The last leagues sit at the bar's right end: their tip opens to the left.
         const float sign = selfData.leagueIndex > 2 ? -1.0f : 1.0f;
         if (engine::Transform* blank = tip->Find("ImageBlank")) {
@@ -157,6 +194,130 @@ void DressageRankItem::InitGiftRulerUis() {
         }
     }
     m_GiftRewardTimeCounter = 0.0f;
+}
+
+void DressageRankItem::ClearRewardCells() {
+    for (const engine::Ref<engine::GameObject>& cell : _rewardCells) {
+        if (engine::GameObject* go = cell.get()) {
+            engine::Object::Destroy(go);
+        }
+    }
+    _rewardCells.clear();
+}
+
+void DressageRankItem::AddRewardCells(engine::Transform* parent, const std::string& templateName, bool withGift,
+                                      float padding, bool withTextX) {
+    engine::GameObject* prototype = engine::Templates::Load(templateName);
+    if (prototype == nullptr) {
+        engine::Debug::LogError("DressageRankItem: no template " + templateName + "; the reward shows no cells");
+        return;
+    }
+    for (const auto& [key, amount] : selfData.reward.rewardDic) {
+        if (!withGift && key == "Gift") {
+            continue;
+        }
+        engine::GameObject* cell = engine::Object::Instantiate(prototype, parent, false);
+        cell->set_name(key);
+        engine::Text* text = cell->GetComponentInChildren<engine::Text>();
+        if (text != nullptr) {
+            text->set_text(std::to_string(amount));
+        }
+        if (engine::Transform* icon = cell->transform()->Find("Icon")) {
+            engine::Image* image = icon->gameObject()->GetComponent<engine::Image>();
+            const std::string path = GameGoodsToosKit::GetGoodsIcon(key);
+            engine::Sprite* sprite = path.empty() ? nullptr : engine::Resources::Load<engine::Sprite>(path);
+            if (image != nullptr && sprite != nullptr) {
+                image->set_sprite(sprite);
+            }
+        }
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(cell->transform()); rect != nullptr && text != nullptr) {
+            float width = text->preferredWidth() + padding;
+            if (withTextX) {
+                width += std::abs(text->transform()->localPosition().x);
+            }
+            rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width);
+        }
+        _rewardCells.emplace_back(cell);
+    }
+}
+
+void DressageRankItem::InitRankRewardSplitUis() {
+    engine::Text* text = m_RankRangeText ? m_RankRangeText.get() : mainText.get();
+    if (text != nullptr) {
+        text->set_text(RangeText(selfData));
+    }
+    ClearRewardCells();
+    engine::Transform* grid = m_RangeRewardGrid ? m_RangeRewardGrid.get() : transform();
+    AddRewardCells(grid, RewardCellTemplate(selfData.typeIndex), true, 15.0f, true);
+}
+
+void DressageRankItem::InitTopRankRewardUis() {
+    _cupSprite = base::Format("UI/medal{0:D2}", selfData.rangeMin);
+    ClearRewardCells();
+    engine::Transform* grid = m_TopRankGrid ? m_TopRankGrid.get() : transform();
+    AddRewardCells(grid, RewardCellTemplate(3), false, 55.0f, false);
+    if (engine::Transform* cup = m_RankCupImage.get()) {
+        engine::Image* image = cup->gameObject()->GetComponent<engine::Image>();
+        if (engine::Sprite* sprite = engine::Resources::Load<engine::Sprite>(_cupSprite); image != nullptr && sprite != nullptr) {
+            image->set_sprite(sprite);
+        }
+        if (engine::Transform* holder = cup->parent()) {
+            engine::Vector3 p = holder->localPosition();
+            p.x = 20.0f * static_cast<float>(selfData.rangeMin) - 20.0f;
+            holder->set_localPosition(p);
+        }
+    }
+    if (engine::Transform* gift = m_TopRankGiftTrans.get()) {
+        if (engine::Transform* holder = gift->parent()) {
+            holder->SetAsLastSibling();
+        }
+        // The first place's box is the largest.
+        const float scale = 0.5f + static_cast<float>(1 - selfData.rangeMin) * 0.05f;
+        gift->set_localScale({scale, scale, scale});
+    }
+}
+
+void DressageRankItem::Start() {
+    const int type = selfData.typeIndex;
+    if (type == 4 || type == 5) {
+        m_ScrollLimitVec = {kWideScrollLimit, -kWideScrollLimit};
+    }
+    if (type == 1 || type == 2 || type == 4 || type == 5) {
+        if (engine::ScrollRect* scroll = gameObject()->GetComponentInParent<engine::ScrollRect>()) {
+            _scrollRect = engine::Ref<engine::ScrollRect>(scroll);
+            engine::Ref<DressageRankItem> self(this);
+            _scrollListener = scroll->onValueChanged().AddListener([self](engine::Vector2) {
+                if (DressageRankItem* item = self.get()) {
+                    item->UpdateScrollVisibility();
+                }
+            });
+        }
+    }
+    UpdateScrollVisibility();
+}
+
+void DressageRankItem::OnDestroy() {
+    if (engine::ScrollRect* scroll = _scrollRect.get(); scroll != nullptr && _scrollListener != 0) {
+        scroll->onValueChanged().RemoveListener(_scrollListener);
+    }
+    _scrollListener = 0;
+}
+
+void DressageRankItem::UpdateScrollVisibility() {
+    const int type = selfData.typeIndex;
+    if (type != 1 && type != 2 && type != 4 && type != 5) {
+        return;
+    }
+    engine::Transform* parent = transform()->parent();
+    engine::Transform* grandparent = parent != nullptr ? parent->parent() : nullptr;
+    if (grandparent == nullptr) {
+        return;
+    }
+    const float y = grandparent->InverseTransformPoint(transform()->position()).y;
+    _visualShown = y < m_ScrollLimitVec.x && y > m_ScrollLimitVec.y;
+    if (engine::Transform* visual = goldUiParent.get()) {
+        visual->gameObject()->SetActive(_visualShown);
+    }
 }
 
 void DressageRankItem::ClickChildBtn(const std::string& buttonName) {
@@ -222,6 +383,9 @@ void DressageRankItem::UpdateGiftUis(bool gained) {
     if (engine::GameObject* gift = GiftImage.get()) {
         gift->SetActive(_giftShown);
     }
+    if (engine::GameObject* light = GiftLightUi.get()) {
+        light->SetActive(_giftShown);
+    }
 }
 
 } // namespace game
@@ -243,6 +407,8 @@ engine::GameObject* BuildDressageRankItem(const char* name) {
     item->medalText =
         engine::Ref<engine::Text>(engine::GameObject::Create("Medal", root->transform())->AddComponent<engine::Text>());
     item->GiftImage = engine::Ref<engine::GameObject>(engine::GameObject::Create("GiftImage", root->transform()));
+    item->GiftLightUi = engine::Ref<engine::GameObject>(engine::GameObject::Create("GiftLight", root->transform()));
+    item->MiniRankGiftUi = engine::Ref<engine::GameObject>(engine::GameObject::Create("MiniRankGift", root->transform()));
     item->goldUiParent = engine::Ref<engine::Transform>(engine::GameObject::Create("GoldUi", root->transform())->transform());
     auto* arrow = engine::GameObject::Create("RankChangeImage", root->transform());
     arrow->SetActive(false);
@@ -252,10 +418,39 @@ engine::GameObject* BuildDressageRankItem(const char* name) {
     engine::GameObject::Create("RewardGrid", tip->transform());
     tip->transform()->set_localScale({0.0f, 0.0f, 0.0f});
     item->GiftRewardTip = engine::Ref<engine::Transform>(tip->transform());
+    item->m_RankRangeText = item->mainText;
+    item->m_RangeRewardGrid =
+        engine::Ref<engine::Transform>(engine::GameObject::Create("RangeRewardGrid", root->transform())->transform());
+    auto* cupParent = engine::GameObject::Create("CupParent", root->transform());
+    auto* cup = engine::GameObject::Create("Cup", cupParent->transform());
+    cup->AddComponent<engine::Image>();
+    item->m_RankCupImage = engine::Ref<engine::Transform>(cup->transform());
+    item->m_TopRankGrid =
+        engine::Ref<engine::Transform>(engine::GameObject::Create("TopRankGrid", root->transform())->transform());
+    auto* giftParent = engine::GameObject::Create("GiftParent", root->transform());
+    item->m_TopRankGiftTrans =
+        engine::Ref<engine::Transform>(engine::GameObject::Create("Gift", giftParent->transform())->transform());
     return root;
 }
 
 } // namespace
+
+namespace {
+
+engine::GameObject* BuildRewardCell(const char* name) {
+    auto* root = engine::GameObject::Create(name);
+    root->AddComponent<engine::RectTransform>();
+    engine::GameObject::Create("Icon", root->transform())->AddComponent<engine::Image>();
+    engine::GameObject::Create("Text", root->transform())->AddComponent<engine::Text>();
+    return root;
+}
+
+} // namespace
+
+HF_TEMPLATE("DressageRankGiftRewardRulerReward", [] { return BuildRewardCell("DressageRankGiftRewardRulerReward"); })
+HF_TEMPLATE("DressageRankPopSplitReward", [] { return BuildRewardCell("DressageRankPopSplitReward"); })
+HF_TEMPLATE("DressageRankMiniSplitReward", [] { return BuildRewardCell("DressageRankMiniSplitReward"); })
+HF_TEMPLATE("DressageRankPopTopRewardItem", [] { return BuildRewardCell("DressageRankPopTopRewardItem"); })
 
 HF_TEMPLATE("DressageRankGiftRewardRuler", [] { return BuildDressageRankItem("DressageRankGiftRewardRuler"); })
 HF_TEMPLATE("DressageRankPopItem", [] { return BuildDressageRankItem("DressageRankPopItem"); })

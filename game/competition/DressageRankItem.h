@@ -9,13 +9,17 @@
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Color32.h"
+#include "runtime/engine/math/Vector2.h"
 #include "runtime/engine/routines/Routine.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
 class Image;
+class ScrollRect;
 class Text;
 class Transform;
 } // namespace engine
@@ -46,6 +50,10 @@ public:
     engine::Ref<engine::Text> nameText;
     engine::Ref<engine::Text> medalText;
     engine::Ref<engine::GameObject> GiftImage;
+    // A ruler's light behind its gift, shown with it.
+    engine::Ref<engine::GameObject> GiftLightUi;
+    // A short-list row's gift mark, shown for the top three places only.
+    engine::Ref<engine::GameObject> MiniRankGiftUi;
     // A contestant row's visual root, lifted and moved while the short list animates a new place.
     engine::Ref<engine::Transform> goldUiParent;
     // The player's arrow: shown when the place changed, up for a climb.
@@ -58,6 +66,18 @@ public:
     engine::Color32 isMeColor{253, 241, 131, 255};
     engine::Color32 playerColor1{255, 255, 255, 255};
     engine::Color32 playerColor2{241, 241, 241, 255};
+
+    // A reward row's texts and parts: a separator's range text and its reward cells, a top-three
+    // reward's cup, its reward cells and its gift box.
+    engine::Ref<engine::Text> m_RankRangeText;
+    engine::Ref<engine::Transform> m_RangeRewardGrid;
+    engine::Ref<engine::Transform> m_RankCupImage;
+    engine::Ref<engine::Transform> m_TopRankGrid;
+    engine::Ref<engine::Transform> m_TopRankGiftTrans;
+    // The rows of a scrolled list show their visual only while their height in the list's view
+    // lies strictly between these two values (upper, lower).
+    engine::Vector2 m_ScrollLimitVec{100.0f, -350.0f};
+    static constexpr float kWideScrollLimit = 4000.0f;
 
     DressagaRankData selfData;
 
@@ -85,12 +105,38 @@ public:
     int tipCells() const { return _tipCells; }
     float tipBlankHeight() const { return 20.0f * static_cast<float>(_tipCells) + 38.0f; }
 
+    // The reward cells of a separator (every entry, "Gift" included) or of a top-three reward or
+    // a ruler's tip (every entry but "Gift"), in reward order; the cup sprite of a top reward.
+    const std::vector<engine::Ref<engine::GameObject>>& rewardCells() const { return _rewardCells; }
+    const std::string& cupSprite() const { return _cupSprite; }
+    // The cell template of a reward row type; empty for types without cells.
+    static std::string RewardCellTemplate(int typeIndex);
+    // Shows the row's visual only inside the scroll window (rows of types 1, 2, 4 and 5; others
+    // always show). Run on start and whenever the list scrolls.
+    void UpdateScrollVisibility();
+    bool visualShown() const { return _visualShown; }
+
+    void Start() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
     void InitRankPlayerUis();
     void InitGiftRulerUis();
+    void InitRankRewardSplitUis();
+    void InitTopRankRewardUis();
+    void ClearRewardCells();
+    // One cell per reward entry under the parent (skipping "Gift" unless asked), each sized to its
+    // text's width plus the padding.
+    void AddRewardCells(engine::Transform* parent, const std::string& templateName, bool withGift,
+                        float padding, bool withTextX);
     void CloseGiftTip();
+
+    std::vector<engine::Ref<engine::GameObject>> _rewardCells;
+    std::string _cupSprite;
+    bool _visualShown = true;
+    engine::Ref<engine::ScrollRect> _scrollRect;
+    std::uint64_t _scrollListener = 0;
 
     bool _giftShown = true;
     float _giftAngle = 0.0f;

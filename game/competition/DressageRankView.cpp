@@ -19,6 +19,7 @@
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/time/Time.h"
+#include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/ui/Slider.h"
 #include "runtime/engine/ui/Text.h"
@@ -65,7 +66,8 @@ DressageRankView::DressageRankView(const DressageRankView& other)
     : engine::MonoBehaviour(other), UiTypeIndex(other.UiTypeIndex), RankGiftSlider(other.RankGiftSlider),
       giftRulerParent(other.giftRulerParent), barWidth(other.barWidth), RankGiftGrayBg(other.RankGiftGrayBg),
       rankGrid(other.rankGrid), medalText(other.medalText), timeEndText(other.timeEndText),
-      RankPopMask(other.RankPopMask), claimPanel(other.claimPanel) {}
+      RankPopMask(other.RankPopMask), claimPanel(other.claimPanel), MiniRankBg(other.MiniRankBg),
+      topRankRewardGrid(other.topRankRewardGrid) {}
 
 DressageRankView::RankMove DressageRankView::MiniRankOrder(const std::vector<OpponentData>& riders,
                                                            const std::string& playerName, int curMedals,
@@ -143,13 +145,44 @@ void DressageRankView::Start() {
     if (UiTypeIndex == kRankPopup) {
         m_SelfPopup = engine::Ref<ComPopupBase>(gameObject()->GetComponentInParent<ComPopupBase>());
     }
-    InitUis();
     engine::Ref<DressageRankView> self(this);
+    if (!MiniRankBg) {
+        // A copy of the template finds its background by name.
+        if (engine::Transform* found = transform()->Find("MiniRankBg")) {
+            MiniRankBg = engine::Ref<engine::Transform>(found);
+        }
+    }
+    if (engine::Transform* bg = MiniRankBg.get()) {
+        if (auto* button = bg->gameObject()->GetComponent<engine::Button>()) {
+            button->onClick().AddListener([self] {
+                if (DressageRankView* view = self.get()) {
+                    view->ProcessClickChildBtn("MiniRankBg");
+                }
+            });
+        }
+    }
+    InitUis();
     _refreshListener = DressageRankControl::RefreshRankAc().AddListener([self] {
         if (DressageRankView* view = self.get()) {
-            view->InitUis();
+            view->OnRefreshRankEvent();
         }
     });
+}
+
+void DressageRankView::OnRefreshRankEvent() {
+    InitUis();
+}
+
+void DressageRankView::ProcessClickChildBtn(const std::string& buttonName) {
+    if (buttonName == "MiniRankBg") {
+        DressageRankControl::Current().ShowRankPopup();
+    }
+}
+
+void DressageRankView::ProcessClosePopup() {
+    if (ComPopupBase* popup = m_SelfPopup.get(); popup != nullptr && !popup->isClosed()) {
+        popup->ClosePopup();
+    }
 }
 
 void DressageRankView::OnDestroy() {
@@ -372,17 +405,18 @@ void DressageRankView::BuildRows(const std::vector<DressagaRankData>& rows, int 
 
 void DressageRankView::BuildSplits(int typeIndex, std::size_t recordCount) {
     engine::Transform* parent = rankGrid ? rankGrid.get() : transform();
-    std::map<int, DressagaRankData> byStart;
+    rankRewardDic.clear();
     for (const DressagaRankData& range : DressageRankControl::Current().GetRewardRanges()) {
-        byStart.emplace(range.rangeMin, range);
+        rankRewardDic.emplace(range.rangeMin, range);
     }
     int placed = 0;
-    for (const auto& [start, range] : byStart) {
+    for (const auto& [start, range] : rankRewardDic) {
         if (start < 4) {
             if (typeIndex == 2) {
                 DressagaRankData top = range;
                 top.typeIndex = 3;
-                if (DressageRankItem* item = DressageRankItem::CreateItem(top, transform())) {
+                engine::Transform* grid = topRankRewardGrid ? topRankRewardGrid.get() : transform();
+                if (DressageRankItem* item = DressageRankItem::CreateItem(top, grid)) {
                     _topRewards.emplace_back(item);
                 }
             }
@@ -710,6 +744,33 @@ HF_TEMPLATE(game::DressageRankControl::kRankPopupTemplate, [] {
     view->timeEndText = engine::Ref<engine::Text>(timeText);
     view->RankPopMask = engine::Ref<engine::GameObject>(engine::GameObject::Create("RankPopMask", view->transform()));
     view->claimPanel = engine::Ref<engine::GameObject>(engine::GameObject::Create("ClaimPanel", view->transform()));
+    view->topRankRewardGrid =
+        engine::Ref<engine::Transform>(engine::GameObject::Create("TopRankRewardGrid", view->transform())->transform());
     game::PopupTemplates::AddCloseButton(*popup);
+    return root;
+})
+
+HF_TEMPLATE(game::DressageRankControl::kGiftBarTemplate, [] {
+    auto* root = engine::GameObject::Create(game::DressageRankControl::kGiftBarTemplate);
+    auto* view = root->AddComponent<game::DressageRankView>();
+    view->UiTypeIndex = game::DressageRankView::kGiftBar;
+    auto* slider = engine::GameObject::Create("RankGiftSlider", root->transform())->AddComponent<engine::Slider>();
+    view->RankGiftSlider = engine::Ref<engine::Slider>(slider);
+    view->giftRulerParent = engine::Ref<engine::Transform>(
+        engine::GameObject::Create("GiftRulerParent", slider->transform())->transform());
+    auto* gray = engine::GameObject::Create("RankGiftGrayBg", root->transform());
+    gray->SetActive(false);
+    view->RankGiftGrayBg = engine::Ref<engine::GameObject>(gray);
+    return root;
+})
+
+HF_TEMPLATE(game::DressageRankControl::kMiniRankTemplate, [] {
+    auto* root = engine::GameObject::Create(game::DressageRankControl::kMiniRankTemplate);
+    auto* view = root->AddComponent<game::DressageRankView>();
+    view->UiTypeIndex = game::DressageRankView::kMiniList;
+    auto* bg = engine::GameObject::Create("MiniRankBg", root->transform());
+    bg->AddComponent<engine::Button>();
+    view->MiniRankBg = engine::Ref<engine::Transform>(bg->transform());
+    view->rankGrid = engine::Ref<engine::Transform>(engine::GameObject::Create("RankGrid", root->transform())->transform());
     return root;
 })

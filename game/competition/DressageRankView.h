@@ -60,6 +60,12 @@ public:
     engine::Ref<engine::Text> timeEndText;
     engine::Ref<engine::GameObject> RankPopMask;
     engine::Ref<engine::GameObject> claimPanel;
+    // The short list's background; a tap on it opens the rank popup.
+    engine::Ref<engine::Transform> MiniRankBg;
+    // The rank popup's grid of the rewards of places 1 to 3 (the widget itself when unset).
+    engine::Ref<engine::Transform> topRankRewardGrid;
+    // The popup's reward ranges by their first place (the first row of a start kept).
+    std::map<int, DressagaRankData> rankRewardDic;
 
     // The list order of a move: rows ranked 0, 1, ... and the player's old and new place.
     struct RankMove {
@@ -83,6 +89,12 @@ public:
 
     // Rebuilds the widget (the short list counts one pending rebuild per call while it animates).
     void InitUis();
+    // RefreshRankAc: the rank data changed, the widget shows them again.
+    void OnRefreshRankEvent();
+    // "MiniRankBg" opens the rank popup; other names do nothing.
+    void ProcessClickChildBtn(const std::string& buttonName);
+    // Closes the popup this widget belongs to (nothing outside a popup).
+    void ProcessClosePopup();
     void InitRankGiftUis();
     // The gift bar moves to the medals now held, and the league gifts they reached are handed out
     // once each: granted, recorded and saved in one step before anything plays, so a kill during

@@ -1,6 +1,7 @@
 #include "game/competition/DressageSelectCompetitionUIControl.h"
 
 #include "game/competition/DressageRankControl.h"
+#include "game/competition/DressageRankView.h"
 
 #include "game/competition/CompetitionDemandElement.h"
 #include "game/competition/DressageCompetiitonSaveData.h"
@@ -16,6 +17,7 @@
 #include "runtime/engine/routines/Routine.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/CanvasGroup.h"
+#include "runtime/engine/ui/LayoutGroup.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/singleton/SingletonWorld.h"
@@ -32,11 +34,11 @@ DressageSelectInstance& Last() {
     return studio::detail::World<DressageSelectInstance>();
 }
 
-void SetLocalX(engine::GameObject* go, float x) {
-    if (go != nullptr) {
-        engine::Vector3 p = go->transform()->localPosition();
+void SetLocalX(engine::Component* widget, float x) {
+    if (widget != nullptr) {
+        engine::Vector3 p = widget->transform()->localPosition();
         p.x = x;
-        go->transform()->set_localPosition(p);
+        widget->transform()->set_localPosition(p);
     }
 }
 
@@ -47,7 +49,19 @@ DressageSelectCompetitionUIControl::DressageSelectCompetitionUIControl(
     : engine::MonoBehaviour(other), _demandUIRoot(other._demandUIRoot), _rewardCount(other._rewardCount),
       _endTime(other._endTime), m_resetPlane(other.m_resetPlane), ResetTime(other.ResetTime),
       m_rankButton(other.m_rankButton), m_root(other.m_root), m_canvasGroup(other.m_canvasGroup),
-      titleImg(other.titleImg), whiteBgImg(other.whiteBgImg) {}
+      m_titleObject(other.m_titleObject), titleImg(other.titleImg), whiteBgImg(other.whiteBgImg),
+      layoutGroup(other.layoutGroup) {}
+
+std::optional<DressageCompetiitonSaveData> DressageSelectCompetitionUIControl::curSaveData() {
+    return DressageCompetitionDataManager::CurSaveData();
+}
+
+void DressageSelectCompetitionUIControl::SetLayoutGroupEnabled(bool enabled) {
+    layoutGroupEnabled = enabled;
+    if (engine::LayoutGroup* group = layoutGroup.get()) {
+        group->set_enabled(enabled);
+    }
+}
 
 DressageSelectCompetitionUIControl* DressageSelectCompetitionUIControl::instance() {
     return Last().last.get();
@@ -66,11 +80,11 @@ void DressageSelectCompetitionUIControl::OnDestroy() {
 
 void DressageSelectCompetitionUIControl::Start() {
     const int height = engine::Screen::height();
-    if (height > 0 && titleImg &&
+    if (height > 0 && m_titleObject &&
         static_cast<float>(engine::Screen::width()) / static_cast<float>(height) > kWideAspect) {
-        engine::Vector3 p = titleImg->localPosition();
+        engine::Vector3 p = m_titleObject->localPosition();
         p.y = -12.0f;
-        titleImg->set_localPosition(p);
+        m_titleObject->set_localPosition(p);
     }
 }
 
@@ -83,10 +97,17 @@ void DressageSelectCompetitionUIControl::FindParts() {
     };
     t(m_root, "Root");
     t(titleImg, "TitleImg");
+    if (!m_titleObject) {
+        engine::Transform* title = root->Find("Title");
+        m_titleObject = engine::Ref<engine::Transform>(title != nullptr ? title : titleImg.get());
+    }
     t(whiteBgImg, "WhiteBg");
     if (!_demandUIRoot) {
         _demandUIRoot =
             engine::Ref<engine::Transform>(DressageUiTool::Child(whiteBgImg.get(), "Cards")->transform());
+    }
+    if (!layoutGroup) {
+        layoutGroup = engine::Ref<engine::LayoutGroup>(_demandUIRoot->gameObject()->GetComponent<engine::LayoutGroup>());
     }
     if (!_rewardCount) {
         _rewardCount = engine::Ref<engine::Text>(DressageUiTool::TextChild(root, "RewardCount"));
@@ -115,6 +136,13 @@ void DressageSelectCompetitionUIControl::FindParts() {
 
 void DressageSelectCompetitionUIControl::ShowUI(bool needGuide) {
     m_needGuide = needGuide;
+    Init();
+    StopCoroutine("StartShowTitleUI");
+    StartCoroutine(StartShowTitleUI(), "StartShowTitleUI");
+    CheckRankUI();
+}
+
+void DressageSelectCompetitionUIControl::Init() {
     titleImg->set_localScale(engine::Vector3{0.0f, 1.0f, 1.0f});
     whiteBgImg->gameObject()->SetActive(false);
     whiteBgImg->set_localPosition(engine::Vector3{0.0f, 8.0f, 0.0f});
@@ -122,18 +150,17 @@ void DressageSelectCompetitionUIControl::ShowUI(bool needGuide) {
     engine::Transform* widgetsParent =
         _demandUIRoot->parent() != nullptr ? _demandUIRoot->parent() : transform();
     if (!RankGiftBarControl) {
-        engine::GameObject* bar = DressageUiTool::FromTemplate(DressageRankControl::kGiftBarTemplate, widgetsParent);
-        bar->transform()->set_localPosition(m_rankGiftPos);
-        RankGiftBarControl = engine::Ref<engine::GameObject>(bar);
+        if (DressageRankView* bar = DressageRankControl::CreateGiftBar(widgetsParent)) {
+            bar->transform()->set_localPosition(m_rankGiftPos);
+            RankGiftBarControl = engine::Ref<DressageRankView>(bar);
+        }
     }
     if (!RankMiniUiControl) {
-        engine::GameObject* mini = DressageUiTool::FromTemplate(DressageRankControl::kMiniRankTemplate, widgetsParent);
-        mini->transform()->set_localPosition(m_miniRankPos);
-        RankMiniUiControl = engine::Ref<engine::GameObject>(mini);
+        if (DressageRankView* mini = DressageRankControl::CreateMiniRank(widgetsParent)) {
+            mini->transform()->set_localPosition(m_miniRankPos);
+            RankMiniUiControl = engine::Ref<DressageRankView>(mini);
+        }
     }
-    StopCoroutine("StartShowTitleUI");
-    StartCoroutine(StartShowTitleUI(), "StartShowTitleUI");
-    CheckRankUI();
 }
 
 engine::Routine DressageSelectCompetitionUIControl::StartShowTitleUI() {
@@ -160,7 +187,7 @@ void DressageSelectCompetitionUIControl::ShowWhiteBgImg() {
 }
 
 engine::Routine DressageSelectCompetitionUIControl::ShowDemandItemList() {
-    layoutGroupEnabled = false;
+    SetLayoutGroupEnabled(false);
     const std::vector<engine::Ref<engine::Transform>> cards = DemandItemList;
     for (const engine::Ref<engine::Transform>& card : cards) {
         co_yield engine::WaitForSeconds{kCardGap};
@@ -172,7 +199,7 @@ engine::Routine DressageSelectCompetitionUIControl::ShowGuideUI() {
     whiteBgImg->gameObject()->SetActive(false);
     co_yield engine::WaitForSeconds{kCardGap};
     if (!DemandItemList.empty()) {
-        layoutGroupEnabled = false;
+        SetLayoutGroupEnabled(false);
         DressageUiTool::LocalMoveY(DemandItemList.front(), m_localPosY, m_animTime, tween::Ease::OutQuad);
     }
     co_yield engine::WaitForSeconds{m_animTime};
@@ -219,7 +246,7 @@ void DressageSelectCompetitionUIControl::InitDemandUI(
     std::function<void(int)> onSelect, std::function<void(CompetitionDemandElement*)> onSpeedUp) {
     _onSelect = std::move(onSelect);
     _onSpeedUp = std::move(onSpeedUp);
-    layoutGroupEnabled = true;
+    SetLayoutGroupEnabled(true);
     DemandItemList.clear();
     std::optional<DressageCompetiitonSaveData> save = DressageCompetitionDataManager::CurSaveData();
     if (!save) {

@@ -22,6 +22,7 @@
 namespace engine {
 class CanvasGroup;
 class GameObject;
+class LayoutGroup;
 class Text;
 class Transform;
 } // namespace engine
@@ -31,6 +32,7 @@ namespace game {
 class ComDialogPlane;
 class CompetitionDemandElement;
 class DressageCompetiitonSaveData;
+class DressageRankView;
 
 class DressageSelectCompetitionUIControl : public engine::MonoBehaviour {
     HF_COMPONENT(DressageSelectCompetitionUIControl, "game::DressageSelectCompetitionUIControl")
@@ -56,16 +58,25 @@ public:
     engine::Ref<engine::GameObject> m_rankButton;
     engine::Ref<engine::Transform> m_root;
     engine::Ref<engine::CanvasGroup> m_canvasGroup;
+    // The title block (lowered on wide screens) and its image (unfolded by the intro).
+    engine::Ref<engine::Transform> m_titleObject;
     engine::Ref<engine::Transform> titleImg;
     engine::Ref<engine::Transform> whiteBgImg;
-    // The rank widgets (the gift bar and the short list), made once.
-    engine::Ref<engine::GameObject> RankGiftBarControl;
-    engine::Ref<engine::GameObject> RankMiniUiControl;
+    // The rank widgets (the gift bar and the short list), made once by Init through the rank
+    // control's own builders.
+    engine::Ref<DressageRankView> RankGiftBarControl;
+    engine::Ref<DressageRankView> RankMiniUiControl;
     engine::Ref<ComDialogPlane> m_guideDialog;
     std::map<int, engine::Ref<CompetitionDemandElement>> curDemandElementsDic;
     std::vector<engine::Ref<engine::Transform>> DemandItemList;
-    // The cards' horizontal layout: on while cards are built, off while they slide.
+    // The cards' horizontal layout: on while cards are built, off while they slide. layoutGroup is
+    // the card root's layout component when its template has one.
+    engine::Ref<engine::LayoutGroup> layoutGroup;
     bool layoutGroupEnabled = true;
+    void SetLayoutGroupEnabled(bool enabled);
+    // The tournament record the screen shows: the live one of the game save (never a copy, so a
+    // restored save is shown as it is); none without a game save.
+    static std::optional<DressageCompetiitonSaveData> curSaveData();
     bool m_needGuide = false;
     // The guide dialog reported its end.
     bool guideDialogEnded = false;
@@ -82,8 +93,11 @@ public:
     static std::string EndTimeText(const DressageCompetiitonSaveData& save, base::DateTime now);
     static std::string ResetTimeText(const DressageCompetiitonSaveData& save, base::DateTime now);
 
-    // Shows the screen: the rank widgets once, the title intro, the rank widgets' visibility.
+    // Shows the screen: the HUD bars placed, Init, the title intro, the rank widgets' visibility.
     void ShowUI(bool needGuide);
+    // The title folded, the background hidden, the medal count, and the gift bar and short rank
+    // list made under the cards' parent (each once).
+    void Init();
     // Builds the cards of the week (or the rest panel while the tournament rests).
     void InitDemandUI(std::function<void(int)> onSelect,
                       std::function<void(CompetitionDemandElement*)> onSpeedUp);

@@ -5,6 +5,7 @@
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/ui/RectTransform.h"
 
 namespace game {
 
@@ -22,6 +23,9 @@ void LabelNeededControl::InitNeed(const std::vector<LabelDemandStruct>& list) {
         demandCells.emplace_back(DemandCell::Create(demand, _layoutGroup.get()));
     }
     backgroundHeight = 70.0f * static_cast<float>(_NeedStruct.size()) + 100.0f;
+    if (auto* bg = dynamic_cast<engine::RectTransform*>(_bgTransform.get())) {
+        bg->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, backgroundHeight);
+    }
 }
 
 } // namespace game

@@ -22,8 +22,10 @@ class LabelNeededControl : public engine::MonoBehaviour {
 public:
     LabelNeededControl() = default;
     LabelNeededControl(const LabelNeededControl& other)
-        : engine::MonoBehaviour(other), _layoutGroup(other._layoutGroup) {}
+        : engine::MonoBehaviour(other), _bgTransform(other._bgTransform), _layoutGroup(other._layoutGroup) {}
 
+    // The background; its height follows the demands (when it has a rect).
+    engine::Ref<engine::Transform> _bgTransform;
     // Parent of the cells.
     engine::Ref<engine::Transform> _layoutGroup;
     std::vector<LabelDemandStruct> _NeedStruct;

@@ -1,8 +1,21 @@
 #include "game/core/GameSaveModule.h"
 
 #include "runtime/engine/core/Debug.h"
+#include "studio/core/singleton/SingletonWorld.h"
 
 namespace game {
+
+namespace {
+
+struct GameSaveSignals {
+    inject::Signal<> dataResumed;
+};
+
+} // namespace
+
+inject::Signal<>& GameSaveModule::DataResumedSignal() {
+    return studio::detail::World<GameSaveSignals>().dataResumed;
+}
 
 void GameSaveModule::InitData() {
     if (Data().Init()) {
@@ -40,6 +53,7 @@ bool GameSaveModule::ResumeDataByJson(const std::string& text) {
         fresh.PackLevel = 0;
     }
     ReplaceRecord(std::move(fresh));
+    DataResumedSignal().Dispatch();
     return true;
 }
 

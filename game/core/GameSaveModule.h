@@ -5,6 +5,7 @@
 
 #include "framework/data/StateModel.h"
 #include "game/core/GameSaveData.h"
+#include "runtime/inject/Signal.h"
 
 #include <string>
 
@@ -33,6 +34,10 @@ public:
     // brings PackLevel to at least 0. Does not save; the next SaveState writes the imported record,
     // also over a stored row that could not be read.
     bool ResumeDataByJson(const std::string& text);
+    // Raised (per engine world) after ResumeDataByJson replaced the record, so features that keep
+    // state derived from it (the dressage tournament) load it again. The cloud-save flow may raise
+    // it again once every model is restored.
+    static inject::Signal<>& DataResumedSignal();
 
     GameSaveData& Record() { return Data(); }
 };

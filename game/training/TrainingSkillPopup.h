@@ -38,7 +38,8 @@ public:
     static TrainingSkillPopup* Create(RoleSkillType skillType, std::function<void()> onStartTraining);
     // The training activity of a trainable skill (Jump, Stamina, Speed), none for others.
     static std::optional<ActivityType> ActivityOf(RoleSkillType skill);
-    // "{0:D2}:{1:D2}:{2:D2}" of the minutes, each part clamped to 0..100.
+    // "{0:D2}:{1:D2}:{2:D2}": the hours (of the whole span, so days are not lost), minutes and
+    // seconds of the minutes, each part clamped to 0..100.
     static std::string DurationText(int minutes);
 
     static constexpr const char* kRiderPowerIcon = "UI/_icons/icon_rider_power";

@@ -1,9 +1,15 @@
 #include "game/competition/DressageRankControl.h"
+#include "game/competition/DressageCompetiitonSaveData.h"
+#include "runtime/base/DateTime.h"
+#include "runtime/json/JsonMapper.h"
 #include "game/competition/tests/CompetitionCoreSupport.h"
 #include "runtime/engine/io/File.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -126,7 +132,9 @@ TEST_F(DressageRankSeasonTest, ANewSeasonStoresTheEndedSeasonsResultAndWaitsForT
     save.set_DressageRewardCount(70);
     save.set_PlayerDataList(comptest::Riders({100, 60, 20}));
     record["CurSeasonParticipateState"] = true;
-    control->StartNewRankSeason(save, 1000, 2000);
+    const base::DateTime start(2026, 12, 22, 10, 0, 0);
+    const base::DateTime end(2026, 12, 28, 10, 0, 0);
+    control->StartNewRankSeason(save, start, end);
     EXPECT_EQ(save.m_Season(), 4);
     EXPECT_EQ(save.LastSeason(), 3);
     EXPECT_EQ(save.lastRankMedal(), 70);
@@ -135,7 +143,44 @@ TEST_F(DressageRankSeasonTest, ANewSeasonStoresTheEndedSeasonsResultAndWaitsForT
     EXPECT_EQ(stored->medal, 70);
     EXPECT_EQ(stored->rank, 2); // gold league: the place among the riders
     EXPECT_TRUE(stored->ParticipateState);
-    EXPECT_EQ(stored->EndTime, 2000);
+    EXPECT_EQ(stored->StartTime, start);
+    EXPECT_EQ(stored->EndTime, end);
+    // The window is written as the game save writes dates, not as second counts.
+    const json::Tree& written = record["SeasonRankDic"]["3"];
+    EXPECT_EQ(written["StartTime"], json::ToTree(start));
+    EXPECT_EQ(written["EndTime"], json::ToTree(end));
+    EXPECT_TRUE(written["EndTime"].is_string());
+}
+
+TEST_F(DressageRankSeasonTest, SeasonWindowsStoredAsSecondsReadAsTheSameInstants) {
+    // Records written before the window took the save's date format, and damaged ones.
+    const base::DateTime start(2026, 12, 22, 10, 0, 0, base::DateTimeKind::Local);
+    struct Case {
+        const char* name;
+        json::Tree startValue;
+        base::DateTime expected;
+    };
+    const std::vector<Case> cases = {
+        {"date text", json::ToTree(start), start},
+        {"unix seconds", json::Tree(start.ToUniversalTime().ToUnixTimeSeconds()), start},
+        {"seconds as a float", json::Tree(static_cast<double>(start.ToUniversalTime().ToUnixTimeSeconds())), start},
+        {"beyond the calendar", json::Tree(std::int64_t{9000000000000000000}), base::DateTime::MinValue},
+        {"huge float", json::Tree(1e300), base::DateTime::MinValue},
+        {"not a date", json::Tree("tomorrow"), base::DateTime::MinValue},
+    };
+    for (const Case& c : cases) {
+        json::Tree stored = json::Tree::object();
+        json::Tree entry = json::Tree::object();
+        entry["Season"] = 3;
+        entry["medal"] = 41;
+        entry["StartTime"] = c.startValue;
+        stored["SeasonRankDic"]["3"] = entry;
+        game::DressageCompetiitonSaveData save(stored);
+        const auto season = save.GetSeasonRecord(3);
+        ASSERT_TRUE(season.has_value()) << c.name;
+        EXPECT_EQ(season->StartTime, c.expected) << c.name;
+        EXPECT_EQ(season->medal, 41) << c.name << ": the rest of the record is kept";
+    }
 }
 
 TEST_F(DressageRankSeasonTest, TheShippedTableCoversEveryMedalCountAndPlace) {

@@ -4,6 +4,7 @@
 // meanwhile. What is checked is what the player keeps: the wallet and the save the next start reads.
 #include "game/competition/CompetitionDemandElement.h"
 #include "game/competition/DemandCell.h"
+#include "game/competition/DressageRankView.h"
 #include "game/competition/LabelNeededControl.h"
 #include "game/competition/tests/DressageSceneSupport.h"
 #include "game/core/GameRecordStateModel.h"
@@ -224,6 +225,13 @@ TEST_F(DressageSceneTest, TheChoiceScreenBringsTitleBackgroundAndCardsInTurn) {
     EXPECT_FALSE(screen.layoutGroupEnabled);
     EXPECT_TRUE(screen.m_rankButton->activeSelf()) << "a player who finished a competition sees the ranks";
     EXPECT_NEAR(screen.RankGiftBarControl->transform()->localPosition().x, 260.7f, 1e-3f);
+    // The widgets come from the rank control's builders, once, beside the cards.
+    EXPECT_EQ(screen.RankGiftBarControl->UiTypeIndex, game::DressageRankView::kGiftBar);
+    EXPECT_EQ(screen.RankMiniUiControl->UiTypeIndex, game::DressageRankView::kMiniList);
+    EXPECT_EQ(screen.RankGiftBarControl->transform()->parent(), screen._demandUIRoot->parent());
+    const game::DressageRankView* bar = screen.RankGiftBarControl.get();
+    screen.Init();
+    EXPECT_EQ(screen.RankGiftBarControl.get(), bar);
 }
 
 TEST_F(DressageSceneTest, TheFirstVisitGuidesTheFirstCardWithoutTheRankWidgets) {

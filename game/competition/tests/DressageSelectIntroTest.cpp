@@ -4,6 +4,8 @@
 // one is stored; and the map's "new" marker of the dressage building.
 #include "game/competition/DressageFTUEIntro.h"
 #include "game/competition/DressageNewTip.h"
+#include "game/competition/LabelNeededControl.h"
+#include "runtime/engine/ui/RectTransform.h"
 #include "game/competition/tests/DressageSceneSupport.h"
 #include "game/core/GameRecordStateModel.h"
 #include "runtime/engine/app/Screen.h"
@@ -113,7 +115,7 @@ TEST_F(DressageSelectIntroTest, OnAWideScreenTheTitleSitsLower) {
         auto* go = engine::GameObject::Create("DressageSelect");
         auto* screen = go->AddComponent<game::DressageSelectCompetitionUIControl>();
         StepFrames(1);
-        EXPECT_FLOAT_EQ(screen->titleImg->localPosition().y, c.y) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(screen->m_titleObject->localPosition().y, c.y) << c.width << "x" << c.height;
         engine::Object::Destroy(go);
         StepFrames(1);
     }
@@ -135,6 +137,22 @@ TEST_F(DressageSelectIntroTest, TheMapsNewMarkerShowsFromTheUnlockLevelUntilTheF
         Tournament().set_DressageNewTip(c.visited);
         StepFrames(1);
         EXPECT_EQ(tip->m_mainRoot->activeSelf(), c.shown) << "level " << c.level << " visited " << c.visited;
+    }
+}
+
+TEST_F(DressageSelectIntroTest, TheDemandListsBackgroundGrowsWithItsDemands) {
+    auto* go = engine::GameObject::Create("LabelNeeded");
+    auto* control = go->AddComponent<game::LabelNeededControl>();
+    auto* bg = engine::GameObject::Create("Bg", go->transform());
+    auto* rect = bg->AddComponent<engine::RectTransform>();
+    control->_bgTransform = engine::Ref<engine::Transform>(rect);
+    game::LabelDemandStruct any;
+    any.Target = game::LabelDemandStruct::TargetType::Any;
+    for (std::size_t count : {std::size_t{3}, std::size_t{1}, std::size_t{0}}) {
+        control->InitNeed(std::vector<game::LabelDemandStruct>(count, any));
+        StepFrames(1);
+        EXPECT_FLOAT_EQ(rect->rect().height, 70.0f * static_cast<float>(count) + 100.0f) << count;
+        EXPECT_EQ(control->_layoutGroup->childCount(), static_cast<int>(count)) << "earlier cells are removed";
     }
 }
 

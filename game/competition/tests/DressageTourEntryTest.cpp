@@ -1,4 +1,7 @@
 #include "game/competition/tests/DressageTourSupport.h"
+#include "game/core/GameSaveModule.h"
+#include "framework/kernel/boot/BuildSettings.h"
+#include "runtime/json/JsonMapper.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +87,54 @@ TEST_F(DressageTourEntryTest, AnalyticsValuesOfTheRunningSeason) {
     m.AddDressageBaseDate(parameters);
     EXPECT_EQ(std::any_cast<std::string>(parameters.at("eventWeek")), "week_1");
     EXPECT_EQ(std::any_cast<int>(parameters.at("medalsBalance")), 7);
+}
+
+TEST_F(DressageTourEntryTest, ARestoredGameSaveLoadsTheTournamentAgain) {
+    TourEntryStart();
+    game::GameSaveModule& module = save();
+    json::Tree copy = json::ParseTree(module.cdpJson()).value();
+
+    // A cloud copy from before the tournament existed: the record is made and a week drawn.
+    json::Tree withoutTournament = copy;
+    withoutTournament.erase("DressageSaveData");
+    ASSERT_TRUE(module.ResumeDataByJson(withoutTournament.dump()));
+    {
+        json::Tree stored = StoredTournament();
+        game::DressageCompetiitonSaveData next(stored);
+        EXPECT_TRUE(next.HaveInit());
+        EXPECT_EQ(next.CurCompetitionData().size(), 3u) << "the restored save gets its week at once";
+    }
+
+    // A cloud copy holding a week keeps it, medals included.
+    json::Tree tournament = copy.at("DressageSaveData");
+    tournament["DressageRewardCount"] = 33;
+    tournament["CurCompetitionData"][0]["TitleName"] = "from_the_cloud";
+    copy["DressageSaveData"] = tournament;
+    ASSERT_TRUE(save().ResumeDataByJson(copy.dump()));
+    save().SaveState();
+    json::Tree stored = StoredTournament();
+    game::DressageCompetiitonSaveData next(stored);
+    EXPECT_EQ(next.curMedalCount(), 33);
+    ASSERT_FALSE(next.CurCompetitionData().empty());
+    EXPECT_EQ(next.CurCompetitionData()[0].TitleName, "from_the_cloud");
+    EXPECT_EQ(manager_->LastCompetiotionMedal, 33) << "the manager read the restored record";
+}
+
+TEST_F(DressageTourEntryTest, TheDemandTestAidRunsInDevelopmentBuildsOnlyAndStoresNothing) {
+    Manager& m = TourEntryStart();
+    const json::Tree before = StoredTournament().at("CurCompetitionData");
+    fw::BuildSettings::set_DevelopmentBuild(false);
+    EXPECT_TRUE(m.TestUnit().empty());
+    EXPECT_FALSE(LogContains("-----------create demand"));
+
+    fw::BuildSettings::set_DevelopmentBuild(true);
+    const auto lists = m.TestUnit();
+    fw::BuildSettings::Reset();
+    EXPECT_FALSE(lists.empty());
+    EXPECT_TRUE(LogContains("-----------create demand Level:5 League:0"));
+    EXPECT_TRUE(LogContains("-----------create demand Level:19 League:4"));
+    EXPECT_FALSE(LogContains("Level:20"));
+    EXPECT_EQ(StoredTournament().at("CurCompetitionData"), before);
 }
 
 } // namespace

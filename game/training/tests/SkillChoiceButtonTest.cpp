@@ -83,8 +83,23 @@ TEST_F(SkillChoiceButtonTest, SkillEntryPreviewsTheReward) {
     EXPECT_EQ(item->_title->text(), "Jump<color=#00C348>+12</color>");
     item->_isMax = true;
     EXPECT_FALSE(item->ShowTraining(row)) << "a full skill reports it";
-    EXPECT_EQ(game::TrainingSkillPopup::DurationText(0), "00:00:00");
-    EXPECT_EQ(game::TrainingSkillPopup::DurationText(125), "02:05:00");
+}
+
+TEST(SkillPopupDurationTest, DurationReadsHoursMinutesAndSecondsOfTheTrainingMinutes) {
+    // Hours count the whole span (a day-long training is not shown as its hour of the day), each
+    // part held to 0..100; a training time is whole minutes, so seconds read 00.
+    struct Case {
+        int minutes;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "00:00:00"},    {1, "00:01:00"},     {59, "00:59:00"},     {60, "01:00:00"},
+        {125, "02:05:00"},  {1500, "25:00:00"},  {5999, "99:59:00"},   {6000, "100:00:00"},
+        {6059, "100:59:00"}, {9000, "100:00:00"}, {-30, "00:00:00"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(game::TrainingSkillPopup::DurationText(c.minutes), c.text) << c.minutes << " minutes";
+    }
 }
 
 } // namespace skillchoicetest

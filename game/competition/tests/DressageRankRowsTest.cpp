@@ -1,0 +1,190 @@
+// The reward rows and scroll window of the dressage rank lists, and the rank widgets' taps: a
+// separator lists every reward entry (the gift boxes too) and a top-three reward every entry but
+// the gift, each cell as wide as its amount; rows hide their visual outside the list's window;
+// the short list's background opens the rank popup, which closes itself on request.
+
+#include "game/competition/DressageRankControl.h"
+#include "game/competition/DressageRankItem.h"
+#include "game/competition/DressageRankView.h"
+#include "game/competition/tests/DressageSceneSupport.h"
+#include "game/ui/ComPopupBase.h"
+#include "game/ui/ComPopupManager.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/RectTransform.h"
+#include "runtime/engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace dressagerankrowstest {
+
+using Item = game::DressageRankItem;
+using View = game::DressageRankView;
+
+class DressageRankRowsTest : public dressagetest::DressageWorldTest {
+protected:
+    game::DressagaRankData RowsRange(int typeIndex, int first, int last, const std::string& reward) {
+        game::DressagaRankData data;
+        data.typeIndex = typeIndex;
+        data.rangeMin = first;
+        data.rangeMax = last;
+        data.rewardContent = reward;
+        data.RebuildReward();
+        return data;
+    }
+    std::vector<std::string> RowsCellNames(const Item& item) {
+        std::vector<std::string> names;
+        for (const auto& cell : item.rewardCells()) {
+            names.push_back(cell ? cell->name() : std::string("<gone>"));
+        }
+        return names;
+    }
+};
+
+TEST_F(DressageRankRowsTest, Reward_rows_show_their_entries_as_cells_sized_to_the_amount) {
+    struct Case {
+        const char* name;
+        int typeIndex;
+        std::vector<std::string> cells;
+        float padding;
+    };
+    const Case cases[] = {
+        {"popup separator", 2, {"Coin", "Gift"}, 15.0f},
+        {"short-list separator", 5, {"Coin", "Gift"}, 15.0f},
+        {"top-three reward", 3, {"Coin"}, 55.0f},
+    };
+    auto* parent = engine::GameObject::Create("Grid");
+    for (const Case& c : cases) {
+        Item* item = Item::CreateItem(RowsRange(c.typeIndex, 2, 10, "Coin,500;Gift,2"), parent->transform());
+        ASSERT_NE(item, nullptr) << c.name;
+        EXPECT_EQ(RowsCellNames(*item), c.cells) << c.name;
+        for (const auto& cell : item->rewardCells()) {
+            auto* text = cell->GetComponentInChildren<engine::Text>();
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->text(), cell->name() == "Gift" ? "2" : "500") << c.name;
+            auto* rect = dynamic_cast<engine::RectTransform*>(cell->transform());
+            ASSERT_NE(rect, nullptr);
+            const float expected = text->preferredWidth() + c.padding +
+                                   (c.typeIndex == 3 ? 0.0f : std::abs(text->transform()->localPosition().x));
+            EXPECT_FLOAT_EQ(rect->rect().width, expected) << c.name;
+        }
+        // A refreshed row replaces its cells rather than adding to them.
+        item->InitItem(item->selfData);
+        EXPECT_EQ(RowsCellNames(*item), c.cells) << c.name;
+    }
+    EXPECT_EQ(Item::RewardCellTemplate(2), "DressageRankPopSplitReward");
+    EXPECT_EQ(Item::RewardCellTemplate(5), "DressageRankMiniSplitReward");
+    EXPECT_EQ(Item::RewardCellTemplate(3), "DressageRankPopTopRewardItem");
+    EXPECT_EQ(Item::RewardCellTemplate(1), "");
+
+    Item* split = Item::CreateItem(RowsRange(2, 4, 10, "Coin,500"), parent->transform());
+    EXPECT_EQ(split->m_RankRangeText->text(), "#4 - 10");
+}
+
+TEST_F(DressageRankRowsTest, OnlyTheTopThreeShortListRowsCarryTheGiftMark) {
+    auto* parent = engine::GameObject::Create("MiniGrid");
+    for (int rank : {0, 2, 3, 49}) {
+        game::DressagaRankData data("rider", 10, false);
+        data.typeIndex = 4;
+        data.rank = rank;
+        Item* item = Item::CreateItem(data, parent->transform());
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->MiniRankGiftUi->activeSelf(), rank <= 2) << "rank " << rank;
+    }
+    // A ruler's light follows its gift.
+    game::DressagaRankData league = RowsRange(0, 0, 49, "Coin,300");
+    Item* ruler = Item::CreateItem(league, parent->transform());
+    ruler->UpdateGiftUis(true);
+    EXPECT_FALSE(ruler->GiftLightUi->activeSelf());
+    ruler->UpdateGiftUis(false);
+    EXPECT_TRUE(ruler->GiftLightUi->activeSelf());
+    EXPECT_EQ(RowsCellNames(*ruler), (std::vector<std::string>{"Coin"})) << "the ruler's tip lists the reward";
+}
+
+TEST_F(DressageRankRowsTest, TopRewardsShowTheirPlacesCupAndEveryEntryButTheGift) {
+    auto* parent = engine::GameObject::Create("TopGrid");
+    for (int place : {1, 2, 3}) {
+        Item* item = Item::CreateItem(RowsRange(3, place, place, "Gem,40;Gift,1"), parent->transform());
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->cupSprite(), "UI/medal0" + std::to_string(place));
+        EXPECT_EQ(RowsCellNames(*item), (std::vector<std::string>{"Gem"})) << "the gift box is not a cell";
+    }
+}
+
+TEST_F(DressageRankRowsTest, RowsShowTheirVisualOnlyInsideTheScrollWindow) {
+    auto* list = engine::GameObject::Create("List");
+    auto* grid = engine::GameObject::Create("Grid", list->transform());
+    struct Case {
+        int typeIndex;
+        float y;
+        bool shown;
+    };
+    const Case cases[] = {
+        {1, 50.0f, true},    {1, 100.0f, false}, {1, -350.0f, false}, {1, -349.0f, true},
+        {2, 150.0f, false},  {4, -3999.0f, true}, {5, 3999.0f, true},  {4, 4000.0f, false},
+        {3, 9000.0f, true}, // top rewards do not follow a scroll view
+    };
+    std::vector<engine::Ref<Item>> rows;
+    for (const Case& c : cases) {
+        game::DressagaRankData data = RowsRange(c.typeIndex, 4, 10, "Coin,1");
+        data.playerName = "rider";
+        Item* item = Item::CreateItem(data, grid->transform());
+        ASSERT_NE(item, nullptr);
+        item->transform()->set_localPosition({0.0f, c.y, 0.0f});
+        rows.emplace_back(item);
+    }
+    StepFrames(1); // the rows start and measure themselves
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]->visualShown(), cases[i].shown) << "type " << cases[i].typeIndex << " at " << cases[i].y;
+        EXPECT_EQ(rows[i]->goldUiParent->gameObject()->activeSelf(), cases[i].shown);
+    }
+    // Scrolling the list moves the rows in its view.
+    grid->transform()->set_localPosition({0.0f, -100.0f, 0.0f});
+    rows[1]->UpdateScrollVisibility();
+    EXPECT_TRUE(rows[1]->visualShown()) << "the row at 100 came down to 0";
+}
+
+TEST_F(DressageRankRowsTest, TheShortListsBackgroundOpensTheRankPopupWhichClosesOnRequest) {
+    auto* parent = engine::GameObject::Create("Screen");
+    engine::Ref<View> mini(game::DressageRankControl::CreateMiniRank(parent->transform()));
+    ASSERT_TRUE(mini);
+    EXPECT_EQ(mini->UiTypeIndex, View::kMiniList);
+    StepFrames(1);
+    const int builds = mini->miniRankBuilds();
+    game::DressageRankControl::SendRefreshRankAc();
+    StepSeconds(3.0f);
+    EXPECT_GT(mini->miniRankBuilds(), builds) << "a refresh event rebuilds the list";
+
+    mini->ProcessClickChildBtn("RankBtn");
+    EXPECT_FALSE(game::DressageRankControl::Current().IsRankPopShowing()) << "only the background opens it";
+    ASSERT_TRUE(mini->MiniRankBg);
+    mini->MiniRankBg->gameObject()->GetComponent<engine::Button>()->onClick().Invoke();
+    ASSERT_TRUE(game::DressageRankControl::Current().IsRankPopShowing());
+    StepSeconds(2.0f);
+
+    View* popupView = nullptr;
+    for (View* view : engine::Object::FindObjectsOfType<View>()) {
+        if (view->UiTypeIndex == View::kRankPopup) {
+            popupView = view;
+        }
+    }
+    ASSERT_NE(popupView, nullptr);
+    std::vector<int> starts;
+    for (const auto& [start, range] : popupView->rankRewardDic) {
+        starts.push_back(start);
+    }
+    EXPECT_EQ(starts, (std::vector<int>{1, 2}));
+    ASSERT_TRUE(popupView->topRankRewardGrid);
+    EXPECT_EQ(popupView->topRankRewardGrid->childCount(), 2) << "places 1 and 2 start below 4";
+
+    popupView->ProcessClosePopup();
+    StepSeconds(1.0f);
+    EXPECT_FALSE(game::DressageRankControl::Current().IsRankPopShowing());
+}
+
+} // namespace dressagerankrowstest
