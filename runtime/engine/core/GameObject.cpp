@@ -120,7 +120,9 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 // A specialised transform (RectTransform) takes the plain one's place: same pose, parent,
-// children and sibling position; the plain one is freed without callbacks.
+// children and sibling position, and the same handle, so every Ref to the plain transform (also
+// one taken in a template before its UI components awoke) names the replacement. The plain one is
+// freed without callbacks.
 Component* GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     Engine& engine = RequireEngine("AddComponent");
     Transform* old = transform_.get();
@@ -129,33 +131,10 @@ Component* GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) 
     neu->localRotation_ = old->localRotation_;
     neu->localScale_ = old->localScale_;
     neu->gameObject_ = Ref<GameObject>(this);
-    engine.registry().Add(std::move(replacement));
-    const ObjectHandle oldHandle = old->handle();
-    auto retarget = [&](std::vector<Ref<Transform>>* list) {
-        if (list == nullptr) {
-            return;
-        }
-        for (auto& r : *list) {
-            if (r.handle() == oldHandle) {
-                r = Ref<Transform>(neu);
-            }
-        }
-    };
-    retarget(old->SiblingList());
     neu->parent_ = old->parent_;
     neu->children_ = old->children_;
-    for (auto& child : neu->children_) {
-        if (Transform* c = child.get()) {
-            c->parent_ = Ref<Transform>(neu);
-        }
-    }
-    for (auto& c : components_) {
-        if (c.handle() == oldHandle) {
-            c = Ref<Component>(neu);
-        }
-    }
+    engine.registry().ReplaceInPlace(old->handle(), std::move(replacement));
     transform_ = Ref<Transform>(neu);
-    engine.registry().Free(oldHandle);
     engine.OnComponentAttached(*neu);
     return neu;
 }

@@ -73,6 +73,20 @@ Object* ObjectRegistry::Resolve(ObjectHandle h) const {
     return s.generation == h.generation ? s.object.get() : nullptr;
 }
 
+Object* ObjectRegistry::ReplaceInPlace(ObjectHandle h, std::unique_ptr<Object> object) {
+    if (Resolve(h) == nullptr || !object) {
+        throw std::logic_error("ObjectRegistry::ReplaceInPlace needs a live handle and an object");
+    }
+    Slot& s = slots_[h.slot];
+    Object* raw = object.get();
+    raw->handle_ = h;
+    raw->instanceId_ = s.object->instanceId_;
+    std::unique_ptr<Object> replaced = std::move(s.object);
+    s.object = std::move(object);
+    replaced.reset();
+    return raw;
+}
+
 void ObjectRegistry::Free(ObjectHandle h) {
     if (Resolve(h) == nullptr) {
         return;

@@ -43,6 +43,10 @@ public:
     Object* Resolve(ObjectHandle handle) const;
     // Frees the object at once: its destructor runs and every Ref to it reads empty.
     void Free(ObjectHandle handle);
+    // Puts `object` into the live slot of `handle` (same handle and instance id) and frees the old
+    // object, so every Ref to the old one names the new one. A programming error without a live
+    // object there.
+    Object* ReplaceInPlace(ObjectHandle handle, std::unique_ptr<Object> object);
     void MarkDestroyPending(Object& object) { object.destroyPending_ = true; }
     void ClearDestroyPending(Object& object) { object.destroyPending_ = false; }
 

@@ -1,3 +1,7 @@
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/RectTransformUtility.h"
 #include "runtime/engine/ui/Text.h"
@@ -222,6 +226,53 @@ TEST_F(RectTransformTest, AUiComponentTurnsThePlainTransformIntoARect) {
     EXPECT_EQ(go->transform()->parent(), parent->transform());
     EXPECT_EQ(child->transform()->parent(), go->transform());
     EXPECT_EQ(go->GetComponents<Transform>().size(), 1u);
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+// Holds references into its own hierarchy, as a widget of a template does.
+class RectRefHolder : public MonoBehaviour {
+    HF_COMPONENT(RectRefHolder, "engine::RectRefHolder")
+public:
+    RectRefHolder() = default;
+    RectRefHolder(const RectRefHolder& other) : MonoBehaviour(other), child(other.child) {}
+    Ref<Transform> child;
+};
+
+} // namespace
+} // namespace engine
+
+HF_REGISTER_COMPONENT(engine::RectRefHolder)
+
+namespace engine {
+namespace {
+
+// UI components make their rect transform when they awake, which a template's objects never do:
+// a reference taken in the template names the plain transform, and the copy's must name the rect
+// transform that replaces it there.
+TEST_F(RectTransformTest, AReferenceToATemplatesTransformNamesTheCopysRectTransform) {
+    Templates::Register("tests/RectRefHolder", [] {
+        auto* root = GameObject::Create("Root");
+        auto* holder = root->AddComponent<RectRefHolder>();
+        auto* child = GameObject::Create("Child", root->transform());
+        child->AddComponent<Image>();
+        holder->child = Ref<Transform>(child->transform());
+        return root;
+    });
+    GameObject* templ = Templates::Load("tests/RectRefHolder");
+    ASSERT_NE(templ, nullptr);
+    GameObject* copy = Object::Instantiate(templ);
+    auto* holder = copy->GetComponent<RectRefHolder>();
+    ASSERT_NE(holder, nullptr);
+    Transform* child = holder->child.get();
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child, copy->transform()->GetChild(0));
+    EXPECT_NE(dynamic_cast<RectTransform*>(child), nullptr);
+    Templates::Unregister("tests/RectRefHolder");
 }
 
 } // namespace
