@@ -20,13 +20,6 @@ HF_REGISTER_COMPONENT(game::CPSubmitControl)
 
 namespace game {
 
-namespace {
-int Gems() {
-    FashionContestModule* module = FashionContestModule::Instance();
-    auto record = module ? module->recordStateModel() : nullptr;
-    return record ? record->diamond() : 0;
-}
-} // namespace
 
 void CPSubmitControl::Start() {
     if (online::BaaSMPBridge* bridge = online::BaaSMPBridge::Instance()) {
@@ -72,7 +65,7 @@ void CPSubmitControl::UpdateDiamondColor() {
     if (m_InConsume || !IsPremium() || !m_ButtonSubmitDiamondText) {
         return;
     }
-    m_ButtonSubmitDiamondText->set_color(Gems() < kPremiumCost ? engine::Color::red() : engine::Color::white());
+    m_ButtonSubmitDiamondText->set_color(FashionContestModule::CurrentGems() < kPremiumCost ? engine::Color::red() : engine::Color::white());
 }
 
 CPSubmitControl::EntryCheck CPSubmitControl::CheckEntry(const online::FashionContestItemData& contest, int gems,
@@ -93,7 +86,7 @@ void CPSubmitControl::GoSubmit() {
     const bool energyLeft = m_EnergyView ? m_EnergyView->ConsumeEnable()
                                          : (online::BaaSMPBridge::Instance() &&
                                             online::BaaSMPBridge::Instance()->CurrEnergyCount() > 0);
-    switch (CheckEntry(*m_ContestItemData, Gems(), energyLeft)) {
+    switch (CheckEntry(*m_ContestItemData, FashionContestModule::CurrentGems(), energyLeft)) {
     case EntryCheck::NotEnoughGems:
         if (OnOpenGemStore) {
             OnOpenGemStore();

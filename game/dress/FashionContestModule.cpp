@@ -130,6 +130,12 @@ FashionContestModule* FashionContestModule::Instance() {
     return State().instance.get();
 }
 
+int FashionContestModule::CurrentGems() {
+    FashionContestModule* module = Instance();
+    auto record = module ? module->recordStateModel() : nullptr;
+    return record ? record->diamond() : 0;
+}
+
 bool FashionContestModule::IsBackFromContest() {
     return State().isBackFromContest;
 }

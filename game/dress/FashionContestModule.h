@@ -52,6 +52,8 @@ public:
 
     // The running module; none before InitDatas or after the module went.
     static FashionContestModule* Instance();
+    // The player's gems as the module's game record holds them; 0 without a module or record.
+    static int CurrentGems();
     // Set by the preparation scene when it starts; the map clears it and re-opens the contest list.
     static bool IsBackFromContest();
     static void set_IsBackFromContest(bool back);

@@ -29,15 +29,6 @@ HF_REGISTER_COMPONENT(game::MapFashionContestPopup)
 
 namespace game {
 
-namespace {
-
-int Gems() {
-    FashionContestModule* module = FashionContestModule::Instance();
-    auto record = module ? module->recordStateModel() : nullptr;
-    return record ? record->diamond() : 0;
-}
-
-} // namespace
 
 MapFashionContestPopup* MapFashionContestPopup::Create(std::function<void()> endAction) {
     ComPopupManager* manager = ComPopupManager::Instance();
@@ -305,7 +296,7 @@ void MapFashionContestPopup::PlayContest(MapFashionContestItemView* row) {
 
 void MapFashionContestPopup::EnterContest(const online::FashionContestItemData& contest) {
     const bool premium = contest.ContestType() == online::FashionContestType::Premium;
-    if (premium && Gems() < kPremiumCost) {
+    if (premium && FashionContestModule::CurrentGems() < kPremiumCost) {
         ComPopupBase* check = online::GameMPPopupUtil::ShowMessagePopup(
             {"Not Enough Diamond",
              "You don't have enough diamond to participate in this fashion contest. Please get more!", "Ok"},

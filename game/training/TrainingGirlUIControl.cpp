@@ -1,5 +1,7 @@
 #include "game/training/TrainingGirlUIControl.h"
 
+#include "game/training/ButtonPopIn.h"
+
 #include "game/map/BuildingCountDownControl.h"
 #include "game/progress/hud/ComUiBarBase.h"
 #include "game/progress/missions/UiMissionControl.h"
@@ -50,18 +52,7 @@ void TrainingGirlUIControl::SetInputEnabled(bool enabled) {
 
 engine::Routine TrainingGirlUIControl::SetButtonActive() {
     StartCoroutine(SetTopAndBottomButtonState(true), "TrainingGirlUIControl.TopAndBottom");
-    for (const auto& button : _allButton) {
-        Show(button, false);
-    }
-    const std::vector<engine::Ref<engine::GameObject>> buttons = _allButton;
-    for (const auto& button : buttons) {
-        if (engine::GameObject* go = button.get()) {
-            go->SetActive(true);
-            go->transform()->set_localScale(engine::Vector3::zero());
-            studio::MCAction::ScaleTo(go, engine::Vector3::one(), 0.3f, tween::Ease::OutBack);
-        }
-        co_yield engine::WaitForSeconds{0.15f};
-    }
+    co_yield PopInButtons(_allButton);
     MissionPanel(true);
     Show(_trainingBackbtn, false);
     Show(_selectUI, true);

@@ -1,5 +1,7 @@
 #include "game/training/TrainingSceneManager.h"
 
+#include "game/training/ButtonPopIn.h"
+
 #include "analytics/GameDDNAMissionTools.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/core/GameData.h"
@@ -606,18 +608,7 @@ engine::Routine TrainingSceneManager::StartGame() {
 
 engine::Routine TrainingSceneManager::SetButtonActive() {
     StartCoroutine(SetTopAndBottomButtonState(true), "TrainingSceneManager.TopAndBottom");
-    for (const auto& button : allButton) {
-        SetActive(button, false);
-    }
-    const std::vector<engine::Ref<engine::GameObject>> buttons = allButton;
-    for (const auto& button : buttons) {
-        if (engine::GameObject* go = button.get()) {
-            go->SetActive(true);
-            go->transform()->set_localScale(engine::Vector3::zero());
-            studio::MCAction::ScaleTo(go, engine::Vector3::one(), 0.3f, tween::Ease::OutBack);
-        }
-        co_yield engine::WaitForSeconds{0.15f};
-    }
+    co_yield PopInButtons(allButton);
 }
 
 engine::Routine TrainingSceneManager::SetButtonUnActive() {
