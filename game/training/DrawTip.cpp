@@ -428,11 +428,12 @@ engine::Routine DrawTip::ResultEffect(engine::Ref<engine::Image> copy, engine::V
     if (!image) {
         co_return;
     }
+    // Shown first: waking the image may give it its rect transform, so the transform is read after.
+    image->gameObject()->SetActive(true);
     engine::Transform* t = image->transform();
     t->set_position(place);
     t->set_localScale(engine::Vector3(0.8f, 0.8f, 0.8f));
     image->set_color(engine::Color::white());
-    image->gameObject()->SetActive(true);
     TweenLocalScale(t, engine::Vector3(1.2f, 1.2f, 1.2f), 0.2f);
     co_yield engine::WaitForSecondsRealtime{0.3f};
     if (!copy) {
