@@ -172,16 +172,14 @@ void DressageSceneManager::initCharacter() {
     playerRoot->set_position(engine::Vector3{1.7f, 0.175f, 3.51f});
     playerRoot->set_localEulerAngles(engine::Vector3{0.0f, -22.0f, 0.0f});
     if (record->girl0()) {
-        if (GameRoleControl* girl = GameRoleControl::CreateRole(*record->girl0(), true)) {
-            girl->transform()->SetParent(playerRoot.get(), false);
-            girl->transform()->set_localPosition(engine::Vector3{0.02f, 0.0f, -0.04f});
+        if (GameRoleControl* girl =
+                GameRoleControl::CreateRoleUnder(*record->girl0(), playerRoot.get(), engine::Vector3{0.02f, 0.0f, -0.04f})) {
             girlControl = engine::Ref<GameRoleControl>(girl);
         }
     }
     if (record->horse0()) {
-        if (GameRoleControl* horse = GameRoleControl::CreateRole(*record->horse0(), true)) {
-            horse->transform()->SetParent(playerRoot.get(), false);
-            horse->transform()->set_localPosition(engine::Vector3{0.0f, 0.0f, 0.0f});
+        if (GameRoleControl* horse =
+                GameRoleControl::CreateRoleUnder(*record->horse0(), playerRoot.get(), engine::Vector3::zero())) {
             horseControl = engine::Ref<GameRoleControl>(horse);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "runtime/engine/core/Transform.h"
 #include "runtime/tween/Ease.h"
+#include "studio/core/MirraMainController.h"
 #include "studio/ui/MCAction.h"
 
 namespace game {
@@ -19,6 +20,19 @@ engine::Routine PopInButtons(std::vector<engine::Ref<engine::GameObject>> button
             studio::MCAction::ScaleTo(go, engine::Vector3::one(), 0.3f, tween::Ease::OutBack);
         }
         co_yield engine::WaitForSeconds{0.15f};
+    }
+}
+
+engine::Routine HoldTouchWhileBarsHide(bool shown) {
+    if (shown) {
+        co_return;
+    }
+    if (studio::MirraMainController* main = studio::MirraMainController::Instance()) {
+        main->set_TouchEnable(false);
+    }
+    co_yield engine::WaitForSeconds{0.5f};
+    if (studio::MirraMainController* main = studio::MirraMainController::Instance()) {
+        main->set_TouchEnable(true);
     }
 }
 

@@ -74,16 +74,7 @@ engine::Routine TrainingGirlUIControl::SetButtonUnActive() {
 }
 
 engine::Routine TrainingGirlUIControl::SetTopAndBottomButtonState(bool shown) {
-    if (shown) {
-        co_return;
-    }
-    if (studio::MirraMainController* main = studio::MirraMainController::Instance()) {
-        main->set_TouchEnable(false);
-    }
-    co_yield engine::WaitForSeconds{0.5f};
-    if (studio::MirraMainController* main = studio::MirraMainController::Instance()) {
-        main->set_TouchEnable(true);
-    }
+    co_yield HoldTouchWhileBarsHide(shown);
 }
 
 } // namespace game

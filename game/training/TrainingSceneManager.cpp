@@ -359,23 +359,9 @@ engine::Routine TrainingSceneManager::StartCountDown(ActivityType type) {
     gameState = TrainingGameState::None;
     FadeGroup(whiteImg, 1.0f, 0.2f);
     co_yield engine::WaitForSeconds{0.2f};
-    InitCameraPosition();
-    if (TrainingGameControl* game = _trainingGameControl.get()) {
-        game->InitMiniGame(type, playerControl ? playerControl->horse0Control.get() : nullptr,
-                           playerControl ? playerControl->moveRoot.get() : nullptr, _mainRole.get());
-    }
+    InitMiniGameOf(type);
     co_yield engine::WaitForEndOfFrame{};
-    if (GameRoleControl* boy = _mainRole.get()) {
-        boy->PlayAnimState(trainClapping);
-        boy->transform()->set_localPosition({-0.7000008f, 0.0f, 1.03f});
-        boy->transform()->set_localEulerAngles({0.0f, 160.0f, 0.0f});
-    }
-    if (engine::Transform* holder = camParent.get()) {
-        holder->SetParent(_cameraMoveRoot.get(), false);
-        holder->set_localPosition(engine::Vector3::zero());
-        holder->set_localRotation(engine::Quaternion::identity());
-        holder->set_localScale(engine::Vector3::one());
-    }
+    PlaceCoachAndCamera();
     co_yield engine::WaitForSeconds{0.1f};
     FadeGroup(whiteImg, 0.0f, 0.2f);
     if (BuildingCountDownControl* panel = _buildingCountDownControl.get()) {
@@ -400,6 +386,28 @@ engine::Routine TrainingSceneManager::StartCountDown(ActivityType type) {
     }
 }
 
+void TrainingSceneManager::InitMiniGameOf(ActivityType type) {
+    InitCameraPosition();
+    if (TrainingGameControl* game = _trainingGameControl.get()) {
+        game->InitMiniGame(type, playerControl ? playerControl->horse0Control.get() : nullptr,
+                           playerControl ? playerControl->moveRoot.get() : nullptr, _mainRole.get());
+    }
+}
+
+void TrainingSceneManager::PlaceCoachAndCamera() {
+    if (GameRoleControl* boy = _mainRole.get()) {
+        boy->PlayAnimState(trainClapping);
+        boy->transform()->set_localPosition({-0.7000008f, 0.0f, 1.03f});
+        boy->transform()->set_localEulerAngles({0.0f, 160.0f, 0.0f});
+    }
+    if (engine::Transform* holder = camParent.get()) {
+        holder->SetParent(_cameraMoveRoot.get(), false);
+        holder->set_localPosition(engine::Vector3::zero());
+        holder->set_localRotation(engine::Quaternion::identity());
+        holder->set_localScale(engine::Vector3::one());
+    }
+}
+
 void TrainingSceneManager::DoStartMiniGame(ActivityType type) {
     m_Chosen = type;
     if (auto global = GlobalData()) {
@@ -412,22 +420,8 @@ void TrainingSceneManager::DoStartMiniGame(ActivityType type) {
     for (const auto& button : allButton) {
         SetActive(button, false);
     }
-    InitCameraPosition();
-    if (TrainingGameControl* game = _trainingGameControl.get()) {
-        game->InitMiniGame(type, playerControl ? playerControl->horse0Control.get() : nullptr,
-                           playerControl ? playerControl->moveRoot.get() : nullptr, _mainRole.get());
-    }
-    if (GameRoleControl* boy = _mainRole.get()) {
-        boy->PlayAnimState(trainClapping);
-        boy->transform()->set_localPosition({-0.7000008f, 0.0f, 1.03f});
-        boy->transform()->set_localEulerAngles({0.0f, 160.0f, 0.0f});
-    }
-    if (engine::Transform* holder = camParent.get()) {
-        holder->SetParent(_cameraMoveRoot.get(), false);
-        holder->set_localPosition(engine::Vector3::zero());
-        holder->set_localRotation(engine::Quaternion::identity());
-        holder->set_localScale(engine::Vector3::one());
-    }
+    InitMiniGameOf(type);
+    PlaceCoachAndCamera();
     if (BuildingCountDownControl* panel = _buildingCountDownControl.get()) {
         panel->ShowUI(false);
     }
@@ -626,16 +620,7 @@ engine::Routine TrainingSceneManager::SetButtonUnActive() {
 }
 
 engine::Routine TrainingSceneManager::SetTopAndBottomButtonState(bool shown) {
-    if (shown) {
-        co_return;
-    }
-    if (studio::MirraMainController* main = studio::MirraMainController::Instance()) {
-        main->set_TouchEnable(false);
-    }
-    co_yield engine::WaitForSeconds{0.5f};
-    if (studio::MirraMainController* main = studio::MirraMainController::Instance()) {
-        main->set_TouchEnable(true);
-    }
+    co_yield HoldTouchWhileBarsHide(shown);
 }
 
 engine::Routine TrainingSceneManager::TryAgainGame(engine::Ref<GameUISelectButton> button) {

@@ -91,6 +91,10 @@ public:
     void StartTraining();
     void StartTaming();
     void StartChosenTraining(ActivityType type, const char* name, int winXp);
+    // The camera at its start and the mini game of the type on the player's horse and route.
+    void InitMiniGameOf(ActivityType type);
+    // The coach clapping at his place and the camera holder on the moving root.
+    void PlaceCoachAndCamera();
     void StartTamingGame();
     void StartTrainingGame();
     void DoStartMiniGame(ActivityType type);

@@ -121,6 +121,16 @@ RoleData GameRoleControl::CreateSuperHorseData() {
     return horse;
 }
 
+GameRoleControl* GameRoleControl::CreateRoleUnder(const RoleData& data, engine::Transform* parent,
+                                                  engine::Vector3 localPosition) {
+    GameRoleControl* role = CreateRole(data, true);
+    if (role != nullptr) {
+        role->transform()->SetParent(parent, false);
+        role->transform()->set_localPosition(localPosition);
+    }
+    return role;
+}
+
 GameRoleControl* GameRoleControl::CreateSuperHorse() {
     return CreateRole(CreateSuperHorseData(), true);
 }

@@ -54,6 +54,9 @@ public:
     // type's own template exists. Passing the game record's own rider or horse ties the avatar to
     // it, so that SaveRoleCloth writes the record.
     static GameRoleControl* CreateRole(const RoleData& data, bool init);
+    // CreateRole, placed under `parent` at a local position; null when the role could not be made.
+    static GameRoleControl* CreateRoleUnder(const RoleData& data, engine::Transform* parent,
+                                            engine::Vector3 localPosition);
     static GameRoleControl* CreateSuperHorse();
     static RoleData CreateSuperHorseData();
     static RoleData CreateBoyData();

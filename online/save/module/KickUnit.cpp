@@ -86,11 +86,9 @@ async::IDelayClock& KickUnit::Clock() {
 }
 
 async::Task<void> KickUnit::WaitRealSeconds(double seconds) {
+    Clock();
+    // Held for the wait: the clock must outlive it even if the unit's is replaced meanwhile.
     std::shared_ptr<async::IDelayClock> clock = _delayClock;
-    if (!clock) {
-        Clock();
-        clock = _delayClock;
-    }
     co_await async::Delay(seconds, *clock);
 }
 
@@ -291,31 +289,28 @@ async::Task<void> KickUnit::RetryListenAsync() {
     _isRetrying = true;
     DisableWrite(DISABLE_KEY_KICK_RETRY_LISTEN);
     bool resumeWrite = true;
-    bool listening = false;
-    while (_kicker && !listening) {
+    while (_kicker) {
         async::Task<bool> listen = _kicker->ListenAsync();
         if (co_await listen) {
             Log().LogVerbose(base::Format("{0}->{1}: check login status: {2}", "KickUnit", "RetryListenAsync",
                                           static_cast<int>(_loginStatus)));
-            if (_loginStatus == LoginStatus::Pending) {
-                async::Task<bool> login = LoginKickerAsync();
-                const bool relogged = co_await login;
-                Log().LogInfo(base::Format("{0}->{1}: re-login result: {2}", "KickUnit", "RetryListenAsync", relogged));
-                if (relogged) {
-                    listening = true;
-                    break;
-                }
-            } else {
-                listening = true;
+            if (_loginStatus != LoginStatus::Pending) {
                 if (_loginStatus == LoginStatus::LoggedIn && _kicker) {
                     Log().LogVerbose("KickUnit->RetryListenAsync: check cloud active info");
                     async::Task<std::optional<KickInfo>> read = ReadCloudActiveKickInfo();
                     const std::optional<KickInfo> cloud = co_await read;
                     if (_kicker && _kicker->IsOtherKickerInfo(cloud ? &*cloud : nullptr)) {
+                        // The kick-out ends the game; writes stay held under this key until then.
                         OnOtherKickerLogin(*cloud);
                         resumeWrite = false;
                     }
                 }
+                break;
+            }
+            async::Task<bool> login = LoginKickerAsync();
+            const bool relogged = co_await login;
+            Log().LogInfo(base::Format("{0}->{1}: re-login result: {2}", "KickUnit", "RetryListenAsync", relogged));
+            if (relogged) {
                 break;
             }
         } else {
