@@ -24,7 +24,7 @@ ShopStacks& Stacks() {
     return studio::detail::World<ShopStacks>();
 }
 
-std::string OrNA(const std::string& text) {
+std::string ShopOrNA(const std::string& text) {
     return text.empty() ? std::string(ddnakeys::kNA) : text;
 }
 
@@ -49,17 +49,17 @@ void GameDDNAShopDataBase::ClearCache() {
 
 std::string GameDDNAShopDataBase::CurShopID() {
     const auto& entries = Stacks().entries;
-    return entries.empty() ? std::string(ddnakeys::kNA) : OrNA(entries.back().id);
+    return entries.empty() ? std::string(ddnakeys::kNA) : ShopOrNA(entries.back().id);
 }
 
 std::string GameDDNAShopDataBase::CurShopName() {
     const auto& entries = Stacks().entries;
-    return entries.empty() ? std::string(ddnakeys::kNA) : OrNA(entries.back().name);
+    return entries.empty() ? std::string(ddnakeys::kNA) : ShopOrNA(entries.back().name);
 }
 
 std::string GameDDNAShopDataBase::CurShopSource() {
     const auto& entries = Stacks().entries;
-    return entries.empty() ? std::string(ddnakeys::kNA) : OrNA(entries.back().source);
+    return entries.empty() ? std::string(ddnakeys::kNA) : ShopOrNA(entries.back().source);
 }
 
 std::size_t GameDDNAShopDataBase::ShopDepth() {

@@ -16,6 +16,31 @@ function(hf_collect_sources out)
     set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
+# Compiles a target's sources in batches of up to eight files of one folder (sources local names
+# must then be unique within their folder). Batching by folder keeps a new file from reshuffling the
+# batches of every other folder, so incremental and cached builds stay small; under the sanitizers
+# a batch compiles in well under half the time of its files one by one, as the inline code they
+# share is instantiated and optimised once.
+function(hf_unity_by_folder target)
+    if(NOT HF_UNITY_LIBRARY)
+        return()
+    endif()
+    get_target_property(srcs ${target} SOURCES)
+    set(count_of)
+    foreach(f IN LISTS srcs)
+        get_filename_component(d ${f} DIRECTORY)
+        file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${d})
+        string(MAKE_C_IDENTIFIER "${rel}" key)
+        if(NOT DEFINED n_${key})
+            set(n_${key} 0)
+        endif()
+        math(EXPR batch "${n_${key}} / 8")
+        math(EXPR n_${key} "${n_${key}} + 1")
+        set_source_files_properties(${f} PROPERTIES UNITY_GROUP "${key}_${batch}")
+    endforeach()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
 # One test executable per module folder that has a tests/ folder, labelled with the folder's path.
 function(hf_add_module_tests)
     foreach(root IN LISTS ARGN)

@@ -12,14 +12,14 @@ namespace {
 
 using Level = GoogleSignInUtil::Level;
 
-void Log(Level level, const char* method, const std::string& message) {
+void EditorLog(Level level, const char* method, const std::string& message) {
     GoogleSignInUtil::Log(level, std::string("EditorGoogleSignInService->") + method, message);
 }
 
 } // namespace
 
 EditorGoogleSignInService::EditorGoogleSignInService() {
-    Log(Level::Verbose, "EditorGoogleSignInService",
+    EditorLog(Level::Verbose, "EditorGoogleSignInService",
         std::string("is signed in: ") + (SignInRecord::IsSignedIn() ? "True" : "False") +
             ", use simulated response: " + SimulationSignInResponse::Current().ToString());
 }
@@ -36,10 +36,10 @@ void EditorGoogleSignInService::SignIn(bool manually, SignInAction endAction) {
     SignInStatus status;
     if (manually) {
         status = SimulationSignInResponse::Current().status;
-        Log(Level::Verbose, "SignIn", std::string("sign in manually, status: ") + SignInStatusName(status));
+        EditorLog(Level::Verbose, "SignIn", std::string("sign in manually, status: ") + SignInStatusName(status));
     } else {
         status = SignInRecord::IsSignedIn() ? SignInStatus::Success : SignInStatus::Failed;
-        Log(Level::Verbose, "SignIn",
+        EditorLog(Level::Verbose, "SignIn",
             std::string("sign in automatically, status: ") + SignInStatusName(status));
     }
     if (endAction) {
@@ -50,11 +50,11 @@ void EditorGoogleSignInService::SignIn(bool manually, SignInAction endAction) {
 void EditorGoogleSignInService::RequestAccessToken(TokenAction endAction) {
     const SimulationSignInResponse& response = SimulationSignInResponse::Current();
     if (!SDKGoogleSignInService::IsValidPlayerId(response.playerId) || response.idToken.empty()) {
-        Log(Level::Warning, "RequestAccessToken",
+        EditorLog(Level::Warning, "RequestAccessToken",
             "invalid player token: id: " + GoogleSignInUtil::MaskId(response.playerId));
     }
     auto token = std::make_shared<SignInTokenInfo>(response.playerId, response.idToken);
-    Log(Level::Verbose, "RequestAccessToken",
+    EditorLog(Level::Verbose, "RequestAccessToken",
         "token info: id: " + GoogleSignInUtil::MaskId(response.playerId));
     GameSignInUtil::LogToken("EditorGoogleSignInService->RequestAccessToken", response.idToken);
     if (endAction) {
@@ -68,10 +68,10 @@ void EditorGoogleSignInService::RequestPlayerInfo(PlayerInfoAction endAction) {
     if (SDKGoogleSignInService::IsValidPlayerId(response.playerId)) {
         auto record =
             std::make_shared<SignInPlayerInfo>(response.playerId, response.displayName, response.imageUrl);
-        Log(Level::Verbose, "RequestPlayerInfo", "player info: {" + record->ToString() + "}");
+        EditorLog(Level::Verbose, "RequestPlayerInfo", "player info: {" + record->ToString() + "}");
         player = std::move(record);
     } else {
-        Log(Level::Warning, "RequestPlayerInfo", "invalid player id: " + response.playerId);
+        EditorLog(Level::Warning, "RequestPlayerInfo", "invalid player id: " + response.playerId);
     }
     if (endAction) {
         endAction(std::move(player));

@@ -38,7 +38,7 @@ const std::set<std::string>& ShippedSyncKeys() {
     return keys;
 }
 
-std::string Quote(const std::string& identifier) {
+std::string StartupQuote(const std::string& identifier) {
     return QuoteSqlIdentifier(identifier);
 }
 
@@ -71,7 +71,7 @@ constexpr const char* kBrokenSuffix = ".broken";
 std::vector<std::string> SharedTables(SQLite::Database& db, const std::string& schema) {
     std::vector<std::string> names;
     SQLite::Statement st(db,
-                         "SELECT tbl_name FROM " + Quote(schema) +
+                         "SELECT tbl_name FROM " + StartupQuote(schema) +
                              ".sqlite_master WHERE type = 'table' AND tbl_name LIKE '%\\_state' ESCAPE '\\'");
     while (st.executeStep()) {
         const std::string name = st.getColumn(0).getString();
@@ -329,10 +329,10 @@ bool GameDB::UpgradeInto(const std::string& workPath, const std::string& working
                     if (std::find(oldTables.begin(), oldTables.end(), table) == oldTables.end()) {
                         continue;
                     }
-                    const std::string id = Quote(table + "_id");
-                    const std::string data = Quote(table + "_data");
-                    const std::string sync = Quote(table + "_sync");
-                    const std::string t = Quote(table);
+                    const std::string id = StartupQuote(table + "_id");
+                    const std::string data = StartupQuote(table + "_data");
+                    const std::string sync = StartupQuote(table + "_sync");
+                    const std::string t = StartupQuote(table);
                     Execute(db, fmt::format("DELETE FROM main.{0} WHERE {1} IN (SELECT {1} FROM test.{0})", t,
                                             id));
                     Execute(db, fmt::format(
@@ -382,7 +382,7 @@ struct SalvagedTable {
 std::string ColumnList(const std::vector<std::string>& columns) {
     std::string list;
     for (const std::string& column : columns) {
-        list += (list.empty() ? "" : ", ") + Quote(column);
+        list += (list.empty() ? "" : ", ") + StartupQuote(column);
     }
     return list;
 }
@@ -393,7 +393,7 @@ SalvagedTable ReadReadableRows(SQLite::Database& damaged, const std::string& tab
                                std::vector<std::string> columns, const std::string& where = std::string()) {
     SalvagedTable out{table, std::move(columns), {}};
     try {
-        SQLite::Statement read(damaged, fmt::format("SELECT {} FROM {}{}", ColumnList(out.columns), Quote(table),
+        SQLite::Statement read(damaged, fmt::format("SELECT {} FROM {}{}", ColumnList(out.columns), StartupQuote(table),
                                                     where.empty() ? std::string() : " WHERE " + where));
         while (read.executeStep()) {
             std::vector<Cell> row;
@@ -423,8 +423,8 @@ void WriteRows(SQLite::Database& db, const SalvagedTable& salvaged) {
         marks += marks.empty() ? "?" : ", ?";
     }
     SQLite::Statement remove(
-        db, fmt::format("DELETE FROM {} WHERE {} = ?", Quote(salvaged.table), Quote(salvaged.columns.front())));
-    SQLite::Statement insert(db, fmt::format("INSERT INTO {} ({}) VALUES ({})", Quote(salvaged.table),
+        db, fmt::format("DELETE FROM {} WHERE {} = ?", StartupQuote(salvaged.table), StartupQuote(salvaged.columns.front())));
+    SQLite::Statement insert(db, fmt::format("INSERT INTO {} ({}) VALUES ({})", StartupQuote(salvaged.table),
                                              ColumnList(salvaged.columns), marks));
     for (const auto& row : salvaged.rows) {
         remove.reset();

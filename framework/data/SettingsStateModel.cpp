@@ -6,7 +6,7 @@
 namespace fw {
 
 namespace {
-const char* Flag(bool value) {
+const char* SettingsStateModelFlag(bool value) {
     return value ? "True" : "False";
 }
 } // namespace
@@ -17,8 +17,8 @@ std::string SettingsStateData::ToLogString() const {
         list += (i ? "," : "") + properties[i].ToString();
     }
     list += "]";
-    return std::string("SettingsStateData: Sound:") + Flag(sound) + ", Music:" + Flag(music) +
-           ", Vibration:" + Flag(vibration) + ", NoAds:" + Flag(noAds) + ",\n\tProperties:" + list;
+    return std::string("SettingsStateData: Sound:") + SettingsStateModelFlag(sound) + ", Music:" + SettingsStateModelFlag(music) +
+           ", Vibration:" + SettingsStateModelFlag(vibration) + ", NoAds:" + SettingsStateModelFlag(noAds) + ",\n\tProperties:" + list;
 }
 
 bool SettingsStateModel::ToggleSound() {
@@ -38,7 +38,7 @@ bool SettingsStateModel::ToogleVibration() {
 
 bool SettingsStateModel::SetNoAds(bool noAds) {
     Data().noAds = noAds;
-    engine::Debug::Log(std::string("SettingsStataModel.SetNoAds : settings noAds to:") + Flag(noAds));
+    engine::Debug::Log(std::string("SettingsStataModel.SetNoAds : settings noAds to:") + SettingsStateModelFlag(noAds));
     return Save();
 }
 

@@ -9,9 +9,6 @@
 
 namespace fw {
 
-using requests::RequestStatus;
-using requests::RequestType;
-
 namespace requests {
 
 std::string RequestTypeName(RequestType type) {
@@ -105,8 +102,8 @@ std::optional<std::string> RequestStateModel::GetType(const std::string& id) con
     return requests::RequestTypeName(Find(id)->type);
 }
 
-RequestStatus RequestStateModel::GetStatus(const std::string& id) const {
-    return RequestExists(id) ? Find(id)->status : RequestStatus::Expired;
+requests::RequestStatus RequestStateModel::GetStatus(const std::string& id) const {
+    return RequestExists(id) ? Find(id)->status : requests::RequestStatus::Expired;
 }
 
 std::optional<std::string> RequestStateModel::GetCreateDate(const std::string& id) const {
@@ -116,11 +113,11 @@ std::optional<std::string> RequestStateModel::GetCreateDate(const std::string& i
     return Find(id)->createDate;
 }
 
-RequestType RequestStateModel::GetRequestType(const std::string& id) const {
-    return RequestExists(id) ? Find(id)->type : RequestType::failed;
+requests::RequestType RequestStateModel::GetRequestType(const std::string& id) const {
+    return RequestExists(id) ? Find(id)->type : requests::RequestType::failed;
 }
 
-bool RequestStateModel::CheckRequestStatus(const std::string& id, RequestStatus status) const {
+bool RequestStateModel::CheckRequestStatus(const std::string& id, requests::RequestStatus status) const {
     return RequestExists(id) ? Find(id)->status == status : true;
 }
 
@@ -128,19 +125,19 @@ int RequestStateModel::NewRequestsCount() const {
     const std::string player = PlayerId();
     int count = 0;
     for (const RequestStateData& item : _sharedStateItems) {
-        if (item.status == RequestStatus::Sent && item.receiver == player) {
+        if (item.status == requests::RequestStatus::Sent && item.receiver == player) {
             ++count;
         }
     }
     return count;
 }
 
-std::string RequestStateModel::MakeRequestId(const base::DateTime& now, RequestType type) {
+std::string RequestStateModel::MakeRequestId(const base::DateTime& now, requests::RequestType type) {
     return now.ToString("yyyyMMdd_HHmmss") + "_" + requests::RequestTypeName(type) + "_" +
            std::to_string(engine::Random::Range(10000000, 100000000));
 }
 
-bool RequestStateModel::CreateAppRequest(const std::vector<std::string>& receivers, RequestType type) {
+bool RequestStateModel::CreateAppRequest(const std::vector<std::string>& receivers, requests::RequestType type) {
     const std::string player = PlayerId();
     std::vector<std::string> recipients;
     for (const std::string& receiver : receivers) {
@@ -150,7 +147,7 @@ bool RequestStateModel::CreateAppRequest(const std::vector<std::string>& receive
         request.receiver = receiver;
         request.requestNetworkId = socialNetworkService ? socialNetworkService->UserId() : std::string();
         request.type = type;
-        request.status = RequestStatus::Sent;
+        request.status = requests::RequestStatus::Sent;
         request.createDate = (serverTime ? serverTime->GetLocalTime() : base::DateTime::Now()).ToString();
         if (relationshipStateModel) {
             recipients.push_back(relationshipStateModel->GetFriendFBNetworkId(receiver));
@@ -166,7 +163,7 @@ bool RequestStateModel::CreateAppRequest(const std::vector<std::string>& receive
     return true;
 }
 
-void RequestStateModel::SendFBNotification(RequestType type, const std::vector<std::string>& recipients) {
+void RequestStateModel::SendFBNotification(requests::RequestType type, const std::vector<std::string>& recipients) {
     std::string title;
     std::string message;
     const auto read = [this](const char* id, const char* fallback) {
@@ -174,15 +171,15 @@ void RequestStateModel::SendFBNotification(RequestType type, const std::vector<s
                                            : std::string(fallback);
     };
     switch (type) {
-    case RequestType::invite:
+    case requests::RequestType::invite:
         title = read(InviteTitle, "Invite friends");
         message = read(InviteMessage, "Invite friends to play together!");
         break;
-    case RequestType::gift:
+    case requests::RequestType::gift:
         title = read(SendGiftTitle, "Send gift");
         message = read(SendGiftMessage, "Send gift to friends!");
         break;
-    case RequestType::askFor:
+    case requests::RequestType::askFor:
         title = read(AskForHelpTitle, "Ask friends");
         message = read(AskForHelpMessage, "Ask your friends for lives!");
         break;
@@ -194,7 +191,7 @@ void RequestStateModel::SendFBNotification(RequestType type, const std::vector<s
     }
 }
 
-bool RequestStateModel::UpdateAppRequestStatus(const std::string& id, RequestStatus status) {
+bool RequestStateModel::UpdateAppRequestStatus(const std::string& id, requests::RequestStatus status) {
     if (!RequestExists(id)) {
         return false;
     }
@@ -225,7 +222,7 @@ bool RequestStateModel::HasRequestExpired(const std::string& id) {
     if ((now - created).TotalHours() <= hours) {
         return false;
     }
-    return UpdateAppRequestStatus(id, RequestStatus::Expired);
+    return UpdateAppRequestStatus(id, requests::RequestStatus::Expired);
 }
 
 bool RequestStateModel::IsPlayerID(const std::string& id) const {
@@ -240,7 +237,7 @@ bool RequestStateModel::ValidateAfterSync() {
     const std::string player = PlayerId();
     std::vector<RequestStateData> arrived;
     for (const RequestStateData& item : _sharedStateItems) {
-        if (item.receiver == player && item.status == RequestStatus::Sent) {
+        if (item.receiver == player && item.status == requests::RequestStatus::Sent) {
             arrived.push_back(item.Clone());
         }
     }
@@ -257,7 +254,7 @@ std::string RequestsManager::PlayerId() const {
 namespace {
 
 bool HasOpen(const std::vector<RequestStateData>& stored, const std::string& player,
-             const std::string& friendId, RequestType type) {
+             const std::string& friendId, requests::RequestType type) {
     return std::any_of(stored.begin(), stored.end(), [&](const RequestStateData& request) {
         return request.sender == player && request.type == type && request.receiver == friendId &&
                request.IsOpen();
@@ -266,11 +263,11 @@ bool HasOpen(const std::vector<RequestStateData>& stored, const std::string& pla
 
 } // namespace
 
-bool RequestsManager::HasOpenRequest(const std::string& friendId, RequestType type) const {
+bool RequestsManager::HasOpenRequest(const std::string& friendId, requests::RequestType type) const {
     return _gameDB && HasOpen(_gameDB->LoadSharedState<RequestStateData>(), PlayerId(), friendId, type);
 }
 
-int RequestsManager::SendRequest(const std::vector<std::string>& friendIds, RequestType type) {
+int RequestsManager::SendRequest(const std::vector<std::string>& friendIds, requests::RequestType type) {
     if (friendIds.empty() || !requestStateModel) {
         return 0;
     }
@@ -290,7 +287,7 @@ int RequestsManager::SendRequest(const std::vector<std::string>& friendIds, Requ
     return static_cast<int>(selected.size());
 }
 
-int RequestsManager::SendAllFriendsRequest(RequestType type) {
+int RequestsManager::SendAllFriendsRequest(requests::RequestType type) {
     std::vector<std::string> ids;
     if (relationshipStateModel) {
         for (const RelationshipStateData& item : relationshipStateModel->GetAllSharedState()) {
@@ -300,11 +297,11 @@ int RequestsManager::SendAllFriendsRequest(RequestType type) {
     return SendRequest(ids, type);
 }
 
-bool RequestsManager::UpdateRequestStatus(const std::string& id, RequestStatus status) {
+bool RequestsManager::UpdateRequestStatus(const std::string& id, requests::RequestStatus status) {
     return requestStateModel && requestStateModel->UpdateAppRequestStatus(id, status);
 }
 
-bool RequestsManager::CheckStatus(const std::string& id, RequestStatus status) const {
+bool RequestsManager::CheckStatus(const std::string& id, requests::RequestStatus status) const {
     return !requestStateModel || requestStateModel->CheckRequestStatus(id, status);
 }
 
@@ -315,11 +312,11 @@ bool RequestsManager::IsPlayerID(const std::string& id) const {
     return own;
 }
 
-std::vector<std::string> RequestsManager::Senders(RequestType type) const {
+std::vector<std::string> RequestsManager::Senders(requests::RequestType type) const {
     std::vector<std::string> senders;
     if (requestStateModel) {
         for (const RequestStateData& item : requestStateModel->GetAllSharedState()) {
-            if (item.status == RequestStatus::Received && item.type == type) {
+            if (item.status == requests::RequestStatus::Received && item.type == type) {
                 senders.push_back(item.sender);
             }
         }
@@ -328,11 +325,11 @@ std::vector<std::string> RequestsManager::Senders(RequestType type) const {
 }
 
 std::vector<std::string> RequestsManager::RequestsReceivedMessages() const {
-    return Senders(RequestType::askFor);
+    return Senders(requests::RequestType::askFor);
 }
 
 std::vector<std::string> RequestsManager::RequestClaimMessages() const {
-    return Senders(RequestType::gift);
+    return Senders(requests::RequestType::gift);
 }
 
 } // namespace fw

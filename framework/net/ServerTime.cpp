@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kInvariantFormat = "MM/dd/yyyy HH:mm:ss";
 
-void Log(const std::string& text) { engine::Debug::Log(std::string("[") + ServerTime::Tag + "] " + text); }
+void ServerTimeLog(const std::string& text) { engine::Debug::Log(std::string("[") + ServerTime::Tag + "] " + text); }
 
 std::string Invariant(const base::DateTime& time) { return time.ToString(kInvariantFormat); }
 
@@ -78,7 +78,7 @@ void ServerTime::Init() {
         _serverTime = TruncateMillisecs(base::DateTime::Now());
     }
     _timeDiff = StoredDiff();
-    Log("Init - Set server time to: " + Invariant(_serverTime) +
+    ServerTimeLog("Init - Set server time to: " + Invariant(_serverTime) +
         " Set time diff to: " + std::to_string(static_cast<std::int64_t>(_timeDiff.TotalSeconds())));
     ReCalculateTimeDiffFromServer();
     if (!_listening) {
@@ -117,7 +117,7 @@ void ServerTime::OnGamePausedOrQuit() {
     const double total = _timeDiff.TotalSeconds();
     const int seconds = total > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
                                                                 : static_cast<int>(total);
-    Log("OnGamePaused - Saving Server Time " + Invariant(_serverTime) +
+    ServerTimeLog("OnGamePaused - Saving Server Time " + Invariant(_serverTime) +
         " ,time difference: " + std::to_string(seconds));
     LMPlayerPrefs::SetValue(ServerTimeKey, Invariant(_serverTime));
     LMPlayerPrefs::SetValue(TimeDiff, seconds);
@@ -136,7 +136,7 @@ bool ServerTime::Set(const std::string& serverTimeText) {
     // difference would run the clock ahead by it.
     _timeDiff = base::TimeSpan();
     ReCalculateTimeDiffFromServer();
-    Log("ServerTime.Set: serverTime=" + Invariant(_serverTime) + " timeDiff=" + _timeDiff.ToString());
+    ServerTimeLog("ServerTime.Set: serverTime=" + Invariant(_serverTime) + " timeDiff=" + _timeDiff.ToString());
     return true;
 }
 

@@ -26,7 +26,7 @@ namespace {
 constexpr std::int64_t kFileTimeEpochTicks = 504911232000000000;
 constexpr std::size_t kLogCut = 200;
 
-void Log(const std::string& message) {
+void SocialLog(const std::string& message) {
     engine::Debug::Log(std::string(SocialSync::Tag) + ": " + message);
 }
 
@@ -148,7 +148,7 @@ void SocialSync::ConnectToNetwork(const SocialConnectData& data) {
     const bool overridden =
         fake != _fakeIds.end() && fake->second != "0" && BuildSettings::IsDevelopmentBuild();
     const std::string effective = overridden ? fake->second : data.userId;
-    Log("SocialSync.ConnectToNetwork: network=" + NetworkName(data.network) + " userId=" + data.userId +
+    SocialLog("SocialSync.ConnectToNetwork: network=" + NetworkName(data.network) + " userId=" + data.userId +
         (overridden ? " (after config override=" + effective + ")"
                     : std::string(" (not overriden by config)")));
     attempt.userId = effective;
@@ -162,7 +162,7 @@ engine::Routine SocialSync::ConnectToNetworkCoro(SocialConnectData data) {
                                    ? socialStateModel->GetNetworkUserId(data.network)
                                    : "";
     if (linked == data.userId) {
-        Log("ConnectToNetwork - connected to " + NetworkName(data.network));
+        SocialLog("ConnectToNetwork - connected to " + NetworkName(data.network));
         if (data.initiatedByUser && handleSocialServerVerificationSignal) {
             handleSocialServerVerificationSignal->Dispatch(data.network);
         }
@@ -171,9 +171,9 @@ engine::Routine SocialSync::ConnectToNetworkCoro(SocialConnectData data) {
         }
         co_return;
     }
-    Log("ConnectToNetworkCoro - attempting to set user id of " + NetworkName(data.network) + " to " +
+    SocialLog("ConnectToNetworkCoro - attempting to set user id of " + NetworkName(data.network) + " to " +
         data.userId);
-    Log("ConnectToNetworkCoro - waiting for ModelSync to connect");
+    SocialLog("ConnectToNetworkCoro - waiting for ModelSync to connect");
     const float limit = SyncLoopLength();
     for (float waited = 0.0f;
          modelSyncService && modelSyncService->syncState() != ModelSyncService::SyncLoopState::Connected &&
@@ -181,10 +181,10 @@ engine::Routine SocialSync::ConnectToNetworkCoro(SocialConnectData data) {
          waited += 1.0f) {
         co_yield engine::WaitForSeconds{1.0f};
     }
-    Log("ConnectToNetworkCoro - sending request");
+    SocialLog("ConnectToNetworkCoro - sending request");
     const std::string previous = socialStateModel ? socialStateModel->GetNetworkUserId(data.network) : "";
     data.firstTimeConnect = previous.empty();
-    Log(std::string("firstTimeConnect= ") + (data.firstTimeConnect ? "True" : "False") + " previousUserId=[" +
+    SocialLog(std::string("firstTimeConnect= ") + (data.firstTimeConnect ? "True" : "False") + " previousUserId=[" +
         previous + "]");
     if (socialSyncStartedSignal) {
         socialSyncStartedSignal->Dispatch();
@@ -200,7 +200,7 @@ engine::Routine SocialSync::ConnectToNetworkCoro(SocialConnectData data) {
 
 void SocialSync::HandleConnectToNetworkResponse(const SocialConnectData& data, RequestResult result,
                                                 const std::string& response) {
-    Log("HandleConnectToNetworkResponse (result=" + RequestResultName(result) +
+    SocialLog("HandleConnectToNetworkResponse (result=" + RequestResultName(result) +
         ")\nresponse=" + MaskedConnectAnswer(response));
     if (result != RequestResult::Ok) {
         if (modelSyncService) {
@@ -224,7 +224,7 @@ void SocialSync::HandleConnectToNetworkResponse(const SocialConnectData& data, R
     }
     _receivedPlayerId = received;
     if (auto state = answer.find("socialState"); state != answer.end()) {
-        Log("Got social update");
+        SocialLog("Got social update");
         const std::string text = state->dump();
         if (text != "{}" && state->is_object() && gameDB) {
             gameDB->SyncState("socialState", text);
@@ -235,20 +235,20 @@ void SocialSync::HandleConnectToNetworkResponse(const SocialConnectData& data, R
     }
     const std::string local = PlayerInfoService().PlayerId();
     if (received != "0" && received != local) {
-        Log("HandleConnectToNetworkResponse - got new user id from server: " + received +
+        SocialLog("HandleConnectToNetworkResponse - got new user id from server: " + received +
             ", switching to it from " + local);
         DoSwitchUser(received);
         return;
     }
     if (received != "0") {
-        Log("HandleConnectToNetworkResponse - got same user id, first time connected to this network => "
+        SocialLog("HandleConnectToNetworkResponse - got same user id, first time connected to this network => "
             "saving new "
             "network user id in state.");
         if (socialStateModel) {
             socialStateModel->SetNetworkUserId(data.network, _networkUserIds[data.network]);
         }
     } else {
-        Log("HandleConnectToNetworkResponse - got \"0\", no action required");
+        SocialLog("HandleConnectToNetworkResponse - got \"0\", no action required");
     }
     if (socialSyncCompletedSignal) {
         socialSyncCompletedSignal->Dispatch();
@@ -270,7 +270,7 @@ void SocialSync::SwitchUser(const std::string& playerId) {
 }
 
 void SocialSync::DoSwitchUser(const std::string& playerId) {
-    Log(playerId == "0" ? std::string("SwitchUser - staring new game")
+    SocialLog(playerId == "0" ? std::string("SwitchUser - staring new game")
                         : "SwitchUser - switching to playerId " + playerId);
     if (gameDB) {
         gameDB->SaveSyncInfo("playerId", playerId);
@@ -310,24 +310,24 @@ void SocialSync::RefreshRelationsScores(const std::string& levelConfigId) {
     const base::DateTime last = LastScoresRequestTime(levelConfigId);
     bool due = false;
     if (!relationshipScoreStateModel || !relationshipScoreStateModel->GetScores(levelConfigId)) {
-        Log("SocialSync.RefreshRelationsScores - No scores found for level");
+        SocialLog("SocialSync.RefreshRelationsScores - No scores found for level");
         due = true;
     }
     const float hours = generalParameterConfigModel
                             ? generalParameterConfigModel->GetFloat(kScoreIntervalParameter, 1.0f)
                             : 1.0f;
     if (base::DateTime::UtcNow().Ticks() > last.AddHours(hours).Ticks()) {
-        Log("SocialSync.RefreshRelationsScores - Relations score request interval time passed");
+        SocialLog("SocialSync.RefreshRelationsScores - Relations score request interval time passed");
         due = true;
     }
     const LgxSettingsData* settings = LgxSettingsData::Instance();
     if (settings && !settings->SocialScoreRefreshCoolDownEnabled()) {
-        Log("SocialSync.RefreshRelationsScores - Cooldown is disabled");
+        SocialLog("SocialSync.RefreshRelationsScores - Cooldown is disabled");
     } else if (!due) {
-        Log("SocialSync.RefreshRelationsScores - Skipping scores refresh...");
+        SocialLog("SocialSync.RefreshRelationsScores - Skipping scores refresh...");
         return;
     }
-    Log("SocialSync.RefreshRelationsScores - Attempting to refresh friends scores");
+    SocialLog("SocialSync.RefreshRelationsScores - Attempting to refresh friends scores");
     auto handler = std::make_shared<RelationshipsScoresResponseHandler>(levelConfigId);
     _scoresHandler = handler;
     StartRoutine([this, handler] {
@@ -358,10 +358,10 @@ std::vector<std::string> RelationshipsScoresResponseHandler::HandleGetRelationsh
     engine::PlayerPrefs::SetString(SocialSync::kScoreTimePrefix + _levelConfigId, std::to_string(now));
     engine::PlayerPrefs::Save();
     if (result != RequestResult::Ok) {
-        Log("error getting relationships scores");
+        SocialLog("error getting relationships scores");
         return {};
     }
-    Log("HandleGetRelationshipsScoresResponse (result=" + RequestResultName(result) +
+    SocialLog("HandleGetRelationshipsScoresResponse (result=" + RequestResultName(result) +
         ")\nresponse=" + Cut(response));
     const nlohmann::json answer = nlohmann::json::parse(response, nullptr, false);
     if (!answer.is_array()) {
@@ -377,7 +377,7 @@ std::vector<std::string> RelationshipsScoresResponseHandler::HandleGetRelationsh
         }
         const std::string key = id->is_string() ? id->get<std::string>() : id->dump();
         const std::string text = element.dump();
-        Log(std::string("Saving sharedItem: table=") + RelationshipScoreStateData::TABLE_NAME + " id=" + key +
+        SocialLog(std::string("Saving sharedItem: table=") + RelationshipScoreStateData::TABLE_NAME + " id=" + key +
             " data=" + Cut(text));
         if (gameDB && gameDB->SaveSharedState(RelationshipScoreStateData::TABLE_NAME, key, text)) {
             stored.push_back(key);

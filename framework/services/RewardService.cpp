@@ -17,7 +17,7 @@ std::int32_t RoundEven(double value) {
     return static_cast<std::int32_t>(std::nearbyint(value));
 }
 
-void LogError(const std::string& text) {
+void RewardServiceLogError(const std::string& text) {
     engine::Debug::LogError(std::string(RewardService::Tag) + " - " + text);
 }
 
@@ -79,12 +79,12 @@ std::optional<std::vector<GameElementData>>
 RewardService::RecordAndGrant(const std::string& rewardConfigId, const std::string& rewardItemConfigId,
                               const RewardStateData& before) {
     if (!rewardItemConfigModel->GetItemById(rewardItemConfigId)) {
-        LogError("cannot grant the unknown reward item " + rewardItemConfigId + " of " + rewardConfigId);
+        RewardServiceLogError("cannot grant the unknown reward item " + rewardItemConfigId + " of " + rewardConfigId);
         rewardStateModel->Restore(before);
         return std::nullopt;
     }
     if (!rewardStateModel->ClaimReward(rewardConfigId, rewardItemConfigId)) {
-        LogError("the claim of " + rewardItemConfigId + " of " + rewardConfigId +
+        RewardServiceLogError("the claim of " + rewardItemConfigId + " of " + rewardConfigId +
                  " could not be saved; nothing is granted");
         rewardStateModel->Restore(before);
         return std::nullopt;
@@ -107,7 +107,7 @@ std::vector<GameElementData> RewardService::CollectReward(const std::string& rew
         item = rewardStateModel->NextReward(rewardConfigId);
     }
     if (!item) {
-        LogError("reward " + rewardConfigId + " has no items");
+        RewardServiceLogError("reward " + rewardConfigId + " has no items");
         rewardStateModel->Restore(before);
         return {};
     }
@@ -138,12 +138,12 @@ std::optional<std::vector<GameElementData>> RewardService::Grant(const std::stri
     if (collectGameElementsSignal) {
         const auto result = collectGameElementsSignal->DispatchGrant(elements);
         if (result.outcome == GameElementsGrant::Outcome::NothingGranted) {
-            LogError("granting " + rewardItemConfigId + " failed: " + result.failure + "; nothing was granted");
+            RewardServiceLogError("granting " + rewardItemConfigId + " failed: " + result.failure + "; nothing was granted");
             return std::nullopt;
         }
         if (result.outcome == GameElementsGrant::Outcome::PartlyStored) {
             // Part of it stays with the player, so it counts as granted: it is never paid twice.
-            LogError("granting " + rewardItemConfigId + " failed: " + result.failure +
+            RewardServiceLogError("granting " + rewardItemConfigId + " failed: " + result.failure +
                      "; part of it could not be taken back");
         }
     }
@@ -217,7 +217,7 @@ std::vector<GameElementData> RewardService::CollectImmediateRandomReward(const s
 RewardData RewardService::CollectRandomReward(const std::string& rewardConfigId, int subsetSize) {
     auto items = rewardItemConfigModel->GetRewards(rewardConfigId);
     if (subsetSize > static_cast<int>(items.size())) {
-        LogError(base::Format("a subset of {0} asked of the {1} items of {2}; drawing from all of them",
+        RewardServiceLogError(base::Format("a subset of {0} asked of the {1} items of {2}; drawing from all of them",
                               subsetSize, items.size(), rewardConfigId));
         subsetSize = static_cast<int>(items.size());
     }

@@ -20,8 +20,8 @@ namespace game {
 
 namespace {
 
-const engine::Vector3 kFeedViewPosition{20.691f, 1.914f, -4.32f};
-const engine::Vector3 kFeedViewAngles{12.5f, 124.371f, 0.949f};
+const engine::Vector3 kFruitsViewPosition{20.691f, 1.914f, -4.32f};
+const engine::Vector3 kFruitsViewAngles{12.5f, 124.371f, 0.949f};
 
 } // namespace
 
@@ -89,8 +89,8 @@ engine::Routine GameFeedFruitsActivity::CameraMoveBack() {
     RestoreGravity();
     if (engine::Camera* camera = mainCamera.get()) {
         engine::Transform* t = camera->transform();
-        studio::MCAction::MoveLocal(t->gameObject(), kFeedViewPosition, kSlideSeconds);
-        studio::MCAction::RotateLocalTo(t->gameObject(), kFeedViewAngles, kSlideSeconds, tween::Ease::Unset);
+        studio::MCAction::MoveLocal(t->gameObject(), kFruitsViewPosition, kSlideSeconds);
+        studio::MCAction::RotateLocalTo(t->gameObject(), kFruitsViewAngles, kSlideSeconds, tween::Ease::Unset);
     }
     if (BucketItemControl* item = buketItemControl.get()) {
         if (engine::Transform* holder = item->transform()->parent()) {

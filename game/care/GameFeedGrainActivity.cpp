@@ -41,8 +41,8 @@ namespace {
 // The stir close-up, in the bucket's space, and the feeding view the camera returns to.
 const engine::Vector3 kStirCameraPosition{-0.006f, -0.32f, 0.904f};
 const engine::Vector3 kStirCameraAngles{-19.24f, 180.0f, 0.0f};
-const engine::Vector3 kFeedViewPosition{20.691f, 1.914f, -4.32f};
-const engine::Vector3 kFeedViewAngles{12.5f, 124.371f, 0.949f};
+const engine::Vector3 kGameFeedGrainActivityFeedViewPosition{20.691f, 1.914f, -4.32f};
+const engine::Vector3 kGameFeedGrainActivityFeedViewAngles{12.5f, 124.371f, 0.949f};
 
 // Marker and window constants for portion counts 1 to 5.
 struct WindowConstants {
@@ -448,8 +448,8 @@ engine::Routine GameFeedGrainActivity::CameraMoveBack() {
     if (engine::Camera* camera = mainCamera.get()) {
         engine::Transform* t = camera->transform();
         t->SetParent(origionCamraParent.get(), true);
-        studio::MCAction::MoveLocal(t->gameObject(), kFeedViewPosition, kSlideSeconds);
-        TurnLocal(t, kFeedViewAngles, kSlideSeconds);
+        studio::MCAction::MoveLocal(t->gameObject(), kGameFeedGrainActivityFeedViewPosition, kSlideSeconds);
+        TurnLocal(t, kGameFeedGrainActivityFeedViewAngles, kSlideSeconds);
     }
     SlideLocalX(TransformOf(fillBar.get()), 217.0f, kSlideSeconds);
     if (BucketItemControl* item = bucketItem.get()) {

@@ -10,7 +10,7 @@ namespace game {
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
+void GameStableSelectUIShow(const engine::Ref<engine::GameObject>& object, bool show) {
     if (engine::GameObject* go = object.get()) {
         go->SetActive(show);
     }
@@ -34,8 +34,8 @@ void GameStableSelectUI::SetMissionTip() {
         const TaskData* task = missions->CheckHaveTask(MissionType::CompleteScene, type);
         open = task != nullptr && task->status != MissionStatus::Complete;
     }
-    Show(missionTip, open);
-    Show(noMissionTip, !open);
+    GameStableSelectUIShow(missionTip, open);
+    GameStableSelectUIShow(noMissionTip, !open);
 }
 
 } // namespace game

@@ -19,12 +19,12 @@ namespace game {
 
 namespace {
 
-engine::GameObject* Child(engine::Transform* parent, const std::string& name) {
+engine::GameObject* OfficeSceneContentChild(engine::Transform* parent, const std::string& name) {
     engine::Transform* found = parent->Find(name);
     return found != nullptr ? found->gameObject() : engine::GameObject::Create(name, parent);
 }
 
-template <class T> T* Ensure(engine::GameObject* go) {
+template <class T> T* OfficeSceneContentEnsure(engine::GameObject* go) {
     T* c = go->GetComponent<T>();
     return c != nullptr ? c : go->AddComponent<T>();
 }
@@ -41,26 +41,26 @@ void OfficeSceneContent::Build(engine::GameObject* root, OfficeSceneManager* man
     if (root == nullptr) {
         return;
     }
-    auto* phone = Ensure<engine::Animator>(Child(root->transform(), "Phone"));
-    engine::GameObject* canvas = Child(root->transform(), "OfficeCanvas");
-    Ensure<engine::RectTransform>(canvas);
-    Ensure<engine::Canvas>(canvas);
-    Ensure<engine::GraphicRaycaster>(canvas);
+    auto* phone = OfficeSceneContentEnsure<engine::Animator>(OfficeSceneContentChild(root->transform(), "Phone"));
+    engine::GameObject* canvas = OfficeSceneContentChild(root->transform(), "OfficeCanvas");
+    OfficeSceneContentEnsure<engine::RectTransform>(canvas);
+    OfficeSceneContentEnsure<engine::Canvas>(canvas);
+    OfficeSceneContentEnsure<engine::GraphicRaycaster>(canvas);
 
-    engine::GameObject* bubble1 = Child(canvas->transform(), "Bubble1");
-    Ensure<engine::RectTransform>(bubble1)->set_anchoredPosition({-200.0f, 300.0f});
-    auto* group1 = Ensure<engine::CanvasGroup>(bubble1);
-    auto* request = Ensure<engine::Text>(Child(bubble1->transform(), "Request"));
-    auto* icon1 = Ensure<engine::Image>(Child(bubble1->transform(), "Icon"));
-    engine::GameObject* answer = Child(bubble1->transform(), OfficeSceneManager::kAnswerButton);
-    Ensure<engine::Image>(answer);
-    auto* answerLabel = Ensure<engine::Text>(Child(answer->transform(), "Label"));
+    engine::GameObject* bubble1 = OfficeSceneContentChild(canvas->transform(), "Bubble1");
+    OfficeSceneContentEnsure<engine::RectTransform>(bubble1)->set_anchoredPosition({-200.0f, 300.0f});
+    auto* group1 = OfficeSceneContentEnsure<engine::CanvasGroup>(bubble1);
+    auto* request = OfficeSceneContentEnsure<engine::Text>(OfficeSceneContentChild(bubble1->transform(), "Request"));
+    auto* icon1 = OfficeSceneContentEnsure<engine::Image>(OfficeSceneContentChild(bubble1->transform(), "Icon"));
+    engine::GameObject* answer = OfficeSceneContentChild(bubble1->transform(), OfficeSceneManager::kAnswerButton);
+    OfficeSceneContentEnsure<engine::Image>(answer);
+    auto* answerLabel = OfficeSceneContentEnsure<engine::Text>(OfficeSceneContentChild(answer->transform(), "Label"));
 
-    engine::GameObject* bubble2 = Child(canvas->transform(), "Bubble2");
-    Ensure<engine::RectTransform>(bubble2)->set_anchoredPosition({200.0f, 300.0f});
-    auto* group2 = Ensure<engine::CanvasGroup>(bubble2);
-    auto* reply = Ensure<engine::Text>(Child(bubble2->transform(), "Reply"));
-    auto* icon2 = Ensure<engine::Image>(Child(bubble2->transform(), "Icon"));
+    engine::GameObject* bubble2 = OfficeSceneContentChild(canvas->transform(), "Bubble2");
+    OfficeSceneContentEnsure<engine::RectTransform>(bubble2)->set_anchoredPosition({200.0f, 300.0f});
+    auto* group2 = OfficeSceneContentEnsure<engine::CanvasGroup>(bubble2);
+    auto* reply = OfficeSceneContentEnsure<engine::Text>(OfficeSceneContentChild(bubble2->transform(), "Reply"));
+    auto* icon2 = OfficeSceneContentEnsure<engine::Image>(OfficeSceneContentChild(bubble2->transform(), "Icon"));
 
     if (manager == nullptr) {
         return;

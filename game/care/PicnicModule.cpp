@@ -33,7 +33,7 @@ GameActivitiesGLD* Table() {
     return table;
 }
 
-int WholeNumber(const std::string& cell) {
+int PicnicModuleWholeNumber(const std::string& cell) {
     if (cell.empty()) {
         return 0;
     }
@@ -47,7 +47,7 @@ int WholeNumber(const std::string& cell) {
 
 // The request row of the level (the last data row whose level is not above it, or the first);
 // empty when the section is missing.
-std::vector<std::string> RequestRow(int level) {
+std::vector<std::string> PicnicModuleRequestRow(int level) {
     GameActivitiesGLD* table = Table();
     if (table == nullptr) {
         return {};
@@ -83,19 +83,19 @@ void PicnicModule::Awake() {
 }
 
 std::optional<PlanCategoryNummber> PicnicModule::GetPicnicCategoryNum() {
-    const std::vector<std::string> row = RequestRow(PlayerLevel(recordStateModel));
+    const std::vector<std::string> row = PicnicModuleRequestRow(PlayerLevel(recordStateModel));
     if (row.empty()) {
         engine::Debug::LogError(std::string("PicnicModule: no \"") + kRequestSection + "\" row");
         return std::nullopt;
     }
     PlanCategoryNummber range;
-    range.min = WholeNumber(row[1]);
-    range.max = WholeNumber(row[2]);
+    range.min = PicnicModuleWholeNumber(row[1]);
+    range.max = PicnicModuleWholeNumber(row[2]);
     return range;
 }
 
 void PicnicModule::GetFoodDic() {
-    const std::vector<std::string> row = RequestRow(PlayerLevel(recordStateModel));
+    const std::vector<std::string> row = PicnicModuleRequestRow(PlayerLevel(recordStateModel));
     allFoodsDic = FoodsDic();
     allFoodsList.clear();
     GameGoodsControl* goods = GameGoodsControl::Instance();
@@ -111,8 +111,8 @@ void PicnicModule::GetFoodDic() {
             food.unlocklevel = entry->unlockLevel;
         }
         const size_t low = 3 + 2 * i;
-        food.minFeedNum = low < row.size() ? WholeNumber(row[low]) : 0;
-        food.maxFeedNum = low + 1 < row.size() ? WholeNumber(row[low + 1]) : 0;
+        food.minFeedNum = low < row.size() ? PicnicModuleWholeNumber(row[low]) : 0;
+        food.maxFeedNum = low + 1 < row.size() ? PicnicModuleWholeNumber(row[low + 1]) : 0;
         allFoodsDic[food.name] = food;
         allFoodsList.push_back(food);
     }
@@ -246,8 +246,8 @@ void PicnicModule::LoadRewards() {
         if (table->CellOrEmpty(row, 1).empty()) {
             break;
         }
-        xp.push_back(WholeNumber(table->CellOrEmpty(row, 1)));
-        power.push_back(WholeNumber(table->CellOrEmpty(row, 2)));
+        xp.push_back(PicnicModuleWholeNumber(table->CellOrEmpty(row, 1)));
+        power.push_back(PicnicModuleWholeNumber(table->CellOrEmpty(row, 2)));
     }
     feedXpList = std::move(xp);
     feedEnergyList = std::move(power);

@@ -40,7 +40,7 @@ namespace game {
 
 namespace {
 
-engine::Vector3 PositionOf(const engine::Ref<engine::GameObject>& anchor) {
+engine::Vector3 PicnicSceneManagerPositionOf(const engine::Ref<engine::GameObject>& anchor) {
     return anchor ? anchor->transform()->position() : engine::Vector3::zero();
 }
 
@@ -213,8 +213,8 @@ engine::Routine PicnicSceneManager::CoinToFly() {
     const int power = picnic != nullptr ? picnic->GetPowerReward() : 0;
     engine::Debug::Log("PicnicSceneManager->CoinToFly: XP " + std::to_string(xp) + ", RiderPower " +
                        std::to_string(power));
-    CareActivityReward::FlyReward("XP", PositionOf(xpPos), xp, 0.0f);
-    CareActivityReward::FlyReward("RiderPower", PositionOf(energyPos), power, 1.0f);
+    CareActivityReward::FlyReward("XP", PicnicSceneManagerPositionOf(xpPos), xp, 0.0f);
+    CareActivityReward::FlyReward("RiderPower", PicnicSceneManagerPositionOf(energyPos), power, 1.0f);
     studio::MirraTouchHold hold = studio::MirraMainController::HoldTouch();
     FeedHorseDoneReduceFood();
     analytics::Products received;

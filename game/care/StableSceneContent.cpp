@@ -39,17 +39,17 @@ namespace game {
 
 namespace {
 
-engine::GameObject* Child(engine::GameObject* root, const std::string& name) {
+engine::GameObject* StableSceneContentChild(engine::GameObject* root, const std::string& name) {
     engine::Transform* found = root->transform()->Find(name);
     return found != nullptr ? found->gameObject() : engine::GameObject::Create(name, root->transform());
 }
 
-template <class T> T* Ensure(engine::GameObject* go) {
+template <class T> T* StableSceneContentEnsure(engine::GameObject* go) {
     T* component = go->GetComponent<T>();
     return component != nullptr ? component : go->AddComponent<T>();
 }
 
-template <class T> void Wire(engine::Ref<T>& slot, T* value) {
+template <class T> void StableSceneContentWire(engine::Ref<T>& slot, T* value) {
     if (!slot) {
         slot = engine::Ref<T>(value);
     }
@@ -58,7 +58,7 @@ template <class T> void Wire(engine::Ref<T>& slot, T* value) {
 void BuildCamera(engine::GameObject* root, StableSceneManager* stable) {
     engine::Camera* cam = engine::Camera::main();
     if (cam == nullptr) {
-        engine::GameObject* rig = Child(root, "CameraRig");
+        engine::GameObject* rig = StableSceneContentChild(root, "CameraRig");
         engine::GameObject* camera = engine::GameObject::Create("MainCamera", rig->transform());
         camera->set_tag("MainCamera");
         cam = camera->AddComponent<engine::Camera>();
@@ -66,7 +66,7 @@ void BuildCamera(engine::GameObject* root, StableSceneManager* stable) {
         cam->set_nearClipPlane(0.4f);
     }
     if (stable != nullptr) {
-        Wire(stable->mainCam, cam);
+        StableSceneContentWire(stable->mainCam, cam);
         if (engine::Transform* rig = cam->transform()->parent()) {
             rig->set_localPosition(stable->camDefaultPos);
             rig->set_localEulerAngles(stable->camDefaultEulr);
@@ -77,38 +77,38 @@ void BuildCamera(engine::GameObject* root, StableSceneManager* stable) {
 // A progress panel: the count text, the fill image and the show/hide animation.
 void BuildPanel(engine::GameObject* ui, const std::string& name, engine::Ref<engine::Text>& text,
                 engine::Ref<engine::Image>& fill, engine::Ref<engine::Animation>& anim) {
-    engine::GameObject* panel = Child(ui, name);
-    Wire(anim, Ensure<engine::Animation>(panel));
-    Wire(text, Ensure<engine::Text>(Child(panel, "Count")));
-    Wire(fill, Ensure<engine::Image>(Child(panel, "Fill")));
+    engine::GameObject* panel = StableSceneContentChild(ui, name);
+    StableSceneContentWire(anim, StableSceneContentEnsure<engine::Animation>(panel));
+    StableSceneContentWire(text, StableSceneContentEnsure<engine::Text>(StableSceneContentChild(panel, "Count")));
+    StableSceneContentWire(fill, StableSceneContentEnsure<engine::Image>(StableSceneContentChild(panel, "Fill")));
 }
 
 void BuildTools(engine::GameObject* ui, StableSceneManager* stable) {
-    engine::GameObject* shoes = Child(ui, "HorseshoeTool");
-    auto* clevis = Ensure<StableClevisDragTool>(shoes);
-    clevis->selfCanvas = engine::Ref<engine::CanvasGroup>(Ensure<engine::CanvasGroup>(shoes));
-    Wire(clevis->woodBg, Child(shoes, "Tray"));
-    Wire(clevis->moveUi, Child(shoes, "Icon")->transform());
-    Wire(clevis->amountText, Ensure<engine::Text>(Child(shoes, "Amount")));
+    engine::GameObject* shoes = StableSceneContentChild(ui, "HorseshoeTool");
+    auto* clevis = StableSceneContentEnsure<StableClevisDragTool>(shoes);
+    clevis->selfCanvas = engine::Ref<engine::CanvasGroup>(StableSceneContentEnsure<engine::CanvasGroup>(shoes));
+    StableSceneContentWire(clevis->woodBg, StableSceneContentChild(shoes, "Tray"));
+    StableSceneContentWire(clevis->moveUi, StableSceneContentChild(shoes, "Icon")->transform());
+    StableSceneContentWire(clevis->amountText, StableSceneContentEnsure<engine::Text>(StableSceneContentChild(shoes, "Amount")));
     // Where the icon is dropped on the lifted hoof, above the tool on the screen.
-    engine::GameObject* target = Child(ui, "HoofTarget");
+    engine::GameObject* target = StableSceneContentChild(ui, "HoofTarget");
     target->transform()->set_localPosition({0.0f, 400.0f, 0.0f});
-    Wire(clevis->triggerTrans, target->transform());
-    engine::GameObject* wheat = Child(ui, "WheatTool");
-    auto* stack = Ensure<WheatStackDragTool>(wheat);
-    stack->selfCanvas = engine::Ref<engine::CanvasGroup>(Ensure<engine::CanvasGroup>(wheat));
-    Wire(stack->woodBg, Child(wheat, "Tray"));
-    Wire(stack->moveUi, Child(wheat, "Icon")->transform());
-    engine::GameObject* info = Child(wheat, "InfoPanel");
-    auto* panel = Ensure<StableInfoPanel>(info);
-    Wire(panel->_elementRoot, Child(info, "Elements")->transform());
-    Wire(stack->infoPanel, panel);
+    StableSceneContentWire(clevis->triggerTrans, target->transform());
+    engine::GameObject* wheat = StableSceneContentChild(ui, "WheatTool");
+    auto* stack = StableSceneContentEnsure<WheatStackDragTool>(wheat);
+    stack->selfCanvas = engine::Ref<engine::CanvasGroup>(StableSceneContentEnsure<engine::CanvasGroup>(wheat));
+    StableSceneContentWire(stack->woodBg, StableSceneContentChild(wheat, "Tray"));
+    StableSceneContentWire(stack->moveUi, StableSceneContentChild(wheat, "Icon")->transform());
+    engine::GameObject* info = StableSceneContentChild(wheat, "InfoPanel");
+    auto* panel = StableSceneContentEnsure<StableInfoPanel>(info);
+    StableSceneContentWire(panel->_elementRoot, StableSceneContentChild(info, "Elements")->transform());
+    StableSceneContentWire(stack->infoPanel, panel);
     info->SetActive(false);
     if (stable != nullptr) {
-        Wire(stable->dragTool, clevis);
-        Wire(stable->stableDragTool, stack);
-        Wire(clevis->mainCam, stable->mainCam.get());
-        Wire(stack->mainCam, stable->mainCam.get());
+        StableSceneContentWire(stable->dragTool, clevis);
+        StableSceneContentWire(stable->stableDragTool, stack);
+        StableSceneContentWire(clevis->mainCam, stable->mainCam.get());
+        StableSceneContentWire(stack->mainCam, stable->mainCam.get());
     }
 }
 
@@ -119,45 +119,45 @@ void BuildSelection(engine::GameObject* ui, StableSceneManager* stable) {
     };
     for (const Entry& entry : {Entry{"horseShoe", ActivityType::ChangeHorseshoe},
                                Entry{"stable", ActivityType::CleaningStable}}) {
-        engine::GameObject* go = Child(ui, entry.key);
-        auto* button = Ensure<GameStableSelectUI>(go);
+        engine::GameObject* go = StableSceneContentChild(ui, entry.key);
+        auto* button = StableSceneContentEnsure<GameStableSelectUI>(go);
         button->type = entry.type;
         button->set_ButtonKey(entry.key);
-        Wire(button->missionTip, Child(go, "MissionTip"));
-        Wire(button->noMissionTip, Child(go, "NoMissionTip"));
+        StableSceneContentWire(button->missionTip, StableSceneContentChild(go, "MissionTip"));
+        StableSceneContentWire(button->noMissionTip, StableSceneContentChild(go, "NoMissionTip"));
         if (stable != nullptr && stable->allButton.size() < 2) {
             stable->allButton.emplace_back(go);
         }
     }
-    engine::GameObject* back = Child(ui, "BackToMap");
-    Ensure<studio::MirraUINormalButton>(back)->set_ButtonID(studio::MirraUIButtonID::Common_Back);
-    engine::GameObject* backToSelect = Child(ui, "BackToSelect");
-    Ensure<studio::MirraUINormalButton>(backToSelect)->set_ButtonKey("BackToSelect");
+    engine::GameObject* back = StableSceneContentChild(ui, "BackToMap");
+    StableSceneContentEnsure<studio::MirraUINormalButton>(back)->set_ButtonID(studio::MirraUIButtonID::Common_Back);
+    engine::GameObject* backToSelect = StableSceneContentChild(ui, "BackToSelect");
+    StableSceneContentEnsure<studio::MirraUINormalButton>(backToSelect)->set_ButtonKey("BackToSelect");
     backToSelect->SetActive(false);
     if (stable != nullptr) {
-        Wire(stable->backToMainsceneButton, back);
-        Wire(stable->backToSelectButton, backToSelect);
+        StableSceneContentWire(stable->backToMainsceneButton, back);
+        StableSceneContentWire(stable->backToSelectButton, backToSelect);
     }
 }
 
 void BuildStable(engine::GameObject* root, StableSceneManager* stable) {
-    engine::GameObject* slots = Child(root, "WheatSlots");
+    engine::GameObject* slots = StableSceneContentChild(root, "WheatSlots");
     std::vector<engine::Ref<StackItemControl>> list;
     for (int i = 0; i < StableProgressFile::kSlotCount; ++i) {
-        engine::GameObject* go = Child(slots, "Slot" + std::to_string(i));
+        engine::GameObject* go = StableSceneContentChild(slots, "Slot" + std::to_string(i));
         go->set_layer(0);
         go->transform()->set_position({-1.2f + 0.5f * static_cast<float>(i % 4), 0.0f,
                                        -1.2f + 0.5f * static_cast<float>(i / 4)});
-        Ensure<engine::BoxCollider>(go)->set_size({0.45f, 0.2f, 0.45f});
-        auto* slot = Ensure<StackItemControl>(go);
+        StableSceneContentEnsure<engine::BoxCollider>(go)->set_size({0.45f, 0.2f, 0.45f});
+        auto* slot = StableSceneContentEnsure<StackItemControl>(go);
         slot->index = i;
-        engine::GameObject* mesh = Child(go, "Mesh");
-        auto* renderer = Ensure<engine::MeshRenderer>(mesh);
+        engine::GameObject* mesh = StableSceneContentChild(go, "Mesh");
+        auto* renderer = StableSceneContentEnsure<engine::MeshRenderer>(mesh);
         if (renderer->sharedMaterial() == nullptr) {
             renderer->set_sharedMaterial(engine::Material::Create(engine::Shader::Find("Unlit/Texture")));
         }
-        Ensure<engine::Animation>(mesh);
-        Ensure<engine::ParticleSystem>(Child(go, "Effect"));
+        StableSceneContentEnsure<engine::Animation>(mesh);
+        StableSceneContentEnsure<engine::ParticleSystem>(StableSceneContentChild(go, "Effect"));
         list.emplace_back(slot);
     }
     if (stable != nullptr && stable->stackList.empty()) {
@@ -172,28 +172,28 @@ void StableSceneContent::Build(engine::GameObject* root, StableSceneManager* sta
         return;
     }
     BuildCamera(root, stable);
-    engine::GameObject* anchor = Child(root, "HorseRoot");
-    engine::GameObject* shadow = Child(root, "HorseShadow");
-    Ensure<ShadowFollowHorse>(shadow);
-    engine::GameObject* ui = Child(root, "StableUI");
+    engine::GameObject* anchor = StableSceneContentChild(root, "HorseRoot");
+    engine::GameObject* shadow = StableSceneContentChild(root, "HorseShadow");
+    StableSceneContentEnsure<ShadowFollowHorse>(shadow);
+    engine::GameObject* ui = StableSceneContentChild(root, "StableUI");
     BuildSelection(ui, stable);
     BuildTools(ui, stable);
-    engine::GameObject* center = Child(ui, "CenterPoint");
-    engine::GameObject* white = Child(ui, "WhiteCut");
-    Ensure<engine::CanvasGroup>(white)->set_alpha(0.0f);
-    engine::GameObject* hand = Child(ui, "StableHand");
+    engine::GameObject* center = StableSceneContentChild(ui, "CenterPoint");
+    engine::GameObject* white = StableSceneContentChild(ui, "WhiteCut");
+    StableSceneContentEnsure<engine::CanvasGroup>(white)->set_alpha(0.0f);
+    engine::GameObject* hand = StableSceneContentChild(ui, "StableHand");
     hand->SetActive(false);
     BuildStable(root, stable);
     if (stable == nullptr) {
         return;
     }
-    Wire(stable->rootTrans, anchor->transform());
-    Wire(stable->hourseShadow, shadow);
+    StableSceneContentWire(stable->rootTrans, anchor->transform());
+    StableSceneContentWire(stable->hourseShadow, shadow);
     BuildPanel(ui, "HorseshoePanel", stable->progressText, stable->progressImage, stable->planListAnim);
     BuildPanel(ui, "WheatPanel", stable->progresStableText, stable->progressStableImage, stable->planListStableAnim);
-    Wire(stable->centerUiTrans, center->transform());
-    Wire(stable->whiteImg, white->GetComponent<engine::CanvasGroup>());
-    Wire(stable->handTip, hand);
+    StableSceneContentWire(stable->centerUiTrans, center->transform());
+    StableSceneContentWire(stable->whiteImg, white->GetComponent<engine::CanvasGroup>());
+    StableSceneContentWire(stable->handTip, hand);
 }
 
 void StableSceneContent::Awake() {

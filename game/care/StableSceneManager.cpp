@@ -68,7 +68,7 @@ const engine::Vector3 kTopDownEulr{57.237f, 90.47501f, 1.6f};
 const engine::Vector3 kWalkPos{-3.14f, 1.82f, 0.62f};
 const engine::Vector3 kWalkEulr{12.618f, 104.1f, -0.212f};
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+void StableSceneManagerSetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* go = object.get()) {
         go->SetActive(shown);
     }
@@ -259,7 +259,7 @@ void StableSceneManager::InitGame() {
 
 engine::Routine StableSceneManager::SetButtonActive() {
     for (const auto& button : allButton) {
-        SetShown(button, false);
+        StableSceneManagerSetShown(button, false);
     }
     for (const auto& button : allButton) {
         if (engine::GameObject* go = button.get()) {
@@ -285,8 +285,8 @@ engine::Routine StableSceneManager::SetButtonUnActive() {
         }
         co_yield engine::WaitForSeconds{0.15f};
     }
-    SetShown(backToMainsceneButton, false);
-    SetShown(backToSelectButton, true);
+    StableSceneManagerSetShown(backToMainsceneButton, false);
+    StableSceneManagerSetShown(backToSelectButton, true);
     if (UiMissionControl* missions = UiMissionControl::instance()) {
         missions->SetUiStatus(false);
     }
@@ -304,7 +304,7 @@ engine::Routine StableSceneManager::CheckShowHandTip() {
         co_return;
     }
     co_yield engine::WaitForSeconds{0.5f};
-    SetShown(handTip, true);
+    StableSceneManagerSetShown(handTip, true);
     recordStateModel->SetData(kStableHandKey, true);
 }
 
@@ -402,8 +402,8 @@ void StableSceneManager::BackToSelcetUI() {
         missions->SetUiStatus(true);
     }
     BindClevisTool(false);
-    SetShown(backToMainsceneButton, true);
-    SetShown(backToSelectButton, false);
+    StableSceneManagerSetShown(backToMainsceneButton, true);
+    StableSceneManagerSetShown(backToSelectButton, false);
     isStartGame = false;
     if (activityType != ActivityType::ChangeHorseshoe) {
         StartCoroutine(StableBackToSelect(), "StableBackToSelect");
@@ -701,7 +701,7 @@ void StableSceneManager::ProcessReward() { CompleteActivity(ActivityType::Change
 
 engine::Routine StableSceneManager::InitStableGame() {
     co_yield engine::WaitForSeconds{0.5f};
-    SetShown(handTip, false);
+    StableSceneManagerSetShown(handTip, false);
     BindStackTool(true);
     if (WheatStackDragTool* tool = stableDragTool.get()) {
         tool->ShowUi(false);
@@ -718,7 +718,7 @@ engine::Routine StableSceneManager::InitStableGame() {
     if (horseRoleControl) {
         horseRoleControl->gameObject()->SetActive(false);
     }
-    SetShown(hourseShadow, false);
+    StableSceneManagerSetShown(hourseShadow, false);
     MoveCamera(kTopDownPos, kTopDownEulr, 0.0f);
     co_yield engine::WaitForSeconds{0.1f};
     stabletween::Alpha(whiteImg.get(), 0.0f, 0.2f);
@@ -820,7 +820,7 @@ engine::Routine StableSceneManager::StackProcessReward() {
         tool->HideUi(false);
     }
     co_yield engine::WaitForSeconds{0.5f};
-    SetShown(hourseShadow, true);
+    StableSceneManagerSetShown(hourseShadow, true);
     engine::Transform* bone =
         horseRoleControl ? fw::TransformExtensions::FindNode(horseRoleControl->transform(), "Bip001", true) : nullptr;
     if (engine::GameObject* shadow = hourseShadow.get()) {

@@ -40,7 +40,7 @@ constexpr std::array kSceneIds = {
     MirraSceneID::ContestPreparation,
 };
 
-std::string Lower(std::string_view text) {
+std::string GameSceneIDExtensionsLower(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -72,9 +72,9 @@ std::string GameSceneIDExtensions::GetFlurrySceneName(MirraSceneID id) {
 }
 
 MirraSceneID GameSceneIDExtensions::GetSceneID(std::string_view name) {
-    const std::string wanted = Lower(name);
+    const std::string wanted = GameSceneIDExtensionsLower(name);
     for (MirraSceneID id : kSceneIds) {
-        if (Lower(GetSceneName(id)) == wanted) {
+        if (GameSceneIDExtensionsLower(GetSceneName(id)) == wanted) {
             return id;
         }
     }

@@ -17,7 +17,7 @@ namespace game {
 
 namespace {
 
-void LogError(const std::string& message) {
+void MWAnalyticsRemoteConfigLogError(const std::string& message) {
     engine::Debug::LogError(message);
 }
 
@@ -70,7 +70,7 @@ void MWAnalyticsRemoteConfig::Init() {
 }
 
 void MWAnalyticsRemoteConfig::OnRemoteFetchCompleted(bool success) {
-    LogError(base::Format("RemoteConfigTest - OnRemoteFetchCompletedEvent : {0}", success));
+    MWAnalyticsRemoteConfigLogError(base::Format("RemoteConfigTest - OnRemoteFetchCompletedEvent : {0}", success));
     _fetchCompleted = true;
     if (success) {
         _fetchSuccess = true;
@@ -84,17 +84,17 @@ void MWAnalyticsRemoteConfig::OnRemoteFetchCompleted(bool success) {
 }
 
 void MWAnalyticsRemoteConfig::SaveToCache(const Keys& keys) {
-    LogError("MWAnalyticsRemoteConfig RemoteConfigTest : use GetRemoteValue to get all config");
+    MWAnalyticsRemoteConfigLogError("MWAnalyticsRemoteConfig RemoteConfigTest : use GetRemoteValue to get all config");
     json::Tree cache = json::Tree::object();
     for (const auto& key : keys) {
-        LogError("MWAnalyticsRemoteConfig RemoteConfigTest : GetRemoteValue Key =  " + key);
+        MWAnalyticsRemoteConfigLogError("MWAnalyticsRemoteConfig RemoteConfigTest : GetRemoteValue Key =  " + key);
         try {
             if (cache.contains(key)) {
                 throw std::invalid_argument("the key is listed twice");
             }
             cache[key] = ParseRemoteText(platform::LMKAnalytics::GetStringValue(key));
         } catch (const std::exception& e) {
-            LogError("MWAnalyticsRemoteConfig RemoteConfigTest : GetRemoteValue Key = " + key +
+            MWAnalyticsRemoteConfigLogError("MWAnalyticsRemoteConfig RemoteConfigTest : GetRemoteValue Key = " + key +
                      ", lost, error : " + e.what());
         }
     }
@@ -102,23 +102,23 @@ void MWAnalyticsRemoteConfig::SaveToCache(const Keys& keys) {
     try {
         engine::PlayerPrefs::SetString(SaveKey, text);
     } catch (const engine::PlayerPrefsException& e) {
-        LogError(std::string(
+        MWAnalyticsRemoteConfigLogError(std::string(
                      "MWAnalyticsRemoteConfig RemoteConfigTest : Save Cache failed, the old cache stays: ") +
                  e.what());
         return;
     }
     engine::PlayerPrefs::Save();
-    LogError("MWAnalyticsRemoteConfig RemoteConfigTest : Save Cache " + text);
+    MWAnalyticsRemoteConfigLogError("MWAnalyticsRemoteConfig RemoteConfigTest : Save Cache " + text);
 }
 
 void MWAnalyticsRemoteConfig::LoadCache() {
-    LogError("MWAnalyticsRemoteConfig RemoteConfigTest :  load Cache start");
+    MWAnalyticsRemoteConfigLogError("MWAnalyticsRemoteConfig RemoteConfigTest :  load Cache start");
     if (!engine::PlayerPrefs::HasKey(SaveKey)) {
         return;
     }
     auto parsed = json::ParseTree(engine::PlayerPrefs::GetString(SaveKey));
     if (!parsed.ok() || !parsed.value().is_object()) {
-        LogError(
+        MWAnalyticsRemoteConfigLogError(
             "MWAnalyticsRemoteConfig RemoteConfigTest : the cache is not a JSON object; no value is in use");
         m_RemoteConfigDict = nullptr;
     } else {
@@ -126,7 +126,7 @@ void MWAnalyticsRemoteConfig::LoadCache() {
         json::Tree values = json::Tree::object();
         for (auto& [key, value] : parsed.value().items()) {
             if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
-                LogError("MWAnalyticsRemoteConfig RemoteConfigTest : the cache's key " + key +
+                MWAnalyticsRemoteConfigLogError("MWAnalyticsRemoteConfig RemoteConfigTest : the cache's key " + key +
                          " is not a listed key; it is left out");
                 continue;
             }
@@ -135,7 +135,7 @@ void MWAnalyticsRemoteConfig::LoadCache() {
         }
         m_RemoteConfigDict = std::move(values);
     }
-    LogError("MWAnalyticsRemoteConfig RemoteConfigTest :  load Cache " + json::Dump(m_RemoteConfigDict));
+    MWAnalyticsRemoteConfigLogError("MWAnalyticsRemoteConfig RemoteConfigTest :  load Cache " + json::Dump(m_RemoteConfigDict));
 }
 
 std::optional<std::string> MWAnalyticsRemoteConfig::GetString(const Keys& path,
@@ -162,7 +162,7 @@ std::optional<json::Tree> MWAnalyticsRemoteConfig::GetTopLevelObject(const std::
     if (const json::Tree* value = JSONObjectTool::GetObject(&m_RemoteConfigDict, key)) {
         return *value;
     }
-    LogError("MWAnalyticsRemoteConfig RemoteConfigTest : GetObject _default - null");
+    MWAnalyticsRemoteConfigLogError("MWAnalyticsRemoteConfig RemoteConfigTest : GetObject _default - null");
     return std::nullopt;
 }
 
@@ -178,7 +178,7 @@ std::optional<std::string> MWAnalyticsRemoteConfig::GetJson(const Keys& path) co
     JSONObjectTool::TryGetJson(&m_RemoteConfigDict, path,
                                [&result](std::string text) { result = std::move(text); });
     if (!result) {
-        LogError("MWAnalyticsRemoteConfig RemoteConfigTest : GetJson _default - null");
+        MWAnalyticsRemoteConfigLogError("MWAnalyticsRemoteConfig RemoteConfigTest : GetJson _default - null");
     }
     return result;
 }

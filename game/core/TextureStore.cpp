@@ -40,7 +40,7 @@ bool IsPlainName(const std::string& name) {
     return true;
 }
 
-std::string Lower(std::string text) {
+std::string TextureStoreLower(std::string text) {
     for (char& c : text) {
         if (c >= 'A' && c <= 'Z') {
             c = static_cast<char>(c - 'A' + 'a');
@@ -114,7 +114,7 @@ std::optional<std::string> TextureStore::GetName(const std::string& url, std::st
     if (schemeEnd == std::string::npos) {
         return fail("Not an absolute image URL");
     }
-    const std::string scheme = Lower(url.substr(0, schemeEnd));
+    const std::string scheme = TextureStoreLower(url.substr(0, schemeEnd));
     if (scheme != "http" && scheme != "https") {
         return fail("Only http and https image URLs are fetched");
     }

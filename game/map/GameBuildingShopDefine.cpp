@@ -6,16 +6,16 @@ namespace game {
 
 namespace {
 
-struct BuildingShopEvents {
+struct GameBuildingShopDefineBuildingShopEvents {
     base::Event<const BuildingStateStruct&> upgradeBuild;
     base::Event<bool> planeActive;
 };
 
-BuildingShopEvents& Events() { return studio::detail::World<BuildingShopEvents>(); }
+GameBuildingShopDefineBuildingShopEvents& GameBuildingShopDefineEvents() { return studio::detail::World<GameBuildingShopDefineBuildingShopEvents>(); }
 
 } // namespace
 
-base::Event<const BuildingStateStruct&>& GameBuildingShopDefine::UpgradeBuild() { return Events().upgradeBuild; }
-base::Event<bool>& GameBuildingShopDefine::BuildingShopPlaneActive() { return Events().planeActive; }
+base::Event<const BuildingStateStruct&>& GameBuildingShopDefine::UpgradeBuild() { return GameBuildingShopDefineEvents().upgradeBuild; }
+base::Event<bool>& GameBuildingShopDefine::BuildingShopPlaneActive() { return GameBuildingShopDefineEvents().planeActive; }
 
 } // namespace game

@@ -37,7 +37,7 @@ struct BuildingTagEvents {
     base::Event<BuildingType, const std::string&> clickUiBtn;
 };
 
-BuildingTagEvents& Events() {
+BuildingTagEvents& MainSceneBuildingTagEvents() {
     return studio::detail::World<BuildingTagEvents>();
 }
 
@@ -49,34 +49,34 @@ MainSceneBuildingTag::MainSceneBuildingTag(const MainSceneBuildingTag& other)
       camCenterY(other.camCenterY), cubePoint1(other.cubePoint1), cubePoint2(other.cubePoint2) {}
 
 base::Event<MainSceneBuildingTag*>& MainSceneBuildingTag::tapBuildingEvent() {
-    return Events().tapBuilding;
+    return MainSceneBuildingTagEvents().tapBuilding;
 }
 base::Event<BuildingType>& MainSceneBuildingTag::tapBuildingByTypeEvent() {
-    return Events().tapBuildingByType;
+    return MainSceneBuildingTagEvents().tapBuildingByType;
 }
 base::Event<MainSceneBuildingTag*>& MainSceneBuildingTag::enterEvent() {
-    return Events().enter;
+    return MainSceneBuildingTagEvents().enter;
 }
 base::Event<BuildingType>& MainSceneBuildingTag::centerCameraEvent() {
-    return Events().centerCamera;
+    return MainSceneBuildingTagEvents().centerCamera;
 }
 base::Event<>& MainSceneBuildingTag::tipBuildingEvent() {
-    return Events().tipBuilding;
+    return MainSceneBuildingTagEvents().tipBuilding;
 }
 base::Event<BuildingType>& MainSceneBuildingTag::enterSceneEvent() {
-    return Events().enterScene;
+    return MainSceneBuildingTagEvents().enterScene;
 }
 base::Event<BuildingType, bool>& MainSceneBuildingTag::showUiEvent() {
-    return Events().showUi;
+    return MainSceneBuildingTagEvents().showUi;
 }
 base::Event<>& MainSceneBuildingTag::forceHideUiEvent() {
-    return Events().forceHideUi;
+    return MainSceneBuildingTagEvents().forceHideUi;
 }
 base::Event<BuildingType, const MissionData*>& MainSceneBuildingTag::showTipEvent() {
-    return Events().showTip;
+    return MainSceneBuildingTagEvents().showTip;
 }
 base::Event<BuildingType, const std::string&>& MainSceneBuildingTag::clickUiBtn() {
-    return Events().clickUiBtn;
+    return MainSceneBuildingTagEvents().clickUiBtn;
 }
 
 void MainSceneBuildingTag::Start() {

@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* kSection = "Smith Activity";
+constexpr const char* kSmithGLDDataSection = "Smith Activity";
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -26,7 +26,7 @@ std::vector<FodderData> SmithGLDData::AllSmith() {
     if (table == nullptr) {
         return all;
     }
-    const int s = table->GetStartIndexByName(kSection);
+    const int s = table->GetStartIndexByName(kSmithGLDDataSection);
     if (s < 0) {
         return all;
     }

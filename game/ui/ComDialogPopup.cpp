@@ -21,23 +21,23 @@ struct DialogState {
 DialogState& State() {
     return studio::detail::World<DialogState>();
 }
-constexpr const char* kCaller = "ComDialogPopup->ShowDialog";
+constexpr const char* kPopupCaller = "ComDialogPopup->ShowDialog";
 } // namespace
 
 ComDialogPopup* ComDialogPopup::ShowDialog(const std::string& dialogName, bool hideUI) {
-    std::optional<DialogConfig> config = DialogConfig::Load(dialogName, kCaller);
+    std::optional<DialogConfig> config = DialogConfig::Load(dialogName, kPopupCaller);
     if (!config) {
         return nullptr;
     }
     auto* popup = ComPopupManager::ShowPopupOf<ComDialogPopup>(
-        kTemplatePath, hideUI ? PrePopHideType::HideAll : PrePopHideType::NotHide, kCaller);
+        kTemplatePath, hideUI ? PrePopHideType::HideAll : PrePopHideType::NotHide, kPopupCaller);
     if (popup == nullptr) {
-        engine::Debug::LogError(std::string(kCaller) + ": dialog [" + dialogName + "] not shown");
+        engine::Debug::LogError(std::string(kPopupCaller) + ": dialog [" + dialogName + "] not shown");
         return nullptr;
     }
     DialogTextControl* control = popup->textControl.get();
     if (control == nullptr) {
-        engine::Debug::LogError(std::string(kCaller) + ": the popup has no dialog player");
+        engine::Debug::LogError(std::string(kPopupCaller) + ": the popup has no dialog player");
         popup->Close();
         return nullptr;
     }

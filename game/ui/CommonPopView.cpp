@@ -16,17 +16,17 @@ namespace {
 struct CurrentPop {
     engine::Ref<CommonPopView> view;
 };
-CurrentPop& State() { return studio::detail::World<CurrentPop>(); }
+CurrentPop& CommonPopViewState() { return studio::detail::World<CurrentPop>(); }
 } // namespace
 
 CommonPopView* CommonPopView::Current() {
-    CommonPopView* view = State().view.get();
+    CommonPopView* view = CommonPopViewState().view.get();
     return view != nullptr && !view->IsDestroyPending() ? view : nullptr;
 }
 
 void CommonPopView::Release() {
     if (CommonPopView* view = Current()) {
-        State().view = {};
+        CommonPopViewState().view = {};
         engine::Object::Destroy(view->gameObject());
     }
 }
@@ -73,12 +73,12 @@ void CommonPopView::Awake() {
     if (CommonPopView* previous = Current(); previous != nullptr && previous != this) {
         engine::Object::Destroy(previous->gameObject());
     }
-    State().view = engine::Ref<CommonPopView>(this);
+    CommonPopViewState().view = engine::Ref<CommonPopView>(this);
 }
 
 void CommonPopView::OnDestroy() {
-    if (State().view.get() == this) {
-        State().view = {};
+    if (CommonPopViewState().view.get() == this) {
+        CommonPopViewState().view = {};
     }
 }
 

@@ -12,7 +12,7 @@ namespace game {
 
 namespace {
 
-using nlohmann::json;
+using DialogJson = nlohmann::json;
 
 // A refused name is shown with its odd characters masked, so a log line stays one readable line.
 std::string Printable(std::string_view name) {
@@ -26,7 +26,7 @@ std::string Printable(std::string_view name) {
     return out;
 }
 
-bool ReadKey(const json& object, const char* member, std::string& out, std::string& error) {
+bool ReadKey(const DialogJson& object, const char* member, std::string& out, std::string& error) {
     auto it = object.find(member);
     if (it == object.end() || !it->is_string() || it->get_ref<const std::string&>().empty()) {
         error = std::string("\"") + member + "\" must be a text";
@@ -36,7 +36,7 @@ bool ReadKey(const json& object, const char* member, std::string& out, std::stri
     return true;
 }
 
-bool ReadLine(const json& item, DialogLine& line, std::string& error) {
+bool ReadLine(const DialogJson& item, DialogLine& line, std::string& error) {
     if (!item.is_object()) {
         error = "a line must be an object";
         return false;
@@ -61,7 +61,7 @@ bool ReadLine(const json& item, DialogLine& line, std::string& error) {
             error = "\"choices\" must be a list";
             return false;
         }
-        for (const json& entry : *choices) {
+        for (const DialogJson& entry : *choices) {
             if (!entry.is_object()) {
                 error = "a choice must be an object";
                 return false;
@@ -103,7 +103,7 @@ std::optional<DialogConfig> DialogConfig::Parse(std::string_view text, std::stri
     if (text.size() > kMaxBytes) {
         return fail("the file is too large");
     }
-    const json root = json::parse(text.begin(), text.end(), nullptr, false);
+    const DialogJson root = DialogJson::parse(text.begin(), text.end(), nullptr, false);
     if (root.is_discarded()) {
         return fail("not JSON");
     }
@@ -115,7 +115,7 @@ std::optional<DialogConfig> DialogConfig::Parse(std::string_view text, std::stri
         return fail("\"lines\" must be a list of at least one line");
     }
     DialogConfig config;
-    for (const json& item : *lines) {
+    for (const DialogJson& item : *lines) {
         DialogLine line;
         if (!ReadLine(item, line, why)) {
             return fail("line " + std::to_string(config.lines.size() + 1) + ": " + why);

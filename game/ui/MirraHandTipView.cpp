@@ -13,14 +13,14 @@ struct HandEvents {
     base::Event<int, bool, const std::vector<engine::Vector3>&> show;
     base::Event<int> hide;
 };
-HandEvents& Events() { return studio::detail::World<HandEvents>(); }
+HandEvents& MirraHandTipViewEvents() { return studio::detail::World<HandEvents>(); }
 } // namespace
 
 base::Event<int, bool, const std::vector<engine::Vector3>&>& MirraHandTipView::handTipShowEvent() {
-    return Events().show;
+    return MirraHandTipViewEvents().show;
 }
 
-base::Event<int>& MirraHandTipView::handTipHideEvent() { return Events().hide; }
+base::Event<int>& MirraHandTipView::handTipHideEvent() { return MirraHandTipViewEvents().hide; }
 
 void MirraHandTipView::OnEnable() {
     _showToken = handTipShowEvent().Subscribe([this](int i, bool local, const std::vector<engine::Vector3>& pts) {

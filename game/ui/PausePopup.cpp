@@ -21,48 +21,48 @@ struct PauseState {
     engine::Ref<PausePopup> open;
 };
 
-PauseState& State() {
+PauseState& PausePopupState() {
     return studio::detail::World<PauseState>();
 }
 
 } // namespace
 
 PausePopup* PausePopup::CreatePapupPopup() {
-    if (PausePopup* open = State().open.get(); open != nullptr && !open->isClosed()) {
+    if (PausePopup* open = PausePopupState().open.get(); open != nullptr && !open->isClosed()) {
         return nullptr;
     }
-    State().homeTarget = studio::MirraSceneID::Map;
+    PausePopupState().homeTarget = studio::MirraSceneID::Map;
     auto* popup = ComPopupManager::ShowPopupOf<PausePopup>(kTemplatePath, PrePopHideType::NotHide,
                                                            "PausePopup->CreatePapupPopup");
     if (popup != nullptr) {
-        State().open = engine::Ref<PausePopup>(popup);
+        PausePopupState().open = engine::Ref<PausePopup>(popup);
     }
     return popup;
 }
 
 void PausePopup::ChangeChangeSceneID(studio::MirraSceneID sceneId) {
-    State().homeTarget = sceneId;
+    PausePopupState().homeTarget = sceneId;
 }
 
 studio::MirraSceneID PausePopup::HomeSceneID() {
-    return State().homeTarget;
+    return PausePopupState().homeTarget;
 }
 
 base::Event<>& PausePopup::OnHomeButtonEvent() {
-    return State().onHome;
+    return PausePopupState().onHome;
 }
 
 base::Event<>& PausePopup::OnPopupOpen() {
-    return State().onOpen;
+    return PausePopupState().onOpen;
 }
 
 base::Event<>& PausePopup::OnPopupClose() {
-    return State().onClose;
+    return PausePopupState().onClose;
 }
 
 void PausePopup::ShowPopup() {
-    if (!State().open) {
-        State().open = engine::Ref<PausePopup>(this);
+    if (!PausePopupState().open) {
+        PausePopupState().open = engine::Ref<PausePopup>(this);
     }
     _restoreTimeScale = engine::Time::timeScale();
     _paused = true;
@@ -101,7 +101,7 @@ void PausePopup::HomeBtnClick() {
         studio::MirraAudio::PauseAll(false);
     }
     OnHomeButtonEvent().Invoke();
-    const studio::MirraSceneID target = State().homeTarget;
+    const studio::MirraSceneID target = PausePopupState().homeTarget;
     CloseWithoutAnimation();
     studio::MirraMainController::EnterScene(target);
 }
@@ -127,8 +127,8 @@ void PausePopup::ClosePopup() {
 void PausePopup::OnDestroy() {
     // Gone with its scene or by any other path: the game must not stay frozen.
     Resume();
-    if (State().open.get() == this) {
-        State().open = {};
+    if (PausePopupState().open.get() == this) {
+        PausePopupState().open = {};
     }
     ComPopupBase::OnDestroy();
 }

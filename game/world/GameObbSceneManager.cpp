@@ -15,7 +15,7 @@ namespace game {
 
 namespace {
 constexpr float kPollSeconds = 0.2f;
-constexpr const char* kLog = "GameObbSceneManager->";
+constexpr const char* kObbLog = "GameObbSceneManager->";
 } // namespace
 
 void GameObbSceneManager::Awake() {
@@ -37,7 +37,7 @@ void GameObbSceneManager::Start() {
 
 void GameObbSceneManager::ShowStatus(const std::string& key) {
     m_StatusText = studio::MirraLocalization::Get(key);
-    engine::Debug::Log(std::string(kLog) + "ShowStatus: " + key);
+    engine::Debug::Log(std::string(kObbLog) + "ShowStatus: " + key);
 }
 
 engine::Routine GameObbSceneManager::CheckObb() {
@@ -57,7 +57,7 @@ engine::Routine GameObbSceneManager::CheckObb() {
             co_yield engine::WaitForSeconds{1.0f};
         }
     } else {
-        engine::Debug::Log(std::string(kLog) + "CheckObb: the build ships no expansion file");
+        engine::Debug::Log(std::string(kObbLog) + "CheckObb: the build ships no expansion file");
     }
     engine::Ref<debugtools::ProductionModeSwitch> modeSwitch = m_ModeSwitch;
     engine::WaitWhile switchRunning{[modeSwitch] {
@@ -103,7 +103,7 @@ void GameObbSceneManager::ChangeScene() {
             m_UseObb ? platform::GooglePlayObbDownloadManager::GetGooglePlayObbDownloader() : nullptr) {
         downloader->Destory();
     }
-    engine::Debug::Log(std::string(kLog) + "ChangeScene: loading the init scene " + initSceneName);
+    engine::Debug::Log(std::string(kObbLog) + "ChangeScene: loading the init scene " + initSceneName);
     engine::SceneManager::LoadScene(initSceneName);
 }
 

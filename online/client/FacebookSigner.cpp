@@ -10,7 +10,7 @@ namespace online {
 
 namespace {
 
-Logger& Log() {
+Logger& FacebookSignerLog() {
     return BaaSManager::Instance()->Logger();
 }
 
@@ -71,7 +71,7 @@ FacebookSigner::ReceivedResult FacebookSigner::ReceiveFBResult(const FBResult& r
     if (!result) {
         return {ResultStatus::Faulted, FacebookFaultReason::EmptyResponseOrResult, "null response"};
     }
-    Log().LogVerbose("FacebookSigner->ReceiveFBResult: raw error: " + result->Error());
+    FacebookSignerLog().LogVerbose("FacebookSigner->ReceiveFBResult: raw error: " + result->Error());
     if (!result->Error().empty()) {
         return {ResultStatus::Faulted, ParseFaultReason(result->ResultDictionary()), result->RawResult()};
     }
@@ -91,38 +91,38 @@ FacebookFaultReason FacebookSigner::ParseFaultReason(const sdk::SocialDictionary
     }
     const auto type = GetDictionaryValue<std::string>(&error, "type");
     const auto code = GetDictionaryValue<std::int64_t>(&error, "code");
-    Log().LogVerbose(base::Format("{0}->{1}: error type: {2}, error code: {3}", "FacebookSigner",
+    FacebookSignerLog().LogVerbose(base::Format("{0}->{1}: error type: {2}, error code: {3}", "FacebookSigner",
                                   "ParseFaultReason", type, code));
     return type == "OAuthException" && code == 190 ? FacebookFaultReason::InvalidAccessToken
                                                    : FacebookFaultReason::Unknown;
 }
 
 void FacebookSigner::LogDictionaryValue(const std::string& key, const sdk::SocialValue& value) {
-    Log().LogVerbose(base::Format("{0}->{1}: key: {2}, value: <{3}>{4}", "FacebookSigner",
+    FacebookSignerLog().LogVerbose(base::Format("{0}->{1}: key: {2}, value: <{3}>{4}", "FacebookSigner",
                                   "GetDictionaryValue", key, value.TypeName(), value.ToText()));
 }
 
 void FacebookSigner::SignIn(bool explicitly, AuthAction endAction) {
-    Log().LogVerbose(base::Format("{0}->{1}: explicitly: {2}", "FacebookSigner", "SignIn", Bool(explicitly)));
+    FacebookSignerLog().LogVerbose(base::Format("{0}->{1}: explicitly: {2}", "FacebookSigner", "SignIn", Bool(explicitly)));
     if (engine::Application::isEditor() && !_alreadySignOnEditor) {
-        Log().LogVerbose("FacebookSigner->SignIn: force explicitly on editor");
+        FacebookSignerLog().LogVerbose("FacebookSigner->SignIn: force explicitly on editor");
         explicitly = true;
         _alreadySignOnEditor = true;
     }
     std::shared_ptr<FacebookAuthInfo> result;
     if (IsSignedIn()) {
         result = CreateAuthInfo(ResultStatus::Completed);
-        Log().LogInfo(base::Format("{0}->{1}: already signed in, return directly: {2}", "FacebookSigner",
+        FacebookSignerLog().LogInfo(base::Format("{0}->{1}: already signed in, return directly: {2}", "FacebookSigner",
                                    "SignIn", result->ToString()));
     } else if (!Sdk().IsInitialized()) {
-        Log().LogVerbose("FacebookSigner->SignIn: not initialized, try init at first");
+        FacebookSignerLog().LogVerbose("FacebookSigner->SignIn: not initialized, try init at first");
         Sdk().Init([self = shared_from_this(), explicitly, endAction = std::move(endAction)]() mutable {
-            Log().LogInfo("FacebookSigner->SignIn: initialized, try sign again");
+            FacebookSignerLog().LogInfo("FacebookSigner->SignIn: initialized, try sign again");
             self->SignIn(explicitly, std::move(endAction));
         });
         return;
     } else if (explicitly) {
-        Log().LogVerbose("FacebookSigner->SignIn: sign in explicitly");
+        FacebookSignerLog().LogVerbose("FacebookSigner->SignIn: sign in explicitly");
         const std::vector<std::string> permissions{PERMISSION_PROFILE, PERMISSION_AVATAR};
         Sdk().LogInWithReadPermissions(
             permissions, [self = shared_from_this(), endAction = std::move(endAction)](FBResult logIn) {
@@ -138,7 +138,7 @@ void FacebookSigner::SignIn(bool explicitly, AuthAction endAction) {
     } else {
         result =
             CreateAuthInfo(ResultStatus::Faulted, FacebookFaultReason::Unknown, "can NOT sign in implicitly");
-        Log().LogWarning(
+        FacebookSignerLog().LogWarning(
             base::Format("{0}->{1}: result: {2}", "FacebookSigner", "SignIn", result->ToString()));
     }
     if (endAction) {
@@ -147,7 +147,7 @@ void FacebookSigner::SignIn(bool explicitly, AuthAction endAction) {
 }
 
 async::Task<std::shared_ptr<ISignAuthInfo>> FacebookSigner::SignInAsync(bool explicitly) {
-    Log().LogVerbose(
+    FacebookSignerLog().LogVerbose(
         base::Format("{0}->{1}: start, explicitly: {2}", "FacebookSigner", "SignInAsync", Bool(explicitly)));
     return BaaSUtil::ActionToTask<std::shared_ptr<ISignAuthInfo>>(
         [self = shared_from_this(), explicitly](std::function<void(std::shared_ptr<ISignAuthInfo>)> done) {
@@ -157,7 +157,7 @@ async::Task<std::shared_ptr<ISignAuthInfo>> FacebookSigner::SignInAsync(bool exp
 
 void FacebookSigner::SignOut() {
     const bool signedIn = IsSignedIn();
-    Log().LogInfo(base::Format("{0}->{1}: is signed in: {2}, initialized: {3}", "FacebookSigner", "SignOut",
+    FacebookSignerLog().LogInfo(base::Format("{0}->{1}: is signed in: {2}, initialized: {3}", "FacebookSigner", "SignOut",
                                Bool(signedIn), Bool(Sdk().IsInitialized())));
     CancelAccessTokenInvalidFlag();
     // Asked again after the flag is cleared: a rejected token is still logged out of the SDK.
@@ -168,14 +168,14 @@ void FacebookSigner::SignOut() {
 
 void FacebookSigner::MarkAccessTokenAsInvalid() {
     if (!_isAccessTokenInvalid) {
-        Log().LogVerbose("FacebookSigner->MarkAccessTokenAsInvalid: mark");
+        FacebookSignerLog().LogVerbose("FacebookSigner->MarkAccessTokenAsInvalid: mark");
         _isAccessTokenInvalid = true;
     }
 }
 
 void FacebookSigner::CancelAccessTokenInvalidFlag() {
     if (_isAccessTokenInvalid) {
-        Log().LogVerbose("FacebookSigner->CancelAccessTokenInvalidFlag: cancel");
+        FacebookSignerLog().LogVerbose("FacebookSigner->CancelAccessTokenInvalidFlag: cancel");
         _isAccessTokenInvalid = false;
     }
 }
@@ -184,7 +184,7 @@ void FacebookSigner::RequestUserInfo(UserAction partAction, UserAction endAction
     const auto& token = Sdk().CurrentAccessToken();
     if (!token) {
         const std::string message = "null token, please try to sign in at first";
-        Log().LogWarning("FacebookSigner->RequestUserInfo: " + message);
+        FacebookSignerLog().LogWarning("FacebookSigner->RequestUserInfo: " + message);
         if (endAction) {
             auto info = std::make_shared<FacebookUserInfo>();
             info->set_Status(ResultStatus::Faulted);
@@ -197,9 +197,9 @@ void FacebookSigner::RequestUserInfo(UserAction partAction, UserAction endAction
     request->info->set_Id(token->userId);
     request->partAction = std::move(partAction);
     request->endAction = std::move(endAction);
-    Log().LogVerbose(
+    FacebookSignerLog().LogVerbose(
         base::Format("{0}->{1}: start: {2}", "FacebookSigner", "RequestUserInfo", request->info->ToString()));
-    Log().LogVerbose("FacebookSigner->RequestUserInfo: permissions: " +
+    FacebookSignerLog().LogVerbose("FacebookSigner->RequestUserInfo: permissions: " +
                      BaaSUtil::ToJoinString(token->permissions, "|"));
 
     auto merge = [self = shared_from_this(), request](const ReceivedResult& part) {
@@ -230,7 +230,7 @@ void FacebookSigner::RequestUserInfo(UserAction partAction, UserAction endAction
         if (std::get<0>(part) == ResultStatus::Completed) {
             request->info->set_Name(GetDictionaryValue<std::string>(&answer->ResultDictionary(), "name"));
         }
-        Log().LogInfo(base::Format("{0}->{1}: get user name: {2}, result: [{3}] {4}", "FacebookSigner",
+        FacebookSignerLog().LogInfo(base::Format("{0}->{1}: get user name: {2}, result: [{3}] {4}", "FacebookSigner",
                                    "RequestUserInfo", request->info->Name(),
                                    ResultStatusName(std::get<0>(part)), std::get<2>(part)));
         merge(part);
@@ -243,7 +243,7 @@ void FacebookSigner::RequestUserInfo(UserAction partAction, UserAction endAction
                           GetDictionaryValue<sdk::SocialDictionary>(&answer->ResultDictionary(), "data");
                       request->info->set_AvatarUrl(GetDictionaryValue<std::string>(&data, "url"));
                   }
-                  Log().LogInfo(base::Format("{0}->{1}: get user avatar: {2}, result: [{3}] {4}",
+                  FacebookSignerLog().LogInfo(base::Format("{0}->{1}: get user avatar: {2}, result: [{3}] {4}",
                                              "FacebookSigner", "RequestUserInfo", request->info->AvatarUrl(),
                                              ResultStatusName(std::get<0>(part)), std::get<2>(part)));
                   merge(part);
@@ -251,7 +251,7 @@ void FacebookSigner::RequestUserInfo(UserAction partAction, UserAction endAction
 }
 
 async::Task<std::shared_ptr<ISignUserInfo>> FacebookSigner::RequestUserInfoAsync(UserAction partAction) {
-    Log().LogVerbose("FacebookSigner->RequestUserInfoAsync: start");
+    FacebookSignerLog().LogVerbose("FacebookSigner->RequestUserInfoAsync: start");
     return BaaSUtil::ActionToTask<std::shared_ptr<ISignUserInfo>>(
         [self = shared_from_this(),
          partAction = std::move(partAction)](std::function<void(std::shared_ptr<ISignUserInfo>)> done) {

@@ -12,7 +12,7 @@ platform::GoogleSignInManager& Manager() {
     return *platform::GoogleSignInManager::Instance();
 }
 
-std::string Bool(bool value) {
+std::string GoogleSignerBool(bool value) {
     return value ? "True" : "False";
 }
 
@@ -44,13 +44,13 @@ std::shared_ptr<GoogleAuthInfo> GoogleSigner::CreateAuthInfo(ResultStatus status
 }
 
 void GoogleSigner::SignIn(bool explicitly, AuthAction endAction) {
-    Log(LogLevel::Verbose, "SignIn", base::Format("explicitly: {0}", Bool(explicitly)));
+    Log(LogLevel::Verbose, "SignIn", base::Format("explicitly: {0}", GoogleSignerBool(explicitly)));
     if (Manager().IsSignedIn()) {
         Log(LogLevel::Verbose, "SignIn", "already signed in, request access token");
         RequestAccessToken(explicitly, std::move(endAction));
         return;
     }
-    Log(LogLevel::Verbose, "SignIn", base::Format("authenticate, explicitly: {0}", Bool(explicitly)));
+    Log(LogLevel::Verbose, "SignIn", base::Format("authenticate, explicitly: {0}", GoogleSignerBool(explicitly)));
     Manager().SignIn(explicitly, [self = shared_from_this(), explicitly,
                                   endAction = std::move(endAction)](platform::SignInStatus status) mutable {
         if (status == platform::SignInStatus::Success) {
@@ -71,7 +71,7 @@ void GoogleSigner::SignIn(bool explicitly, AuthAction endAction) {
 
 void GoogleSigner::RequestAccessToken(bool explicitly, AuthAction endAction) {
     Log(LogLevel::Verbose, "RequestAccessToken",
-        base::Format("request access token, explicitly: {0}", Bool(explicitly)));
+        base::Format("request access token, explicitly: {0}", GoogleSignerBool(explicitly)));
     if (explicitly || !IsAccessTokenValid()) {
         Log(LogLevel::Verbose, "RequestAccessToken", "request access token start");
         Manager().RequestAccessToken([self = shared_from_this(), endAction = std::move(endAction)](
@@ -95,7 +95,7 @@ void GoogleSigner::EndAccessTokenRequest(const AuthAction& endAction) {
 }
 
 async::Task<std::shared_ptr<ISignAuthInfo>> GoogleSigner::SignInAsync(bool explicitly) {
-    Log(LogLevel::Verbose, "SignInAsync", base::Format("start, explicitly: {0}", Bool(explicitly)));
+    Log(LogLevel::Verbose, "SignInAsync", base::Format("start, explicitly: {0}", GoogleSignerBool(explicitly)));
     return BaaSUtil::ActionToTask<std::shared_ptr<ISignAuthInfo>>(
         [self = shared_from_this(), explicitly](std::function<void(std::shared_ptr<ISignAuthInfo>)> done) {
             self->SignIn(explicitly, std::move(done));

@@ -15,11 +15,11 @@ namespace {
 
 constexpr const char* kClass = "NakamaGameplay";
 
-online::Logger& Log() {
+online::Logger& NakamaGameplayLog() {
     return BaaSManager::Instance()->Logger();
 }
 
-std::string AuthText(const std::shared_ptr<NakamaAuthInfo>& authInfo) {
+std::string NakamaGameplayAuthText(const std::shared_ptr<NakamaAuthInfo>& authInfo) {
     return authInfo ? authInfo->ToString() : std::string();
 }
 
@@ -33,7 +33,7 @@ std::shared_ptr<T> CheckId(const std::string& id, const char* reason, const std:
     if (!id.empty()) {
         return nullptr;
     }
-    Log().LogWarning(prefix + reason);
+    NakamaGameplayLog().LogWarning(prefix + reason);
     return BaaSUtil::MakeResultFault<T>(reason);
 }
 
@@ -46,13 +46,13 @@ bool IsReturnedRecord(const gameserver::ApiLeaderboardRecord& record) {
 
 NakamaGameplay::NakamaGameplay(NakamaServer& server) : server_(server) {
     if (!server_.Client()) {
-        Log().LogError("NakamaGameplay->Constructor: client is null");
+        NakamaGameplayLog().LogError("NakamaGameplay->Constructor: client is null");
     }
 }
 
 void NakamaGameplay::Rpc(const std::string& rpcId, const std::optional<std::string>& payload,
                          RpcAction endAction, std::shared_ptr<IServerAuthInfo> authInfo) {
-    Log().LogVerbose("NakamaGameplay->Rpc: start");
+    NakamaGameplayLog().LogVerbose("NakamaGameplay->Rpc: start");
     auto task = RpcAsync(rpcId, payload, std::move(authInfo));
     BaaSUtil::TaskToAction<std::shared_ptr<IServerRpcInfo>>(task, std::move(endAction));
 }
@@ -69,8 +69,8 @@ NakamaGameplay::RpcAsync(std::string rpcId, std::optional<std::string> payload,
         co_return fault;
     }
     const std::string text = payload.value_or(std::string());
-    Log().LogVerbose(base::Format("{0}->{1}: start, rpc id: {2}, payload: {3}, auth info: {4}", kClass,
-                                  "RpcAsync", rpcId, text, AuthText(nakamaAuthInfo)));
+    NakamaGameplayLog().LogVerbose(base::Format("{0}->{1}: start, rpc id: {2}, payload: {3}, auth info: {4}", kClass,
+                                  "RpcAsync", rpcId, text, NakamaGameplayAuthText(nakamaAuthInfo)));
     auto info = std::make_shared<NakamaRpcInfo>();
     std::shared_ptr<gameserver::Client> client = server_.Client();
     std::function<async::Task<void>()> call = [client, session = nakamaAuthInfo->Session(), info, rpcId,
@@ -87,7 +87,7 @@ void NakamaGameplay::WriteLeaderboardRecord(const std::string& leaderboardId, st
                                             const std::optional<std::string>& metadata,
                                             RecordAction endAction,
                                             std::shared_ptr<IServerAuthInfo> authInfo) {
-    Log().LogVerbose("NakamaGameplay->WriteLeaderboardRecord: start");
+    NakamaGameplayLog().LogVerbose("NakamaGameplay->WriteLeaderboardRecord: start");
     auto task = WriteLeaderboardRecordAsync(leaderboardId, score, metadata, std::move(authInfo));
     BaaSUtil::TaskToAction<std::shared_ptr<IServerLeaderboardRecordInfo>>(task, std::move(endAction));
 }
@@ -105,9 +105,9 @@ NakamaGameplay::WriteLeaderboardRecordAsync(std::string leaderboardId, std::int6
                                                           "NakamaGameplay->WriteLeaderboardRecordAsync: ")) {
         co_return fault;
     }
-    Log().LogVerbose(base::Format("{0}->{1}: start, leaderboard id: {2}, score: {3}, auth info: {4}", kClass,
+    NakamaGameplayLog().LogVerbose(base::Format("{0}->{1}: start, leaderboard id: {2}, score: {3}, auth info: {4}", kClass,
                                   "WriteLeaderboardRecordAsync", leaderboardId, score,
-                                  AuthText(nakamaAuthInfo)));
+                                  NakamaGameplayAuthText(nakamaAuthInfo)));
     auto info = std::make_shared<NakamaLeaderboardRecordInfo>();
     std::shared_ptr<gameserver::Client> client = server_.Client();
     std::function<async::Task<void>()> call = [client, session = nakamaAuthInfo->Session(), info,
@@ -131,7 +131,7 @@ void NakamaGameplay::ListLeaderboardRecords(const std::string& leaderboardId, Re
                                             const OwnerIds& ownerIds, int limit,
                                             const std::optional<std::string>& cursor,
                                             std::shared_ptr<IServerAuthInfo> authInfo) {
-    Log().LogVerbose("NakamaGameplay->ListLeaderboardRecords: start");
+    NakamaGameplayLog().LogVerbose("NakamaGameplay->ListLeaderboardRecords: start");
     auto task = ListLeaderboardRecordsAsync(leaderboardId, ownerIds, limit, cursor, std::move(authInfo));
     BaaSUtil::TaskToAction<std::shared_ptr<IServerLeaderboardRecordListInfo>>(task, std::move(endAction));
 }
@@ -150,9 +150,9 @@ NakamaGameplay::ListLeaderboardRecordsAsync(std::string leaderboardId, OwnerIds 
         co_return fault;
     }
     const std::string ids = JoinIds(ownerIds);
-    Log().LogVerbose(base::Format("{0}->{1}: start, leaderboard id: {2}, owner ids: {3}, auth info: {4}",
+    NakamaGameplayLog().LogVerbose(base::Format("{0}->{1}: start, leaderboard id: {2}, owner ids: {3}, auth info: {4}",
                                   kClass, "ListLeaderboardRecordsAsync", leaderboardId, ids,
-                                  AuthText(nakamaAuthInfo)));
+                                  NakamaGameplayAuthText(nakamaAuthInfo)));
     auto info = std::make_shared<NakamaLeaderboardRecordListInfo>();
     std::shared_ptr<gameserver::Client> client = server_.Client();
     std::function<async::Task<void>()> call =
@@ -172,7 +172,7 @@ NakamaGameplay::ListLeaderboardRecordsAsync(std::string leaderboardId, OwnerIds 
 void NakamaGameplay::ListLeaderboardRecordsAroundOwner(const std::string& leaderboardId,
                                                        const std::string& ownerId, RecordListAction endAction,
                                                        int limit, std::shared_ptr<IServerAuthInfo> authInfo) {
-    Log().LogVerbose("NakamaGameplay->ListLeaderboardRecordsAroundOwner: start");
+    NakamaGameplayLog().LogVerbose("NakamaGameplay->ListLeaderboardRecordsAroundOwner: start");
     auto task = ListLeaderboardRecordsAroundOwnerAsync(leaderboardId, ownerId, limit, std::move(authInfo));
     BaaSUtil::TaskToAction<std::shared_ptr<IServerLeaderboardRecordListInfo>>(task, std::move(endAction));
 }
@@ -190,9 +190,9 @@ NakamaGameplay::ListLeaderboardRecordsAroundOwnerAsync(std::string leaderboardId
             "NakamaGameplay->ListLeaderboardRecordsAroundOwnerAsync: ")) {
         co_return fault;
     }
-    Log().LogVerbose(base::Format("{0}->{1}: start, leaderboard id: {2}, owner id: {3}, auth info: {4}",
+    NakamaGameplayLog().LogVerbose(base::Format("{0}->{1}: start, leaderboard id: {2}, owner id: {3}, auth info: {4}",
                                   kClass, "ListLeaderboardRecordsAroundOwnerAsync", leaderboardId, ownerId,
-                                  AuthText(nakamaAuthInfo)));
+                                  NakamaGameplayAuthText(nakamaAuthInfo)));
     auto info = std::make_shared<NakamaLeaderboardRecordListInfo>();
     std::shared_ptr<gameserver::Client> client = server_.Client();
     std::function<async::Task<void>()> call = [client, session = nakamaAuthInfo->Session(), info,
@@ -210,7 +210,7 @@ NakamaGameplay::ListLeaderboardRecordsAroundOwnerAsync(std::string leaderboardId
 
 void NakamaGameplay::DeleteLeaderboardRecord(const std::string& leaderboardId, RecordDeleteAction endAction,
                                              std::shared_ptr<IServerAuthInfo> authInfo) {
-    Log().LogVerbose("NakamaGameplay->DeleteLeaderboardRecord: start");
+    NakamaGameplayLog().LogVerbose("NakamaGameplay->DeleteLeaderboardRecord: start");
     auto task = DeleteLeaderboardRecordAsync(leaderboardId, std::move(authInfo));
     BaaSUtil::TaskToAction<std::shared_ptr<IServerLeaderboardRecordDeleteInfo>>(task, std::move(endAction));
 }
@@ -227,8 +227,8 @@ NakamaGameplay::DeleteLeaderboardRecordAsync(std::string leaderboardId,
             leaderboardId, "empty leaderboard id", "NakamaGameplay->DeleteLeaderboardRecordAsync: ")) {
         co_return fault;
     }
-    Log().LogVerbose(base::Format("{0}->{1}: start, leaderboard id: {2}, auth info: {3}", kClass,
-                                  "DeleteLeaderboardRecordAsync", leaderboardId, AuthText(nakamaAuthInfo)));
+    NakamaGameplayLog().LogVerbose(base::Format("{0}->{1}: start, leaderboard id: {2}, auth info: {3}", kClass,
+                                  "DeleteLeaderboardRecordAsync", leaderboardId, NakamaGameplayAuthText(nakamaAuthInfo)));
     auto info = std::make_shared<NakamaLeaderboardRecordDeleteInfo>();
     std::shared_ptr<gameserver::Client> client = server_.Client();
     std::function<async::Task<void>()> call = [client, session = nakamaAuthInfo->Session(),

@@ -23,7 +23,7 @@ bool IsLoopbackHost(const std::string& host) {
     return host == "127.0.0.1" || host == "localhost" || host == "::1" || host == "[::1]";
 }
 
-online::Logger& Log() {
+online::Logger& NakamaServerLog() {
     return BaaSManager::Instance()->Logger();
 }
 
@@ -64,21 +64,21 @@ void NakamaServer::Setup(const std::string& serverName, StorageBufferMode buffer
                          ServerStorageAccess storageAccess) {
     const auto server = NakamaSettings::GetServer(serverName);
     if (!server) {
-        Log().LogError("NakamaServer->Setup: can NOT find server settings for [" + serverName + "]");
+        NakamaServerLog().LogError("NakamaServer->Setup: can NOT find server settings for [" + serverName + "]");
         return;
     }
     if (const std::string refused = CheckServerEntry(*server, fw::BuildSettings::IsDevelopmentBuild()); !refused.empty()) {
-        Log().LogError("NakamaServer->Setup: can NOT use server settings for [" + serverName +
+        NakamaServerLog().LogError("NakamaServer->Setup: can NOT use server settings for [" + serverName +
                        "]: " + refused);
         return;
     }
     const bool autoRefresh = NakamaSettings::SessionAutoRefresh();
-    Log().LogInfo(base::Format("{0}->{1}: create client with settings: {2}, buffer mode: {3}, access: {4}, "
+    NakamaServerLog().LogInfo(base::Format("{0}->{1}: create client with settings: {2}, buffer mode: {3}, access: {4}, "
                                "auto refresh: {5}",
                                "NakamaServer", "Setup", server->ToString(), StorageBufferModeName(bufferMode),
                                ServerStorageAccessName(storageAccess), autoRefresh));
     if (server->serverKey.empty()) {
-        Log().LogWarning("NakamaServer->Setup: no server key for [" + serverName +
+        NakamaServerLog().LogWarning("NakamaServer->Setup: no server key for [" + serverName +
                          "]; the server will refuse authentication");
     }
 
@@ -191,7 +191,7 @@ std::shared_ptr<IServerAuthInfo> NakamaServer::LoadPreferredAuthInfo() {
         info->set_GrpcStatusCode(static_cast<int>(ServerGrpcStatusCode::NotFound));
         info->set_Message("no saved session");
     }
-    Log().LogInfo(base::Format("{0}->{1}: saved auth info: {2}", "NakamaServer", "LoadPreferredAuthInfo",
+    NakamaServerLog().LogInfo(base::Format("{0}->{1}: saved auth info: {2}", "NakamaServer", "LoadPreferredAuthInfo",
                                info->ToString()));
     return info;
 }
@@ -199,22 +199,22 @@ std::shared_ptr<IServerAuthInfo> NakamaServer::LoadPreferredAuthInfo() {
 void NakamaServer::SavePreferredAuthInfo(const std::shared_ptr<IServerAuthInfo>& authInfo) {
     IPrefs& prefs = BaaSManager::Instance()->Prefs();
     if (!authInfo) {
-        Log().LogInfo("NakamaServer->SavePreferredAuthInfo: delete because auth info is null");
+        NakamaServerLog().LogInfo("NakamaServer->SavePreferredAuthInfo: delete because auth info is null");
         prefs.DeleteKey(PREFS_KEY_SESSION);
         return;
     }
     auto nakama = std::dynamic_pointer_cast<NakamaAuthInfo>(authInfo);
     if (!nakama) {
-        Log().LogWarning(base::Format("{0}->{1}: NOT supported auth info: {2}", "NakamaServer",
+        NakamaServerLog().LogWarning(base::Format("{0}->{1}: NOT supported auth info: {2}", "NakamaServer",
                                       "SavePreferredAuthInfo", authInfo->ToString()));
         return;
     }
     if (!nakama->Session() || nakama->Session()->AuthToken().empty()) {
-        Log().LogWarning("NakamaServer->SavePreferredAuthInfo: delete because auth token is empty");
+        NakamaServerLog().LogWarning("NakamaServer->SavePreferredAuthInfo: delete because auth token is empty");
         prefs.DeleteKey(PREFS_KEY_SESSION);
         return;
     }
-    Log().LogInfo(base::Format("{0}->{1}: save auth info: {2}", "NakamaServer", "SavePreferredAuthInfo",
+    NakamaServerLog().LogInfo(base::Format("{0}->{1}: save auth info: {2}", "NakamaServer", "SavePreferredAuthInfo",
                                nakama->ToString()));
     prefs.SetString(PREFS_KEY_SESSION, nakama->Session()->AuthToken());
 }

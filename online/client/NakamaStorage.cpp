@@ -19,13 +19,13 @@ namespace online {
 
 namespace {
 
-constexpr const char* kClass = "NakamaStorage";
+constexpr const char* kNakamaStorageClass = "NakamaStorage";
 
 Logger& StorageLog() {
     return BaaSManager::Instance()->Logger();
 }
 
-std::string AuthText(const std::shared_ptr<IServerAuthInfo>& authInfo) {
+std::string NakamaStorageAuthText(const std::shared_ptr<IServerAuthInfo>& authInfo) {
     return authInfo ? authInfo->ToString() : std::string();
 }
 
@@ -114,14 +114,14 @@ bool NakamaStorage::IsAccessAllowed(ServerStorageAccess storageAccess) const {
 }
 
 void NakamaStorage::EnableStorageAccess(ServerStorageAccess storageAccess) {
-    StorageLog().LogInfo(base::Format("{0}->{1}: current: {2}, enable: {3}", kClass, "EnableStorageAccess",
+    StorageLog().LogInfo(base::Format("{0}->{1}: current: {2}, enable: {3}", kNakamaStorageClass, "EnableStorageAccess",
                                       ServerStorageAccessName(access_),
                                       ServerStorageAccessName(storageAccess)));
     access_ = access_ | storageAccess;
 }
 
 void NakamaStorage::DisableStorageAccess(ServerStorageAccess storageAccess) {
-    StorageLog().LogInfo(base::Format("{0}->{1}: current: {2}, disable: {3}", kClass, "DisableStorageAccess",
+    StorageLog().LogInfo(base::Format("{0}->{1}: current: {2}, disable: {3}", kNakamaStorageClass, "DisableStorageAccess",
                                       ServerStorageAccessName(access_),
                                       ServerStorageAccessName(storageAccess)));
     access_ = access_ & ~storageAccess;
@@ -162,9 +162,9 @@ async::Task<NakamaStorage::ReadInfo> NakamaStorage::ReadAsync(AuthInfo authInfo,
     if (storageIds.empty()) {
         co_return InputFault<NakamaStorageReadInfo>("ReadAsync", "empty storage ids");
     }
-    StorageLog().LogVerbose(base::Format("{0}->{1}: start, ids: {2}, auth info: {3}", kClass, "ReadAsync",
+    StorageLog().LogVerbose(base::Format("{0}->{1}: start, ids: {2}, auth info: {3}", kNakamaStorageClass, "ReadAsync",
                                          BaaSUtil::ToJoinString(storageIds, ",\n"),
-                                         AuthText(nakamaAuthInfo)));
+                                         NakamaStorageAuthText(nakamaAuthInfo)));
     auto info = std::make_shared<NakamaStorageReadInfo>();
     std::shared_ptr<gameserver::Client> client = server_.Client();
     std::shared_ptr<gameserver::Session> session = nakamaAuthInfo->Session();
@@ -196,9 +196,9 @@ async::Task<NakamaStorage::WriteInfo> NakamaStorage::WriteAsync(AuthInfo authInf
     if (storageDatas.empty()) {
         co_return InputFault<NakamaStorageWriteInfo>("WriteAsync", "empty storage datas");
     }
-    StorageLog().LogVerbose(base::Format("{0}->{1}: start, datas: {2}, auth info: {3}", kClass, "WriteAsync",
+    StorageLog().LogVerbose(base::Format("{0}->{1}: start, datas: {2}, auth info: {3}", kNakamaStorageClass, "WriteAsync",
                                          BaaSUtil::ToJoinString(storageDatas, ",\n"),
-                                         AuthText(nakamaAuthInfo)));
+                                         NakamaStorageAuthText(nakamaAuthInfo)));
     auto info = std::make_shared<NakamaStorageWriteInfo>();
     std::shared_ptr<gameserver::Client> client = server_.Client();
     std::shared_ptr<gameserver::Session> session = nakamaAuthInfo->Session();
@@ -230,8 +230,8 @@ async::Task<NakamaStorage::ListInfo> NakamaStorage::ListAsync(std::string collec
         co_return InputFault<NakamaStorageListInfo>("ListAsync", "empty collection name: " + collection);
     }
     StorageLog().LogVerbose(
-        base::Format("{0}->{1}: start, collection: {2} ({3}, {4}) for user: {5}, auth info: {6}", kClass,
-                     "ListAsync", collection, limit, cursor, userId, AuthText(nakamaAuthInfo)));
+        base::Format("{0}->{1}: start, collection: {2} ({3}, {4}) for user: {5}, auth info: {6}", kNakamaStorageClass,
+                     "ListAsync", collection, limit, cursor, userId, NakamaStorageAuthText(nakamaAuthInfo)));
     std::shared_ptr<gameserver::Session> session = nakamaAuthInfo->Session();
     // One's own objects are listed by the session's own user id: the server reads an empty one as
     // every user's public objects.
@@ -253,7 +253,7 @@ async::Task<NakamaStorage::ListInfo> NakamaStorage::ListAsync(std::string collec
     };
     co_await NakamaServerUtil::CallApiFuncForResultInfo<NakamaStorageListInfo>(info, std::move(call));
     BaaSUtil::LogResultInfo(
-        base::Format("{0}->{1}: end, collection: {2} ({3}, {4}) for user: {5}, result info", kClass,
+        base::Format("{0}->{1}: end, collection: {2} ({3}, {4}) for user: {5}, result info", kNakamaStorageClass,
                      "ListAsync", collection, limit, cursor, userId),
         info.get());
     co_return info;
@@ -272,9 +272,9 @@ async::Task<NakamaStorage::DeleteInfo> NakamaStorage::DeleteAsync(AuthInfo authI
     if (storageIds.empty()) {
         co_return InputFault<NakamaStorageDeleteInfo>("DeleteAsync", "empty storage ids");
     }
-    StorageLog().LogVerbose(base::Format("{0}->{1}: start, ids: {2}, auth info: {3}", kClass, "DeleteAsync",
+    StorageLog().LogVerbose(base::Format("{0}->{1}: start, ids: {2}, auth info: {3}", kNakamaStorageClass, "DeleteAsync",
                                          BaaSUtil::ToJoinString(storageIds, ",\n"),
-                                         AuthText(nakamaAuthInfo)));
+                                         NakamaStorageAuthText(nakamaAuthInfo)));
     auto info = std::make_shared<NakamaStorageDeleteInfo>();
     std::shared_ptr<gameserver::Client> client = server_.Client();
     std::shared_ptr<gameserver::Session> session = nakamaAuthInfo->Session();

@@ -15,11 +15,11 @@ namespace online {
 
 namespace {
 
-Logger& Log() {
+Logger& SignControllerLog() {
     return BaaSManager::Instance()->Logger();
 }
 
-std::string Bool(bool value) {
+std::string SignControllerBool(bool value) {
     return value ? "True" : "False";
 }
 
@@ -38,7 +38,7 @@ std::shared_ptr<ISigner> SignController::RegisterSigner(SignMode signMode, std::
     const std::string mode = SignModeName(signMode);
     if (!replaceExists) {
         if (auto existing = GetSigner(signMode)) {
-            Log().LogWarning(base::Format("{0}->{1}: sign mode [{2}]: signer [{3}] ALREADY exists",
+            SignControllerLog().LogWarning(base::Format("{0}->{1}: sign mode [{2}]: signer [{3}] ALREADY exists",
                                           "SignController", "RegisterSigner", mode, existing->TypeName()));
             return existing;
         }
@@ -46,14 +46,14 @@ std::shared_ptr<ISigner> SignController::RegisterSigner(SignMode signMode, std::
     if (!signer) {
         signer = GetDefaultSigner(signMode);
         if (!signer) {
-            Log().LogError(base::Format("{0}->{1}: sign mode [{2}]: can NOT register null signer",
+            SignControllerLog().LogError(base::Format("{0}->{1}: sign mode [{2}]: can NOT register null signer",
                                         "SignController", "RegisterSigner", mode));
             return nullptr;
         }
-        Log().LogVerbose(base::Format("{0}->{1}: sign mode [{2}]: register default signer [{3}]",
+        SignControllerLog().LogVerbose(base::Format("{0}->{1}: sign mode [{2}]: register default signer [{3}]",
                                       "SignController", "RegisterSigner", mode, signer->TypeName()));
     }
-    Log().LogInfo(base::Format("{0}->{1}: sign mode [{2}]: signer [{3}] registered", "SignController",
+    SignControllerLog().LogInfo(base::Format("{0}->{1}: sign mode [{2}]: signer [{3}] registered", "SignController",
                                "RegisterSigner", mode, signer->TypeName()));
     _signers[signMode] = signer;
     return signer;
@@ -87,12 +87,12 @@ std::shared_ptr<ISigner> SignController::GetSupportedSigner(const std::string& f
                                                             SignMode signMode) const {
     auto signer = GetSigner(signMode);
     if (!signer) {
-        Log().LogWarning(base::Format("{0}->{1}: signer for sign mode [{2}] is NOT registered",
+        SignControllerLog().LogWarning(base::Format("{0}->{1}: signer for sign mode [{2}] is NOT registered",
                                       "SignController", funcKey, SignModeName(signMode)));
         return nullptr;
     }
     if (!signer->IsSupported()) {
-        Log().LogWarning(base::Format("{0}->{1}: sign mode [{2}] is NOT supported", "SignController", funcKey,
+        SignControllerLog().LogWarning(base::Format("{0}->{1}: sign mode [{2}] is NOT supported", "SignController", funcKey,
                                       SignModeName(signMode)));
         return nullptr;
     }
@@ -114,8 +114,8 @@ bool SignController::IsSignedIn(SignMode signMode) const {
         return false;
     }
     const bool signedIn = signer->IsSignedIn();
-    Log().LogVerbose(base::Format("{0}->{1}: mode: {2}, signed in: {3}", "SignController", "IsSignedIn",
-                                  SignModeName(signMode), Bool(signedIn)));
+    SignControllerLog().LogVerbose(base::Format("{0}->{1}: mode: {2}, signed in: {3}", "SignController", "IsSignedIn",
+                                  SignModeName(signMode), SignControllerBool(signedIn)));
     return signedIn;
 }
 
@@ -125,7 +125,7 @@ std::shared_ptr<ISignAuthInfo> SignController::GetSignInfo(SignMode signMode) co
         return std::make_shared<UnsupportedSignAuthInfo>(signMode);
     }
     auto info = signer->AuthInfo();
-    Log().LogVerbose(base::Format("{0}->{1}: mode: {2}, sign info: {3}", "SignController", "GetSignInfo",
+    SignControllerLog().LogVerbose(base::Format("{0}->{1}: mode: {2}, sign info: {3}", "SignController", "GetSignInfo",
                                   SignModeName(signMode), info ? info->ToString() : std::string()));
     return info;
 }
@@ -138,8 +138,8 @@ void SignController::SignIn(SignMode signMode, bool explicitly, ISigner::AuthAct
         }
         return;
     }
-    Log().LogVerbose(base::Format("{0}->{1}: sign in, mode: {2}, explicitly: {3}", "SignController", "SignIn",
-                                  SignModeName(signMode), Bool(explicitly)));
+    SignControllerLog().LogVerbose(base::Format("{0}->{1}: sign in, mode: {2}, explicitly: {3}", "SignController", "SignIn",
+                                  SignModeName(signMode), SignControllerBool(explicitly)));
     signer->SignIn(explicitly, std::move(endAction));
 }
 
@@ -149,8 +149,8 @@ async::Task<std::shared_ptr<ISignAuthInfo>> SignController::SignInAsync(SignMode
         std::shared_ptr<ISignAuthInfo> unsupported = std::make_shared<UnsupportedSignAuthInfo>(signMode);
         return async::Task<std::shared_ptr<ISignAuthInfo>>::FromResult(std::move(unsupported));
     }
-    Log().LogVerbose(base::Format("{0}->{1}: sign in, mode: {2}, explicitly: {3}", "SignController",
-                                  "SignInAsync", SignModeName(signMode), Bool(explicitly)));
+    SignControllerLog().LogVerbose(base::Format("{0}->{1}: sign in, mode: {2}, explicitly: {3}", "SignController",
+                                  "SignInAsync", SignModeName(signMode), SignControllerBool(explicitly)));
     return signer->SignInAsync(explicitly);
 }
 
@@ -159,7 +159,7 @@ void SignController::SignOut(SignMode signMode) {
     if (!signer) {
         return;
     }
-    Log().LogVerbose(
+    SignControllerLog().LogVerbose(
         base::Format("{0}->{1}: sign out, mode: {2}", "SignController", "SignOut", SignModeName(signMode)));
     signer->SignOut();
 }
@@ -173,7 +173,7 @@ void SignController::RequestUserInfo(SignMode signMode, ISigner::UserAction part
         }
         return;
     }
-    Log().LogVerbose(
+    SignControllerLog().LogVerbose(
         base::Format("{0}->{1}: mode: {2}", "SignController", "RequestUserInfo", SignModeName(signMode)));
     signer->RequestUserInfo(std::move(partAction), std::move(endAction));
 }
@@ -185,7 +185,7 @@ SignController::RequestUserInfoAsync(SignMode signMode, ISigner::UserAction part
         std::shared_ptr<ISignUserInfo> unsupported = std::make_shared<UnsupportedSignUserInfo>(signMode);
         return async::Task<std::shared_ptr<ISignUserInfo>>::FromResult(std::move(unsupported));
     }
-    Log().LogVerbose(base::Format("{0}->{1}: mode: {2}", "SignController", "RequestUserInfoAsync",
+    SignControllerLog().LogVerbose(base::Format("{0}->{1}: mode: {2}", "SignController", "RequestUserInfoAsync",
                                   SignModeName(signMode)));
     return signer->RequestUserInfoAsync(std::move(partAction));
 }

@@ -17,7 +17,7 @@ namespace online {
 
 namespace {
 
-constexpr const char* kClass = "StorageStream";
+constexpr const char* kStorageStreamClass = "StorageStream";
 // Longer than any name of the type table; a longer type part is corrupt, not read.
 constexpr std::int32_t kMaxTypeNameBytes = 64;
 
@@ -208,7 +208,7 @@ std::int64_t StorageStream::Replay(std::int64_t fileLength) {
             }
         }
         if (!parsed) {
-            LogError(base::Format("{0}->{1}: can NOT parse data type [{2}] from json: {3}", kClass,
+            LogError(base::Format("{0}->{1}: can NOT parse data type [{2}] from json: {3}", kStorageStreamClass,
                                   "ReadFromStream", std::string(TypeName(type)), content));
             CutBack(wholeEnd, fileLength, true);
             return wholeEnd;
@@ -233,7 +233,7 @@ void StorageStream::CutBack(std::int64_t length, std::int64_t fileLength, bool c
     }
     LogError(
         base::Format("{0}->{1}: cut file back to the end of its last whole record: {2} of {3} bytes kept",
-                     kClass, "ReadFromStream", length, fileLength));
+                     kStorageStreamClass, "ReadFromStream", length, fileLength));
     if (::ftruncate(fd_, static_cast<off_t>(length)) != 0) {
         throw std::runtime_error("can NOT cut back buffer file " + path_ + ": " + ErrnoText());
     }
@@ -279,7 +279,7 @@ bool StorageStream::Append(RecordType type, const std::string& json) {
     }
     if (json.empty() || json.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
         LogError(
-            base::Format("{0}->{1}: record of {2} bytes can NOT be stored", kClass, "Append", json.size()));
+            base::Format("{0}->{1}: record of {2} bytes can NOT be stored", kStorageStreamClass, "Append", json.size()));
         return false;
     }
     std::string_view typeName = TypeName(type);

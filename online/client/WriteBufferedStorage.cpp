@@ -27,7 +27,7 @@ namespace online {
 
 namespace {
 
-constexpr const char* kClass = "WriteBufferedStorage";
+constexpr const char* kWriteBufferedStorageClass = "WriteBufferedStorage";
 
 Logger& BufferedLog() {
     return BaaSManager::Instance()->Logger();
@@ -369,7 +369,7 @@ void WriteBufferedStorage::StartUploadPass() {
             // What it did not write back is still in the outgoing file: keep it for the next pass.
             clearOut = false;
             // Uploads must not stop for good: the entries stay in the files and the next pass sends them.
-            BufferedLog().LogError(base::Format("{0}->{1}: pass ended without an outcome: {2}", kClass,
+            BufferedLog().LogError(base::Format("{0}->{1}: pass ended without an outcome: {2}", kWriteBufferedStorageClass,
                                                 "UploadBufferAsync", base::ExceptionText(ended.Exception())));
         }
         if (WriteBufferedStorage* storage = self.get()) {
@@ -397,7 +397,7 @@ WriteBufferedStorage::UploadBufferAsync(engine::Ref<WriteBufferedStorage> self,
     if (blocks.first.empty() && blocks.second.empty()) {
         co_return UploadResult::Success;
     }
-    BufferedLog().LogInfo(base::Format("{0}->{1}: start, write blocks: {2}, delete blocks {3}", kClass,
+    BufferedLog().LogInfo(base::Format("{0}->{1}: start, write blocks: {2}, delete blocks {3}", kWriteBufferedStorageClass,
                                        "UploadBufferAsync", blocks.first.size(), blocks.second.size()));
     int successes = 0;
     int failures = 0;
@@ -421,7 +421,7 @@ WriteBufferedStorage::UploadBufferAsync(engine::Ref<WriteBufferedStorage> self,
         BufferedLog().LogWarning(
             base::Format("{0}->{1}: user {2} is no longer signed in, stop; the rest stays in "
                          "the user's buffer",
-                         kClass, "UploadBufferAsync", userId));
+                         kWriteBufferedStorageClass, "UploadBufferAsync", userId));
         return UploadResult::NeedRetry;
     };
     for (ServerStorageDatas& block : blocks.first) {
@@ -435,13 +435,13 @@ WriteBufferedStorage::UploadBufferAsync(engine::Ref<WriteBufferedStorage> self,
             co_return stopped();
         }
         if (answer && answer->Status() == ResultStatus::Completed) {
-            BufferedLog().LogVerbose(base::Format("{0}->{1}: write success, result info: {2}", kClass,
+            BufferedLog().LogVerbose(base::Format("{0}->{1}: write success, result info: {2}", kWriteBufferedStorageClass,
                                                   "UploadBufferAsync", answer->ToString()));
             buffer->MarkAsReviewed(block);
             ++successes;
             continue;
         }
-        BufferedLog().LogWarning(base::Format("{0}->{1}: write failed, result info: {2}", kClass,
+        BufferedLog().LogWarning(base::Format("{0}->{1}: write failed, result info: {2}", kWriteBufferedStorageClass,
                                               "UploadBufferAsync",
                                               answer ? answer->ToString() : std::string()));
         const bool lasting = IsLastingUploadFailure(answer);
@@ -459,20 +459,20 @@ WriteBufferedStorage::UploadBufferAsync(engine::Ref<WriteBufferedStorage> self,
             co_return stopped();
         }
         if (answer && answer->Status() == ResultStatus::Completed) {
-            BufferedLog().LogVerbose(base::Format("{0}->{1}: delete success, result info: {2}", kClass,
+            BufferedLog().LogVerbose(base::Format("{0}->{1}: delete success, result info: {2}", kWriteBufferedStorageClass,
                                                   "UploadBufferAsync", answer->ToString()));
             buffer->MarkAsReviewed(block);
             ++successes;
             continue;
         }
-        BufferedLog().LogWarning(base::Format("{0}->{1}: delete failed, result info: {2}", kClass,
+        BufferedLog().LogWarning(base::Format("{0}->{1}: delete failed, result info: {2}", kWriteBufferedStorageClass,
                                               "UploadBufferAsync",
                                               answer ? answer->ToString() : std::string()));
         const bool lasting = IsLastingUploadFailure(answer);
         buffer->Delete(block, false, lasting);
         lasting ? ++failures : ++retries;
     }
-    BufferedLog().LogInfo(base::Format("{0}->{1}: end, success: {2}, failures: {3}, retry: {4}", kClass,
+    BufferedLog().LogInfo(base::Format("{0}->{1}: end, success: {2}, failures: {3}, retry: {4}", kWriteBufferedStorageClass,
                                        "UploadBufferAsync", successes, failures, retries));
     co_return retries > 0 ? UploadResult::NeedRetry
     : failures > 0        ? UploadResult::Failure
@@ -612,7 +612,7 @@ WriteBufferedStorage::ReadBufferedAsync(engine::Ref<WriteBufferedStorage> self, 
             cached.push_back(data);
         } else {
             BufferedLog().LogVerbose(
-                base::Format("{0}->{1}: data be deleted for id: {2}.", kClass, "ReadAsync", id->ToString()));
+                base::Format("{0}->{1}: data be deleted for id: {2}.", kWriteBufferedStorageClass, "ReadAsync", id->ToString()));
         }
     }
     BufferedLog().LogVerbose(
@@ -687,7 +687,7 @@ async::Task<WriteBufferedStorage::ListInfo>
 WriteBufferedStorage::ListBufferedAsync(engine::Ref<WriteBufferedStorage> self, std::string collection,
                                         int limit, std::string cursor, std::string userId,
                                         AuthInfo authInfo) {
-    BufferedLog().LogVerbose(base::Format("{0}->{1}: start, collection: {2} ({3}, {4})", kClass, "ListAsync",
+    BufferedLog().LogVerbose(base::Format("{0}->{1}: start, collection: {2} ({3}, {4})", kWriteBufferedStorageClass, "ListAsync",
                                           collection, limit, cursor));
     std::shared_ptr<IServerStorage> entity = self->storageEntity_;
     if (!self->IsBufferOpen()) {
@@ -722,7 +722,7 @@ WriteBufferedStorage::ListBufferedAsync(engine::Ref<WriteBufferedStorage> self, 
         nextCursor = std::string(LIST_CURSOR_PREFIX) + std::to_string(position);
     }
     BufferedLog().LogVerbose(
-        base::Format("{0}->{1}: read from buffer count: {2}", kClass, "ListAsync", result.size()));
+        base::Format("{0}->{1}: read from buffer count: {2}", kWriteBufferedStorageClass, "ListAsync", result.size()));
     if (static_cast<std::int64_t>(result.size()) < limit) {
         std::string pageCursor;
         while (true) {

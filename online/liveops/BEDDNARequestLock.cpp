@@ -33,7 +33,7 @@ struct LockState {
 
 LockState& State() { return studio::detail::World<LockState>(); }
 
-double Now() { return engine::Engine::Current() ? static_cast<double>(engine::Time::unscaledTime()) : 0.0; }
+double LockNow() { return engine::Engine::Current() ? static_cast<double>(engine::Time::unscaledTime()) : 0.0; }
 
 bool Concurrent() { return analytics::CampaignManager::Instance()->SupportsConcurrentRequests(); }
 
@@ -52,7 +52,7 @@ bool Before(const BEDDNARequestLock::LockObject& a, std::uint64_t arrivalA, cons
 void Hold(LockState& s, const LockPtr& key) {
     s.holder = key;
     s.holderAddress = key.get();
-    s.heldSince = Now();
+    s.heldSince = LockNow();
     BELogger::Log("request lock retained by " + key->id);
 }
 
@@ -90,7 +90,7 @@ void Sweep(LockState& s) {
     if (!holder) {
         BELogger::LogError("request lock holder gone without a release; the slot passes on");
         Free(s);
-    } else if (Now() - s.heldSince > BEDDNARequestLock::kMaxHoldSeconds) {
+    } else if (LockNow() - s.heldSince > BEDDNARequestLock::kMaxHoldSeconds) {
         BELogger::LogError(base::Format("request lock held by {0} for over {1:F0} s; the slot passes on",
                                         holder->id, BEDDNARequestLock::kMaxHoldSeconds));
         Free(s);

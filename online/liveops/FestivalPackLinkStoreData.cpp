@@ -14,7 +14,7 @@ namespace online {
 namespace {
 
 // The game record of the running context; none (without a warning) in tools and tests without one.
-std::shared_ptr<game::GameRecordStateModel> Record() {
+std::shared_ptr<game::GameRecordStateModel> FestivalPackLinkStoreDataRecord() {
     return studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
 }
 
@@ -27,7 +27,7 @@ void FestivalPackLinkStoreData::Init() {
 void FestivalPackLinkStoreData::InitStoreLinkData() {
     links.clear();
     storedUnreadable = false;
-    auto record = Record();
+    auto record = FestivalPackLinkStoreDataRecord();
     if (!record || !record->HasKey(kRecordKey)) {
         return;
     }
@@ -70,7 +70,7 @@ std::optional<FestivalName> FestivalPackLinkStoreData::GetLinkedFestival(int sto
 }
 
 void FestivalPackLinkStoreData::Save() {
-    auto record = Record();
+    auto record = FestivalPackLinkStoreDataRecord();
     if (!record) {
         return;
     }

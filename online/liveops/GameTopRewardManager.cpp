@@ -24,7 +24,7 @@ struct TopRewardState {
     bool hasEnterMainScene = false;
     GameTopRewardManager manager;
 };
-TopRewardState& State() { return studio::detail::World<TopRewardState>(); }
+TopRewardState& GameTopRewardManagerState() { return studio::detail::World<TopRewardState>(); }
 
 const char* ResultName(GameTopRewardManager::CouponResult result) {
     switch (result) {
@@ -65,11 +65,11 @@ game::GameRewardData RewardOf(const BECouponGroupData& group) {
 }
 } // namespace
 
-GameTopRewardManager* GameTopRewardManager::Instance() { return &State().manager; }
+GameTopRewardManager* GameTopRewardManager::Instance() { return &GameTopRewardManagerState().manager; }
 
-bool GameTopRewardManager::HasEnterMainScene() { return State().hasEnterMainScene; }
+bool GameTopRewardManager::HasEnterMainScene() { return GameTopRewardManagerState().hasEnterMainScene; }
 
-void GameTopRewardManager::set_HasEnterMainScene(bool entered) { State().hasEnterMainScene = entered; }
+void GameTopRewardManager::set_HasEnterMainScene(bool entered) { GameTopRewardManagerState().hasEnterMainScene = entered; }
 
 bool GameTopRewardManager::InShowing() const { return m_Checking || m_ShownPopup.IsAlive(); }
 

@@ -29,7 +29,7 @@ ZoneState& State() {
     return state;
 }
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+std::int64_t ZoneFloorDiv(std::int64_t a, std::int64_t b) {
     std::int64_t q = a / b;
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
@@ -119,7 +119,7 @@ std::int64_t LocalTimeZone::OffsetAtUtc(std::int64_t utcTicks) {
     if (z == nullptr) {
         return 0;
     }
-    date::sys_seconds at{std::chrono::seconds{FloorDiv(utcTicks - kUnixEpochTicks, kTicksPerSecond)}};
+    date::sys_seconds at{std::chrono::seconds{ZoneFloorDiv(utcTicks - kUnixEpochTicks, kTicksPerSecond)}};
     return z->get_info(at).offset.count() * kTicksPerSecond;
 }
 
@@ -128,7 +128,7 @@ std::int64_t LocalTimeZone::OffsetAtLocal(std::int64_t localTicks) {
     if (z == nullptr) {
         return 0;
     }
-    date::local_seconds at{std::chrono::seconds{FloorDiv(localTicks - kUnixEpochTicks, kTicksPerSecond)}};
+    date::local_seconds at{std::chrono::seconds{ZoneFloorDiv(localTicks - kUnixEpochTicks, kTicksPerSecond)}};
     date::local_info info = z->get_info(at);
     switch (info.result) {
     case date::local_info::unique:
@@ -146,7 +146,7 @@ bool LocalTimeZone::IsDaylightSavingTimeAtUtc(std::int64_t utcTicks) {
     if (z == nullptr) {
         return false;
     }
-    date::sys_seconds at{std::chrono::seconds{FloorDiv(utcTicks - kUnixEpochTicks, kTicksPerSecond)}};
+    date::sys_seconds at{std::chrono::seconds{ZoneFloorDiv(utcTicks - kUnixEpochTicks, kTicksPerSecond)}};
     return z->get_info(at).save != std::chrono::minutes{0};
 }
 

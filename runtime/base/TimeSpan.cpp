@@ -52,10 +52,10 @@ Parts Split(std::int64_t ticks) {
     return p;
 }
 
-constexpr std::uint64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+constexpr std::uint64_t kTimeSpanPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
 
 void AppendTrimmedFraction(std::string& out, std::uint64_t fraction, int digits) {
-    std::uint64_t v = fraction / kPow10[7 - digits];
+    std::uint64_t v = fraction / kTimeSpanPow10[7 - digits];
     int effective = digits;
     while (effective > 0 && v % 10 == 0) {
         v /= 10;
@@ -66,7 +66,7 @@ void AppendTrimmedFraction(std::string& out, std::uint64_t fraction, int digits)
     }
 }
 
-Result<std::string> FormatCustom(const Parts& p, std::string_view f) {
+Result<std::string> TimeSpanFormatCustom(const Parts& p, std::string_view f) {
     std::string out;
     std::size_t i = 0;
     while (i < f.size()) {
@@ -100,7 +100,7 @@ Result<std::string> FormatCustom(const Parts& p, std::string_view f) {
                             "\"");
             }
             if (c == 'f') {
-                AppendPadded(out, p.fraction / kPow10[7 - len], len);
+                AppendPadded(out, p.fraction / kTimeSpanPow10[7 - len], len);
             } else {
                 AppendTrimmedFraction(out, p.fraction, len);
             }
@@ -266,7 +266,7 @@ Result<std::string> TimeSpan::TryFormat(std::string_view format) const {
         return Fail("TimeSpan format: \"" + std::string(format) + "\" is not a standard format (use \"%" +
                     std::string(format) + "\" for a single custom specifier)");
     }
-    return FormatCustom(p, format);
+    return TimeSpanFormatCustom(p, format);
 }
 
 std::string TimeSpan::ToString(std::string_view format) const {
@@ -358,7 +358,7 @@ Result<TimeSpan> TimeSpan::ParseResult(std::string_view text) {
         return fail();
     }
     std::uint64_t total = ((d * 24 + h) * 60 + m) * 60 + sec;
-    std::uint64_t ticks = total * TicksPerSecond + frac * kPow10[7 - fracDigits];
+    std::uint64_t ticks = total * TicksPerSecond + frac * kTimeSpanPow10[7 - fracDigits];
     if (ticks > static_cast<std::uint64_t>(INT64_MAX) + (negative ? 1 : 0)) {
         return fail();
     }

@@ -11,7 +11,7 @@ namespace base {
 namespace {
 
 // DateTime ticks of 1970-01-01 00:00:00 UTC.
-constexpr std::int64_t kUnixEpochTicks = 621355968000000000;
+constexpr std::int64_t kWallClockUnixEpochTicks = 621355968000000000;
 
 std::mutex& ClockMutex() {
     static std::mutex m;
@@ -29,7 +29,7 @@ std::int64_t SystemWallClock::UtcNowTicks() const {
     using namespace std::chrono;
     auto since = duration_cast<duration<std::int64_t, std::ratio<1, 10000000>>>(
         system_clock::now().time_since_epoch());
-    return kUnixEpochTicks + since.count();
+    return kWallClockUnixEpochTicks + since.count();
 }
 
 std::int64_t ManualWallClock::UtcNowTicks() const {

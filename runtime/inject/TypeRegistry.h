@@ -60,5 +60,5 @@ private:
 #define HF_INJECT_DETAIL_CONCAT(a, b) HF_INJECT_DETAIL_CONCAT2(a, b)
 // At namespace scope in a .cpp: makes (Key, Impl) bindable by these names at run time.
 #define HF_REGISTER_BINDING_TYPE(Key, Impl, keyName, implName)                                               \
-    static const bool HF_INJECT_DETAIL_CONCAT(hfRegisteredBindingType_, __LINE__) =                          \
+    static const bool HF_INJECT_DETAIL_CONCAT(hfRegisteredBindingType_, __COUNTER__) =                          \
         (::inject::TypeRegistry::Register<Key, Impl>(keyName, implName), true)

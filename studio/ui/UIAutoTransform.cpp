@@ -13,7 +13,7 @@ using engine::Ref;
 using engine::Transform;
 using engine::Vector3;
 
-void Own(tween::TweenHandle handle, engine::GameObject* target, tween::Ease ease, tween::LoopType loop) {
+void UIAutoTransformOwn(tween::TweenHandle handle, engine::GameObject* target, tween::Ease ease, tween::LoopType loop) {
     Ref<engine::GameObject> alive(target);
     handle.SetTarget(target).SetEase(ease).SetLoops(-1, loop).SetLink(
         [alive] { return alive.get() != nullptr; });
@@ -40,7 +40,7 @@ void UIAutoTransform::ChangePos() {
     if (forceStartPos) {
         local ? trans->set_localPosition(startPos) : trans->set_position(startPos);
     }
-    Own(tween::Tween::To(
+    UIAutoTransformOwn(tween::Tween::To(
             [trans, local] {
                 const Transform* t = trans.get();
                 return t == nullptr ? Vector3::zero() : (local ? t->localPosition() : t->position());
@@ -64,7 +64,7 @@ void UIAutoTransform::ChangeEurlangle() {
     if (forceStartEulr) {
         local ? trans->set_localEulerAngles(startEulr) : trans->set_eulerAngles(startEulr);
     }
-    Own(tween::Tween::ToRotation(
+    UIAutoTransformOwn(tween::Tween::ToRotation(
             [trans, local] {
                 const Transform* t = trans.get();
                 return t == nullptr ? engine::Quaternion::identity()
@@ -88,7 +88,7 @@ void UIAutoTransform::ChangeScale() {
     if (forceStartScale) {
         trans->set_localScale(startScale);
     }
-    Own(tween::Tween::To(
+    UIAutoTransformOwn(tween::Tween::To(
             [trans] {
                 const Transform* t = trans.get();
                 return t == nullptr ? Vector3::one() : t->localScale();

@@ -105,6 +105,16 @@ struct LoggerModules {
     static void Register();
 };
 
+// The kernel's two log modules, registered on first use.
+inline int SceneManagerLog() {
+    LoggerModules::Register();
+    return LoggerModules::SceneManager;
+}
+inline int GameApplicationLog() {
+    LoggerModules::Register();
+    return LoggerModules::GameApplication;
+}
+
 enum class Colors {
     aqua,
     black,

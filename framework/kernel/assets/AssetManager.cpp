@@ -5,6 +5,7 @@
 #include "framework/kernel/assets/BuiltInResources.h"
 #include "framework/kernel/assets/ResourceBatch.h"
 #include "framework/kernel/boot/IServiceResolver.h"
+#include "runtime/base/OnExit.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/bundles/AssetBundle.h"
 #include "runtime/engine/time/Time.h"
@@ -18,11 +19,6 @@ namespace fw {
 
 namespace {
 
-template <class F> struct OnExit {
-    F f;
-    ~OnExit() { f(); }
-};
-template <class F> OnExit(F) -> OnExit<F>;
 
 std::string AddressText(const ServerAddress& address) {
     return base::Format("{0}:{1}", address.ip, address.port);
@@ -123,7 +119,7 @@ engine::Routine AssetManager::LoadValue(std::string address, std::function<void(
         request->set_timeout(timeout);
     }
     auto sent = request->SendWebRequest();
-    OnExit release{[request] { request->Abort(); }};
+    base::OnExit release{[request] { request->Abort(); }};
     // Yields named locals only: temporaries inside a co_yield expression are not safe with GCC 12.
     const engine::AsyncOperationPtr sentOperation = sent;
     co_yield sentOperation;

@@ -1,6 +1,7 @@
 #include "framework/kernel/assets/BundleManager.h"
 
 #include "framework/core/logging/CoreLogger.h"
+#include "runtime/base/OnExit.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/bundles/AssetBundle.h"
 #include "runtime/engine/bundles/AssetBundleDownload.h"
@@ -29,11 +30,6 @@ const char* const kModule = "BundleManager";
 
 // Marks a flight done however its routine ends (finished, stopped, or its host freed), so the
 // requests waiting on it go on. Touches only the shared flight, never the component.
-template <class F> struct OnExit {
-    F f;
-    ~OnExit() { f(); }
-};
-template <class F> OnExit(F) -> OnExit<F>;
 
 std::string Trimmed(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -221,7 +217,7 @@ engine::Routine BundleManager::DownloadAndCache(std::string name, BundleHandler 
     auto flight = std::make_shared<Flight>();
     flight->version = version;
     _inFlight[name] = flight;
-    OnExit endFlight{[flight] { flight->done = true; }};
+    base::OnExit endFlight{[flight] { flight->done = true; }};
 
     while (!engine::Caching::ready()) {
         co_yield nullptr;
@@ -237,7 +233,7 @@ engine::Routine BundleManager::DownloadAndCache(std::string name, BundleHandler 
     std::string error;
     if (expected.empty() && !heldUnderOtherVersion) {
         auto download = engine::AssetBundleDownload::Start(url, version);
-        OnExit release{[download] { download->Dispose(); }};
+        base::OnExit release{[download] { download->Dispose(); }};
         // Yields named locals only: temporaries inside a co_yield expression are not safe with GCC 12.
         const engine::AsyncOperationPtr downloading = download;
         co_yield downloading;
@@ -252,7 +248,7 @@ engine::Routine BundleManager::DownloadAndCache(std::string name, BundleHandler 
         if (!cached) {
             auto request = engine::WebRequest::Get(url);
             auto sent = request->SendWebRequest();
-            OnExit release{[request] { request->Abort(); }};
+            base::OnExit release{[request] { request->Abort(); }};
             const engine::AsyncOperationPtr sending = sent;
             co_yield sending;
             if (request->result() != engine::WebRequest::Result::Success) {

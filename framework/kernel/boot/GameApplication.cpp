@@ -36,10 +36,6 @@ AtomicEvent<>& InitDoneEvent() {
     return e;
 }
 
-int Log() {
-    LoggerModules::Register();
-    return LoggerModules::GameApplication;
-}
 
 } // namespace
 
@@ -109,7 +105,7 @@ void GameApplication::CreateServiceResolver() {
     if (_serviceResolver) {
         return;
     }
-    _serviceResolver = std::make_unique<fw::ServiceResolver>(*this, Log());
+    _serviceResolver = std::make_unique<fw::ServiceResolver>(*this, GameApplicationLog());
     _serviceResolver->AddServices<ISceneManager, IAssetManager, ILocalNotificationServices,
                                   IGeneralDialogService, IGameDB, IConfigurationService, IModalityManager,
                                   IRealtimeMultiplayerService, IBackButtonService>();
@@ -144,14 +140,14 @@ void GameApplication::Awake() {
 
 const PopupResultHandler& GameApplication::SharedPopupResultHandler() {
     static const PopupResultHandler handler = [](IModalHandle*, const PopupResult& result) {
-        CoreLogger::LogDebug(Log(), base::Format("received popup result handler: {0}", result.ToString()));
+        CoreLogger::LogDebug(GameApplicationLog(), base::Format("received popup result handler: {0}", result.ToString()));
     };
     return handler;
 }
 
 const PopupHandleReceiver& GameApplication::SharedPopupHandleReceiver() {
     static const PopupHandleReceiver receiver = [](IModalHandle* handle) {
-        CoreLogger::LogDebug(Log(), base::Format("received popup handle: {0}",
+        CoreLogger::LogDebug(GameApplicationLog(), base::Format("received popup handle: {0}",
                                                  handle != nullptr ? handle->Name() : std::string("null")));
     };
     return receiver;
@@ -159,7 +155,7 @@ const PopupHandleReceiver& GameApplication::SharedPopupHandleReceiver() {
 
 GameApplication* GameApplication::Instance() {
     if (s_earlyAccess) {
-        CoreLogger::LogWarning(Log(), "early access to application singleton - consider revising!");
+        CoreLogger::LogWarning(GameApplicationLog(), "early access to application singleton - consider revising!");
     }
     return s_instance.get();
 }
@@ -180,7 +176,7 @@ GameApplication* GameApplication::CreateOrGet() {
     GameApplication* found = engine::Object::FindObjectOfType<GameApplication>();
     s_instance = engine::Ref<GameApplication>(found);
     if (found != nullptr) {
-        CoreLogger::LogDebug(Log(), "an instance of GameApplication has miraculously appeared...");
+        CoreLogger::LogDebug(GameApplicationLog(), "an instance of GameApplication has miraculously appeared...");
         return found;
     }
     auto* templ = LoadFrameworkResource<engine::GameObject>(s_applicationResourceName);
@@ -206,15 +202,15 @@ GameApplication* GameApplication::CreateOrGet() {
 
 GameApplication* GameApplication::CreateInstanceSync() {
     if (s_instance.get() != nullptr) {
-        CoreLogger::LogError(Log(),
+        CoreLogger::LogError(GameApplicationLog(),
                              "calling GameApplication sync init while in async init - this is a serious "
                              "error, unless in a special debug mode!!");
         return s_instance.get();
     }
-    CoreLogger::LogDebug(Log(), "creating GameApplication instance synchronously");
+    CoreLogger::LogDebug(GameApplicationLog(), "creating GameApplication instance synchronously");
     GameApplication* app = CreateOrGet();
     if (app == nullptr) {
-        CoreLogger::LogCritical(Log(), "unable to obtain kernel instance!");
+        CoreLogger::LogCritical(GameApplicationLog(), "unable to obtain kernel instance!");
         return nullptr;
     }
     if (app->AllowSynchronousCreation) {
@@ -225,12 +221,12 @@ GameApplication* GameApplication::CreateInstanceSync() {
     }
     if (!app->synchronousCreationFallbackScene.empty()) {
         CoreLogger::LogDebug(
-            Log(), base::Format("synchronous creation not allowed in this game - reverting to scene {0}",
+            GameApplicationLog(), base::Format("synchronous creation not allowed in this game - reverting to scene {0}",
                                 app->synchronousCreationFallbackScene));
         engine::Object::Destroy(app->gameObject());
         return nullptr;
     }
-    CoreLogger::LogCritical(Log(), "synchrnous creation not allowed in this Game!!!");
+    CoreLogger::LogCritical(GameApplicationLog(), "synchrnous creation not allowed in this Game!!!");
     return nullptr;
 }
 
@@ -254,7 +250,7 @@ void GameApplication::EnqueueService(ITaskQueue& queue, bool block, std::shared_
     TaskPtr wait = queue.Parallelize([found] { return *found; }, -1.0f, "find service " + name);
     wait->SubscribeDone([target, name](TaskEnding e) {
         const std::string provider = *target ? inject::ShortTypeName(typeid(**target)) : "null";
-        CoreLogger::LogDebug(Log(), base::Format("done preparing service {0}: {1}; provider is: {2}", name,
+        CoreLogger::LogDebug(GameApplicationLog(), base::Format("done preparing service {0}: {1}; provider is: {2}", name,
                                                  fw::ToString(e), provider));
     });
 }
@@ -271,7 +267,7 @@ void GameApplication::EnqueueModules(ITaskQueue& queue, bool block, int from, in
 
 engine::Routine GameApplication::Init(bool block) {
     if (s_initInProgress) {
-        CoreLogger::LogError(Log(), "attempt to initialize kernel while already doing so!");
+        CoreLogger::LogError(GameApplicationLog(), "attempt to initialize kernel while already doing so!");
         co_return;
     }
     engine::Application::set_targetFrameRate(targetFrameRate);
@@ -294,7 +290,7 @@ engine::Routine GameApplication::Init(bool block) {
             },
             "Create Resolvers")
         ->SubscribeDone([](TaskEnding e) {
-            CoreLogger::LogDebug(Log(),
+            CoreLogger::LogDebug(GameApplicationLog(),
                                  base::Format("done creating module containers: {0}", fw::ToString(e)));
         });
     queue
@@ -308,7 +304,7 @@ engine::Routine GameApplication::Init(bool block) {
             },
             "Add Service Providers to Service Resolver")
         ->SubscribeDone([](TaskEnding e) {
-            CoreLogger::LogDebug(Log(), base::Format("done finding service providers: {0}", fw::ToString(e)));
+            CoreLogger::LogDebug(GameApplicationLog(), base::Format("done finding service providers: {0}", fw::ToString(e)));
         });
     EnqueueService(*queue, block, _configurationService);
     EnqueueService(*queue, block, _modalityManager);
@@ -341,7 +337,7 @@ engine::Routine GameApplication::Init(bool block) {
     float nextWarning = startTime + initTimeout;
     const auto warnWhenLate = [this, startTime, &nextWarning] {
         if (engine::Time::time() - startTime > initTimeout && engine::Time::time() >= nextWarning) {
-            CoreLogger::LogWarning(Log(), "timeout in creating GameApplication object");
+            CoreLogger::LogWarning(GameApplicationLog(), "timeout in creating GameApplication object");
             nextWarning = engine::Time::time() + std::max(initTimeout, 0.001f);
         }
     };
@@ -358,16 +354,16 @@ engine::Routine GameApplication::Init(bool block) {
         co_yield nullptr;
     }
     InitDoneEvent().Raise();
-    CoreLogger::LogDebug(Log(), "GameApplication succesfully finished Init!");
+    CoreLogger::LogDebug(GameApplicationLog(), "GameApplication succesfully finished Init!");
 }
 
 void GameApplication::OnApplicationFocus(bool focus) {
     const float now = engine::Time::realtimeSinceStartup();
     if (focus) {
-        CoreLogger::LogInfo(Log(), base::Format("Game gained focus at time: {0}", now));
+        CoreLogger::LogInfo(GameApplicationLog(), base::Format("Game gained focus at time: {0}", now));
         _gainedFocus.Raise();
     } else {
-        CoreLogger::LogInfo(Log(), base::Format("Game lost focus at time: {0}", now));
+        CoreLogger::LogInfo(GameApplicationLog(), base::Format("Game lost focus at time: {0}", now));
         _lostFocus.Raise();
     }
 }
@@ -375,19 +371,19 @@ void GameApplication::OnApplicationFocus(bool focus) {
 void GameApplication::OnApplicationPause(bool pause) {
     const float now = engine::Time::realtimeSinceStartup();
     if (pause) {
-        CoreLogger::LogInfo(Log(), base::Format("Game Paused at time {0}", now));
+        CoreLogger::LogInfo(GameApplicationLog(), base::Format("Game Paused at time {0}", now));
         _pauseStart = now;
         _paused.Raise();
     } else {
         const float paused = now - _pauseStart;
-        CoreLogger::LogInfo(Log(), base::Format("Game Resumed at time {0}, after {1} seconds", now, paused));
+        CoreLogger::LogInfo(GameApplicationLog(), base::Format("Game Resumed at time {0}, after {1} seconds", now, paused));
         _resumed.Raise(paused);
         _pauseStart = 0;
     }
 }
 
 void GameApplication::OnApplicationQuit() {
-    CoreLogger::LogInfo(Log(), "application quit!");
+    CoreLogger::LogInfo(GameApplicationLog(), "application quit!");
     _quit.Raise();
 }
 
@@ -406,11 +402,11 @@ engine::Object* GameApplication::LoadFrameworkResource(const std::string& name, 
             return found;
         }
         if (i + 1 < folders.size()) {
-            CoreLogger::LogInfo(Log(), base::Format("resource {0} not found in {1}, looking in {2}...", name,
+            CoreLogger::LogInfo(GameApplicationLog(), base::Format("resource {0} not found in {1}, looking in {2}...", name,
                                                     folders[i], folders[i + 1]));
         }
     }
-    CoreLogger::LogWarning(Log(), base::Format("resource {0} not found in framework paths!", name));
+    CoreLogger::LogWarning(GameApplicationLog(), base::Format("resource {0} not found in framework paths!", name));
     return nullptr;
 }
 
@@ -464,7 +460,7 @@ void GameApplication::LoadLoggerConfig() {
     try {
         doc = GetConfiguration("logger");
     } catch (const std::exception& e) {
-        CoreLogger::LogError(Log(), std::string("the logger configuration cannot be read: ") + e.what());
+        CoreLogger::LogError(GameApplicationLog(), std::string("the logger configuration cannot be read: ") + e.what());
         return;
     }
     if (!doc || doc->IsNull()) {
@@ -478,7 +474,7 @@ void GameApplication::LoadLoggerConfig() {
             defaultThreshold = *s;
         }
     }
-    CoreLogger::LogDebug(Log(),
+    CoreLogger::LogDebug(GameApplicationLog(),
                          "/////////////////////////// setting logger thresholds ////////////////////////");
     for (int i = 0; i < CoreLogger::ModuleCount(); ++i) {
         CoreLogger::SetThreshold(i, defaultThreshold);
@@ -489,7 +485,7 @@ void GameApplication::LoadLoggerConfig() {
         const auto severity = ParseSeverityName(word);
         if (!severity) {
             CoreLogger::LogError(
-                Log(), base::Format("unknown severity \"{0}\" for log module {1} - ignored", word, key));
+                GameApplicationLog(), base::Format("unknown severity \"{0}\" for log module {1} - ignored", word, key));
             continue;
         }
         CoreLogger::SetThreshold(key, *severity);

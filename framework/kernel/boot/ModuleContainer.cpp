@@ -11,10 +11,6 @@
 namespace fw {
 
 namespace {
-int Log() {
-    LoggerModules::Register();
-    return LoggerModules::GameApplication;
-}
 TaskEnding RunToEnd(const TaskPtr& task) {
     try {
         return task->Handle();
@@ -67,7 +63,7 @@ std::string ModuleContainer::NameOf(std::type_index type) {
 }
 
 void ModuleContainer::Init(int fromStage, int toStage) {
-    CoreLogger::LogDebug(Log(), base::Format("requested blocking initialization of modules stages {0} to {1}",
+    CoreLogger::LogDebug(GameApplicationLog(), base::Format("requested blocking initialization of modules stages {0} to {1}",
                                              fromStage, toStage));
     std::vector<std::type_index> noted;
     const auto available = _availableModules;
@@ -80,14 +76,14 @@ void ModuleContainer::Init(int fromStage, int toStage) {
         if (module->Stage() < fromStage || module->Stage() > toStage) {
             continue;
         }
-        CoreLogger::LogDebug(Log(), base::Format("located module {0}", NameOf(type)));
+        CoreLogger::LogDebug(GameApplicationLog(), base::Format("located module {0}", NameOf(type)));
         noted.push_back(type);
         if (Holds(_modules, type)) {
             continue;
         }
         TaskPtr init = module->GetInitializer(*this);
         if (!init) {
-            CoreLogger::LogError(Log(),
+            CoreLogger::LogError(GameApplicationLog(),
                                  base::Format("failed to retrieve initializer for module {0}", NameOf(type)));
             Put(_failedModules, type, module);
             continue;
@@ -96,10 +92,10 @@ void ModuleContainer::Init(int fromStage, int toStage) {
         // The initialiser may have destroyed its own module: only a live one counts as initialised.
         module = ref.get();
         if (module != nullptr && TaskEndingExtensions::IsOk(ending)) {
-            CoreLogger::LogDebug(Log(), base::Format("successfully initialized module {0}", NameOf(type)));
+            CoreLogger::LogDebug(GameApplicationLog(), base::Format("successfully initialized module {0}", NameOf(type)));
             Put(_modules, type, module);
         } else {
-            CoreLogger::LogDebug(Log(), base::Format("failed to initalize module {0}: {1}", NameOf(type),
+            CoreLogger::LogDebug(GameApplicationLog(), base::Format("failed to initalize module {0}: {1}", NameOf(type),
                                                      fw::ToString(ending)));
             Put(_failedModules, type, module);
         }
@@ -111,7 +107,7 @@ void ModuleContainer::Init(int fromStage, int toStage) {
 
 void ModuleContainer::Init(int fromStage, int toStage, std::function<void()> handler) {
     CoreLogger::LogDebug(
-        Log(),
+        GameApplicationLog(),
         base::Format(
             "requesgted non blocking initialization of modules stages {0} to {1}; total available: {2}",
             fromStage, toStage, static_cast<int>(_availableModules.size())));
@@ -134,14 +130,14 @@ void ModuleContainer::Init(int fromStage, int toStage, std::function<void()> han
         }
         TaskPtr init = module->GetInitializer(*this);
         if (!init) {
-            CoreLogger::LogError(Log(),
+            CoreLogger::LogError(GameApplicationLog(),
                                  base::Format("failed to retrieve initializer for module {0}", NameOf(type)));
             Put(_failedModules, type, module);
             continue;
         }
         tasks.push_back(init);
         ++*pending;
-        CoreLogger::LogDebug(Log(), base::Format("located module {0} - starting init", NameOf(type)));
+        CoreLogger::LogDebug(GameApplicationLog(), base::Format("located module {0} - starting init", NameOf(type)));
         const std::type_index t = type;
         const engine::Ref<IModule> m = ref;
         init->SubscribeDone([this, pending, t, m](TaskEnding e) {
@@ -149,11 +145,11 @@ void ModuleContainer::Init(int fromStage, int toStage, std::function<void()> han
             IModule* live = m.get();
             if (live != nullptr && TaskEndingExtensions::IsOk(e)) {
                 CoreLogger::LogDebug(
-                    Log(), base::Format("successfully done with module {0} ({1}); {2} modules remaining",
+                    GameApplicationLog(), base::Format("successfully done with module {0} ({1}); {2} modules remaining",
                                         NameOf(t), fw::ToString(e), *pending));
                 Put(_modules, t, live);
             } else {
-                CoreLogger::LogDebug(Log(),
+                CoreLogger::LogDebug(GameApplicationLog(),
                                      base::Format("failed with module {0} ({1}); {2} modules remaining",
                                                   NameOf(t), fw::ToString(e), *pending));
                 Put(_failedModules, t, live);
@@ -185,7 +181,7 @@ IModule* ModuleContainer::GetModule(const std::type_info& info) {
     for (const auto& [t, task] : _modulesInInitState) {
         if (t == type) {
             CoreLogger::LogError(
-                Log(), base::Format("module {0} is initializing and cannot be retrieved at the moment",
+                GameApplicationLog(), base::Format("module {0} is initializing and cannot be retrieved at the moment",
                                     NameOf(type)));
             return nullptr;
         }
@@ -193,7 +189,7 @@ IModule* ModuleContainer::GetModule(const std::type_info& info) {
     TaskPtr init = module->GetInitializer(*this);
     if (!init) {
         CoreLogger::LogDebug(
-            Log(), base::Format("unable to retrieve initializer for module {0} failed", NameOf(type)));
+            GameApplicationLog(), base::Format("unable to retrieve initializer for module {0} failed", NameOf(type)));
         Put(_failedModules, type, module);
         Erase(_availableModules, type);
         return nullptr;
@@ -205,11 +201,11 @@ IModule* ModuleContainer::GetModule(const std::type_info& info) {
     Erase(_availableModules, type);
     module = ref.get();
     if (module == nullptr || !TaskEndingExtensions::IsOk(ending)) {
-        CoreLogger::LogDebug(Log(), base::Format("failed to initialize module {0}", NameOf(type)));
+        CoreLogger::LogDebug(GameApplicationLog(), base::Format("failed to initialize module {0}", NameOf(type)));
         Put(_failedModules, type, module);
         return nullptr;
     }
-    CoreLogger::LogDebug(Log(), base::Format("successfully initialized module {0}", NameOf(type)));
+    CoreLogger::LogDebug(GameApplicationLog(), base::Format("successfully initialized module {0}", NameOf(type)));
     Put(_modules, type, module);
     if (_started) {
         StartOne(type, module);
@@ -243,7 +239,7 @@ void ModuleContainer::GetModule(const std::type_info& info,
     TaskPtr init = module->GetInitializer(*this);
     if (!init) {
         CoreLogger::LogDebug(
-            Log(), base::Format("unable to retrieve initializer for module {0} failed", NameOf(type)));
+            GameApplicationLog(), base::Format("unable to retrieve initializer for module {0} failed", NameOf(type)));
         Erase(_availableModules, type);
         Put(_failedModules, type, module);
         handler(TaskEnding::Cancelled, nullptr);
@@ -256,7 +252,7 @@ void ModuleContainer::GetModule(const std::type_info& info,
             Erase(_availableModules, type);
             IModule* live = ref.get();
             if (live != nullptr && TaskEndingExtensions::IsOk(e)) {
-                CoreLogger::LogDebug(Log(),
+                CoreLogger::LogDebug(GameApplicationLog(),
                                      base::Format("successfully initialized module {0}", NameOf(type)));
                 Put(_modules, type, live);
                 handler(e, live);
@@ -266,7 +262,7 @@ void ModuleContainer::GetModule(const std::type_info& info,
                     }
                 }
             } else {
-                CoreLogger::LogDebug(Log(), base::Format("failed to initialize module {0}", NameOf(type)));
+                CoreLogger::LogDebug(GameApplicationLog(), base::Format("failed to initialize module {0}", NameOf(type)));
                 Put(_failedModules, type, live);
                 handler(live == nullptr ? TaskEnding::Cancelled : e, nullptr);
             }
@@ -275,17 +271,17 @@ void ModuleContainer::GetModule(const std::type_info& info,
 }
 
 void ModuleContainer::StartOne(std::type_index type, IModule* module) {
-    CoreLogger::LogDebug(Log(), base::Format("starting module {0}", NameOf(type)));
+    CoreLogger::LogDebug(GameApplicationLog(), base::Format("starting module {0}", NameOf(type)));
     try {
         module->StartModule();
     } catch (const std::exception& e) {
-        CoreLogger::LogError(Log(), base::Format("failed to start module {0}:{1}", NameOf(type), e.what()));
+        CoreLogger::LogError(GameApplicationLog(), base::Format("failed to start module {0}:{1}", NameOf(type), e.what()));
     }
 }
 
 void ModuleContainer::Start() {
     if (_started) {
-        CoreLogger::LogWarning(Log(), "Start called twice!");
+        CoreLogger::LogWarning(GameApplicationLog(), "Start called twice!");
         return;
     }
     const auto modules = _modules;
@@ -299,11 +295,11 @@ void ModuleContainer::Start() {
 
 void ModuleContainer::Stop() {
     if (!_started) {
-        CoreLogger::LogWarning(Log(), "Stop called before Start!");
+        CoreLogger::LogWarning(GameApplicationLog(), "Stop called before Start!");
         return;
     }
     if (_stopped) {
-        CoreLogger::LogWarning(Log(), "Stop called twice!");
+        CoreLogger::LogWarning(GameApplicationLog(), "Stop called twice!");
         return;
     }
     const auto modules = _modules;
@@ -312,7 +308,7 @@ void ModuleContainer::Stop() {
         if (module == nullptr) {
             continue;
         }
-        CoreLogger::LogDebug(Log(), base::Format("stopping and terminating module {0}", NameOf(type)));
+        CoreLogger::LogDebug(GameApplicationLog(), base::Format("stopping and terminating module {0}", NameOf(type)));
         module->StopModule();
         if ((module = ref.get()) != nullptr) {
             module->Terminate();

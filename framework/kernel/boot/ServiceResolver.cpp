@@ -147,7 +147,7 @@ void ServiceResolver::Failed(const ServicePtr& provider) {
 }
 
 namespace {
-TaskEnding RunToEnd(const TaskPtr& task) {
+TaskEnding ServiceResolverRunToEnd(const TaskPtr& task) {
     if (!task) {
         return TaskEnding::Cancelled;
     }
@@ -167,7 +167,7 @@ ServicePtr ServiceResolver::GetService(const ServiceType& type) {
                          base::Format("adding service {0}, now looking for provider...", type.name));
     for (const auto& candidate : Candidates(type)) {
         const ServicePtr& p = candidate.Provider;
-        if (TaskEndingExtensions::IsOk(RunToEnd(p->GetInitializer(*this)))) {
+        if (TaskEndingExtensions::IsOk(ServiceResolverRunToEnd(p->GetInitializer(*this)))) {
             Activated(type, p);
             return p;
         }
@@ -180,7 +180,7 @@ ServicePtr ServiceResolver::GetService(const ServiceType& type) {
         if (!made || !type.implements(made.get())) {
             continue;
         }
-        if (TaskEndingExtensions::IsOk(RunToEnd(made->GetInitializer(*this)))) {
+        if (TaskEndingExtensions::IsOk(ServiceResolverRunToEnd(made->GetInitializer(*this)))) {
             Activated(type, made);
             return made;
         }

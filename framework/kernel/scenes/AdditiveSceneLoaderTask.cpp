@@ -13,10 +13,6 @@ namespace fw {
 
 namespace {
 
-int Log() {
-    LoggerModules::Register();
-    return LoggerModules::SceneManager;
-}
 
 } // namespace
 
@@ -55,7 +51,7 @@ engine::Routine AdditiveSceneLoaderTask::Controller() {
     SceneManager* manager = _sceneManager.get();
     TaskPtr previous = manager != nullptr ? manager->PendingLoadTask() : nullptr;
     if (TaskPtr sameScene = SceneLoaderSupport::PendingLoadOfScene(manager, _sceneName)) {
-        CoreLogger::LogNotice(Log(),
+        CoreLogger::LogNotice(SceneManagerLog(),
                               base::Format("{0}: pending request for the same scene ({1}); ending operation",
                                            Name(), _sceneName));
         auto ending = std::make_shared<TaskEnding>(TaskEnding::Done);
@@ -64,22 +60,22 @@ engine::Routine AdditiveSceneLoaderTask::Controller() {
         co_return;
     }
     if (manager != nullptr) {
-        CoreLogger::LogDebug(Log(), base::Format("setting pending load to additive loader: {0}", Name()));
+        CoreLogger::LogDebug(SceneManagerLog(), base::Format("setting pending load to additive loader: {0}", Name()));
         manager->set_PendingLoadTask(self);
     }
     if (previous) {
-        CoreLogger::LogNotice(Log(), base::Format("{0}: waiting on loader {1}...", Name(), previous->Name()));
+        CoreLogger::LogNotice(SceneManagerLog(), base::Format("{0}: waiting on loader {1}...", Name(), previous->Name()));
         while (previous->State() != TaskState::Done) {
             co_yield nullptr;
         }
-        CoreLogger::LogNotice(Log(),
+        CoreLogger::LogNotice(SceneManagerLog(),
                               base::Format("{0}: waiting on loader {1} done!", Name(), previous->Name()));
     }
 
-    CoreLogger::LogInfo(Log(), base::Format("starting additive async load of scene {0}", _sceneName));
+    CoreLogger::LogInfo(SceneManagerLog(), base::Format("starting additive async load of scene {0}", _sceneName));
     _operation = engine::SceneManager::LoadSceneAsync(_sceneName, engine::LoadSceneMode::Additive);
     if (!_operation) {
-        CoreLogger::LogError(Log(),
+        CoreLogger::LogError(SceneManagerLog(),
                              base::Format("{0}: no scene named {1} can be loaded", Name(), _sceneName));
         InvokeDone(TaskEnding::Exception);
         co_return;
@@ -97,7 +93,7 @@ engine::Routine AdditiveSceneLoaderTask::Controller() {
         _lastProgress = _progress;
         _progress = _operation->progress();
         if (_progress < _lastProgress) {
-            CoreLogger::LogNotice(Log(),
+            CoreLogger::LogNotice(SceneManagerLog(),
                                   "time travel in scene loader - loading the next scene and calling done");
         }
     }
@@ -122,14 +118,14 @@ engine::Routine AdditiveSceneLoaderTask::Controller() {
         co_yield copy->WaitForFadeout()();
     }
 
-    CoreLogger::LogInfo(Log(), "allowing scene additive load operation to complete");
+    CoreLogger::LogInfo(SceneManagerLog(), "allowing scene additive load operation to complete");
     _operation->set_allowSceneActivation(true);
     co_yield _operation;
 
-    CoreLogger::LogInfo(Log(), base::Format("done additive load of scene {0}", _sceneName));
+    CoreLogger::LogInfo(SceneManagerLog(), base::Format("done additive load of scene {0}", _sceneName));
     HandleRemovals();
     if (SceneTransition* copy = _copy.get()) {
-        CoreLogger::LogInfo(Log(), base::Format("additive load of scene {0} will now handle transition {1}",
+        CoreLogger::LogInfo(SceneManagerLog(), base::Format("additive load of scene {0} will now handle transition {1}",
                                                 _sceneName, copy->gameObject()->name()));
         copy->HandleSceneLoaded(engine::SceneManager::GetSceneByName(_sceneName).buildIndex());
         co_yield copy->WaitForFadein()();
@@ -141,15 +137,15 @@ engine::Routine AdditiveSceneLoaderTask::Controller() {
             Release();
         } else if (pending) {
             CoreLogger::LogError(
-                Log(), base::Format("{0}: no need to reset pending since it is already somebody else: {1}",
+                SceneManagerLog(), base::Format("{0}: no need to reset pending since it is already somebody else: {1}",
                                     Name(), pending->Name()));
         } else {
-            CoreLogger::LogError(Log(), base::Format("{0}: pending load is null!", Name()));
+            CoreLogger::LogError(SceneManagerLog(), base::Format("{0}: pending load is null!", Name()));
         }
     }
-    CoreLogger::LogInfo(Log(), base::Format("additive load of scene {0} will now invoke done", _sceneName));
+    CoreLogger::LogInfo(SceneManagerLog(), base::Format("additive load of scene {0} will now invoke done", _sceneName));
     InvokeDone(TaskEnding::Done);
-    CoreLogger::LogInfo(Log(), base::Format("additive load of scene {0} has invoked done", _sceneName));
+    CoreLogger::LogInfo(SceneManagerLog(), base::Format("additive load of scene {0} has invoked done", _sceneName));
 }
 
 } // namespace fw

@@ -12,10 +12,6 @@ namespace fw {
 
 namespace {
 
-int Log() {
-    LoggerModules::Register();
-    return LoggerModules::SceneManager;
-}
 
 } // namespace
 
@@ -29,7 +25,7 @@ engine::Routine AssetPreloader::Load() {
     if (assets == nullptr) {
         // Without a manager nothing can arrive; the scene must still be able to start.
         const engine::GameObject* go = gameObject();
-        CoreLogger::LogError(Log(),
+        CoreLogger::LogError(SceneManagerLog(),
                              base::Format("{0}: no asset manager to preload {1} resources with; the "
                                           "scene starts without them",
                                           go != nullptr ? go->name() : std::string(), resourceNames.size()));

@@ -11,10 +11,6 @@ namespace fw {
 
 namespace {
 
-int Log() {
-    LoggerModules::Register();
-    return LoggerModules::SceneManager;
-}
 
 std::vector<std::string> AllNames(const std::vector<ResourcesLoader::ListRef>& lists) {
     std::vector<std::string> names;
@@ -47,7 +43,7 @@ engine::Routine ResourcesLoader::Load() {
     GameApplication* kernel = GameApplication::Instance();
     IAssetManager* assets = kernel != nullptr ? kernel->AssetManager() : nullptr;
     if (assets == nullptr) {
-        CoreLogger::LogError(Log(), base::Format("{0}: no asset manager to cache bundles and resources with; "
+        CoreLogger::LogError(SceneManagerLog(), base::Format("{0}: no asset manager to cache bundles and resources with; "
                                                  "nothing is cached",
                                                  Name()));
         _progress = 1.0f;

@@ -15,10 +15,6 @@ namespace fw {
 
 namespace {
 
-int Log() {
-    LoggerModules::Register();
-    return LoggerModules::SceneManager;
-}
 
 std::vector<engine::Ref<SceneController>>& ActiveControllers() {
     static std::vector<engine::Ref<SceneController>> list;
@@ -110,18 +106,18 @@ void SceneController::Awake() {
         const bool sameName = std::any_of(list.begin(), list.end(),
                                           [&](const auto& ref) { return ref.get()->SceneName() == name; });
         if (sameName) {
-            CoreLogger::LogWarning(Log(),
+            CoreLogger::LogWarning(SceneManagerLog(),
                                    base::Format("scene controller with name {0} already active!", name));
         } else {
             CoreLogger::LogWarning(
-                Log(), base::Format(
+                SceneManagerLog(), base::Format(
                            "scene controller {0} awakening while there are other active controllers!", name));
         }
     }
     list.emplace_back(this);
     SceneController* previous = CurrentController();
     CoreLogger::LogDebug(
-        Log(),
+        SceneManagerLog(),
         base::Format("scene controller for scene {0} awakening and setting itself current instead of {1}",
                      name, previous != nullptr ? previous->SceneName() : std::string("null")));
     CurrentRef() = engine::Ref<SceneController>(this);
@@ -132,7 +128,7 @@ void SceneController::Start() {
 }
 
 void SceneController::OnDestroy() {
-    CoreLogger::LogDebug(Log(), base::Format("scene controller {0} going down!", SceneName()));
+    CoreLogger::LogDebug(SceneManagerLog(), base::Format("scene controller {0} going down!", SceneName()));
     // A controller that goes must never stay behind in the back-key service's listener list.
     LeaveBackButtonService();
     auto& list = ActiveControllers();
@@ -149,7 +145,7 @@ engine::Routine SceneController::Init() {
     for (ISceneEntry* entry : GetComponentsInChildren<ISceneEntry>(false)) {
         entries.emplace_back(entry);
     }
-    CoreLogger::LogDebug(Log(), base::Format("scene {0} Starting Init with {1} scene entries", SceneName(),
+    CoreLogger::LogDebug(SceneManagerLog(), base::Format("scene {0} Starting Init with {1} scene entries", SceneName(),
                                              entries.size() + _pendingEntries.size()));
     _inEntry = true;
     for (;;) {
@@ -181,7 +177,7 @@ engine::Routine SceneController::Init() {
         SubscribeToBackButtonEvent();
     }
     _sceneStarted.Raise();
-    CoreLogger::LogDebug(Log(), base::Format("Init Done - took {0} seconds, {1} frames",
+    CoreLogger::LogDebug(SceneManagerLog(), base::Format("Init Done - took {0} seconds, {1} frames",
                                              engine::Time::realtimeSinceStartup() - startReal,
                                              engine::Time::frameCount() - startFrame));
 }
@@ -203,7 +199,7 @@ bool SceneController::AddExit(ISceneExit* sceneExit) {
 }
 
 void SceneController::PrepareToUnload() {
-    CoreLogger::LogDebug(Log(),
+    CoreLogger::LogDebug(SceneManagerLog(),
                          base::Format("scene {0} received PrepareToUnload - calling Terminate", SceneName()));
     StartCoroutine(Terminate(), "Terminate");
 }
@@ -219,7 +215,7 @@ engine::Routine SceneController::Terminate() {
         }
     }
     CoreLogger::LogDebug(
-        Log(), base::Format("scene {0} Starting Terminate with {1} exits", SceneName(), exits.size()));
+        SceneManagerLog(), base::Format("scene {0} Starting Terminate with {1} exits", SceneName(), exits.size()));
     _inExit = true;
     _exitStarted = true;
     UnSubscribeFromBackButtonEvent();
@@ -238,17 +234,17 @@ engine::Routine SceneController::Terminate() {
     _readyToUnload = true;
     _inExit = false;
     _pendingExits.clear();
-    CoreLogger::LogDebug(Log(), base::Format("Terminate Done in {0} seconds, {1} frames",
+    CoreLogger::LogDebug(SceneManagerLog(), base::Format("Terminate Done in {0} seconds, {1} frames",
                                              engine::Time::realtimeSinceStartup() - startReal,
                                              engine::Time::frameCount() - startFrame));
 }
 
 void SceneController::OnSceneClosing() {
     if (_readyToUnload) {
-        CoreLogger::LogDebug(Log(), base::Format("scene {0} received SceneClosing", SceneName()));
+        CoreLogger::LogDebug(SceneManagerLog(), base::Format("scene {0} received SceneClosing", SceneName()));
     } else {
         CoreLogger::LogWarning(
-            Log(), base::Format("scene {0} received SceneClosing without being ready!", SceneName()));
+            SceneManagerLog(), base::Format("scene {0} received SceneClosing without being ready!", SceneName()));
     }
 }
 

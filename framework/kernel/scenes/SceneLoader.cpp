@@ -12,10 +12,6 @@ namespace fw {
 
 namespace {
 
-int Log() {
-    LoggerModules::Register();
-    return LoggerModules::SceneManager;
-}
 
 struct Clocks {
     float real = engine::Time::realtimeSinceStartup();
@@ -36,7 +32,7 @@ engine::Routine SceneLoader::Load() {
     const std::vector<ISceneLoadAction*> actions = GetComponentsInChildren<ISceneLoadAction>(false);
     const int total = static_cast<int>(actions.size()) + 1;
     int done = 0;
-    CoreLogger::LogDebug(Log(), base::Format("SceneLoader beginning {0} actions...", actions.size()));
+    CoreLogger::LogDebug(SceneManagerLog(), base::Format("SceneLoader beginning {0} actions...", actions.size()));
     GameApplication* kernel = GameApplication::Instance();
     for (ISceneLoadAction* action : actions) {
         Clocks step;
@@ -45,16 +41,16 @@ engine::Routine SceneLoader::Load() {
         } else {
             co_yield action->Action()();
         }
-        CoreLogger::LogInfo(Log(),
+        CoreLogger::LogInfo(SceneManagerLog(),
                             base::Format("performed load action {0} in {1} seconds and {2} frames",
                                          action->Name(), engine::Time::realtimeSinceStartup() - step.real,
                                          engine::Time::frameCount() - step.frame));
         ++done;
         _progress = static_cast<float>(done) / static_cast<float>(total);
-        CoreLogger::LogInfo(Log(), base::Format("progress is {0} ({1}/{2})", _progress, done, total));
+        CoreLogger::LogInfo(SceneManagerLog(), base::Format("progress is {0} ({1}/{2})", _progress, done, total));
     }
     CoreLogger::LogDebug(
-        Log(),
+        SceneManagerLog(),
         base::Format("beginning to proxy-load scene {0}, actions took {1} seconds real time, {2} seconds "
                      "game time, {3} frames",
                      realScene, engine::Time::realtimeSinceStartup() - begin.real,
@@ -67,7 +63,7 @@ engine::Routine SceneLoader::Load() {
     kernel = GameApplication::Instance();
     ISceneManager* manager = kernel != nullptr ? kernel->SceneManager() : nullptr;
     if (manager == nullptr) {
-        CoreLogger::LogError(Log(), base::Format("failed to load scene {0}!", realScene));
+        CoreLogger::LogError(SceneManagerLog(), base::Format("failed to load scene {0}!", realScene));
         _finished = true;
         _progress = 1.0f;
         Reactivate();
@@ -82,7 +78,7 @@ engine::Routine SceneLoader::Load() {
         }
     }
     TaskPtr loader = manager->GetAdditiveLoader(realScene, sceneTransition.get(), handed);
-    CoreLogger::LogDebug(Log(), base::Format("starting additive loader {0}", loader->Name()));
+    CoreLogger::LogDebug(SceneManagerLog(), base::Format("starting additive loader {0}", loader->Name()));
     // The loader may outlive this component (a full switch replaces the proxy scene).
     engine::Ref<SceneLoader> self(this);
     const std::string scene = realScene;
@@ -90,13 +86,13 @@ engine::Routine SceneLoader::Load() {
         [self, scene, load](TaskEnding ending) {
             if (ending == TaskEnding::Done) {
                 CoreLogger::LogDebug(
-                    Log(),
+                    SceneManagerLog(),
                     base::Format("done proxy-loading of scene {0}: took {1} seconds real-time, {2} game "
                                  "time, {3} frames",
                                  scene, engine::Time::realtimeSinceStartup() - load.real,
                                  engine::Time::time() - load.game, engine::Time::frameCount() - load.frame));
             } else {
-                CoreLogger::LogError(Log(), base::Format("failed to load scene {0}!", scene));
+                CoreLogger::LogError(SceneManagerLog(), base::Format("failed to load scene {0}!", scene));
             }
             if (SceneLoader* loaderComponent = self.get()) {
                 loaderComponent->_finished = true;
@@ -107,7 +103,7 @@ engine::Routine SceneLoader::Load() {
         loadTimeout);
     while (!_finished) {
         _progress = (loader->Progress() + static_cast<float>(done)) / static_cast<float>(total);
-        CoreLogger::LogDebug(Log(),
+        CoreLogger::LogDebug(SceneManagerLog(),
                              base::Format("progress is {0} ({1}/{2}); loading progress is {3}; yielding...",
                                           _progress, done, total, loader->Progress()));
         co_yield nullptr;

@@ -20,10 +20,6 @@ namespace fw {
 
 namespace {
 
-int Log() {
-    LoggerModules::Register();
-    return LoggerModules::SceneManager;
-}
 
 } // namespace
 
@@ -48,12 +44,12 @@ SceneLoaderTask::~SceneLoaderTask() {
 
 void SceneLoaderTask::Cancel() {
     CoreLogger::LogError(
-        Log(), base::Format("cancel requested on loading of scene {0}, but is not supported!", _sceneName));
+        SceneManagerLog(), base::Format("cancel requested on loading of scene {0}, but is not supported!", _sceneName));
 }
 
 void SceneLoaderTask::OnLevelLoaded(int) {
     CoreLogger::LogDebug(
-        Log(), base::Format("requested scene {0} was loaded; loading took {1} seconds and {2} frames",
+        SceneManagerLog(), base::Format("requested scene {0} was loaded; loading took {1} seconds and {2} frames",
                             _sceneName, engine::Time::realtimeSinceStartup() - _levelLoadStart,
                             engine::Time::frameCount() - _levelLoadStartFrame));
     _levelLoadStart = -1.0f;
@@ -70,7 +66,7 @@ void SceneLoaderTask::InjectTransition(SceneTransition* transition, ISceneContro
     copy->transform()->SetParent(sceneController->Transform());
     _injected = engine::Ref<SceneTransition>(transitions.empty() ? nullptr : transitions.front());
     for (SceneTransition* t : transitions) {
-        CoreLogger::LogInfo(Log(), "\tinjecting effect " + t->GetTypeName());
+        CoreLogger::LogInfo(SceneManagerLog(), "\tinjecting effect " + t->GetTypeName());
     }
 }
 
@@ -94,7 +90,7 @@ engine::Routine SceneLoaderTask::Controller() {
     TaskPtr previous = manager != nullptr ? manager->PendingLoadTask() : nullptr;
     if (TaskPtr sameScene = SceneLoaderSupport::PendingLoadOfScene(manager, _sceneName)) {
         // The scene is on its way already: this request ends as that load ends, and not before.
-        CoreLogger::LogNotice(Log(),
+        CoreLogger::LogNotice(SceneManagerLog(),
                               base::Format("{0}: pending request for the same scene ({1}); ending operation",
                                            Name(), _sceneName));
         Release();
@@ -104,15 +100,15 @@ engine::Routine SceneLoaderTask::Controller() {
         co_return;
     }
     if (manager != nullptr) {
-        CoreLogger::LogDebug(Log(), base::Format("setting pending load to {0}", Name()));
+        CoreLogger::LogDebug(SceneManagerLog(), base::Format("setting pending load to {0}", Name()));
         manager->set_PendingLoadTask(self);
     }
     if (previous) {
-        CoreLogger::LogNotice(Log(), base::Format("{0}: waiting on loader {1}...", Name(), previous->Name()));
+        CoreLogger::LogNotice(SceneManagerLog(), base::Format("{0}: waiting on loader {1}...", Name(), previous->Name()));
         while (previous->State() != TaskState::Done) {
             co_yield nullptr;
         }
-        CoreLogger::LogNotice(Log(),
+        CoreLogger::LogNotice(SceneManagerLog(),
                               base::Format("{0}: waiting on loader {1} done!", Name(), previous->Name()));
     }
 
@@ -120,16 +116,16 @@ engine::Routine SceneLoaderTask::Controller() {
     const float unloadStart = engine::Time::realtimeSinceStartup();
     const ClosingController closing;
     if (!closing.found()) {
-        CoreLogger::LogWarning(Log(), "Unable to find Lumora Scene Controller!");
+        CoreLogger::LogWarning(SceneManagerLog(), "Unable to find Lumora Scene Controller!");
     } else {
         ISceneController* controller = closing.get();
         if (SceneTransition* transition = _sceneTransition.get()) {
             CoreLogger::LogInfo(
-                Log(), base::Format("injecting effect {0} into the scene", transition->gameObject()->name()));
+                SceneManagerLog(), base::Format("injecting effect {0} into the scene", transition->gameObject()->name()));
             InjectTransition(transition, controller);
         }
         controller->PrepareToUnload();
-        CoreLogger::LogInfo(Log(), base::Format("{0}: waiting for current scene {1} to be ready to unload",
+        CoreLogger::LogInfo(SceneManagerLog(), base::Format("{0}: waiting for current scene {1} to be ready to unload",
                                                 Name(), controller->SceneName()));
         const float timeout = manager != nullptr ? manager->sceneUnloadTimeout : 5.0f;
         for (;;) {
@@ -141,7 +137,7 @@ engine::Routine SceneLoaderTask::Controller() {
             co_yield nullptr;
         }
         if (ISceneController* c = closing.get()) {
-            CoreLogger::LogInfo(Log(), base::Format("scene {0} done - wait took {1} seconds", c->SceneName(),
+            CoreLogger::LogInfo(SceneManagerLog(), base::Format("scene {0} done - wait took {1} seconds", c->SceneName(),
                                                     engine::Time::realtimeSinceStartup() - unloadStart));
             c->OnSceneClosing();
         }
@@ -161,7 +157,7 @@ engine::Routine SceneLoaderTask::Controller() {
         }
     }
     if (*failure) {
-        CoreLogger::LogError(Log(),
+        CoreLogger::LogError(SceneManagerLog(),
                              base::Format("{0}: a preload action failed: {1}", Name(), base::ExceptionText(*failure)));
         InvokeDone(TaskEnding::Exception);
         co_return;
@@ -169,7 +165,7 @@ engine::Routine SceneLoaderTask::Controller() {
 
     // Loading. A scene the engine does not know would never arrive: that is a failed load.
     if (!engine::SceneRegistry::FindByName(_sceneName)) {
-        CoreLogger::LogError(Log(),
+        CoreLogger::LogError(SceneManagerLog(),
                              base::Format("{0}: no scene named {1} can be loaded", Name(), _sceneName));
         InvokeDone(TaskEnding::Exception);
         co_return;
@@ -185,7 +181,7 @@ engine::Routine SceneLoaderTask::Controller() {
         });
     const bool async = manager != nullptr && manager->asyncLoading && !engine::Application::isEditor();
     if (!async) {
-        CoreLogger::LogDebug(Log(), base::Format("Loading new scene {0} synchronously...", _sceneName));
+        CoreLogger::LogDebug(SceneManagerLog(), base::Format("Loading new scene {0} synchronously...", _sceneName));
         engine::SceneManager::LoadScene(_sceneName);
         _progress = 1.0f;
         co_yield engine::WaitForEndOfFrame{};
@@ -193,7 +189,7 @@ engine::Routine SceneLoaderTask::Controller() {
         _sceneLoadStarted.Raise();
     } else {
         _sceneLoadStarted.Raise();
-        CoreLogger::LogDebug(Log(), base::Format("Loading new scene {0} asynchronously...", _sceneName));
+        CoreLogger::LogDebug(SceneManagerLog(), base::Format("Loading new scene {0} asynchronously...", _sceneName));
         _asyncLoadOperation = engine::SceneManager::LoadSceneAsync(_sceneName);
         if (_asyncLoadOperation) {
             co_yield _asyncLoadOperation;

@@ -13,10 +13,6 @@ namespace fw {
 
 namespace {
 
-int Log() {
-    LoggerModules::Register();
-    return LoggerModules::SceneManager;
-}
 
 const PreloadActionList& EmptyTaskList() {
     static const PreloadActionList s_emptyTaskList;
@@ -49,7 +45,7 @@ void SceneManager::SwitchScene(const std::string& newScene) {
 
 void SceneManager::SwitchScene(const std::string& newScene, const PreloadActionList& preloadActions) {
     const std::string mapped = _sceneMapping[newScene];
-    CoreLogger::LogDebug(Log(), base::Format("requested scene {0} (mapped to {1})", newScene, mapped));
+    CoreLogger::LogDebug(SceneManagerLog(), base::Format("requested scene {0} (mapped to {1})", newScene, mapped));
     _sceneRequested.Raise(mapped);
     GetLoader(mapped, defaultSceneTransition.get(), preloadActions)->Start(-1.0f);
 }
@@ -65,7 +61,7 @@ std::shared_ptr<SceneLoaderTask> SceneManager::GetLoader(const std::string& scen
         if (ending != TaskEnding::Done || manager == nullptr) {
             return;
         }
-        CoreLogger::LogDebug(Log(), base::Format("loaded scene {0}", sceneName));
+        CoreLogger::LogDebug(SceneManagerLog(), base::Format("loaded scene {0}", sceneName));
         manager->_sceneLoaded.Raise(sceneName);
     });
     return loader;
@@ -113,25 +109,25 @@ void SceneManager::HookTransition(SceneTransition* transition) {
     hook.raw = transition;
     hook.startOut = transition->StartTransitionOut().Subscribe([self](SceneTransition*) {
         if (SceneManager* m = self.get()) {
-            CoreLogger::LogInfo(Log(), "scene manager received start transition out event");
+            CoreLogger::LogInfo(SceneManagerLog(), "scene manager received start transition out event");
             m->_transitionOutStarted.Raise(CurrentSceneName());
         }
     });
     hook.startIn = transition->StartTransitionIn().Subscribe([self](SceneTransition*) {
         if (SceneManager* m = self.get()) {
-            CoreLogger::LogInfo(Log(), "scene manager received start transition in event");
+            CoreLogger::LogInfo(SceneManagerLog(), "scene manager received start transition in event");
             m->_transitionInStarted.Raise(CurrentSceneName());
         }
     });
     hook.endOut = transition->EndTransitionOut().Subscribe([self](SceneTransition*) {
         if (SceneManager* m = self.get()) {
-            CoreLogger::LogInfo(Log(), "scene manager received end transition out event");
+            CoreLogger::LogInfo(SceneManagerLog(), "scene manager received end transition out event");
             m->_transitionOutEnded.Raise(CurrentSceneName());
         }
     });
     hook.endIn = transition->EndTransitionIn().Subscribe([self](SceneTransition* t) {
         if (SceneManager* m = self.get()) {
-            CoreLogger::LogInfo(Log(), "scene manager received end transition in event");
+            CoreLogger::LogInfo(SceneManagerLog(), "scene manager received end transition in event");
             m->_transitionInEnded.Raise(CurrentSceneName());
             m->UnhookTransition(t);
         }

@@ -12,10 +12,6 @@ namespace fw {
 
 namespace {
 
-int Log() {
-    LoggerModules::Register();
-    return LoggerModules::SceneManager;
-}
 
 // Only a root object can move to the persistent scene without taking its parents along; a child
 // goes there when the out stage detaches it.
@@ -46,14 +42,14 @@ void SceneTransition::Awake() {
 void SceneTransition::OnActivate() {
     Debugger::Assert(_stage == Stage::Inactive, "Activated twice!");
     _now = engine::Time::time();
-    CoreLogger::LogDebug(Log(), base::Format("{0} activated!", gameObject()->name()));
+    CoreLogger::LogDebug(SceneManagerLog(), base::Format("{0} activated!", gameObject()->name()));
     SurviveSceneLoads(gameObject());
     _stage = Stage::Out;
     StartCoroutine(TransitionOut(), "TransitionOut");
 }
 
 engine::Routine SceneTransition::TransitionOut() {
-    CoreLogger::LogInfo(Log(), "starting transition out...");
+    CoreLogger::LogInfo(SceneManagerLog(), "starting transition out...");
     _startTransitionOut.Raise(this);
     OnStartTransitionOut();
     _transitionStartTime = engine::Time::time();
@@ -64,13 +60,13 @@ engine::Routine SceneTransition::TransitionOut() {
         _now = engine::Time::time();
         elapsed = _now - _transitionStartTime;
     }
-    CoreLogger::LogInfo(Log(), _stage == Stage::Out ? "breaking from transition out - timeout..."
+    CoreLogger::LogInfo(SceneManagerLog(), _stage == Stage::Out ? "breaking from transition out - timeout..."
                                                     : "breaking from transition out - stage changed...");
     _stage = Stage::Limbo;
-    CoreLogger::LogInfo(Log(), "ending transition out...");
+    CoreLogger::LogInfo(SceneManagerLog(), "ending transition out...");
     _endTransitionOut.Raise(this);
     OnEndTransitionOut();
-    CoreLogger::LogInfo(Log(), "transition out ended");
+    CoreLogger::LogInfo(SceneManagerLog(), "transition out ended");
     transform()->SetParent(nullptr);
     SurviveSceneLoads(gameObject());
     _outDone = true;
@@ -79,7 +75,7 @@ engine::Routine SceneTransition::TransitionOut() {
 }
 
 void SceneTransition::HandleSceneLoaded(int) {
-    CoreLogger::LogInfo(Log(), "Received Level Loaded event - stopping fade out if still running");
+    CoreLogger::LogInfo(SceneManagerLog(), "Received Level Loaded event - stopping fade out if still running");
     if (_stage == Stage::Inactive) {
         return;
     }
@@ -93,10 +89,10 @@ void SceneTransition::HandleSceneLoaded(int) {
 }
 
 engine::Routine SceneTransition::TransitionIn() {
-    CoreLogger::LogInfo(Log(), "staring transition in...");
+    CoreLogger::LogInfo(SceneManagerLog(), "staring transition in...");
     _startTransitionIn.Raise(this);
     OnStartTransitionIn();
-    CoreLogger::LogInfo(Log(), "transition in started");
+    CoreLogger::LogInfo(SceneManagerLog(), "transition in started");
     _transitionStartTime = engine::Time::time();
     float elapsed = 0.0f;
     while (elapsed < transitionInMinimalDuration) {
@@ -106,10 +102,10 @@ engine::Routine SceneTransition::TransitionIn() {
         elapsed = _now - _transitionStartTime;
     }
     _stage = Stage::Done;
-    CoreLogger::LogInfo(Log(), "ending transition in...");
+    CoreLogger::LogInfo(SceneManagerLog(), "ending transition in...");
     _endTransitionIn.Raise(this);
     OnEndTransitionIn();
-    CoreLogger::LogInfo(Log(), "transition in ended");
+    CoreLogger::LogInfo(SceneManagerLog(), "transition in ended");
     _inDone = true;
     co_yield nullptr;
     engine::Object::Destroy(gameObject());

@@ -15,7 +15,7 @@ namespace fw {
 
 namespace {
 
-const PreloadActionList& EmptyTaskList() {
+const PreloadActionList& VexaSceneManagerEmptyTaskList() {
     static const PreloadActionList s_emptyTaskList;
     return s_emptyTaskList;
 }
@@ -42,7 +42,7 @@ ITaskFactory* VexaSceneManager::Factory() const {
 }
 
 void VexaSceneManager::SwitchScene(const std::string& newScene) {
-    SwitchScene(newScene, EmptyTaskList());
+    SwitchScene(newScene, VexaSceneManagerEmptyTaskList());
 }
 
 void VexaSceneManager::SwitchScene(const std::string& newScene, const PreloadActionList& preloadActions) {

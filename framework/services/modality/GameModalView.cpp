@@ -8,7 +8,7 @@
 namespace fw {
 
 namespace {
-const bool kAnimationEvents = [] {
+const bool kModalAnimationEvents = [] {
     engine::AnimationEventHandlers::Register<GameModalView>("OnCloseAnimationComplete",
                                                             &GameModalView::OnCloseAnimationComplete);
     return true;

@@ -21,7 +21,7 @@
 namespace game {
 
 namespace {
-constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr int kXpIntMax = std::numeric_limits<int>::max();
 
 struct XpWorld {
     inject::Signal<int> levelUp;
@@ -29,7 +29,7 @@ struct XpWorld {
     std::map<int, int> levels;
     int configMaxLevel = 0;
 };
-XpWorld& World() {
+XpWorld& UiXpControlWorld() {
     return studio::detail::World<XpWorld>();
 }
 
@@ -67,7 +67,7 @@ void ReadLevelTable(XpWorld& world) {
 }
 
 XpWorld& LoadedWorld() {
-    XpWorld& world = World();
+    XpWorld& world = UiXpControlWorld();
     if (world.levels.empty()) {
         ReadLevelTable(world);
     }
@@ -76,11 +76,11 @@ XpWorld& LoadedWorld() {
 } // namespace
 
 inject::Signal<int>& UiXpControl::LevelUpSignal() {
-    return World().levelUp;
+    return UiXpControlWorld().levelUp;
 }
 
 base::Event<>& UiXpControl::updateUiEvent() {
-    return World().updateUi;
+    return UiXpControlWorld().updateUi;
 }
 
 const std::map<int, int>& UiXpControl::lvDic() {
@@ -116,7 +116,7 @@ UiXpControl::XpGain UiXpControl::ConvertXp(int xp, int level, int gain, int maxL
         result.levelsReached.push_back(lv);
         need = GetMaxXp(lv);
     }
-    result.xp = static_cast<int>(std::clamp<std::int64_t>(total, 0, kIntMax));
+    result.xp = static_cast<int>(std::clamp<std::int64_t>(total, 0, kXpIntMax));
     result.level = lv;
     return result;
 }
@@ -127,7 +127,7 @@ void UiXpControl::OnRegister() {
         return;
     }
     LoadedWorld();
-    maxLv = kIntMax;
+    maxLv = kXpIntMax;
 }
 
 void UiXpControl::Start() {
@@ -146,7 +146,7 @@ void UiXpControl::AddValueForSave(int pValue) {
         return;
     }
     GameRecordStateModel& record = *recordStateModel;
-    const XpGain gain = ConvertXp(record.xp(), record.level(), pValue, maxLv > 0 ? maxLv : kIntMax);
+    const XpGain gain = ConvertXp(record.xp(), record.level(), pValue, maxLv > 0 ? maxLv : kXpIntMax);
     if (gain.stoppedOnBadNeed) {
         engine::Debug::LogError("UiXpControl->AddValueForSave: the level table needs " +
                                 std::to_string(GetMaxXp(gain.level)) + " experience at level " +
@@ -172,7 +172,7 @@ void UiXpControl::AddValueForSave(int pValue) {
 
 void UiXpControl::AddValueForEffect(int pValue) {
     const std::int64_t waiting = static_cast<std::int64_t>(curGetXp) + pValue;
-    curGetXp = static_cast<int>(std::clamp<std::int64_t>(waiting, std::numeric_limits<int>::min(), kIntMax));
+    curGetXp = static_cast<int>(std::clamp<std::int64_t>(waiting, std::numeric_limits<int>::min(), kXpIntMax));
 }
 
 bool UiXpControl::isShowingEffect() const {
@@ -250,7 +250,7 @@ void UiXpControl::Update() {
         const int need = GetMaxXp(curLv);
         if (need <= 0) {
             // Nothing to fill towards: show the rest at once rather than stepping forever.
-            curXp = std::clamp<std::int64_t>(static_cast<std::int64_t>(curXp) + curGetXp, 0, kIntMax);
+            curXp = std::clamp<std::int64_t>(static_cast<std::int64_t>(curXp) + curGetXp, 0, kXpIntMax);
             curGetXp = 0;
             UpdateUis(curXp, curLv);
             return;

@@ -24,7 +24,7 @@ namespace game {
 
 namespace {
 
-const std::string& Cell(const GLDRow& row, std::size_t col) {
+const std::string& UiMissionControlOffersCell(const GLDRow& row, std::size_t col) {
     static const std::string empty;
     return col < row.size() ? row[col] : empty;
 }
@@ -47,7 +47,7 @@ int GeneralNumber(const char* section) {
     return value;
 }
 
-bool Contains(const std::vector<std::string>& list, const std::string& value) {
+bool UiMissionControlOffersContains(const std::vector<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
@@ -145,7 +145,7 @@ bool UiMissionControl::canMissionBeCompleted(const GLDRow& pData, int pIndex) {
     const TaskData task =
         MissionTableReader::TaskFromRow(pData, [this](int lo, int hi) { return Random(lo, hi); });
     const auto plantUnlocked = [this](const std::string& plant) {
-        return plant.empty() || (offerWorld.unlockedPlants && Contains(offerWorld.unlockedPlants(), plant));
+        return plant.empty() || (offerWorld.unlockedPlants && UiMissionControlOffersContains(offerWorld.unlockedPlants(), plant));
     };
     using M = MissionType;
     using B = BuildingType;
@@ -188,7 +188,7 @@ bool UiMissionControl::canMissionBeCompleted(const GLDRow& pData, int pIndex) {
     case M::FoodMill:
         eligible = isBuildingUnlocked(B::FoodMill) &&
                    (task.propType.empty() ||
-                    (offerWorld.millRecipes && Contains(offerWorld.millRecipes(), task.propType)));
+                    (offerWorld.millRecipes && UiMissionControlOffersContains(offerWorld.millRecipes(), task.propType)));
         break;
     case M::Smith:
         eligible = isBuildingUnlocked(B::Smith);
@@ -350,15 +350,15 @@ void UiMissionControl::AddDailyMissions(int pLimitIndex) {
         std::vector<std::string> ids = {"D1", "D2", "D9", "D13"};
         ids.erase(ids.begin() + Random(0, static_cast<int>(ids.size())));
         for (std::size_t r = 1; r < rows->size(); ++r) {
-            if (Contains(ids, Cell((*rows)[r], 2))) {
+            if (UiMissionControlOffersContains(ids, UiMissionControlOffersCell((*rows)[r], 2))) {
                 chosen.push_back(&(*rows)[r]);
             }
         }
     } else if (pLimitIndex == 1) {
         std::vector<std::string> groups;
         for (std::size_t r = 1; r < rows->size(); ++r) {
-            const std::string& difficulty = Cell((*rows)[r], 0);
-            if (!difficulty.empty() && !Contains(groups, difficulty)) {
+            const std::string& difficulty = UiMissionControlOffersCell((*rows)[r], 0);
+            if (!difficulty.empty() && !UiMissionControlOffersContains(groups, difficulty)) {
                 groups.push_back(difficulty);
             }
         }
@@ -366,7 +366,7 @@ void UiMissionControl::AddDailyMissions(int pLimitIndex) {
             std::vector<const GLDRow*> candidates;
             for (std::size_t r = 1; r < rows->size(); ++r) {
                 const GLDRow& row = (*rows)[r];
-                if (Cell(row, 0) != group || !canMissionBeCompleted(row, 1)) {
+                if (UiMissionControlOffersCell(row, 0) != group || !canMissionBeCompleted(row, 1)) {
                     continue;
                 }
                 if (std::none_of(chosen.begin(), chosen.end(),
@@ -420,12 +420,12 @@ std::optional<MissionData> UiMissionControl::FindNewDailyMission(const MissionDa
         }
         for (std::size_t r = 1; r < rows->size(); ++r) {
             const GLDRow& row = (*rows)[r];
-            if (Cell(row, 0) != difficulty || !canMissionBeCompleted(row, 1)) {
+            if (UiMissionControlOffersCell(row, 0) != difficulty || !canMissionBeCompleted(row, 1)) {
                 continue;
             }
             const TaskData task = MissionTableReader::TaskFromRow(row, fixed);
             const bool clash = std::any_of(against.begin(), against.end(), [&](const MissionData* m) {
-                return (m->typeIndex == 1 && m->id == Cell(row, 2)) ||
+                return (m->typeIndex == 1 && m->id == UiMissionControlOffersCell(row, 2)) ||
                        (!m->taskList.empty() && isConflictByTask(m->taskList.front(), task));
             });
             if (!clash) {
@@ -489,7 +489,7 @@ void UiMissionControl::TryToAddGenericMissions(bool pForceUpdate) {
         return;
     }
     for (const std::string& cluster : clusters->second) {
-        if (!Contains(record.finishedStoryList(), cluster)) {
+        if (!UiMissionControlOffersContains(record.finishedStoryList(), cluster)) {
             return;
         }
     }
@@ -507,7 +507,7 @@ void UiMissionControl::TryToAddGenericMissions(bool pForceUpdate) {
         }
         if (!last.taskList.empty()) {
             const TaskData task = MissionTableReader::TaskFromRow(row, fixed);
-            if (Contains(record.lasetGenericMissions(), Cell(row, 2)) ||
+            if (UiMissionControlOffersContains(record.lasetGenericMissions(), UiMissionControlOffersCell(row, 2)) ||
                 std::any_of(last.taskList.begin(), last.taskList.end(),
                             [&](const TaskData& done) { return isConflictByTask(done, task); })) {
                 continue;

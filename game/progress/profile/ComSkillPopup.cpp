@@ -13,7 +13,7 @@
 namespace game {
 
 namespace {
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+void SetSkillText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (engine::Text* t = text.get()) {
         t->set_text(value);
     }
@@ -73,14 +73,14 @@ void ComSkillPopup::Init() {
             engine::Ref<engine::Text>* xp[] = {&skillJumpXpText, &skillSpeedXpText, &skillStaminaXpText};
             engine::Ref<engine::Slider>* bar[] = {&skillJumpBar, &skillSpeedBar, &skillStaminaBar};
             const auto i = static_cast<std::size_t>(row.skill);
-            SetText(*lv[i], base::Format("{0}", row.level));
-            SetText(*xp[i], base::Format("{0}/{1}", row.curXp, row.need));
+            SetSkillText(*lv[i], base::Format("{0}", row.level));
+            SetSkillText(*xp[i], base::Format("{0}/{1}", row.curXp, row.need));
             if (engine::Slider* slider = bar[i]->get()) {
                 slider->set_value(row.Fill());
             }
         }
     }
-    SetText(styleText, base::Format("{0}", StyleSum()));
+    SetSkillText(styleText, base::Format("{0}", StyleSum()));
 }
 
 } // namespace game

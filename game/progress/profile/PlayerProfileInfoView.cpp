@@ -23,13 +23,13 @@ namespace {
 
 constexpr float kPictureSide = 200.0f;
 
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+void PlayerProfileInfoViewSetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (engine::Text* t = text.get()) {
         t->set_text(value);
     }
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+void PlayerProfileInfoViewSetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (engine::GameObject* go = object.get()) {
         go->SetActive(active);
     }
@@ -83,10 +83,10 @@ void PlayerProfileInfoView::Init(const online::MPPlayerProfileData& data) {
     if (m_ProfileData.mainData) {
         const online::GameProfileMainData& main = *m_ProfileData.mainData;
         LoadPictures();
-        SetText(m_TextGirlName, main.roleName);
-        SetText(m_TextHorseName, main.horseName);
-        SetText(m_TextLevel, std::to_string(main.roleLevel));
-        SetText(m_TextCompetitionWin, std::to_string(main.competitionWin));
+        PlayerProfileInfoViewSetText(m_TextGirlName, main.roleName);
+        PlayerProfileInfoViewSetText(m_TextHorseName, main.horseName);
+        PlayerProfileInfoViewSetText(m_TextLevel, std::to_string(main.roleLevel));
+        PlayerProfileInfoViewSetText(m_TextCompetitionWin, std::to_string(main.competitionWin));
         GameActivitiesGLD* activities = GameAssetsControl::gameActicitiesGLD();
         struct Skill {
             const std::optional<online::GameProfileSkillData>& state;
@@ -110,20 +110,20 @@ void PlayerProfileInfoView::Init(const online::MPPlayerProfileData& data) {
             }
             const int maxLv = GetMaxLevel(skill.building);
             const int need = GetMaxXp(skill.state->level, maxLv, skill.table);
-            SetText(skill.lvText, base::Format("{0}", skill.state->level));
+            PlayerProfileInfoViewSetText(skill.lvText, base::Format("{0}", skill.state->level));
             // No requirement at all (neither level in the table): shown as at its maximum.
             const bool atMax = need <= 0 || (skill.state->level >= maxLv && skill.state->curXp >= need);
             if (engine::Image* bar = skill.bar.get()) {
                 bar->set_fillAmount(need > 0 ? static_cast<float>(skill.state->curXp) / static_cast<float>(need) : 1.0f);
             }
-            SetText(skill.xpText, atMax ? std::string("MAX") : base::Format("{0}/{1}", skill.state->curXp, need));
+            PlayerProfileInfoViewSetText(skill.xpText, atMax ? std::string("MAX") : base::Format("{0}/{1}", skill.state->curXp, need));
         }
     }
     if (m_ProfileData.awesomeData) {
-        SetText(m_TextAwesome, base::Format("{0}", m_ProfileData.awesomeData->GetAwesome()));
+        PlayerProfileInfoViewSetText(m_TextAwesome, base::Format("{0}", m_ProfileData.awesomeData->GetAwesome()));
     }
     if (m_ProfileData.leaderBoardData) {
-        SetText(m_TextAchievement, std::to_string(m_ProfileData.leaderBoardData->result_point));
+        PlayerProfileInfoViewSetText(m_TextAchievement, std::to_string(m_ProfileData.leaderBoardData->result_point));
     }
 }
 
@@ -161,8 +161,8 @@ void PlayerProfileInfoView::LoadPictures() {
     if (IsOwnProfile()) {
         UpdateRoleTexture(RoleType::Girl_0);
         UpdateRoleTexture(RoleType::Horse_0);
-        SetActive(m_HeadGirl_loading, false);
-        SetActive(m_HeadHorse_loading, false);
+        PlayerProfileInfoViewSetActive(m_HeadGirl_loading, false);
+        PlayerProfileInfoViewSetActive(m_HeadHorse_loading, false);
         for (auto* image : {&m_HeadGirl, &m_HeadHorse}) {
             if (engine::RawImage* raw = image->get()) {
                 raw->gameObject()->SetActive(true);
@@ -179,20 +179,20 @@ void PlayerProfileInfoView::LoadPictures() {
 void PlayerProfileInfoView::Download(RoleType type, const std::string& address) {
     engine::Ref<PlayerProfileInfoView> self(this);
     auto loading = type == RoleType::Girl_0 ? m_HeadGirl_loading : m_HeadHorse_loading;
-    SetActive(loading, true);
+    PlayerProfileInfoViewSetActive(loading, true);
     auto onSuccess = [self, type, loading](engine::Texture2D* texture) {
         PlayerProfileInfoView* view = self.get();
         if (view == nullptr) {
             engine::Object::Destroy(texture);
             return;
         }
-        SetActive(loading, false);
+        PlayerProfileInfoViewSetActive(loading, false);
         view->ShowPicture(type, texture);
     };
     auto onError = [self, type, loading](const std::string& message) {
         fw::FCDebug::Log("PlayerProfileInfoView: " + message);
         if (PlayerProfileInfoView* view = self.get()) {
-            SetActive(loading, false);
+            PlayerProfileInfoViewSetActive(loading, false);
             view->ShowDefault(type);
         }
     };
@@ -201,7 +201,7 @@ void PlayerProfileInfoView::Download(RoleType type, const std::string& address) 
 
 void PlayerProfileInfoView::ShowDefault(RoleType type) {
     const bool girl = type == RoleType::Girl_0;
-    SetActive(girl ? m_HeadGirl_Default : m_HeadHorse_Default, true);
+    PlayerProfileInfoViewSetActive(girl ? m_HeadGirl_Default : m_HeadHorse_Default, true);
     if (engine::RawImage* raw = (girl ? m_HeadGirl : m_HeadHorse).get()) {
         raw->gameObject()->SetActive(false);
     }
@@ -218,7 +218,7 @@ void PlayerProfileInfoView::ShowPicture(RoleType type, engine::Texture2D* textur
         engine::Object::Destroy(old);
     }
     held = engine::Ref<engine::Texture2D>(texture);
-    SetActive(girl ? m_HeadGirl_Default : m_HeadHorse_Default, false);
+    PlayerProfileInfoViewSetActive(girl ? m_HeadGirl_Default : m_HeadHorse_Default, false);
     if (engine::RawImage* raw = (girl ? m_HeadGirl : m_HeadHorse).get()) {
         raw->gameObject()->SetActive(true);
         raw->set_texture(texture);

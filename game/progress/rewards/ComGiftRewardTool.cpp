@@ -61,7 +61,7 @@ void MoveToProfileAvatar(engine::GameObject* card, float seconds) {
         .SetLink([t] { return t.IsAlive(); });
 }
 
-void ScaleTo(engine::GameObject* object, float scale, float seconds, tween::Ease ease) {
+void ComGiftRewardToolScaleTo(engine::GameObject* object, float scale, float seconds, tween::Ease ease) {
     studio::MCAction::ScaleTo(object, engine::Vector3(scale, scale, scale), seconds, ease).SetUpdate(true);
 }
 
@@ -137,7 +137,7 @@ void ComGiftRewardTool::UpdateAmountText() {
         return;
     }
     engine::Transform* badge = counter->transform()->parent();
-    ScaleTo(badge != nullptr ? badge->gameObject() : counter->gameObject(), 0.0f, 0.2f, tween::Ease::InBack);
+    ComGiftRewardToolScaleTo(badge != nullptr ? badge->gameObject() : counter->gameObject(), 0.0f, 0.2f, tween::Ease::InBack);
 }
 
 void ComGiftRewardTool::PlayShootAnim() {
@@ -214,7 +214,7 @@ void ComGiftRewardTool::FlyIcons(engine::GameObject* card, std::function<void()>
 
 void ComGiftRewardTool::FlyItems(engine::GameObject* card) {
     studio::MirraAudio::PlaySound("star_woosh");
-    ScaleTo(card, 1.0f, kItemFlyTime, tween::Ease::InQuint);
+    ComGiftRewardToolScaleTo(card, 1.0f, kItemFlyTime, tween::Ease::InQuint);
     MoveToProfileAvatar(card, kItemFlyTime);
     engine::Ref<engine::GameObject> ref(card);
     tween::Tween::DelayedCall(

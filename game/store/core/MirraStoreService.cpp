@@ -25,7 +25,7 @@ struct StoreServiceSlot {
 const char* kNoItem = "There is no MirraStoreItem for the product. Please check !(该商品不存在，检查设置): ";
 const char* kNoIap = "There is no iap id for the product. Please check !(该商品不存在，检查设置): ";
 
-template <class T> void Resolve(std::shared_ptr<T>& member) {
+template <class T> void MirraStoreServiceResolve(std::shared_ptr<T>& member) {
     if (!member) {
         member = studio::MirraRoot::TryGetInstance<T>();
     }
@@ -75,11 +75,11 @@ void MirraStoreService::Register() {
     }
     _registered = true;
     slot.instance = engine::Ref<MirraStoreService>(this);
-    Resolve(inventoryStateModel);
-    Resolve(iapConfigModel);
-    Resolve(billingService);
-    Resolve(restoredSignal);
-    Resolve(networkCheck);
+    MirraStoreServiceResolve(inventoryStateModel);
+    MirraStoreServiceResolve(iapConfigModel);
+    MirraStoreServiceResolve(billingService);
+    MirraStoreServiceResolve(restoredSignal);
+    MirraStoreServiceResolve(networkCheck);
     if (MirraStoreData* data = MirraStoreData::Instance()) {
         data->allProductItemsDic.clear();
         for (const MirraStoreItem& row : data->allProductItems) {

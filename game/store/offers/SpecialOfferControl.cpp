@@ -32,7 +32,7 @@ struct OfferControlState {
     bool specialOfferPackShowed = false;
 };
 
-OfferControlState& State() {
+OfferControlState& OfferState() {
     return studio::detail::World<OfferControlState>();
 }
 
@@ -106,16 +106,16 @@ void NewWindow(GameRecordStateModel& record) {
 } // namespace
 
 SpecialOfferControl* SpecialOfferControl::Instance() {
-    return State().instance.get();
+    return OfferState().instance.get();
 }
 float& SpecialOfferControl::timeCounter() {
-    return State().timeCounter;
+    return OfferState().timeCounter;
 }
 bool& SpecialOfferControl::starterPackShowed() {
-    return State().starterPackShowed;
+    return OfferState().starterPackShowed;
 }
 bool& SpecialOfferControl::specialOfferPackShowed() {
-    return State().specialOfferPackShowed;
+    return OfferState().specialOfferPackShowed;
 }
 
 void SpecialOfferControl::ShowStarterPackPopup(const std::string& pEnterPop, const std::string& pBtn,
@@ -319,7 +319,7 @@ void SpecialOfferControl::RefreshUi() {
 }
 
 void SpecialOfferControl::OnRegister() {
-    OfferControlState& state = State();
+    OfferControlState& state = OfferState();
     if (SpecialOfferControl* live = state.instance.get(); live != nullptr && live != this) {
         engine::Debug::LogWarning("SpecialOfferControl: a control is live already; the new one goes");
         engine::Object::Destroy(gameObject());
@@ -331,8 +331,8 @@ void SpecialOfferControl::OnRegister() {
 }
 
 void SpecialOfferControl::OnUnRegister() {
-    if (_registered && State().instance.get() == this) {
-        State().instance = {};
+    if (_registered && OfferState().instance.get() == this) {
+        OfferState().instance = {};
     }
     _registered = false;
     fw::GameView::OnUnRegister();

@@ -37,7 +37,7 @@ struct OfferPopupState {
     std::string shopBtnId;
 };
 
-OfferPopupState& State() {
+OfferPopupState& SpecialOfferPopupState() {
     return studio::detail::World<OfferPopupState>();
 }
 
@@ -61,24 +61,24 @@ bool Counts(int step) {
 } // namespace
 
 SpecialOfferPopup* SpecialOfferPopup::Instance() {
-    return State().instance.get();
+    return SpecialOfferPopupState().instance.get();
 }
 std::string& SpecialOfferPopup::shopName() {
-    return State().shopName;
+    return SpecialOfferPopupState().shopName;
 }
 std::string& SpecialOfferPopup::shopSource() {
-    return State().shopSource;
+    return SpecialOfferPopupState().shopSource;
 }
 std::string& SpecialOfferPopup::shopOld() {
-    return State().shopOld;
+    return SpecialOfferPopupState().shopOld;
 }
 std::string& SpecialOfferPopup::shopBtnId() {
-    return State().shopBtnId;
+    return SpecialOfferPopupState().shopBtnId;
 }
 
 void SpecialOfferPopup::Start() {
     ComPopupBase::Start();
-    OfferPopupState& state = State();
+    OfferPopupState& state = SpecialOfferPopupState();
     if (SpecialOfferPopup* old = state.instance.get(); old != nullptr && old != this) {
         // The newer popup is the one the player asked for last: the older one goes without moving
         // the step, and this one takes its place fully set up.
@@ -199,8 +199,8 @@ void SpecialOfferPopup::CloseBtnClick() {
 }
 
 void SpecialOfferPopup::OnDestroy() {
-    if (State().instance.get() == this) {
-        State().instance = {};
+    if (SpecialOfferPopupState().instance.get() == this) {
+        SpecialOfferPopupState().instance = {};
         analytics::GameDDNAShopDataBase::ClearCache();
     }
     if (_storeListening) {

@@ -20,19 +20,19 @@ namespace game {
 
 namespace {
 
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+void SetStoreText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (engine::Text* label = text.get()) {
         label->set_text(value);
     }
 }
 
-void SetCount(const engine::Ref<engine::Text>& text, const GameRewardData& reward, const char* key) {
+void SetStoreCount(const engine::Ref<engine::Text>& text, const GameRewardData& reward, const char* key) {
     if (reward.rewardDic.contains(key)) {
-        SetText(text, base::Format("{0}", reward.GetRewardCount(key)));
+        SetStoreText(text, base::Format("{0}", reward.GetRewardCount(key)));
     }
 }
 
-bool Counts(int step) {
+bool StoreCounts(int step) {
     return step == 1 || step == 2 || step == 6 || step == 7;
 }
 
@@ -43,10 +43,10 @@ void SpecialOfferStoreUiControl::Start() {
     ABTestControl* abTest = ABTestControl::Instance();
     _zGroup = abTest != nullptr && abTest->isZGroup();
     rewardData = SpecialOfferControl::GetRewardData(btnStoreId);
-    SetCount(gemRewardText, rewardData, "Gem");
-    SetCount(coinRewardText, rewardData, "Coin");
-    SetCount(energyRewardText, rewardData, "Energy");
-    SetText(discountText, SpecialOfferControl::GetDiscountText(btnStoreId));
+    SetStoreCount(gemRewardText, rewardData, "Gem");
+    SetStoreCount(coinRewardText, rewardData, "Coin");
+    SetStoreCount(energyRewardText, rewardData, "Energy");
+    SetStoreText(discountText, SpecialOfferControl::GetDiscountText(btnStoreId));
     curSpecialOfferPurchaseStatus = SpecialOfferControl::CurrentStep();
     UpdatePriceUi();
     if (_zGroup) {
@@ -61,17 +61,17 @@ void SpecialOfferStoreUiControl::Start() {
 }
 
 void SpecialOfferStoreUiControl::UpdatePriceUi() {
-    SetText(priceText, base::Format("{0}", MirraStoreControl::Instance()->GetPriceString(btnStoreId)));
+    SetStoreText(priceText, base::Format("{0}", MirraStoreControl::Instance()->GetPriceString(btnStoreId)));
 }
 
 void SpecialOfferStoreUiControl::Update() {
-    if (_closing || _zGroup || !Counts(curSpecialOfferPurchaseStatus) || engine::Time::time() < timeCounter) {
+    if (_closing || _zGroup || !StoreCounts(curSpecialOfferPurchaseStatus) || engine::Time::time() < timeCounter) {
         return;
     }
     timeCounter = engine::Time::time() + 0.1f;
     const base::TimeSpan remaining = SpecialOfferControl::RemainingTime();
     if (remaining.Ticks() > 0) {
-        SetText(timeText, SpecialOfferControl::FormatRemaining(remaining, true));
+        SetStoreText(timeText, SpecialOfferControl::FormatRemaining(remaining, true));
     } else if (!isPurchasing) {
         CloseBtnClick();
     }

@@ -18,29 +18,29 @@ struct SuitPackState {
     std::shared_ptr<GameDressStateModel> dress;
 };
 
-SuitPackState& State() {
+SuitPackState& SuitPackToolState() {
     return studio::detail::World<SuitPackState>();
 }
 
 } // namespace
 
 void SuitPackTool::Init() {
-    State().record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
-    State().dress = studio::MirraRoot::TryGetInstance<GameDressStateModel>();
+    SuitPackToolState().record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    SuitPackToolState().dress = studio::MirraRoot::TryGetInstance<GameDressStateModel>();
 }
 
 std::shared_ptr<GameRecordStateModel> SuitPackTool::recordStateModel() {
-    if (!State().record) {
-        State().record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (!SuitPackToolState().record) {
+        SuitPackToolState().record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
     }
-    return State().record;
+    return SuitPackToolState().record;
 }
 
 std::shared_ptr<GameDressStateModel> SuitPackTool::dressStateModel() {
-    if (!State().dress) {
-        State().dress = studio::MirraRoot::TryGetInstance<GameDressStateModel>();
+    if (!SuitPackToolState().dress) {
+        SuitPackToolState().dress = studio::MirraRoot::TryGetInstance<GameDressStateModel>();
     }
-    return State().dress;
+    return SuitPackToolState().dress;
 }
 
 bool SuitPackTool::PackEnable(const std::string& pPack) {

@@ -32,7 +32,7 @@ struct AppState {
     std::vector<std::string> openedURLs;
 };
 
-AppState& State() {
+AppState& AppStateOf() {
     static AppState s;
     return s;
 }
@@ -46,7 +46,7 @@ void EnsureFolder(const std::string& path) {
 // Resolving the defaults creates nothing; a folder is made when it is first asked for, so
 // configuring other folders never touches the user's data folder.
 ApplicationPaths& Paths() {
-    AppState& s = State();
+    AppState& s = AppStateOf();
     if (!s.paths) {
         s.paths = Application::DefaultPaths();
     }
@@ -156,10 +156,10 @@ const char* SystemLanguageName(SystemLanguage language) {
 }
 
 const std::string& Application::persistentDataPath() {
-    return ReadyFolder(Paths().persistentDataPath, State().persistentReady);
+    return ReadyFolder(Paths().persistentDataPath, AppStateOf().persistentReady);
 }
 const std::string& Application::temporaryCachePath() {
-    return ReadyFolder(Paths().temporaryCachePath, State().cacheReady);
+    return ReadyFolder(Paths().temporaryCachePath, AppStateOf().cacheReady);
 }
 const std::string& Application::dataPath() {
     return Paths().dataPath;
@@ -172,12 +172,12 @@ void Application::Configure(const ApplicationPaths& paths) {
     ApplicationPaths& p = Paths();
     if (!paths.persistentDataPath.empty()) {
         p.persistentDataPath = paths.persistentDataPath;
-        State().persistentReady = false;
+        AppStateOf().persistentReady = false;
         EnsureFolder(p.persistentDataPath);
     }
     if (!paths.temporaryCachePath.empty()) {
         p.temporaryCachePath = paths.temporaryCachePath;
-        State().cacheReady = false;
+        AppStateOf().cacheReady = false;
         EnsureFolder(p.temporaryCachePath);
     }
     if (!paths.dataPath.empty()) {
@@ -218,92 +218,92 @@ ApplicationPaths Application::DefaultPaths() {
 }
 
 void Application::ResetForTests() {
-    State() = AppState{};
+    AppStateOf() = AppState{};
 }
 
 RuntimePlatform Application::platform() {
-    return State().platform;
+    return AppStateOf().platform;
 }
 void Application::set_platform(RuntimePlatform platform) {
-    State().platform = platform;
+    AppStateOf().platform = platform;
 }
 
 bool Application::isEditor() {
-    const RuntimePlatform p = State().platform;
+    const RuntimePlatform p = AppStateOf().platform;
     return p == RuntimePlatform::OSXEditor || p == RuntimePlatform::WindowsEditor ||
            p == RuntimePlatform::LinuxEditor;
 }
 
 bool Application::isMobilePlatform() {
-    const RuntimePlatform p = State().platform;
+    const RuntimePlatform p = AppStateOf().platform;
     return p == RuntimePlatform::Android || p == RuntimePlatform::IPhonePlayer;
 }
 
 const std::string& Application::version() {
-    return State().version;
+    return AppStateOf().version;
 }
 void Application::set_version(std::string version) {
-    State().version = std::move(version);
+    AppStateOf().version = std::move(version);
 }
 const std::string& Application::identifier() {
-    return State().identifier;
+    return AppStateOf().identifier;
 }
 void Application::set_identifier(std::string identifier) {
-    State().identifier = std::move(identifier);
+    AppStateOf().identifier = std::move(identifier);
 }
 const std::string& Application::productName() {
-    return State().productName;
+    return AppStateOf().productName;
 }
 void Application::set_productName(std::string name) {
-    State().productName = std::move(name);
+    AppStateOf().productName = std::move(name);
 }
 const std::string& Application::companyName() {
-    return State().companyName;
+    return AppStateOf().companyName;
 }
 void Application::set_companyName(std::string name) {
-    State().companyName = std::move(name);
+    AppStateOf().companyName = std::move(name);
 }
 
 SystemLanguage Application::systemLanguage() {
-    return State().language;
+    return AppStateOf().language;
 }
 void Application::set_systemLanguage(SystemLanguage language) {
-    State().language = language;
+    AppStateOf().language = language;
 }
 NetworkReachability Application::internetReachability() {
-    return State().reachability;
+    return AppStateOf().reachability;
 }
 void Application::set_internetReachability(NetworkReachability r) {
-    State().reachability = r;
+    AppStateOf().reachability = r;
 }
 
 int Application::targetFrameRate() {
-    return State().targetFrameRate;
+    return AppStateOf().targetFrameRate;
 }
 void Application::set_targetFrameRate(int fps) {
-    State().targetFrameRate = fps;
+    AppStateOf().targetFrameRate = fps;
 }
 bool Application::runInBackground() {
-    return State().runInBackground;
+    return AppStateOf().runInBackground;
 }
 void Application::set_runInBackground(bool run) {
-    State().runInBackground = run;
+    AppStateOf().runInBackground = run;
 }
 bool Application::isPlaying() {
-    return State().isPlaying;
+    return AppStateOf().isPlaying;
 }
 void Application::set_isPlaying(bool playing) {
-    State().isPlaying = playing;
+    AppStateOf().isPlaying = playing;
 }
 bool Application::isFocused() {
-    return State().isFocused;
+    return AppStateOf().isFocused;
 }
 void Application::set_isFocused(bool focused) {
-    State().isFocused = focused;
+    AppStateOf().isFocused = focused;
 }
 
 void Application::Quit(int exitCode) {
-    AppState& s = State();
+    AppState& s = AppStateOf();
     if (!s.quitRequested) {
         Debug::Log("Application.Quit(" + std::to_string(exitCode) + ")");
     }
@@ -312,24 +312,24 @@ void Application::Quit(int exitCode) {
 }
 
 bool Application::quitRequested() {
-    return State().quitRequested;
+    return AppStateOf().quitRequested;
 }
 int Application::quitExitCode() {
-    return State().quitExitCode;
+    return AppStateOf().quitExitCode;
 }
 void Application::ClearQuitRequest() {
-    State().quitRequested = false;
-    State().quitExitCode = 0;
+    AppStateOf().quitRequested = false;
+    AppStateOf().quitExitCode = 0;
 }
 
 void Application::OpenURL(const std::string& url) {
     // The query and the fragment may carry tokens; the log shows the address only.
     Debug::Log("Application.OpenURL: " + url.substr(0, url.find_first_of("?#")));
-    State().openedURLs.push_back(url);
+    AppStateOf().openedURLs.push_back(url);
 }
 
 const std::vector<std::string>& Application::openedURLs() {
-    return State().openedURLs;
+    return AppStateOf().openedURLs;
 }
 
 } // namespace engine

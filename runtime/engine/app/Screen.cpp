@@ -16,7 +16,7 @@ struct ScreenState {
     bool fullScreen = true;
 };
 
-ScreenState& State() {
+ScreenState& ScreenStateOf() {
     static ScreenState s;
     return s;
 }
@@ -24,58 +24,58 @@ ScreenState& State() {
 } // namespace
 
 int Screen::width() {
-    return State().width;
+    return ScreenStateOf().width;
 }
 int Screen::height() {
-    return State().height;
+    return ScreenStateOf().height;
 }
 
 void Screen::SetResolution(int width, int height, bool fullscreen) {
-    ScreenState& s = State();
+    ScreenState& s = ScreenStateOf();
     s.width = width > 0 ? width : 1;
     s.height = height > 0 ? height : 1;
     s.fullScreen = fullscreen;
 }
 
 float Screen::dpi() {
-    return State().dpi;
+    return ScreenStateOf().dpi;
 }
 void Screen::set_dpi(float dpi) {
-    State().dpi = dpi;
+    ScreenStateOf().dpi = dpi;
 }
 
 Rect Screen::safeArea() {
-    const ScreenState& s = State();
+    const ScreenState& s = ScreenStateOf();
     if (s.safeArea) {
         return *s.safeArea;
     }
     return Rect{0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height)};
 }
 void Screen::set_safeArea(Rect area) {
-    State().safeArea = area;
+    ScreenStateOf().safeArea = area;
 }
 
 ScreenOrientation Screen::orientation() {
-    return State().orientation;
+    return ScreenStateOf().orientation;
 }
 void Screen::set_orientation(ScreenOrientation orientation) {
-    State().orientation = orientation;
+    ScreenStateOf().orientation = orientation;
 }
 int Screen::sleepTimeout() {
-    return State().sleepTimeout;
+    return ScreenStateOf().sleepTimeout;
 }
 void Screen::set_sleepTimeout(int timeout) {
-    State().sleepTimeout = timeout;
+    ScreenStateOf().sleepTimeout = timeout;
 }
 bool Screen::fullScreen() {
-    return State().fullScreen;
+    return ScreenStateOf().fullScreen;
 }
 void Screen::set_fullScreen(bool fullScreen) {
-    State().fullScreen = fullScreen;
+    ScreenStateOf().fullScreen = fullScreen;
 }
 
 void Screen::ResetForTests() {
-    State() = ScreenState{};
+    ScreenStateOf() = ScreenState{};
 }
 
 } // namespace engine

@@ -27,7 +27,7 @@ struct InfoState {
     std::optional<std::string> graphicsDeviceName;
 };
 
-InfoState& State() {
+InfoState& InfoStateOf() {
     static InfoState s;
     return s;
 }
@@ -90,18 +90,18 @@ struct utsname Uname() {
 } // namespace
 
 const std::string& SystemInfo::deviceUniqueIdentifier() {
-    auto& id = State().deviceId;
+    auto& id = InfoStateOf().deviceId;
     if (!id) {
         id = LoadOrCreateDeviceId();
     }
     return *id;
 }
 void SystemInfo::set_deviceUniqueIdentifier(std::string id) {
-    State().deviceId = std::move(id);
+    InfoStateOf().deviceId = std::move(id);
 }
 
 const std::string& SystemInfo::deviceName() {
-    auto& v = State().deviceName;
+    auto& v = InfoStateOf().deviceName;
     if (!v) {
         char host[256] = {};
         v = ::gethostname(host, sizeof host - 1) == 0 && host[0] != '\0' ? std::string(host) : "localhost";
@@ -109,22 +109,22 @@ const std::string& SystemInfo::deviceName() {
     return *v;
 }
 void SystemInfo::set_deviceName(std::string name) {
-    State().deviceName = std::move(name);
+    InfoStateOf().deviceName = std::move(name);
 }
 
 const std::string& SystemInfo::deviceModel() {
-    auto& v = State().deviceModel;
+    auto& v = InfoStateOf().deviceModel;
     if (!v) {
         v = std::string("PC");
     }
     return *v;
 }
 void SystemInfo::set_deviceModel(std::string model) {
-    State().deviceModel = std::move(model);
+    InfoStateOf().deviceModel = std::move(model);
 }
 
 const std::string& SystemInfo::operatingSystem() {
-    auto& v = State().operatingSystem;
+    auto& v = InfoStateOf().operatingSystem;
     if (!v) {
         const auto u = Uname();
         v = std::string(u.sysname) + " " + u.release;
@@ -132,11 +132,11 @@ const std::string& SystemInfo::operatingSystem() {
     return *v;
 }
 void SystemInfo::set_operatingSystem(std::string os) {
-    State().operatingSystem = std::move(os);
+    InfoStateOf().operatingSystem = std::move(os);
 }
 
 int SystemInfo::systemMemorySize() {
-    auto& v = State().memory;
+    auto& v = InfoStateOf().memory;
     if (!v) {
         const long pages = ::sysconf(_SC_PHYS_PAGES);
         const long pageSize = ::sysconf(_SC_PAGESIZE);
@@ -147,29 +147,29 @@ int SystemInfo::systemMemorySize() {
     return *v;
 }
 void SystemInfo::set_systemMemorySize(int megabytes) {
-    State().memory = megabytes;
+    InfoStateOf().memory = megabytes;
 }
 
 int SystemInfo::processorCount() {
-    auto& v = State().processors;
+    auto& v = InfoStateOf().processors;
     if (!v) {
         v = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     }
     return *v;
 }
 void SystemInfo::set_processorCount(int count) {
-    State().processors = count;
+    InfoStateOf().processors = count;
 }
 
 const std::string& SystemInfo::graphicsDeviceName() {
-    auto& v = State().graphicsDeviceName;
+    auto& v = InfoStateOf().graphicsDeviceName;
     if (!v) {
         v = std::string("Null Device");
     }
     return *v;
 }
 void SystemInfo::set_graphicsDeviceName(std::string name) {
-    State().graphicsDeviceName = std::move(name);
+    InfoStateOf().graphicsDeviceName = std::move(name);
 }
 
 std::string SystemInfo::DeviceIdFilePath() {
@@ -177,7 +177,7 @@ std::string SystemInfo::DeviceIdFilePath() {
 }
 
 void SystemInfo::ResetForTests() {
-    State() = InfoState{};
+    InfoStateOf() = InfoState{};
 }
 
 std::string SystemInfo::MaskSecret(const std::string& secret) {

@@ -7,9 +7,9 @@
 namespace engine {
 
 namespace {
-using Table = std::array<std::string, 32>;
-Table Defaults() {
-    Table t;
+using LayerNames = std::array<std::string, 32>;
+LayerNames Defaults() {
+    LayerNames t;
     t[0] = "Default";
     t[1] = "TransparentFX";
     t[2] = "Ignore Raycast";
@@ -17,8 +17,8 @@ Table Defaults() {
     t[5] = "UI";
     return t;
 }
-Table& Names() {
-    static Table table = Defaults();
+LayerNames& Names() {
+    static LayerNames table = Defaults();
     return table;
 }
 } // namespace
@@ -27,7 +27,7 @@ int LayerMask::NameToLayer(std::string_view layerName) {
     if (layerName.empty()) {
         return -1;
     }
-    const Table& t = Names();
+    const LayerNames& t = Names();
     for (int i = 0; i < 32; ++i) {
         if (t[i] == layerName) {
             return i;

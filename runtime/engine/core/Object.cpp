@@ -14,7 +14,7 @@
 namespace engine {
 
 namespace {
-Engine& RequireEngine(const char* what) {
+Engine& ObjectRequireEngine(const char* what) {
     Engine* engine = Engine::Current();
     if (engine == nullptr) {
         throw std::logic_error(std::string(what) + " needs an engine: create an engine::Engine first");
@@ -45,18 +45,18 @@ void Object::Destroy(Object* obj, float t) {
     if (obj == nullptr) {
         return;
     }
-    RequireEngine("Object::Destroy").QueueDestroy(*obj, t);
+    ObjectRequireEngine("Object::Destroy").QueueDestroy(*obj, t);
 }
 
 void Object::DestroyImmediate(Object* obj) {
     if (obj == nullptr) {
         return;
     }
-    RequireEngine("Object::DestroyImmediate").DestroyNow(*obj);
+    ObjectRequireEngine("Object::DestroyImmediate").DestroyNow(*obj);
 }
 
 void Object::DontDestroyOnLoad(Object* target) {
-    Engine& engine = RequireEngine("Object::DontDestroyOnLoad");
+    Engine& engine = ObjectRequireEngine("Object::DontDestroyOnLoad");
     GameObject* go = OwnerObject(target);
     if (go == nullptr || go->transform() == nullptr) {
         Debug::LogWarning("DontDestroyOnLoad needs a game object or a component on one");
@@ -80,7 +80,7 @@ void Object::DontDestroyOnLoad(Object* target) {
 
 Object* Object::InstantiateObject(const Object* original, Transform* parent, bool worldPositionStays,
                                   const Vector3* position, const Quaternion* rotation) {
-    Engine& engine = RequireEngine("Object::Instantiate");
+    Engine& engine = ObjectRequireEngine("Object::Instantiate");
     if (original == nullptr) {
         Debug::LogError("The Object you want to instantiate is null.");
         return nullptr;

@@ -10,36 +10,36 @@ const std::vector<std::string>& BuiltIn() {
                                                "Finish",   "EditorOnly", "GameController"};
     return tags;
 }
-std::vector<std::string>& Table() {
+std::vector<std::string>& TagsTable() {
     static std::vector<std::string> table = BuiltIn();
     return table;
 }
 } // namespace
 
 bool Tags::IsDefined(std::string_view tag) {
-    const auto& t = Table();
+    const auto& t = TagsTable();
     return std::find(t.begin(), t.end(), tag) != t.end();
 }
 
 void Tags::Add(std::string tag) {
     if (!tag.empty() && !IsDefined(tag)) {
-        Table().push_back(std::move(tag));
+        TagsTable().push_back(std::move(tag));
     }
 }
 
 void Tags::Set(std::vector<std::string> tags) {
-    Table() = BuiltIn();
+    TagsTable() = BuiltIn();
     for (auto& t : tags) {
         Add(std::move(t));
     }
 }
 
 std::vector<std::string> Tags::All() {
-    return Table();
+    return TagsTable();
 }
 
 void Tags::ResetToDefaults() {
-    Table() = BuiltIn();
+    TagsTable() = BuiltIn();
 }
 
 std::string Tags::NotDefinedMessage(std::string_view tag) {

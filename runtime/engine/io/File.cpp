@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void LogFailure(std::string_view op, const std::string& path, std::string_view why) {
+void FileLogFailure(std::string_view op, const std::string& path, std::string_view why) {
     Debug::LogError("File." + std::string(op) + ": '" + path + "': " + std::string(why));
 }
 
@@ -43,12 +43,12 @@ std::string ErrnoText(int err) {
 std::optional<std::string> ReadRaw(std::string_view op, const std::string& path) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) {
-        LogFailure(op, path, "no such file");
+        FileLogFailure(op, path, "no such file");
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        LogFailure(op, path, "could not open for reading");
+        FileLogFailure(op, path, "could not open for reading");
         return std::nullopt;
     }
     std::string data;
@@ -60,7 +60,7 @@ std::optional<std::string> ReadRaw(std::string_view op, const std::string& path)
         in.read(data.data(), size);
     }
     if (in.bad() || (size > 0 && in.gcount() != size)) {
-        LogFailure(op, path, "read error");
+        FileLogFailure(op, path, "read error");
         return std::nullopt;
     }
     return data;
@@ -94,7 +94,7 @@ std::string TempNameFor(const std::string& path) {
 std::optional<struct stat> Stat(std::string_view op, const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
-        LogFailure(op, path, ErrnoText(errno));
+        FileLogFailure(op, path, ErrnoText(errno));
         return std::nullopt;
     }
     return st;
@@ -124,7 +124,7 @@ bool SetTime(std::string_view op, const std::string& path, File::TimePoint t, in
     times[1].tv_nsec = UTIME_OMIT;
     times[index] = ToTimespec(t);
     if (::utimensat(AT_FDCWD, path.c_str(), times, 0) != 0) {
-        LogFailure(op, path, ErrnoText(errno));
+        FileLogFailure(op, path, ErrnoText(errno));
         return false;
     }
     return true;
@@ -163,13 +163,13 @@ bool File::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> 
 
 bool File::WriteAtomically(const std::string& path, std::string_view data, bool failBeforeRename) {
     if (path.empty()) {
-        LogFailure("Write", path, "empty path");
+        FileLogFailure("Write", path, "empty path");
         return false;
     }
     const std::string temp = TempNameFor(path);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        LogFailure("Write", path, "could not create a temporary file: " + ErrnoText(errno));
+        FileLogFailure("Write", path, "could not create a temporary file: " + ErrnoText(errno));
         return false;
     }
     bool ok = WriteAllFd(fd, data);
@@ -184,7 +184,7 @@ bool File::WriteAtomically(const std::string& path, std::string_view data, bool 
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        LogFailure("Write", path, ErrnoText(err));
+        FileLogFailure("Write", path, ErrnoText(err));
         return false;
     }
     return ReplaceDurably(temp, path);
@@ -193,7 +193,7 @@ bool File::WriteAtomically(const std::string& path, std::string_view data, bool 
 bool File::ReplaceDurably(const std::string& temp, const std::string& target) {
     const int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        LogFailure("Replace", temp, ErrnoText(errno));
+        FileLogFailure("Replace", temp, ErrnoText(errno));
         ::unlink(temp.c_str());
         return false;
     }
@@ -202,13 +202,13 @@ bool File::ReplaceDurably(const std::string& temp, const std::string& target) {
     const int syncErr = errno;
     ::close(fd);
     if (!synced) {
-        LogFailure("Replace", target, "could not sync the new content: " + ErrnoText(syncErr));
+        FileLogFailure("Replace", target, "could not sync the new content: " + ErrnoText(syncErr));
         ::unlink(temp.c_str());
         return false;
     }
     Observe("rename " + target);
     if (::rename(temp.c_str(), target.c_str()) != 0) {
-        LogFailure("Replace", target, ErrnoText(errno));
+        FileLogFailure("Replace", target, ErrnoText(errno));
         ::unlink(temp.c_str());
         return false;
     }
@@ -222,21 +222,21 @@ bool File::SyncFolder(const std::string& folder) {
     Observe("sync-folder " + dir);
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        LogFailure("SyncFolder", dir, ErrnoText(errno));
+        FileLogFailure("SyncFolder", dir, ErrnoText(errno));
         return false;
     }
     const bool ok = ::fsync(fd) == 0;
     const int err = errno;
     ::close(fd);
     if (!ok) {
-        LogFailure("SyncFolder", dir, ErrnoText(err));
+        FileLogFailure("SyncFolder", dir, ErrnoText(err));
     }
     return ok;
 }
 
 std::string File::KeepAside(const std::string& path, const std::string& suffix, int keep, bool move) {
     if (!Exists(path)) {
-        LogFailure("KeepAside", path, "no such file");
+        FileLogFailure("KeepAside", path, "no such file");
         return {};
     }
     keep = std::max(keep, 1);
@@ -248,7 +248,7 @@ std::string File::KeepAside(const std::string& path, const std::string& suffix, 
         if (fs::exists(name(i), ec)) {
             fs::rename(name(i), name(i + 1), ec);
             if (ec) {
-                LogFailure("KeepAside", name(i), ec.message());
+                FileLogFailure("KeepAside", name(i), ec.message());
             }
         }
     }
@@ -265,14 +265,14 @@ void File::SetSyncObserverForTests(SyncObserver observer) {
 bool File::AppendAllText(const std::string& path, std::string_view text) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) {
-        LogFailure("AppendAllText", path, ErrnoText(errno));
+        FileLogFailure("AppendAllText", path, ErrnoText(errno));
         return false;
     }
     const bool ok = WriteAllFd(fd, text);
     const int err = errno;
     ::close(fd);
     if (!ok) {
-        LogFailure("AppendAllText", path, ErrnoText(err));
+        FileLogFailure("AppendAllText", path, ErrnoText(err));
     }
     return ok;
 }
@@ -284,11 +284,11 @@ bool File::Delete(const std::string& path) {
         return true;
     }
     if (fs::is_directory(status)) {
-        LogFailure("Delete", path, "is a folder");
+        FileLogFailure("Delete", path, "is a folder");
         return false;
     }
     if (!fs::remove(path, ec)) {
-        LogFailure("Delete", path, ec.message());
+        FileLogFailure("Delete", path, ec.message());
         return false;
     }
     return true;
@@ -297,11 +297,11 @@ bool File::Delete(const std::string& path) {
 bool File::Move(const std::string& from, const std::string& to) {
     std::error_code ec;
     if (!fs::is_regular_file(from, ec)) {
-        LogFailure("Move", from, "no such file");
+        FileLogFailure("Move", from, "no such file");
         return false;
     }
     if (fs::exists(to, ec)) {
-        LogFailure("Move", to, "destination exists");
+        FileLogFailure("Move", to, "destination exists");
         return false;
     }
     fs::rename(from, to, ec);
@@ -310,7 +310,7 @@ bool File::Move(const std::string& from, const std::string& to) {
         if (ec == std::errc::cross_device_link && fs::copy_file(from, to, ec) && fs::remove(from, ec)) {
             return true;
         }
-        LogFailure("Move", from, ec.message());
+        FileLogFailure("Move", from, ec.message());
         return false;
     }
     return true;
@@ -319,20 +319,20 @@ bool File::Move(const std::string& from, const std::string& to) {
 bool File::Copy(const std::string& from, const std::string& to, bool overwrite) {
     std::error_code ec;
     if (!fs::is_regular_file(from, ec)) {
-        LogFailure("Copy", from, "no such file");
+        FileLogFailure("Copy", from, "no such file");
         return false;
     }
     if (!overwrite && fs::exists(to, ec)) {
-        LogFailure("Copy", to, "destination exists");
+        FileLogFailure("Copy", to, "destination exists");
         return false;
     }
     if (fs::is_directory(to, ec)) {
-        LogFailure("Copy", to, "is a folder");
+        FileLogFailure("Copy", to, "is a folder");
         return false;
     }
     const std::string temp = TempNameFor(to);
     if (!fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec)) {
-        LogFailure("Copy", to, ec ? ec.message() : "could not write a temporary copy");
+        FileLogFailure("Copy", to, ec ? ec.message() : "could not write a temporary copy");
         fs::remove(temp, ec);
         return false;
     }
@@ -343,7 +343,7 @@ std::optional<std::uintmax_t> File::GetLength(const std::string& path) {
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
     if (ec) {
-        LogFailure("GetLength", path, ec.message());
+        FileLogFailure("GetLength", path, ec.message());
         return std::nullopt;
     }
     return size;

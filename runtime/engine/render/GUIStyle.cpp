@@ -26,7 +26,7 @@ std::vector<char32_t> CodePoints(const std::string& text) {
     return out;
 }
 
-float Advance(char32_t cp, float size) {
+float GUIStyleAdvance(char32_t cp, float size) {
     return cp >= 0x2E80 ? size : 0.5f * size;
 }
 
@@ -43,7 +43,7 @@ Vector2 GUIStyle::CalcSize(const GUIContent& content) const {
             ++lines;
             continue;
         }
-        line += Advance(cp, size);
+        line += GUIStyleAdvance(cp, size);
     }
     widest = std::max(widest, line);
     float w = widest, h = static_cast<float>(lines) * size;
@@ -70,7 +70,7 @@ float GUIStyle::CalcHeight(const GUIContent& content, float width) const {
             line = word = 0.0f;
             continue;
         }
-        const float a = Advance(cp, size);
+        const float a = GUIStyleAdvance(cp, size);
         if (cp == U' ') {
             word = 0.0f;
         } else {

@@ -57,7 +57,7 @@ std::string Trim(std::string_view s) {
     return std::string(s.substr(b, e - b));
 }
 
-bool IEquals(std::string_view a, std::string_view b) {
+bool WorkerIEquals(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
@@ -172,7 +172,7 @@ EasyContext* CreateEasy(const std::shared_ptr<WebTransfer>& transfer) {
 
     bool hasExpect = false;
     for (const auto& [name, value] : t.headers) {
-        hasExpect = hasExpect || IEquals(name, "Expect");
+        hasExpect = hasExpect || WorkerIEquals(name, "Expect");
         // "Name;" is libcurl's way of sending a header with an empty value.
         const std::string line = value.empty() ? name + ";" : name + ": " + value;
         ctx->headers = curl_slist_append(ctx->headers, line.c_str());

@@ -4,7 +4,7 @@ namespace hftest {
 
 namespace {
 
-void Json(httplib::Response& res, const nlohmann::json& body) {
+void SocialJson(httplib::Response& res, const nlohmann::json& body) {
     res.set_content(body.dump(), "application/json");
 }
 
@@ -38,7 +38,7 @@ FrameworkSocialRoutes::FrameworkSocialRoutes(FrameworkServer& server) : server_(
                      req.method == "POST"};
         if (call.userId.empty() || !StateKey(call.network)) {
             res.status = 400;
-            Json(res, {{"error", {{"code", 400}, {"message", "identity missing"}}}});
+            SocialJson(res, {{"error", {{"code", 400}, {"message", "identity missing"}}}});
             return;
         }
         std::lock_guard lock(mutex_);
@@ -61,7 +61,7 @@ FrameworkSocialRoutes::FrameworkSocialRoutes(FrameworkServer& server) : server_(
                 answer["socialState"]["email"] = call.playerEmail;
             }
         }
-        Json(res, answer);
+        SocialJson(res, answer);
     };
     server.http().Get(R"(/players/([^/]+)/socialstate)", connect);
     server.http().Post(R"(/players/([^/]+)/socialstate)", connect);
@@ -75,7 +75,7 @@ FrameworkSocialRoutes::FrameworkSocialRoutes(FrameworkServer& server) : server_(
         const std::string key = std::string(req.matches[1]) + "/" + std::string(req.matches[2]);
         ++scoreRequests_[req.matches[1]];
         auto it = scores_.find(key);
-        Json(res, it != scores_.end() ? it->second : nlohmann::json::array());
+        SocialJson(res, it != scores_.end() ? it->second : nlohmann::json::array());
     });
     server.http().Post(R"(/players/([^/]+)/refreshRelationships)",
                        [this](const httplib::Request& req, httplib::Response& res) {
@@ -84,7 +84,7 @@ FrameworkSocialRoutes::FrameworkSocialRoutes(FrameworkServer& server) : server_(
                            }
                            std::lock_guard lock(mutex_);
                            ++refreshes_[req.matches[1]];
-                           Json(res, nlohmann::json::object());
+                           SocialJson(res, nlohmann::json::object());
                        });
     server.http().Get(R"(/players/([^/]+)/avatar)",
                       [this](const httplib::Request& req, httplib::Response& res) {
@@ -95,10 +95,10 @@ FrameworkSocialRoutes::FrameworkSocialRoutes(FrameworkServer& server) : server_(
                           auto it = avatars_.find(req.matches[1]);
                           if (it == avatars_.end()) {
                               res.status = 404;
-                              Json(res, {{"error", {{"code", 404}, {"message", "no avatar"}}}});
+                              SocialJson(res, {{"error", {{"code", 404}, {"message", "no avatar"}}}});
                               return;
                           }
-                          Json(res, it->second);
+                          SocialJson(res, it->second);
                       });
     // Storage is public, as a cloud bucket is: no token.
     server.http().Get(

@@ -13,16 +13,16 @@ namespace hftest {
 
 namespace {
 
-using Json = FrameworkSyncRoutes::Json;
+using SyncJson = FrameworkSyncRoutes::Json;
 
-void Answer(httplib::Response& res, const Json& body) {
+void Answer(httplib::Response& res, const SyncJson& body) {
     res.status = 200;
     res.set_header("LMSTATUS", "200");
     res.set_content(body.dump(), "application/json");
 }
 
 void PlayerNotFound(httplib::Response& res) {
-    Answer(res, Json{{"error", {{"code", 500}, {"message", "User not foundPlayer not found"}}}});
+    Answer(res, SyncJson{{"error", {{"code", 500}, {"message", "User not foundPlayer not found"}}}});
 }
 
 bool ParseId(const std::string& text, std::int64_t& value) {
@@ -30,7 +30,7 @@ bool ParseId(const std::string& text, std::int64_t& value) {
     return error == std::errc{} && end == text.data() + text.size() && !text.empty();
 }
 
-std::string Param(const httplib::Request& req, const char* name) {
+std::string FrameworkSyncRoutesParam(const httplib::Request& req, const char* name) {
     return req.has_param(name) ? req.get_param_value(name) : std::string();
 }
 
@@ -41,7 +41,7 @@ std::string FormatUtc(std::int64_t seconds) {
     return fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", utc);
 }
 
-std::string RowId(const Json& row) {
+std::string RowId(const SyncJson& row) {
     if (!row.is_object() || !row.contains("id")) {
         return {};
     }
@@ -61,13 +61,13 @@ FrameworkSyncRoutes::FrameworkSyncRoutes(FrameworkServer& server) : server_(serv
             std::lock_guard lock(mutex_);
             ++logins_;
             std::int64_t asked = 0;
-            if (!ParseId(Param(req, "playerId"), asked) || asked == 0 || players_.count(asked) == 0) {
+            if (!ParseId(FrameworkSyncRoutesParam(req, "playerId"), asked) || asked == 0 || players_.count(asked) == 0) {
                 asked = nextPlayerId_++;
                 players_[asked].createdDate = StampOf(NextRevision());
             }
             playerId = asked;
         }
-        Answer(res, Json{{"playerId", playerId}, {"token", server_.IssueToken()}});
+        Answer(res, SyncJson{{"playerId", playerId}, {"token", server_.IssueToken()}});
     });
     http.Get(R"(/players/(-?[0-9]+))", [this](const httplib::Request& req, httplib::Response& res) {
         if (server_.TakeFault(res) || !server_.Authorised(req, res)) {
@@ -81,13 +81,13 @@ FrameworkSyncRoutes::FrameworkSyncRoutes(FrameworkServer& server) : server_(serv
             PlayerNotFound(res);
             return;
         }
-        const std::uint64_t stateSince = RevisionOf(Param(req, "lastStateUpdate"));
-        const std::uint64_t configSince = RevisionOf(Param(req, "lastConfigUpdate"));
-        const std::uint64_t sharedSince = RevisionOf(Param(req, "lastSharedUpdate"));
+        const std::uint64_t stateSince = RevisionOf(FrameworkSyncRoutesParam(req, "lastStateUpdate"));
+        const std::uint64_t configSince = RevisionOf(FrameworkSyncRoutesParam(req, "lastConfigUpdate"));
+        const std::uint64_t sharedSince = RevisionOf(FrameworkSyncRoutesParam(req, "lastSharedUpdate"));
         const std::string now = StampOf(NextRevision());
-        Json gameData = Json::object();
+        SyncJson gameData = SyncJson::object();
         for (const auto& [table, rows] : configs_) {
-            Json list = Json::array();
+            SyncJson list = SyncJson::array();
             for (const Revised& row : rows) {
                 if (row.revision > configSince) {
                     list.push_back(row.value);
@@ -97,13 +97,13 @@ FrameworkSyncRoutes::FrameworkSyncRoutes(FrameworkServer& server) : server_(serv
                 gameData[table] = std::move(list);
             }
         }
-        Json playerData = Json::object();
+        SyncJson playerData = SyncJson::object();
         for (const auto& [stateId, state] : player->second.states) {
             if (state.revision > stateSince && state.writer != playerId) {
                 playerData[stateId] = state.value;
             }
         }
-        Json body{{"lastStateUpdate", now},
+        SyncJson body{{"lastStateUpdate", now},
                   {"lastConfigUpdate", now},
                   {"lastSharedStateUpdate", now},
                   {"createdDate", player->second.createdDate},
@@ -123,7 +123,7 @@ FrameworkSyncRoutes::FrameworkSyncRoutes(FrameworkServer& server) : server_(serv
         }
         std::int64_t playerId = 0;
         ParseId(req.matches[1], playerId);
-        const Json push = Json::parse(req.body, nullptr, false);
+        const SyncJson push = SyncJson::parse(req.body, nullptr, false);
         std::lock_guard lock(mutex_);
         auto player = players_.find(playerId);
         if (player == players_.end()) {
@@ -131,11 +131,11 @@ FrameworkSyncRoutes::FrameworkSyncRoutes(FrameworkServer& server) : server_(serv
             return;
         }
         if (!push.is_object() || !push.contains("playerData") || !push["playerData"].is_object()) {
-            Answer(res, Json{{"error", {{"code", 400}, {"message", "the push has no playerData object"}}}});
+            Answer(res, SyncJson{{"error", {{"code", 400}, {"message", "the push has no playerData object"}}}});
             return;
         }
         pushes_.push_back(push);
-        const std::uint64_t sharedSince = RevisionOf(Param(req, "lastSharedUpdate"));
+        const std::uint64_t sharedSince = RevisionOf(FrameworkSyncRoutesParam(req, "lastSharedUpdate"));
         const std::uint64_t revision = NextRevision();
         for (auto it = push["playerData"].begin(); it != push["playerData"].end(); ++it) {
             player->second.states[it.key()] = {it.value(), revision, playerId};
@@ -145,21 +145,21 @@ FrameworkSyncRoutes::FrameworkSyncRoutes(FrameworkServer& server) : server_(serv
                 if (!it.value().is_array()) {
                     continue;
                 }
-                for (const Json& row : it.value()) {
+                for (const SyncJson& row : it.value()) {
                     shared_[it.key()][RowId(row)] = {row, revision, playerId};
                 }
             }
         }
         std::int64_t progress = 0;
-        if (ParseId(Param(req, "maxProgress"), progress) && progress > player->second.maxProgress) {
+        if (ParseId(FrameworkSyncRoutesParam(req, "maxProgress"), progress) && progress > player->second.maxProgress) {
             player->second.maxProgress = static_cast<std::int32_t>(progress);
         }
         const std::string now = StampOf(revision);
-        Json body{{"lastStateUpdate", now},
+        SyncJson body{{"lastStateUpdate", now},
                   {"lastSharedStateUpdate", now},
                   {"serverTime", now},
                   {"maxProgress", player->second.maxProgress}};
-        Json others = SharedNewerThan(sharedSince, playerId);
+        SyncJson others = SharedNewerThan(sharedSince, playerId);
         if (!others.empty()) {
             body["listStateData"] = std::move(others);
         }
@@ -170,13 +170,13 @@ FrameworkSyncRoutes::FrameworkSyncRoutes(FrameworkServer& server) : server_(serv
             return;
         }
         std::lock_guard lock(mutex_);
-        Answer(res, Json{{"serverTime", StampOf(NextRevision())}});
+        Answer(res, SyncJson{{"serverTime", StampOf(NextRevision())}});
     });
     http.Get("/version", [this](const httplib::Request&, httplib::Response& res) {
         if (server_.TakeFault(res)) {
             return;
         }
-        Answer(res, Json::object());
+        Answer(res, SyncJson::object());
     });
 }
 
@@ -201,10 +201,10 @@ std::string FrameworkSyncRoutes::StampOf(std::uint64_t revision) const {
     return it != stamps_.end() ? it->second : std::string();
 }
 
-Json FrameworkSyncRoutes::SharedNewerThan(std::uint64_t revision, std::int64_t except) const {
-    Json tables = Json::object();
+SyncJson FrameworkSyncRoutes::SharedNewerThan(std::uint64_t revision, std::int64_t except) const {
+    SyncJson tables = SyncJson::object();
     for (const auto& [table, rows] : shared_) {
-        Json list = Json::array();
+        SyncJson list = SyncJson::array();
         for (const auto& [id, row] : rows) {
             if (row.revision > revision && row.writer != except) {
                 list.push_back(row.value);
@@ -238,20 +238,20 @@ std::vector<std::int64_t> FrameworkSyncRoutes::PlayerIds() const {
     return ids;
 }
 
-void FrameworkSyncRoutes::SetPlayerState(std::int64_t playerId, const std::string& stateId, Json value) {
+void FrameworkSyncRoutes::SetPlayerState(std::int64_t playerId, const std::string& stateId, SyncJson value) {
     std::lock_guard lock(mutex_);
     const std::uint64_t revision = NextRevision();
     players_[playerId].states[stateId] = {std::move(value), revision, 0};
 }
 
-std::optional<Json> FrameworkSyncRoutes::PlayerState(std::int64_t playerId, const std::string& stateId) const {
+std::optional<SyncJson> FrameworkSyncRoutes::PlayerState(std::int64_t playerId, const std::string& stateId) const {
     std::lock_guard lock(mutex_);
     auto player = players_.find(playerId);
     if (player == players_.end()) {
         return std::nullopt;
     }
     auto state = player->second.states.find(stateId);
-    return state != player->second.states.end() ? std::optional<Json>(state->second.value) : std::nullopt;
+    return state != player->second.states.end() ? std::optional<SyncJson>(state->second.value) : std::nullopt;
 }
 
 void FrameworkSyncRoutes::SetMaxProgress(std::int64_t playerId, std::int32_t maxProgress) {
@@ -264,7 +264,7 @@ void FrameworkSyncRoutes::RequestFullSync(std::int64_t playerId) {
     players_[playerId].fullSyncNext = true;
 }
 
-void FrameworkSyncRoutes::SetConfigRow(const std::string& table, Json row) {
+void FrameworkSyncRoutes::SetConfigRow(const std::string& table, SyncJson row) {
     std::lock_guard lock(mutex_);
     const std::uint64_t revision = NextRevision();
     auto& rows = configs_[table];
@@ -278,28 +278,28 @@ void FrameworkSyncRoutes::SetConfigRow(const std::string& table, Json row) {
     rows.push_back({std::move(row), revision, 0});
 }
 
-void FrameworkSyncRoutes::SetConfigBlob(const std::string& table, const std::string& id, const Json& value) {
-    SetConfigRow(table, Json{{"id", id}, {"data", gameserver::Base64Encode(value.dump())}});
+void FrameworkSyncRoutes::SetConfigBlob(const std::string& table, const std::string& id, const SyncJson& value) {
+    SetConfigRow(table, SyncJson{{"id", id}, {"data", gameserver::Base64Encode(value.dump())}});
 }
 
-void FrameworkSyncRoutes::SetSharedRow(const std::string& table, Json row) {
+void FrameworkSyncRoutes::SetSharedRow(const std::string& table, SyncJson row) {
     std::lock_guard lock(mutex_);
     const std::uint64_t revision = NextRevision();
     const std::string id = RowId(row);
     shared_[table][id] = {std::move(row), revision, 0};
 }
 
-std::optional<Json> FrameworkSyncRoutes::SharedRow(const std::string& table, const std::string& id) const {
+std::optional<SyncJson> FrameworkSyncRoutes::SharedRow(const std::string& table, const std::string& id) const {
     std::lock_guard lock(mutex_);
     auto t = shared_.find(table);
     if (t == shared_.end()) {
         return std::nullopt;
     }
     auto row = t->second.find(id);
-    return row != t->second.end() ? std::optional<Json>(row->second.value) : std::nullopt;
+    return row != t->second.end() ? std::optional<SyncJson>(row->second.value) : std::nullopt;
 }
 
-std::vector<Json> FrameworkSyncRoutes::Pushes() const {
+std::vector<SyncJson> FrameworkSyncRoutes::Pushes() const {
     std::lock_guard lock(mutex_);
     return pushes_;
 }

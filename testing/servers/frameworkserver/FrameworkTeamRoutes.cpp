@@ -47,7 +47,7 @@ nlohmann::json MemberRow(const FrameworkTeamRoutes::Team& team, const FrameworkT
             {"playerName", member.playerName}, {"playerImage", member.playerImage}};
 }
 
-std::string Param(const httplib::Request& req, const char* name) {
+std::string FrameworkTeamRoutesParam(const httplib::Request& req, const char* name) {
     return req.has_param(name) ? req.get_param_value(name) : std::string();
 }
 
@@ -66,7 +66,7 @@ FrameworkTeamRoutes::FrameworkTeamRoutes(FrameworkServer& server) : server_(serv
         if (server_.TakeFault(res) || !server_.Authorised(req, res)) {
             return;
         }
-        const std::string prefix = Param(req, "query");
+        const std::string prefix = FrameworkTeamRoutesParam(req, "query");
         nlohmann::json found = nlohmann::json::array();
         std::lock_guard lock(mutex_);
         for (const Team& team : teams_) {
@@ -92,7 +92,7 @@ FrameworkTeamRoutes::FrameworkTeamRoutes(FrameworkServer& server) : server_(serv
         if (body.contains("teamInfo") && body["teamInfo"].is_object()) {
             team.name = body["teamInfo"].value("name", "");
         }
-        team.members.push_back({nextMemberId_++, Param(req, "playerName"), Param(req, "playerImage"), 0});
+        team.members.push_back({nextMemberId_++, FrameworkTeamRoutesParam(req, "playerName"), FrameworkTeamRoutesParam(req, "playerImage"), 0});
         teams_.push_back(team);
         TeamJson(res, TeamRecord(team, false));
     });
@@ -100,7 +100,7 @@ FrameworkTeamRoutes::FrameworkTeamRoutes(FrameworkServer& server) : server_(serv
         if (server_.TakeFault(res) || !server_.Authorised(req, res)) {
             return;
         }
-        const bool rankChange = Param(req, "rankChange") == "True";
+        const bool rankChange = FrameworkTeamRoutesParam(req, "rankChange") == "True";
         std::vector<Team> ranked;
         {
             std::lock_guard lock(mutex_);
@@ -125,7 +125,7 @@ FrameworkTeamRoutes::FrameworkTeamRoutes(FrameworkServer& server) : server_(serv
             TeamError(res, 404, "Team not found");
             return;
         }
-        Member member{nextMemberId_++, Param(req, "playerName"), Param(req, "playerImage"), 0};
+        Member member{nextMemberId_++, FrameworkTeamRoutesParam(req, "playerName"), FrameworkTeamRoutesParam(req, "playerImage"), 0};
         team->members.push_back(member);
         ++team->fansCount;
         TeamJson(res, MemberRow(*team, member));
@@ -166,7 +166,7 @@ FrameworkTeamRoutes::FrameworkTeamRoutes(FrameworkServer& server) : server_(serv
         if (server_.TakeFault(res) || !server_.Authorised(req, res)) {
             return;
         }
-        const std::string text = Param(req, "score");
+        const std::string text = FrameworkTeamRoutesParam(req, "score");
         std::int32_t add = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), add);
         if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
