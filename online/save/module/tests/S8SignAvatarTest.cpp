@@ -3,9 +3,15 @@
 // shown picture as it was. Downloads are real engine requests of local files; the test decodes.
 
 #include "online/client/tests/StorageServerSupport.h"
+#include "online/save/BaaSSaveBridge.h"
 #include "online/save/game/IAvatarDownloadHandler.h"
+#include "online/save/game/ProfileSignAvatar.h"
 #include "online/save/game/SignAvatarUpdater.h"
+#include "online/save/module/BaaSSaveManager.h"
+#include "online/save/module/LinkUnit.h"
+#include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/render/Texture2D.h"
+#include "runtime/engine/ui/RawImage.h"
 #include "runtime/engine/web/WebRequest.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +139,28 @@ TEST_F(S8SignAvatarTest, ANewUrlReplacesThePictureAndAFailedDownloadKeepsIt) {
     updater->RefreshSignAvatar(SignMode::Facebook, missing);
     EXPECT_EQ(handler->requests, 4);
     ASSERT_TRUE(StepUntil([&] { return !updater->IsDownloading(missing); }));
+}
+
+TEST_F(S8SignAvatarTest, AProfileViewWaitsForTheFirstUpdateWhenTheLastModeIsNotKnownLinked) {
+    online::BaaSSaveManager::Instance()->LinkUnit().UpdateLinkedSignInfo(SignMode::Google, nullptr, nullptr, true,
+                                                                          false);
+    auto* view = engine::GameObject::Create("ProfileView");
+    view->SetActive(false);
+    auto* avatar = view->AddComponent<online::ProfileSignAvatar>();
+    auto* picture = engine::GameObject::Create("Avatar", view->transform());
+    avatar->avatarGo = picture;
+    avatar->avatarImage = picture->AddComponent<engine::RawImage>();
+    engine::Ref<engine::GameObject> shown(picture);
+    view->SetActive(true);
+    EXPECT_FALSE(shown->activeSelf());
+
+    auto texture = engine::Ref<engine::Texture>(engine::Texture2D::Create(2, 2));
+    online::BaaSSaveBridge::SignAvatars().UpdateSignAvatar(SignMode::Google, a, texture);
+    EXPECT_TRUE(shown->activeSelf());
+    EXPECT_TRUE(avatar->avatarImage->texture() == texture);
+
+    online::BaaSSaveBridge::SignAvatars().ClearSignAvatar(SignMode::Google);
+    EXPECT_FALSE(shown->activeSelf());
 }
 
 } // namespace
