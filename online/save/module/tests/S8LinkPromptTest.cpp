@@ -4,6 +4,7 @@
 // recorded identity.
 
 #include "online/client/BaaSManager.h"
+#include "online/client/IServerAccountLinkInfo.h"
 #include "online/client/IServerAccountUnlinkInfo.h"
 #include "online/save/module/ActiveInfo.h"
 #include "online/save/module/BaaSSaveManager.h"
@@ -65,8 +66,10 @@ TEST_F(S8LinkPromptTest, WhetherThePromptIsDueAndWhetherItOffersTheReward) {
 }
 
 TEST_F(S8LinkPromptTest, AnAccountHoldingAnotherGoogleIdentityIsPromptedWithoutReward) {
-    LinkGoogle();
-    // Another Google player signs in on this device: not linked, but the account has a Google link.
+    // The account got its Google identity on another device; here another Google player signs in.
+    auto linked = Await(online::BaaSManager::Instance()->LinkAccountAsync(
+        signer->Make(online::ResultStatus::Completed), self));
+    ASSERT_EQ(linked->Status(), online::ResultStatus::Completed);
     signer->identity = "g-second";
     RefreshSilently();
     ASSERT_EQ(manager.get()->GetSignLinkStatus(SignMode::Google), LinkStatus::NoLinked);
@@ -89,7 +92,6 @@ TEST_F(S8LinkPromptTest, ALinkToThisAccountEndsThePromptingAndTheSocialFeatureOf
 }
 
 TEST_F(S8LinkPromptTest, ThePromptComesBackUntilTheChosenModeIsLinked) {
-    RefreshSilently();
     signer->nextStatuses = {online::ResultStatus::Cancelled};
     // Google (2) cancelled, then Google again, linked.
     adapter->Answer(PopupType::LinkPromptWithReward, {2, 2});
@@ -146,13 +148,16 @@ TEST_F(S8LinkPromptTest, ASilentRefreshThatCannotReachTheLinkKeepsTheRecordedIde
     ASSERT_TRUE(manager.get()->GetLinkedSignRecordInfo(SignMode::Google).has_value());
     EXPECT_EQ(manager.get()->GetLinkedSignRecordInfo(SignMode::Google)->id, "g-player");
 
-    // The sign-in fails while the network still has the player signed in (a time-out).
+    // Out of reach again, and the sign-in fails while the network still has the player signed in
+    // (a time-out).
+    server->Faults().FailNext("GET /v2/account", 400, 1);
     signer->keepSignedInOnFault = true;
     signer->nextStatuses = {online::ResultStatus::Faulted};
     RefreshSilently();
     EXPECT_TRUE(manager.get()->GetLinkedSignRecordInfo(SignMode::Google).has_value());
 
-    // Signed out of the network: the entry goes, as the server link is no longer this device's.
+    // Signed out of the network: the entry goes; the server link itself stays.
+    server->Faults().FailNext("GET /v2/account", 400, 1);
     signer->keepSignedInOnFault = false;
     signer->nextStatuses = {online::ResultStatus::Faulted};
     RefreshSilently();
