@@ -5,6 +5,8 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/progress/profile/ProfileChangeNamePopup.h"
 #include "online/contest/FCPlayerDataControl.h"
+#include "online/save/game/SignAvatarUpdater.h"
+#include "online/save/module/BaaSSaveManager.h"
 #include "runtime/sdk/NativeSdk.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/singleton/SingletonWorld.h"
@@ -170,6 +172,24 @@ bool BaaSSaveBridge::HasBaaSPending() {
     const sdk::NativeSdk& native = sdk::NativeSdk::Current();
     return native.Answer("BaaSSaveBridge.BaaSSyncEnabled", false) &&
            native.Answer("BaaSSaveBridge.BaaSPending", false);
+}
+
+SignAvatarUpdater& BaaSSaveBridge::SignAvatars() { return studio::detail::World<SignAvatarUpdater>(); }
+
+engine::Ref<engine::Texture> BaaSSaveBridge::GetLinkedSignAvatar(SignMode signMode) {
+    return SignAvatars().GetSignAvatar(signMode);
+}
+
+base::Event<>& BaaSSaveBridge::OnSignAvatarUpdated() { return SignAvatars().OnAvatarUpdated; }
+
+void BaaSSaveBridge::RefreshLinkedSignAvatar() {
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    if (manager == nullptr) {
+        return;
+    }
+    const SignMode last = manager->LastLinkedSignMode();
+    const auto entry = manager->GetLinkedSignRecordInfo(last);
+    SignAvatars().RefreshSignAvatar(last, entry ? entry->avatarUrl : std::string());
 }
 
 } // namespace online

@@ -6,12 +6,22 @@
 // update reports the stand-in's answer "BaaSSaveBridge.UpdatePrivacyConsentAsync" (true unless
 // scripted) on the main thread. Static; main thread only.
 
+#include "online/client/SignMode.h"
+#include "runtime/base/Event.h"
+#include "runtime/engine/core/Ref.h"
+
 #include <any>
 #include <functional>
 #include <map>
 #include <string>
 
+namespace engine {
+class Texture;
+}
+
 namespace online {
+
+class SignAvatarUpdater;
 
 class BaaSSaveBridge {
 public:
@@ -65,6 +75,14 @@ public:
     // The signed-in session the parameters come from; an empty user id ends it.
     static void SetSession(const std::string& deviceId, const std::string& userId,
                            const std::string& authType);
+
+    // --- sign avatars: one updater per engine world
+    static SignAvatarUpdater& SignAvatars();
+    // The picture of the mode's linked identity; empty when none was downloaded.
+    static engine::Ref<engine::Texture> GetLinkedSignAvatar(SignMode signMode);
+    static base::Event<>& OnSignAvatarUpdated();
+    // After the linked-sign record changed: the last linked mode's recorded picture.
+    static void RefreshLinkedSignAvatar();
 };
 
 } // namespace online

@@ -471,6 +471,28 @@ std::shared_ptr<ISignAuthInfo> BaaSSaveManager::GetLinkedSignInfo(SignMode signM
 
 bool BaaSSaveManager::ShouldGrantLinkReward() const { return _dataUnit->ShouldGrantLinkReward(); }
 
+async::Task<LinkStatus> BaaSSaveManager::SwitchSignLinkStatusAsync(SignMode signMode, LinkFromSource linkFromSource) {
+    return _linkUnit->SwitchSignLinkStatusAsync(signMode, linkFromSource);
+}
+
+bool BaaSSaveManager::ShouldShowLinkPrompt(bool& withReward) { return _linkUnit->ShouldShowLinkPrompt(withReward); }
+
+void BaaSSaveManager::ShowLinkPromptFlow(bool withReward, std::function<void()> endAction) {
+    _linkUnit->ShowLinkPromptFlowAsync(withReward).ContinueWith([endAction = std::move(endAction)](const auto&) {
+        if (endAction) {
+            endAction();
+        }
+    });
+}
+
+void BaaSSaveManager::ShowLinkChangePrompt(std::function<void()> endAction) {
+    _linkUnit->ShowLinkChangePromptAsync().ContinueWith([endAction = std::move(endAction)](const auto&) {
+        if (endAction) {
+            endAction();
+        }
+    });
+}
+
 async::Task<void> BaaSSaveManager::ResetGameAsync(bool resetProgress) {
     _startUpStatus = online::StartUpStatus::None;
     async::Task<void> dropped = SwitchAuthAsync(nullptr, false);

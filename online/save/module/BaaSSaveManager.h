@@ -142,6 +142,12 @@ public:
     LinkStatus GetSignLinkStatus(SignMode signMode) const;
     std::shared_ptr<ISignAuthInfo> GetLinkedSignInfo(SignMode signMode) const;
     bool ShouldGrantLinkReward() const;
+    async::Task<LinkStatus> SwitchSignLinkStatusAsync(SignMode signMode, LinkFromSource linkFromSource);
+    // withReward is always set.
+    bool ShouldShowLinkPrompt(bool& withReward);
+    // endAction (when given) once the prompt is over, whatever it ended with.
+    void ShowLinkPromptFlow(bool withReward, std::function<void()> endAction);
+    void ShowLinkChangePrompt(std::function<void()> endAction);
 
     // --- privacy
     async::Task<void> UpdatePrivacyConsentAsync(bool consent);

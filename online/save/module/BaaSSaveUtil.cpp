@@ -352,6 +352,31 @@ async::Task<bool> BaaSSaveUtil::UnlinkSignInfoFromAccountAsync(std::shared_ptr<I
     co_return false;
 }
 
+async::Task<bool> BaaSSaveUtil::SwitchLinkAsync(std::shared_ptr<ISignAuthInfo> signInfo, AuthInfo fromAuthInfo,
+                                                AuthInfo toAuthInfo) {
+    auto statusOf = [](const auto& info) {
+        return info ? ResultStatusName(info->Status()) : std::string("null");
+    };
+    Log().LogVerbose(base::Format("{0}->{1}: start, sign info: {2}, from: {3}, to: {4}", "BaaSSaveUtil",
+                                  "SwitchLinkAsync", signInfo ? SignModeName(signInfo->Mode()) : std::string("null"),
+                                  statusOf(fromAuthInfo), statusOf(toAuthInfo)));
+    if (fromAuthInfo != nullptr) {
+        async::Task<std::shared_ptr<IServerAccountInfo>> read = BaaSManager::Instance()->GetAccountInfoAsync(fromAuthInfo);
+        std::shared_ptr<IServerAccountInfo> account = co_await read;
+        async::Task<bool> unlink = UnlinkSignInfoFromAccountAsync(signInfo, fromAuthInfo, account);
+        if (!co_await unlink) {
+            co_return false;
+        }
+    }
+    if (toAuthInfo == nullptr) {
+        co_return true;
+    }
+    async::Task<std::shared_ptr<IServerAccountLinkInfo>> link = BaaSManager::Instance()->LinkAccountAsync(signInfo, toAuthInfo);
+    std::shared_ptr<IServerAccountLinkInfo> linked = co_await link;
+    Log().LogVerbose(base::Format("{0}->{1}: link result info: {2}", "BaaSSaveUtil", "SwitchLinkAsync", statusOf(linked)));
+    co_return linked != nullptr && linked->Status() == ResultStatus::Completed;
+}
+
 bool BaaSSaveUtil::IsActiveInfoId(const std::shared_ptr<IServerStorageWriteId>& writeId) {
     return writeId && writeId->Collection() == SUMMARY_COLLECTION && writeId->Key() == SUMMARY_KEY_ACTIVE;
 }

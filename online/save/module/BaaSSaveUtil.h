@@ -86,6 +86,10 @@ public:
     // keeps a way in. An unauthenticated answer counts as done.
     static async::Task<bool> UnlinkSignInfoFromAccountAsync(std::shared_ptr<ISignAuthInfo> signInfo, AuthInfo authInfo,
                                                             std::shared_ptr<IServerAccountInfo> accountInfo);
+    // Moves an identity from the account of fromAuthInfo (none: from nowhere) to the account of
+    // toAuthInfo (none: only removes it). False when a server step failed.
+    static async::Task<bool> SwitchLinkAsync(std::shared_ptr<ISignAuthInfo> signInfo, AuthInfo fromAuthInfo,
+                                             AuthInfo toAuthInfo);
     static bool IsActiveInfoId(const std::shared_ptr<IServerStorageWriteId>& writeId);
     static bool IsMainDataId(const std::shared_ptr<IServerStorageWriteId>& writeId);
 

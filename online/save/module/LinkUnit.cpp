@@ -44,6 +44,13 @@ std::string ModesText(const std::vector<SignMode>& modes) {
     return text;
 }
 
+// A sign-in that failed while the network still reports the player signed in failed for a passing
+// reason (offline, a time-out); a cancelled one or one signed out of the network did not.
+bool IsPassingSignFailure(const LinkInfo& info) {
+    return info.signInfo != nullptr && info.signInfo->Status() == ResultStatus::Faulted &&
+           BaaSManager::Instance()->IsSignedIn(info.signMode);
+}
+
 } // namespace
 
 std::string LinkStatusName(LinkStatus status) {
@@ -381,7 +388,14 @@ async::Task<void> LinkUnit::RefreshLinkedSignRecordAsync(std::vector<SignMode> s
                     async::Task<std::shared_ptr<IServerAccountInfo>> read = BaaSManager::Instance()->GetAccountInfoAsync();
                     accountInfo = co_await read;
                 }
-                if (!before->id.empty() && accountInfo != nullptr && accountInfo->Status() == ResultStatus::Completed) {
+                if (accountInfo == nullptr || accountInfo->Status() != ResultStatus::Completed) {
+                    // Without the account (offline, time-out) the server link is unknown, and it
+                    // stays on the server: the entry stays too.
+                    Log(LogLevel::Warning, "RefreshLinkedSignRecordAsync",
+                        base::Format("sign mode: {0}, account NOT read, keep record entry", SignModeName(mode)));
+                    break;
+                }
+                if (!before->id.empty()) {
                     SetChangeType(before->mode, accountInfo->IsLinkedSign(before->mode) ? LinkChangeType::Replace
                                                                                          : LinkChangeType::Logout);
                     BaaSManager::Instance()->SignOut(before->mode);
@@ -389,8 +403,15 @@ async::Task<void> LinkUnit::RefreshLinkedSignRecordAsync(std::vector<SignMode> s
                 RemoveLinkedSignInfo(mode, true);
             }
             break;
-        case LinkStatus::Unknown:
         case LinkStatus::NoSigned:
+            if (before && IsPassingSignFailure(info)) {
+                Log(LogLevel::Warning, "RefreshLinkedSignRecordAsync",
+                    base::Format("sign mode: {0}, sign in failed but still signed in, keep record entry",
+                                 SignModeName(mode)));
+                break;
+            }
+            [[fallthrough]];
+        case LinkStatus::Unknown:
         case LinkStatus::LinkOther:
             if (before) {
                 RemoveLinkedSignInfo(mode, true);

@@ -73,6 +73,24 @@ public:
     async::Task<void> UpdateAccountInfoAsync(SignMode signMode, std::string displayName);
     async::Task<void> RemoveLinkedSignModeAsync(SignMode signMode);
     async::Task<void> ClearLinkedSignModeAsync();
+    // --- link flows: the player switches one sign mode's link; yields the mode's new status
+    async::Task<LinkStatus> SwitchSignLinkStatusAsync(SignMode signMode, LinkFromSource source);
+    async::Task<LinkInfo> LinkFromNoSignAsync(LinkInfo linkInfo, LinkFromSource source);
+    async::Task<LinkInfo> LinkFromNoLinkAsync(LinkInfo fromLinkInfo);
+    async::Task<LinkInfo> LinkFromSelfLinkAsync(LinkInfo fromLinkInfo);
+    async::Task<LinkInfo> UnlinkFromSelfLinkAsync(LinkInfo fromLinkInfo);
+    async::Task<LinkInfo> LinkFromOtherLinkAsync(LinkInfo fromLinkInfo);
+    static bool AllowCrossLink(const LinkInfo& linkInfo);
+    // An account without a cloud save cannot be moved to.
+    static bool IsOtherSummaryInfoValid(const LinkInfo& linkInfo);
+
+    // --- prompts; withReward is always set
+    bool ShouldShowLinkPrompt(bool& withReward);
+    // True once a sign mode ended linked to this account; false when the player closed the prompt.
+    async::Task<bool> ShowLinkPromptFlowAsync(bool withReward);
+    // True when at least one change was shown; the pending changes are cleared either way.
+    async::Task<bool> ShowLinkChangePromptAsync();
+
     // Signs out of every mode and clears the record; link infos and pending changes stay.
     virtual void Reset();
 
