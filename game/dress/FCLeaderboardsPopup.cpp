@@ -1,4 +1,9 @@
 #include "game/dress/FCLeaderboardsPopup.h"
+#include "runtime/engine/ui/RawImage.h"
+#include "runtime/engine/ui/Button.h"
+#include "game/dress/FCRoleView.h"
+#include "game/dress/FCOutfitButtons.h"
+#include "game/dress/FCLoopListView.h"
 
 #include "game/dress/FCRankEventItemView.h"
 #include "game/dress/FCRankEventLayer.h"
@@ -88,10 +93,34 @@ HF_TEMPLATE(game::FCLeaderboardsPopup::kTemplatePath, [] {
     page->m_TextTitle = engine::Ref<engine::Text>(
         engine::GameObject::Create("TextTitle", pageObject->transform())->AddComponent<engine::Text>());
     page->m_Loading = engine::Ref<engine::GameObject>(engine::GameObject::Create("Loading", pageObject->transform()));
+    auto* roleObject = engine::GameObject::Create("RoleView", pageObject->transform());
+    auto* roleView = roleObject->AddComponent<game::FCRoleView>();
+    roleView->m_RawImage = engine::GameObject::Create("Photo", roleObject->transform())->AddComponent<engine::RawImage>();
+    roleView->m_Loading = engine::GameObject::Create("Loading", roleObject->transform());
+    page->m_RoleView = engine::Ref<game::FCRoleView>(roleView);
     auto* list = engine::GameObject::Create("List", pageObject->transform());
-    page->m_ListRoot = engine::Ref<engine::Transform>(list->transform());
-    auto* lineObject = engine::GameObject::Create("row_item", list->transform());
-    lineObject->AddComponent<engine::RectTransform>();
+    auto* listRect = list->AddComponent<engine::RectTransform>();
+    listRect->set_sizeDelta(engine::Vector2(600.0f, 900.0f));
+    auto* content = engine::GameObject::Create("Content", list->transform())->AddComponent<engine::RectTransform>();
+    auto* listView = list->AddComponent<game::FCLoopListView>();
+    listView->m_Content = engine::Ref<engine::RectTransform>(content);
+    listView->m_Viewport = engine::Ref<engine::RectTransform>(listRect);
+    page->m_ListView = engine::Ref<game::FCLoopListView>(listView);
+    auto loadingButton = [pageObject](const char* name) {
+        auto* object = engine::GameObject::Create(name, pageObject->transform());
+        auto* button = object->AddComponent<game::FCLoadingButton>();
+        button->m_Button = engine::GameObject::Create("Button", object->transform())->AddComponent<engine::Button>();
+        button->m_Loading = engine::GameObject::Create("Loading", object->transform());
+        return engine::Ref<game::FCLoadingButton>(button);
+    };
+    page->m_ButtonProfile = loadingButton("ButtonProfile");
+    page->m_ButtonOutfit = loadingButton("ButtonOutfit");
+    page->m_ButtonRewards = engine::GameObject::Create("ButtonRewards", pageObject->transform())->AddComponent<engine::Button>();
+    auto* lineObject = engine::GameObject::Create(game::FCRankEventPage::kLineItem, list->transform());
+    lineObject->AddComponent<engine::RectTransform>()->set_sizeDelta(engine::Vector2(600.0f, 80.0f));
+    lineObject->AddComponent<engine::Button>();
+    lineObject->SetActive(false);
+    listView->m_ItemPrefabs = {engine::Ref<engine::GameObject>(lineObject)};
     auto* line = lineObject->AddComponent<game::FCRankEventItemView>();
     auto image = [lineObject](const char* name) {
         return engine::Ref<engine::Image>(
@@ -107,7 +136,10 @@ HF_TEMPLATE(game::FCLeaderboardsPopup::kTemplatePath, [] {
     line->m_TextRank = text("TextRank");
     line->m_TextRoleName = text("TextRoleName");
     line->m_TextLikes = text("TextLikes");
-    page->m_LineTemplate = engine::Ref<game::FCRankEventItemView>(line);
+    auto* headRoot = engine::GameObject::Create("Head", lineObject->transform());
+    line->m_ImageHead = engine::GameObject::Create("ImageHead", headRoot->transform())->AddComponent<engine::RawImage>();
+    line->m_HeadDefault = engine::GameObject::Create("HeadDefault", lineObject->transform());
+    line->m_HeadLoading = engine::GameObject::Create("HeadLoading", lineObject->transform());
     layer->m_PageTemplate = engine::Ref<game::FCRankEventPage>(page);
     auto* generalRoot = engine::GameObject::Create("GeneralLayer", body);
     auto* general = generalRoot->AddComponent<game::FCRankGeneralLayer>();
