@@ -146,6 +146,26 @@ HF_TEMPLATE(game::FCLeaderboardsPopup::kTemplatePath, [] {
     general->m_ActiveRoot = engine::Ref<engine::GameObject>(generalRoot);
     general->m_RoleTitle = engine::Ref<engine::Text>(
         engine::GameObject::Create("RoleTitle", generalRoot->transform())->AddComponent<engine::Text>());
+    auto* vertical = engine::GameObject::Create("VerticalRoot", generalRoot->transform());
+    general->m_VerticalRoot = engine::Ref<engine::Transform>(vertical->transform());
+    auto* groupObject = engine::GameObject::Create("Group", vertical->transform());
+    auto* group = groupObject->AddComponent<game::FCRankGeneralGroup>();
+    group->m_TextTitle = engine::GameObject::Create("Title", groupObject->transform())->AddComponent<engine::Text>();
+    auto* itemObject = engine::GameObject::Create("Player", groupObject->transform());
+    auto* item = itemObject->AddComponent<game::FCRankGeneralItemView>();
+    item->m_ImageHead = engine::GameObject::Create("Head", itemObject->transform())->AddComponent<engine::RawImage>();
+    item->m_HeadLoading = engine::GameObject::Create("HeadLoading", itemObject->transform());
+    item->m_Normal = engine::GameObject::Create("Normal", itemObject->transform());
+    item->m_Select = engine::GameObject::Create("Select", itemObject->transform());
+    item->m_Button = itemObject->AddComponent<engine::Button>();
+    group->m_ItemTemplate = engine::Ref<game::FCRankGeneralItemView>(item);
+    general->m_GroupTemplate = engine::Ref<game::FCRankGeneralGroup>(group);
+    auto* generalRole = engine::GameObject::Create("RoleView", generalRoot->transform());
+    auto* generalRoleView = generalRole->AddComponent<game::FCRoleView>();
+    generalRoleView->m_RawImage =
+        engine::GameObject::Create("Photo", generalRole->transform())->AddComponent<engine::RawImage>();
+    generalRoleView->m_Loading = engine::GameObject::Create("Loading", generalRole->transform());
+    general->m_RoleView = engine::Ref<game::FCRoleView>(generalRoleView);
     popup->m_GeneralLayer = engine::Ref<game::FCRankGeneralLayer>(general);
     popup->m_EventLayer = engine::Ref<game::FCRankEventLayer>(layer);
     game::PopupTemplates::AddButton(*popup, "ButtonEvent", "");

@@ -3,6 +3,7 @@
 // nothing.
 
 #include "game/dress/FCRankEventItemView.h"
+#include "game/dress/FCRankGeneralLayer.h"
 #include "online/contest/FCRankLayerItemData.h"
 #include "testing/engine/EngineFixture.h"
 #include "runtime/engine/core/GameObject.h"
@@ -71,6 +72,33 @@ TEST_F(FCRankLinesTest, AHeadIconOnAnotherHostIsNeverFetchedAndTheDefaultHeadSho
         EXPECT_EQ(line.m_TextRoleName->text(), "Thunder Buddy") << "no short profile";
         engine::Object::Destroy(line.gameObject());
     }
+}
+
+TEST_F(FCRankLinesTest, AGeneralPlayersHeadOnAnotherHostIsNeverFetched) {
+    auto* object = engine::GameObject::Create("Player");
+    auto* view = object->AddComponent<game::FCRankGeneralItemView>();
+    view->m_ImageHead = engine::GameObject::Create("Head", object->transform())->AddComponent<engine::RawImage>();
+    view->m_ImageHead->gameObject()->SetActive(false);
+    view->m_HeadLoading = engine::GameObject::Create("HeadLoading", object->transform());
+    view->m_Normal = engine::GameObject::Create("Normal", object->transform());
+    view->m_Select = engine::GameObject::Create("Select", object->transform());
+    StepFrames(1);
+    online::FCRankLayerItemData item;
+    item.rankData = online::FCLeaderboardRecord{"user-3", 3, 10, ""};
+    online::MPPlayerProfileData shortProfile;
+    online::GameProfileWorkData work;
+    work.headicon_girl = "https://heads.elsewhere.example/g.png";
+    shortProfile.workData = work;
+    item.profileRankData = shortProfile;
+    view->SetItemData(item);
+    StepFrames(2);
+    EXPECT_EQ(view->HeadTexture(), nullptr);
+    EXPECT_FALSE(view->m_HeadLoading->activeSelf());
+    EXPECT_TRUE(view->m_ImageHead->gameObject()->activeSelf()) << "the head image shows, without a picture";
+    view->SetSelect(true);
+    EXPECT_TRUE(view->m_Select->activeSelf());
+    EXPECT_FALSE(view->m_Normal->activeSelf());
+    engine::Object::Destroy(object);
 }
 
 } // namespace fcranklinestest
