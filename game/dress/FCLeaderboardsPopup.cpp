@@ -1,4 +1,5 @@
 #include "game/dress/FCLeaderboardsPopup.h"
+#include "analytics/GameDDNAPopUpData.h"
 #include "runtime/engine/ui/RawImage.h"
 #include "runtime/engine/ui/Button.h"
 #include "game/dress/FCRoleView.h"
@@ -19,20 +20,72 @@
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
 
+HF_REGISTER_COMPONENT(game::FCLeaderboardsButton)
+
 namespace game {
 
 FCLeaderboardsPopup* FCLeaderboardsPopup::Create() {
+    analytics::GameDDNAPopUpData::LunchDDNA(popupKeyName, analytics::DDNAPopupResult::Open, nullptr, false);
     return ComPopupManager::ShowPopupOf<FCLeaderboardsPopup>(kTemplatePath, PrePopHideType::HideAll,
                                                              "FCLeaderboardsPopup->Create");
+}
+
+void FCLeaderboardsButton::Start() {
+    if (engine::Button* button = m_Button.get()) {
+        engine::Ref<FCLeaderboardsButton> self(this);
+        button->onClick().AddListener([self] {
+            if (FCLeaderboardsButton* tab = self.get()) {
+                tab->OnClick();
+            }
+        });
+    }
+}
+
+void FCLeaderboardsButton::SetSelected(bool selected) {
+    if (m_Selected) {
+        m_Selected->SetActive(selected);
+    }
+    if (m_Normal) {
+        m_Normal->SetActive(!selected);
+    }
+}
+
+bool FCLeaderboardsButton::IsSelected() const { return m_Selected && m_Selected->activeSelf(); }
+
+void FCLeaderboardsButton::OnClick() {
+    if (m_Normal && m_Normal->activeSelf() && OnClickAction) {
+        OnClickAction();
+    }
 }
 
 void FCLeaderboardsPopup::Init() {
     ComPopupBase::Init();
     m_DDNAPopupName = popupKeyName;
+    engine::Ref<FCLeaderboardsPopup> self(this);
+    if (FCLeaderboardsButton* tab = m_ButtonEvent.get()) {
+        tab->OnClickAction = [self] {
+            if (FCLeaderboardsPopup* popup = self.get()) {
+                popup->SetEventLayer();
+            }
+        };
+    }
+    if (FCLeaderboardsButton* tab = m_ButtonGeneral.get()) {
+        tab->OnClickAction = [self] {
+            if (FCLeaderboardsPopup* popup = self.get()) {
+                popup->SetGeneralLayer();
+            }
+        };
+    }
     SetEventLayer();
 }
 
 void FCLeaderboardsPopup::SetEventLayer() {
+    if (m_ButtonEvent) {
+        m_ButtonEvent->SetSelected(true);
+    }
+    if (m_ButtonGeneral) {
+        m_ButtonGeneral->SetSelected(false);
+    }
     if (FCRankGeneralLayer* general = m_GeneralLayer.get()) {
         general->SetActive(false);
     }
@@ -46,6 +99,12 @@ void FCLeaderboardsPopup::SetGeneralLayer() {
     FCRankEventLayer* layer = m_EventLayer.get();
     if (layer != nullptr && layer->InSwitch()) {
         return;
+    }
+    if (m_ButtonGeneral) {
+        m_ButtonGeneral->SetSelected(true);
+    }
+    if (m_ButtonEvent) {
+        m_ButtonEvent->SetSelected(false);
     }
     if (layer != nullptr) {
         layer->SetActive(false);
@@ -168,6 +227,16 @@ HF_TEMPLATE(game::FCLeaderboardsPopup::kTemplatePath, [] {
     general->m_RoleView = engine::Ref<game::FCRoleView>(generalRoleView);
     popup->m_GeneralLayer = engine::Ref<game::FCRankGeneralLayer>(general);
     popup->m_EventLayer = engine::Ref<game::FCRankEventLayer>(layer);
+    auto tab = [body](const char* name) {
+        auto* object = engine::GameObject::Create(name, body);
+        auto* button = object->AddComponent<game::FCLeaderboardsButton>();
+        button->m_Selected = engine::GameObject::Create("Selected", object->transform());
+        button->m_Normal = engine::GameObject::Create("Normal", object->transform());
+        button->m_Button = object->AddComponent<engine::Button>();
+        return engine::Ref<game::FCLeaderboardsButton>(button);
+    };
+    popup->m_ButtonEvent = tab("TabEvent");
+    popup->m_ButtonGeneral = tab("TabGeneral");
     game::PopupTemplates::AddButton(*popup, "ButtonEvent", "");
     game::PopupTemplates::AddButton(*popup, "ButtonGeneral", "");
     game::PopupTemplates::AddButton(*popup, "ButtonLeft", "");

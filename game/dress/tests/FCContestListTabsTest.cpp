@@ -3,6 +3,9 @@
 // contest type and its start button, and the not-enough popups whose action only their button runs.
 
 #include "game/core/GameRecordStateModel.h"
+#include "game/dress/FCLeaderboardsPopup.h"
+#include "game/dress/FCRankEventLayer.h"
+#include "game/dress/FCRankGeneralLayer.h"
 #include "game/dress/FCShowContestButtonSingal.h"
 #include "game/dress/FashionContestRecommendPopup.h"
 #include "game/dress/FashionContestSaveData.h"
@@ -176,6 +179,25 @@ TEST_F(FCContestListTabsTest, OnlyTheNotEnoughPopupsButtonRunsItsAction) {
     game::ComPopupBase* energy = game::MapFashionContestEnterCheck::CreateNormal();
     ASSERT_NE(energy, nullptr);
     EXPECT_EQ(energy->m_DDNAPopupName, "fashioncontest_blueenergy_notenough");
+}
+
+TEST_F(FCContestListTabsTest, TheLeaderboardsTabsActOnlyWhenNotSelected) {
+    game::FCLeaderboardsPopup* popup = game::FCLeaderboardsPopup::Create();
+    ASSERT_NE(popup, nullptr);
+    StepSeconds(0.5f);
+    ASSERT_TRUE(popup->m_ButtonEvent && popup->m_ButtonGeneral);
+    EXPECT_TRUE(popup->m_ButtonEvent->IsSelected());
+    EXPECT_FALSE(popup->m_ButtonGeneral->IsSelected());
+    EXPECT_TRUE(popup->m_EventLayer->m_ActiveRoot->activeSelf());
+    popup->m_ButtonGeneral->OnClick();
+    EXPECT_TRUE(popup->m_ButtonGeneral->IsSelected());
+    EXPECT_FALSE(popup->m_EventLayer->m_ActiveRoot->activeSelf());
+    EXPECT_TRUE(popup->m_GeneralLayer->m_ActiveRoot->activeSelf());
+    popup->m_ButtonGeneral->OnClick();  // the selected tab: nothing
+    EXPECT_TRUE(popup->m_ButtonGeneral->IsSelected());
+    popup->m_ButtonEvent->OnClick();
+    EXPECT_TRUE(popup->m_ButtonEvent->IsSelected());
+    EXPECT_TRUE(popup->m_EventLayer->m_ActiveRoot->activeSelf());
 }
 
 } // namespace fccontestlisttabstest
