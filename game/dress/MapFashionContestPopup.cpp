@@ -7,6 +7,7 @@
 #include "game/dress/FCRankResultPopup.h"
 #include "game/dress/MFCLastContestView.h"
 #include "game/dress/MapFashionContestItemView.h"
+#include "game/map/MainSceneBuildingTag.h"
 #include "game/ui/GameSelectButton.h"
 #include "analytics/GameDDNAMulitiplayer.h"
 #include "analytics/GameDDNAPopUpData.h"
@@ -96,6 +97,8 @@ bool MapFashionContestPopup::IsStartUpCompleted() {
 
 void MapFashionContestPopup::Awake() {
     ComPopupBase::Awake();
+    // The map buildings' floating info closes under the list.
+    MainSceneBuildingTag::forceHideUiEvent().Invoke();
     m_DDNAPopupName = POPUPKEY;
     SetContestScrollEnabled(false);
     if (engine::ScrollRect* scroll = m_ContestScrollRect.get()) {

@@ -9,7 +9,10 @@
 #include "game/dress/FCShowContestButtonSingal.h"
 #include "game/dress/FashionContestRecommendPopup.h"
 #include "game/dress/FashionContestSaveData.h"
+#include "game/dress/MapFashionContestItemView.h"
 #include "game/dress/MapFashionContestPopup.h"
+#include "online/contest/BaaSMPBridge.h"
+#include "online/contest/MPContestBridge.h"
 #include "game/dress/tests/FCContestSupport.h"
 #include "game/ui/ComPopupBase.h"
 #include "game/ui/ComPopupManager.h"
@@ -30,6 +33,14 @@
 #include <vector>
 
 namespace fccontestlisttabstest {
+
+class ScriptedMenuBridge : public online::MPContestBridge {
+public:
+    async::Task<std::shared_ptr<online::ContestMenuData>> RequestOpenContestDataAsync() override {
+        return async::Task<std::shared_ptr<online::ContestMenuData>>::FromResult(menu);
+    }
+    std::shared_ptr<online::ContestMenuData> menu;
+};
 
 class FCContestListTabsTest : public fctest::FCContestWorldTest {
 protected:
@@ -126,6 +137,30 @@ TEST_F(FCContestListTabsTest, TheTabsPutOneListInSightAndTheOtherOutOfIt) {
     popup->ShowOpenContest();
     EXPECT_FLOAT_EQ(popup->m_ContestScrollRect->transform()->localPosition().y, 0.0f);
     EXPECT_TRUE(popup->m_ButtonOpen->IsSelected());
+}
+
+TEST_F(FCContestListTabsTest, ATappedRowOpensTheEntryPopupOrSaysItWasPlayed) {
+    auto menus = std::make_shared<ScriptedMenuBridge>();
+    menus->menu = std::make_shared<online::ContestMenuData>();
+    menus->menu->contestList = {Contest("open", false), Contest("played", false)};
+    menus->menu->playedDict = {{"played", true}};
+    online::BaaSMPBridge::Instance()->set_ContestBridge(menus);
+    game::MapFashionContestPopup* popup = game::MapFashionContestPopup::Create();
+    ASSERT_NE(popup, nullptr);
+    StepSeconds(0.5f);
+    ASSERT_EQ(popup->Rows().size(), 2u);
+    game::MapFashionContestItemView* open = popup->Rows()[0].get();
+    game::MapFashionContestItemView* played = popup->Rows()[1].get();
+    ASSERT_TRUE(open && played);
+    EXPECT_EQ(open->transform()->parent(), popup->m_ContestRoot.get());
+    EXPECT_EQ(played->transform()->parent(), popup->m_PlayedRoot.get()) << "played rows sit in the Played tab";
+    EXPECT_EQ(open->m_TextTitle1->text(), "Contest open");
+    open->m_Button->onClick().Invoke();
+    StepSeconds(0.2f);
+    EXPECT_TRUE(IsOpen(game::MapFashioncontestEnterPopup::kTemplate));
+    played->m_Button->onClick().Invoke();
+    StepSeconds(0.2f);
+    EXPECT_TRUE(IsOpen("baas_bridge/MPMessagePopup")) << "the already-played message";
 }
 
 TEST_F(FCContestListTabsTest, TheEntryPopupStatesTheCostAndItsStartButtonEnters) {
