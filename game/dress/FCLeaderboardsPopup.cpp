@@ -1,4 +1,10 @@
 #include "game/dress/FCLeaderboardsPopup.h"
+#include "analytics/GameDDNAPopUpData.h"
+#include "runtime/engine/ui/RawImage.h"
+#include "runtime/engine/ui/Button.h"
+#include "game/dress/FCRoleView.h"
+#include "game/dress/FCOutfitButtons.h"
+#include "game/dress/FCLoopListView.h"
 
 #include "game/dress/FCRankEventItemView.h"
 #include "game/dress/FCRankEventLayer.h"
@@ -14,20 +20,72 @@
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
 
+HF_REGISTER_COMPONENT(game::FCLeaderboardsButton)
+
 namespace game {
 
 FCLeaderboardsPopup* FCLeaderboardsPopup::Create() {
+    analytics::GameDDNAPopUpData::LunchDDNA(popupKeyName, analytics::DDNAPopupResult::Open, nullptr, false);
     return ComPopupManager::ShowPopupOf<FCLeaderboardsPopup>(kTemplatePath, PrePopHideType::HideAll,
                                                              "FCLeaderboardsPopup->Create");
+}
+
+void FCLeaderboardsButton::Start() {
+    if (engine::Button* button = m_Button.get()) {
+        engine::Ref<FCLeaderboardsButton> self(this);
+        button->onClick().AddListener([self] {
+            if (FCLeaderboardsButton* tab = self.get()) {
+                tab->OnClick();
+            }
+        });
+    }
+}
+
+void FCLeaderboardsButton::SetSelected(bool selected) {
+    if (m_Selected) {
+        m_Selected->SetActive(selected);
+    }
+    if (m_Normal) {
+        m_Normal->SetActive(!selected);
+    }
+}
+
+bool FCLeaderboardsButton::IsSelected() const { return m_Selected && m_Selected->activeSelf(); }
+
+void FCLeaderboardsButton::OnClick() {
+    if (m_Normal && m_Normal->activeSelf() && OnClickAction) {
+        OnClickAction();
+    }
 }
 
 void FCLeaderboardsPopup::Init() {
     ComPopupBase::Init();
     m_DDNAPopupName = popupKeyName;
+    engine::Ref<FCLeaderboardsPopup> self(this);
+    if (FCLeaderboardsButton* tab = m_ButtonEvent.get()) {
+        tab->OnClickAction = [self] {
+            if (FCLeaderboardsPopup* popup = self.get()) {
+                popup->SetEventLayer();
+            }
+        };
+    }
+    if (FCLeaderboardsButton* tab = m_ButtonGeneral.get()) {
+        tab->OnClickAction = [self] {
+            if (FCLeaderboardsPopup* popup = self.get()) {
+                popup->SetGeneralLayer();
+            }
+        };
+    }
     SetEventLayer();
 }
 
 void FCLeaderboardsPopup::SetEventLayer() {
+    if (m_ButtonEvent) {
+        m_ButtonEvent->SetSelected(true);
+    }
+    if (m_ButtonGeneral) {
+        m_ButtonGeneral->SetSelected(false);
+    }
     if (FCRankGeneralLayer* general = m_GeneralLayer.get()) {
         general->SetActive(false);
     }
@@ -41,6 +99,12 @@ void FCLeaderboardsPopup::SetGeneralLayer() {
     FCRankEventLayer* layer = m_EventLayer.get();
     if (layer != nullptr && layer->InSwitch()) {
         return;
+    }
+    if (m_ButtonGeneral) {
+        m_ButtonGeneral->SetSelected(true);
+    }
+    if (m_ButtonEvent) {
+        m_ButtonEvent->SetSelected(false);
     }
     if (layer != nullptr) {
         layer->SetActive(false);
@@ -88,10 +152,34 @@ HF_TEMPLATE(game::FCLeaderboardsPopup::kTemplatePath, [] {
     page->m_TextTitle = engine::Ref<engine::Text>(
         engine::GameObject::Create("TextTitle", pageObject->transform())->AddComponent<engine::Text>());
     page->m_Loading = engine::Ref<engine::GameObject>(engine::GameObject::Create("Loading", pageObject->transform()));
+    auto* roleObject = engine::GameObject::Create("RoleView", pageObject->transform());
+    auto* roleView = roleObject->AddComponent<game::FCRoleView>();
+    roleView->m_RawImage = engine::GameObject::Create("Photo", roleObject->transform())->AddComponent<engine::RawImage>();
+    roleView->m_Loading = engine::GameObject::Create("Loading", roleObject->transform());
+    page->m_RoleView = engine::Ref<game::FCRoleView>(roleView);
     auto* list = engine::GameObject::Create("List", pageObject->transform());
-    page->m_ListRoot = engine::Ref<engine::Transform>(list->transform());
-    auto* lineObject = engine::GameObject::Create("row_item", list->transform());
-    lineObject->AddComponent<engine::RectTransform>();
+    auto* listRect = list->AddComponent<engine::RectTransform>();
+    listRect->set_sizeDelta(engine::Vector2(600.0f, 900.0f));
+    auto* content = engine::GameObject::Create("Content", list->transform())->AddComponent<engine::RectTransform>();
+    auto* listView = list->AddComponent<game::FCLoopListView>();
+    listView->m_Content = engine::Ref<engine::RectTransform>(content);
+    listView->m_Viewport = engine::Ref<engine::RectTransform>(listRect);
+    page->m_ListView = engine::Ref<game::FCLoopListView>(listView);
+    auto loadingButton = [pageObject](const char* name) {
+        auto* object = engine::GameObject::Create(name, pageObject->transform());
+        auto* button = object->AddComponent<game::FCLoadingButton>();
+        button->m_Button = engine::GameObject::Create("Button", object->transform())->AddComponent<engine::Button>();
+        button->m_Loading = engine::GameObject::Create("Loading", object->transform());
+        return engine::Ref<game::FCLoadingButton>(button);
+    };
+    page->m_ButtonProfile = loadingButton("ButtonProfile");
+    page->m_ButtonOutfit = loadingButton("ButtonOutfit");
+    page->m_ButtonRewards = engine::GameObject::Create("ButtonRewards", pageObject->transform())->AddComponent<engine::Button>();
+    auto* lineObject = engine::GameObject::Create(game::FCRankEventPage::kLineItem, list->transform());
+    lineObject->AddComponent<engine::RectTransform>()->set_sizeDelta(engine::Vector2(600.0f, 80.0f));
+    lineObject->AddComponent<engine::Button>();
+    lineObject->SetActive(false);
+    listView->m_ItemPrefabs = {engine::Ref<engine::GameObject>(lineObject)};
     auto* line = lineObject->AddComponent<game::FCRankEventItemView>();
     auto image = [lineObject](const char* name) {
         return engine::Ref<engine::Image>(
@@ -107,15 +195,48 @@ HF_TEMPLATE(game::FCLeaderboardsPopup::kTemplatePath, [] {
     line->m_TextRank = text("TextRank");
     line->m_TextRoleName = text("TextRoleName");
     line->m_TextLikes = text("TextLikes");
-    page->m_LineTemplate = engine::Ref<game::FCRankEventItemView>(line);
+    auto* headRoot = engine::GameObject::Create("Head", lineObject->transform());
+    line->m_ImageHead = engine::GameObject::Create("ImageHead", headRoot->transform())->AddComponent<engine::RawImage>();
+    line->m_HeadDefault = engine::GameObject::Create("HeadDefault", lineObject->transform());
+    line->m_HeadLoading = engine::GameObject::Create("HeadLoading", lineObject->transform());
     layer->m_PageTemplate = engine::Ref<game::FCRankEventPage>(page);
     auto* generalRoot = engine::GameObject::Create("GeneralLayer", body);
     auto* general = generalRoot->AddComponent<game::FCRankGeneralLayer>();
     general->m_ActiveRoot = engine::Ref<engine::GameObject>(generalRoot);
     general->m_RoleTitle = engine::Ref<engine::Text>(
         engine::GameObject::Create("RoleTitle", generalRoot->transform())->AddComponent<engine::Text>());
+    auto* vertical = engine::GameObject::Create("VerticalRoot", generalRoot->transform());
+    general->m_VerticalRoot = engine::Ref<engine::Transform>(vertical->transform());
+    auto* groupObject = engine::GameObject::Create("Group", vertical->transform());
+    auto* group = groupObject->AddComponent<game::FCRankGeneralGroup>();
+    group->m_TextTitle = engine::GameObject::Create("Title", groupObject->transform())->AddComponent<engine::Text>();
+    auto* itemObject = engine::GameObject::Create("Player", groupObject->transform());
+    auto* item = itemObject->AddComponent<game::FCRankGeneralItemView>();
+    item->m_ImageHead = engine::GameObject::Create("Head", itemObject->transform())->AddComponent<engine::RawImage>();
+    item->m_HeadLoading = engine::GameObject::Create("HeadLoading", itemObject->transform());
+    item->m_Normal = engine::GameObject::Create("Normal", itemObject->transform());
+    item->m_Select = engine::GameObject::Create("Select", itemObject->transform());
+    item->m_Button = itemObject->AddComponent<engine::Button>();
+    group->m_ItemTemplate = engine::Ref<game::FCRankGeneralItemView>(item);
+    general->m_GroupTemplate = engine::Ref<game::FCRankGeneralGroup>(group);
+    auto* generalRole = engine::GameObject::Create("RoleView", generalRoot->transform());
+    auto* generalRoleView = generalRole->AddComponent<game::FCRoleView>();
+    generalRoleView->m_RawImage =
+        engine::GameObject::Create("Photo", generalRole->transform())->AddComponent<engine::RawImage>();
+    generalRoleView->m_Loading = engine::GameObject::Create("Loading", generalRole->transform());
+    general->m_RoleView = engine::Ref<game::FCRoleView>(generalRoleView);
     popup->m_GeneralLayer = engine::Ref<game::FCRankGeneralLayer>(general);
     popup->m_EventLayer = engine::Ref<game::FCRankEventLayer>(layer);
+    auto tab = [body](const char* name) {
+        auto* object = engine::GameObject::Create(name, body);
+        auto* button = object->AddComponent<game::FCLeaderboardsButton>();
+        button->m_Selected = engine::GameObject::Create("Selected", object->transform());
+        button->m_Normal = engine::GameObject::Create("Normal", object->transform());
+        button->m_Button = object->AddComponent<engine::Button>();
+        return engine::Ref<game::FCLeaderboardsButton>(button);
+    };
+    popup->m_ButtonEvent = tab("TabEvent");
+    popup->m_ButtonGeneral = tab("TabGeneral");
     game::PopupTemplates::AddButton(*popup, "ButtonEvent", "");
     game::PopupTemplates::AddButton(*popup, "ButtonGeneral", "");
     game::PopupTemplates::AddButton(*popup, "ButtonLeft", "");

@@ -6,23 +6,58 @@
 
 #include "game/ui/ComPopupBase.h"
 
+#include <functional>
+
+namespace engine {
+class Button;
+class GameObject;
+} // namespace engine
+
 namespace game {
+
+// A tab of the leaderboards popup: its selected or normal look; a tap acts only on the normal
+// (unselected) tab.
+class FCLeaderboardsButton : public engine::MonoBehaviour {
+    HF_COMPONENT(FCLeaderboardsButton, "game::FCLeaderboardsButton")
+public:
+    FCLeaderboardsButton() = default;
+    FCLeaderboardsButton(const FCLeaderboardsButton& other)
+        : engine::MonoBehaviour(other), m_Selected(other.m_Selected), m_Normal(other.m_Normal),
+          m_Button(other.m_Button) {}
+
+    engine::Ref<engine::GameObject> m_Selected;
+    engine::Ref<engine::GameObject> m_Normal;
+    engine::Ref<engine::Button> m_Button;
+    std::function<void()> OnClickAction;
+
+    void SetSelected(bool selected);
+    bool IsSelected() const;
+    // The tap: OnClickAction, only while the tab is not selected.
+    void OnClick();
+
+    void Start() override;
+};
 
 class FCRankEventLayer;
 class FCRankGeneralLayer;
 
 class FCLeaderboardsPopup : public ComPopupBase {
     HF_COMPONENT(FCLeaderboardsPopup, "game::FCLeaderboardsPopup")
+    friend class FCLeaderboardsButton;
 public:
     static constexpr const char* kTemplatePath = "fashioncontest_leaderboards_popup";
     static constexpr const char* popupKeyName = "fashioncontest_leaderboard";
 
     FCLeaderboardsPopup() = default;
     FCLeaderboardsPopup(const FCLeaderboardsPopup& other)
-        : ComPopupBase(other), m_EventLayer(other.m_EventLayer), m_GeneralLayer(other.m_GeneralLayer) {}
+        : ComPopupBase(other), m_ButtonEvent(other.m_ButtonEvent), m_ButtonGeneral(other.m_ButtonGeneral),
+          m_EventLayer(other.m_EventLayer), m_GeneralLayer(other.m_GeneralLayer) {}
 
+    // Sends the popup's open event, then opens it.
     static FCLeaderboardsPopup* Create();
 
+    engine::Ref<FCLeaderboardsButton> m_ButtonEvent;
+    engine::Ref<FCLeaderboardsButton> m_ButtonGeneral;
     engine::Ref<FCRankEventLayer> m_EventLayer;
     engine::Ref<FCRankGeneralLayer> m_GeneralLayer;
 

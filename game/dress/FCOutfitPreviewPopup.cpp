@@ -237,6 +237,12 @@ void FCOutfitPreviewPopup::ClosePopup() {
     if (auto signal = studio::MirraRoot::TryGetInstance<FCUpdateRoleSingal>()) {
         signal->Dispatch(worn);
     }
+    // Bought items may raise the closet score.
+    if (FashionContestModule* module = FashionContestModule::Instance()) {
+        if (online::FCLeaderBoardData* leaderboard = module->LeaderBoardData()) {
+            leaderboard->SyncWardrobeLeaderboard();
+        }
+    }
 }
 
 void FCOutfitPreviewPopup::OnDestroy() {

@@ -3,6 +3,8 @@
 // and likes; the player's own line is marked. Lives on the lines a rank page makes (the engine owns
 // it); it owns the head texture it shows.
 
+#include "game/core/CDNTextureDownload.h"
+#include "online/contest/FCRankLayerItemData.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/math/Color.h"
@@ -14,7 +16,10 @@
 #include <vector>
 
 namespace engine {
+class GameObject;
 class Image;
+class RawImage;
+class Texture2D;
 class Sprite;
 class Text;
 } // namespace engine
@@ -27,13 +32,21 @@ public:
     static constexpr const char* kOtherPlayerName = "Thunder Buddy";
 
     FCRankEventItemView() = default;
-    FCRankEventItemView(const FCRankEventItemView&) = default;
+    FCRankEventItemView(const FCRankEventItemView& other)
+        : engine::MonoBehaviour(other), m_ImageBackground(other.m_ImageBackground), m_ImageRank(other.m_ImageRank),
+          m_ImageRankStar(other.m_ImageRankStar), m_SriteArray(other.m_SriteArray), m_TextRank(other.m_TextRank),
+          m_ImageHead(other.m_ImageHead), m_HeadDefault(other.m_HeadDefault), m_HeadLoading(other.m_HeadLoading),
+          m_TextRoleName(other.m_TextRoleName), m_TextLikes(other.m_TextLikes), color_1(other.color_1),
+          color_2(other.color_2), color_select(other.color_select) {}
 
     engine::Ref<engine::Image> m_ImageBackground;
     engine::Ref<engine::Image> m_ImageRank;
     engine::Ref<engine::Image> m_ImageRankStar;
     std::vector<engine::Ref<engine::Sprite>> m_SriteArray;
     engine::Ref<engine::Text> m_TextRank;
+    engine::Ref<engine::RawImage> m_ImageHead;
+    engine::Ref<engine::GameObject> m_HeadDefault;
+    engine::Ref<engine::GameObject> m_HeadLoading;
     engine::Ref<engine::Text> m_TextRoleName;
     engine::Ref<engine::Text> m_TextLikes;
     std::function<void(FCRankEventItemView*)> OnClickAction;
@@ -42,6 +55,13 @@ public:
     engine::Color color_select{253.0f / 255.0f, 238.0f / 255.0f, 146.0f / 255.0f, 1.0f};
     int m_RankIndex = 0;
 
+    // The button's tap runs OnClickAction with the line.
+    void Init();
+    // Shows one rank item: its record (the own one marked) and its head icon, downloaded from
+    // the contest image storage (other hosts are refused); nothing for none.
+    void SetItemData(const online::FCRankLayerItemData* item);
+    const std::optional<online::FCRankLayerItemData>& ItemData() const { return m_ItemData; }
+    engine::Texture2D* HeadTexture() const;
     // Shows one record: the name (the own one marked), likes, badge or rank and background.
     void SetLine(bool own, const std::string& ownName, const std::optional<std::string>& roleName, int rank,
                  std::int64_t score);
@@ -52,6 +72,20 @@ public:
     static std::string NameText(bool own, const std::string& ownName, const std::optional<std::string>& roleName);
     // "# {0}" for ranks beyond the three badges.
     static std::string RankText(int rank);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void LoadHeadIcon();
+    void ShowHead(engine::Texture2D* texture);
+
+    std::optional<online::FCRankLayerItemData> m_ItemData;
+    engine::Ref<engine::Texture2D> m_HeadTexture;
+    CDNTextureDownload m_Download;
+    bool m_NeedLoad = false;
+    bool m_Inited = false;
 };
 
 } // namespace game

@@ -69,7 +69,9 @@ void FCRankEventLayer::InitLayer() {
         RequestLayer(m_FinishedContestList[m_ShowIndex]);
         return;
     }
-    if (!current->Loaded()) {
+    if (current->LayerData()) {
+        current->ReLoadRole();
+    } else {
         RequestLayer(m_FinishedContestList[m_ShowIndex]);
     }
 }

@@ -3,7 +3,11 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/dress/FCOutfitPreviewPopup.h"
 #include "game/world/GameRoleControl.h"
+#include "game/dress/FCLoopListView.h"
+#include "game/dress/FCOutfitButtons.h"
 #include "game/dress/FCRankEventItemView.h"
+#include "game/dress/FCRoleView.h"
+#include "runtime/engine/ui/Button.h"
 #include "game/dress/FCRankRewardRulePopup.h"
 #include "game/dress/PlayerProfilePopup.h"
 #include "game/ui/ComPopupManager.h"
@@ -20,22 +24,86 @@
 
 namespace game {
 
-namespace {
-
-std::string OwnGirlName() {
-    FashionContestModule* module = FashionContestModule::Instance();
-    std::shared_ptr<GameRecordStateModel> record = module != nullptr ? module->recordStateModel() : nullptr;
-    if (record && record->girl0()) {
-        return record->girl0()->name;
-    }
-    return {};
-}
-
-} // namespace
 
 FCRankEventPage::FCRankEventPage(const FCRankEventPage& other)
-    : engine::MonoBehaviour(other), m_TextTitle(other.m_TextTitle), m_ListRoot(other.m_ListRoot),
-      m_LineTemplate(other.m_LineTemplate), m_Loading(other.m_Loading) {}
+    : engine::MonoBehaviour(other), m_TextTitle(other.m_TextTitle), m_RoleView(other.m_RoleView),
+      m_ListView(other.m_ListView), m_ButtonRewards(other.m_ButtonRewards), m_ButtonProfile(other.m_ButtonProfile),
+      m_ButtonOutfit(other.m_ButtonOutfit), m_Loading(other.m_Loading) {}
+
+void FCRankEventPage::Start() {
+    engine::Ref<FCRankEventPage> self(this);
+    if (engine::Button* rewards = m_ButtonRewards.get()) {
+        rewards->onClick().AddListener([self] {
+            if (FCRankEventPage* page = self.get()) {
+                page->OnClickRewards();
+            }
+        });
+    }
+    if (FCLoadingButton* profile = m_ButtonProfile.get()) {
+        profile->OnClickAction = [self] {
+            if (FCRankEventPage* page = self.get()) {
+                page->OnClickProfile();
+            }
+        };
+    }
+    if (FCLoadingButton* outfit = m_ButtonOutfit.get()) {
+        outfit->OnClickAction = [self] {
+            if (FCRankEventPage* page = self.get()) {
+                page->OnClickOutfit();
+            }
+        };
+    }
+}
+
+void FCRankEventPage::SetProfileReady(bool ready) {
+    m_ProfileReady = ready;
+    if (FCLoadingButton* button = m_ButtonProfile.get()) {
+        button->SetInLoading(!ready);
+    }
+}
+
+void FCRankEventPage::SetOutfitReady(bool ready) {
+    m_OutfitReady = ready;
+    if (FCLoadingButton* button = m_ButtonOutfit.get()) {
+        button->SetInLoading(!ready);
+    }
+}
+
+void FCRankEventPage::ReLoadRole() {
+    if (FCRoleView* view = m_RoleView.get(); view != nullptr && view->InLoadingRole()) {
+        LoadRoleView(FindByRank(m_SelectIndex));
+    }
+}
+
+engine::GameObject* FCRankEventPage::OnGetItemByIndex(FCLoopListView* list, int index) {
+    if (index < 0 || !m_LayerData || index >= static_cast<int>(m_LayerData->rankDataList.size())) {
+        return nullptr;
+    }
+    engine::GameObject* object = list->NewListViewItem(kLineItem);
+    auto* line = object != nullptr ? object->GetComponent<FCRankEventItemView>() : nullptr;
+    if (line == nullptr) {
+        return object;
+    }
+    auto* item = object->GetComponent<FCLoopListItem>();
+    if (item != nullptr && !item->IsInitHandlerCalled) {
+        item->IsInitHandlerCalled = true;
+        line->Init();
+        engine::Ref<FCRankEventPage> self(this);
+        line->OnClickAction = [self](FCRankEventItemView* clicked) {
+            if (FCRankEventPage* page = self.get()) {
+                page->OnItemClick(clicked);
+            }
+        };
+    }
+    object->SetActive(true);
+    line->SetItemData(&m_LayerData->rankDataList[static_cast<size_t>(index)]);
+    const bool selected = line->RankIndex() == m_SelectIndex;
+    line->SetSelect(selected);
+    if (selected) {
+        m_SelectItem = engine::Ref<FCRankEventItemView>(line);
+    }
+    return object;
+}
 
 void FCRankEventPage::SetContestData(const online::FashionContestItemData& contest) {
     m_ContestData = contest;
@@ -55,35 +123,13 @@ void FCRankEventPage::LoadPage(const std::shared_ptr<online::FCRankLayerData>& l
         m_Loaded = true;
         m_SelectIndex = 1;
         m_LayerData = layer;
-        FCRankEventItemView* templ = m_LineTemplate.get();
-        if (templ != nullptr) {
-            templ->gameObject()->SetActive(false);
-            const std::string ownId = online::FCNakamaKey::UserID();
-            const std::string ownName = OwnGirlName();
+        if (FCLoopListView* list = m_ListView.get()) {
             engine::Ref<FCRankEventPage> self(this);
-            for (const online::FCRankLayerItemData& item : layer->rankDataList) {
-                engine::GameObject* copy = engine::Object::Instantiate(
-                    templ->gameObject(), m_ListRoot ? m_ListRoot.get() : templ->transform()->parent());
-                auto* line = copy->GetComponent<FCRankEventItemView>();
-                std::optional<std::string> roleName;
-                if (item.profileRankData && item.profileRankData->mainData) {
-                    roleName = item.profileRankData->mainData->roleName;
-                }
-                const int rank = item.rankData ? static_cast<int>(item.rankData->rank) : 0;
-                const bool own = !ownId.empty() && item.UserID() == ownId;
-                line->SetLine(own, ownName, roleName, rank, item.rankData ? item.rankData->score : 0);
-                line->OnClickAction = [self](FCRankEventItemView* clicked) {
-                    if (FCRankEventPage* page = self.get()) {
-                        page->OnItemClick(clicked);
-                    }
-                };
-                copy->SetActive(true);
-                if (rank == m_SelectIndex) {
-                    line->SetSelect(true);
-                    m_SelectItem = engine::Ref<FCRankEventItemView>(line);
-                }
-                m_Lines.emplace_back(line);
-            }
+            list->InitListView(static_cast<int>(layer->rankDataList.size()),
+                               [self](FCLoopListView* from, int index) -> engine::GameObject* {
+                                   FCRankEventPage* page = self.get();
+                                   return page != nullptr ? page->OnGetItemByIndex(from, index) : nullptr;
+                               });
         }
         LoadRoleView(FindByRank(1));
     }
@@ -94,9 +140,14 @@ void FCRankEventPage::LoadPage(const std::shared_ptr<online::FCRankLayerData>& l
 
 std::vector<FCRankEventItemView*> FCRankEventPage::Lines() const {
     std::vector<FCRankEventItemView*> lines;
-    for (const auto& line : m_Lines) {
-        if (line) {
-            lines.push_back(line.get());
+    const FCLoopListView* list = m_ListView.get();
+    if (list == nullptr) {
+        return lines;
+    }
+    for (int index = 0; index < list->ItemTotalCount(); ++index) {
+        engine::GameObject* object = list->GetShownItemByItemIndex(index);
+        if (auto* line = object != nullptr ? object->GetComponent<FCRankEventItemView>() : nullptr) {
+            lines.push_back(line);
         }
     }
     return lines;
@@ -115,21 +166,28 @@ online::FCRankLayerItemData* FCRankEventPage::FindByRank(int rank) const {
 }
 
 void FCRankEventPage::LoadRoleView(online::FCRankLayerItemData* item) {
-    m_ProfileReady = false;
-    m_OutfitReady = false;
+    SetProfileReady(false);
+    SetOutfitReady(false);
     if (item == nullptr) {
         engine::Debug::Log("LoadRoleView : rankItemData == null");
+        if (FCRoleView* view = m_RoleView.get()) {
+            view->SetLoadActive(false);
+        }
         return;
     }
     m_RoleUrl = item->rankMetadata ? item->rankMetadata->work_url : std::string();
+    if (FCRoleView* view = m_RoleView.get()) {
+        view->gameObject()->SetActive(true);
+        view->LoadRole2D(m_RoleUrl);
+    }
     if (item->profileData) {
-        m_ProfileReady = true;
+        SetProfileReady(true);
     } else if (item->profileRankData) {
         StartCoroutine(RequestProfile(item->UserID()), "FCRankEventPage.RequestProfile");
     }
     if (std::optional<std::string> workId = item->EventWorkID()) {
         if (m_Entries.count(*workId) > 0) {
-            m_OutfitReady = true;
+            SetOutfitReady(true);
         } else {
             StartCoroutine(RequestEntry(item->UserID(), *workId), "FCRankEventPage.RequestEntry");
         }
@@ -157,7 +215,7 @@ engine::Routine FCRankEventPage::RequestProfile(std::string userId) {
             // Only the line still selected makes the button ready.
             const online::FCRankLayerItemData* selected = page->FindByRank(page->m_SelectIndex);
             if (selected != nullptr && selected->UserID() == profile->userID) {
-                page->m_ProfileReady = true;
+                page->SetProfileReady(true);
             }
         };
     engine::Routine wait = online::BaaSWaiter::WaitForTask(std::move(request), onProfile);
@@ -181,7 +239,7 @@ engine::Routine FCRankEventPage::RequestEntry(std::string userId, std::string wo
             page->m_Entries[workId] = *entry;
             const online::FCRankLayerItemData* selected = page->FindByRank(page->m_SelectIndex);
             if (selected != nullptr && selected->UserID() == userId) {
-                page->m_OutfitReady = true;
+                page->SetOutfitReady(true);
             }
         };
     engine::Routine wait = online::BaaSWaiter::WaitForTask(std::move(request), onEntry);

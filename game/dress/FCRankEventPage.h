@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace engine {
+class Button;
 class GameObject;
 class Text;
 class Transform;
@@ -23,7 +24,10 @@ class Transform;
 
 namespace game {
 
+class FCLoadingButton;
+class FCLoopListView;
 class FCRankEventItemView;
+class FCRoleView;
 
 class FCRankEventPage : public engine::MonoBehaviour {
     HF_COMPONENT(FCRankEventPage, "game::FCRankEventPage")
@@ -31,9 +35,15 @@ public:
     FCRankEventPage() = default;
     FCRankEventPage(const FCRankEventPage& other);
 
+    static constexpr const char* kLineItem = "row_item";
+
     engine::Ref<engine::Text> m_TextTitle;
-    engine::Ref<engine::Transform> m_ListRoot;
-    engine::Ref<FCRankEventItemView> m_LineTemplate;
+    engine::Ref<FCRoleView> m_RoleView;
+    // The lines: "row_item" items made by index.
+    engine::Ref<FCLoopListView> m_ListView;
+    engine::Ref<engine::Button> m_ButtonRewards;
+    engine::Ref<FCLoadingButton> m_ButtonProfile;
+    engine::Ref<FCLoadingButton> m_ButtonOutfit;
     engine::Ref<engine::GameObject> m_Loading;
 
     void SetContestData(const online::FashionContestItemData& contest);
@@ -57,8 +67,15 @@ public:
     // The entry photo shown large: the selected record's work_url.
     const std::string& RoleUrl() const { return m_RoleUrl; }
     std::vector<FCRankEventItemView*> Lines() const;
+    // Shows the selected entry again while its photo is still loading.
+    void ReLoadRole();
+
+    void Start() override;
 
 private:
+    engine::GameObject* OnGetItemByIndex(FCLoopListView* list, int index);
+    void SetProfileReady(bool ready);
+    void SetOutfitReady(bool ready);
     online::FCRankLayerItemData* FindByRank(int rank) const;
     void LoadRoleView(online::FCRankLayerItemData* item);
     engine::Routine RequestProfile(std::string userId);
@@ -68,7 +85,6 @@ private:
 
     std::optional<online::FashionContestItemData> m_ContestData;
     std::shared_ptr<online::FCRankLayerData> m_LayerData;
-    std::vector<engine::Ref<FCRankEventItemView>> m_Lines;
     engine::Ref<FCRankEventItemView> m_SelectItem;
     int m_SelectIndex = 1;
     bool m_Loaded = false;

@@ -1,13 +1,208 @@
 #include "game/dress/FCRankGeneralLayer.h"
 
+#include "framework/core/logging/ServerLoggerProvider.h"
+#include "game/core/TextureDownload.h"
+#include "game/dress/FCOutfitButtons.h"
+#include "game/dress/FCRoleView.h"
 #include "online/client/BaaSWaiter.h"
 #include "online/contest/BaaSMPBridge.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/render/Texture2D.h"
+#include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/RawImage.h"
 #include "runtime/engine/ui/Text.h"
 
 #include <algorithm>
 
 namespace game {
+
+void FCRankGeneralItemView::Start() {
+    if (engine::Button* button = m_Button.get()) {
+        engine::Ref<FCRankGeneralItemView> self(this);
+        button->onClick().AddListener([self] {
+            if (FCRankGeneralItemView* view = self.get(); view != nullptr && view->OnClickAction) {
+                view->OnClickAction(view);
+            }
+        });
+    }
+}
+
+void FCRankGeneralItemView::SetItemData(const online::FCRankLayerItemData& item) {
+    itemData = item;
+    LoadHeadIcon();
+}
+
+void FCRankGeneralItemView::LoadHeadIcon() {
+    if (!itemData.profileRankData || !itemData.profileRankData->workData) {
+        return;
+    }
+    if (!gameObject()->activeInHierarchy()) {
+        m_NeedLoadHeadIcon = true;
+        return;
+    }
+    m_NeedLoadHeadIcon = false;
+    if (m_HeadLoading) {
+        m_HeadLoading->SetActive(true);
+    }
+    if (!m_Download.download) {
+        m_Download = CDNTextureDownload::Create(this);
+    }
+    engine::Ref<FCRankGeneralItemView> self(this);
+    auto done = [self](engine::Texture2D* texture) {
+        FCRankGeneralItemView* view = self.get();
+        if (view == nullptr) {
+            if (texture != nullptr) {
+                engine::Object::Destroy(texture);
+            }
+            return;
+        }
+        if (view->m_HeadLoading) {
+            view->m_HeadLoading->SetActive(false);
+        }
+        if (texture != nullptr) {
+            if (engine::Texture2D* old = view->m_HeadTexture.get(); old != nullptr && old != texture) {
+                engine::Object::Destroy(old);
+            }
+            view->m_HeadTexture = engine::Ref<engine::Texture2D>(texture);
+        }
+        if (engine::RawImage* head = view->m_ImageHead.get()) {
+            if (texture != nullptr) {
+                head->set_texture(texture);
+            }
+            head->gameObject()->SetActive(true);
+        }
+    };
+    m_Download.Get(
+        itemData.profileRankData->workData->headicon_girl, [done](engine::Texture2D* texture) { done(texture); },
+        [done](const std::string& error) {
+            fw::FCDebug::Log("FCRankGeneralItemView: " + error);
+            done(nullptr);
+        });
+}
+
+void FCRankGeneralItemView::SetSelect(bool selected) {
+    if (m_Select) {
+        m_Select->SetActive(selected);
+    }
+    if (m_Normal) {
+        m_Normal->SetActive(!selected);
+    }
+}
+
+engine::Texture2D* FCRankGeneralItemView::HeadTexture() const { return m_HeadTexture.get(); }
+
+void FCRankGeneralItemView::OnEnable() {
+    if (m_NeedLoadHeadIcon && !m_HeadTexture) {
+        LoadHeadIcon();
+    }
+}
+
+void FCRankGeneralItemView::OnDisable() {
+    if (!m_HeadTexture && itemData.profileRankData && itemData.profileRankData->workData) {
+        m_NeedLoadHeadIcon = true;
+    }
+}
+
+void FCRankGeneralItemView::OnDestroy() {
+    if (engine::Texture2D* old = m_HeadTexture.get()) {
+        engine::Object::Destroy(old);
+    }
+    m_HeadTexture = {};
+}
+
+void FCRankGeneralGroup::SetTitle(const std::string& text) {
+    title = text;
+    if (m_TextTitle) {
+        m_TextTitle->set_text(text);
+    }
+}
+
+void FCRankGeneralGroup::LoadRoleData(const std::vector<online::FCRankLayerItemData>& items,
+                                      std::function<void(FCRankGeneralItemView*, const std::string&)> onClick) {
+    FCRankGeneralItemView* templ = m_ItemTemplate.get();
+    if (templ == nullptr) {
+        return;
+    }
+    templ->gameObject()->SetActive(false);
+    engine::Ref<FCRankGeneralGroup> self(this);
+    for (const online::FCRankLayerItemData& item : items) {
+        if (!item.profileRankData || !item.profileRankData->workData) {
+            continue;
+        }
+        engine::GameObject* copy = engine::Object::Instantiate(templ->gameObject(), templ->transform()->parent());
+        copy->SetActive(true);
+        auto* view = copy->GetComponent<FCRankGeneralItemView>();
+        view->SetItemData(item);
+        view->OnClickAction = [self, onClick](FCRankGeneralItemView* clicked) {
+            FCRankGeneralGroup* group = self.get();
+            if (group != nullptr && onClick) {
+                onClick(clicked, group->m_TextTitle ? group->m_TextTitle->text() : group->title);
+            }
+        };
+        itemList.emplace_back(view);
+    }
+}
+
+void FCRankGeneralLayer::Start() {
+    if (m_GroupTemplate) {
+        m_GroupTemplate->gameObject()->SetActive(false);
+    }
+}
+
+std::vector<std::vector<FCRankGeneralItemView*>> FCRankGeneralLayer::GroupViews() const {
+    std::vector<std::vector<FCRankGeneralItemView*>> views;
+    for (const auto& group : m_GroupViews) {
+        std::vector<FCRankGeneralItemView*> row;
+        if (group) {
+            for (const auto& view : group->itemList) {
+                if (view) {
+                    row.push_back(view.get());
+                }
+            }
+        }
+        views.push_back(std::move(row));
+    }
+    return views;
+}
+
+void FCRankGeneralLayer::BuildGroupViews() {
+    for (auto& group : m_GroupViews) {
+        if (group) {
+            engine::Object::Destroy(group->gameObject());
+        }
+    }
+    m_GroupViews.clear();
+    FCRankGeneralGroup* templ = m_GroupTemplate.get();
+    if (templ == nullptr) {
+        return;
+    }
+    engine::Transform* parent = m_VerticalRoot ? m_VerticalRoot.get() : templ->transform()->parent();
+    engine::Ref<FCRankGeneralLayer> self(this);
+    for (int g = 0; g < static_cast<int>(m_Groups.size()); ++g) {
+        engine::GameObject* copy = engine::Object::Instantiate(templ->gameObject(), parent);
+        copy->SetActive(true);
+        auto* group = copy->GetComponent<FCRankGeneralGroup>();
+        group->SetTitle(m_Groups[g].title);
+        std::vector<online::FCRankLayerItemData> items;
+        for (const Player& player : m_Groups[g].players) {
+            items.push_back(player.itemData);
+        }
+        group->LoadRoleData(items, [self, g](FCRankGeneralItemView* view, const std::string&) {
+            FCRankGeneralLayer* layer = self.get();
+            if (layer == nullptr || g >= static_cast<int>(layer->m_GroupViews.size())) {
+                return;
+            }
+            auto& list = layer->m_GroupViews[g]->itemList;
+            for (int p = 0; p < static_cast<int>(list.size()); ++p) {
+                if (list[p].get() == view) {
+                    layer->OnGeneralItemClick(g, p);
+                }
+            }
+        });
+        m_GroupViews.emplace_back(group);
+    }
+}
 
 const std::vector<online::FCGeneralRankConfigData>& FCRankGeneralLayer::RequestConfigList() {
     static const std::vector<online::FCGeneralRankConfigData> configs = {
@@ -97,6 +292,7 @@ void FCRankGeneralLayer::Layout() {
         }
         m_Groups.push_back(std::move(group));
     }
+    BuildGroupViews();
     for (int g = 0; g < static_cast<int>(m_Groups.size()); ++g) {
         if (!m_Groups[g].players.empty()) {
             OnGeneralItemClick(g, 0);
@@ -124,8 +320,24 @@ void FCRankGeneralLayer::OnGeneralItemClick(int group, int player) {
     if (engine::Text* title = m_RoleTitle.get()) {
         title->set_text(m_Groups[group].title);
     }
+    const auto views = GroupViews();
+    for (int g = 0; g < static_cast<int>(views.size()); ++g) {
+        for (int p = 0; p < static_cast<int>(views[g].size()); ++p) {
+            views[g][p]->SetSelect(g == group && p == player);
+        }
+    }
+    if (FCRoleView* role = m_RoleView.get()) {
+        role->LoadRole2D(m_RoleUrl);
+    }
+    for (FCLoadingButton* button : {m_ButtonProfile.get(), m_ButtonOutfit.get()}) {
+        if (button != nullptr) {
+            button->SetInLoading(true);
+        }
+    }
 }
 
 } // namespace game
 
 HF_REGISTER_COMPONENT(game::FCRankGeneralLayer)
+HF_REGISTER_COMPONENT(game::FCRankGeneralGroup)
+HF_REGISTER_COMPONENT(game::FCRankGeneralItemView)

@@ -4,22 +4,84 @@
 // the photo of the player's current look. Layers are fetched once per layer object and laid out in
 // configuration order however they arrive. A component of the leaderboards popup's template.
 
+#include "game/core/CDNTextureDownload.h"
 #include "online/contest/FCRankLayerData.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/routines/Routine.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+class Button;
 class GameObject;
+class RawImage;
 class Text;
+class Texture2D;
 class Transform;
 } // namespace engine
 
 namespace game {
+
+class FCLoadingButton;
+class FCRoleView;
+
+// One player of a general leaderboard: the head icon of the player's current look (downloaded
+// from the contest image storage; other hosts are refused) and its normal or selected look. It
+// owns the head texture it shows.
+class FCRankGeneralItemView : public engine::MonoBehaviour {
+    HF_COMPONENT(FCRankGeneralItemView, "game::FCRankGeneralItemView")
+public:
+    FCRankGeneralItemView() = default;
+    FCRankGeneralItemView(const FCRankGeneralItemView& other)
+        : engine::MonoBehaviour(other), m_ImageHead(other.m_ImageHead), m_HeadLoading(other.m_HeadLoading),
+          m_Normal(other.m_Normal), m_Select(other.m_Select), m_Button(other.m_Button) {}
+
+    engine::Ref<engine::RawImage> m_ImageHead;
+    engine::Ref<engine::GameObject> m_HeadLoading;
+    engine::Ref<engine::GameObject> m_Normal;
+    engine::Ref<engine::GameObject> m_Select;
+    engine::Ref<engine::Button> m_Button;
+    online::FCRankLayerItemData itemData;
+    std::function<void(FCRankGeneralItemView*)> OnClickAction;
+
+    // Keeps the rank item and loads its head icon.
+    void SetItemData(const online::FCRankLayerItemData& item);
+    void LoadHeadIcon();
+    void SetSelect(bool selected);
+    engine::Texture2D* HeadTexture() const;
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    engine::Ref<engine::Texture2D> m_HeadTexture;
+    CDNTextureDownload m_Download;
+    bool m_NeedLoadHeadIcon = false;
+};
+
+// One general leaderboard: its title and a player view per player whose look is known.
+class FCRankGeneralGroup : public engine::MonoBehaviour {
+    HF_COMPONENT(FCRankGeneralGroup, "game::FCRankGeneralGroup")
+public:
+    FCRankGeneralGroup() = default;
+    FCRankGeneralGroup(const FCRankGeneralGroup& other)
+        : engine::MonoBehaviour(other), m_ItemTemplate(other.m_ItemTemplate), m_TextTitle(other.m_TextTitle) {}
+
+    engine::Ref<FCRankGeneralItemView> m_ItemTemplate;
+    engine::Ref<engine::Text> m_TextTitle;
+    std::vector<engine::Ref<FCRankGeneralItemView>> itemList;
+    std::string title;
+
+    void SetTitle(const std::string& text);
+    void LoadRoleData(const std::vector<online::FCRankLayerItemData>& items,
+                      std::function<void(FCRankGeneralItemView*, const std::string&)> onClick);
+};
 
 class FCRankGeneralLayer : public engine::MonoBehaviour {
     HF_COMPONENT(FCRankGeneralLayer, "game::FCRankGeneralLayer")
@@ -37,10 +99,20 @@ public:
 
     FCRankGeneralLayer() = default;
     FCRankGeneralLayer(const FCRankGeneralLayer& other)
-        : engine::MonoBehaviour(other), m_ActiveRoot(other.m_ActiveRoot), m_RoleTitle(other.m_RoleTitle) {}
+        : engine::MonoBehaviour(other), m_ActiveRoot(other.m_ActiveRoot), m_RoleTitle(other.m_RoleTitle),
+          m_VerticalRoot(other.m_VerticalRoot), m_GroupTemplate(other.m_GroupTemplate), m_RoleView(other.m_RoleView),
+          m_ButtonProfile(other.m_ButtonProfile), m_ButtonOutfit(other.m_ButtonOutfit) {}
 
     engine::Ref<engine::GameObject> m_ActiveRoot;
     engine::Ref<engine::Text> m_RoleTitle;
+    // The group views (when the template has them): made under the vertical root from the template.
+    engine::Ref<engine::Transform> m_VerticalRoot;
+    engine::Ref<FCRankGeneralGroup> m_GroupTemplate;
+    engine::Ref<FCRoleView> m_RoleView;
+    engine::Ref<FCLoadingButton> m_ButtonProfile;
+    engine::Ref<FCLoadingButton> m_ButtonOutfit;
+    // The player views of the last layout, by group.
+    std::vector<std::vector<FCRankGeneralItemView*>> GroupViews() const;
 
     static const std::vector<online::FCGeneralRankConfigData>& RequestConfigList();
 
@@ -56,12 +128,16 @@ public:
     int Layouts() const { return m_Layouts; }
     bool InLoading() const { return m_InLoading; }
 
+    void Start() override;
+
 private:
     engine::Routine LoadRoutine();
     void Layout();
+    void BuildGroupViews();
 
     std::vector<online::FCRankLayerData> m_LayerDataList;
     std::vector<Group> m_Groups;
+    std::vector<engine::Ref<FCRankGeneralGroup>> m_GroupViews;
     bool hasDataUpdated = false;
     bool m_InLoading = false;
     int m_Requests = 0;

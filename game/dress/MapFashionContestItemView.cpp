@@ -6,7 +6,11 @@
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Texture2D.h"
 #include "runtime/engine/ui/RawImage.h"
+#include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
+#include "runtime/engine/core/Templates.h"
+#include "studio/core/util/MirraLoad.h"
 
 #include <algorithm>
 
@@ -26,7 +30,23 @@ std::string MapFashionContestItemView::CountdownLabel(const base::TimeSpan& left
     return base::Format("{0:D2}:{1:D2}:{2:D2}", days * 24 + hours, minutes, seconds);
 }
 
-void MapFashionContestItemView::Init(const online::FashionContestItemData& contest) { itemData = contest; }
+MapFashionContestItemView* MapFashionContestItemView::Create(engine::Transform* parent) {
+    return studio::MirraLoad::Instantiate<MapFashionContestItemView>(kTemplate, parent,
+                                                                      studio::MirraLoad::TransStayOption::Local);
+}
+
+void MapFashionContestItemView::Init(const online::FashionContestItemData& contest) {
+    itemData = contest;
+    if (engine::Button* button = m_Button.get(); button != nullptr && !m_ButtonWired) {
+        m_ButtonWired = true;
+        engine::Ref<MapFashionContestItemView> self(this);
+        button->onClick().AddListener([self] {
+            if (MapFashionContestItemView* row = self.get(); row != nullptr && row->OnClickAction) {
+                row->OnClickAction(row);
+            }
+        });
+    }
+}
 
 void MapFashionContestItemView::Start() {
     if (m_TextTitle1) {
@@ -93,3 +113,23 @@ void MapFashionContestItemView::OnDestroy() {
 }
 
 } // namespace game
+
+HF_TEMPLATE(game::MapFashionContestItemView::kTemplate, [] {
+    auto* root = engine::GameObject::Create(game::MapFashionContestItemView::kTemplate);
+    root->AddComponent<engine::RectTransform>();
+    auto* row = root->AddComponent<game::MapFashionContestItemView>();
+    auto text = [root](const char* name) {
+        return engine::Ref<engine::Text>(
+            engine::GameObject::Create(name, root->transform())->AddComponent<engine::Text>());
+    };
+    row->m_RawIamge = engine::GameObject::Create("Picture", root->transform())->AddComponent<engine::RawImage>();
+    row->m_TextTitle1 = text("Title1");
+    row->m_TextTitle2 = text("Title2");
+    row->m_TextEndTime = text("EndTime");
+    row->m_PlayedMark = engine::GameObject::Create("Played", root->transform());
+    row->m_PlayedMark->SetActive(false);
+    row->m_PremiumRoot = engine::GameObject::Create("Premium", root->transform());
+    row->m_PremiumRoot->SetActive(false);
+    row->m_Button = root->AddComponent<engine::Button>();
+    return root;
+})

@@ -13,6 +13,8 @@
 #include <string>
 
 namespace engine {
+class Button;
+class Transform;
 class GameObject;
 class RawImage;
 class Text;
@@ -33,11 +35,16 @@ public:
     engine::Ref<engine::Text> m_TextEndTime;
     engine::Ref<engine::GameObject> m_PlayedMark;
     engine::Ref<engine::GameObject> m_PremiumRoot;
+    engine::Ref<engine::Button> m_Button;
     online::FashionContestItemData itemData;
     std::function<void(MapFashionContestItemView*)> OnClickAction;
     std::function<void(MapFashionContestItemView*)> OnTimeoutAction;
     bool IsTimeOut = false;
 
+    static constexpr const char* kTemplate = "MapFashionContestItemView";
+    // A row from the template under the parent.
+    static MapFashionContestItemView* Create(engine::Transform* parent);
+    // Keeps the contest; the row's button runs OnClickAction with the row.
     void Init(const online::FashionContestItemData& contest);
     // True when the contest has just ended (the row hides and tells the list).
     bool UpdateTime();
@@ -54,6 +61,7 @@ public:
 
 private:
     bool m_Complete = false;
+    bool m_ButtonWired = false;
     engine::Ref<engine::Texture2D> m_Texture2D;
     CDNTextureDownload m_Download;
 };

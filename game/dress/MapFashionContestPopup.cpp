@@ -3,7 +3,23 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/dress/ContestEnergyView.h"
 #include "game/dress/FashionContestModule.h"
+#include "game/dress/FCLeaderboardsPopup.h"
+#include "game/dress/FCRankResultPopup.h"
+#include "game/dress/MFCLastContestView.h"
 #include "game/dress/MapFashionContestItemView.h"
+#include "game/map/MainSceneBuildingTag.h"
+#include "game/ui/GameSelectButton.h"
+#include "analytics/GameDDNAMulitiplayer.h"
+#include "analytics/GameDDNAPopUpData.h"
+#include "analytics/GameDDNAUIInteraction.h"
+#include "online/contest/VotingWorkPairResponse.h"
+#include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/LayoutGroup.h"
+#include "runtime/engine/ui/LayoutUtility.h"
+#include "runtime/engine/ui/RectTransform.h"
+#include "runtime/engine/ui/ScrollRect.h"
+#include "runtime/engine/ui/Scrollbar.h"
+#include "studio/ui/MirraUINormalButton.h"
 #include "game/store/popup/GameStorePopup.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/PopupTemplates.h"
@@ -26,6 +42,8 @@
 #include <algorithm>
 
 HF_REGISTER_COMPONENT(game::MapFashionContestPopup)
+HF_REGISTER_COMPONENT(game::MapFashioncontestEnterPopup)
+HF_REGISTER_COMPONENT(game::MapFashionContestEnterCheck)
 
 namespace game {
 
@@ -77,6 +95,138 @@ bool MapFashionContestPopup::IsStartUpCompleted() {
            save->StartUpStatus() == online::StartUpStatus::Completed;
 }
 
+void MapFashionContestPopup::Awake() {
+    ComPopupBase::Awake();
+    // The map buildings' floating info closes under the list.
+    MainSceneBuildingTag::forceHideUiEvent().Invoke();
+    m_DDNAPopupName = POPUPKEY;
+    SetContestScrollEnabled(false);
+    if (engine::ScrollRect* scroll = m_ContestScrollRect.get()) {
+        if (engine::Scrollbar* bar = scroll->verticalScrollbar()) {
+            bar->gameObject()->SetActive(false);
+        }
+    }
+    engine::Ref<MapFashionContestPopup> self(this);
+    ShowUisCompleteAction.push_back([self] {
+        if (MapFashionContestPopup* popup = self.get()) {
+            popup->SetContestScrollEnabled(true);
+        }
+    });
+    if (MFCLastContestView* last = m_LastContestView.get()) {
+        last->OnResultAciton = [self] {
+            if (MapFashionContestPopup* popup = self.get()) {
+                popup->PlayResult();
+            }
+        };
+        last->OnVoteAction = [self](std::shared_ptr<online::VotingWorkPairResponse> pair) {
+            if (MapFashionContestPopup* popup = self.get()) {
+                popup->LaunchVoteFlow(std::move(pair));
+            }
+        };
+    }
+    if (GameSelectButton* open = m_ButtonOpen.get()) {
+        open->OnClickEvent.Subscribe([self](studio::MirraUINormalButton*) {
+            if (MapFashionContestPopup* popup = self.get()) {
+                popup->ShowOpenContest();
+            }
+        });
+    }
+    if (GameSelectButton* played = m_ButtonPlayed.get()) {
+        played->OnClickEvent.Subscribe([self](studio::MirraUINormalButton*) {
+            if (MapFashionContestPopup* popup = self.get()) {
+                popup->ShowPlayedContest();
+            }
+        });
+    }
+    ShowOpenContest();
+}
+
+void MapFashionContestPopup::SetContestScrollEnabled(bool enabled) {
+    if (engine::ScrollRect* scroll = m_ContestScrollRect.get()) {
+        scroll->set_enabled(enabled);
+    }
+}
+
+void MapFashionContestPopup::ShowOpenContest() {
+    m_OpenTabShown = true;
+    if (engine::ScrollRect* open = m_ContestScrollRect.get()) {
+        open->transform()->set_localPosition(engine::Vector3::zero());
+    }
+    if (engine::ScrollRect* played = m_PlayedScrollRect.get()) {
+        engine::Vector3 position = played->transform()->localPosition();
+        position.y = kHiddenTabY;
+        played->transform()->set_localPosition(position);
+    }
+    if (m_ButtonOpen) {
+        m_ButtonOpen->SetSelect(true);
+    }
+    if (m_ButtonPlayed) {
+        m_ButtonPlayed->SetSelect(false);
+    }
+}
+
+void MapFashionContestPopup::ShowPlayedContest() {
+    m_OpenTabShown = false;
+    if (engine::ScrollRect* played = m_PlayedScrollRect.get()) {
+        played->transform()->set_localPosition(engine::Vector3::zero());
+    }
+    if (engine::ScrollRect* open = m_ContestScrollRect.get()) {
+        engine::Vector3 position = open->transform()->localPosition();
+        position.y = kHiddenTabY;
+        open->transform()->set_localPosition(position);
+    }
+    if (m_ButtonOpen) {
+        m_ButtonOpen->SetSelect(false);
+    }
+    if (m_ButtonPlayed) {
+        m_ButtonPlayed->SetSelect(true);
+    }
+}
+
+void MapFashionContestPopup::PlayResult() {
+    online::BaaSMPBridge* bridge = online::BaaSMPBridge::Instance();
+    if (bridge != nullptr && bridge->LeaderboardCache().hasReward()) {
+        FCRankResultPopup::Create();
+    } else {
+        FCLeaderboardsPopup::Create();
+    }
+}
+
+void MapFashionContestPopup::LaunchVoteFlow(std::shared_ptr<online::VotingWorkPairResponse> pair) {
+    online::BaaSMPBridge* bridge = online::BaaSMPBridge::Instance();
+    if (!pair || bridge == nullptr) {
+        return;
+    }
+    bridge->LaunchVotePanel(std::move(pair));
+    analytics::GameDDNAPopUpData::LunchDDNA("fashioncontest_vote", analytics::DDNAPopupResult::Open, nullptr, false);
+}
+
+void MapFashionContestPopup::HideUis() {
+    SetContestScrollEnabled(false);
+    ComPopupBase::HideUis();
+}
+
+void MapFashionContestPopup::FitRoots() {
+    for (engine::Transform* root : {m_ContestRoot.get(), m_PlayedRoot.get()}) {
+        auto* rect = root != nullptr ? dynamic_cast<engine::RectTransform*>(root) : nullptr;
+        if (rect == nullptr) {
+            continue;
+        }
+        if (auto* grid = rect->gameObject()->GetComponent<engine::GridLayoutGroup>()) {
+            engine::Vector2 size = rect->sizeDelta();
+            size.y = engine::LayoutUtility::GetPreferredHeight(rect);
+            rect->set_sizeDelta(size);
+            (void)grid;
+        }
+        rect->set_anchoredPosition(engine::Vector2::zero());
+    }
+}
+
+engine::Routine MapFashionContestPopup::FitRootsNextFrame() {
+    co_yield nullptr;
+    FitRoots();
+}
+
 void MapFashionContestPopup::Start() {
     m_DDNAPopupName = POPUPKEY;
     ComPopupBase::Start();
@@ -94,6 +244,7 @@ void MapFashionContestPopup::ShowUis() {
         canvas->transform()->set_localScale(engine::Vector3::one());
         canvas->set_alpha(1.0f);
     }
+    SetContestScrollEnabled(true);
     if (engine::CanvasGroup* close = closeBtnParentCanvas.get()) {
         close->transform()->set_localScale(engine::Vector3::one());
         close->set_alpha(1.0f);
@@ -103,6 +254,10 @@ void MapFashionContestPopup::ShowUis() {
 
 void MapFashionContestPopup::OnReShow() {
     ComPopupBase::OnReShow();
+    SetContestScrollEnabled(true);
+    if (MFCLastContestView* last = m_LastContestView.get()) {
+        last->OnReshow();
+    }
     if (ContestEnergyView* energy = m_EnergyView.get()) {
         energy->UpdateText();
     }
@@ -193,10 +348,16 @@ void MapFashionContestPopup::InitUIContestList(std::shared_ptr<online::ContestMe
     m_PlayedList.clear();
     engine::Ref<MapFashionContestPopup> self(this);
     for (const online::FashionContestItemData& contest : menu->GetSortList()) {
+        if (!contest.IsActive()) {
+            continue;
+        }
+        analytics::GameDDNAMulitiplayer::SendMissionEvent("missionAvailable", contest.id, contest.name);
         const bool played = menu->GetPlayed(contest.id);
         engine::Transform* parent = played ? m_PlayedRoot.get() : m_ContestRoot.get();
-        auto* object = engine::GameObject::Create("MapFashionContestItemView", parent ? parent : transform());
-        auto* row = object->AddComponent<MapFashionContestItemView>();
+        MapFashionContestItemView* row = MapFashionContestItemView::Create(parent ? parent : transform());
+        if (row == nullptr) {
+            continue;
+        }
         row->Init(contest);
         if (played) {
             row->SetComplete();
@@ -214,6 +375,8 @@ void MapFashionContestPopup::InitUIContestList(std::shared_ptr<online::ContestMe
         };
         m_ContestItemList.emplace_back(row);
     }
+    FitRoots();
+    StartCoroutine(FitRootsNextFrame(), "MapFashionContestPopup.FitRoots");
     if (!m_TimeCheckRunning) {
         m_TimeCheckRunning = true;
         StartCoroutine(TimeCheck(), "MapFashionContestPopup.TimeCheck");
@@ -227,11 +390,18 @@ engine::Routine MapFashionContestPopup::TimeCheck() {
     while (true) {
         co_yield engine::WaitForSeconds{1.0f};
         const auto rows = m_ContestItemList;
+        bool timedOut = false;
         for (const auto& row : rows) {
             MapFashionContestItemView* view = row.get();
             if (view != nullptr && !view->IsTimeOut) {
-                view->UpdateTime();
+                timedOut = view->UpdateTime() || timedOut;
             }
+        }
+        if (timedOut) {
+            if (engine::ScrollRect* scroll = m_ContestScrollRect.get()) {
+                scroll->StopMovement();
+            }
+            FitRoots();
         }
     }
 }
@@ -260,6 +430,7 @@ engine::Routine MapFashionContestPopup::PlayNextTime(std::int64_t seconds) {
 }
 
 void MapFashionContestPopup::OnContestTimeout(MapFashionContestItemView* row) {
+    StartCoroutine(FitRootsNextFrame(), "MapFashionContestPopup.FitRoots");
     StartCoroutine(RefreshLastContestLater(), "MapFashionContestPopup.RefreshLastContest");
     if (IsAllPlayed(m_MenuData.get())) {
         StartCoroutine(InitOpenContest(true), "MapFashionContestPopup.InitOpenContest");
@@ -277,6 +448,9 @@ engine::Routine MapFashionContestPopup::RefreshLastContestLater() {
         engine::Routine wait = online::BaaSWaiter::WaitForTask<std::shared_ptr<online::MPContestCompleteData>>(task);
         co_yield std::move(wait);
     }
+    if (MFCLastContestView* last = m_LastContestView.get()) {
+        last->OnContestTimeout();
+    }
 }
 
 void MapFashionContestPopup::PlayContest(MapFashionContestItemView* row) {
@@ -291,41 +465,148 @@ void MapFashionContestPopup::PlayContest(MapFashionContestItemView* row) {
         }
         return;
     }
-    EnterContest(row->itemData);
+    engine::Ref<MapFashionContestPopup> self(this);
+    if (MapFashioncontestEnterPopup* enter = MapFashioncontestEnterPopup::Create()) {
+        enter->Init(row->itemData, [self](const online::FashionContestItemData& contest) {
+            if (MapFashionContestPopup* popup = self.get()) {
+                popup->EnterContest(contest);
+            }
+        });
+    } else {
+        EnterContest(row->itemData);
+    }
 }
 
 void MapFashionContestPopup::EnterContest(const online::FashionContestItemData& contest) {
     const bool premium = contest.ContestType() == online::FashionContestType::Premium;
     if (premium && FashionContestModule::CurrentGems() < kPremiumCost) {
-        ComPopupBase* check = online::GameMPPopupUtil::ShowMessagePopup(
-            {"Not Enough Diamond",
-             "You don't have enough diamond to participate in this fashion contest. Please get more!", "Ok"},
-            [] { GameStorePopup::Create(StoreOpenType::Diamonds); }, "MPMessagePopup_FashionContestDiamond");
-        if (check != nullptr) {
-            check->m_DDNAPopupName = "fashioncontest_diamond_notenough";
-        }
+        MapFashionContestEnterCheck::CreatePremium([] { GameStorePopup::Create(StoreOpenType::Diamonds); });
         return;
     }
     online::BaaSMPBridge* bridge = online::BaaSMPBridge::Instance();
     const bool energyLeft = m_EnergyView ? m_EnergyView->ConsumeEnable() : (bridge && bridge->CurrEnergyCount() > 0);
     if (!premium && !energyLeft) {
-        ComPopupBase* check = online::GameMPPopupUtil::ShowMessagePopup(
-            {"Not Enough Blue Energy",
-             "You don't have enough blue energy to participate in this fashion contest. Please vote fashion "
-             "contest submissions to get more!",
-             "Ok"},
-            {}, "MPMessagePopup_FashionContestEnergy");
-        if (check != nullptr) {
-            check->m_DDNAPopupName = "fashioncontest_blueenergy_notenough";
-        }
+        MapFashionContestEnterCheck::CreateNormal();
         return;
     }
     if (bridge != nullptr) {
         bridge->ContestCache().selectContestData = contest;
     }
+    onWillClose.Invoke(this);
     handleBackEvent = false;
     CloseWithoutAnimation();
     studio::MirraMainController::EnterScene(studio::MirraSceneID::ContestPreparation);
+    analytics::GameDDNAUIInteraction::CreateClick("fashioncontet_menu_item", "contest_start")
+        .Add("UILocation", POPUPKEY)
+        .Add("multiplayerName", contest.name)
+        .Add("multiplayerContestID", contest.id)
+        .Send();
+    analytics::GameDDNAMulitiplayer::SendMissionEvent("missionStarted", contest.id, contest.name);
+}
+
+MapFashioncontestEnterPopup* MapFashioncontestEnterPopup::Create() {
+    return ComPopupManager::ShowPopupOf<MapFashioncontestEnterPopup>(kTemplate, PrePopHideType::NotHide,
+                                                                     "MapFashioncontestEnterPopup.Create");
+}
+
+void MapFashioncontestEnterPopup::Init(const online::FashionContestItemData& contest,
+                                       std::function<void(const online::FashionContestItemData&)> enterAction) {
+    m_ItemData = contest;
+    EnterAction = std::move(enterAction);
+    const bool premium = contest.ContestType() == online::FashionContestType::Premium;
+    m_DDNAPopupName = premium ? "fashioncontest_enter_premium" : "fashioncontest_enter_normal";
+    if (m_TextContent) {
+        m_TextContent->set_text(premium ? kPremiumText : kNormalText);
+    }
+    if (m_NormalRoot) {
+        m_NormalRoot->SetActive(!premium);
+    }
+    if (m_PremiumRoot) {
+        m_PremiumRoot->SetActive(premium);
+    }
+}
+
+void MapFashioncontestEnterPopup::Start() {
+    ComPopupBase::Start();
+    if (engine::Button* start = m_ButtonStart.get()) {
+        engine::Ref<MapFashioncontestEnterPopup> self(this);
+        start->onClick().AddListener([self] {
+            if (MapFashioncontestEnterPopup* popup = self.get()) {
+                popup->OnClickStart();
+            }
+        });
+    }
+}
+
+void MapFashioncontestEnterPopup::OnClickStart() {
+    if (isClosed()) {
+        return;
+    }
+    // Taken out first: the close may destroy the popup.
+    auto action = EnterAction;
+    auto contest = m_ItemData;
+    ClosePopup();
+    if (action && contest) {
+        action(*contest);
+    }
+}
+
+ComPopupBase* MapFashionContestEnterCheck::CreateNormal(std::function<void()> action) {
+    return Show("MPMessagePopup_FashionContestEnergy", "Not Enough Blue Energy",
+                "You don't have enough blue energy to participate in this fashion contest. Please vote fashion "
+                "contest submissions to get more!",
+                "fashioncontest_blueenergy_notenough", std::move(action));
+}
+
+ComPopupBase* MapFashionContestEnterCheck::CreatePremium(std::function<void()> action) {
+    return Show("MPMessagePopup_FashionContestDiamond", "Not Enough Diamond",
+                "You don't have enough diamond to participate in this fashion contest. Please get more!",
+                "fashioncontest_diamond_notenough", std::move(action));
+}
+
+ComPopupBase* MapFashionContestEnterCheck::Show(const char* templateName, const char* title, const char* message,
+                                                const char* analyticsName, std::function<void()> action) {
+    ComPopupBase* popup = online::GameMPPopupUtil::ShowMessagePopup({title, message, "Ok"}, {}, templateName);
+    if (popup == nullptr) {
+        return nullptr;
+    }
+    popup->m_DDNAPopupName = analyticsName;
+    auto* check = popup->GetComponent<MapFashionContestEnterCheck>();
+    if (check == nullptr) {
+        check = popup->gameObject()->AddComponent<MapFashionContestEnterCheck>();
+    }
+    check->OnClickAction = std::move(action);
+    return popup;
+}
+
+void MapFashionContestEnterCheck::Start() {
+    m_Popup = engine::Ref<ComPopupBase>(GetComponent<ComPopupBase>());
+    ComPopupBase* popup = m_Popup.get();
+    engine::Transform* body = popup != nullptr && popup->scaleCanvas ? popup->scaleCanvas->transform() : transform();
+    engine::Transform* found = body != nullptr ? body->Find("Button") : nullptr;
+    auto* button = found != nullptr ? found->gameObject()->GetComponent<studio::MirraUINormalButton>() : nullptr;
+    if (button != nullptr) {
+        m_Button = engine::Ref<studio::MirraUINormalButton>(button);
+        engine::Ref<MapFashionContestEnterCheck> self(this);
+        button->OnClickEvent.Subscribe([self](studio::MirraUINormalButton*) {
+            if (MapFashionContestEnterCheck* check = self.get()) {
+                check->OnClick();
+            }
+        });
+    }
+}
+
+void MapFashionContestEnterCheck::OnClick() {
+    auto action = OnClickAction;
+    OnClickAction = {};
+    if (ComPopupBase* popup = m_Popup ? m_Popup.get() : GetComponent<ComPopupBase>()) {
+        if (!popup->isClosed()) {
+            popup->CloseWithoutAnimation();
+        }
+    }
+    if (action) {
+        action();
+    }
 }
 
 } // namespace game
@@ -335,8 +616,25 @@ HF_TEMPLATE(game::MapFashionContestPopup::kTemplate, [] {
     auto* popup = root->AddComponent<game::MapFashionContestPopup>();
     game::PopupTemplates::AddFrame(*popup, "txt_fashioncontest_title");
     engine::Transform* body = popup->scaleCanvas->transform();
-    popup->m_ContestRoot = engine::GameObject::Create("ContestRoot", body)->transform();
-    popup->m_PlayedRoot = engine::GameObject::Create("PlayedRoot", body)->transform();
+    auto tab = [body](const char* name, engine::Ref<engine::ScrollRect>& scroll) {
+        auto* view = engine::GameObject::Create(name, body);
+        view->AddComponent<engine::RectTransform>();
+        scroll = engine::Ref<engine::ScrollRect>(view->AddComponent<engine::ScrollRect>());
+        auto* content = engine::GameObject::Create("Content", view->transform());
+        auto* rect = content->AddComponent<engine::RectTransform>();
+        content->AddComponent<engine::GridLayoutGroup>();
+        scroll->set_content(rect);
+        return engine::Ref<engine::Transform>(rect);
+    };
+    popup->m_ContestRoot = tab("ContestScroll", popup->m_ContestScrollRect);
+    popup->m_PlayedRoot = tab("PlayedScroll", popup->m_PlayedScrollRect);
+    auto tabButton = [body](const char* name) {
+        auto* button = engine::GameObject::Create(name, body)->AddComponent<game::GameSelectButton>();
+        button->set_requiresContext(false);
+        return engine::Ref<game::GameSelectButton>(button);
+    };
+    popup->m_ButtonOpen = tabButton("ButtonOpen");
+    popup->m_ButtonPlayed = tabButton("ButtonPlayed");
     auto hidden = [body](const char* name) {
         auto* object = engine::GameObject::Create(name, body);
         object->SetActive(false);
@@ -348,6 +646,20 @@ HF_TEMPLATE(game::MapFashionContestPopup::kTemplate, [] {
     popup->m_NextTimeRoot = hidden("NextTime");
     popup->m_TextNextTime =
         engine::GameObject::Create("Text", popup->m_NextTimeRoot->transform())->AddComponent<engine::Text>();
+    game::PopupTemplates::AddCloseButton(*popup);
+    return root;
+})
+
+HF_TEMPLATE(game::MapFashioncontestEnterPopup::kTemplate, [] {
+    auto* root = engine::GameObject::Create(game::MapFashioncontestEnterPopup::kTemplate);
+    auto* popup = root->AddComponent<game::MapFashioncontestEnterPopup>();
+    game::PopupTemplates::AddFrame(*popup, "", "");
+    engine::Transform* body = popup->scaleCanvas->transform();
+    popup->m_TextTitle = engine::GameObject::Create("Title", body)->AddComponent<engine::Text>();
+    popup->m_TextContent = engine::GameObject::Create("Content", body)->AddComponent<engine::Text>();
+    popup->m_NormalRoot = engine::GameObject::Create("NormalRoot", body);
+    popup->m_PremiumRoot = engine::GameObject::Create("PremiumRoot", body);
+    popup->m_ButtonStart = engine::GameObject::Create("ButtonStart", body)->AddComponent<engine::Button>();
     game::PopupTemplates::AddCloseButton(*popup);
     return root;
 })

@@ -14,18 +14,31 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
+class Button;
 class GameObject;
+class ScrollRect;
 class Text;
 class Transform;
 } // namespace engine
 
+namespace online {
+struct VotingWorkPairResponse;
+}
+
+namespace studio {
+class MirraUINormalButton;
+}
+
 namespace game {
 
 class ContestEnergyView;
+class GameSelectButton;
+class MFCLastContestView;
 class MapFashionContestItemView;
 
 class MapFashionContestPopup : public ComPopupBase {
@@ -38,6 +51,11 @@ public:
     MapFashionContestPopup() = default;
     MapFashionContestPopup(const MapFashionContestPopup&) = default;
 
+    engine::Ref<MFCLastContestView> m_LastContestView;
+    engine::Ref<GameSelectButton> m_ButtonOpen;
+    engine::Ref<GameSelectButton> m_ButtonPlayed;
+    engine::Ref<engine::ScrollRect> m_ContestScrollRect;
+    engine::Ref<engine::ScrollRect> m_PlayedScrollRect;
     engine::Ref<engine::Transform> m_ContestRoot;
     engine::Ref<engine::Transform> m_PlayedRoot;
     engine::Ref<engine::GameObject> m_LoadingTarget;
@@ -62,13 +80,24 @@ public:
     // The entry of a chosen contest: the cost check, then the preparation scene.
     void EnterContest(const online::FashionContestItemData& contest);
     void OnContestTimeout(MapFashionContestItemView* row);
+    // The last-contest view's buttons: the result popup while rewards wait, else the leaderboards;
+    // the vote panel with a prefetched pair (nothing without one).
+    void PlayResult();
+    void LaunchVoteFlow(std::shared_ptr<online::VotingWorkPairResponse> pair);
+    // The tabs: the shown tab's scroll view at zero, the other out of sight (y 5000).
+    void ShowOpenContest();
+    void ShowPlayedContest();
+    bool OpenTabShown() const { return m_OpenTabShown; }
+    static constexpr float kHiddenTabY = 5000.0f;
 
     bool EmptyTipShown() const;
     bool InRequestMenuData() const { return m_InRequestMenuData; }
     const std::vector<engine::Ref<MapFashionContestItemView>>& Rows() const { return m_ContestItemList; }
 
+    void Awake() override;
     void Start() override;
     void ShowUis() override;
+    void HideUis() override;
     void OnReShow() override;
 
 private:
@@ -78,6 +107,9 @@ private:
     engine::Routine PlayNextTime(std::int64_t seconds);
     engine::Routine RefreshLastContestLater();
     void SetEmptyTip(bool shown);
+    void SetContestScrollEnabled(bool enabled);
+    void FitRoots();
+    engine::Routine FitRootsNextFrame();
     void UpdatePlayedTip();
 
     std::vector<engine::Ref<MapFashionContestItemView>> m_ContestItemList;
@@ -87,6 +119,67 @@ private:
     bool m_InRequestMenuData = false;
     bool m_InNextTimeCountdown = false;
     bool m_TimeCheckRunning = false;
+    bool m_OpenTabShown = true;
+};
+
+// The entry popup of a contest: its cost (1 blue energy, or 10 gems for a premium contest) and the
+// start button. Template "MPMessagePopup_FashionContestEnter" (hide type NotHide).
+class MapFashioncontestEnterPopup : public ComPopupBase {
+    HF_COMPONENT(MapFashioncontestEnterPopup, "game::MapFashioncontestEnterPopup")
+public:
+    static constexpr const char* kTemplate = "MPMessagePopup_FashionContestEnter";
+    static constexpr const char* kNormalText =
+        "The contest is on. Participate in it NOW with 1 energy. Get awesome rewards by winning the contest.";
+    static constexpr const char* kPremiumText =
+        "The premium contest is on. Participate in it NOW with 10 gems. Get awesome rewards by winning the contest.";
+
+    MapFashioncontestEnterPopup() = default;
+    MapFashioncontestEnterPopup(const MapFashioncontestEnterPopup& other)
+        : ComPopupBase(other), m_TextTitle(other.m_TextTitle), m_TextContent(other.m_TextContent),
+          m_NormalRoot(other.m_NormalRoot), m_PremiumRoot(other.m_PremiumRoot), m_ButtonStart(other.m_ButtonStart) {}
+
+    engine::Ref<engine::Text> m_TextTitle;
+    engine::Ref<engine::Text> m_TextContent;
+    engine::Ref<engine::GameObject> m_NormalRoot;
+    engine::Ref<engine::GameObject> m_PremiumRoot;
+    engine::Ref<engine::Button> m_ButtonStart;
+    std::function<void(const online::FashionContestItemData&)> EnterAction;
+
+    static MapFashioncontestEnterPopup* Create();
+    void Init(const online::FashionContestItemData& contest,
+              std::function<void(const online::FashionContestItemData&)> enterAction);
+    // The start button: the popup closes, then the enter action runs with the contest.
+    void OnClickStart();
+    const std::optional<online::FashionContestItemData>& ItemData() const { return m_ItemData; }
+
+    void Start() override;
+
+private:
+    std::optional<online::FashionContestItemData> m_ItemData;
+};
+
+// The two not-enough popups of an entry (blue energy, gems). Only their button runs the action
+// (closing them otherwise does not); also used by the submission.
+class MapFashionContestEnterCheck : public engine::MonoBehaviour {
+    HF_COMPONENT(MapFashionContestEnterCheck, "game::MapFashionContestEnterCheck")
+public:
+    MapFashionContestEnterCheck() = default;
+    MapFashionContestEnterCheck(const MapFashionContestEnterCheck&) = default;
+
+    std::function<void()> OnClickAction;
+
+    static ComPopupBase* CreateNormal(std::function<void()> action = {});
+    static ComPopupBase* CreatePremium(std::function<void()> action = {});
+    // The button: the popup closes without animation, then the action when set.
+    void OnClick();
+
+    void Start() override;
+
+private:
+    static ComPopupBase* Show(const char* templateName, const char* title, const char* message,
+                              const char* analyticsName, std::function<void()> action);
+    engine::Ref<studio::MirraUINormalButton> m_Button;
+    engine::Ref<ComPopupBase> m_Popup;
 };
 
 } // namespace game

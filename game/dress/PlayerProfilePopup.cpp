@@ -1,10 +1,14 @@
 #include "game/dress/PlayerProfilePopup.h"
 
+#include "analytics/GameDDNAPopUpData.h"
+#include "game/dress/FCOutfitListPopups.h"
 #include "game/progress/profile/PlayerProfileInfoView.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/PopupTemplates.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/CanvasGroup.h"
 
 namespace game {
@@ -25,8 +29,47 @@ void PlayerProfilePopup::SetUserData(const online::FCRankLayerItemData& row) {
 void PlayerProfilePopup::Init() {
     ComPopupBase::Init();
     m_DDNAPopupName = popupKeyName;
+}
+
+void PlayerProfilePopup::Start() {
+    ComPopupBase::Start();
+    engine::Ref<PlayerProfilePopup> self(this);
+    auto wire = [self](engine::Button* button, void (PlayerProfilePopup::*open)()) {
+        if (button == nullptr) {
+            return;
+        }
+        button->onClick().AddListener([self, open] {
+            if (PlayerProfilePopup* popup = self.get()) {
+                (popup->*open)();
+            }
+        });
+    };
+    wire(m_ButtonUsedOutfits.get(), &PlayerProfilePopup::OpenUsedOutfits);
+    wire(m_ButtonWardrobe.get(), &PlayerProfilePopup::OpenWardrobe);
+    wire(m_ButtonLikedOutfits.get(), &PlayerProfilePopup::OpenLikedOutfits);
+    m_DDNAPopupName = popupKeyName;
     if (m_UserData) {
         AddDDNAParamters("multiplayerUserID", m_UserData->UserID());
+    }
+    analytics::GameDDNAPopUpData::LunchDDNA(popupKeyName, analytics::DDNAPopupResult::Open, nullptr, false,
+                                            m_DDNAParamters);
+}
+
+void PlayerProfilePopup::OpenUsedOutfits() {
+    if (FCUsedOutfitsPopup* popup = FCUsedOutfitsPopup::Create()) {
+        popup->SetUserID(m_UserID)->LoadRole2D(WorkUrl());
+    }
+}
+
+void PlayerProfilePopup::OpenWardrobe() {
+    if (FCWardrobePopup* popup = FCWardrobePopup::Create()) {
+        popup->SetUserID(m_UserID)->LoadRole2D(WorkUrl());
+    }
+}
+
+void PlayerProfilePopup::OpenLikedOutfits() {
+    if (FCLikedOutfitsPopup* popup = FCLikedOutfitsPopup::Create()) {
+        popup->SetUserID(m_UserID)->LoadRole2D(WorkUrl());
     }
 }
 
@@ -38,6 +81,13 @@ HF_TEMPLATE(game::PlayerProfilePopup::kTemplatePath, [] {
     auto* root = engine::GameObject::Create("PlayerProfilePopup");
     auto* popup = root->AddComponent<game::PlayerProfilePopup>();
     game::PopupTemplates::AddFrame(*popup, "", "");
+    engine::Transform* body = popup->scaleCanvas->transform();
+    auto button = [body](const char* name) {
+        return engine::Ref<engine::Button>(engine::GameObject::Create(name, body)->AddComponent<engine::Button>());
+    };
+    popup->m_ButtonUsedOutfits = button("ButtonUsedOutfits");
+    popup->m_ButtonLikedOutfits = button("ButtonLikedOutfits");
+    popup->m_ButtonWardrobe = button("ButtonWardrobe");
     game::PopupTemplates::AddCloseButton(*popup);
     return root;
 })

@@ -9,6 +9,10 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+class Button;
+}
+
 namespace game {
 
 class PlayerProfileInfoView;
@@ -20,11 +24,22 @@ public:
     static constexpr const char* popupKeyName = "fashioncontest_player_profile";
 
     PlayerProfilePopup() = default;
-    PlayerProfilePopup(const PlayerProfilePopup& other) : ComPopupBase(other), m_InfoView(other.m_InfoView) {}
+    PlayerProfilePopup(const PlayerProfilePopup& other)
+        : ComPopupBase(other), m_ButtonUsedOutfits(other.m_ButtonUsedOutfits),
+          m_ButtonLikedOutfits(other.m_ButtonLikedOutfits), m_ButtonWardrobe(other.m_ButtonWardrobe),
+          m_InfoView(other.m_InfoView) {}
 
     static PlayerProfilePopup* Create();
 
+    engine::Ref<engine::Button> m_ButtonUsedOutfits;
+    engine::Ref<engine::Button> m_ButtonLikedOutfits;
+    engine::Ref<engine::Button> m_ButtonWardrobe;
     engine::Ref<PlayerProfileInfoView> m_InfoView;
+
+    // The player's outfit lists, each given the player's id and look photo.
+    void OpenUsedOutfits();
+    void OpenWardrobe();
+    void OpenLikedOutfits();
 
     void SetUserData(const online::FCRankLayerItemData& row);
     void SetUserID(const std::string& userId) { m_UserID = userId; }
@@ -33,6 +48,7 @@ public:
     std::string WorkUrl() const { return m_UserData ? m_UserData->ProfileWorkUrl() : std::string(); }
 
     void Init() override;
+    void Start() override;
 
 private:
     std::string m_UserID;

@@ -2,6 +2,7 @@
 
 #include "game/dress/FCShowContestButtonSingal.h"
 #include "game/dress/FashionContestModule.h"
+#include "game/dress/GameDressStateModel.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
@@ -65,6 +66,12 @@ void GameMPSupportAdapter::SetForgetMe() {
 
 std::vector<std::string> GameMPSupportAdapter::GetClothesIDs() {
     return Sources().ids ? Sources().ids() : std::vector<std::string>();
+}
+
+int GameMPSupportAdapter::GetPurchasedClothesCount() {
+    game::FashionContestModule* module = game::FashionContestModule::Instance();
+    std::shared_ptr<game::GameDressStateModel> dress = module != nullptr ? module->DressStateModel() : nullptr;
+    return dress ? static_cast<int>(dress->purchasedItemIds().size()) : 0;
 }
 
 std::int64_t GameMPSupportAdapter::GetWardrobeScore() { return Sources().score ? Sources().score() : 0; }

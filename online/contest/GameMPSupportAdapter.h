@@ -43,6 +43,8 @@ public:
     virtual void SetForgetMe();
     virtual std::vector<std::string> GetClothesIDs();
     virtual std::int64_t GetWardrobeScore();
+    // The number of clothes the player bought (the dress state's purchased ids); 0 without a module.
+    virtual int GetPurchasedClothesCount();
 
     static void set_ClothesIdsSource(ClothesIdsSource source);
     static void set_WardrobeScoreSource(WardrobeScoreSource source);

@@ -18,6 +18,11 @@ async::Task<std::shared_ptr<FCRankLayerData>> MPLeaderboardBridge::RequestRankDa
     return async::Task<std::shared_ptr<FCRankLayerData>>::FromResult(nullptr);
 }
 
+async::Task<std::shared_ptr<MPLeaderboardWriteResult>> MPLeaderboardBridge::WriteTopCloseScore(std::int64_t) {
+    return async::Task<std::shared_ptr<MPLeaderboardWriteResult>>::FromResult(
+        std::make_shared<MPLeaderboardWriteResult>());
+}
+
 async::Task<std::shared_ptr<MPLeaderboardWriteResult>> MPLeaderboardBridge::WriteRewardToServer(
     const MPRankRewardData&, std::int64_t) {
     return async::Task<std::shared_ptr<MPLeaderboardWriteResult>>::FromResult(

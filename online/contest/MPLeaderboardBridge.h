@@ -37,6 +37,9 @@ public:
     async::Task<std::shared_ptr<MPLeaderboardWriteResult>> WriteLeaderboardRewardCollected(MPRankRewardData reward,
                                                                                             std::int64_t points);
 
+    // Writes the player's closet score to "top_closet"; without a server a failed result.
+    virtual async::Task<std::shared_ptr<MPLeaderboardWriteResult>> WriteTopCloseScore(std::int64_t score);
+
     void set_Cache(MPLeaderboardCacheData* cache) { _cache = cache; }
     MPLeaderboardCacheData* Cache() const { return _cache; }
 

@@ -43,6 +43,10 @@ async::Task<std::shared_ptr<std::vector<std::string>>> MPProfileBridge::RequestW
     return async::Task<std::shared_ptr<std::vector<std::string>>>::FromResult(nullptr);
 }
 
+async::Task<bool> MPProfileBridge::WriteWardrobeDataAsync(FashionContestWardrobeData) {
+    return async::Task<bool>::FromResult(false);
+}
+
 async::Task<std::shared_ptr<MPPlayerProfileData>> MPProfileBridge::RequestProfileData(std::string) {
     return async::Task<std::shared_ptr<MPPlayerProfileData>>::FromResult(nullptr);
 }

@@ -16,6 +16,11 @@
 
 namespace online {
 
+// The player's wardrobe as the profile stores it ("user_profile", "profile_wardrobe").
+struct FashionContestWardrobeData {
+    std::vector<std::string> ids;
+};
+
 class MPProfileBridge {
 public:
     using Done = std::function<void(bool updated)>;
@@ -33,6 +38,8 @@ public:
     virtual async::Task<std::shared_ptr<GameProfileWorkData>> RequestProfileWorkData(std::string userId);
     virtual async::Task<std::shared_ptr<std::vector<std::string>>> RequestWardrobeDataAsync(std::string userId);
     virtual async::Task<std::shared_ptr<MPPlayerProfileData>> RequestProfileData(std::string userId);
+    // Stores the own wardrobe's ids with the profile; true once written (false without a server).
+    virtual async::Task<bool> WriteWardrobeDataAsync(FashionContestWardrobeData wardrobe);
 };
 
 } // namespace online

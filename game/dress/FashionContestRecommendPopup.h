@@ -1,0 +1,48 @@
+#pragma once
+// FashionContestRecommendPopup: the contest's intro, queued by the map once before level 6
+// (without a start button, with the tip that the contest opens later) and once from level 6 (with
+// a start button into the contest list). Sits on the popup object beside its ComPopupBase; when the
+// popup closes the map's contest button flies in.
+
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Ref.h"
+
+namespace engine {
+class Button;
+class GameObject;
+} // namespace engine
+
+namespace game {
+
+class ComPopupBase;
+
+class FashionContestRecommendPopup : public engine::MonoBehaviour {
+    HF_COMPONENT(FashionContestRecommendPopup, "game::FashionContestRecommendPopup")
+public:
+    static constexpr const char* kPopupId = "FashionContestRecommendPopup";
+    static constexpr const char* kIntroName = "fashioncontest_intro";
+    static constexpr const char* kIntroEnterName = "fashioncontest_intro_enter";
+
+    FashionContestRecommendPopup() = default;
+    FashionContestRecommendPopup(const FashionContestRecommendPopup& other)
+        : engine::MonoBehaviour(other), m_ButtonStart(other.m_ButtonStart), m_LevelTip(other.m_LevelTip) {}
+
+    engine::Ref<engine::Button> m_ButtonStart;
+    engine::Ref<engine::GameObject> m_LevelTip;
+
+    // Shows the intro at once (the map normally queues it instead).
+    static ComPopupBase* Create();
+
+    // The start button: result GO, the popup closes, then the contest list (after the cloud-save
+    // service check).
+    void OnClickStart();
+    ComPopupBase* Popup() const { return m_Popup.get(); }
+
+    void Start() override;
+
+private:
+    engine::Ref<ComPopupBase> m_Popup;
+};
+
+} // namespace game

@@ -1,0 +1,171 @@
+// The closet score's sync to "top_closet" against a scripted support adapter, leaderboard and
+// profile bridges and used-outfit store: nothing for a player without an entry, without network or
+// when purchases did not change or the score did not rise; a failed write is tried again.
+
+#include "game/dress/FashionContestModule.h"
+#include "game/dress/tests/FCContestSupport.h"
+#include "online/contest/BaaSMPBridge.h"
+#include "online/contest/FCLeaderBoardData.h"
+#include "online/contest/FCNakamaKey.h"
+#include "online/contest/GameMPSupportAdapter.h"
+#include "online/contest/MPLeaderboardBridge.h"
+#include "online/contest/MPProfileBridge.h"
+#include "online/contest/PlayerOutfitDataCache.h"
+#include "runtime/engine/app/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fcwardrobesynctest {
+
+constexpr const char* kOwnId = "user-own-0001";
+
+class ScriptedAdapter : public online::GameMPSupportAdapter {
+public:
+    int GetPurchasedClothesCount() override { return purchased; }
+    std::int64_t GetWardrobeScore() override { return score; }
+    std::vector<std::string> GetClothesIDs() override { return {"hat_1", "top_2"}; }
+    int purchased = 0;
+    std::int64_t score = 0;
+};
+
+class ScriptedLeaderboard : public online::MPLeaderboardBridge {
+public:
+    async::Task<std::shared_ptr<online::MPLeaderboardWriteResult>> WriteTopCloseScore(std::int64_t score) override {
+        writes.push_back(score);
+        auto result = std::make_shared<online::MPLeaderboardWriteResult>();
+        result->Status = failNext ? 2 : 0;
+        result->score = score;
+        failNext = false;
+        return async::Task<std::shared_ptr<online::MPLeaderboardWriteResult>>::FromResult(result);
+    }
+    std::vector<std::int64_t> writes;
+    bool failNext = false;
+};
+
+class ScriptedProfiles : public online::MPProfileBridge {
+public:
+    async::Task<bool> WriteWardrobeDataAsync(online::FashionContestWardrobeData wardrobe) override {
+        wardrobes.push_back(wardrobe.ids);
+        return async::Task<bool>::FromResult(true);
+    }
+    std::vector<std::vector<std::string>> wardrobes;
+};
+
+class ScriptedUsedStore : public online::FCStorageUsedData {
+public:
+    async::Task<std::shared_ptr<std::vector<std::string>>> RequestAsync(std::string userId, int limit) override {
+        ++requests;
+        lastUser = userId;
+        lastLimit = limit;
+        return async::Task<std::shared_ptr<std::vector<std::string>>>::FromResult(
+            hasEntry ? std::make_shared<std::vector<std::string>>(1, "w1") : std::make_shared<std::vector<std::string>>());
+    }
+    bool hasEntry = false;
+    int requests = 0;
+    std::string lastUser;
+    int lastLimit = 0;
+};
+
+class FCWardrobeSyncTest : public fctest::FCContestWorldTest {
+protected:
+    void SetUp() override {
+        FCContestWorldTest::SetUp();
+        online::FCNakamaKey::set_UserID(kOwnId);
+        online::BaaSMPBridge* bridge = online::BaaSMPBridge::Instance();
+        bridge->ABTestData().ABTestEnable = true;
+        adapter_ = std::make_shared<ScriptedAdapter>();
+        bridge->set_SupportAdapter(adapter_);
+        leaderboard_ = std::make_shared<ScriptedLeaderboard>();
+        bridge->set_LeaderboardBridge(leaderboard_);
+        profiles_ = std::make_shared<ScriptedProfiles>();
+        bridge->set_ProfileBridge(profiles_);
+        used_ = std::make_shared<ScriptedUsedStore>();
+        bridge->OutfitDataCache().GetOutfitData(kOwnId)->usedData = used_;
+    }
+    void TearDown() override {
+        engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        online::FCNakamaKey::set_UserID("");
+        FCContestWorldTest::TearDown();
+    }
+    online::FCLeaderBoardData& data() { return *module().LeaderBoardData(); }
+    void Sync() {
+        data().SyncWardrobeLeaderboard();
+        StepFrames(2);
+    }
+
+    std::shared_ptr<ScriptedAdapter> adapter_;
+    std::shared_ptr<ScriptedLeaderboard> leaderboard_;
+    std::shared_ptr<ScriptedProfiles> profiles_;
+    std::shared_ptr<ScriptedUsedStore> used_;
+};
+
+TEST_F(FCWardrobeSyncTest, TheClosetScoreIsWrittenOnlyWhenPurchasesChangedAndItRose) {
+    ASSERT_NE(module().LeaderBoardData(), nullptr);
+    adapter_->purchased = 3;
+    adapter_->score = 7;
+    Sync();
+    EXPECT_EQ(used_->requests, 1);
+    EXPECT_EQ(used_->lastUser, kOwnId);
+    EXPECT_EQ(used_->lastLimit, 1);
+    EXPECT_TRUE(leaderboard_->writes.empty()) << "a player without an entry has no closet score";
+    EXPECT_FALSE(data().HasOutfitUsedData());
+
+    used_->hasEntry = true;
+    Sync();
+    EXPECT_EQ(leaderboard_->writes, std::vector<std::int64_t>{7});
+    EXPECT_EQ(profiles_->wardrobes, (std::vector<std::vector<std::string>>{{"hat_1", "top_2"}}));
+    EXPECT_EQ(data().PurchasedCount(), 3);
+    EXPECT_EQ(data().WardrobeScore(), 7);
+
+    struct Step {
+        int purchased;
+        std::int64_t score;
+        bool failWrite;
+        std::vector<std::int64_t> writes;
+        std::int64_t synced;
+    };
+    const Step steps[] = {
+        {3, 9, false, {7}, 7},         // purchases unchanged
+        {4, 7, false, {7}, 7},         // the score did not rise
+        {5, 0, false, {7}, 7},         // no score
+        {5, 9, true, {7, 9}, 7},       // the write failed: nothing counts as synced
+        {5, 9, false, {7, 9, 9}, 9},   // so the next sync writes again
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.purchased * 100 + step.score);
+        adapter_->purchased = step.purchased;
+        adapter_->score = step.score;
+        leaderboard_->failNext = step.failWrite;
+        Sync();
+        EXPECT_EQ(leaderboard_->writes, step.writes);
+        EXPECT_EQ(data().WardrobeScore(), step.synced);
+    }
+    EXPECT_EQ(used_->requests, 2) << "the entry is looked up until one is found, then no more";
+
+    data().Clear();
+    EXPECT_EQ(data().WardrobeScore(), 0);
+    EXPECT_FALSE(data().HasOutfitUsedData());
+}
+
+TEST_F(FCWardrobeSyncTest, NothingIsSyncedWithoutNetworkOrOutsideTheContest) {
+    used_->hasEntry = true;
+    adapter_->purchased = 2;
+    adapter_->score = 5;
+    engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+    Sync();
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    online::BaaSMPBridge::Instance()->ABTestData().ABTestEnable = false;
+    Sync();
+    EXPECT_TRUE(leaderboard_->writes.empty());
+    EXPECT_EQ(used_->requests, 0);
+    online::BaaSMPBridge::Instance()->ABTestData().ABTestEnable = true;
+    Sync();
+    EXPECT_EQ(leaderboard_->writes, std::vector<std::int64_t>{5});
+}
+
+} // namespace fcwardrobesynctest
