@@ -18,6 +18,8 @@
 #include "online/contest/MPSubmitRoleData.h"
 #include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/render/Camera.h"
 #include "runtime/engine/render/Texture2D.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/json/JsonMapper.h"
@@ -201,6 +203,8 @@ TEST_F(FCPreparationRoadTest, BackOnThePhotoStageClosesThePhotoThenReturnsToDres
     Tap(scene.m_CompleteButton);
     StepSeconds(1.0f);
     ASSERT_TRUE(scene.InPhotoSubmit());
+    EXPECT_NEAR(Stage().m_Camera->transform()->position().x, game::CPSubmitControl::kCameraShownX, 1e-4f)
+        << "the camera makes room for the photo stage";
 
     Tap(Stage().m_ButtonShot);
     engine::Ref<engine::Texture2D> first(Stage().TexturePhoto());
@@ -221,6 +225,8 @@ TEST_F(FCPreparationRoadTest, BackOnThePhotoStageClosesThePhotoThenReturnsToDres
     EXPECT_TRUE(scene.OnBackButtonPress());
     EXPECT_FALSE(scene.InPhotoSubmit());
     EXPECT_EQ(scene.DressRoleType(), game::RoleType::Horse_0) << "back to the role the step showed";
+    StepSeconds(0.5f);
+    EXPECT_NEAR(Stage().m_Camera->transform()->position().x, game::CPSubmitControl::kCameraHiddenX, 1e-4f);
     EXPECT_TRUE(scene._dressageDuControl->InStep);
     EXPECT_FALSE(StageShown());
     EXPECT_EQ(bridge_->writes, 0);
