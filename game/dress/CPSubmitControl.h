@@ -1,7 +1,9 @@
 #pragma once
-// CPSubmitControl: the photo stage of the contest preparation scene: it checks the entry's cost,
-// hands the entry to the multiplayer bridge, and charges the cost only once the server accepted
-// it; then the game returns to the map. While the write is awaited touch is off and the busy
+// CPSubmitControl: the photo stage of the contest preparation scene: it takes the entry photo, the
+// leaderboard picture and the two avatar pictures of the dressed girl and horse, checks the entry's
+// cost, hands the entry to the multiplayer bridge, and charges the cost only once the server
+// accepted it; then the game returns to the map. The four pictures are the control's: destroyed
+// before a new photo and with the control. While the write is awaited touch is off and the busy
 // indicator "FashionContest_Submit" shows; every end of the write (a failed or faulted one
 // included) turns them back. A component of the scene; the scene owns it.
 
@@ -12,8 +14,10 @@
 #include "online/contest/MultiplayerWriteResultData.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
+#include "runtime/engine/math/Vector3.h"
 #include "runtime/engine/routines/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,8 +25,12 @@
 #include <vector>
 
 namespace engine {
+class Camera;
+class Canvas;
 class GameObject;
+class RawImage;
 class Text;
+class Texture2D;
 } // namespace engine
 
 namespace game {
@@ -30,6 +38,7 @@ namespace game {
 class ComPopupBase;
 class ContestEnergyView;
 class ContestDiamondView;
+class GameRoleControl;
 
 class CPSubmitControl : public engine::MonoBehaviour {
     HF_COMPONENT(CPSubmitControl, "game::CPSubmitControl")
@@ -44,8 +53,26 @@ public:
     CPSubmitControl() = default;
     CPSubmitControl(const CPSubmitControl&) = default;
 
+    static constexpr const char* kPhotoPopupName = "fashioncontest_take_photo";
+    // The scene camera while the photo stage shows, and while it does not.
+    static constexpr float kCameraShownX = 0.33f;
+    static constexpr float kCameraHiddenX = -0.1f;
+    static constexpr float kCameraMoveTime = 0.2f;
+    static constexpr float kShotPopTime = 0.2f;
+    static constexpr float kShotFieldOfView = 55.0f;
+
     std::vector<engine::Ref<engine::GameObject>> m_ActiveArray;
     engine::Ref<engine::GameObject> m_ShotRoot;
+    engine::Ref<engine::GameObject> m_ScaleRoot;
+    engine::Ref<engine::RawImage> m_RawImage;
+    engine::Ref<engine::Camera> m_Camera;
+    engine::Ref<engine::GameObject> m_ButtonGirl;
+    engine::Ref<engine::GameObject> m_ButtonHorse;
+    engine::Ref<engine::GameObject> m_ButtonCloseShot;
+    engine::Ref<engine::Canvas> m_BackgroundCanvas;
+    engine::Ref<engine::Camera> m_AvatarCam;
+    int m_TextureMaxSize = kTextureMaxSize;
+    engine::Vector3 ScreenShotPos{0.5f, 1.67f, 7.3f};
     engine::Ref<engine::GameObject> m_ButtonSubmit;
     engine::Ref<engine::GameObject> m_ButtonSubmitDiamond;
     engine::Ref<engine::Text> m_ButtonSubmitDiamondText;
@@ -62,6 +89,20 @@ public:
     std::optional<online::FashionContestItemData> m_ContestItemData;
 
     void Start() override;
+    void OnDestroy() override;
+    void SetRole(GameRoleControl* girl, GameRoleControl* horse);
+    // The photo, the leaderboard picture and both avatar pictures; the entry record filled from
+    // them and from the clothes the scene's avatars wear.
+    void GoScreenShot();
+    // The entry photo: the scene camera at the photo pose over the poster, CardMakerShoot's box.
+    engine::Texture2D* TakeScreenShot(int max);
+    void DestroyTexture();
+    // {"girl":{"dress":[...]},"horse":{"dress":[...]}} of what the avatars wear.
+    static std::string RoleDataJson(const GameRoleControl* girl, const GameRoleControl* horse);
+    engine::Texture2D* TexturePhoto() const { return m_TexturePhoto.get(); }
+    engine::Texture2D* TextureGirl() const { return m_TextureGirl.get(); }
+    engine::Texture2D* TextureHorse() const { return m_TextureHorse.get(); }
+    engine::Texture2D* TextureLeaderboard() const { return m_TextureLeaderboard.get(); }
     void Show();
     void Hide();
     void UpdateDiamondColor();
@@ -88,6 +129,17 @@ public:
 
 private:
     engine::Routine SubmitRoutine();
+    void WireButtons();
+    void MoveCamera(float x);
+    engine::Texture2D* TakeAvatar(GameRoleControl* posed, bool girl);
+    static void SendPhotoEvent(bool open, const std::string& contestId);
+    engine::Ref<engine::Texture2D> m_TexturePhoto;
+    engine::Ref<engine::Texture2D> m_TextureGirl;
+    engine::Ref<engine::Texture2D> m_TextureHorse;
+    engine::Ref<engine::Texture2D> m_TextureLeaderboard;
+    engine::Ref<GameRoleControl> girlControl;
+    engine::Ref<GameRoleControl> horseControl;
+    std::uint64_t m_CurrencyListener = 0;
     void SetTouch(bool enable);
     void LeaveToMap();
     bool IsPremium() const;

@@ -1,6 +1,13 @@
 #include "game/dress/ContestPreparationSceneManager.h"
 
+#include "analytics/GameDDNAMulitiplayer.h"
 #include "framework/core/logging/ServerLoggerProvider.h"
+#include "game/core/GameAssetsControl.h"
+#include "game/dress/ContestPreparationSceneContent.h"
+#include "game/ui/GameBGAdapt.h"
+#include "runtime/engine/anim/RuntimeAnimatorController.h"
+#include "runtime/engine/resources/Resources.h"
+#include "runtime/engine/ui/Button.h"
 #include "game/competition/DressageDUControl.h"
 #include "game/core/CDNTextureDownload.h"
 #include "game/core/GameRecordStateModel.h"
@@ -29,7 +36,51 @@ std::vector<ClothesType> ContestPreparationSceneManager::HorseCategories(bool ho
     return types;
 }
 
+namespace {
+
+void GiveAnimationSet(GameRoleControl* role, const std::string& name) {
+    if (role == nullptr) {
+        return;
+    }
+    if (auto* controller = engine::Resources::Load<engine::RuntimeAnimatorController>("Animator/" + name)) {
+        role->SetAnimController(controller);
+    }
+}
+
+bool NamesRole(const ClothesData& item, const char* role) {
+    for (const std::string& r : item.roleList) {
+        if (r == role) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::string ContestPreparationSceneManager::SelectedContestId() const {
+    online::BaaSMPBridge* bridge = online::BaaSMPBridge::Instance();
+    if (bridge == nullptr || !bridge->ContestCache().selectContestData) {
+        return {};
+    }
+    return bridge->ContestCache().selectContestData->id;
+}
+
+std::string ContestPreparationSceneManager::SelectedContestName() const {
+    online::BaaSMPBridge* bridge = online::BaaSMPBridge::Instance();
+    if (bridge == nullptr || !bridge->ContestCache().selectContestData) {
+        return {};
+    }
+    return bridge->ContestCache().selectContestData->name;
+}
+
 void ContestPreparationSceneManager::Start() {
+    if (!playerRoot) {
+        // The content may have woken before this manager could be found (a scene builder's order).
+        if (auto* content = engine::Object::FindObjectOfType<ContestPreparationSceneContent>(true)) {
+            ContestPreparationSceneContent::Build(content->gameObject(), this);
+        }
+    }
     GameGenericSceneBase::Start();
     FashionContestModule::set_IsBackFromContest(true);
     engine::Ref<ContestPreparationSceneManager> self(this);
@@ -57,6 +108,13 @@ void ContestPreparationSceneManager::Start() {
 }
 
 void ContestPreparationSceneManager::LoadBackground() {
+    if (engine::RawImage* image = m_ImageBackground.get()) {
+        GameBGAdapt* adapt = image->gameObject()->GetComponent<GameBGAdapt>();
+        if (adapt == nullptr) {
+            adapt = image->gameObject()->AddComponent<GameBGAdapt>();
+        }
+        adapt->Adapt();
+    }
     online::BaaSMPBridge* bridge = online::BaaSMPBridge::Instance();
     if (bridge == nullptr || !bridge->ContestCache().selectContestData) {
         return;
@@ -75,9 +133,12 @@ void ContestPreparationSceneManager::LoadBackground() {
                 return;
             }
             scene->m_TextureBackground = engine::Ref<engine::Texture2D>(texture);
-            if (scene->m_ImageBackground) {
-                scene->m_ImageBackground->set_texture(texture);
-                scene->m_ImageBackground->SetNativeSize();
+            if (engine::RawImage* image = scene->m_ImageBackground.get()) {
+                image->set_texture(texture);
+                image->SetNativeSize();
+                if (GameBGAdapt* adapt = image->gameObject()->GetComponent<GameBGAdapt>()) {
+                    adapt->Adapt();
+                }
             }
         },
         [](const std::string& error) { fw::FCDebug::Log("ContestPreparationSceneManager: " + error); });
@@ -91,14 +152,21 @@ void ContestPreparationSceneManager::LoadCharacter() {
     if (record->girl0()) {
         if (GameRoleControl* girl =
                 GameRoleControl::CreateRoleUnder(*record->girl0(), playerRoot.get(), engine::Vector3{0.02f, 0.0f, -0.04f})) {
+            girl->transform()->set_localEulerAngles(engine::Vector3::zero());
+            GiveAnimationSet(girl, "girlDressageDU");
             girlControl = engine::Ref<GameRoleControl>(girl);
         }
     }
     if (record->horse0()) {
         if (GameRoleControl* horse =
                 GameRoleControl::CreateRoleUnder(*record->horse0(), playerRoot.get(), engine::Vector3::zero())) {
+            horse->transform()->set_localEulerAngles(engine::Vector3::zero());
+            GiveAnimationSet(horse, "horseDressageDU");
             horseControl = engine::Ref<GameRoleControl>(horse);
         }
+    }
+    if (CPSubmitControl* submit = m_SubmitControl.get()) {
+        submit->SetRole(girlControl.get(), horseControl.get());
     }
 }
 
@@ -115,6 +183,31 @@ void ContestPreparationSceneManager::InitDress() {
     if (FCDressupUIAnimation* animation = m_DressupAnimation.get()) {
         animation->SetHide();
     }
+    if (engine::GameObject* complete = m_CompleteButton.get()) {
+        engine::Button* button = complete->GetComponent<engine::Button>();
+        if (button == nullptr) {
+            button = complete->AddComponent<engine::Button>();
+        }
+        engine::Ref<ContestPreparationSceneManager> self(this);
+        button->onClick().AddListener([self] {
+            if (ContestPreparationSceneManager* scene = self.get()) {
+                scene->CompleteDressing();
+            }
+        });
+    }
+}
+
+void ContestPreparationSceneManager::CompleteDressing() {
+    DressageDUControl* step = _dressageDuControl.get();
+    if (step == nullptr || m_InPhotoSubmit) {
+        return;
+    }
+    engine::Ref<ContestPreparationSceneManager> self(this);
+    step->DoBackToLastStep([self] {
+        if (ContestPreparationSceneManager* scene = self.get()) {
+            scene->SetRoleSubmit();
+        }
+    });
 }
 
 void ContestPreparationSceneManager::OnLoadingFinished() {
@@ -170,6 +263,8 @@ bool ContestPreparationSceneManager::OnBackButtonPress() {
         if (DressageDUControl* step = _dressageDuControl.get()) {
             step->DoBackToLastStep([self] {
                 if (ContestPreparationSceneManager* scene = self.get()) {
+                    analytics::GameDDNAMulitiplayer::SendMissionEvent("missionFailed", scene->SelectedContestId(),
+                                                                      scene->SelectedContestName());
                     scene->GameGenericSceneBase::OnBackButtonPress();
                 }
             });
@@ -193,6 +288,52 @@ void ContestPreparationSceneManager::OnButtonClickWithButtonName(const std::stri
         return;
     }
     GameGenericSceneBase::OnButtonClickWithButtonName(buttonName);
+}
+
+void ContestPreparationSceneManager::UpdateRoleDress(const std::string& specialOfferId) {
+    std::vector<ClothesData> clothes;
+    for (const ClothesDataPtr& item : GameAssetsControl::GetSpecialOfferOutfit(specialOfferId)) {
+        if (item) {
+            clothes.push_back(*item);
+        }
+    }
+    OnBuyClothes(clothes);
+    GameGenericSceneBase::UpdateRoleDress(specialOfferId);
+}
+
+void ContestPreparationSceneManager::OnBuyClothes(const std::vector<ClothesData>& clothes) {
+    if (clothes.empty()) {
+        return;
+    }
+    bool girlDressed = false;
+    bool horseDressed = false;
+    for (const ClothesData& item : clothes) {
+        ClothesDataPtr row = GameAssetsControl::getClothData(item.id);
+        if (!row) {
+            row = std::make_shared<ClothesData>(item);
+        }
+        if (GameRoleControl* girl = girlControl.get(); girl != nullptr && NamesRole(item, "girl")) {
+            girl->TakeOnCloth(row, true);
+            girlDressed = true;
+        }
+        if (GameRoleControl* horse = horseControl.get(); horse != nullptr && NamesRole(item, "horse")) {
+            horse->TakeOnCloth(row, true);
+            horseDressed = true;
+        }
+    }
+    if (girlDressed) {
+        girlControl->SaveRoleCloth();
+    }
+    if (horseDressed) {
+        horseControl->SaveRoleCloth();
+    }
+    if (DressageDUControl* step = _dressageDuControl.get(); step != nullptr && step->InStep) {
+        if (DressUIControl* panel = step->UIControl()) {
+            panel->CreateCategoryUis();
+        }
+        step->PlayRandomPos();
+    }
+    GameGenericSceneBase::OnBuyClothes(clothes);
 }
 
 void ContestPreparationSceneManager::OnDestroy() {

@@ -9,6 +9,7 @@
 #include "game/ui/RoleData.h"
 #include "runtime/engine/core/Ref.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -39,6 +40,10 @@ public:
     engine::Ref<FCDressupUIAnimation> m_DressupAnimation;
     engine::Ref<engine::RawImage> m_ImageBackground;
     engine::Ref<engine::GameObject> m_BackgroundDressUp;
+    // Ends the dressing stage: the clothes settled, the photo stage.
+    engine::Ref<engine::GameObject> m_CompleteButton;
+    // The scene's back button ("BackBtn").
+    engine::Ref<engine::GameObject> m_BackButton;
 
     // The horse's categories: Saddle, Bridle, LegWarmers, then Hair once it is open.
     static std::vector<ClothesType> HorseCategories(bool horseHairOpen);
@@ -48,6 +53,10 @@ public:
     void OnLoadingFinished() override;
     bool OnBackButtonPress() override;
     void OnButtonClickWithButtonName(const std::string& buttonName) override;
+    // A special offer's outfit bought here: worn at once.
+    void UpdateRoleDress(const std::string& specialOfferId) override;
+    // Bought clothes go on the avatar whose role list names it, and are saved.
+    void OnBuyClothes(const std::vector<ClothesData>& clothes) override;
 
     void PlayDressUp(RoleType type);
     void SetRoleSubmit();
@@ -59,6 +68,9 @@ private:
     void LoadCharacter();
     void InitDress();
     void SetTouch(bool enable);
+    void CompleteDressing();
+    std::string SelectedContestId() const;
+    std::string SelectedContestName() const;
 
     engine::Ref<engine::Texture2D> m_TextureBackground;
     RoleType m_DressRoleType = RoleType::Girl_0;

@@ -2,7 +2,10 @@
 
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/dress/DressItemBtn.h"
 #include "game/dress/DressNeedPayPopup.h"
+#include "game/dress/FCRoleCamera.h"
+#include "game/dress/FCUIPosition.h"
 #include "game/dress/FCCheckPayCommand.h"
 #include "game/dress/FCUpdateRoleSingal.h"
 #include "game/dress/FashionContestModule.h"
@@ -12,7 +15,16 @@
 #include "game/world/GameRoleControl.h"
 #include "online/client/BaaSWaiter.h"
 #include "online/contest/FCNakamaKey.h"
+#include "runtime/engine/anim/Animator.h"
+#include "runtime/engine/anim/RuntimeAnimatorController.h"
+#include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/resources/Resources.h"
+#include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/RectTransform.h"
+#include "runtime/engine/ui/Text.h"
+#include "runtime/tween/Tween.h"
+#include "studio/core/util/MirraLoad.h"
 #include "runtime/engine/core/Random.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/ui/CanvasGroup.h"
@@ -22,6 +34,41 @@
 #include <algorithm>
 
 namespace game {
+
+float FCOutfitPreviewTip::BackgroundWidth(float textPreferredWidth) {
+    return std::clamp(textPreferredWidth + 300.0f, 1000.0f, 1700.0f);
+}
+
+void FCOutfitPreviewTip::Play(const std::string& text) {
+    gameObject()->SetActive(true);
+    if (content) {
+        content->set_text(text);
+    }
+    if (engine::RectTransform* bg = bgRectTrans.get()) {
+        const float width = BackgroundWidth(content ? content->preferredWidth() : 0.0f);
+        bg->set_sizeDelta({width, bg->sizeDelta().y});
+    }
+    if (m_Animator) {
+        m_Animator->Play("showAnim", -1, 0.0f);
+    }
+    // Earlier timers no longer count.
+    const int generation = ++m_Generation;
+    engine::Ref<FCOutfitPreviewTip> self(this);
+    tween::Tween::DelayedCall(delayTime, [self, generation] {
+        FCOutfitPreviewTip* tip = self.get();
+        if (tip == nullptr || tip->m_Generation != generation) {
+            return;
+        }
+        if (tip->m_Animator) {
+            tip->m_Animator->Play("hideAnim", -1, 0.0f);
+        }
+        tween::Tween::DelayedCall(0.4f, [self, generation] {
+            if (FCOutfitPreviewTip* t = self.get(); t != nullptr && t->m_Generation == generation) {
+                t->gameObject()->SetActive(false);
+            }
+        });
+    });
+}
 
 FCOutfitPreviewPopup* FCOutfitPreviewPopup::Create() {
     return ComPopupManager::ShowPopupOf<FCOutfitPreviewPopup>(kTemplatePath, PrePopHideType::HideAll,
@@ -68,22 +115,142 @@ void FCOutfitPreviewPopup::Init() {
     if (!m_WorkID.empty()) {
         AddDDNAParamters("multiplayerWorkID", m_WorkID);
     }
-    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
-    if (record && record->girl0()) {
-        if (GameRoleControl* girl = GameRoleControl::CreateRole(*record->girl0(), true)) {
-            girl->transform()->SetParent(transform(), false);
-            m_RoleControl = engine::Ref<GameRoleControl>(girl);
+    LoadGirl();
+    engine::Ref<FCOutfitPreviewPopup> self(this);
+    m_SaveClothSub = GameRoleControl::saveClothEvent().SubscribeScoped([self] {
+        if (FCOutfitPreviewPopup* popup = self.get()) {
+            if (GameRoleControl* girl = popup->m_RoleControl.get()) {
+                girl->SaveRoleCloth();
+            }
         }
-    }
+    });
     m_OfferedItems.clear();
     for (const ClothesDataPtr& item : m_ClothesData) {
         if (IsOffered(item->type)) {
             m_OfferedItems.push_back(item);
         }
     }
+    CreateItemButtons();
+    SlidePanels(false);
+}
+
+void FCOutfitPreviewPopup::LoadGirl() {
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (!record || !record->girl0()) {
+        return;
+    }
+    GameRoleControl* girl = nullptr;
+    if (FCRoleCamera* camera = studio::MirraLoad::Instantiate<FCRoleCamera>(FCRoleCamera::Preview, nullptr,
+                                                                            studio::MirraLoad::TransStayOption::Local)) {
+        m_RoleCamera = engine::Ref<FCRoleCamera>(camera);
+        camera->LoadRole(&*record->girl0());
+        girl = camera->Role();
+    } else if ((girl = GameRoleControl::CreateRole(*record->girl0(), true)) != nullptr) {
+        girl->transform()->SetParent(transform(), false);
+    }
+    if (girl == nullptr) {
+        return;
+    }
+    for (engine::Animator* animator : girl->gameObject()->GetComponentsInChildren<engine::Animator>(true)) {
+        animator->set_cullingMode(engine::AnimatorCullingMode::AlwaysAnimate);
+    }
+    if (auto* controller = engine::Resources::Load<engine::RuntimeAnimatorController>("girlPoseAnim")) {
+        girl->SetAnimController(controller);
+    }
+    m_RoleControl = engine::Ref<GameRoleControl>(girl);
+}
+
+void FCOutfitPreviewPopup::CreateItemButtons() {
+    if (!m_DressItemsRoot) {
+        m_DressItemsRoot = engine::Ref<engine::Transform>(engine::GameObject::Create("DressItemsRoot", transform())->transform());
+    }
+    engine::Ref<FCOutfitPreviewPopup> self(this);
+    for (const ClothesDataPtr& item : m_OfferedItems) {
+        DressItemBtn* button = studio::MirraLoad::Instantiate<DressItemBtn>(kItemTemplatePath, m_DressItemsRoot.get(),
+                                                                            studio::MirraLoad::TransStayOption::Non);
+        if (button == nullptr) {
+            continue;
+        }
+        button->SetIconScaleNeed(true);
+        button->InitUis(item);
+        button->UpdateIconScale();
+        button->SetDDNAButtonID(popupKeyName);
+        button->OnLockAction = [self](DressItemBtn* b, MirraLockType lock) {
+            if (FCOutfitPreviewPopup* popup = self.get()) {
+                popup->PlayItemLock(b, lock);
+            }
+        };
+        button->onItemBtnClick = [self](DressItemBtn* b) {
+            if (FCOutfitPreviewPopup* popup = self.get()) {
+                popup->SelectItem(b);
+            }
+        };
+        if (item->type == ClothesType::Hair && button->iconImage) {
+            engine::Transform* icon = button->iconImage->transform();
+            engine::Vector3 p = icon->localPosition();
+            p.y = 15.0f;
+            icon->set_localPosition(p);
+        }
+        allItemBtns.push_back(engine::Ref<DressItemBtn>(button));
+        button->SetSelectStatus(Wears(*item));
+    }
+}
+
+std::vector<DressItemBtn*> FCOutfitPreviewPopup::ItemButtons() const {
+    std::vector<DressItemBtn*> buttons;
+    for (const auto& ref : allItemBtns) {
+        if (DressItemBtn* b = ref.get()) {
+            buttons.push_back(b);
+        }
+    }
+    return buttons;
+}
+
+void FCOutfitPreviewPopup::UpdateSelected() {
+    for (DressItemBtn* button : ItemButtons()) {
+        button->SetSelectStatus(button->selfData && Wears(*button->selfData));
+    }
+}
+
+void FCOutfitPreviewPopup::SlidePanels(bool show) {
+    FashionContestModule* module = FashionContestModule::Instance();
+    if (module == nullptr || module->PositionList == nullptr) {
+        return;
+    }
+    for (const auto& ref : *module->PositionList) {
+        if (FCUIPosition* panel = ref.get()) {
+            if (show) {
+                panel->Show(FCUIPosition::ActionType::PreviewLayer);
+            } else {
+                panel->Hide(FCUIPosition::ActionType::PreviewLayer);
+            }
+        }
+    }
+}
+
+void FCOutfitPreviewPopup::SelectItem(DressItemBtn* button) {
+    if (button == nullptr || !button->selfData) {
+        return;
+    }
+    GameRoleControl* girl = m_RoleControl.get();
+    if (girl != nullptr && Wears(*button->selfData) && button->itemStatus == DressItemStatus::NeedPurchase) {
+        // A worn item still to be paid stays on; only the pose changes.
+        PlayPose();
+        UpdateSelected();
+        return;
+    }
+    SelectItem(button->selfData);
+}
+
+void FCOutfitPreviewPopup::PlayItemLock(DressItemBtn* /*button*/, MirraLockType lockType) {
+    if (lockType == MirraLockType::Activity && m_DresssTip) {
+        m_DresssTip->Play(kLimitedItemText);
+    }
 }
 
 GameRoleControl* FCOutfitPreviewPopup::curRoleControl() const { return m_RoleControl.get(); }
+
+FCRoleCamera* FCOutfitPreviewPopup::RoleCamera() const { return m_RoleCamera.get(); }
 
 bool FCOutfitPreviewPopup::Wears(const ClothesData& item) const {
     GameRoleControl* girl = m_RoleControl.get();
@@ -133,6 +300,7 @@ void FCOutfitPreviewPopup::SelectItem(const ClothesDataPtr& item) {
         }
     }
     PlayPose();
+    UpdateSelected();
 }
 
 void FCOutfitPreviewPopup::PlayPose() {
@@ -246,20 +414,39 @@ void FCOutfitPreviewPopup::ClosePopup() {
 }
 
 void FCOutfitPreviewPopup::OnDestroy() {
-    if (GameRoleControl* girl = m_RoleControl.get()) {
+    m_SaveClothSub = {};
+    if (FCRoleCamera* camera = m_RoleCamera.get()) {
+        engine::Object::Destroy(camera->gameObject());
+    } else if (GameRoleControl* girl = m_RoleControl.get()) {
         engine::Object::Destroy(girl->gameObject());
     }
+    m_RoleCamera = {};
+    SlidePanels(true);
     ComPopupBase::OnDestroy();
 }
 
 } // namespace game
 
 HF_REGISTER_COMPONENT(game::FCOutfitPreviewPopup)
+HF_REGISTER_COMPONENT(game::FCOutfitPreviewTip)
+
+HF_TEMPLATE(game::FCOutfitPreviewPopup::kItemTemplatePath, [] {
+    auto* root = engine::GameObject::Create(game::FCOutfitPreviewPopup::kItemTemplatePath);
+    root->AddComponent<game::DressItemBtn>();
+    return root;
+})
 
 HF_TEMPLATE(game::FCOutfitPreviewPopup::kTemplatePath, [] {
     auto* root = engine::GameObject::Create("fashioncontest_preview_popup");
     auto* popup = root->AddComponent<game::FCOutfitPreviewPopup>();
     game::PopupTemplates::AddFrame(*popup, "", "");
     game::PopupTemplates::AddCloseButton(*popup);
+    popup->m_DressItemsRoot = engine::GameObject::Create("DressItemsRoot", root->transform())->transform();
+    auto* tipObject = engine::GameObject::Create("DresssTip", root->transform());
+    auto* tip = tipObject->AddComponent<game::FCOutfitPreviewTip>();
+    tip->content = engine::GameObject::Create("Content", tipObject->transform())->AddComponent<engine::Text>();
+    tip->bgRectTrans = engine::GameObject::Create("Bg", tipObject->transform())->AddComponent<engine::RectTransform>();
+    tipObject->SetActive(false);
+    popup->m_DresssTip = tip;
     return root;
 })

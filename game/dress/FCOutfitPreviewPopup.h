@@ -7,16 +7,51 @@
 
 #include "game/core/ClothesData.h"
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/Event.h"
+#include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Ref.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+namespace engine {
+class Animator;
+class RectTransform;
+class Text;
+class Transform;
+} // namespace engine
+
 namespace game {
 
+class DressItemBtn;
+class FCRoleCamera;
 class GameRecordStateModel;
 class GameRoleControl;
+
+// FCOutfitPreviewTip: the preview's short message banner: the text shown, its background fitted to
+// the text (its preferred width plus 300, within 1000..1700), "showAnim", and after delayTime
+// "hideAnim" and the banner hidden 0.4 s later; a new message cancels the timers of the last one.
+class FCOutfitPreviewTip : public engine::MonoBehaviour {
+    HF_COMPONENT(FCOutfitPreviewTip, "game::FCOutfitPreviewTip")
+public:
+    FCOutfitPreviewTip() = default;
+    FCOutfitPreviewTip(const FCOutfitPreviewTip& other)
+        : engine::MonoBehaviour(other), content(other.content), bgRectTrans(other.bgRectTrans),
+          m_Animator(other.m_Animator), delayTime(other.delayTime) {}
+
+    engine::Ref<engine::Text> content;
+    engine::Ref<engine::RectTransform> bgRectTrans;
+    engine::Ref<engine::Animator> m_Animator;
+    float delayTime = 2.0f;
+
+    static float BackgroundWidth(float textPreferredWidth);
+    void Play(const std::string& text);
+
+private:
+    int m_Generation = 0;
+};
 
 class FCOutfitPreviewPopup : public ComPopupBase {
     HF_COMPONENT(FCOutfitPreviewPopup, "game::FCOutfitPreviewPopup")
@@ -26,7 +61,8 @@ public:
     static constexpr float kBoughtCloseDelay = 1.0f;
 
     FCOutfitPreviewPopup() = default;
-    FCOutfitPreviewPopup(const FCOutfitPreviewPopup& other) : ComPopupBase(other) {}
+    FCOutfitPreviewPopup(const FCOutfitPreviewPopup& other)
+        : ComPopupBase(other), m_DresssTip(other.m_DresssTip), m_DressItemsRoot(other.m_DressItemsRoot) {}
 
     static FCOutfitPreviewPopup* Create();
 
@@ -41,19 +77,38 @@ public:
     int poseIndex() const { return m_PoseIndex; }
     bool Wears(const ClothesData& item) const;
 
+    static constexpr const char* kItemTemplatePath = "DressItemBtn_preview";
+    static constexpr const char* kLimitedItemText = "Limited Item";
+
+    engine::Ref<FCOutfitPreviewTip> m_DresssTip;
+    engine::Ref<engine::Transform> m_DressItemsRoot;
+
     // Puts the item on, or takes it off when worn and not still to be paid.
     void SelectItem(const ClothesDataPtr& item);
+    void SelectItem(DressItemBtn* button);
+    // The banner "Limited Item" for an event item; nothing for other locks.
+    void PlayItemLock(DressItemBtn* button, MirraLockType lockType);
+    // The item buttons, in the outfit's order.
+    std::vector<DressItemBtn*> ItemButtons() const;
+    FCRoleCamera* RoleCamera() const;
 
     void Init() override;
     void CloseBtnClick() override;
     void ClosePopup() override;
     void OnDestroy() override;
+    // Nothing to switch: the preview has no scroll area.
+    void ShowUis() override {}
+    void HideUis() override {}
 
     // Head gear, hair, tops, trousers and shoes: the girl's clothes the preview offers.
     static bool IsOffered(ClothesType type);
 
 private:
     void PlayPose();
+    void LoadGirl();
+    void CreateItemButtons();
+    void UpdateSelected();
+    void SlidePanels(bool show);
     void CloseAtOnce();
     static engine::Routine CloseAfterBuy(engine::Ref<FCOutfitPreviewPopup> held);
 
@@ -62,6 +117,9 @@ private:
     std::vector<ClothesDataPtr> m_ClothesData;
     std::vector<ClothesDataPtr> m_OfferedItems;
     engine::Ref<GameRoleControl> m_RoleControl;
+    engine::Ref<FCRoleCamera> m_RoleCamera;
+    std::vector<engine::Ref<DressItemBtn>> allItemBtns;
+    base::Subscription m_SaveClothSub;
     bool useBasicClothes = true;
     int m_PoseIndex = -1;
     bool m_Paying = false;

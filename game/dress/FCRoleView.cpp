@@ -2,10 +2,19 @@
 
 #include "framework/core/logging/ServerLoggerProvider.h"
 #include "game/core/TextureDownload.h"
+#include "game/dress/FCRoleCamera.h"
 #include "game/world/GameRoleControl.h"
+#include "runtime/engine/anim/Animator.h"
+#include "runtime/engine/anim/RuntimeAnimatorController.h"
+#include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/render/Camera.h"
+#include "runtime/engine/render/RenderTexture.h"
 #include "runtime/engine/render/Texture2D.h"
+#include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/ui/RawImage.h"
+#include "runtime/engine/ui/RectTransform.h"
+#include "studio/core/util/MirraLoad.h"
 
 #include <algorithm>
 
@@ -26,7 +35,99 @@ void FCRoleView::SetLoadActive(bool active) {
     }
 }
 
+namespace {
+
+void DestroyCamera(engine::Ref<FCRoleCamera>& camera) {
+    if (FCRoleCamera* old = camera.get()) {
+        old->ClearPos();
+        if (engine::Camera* c = old->Camera()) {
+            c->set_targetTexture(nullptr);
+        }
+        engine::Object::Destroy(old->gameObject());
+    }
+    camera = {};
+}
+
+void DestroyRenderTexture(engine::Ref<engine::RenderTexture>& texture) {
+    if (engine::RenderTexture* old = texture.get()) {
+        old->Release();
+        engine::Object::Destroy(old);
+    }
+    texture = {};
+}
+
+} // namespace
+
+FCRoleCamera* FCRoleView::RoleCamera() const { return m_Camera.get(); }
+
+engine::RawImage* FCRoleView::RawImage() const { return m_RawImage.get(); }
+
+engine::RenderTexture* FCRoleView::RenderTexture() const { return m_RenderTextrue.get(); }
+
+GameRoleControl* FCRoleView::RoleControl() const {
+    FCRoleCamera* camera = m_Camera.get();
+    return camera != nullptr ? camera->Role() : nullptr;
+}
+
+void FCRoleView::LoadCamera(const std::string& cameraPath) {
+    int width = 0;
+    int height = 0;
+    if (m_RawImage) {
+        if (engine::RectTransform* rt = m_RawImage->rectTransform()) {
+            width = static_cast<int>(rt->rect().width);
+            height = static_cast<int>(rt->rect().height);
+        }
+    }
+    LoadCamera(cameraPath, width, height);
+}
+
+void FCRoleView::LoadCamera(const std::string& cameraPath, int width, int height) {
+    DestroyCamera(m_Camera);
+    DestroyRenderTexture(m_RenderTextrue);
+    FCRoleCamera* camera =
+        studio::MirraLoad::Instantiate<FCRoleCamera>(cameraPath, nullptr, studio::MirraLoad::TransStayOption::Local);
+    if (camera == nullptr) {
+        engine::Debug::LogError("FCRoleView->LoadCamera: no role camera template " + cameraPath);
+        return;
+    }
+    m_Camera = engine::Ref<FCRoleCamera>(camera);
+    if (width < 1 || height < 1) {
+        engine::Debug::LogError("FCRoleView->LoadCamera: the picture has no size; the camera draws nothing");
+        return;
+    }
+    engine::RenderTexture* target = engine::RenderTexture::Create(width, height, 24);
+    m_RenderTextrue = engine::Ref<engine::RenderTexture>(target);
+    if (engine::Camera* c = camera->Camera()) {
+        c->set_targetTexture(target);
+    }
+    if (m_RawImage) {
+        m_RawImage->set_texture(target);
+    }
+}
+
+void FCRoleView::LoadRole(const RoleData& roleData) {
+    FCRoleCamera* camera = m_Camera.get();
+    if (camera == nullptr) {
+        engine::Debug::LogError("FCRoleView->LoadRole: no role camera; LoadCamera first");
+        return;
+    }
+    camera->LoadRole(roleData);
+    if (GameRoleControl* role = camera->Role()) {
+        if (auto* controller = engine::Resources::Load<engine::RuntimeAnimatorController>("FashionContest_girl_standby")) {
+            role->SetAnimController(controller);
+        }
+        for (engine::Animator* animator : role->gameObject()->GetComponentsInChildren<engine::Animator>(true)) {
+            animator->set_cullingMode(engine::AnimatorCullingMode::AlwaysAnimate);
+        }
+    }
+    if (m_RawImage) {
+        m_RawImage->gameObject()->SetActive(true);
+    }
+}
+
 void FCRoleView::ClearTexture() {
+    DestroyRenderTexture(m_RenderTextrue);
+    DestroyCamera(m_Camera);
     if (engine::Texture2D* texture = m_Texture2D.get()) {
         engine::Object::Destroy(texture);
     }

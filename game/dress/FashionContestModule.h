@@ -12,6 +12,7 @@
 #include "online/contest/FCLeaderBoardData.h"
 #include "online/contest/FashioncontestNakamaData.h"
 #include "runtime/base/DateTime.h"
+#include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
 #include "runtime/json/JsonMapper.h"
 #include "studio/core/modules/MirraModuleBase.h"
@@ -21,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -29,6 +31,7 @@ class GameDressStateModel;
 class GameRecordStateModel;
 class LevelInfoManager;
 class GameGlobalData;
+class FCUIPosition;
 
 // The player's own contest score and likes, as last read from the contest server.
 struct FashionContestStanding {
@@ -85,6 +88,9 @@ public:
     base::DateTime Now() const;
 
     online::FCLeaderBoardData* LeaderBoardData() { return _leaderBoardData.get(); }
+    // The map's slide panels while the map's contest control lives (it sets and clears it); null
+    // elsewhere. The outfit preview slides them away while it is open.
+    const std::vector<engine::Ref<FCUIPosition>>* PositionList = nullptr;
     const std::optional<FashionContestGLDData>& gldData() const { return _gldData; }
 
     // Run once by the multiplayer bridge when it initialises: the leaderboard data, the design

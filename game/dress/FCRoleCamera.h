@@ -1,0 +1,56 @@
+#pragma once
+// FCRoleCamera: the camera of a live contest role: a camera that draws a girl model (or any role)
+// standing under its role root into the render texture of a role view. Each live camera takes an x
+// slot (FCCameraPos) when it is created and gives it back when it is destroyed, so that cameras and
+// roles stand apart in the world. It owns its role, a child of its object. Templates: Full (the
+// whole figure), Half (head and shoulders) and Preview (the outfit preview); owned by the engine.
+
+#include "game/ui/RoleData.h"
+#include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Ref.h"
+
+namespace engine {
+class Camera;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+class GameRoleControl;
+
+class FCRoleCamera : public engine::MonoBehaviour {
+    HF_COMPONENT(FCRoleCamera, "game::FCRoleCamera")
+public:
+    static constexpr const char* Full = "FCRoleCamera_fullbody";
+    static constexpr const char* Half = "FCRoleCamera";
+    static constexpr const char* Preview = "FCRoleCamera_Preview";
+
+    FCRoleCamera() = default;
+    FCRoleCamera(const FCRoleCamera& other)
+        : engine::MonoBehaviour(other), m_Camera(other.m_Camera), roleRoot(other.roleRoot) {}
+
+    engine::Ref<engine::Camera> m_Camera;
+    engine::Ref<engine::Transform> roleRoot;
+
+    // Replaces the role by a new one made from the data, dressed, under the role root; a girl gets
+    // her shadow once. Null data changes nothing.
+    void LoadRole(const RoleData* data);
+    void LoadRole(const RoleData& data) { LoadRole(&data); }
+    // Gives the slot back (when one is held).
+    void ClearPos();
+
+    GameRoleControl* Role() const;
+    engine::Camera* Camera() const;
+    int CameraPos() const { return m_CameraPos; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::Ref<GameRoleControl> m_Role;
+    int m_CameraPos = 0;
+    bool alreadySetShadow = false;
+};
+
+} // namespace game
