@@ -20,6 +20,7 @@
 #include "studio/core/modules/MirraRoot.h"
 
 #include <cmath>
+#include <map>
 #include <string>
 
 namespace game {
@@ -142,6 +143,8 @@ engine::Routine FreeRideRoadDemo::Run() {
     }
     int taps = 0;
     int pieces = 0;
+    // Goods the bag refused come back beside the horse; each item is tapped twice at most.
+    std::map<int, int> tapped;
     for (int i = 0; i < 3000 && ride && !ride->isGameOver; ++i) {
         FreeRideSceneManager* r = ride.get();
         if (r->_uiControl && r->_uiControl->BagShowing()) {
@@ -165,7 +168,9 @@ engine::Routine FreeRideRoadDemo::Run() {
             const float z = root->position().z;
             for (PickGoddsItem* item : engine::Object::FindObjectsOfType<PickGoddsItem>()) {
                 const float ahead = item->transform()->position().z - z;
-                if (!item->flying() && !item->inReset() && ahead > 0.0f && ahead < 4.0f) {
+                if (!item->flying() && !item->inReset() && ahead > 0.0f && ahead < 4.0f &&
+                    tapped[item->GetInstanceID()] < 2) {
+                    ++tapped[item->GetInstanceID()];
                     r->OnTap(item, false);
                     ++taps;
                 }
@@ -203,7 +208,7 @@ engine::Routine FreeRideRoadDemo::Run() {
                 " kinds of goods");
         }
     }
-    for (int i = 0; i < 300 && (Switching() || Ride() != nullptr); ++i) {
+    for (int i = 0; i < 900 && (Switching() || Ride() != nullptr); ++i) {
         co_yield engine::WaitForSeconds{0.1f};
     }
     Log(engine::Object::FindObjectOfType<MainSceneManager>() != nullptr
