@@ -1,9 +1,11 @@
-// The free-ride scene "FreeRide": its manager, which builds the trail, the rider and the heads-up
-// display of the ride. Loadable by name only.
+// The free-ride scene "FreeRide": its manager and its content (the trail, the horse and rider, the
+// companion, the camera rig and the heads-up display). Loadable by name only.
+#include "game/training/FreeRideSceneContent.h"
 #include "game/training/FreeRideSceneManager.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/scenes/SceneRegistry.h"
 
 HF_SCENE("FreeRide", -1, [](engine::Scene) {
-    engine::GameObject::Create("SceneManager")->AddComponent<game::FreeRideSceneManager>();
+    auto* manager = engine::GameObject::Create("SceneManager")->AddComponent<game::FreeRideSceneManager>();
+    game::FreeRideSceneContent::Build(engine::GameObject::Create("FreeRide"), manager);
 })

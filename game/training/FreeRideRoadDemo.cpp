@@ -5,9 +5,12 @@
 #include "game/progress/rewards/ComGiftRewardPopup.h"
 #include "game/progress/rewards/ComGiftRewardTool.h"
 #include "game/training/FreeRideSceneManager.h"
+#include "game/training/FreeRideUIControl.h"
+#include "game/training/FreeRiderPlayerContorl.h"
 #include "game/training/PackManager.h"
 #include "game/training/PickGoddsItem.h"
 #include "game/training/SelectPathPopup.h"
+#include "game/training/TerrainManager.h"
 #include "game/ui/ComPopupManager.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -17,6 +20,7 @@
 #include "studio/core/modules/MirraRoot.h"
 
 #include <cmath>
+#include <map>
 #include <string>
 
 namespace game {
@@ -36,8 +40,8 @@ bool Switching() {
 }
 
 const char* StepName(FreeRideSceneManager::GuideProgress step) {
-    static const char* const names[] = {"None",       "GuideLeftSwipe", "AfterLeftSwipe", "BeforeUpSwipe",
-                                        "GuideUpSwipe", "BeforePick",    "GuidePick",      "GuideContinue"};
+    static const char* const names[] = {"None",         "GuideLeftSwipe", "AfterLeftSwipe", "BeforeUpSwipe",
+                                        "GuideUpSwipe", "BeforePick",     "GuidePick",      "GuideContinue"};
     const int index = static_cast<int>(step);
     return index >= 0 && index < 8 ? names[index] : "?";
 }
@@ -70,7 +74,8 @@ engine::Routine FreeRideRoadDemo::Run() {
             co_return;
         }
     }
-    Log("the first trail is chosen for " + std::to_string(before - (record ? record->energy() : 0)) + " energy");
+    Log("the first trail is chosen for " + std::to_string(before - (record ? record->energy() : 0)) +
+        " energy");
     for (int i = 0; i < 600 && (Switching() || Ride() == nullptr || !Ride()->rideReady); ++i) {
         co_yield engine::WaitForSeconds{0.1f};
     }
@@ -79,7 +84,8 @@ engine::Routine FreeRideRoadDemo::Run() {
         Log("the free-ride scene did not load");
         co_return;
     }
-    Log("the ride begins: " + std::to_string(ride->_curTrailElement ? ride->_curTrailElement->TotalSlots : 0) +
+    Log("the ride begins: " +
+        std::to_string(ride->_curTrailElement ? ride->_curTrailElement->TotalSlots : 0) +
         " goods along the trail");
 
     // The first-ride guide: each step answered with the gesture it teaches.
@@ -123,22 +129,48 @@ engine::Routine FreeRideRoadDemo::Run() {
     }
     Log("the first-ride guide is done or was done before");
 
-    // Full speed, and every goods item that comes near is tapped.
-    ride->OnDragStart(false, true);
-    ride->OnDragMove({0.0f, 450.0f});
+    // Full speed, and every goods item that comes near is tapped; a bag-full tip that opened the
+    // bag is closed again and the horse sent on.
+    auto fullSpeed = [](FreeRideSceneManager* r) {
+        r->OnDragStart(false, true);
+        r->OnDragMove({0.0f, 450.0f});
+    };
+    fullSpeed(ride.get());
     co_yield engine::WaitForSeconds{0.2f};
     if (ride) {
         ride->OnDragEnd({0.0f, 450.0f});
         Log("a drag up on the horse sets full speed");
     }
     int taps = 0;
-    for (int i = 0; i < 1500 && ride && !ride->isGameOver; ++i) {
+    int pieces = 0;
+    // Goods the bag refused come back beside the horse; each item is tapped twice at most.
+    std::map<int, int> tapped;
+    for (int i = 0; i < 3000 && ride && !ride->isGameOver; ++i) {
         FreeRideSceneManager* r = ride.get();
-        if (r->moveRoot) {
-            const float z = r->moveRoot->position().z;
+        if (r->_uiControl && r->_uiControl->BagShowing()) {
+            Log("the bag is full; the bag is closed and the ride goes on");
+            r->OnButtonClickWithButtonName("bagbutton");
+            fullSpeed(r);
+            co_yield engine::WaitForSeconds{0.2f};
+            if (!ride) {
+                break;
+            }
+            ride->OnDragEnd({0.0f, 450.0f});
+            continue;
+        }
+        if (r->_terrainManager && r->_terrainManager->createCount != pieces) {
+            pieces = r->_terrainManager->createCount;
+            Log("trail piece " + std::to_string(pieces) + " is laid ahead" +
+                (r->_terrainManager->lastTerrain ? " (the last)" : ""));
+        }
+        engine::Transform* root = r->playerContorl ? r->playerContorl->moveRoot.get() : nullptr;
+        if (root != nullptr) {
+            const float z = root->position().z;
             for (PickGoddsItem* item : engine::Object::FindObjectsOfType<PickGoddsItem>()) {
                 const float ahead = item->transform()->position().z - z;
-                if (!item->flying() && !item->inReset() && ahead > 0.0f && ahead < 4.0f) {
+                if (!item->flying() && !item->inReset() && ahead > 0.0f && ahead < 4.0f &&
+                    tapped[item->GetInstanceID()] < 2) {
+                    ++tapped[item->GetInstanceID()];
                     r->OnTap(item, false);
                     ++taps;
                 }
@@ -171,14 +203,17 @@ engine::Routine FreeRideRoadDemo::Run() {
         tool->m_AutoOpen = true;
         if (tool->rewardData) {
             Log("the harvest: " + std::to_string(tool->rewardData->GetRewardCount("XP")) + " XP and " +
-                std::to_string(tool->rewardData->rewardDic.empty() ? 0 : tool->rewardData->rewardDic.size() - 1) + " kinds of goods");
+                std::to_string(tool->rewardData->rewardDic.empty() ? 0
+                                                                   : tool->rewardData->rewardDic.size() - 1) +
+                " kinds of goods");
         }
     }
-    for (int i = 0; i < 300 && (Switching() || Ride() != nullptr); ++i) {
+    for (int i = 0; i < 900 && (Switching() || Ride() != nullptr); ++i) {
         co_yield engine::WaitForSeconds{0.1f};
     }
-    Log(engine::Object::FindObjectOfType<MainSceneManager>() != nullptr ? "back on the map"
-                                                                       : "the box did not lead back to the map");
+    Log(engine::Object::FindObjectOfType<MainSceneManager>() != nullptr
+            ? "back on the map"
+            : "the box did not lead back to the map");
 }
 
 } // namespace game

@@ -1,35 +1,42 @@
 #pragma once
-// FreeRideSceneManager: the free-ride scene. The rider rides her horse along the trail of the first
-// trail's row for the player's level; horizontal drags turn the view, vertical drags that start on
-// the horse set the speed, tapped goods fly into the saddle bag, and at the trail's end a gift box
-// grants the bag and the row's experience and the scene returns to the map. The first ride runs a
-// step-by-step guide (GuideProgress) that accepts only the gesture it teaches. The engine owns the
-// manager; it lives and dies with its scene, and the routines it starts end with it.
+// FreeRideSceneManager: the free-ride scene. The rider rides her horse (FreeRiderPlayerContorl)
+// along the chained trail pieces of the first trail's row for the player's level, with the story's
+// companion (FreeRideBoyControl) beside her when the record asks for him. Horizontal drags turn the
+// view about the horse, vertical drags that start on the horse set the speed, tapped goods fly into
+// the saddle bag, and when the horse has passed the last waypoint a gift box grants the bag and the
+// row's experience and the scene returns to the map. The first ride runs a step-by-step guide
+// (GuideProgress) that accepts only the gesture it teaches. The back button opens the pause popup
+// while the pause button shows. The engine owns the manager; it lives and dies with its scene, and
+// the routines it starts end with it.
 //
 // Input arrives from the scene's gesture handlers already resolved: a tap names the goods item it
 // hit (or none), a drag start says whether it began on a UI element or on the horse.
-
 #include "game/core/GameGenericSceneBase.h"
 #include "game/progress/missions/ActivityMission.h"
 #include "game/training/TrailElement.h"
+#include "runtime/base/Event.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector2.h"
 #include "runtime/engine/math/Vector3.h"
 #include "runtime/engine/routines/Routine.h"
 #include "runtime/inject/Signal.h"
+#include "studio/ui/MirraFingerGestureSignals.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 
 namespace engine {
+class Camera;
 class GameObject;
 class Transform;
 } // namespace engine
 
 namespace game {
 
+class FreeRideBoyControl;
 class FreeRideUIControl;
+class FreeRiderPlayerContorl;
 class PackManager;
 class PickGoddsItem;
 class TerrainManager;
@@ -51,15 +58,18 @@ public:
         GuideContinue = 7
     };
     static constexpr float kFullSpeed = 3.5f;
-    // The walk animation's own speed: a slower positive request walks at it.
-    static constexpr float kWalkSpeed = 0.917f;
     static constexpr const char* kGuideKey = "freeRideGuide";
     static constexpr const char* kBagFullGuideKey = "bagFullGuide";
 
     FreeRideSceneManager() = default;
     FreeRideSceneManager(const FreeRideSceneManager& other) : GameGenericSceneBase(other) {}
+    ~FreeRideSceneManager() override;
 
     // --- Input ---
+    // The finger gestures of the game context: resolved against the interface and, through the
+    // scene camera, the goods and the horse, then handled as below.
+    void OnTapGesture(const gestures::TapGesture& tap);
+    void OnDragGesture(const gestures::DragGesture& drag);
     void OnTap(PickGoddsItem* hitGoods, bool onUI);
     void OnDragStart(bool onUI, bool onRole);
     void OnDragMove(engine::Vector2 movement);
@@ -70,6 +80,16 @@ public:
     // Changes the horse's speed by the fraction of full speed and shows it on the speed bar.
     void AddSpeedPercent(float delta);
     void DoSlowDown() { AddSpeedPercent(-1.0f); }
+    // Debug: back to running at full speed.
+    void DoSpeedUp();
+    void SetCameraRoot(engine::Vector3 position, engine::Vector3 forward);
+    void SetCameraRotate(float angle);
+    // Puts the camera parent behind the horse: at once (smooth <= 0) or by that rate per second.
+    void UpdateCameraRoot(float smooth);
+    // Debug: one goods draw straight into the bag.
+    void AddRandomGoods();
+    // The view's angle about the vertical axis, degrees.
+    float ViewAngle() const;
     // The horse passed the trail's end: stop, then the harvest.
     void DoGameOver();
 
@@ -77,40 +97,46 @@ public:
     void OnPopupClose(const std::string& popupKey) override;
     void FixedUpdate() override;
     void Update() override;
+    void OnDestroy() override;
 
     // --- State (read by the scene's widgets and tests) ---
     std::optional<TrailElement> _curTrailElement;
     ClickTarget _clickTarget = ClickTarget::None;
     GuideProgress _curGuideProgress = GuideProgress::None;
     bool _needGuide = false;
+    bool _needBoyUnit = false;
     bool isGameOver = false;
     bool sceneComplete = false;
     bool rideReady = false;
     engine::Vector3 _deltaDir;
     float _rotateSpeed = 0.0f;
-    // The view's angle about the vertical axis, degrees.
-    float viewAngle = 0.0f;
-    float SpeedPercent = 0.0f;
-    float currentSpeed = 0.0f;
-    float targetSpeed = 0.0f;
-    float rideDistance = 0.0f;
+    int _goodsLayer = 0;
+    int _playerLayer = 0;
+    float recordFarClipPlane = 0.0f;
+    engine::Vector3 cameraRecordPos;
     float interval = 5.0f;
     int posesPlayed = 0;
     std::function<void()> OnDragStartOnce;
     std::function<void()> OnTapOnce;
     std::function<void(engine::Vector2)> OnDragOver;
 
+    engine::Ref<FreeRiderPlayerContorl> playerContorl;
+    engine::Ref<FreeRideBoyControl> _boyControl;
     engine::Ref<TerrainManager> _terrainManager;
-    engine::Ref<FreeRideUIControl> _uiControl;
-    engine::Ref<PackManager> packManager;
+    engine::Ref<engine::Transform> _environmentRoot;
+    engine::Ref<engine::Transform> _camParent;
+    engine::Ref<engine::Camera> _camera;
+    engine::Ref<engine::Transform> _rotateAxial;
     engine::Ref<engine::GameObject> _pauseButton;
-    // Moves along the trail; its child is the rider's hand that goods fly to.
-    engine::Ref<engine::Transform> moveRoot;
-    engine::Ref<engine::Transform> R_Hand;
+    engine::Ref<FreeRideUIControl> _uiControl;
+    engine::Ref<engine::GameObject> DebugItem;
+    engine::Ref<PackManager> packManager;
     engine::Ref<PickGoddsItem> _guideItem;
 
 protected:
+    void OnRegister() override;
     void initScene() override;
+    void initCharacter() override;
     void initUI() override;
     void PlayEnd() override;
     void OnUnRegister() override;
@@ -119,6 +145,9 @@ private:
     std::shared_ptr<GameRecordStateModel> Record();
     void BindBag();
     void OnBagFull();
+    void OnPickCollection();
+    void OnPauseOpen();
+    void OnPauseClose();
     void OnReduceCollection(const std::shared_ptr<struct GameGoodsData>& stack);
     void PlayPose(int index);
     void Harvest();
@@ -127,6 +156,15 @@ private:
     engine::Routine GuideRoutine();
     engine::Routine EntryCamera();
     engine::Routine EndRoutine();
+    engine::Routine TurnView(float from, float to, float seconds, bool eased);
+    engine::Routine MoveAxis(engine::Vector3 fromPosition, engine::Vector3 toPosition,
+                             engine::Vector3 fromEuler, engine::Vector3 toEuler, float seconds);
+    float PlayerSpeed() const;
+    // What a ray from the scene camera through the screen point hits first: a goods item, or
+    // whether it is the horse.
+    PickGoddsItem* RaycastGoods(engine::Vector2 screen) const;
+    bool RaycastRole(engine::Vector2 screen) const;
+    void ListenGestures(bool listen);
 
     bool startDrag = false;
     bool dragOver = false;
@@ -138,6 +176,15 @@ private:
     inject::ListenerId bagFullId = 0;
     inject::ListenerId reduceId = 0;
     inject::ListenerId upgradeId = 0;
+    inject::ListenerId pickId = 0;
+    std::shared_ptr<studio::TapGestureSignal> TapGestureSignal;
+    std::shared_ptr<studio::DragGestureSignal> DragGestureSignal;
+    std::shared_ptr<studio::SwipeGestureSignal> SwipeGestureSignal;
+    inject::ListenerId tapGestureId = 0;
+    inject::ListenerId dragGestureId = 0;
+    inject::ListenerId swipeGestureId = 0;
+    base::Subscription pauseOpen_;
+    base::Subscription pauseClose_;
 };
 
 } // namespace game

@@ -7,14 +7,20 @@
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
+#include "runtime/engine/routines/Routine.h"
 
 #include <string>
 
 namespace engine {
+class CanvasGroup;
 class GameObject;
-}
+class Image;
+class Transform;
+} // namespace engine
 
 namespace game {
+
+class PackUIControl;
 
 class FreeRideUIControl : public engine::MonoBehaviour {
     HF_COMPONENT(FreeRideUIControl, "game::FreeRideUIControl")
@@ -22,8 +28,10 @@ class FreeRideUIControl : public engine::MonoBehaviour {
 public:
     FreeRideUIControl() = default;
     FreeRideUIControl(const FreeRideUIControl& other)
-        : engine::MonoBehaviour(other), _bagButton(other._bagButton), backButton(other.backButton),
-          _speedBar(other._speedBar) {}
+        : engine::MonoBehaviour(other), _bagPlane(other._bagPlane), _bagButton(other._bagButton),
+          backButton(other.backButton), _speedBar(other._speedBar), _speedProgress(other._speedProgress),
+          _uiRoot(other._uiRoot), _guideRoot(other._guideRoot), _maskRect(other._maskRect),
+          packUIControl(other.packUIControl) {}
 
     void HideAllUI();
     // Opens or closes the bag panel.
@@ -31,7 +39,12 @@ public:
     void ShowBag();
     bool BagShowing() const { return _bagShowing; }
     void SetSpeedProgress(float fraction);
-    float SpeedProgress() const { return _speedProgress; }
+    // The speed bar's fill.
+    float SpeedProgress() const;
+    // The width of the interface root, read once.
+    float ScreenWidth();
+    // Shows the object, fading it in over the time.
+    void ShowUIUnit(engine::GameObject* unit, float time);
     void ShowSpeedBar();
     void ShowBagButton();
     void ShowDialog(const std::string& text, engine::Vector3 localPosition);
@@ -53,9 +66,16 @@ public:
     // null before its first use.
     engine::GameObject* Widget(const std::string& name) const;
 
+    engine::Ref<engine::GameObject> _bagPlane;
     engine::Ref<engine::GameObject> _bagButton;
     engine::Ref<engine::GameObject> backButton;
     engine::Ref<engine::GameObject> _speedBar;
+    engine::Ref<engine::Image> _speedProgress;
+    engine::Ref<engine::GameObject> _uiRoot;
+    engine::Ref<engine::GameObject> _guideRoot;
+    engine::Ref<engine::GameObject> _maskRect;
+    // The bag panel's view.
+    engine::Ref<PackUIControl> packUIControl;
 
 protected:
     void Awake() override;
@@ -63,13 +83,16 @@ protected:
 private:
     engine::GameObject* ShowWidget(const char* name, engine::Ref<engine::GameObject>& slot);
     static void SetActive(const engine::Ref<engine::GameObject>& object, bool active);
+    engine::Transform* GuideRoot() const;
+    void BuildBagPanel();
+    engine::Routine FadeIn(engine::Ref<engine::CanvasGroup> group, float time);
 
     engine::Ref<engine::GameObject> _dialogUnit;
     engine::Ref<engine::GameObject> _leftSwipeGuideUnit;
     engine::Ref<engine::GameObject> _upSwipeGuideUnit;
     engine::Ref<engine::GameObject> _handTip;
     bool _bagShowing = false;
-    float _speedProgress = 0.0f;
+    float _screenWidth = -1.0f;
     std::string _dialogText;
     std::string _lastTip;
     int _tipCount = 0;

@@ -1,54 +1,98 @@
 #pragma once
-// TerrainManager: the free ride's trail. It knows the ridden row, the trail's length (the row's
-// seconds at full speed) and places the row's goods along the trail, drawing each kind by its
-// chance. The trail pieces of the scene's asset bundle chain ahead of the horse where the bundle is
-// present; without it the trail is the straight line along z from the start, which is what the
-// goods and the ride's end follow. A component of the scene; the engine owns it and the items.
+// TerrainManager: the free ride's trail. It chains terrain pieces ahead of the horse: the ride
+// starts with two pieces (and a copy of the first behind the start); whenever the horse enters a
+// piece's trigger one more piece is appended, its start waypoint linked to the previous piece's end,
+// and the oldest of more than three pieces goes. The trail's length is the ridden row's seconds at
+// full speed; the piece in which that length runs out holds the end line, one more piece follows
+// it and the chain ends there. Each piece gets its share of the row's goods, drawn by their chances,
+// none beyond the end line. A component of the scene; the engine owns it, the pieces and the items.
 
 #include "game/training/TrailElement.h"
+#include "runtime/animals/WayPoint.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+namespace engine {
+class Collider;
+class GameObject;
+class Transform;
+} // namespace engine
+
 namespace game {
 
 class PickGoddsItem;
+class TerrainInfo;
 
 class TerrainManager : public engine::MonoBehaviour {
     HF_COMPONENT(TerrainManager, "game::TerrainManager")
 
 public:
+    // A goods kind and its per-draw chance.
     struct GoodsChange {
         std::string Name;
         float Change = 0.0f;
     };
-    // Side distance of the goods from the trail.
-    static constexpr float kGoodsSide = 2.0f;
+    static constexpr const char* kFirstPiece = "normal_TrailRiding_01_01";
+    static constexpr const char* kRepeatPiece = "normal_TrailRiding_01_02";
+    static constexpr const char* kBundleAsset = "normal_TrailRiding_01";
+    // The layer of the horse's collider.
+    static constexpr int kHorseLayer = 12;
 
     TerrainManager() = default;
-    TerrainManager(const TerrainManager& other) : engine::MonoBehaviour(other) {}
+    TerrainManager(const TerrainManager& other)
+        : engine::MonoBehaviour(other), _terrainRoot(other._terrainRoot), _itemArea(other._itemArea) {}
+
+    // A trail asset: from the loaded level pack that holds it, else the pieces shipped with the
+    // program; null (logged with the pack's level) when neither has it.
+    static engine::GameObject* LoadTrailAsset(const std::string& name, const std::string& bundleAsset);
 
     void SetTrailElement(const TrailElement& row, float fullSpeed);
-    // Places the row's goods, evenly along the trail before its end.
+    // Builds the first pieces, links their waypoints and places their goods.
     void Init();
+    void OnTerrainTriggerEnter(engine::Collider* other, engine::GameObject* triggerObject);
+    void AddNewTerrain();
+    // Walks the piece's chain for the end line and places the piece's share of goods.
+    void CheckEndLine(TerrainInfo* piece);
     // (goods name, count): a goods kind by its per-draw chance, else energy or coins.
     std::pair<std::string, int> RandomGoods() const;
     PickGoddsItem* CreateRandomGoods();
     PickGoddsItem* CreateGoods(const std::string& name, int count);
-    // Hides the placed goods but the guide's own "Wheat", which it returns.
+    // Takes away the placed item nearest the start, hides the others and returns the guide's own
+    // "Wheat".
     PickGoddsItem* CreateGuideGoods();
     void ResetPickItems();
 
+    engine::Ref<engine::GameObject> _firstObj;
+    engine::Ref<engine::Transform> _terrainRoot;
+    engine::Ref<engine::Transform> _itemArea;
+    engine::Ref<animals::WayPoint> StartPoint;
     std::optional<TrailElement> _curTrailElement;
+    std::deque<engine::Ref<TerrainInfo>> terrainQueue;
+    engine::Ref<animals::WayPoint> endPoint;
+    float terrainSize = 0.5f;
+    float terrainWidth = 200.0f;
+    int cacheCount = 3;
+    int createCount = 0;
+    bool haveCheckEndLine = false;
+    bool lastTerrain = false;
+    float endDistance = 0.0f;
     float TotalDistacne = 0.0f;
     int totalCreateNum = 0;
-    std::vector<GoodsChange> GoodsChangeList;
     std::vector<engine::Ref<PickGoddsItem>> pickItemsList;
-    engine::Ref<engine::Transform> _itemArea;
+    std::vector<GoodsChange> GoodsChangeList;
+    engine::Ref<engine::GameObject> terrainTemplate;
+
+private:
+    engine::GameObject* NewPiece(engine::GameObject* original, engine::Transform* parent,
+                                 engine::Vector3 localPosition);
+    void Listen(TerrainInfo* piece);
+    TerrainInfo* FrontPiece() const;
 };
 
 } // namespace game

@@ -12,6 +12,7 @@
 #include "game/training/FreeRideGLDData.h"
 #include "game/training/FreeRideSceneManager.h"
 #include "game/training/FreeRideUIControl.h"
+#include "game/training/FreeRiderPlayerContorl.h"
 #include "game/training/PackManager.h"
 #include "game/training/PickGoddsItem.h"
 #include "game/training/SelctPathItemControl.h"
@@ -37,7 +38,7 @@ const char* kRideTrails = "FreeRide\n"
                           "\n"
                           "Trail 1 data\n"
                           "Level,Energy,XP,Slots,Seconds,High 1,High 2,High 3,,,Wheat\n"
-                          "1,5,17,4,10,Wheat,,,,,50\n"
+                          "1,5,17,2,10,Wheat,,,,,50\n"
                           "\n";
 
 const char* kRideBag = "Saddle bag,slots\n"
@@ -247,18 +248,18 @@ TEST_F(FreeRideWorldTest, AFirstRideRunsEveryGuideStepShowsTheFullBagTipOnceAndP
     scene->OnDragStart(false, false);
     scene->OnDragMove({0, 200});
     StepSeconds(1.0f);
-    EXPECT_EQ(scene->SpeedPercent, 0.0f) << "a vertical drag off the horse does not change the speed";
+    EXPECT_EQ(scene->playerContorl->SpeedPercent, 0.0f) << "a vertical drag off the horse does not change the speed";
     scene->OnDragEnd({0, 200});
     scene->OnDragStart(false, true);
     scene->OnDragMove({0, 200});
     StepSeconds(0.5f);
     scene->OnDragEnd({0, 200});
-    EXPECT_GT(scene->SpeedPercent, 0.0f);
+    EXPECT_GT(scene->playerContorl->SpeedPercent, 0.0f);
     for (int i = 0; i < 200 && scene->_curGuideProgress != P::BeforePick; ++i) {
         StepSeconds(0.1f);
     }
     ASSERT_EQ(scene->_curGuideProgress, P::BeforePick) << "about 10 units ridden";
-    EXPECT_EQ(scene->SpeedPercent, 0.0f) << "the horse stops for the pick";
+    EXPECT_EQ(scene->playerContorl->SpeedPercent, 0.0f) << "the horse stops for the pick";
 
     StepSeconds(2.6f);
     ASSERT_EQ(scene->_curGuideProgress, P::GuidePick);
@@ -291,10 +292,21 @@ TEST_F(FreeRideWorldTest, AFirstRideRunsEveryGuideStepShowsTheFullBagTipOnceAndP
     scene->OnDragMove({0, 450});
     StepSeconds(0.2f);
     scene->OnDragEnd({0, 450});
-    for (int i = 0; i < 300 && !scene->isGameOver; ++i) {
-        StepSeconds(0.1f);
+    // The trail (10 s at full speed) ends inside the first piece: one more piece is laid at the
+    // next trigger and the way ends with it.
+    game::TerrainManager& terrain = *scene->_terrainManager;
+    for (int i = 0; i < 1500 && !scene->isGameOver; ++i) {
+        StepSeconds(0.1f, 1.0f / 30.0f);
     }
     ASSERT_TRUE(scene->isGameOver);
+    EXPECT_TRUE(terrain.haveCheckEndLine);
+    EXPECT_TRUE(terrain.lastTerrain);
+    EXPECT_EQ(terrain.createCount, 3) << "two pieces at the start and one past the end line";
+    ASSERT_TRUE(terrain.endPoint);
+    EXPECT_LT(engine::Vector3::Distance(scene->playerContorl->moveRoot->position(),
+                                        terrain.endPoint->transform()->position()),
+              1.5f)
+        << "the ride ends at the last piece's end";
     StepSeconds(1.7f);
     auto* gift = engine::Object::FindObjectOfType<game::ComGiftRewardPopup>();
     ASSERT_NE(gift, nullptr);

@@ -1,0 +1,42 @@
+#pragma once
+// CollectionItem: one stack of the saddle bag on the bag panel (template "Collection"): the goods'
+// icon and count. Dragged off the panel, the stack is thrown out of the bag and the widget goes;
+// let go over the panel, it returns to its place. Owned by the engine with the bag panel.
+
+#include "game/core/GameGoodsData.h"
+#include "studio/ui/MirraUIDragButton.h"
+
+#include <memory>
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+} // namespace engine
+
+namespace game {
+
+class CollectionItem : public studio::MirraUIDragButton {
+    HF_COMPONENT(CollectionItem, "game::CollectionItem")
+    HF_INJECTABLE(CollectionItem, studio::MirraUIDragButton);
+
+public:
+    static constexpr const char* kTemplatePath = "Collection";
+
+    CollectionItem() = default;
+    CollectionItem(const CollectionItem& other)
+        : studio::MirraUIDragButton(other), _main(other._main), _count(other._count), _root(other._root) {}
+
+    engine::Ref<engine::Image> _main;
+    engine::Ref<engine::Text> _count;
+    engine::Ref<engine::GameObject> _root;
+    std::shared_ptr<GameGoodsData> _data;
+
+    void Init(std::shared_ptr<GameGoodsData> data);
+    void UpdateCount();
+    void OnMCDragEnd(engine::PointerEventData& eventData) override;
+    // The drag ended off the panel (true) or over it: thrown out of the bag, or back in place.
+    void DropOut(bool offPanel, engine::PointerEventData* eventData);
+};
+
+} // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+// UpSwipeGuideUnit: the free ride's up-swipe hint: a hand that rises from below to the arrow and
+// starts again, for as long as the hint shows. On the template "UpSwipeGuide"; the engine owns it.
+
+#include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Ref.h"
+#include "runtime/engine/routines/Routine.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+class UpSwipeGuideUnit : public engine::MonoBehaviour {
+    HF_COMPONENT(UpSwipeGuideUnit, "game::UpSwipeGuideUnit")
+public:
+    static constexpr const char* kTemplatePath = "UpSwipeGuide";
+
+    UpSwipeGuideUnit() = default;
+    UpSwipeGuideUnit(const UpSwipeGuideUnit& other)
+        : engine::MonoBehaviour(other), arrow(other.arrow), _handObject(other._handObject),
+          localY(other.localY) {}
+
+    engine::Ref<engine::Transform> arrow;
+    engine::Ref<engine::Transform> _handObject;
+    float localY = -240.0f;
+    // Rounds of the hand begun (read by tests).
+    int rounds = 0;
+
+protected:
+    void Start() override;
+
+private:
+    engine::Routine Loop();
+    void SetHandY(float y);
+};
+
+} // namespace game
