@@ -434,6 +434,7 @@ protected:
         game::TrainingData::ResetSettings();
         run_ = std::make_shared<game::TrainingData>();
         binder().Bind<game::TrainingData>().ToValue(run_);
+        binder().Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
         prompts_ = game::GameSignals::PlayDrawSingal().AddListener([this](int index) { shown_.push_back(index); });
     }
     void TearDown() override {
