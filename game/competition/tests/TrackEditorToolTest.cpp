@@ -52,12 +52,21 @@ protected:
         StepFrames(1);
         return track;
     }
-    // The names of an anchor's dressing, "" for an empty anchor.
+    // The template a piece was made from (its name without the copy's suffix).
+    static std::string Piece(const engine::GameObject* go) {
+        std::string name = go != nullptr ? go->name() : "";
+        const std::string suffix = "(Clone)";
+        if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+            name.erase(name.size() - suffix.size());
+        }
+        return name;
+    }
+    // The piece of an anchor's dressing, "" for an empty anchor.
     static std::string Dressing(const engine::Ref<engine::Transform>& anchor) {
         if (!anchor || anchor->childCount() == 0) {
             return "";
         }
-        return anchor->GetChild(anchor->childCount() - 1)->gameObject()->name();
+        return Piece(anchor->GetChild(anchor->childCount() - 1)->gameObject());
     }
     static void ExpectPositions(const game::TrackManager* track, const std::vector<float>& want, const char* what) {
         ASSERT_EQ(track->TrackConfig.Obstacles.size(), want.size()) << what;
@@ -99,7 +108,7 @@ TEST_F(TrackEditorToolTest, TheArenaIsDressedFromItsEnvironmentData) {
     EXPECT_EQ(Dressing(arena->_parkingLotElements[0]), "parkinglot_001");
     ASSERT_EQ(arena->_adornList.size(), 1u);
     ASSERT_TRUE(arena->_adornList[0]);
-    EXPECT_EQ(arena->_adornList[0]->name(), "lightpole_03");
+    EXPECT_EQ(Piece(arena->_adornList[0].get()), "lightpole_03");
     EXPECT_EQ(arena->_adornList[0]->transform()->localPosition(), engine::Vector3::zero())
         << "a run's adornments take their type only";
 
@@ -117,7 +126,7 @@ TEST_F(TrackEditorToolTest, TheArenaIsDressedFromItsEnvironmentData) {
     arena->_environmentData.AdornInfos.push_back(camera);
     EXPECT_TRUE(arena->AddAdorn());
     ASSERT_EQ(arena->_adornList.size(), 2u);
-    EXPECT_EQ(arena->_adornList[1]->name(), "camera");
+    EXPECT_EQ(Piece(arena->_adornList[1].get()), "camera");
     EXPECT_EQ(arena->_adornList[1]->transform()->localPosition(), camera.Position) << "created singly";
     EXPECT_TRUE(arena->DeleteAdorn(0));
     EXPECT_FALSE(arena->DeleteAdorn(5));
