@@ -106,6 +106,10 @@ engine::Routine PlayTrickGame(engine::Ref<TrainingSceneManager> scene) {
         co_yield engine::WaitForSecondsRealtime{0.05f};
         waited += 0.05f;
     }
+    if (scene && scene->dancePlaying() && dance && !dance->complete) {
+        Log("the trick game did not finish in time: back to the choice screen");
+        scene->OnButtonClickWithButtonName("homeBtn");
+    }
     bool back = false;
     engine::Routine done = WaitFor([scene] { return !scene || !scene->dancePlaying(); }, 10.0f, &back);
     co_yield std::move(done);
