@@ -51,7 +51,7 @@ void RemovePhotoFile(const std::string& folder, const std::string& name) {
 
 TakePhotoPopupControl::TakePhotoPopupControl(const TakePhotoPopupControl& other)
     : ComPopupBase(other), _contentImage(other._contentImage), _medal(other._medal), _prizeDec(other._prizeDec),
-      _shareButton(other._shareButton) {}
+      _ribbon(other._ribbon), _shareButton(other._shareButton) {}
 
 std::string TakePhotoPopupControl::PlaceText(int place) {
     return place == 1 ? "1st" : place == 2 ? "2nd" : "3rd";
@@ -194,6 +194,7 @@ HF_TEMPLATE(game::TakePhotoPopupControl::kTemplatePath, [] {
         engine::Ref<engine::RawImage>(engine::GameObject::Create("Content", body)->AddComponent<engine::RawImage>());
     popup->_medal = engine::Ref<engine::Image>(engine::GameObject::Create("Medal", body)->AddComponent<engine::Image>());
     popup->_prizeDec = engine::Ref<engine::Text>(engine::GameObject::Create("Prize", body)->AddComponent<engine::Text>());
+    popup->_ribbon = engine::Ref<engine::GameObject>(engine::GameObject::Create("Ribbon", body));
     game::PopupTemplates::AddButton(*popup, "ShareBtn", "txt_competition_photo_share");
     popup->_shareButton = engine::Ref<engine::GameObject>(body->Find("ShareBtn")->gameObject());
     game::PopupTemplates::AddCloseButton(*popup);

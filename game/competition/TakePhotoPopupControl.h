@@ -48,6 +48,8 @@ public:
     engine::Ref<engine::RawImage> _contentImage;
     engine::Ref<engine::Image> _medal;
     engine::Ref<engine::Text> _prizeDec;
+    // The podium picture's decoration.
+    engine::Ref<engine::GameObject> _ribbon;
     engine::Ref<engine::GameObject> _shareButton;
 
     int rankIng() const { return _rankIng; }

@@ -1,5 +1,6 @@
 #include "game/competition/TrackManager.h"
 
+#include "framework/kernel/boot/BuildSettings.h"
 #include "game/competition/ArenaEditorControl.h"
 #include "game/competition/CollisionBase.h"
 #include "game/competition/EnumExtend.h"
@@ -141,28 +142,34 @@ void TrackManager::BuildObstacles() {
 }
 
 void TrackManager::PlaceObstacles() {
-    const std::size_t n = TrackConfig.Obstacles.size();
-    for (std::size_t b = 0; b < n; ++b) {
-        Obstacle& obstacle = TrackConfig.Obstacles[b];
-        if (TrackConfig.AveragePos) {
-            obstacle.Position = static_cast<float>(b + 1) / static_cast<float>(n + 1);
-        }
-        CollisionBase* item = b < _obstacleItems.size() ? _obstacleItems[b].get() : nullptr;
-        if (item == nullptr) {
-            continue;
-        }
-        const engine::Vector3 point = GetPoint(obstacle.Position);
-        const float lookAhead = obstacle.Type == ObstacleType::Water && pathLength > 0.0f
-                                    ? obstacle.Height() / pathLength
-                                    : 0.0002f;
-        engine::Vector3 dir = GetPoint(obstacle.Position + lookAhead) - point;
-        dir.y = 0.0f;
-        item->transform()->set_position(point);
-        if (dir.magnitude() > 1e-6f) {
-            item->transform()->set_forward(dir.normalized());
-        }
-        item->SetSize(obstacle.Sizes);
+    for (std::size_t b = 0; b < TrackConfig.Obstacles.size(); ++b) {
+        PlaceObstacle(b);
     }
+}
+
+void TrackManager::PlaceObstacle(std::size_t b) {
+    const std::size_t n = TrackConfig.Obstacles.size();
+    if (b >= n) {
+        return;
+    }
+    Obstacle& obstacle = TrackConfig.Obstacles[b];
+    if (TrackConfig.AveragePos) {
+        obstacle.Position = static_cast<float>(b + 1) / static_cast<float>(n + 1);
+    }
+    CollisionBase* item = b < _obstacleItems.size() ? _obstacleItems[b].get() : nullptr;
+    if (item == nullptr) {
+        return;
+    }
+    const engine::Vector3 point = GetPoint(obstacle.Position);
+    const float lookAhead =
+        obstacle.Type == ObstacleType::Water && pathLength > 0.0f ? obstacle.Height() / pathLength : 0.0002f;
+    engine::Vector3 dir = GetPoint(obstacle.Position + lookAhead) - point;
+    dir.y = 0.0f;
+    item->transform()->set_position(point);
+    if (dir.magnitude() > 1e-6f) {
+        item->transform()->set_forward(dir.normalized());
+    }
+    item->SetSize(obstacle.Sizes);
 }
 
 engine::GameObject* TrackManager::MakeFlag(const char* name) {
@@ -300,6 +307,219 @@ engine::GameObject* TrackManager::StartFlag() const {
 
 engine::GameObject* TrackManager::EndFlag() const {
     return _endFlag.get();
+}
+
+bool TrackManager::EditorAllowed(const char* operation) const {
+    if (IsEditorMode && fw::BuildSettings::IsDevelopmentBuild()) {
+        return true;
+    }
+    engine::Debug::LogWarning(std::string("TrackManager->") + operation +
+                              ": the track design tool works in editor mode of development builds only");
+    return false;
+}
+
+bool TrackManager::ValidObstacle(int index) const {
+    return index >= 0 && index < static_cast<int>(TrackConfig.Obstacles.size());
+}
+
+void TrackManager::DestroyObstacleItems() {
+    DestroyChildren(obstacleParent.get());
+    _obstacleItems.clear();
+}
+
+void TrackManager::RecreateObstacle(int index) {
+    const std::size_t b = static_cast<std::size_t>(index);
+    _obstacleItems.resize(TrackConfig.Obstacles.size());
+    if (CollisionBase* old = _obstacleItems[b].get()) {
+        old->transform()->SetParent(nullptr, true);
+        engine::Object::Destroy(old->gameObject());
+    }
+    _obstacleItems[b] = engine::Ref<CollisionBase>(CollisionBase::Create(TrackConfig.Obstacles[b], obstacleParent.get()));
+    PlaceObstacle(b);
+}
+
+bool TrackManager::UpdatePlaneSize() {
+    if (!EditorAllowed("UpdatePlaneSize")) {
+        return false;
+    }
+    TrackConfig.EnvironmentData = EnvironmentData::CreateData(TrackConfig.PlaneSize);
+    UpdatePlane();
+    return true;
+}
+
+bool TrackManager::UpdateObstacle(int index) {
+    if (!EditorAllowed("UpdateObstacle") || !ValidObstacle(index)) {
+        return false;
+    }
+    Obstacle& obstacle = TrackConfig.Obstacles[static_cast<std::size_t>(index)];
+    if (obstacle.Type == ObstacleType::Trigger) {
+        obstacle.Sizes = {0.5f, 0.5f};
+        obstacle.ElementCount = 2;
+        obstacle.AppearType = AppearanceType::A;
+    } else {
+        obstacle.Sizes = {0.5f};
+        obstacle.ElementCount = 1;
+    }
+    RecreateObstacle(index);
+    return true;
+}
+
+bool TrackManager::UpdateObstacleApperance(int index) {
+    if (!EditorAllowed("UpdateObstacleApperance") || !ValidObstacle(index)) {
+        return false;
+    }
+    RecreateObstacle(index);
+    return true;
+}
+
+bool TrackManager::UpdateElementCount(int index, int count) {
+    if (!EditorAllowed("UpdateElementCount") || !ValidObstacle(index) || count < 1) {
+        return false;
+    }
+    Obstacle& obstacle = TrackConfig.Obstacles[static_cast<std::size_t>(index)];
+    obstacle.ElementCount = count;
+    obstacle.Sizes.resize(static_cast<std::size_t>(count), 0.0f);
+    RecreateObstacle(index);
+    return true;
+}
+
+bool TrackManager::AddObastacleAfter(int index) {
+    if (!EditorAllowed("AddObastacleAfter")) {
+        return false;
+    }
+    std::vector<Obstacle>& obstacles = TrackConfig.Obstacles;
+    const int at = std::clamp(index + 1, 0, static_cast<int>(obstacles.size()));
+    const float before = at > 0 ? obstacles[static_cast<std::size_t>(at - 1)].Position : 0.0f;
+    const float after = at < static_cast<int>(obstacles.size()) ? obstacles[static_cast<std::size_t>(at)].Position : 1.0f;
+    Obstacle added;
+    added.Position = (before + after) * 0.5f;
+    obstacles.insert(obstacles.begin() + at, added);
+    _obstacleItems.resize(obstacles.size() - 1);
+    _obstacleItems.insert(_obstacleItems.begin() + at,
+                          engine::Ref<CollisionBase>(CollisionBase::Create(added, obstacleParent.get())));
+    if (TrackConfig.AveragePos) {
+        PlaceObstacles();
+    } else {
+        PlaceObstacle(static_cast<std::size_t>(at));
+    }
+    return true;
+}
+
+bool TrackManager::AddObstacle() {
+    return AddObastacleAfter(static_cast<int>(TrackConfig.Obstacles.size()) - 1);
+}
+
+bool TrackManager::DeleteObstacle(int index) {
+    if (!EditorAllowed("DeleteObstacle") || !ValidObstacle(index)) {
+        return false;
+    }
+    const std::size_t b = static_cast<std::size_t>(index);
+    if (b < _obstacleItems.size()) {
+        if (CollisionBase* old = _obstacleItems[b].get()) {
+            old->transform()->SetParent(nullptr, true);
+            engine::Object::Destroy(old->gameObject());
+        }
+        _obstacleItems.erase(_obstacleItems.begin() + index);
+    }
+    TrackConfig.Obstacles.erase(TrackConfig.Obstacles.begin() + index);
+    if (TrackConfig.AveragePos) {
+        PlaceObstacles();
+    }
+    return true;
+}
+
+bool TrackManager::SetObstacle(int index) {
+    if (!EditorAllowed("SetObstacle") || !ValidObstacle(index)) {
+        return false;
+    }
+    const std::size_t b = static_cast<std::size_t>(index);
+    if (TrackConfig.AveragePos) {
+        if (b < _obstacleItems.size() && _obstacleItems[b]) {
+            _obstacleItems[b]->SetSize(TrackConfig.Obstacles[b].Sizes);
+        }
+    } else {
+        PlaceObstacle(b);
+    }
+    return true;
+}
+
+SceneSize TrackManager::CalculateSceneSize(engine::Vector2 routeSize) {
+    const float width = routeSize.x + 2.0f;
+    const float depth = routeSize.y + 2.0f;
+    if (width <= 40.0f && depth <= 60.0f) {
+        return SceneSize::Small;
+    }
+    if (depth <= 120.0f && width <= 80.0f) {
+        return SceneSize::Middle;
+    }
+    return SceneSize::Large;
+}
+
+bool TrackManager::CleanScene() {
+    if (!EditorAllowed("CleanScene")) {
+        return false;
+    }
+    ResetRoute();
+    ResetObstacles();
+    RemovePlane();
+    return true;
+}
+
+bool TrackManager::ResetRoute() {
+    if (!EditorAllowed("ResetRoute")) {
+        return false;
+    }
+    DestroyChildren(routeRoot.get());
+    _pathInfo = {};
+    pathPoints.clear();
+    pathLength = 0.0f;
+    _routesize = {};
+    return true;
+}
+
+bool TrackManager::ResetObstacles() {
+    if (!EditorAllowed("ResetObstacles")) {
+        return false;
+    }
+    DestroyObstacleItems();
+    return true;
+}
+
+bool TrackManager::RemovePlane() {
+    if (!EditorAllowed("RemovePlane")) {
+        return false;
+    }
+    DestroyChildren(_sceneParent.get());
+    _arenaControl = {};
+    TrackConfig.EnvironmentData.reset();
+    if (plane) {
+        plane->SetActive(false);
+    }
+    return true;
+}
+
+std::vector<engine::Vector3> TrackManager::OnDrawGizmos() {
+    if (!IsEditorMode || !fw::BuildSettings::IsDevelopmentBuild()) {
+        return {};
+    }
+    EnsureParents();
+    if (pathPoints.empty()) {
+        DestroyChildren(routeRoot.get());
+        BuildRoute();
+    }
+    if (_obstacleItems.size() != TrackConfig.Obstacles.size()) {
+        DestroyObstacleItems();
+        BuildObstacles();
+    }
+    if (!_arenaControl && _sceneParent) {
+        if (ArenaEditorControl* arena = _sceneParent->GetComponentInChildren<ArenaEditorControl>(true)) {
+            _arenaControl = engine::Ref<ArenaEditorControl>(arena);
+            if (TrackConfig.EnvironmentData) {
+                arena->_environmentData = *TrackConfig.EnvironmentData;
+            }
+        }
+    }
+    return pathPoints;
 }
 
 } // namespace game

@@ -6,7 +6,9 @@
 // start and finish flags and the arena (a dressed small or middle arena, or a plain ground plane).
 // The competition scene moves the rider along the route by a fraction from 0 to 1 and asks the
 // track for points, the tutorial's jump windows and the obstacles' safe areas. The arena scene
-// owns the component; the competition scene finds it once the arena scene has loaded.
+// owns the component; the competition scene finds it once the arena scene has loaded. With
+// IsEditorMode set, in development builds, the track design tool edits the description through the
+// operations of its section below; a run never calls them.
 
 #include "game/competition/GuideRange.h"
 #include "game/competition/TrackConfig.h"
@@ -73,6 +75,47 @@ public:
     // asked): maxPointCount + 1 spline points.
     void BuildPath(std::vector<engine::Vector3> controls);
 
+    // Track design tool (IsEditorMode, development builds only; each is false and changes nothing
+    // otherwise, or for an index that names no obstacle).
+    static constexpr float kGizmoRadius = 0.2f;
+    bool _drawWeather = false;
+    bool _drawPlane = false;
+    bool _drawRoute = true;
+    bool _drawObstacle = true;
+    bool _drawNode = false;
+    bool _drawAreaEditor = false;
+    bool _drawAdornEditor = false;
+    // New default environment data for TrackConfig's plane size, then the arena again.
+    bool UpdatePlaneSize();
+    // The obstacle back to its type's defaults (trigger: sizes 0.5, 0.5, two elements, look A;
+    // others: size 0.5, one element), recreated and placed.
+    bool UpdateObstacle(int index);
+    // The obstacle's object made again from its data and placed.
+    bool UpdateObstacleApperance(int index);
+    // count elements: the sizes keep their first values, new ones 0; the object is rebuilt.
+    bool UpdateElementCount(int index, int count);
+    // A new default obstacle after index (midway to the next one, or to the end); all spread
+    // evenly when AveragePos.
+    bool AddObastacleAfter(int index);
+    // A new default obstacle after the last.
+    bool AddObstacle();
+    bool DeleteObstacle(int index);
+    // Places one obstacle (unless AveragePos) and hands it its sizes.
+    bool SetObstacle(int index);
+    // The arena size a route of this extent (x, z) needs.
+    static SceneSize CalculateSceneSize(engine::Vector2 routeSize);
+    SceneSize CalculateSceneSize() const { return CalculateSceneSize(_routesize); }
+    bool CleanScene();
+    bool ResetRoute();
+    bool ResetObstacles();
+    // Removes the arena and drops the environment data.
+    bool RemovePlane();
+    bool UpdateWeather() { return EditorAllowed("UpdateWeather"); }
+    // The tool's drawing pass: builds route and obstacles, attaches the arena control under the
+    // arena parent to the environment data, and answers the centres of the spheres (radius
+    // kGizmoRadius) drawn at every route point; empty outside the tool.
+    std::vector<engine::Vector3> OnDrawGizmos();
+
     const std::vector<engine::Ref<CollisionBase>>& ObstacleItems() const { return _obstacleItems; }
     ArenaEditorControl* ArenaControl() const;
     engine::GameObject* StartFlag() const;
@@ -88,6 +131,12 @@ private:
     void BuildObstacles();
     void PlaceObstacles();
     engine::GameObject* MakeFlag(const char* name);
+    bool EditorAllowed(const char* operation) const;
+    bool ValidObstacle(int index) const;
+    // Destroys and makes again the object of one obstacle, then places it.
+    void RecreateObstacle(int index);
+    void PlaceObstacle(std::size_t b);
+    void DestroyObstacleItems();
 
     std::vector<engine::Ref<CollisionBase>> _obstacleItems;
     engine::Ref<ArenaEditorControl> _arenaControl;

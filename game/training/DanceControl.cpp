@@ -124,6 +124,8 @@ void DanceControl::ConnectRecognizers() {
 
 void DanceControl::Init() {
     m_Index = 0;
+    // The scene sets the canvas, drawer and recognizer after the view registered its listeners.
+    ConnectRecognizers();
     if (auto* templ = engine::Resources::Load<engine::GameObject>(kUIPath)) {
         auto* ui = engine::Object::Instantiate(templ, m_UIParent.get(), false);
         m_UIRoot = engine::Ref<engine::GameObject>(ui);

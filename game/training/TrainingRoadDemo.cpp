@@ -5,12 +5,18 @@
 #include "game/map/BuildingStateManager.h"
 #include "game/map/MainSceneManager.h"
 #include "game/progress/hud/UiSkillBarBase.h"
+#include "game/training/DanceControl.h"
+#include "game/training/DrawTip.h"
 #include "game/training/SkillState.h"
 #include "game/training/TrainingGameControl.h"
+#include "game/training/TrainingPlayerControl.h"
+#include "game/training/TrainingProcessView.h"
 #include "game/training/TrainingSceneManager.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Object.h"
+#include "runtime/engine/time/Time.h"
+#include "runtime/gestures/DrawnShapeRecognizer.h"
 #include "studio/core/MirraMainController.h"
 #include "studio/core/modules/MirraRoot.h"
 
@@ -61,6 +67,55 @@ engine::Routine WaitFor(std::function<bool()> condition, float seconds, bool* he
         waited += 0.1f;
     }
     *held = condition();
+}
+
+float BarValue() {
+    auto* bar = engine::Object::FindObjectOfType<TrainingProcessView>();
+    return bar != nullptr ? bar->value : 0.0f;
+}
+
+// The trick-drawing game from the choice screen: each prompt gets a well drawn stroke (the
+// recognizer's result is simulated) until the progress bar is full and the rewards have flown.
+engine::Routine PlayTrickGame(engine::Ref<TrainingSceneManager> scene) {
+    if (!scene || !scene->StartDanceGame()) {
+        Log("the trick game did not start");
+        co_return;
+    }
+    Log("the trick-drawing game starts from the choice screen: " + Rewards());
+    engine::Ref<DanceControl> dance = scene->playerControl ? scene->playerControl->danceControl : nullptr;
+    int strokes = 0;
+    float waited = 0.0f;
+    while (scene && dance && scene->dancePlaying() && !dance->complete && waited < 90.0f) {
+        DrawTip* tip = dance->m_DrawTip.get();
+        if (tip != nullptr && tip->InPlay()) {
+            ++strokes;
+            Log(base::Format("prompt {0}: trick {1} shown at time scale {2:F2}; a well drawn stroke", strokes,
+                             dance->animationIndex, engine::Time::timeScale()));
+            gestures::ShapeRecognitionResult result;
+            result.score = 0.95f;
+            if (gestures::DrawnShapeRecognizer* shapes = dance->recognizer.get()) {
+                shapes->OnRecognized.Invoke(result);
+            }
+            Log(base::Format("judged: hearts {0}, time scale {1:F2}", tip->heartCount, engine::Time::timeScale()));
+            co_yield engine::WaitForSecondsRealtime{0.5f};
+            waited += 0.5f;
+            Log(base::Format("progress bar {0:F0}", BarValue()));
+            continue;
+        }
+        // Real time: the first prompt ever stops the game's time until its stroke.
+        co_yield engine::WaitForSecondsRealtime{0.05f};
+        waited += 0.05f;
+    }
+    if (scene && scene->dancePlaying() && dance && !dance->complete) {
+        Log("the trick game did not finish in time: back to the choice screen");
+        scene->OnButtonClickWithButtonName("homeBtn");
+    }
+    bool back = false;
+    engine::Routine done = WaitFor([scene] { return !scene || !scene->dancePlaying(); }, 10.0f, &back);
+    co_yield std::move(done);
+    Log(base::Format("the trick game ended after {0} strokes, bar {1:F0}, time scale {2:F2}: ", strokes, BarValue(),
+                     engine::Time::timeScale()) +
+        Rewards());
 }
 
 } // namespace
@@ -129,6 +184,8 @@ engine::Routine TrainingRoadDemo::Play() {
     co_yield std::move(done);
     co_yield engine::WaitForSeconds{1.0f};
     Log(std::string(back ? "rewards flown: " : "no reward flight: ") + Rewards() + "; " + RingTimer());
+    engine::Routine trick = PlayTrickGame(scene);
+    co_yield std::move(trick);
     studio::MirraMainController::EnterScene(studio::MirraSceneID::Map);
     bool onMap = false;
     engine::Routine map = WaitFor(

@@ -6,12 +6,17 @@
 #include "game/progress/hud/UiJumpControl.h"
 #include "game/progress/hud/UiStaminaControl.h"
 #include "game/progress/hud/UiXpControl.h"
+#include "game/training/DanceControl.h"
+#include "game/training/DrawGesturesTip.h"
+#include "game/training/DrawTest.h"
 #include "game/training/GameUISelectButton.h"
 #include "game/training/TamingGameControl.h"
+#include "game/training/TamingItemControl.h"
 #include "game/training/TrainingGameControl.h"
 #include "game/training/TrainingPlayerControl.h"
 #include "game/training/TrainingPopupFailView.h"
 #include "game/training/TrainingPopupWinView.h"
+#include "game/training/TrainingProcessView.h"
 #include "game/training/TrainingRouteControl.h"
 #include "game/training/TrainingSceneManager.h"
 #include "runtime/engine/anim/Animator.h"
@@ -26,6 +31,9 @@
 #include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/Text.h"
+#include "runtime/gestures/DragRecognizer.h"
+#include "runtime/gestures/DrawnShapeRecognizer.h"
+#include "runtime/gestures/PointCloudRecognizer.h"
 #include "studio/ui/MirraUINormalButton.h"
 
 #include <cmath>
@@ -88,6 +96,81 @@ void BuildRoute(engine::GameObject* root, TrainingGameControl*& game) {
     routeObject->SetActive(true);
 }
 
+// The trick-drawing game: its shape display in the scene, the stroke drawer, the drawing canvas whose
+// drags feed the drawer and both recognizers, the first-time hint hand and the game object itself,
+// whose UI "UI_Dance" (prompts, hearts, results) it makes under the canvas when it starts.
+DanceControl* BuildDanceGame(engine::GameObject* root, engine::GameObject* sceneRoot, engine::GameObject* canvas) {
+    auto* shapes = Child(sceneRoot, "GesturesTip");
+    auto* display = shapes->AddComponent<DrawGesturesTip>();
+    display->m_TipRoot_01 = engine::Ref<engine::Transform>(Child(shapes, "TipRoot_01")->transform());
+    display->m_TipRoot_02 = engine::Ref<engine::Transform>(Child(shapes, "TipRoot_02")->transform());
+    auto* drawer = ChildWith<DrawTest>(sceneRoot, "DrawTest");
+    auto* drawCanvas = Child(canvas, "DrawCanvas");
+    drawCanvas->AddComponent<gestures::DragRecognizer>();
+    drawCanvas->SetActive(false);
+    auto* hand = Child(canvas, "HandTip");
+    hand->SetActive(false);
+    auto* uiParent = Child(canvas, "DanceUIRoot");
+    auto* shapeRecognizer = ChildWith<gestures::DrawnShapeRecognizer>(root, "ShapeRecognizer");
+
+    auto* object = Child(root, "DanceGame");
+    auto* dance = object->AddComponent<DanceControl>();
+    object->AddComponent<gestures::PointCloudRecognizer>();
+    dance->m_UIParent = engine::Ref<engine::Transform>(uiParent->transform());
+    dance->m_GesturesTip = engine::Ref<DrawGesturesTip>(display);
+    dance->drawCanvas = engine::Ref<engine::GameObject>(drawCanvas);
+    dance->recognizer = engine::Ref<gestures::DrawnShapeRecognizer>(shapeRecognizer);
+    dance->drawTest = engine::Ref<DrawTest>(drawer);
+    dance->handTip = engine::Ref<engine::GameObject>(hand);
+    return dance;
+}
+
+// The taming game's board: the arrow rows of one to five slots (the four of the four-slot row are
+// the arrow templates, one per way), the three hearts, the wood carrying the row and the four way
+// buttons, each telling its way.
+void BuildTamingBoard(TamingGameControl* taming, engine::Transform* cameraHolder) {
+    engine::GameObject* board = taming->gameObject();
+    auto* ui = Child(board, "TamingUI");
+    ui->SetActive(false);
+    auto* wood = Child(ui, "TopWood");
+    const auto row = [&](int n, bool arrows) {
+        auto* parent = Child(wood, "Row" + std::to_string(n));
+        parent->SetActive(false);
+        std::vector<engine::Ref<engine::GameObject>> slots;
+        for (int i = 0; i < n; ++i) {
+            auto* slot = Child(parent, "Slot" + std::to_string(i));
+            slot->transform()->set_localPosition({static_cast<float>(i) * 90.0f, 0.0f, 0.0f});
+            if (arrows) {
+                auto* lit = ChildWith<engine::Image>(slot, "Lit")->gameObject();
+                auto* arrow = slot->AddComponent<TamingItemControl>();
+                arrow->direction = i;
+                arrow->spriteImg = engine::Ref<engine::GameObject>(lit);
+                slot->SetActive(false);
+            }
+            slots.emplace_back(slot);
+        }
+        return slots;
+    };
+    taming->TamingUI = engine::Ref<engine::GameObject>(ui);
+    taming->topWood = engine::Ref<engine::GameObject>(wood);
+    taming->tipPos1 = row(1, false);
+    taming->tipPos2 = row(2, false);
+    taming->tipPos3 = row(3, false);
+    taming->tipPos4 = row(4, true);
+    taming->tipPos5 = row(5, false);
+    auto* hearts = Child(ui, "Hearts");
+    for (int i = 0; i < 3; ++i) {
+        taming->hearts.emplace_back(ChildWith<engine::Image>(hearts, "Heart" + std::to_string(i)));
+    }
+    const char* ways[] = {"Top", "Down", "Left", "Right"};
+    for (int i = 0; i < 4; ++i) {
+        auto* button = NamedButton(ui, ways[i]);
+        button->gameObject()->AddComponent<TamingItemControl>()->direction = i;
+        taming->directionBtn.emplace_back(button->gameObject());
+    }
+    taming->cameraParent = engine::Ref<engine::Transform>(cameraHolder);
+}
+
 } // namespace
 
 void TrainingSceneContent::Awake() {
@@ -144,6 +227,13 @@ void TrainingSceneContent::Build(engine::GameObject* root, TrainingSceneManager*
     auto* xpPos = Child(canvas, "XpPos");
     auto* skillPos = Child(canvas, "SkillPos");
     auto* taming = ChildWith<TamingGameControl>(canvas, "TamingGame");
+    BuildTamingBoard(taming, camHolder->transform());
+    NamedButton(select, TrainingSceneManager::kTamingButton);
+    auto* process = ChildWith<TrainingProcessView>(canvas, "TrainingProcess");
+    process->imgPro = engine::Ref<engine::Image>(ChildWith<engine::Image>(process->gameObject(), "ProcessFill"));
+    NamedButton(select, TrainingSceneManager::kDanceButton);
+    DanceControl* dance = BuildDanceGame(root, sceneRoot, canvas);
+    player->danceControl = engine::Ref<DanceControl>(dance);
 
     auto* bars = Child(canvas, "Bars");
     std::vector<engine::Ref<ComUiBarBase>> hud{

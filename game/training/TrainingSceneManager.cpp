@@ -17,6 +17,7 @@
 #include "game/progress/hud/UiStaminaControl.h"
 #include "game/progress/hud/UiXpControl.h"
 #include "game/progress/missions/UiMissionControl.h"
+#include "game/training/DanceControl.h"
 #include "game/training/GameUISelectButton.h"
 #include "game/training/TamingGameControl.h"
 #include "game/training/TrainingData.h"
@@ -197,6 +198,10 @@ void TrainingSceneManager::OnButtonClickWithButtonName(const std::string& button
         }
     } else if (buttonName == "BackToSelect" || buttonName == "BackTamingToSelect") {
         OnBackButtonClick();
+    } else if (buttonName == kDanceButton) {
+        StartDanceGame();
+    } else if (buttonName == kTamingButton) {
+        StartTamingGame();
     } else if (buttonName == "Success") {
         OnSucess();
     } else if (buttonName == "TrainingEditor" || buttonName == "TamingEditor") {
@@ -324,6 +329,13 @@ void TrainingSceneManager::StartTraining() { StartChosenTraining(ActivityType::T
 void TrainingSceneManager::StartTaming() { StartChosenTraining(ActivityType::TrainObstacle, "taming", kJumpWinXp); }
 
 void TrainingSceneManager::StartChosenTraining(ActivityType type, const char* name, int winXp) {
+    StopDanceGame();
+    if (m_TamingGame) {
+        m_TamingGame = false;
+        if (TamingGameControl* taming = m_TamingControl.get()) {
+            taming->BackGame();
+        }
+    }
     m_Chosen = type;
     isTryAgain = false;
     gameType = type;
@@ -336,11 +348,64 @@ void TrainingSceneManager::StartChosenTraining(ActivityType type, const char* na
     StartTrainingGame();
 }
 
-void TrainingSceneManager::StartTamingGame() {
+bool TrainingSceneManager::StartTamingGame() {
+    TamingGameControl* taming = m_TamingControl.get();
+    if (taming == nullptr) {
+        engine::Debug::LogError("TrainingSceneManager->StartTamingGame: the scene has no taming game");
+        return false;
+    }
+    if (gameState != TrainingGameState::Start || m_DanceGame || m_TamingGame) {
+        engine::Debug::LogWarning("TrainingSceneManager->StartTamingGame: only from the choice screen");
+        return false;
+    }
+    m_TamingGame = true;
+    isTryAgain = false;
+    gameType = ActivityType::TrainObstacle;
+    gameName = "taming";
+    GameData::Instance()->gameWinXp = kJumpWinXp;
+    gameState = TrainingGameState::Taming;
     SetActive(trainingBackbtn, true);
     SetActive(selectUI, false);
-    if (TamingGameControl* taming = m_TamingControl.get()) {
-        taming->StartTamingGame();
+    taming->StartTamingGame();
+    engine::Debug::Log("TrainingSceneManager->StartTamingGame: the taming game plays");
+    return true;
+}
+
+bool TrainingSceneManager::StartDanceGame() {
+    DanceControl* dance = playerControl ? playerControl->danceControl.get() : nullptr;
+    if (dance == nullptr) {
+        engine::Debug::LogError("TrainingSceneManager->StartDanceGame: the scene has no trick game");
+        return false;
+    }
+    if (gameState != TrainingGameState::Start || m_DanceGame) {
+        engine::Debug::LogWarning("TrainingSceneManager->StartDanceGame: only from the choice screen");
+        return false;
+    }
+    m_DanceGame = true;
+    isTryAgain = false;
+    gameType = ActivityType::TrainRunning;
+    gameName = "training";
+    GameData::Instance()->gameWinXp = kRunWinXp;
+    // Neither idle interaction nor a run while the tricks play.
+    gameState = TrainingGameState::Taming;
+    SetActive(trainingBackbtn, true);
+    SetActive(selectUI, false);
+    PlayBoth(standbyHash);
+    GameSignals::ProcessBarInit().Dispatch();
+    dance->gameObject()->SetActive(true);
+    dance->Init();
+    dance->Play();
+    engine::Debug::Log("TrainingSceneManager->StartDanceGame: the trick game plays");
+    return true;
+}
+
+void TrainingSceneManager::StopDanceGame() {
+    if (!m_DanceGame) {
+        return;
+    }
+    m_DanceGame = false;
+    if (DanceControl* dance = playerControl ? playerControl->danceControl.get() : nullptr) {
+        dance->StopGame();
     }
 }
 
@@ -474,7 +539,19 @@ engine::Routine TrainingSceneManager::ShowGameCompleteAnim(ActivityType activity
 void TrainingSceneManager::OnSucess() {
     // The rewards are those of the training being played, not always the running training's.
     const ActivityType type = IsHorseTraining(gameType) ? gameType : ActivityType::TrainRunning;
-    StartCoroutine(CoinToFly(type), "TrainingSceneManager.CoinToFly");
+    StartCoroutine(MiniGameWon(type), "TrainingSceneManager.CoinToFly");
+}
+
+engine::Routine TrainingSceneManager::MiniGameWon(ActivityType type) {
+    const bool dance = m_DanceGame;
+    const bool taming = m_TamingGame;
+    engine::Routine fly = CoinToFly(type);
+    co_yield std::move(fly);
+    if (dance && m_DanceGame) {
+        BackToSelcetUI();
+    } else if (taming && m_TamingGame) {
+        BackTamingToSelcetUI();
+    }
 }
 
 engine::Routine TrainingSceneManager::CoinToFly(ActivityType type) {
@@ -512,6 +589,7 @@ engine::Routine TrainingSceneManager::CoinToFly(ActivityType type) {
 }
 
 void TrainingSceneManager::BackToSelcetUI() {
+    StopDanceGame();
     SetActive(rope, false);
     SetMissionPanel(true);
     StartCoroutine(SetTopAndBottomButtonState(true), "TrainingSceneManager.TopAndBottom");
@@ -547,6 +625,7 @@ void TrainingSceneManager::BackToSelcetUI() {
 }
 
 void TrainingSceneManager::BackTamingToSelcetUI() {
+    m_TamingGame = false;
     SetMissionPanel(true);
     StartCoroutine(SetTopAndBottomButtonState(true), "TrainingSceneManager.TopAndBottom");
     StartCoroutine(SetButtonActive(), "TrainingSceneManager.SetButtonActive");
@@ -639,6 +718,17 @@ engine::Routine TrainingSceneManager::TryAgainGame(engine::Ref<GameUISelectButto
         removePopupSignal->Dispatch();
     }
     co_yield engine::WaitForSeconds{0.5f};
+    // A failed trick game is played again, not turned into a run without the ring's timer.
+    if (m_DanceGame) {
+        m_DanceGame = false;
+        StartDanceGame();
+        co_return;
+    }
+    if (m_TamingGame) {
+        m_TamingGame = false;
+        StartTamingGame();
+        co_return;
+    }
     const ActivityType current = CurrentActivity();
     if (current == ActivityType::TrainObstacle) {
         StartTaming();

@@ -4,7 +4,10 @@
 // runs its laps with the boy coach watching until the timer ends (or is rushed); then experience
 // and the training's skill experience fly into the heads-up bars and the choice screen returns.
 // Leaving the scene keeps the timer; entering while the ring works resumes the run at once. The
-// scene also hosts the taming game and its return paths. Owned by the engine; it lives and dies
+// scene also hosts the taming game and its return paths, and the trick-drawing game: its button on
+// the choice screen starts it with the progress bar empty; a full bar flies the running
+// training's rewards and brings the choice screen back, a failure opens the fail popup, whose retry
+// plays it again. The taming game's button does the same for the jump training's game. Owned by the engine; it lives and dies
 // with the scene, its pieces placed by TrainingSceneContent.
 
 #include "game/core/ActivityType.h"
@@ -50,6 +53,10 @@ public:
     static constexpr const char* kBoyAnimatorPath = "Animator/TrainingBoy";
     static constexpr int kRunWinXp = 60;
     static constexpr int kJumpWinXp = 70;
+    // The choice screen's button of the trick-drawing game.
+    static constexpr const char* kDanceButton = "DanceGame";
+    // The choice screen's button of the taming game.
+    static constexpr const char* kTamingButton = "TamingGame";
 
     TrainingSceneManager() = default;
     TrainingSceneManager(const TrainingSceneManager& other) : GameGenericSceneBase(other) {}
@@ -95,7 +102,15 @@ public:
     void InitMiniGameOf(ActivityType type);
     // The coach clapping at his place and the camera holder on the moving root.
     void PlaceCoachAndCamera();
-    void StartTamingGame();
+    // The taming game from the choice screen (only there); false when it cannot start now.
+    bool StartTamingGame();
+    // The trick-drawing game from the choice screen (only there): the bar restarts at 0, the game's
+    // UI is made and its prompts begin. False when it cannot start now.
+    bool StartDanceGame();
+    // A trick-drawing game started here has not been left since (won or failed included).
+    bool dancePlaying() const { return m_DanceGame; }
+    // A taming game started here has not been left since.
+    bool tamingPlaying() const { return m_TamingGame; }
     void StartTrainingGame();
     void DoStartMiniGame(ActivityType type);
     bool CheckBuildingWorking();
@@ -108,6 +123,8 @@ public:
     void InitCameraPosition();
 
     engine::Routine CoinToFly(ActivityType type);
+    // The rewards of a full progress bar; after a trick game, then back to the choice screen.
+    engine::Routine MiniGameWon(ActivityType type);
     engine::Routine ShowGameCompleteAnim(ActivityType activityType);
     engine::Routine TryAgainGame(engine::Ref<GameUISelectButton> button);
     engine::Routine StartCountDown(ActivityType type);
@@ -139,6 +156,8 @@ private:
     void StandBy();
     // The training chosen or running: the global data's when it names one, else the scene's own.
     ActivityType CurrentActivity() const;
+    // Ends a trick game started here (its UI goes, time runs normally again).
+    void StopDanceGame();
 
     engine::Ref<engine::Animator> m_CameraAnimator;
     engine::Coroutine m_CountDown;
@@ -148,6 +167,8 @@ private:
     inject::ListenerId m_CompleteListener = 0;
     int m_RewardFlights = 0;
     ActivityType m_Chosen = ActivityType::None;
+    bool m_DanceGame = false;
+    bool m_TamingGame = false;
 };
 
 } // namespace game

@@ -14,6 +14,8 @@
 #include "runtime/gestures/DrawnShapeRecognizer.h"
 #include "runtime/gestures/PointCloudRecognizer.h"
 
+#include "runtime/engine/core/Templates.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -27,7 +29,10 @@ protected:
     void SetUp() override {
         ActivityWorldTest::SetUp();
         development_ = fw::BuildSettings::IsDevelopmentBuild();
-        AddPopupTemplate(game::DrawTip::kFailPopup);
+        // The training scene's own fail popup stays registered for the tests that follow.
+        if (!engine::Templates::Has(game::DrawTip::kFailPopup)) {
+            AddPopupTemplate(game::DrawTip::kFailPopup);
+        }
         game::TrainingData::ResetSettings();
         run_ = std::make_shared<game::TrainingData>();
         context_->injectionBinder().Bind<game::TrainingData>().ToValue(run_);

@@ -14,6 +14,8 @@
 #include "runtime/engine/ui/Image.h"
 #include "runtime/gestures/DrawnShapeRecognizer.h"
 
+#include "runtime/engine/core/Templates.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,7 +26,10 @@ class DrawPromptTest : public activitytest::ActivityWorldTest {
 protected:
     void SetUp() override {
         ActivityWorldTest::SetUp();
-        AddPopupTemplate(game::DrawTip::kFailPopup);
+        // The training scene's own fail popup stays registered for the tests that follow.
+        if (!engine::Templates::Has(game::DrawTip::kFailPopup)) {
+            AddPopupTemplate(game::DrawTip::kFailPopup);
+        }
         game::TrainingData::ResetSettings();
         run_ = std::make_shared<game::TrainingData>();
         context_->injectionBinder().Bind<game::TrainingData>().ToValue(run_);

@@ -11,6 +11,8 @@
 #include "studio/ui/MirraUINormalButton.h"
 #include "studio/ui/MirraUISignals.h"
 
+#include "runtime/engine/core/Templates.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,7 +24,10 @@ protected:
     void SetUp() override {
         ActivityWorldTest::SetUp();
         context_->injectionBinder().Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
-        AddPopupTemplate(game::TamingGameControl::kFailPopup);
+        // The training scene's own fail popup stays registered for the tests that follow.
+        if (!engine::Templates::Has(game::TamingGameControl::kFailPopup)) {
+            AddPopupTemplate(game::TamingGameControl::kFailPopup);
+        }
         game::TrainingData::ResetSettings();
         fills_ = game::GameSignals::ProcessBarFill().AddListener([this](int add) { filled_ += add; });
         finishes_ = game::GameSignals::ProcessBarFinish().AddListener([this] { ++finished_; });
