@@ -92,7 +92,10 @@ GLDtoCDPData GameGLDtoCDP::GetCurData() {
     data.saveTime = base::DateTime::Now().ToString();
     data.ddnaUserId = analytics::CampaignManager::Instance()->CurrUserId();
     if (BaaSSaveManager* manager = BaaSSaveManager::Instance()) {
-        data.baasUserId = manager->AccountUserId();
+        std::optional<std::string> userId = manager->AccountUserId();
+        if (userId && !userId->empty()) {
+            data.baasUserId = std::move(userId);
+        }
     }
     return data;
 }

@@ -22,6 +22,9 @@
 #include "online/save/module/DataUnit.h"
 #include "runtime/async/SteppedDelayClock.h"
 #include "runtime/engine/app/SystemInfo.h"
+#include "runtime/gameserver/ApiStorage.h"
+#include "runtime/gameserver/Client.h"
+#include "runtime/gameserver/Session.h"
 #include "runtime/json/JsonMapper.h"
 #include "testing/servers/gameserver/LocalGameServer.h"
 
@@ -108,6 +111,7 @@ protected:
 
     void TearDown() override {
         StepFrames(10);
+        otherDevice.reset();
         server.reset();
         goodstest::GoodsWorldTest::TearDown();
     }
@@ -148,17 +152,30 @@ protected:
         return blob;
     }
 
-    // Another installation on the account saves: its active record, then its blob. The version the
-    // server gave the blob is returned.
+    // Another installation on the account saves, through a game-server client of its own: its active
+    // record, then its blob. The version the server gave the blob is returned.
     std::string OtherInstallationSaves(const std::string& blob) {
-        auto session = AccountSession();
+        if (otherDevice == nullptr) {
+            otherDevice = std::make_unique<gameserver::Client>("http", server->Host(), server->Port(), kServerKey);
+        }
+        auto session = Await(otherDevice->AuthenticateDeviceAsync(kDeviceId));
+        EXPECT_NE(session, nullptr);
         online::ActiveInfo other;
         other.activeId = "installation-b-0000-0000-000000000000";
         other.userId = session->UserId();
         other.platformId = "gp";
-        EXPECT_TRUE(Await(online::BaaSSaveUtil::WriteActiveInfoAsync(other, session)));
-        EXPECT_TRUE(Await(online::BaaSSaveUtil::WriteMainDataAsync(blob, session, true)));
-        return Await(online::BaaSSaveUtil::ReadMainDataAsync(session, true)).Version;
+        gameserver::ApiWriteStorageObject active;
+        active.collection = "summary";
+        active.key = "active";
+        active.value = json::ToJson(other);
+        active.permission_read = 2;
+        gameserver::ApiWriteStorageObject main;
+        main.collection = "savedata";
+        main.key = "main";
+        main.value = blob;
+        Await(otherDevice->WriteStorageObjectsAsync(session, {active}));
+        auto acks = Await(otherDevice->WriteStorageObjectsAsync(session, {main}));
+        return acks.acks.empty() ? std::string() : acks.acks.front().version;
     }
 
     std::string CloudMainSave() {
@@ -186,6 +203,7 @@ protected:
     }
 
     std::unique_ptr<gameserver::local::LocalGameServer> server;
+    std::unique_ptr<gameserver::Client> otherDevice;
     std::shared_ptr<async::SteppedDelayClock> retryClock = std::make_shared<async::SteppedDelayClock>();
     std::shared_ptr<ScriptedPopupAdapter> adapter = std::make_shared<ScriptedPopupAdapter>();
     online::BaaSSaveManager* manager = nullptr;
