@@ -1,7 +1,11 @@
 // The analytics sink: the cloud-save parameters first, a one-line echo that hides ids, keys and
 // tokens, one road to the campaign engine (through the SDK or straight), then the listeners.
 #include "analytics/tests/CampaignSupport.h"
+#include "online/client/BaaSManager.h"
+#include "online/client/NakamaAuthInfo.h"
 #include "online/save/BaaSSaveBridge.h"
+#include "runtime/gameserver/Session.h"
+#include "runtime/gameserver/tests/GameServerTestSupport.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +43,13 @@ TEST_F(FlurrySinkTest, WithoutTheSdkTheEventIsRecordedStraightOnceAndNothingGoes
 }
 
 TEST_F(FlurrySinkTest, CloudSaveParametersComeFirstAndReachEveryListenerWithoutReplacingTheEvents) {
-    online::BaaSSaveBridge::SetSession("device-1", "user-42", "Device");
+    // A log-in the cloud save reported makes its parameters follow the events.
+    auto session = std::make_shared<online::NakamaAuthInfo>();
+    session->set_Status(online::ResultStatus::Completed);
+    session->set_Session(gameserver::Session::Restore(
+        gameserver::testsupport::MakeToken("user-42", "rider", 4102444800, 1700000000)));
+    online::BaaSManager::Instance()->set_PreferredAuthInfo(session);
+    online::BaaSSaveBridge::SendServerActionEvent(online::SignMode::PersistentAnonymous, session, true, false);
     std::vector<std::string> heard;
     analytics::MirraFlurry::set_EventListener([&heard](const std::string& name, const analytics::MirraFlurry::Parameters& p) {
         heard.push_back(name + ":" + std::any_cast<std::string>(p.at("nakamaUserID")));
@@ -52,7 +62,7 @@ TEST_F(FlurrySinkTest, CloudSaveParametersComeFirstAndReachEveryListenerWithoutR
     EXPECT_EQ(heard, (std::vector<std::string>{"levelUp:user-42", "action levelUp:kept"}));
     const auto& recorded = analytics::MirraFlurry::CampaignEvents().back().parameters;
     EXPECT_EQ(std::any_cast<std::string>(recorded.at("cloudUserId")), "user-42");
-    EXPECT_EQ(std::any_cast<std::string>(recorded.at("authenticationType")), "Device");
+    EXPECT_EQ(std::any_cast<std::string>(recorded.at("authenticationType")), "Nakama");
 
     // An event the cloud save does not follow gets nothing; the one-pair form has just its pair.
     analytics::MirraFlurry::set_EventListener(nullptr);

@@ -9,6 +9,7 @@ namespace {
 struct ServerState {
     std::string name = BaasMPServerUtil::DEFAULT_SERVER_NAME;
     std::string downloadBaseUrl;
+    std::string rpcVersion;
 };
 } // namespace
 
@@ -22,6 +23,14 @@ const std::string& BaasMPServerUtil::ServerName() {
 
 void BaasMPServerUtil::set_ServerName(std::string name) {
     studio::detail::World<ServerState>().name = std::move(name);
+}
+
+const std::string& BaasMPServerUtil::RPCVersion() {
+    return studio::detail::World<ServerState>().rpcVersion;
+}
+
+void BaasMPServerUtil::set_RPCVersion(std::string version) {
+    studio::detail::World<ServerState>().rpcVersion = std::move(version);
 }
 
 const std::string& BaasMPServerUtil::DownloadBaseUrl() {

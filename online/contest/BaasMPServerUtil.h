@@ -15,6 +15,9 @@ public:
     static void Init();
     static const std::string& ServerName();
     static void set_ServerName(std::string name);
+    // The prefix of the server functions' names on the chosen server (empty until set).
+    static const std::string& RPCVersion();
+    static void set_RPCVersion(std::string version);
 
     // The contest storage's download base URL (empty until the contest layer sets it).
     static const std::string& DownloadBaseUrl();

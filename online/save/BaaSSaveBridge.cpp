@@ -1,81 +1,593 @@
 #include "online/save/BaaSSaveBridge.h"
 
 #include "framework/data/IGameDB.h"
+#include "framework/services/store/IAPLedgerStateModel.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/GameRecordData.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/map/MainSceneManager.h"
 #include "game/progress/profile/ProfileChangeNamePopup.h"
+#include "online/client/BaaSManager.h"
 #include "online/contest/FCPlayerDataControl.h"
 #include "online/save/game/SignAvatarUpdater.h"
+#include "online/save/GameGLDtoCDP.h"
+#include "online/save/game/BaaSConfigurator.h"
+#include "online/save/game/BaaSSaveAdapter.h"
+#include "online/save/game/BaaSSaveBridgeSettings.h"
+#include "online/save/game/GameBaaSAnalytics.h"
 #include "online/save/module/BaaSSaveManager.h"
+#include "runtime/base/ExceptionText.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/app/Application.h"
+#include "runtime/engine/bundles/Caching.h"
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/prefs/PlayerPrefs.h"
+#include "runtime/json/JsonMapper.h"
 #include "runtime/sdk/NativeSdk.h"
+#include "studio/core/MirraMainController.h"
+#include "studio/core/data/MirraGlobalData.h"
 #include "studio/core/modules/MirraRoot.h"
-#include "studio/core/singleton/SingletonWorld.h"
 
-#include <set>
+#include "runtime/engine/core/Debug.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+#include <typeinfo>
+
+HF_REGISTER_COMPONENT(online::BaaSSaveBridge)
 
 namespace online {
 
 namespace {
 
-struct AnalyticsSession {
-    std::string deviceId;
-    std::string userId;
-    std::string authType;
-};
+constexpr const char* kBridge = "BaaSSaveBridge";
 
-void AddParam(std::map<std::string, std::any>& params, const std::string& key, const std::string& value) {
-    if (!value.empty()) {
-        params.emplace(key, value);
+Logger& Log() { return BaaSManager::Instance()->Logger(); }
+
+// The bridge's entry points also go to the native journal, which the debug tools and the tests read.
+void Journal(const char* operation, const std::string& argument = {}) {
+    if (argument.empty()) {
+        sdk::NativeSdk::Current().Call(kBridge, operation);
+    } else {
+        sdk::NativeSdk::Current().Call(kBridge, operation, argument);
     }
+}
+
+std::shared_ptr<game::GameRecordStateModel> Record() {
+    // The record needs the game database; without one nothing can be told about the progress.
+    if (!studio::MirraRoot::TryGetInstance<fw::IGameDB>()) {
+        return nullptr;
+    }
+    return studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
 }
 
 } // namespace
 
-void BaaSSaveBridge::SetSession(const std::string& deviceId, const std::string& userId,
-                                const std::string& authType) {
-    studio::detail::World<AnalyticsSession>() = AnalyticsSession{deviceId, userId, authType};
-}
+BaaSSaveBridge::BaaSSaveBridge()
+    : _configurator(std::make_unique<BaaSConfigurator>()), _analytics(std::make_unique<GameBaaSAnalytics>()) {}
 
-void BaaSSaveBridge::AddEventParams(const std::string& eventName,
-                                    std::map<std::string, std::any>& eventParams) {
-    static const std::set<std::string> kFollowed = {"achievement",
-                                                    "beTrack",
-                                                    "competition",
-                                                    "dialogSkip",
-                                                    "levelUp",
-                                                    "missionAbandoned",
-                                                    "missionAvailable",
-                                                    "missionCompleted",
-                                                    "missionFailed",
-                                                    "missionStarted",
-                                                    "popUp",
-                                                    "rvImpression",
-                                                    "rvWatched",
-                                                    "shopClicked",
-                                                    "shopEntered",
-                                                    "transaction",
-                                                    "tutorialSkip",
-                                                    "tutorialStep",
-                                                    "uiInteraction",
-                                                    "socialLogin",
-                                                    "sessionStart"};
-    const AnalyticsSession& session = studio::detail::World<AnalyticsSession>();
-    if (session.userId.empty() || kFollowed.count(eventName) == 0) {
-        return;
-    }
-    AddParam(eventParams, "clientUserId", session.deviceId);
-    AddParam(eventParams, "nakamaUserID", session.userId);
-    AddParam(eventParams, "cloudUserId", session.userId);
-    AddParam(eventParams, "authenticationType", session.authType);
-}
+BaaSSaveBridge::BaaSSaveBridge(const BaaSSaveBridge& other)
+    : studio::MonoDefaultSingleton<BaaSSaveBridge>(other), _configurator(std::make_unique<BaaSConfigurator>()),
+      _analytics(std::make_unique<GameBaaSAnalytics>()) {}
+
+BaaSSaveBridge::~BaaSSaveBridge() = default;
+
+// --- progress and platform
 
 bool BaaSSaveBridge::IsLocalDataOriginal() {
-    // The record needs the game database; without one nothing can be told about the progress.
-    if (!studio::MirraRoot::TryGetInstance<fw::IGameDB>()) {
+    auto record = Record();
+    if (record == nullptr || record->level() > 1 || record->xp() >= 1) {
         return false;
     }
-    auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
-    return record != nullptr && record->level() <= 1 && record->xp() < 1;
+    // A new player who already bought something is not fresh: taking the cloud unasked would lose it.
+    if (auto ledger = studio::MirraRoot::TryGetInstance<fw::IAPLedgerStateModel>()) {
+        const fw::IAPLedgerStateData state = ledger->GetState();
+        if (!state.transactionIds.empty() || !state.delivered.empty() || !state.pending.empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string BaaSSaveBridge::CurrentPlatformId() {
+    switch (engine::Application::platform()) {
+    case engine::RuntimePlatform::Android:
+        return PLATFORM_ID_GP;
+    case engine::RuntimePlatform::IPhonePlayer:
+        return PLATFORM_ID_IOS;
+    default:
+        return PLATFORM_ID_GP;
+    }
+}
+
+std::optional<PlatformSetting> BaaSSaveBridge::GetPlatformSettings(const std::string& platformId) {
+    const auto settings = BaaSSaveBridgeSettings::BridgePlatformSettings();
+    if (!settings) {
+        return std::nullopt;
+    }
+    for (const PlatformSetting& setting : *settings) {
+        if (setting.platformId == platformId) {
+            return setting;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> BaaSSaveBridge::AccountUserId() {
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    return manager != nullptr ? manager->AccountUserId() : std::nullopt;
+}
+
+// --- initialisation
+
+void BaaSSaveBridge::Initialize(const std::string& serverName) {
+    Journal("Initialize", serverName);
+    async::Task<void> init = InitializeAsync(serverName);
+    (void)init;
+}
+
+async::Task<void> BaaSSaveBridge::InitializeAsync(std::string serverName) {
+    BaaSSaveBridge* bridge = Instance();
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    if (bridge == nullptr || manager == nullptr) {
+        co_return;
+    }
+    bridge->_isInitializing = true;
+    try {
+        manager->set_Adapter(std::make_shared<BaaSSaveAdapter>());
+        std::optional<BaaSSaveConfiguration> configuration;
+        const std::optional<PlatformSetting> platform = GetPlatformSettings(CurrentPlatformId());
+        if (platform && platform->enableRemoteConfig) {
+            async::Task<std::optional<BaaSSaveConfiguration>> load = bridge->_configurator->LoadConfigurationAsync();
+            configuration = co_await load;
+        }
+        async::Task<void> init = manager->Initialize(serverName, CurrentPlatformId(), configuration);
+        co_await init;
+        if (BaaSSaveBridge* current = Instance()) {
+            current->_isInitialized = true;
+        }
+    } catch (...) {
+        Log().LogError("BaaSSaveBridge->Initialize: failed: " + base::ExceptionText(std::current_exception()));
+    }
+    if (BaaSSaveBridge* current = Instance()) {
+        current->_isInitializing = false;
+    }
+}
+
+bool BaaSSaveBridge::IsInitialized() {
+    BaaSSaveBridge* bridge = Instance();
+    return bridge != nullptr && bridge->_isInitialized;
+}
+
+async::Task<std::shared_ptr<IServerAuthInfo>> BaaSSaveBridge::StartUpAsync(bool create, bool waitIfProcessing) {
+    return BaaSSaveManager::Instance()->StartUpAsync(create, waitIfProcessing);
+}
+
+// --- flows
+
+void BaaSSaveBridge::ForgetLaunchingFlow() {
+    _launchingFlowCoro = engine::Coroutine();
+    _isFlowRemembered = false;
+}
+
+void BaaSSaveBridge::LaunchBaaSStartUpFlow(const std::function<bool()>& busy) {
+    Journal("LaunchBaaSStartUpFlow", busy && busy() ? "true" : "false");
+    BaaSSaveBridge* bridge = Instance();
+    if (bridge == nullptr) {
+        return;
+    }
+    bridge->StopRememberedFlow();
+    bridge->_isFlowRemembered = true;
+    bridge->_launchingFlowCoro = bridge->StartCoroutine(bridge->LaunchBaaSStartUpFlowCoro(busy, true));
+    if (bridge->_launchingFlowCoro.IsFinished()) {
+        bridge->ForgetLaunchingFlow();
+    }
+}
+
+void BaaSSaveBridge::LaunchBaaSLevelUpFlow(const std::function<void()>& endAction,
+                                           const std::function<bool()>& busy) {
+    Journal("LaunchBaaSLevelUpFlow", busy && busy() ? "true" : "false");
+    BaaSSaveBridge* bridge = Instance();
+    if (bridge == nullptr) {
+        if (endAction) {
+            endAction();
+        }
+        return;
+    }
+    bridge->StopRememberedFlow();
+    bridge->_isFlowRemembered = true;
+    bridge->_launchingFlowCoro = bridge->StartCoroutine(bridge->LaunchBaaSLevelUpFlowCoro(endAction, busy));
+    if (bridge->_launchingFlowCoro.IsFinished()) {
+        bridge->ForgetLaunchingFlow();
+    }
+}
+
+void BaaSSaveBridge::StopLaunchingFlow() {
+    Journal("StopLaunchingFlow");
+    if (BaaSSaveBridge* bridge = Instance()) {
+        bridge->StopRememberedFlow();
+    }
+}
+
+void BaaSSaveBridge::StopRememberedFlow() {
+    if (!_isFlowRemembered) {
+        return;
+    }
+    if (!_launchingFlowCoro.IsFinished()) {
+        StopCoroutine(_launchingFlowCoro);
+    }
+    ForgetLaunchingFlow();
+}
+
+bool BaaSSaveBridge::IsFlowLaunching() {
+    BaaSSaveBridge* bridge = Instance();
+    return bridge != nullptr && bridge->_isFlowRemembered;
+}
+
+void BaaSSaveBridge::CheckICloudSync(const std::function<bool()>& busy) {
+    Journal("CheckICloudSync", busy && busy() ? "true" : "false");
+    BaaSSaveBridge* bridge = Instance();
+    if (bridge == nullptr || bridge->_isFlowRemembered) {
+        return;
+    }
+    bridge->StartCoroutine(bridge->CheckICloudSyncCoro(busy));
+}
+
+engine::Routine BaaSSaveBridge::WaitWhileBusy(std::function<bool()> busy) {
+    while (busy && busy()) {
+        co_yield nullptr;
+    }
+}
+
+engine::Routine BaaSSaveBridge::LaunchBaaSStartUpFlowCoro(std::function<bool()> busy, bool ownsHandle) {
+    while (_isInitializing) {
+        co_yield nullptr;
+    }
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    {
+        async::Task<bool> startUp = manager->StartUpAndCheckAuthChangeAsync();
+        while (!startUp.IsCompleted()) {
+            co_yield nullptr;
+        }
+    }
+    const StartUpStatus first = manager->StartUpStatus();
+    if (first == StartUpStatus::Failed) {
+        co_yield LaunchICloudSyncFlow(busy);
+    } else if (first == StartUpStatus::Completed) {
+        co_yield CheckICloudSyncCoro(busy);
+    }
+    const StartUpStatus status = manager->StartUpStatus();
+    if (status != StartUpStatus::Completed) {
+        Log().LogVerbose(base::Format("{0}->{1}: failed startup status {2}", kBridge, "LaunchBaaSStartUpFlowCoro",
+                                      StartUpStatusName(status)));
+        if (ownsHandle) {
+            ForgetLaunchingFlow();
+        }
+        co_return;
+    }
+    set_IsSyncChecked(true);
+    GameGLDtoCDP::Instance()->CommitBaaSDeviceIdToICloud();
+    co_yield CheckBaaSSyncCoro(busy);
+    co_yield CheckLinkChange(busy);
+    if (ownsHandle) {
+        ForgetLaunchingFlow();
+    }
+}
+
+engine::Routine BaaSSaveBridge::LaunchBaaSLevelUpFlowCoro(std::function<void()> endAction,
+                                                          std::function<bool()> busy) {
+    // The start-up part runs inside this flow and leaves the handle alone, so leaving the map can
+    // still stop the whole flow.
+    co_yield LaunchBaaSStartUpFlowCoro(busy, false);
+    ForgetLaunchingFlow();
+    if (endAction) {
+        endAction();
+    }
+}
+
+engine::Routine BaaSSaveBridge::LaunchICloudSyncFlow(std::function<bool()> busy) {
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    auto record = Record();
+    const int level = record != nullptr ? record->level() : 0;
+    if (!manager->IsAuthenticationEnabled() || level < BaaSSaveBridgeSettings::StartUpLevel()) {
+        co_yield CheckICloudSyncCoro(busy);
+        co_return;
+    }
+    co_yield WaitWhileBusy(busy);
+    bool linkedSelf = false;
+    GameGLDtoCDP* blob = GameGLDtoCDP::Instance();
+    const std::string cloudDeviceId = blob->GetBaaSDeviceIdFromICloud();
+    if (blob->IsICloudSyncEnabled() && !cloudDeviceId.empty()) {
+        async::Task<bool> link = LinkSelfToBaaSAccountInICloudAsync(cloudDeviceId);
+        while (!link.IsCompleted()) {
+            co_yield nullptr;
+        }
+        linkedSelf = link.IsCompletedSuccessfully() && link.Result();
+    }
+    if (!(linkedSelf && blob->IsBaaSSyncEnabled())) {
+        co_yield CheckICloudSyncCoro(busy);
+    }
+    async::Task<std::shared_ptr<IServerAuthInfo>> startUp = manager->StartUpAsync(true, true);
+    while (!startUp.IsCompleted()) {
+        co_yield nullptr;
+    }
+}
+
+async::Task<bool> BaaSSaveBridge::LinkSelfToBaaSAccountInICloudAsync(std::string baasDeviceId) {
+    BaaSManager* client = BaaSManager::Instance();
+    const std::string selfId = client->AnonymousDeviceId();
+    async::Task<std::shared_ptr<IServerAuthInfo>> auth =
+        client->AuthenticateAsync(client->MakeAnonymousAuthInfo(baasDeviceId), false);
+    std::shared_ptr<IServerAuthInfo> authInfo = co_await auth;
+    if (authInfo == nullptr || authInfo->Status() != ResultStatus::Completed) {
+        co_return false;
+    }
+    if (baasDeviceId == selfId) {
+        co_return true;
+    }
+    async::Task<std::shared_ptr<ISignAuthInfo>> sign = client->SignInAsync(SignMode::PersistentAnonymous, true);
+    std::shared_ptr<ISignAuthInfo> signInfo = co_await sign;
+    auto link = client->LinkAccountAsync(signInfo, authInfo);
+    auto linked = co_await link;
+    co_return linked != nullptr && linked->Status() == ResultStatus::Completed;
+}
+
+engine::Routine BaaSSaveBridge::CheckICloudSyncCoro(std::function<bool()> busy) {
+    co_yield WaitWhileBusy(busy);
+    GameGLDtoCDP* blob = GameGLDtoCDP::Instance();
+    if (!blob->IsICloudSyncEnabled() || !blob->IsICloudDataPending()) {
+        co_return;
+    }
+    const StartUpStatus status = BaaSSaveManager::Instance()->StartUpStatus();
+    if (status == StartUpStatus::Failed || (status == StartUpStatus::Completed && !blob->IsBaaSSyncEnabled())) {
+        co_yield ShowICloudSyncPopup();
+    } else if (status == StartUpStatus::Completed) {
+        ApplyLocalDataToICloud(false);
+    } else {
+        Log().LogVerbose(base::Format("{0}->{1}: ignore, in start up status: {2}", kBridge, "CheckICloudSyncCoro",
+                                      StartUpStatusName(status)));
+    }
+}
+
+engine::Routine BaaSSaveBridge::ShowICloudSyncPopup() {
+    // The cross-device choice needs the cross-device store, which is not part of this build: the
+    // check above never finds its data pending, so nothing is offered here.
+    co_return;
+}
+
+engine::Routine BaaSSaveBridge::CheckBaaSSyncCoro(std::function<bool()> busy) {
+    co_yield WaitWhileBusy(busy);
+    GameGLDtoCDP* blob = GameGLDtoCDP::Instance();
+    if (!blob->IsBaaSSyncEnabled() || !blob->IsBaaSDataPending()) {
+        co_return;
+    }
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    if (manager->StartUpStatus() != StartUpStatus::Completed) {
+        Log().LogVerbose(base::Format("{0}->{1}: ignore, in start up status: {2}", kBridge, "CheckBaaSSyncCoro",
+                                      StartUpStatusName(manager->StartUpStatus())));
+        co_return;
+    }
+    bool ask = true;
+    if (_isJustSyncLevelFromICloud) {
+        _isJustSyncLevelFromICloud = false;
+        ask = IsBaaSCloudDataChanged();
+    }
+    if (!ask) {
+        manager->ApplySyncSelection(false, false);
+        co_return;
+    }
+    auto answered = std::make_shared<bool>(false);
+    std::function<void(bool)> onAnswered = [answered](bool) { *answered = true; };
+    blob->ReceiveData(onAnswered);
+    while (!*answered) {
+        co_yield nullptr;
+    }
+}
+
+engine::Routine BaaSSaveBridge::CheckLinkChange(std::function<bool()> busy) {
+    {
+        async::Task<void> refresh =
+            BaaSSaveManager::Instance()->RefreshAllSignLinkStatusesAsync(false, LinkFromSource::RefreshStatus);
+        while (!refresh.IsCompleted()) {
+            co_yield nullptr;
+        }
+    }
+    co_yield WaitWhileBusy(busy);
+}
+
+bool BaaSSaveBridge::IsSyncChecked() {
+    return BaaSManager::Instance()->Prefs().GetInt(PREFS_KEY_ICLOUD_SYNCED, 0) != 0;
+}
+
+void BaaSSaveBridge::set_IsSyncChecked(bool checked) {
+    BaaSManager* client = BaaSManager::Instance();
+    client->Prefs().SetInt(PREFS_KEY_ICLOUD_SYNCED, checked ? 1 : 0);
+    // Kept at once: it lets the next start make the account.
+    client->SavePrefs();
+}
+
+// --- both clouds
+
+bool BaaSSaveBridge::IsCloudSyncEnabled() {
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    return manager != nullptr && manager->IsDataSyncEnabled();
+}
+
+bool BaaSSaveBridge::IsCloudDataPending() {
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    return manager != nullptr && manager->IsCloudDataPending();
+}
+
+std::string BaaSSaveBridge::PendingCloudDataJson() {
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    return manager != nullptr ? manager->PendingCloudDataJson().value_or("") : std::string();
+}
+
+bool BaaSSaveBridge::HasICloudPending() {
+    GameGLDtoCDP* blob = GameGLDtoCDP::Instance();
+    return blob->IsICloudSyncEnabled() && blob->IsICloudDataPending();
+}
+
+bool BaaSSaveBridge::HasBaaSPending() {
+    GameGLDtoCDP* blob = GameGLDtoCDP::Instance();
+    return blob->IsBaaSSyncEnabled() && blob->IsBaaSDataPending();
+}
+
+void BaaSSaveBridge::WriteMainData(const std::string& dataJson, std::function<void(bool)> endAction) {
+    if (BaaSSaveBridge* bridge = Instance()) {
+        bridge->_lastMainData = dataJson;
+    }
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    if (manager == nullptr) {
+        if (endAction) {
+            endAction(false);
+        }
+        return;
+    }
+    manager->WriteMainData(dataJson, std::move(endAction));
+}
+
+const std::string& BaaSSaveBridge::PendingMainData() {
+    static const std::string none;
+    BaaSSaveBridge* bridge = Instance();
+    return bridge != nullptr ? bridge->_lastMainData : none;
+}
+
+bool BaaSSaveBridge::IsBaaSCloudDataChanged() {
+    const std::string pending = PendingCloudDataJson();
+    if (pending.empty()) {
+        return false;
+    }
+    auto blob = json::FromJson<GLDtoCDPData>(pending);
+    if (!blob.ok() || blob.value().curDataJson.empty()) {
+        return false;
+    }
+    auto cloud = json::FromJson<game::GameRecordData>(blob.value().curDataJson);
+    auto record = Record();
+    if (!cloud.ok() || record == nullptr) {
+        return false;
+    }
+    if (cloud.value().level > record->level()) {
+        return true;
+    }
+    return cloud.value().xp > record->xp();
+}
+
+void BaaSSaveBridge::ApplyICloudDataToLocal() {
+    GameGLDtoCDP::Instance()->ApplyICloudDataToLocal();
+    SendServerActionSyncEvent(true);
+    RestartGameplay();
+}
+
+void BaaSSaveBridge::ApplyLocalDataToICloud(bool pushToRemote) {
+    GameGLDtoCDP::Instance()->ApplyLocalDataToICloud(pushToRemote);
+    SendServerActionSyncEvent(false);
+}
+
+void BaaSSaveBridge::RestartGameplay() {
+    auto global = studio::MirraRoot::TryGetInstance<studio::IMirraSceneGlobalData>();
+    const studio::MirraSceneID scene = global != nullptr ? global->CurSceneID() : studio::MirraSceneID::None;
+    if (scene == studio::MirraSceneID::None || scene == studio::MirraSceneID::CoverPage ||
+        scene == studio::MirraSceneID::StartPage) {
+        return;
+    }
+    game::MainSceneManager::shouldShowDebugPop() = true;
+    studio::MirraMainController::EnterScene(studio::MirraSceneID::CoverPage);
+}
+
+void BaaSSaveBridge::ResetGame(bool resetProgress) {
+    ResetAnalytics();
+    if (resetProgress) {
+        GameGLDtoCDP::Instance()->ResetICloudData(false);
+        DeleteAllProgress();
+    }
+}
+
+void BaaSSaveBridge::DeleteAllProgress() {
+    // Every step runs whatever an earlier one met: a wipe that stops halfway leaves a save that is
+    // neither the old one nor a new game.
+    auto step = [](const char* what, const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const std::exception& error) {
+            engine::Debug::LogError(std::string("BaaSSaveBridge->DeleteAllProgress: exception: [") +
+                                    typeid(error).name() + "] " + what + ": " + error.what());
+        } catch (...) {
+            engine::Debug::LogError(std::string("BaaSSaveBridge->DeleteAllProgress: exception: [unknown] ") + what);
+        }
+    };
+    step("preferences", [] {
+        engine::PlayerPrefs::DeleteAll();
+        if (!engine::PlayerPrefs::Save()) {
+            throw std::runtime_error("the preferences were not saved");
+        }
+    });
+    step("asset bundle cache", [] {
+        if (!engine::Caching::ClearCache()) {
+            throw std::runtime_error("some cached bundles stayed");
+        }
+    });
+    const std::filesystem::path root = engine::Application::persistentDataPath();
+    for (const char* folder : {"DB", "mw_baas"}) {
+        step(folder, [&root, folder] {
+            const std::filesystem::path path = root / folder;
+            if (std::filesystem::exists(path)) {
+                std::filesystem::remove_all(path);
+            }
+        });
+    }
+    for (const char* extension : {".ope", ".png", ".cfg", ".json", ".txt"}) {
+        step(extension, [&root, extension] {
+            if (!std::filesystem::is_directory(root)) {
+                return;
+            }
+            std::string failed;
+            for (const auto& entry : std::filesystem::directory_iterator(root)) {
+                if (!entry.is_regular_file() || entry.path().extension() != extension) {
+                    continue;
+                }
+                std::error_code error;
+                if (!std::filesystem::remove(entry.path(), error) && error) {
+                    failed += " " + entry.path().filename().string() + " (" + error.message() + ")";
+                }
+            }
+            if (!failed.empty()) {
+                throw std::runtime_error("not deleted:" + failed);
+            }
+        });
+    }
+}
+
+// --- privacy and account
+
+void BaaSSaveBridge::UpdatePrivacyConsentAsync(bool consent, const std::function<void(bool success)>& done) {
+    Journal("UpdatePrivacyConsentAsync", consent ? "true" : "false");
+    if (!IsInitialized()) {
+        if (done) {
+            done(false);
+        }
+        return;
+    }
+    async::Task<void> update = BaaSSaveManager::Instance()->UpdatePrivacyConsentAsync(consent);
+    update.ContinueWith([done](const async::Task<void>& ended) {
+        if (!ended.IsCompletedSuccessfully()) {
+            Log().LogError("BaaSSaveBridge->UpdatePrivacyConsentAsync: " + base::ExceptionText(ended.Exception()));
+        }
+        if (done) {
+            done(ended.IsCompletedSuccessfully());
+        }
+    });
+}
+
+void BaaSSaveBridge::RequestPrivacyForgetMeAsync() {
+    Journal("RequestPrivacyForgetMeAsync");
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    if (manager == nullptr) {
+        return;
+    }
+    auto forget = manager->ForgetMeAsync();
+    (void)forget;
 }
 
 void BaaSSaveBridge::UpdateRoleDisplayName(const std::string& name) {
@@ -84,95 +596,84 @@ void BaaSSaveBridge::UpdateRoleDisplayName(const std::string& name) {
     if (cleaned.empty()) {
         return;
     }
+    Journal("UpdateDisplayName", cleaned);
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    if (manager != nullptr && manager->Adapter() != nullptr) {
+        // The manager renames on the device through the adapter, then uploads the account's name.
+        manager->UpdateRoleDisplayName(cleaned);
+    } else {
+        ApplyRoleName(cleaned);
+    }
+}
+
+void BaaSSaveBridge::ApplyRoleName(const std::string& name) {
     auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
     if (!record) {
         return;
     }
     game::RoleData girl = record->girl0().value_or(game::RoleData{});
-    girl.name = cleaned;
+    girl.name = name;
     record->set_girl0(std::move(girl));
     if (auto global = studio::MirraRoot::TryGetInstance<game::GameGlobalData>()) {
         global->curRoleType = game::RoleType::Girl_0;
-        global->nameChangedEvent.Invoke(cleaned);
+        global->nameChangedEvent.Invoke(name);
+        FCPlayerDataControl::UploadProfileRoleData();
     }
-    FCPlayerDataControl::UploadProfileRoleData();
-    sdk::NativeSdk::Current().Call("BaaSSaveBridge", "UpdateDisplayName", cleaned);
-}
-
-void BaaSSaveBridge::Initialize(const std::string& serverName) {
-    sdk::NativeSdk::Current().Call("BaaSSaveBridge", "Initialize", serverName);
-}
-
-void BaaSSaveBridge::UpdatePrivacyConsentAsync(bool consent, const std::function<void(bool success)>& done) {
-    auto& native = sdk::NativeSdk::Current();
-    native.Call("BaaSSaveBridge", "UpdatePrivacyConsentAsync", consent ? "true" : "false");
-    const bool success = native.Answer("BaaSSaveBridge.UpdatePrivacyConsentAsync", true);
-    if (done) {
-        done(success);
-    }
-}
-
-void BaaSSaveBridge::RequestPrivacyForgetMeAsync() {
-    sdk::NativeSdk::Current().Call("BaaSSaveBridge", "RequestPrivacyForgetMeAsync");
-}
-
-namespace {
-struct PendingMain {
-    std::string json;
-};
-} // namespace
-
-void BaaSSaveBridge::WriteMainData(const std::string& dataJson) {
-    studio::detail::World<PendingMain>().json = dataJson;
-    sdk::NativeSdk::Current().Call("BaaSSaveBridge", "WriteMainData", std::to_string(dataJson.size()));
-}
-
-const std::string& BaaSSaveBridge::PendingMainData() {
-    return studio::detail::World<PendingMain>().json;
-}
-
-void BaaSSaveBridge::LaunchBaaSStartUpFlow(const std::function<bool()>& busy) {
-    const bool isBusy = busy && busy();
-    sdk::NativeSdk::Current().Call("BaaSSaveBridge", "LaunchBaaSStartUpFlow", isBusy ? "true" : "false");
-}
-
-void BaaSSaveBridge::LaunchBaaSLevelUpFlow(const std::function<void()>& endAction,
-                                           const std::function<bool()>& busy) {
-    const bool isBusy = busy && busy();
-    sdk::NativeSdk::Current().Call("BaaSSaveBridge", "LaunchBaaSLevelUpFlow", isBusy ? "true" : "false");
-    if (endAction) {
-        endAction();
-    }
-}
-
-void BaaSSaveBridge::CheckICloudSync(const std::function<bool()>& busy) {
-    const bool isBusy = busy && busy();
-    sdk::NativeSdk::Current().Call("BaaSSaveBridge", "CheckICloudSync", isBusy ? "true" : "false");
-}
-
-void BaaSSaveBridge::StopLaunchingFlow() {
-    sdk::NativeSdk::Current().Call("BaaSSaveBridge", "StopLaunchingFlow");
 }
 
 void BaaSSaveBridge::CheckBaaSServiceThenRun(const std::function<void()>& action) {
-    sdk::NativeSdk& native = sdk::NativeSdk::Current();
-    native.Call("BaaSSaveBridge", "CheckBaaSServiceThenRun");
-    if (native.Answer("BaaSSaveBridge.ServiceAvailable", true) && action) {
-        action();
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    if (manager == nullptr) {
+        return;
+    }
+    async::Task<bool> check = manager->CheckServiceAvailableAsync();
+    check.ContinueWith([action](const async::Task<bool>& ended) {
+        if (ended.IsCompletedSuccessfully() && ended.Result() && action) {
+            action();
+        }
+    });
+}
+
+// --- analytics
+
+GameBaaSAnalytics& BaaSSaveBridge::Analytics() { return *Instance()->_analytics; }
+
+void BaaSSaveBridge::SendServerActionEvent(SignMode signMode, const std::shared_ptr<IServerAuthInfo>& authInfo,
+                                           bool login, bool isInitiator) {
+    Analytics().SendServerActionEvent(signMode, authInfo, login, isInitiator);
+}
+
+void BaaSSaveBridge::SendServerActionSyncEvent(bool syncCloud) { Analytics().SendServerActionSyncEvent(syncCloud); }
+
+void BaaSSaveBridge::SendStartupResultEvent(StartUpStatus resultStatus, SummaryStatus dataStatus,
+                                            float startupTime) {
+    Analytics().SendStartupResultEvent(resultStatus, dataStatus, startupTime);
+}
+
+void BaaSSaveBridge::MarkStartupTimeout() { Analytics().MarkStartupTimeout(); }
+
+void BaaSSaveBridge::SendSocialLoginEvent(SignMode signMode, ResultStatus resultStatus,
+                                          const std::string& resultMessage, LinkFromSource source) {
+    Analytics().SendSocialLoginEvent(signMode, resultStatus, resultMessage, source);
+}
+
+void BaaSSaveBridge::SendRewardTransactionEvent(SignMode signMode, const std::shared_ptr<ILinkRewardContent>& reward) {
+    Analytics().SendRewardTransactionEvent(signMode, reward);
+}
+
+void BaaSSaveBridge::SendSocialAuthenticateEvent(SignMode signMode, bool explicitly, LinkFromSource source,
+                                                 const std::shared_ptr<IResultInfo>& resultInfo) {
+    Analytics().SendSocialAuthenticateEvent(signMode, explicitly, source, resultInfo);
+}
+
+void BaaSSaveBridge::AddEventParams(const std::string& eventName, std::map<std::string, std::any>& eventParams) {
+    BaaSSaveBridge* bridge = Instance();
+    if (bridge != nullptr) {
+        bridge->_analytics->AddEventParams(eventName, eventParams);
     }
 }
 
-bool BaaSSaveBridge::HasICloudPending() {
-    const sdk::NativeSdk& native = sdk::NativeSdk::Current();
-    return native.Answer("BaaSSaveBridge.ICloudSyncEnabled", false) &&
-           native.Answer("BaaSSaveBridge.ICloudPending", false);
-}
-
-bool BaaSSaveBridge::HasBaaSPending() {
-    const sdk::NativeSdk& native = sdk::NativeSdk::Current();
-    return native.Answer("BaaSSaveBridge.BaaSSyncEnabled", false) &&
-           native.Answer("BaaSSaveBridge.BaaSPending", false);
-}
+void BaaSSaveBridge::ResetAnalytics() { Analytics().Reset(); }
 
 SignAvatarUpdater& BaaSSaveBridge::SignAvatars() { return studio::detail::World<SignAvatarUpdater>(); }
 

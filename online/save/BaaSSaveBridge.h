@@ -1,10 +1,23 @@
 #pragma once
-// BaaSSaveBridge: the cloud-save bridge. It answers whether the local progress is fresh, which the
-// cloud save and the game's A/B tests ask before they touch a new player's data (reading the game
-// record of the game context), and carries the start-up and privacy calls to the cloud-save
-// backend. The backend's client is the SDK stand-in: each call is journalled, and the consent
-// update reports the stand-in's answer "BaaSSaveBridge.UpdatePrivacyConsentAsync" (true unless
-// scripted) on the main thread. Static; main thread only.
+// BaaSSaveBridge: the game's side of the cloud save. It starts BaaSSaveManager with the game's
+// adapter, runs the frame-stepped flows the map launches (the start-up flow, the level-up flow and
+// the platform-cloud check), and offers the rest of the game a small facade: whether the progress is
+// fresh, privacy requests, the display name, a service-availability gate, the analytics hooks and
+// the wipe of all local progress.
+//
+// A process-wide component singleton made on first use; the static members are its facade, so
+// callers need no instance. Main thread only. At most one flow is remembered (start-up, level-up);
+// launching one stops the remembered one, and StopLaunchingFlow stops it, also a level-up flow that
+// is still in its start-up part (the map stops the flow when it is destroyed).
+
+#include "online/client/IResultInfo.h"
+#include "online/client/IServerAuthInfo.h"
+#include "online/client/SignMode.h"
+#include "online/save/module/BaaSSaveEnums.h"
+#include "runtime/async/Task.h"
+#include "runtime/engine/routines/Coroutine.h"
+#include "runtime/engine/routines/Routine.h"
+#include "studio/core/singleton/MonoSingleton.h"
 
 #include "online/client/SignMode.h"
 #include "runtime/base/Event.h"
@@ -13,7 +26,10 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Texture;
@@ -22,59 +38,72 @@ class Texture;
 namespace online {
 
 class SignAvatarUpdater;
+class BaaSConfigurator;
+class GameBaaSAnalytics;
+class ILinkRewardContent;
+struct PlatformSetting;
 
-class BaaSSaveBridge {
+class BaaSSaveBridge : public studio::MonoDefaultSingleton<BaaSSaveBridge> {
+    HF_COMPONENT(BaaSSaveBridge, "online::BaaSSaveBridge")
 public:
-    // True while the game record shows a fresh player: level at most 1 and experience below 1.
-    // False when there is no game record to read.
+    static constexpr const char* PLATFORM_ID_GP = "gp";
+    static constexpr const char* PLATFORM_ID_IOS = "ios";
+    static constexpr const char* PREFS_KEY_ICLOUD_SYNCED = "mw_baas_icloud_synced";
+
+    BaaSSaveBridge();
+    BaaSSaveBridge(const BaaSSaveBridge& other);
+    ~BaaSSaveBridge() override;
+
+    // True while the progress is a fresh game that nothing was bought in: level at most 1, XP
+    // below 1 and no store purchase granted, delivered or pending. False without a game record.
     static bool IsLocalDataOriginal();
 
+    // Installs the adapter, loads the remote configuration where the platform asks for it and
+    // initialises the cloud save; runs no start-up. A failure is logged and leaves the bridge
+    // uninitialised (flows waiting for it go on).
     static void Initialize(const std::string& serverName);
-    // Asks the server to store the consent; `done` hears whether the server accepted it.
-    static void UpdatePrivacyConsentAsync(bool consent, const std::function<void(bool success)>& done);
-    // Sends the forget-me request; nobody waits for its answer.
-    static void RequestPrivacyForgetMeAsync();
-    // Starts the cloud-save start-up flow, which waits while `busy` answers true. The stand-in
-    // journals the call with busy's answer at the call ("true"/"false"; "false" without a test).
+    static async::Task<void> InitializeAsync(std::string serverName);
+    static bool IsInitialized();
+    static std::optional<std::string> AccountUserId();
+    static std::string CurrentPlatformId();
+    // None without settings or a matching entry.
+    static std::optional<PlatformSetting> GetPlatformSettings(const std::string& platformId);
+    static async::Task<std::shared_ptr<IServerAuthInfo>> StartUpAsync(bool create, bool waitIfProcessing);
+
+    // --- flows
     static void LaunchBaaSStartUpFlow(const std::function<bool()>& busy);
-    // The level-up flow; the stand-in has nothing to upload, journals busy's answer and runs
-    // endAction at once.
     static void LaunchBaaSLevelUpFlow(const std::function<void()>& endAction, const std::function<bool()>& busy);
-    // The cloud-sync check, which waits while busy answers true before it prompts; journalled.
-    static void CheckICloudSync(const std::function<bool()>& busy);
-    // Stops the running flow, if any; journalled.
     static void StopLaunchingFlow();
-    // Runs the action once the game service is reachable (the stand-in's answer
-    // "BaaSSaveBridge.ServiceAvailable", true unless scripted); otherwise drops it.
-    static void CheckBaaSServiceThenRun(const std::function<void()>& action);
+    static bool IsFlowLaunching();
+    // Starts the platform-cloud check unless a flow is remembered.
+    static void CheckICloudSync(const std::function<bool()>& busy);
+    static bool IsSyncChecked();
+    static void set_IsSyncChecked(bool checked);
+
+    // --- both clouds
+    static bool IsCloudSyncEnabled();
+    static bool IsCloudDataPending();
+    // The empty text when none is pending.
+    static std::string PendingCloudDataJson();
     // Whether a store holds data waiting for the start-up sync; each counts only where that
-    // store's sync is enabled. The stand-in answers "BaaSSaveBridge.ICloudSyncEnabled",
-    // "BaaSSaveBridge.ICloudPending", "BaaSSaveBridge.BaaSSyncEnabled", "BaaSSaveBridge.BaaSPending"
-    // (false unless scripted).
+    // store's sync is enabled.
     static bool HasICloudPending();
     static bool HasBaaSPending();
-
-    // Renames the rider girl: a name that is still non-empty once cleaned becomes the girl's name
-    // in the game record (saved), the current role becomes the girl, the global data's
-    // nameChangedEvent is raised, the profile is uploaded and the name goes to the game server as
-    // the account's display name (journalled by the stand-in; nobody waits for the answer).
-    static void UpdateRoleDisplayName(const std::string& name);
-
-    // The cloud-save parameters of an analytics event, added by the analytics sink before it sends
-    // any event: while a game-server session is known, the events the cloud save follows get
-    // "clientUserId", "nakamaUserID", "cloudUserId" and "authenticationType"; a value already there
-    // (or empty) is never replaced. This build signs in nowhere, so without SetSession nothing is
-    // added.
-    static void AddEventParams(const std::string& eventName, std::map<std::string, std::any>& eventParams);
-    // Takes the progress document as the cloud save's main data, to be uploaded by the cloud save;
-    // the latest one waits (PendingMainData) until then. The stand-in journals the call with the
-    // document's size.
-    static void WriteMainData(const std::string& dataJson);
+    // Hands the progress document to the cloud save, which uploads it as its main data when the
+    // summary allows; endAction hears whether it was uploaded.
+    static void WriteMainData(const std::string& dataJson, std::function<void(bool)> endAction = {});
+    // The last document handed to the cloud save (empty before the first).
     static const std::string& PendingMainData();
-
-    // The signed-in session the parameters come from; an empty user id ends it.
-    static void SetSession(const std::string& deviceId, const std::string& userId,
-                           const std::string& authType);
+    // The pending cloud record is ahead of the local one: a higher level, or more XP.
+    static bool IsBaaSCloudDataChanged();
+    static void ApplyICloudDataToLocal();
+    static void ApplyLocalDataToICloud(bool pushToRemote);
+    // Re-enters the cover page from any scene but the cover page and the start page.
+    static void RestartGameplay();
+    static void ResetGame(bool resetProgress);
+    // Deletes the stored preferences, the asset-bundle cache, the database and write-buffer
+    // folders and the loose data files. Every step runs; each failure is logged.
+    static void DeleteAllProgress();
 
     // --- sign avatars: one updater per engine world
     static SignAvatarUpdater& SignAvatars();
@@ -83,6 +112,58 @@ public:
     static base::Event<>& OnSignAvatarUpdated();
     // After the linked-sign record changed: the last linked mode's recorded picture.
     static void RefreshLinkedSignAvatar();
+
+    // --- privacy and account
+    // `done` hears false before initialisation (nothing is sent) and true once the update ran.
+    static void UpdatePrivacyConsentAsync(bool consent, const std::function<void(bool success)>& done);
+    static void RequestPrivacyForgetMeAsync();
+    // A name still non-empty once cleaned becomes the rider girl's name and the account's display
+    // name.
+    static void UpdateRoleDisplayName(const std::string& name);
+    // The rename on the device: the girl's name in the game record (saved), the current role, the
+    // global data's nameChangedEvent and the profile upload.
+    static void ApplyRoleName(const std::string& name);
+    // Runs the action on the main thread once the service answered available; otherwise drops it.
+    static void CheckBaaSServiceThenRun(const std::function<void()>& action);
+
+    // --- analytics
+    static void SendServerActionEvent(SignMode signMode, const std::shared_ptr<IServerAuthInfo>& authInfo, bool login,
+                                      bool isInitiator);
+    static void SendServerActionSyncEvent(bool syncCloud);
+    static void SendStartupResultEvent(StartUpStatus resultStatus, SummaryStatus dataStatus, float startupTime);
+    static void MarkStartupTimeout();
+    static void SendSocialLoginEvent(SignMode signMode, ResultStatus resultStatus, const std::string& resultMessage,
+                                     LinkFromSource source);
+    static void SendRewardTransactionEvent(SignMode signMode, const std::shared_ptr<ILinkRewardContent>& reward);
+    static void SendSocialAuthenticateEvent(SignMode signMode, bool explicitly, LinkFromSource source,
+                                            const std::shared_ptr<IResultInfo>& resultInfo);
+    // The cloud-save parameters of an analytics event, added by the analytics sink before it sends
+    // any event (once a log-in succeeded; a value already there is never replaced).
+    static void AddEventParams(const std::string& eventName, std::map<std::string, std::any>& eventParams);
+    static void ResetAnalytics();
+    static GameBaaSAnalytics& Analytics();
+
+private:
+    engine::Routine LaunchBaaSStartUpFlowCoro(std::function<bool()> busy, bool ownsHandle);
+    engine::Routine LaunchBaaSLevelUpFlowCoro(std::function<void()> endAction, std::function<bool()> busy);
+    engine::Routine LaunchICloudSyncFlow(std::function<bool()> busy);
+    engine::Routine CheckICloudSyncCoro(std::function<bool()> busy);
+    engine::Routine ShowICloudSyncPopup();
+    engine::Routine CheckBaaSSyncCoro(std::function<bool()> busy);
+    engine::Routine CheckLinkChange(std::function<bool()> busy);
+    static engine::Routine WaitWhileBusy(std::function<bool()> busy);
+    static async::Task<bool> LinkSelfToBaaSAccountInICloudAsync(std::string baasDeviceId);
+    void ForgetLaunchingFlow();
+    void StopRememberedFlow();
+
+    std::unique_ptr<BaaSConfigurator> _configurator;
+    bool _isInitializing = false;
+    bool _isInitialized = false;
+    engine::Coroutine _launchingFlowCoro;
+    bool _isFlowRemembered = false;
+    bool _isJustSyncLevelFromICloud = false;
+    std::unique_ptr<GameBaaSAnalytics> _analytics;
+    std::string _lastMainData;
 };
 
 } // namespace online

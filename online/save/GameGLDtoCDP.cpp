@@ -1,17 +1,72 @@
 #include "online/save/GameGLDtoCDP.h"
 
 #include "analytics/CampaignManager.h"
+#include "analytics/GameDDNAManager.h"
+#include "game/core/GameAssetsControl.h"
+#include "game/core/GameGoodsControl.h"
+#include "game/core/GameRecordData.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/GameSaveData.h"
 #include "game/core/GameSaveModule.h"
+#include "game/dress/GameDressStateModel.h"
+#include "game/map/BuildingRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"
+#include "game/progress/hud/SatisfactionManager.h"
+#include "game/progress/profile/ComSetLevelPopup.h"
+#include "online/client/BaaSManager.h"
+#include "online/liveops/BEEventControl.h"
 #include "online/liveops/BESaveData.h"
 #include "online/save/BaaSSaveBridge.h"
+#include "online/save/module/BaaSSaveManager.h"
+#include "online/save/module/DataUnit.h"
+#include "online/save/module/IBaaSSaveAdapter.h"
+#include "online/save/module/PopupShowOptions.h"
 #include "runtime/base/DateTime.h"
+#include "runtime/base/ExceptionText.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/app/SystemInfo.h"
+#include "runtime/engine/core/Debug.h"
 #include "runtime/json/JsonMapper.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <typeinfo>
+
 namespace online {
+
+namespace {
+
+// Writes are held while a cloud blob is applied, so nothing half-applied leaves the device.
+constexpr const char* kDisableKeyApply = "SYNC_APPLY";
+// How far ahead a timer of a cloud copy may end and still be checked as plausible here; the building
+// manager applies its own stricter bound when the copy is applied.
+constexpr int kBlobTimerDays = 3650;
+
+Logger& Log() { return BaaSManager::Instance()->Logger(); }
+
+void Refused(const char* part) {
+    throw std::runtime_error(std::string("GameGLDtoCDP->SyncDataToLocal: the ") + part + " was refused");
+}
+
+bool IsOldVersion(const std::string& curDataJson) {
+    auto tree = json::ParseTree(curDataJson);
+    if (!tree.ok() || !tree.value().is_object()) {
+        return false;
+    }
+    auto it = tree.value().find("appVersion");
+    return it != tree.value().end() && it->is_string() && it->get<std::string>() == "0.0.1";
+}
+
+struct ApplyingGuard {
+    explicit ApplyingGuard(bool& flag) : flag_(flag) { flag_ = true; }
+    ~ApplyingGuard() { flag_ = false; }
+    bool& flag_;
+};
+
+} // namespace
 
 GameGLDtoCDP* GameGLDtoCDP::Instance() {
     return &studio::detail::World<GameGLDtoCDP>();
@@ -26,6 +81,9 @@ GLDtoCDPData GameGLDtoCDP::GetCurData() {
     if (auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>()) {
         data.curDataJson = record->cdpJson();
     }
+    if (auto dress = studio::MirraRoot::TryGetInstance<game::GameDressStateModel>()) {
+        data.dressJson = dress->cdpJson();
+    }
     if (auto save = studio::MirraRoot::TryGetInstance<game::GameSaveModule>()) {
         data.plantJson = save->cdpJson();
     }
@@ -33,15 +91,300 @@ GLDtoCDPData GameGLDtoCDP::GetCurData() {
     data.backendJson = BESaveData::Instance().Json();
     data.saveTime = base::DateTime::Now().ToString();
     data.ddnaUserId = analytics::CampaignManager::Instance()->CurrUserId();
+    if (BaaSSaveManager* manager = BaaSSaveManager::Instance()) {
+        std::optional<std::string> userId = manager->AccountUserId();
+        if (userId && !userId->empty()) {
+            data.baasUserId = std::move(userId);
+        }
+    }
     return data;
 }
 
 void GameGLDtoCDP::SaveData() {
-    SyncDataToBaaS(json::ToJson(GetCurData()));
+    if (_isApplying) {
+        // The models save one by one while a blob is applied; the state is whole only at the end.
+        return;
+    }
+    const std::string json = json::ToJson(GetCurData());
+    SyncDataToBaaS(json);
+    SyncDataToICloud(json);
 }
 
 void GameGLDtoCDP::SyncDataToBaaS(const std::string& dataJson) {
     BaaSSaveBridge::WriteMainData(dataJson);
 }
+
+void GameGLDtoCDP::SyncDataToICloud(const std::string&) {
+    if (IsICloudDataPending()) {
+        return;
+    }
+    CommitBaaSDeviceIdToICloud();
+}
+
+std::optional<GLDtoCDPData> GameGLDtoCDP::ReadBlob(const std::string& json, std::string* why) {
+    auto fail = [why](std::string reason) -> std::optional<GLDtoCDPData> {
+        if (why != nullptr) {
+            *why = std::move(reason);
+        }
+        return std::nullopt;
+    };
+    auto read = json::FromJson<GLDtoCDPData>(json);
+    if (!read.ok()) {
+        return fail("the blob is not a progress document: " + read.error().ToString());
+    }
+    const GLDtoCDPData& data = read.value();
+
+    auto record = json::ParseTree(data.curDataJson);
+    if (!record.ok() || !record.value().is_object() || record.value().find("appVersion") == record.value().end()) {
+        return fail("curDataJson is not a game record");
+    }
+    game::GameRecordData recordData;
+    if (auto parsed = json::FromTreeOverwrite(record.value(), recordData); !parsed.ok()) {
+        return fail("curDataJson: " + parsed.error().ToString());
+    }
+    auto save = json::ParseTree(data.plantJson);
+    if (!save.ok() || !save.value().is_object() || save.value().find("inited") == save.value().end()) {
+        return fail("plantJson is not a game save");
+    }
+    game::GameSaveData saveData;
+    if (auto parsed = json::FromTreeOverwrite(save.value(), saveData); !parsed.ok()) {
+        return fail("plantJson: " + parsed.error().ToString());
+    }
+    if (!data.buildingJson.empty()) {
+        std::string buildingWhy;
+        if (!game::BuildingStateManager::ReadCloudCopy(data.buildingJson,
+                                                       base::DateTime::Now().AddDays(kBlobTimerDays), &buildingWhy)) {
+            return fail("buildingJson: " + buildingWhy);
+        }
+    }
+    if (!game::GameDressStateModel::ReadCloudIds(data.dressJson)) {
+        return fail("dressJson is not a list of item ids");
+    }
+    if (!json::FromJson<BESaveRecord>(data.backendJson).ok()) {
+        return fail("backendJson is not a backend save");
+    }
+    return data;
+}
+
+void GameGLDtoCDP::ReceiveData(std::function<void(bool)> pOnEnterInterent) {
+    auto answer = [pOnEnterInterent](bool cloud) {
+        if (pOnEnterInterent) {
+            pOnEnterInterent(cloud);
+        }
+    };
+    const std::string pending = BaaSSaveBridge::PendingCloudDataJson();
+    auto extraInfo = std::make_shared<PopupExtraInfo>(SignMode::None, pending);
+    auto returned = std::make_shared<bool>(false);
+    auto onSelected = [this, returned, answer](int index) {
+        BaaSSaveManager* manager = BaaSSaveManager::Instance();
+        if (index < 0 && !*returned) {
+            // Answered before the popup could be on screen: it was never shown, so the player
+            // decided nothing and the cloud save waits for the next chance.
+            Log().LogWarning("GameGLDtoCDP->ReceiveData: the sync selection could not be shown; the cloud data stays "
+                             "pending");
+            answer(false);
+            return;
+        }
+        if (manager == nullptr || !manager->DataUnit().CloudSummaryInfo()) {
+            Log().LogWarning("GameGLDtoCDP->ReceiveData: no cloud summary; nothing to decide");
+            answer(false);
+            return;
+        }
+        if (index != 0) {
+            manager->ApplySyncSelection(false, false);
+            answer(false);
+            return;
+        }
+        std::string why;
+        if (!ReadBlob(BaaSSaveBridge::PendingCloudDataJson(), &why)) {
+            Log().LogError("GameGLDtoCDP->ReceiveData: the cloud data cannot be applied (" + why +
+                           "); nothing is changed and it stays pending");
+            answer(false);
+            return;
+        }
+        const std::optional<SummaryInfo> summary = manager->DataUnit().CloudSummaryInfo();
+        manager->DataUnit().DisableDataWrite(kDisableKeyApply);
+        _lastApplyFailed = false;
+        manager->ApplySyncSelection(true, false);
+        if (_lastApplyFailed && summary) {
+            // The local progress is back; the cloud save must wait for the player again, with the
+            // writes held as before the choice.
+            manager->DataUnit().UpdateSummaryInfo(*summary);
+        }
+        manager->DataUnit().EnableDataWrite(kDisableKeyApply);
+        answer(!_lastApplyFailed);
+    };
+    std::function<void(int)> endAction = onSelected;
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    IBaaSSaveAdapter* adapter = manager != nullptr ? manager->Adapter() : nullptr;
+    if (adapter == nullptr) {
+        endAction(-1);
+        return;
+    }
+    adapter->ShowSelectionPopup(PopupType::SyncSelect, nullptr, extraInfo, endAction);
+    *returned = true;
+}
+
+bool GameGLDtoCDP::ApplyReceiveData(bool remote) {
+    if (!remote) {
+        return ApplyLocalDataToCloud(true);
+    }
+    const GLDtoCDPData local = GetCurData();
+    try {
+        ApplyBaaSDataToLocal();
+        return true;
+    } catch (const std::exception& error) {
+        Log().LogError(std::string("[") + typeid(error).name() + "]" + error.what());
+    } catch (...) {
+        Log().LogError("[unknown]" + base::ExceptionText(std::current_exception()));
+    }
+    _lastApplyFailed = true;
+    try {
+        SyncDataToLocal(local);
+        Log().LogWarning("GameGLDtoCDP->ApplyReceiveData: the local progress was restored");
+    } catch (...) {
+        Log().LogError("GameGLDtoCDP->ApplyReceiveData: restoring the local progress failed: " +
+                       base::ExceptionText(std::current_exception()));
+    }
+    return false;
+}
+
+void GameGLDtoCDP::ApplyBaaSDataToLocal() {
+    const std::string pending = BaaSSaveBridge::PendingCloudDataJson();
+    // The content is a whole save: only its size goes to the log.
+    Log().LogVerbose("GameGLDtoCDP->ApplyBaaSDataToLocal: sync content: " + std::to_string(pending.size()) +
+                     " bytes");
+    std::string why;
+    std::optional<GLDtoCDPData> data = ReadBlob(pending, &why);
+    if (!data) {
+        throw std::runtime_error("GameGLDtoCDP->ApplyBaaSDataToLocal: " + why);
+    }
+    SyncDataToLocal(*data);
+}
+
+bool GameGLDtoCDP::ApplyLocalDataToCloud(bool) {
+    SyncDataToBaaS(json::ToJson(GetCurData()));
+    return true;
+}
+
+void GameGLDtoCDP::SyncDataToLocal(const GLDtoCDPData& data) {
+    ApplyingGuard applying(_isApplying);
+    analytics::CampaignManager::Instance()->set_CustomUserId(data.ddnaUserId.value_or(""));
+
+    auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
+    if (record == nullptr || !record->ResumeDataByJson(data.curDataJson)) {
+        Refused("game record");
+    }
+    const bool oldVersion = IsOldVersion(data.curDataJson);
+    if (oldVersion) {
+        engine::Debug::Log("CDP Correct Missions ");
+    }
+    record->CheckErrorMissions();
+    record->CorrectMissions();
+    record->SaveState();
+    if (game::SatisfactionManager* satisfaction = game::SatisfactionManager::Instance()) {
+        satisfaction->ResumeStatusForCDP();
+    }
+
+    auto save = studio::MirraRoot::TryGetInstance<game::GameSaveModule>();
+    if (save != nullptr) {
+        if (!save->ResumeDataByJson(data.plantJson)) {
+            Refused("game save");
+        }
+        save->SaveState();
+    }
+
+    auto buildings = studio::MirraRoot::TryGetInstance<game::BuildingStateManager>();
+    if (buildings != nullptr && !data.buildingJson.empty()) {
+        if (!buildings->ResumeDataByJson(data.buildingJson)) {
+            Refused("building states");
+        }
+        buildings->Init(true);
+    }
+    if (game::GameGoodsControl* goods = game::GameGoodsControl::Instance()) {
+        goods->InitGoods();
+    }
+
+    auto dress = studio::MirraRoot::TryGetInstance<game::GameDressStateModel>();
+    if (dress != nullptr) {
+        if (!dress->ResumeDataByJson(data.dressJson)) {
+            Refused("dress purchases");
+        }
+        if (record->FlowStep() > 11 && record->horse0()) {
+            for (const std::string& id : record->horse0()->curCloths) {
+                if (id.find("horse_body_") == std::string::npos) {
+                    continue;
+                }
+                const auto& owned = dress->purchasedItemIds();
+                if (std::find(owned.begin(), owned.end(), id) == owned.end()) {
+                    dress->PurchaseItem(id);
+                    break;
+                }
+            }
+        }
+    }
+
+    if (!BESaveData::ResetFromJson(data.backendJson)) {
+        Refused("backend save");
+    }
+    if (BEEventControl* events = BEEventControl::Instance()) {
+        events->UpdateCloudEventActive();
+    }
+    if (dress != nullptr) {
+        dress->Save();
+    }
+
+    if (oldVersion) {
+        if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+            ddna->SendGameProgressDDNA(base::Format("CDPSync_ResetUserLevel_{0}", 4));
+        }
+        record->set_needResetProgress(2);
+        record->CorrectVersion();
+        game::ComSetLevelPopup::ResetUserProgress(4);
+    }
+    // Features that keep what they read of the game save (the dressage tournament) load it again.
+    game::GameSaveModule::DataResumedSignal().Dispatch();
+
+    const int level = record->level();
+    if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+        ddna->SendGameProgressDDNA(base::Format("CDPSync_ResetAssetsRecord_{0}", level));
+    }
+    if (game::GameAssetsControl* assets = game::GameAssetsControl::Instance()) {
+        assets->ForcePreparePacksToLv(level);
+        assets->ProcessOdrAssets(level);
+    }
+}
+
+bool GameGLDtoCDP::IsBaaSSyncEnabled() { return BaaSSaveBridge::IsCloudSyncEnabled(); }
+
+bool GameGLDtoCDP::IsBaaSDataPending() { return BaaSSaveBridge::IsCloudDataPending(); }
+
+bool GameGLDtoCDP::IsICloudSyncEnabled() { return false; }
+
+bool GameGLDtoCDP::IsICloudDataPending() { return false; }
+
+bool GameGLDtoCDP::IsICloudRemoteDataValid() { return false; }
+
+std::string GameGLDtoCDP::ICloudRemoteDataContent() { return ""; }
+
+void GameGLDtoCDP::ApplyICloudDataToLocal() {
+    Log().LogWarning("GameGLDtoCDP->ApplyICloudDataToLocal: no cross-device store in this build");
+}
+
+bool GameGLDtoCDP::ApplyLocalDataToICloud(bool pushToRemote) {
+    Log().LogVerbose(base::Format("{0}->{1}: push {2}, no cross-device store in this build", "GameGLDtoCDP",
+                                  "ApplyLocalDataToICloud", pushToRemote));
+    return false;
+}
+
+void GameGLDtoCDP::CommitBaaSDeviceIdToICloud() {}
+
+std::string GameGLDtoCDP::GetBaaSDeviceIdFromICloud() { return ""; }
+
+std::string GameGLDtoCDP::GenerateICloudHeadInfo() {
+    return "deviceName :" + engine::SystemInfo::deviceName() + " device :" + engine::SystemInfo::deviceModel();
+}
+
+bool GameGLDtoCDP::ResetICloudData(bool) { return false; }
 
 } // namespace online

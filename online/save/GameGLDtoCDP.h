@@ -1,12 +1,22 @@
 #pragma once
 // GameGLDtoCDP: the player's whole progress as one JSON document for the cloud save (the
-// GLDtoCDPData blob): the game record, the game save, the building states and the backend save,
-// each as its state model's own JSON text, with the save time and the analytics user id. SaveData
-// is what the game calls after progress worth keeping changed; it hands the document to the cloud
-// save as its main data. One lazily made instance per engine world; main thread only.
+// GLDtoCDPData blob): the game record, the game save, the building states, the dress purchases and
+// the backend save, each as its state model's own JSON text, with the save time and the user ids.
+// SaveData is what the game calls after progress worth keeping changed; it hands the document to the
+// cloud save as its main data. The blob the player takes from the cloud is applied back onto every
+// state model (SyncDataToLocal). One lazily made instance per engine world; main thread only.
+//
+// A cloud blob is outside input. Before any model is touched every part of it is read and checked
+// (ReadBlob); a blob that fails there changes nothing and the cloud save stays pending. A model that
+// still fails midway gets the local progress back (taken just before the apply), and the cloud save
+// is pending again, so the next save cannot upload a half-applied state over the cloud.
+//
+// The platform's cross-device store is not part of this build: its queries answer that its sync is
+// off and nothing is pending, and nothing is committed to it.
 
 #include "runtime/json/JsonFields.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,10 +44,50 @@ public:
     // The document of the current progress. A model that is not there keeps its default text; the
     // building states are the empty text without a building manager.
     GLDtoCDPData GetCurData();
-    // Writes the current document as the cloud save's main data.
+    // Writes the current document as the cloud save's main data. Nothing while a blob is applied.
     void SaveData();
     // Hands the document to the cloud save, which uploads it as its main data.
     void SyncDataToBaaS(const std::string& dataJson);
+    void SyncDataToICloud(const std::string& dataJson);
+
+    // Reads a blob and checks each of its parts against its model's format, touching no model. None,
+    // with the reason in `why`, when any part is unreadable. An empty building text (a device without
+    // a building manager) is accepted and leaves the buildings as they are.
+    static std::optional<GLDtoCDPData> ReadBlob(const std::string& json, std::string* why);
+
+    // The cloud-data choice: shows "SyncSelect" with the pending cloud blob and applies the answer.
+    // 0 takes the cloud, any other shown answer keeps the local progress. When the popup cannot be
+    // shown (it answers -1 before the call returns), or the pending blob is unreadable, nothing is
+    // decided and the cloud data stays pending. pOnEnterInterent hears once whether the cloud was
+    // taken.
+    void ReceiveData(std::function<void(bool)> pOnEnterInterent);
+    // remote: applies the pending cloud blob (false when it could not be applied; the local
+    // progress is then restored). Otherwise uploads the local progress; true.
+    bool ApplyReceiveData(bool remote);
+    // Throws when the pending blob is missing or unreadable, or a model refuses its part.
+    void ApplyBaaSDataToLocal();
+    bool ApplyLocalDataToCloud(bool pushToRemote);
+    // Applies every part in order; throws at the first model that refuses its part.
+    void SyncDataToLocal(const GLDtoCDPData& data);
+
+    bool IsBaaSSyncEnabled();
+    bool IsBaaSDataPending();
+    bool IsICloudSyncEnabled();
+    bool IsICloudDataPending();
+    bool IsICloudRemoteDataValid();
+    std::string ICloudRemoteDataContent();
+    void ApplyICloudDataToLocal();
+    bool ApplyLocalDataToICloud(bool pushToRemote);
+    void CommitBaaSDeviceIdToICloud();
+    std::string GetBaaSDeviceIdFromICloud();
+    std::string GenerateICloudHeadInfo();
+    bool ResetICloudData(bool pushToRemote);
+
+    bool IsApplying() const { return _isApplying; }
+
+private:
+    bool _isApplying = false;
+    bool _lastApplyFailed = false;
 };
 
 } // namespace online

@@ -25,14 +25,14 @@ TEST_F(GameGLDtoCDPTest, TheDocumentCarriesEachModelsOwnTextAndTheBackendSaveWri
     ASSERT_FALSE(text.empty()) << "the backend save writes the cloud copy";
     auto tree = json::ParseTree(text);
     ASSERT_TRUE(tree.ok());
-    EXPECT_TRUE(tree.value()["baasUserId"].is_null()) << "no game-server account in this build";
+    EXPECT_TRUE(tree.value()["baasUserId"].is_null()) << "no game-server session yet";
     auto read = json::FromJson<online::GLDtoCDPData>(text);
     ASSERT_TRUE(read.ok());
     const online::GLDtoCDPData& data = read.value();
     EXPECT_EQ(data.curDataJson, record().cdpJson());
     EXPECT_EQ(data.buildingJson, buildings_->DataJson());
     EXPECT_NE(data.backendJson.find("WINTER-2026-GEMS"), std::string::npos);
-    EXPECT_EQ(data.dressJson, "{}");
+    EXPECT_EQ(data.dressJson, dress().cdpJson());
     EXPECT_TRUE(std::regex_match(data.saveTime, std::regex(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d)")))
         << data.saveTime;
     ASSERT_TRUE(data.ddnaUserId.has_value());

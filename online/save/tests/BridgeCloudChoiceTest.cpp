@@ -1,0 +1,167 @@
+// The player's choice between this installation's progress and another installation's cloud save,
+// end to end against the local game server: the choice popup's answers, a cloud blob that cannot be
+// read, and one whose apply fails midway. What counts is what the device and the cloud hold after.
+
+#include "game/map/BuildingStateManager.h"
+#include "online/save/BaaSSaveBridge.h"
+#include "online/save/GameGLDtoCDP.h"
+#include "online/save/tests/BridgeTestSupport.h"
+#include "runtime/json/JsonMapper.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using bridgetest::ScriptedPopupAdapter;
+
+class BridgeCloudChoiceTest : public bridgetest::CloudGameFixture {
+protected:
+    // Another installation saved at level 9; this one (level 3) read the summary and waits.
+    void OtherSaveIsPending(const std::string& blob) {
+        cloudBlob = Distinct(blob);
+        OtherInstallationSaves(cloudBlob);
+        ReadSummary(SignInHere());
+        ASSERT_EQ(manager->DataUnit().SummaryStatus(), online::SummaryStatus::Other);
+        ASSERT_TRUE(online::BaaSSaveBridge::IsCloudDataPending());
+    }
+
+    std::optional<bool> Choose(std::optional<ScriptedPopupAdapter::Answer> answer) {
+        adapter->answer = answer;
+        std::optional<bool> tookCloud;
+        online::GameGLDtoCDP::Instance()->ReceiveData([&tookCloud](bool cloud) { tookCloud = cloud; });
+        if (adapter->held) {
+            StepFrames(2);
+            EXPECT_FALSE(tookCloud.has_value()) << "no answer while the popup is open";
+            adapter->AnswerHeld();
+        }
+        StepFrames(5);
+        return tookCloud;
+    }
+
+    // The server's version is a hash of the content: each save of the other installation is made
+    // distinct, as real saves are, so it never reads as one this installation recorded.
+    std::string Distinct(const std::string& blob) {
+        auto tree = json::ParseTree(blob);
+        if (!tree.ok() || !tree.value().is_object() || !tree.value().contains("saveTime")) {
+            return blob;
+        }
+        tree.value()["saveTime"] = "01/01/2020 00:00:" + std::to_string(10 + rounds++ % 50);
+        return tree.value().dump();
+    }
+
+    // The game saves as it does after progress (the cloud copy of SaveData) and waits for the answer:
+    // the cloud gets it only when the choice allows.
+    void SaveAndSettle() {
+        bool answered = false;
+        online::BaaSSaveBridge::WriteMainData(json::ToJson(online::GameGLDtoCDP::Instance()->GetCurData()),
+                                              [&answered](bool) { answered = true; });
+        EXPECT_TRUE(StepUntil([&answered] { return answered; }));
+        StepFrames(3);
+    }
+
+    int rounds = 0;
+
+    std::string cloudBlob;
+};
+
+TEST_F(BridgeCloudChoiceTest, TheAnswersOfTheChoiceDecideWhoseProgressCounts) {
+    struct Case {
+        const char* name;
+        std::optional<ScriptedPopupAdapter::Answer> answer;
+        int localLevel;    // the device's level afterwards
+        bool stillPending; // the cloud save still waits for a choice
+        int cloudLevel;    // the cloud's level after the next save
+    };
+    const std::vector<Case> cases = {
+        {"cloud (0)", ScriptedPopupAdapter::Answer{0, false}, 9, false, 9},
+        {"local (1)", ScriptedPopupAdapter::Answer{1, false}, 3, false, 3},
+        {"closed after it showed (-1)", ScriptedPopupAdapter::Answer{-1, true}, 3, false, 3},
+        {"could not be shown (-1 at once)", std::nullopt, 3, true, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        record().set_level(3);
+        record().SaveState();
+        OtherSaveIsPending(BlobAtLevel(9));
+
+        const std::optional<bool> tookCloud = Choose(c.answer);
+        ASSERT_TRUE(tookCloud.has_value()) << "the caller always hears back";
+        EXPECT_EQ(*tookCloud, c.localLevel == 9);
+        EXPECT_EQ(record().level(), c.localLevel);
+        EXPECT_EQ(online::BaaSSaveBridge::IsCloudDataPending(), c.stillPending);
+        EXPECT_EQ(manager->DataUnit().IsDataWriteDisabled(), c.stillPending) << "writes held while undecided";
+
+        SaveAndSettle();
+        EXPECT_EQ(LevelOfBlob(CloudMainSave()), c.cloudLevel);
+        if (!c.stillPending) {
+            EXPECT_EQ(CloudActiveId(), manager->DataUnit().ActiveId()) << "this installation is the active one now";
+        }
+    }
+}
+
+TEST_F(BridgeCloudChoiceTest, AnUnreadableCloudBlobChangesNothingAndStaysPending) {
+    const std::string good = BlobAtLevel(9);
+    auto withPart = [&good](const char* member, const std::string& text) {
+        auto tree = json::ParseTree(good).value();
+        tree[member] = text;
+        return tree.dump();
+    };
+    const std::vector<std::pair<const char*, std::string>> blobs = {
+        {"not a document", R"({"data":"garbage"})"},
+        {"record not JSON", withPart("curDataJson", "{level:")},
+        {"record not a game record", withPart("curDataJson", R"({"level":9})")},
+        {"save not a game save", withPart("plantJson", "[]")},
+        {"dress not a list", withPart("dressJson", R"({"a":1})")},
+        {"backend unreadable", withPart("backendJson", "x")},
+        {"buildings unreadable", withPart("buildingJson", "{states:")},
+    };
+    const std::string localBefore = record().cdpJson();
+    for (const auto& [name, blob] : blobs) {
+        SCOPED_TRACE(name);
+        OtherSaveIsPending(blob);
+        const std::optional<bool> tookCloud = Choose(ScriptedPopupAdapter::Answer{0, false});
+        EXPECT_EQ(tookCloud, std::optional<bool>(false));
+        EXPECT_EQ(record().cdpJson(), localBefore);
+        EXPECT_TRUE(online::BaaSSaveBridge::IsCloudDataPending());
+        SaveAndSettle();
+        EXPECT_EQ(CloudMainSave(), cloudBlob) << "the other installation's save is not overwritten";
+    }
+}
+
+TEST_F(BridgeCloudChoiceTest, ACloudApplyThatFailsMidwayGivesTheLocalProgressBackAndKeepsTheChoiceOpen) {
+    // The buildings are checked against the game clock only when applied: a timer far in the future
+    // passes the blob's check and is refused after the record and the save were already replaced.
+    game::BuildingStateStruct silo;
+    silo.Type_ = game::BuildingType::Silo;
+    silo.Level = 2;
+    silo.UpgradeState.State = game::BuildingState::Status::Progress;
+    silo.UpgradeState.CountDownEndTime = record().nowTime().AddDays(400);
+    buildings_->SetBuildingStateStruct(silo);
+    const std::string blob = BlobAtLevel(9);
+    SetSilo(2, false);
+    const std::string localRecord = record().cdpJson();
+
+    OtherSaveIsPending(blob);
+    const std::string otherActive = CloudActiveId();
+    EXPECT_EQ(Choose(ScriptedPopupAdapter::Answer{0, false}), std::optional<bool>(false));
+
+    EXPECT_EQ(record().level(), 3);
+    EXPECT_EQ(record().cdpJson(), localRecord);
+    EXPECT_EQ(buildings_->DataJson().find("\"State\":1"), std::string::npos) << "the far timer is not kept";
+    EXPECT_TRUE(online::BaaSSaveBridge::IsCloudDataPending());
+    EXPECT_TRUE(manager->DataUnit().IsDataWriteDisabled());
+    SaveAndSettle();
+    EXPECT_EQ(CloudMainSave(), cloudBlob) << "no half-applied state went up";
+    EXPECT_EQ(CloudActiveId(), otherActive);
+
+    // The player can still choose: keeping the local progress uploads it whole.
+    EXPECT_EQ(Choose(ScriptedPopupAdapter::Answer{1, false}), std::optional<bool>(false));
+    SaveAndSettle();
+    EXPECT_EQ(LevelOfBlob(CloudMainSave()), 3);
+}
+
+} // namespace
