@@ -5,6 +5,9 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/progress/profile/ProfileChangeNamePopup.h"
 #include "online/contest/FCPlayerDataControl.h"
+#include "online/save/module/BaaSSaveManager.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/app/Application.h"
 #include "runtime/sdk/NativeSdk.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/singleton/SingletonWorld.h"
@@ -170,6 +173,81 @@ bool BaaSSaveBridge::HasBaaSPending() {
     const sdk::NativeSdk& native = sdk::NativeSdk::Current();
     return native.Answer("BaaSSaveBridge.BaaSSyncEnabled", false) &&
            native.Answer("BaaSSaveBridge.BaaSPending", false);
+}
+
+std::string BaaSSaveBridge::CurrentPlatformId() {
+    return engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer ? "ios" : "gp";
+}
+
+async::Task<std::shared_ptr<IServerAuthInfo>> BaaSSaveBridge::StartUpAsync(bool create, bool waitIfProcessing) {
+    return BaaSSaveManager::Instance()->StartUpAsync(create, waitIfProcessing);
+}
+
+bool BaaSSaveBridge::IsCloudSyncEnabled() {
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    return manager != nullptr && manager->IsDataSyncEnabled();
+}
+
+bool BaaSSaveBridge::IsCloudDataPending() {
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    return manager != nullptr && manager->IsCloudDataPending();
+}
+
+std::optional<std::string> BaaSSaveBridge::AccountUserId() {
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    return manager != nullptr ? manager->AccountUserId() : std::nullopt;
+}
+
+bool BaaSSaveBridge::IsSignModeLinkable(SignMode signMode) {
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    return manager != nullptr && manager->IsSignLinkable(signMode);
+}
+
+LinkStatus BaaSSaveBridge::GetSignLinkStatus(SignMode signMode) {
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    return manager != nullptr ? manager->GetSignLinkStatus(signMode) : LinkStatus::Unknown;
+}
+
+async::Task<void> BaaSSaveBridge::RefreshAllSignLinkStatusesAsync(bool explicitly, LinkFromSource source) {
+    return BaaSSaveManager::Instance()->RefreshAllSignLinkStatusesAsync(explicitly, source);
+}
+
+async::Task<LinkStatus> BaaSSaveBridge::SwitchSignLinkStatusAsync(SignMode signMode, LinkFromSource source) {
+    sdk::NativeSdk::Current().Call("BaaSSaveBridge", "SwitchSignLinkStatusAsync",
+                                   base::Format("{0},{1}", static_cast<int>(signMode), static_cast<int>(source)));
+    co_return GetSignLinkStatus(signMode);
+}
+
+void BaaSSaveBridge::SendSocialLoginEvent(SignMode signMode, ResultStatus status, const std::string& message,
+                                          LinkFromSource source) {
+    sdk::NativeSdk::Current().Call("BaaSSaveBridge", "SendSocialLoginEvent",
+                                   base::Format("{0},{1},{2},{3}", static_cast<int>(signMode),
+                                                static_cast<int>(status), message, static_cast<int>(source)));
+}
+
+namespace {
+struct StartupTimeout {
+    bool marked = false;
+};
+struct AvatarEvents {
+    base::Event<> updated;
+};
+} // namespace
+
+void BaaSSaveBridge::MarkStartupTimeout() {
+    studio::detail::World<StartupTimeout>().marked = true;
+}
+
+bool BaaSSaveBridge::IsStartupTimeoutMarked() {
+    return studio::detail::World<StartupTimeout>().marked;
+}
+
+engine::Texture2D* BaaSSaveBridge::GetLinkedSignAvatar(SignMode) {
+    return nullptr;
+}
+
+base::Event<>& BaaSSaveBridge::OnSignAvatarUpdated() {
+    return studio::detail::World<AvatarEvents>().updated;
 }
 
 } // namespace online

@@ -6,10 +6,23 @@
 // update reports the stand-in's answer "BaaSSaveBridge.UpdatePrivacyConsentAsync" (true unless
 // scripted) on the main thread. Static; main thread only.
 
+#include "online/client/IServerAuthInfo.h"
+#include "online/client/SignMode.h"
+#include "online/save/module/BaaSSaveEnums.h"
+#include "online/save/module/LinkInfo.h"
+#include "runtime/async/Task.h"
+#include "runtime/base/Event.h"
+
 #include <any>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
+
+namespace engine {
+class Texture2D;
+}
 
 namespace online {
 
@@ -65,6 +78,30 @@ public:
     // The signed-in session the parameters come from; an empty user id ends it.
     static void SetSession(const std::string& deviceId, const std::string& userId,
                            const std::string& authType);
+
+    // --- What the start page, the popups and the account panel ask of the cloud save: they
+    // forward to BaaSSaveManager.
+    // "gp" on Android, "ios" on iOS; elsewhere (the editor) "gp".
+    static std::string CurrentPlatformId();
+    static async::Task<std::shared_ptr<IServerAuthInfo>> StartUpAsync(bool create, bool waitIfProcessing);
+    static bool IsCloudSyncEnabled();
+    static bool IsCloudDataPending();
+    static std::optional<std::string> AccountUserId();
+    static bool IsSignModeLinkable(SignMode signMode);
+    static LinkStatus GetSignLinkStatus(SignMode signMode);
+    static async::Task<void> RefreshAllSignLinkStatusesAsync(bool explicitly, LinkFromSource source);
+    // Connects an unlinked mode or offers to disconnect a linked one; answers the new status. Until
+    // the link flows are in, the status stays as it is.
+    static async::Task<LinkStatus> SwitchSignLinkStatusAsync(SignMode signMode, LinkFromSource source);
+    // The social-login analytics event; journalled by the stand-in.
+    static void SendSocialLoginEvent(SignMode signMode, ResultStatus status, const std::string& message,
+                                     LinkFromSource source);
+    // The start-up analytics event of the next run notes that the cover page stopped waiting.
+    static void MarkStartupTimeout();
+    static bool IsStartupTimeoutMarked();
+    // The sign mode's avatar; none until an avatar was fetched.
+    static engine::Texture2D* GetLinkedSignAvatar(SignMode signMode);
+    static base::Event<>& OnSignAvatarUpdated();
 };
 
 } // namespace online

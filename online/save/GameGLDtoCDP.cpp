@@ -1,5 +1,9 @@
 #include "online/save/GameGLDtoCDP.h"
 
+#include "online/save/GamePopupUtil.h"
+#include "online/save/module/BaaSSaveManager.h"
+#include "online/save/module/PopupShowOptions.h"
+
 #include "analytics/CampaignManager.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
@@ -42,6 +46,35 @@ void GameGLDtoCDP::SaveData() {
 
 void GameGLDtoCDP::SyncDataToBaaS(const std::string& dataJson) {
     BaaSSaveBridge::WriteMainData(dataJson);
+}
+
+bool GameGLDtoCDP::IsBaaSSyncEnabled() {
+    return BaaSSaveBridge::IsCloudSyncEnabled();
+}
+
+bool GameGLDtoCDP::IsBaaSDataPending() {
+    return BaaSSaveBridge::IsCloudDataPending();
+}
+
+void GameGLDtoCDP::ReceiveData(std::function<void(bool)> pOnEnterInterent) {
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    const std::string pending = manager ? manager->PendingCloudDataJson().value_or("") : std::string();
+    auto extra = std::make_shared<PopupExtraInfo>(SignMode::None, pending);
+    GamePopupUtil::ShowSelectionPopup(PopupType::SyncSelect, nullptr, extra, [pOnEnterInterent](int index) {
+        if (index != 0 && index != 1) {
+            // Nothing was chosen: the cloud save stays pending, and whoever waits goes on.
+            if (pOnEnterInterent) {
+                pOnEnterInterent(false);
+            }
+            return;
+        }
+        if (BaaSSaveManager* m = BaaSSaveManager::Instance()) {
+            m->ApplySyncSelection(index == 0, false);
+        }
+        if (pOnEnterInterent) {
+            pOnEnterInterent(index == 0);
+        }
+    });
 }
 
 } // namespace online

@@ -7,6 +7,7 @@
 
 #include "runtime/json/JsonFields.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -38,6 +39,15 @@ public:
     void SaveData();
     // Hands the document to the cloud save, which uploads it as its main data.
     void SyncDataToBaaS(const std::string& dataJson);
+
+    // Cloud data sync is on; another installation's save waits for the player's choice.
+    static bool IsBaaSSyncEnabled();
+    static bool IsBaaSDataPending();
+    // Shows the cloud-data choice (SyncSelect) with the pending save and applies the answer: 0 takes
+    // the cloud save, 1 keeps the local one; pOnEnterInterent then hears whether the cloud was taken.
+    // A popup that cannot be shown or is closed decides nothing: the cloud save stays pending (and
+    // pOnEnterInterent hears false).
+    void ReceiveData(std::function<void(bool)> pOnEnterInterent);
 };
 
 } // namespace online
