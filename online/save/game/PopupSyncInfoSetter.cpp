@@ -135,11 +135,15 @@ void PopupSyncInfoSetter::SetExtraInfo(std::shared_ptr<IPopupExtraInfo> extraInf
         return;
     }
     const auto* signMode = std::any_cast<SignMode>(&info->content1);
-    const auto* json = std::any_cast<std::string>(&info->content2);
-    if (signMode == nullptr || json == nullptr) {
+    if (signMode == nullptr) {
         return;
     }
-    UpdateInfo(*signMode, *json);
+    // The progress comes as text, or as the manager's pending save (none: no progress to show).
+    if (const auto* json = std::any_cast<std::string>(&info->content2)) {
+        UpdateInfo(*signMode, *json);
+    } else if (const auto* pending = std::any_cast<std::optional<std::string>>(&info->content2)) {
+        UpdateInfo(*signMode, pending->value_or(""));
+    }
 }
 
 void PopupSyncInfoSetter::UpdateInfo(SignMode signMode, const std::string& json) {
