@@ -68,8 +68,14 @@ protected:
         summary.status = SummaryStatus::Other;
         summary.mainDataJson = R"({"curDataJson":"{\"level\":9}"})";
         data->summary = summary;
-        auto run = cloud->StartUpAsync(true, false);
-        ASSERT_TRUE(StepUntil([&] { return run.IsCompleted(); }, 5));
+        if (cloud->StartUpStatus() == StartUpStatus::Completed) {
+            // A start-up runs once per process; a later case reads the summary again.
+            auto read = data->InitSummaryInfoAsync(nullptr);
+            ASSERT_TRUE(read.IsCompleted());
+        } else {
+            auto run = cloud->StartUpAsync(true, false);
+            ASSERT_TRUE(StepUntil([&] { return run.IsCompleted(); }, 5));
+        }
         ASSERT_TRUE(cloud->IsCloudDataPending());
     }
     // Runs the cover page's wait to its end; answers the seconds it took.
