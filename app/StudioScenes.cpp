@@ -8,6 +8,7 @@
 #include "app/PublisherRoadDemo.h"
 #include "app/RoadHost.h"
 #include "app/SignInRoadDemo.h"
+#include "app/StartPageRoadDemo.h"
 #include "app/StableRoadDemo.h"
 #include "app/WashingRoadDemo.h"
 #include "app/StudioScenes.h"
@@ -151,6 +152,7 @@ private:
     static engine::Routine PlayRoads() {
         co_yield PublisherRoadDemo::Run();
         co_yield SignInRoadDemo::Run();
+        co_yield StartPageRoadDemo::Run();
         co_yield ProgressionDemo::Run();
         co_yield StoreRoadDemo::Run();
         co_yield MapRoadDemo::Run();

@@ -14,6 +14,10 @@ void DDNAPushManager::set_Adapter(DDNAPushAdapter* adapter) {
 }
 
 void DDNAPushManager::RegisterForPush() {
+    if (_registered) {
+        return;
+    }
+    _registered = true;
     sdk::NativeSdk::Current().Call("DDNAPushManager", "RegisterForPush");
 }
 

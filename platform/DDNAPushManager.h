@@ -14,9 +14,12 @@ public:
     void Initialize();
     void set_Adapter(DDNAPushAdapter* adapter);
     DDNAPushAdapter* Adapter() const { return _adapter.get(); }
+    // Registers the device once; later calls do nothing.
     void RegisterForPush();
+    bool IsRegisteredForPush() const { return _registered; }
 
 private:
+    bool _registered = false;
     engine::Ref<DDNAPushAdapter> _adapter;
 };
 

@@ -693,4 +693,43 @@ void BaaSSaveBridge::RefreshLinkedSignAvatar() {
     SignAvatars().RefreshSignAvatar(last, entry ? entry->avatarUrl : std::string());
 }
 
+async::Task<std::shared_ptr<IServerAuthInfo>> BaaSSaveBridge::StartUpAsync(bool create, bool waitIfProcessing) {
+    return BaaSSaveManager::Instance()->StartUpAsync(create, waitIfProcessing);
+}
+
+bool BaaSSaveBridge::IsCloudSyncEnabled() {
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    return manager != nullptr && manager->IsDataSyncEnabled();
+}
+
+bool BaaSSaveBridge::IsCloudDataPending() {
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    return manager != nullptr && manager->IsCloudDataPending();
+}
+
+std::optional<std::string> BaaSSaveBridge::AccountUserId() {
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    return manager != nullptr ? manager->AccountUserId() : std::nullopt;
+}
+
+bool BaaSSaveBridge::IsSignModeLinkable(SignMode signMode) {
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    return manager != nullptr && manager->IsSignLinkable(signMode);
+}
+
+LinkStatus BaaSSaveBridge::GetSignLinkStatus(SignMode signMode) {
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    return manager != nullptr ? manager->GetSignLinkStatus(signMode) : LinkStatus::Unknown;
+}
+
+async::Task<void> BaaSSaveBridge::RefreshAllSignLinkStatusesAsync(bool explicitly, LinkFromSource source) {
+    return BaaSSaveManager::Instance()->RefreshAllSignLinkStatusesAsync(explicitly, source);
+}
+
+async::Task<LinkStatus> BaaSSaveBridge::SwitchSignLinkStatusAsync(SignMode signMode, LinkFromSource source) {
+    return BaaSSaveManager::Instance()->SwitchSignLinkStatusAsync(signMode, source);
+}
+
+bool BaaSSaveBridge::IsStartupTimeoutMarked() { return Analytics().IsStartupTimeout(); }
+
 } // namespace online

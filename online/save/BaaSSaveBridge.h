@@ -23,6 +23,13 @@
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/Ref.h"
 
+#include "online/client/IServerAuthInfo.h"
+#include "online/client/SignMode.h"
+#include "online/save/module/BaaSSaveEnums.h"
+#include "online/save/module/LinkInfo.h"
+#include "runtime/async/Task.h"
+#include "runtime/base/Event.h"
+
 #include <any>
 #include <functional>
 #include <map>
@@ -33,6 +40,10 @@
 
 namespace engine {
 class Texture;
+}
+
+namespace engine {
+class Texture2D;
 }
 
 namespace online {
@@ -112,6 +123,19 @@ public:
     static base::Event<>& OnSignAvatarUpdated();
     // After the linked-sign record changed: the last linked mode's recorded picture.
     static void RefreshLinkedSignAvatar();
+
+    // --- what the start page, the popups and the account panel ask of the cloud save
+    static async::Task<std::shared_ptr<IServerAuthInfo>> StartUpAsync(bool create, bool waitIfProcessing);
+    static bool IsCloudSyncEnabled();
+    static bool IsCloudDataPending();
+    static std::optional<std::string> AccountUserId();
+    static bool IsSignModeLinkable(SignMode signMode);
+    static LinkStatus GetSignLinkStatus(SignMode signMode);
+    static async::Task<void> RefreshAllSignLinkStatusesAsync(bool explicitly, LinkFromSource source);
+    // Connects an unlinked mode or offers to disconnect a linked one; answers the new status.
+    static async::Task<LinkStatus> SwitchSignLinkStatusAsync(SignMode signMode, LinkFromSource source);
+    // Whether the cover page stopped waiting for the start-up (noted in the start-up event).
+    static bool IsStartupTimeoutMarked();
 
     // --- privacy and account
     // `done` hears false before initialisation (nothing is sent) and true once the update ran.

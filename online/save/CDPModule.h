@@ -1,6 +1,8 @@
 #pragma once
-// CDPModule: the cloud save's sub-module of the game's start module. The engine owns the component; it lives
-// until the start module removes it.
+// CDPModule: the cloud save's sub-module of the game's start module. It binds the cross-device
+// store's pieces: the updated signal, the local record's state model and the control (found among
+// the module object's children, or added to the object), and unbinds them in reverse. The engine
+// owns the component; it lives until the start module removes it.
 
 #include "studio/core/modules/MirraModuleBase.h"
 
@@ -13,6 +15,14 @@ class CDPModule : public studio::MirraModuleBase {
 public:
     CDPModule() = default;
     CDPModule(const CDPModule& other) : studio::MirraModuleBase(other) {}
+
+protected:
+    void InitSignals() override;
+    void CleanSignals() override;
+    void InitDatas() override;
+    void CleanDatas() override;
+    void InitObjects() override;
+    void CleanObjects() override;
 };
 
 } // namespace online

@@ -1,5 +1,9 @@
 #include "online/save/GameGLDtoCDP.h"
 
+#include "online/save/GamePopupUtil.h"
+#include "online/save/module/BaaSSaveManager.h"
+#include "online/save/module/PopupShowOptions.h"
+
 #include "analytics/CampaignManager.h"
 #include "analytics/GameDDNAManager.h"
 #include "game/core/GameAssetsControl.h"

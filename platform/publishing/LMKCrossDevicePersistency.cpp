@@ -1,8 +1,10 @@
 #include "platform/publishing/LMKCrossDevicePersistency.h"
 
 #include "platform/publishing/LMKImpl.h"
-#include "runtime/engine/prefs/PlayerPrefs.h"
+#include "runtime/sdk/CrossDeviceStoreSdk.h"
 #include "runtime/sdk/PublisherSdk.h"
+
+#include <memory>
 
 namespace platform {
 
@@ -12,6 +14,10 @@ struct CrossDeviceState {
     std::optional<lmk::ImplKind> impl;
     base::Event<const std::vector<std::string>&> update;
     base::Event<const std::vector<std::string>&, CDPReason> storeChange;
+    // The simulated store: this world's device of the cross-device stand-in, whose events are
+    // relayed to the facade's, as the receiver relays the SDK's messages.
+    std::shared_ptr<sdk::CrossDeviceStoreSdk::Device> device;
+    std::vector<base::Subscription> relays;
 };
 
 CrossDeviceState& CrossDevice() {
@@ -23,13 +29,18 @@ lmk::ImplKind Impl() {
     if (!impl) {
         impl = lmk::Choose("LMKCrossDevicePersistency", sdk::PublisherSdk::kCrossDevicePersistency,
                            lmk::ImplKind::Simulated);
+        if (*impl == lmk::ImplKind::Simulated) {
+            CrossDeviceState* state = &CrossDevice();
+            state->device = sdk::CrossDeviceStoreSdk::Current().ThisDevice();
+            state->relays.push_back(state->device->Updated().SubscribeScoped(
+                [state](const std::vector<std::string>& keys) { state->update.Invoke(keys); }));
+            state->relays.push_back(state->device->StoreChanged().SubscribeScoped(
+                [state](const std::vector<std::string>& keys, int reason) {
+                    state->storeChange.Invoke(keys, reason == 1 ? CDPReason::ACCOUNT_CHANGE : CDPReason::SERVER_CHANGE);
+                }));
+        }
     }
     return *impl;
-}
-
-// The simulated store keeps its values in the prefs under this prefix.
-std::string SimulatedKey(const std::string& key) {
-    return "lmkCDP_" + key;
 }
 
 } // namespace
@@ -41,7 +52,7 @@ void LMKCrossDevicePersistency::SetObjectForKey(const std::string& value, const 
                                           {value, key});
         break;
     case lmk::ImplKind::Simulated:
-        engine::PlayerPrefs::SetString(SimulatedKey(key), value);
+        CrossDevice().device->SetObjectForKey(value, key);
         break;
     case lmk::ImplKind::None:
         break;
@@ -59,10 +70,7 @@ std::optional<std::string> LMKCrossDevicePersistency::ObjectForKey(const std::st
         return std::nullopt;
     }
     case lmk::ImplKind::Simulated:
-        if (engine::PlayerPrefs::HasKey(SimulatedKey(key))) {
-            return engine::PlayerPrefs::GetString(SimulatedKey(key));
-        }
-        return std::nullopt;
+        return CrossDevice().device->ObjectForKey(key);
     case lmk::ImplKind::None:
         break;
     }
@@ -70,17 +78,26 @@ std::optional<std::string> LMKCrossDevicePersistency::ObjectForKey(const std::st
 }
 
 void LMKCrossDevicePersistency::OnStoreChangeResponse(CDPResponse response) {
-    if (Impl() == lmk::ImplKind::Native) {
+    switch (Impl()) {
+    case lmk::ImplKind::Native:
         sdk::PublisherSdk::Current().Call(sdk::PublisherSdk::kCrossDevicePersistency, "onStoreChangeResponse",
                                           {static_cast<long long>(response)});
+        break;
+    case lmk::ImplKind::Simulated:
+        CrossDevice().device->OnStoreChangeResponse(static_cast<int>(response));
+        break;
+    case lmk::ImplKind::None:
+        break;
     }
 }
 
 base::Event<const std::vector<std::string>&>& LMKCrossDevicePersistency::OnCDPUpdateEvent() {
+    Impl();
     return CrossDevice().update;
 }
 
 base::Event<const std::vector<std::string>&, CDPReason>& LMKCrossDevicePersistency::OnCDPStoreChangeEvent() {
+    Impl();
     return CrossDevice().storeChange;
 }
 

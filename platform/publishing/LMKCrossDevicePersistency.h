@@ -1,7 +1,10 @@
 #pragma once
 // LMKCrossDevicePersistency: the cross-device key-value store of the publisher SDK bridge and its
 // change events (CDPDelegate raises them). Static; state per engine world. Without an
-// implementation writes do nothing and reads answer null (std::nullopt).
+// implementation writes do nothing and reads answer null (std::nullopt). Off the phone the store
+// is this world's device of the cross-device stand-in (runtime/sdk/CrossDeviceStoreSdk.h), chosen
+// at the facade's first use: its updates and store changes reach the events here, and the answers
+// are recorded there.
 
 #include "runtime/base/Event.h"
 

@@ -84,6 +84,7 @@ public:
                                      const std::shared_ptr<IResultInfo>& resultInfo);
     void SendStartupResultEvent(StartUpStatus resultStatus, SummaryStatus dataStatus, float startupTime);
     void MarkStartupTimeout() { _isStartupTimeout = true; }
+    bool IsStartupTimeout() const { return _isStartupTimeout; }
     // Adds the cloud-save parameters to a followed event once a log-in succeeded.
     void AddEventParams(const std::string& eventName, std::map<std::string, std::any>& eventParams);
     std::string GetEventAuthType(SignMode signMode) const;

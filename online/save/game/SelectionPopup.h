@@ -1,0 +1,53 @@
+#pragma once
+// SelectionPopup: the popup of every cloud-save template. It reports exactly one index per show:
+// the pressed button's (its buttons are named "Button0", "Button1", ... and report that number),
+// or -1 when the popup is closed otherwise (close button, back key). A button press reports first
+// and closes the popup afterwards. With auto-close disabled the close button and the back key do
+// nothing, so only a button can leave the popup. Owned by the engine with its object.
+
+#include "analytics/GameDDNAPopUpData.h"
+#include "game/ui/ComPopupBase.h"
+#include "runtime/base/Event.h"
+
+#include <string>
+#include <vector>
+
+namespace online {
+
+class SelectionPopup : public game::ComPopupBase {
+    HF_COMPONENT(SelectionPopup, "online::SelectionPopup")
+public:
+    static constexpr const char* BUTTON_PREFIX = "Button";
+
+    SelectionPopup() = default;
+    SelectionPopup(const SelectionPopup& other) : game::ComPopupBase(other), buttonResults(other.buttonResults) {}
+
+    // Per button index, the analytics result a press records (None records nothing).
+    std::vector<analytics::DDNAPopupResult> buttonResults;
+    // The pressed index, or -1 when closed without a choice.
+    base::Event<int> OnButtonSelected;
+
+    void SelectButton(int selectionIndex);
+    void OnButtonSelect(int selectionIndex);
+    void UpdatePopupResult(int buttonIndex);
+    void DisableAutoClose() { _isAutoCloseDisabled = true; }
+    bool IsAutoCloseDisabled() const { return _isAutoCloseDisabled; }
+    void CloseBtnClick() override;
+    // The base's close, without any report.
+    void ClosePopupDirect() { game::ComPopupBase::CloseBtnClick(); }
+    // "Button<i>" presses report i.
+    void ClickChildBtn(const std::string& buttonName) override;
+
+private:
+    bool _isSelectionEventInvoked = false;
+    bool _isAutoCloseDisabled = false;
+};
+
+// A serialisable record of the templates: whether a button closes its popup and what it records.
+// Nothing reads it; buttonResults is what counts.
+struct SelectionButtonSetting {
+    bool closePopup = true;
+    analytics::DDNAPopupResult popupResult = analytics::DDNAPopupResult::None;
+};
+
+} // namespace online
