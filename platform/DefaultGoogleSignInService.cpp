@@ -8,14 +8,14 @@ namespace {
 
 using Level = GoogleSignInUtil::Level;
 
-void Log(Level level, const char* method, const std::string& message) {
+void DefaultGoogleSignInServiceLog(Level level, const char* method, const std::string& message) {
     GoogleSignInUtil::Log(level, std::string("DefaultGoogleSignInService->") + method, message);
 }
 
 } // namespace
 
 void DefaultGoogleSignInService::SignIn(bool manually, SignInAction endAction) {
-    Log(Level::Verbose, "SignIn",
+    DefaultGoogleSignInServiceLog(Level::Verbose, "SignIn",
         std::string("manually ") + (manually ? "True" : "False") + ", un-supported");
     if (endAction) {
         endAction(SignInStatus::Failed);
@@ -23,21 +23,21 @@ void DefaultGoogleSignInService::SignIn(bool manually, SignInAction endAction) {
 }
 
 void DefaultGoogleSignInService::RequestAccessToken(TokenAction endAction) {
-    Log(Level::Verbose, "RequestAccessToken", "un-supported");
+    DefaultGoogleSignInServiceLog(Level::Verbose, "RequestAccessToken", "un-supported");
     if (endAction) {
         endAction(nullptr);
     }
 }
 
 void DefaultGoogleSignInService::RequestPlayerInfo(PlayerInfoAction endAction) {
-    Log(Level::Verbose, "RequestPlayerInfo", "un-supported");
+    DefaultGoogleSignInServiceLog(Level::Verbose, "RequestPlayerInfo", "un-supported");
     if (endAction) {
         endAction(nullptr);
     }
 }
 
 void DefaultGoogleSignInService::SignOut() {
-    Log(Level::Verbose, "SignOut", "un-supported");
+    DefaultGoogleSignInServiceLog(Level::Verbose, "SignOut", "un-supported");
 }
 
 } // namespace platform

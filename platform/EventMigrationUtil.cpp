@@ -20,7 +20,7 @@ namespace platform {
 
 namespace {
 
-using Level = studio::LogUtil::LogLevel;
+using EventMigrationUtilLevel = studio::LogUtil::LogLevel;
 
 // The class-wide state, per engine world.
 struct MigrationState {
@@ -69,11 +69,11 @@ template <class Fn> std::any Guarded(const char* funcName, Fn&& fn, bool& failed
         return fn();
     } catch (const std::exception& e) {
         failed = true;
-        EventMigrationUtil::Log(Level::Warning, "EventMigrationUtil->MigrateParam",
+        EventMigrationUtil::Log(EventMigrationUtilLevel::Warning, "EventMigrationUtil->MigrateParam",
                                 std::string("call ") + funcName + " exception: " + ExceptionText(e));
     } catch (...) {
         failed = true;
-        EventMigrationUtil::Log(Level::Warning, "EventMigrationUtil->MigrateParam",
+        EventMigrationUtil::Log(EventMigrationUtilLevel::Warning, "EventMigrationUtil->MigrateParam",
                                 std::string("call ") + funcName + " exception: unknown");
     }
     return {};
@@ -118,11 +118,11 @@ const std::string& EventMigrationUtil::NakamaClientUserId() {
 
 void EventMigrationUtil::RecordEvent(const std::string& eventName, const Params* parameters) {
     try {
-        Log(Level::Verbose, "EventMigrationUtil->RecordEvent",
+        Log(EventMigrationUtilLevel::Verbose, "EventMigrationUtil->RecordEvent",
             "event: " + eventName +
                 ", params: " + (parameters ? MaskedForLog(EventParamValue::ToJson(*parameters)).dump() : ""));
     } catch (const std::exception& e) {
-        Log(Level::Warning, "EventMigrationUtil->RecordEvent",
+        Log(EventMigrationUtilLevel::Warning, "EventMigrationUtil->RecordEvent",
             "event: " + eventName + ", exception: " + e.what());
     }
     LMKAnalytics::LogEvent(TARGET_APP_ANALYTICS, eventName,
@@ -138,11 +138,11 @@ void EventMigrationUtil::set_SetUserPropertiesMethod(SetUserPropertiesMethod met
 void EventMigrationUtil::SetUserProperties(const Properties& properties) {
     const SetUserPropertiesMethod& method = UserPropertiesMethod();
     if (!method) {
-        Log(Level::Warning, "EventMigrationUtil->SetUserProperties",
+        Log(EventMigrationUtilLevel::Warning, "EventMigrationUtil->SetUserProperties",
             std::string("skip because '") + METHOD_NAME_SET_USER_PROPERTIES + "' method NOT exists");
         return;
     }
-    Log(Level::Verbose, "EventMigrationUtil->SetUserProperties",
+    Log(EventMigrationUtilLevel::Verbose, "EventMigrationUtil->SetUserProperties",
         "properties: " + MaskedForLog(nlohmann::ordered_json(properties)).dump());
     method(properties);
 }
@@ -151,7 +151,7 @@ std::optional<EventMigrationUtil::Properties>
 EventMigrationUtil::ExtractUserProperties(Params* parameters, const std::set<std::string>& keys,
                                           const std::set<std::string>& keepKeys) {
     if (!UserPropertiesMethod()) {
-        Log(Level::Warning, "EventMigrationUtil->ExtractUserProperties",
+        Log(EventMigrationUtilLevel::Warning, "EventMigrationUtil->ExtractUserProperties",
             std::string("skip because '") + METHOD_NAME_SET_USER_PROPERTIES + "' method NOT exists");
         return std::nullopt;
     }
@@ -194,7 +194,7 @@ std::any EventMigrationUtil::MigrateParam(const Params& from, Params& to, const 
             }
         }
         if (!value.has_value()) {
-            Log(Level::Warning, kKey,
+            Log(EventMigrationUtilLevel::Warning, kKey,
                 "invalid value for to key: " + toKey + " from " +
                     (adjustFunc ? "adjustFunc" : "key " + fromKey));
             return {};
@@ -210,7 +210,7 @@ std::any EventMigrationUtil::MigrateParam(const Params& from, Params& to, const 
         }
         PruneParamValue(value);
         if (!value.has_value()) {
-            Log(Level::Warning, kKey, "invalid value for to key: " + toKey + " from func defaultFunc");
+            Log(EventMigrationUtilLevel::Warning, kKey, "invalid value for to key: " + toKey + " from func defaultFunc");
             return {};
         }
         to[toKey] = value;

@@ -22,7 +22,7 @@ std::string MaskId(const std::string& id) {
     return id.substr(0, 4) + "..." + id.substr(id.size() - 4);
 }
 
-void Log(const std::string& text) {
+void GameTapResearchControlLog(const std::string& text) {
     engine::Debug::Log("GameTapResearchControl->" + text);
 }
 
@@ -49,7 +49,7 @@ void GameTapResearchControl::Init() {
     callbacks.placementEventReady = [this](const Placement& p) { OnPlacementReady(p); };
     callbacks.placementReady = [this](const Placement& p) { OnPlacementReady(p); };
     survey.SetCallbacks(std::move(callbacks));
-    Log("Init: userID " + MaskId(userID));
+    GameTapResearchControlLog("Init: userID " + MaskId(userID));
 }
 
 std::string GameTapResearchControl::LoadUserID() {
@@ -69,7 +69,7 @@ void GameTapResearchControl::Show(const std::string& placementIdentifier) {
     auto it = std::find_if(_placements.begin(), _placements.end(),
                            [&](const Placement& p) { return p.placementIdentifier == placementIdentifier; });
     if (placementIdentifier.empty() || it == _placements.end() || !it->isSurveyWallAvailable) {
-        Log("Show: can NOT show placement [" + placementIdentifier + "]");
+        GameTapResearchControlLog("Show: can NOT show placement [" + placementIdentifier + "]");
         return;
     }
     sdk::SurveyPanelSdk::Current().ShowSurveyWall(placementIdentifier);
@@ -93,10 +93,10 @@ std::string GameTapResearchControl::GetCurrencyName(const std::string& placement
 
 void GameTapResearchControl::OnPlacementReady(const Placement& placement) {
     if (placement.placementCode == -1) {
-        Log("OnPlacementReady: SDK not ready for placement [" + placement.placementIdentifier + "]");
+        GameTapResearchControlLog("OnPlacementReady: SDK not ready for placement [" + placement.placementIdentifier + "]");
         Forget(placement.placementIdentifier);
     } else {
-        Log("OnPlacementReady: placement [" + placement.placementIdentifier + "] currency [" +
+        GameTapResearchControlLog("OnPlacementReady: placement [" + placement.placementIdentifier + "] currency [" +
             placement.currencyName + "]");
         auto it = std::find_if(_placements.begin(), _placements.end(), [&](const Placement& p) {
             return p.placementIdentifier == placement.placementIdentifier;
@@ -112,13 +112,13 @@ void GameTapResearchControl::OnPlacementReady(const Placement& placement) {
 }
 
 void GameTapResearchControl::OnPlacementExpired(const std::string& placementIdentifier) {
-    Log("OnPlacementExpired: placement [" + placementIdentifier + "]");
+    GameTapResearchControlLog("OnPlacementExpired: placement [" + placementIdentifier + "]");
     Forget(placementIdentifier);
     OnAvailableUpdateAction.Invoke();
 }
 
 void GameTapResearchControl::OnSurveyWallOpened(const Placement& placement) {
-    Log("OnSurveyWallOpened: placement [" + placement.placementIdentifier + "]");
+    GameTapResearchControlLog("OnSurveyWallOpened: placement [" + placement.placementIdentifier + "]");
     OnSurveyWallOpenedAction.Invoke();
 }
 
@@ -180,7 +180,7 @@ void GameTapResearchControl::OnRewardCollectionReceived(const std::vector<Reward
         OnRewardReceived(r);
         // The service may report a reward again (a later collection, the next start): it pays once.
         if (IsTransactionKnown(r.transactionIdentifier)) {
-            Log("OnRewardCollectionReceived: transaction [" + MaskId(r.transactionIdentifier) +
+            GameTapResearchControlLog("OnRewardCollectionReceived: transaction [" + MaskId(r.transactionIdentifier) +
                 "] was collected already; skipped");
             continue;
         }
@@ -189,12 +189,12 @@ void GameTapResearchControl::OnRewardCollectionReceived(const std::vector<Reward
 }
 
 void GameTapResearchControl::OnRewardReceived(const Reward& reward) {
-    Log("OnRewardReceived: " + std::to_string(reward.rewardAmount) + " " + reward.currencyName +
+    GameTapResearchControlLog("OnRewardReceived: " + std::to_string(reward.rewardAmount) + " " + reward.currencyName +
         " transaction [" + MaskId(reward.transactionIdentifier) + "] placement [" + reward.placementIdentifier + "]");
 }
 
 void GameTapResearchControl::OnSurveyWallDismissed(const Placement& placement) {
-    Log("OnSurveyWallDismissed: placement [" + placement.placementIdentifier + "]");
+    GameTapResearchControlLog("OnSurveyWallDismissed: placement [" + placement.placementIdentifier + "]");
     OnSurveyWallDismissedAction.Invoke();
     // Taken out first: the action may open the next wall, which collects afresh.
     std::vector<Reward> rewards = std::move(_collected);

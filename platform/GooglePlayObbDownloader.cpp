@@ -28,7 +28,7 @@ const ObbPackage& Package() {
     return package;
 }
 
-template <class T, class Fn> T Guarded(T fallback, Fn&& fn) {
+template <class T, class Fn> T GooglePlayObbDownloaderGuarded(T fallback, Fn&& fn) {
     try {
         return fn();
     } catch (const std::exception& e) {
@@ -99,7 +99,7 @@ bool GooglePlayObbDownloader::CallClient(const std::string& method) {
     if (!m_HasClient) {
         return false;
     }
-    return Guarded(false, [&] {
+    return GooglePlayObbDownloaderGuarded(false, [&] {
         sdk::ObbDownloaderSdk::Current().Call(method);
         return true;
     });

@@ -9,7 +9,7 @@ namespace {
 
 using Level = GoogleSignInUtil::Level;
 
-void Log(Level level, const char* method, const std::string& message) {
+void GoogleSignInManagerLog(Level level, const char* method, const std::string& message) {
     GoogleSignInUtil::Log(level, std::string("GoogleSignInManager->") + method, message);
 }
 
@@ -23,22 +23,22 @@ void GoogleSignInManager::set_Service(std::shared_ptr<IGoogleSignInService> serv
 
 bool GoogleSignInManager::IsSignedIn() const {
     if (!_service) {
-        Log(Level::Warning, "IsSignedIn", "service NOT set");
+        GoogleSignInManagerLog(Level::Warning, "IsSignedIn", "service NOT set");
         return false;
     }
-    Log(Level::Verbose, "IsSignedIn", "service type:" + _service->TypeName());
+    GoogleSignInManagerLog(Level::Verbose, "IsSignedIn", "service type:" + _service->TypeName());
     return _service->IsSignedIn();
 }
 
 void GoogleSignInManager::SignIn(bool manually, IGoogleSignInService::SignInAction endAction) {
     if (!_service) {
-        Log(Level::Warning, "SignIn", "service NOT set");
+        GoogleSignInManagerLog(Level::Warning, "SignIn", "service NOT set");
         if (endAction) {
             endAction(SignInStatus::Canceled);
         }
         return;
     }
-    Log(Level::Verbose, "SignIn", "service type: " + _service->TypeName());
+    GoogleSignInManagerLog(Level::Verbose, "SignIn", "service type: " + _service->TypeName());
     // The service may go (a new one installed) before it answers; keep it for the call.
     auto service = _service;
     service->SignIn(manually, std::move(endAction));
@@ -46,36 +46,36 @@ void GoogleSignInManager::SignIn(bool manually, IGoogleSignInService::SignInActi
 
 void GoogleSignInManager::RequestAccessToken(IGoogleSignInService::TokenAction endAction) {
     if (!_service) {
-        Log(Level::Warning, "RequestAccessToken", "service NOT set");
+        GoogleSignInManagerLog(Level::Warning, "RequestAccessToken", "service NOT set");
         if (endAction) {
             endAction(nullptr);
         }
         return;
     }
-    Log(Level::Verbose, "RequestAccessToken", "service type: " + _service->TypeName());
+    GoogleSignInManagerLog(Level::Verbose, "RequestAccessToken", "service type: " + _service->TypeName());
     auto service = _service;
     service->RequestAccessToken(std::move(endAction));
 }
 
 void GoogleSignInManager::RequestPlayerInfo(IGoogleSignInService::PlayerInfoAction endAction) {
     if (!_service) {
-        Log(Level::Warning, "RequestPlayerInfo", "service NOT set");
+        GoogleSignInManagerLog(Level::Warning, "RequestPlayerInfo", "service NOT set");
         if (endAction) {
             endAction(nullptr);
         }
         return;
     }
-    Log(Level::Verbose, "RequestPlayerInfo", "service type: " + _service->TypeName());
+    GoogleSignInManagerLog(Level::Verbose, "RequestPlayerInfo", "service type: " + _service->TypeName());
     auto service = _service;
     service->RequestPlayerInfo(std::move(endAction));
 }
 
 void GoogleSignInManager::SignOut() {
     if (!_service) {
-        Log(Level::Warning, "SignOut", "service NOT set");
+        GoogleSignInManagerLog(Level::Warning, "SignOut", "service NOT set");
         return;
     }
-    Log(Level::Verbose, "SignOut", "service type:" + _service->TypeName());
+    GoogleSignInManagerLog(Level::Verbose, "SignOut", "service type:" + _service->TypeName());
     auto service = _service;
     service->SignOut();
 }

@@ -17,7 +17,7 @@ namespace platform {
 
 namespace {
 
-using Level = RemoteConfigUtil::Level;
+using LMKConfigRequesterLevel = RemoteConfigUtil::Level;
 
 // The elapsed time of a waiting request: unscaled, so the game's time scale neither stops nor
 // hurries the time-out.
@@ -53,7 +53,7 @@ void LMKConfigRequester::ListenReady() {
 void LMKConfigRequester::ListenLMKReady(std::function<void(bool ready)> onEnd) {
     const std::string key = "LMKConfigRequester->ListenLMKReady";
     if (LMKAnalytics::IsRemoteFetchComplete()) {
-        RemoteConfigUtil::Log(Level::Verbose, key, "already complete");
+        RemoteConfigUtil::Log(LMKConfigRequesterLevel::Verbose, key, "already complete");
         onEnd(true);
         return;
     }
@@ -62,7 +62,7 @@ void LMKConfigRequester::ListenLMKReady(std::function<void(bool ready)> onEnd) {
         StartCoroutine(SimulateLMKReady(seconds, std::move(onEnd)), "SimulateLMKReady");
         return;
     }
-    RemoteConfigUtil::Log(Level::Verbose, key, "listen fetch complete event");
+    RemoteConfigUtil::Log(LMKConfigRequesterLevel::Verbose, key, "listen fetch complete event");
     _fetchCompleted = LMKAnalytics::OnRemoteFetchCompletedEvent().SubscribeScoped(
         [key, onEnd = std::move(onEnd), fired = false](bool completed) mutable {
             // The SDK raises it once; a repeat must not settle readiness again.
@@ -70,7 +70,7 @@ void LMKConfigRequester::ListenLMKReady(std::function<void(bool ready)> onEnd) {
                 return;
             }
             fired = true;
-            RemoteConfigUtil::Log(Level::Verbose, key,
+            RemoteConfigUtil::Log(LMKConfigRequesterLevel::Verbose, key,
                                   std::string("listen fetch complete event end, completed: ") +
                                       (completed ? "True" : "False"));
             onEnd(completed);
@@ -79,13 +79,13 @@ void LMKConfigRequester::ListenLMKReady(std::function<void(bool ready)> onEnd) {
 
 engine::Routine LMKConfigRequester::SimulateLMKReady(float seconds, std::function<void(bool ready)> onEnd) {
     const std::string key = "LMKConfigRequester->ListenLMKReady";
-    RemoteConfigUtil::Log(Level::Verbose, key, "simulate lmk ready, time: " + RemoteConfigUtil::SecondsText(seconds));
+    RemoteConfigUtil::Log(LMKConfigRequesterLevel::Verbose, key, "simulate lmk ready, time: " + RemoteConfigUtil::SecondsText(seconds));
     float elapsed = 0.0f;
     while (elapsed < seconds) {
         co_yield nullptr;
         elapsed += FrameSeconds();
     }
-    RemoteConfigUtil::Log(Level::Verbose, key, "simulate lmk ready, end");
+    RemoteConfigUtil::Log(LMKConfigRequesterLevel::Verbose, key, "simulate lmk ready, end");
     onEnd(true);
 }
 
@@ -120,7 +120,7 @@ std::string LMKConfigRequester::GetResponseValue(const std::string& key) const {
     try {
         return LMKAnalytics::GetStringValue(key);
     } catch (const std::exception& e) {
-        RemoteConfigUtil::Log(Level::Warning, "LMKConfigRequester->GetResponseValue",
+        RemoteConfigUtil::Log(LMKConfigRequesterLevel::Warning, "LMKConfigRequester->GetResponseValue",
                               key + " could not be read (" + e.what() + "); absent");
         return {};
     }
@@ -137,12 +137,12 @@ void LMKConfigRequester::RequestConfig(const std::vector<std::string>& keys, Con
 
 engine::Routine LMKConfigRequester::WaitForLMKReadyCoro(float timeout, float& elapsed, bool& ready) {
     const std::string key = "LMKConfigRequester->WaitForLMKReadyCoro";
-    RemoteConfigUtil::Log(Level::Verbose, key, "wait for lmk ready, time out: " + RemoteConfigUtil::SecondsText(timeout));
+    RemoteConfigUtil::Log(LMKConfigRequesterLevel::Verbose, key, "wait for lmk ready, time out: " + RemoteConfigUtil::SecondsText(timeout));
     elapsed = 0.0f;
     ready = false;
     while (elapsed < timeout) {
         if (_isReady) {
-            RemoteConfigUtil::Log(Level::Verbose, key,
+            RemoteConfigUtil::Log(LMKConfigRequesterLevel::Verbose, key,
                                   "ready at time: " + RemoteConfigUtil::SecondsText(elapsed) + " < " +
                                       RemoteConfigUtil::SecondsText(timeout));
             ready = true;
@@ -151,7 +151,7 @@ engine::Routine LMKConfigRequester::WaitForLMKReadyCoro(float timeout, float& el
         co_yield nullptr;
         elapsed += FrameSeconds();
     }
-    RemoteConfigUtil::Log(Level::Warning, key,
+    RemoteConfigUtil::Log(LMKConfigRequesterLevel::Warning, key,
                           "time out reached: " + RemoteConfigUtil::SecondsText(elapsed) +
                               " >= " + RemoteConfigUtil::SecondsText(timeout));
 }
@@ -160,7 +160,7 @@ ConfigMultiResponsePtr LMKConfigRequester::FetchLMKMultiResponse(const std::vect
     ConfigValues values;
     for (const std::string& key : keys) {
         const std::string value = GetResponseValue(key);
-        RemoteConfigUtil::Log(Level::Verbose, "LMKConfigRequester->FetchLMKMultiResponse", key + " - " + value);
+        RemoteConfigUtil::Log(LMKConfigRequesterLevel::Verbose, "LMKConfigRequester->FetchLMKMultiResponse", key + " - " + value);
         if (!value.empty()) {
             values[key] = value;
         }
@@ -207,7 +207,7 @@ engine::Routine LMKConfigRequester::RequestLMKConfigCoro(std::string key, Config
     }
     if (_simulated) {
         std::string value = GetResponseValue(key);
-        RemoteConfigUtil::Log(Level::Verbose, fetchKey, key + " - " + value);
+        RemoteConfigUtil::Log(LMKConfigRequesterLevel::Verbose, fetchKey, key + " - " + value);
         answer(std::make_shared<LMKConfigSingleResponse>(ResultStatus::Completed, "", std::move(value)));
         co_return;
     }
@@ -229,7 +229,7 @@ engine::Routine LMKConfigRequester::RequestLMKConfigCoro(std::string key, Config
     while (!pending->answered) {
         if (elapsed >= timeout) {
             pending->abandoned = true;
-            RemoteConfigUtil::Log(Level::Warning, logKey,
+            RemoteConfigUtil::Log(LMKConfigRequesterLevel::Warning, logKey,
                                   "time out of " + RemoteConfigUtil::SecondsText(timeout) + " for " + key);
             answer(Cancelled(timeout));
             co_return;
@@ -238,10 +238,10 @@ engine::Routine LMKConfigRequester::RequestLMKConfigCoro(std::string key, Config
         elapsed += FrameSeconds();
     }
     if (pending->answer.failed) {
-        RemoteConfigUtil::Log(Level::Warning, logKey, key + " failed: " + pending->answer.text);
+        RemoteConfigUtil::Log(LMKConfigRequesterLevel::Warning, logKey, key + " failed: " + pending->answer.text);
         answer(std::make_shared<LMKConfigSingleResponse>(ResultStatus::Failed, pending->answer.text, std::nullopt));
     } else {
-        RemoteConfigUtil::Log(Level::Verbose, fetchKey, key + " - " + pending->answer.text);
+        RemoteConfigUtil::Log(LMKConfigRequesterLevel::Verbose, fetchKey, key + " - " + pending->answer.text);
         answer(std::make_shared<LMKConfigSingleResponse>(ResultStatus::Completed, "", pending->answer.text));
     }
 }

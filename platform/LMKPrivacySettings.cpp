@@ -29,7 +29,7 @@ PrivacyState& Privacy() {
 
 // Off the phone the privacy settings are simulated by the privacy stand-in (the editor's stored
 // answers): its reports are relayed to the facade's events, as the receiver relays the SDK's.
-lmk::ImplKind Impl() {
+lmk::ImplKind LMKPrivacySettingsImpl() {
     PrivacyState& state = Privacy();
     if (!state.impl) {
         state.impl =
@@ -48,15 +48,15 @@ lmk::ImplKind Impl() {
     return *state.impl;
 }
 
-bool NativeBool(const char* method) {
-    return Impl() == lmk::ImplKind::Native &&
+bool LMKPrivacySettingsNativeBool(const char* method) {
+    return LMKPrivacySettingsImpl() == lmk::ImplKind::Native &&
            sdk::PublisherSdk::Current().CallBool(sdk::PublisherSdk::kPrivacySettings, method);
 }
 
 } // namespace
 
 void LMKPrivacySettings::SetAge(int age) {
-    if (Impl() == lmk::ImplKind::Native) {
+    if (LMKPrivacySettingsImpl() == lmk::ImplKind::Native) {
         sdk::PublisherSdk::Current().Call(sdk::PublisherSdk::kPrivacySettings, "setAge",
                                           {static_cast<long long>(age)});
         return;
@@ -66,7 +66,7 @@ void LMKPrivacySettings::SetAge(int age) {
 
 ConsentType LMKPrivacySettings::CustomConsentGetConsent() {
     long long type = static_cast<long long>(ConsentType::UNKNOWN);
-    switch (Impl()) {
+    switch (LMKPrivacySettingsImpl()) {
     case lmk::ImplKind::Native:
         type =
             sdk::PublisherSdk::Current().CallInt(sdk::PublisherSdk::kPrivacySettings, "getConsent", {}, type);
@@ -84,39 +84,39 @@ ConsentType LMKPrivacySettings::CustomConsentGetConsent() {
 }
 
 bool LMKPrivacySettings::ShouldShowAgeGate() {
-    return NativeBool("shouldShowAgeGate");
+    return LMKPrivacySettingsNativeBool("shouldShowAgeGate");
 }
 
 bool LMKPrivacySettings::IsCcpaJurisdiction() {
-    return NativeBool("isCcpaJurisdiction");
+    return LMKPrivacySettingsNativeBool("isCcpaJurisdiction");
 }
 
 void LMKPrivacySettings::ShowPrivacySettings(std::function<void()> onClosed) {
     Privacy().onClosed = std::move(onClosed);
-    if (Impl() == lmk::ImplKind::Native) {
+    if (LMKPrivacySettingsImpl() == lmk::ImplKind::Native) {
         sdk::PublisherSdk::Current().Call(sdk::PublisherSdk::kPrivacySettings, "showPrivacySettings");
     }
 }
 
 base::Event<ConsentFormType>& LMKPrivacySettings::OnRemoteConsentModeReadyEvent() {
-    Impl();
+    LMKPrivacySettingsImpl();
     return Privacy().consentModeReady;
 }
 base::Event<>& LMKPrivacySettings::OnForgetMeEvent() {
-    Impl();
+    LMKPrivacySettingsImpl();
     return Privacy().forgetMe;
 }
 base::Event<>& LMKPrivacySettings::onConsentUpdateEvent() {
-    Impl();
+    LMKPrivacySettingsImpl();
     return Privacy().consentUpdate;
 }
 base::Event<>& LMKPrivacySettings::OnConsentProcessDoneEvent() {
-    Impl();
+    LMKPrivacySettingsImpl();
     return Privacy().consentProcessDone;
 }
 
 bool LMKPrivacySettings::IsRemoteConsentModeReady() {
-    return Impl() == lmk::ImplKind::Simulated && sdk::PrivacyConsentSdk::Current().IsRemoteConsentModeReady();
+    return LMKPrivacySettingsImpl() == lmk::ImplKind::Simulated && sdk::PrivacyConsentSdk::Current().IsRemoteConsentModeReady();
 }
 
 void LMKPrivacySettings::NotifyPrivacySettingsClosed() {

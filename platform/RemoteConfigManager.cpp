@@ -12,7 +12,7 @@ namespace platform {
 
 namespace {
 
-using Level = RemoteConfigUtil::Level;
+using RemoteConfigManagerLevel = RemoteConfigUtil::Level;
 constexpr const char* kNoRequester = "requester NOT set";
 
 // "LMKConfigRequester" for "platform::LMKConfigRequester".
@@ -27,7 +27,7 @@ std::string ShortTypeName(const engine::Object& object) {
 void RemoteConfigManager::set_Requester(IConfigRequester* requester) {
     const auto* object = dynamic_cast<const engine::Object*>(requester);
     if (requester != nullptr && object == nullptr) {
-        RemoteConfigUtil::Log(Level::Error, "RemoteConfigManager->set_Requester",
+        RemoteConfigUtil::Log(RemoteConfigManagerLevel::Error, "RemoteConfigManager->set_Requester",
                               "a requester must be an engine component; not set");
         return;
     }
@@ -48,7 +48,7 @@ void RemoteConfigManager::ExecuteRequesterAction(const std::string& methodKey,
         execAction(*requester);
         return;
     }
-    RemoteConfigUtil::Log(Level::Warning, "RemoteConfigManager->" + methodKey, kNoRequester);
+    RemoteConfigUtil::Log(RemoteConfigManagerLevel::Warning, "RemoteConfigManager->" + methodKey, kNoRequester);
     failAction(kNoRequester);
 }
 
@@ -56,10 +56,10 @@ void RemoteConfigManager::Initialize(std::function<void(bool ready)> endAction) 
     ExecuteRequesterAction(
         "Initialize",
         [&endAction](IConfigRequester& requester) {
-            RemoteConfigUtil::Log(Level::Verbose, "RemoteConfigManager->Initialize", "listen ready");
+            RemoteConfigUtil::Log(RemoteConfigManagerLevel::Verbose, "RemoteConfigManager->Initialize", "listen ready");
             // Never removed: it answers once, when readiness is known.
             requester.AddOnReady([endAction](bool ready) {
-                RemoteConfigUtil::Log(Level::Verbose, "RemoteConfigManager->Initialize",
+                RemoteConfigUtil::Log(RemoteConfigManagerLevel::Verbose, "RemoteConfigManager->Initialize",
                                       std::string("listen ready end, ready: ") + (ready ? "True" : "False"));
                 if (endAction) {
                     endAction(ready);

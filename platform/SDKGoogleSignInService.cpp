@@ -11,14 +11,14 @@ namespace {
 
 using Level = GoogleSignInUtil::Level;
 
-void Log(Level level, const char* method, const std::string& message) {
+void SDKGoogleSignInServiceLog(Level level, const char* method, const std::string& message) {
     GoogleSignInUtil::Log(level, std::string("SDKGoogleSignInService->") + method, message);
 }
 
 } // namespace
 
 SDKGoogleSignInService::SDKGoogleSignInService() {
-    Log(Level::Verbose, "SDKGoogleSignInService", "initialize platform instance");
+    SDKGoogleSignInServiceLog(Level::Verbose, "SDKGoogleSignInService", "initialize platform instance");
     sdk::GamesServiceSdk::Current().InitializePlatform(true);
 }
 
@@ -28,13 +28,13 @@ bool SDKGoogleSignInService::IsSignedIn() const {
 
 void SDKGoogleSignInService::SignIn(bool manually, SignInAction endAction) {
     if (!manually && !SignInRecord::IsSignedIn()) {
-        Log(Level::Verbose, "SignIn", "never signed in, don't auto sign in");
+        SDKGoogleSignInServiceLog(Level::Verbose, "SignIn", "never signed in, don't auto sign in");
         if (endAction) {
             endAction(SignInStatus::Failed);
         }
         return;
     }
-    Log(Level::Verbose, "SignIn",
+    SDKGoogleSignInServiceLog(Level::Verbose, "SignIn",
         std::string("authenticate start, manually: ") + (manually ? "True" : "False"));
     using Outcome = sdk::GamesServiceSdk::SignInOutcome;
     sdk::GamesServiceSdk::Current().SignInForOutcome(manually, [endAction =
@@ -42,7 +42,7 @@ void SDKGoogleSignInService::SignIn(bool manually, SignInAction endAction) {
         const SignInStatus status = outcome == Outcome::Success    ? SignInStatus::Success
                                     : outcome == Outcome::Canceled ? SignInStatus::Canceled
                                                                    : SignInStatus::Failed;
-        Log(Level::Verbose, "SignIn", std::string("authenticate end, status: ") + SignInStatusName(status));
+        SDKGoogleSignInServiceLog(Level::Verbose, "SignIn", std::string("authenticate end, status: ") + SignInStatusName(status));
         SignInRecord::MarkSignedIn(status == SignInStatus::Success);
         if (endAction) {
             endAction(status);
@@ -51,17 +51,17 @@ void SDKGoogleSignInService::SignIn(bool manually, SignInAction endAction) {
 }
 
 void SDKGoogleSignInService::RequestAccessToken(TokenAction endAction) {
-    Log(Level::Verbose, "RequestAccessToken", "request id token");
+    SDKGoogleSignInServiceLog(Level::Verbose, "RequestAccessToken", "request id token");
     sdk::GamesServiceSdk::Current().RequestAccessToken(
         [endAction = std::move(endAction)](std::optional<sdk::GamesServiceSdk::TokenInfo> info) {
             std::shared_ptr<const ISignInTokenInfo> token;
             if (info) {
                 token = std::make_shared<SignInTokenInfo>(info->playerId, info->accessToken);
-                Log(Level::Verbose, "RequestAccessToken",
+                SDKGoogleSignInServiceLog(Level::Verbose, "RequestAccessToken",
                     "token info: id: " + GoogleSignInUtil::MaskId(info->playerId));
                 GameSignInUtil::LogToken("SDKGoogleSignInService->RequestAccessToken", info->accessToken);
             } else {
-                Log(Level::Warning, "RequestAccessToken", "invalid local user");
+                SDKGoogleSignInServiceLog(Level::Warning, "RequestAccessToken", "invalid local user");
             }
             if (endAction) {
                 endAction(std::move(token));
@@ -77,10 +77,10 @@ void SDKGoogleSignInService::RequestPlayerInfo(PlayerInfoAction endAction) {
             if (IsValidPlayerId(id)) {
                 auto record =
                     std::make_shared<SignInPlayerInfo>(info->playerId, info->displayName, info->imageUrl);
-                Log(Level::Verbose, "RequestPlayerInfo", "player info: {" + record->ToString() + "}");
+                SDKGoogleSignInServiceLog(Level::Verbose, "RequestPlayerInfo", "player info: {" + record->ToString() + "}");
                 player = std::move(record);
             } else {
-                Log(Level::Warning, "RequestPlayerInfo", "invalid player id: " + id);
+                SDKGoogleSignInServiceLog(Level::Warning, "RequestPlayerInfo", "invalid player id: " + id);
             }
             if (endAction) {
                 endAction(std::move(player));
@@ -89,7 +89,7 @@ void SDKGoogleSignInService::RequestPlayerInfo(PlayerInfoAction endAction) {
 }
 
 void SDKGoogleSignInService::SignOut() {
-    Log(Level::Verbose, "SignOut", "sign out");
+    SDKGoogleSignInServiceLog(Level::Verbose, "SignOut", "sign out");
     SignInRecord::MarkSignedIn(false);
     sdk::GamesServiceSdk::Current().SignOut(nullptr);
 }

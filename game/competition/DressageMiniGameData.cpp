@@ -70,7 +70,7 @@ std::optional<float> Number(const GLDRow& row, std::size_t column) {
     return value;
 }
 
-std::string Trimmed(std::string text) {
+std::string DressageMiniGameDataTrimmed(std::string text) {
     while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) {
         text.pop_back();
     }
@@ -80,7 +80,7 @@ std::string Trimmed(std::string text) {
 // The index of the row whose first cell is the name, or -1.
 int Find(const GLDRows& rows, const std::string& name) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i].empty() && Trimmed(rows[i][0]) == name) {
+        if (!rows[i].empty() && DressageMiniGameDataTrimmed(rows[i][0]) == name) {
             return static_cast<int>(i);
         }
     }
@@ -110,7 +110,7 @@ bool ReadCells(const GLDRows& rows, int index, std::size_t first, std::size_t co
 bool RowHasName(const GLDRows& rows, int index) {
     return index >= 0 && index < static_cast<int>(rows.size()) &&
            !rows[static_cast<std::size_t>(index)].empty() &&
-           !Trimmed(rows[static_cast<std::size_t>(index)][0]).empty();
+           !DressageMiniGameDataTrimmed(rows[static_cast<std::size_t>(index)][0]).empty();
 }
 
 void ParseScore(const GLDRows& score, DressageScoreGLDData& out) {
@@ -135,7 +135,7 @@ void ParseScore(const GLDRows& score, DressageScoreGLDData& out) {
         const int dRow = difficulty + 2 + league;
         const std::size_t s = static_cast<std::size_t>(league);
         DressageScoreLeagueGLDData row = s < shipped.size() ? shipped[s] : shipped.back();
-        row.LeagueName = Trimmed(score[static_cast<std::size_t>(dRow)][0]);
+        row.LeagueName = DressageMiniGameDataTrimmed(score[static_cast<std::size_t>(dRow)][0]);
         float cells[5];
         if (ReadCells(score, dRow, 1, 5, cells) && cells[4] > 0) {
             const float g = std::trunc(cells[0]), y = std::trunc(cells[1]), r = std::trunc(cells[2]);
@@ -219,7 +219,7 @@ std::vector<std::string> ParseNames(const GLDRows& opponents) {
             break;
         }
         const std::string& cell = opponents[static_cast<std::size_t>(row)][1];
-        names.push_back(Trimmed(cell.substr(0, cell.find('&'))));
+        names.push_back(DressageMiniGameDataTrimmed(cell.substr(0, cell.find('&'))));
     }
     return names;
 }

@@ -26,7 +26,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* kLogTag = "DressageRankControl->";
+constexpr const char* kDressageRankControlLogTag = "DressageRankControl->";
 
 std::string RankCell(const GLDRow& row, std::size_t column) {
     return column < row.size() ? row[column] : std::string();
@@ -55,7 +55,7 @@ const GLDRows& DressageRankControl::Table() {
         auto* asset = engine::Resources::Load<engine::TextAsset>(
             GameGLDDefine::GetGLDResourcePath(GameGLDDefine::GLD_NAME_DressageRank));
         if (asset == nullptr) {
-            engine::Debug::LogError(std::string(kLogTag) +
+            engine::Debug::LogError(std::string(kDressageRankControlLogTag) +
                                     "Table: no design table DressageRankData; no leagues");
             _table = GLDRows{};
         } else {
@@ -74,7 +74,7 @@ std::vector<DressagaRankData> DressageRankControl::Section(const std::string& na
         ++r;
     }
     if (r == rows.size()) {
-        engine::Debug::LogError(std::string(kLogTag) + "Section: DressageRankData has no section \"" + name +
+        engine::Debug::LogError(std::string(kDressageRankControlLogTag) + "Section: DressageRankData has no section \"" + name +
                                 "\"");
         return records;
     }
@@ -102,7 +102,7 @@ std::optional<DressagaRankData> DressageRankControl::GetRankDataByMedal(int meda
             return league;
         }
     }
-    engine::Debug::LogError(std::string(kLogTag) + "GetRankDataByMedal: no league holds " +
+    engine::Debug::LogError(std::string(kDressageRankControlLogTag) + "GetRankDataByMedal: no league holds " +
                             std::to_string(medals) + " medals");
     return std::nullopt;
 }
@@ -216,7 +216,7 @@ void DressageRankControl::Grant(const GameRewardData& reward) {
     } else if (GameGoodsControl* goods = GameGoodsControl::Instance()) {
         goods->SaveRewardData(reward, false, true);
     } else if (!reward.rewardDic.empty() || !reward.gainCoinClotheData.empty()) {
-        engine::Debug::LogError(std::string(kLogTag) + "Grant: no goods control; a dressage reward is not granted");
+        engine::Debug::LogError(std::string(kDressageRankControlLogTag) + "Grant: no goods control; a dressage reward is not granted");
     }
 }
 
@@ -232,14 +232,14 @@ void DressageRankControl::CheckSeasonReward() {
     auto save = DressageCompetitionDataManager::CurSaveData();
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
     if (!save || !record) {
-        engine::Debug::LogWarning(std::string(kLogTag) +
+        engine::Debug::LogWarning(std::string(kDressageRankControlLogTag) +
                                   "CheckSeasonReward: no tournament save or game record; nothing to check");
         return;
     }
     const SeasonCheck outcome = CheckSeasonReward(*save, record->level());
     static const char* const kOutcome[] = {"below the tournament's level", "result popup queued",
                                            "no result waits", "season closed without a result"};
-    engine::Debug::Log(std::string(kLogTag) + "CheckSeasonReward: " + kOutcome[static_cast<int>(outcome)]);
+    engine::Debug::Log(std::string(kDressageRankControlLogTag) + "CheckSeasonReward: " + kOutcome[static_cast<int>(outcome)]);
 }
 
 DressageRankControl::SeasonCheck DressageRankControl::CheckSeasonReward(DressageCompetiitonSaveData& save,
@@ -254,7 +254,7 @@ DressageRankControl::SeasonCheck DressageRankControl::CheckSeasonReward(Dressage
         }
         auto global = studio::MirraRoot::TryGetInstance<GameGlobalData>();
         if (!global) {
-            engine::Debug::LogError(std::string(kLogTag) +
+            engine::Debug::LogError(std::string(kDressageRankControlLogTag) +
                                     "CheckSeasonReward: no global data; the result popup is not queued");
             return;
         }
@@ -317,7 +317,7 @@ std::optional<DressagaRankData> DressageRankControl::GetSeansonData(DressageComp
         }
     }
     if (!range) {
-        engine::Debug::LogError(std::string(kLogTag) + "GetSeansonData: no reward range holds place " +
+        engine::Debug::LogError(std::string(kDressageRankControlLogTag) + "GetSeansonData: no reward range holds place " +
                                 std::to_string(place) + "; the league's record is kept");
         return league;
     }
@@ -349,7 +349,7 @@ GLDRow DressageRankControl::SeasonGiftRow(int season) {
         }
     }
     if (!chosen && !first) {
-        engine::Debug::LogError(std::string(kLogTag) + "SeasonGiftRow: DressageRankData has no season gift");
+        engine::Debug::LogError(std::string(kDressageRankControlLogTag) + "SeasonGiftRow: DressageRankData has no season gift");
         return {};
     }
     return chosen ? *chosen : *first;
@@ -389,7 +389,7 @@ GameRewardData DressageRankControl::GetSeasonReward(int place, int season, int& 
             if (ClothesDataPtr cloth = GameAssetsControl::getClothData(id)) {
                 clothes.push_back(cloth);
             } else {
-                engine::Debug::LogWarning(std::string(kLogTag) +
+                engine::Debug::LogWarning(std::string(kDressageRankControlLogTag) +
                                           "GetSeasonReward: the season gift names unknown clothes " + id);
             }
         }
@@ -417,7 +417,7 @@ DressageRankControl::SeasonClaim DressageRankControl::ProcessRankSeason(Dressage
     SeasonClaim claim;
     if (save.lastRankMedal() < 0) {
         // Claimed already (a second tap on the claim button, a popup shown twice): nothing waits.
-        engine::Debug::LogWarning(std::string(kLogTag) +
+        engine::Debug::LogWarning(std::string(kDressageRankControlLogTag) +
                                   "ProcessRankSeason: no season result waits; nothing granted");
         return claim;
     }

@@ -39,14 +39,14 @@ namespace game {
 
 namespace {
 
-constexpr const char* kLogTag = "DressageSceneManager->";
+constexpr const char* kDressageSceneManagerLogTag = "DressageSceneManager->";
 
 // The engine's scene events of this world are watched once, for the dressage transaction tag.
 struct DressageEventTagWatch {
     bool installed = false;
 };
 
-void SaveGame() {
+void DressageSceneManagerSaveGame() {
     if (GameSaveModule* save = DressageCompetitionDataManager::SaveData()) {
         save->SaveState();
     }
@@ -118,7 +118,7 @@ void DressageSceneManager::Start() {
             data->RepairDataForFTUE();
         }
     } else {
-        engine::Debug::LogError(std::string(kLogTag) +
+        engine::Debug::LogError(std::string(kDressageSceneManagerLogTag) +
                                 "Start: no dressage data manager; competitions cannot be chosen");
     }
     SetParticipateState();
@@ -129,7 +129,7 @@ void DressageSceneManager::SetParticipateState() {
     std::optional<DressageCompetiitonSaveData> save = DressageCompetitionDataManager::CurSaveData();
     if (save && !save->IsInRest() && !save->CurSeasonParticipateState()) {
         save->set_CurSeasonParticipateState(true);
-        SaveGame();
+        DressageSceneManagerSaveGame();
     }
 }
 
@@ -145,7 +145,7 @@ engine::Routine DressageSceneManager::AdditiveScene() {
     co_yield nullptr;
     DressageDUControl* step = DressageDUControl::Instance();
     if (step == nullptr) {
-        engine::Debug::LogError(std::string(kLogTag) +
+        engine::Debug::LogError(std::string(kDressageSceneManagerLogTag) +
                                 "AdditiveScene: the dress-up layer has no dress-up step");
     } else {
         _dressageDuControl = engine::Ref<DressageDUControl>(step);
@@ -189,7 +189,7 @@ void DressageSceneManager::initUI() {
     GameGenericSceneBase::initUI();
     DressageSelectCompetitionUIControl* screen = _selectCompetitionUi.get();
     if (screen == nullptr) {
-        engine::Debug::LogError(std::string(kLogTag) + "initUI: the scene has no choice screen");
+        engine::Debug::LogError(std::string(kDressageSceneManagerLogTag) + "initUI: the scene has no choice screen");
         return;
     }
     engine::Ref<DressageSceneManager> self(this);
@@ -276,10 +276,10 @@ engine::Routine DressageSceneManager::GiftBarEffect() {
     // The table's rules grant each gift in the step that records and saves it.
     const std::vector<DressagaRankData> due = rank.TakeDueLeagueGifts(*save);
     for (const DressagaRankData& league : due) {
-        engine::Debug::Log(base::Format("{0}GiftBarEffect: league gift of league {1} handed out", kLogTag,
+        engine::Debug::Log(base::Format("{0}GiftBarEffect: league gift of league {1} handed out", kDressageSceneManagerLogTag,
                                         league.leagueIndex + 1));
     }
-    SaveGame();
+    DressageSceneManagerSaveGame();
     co_yield engine::WaitForSeconds{0.5f};
 }
 
@@ -320,7 +320,7 @@ void DressageSceneManager::OnSelectItem(int index) {
     std::optional<DressageCompetiitonSaveData> save = DressageCompetitionDataManager::CurSaveData();
     std::optional<CompetitionDemand> demand = CompetitionAt(index);
     if (!save || !demand) {
-        engine::Debug::LogError(base::Format("{0}OnSelectItem: there is no competition {1}", kLogTag, index));
+        engine::Debug::LogError(base::Format("{0}OnSelectItem: there is no competition {1}", kDressageSceneManagerLogTag, index));
         return;
     }
     if (save->HavePurchased(index)) {
@@ -340,7 +340,7 @@ void DressageSceneManager::OnSelectItem(int index) {
         if (UiCoinControl* coins = UiCoinControl::instance()) {
             coins->CheckHaveEnoughValue(cost, result, true);
         } else {
-            engine::Debug::LogWarning(std::string(kLogTag) +
+            engine::Debug::LogWarning(std::string(kDressageSceneManagerLogTag) +
                                       "OnSelectItem: no coin bar; the record's coins decide");
             result(record && record->coinNum() >= cost ? 1 : 0);
         }
@@ -351,7 +351,7 @@ void DressageSceneManager::OnSelectItem(int index) {
     if (UiDiamondControl* gems = UiDiamondControl::instance()) {
         enough = gems->CheckHaveEnoughValue(cost, true);
     } else {
-        engine::Debug::LogWarning(std::string(kLogTag) +
+        engine::Debug::LogWarning(std::string(kDressageSceneManagerLogTag) +
                                   "OnSelectItem: no gem bar; the record's gems decide");
         enough = record && record->diamond() >= cost;
     }
@@ -403,7 +403,7 @@ engine::Routine DressageSceneManager::EnterDressageStep(int index) {
         step->BeginDressUP();
         step->ShowUI();
     } else {
-        engine::Debug::LogError(std::string(kLogTag) + "EnterDressageUI: no dress-up step to enter");
+        engine::Debug::LogError(std::string(kDressageSceneManagerLogTag) + "EnterDressageUI: no dress-up step to enter");
     }
     if (engine::GameObject* camera = _mainCamera.get()) {
         camera->SetActive(false);
@@ -464,11 +464,11 @@ void DressageSceneManager::OnSpeedUp(CompetitionDemandElement* card) {
         competitionId = data->GetCompetitionID(index);
         data->CoolDownOver(std::to_string(index));
     } else {
-        engine::Debug::LogError(std::string(kLogTag) +
+        engine::Debug::LogError(std::string(kDressageSceneManagerLogTag) +
                                 "OnSpeedUp: no dressage data manager; the rest goes on");
     }
     // The gems are saved already; the ended rest is saved with them, so a restart cannot bring it back.
-    SaveGame();
+    DressageSceneManagerSaveGame();
     analytics::Products spent;
     spent.AddVirtualCurrency("Gem", cost);
     analytics::GameDDNATransactionData::DDNANoMissionTransaction(nullptr, &spent, "Boost_" + competitionId);
@@ -526,7 +526,7 @@ void DressageSceneManager::UpdateRoleDress(const std::string& specialOfferId) {
         }
     }
     OnBuyClothes(outfit);
-    engine::Debug::Log(std::string(kLogTag) + "UpdateRoleDress: " + specialOfferId);
+    engine::Debug::Log(std::string(kDressageSceneManagerLogTag) + "UpdateRoleDress: " + specialOfferId);
     GameGenericSceneBase::UpdateRoleDress(specialOfferId);
 }
 

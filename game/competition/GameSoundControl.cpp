@@ -9,14 +9,14 @@ namespace game {
 
 namespace {
 
-engine::AudioSource* SourceOf(engine::GameObject* object) {
+engine::AudioSource* GameSoundControlSourceOf(engine::GameObject* object) {
     return object != nullptr ? object->GetComponent<engine::AudioSource>() : nullptr;
 }
 
 } // namespace
 
 void GameSoundControl::SetVolume(engine::GameObject* object, float volume) {
-    if (engine::AudioSource* source = SourceOf(object)) {
+    if (engine::AudioSource* source = GameSoundControlSourceOf(object)) {
         source->set_volume(volume);
     }
 }
@@ -26,7 +26,7 @@ void GameSoundControl::ResetVolume(engine::GameObject* object) {
 }
 
 void GameSoundControl::Cross(engine::GameObject* object, float from, float to, float time) {
-    engine::AudioSource* source = SourceOf(object);
+    engine::AudioSource* source = GameSoundControlSourceOf(object);
     if (source == nullptr) {
         return;
     }

@@ -24,7 +24,7 @@ namespace {
 
 constexpr std::size_t kFirstLevelRow = 3;
 
-const std::string& Cell(const GLDRow& row, std::size_t column) {
+const std::string& LevelInfoManagerCell(const GLDRow& row, std::size_t column) {
     static const std::string kEmpty;
     return column < row.size() ? row[column] : kEmpty;
 }
@@ -105,17 +105,17 @@ void LevelInfoManager::LoadLevelDatas(const GLDRows& rows) {
     for (std::size_t r = kFirstLevelRow; r < rows.size(); ++r) {
         const GLDRow& row = rows[r];
         LevelData data;
-        if (!base::TryParseInt(Cell(row, 0), data.LevelIndex)) {
-            engine::Debug::LogError(Cell(row, 0) + "----------");
+        if (!base::TryParseInt(LevelInfoManagerCell(row, 0), data.LevelIndex)) {
+            engine::Debug::LogError(LevelInfoManagerCell(row, 0) + "----------");
             data.LevelIndex = 0;
         }
-        data.CompetitionName = Cell(row, 1);
-        data.LeveName = Cell(row, 2);
-        data.CostEnergyNum = GameGLDDefine::TextToInt(Cell(row, 7));
-        data.ReplayCostEnergyNum = GameGLDDefine::TextToInt(Cell(row, 8));
+        data.CompetitionName = LevelInfoManagerCell(row, 1);
+        data.LeveName = LevelInfoManagerCell(row, 2);
+        data.CostEnergyNum = GameGLDDefine::TextToInt(LevelInfoManagerCell(row, 7));
+        data.ReplayCostEnergyNum = GameGLDDefine::TextToInt(LevelInfoManagerCell(row, 8));
         const auto addNeed = [&row](std::vector<std::pair<RoleSkillType, int>>& list, RoleSkillType type,
                                     std::size_t column) {
-            const int value = GameGLDDefine::TextToInt(Cell(row, column));
+            const int value = GameGLDDefine::TextToInt(LevelInfoManagerCell(row, column));
             if (value > 0) {
                 list.emplace_back(type, value);
             }
@@ -135,7 +135,7 @@ void LevelInfoManager::LoadLevelDatas(const GLDRows& rows) {
 void LevelInfoManager::DecodeCompetitionScore(const GLDRows& rows) {
     constexpr std::size_t kFirstRankRow = 15;
     const auto intCell = [&rows](std::size_t r, std::size_t c) {
-        return r < rows.size() ? GameGLDDefine::TextToInt(Cell(rows[r], c)) : 0;
+        return r < rows.size() ? GameGLDDefine::TextToInt(LevelInfoManagerCell(rows[r], c)) : 0;
     };
     CompetitionScoreConfig config;
     config.BaseScore = intCell(8, 2);

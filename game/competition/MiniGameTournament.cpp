@@ -17,7 +17,7 @@ struct TournamentSlot {
 };
 
 // The tournament's save record, or null without a game save.
-json::Tree* Record() {
+json::Tree* MiniGameTournamentRecord() {
     GameSaveModule* save = DressageCompetitionDataManager::SaveData();
     if (save == nullptr) {
         return nullptr;
@@ -30,7 +30,7 @@ json::Tree* Record() {
 }
 
 int IntMember(const char* name, int fallback) {
-    json::Tree* record = Record();
+    json::Tree* record = MiniGameTournamentRecord();
     if (record == nullptr) {
         return fallback;
     }
@@ -110,7 +110,7 @@ int MiniGameTournament::ParticipateCount() const {
 }
 
 void MiniGameTournament::AddParticipateCount() {
-    if (json::Tree* record = Record()) {
+    if (json::Tree* record = MiniGameTournamentRecord()) {
         (*record)["ParticipateCount"] = ParticipateCount() + 1;
     }
 }

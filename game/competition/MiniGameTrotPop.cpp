@@ -25,7 +25,7 @@ namespace game {
 
 namespace {
 
-std::shared_ptr<GameRecordStateModel> Record() {
+std::shared_ptr<GameRecordStateModel> MiniGameTrotPopRecord() {
     return studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
 }
 
@@ -123,7 +123,7 @@ void MiniGameTrotPop::InitPopDataAndUI() {
     InitMiniGameUI();
     TrotUIInit();
     BarUIInit();
-    auto record = Record();
+    auto record = MiniGameTrotPopRecord();
     FTUE = record && record->DressageMiniGameFtue();
 }
 
@@ -212,7 +212,7 @@ engine::Routine MiniGameTrotPop::SHowOneTrotStartUI(int trot) {
     if (FTUE) {
         ftueTipShown = true;
         SetActive(FTUETipText, true);
-        auto record = Record();
+        auto record = MiniGameTrotPopRecord();
         if (record && record->DressageMiniGameFtue()) {
             StartCoroutine(TutorialFreeze(), "TutorialFreeze");
         }
@@ -277,7 +277,7 @@ void MiniGameTrotPop::MaskButtonClick() {
     SetTapArea(false);
     ftueTipShown = false;
     SetActive(FTUETipText, false);
-    auto record = Record();
+    auto record = MiniGameTrotPopRecord();
     if (record && record->DressageMiniGameFtue()) {
         record->set_DressageMiniGameFtue(false);
         ftueObjShown = false;

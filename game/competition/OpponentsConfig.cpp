@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 
-std::string_view TrimBlanks(std::string_view s) {
+std::string_view OpponentsConfigTrimBlanks(std::string_view s) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!s.empty() && blank(s.front())) {
         s.remove_prefix(1);
@@ -23,7 +23,7 @@ std::string_view TrimBlanks(std::string_view s) {
 }
 
 std::string_view CellAt(const GLDRow& row, std::size_t column) {
-    return column < row.size() ? TrimBlanks(row[column]) : std::string_view();
+    return column < row.size() ? OpponentsConfigTrimBlanks(row[column]) : std::string_view();
 }
 
 } // namespace

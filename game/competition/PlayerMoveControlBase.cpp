@@ -19,10 +19,10 @@ namespace game {
 
 namespace {
 
-void SetLayerRecursively(engine::GameObject* go, int layer) {
+void PlayerMoveControlBaseSetLayerRecursively(engine::GameObject* go, int layer) {
     go->set_layer(layer);
     for (int i = 0; i < go->transform()->childCount(); ++i) {
-        SetLayerRecursively(go->transform()->GetChild(i)->gameObject(), layer);
+        PlayerMoveControlBaseSetLayerRecursively(go->transform()->GetChild(i)->gameObject(), layer);
     }
 }
 
@@ -57,7 +57,7 @@ void PlayerMoveControlBase::Init() {
             role.transform()->set_localPosition(engine::Vector3::zero());
             role.transform()->set_localEulerAngles(engine::Vector3::zero());
         }
-        SetLayerRecursively(role.gameObject(), PlayerLayer);
+        PlayerMoveControlBaseSetLayerRecursively(role.gameObject(), PlayerLayer);
     });
     if (GameRoleControl* horse = horse0Control.get()) {
         horse->SetSaddleRiderOn();

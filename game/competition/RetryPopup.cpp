@@ -23,7 +23,7 @@ namespace game {
 
 namespace {
 
-constexpr float kBarSlideTime = 0.25f;
+constexpr float kRetryPopupBarSlideTime = 0.25f;
 
 } // namespace
 
@@ -80,7 +80,7 @@ void RetryPopup::Update() {
 void RetryPopup::OnShowFinished() {
     ComPopupBase::OnShowFinished();
     if (UiEnergyControl* bar = UiEnergyControl::instance()) {
-        bar->ShowUiAtPosY(kBarSlideTime);
+        bar->ShowUiAtPosY(kRetryPopupBarSlideTime);
     }
 }
 
@@ -140,7 +140,7 @@ void RetryPopup::ClosePopup() {
         return;
     }
     if (UiEnergyControl* bar = UiEnergyControl::instance()) {
-        bar->HideUiAtPosY(kBarSlideTime);
+        bar->HideUiAtPosY(kRetryPopupBarSlideTime);
     }
     ComPopupBase::ClosePopup();
     OnRetryClose.Invoke();

@@ -27,8 +27,8 @@ namespace game {
 
 namespace {
 
-constexpr float kXpWait = 1.3f;
-constexpr float kBarSlideTime = 0.25f;
+constexpr float kWinPopupControlXpWait = 1.3f;
+constexpr float kWinPopupControlBarSlideTime = 0.25f;
 constexpr float kCloseDelay = 0.3f;
 
 void WinSetNumber(const engine::Ref<engine::Text>& text, float value) {
@@ -301,7 +301,7 @@ engine::Routine WinPopupControl::ShowGetExp() {
         engine::Transform* center = _center ? _center.get() : transform();
         ComFlyEffectTool::AddEffect("XP", center->position(), xp, 0.0f, false, true, bar);
         {
-            engine::WaitUntil wait = CompetitionUiTools::UnscaledWait(kXpWait);
+            engine::WaitUntil wait = CompetitionUiTools::UnscaledWait(kWinPopupControlXpWait);
             co_yield std::move(wait);
         }
         if (UiXpControl* live = barRef.get()) {
@@ -311,7 +311,7 @@ engine::Routine WinPopupControl::ShowGetExp() {
     engine::WaitWhile showing{[barRef] { return barRef && barRef->isShowingEffect(); }};
     co_yield std::move(showing);
     if (UiXpControl* live = barRef.get()) {
-        live->HideUiAtPosY(kBarSlideTime);
+        live->HideUiAtPosY(kWinPopupControlBarSlideTime);
         live->ForceRefuse = false;
     }
     _expRunning = false;

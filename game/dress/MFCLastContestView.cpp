@@ -19,7 +19,7 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
         object->SetActive(active);
     }
 }
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+void MFCLastContestViewSetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) {
         text->set_text(value);
     }
@@ -32,8 +32,8 @@ const std::optional<online::FashionContestItemData>& MFCLastContestView::Contest
 }
 
 void MFCLastContestView::Start() {
-    SetText(m_TextContestName, "");
-    SetText(m_TextRoleName, "");
+    MFCLastContestViewSetText(m_TextContestName, "");
+    MFCLastContestViewSetText(m_TextRoleName, "");
     SetActive(m_WinRoleRoot, false);
     if (m_TextContestName) {
         m_TextContestName->gameObject()->SetActive(false);
@@ -81,8 +81,8 @@ void MFCLastContestView::ClickResult() {
 void MFCLastContestView::SetWinner() {
     if (m_Data && m_Data->profileMain) {
         // Other players' names: no markup of theirs reaches the label.
-        SetText(m_TextRoleName, RichTextEscape::Escape(m_Data->profileMain->roleName));
-        SetText(m_TextRoleLevel, std::to_string(m_Data->profileMain->roleLevel));
+        MFCLastContestViewSetText(m_TextRoleName, RichTextEscape::Escape(m_Data->profileMain->roleName));
+        MFCLastContestViewSetText(m_TextRoleLevel, std::to_string(m_Data->profileMain->roleLevel));
     }
 }
 

@@ -27,7 +27,7 @@ namespace game {
 namespace {
 
 constexpr const char* kTamingTag = "[TamingGameControl] ";
-constexpr float kBarSlideSeconds = 0.5f;
+constexpr float kTamingGameControlBarSlideSeconds = 0.5f;
 const engine::Color kTamingLostHeart(0.0f, 0.0f, 0.0f, 0.2509804f);
 
 bool TamingHeartAlive(const engine::Image* heart) {
@@ -294,7 +294,7 @@ void TamingGameControl::Lose() {
     for (ComUiBarBase* bar : bars) {
         if (bar != nullptr) {
             bar->ShowUiAtTopLayer();
-            bar->ShowUiAtPosY(kBarSlideSeconds);
+            bar->ShowUiAtPosY(kTamingGameControlBarSlideSeconds);
         }
     }
 }

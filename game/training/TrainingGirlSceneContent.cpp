@@ -25,11 +25,11 @@ HF_REGISTER_COMPONENT(game::TrainingGirlSceneContent)
 namespace game {
 
 namespace {
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
+engine::GameObject* TrainingGirlSceneContentChild(engine::GameObject* parent, const std::string& name) {
     return engine::GameObject::Create(name, parent->transform());
 }
 template <class T> T* ChildWith(engine::GameObject* parent, const std::string& name) {
-    return Child(parent, name)->AddComponent<T>();
+    return TrainingGirlSceneContentChild(parent, name)->AddComponent<T>();
 }
 } // namespace
 
@@ -55,8 +55,8 @@ void TrainingGirlSceneContent::Build(engine::GameObject* root, TrainingGirlScene
         horse->set_runtimeAnimatorController(controller);
     }
     horse->transform()->set_position({0.0f, 0.0f, 2.0f});
-    auto* animRoot = Child(root, "AnimRoot");
-    auto* camParent = Child(root, "CamParent");
+    auto* animRoot = TrainingGirlSceneContentChild(root, "AnimRoot");
+    auto* camParent = TrainingGirlSceneContentChild(root, "CamParent");
     auto* camera = camParent->AddComponent<engine::Animator>();
     if (auto* controller =
             engine::Resources::Load<engine::RuntimeAnimatorController>("Animator/TrainingCamera")) {
@@ -64,26 +64,26 @@ void TrainingGirlSceneContent::Build(engine::GameObject* root, TrainingGirlScene
     }
     auto* minigame = root->AddComponent<TrainingGirlMiniGame>();
 
-    auto* canvas = Child(root, "TrainingGirlCanvas");
+    auto* canvas = TrainingGirlSceneContentChild(root, "TrainingGirlCanvas");
     auto* ui = canvas->AddComponent<TrainingGirlUIControl>();
-    auto* select = Child(canvas, "SelectUI");
+    auto* select = TrainingGirlSceneContentChild(canvas, "SelectUI");
     auto* button = ChildWith<GameUISelectButton>(select, "training");
     button->set_ButtonKey("training");
     button->type = ActivityType::TrainRiding;
     button->sceneId = studio::MirraSceneID::TrainingGirl;
-    auto* back = Child(canvas, "TrainingBackBtn");
+    auto* back = TrainingGirlSceneContentChild(canvas, "TrainingBackBtn");
     auto* panel = ChildWith<BuildingCountDownControl>(canvas, "BuildingCountDown");
     panel->timeText = engine::Ref<engine::Text>(ChildWith<engine::Text>(panel->gameObject(), "TimeText"));
     panel->rushText = engine::Ref<engine::Text>(ChildWith<engine::Text>(panel->gameObject(), "RushText"));
     auto* power = ChildWith<engine::Text>(canvas, "PowerText");
-    auto* bars = Child(canvas, "Bars");
+    auto* bars = TrainingGirlSceneContentChild(canvas, "Bars");
     ui->_selectUI = engine::Ref<engine::GameObject>(select);
     ui->_trainingBackbtn = engine::Ref<engine::GameObject>(back);
     ui->_trainingButton = engine::Ref<GameUISelectButton>(button);
     ui->_buildingCountDownControl = engine::Ref<BuildingCountDownControl>(panel);
     ui->_allButton = {engine::Ref<engine::GameObject>(button->gameObject())};
-    ui->xpPos = engine::Ref<engine::GameObject>(Child(canvas, "XpPos"));
-    ui->skillPos = engine::Ref<engine::GameObject>(Child(canvas, "SkillPos"));
+    ui->xpPos = engine::Ref<engine::GameObject>(TrainingGirlSceneContentChild(canvas, "XpPos"));
+    ui->skillPos = engine::Ref<engine::GameObject>(TrainingGirlSceneContentChild(canvas, "SkillPos"));
     ui->GraphicRaycaster =
         engine::Ref<engine::GraphicRaycaster>(canvas->AddComponent<engine::GraphicRaycaster>());
     ui->_comUiBars = {engine::Ref<ComUiBarBase>(ChildWith<UiXpControl>(bars, "XpBar")),

@@ -29,7 +29,7 @@ namespace {
 
 using Status = BuildingState::Status;
 
-void Log(const std::string& text) {
+void TrainingRoadDemoLog(const std::string& text) {
     engine::Debug::Log("TrainingRoadDemo: " + text);
 }
 
@@ -78,10 +78,10 @@ float BarValue() {
 // recognizer's result is simulated) until the progress bar is full and the rewards have flown.
 engine::Routine PlayTrickGame(engine::Ref<TrainingSceneManager> scene) {
     if (!scene || !scene->StartDanceGame()) {
-        Log("the trick game did not start");
+        TrainingRoadDemoLog("the trick game did not start");
         co_return;
     }
-    Log("the trick-drawing game starts from the choice screen: " + Rewards());
+    TrainingRoadDemoLog("the trick-drawing game starts from the choice screen: " + Rewards());
     engine::Ref<DanceControl> dance = scene->playerControl ? scene->playerControl->danceControl : nullptr;
     int strokes = 0;
     float waited = 0.0f;
@@ -89,17 +89,17 @@ engine::Routine PlayTrickGame(engine::Ref<TrainingSceneManager> scene) {
         DrawTip* tip = dance->m_DrawTip.get();
         if (tip != nullptr && tip->InPlay()) {
             ++strokes;
-            Log(base::Format("prompt {0}: trick {1} shown at time scale {2:F2}; a well drawn stroke", strokes,
+            TrainingRoadDemoLog(base::Format("prompt {0}: trick {1} shown at time scale {2:F2}; a well drawn stroke", strokes,
                              dance->animationIndex, engine::Time::timeScale()));
             gestures::ShapeRecognitionResult result;
             result.score = 0.95f;
             if (gestures::DrawnShapeRecognizer* shapes = dance->recognizer.get()) {
                 shapes->OnRecognized.Invoke(result);
             }
-            Log(base::Format("judged: hearts {0}, time scale {1:F2}", tip->heartCount, engine::Time::timeScale()));
+            TrainingRoadDemoLog(base::Format("judged: hearts {0}, time scale {1:F2}", tip->heartCount, engine::Time::timeScale()));
             co_yield engine::WaitForSecondsRealtime{0.5f};
             waited += 0.5f;
-            Log(base::Format("progress bar {0:F0}", BarValue()));
+            TrainingRoadDemoLog(base::Format("progress bar {0:F0}", BarValue()));
             continue;
         }
         // Real time: the first prompt ever stops the game's time until its stroke.
@@ -107,13 +107,13 @@ engine::Routine PlayTrickGame(engine::Ref<TrainingSceneManager> scene) {
         waited += 0.05f;
     }
     if (scene && scene->dancePlaying() && dance && !dance->complete) {
-        Log("the trick game did not finish in time: back to the choice screen");
+        TrainingRoadDemoLog("the trick game did not finish in time: back to the choice screen");
         scene->OnButtonClickWithButtonName("homeBtn");
     }
     bool back = false;
     engine::Routine done = WaitFor([scene] { return !scene || !scene->dancePlaying(); }, 10.0f, &back);
     co_yield std::move(done);
-    Log(base::Format("the trick game ended after {0} strokes, bar {1:F0}, time scale {2:F2}: ", strokes, BarValue(),
+    TrainingRoadDemoLog(base::Format("the trick game ended after {0} strokes, bar {1:F0}, time scale {2:F2}: ", strokes, BarValue(),
                      engine::Time::timeScale()) +
         Rewards());
 }
@@ -127,46 +127,46 @@ engine::Routine TrainingRoadDemo::Play() {
     BuildingStateStruct* ring =
         buildings ? buildings->GetBuildingStateStruct(BuildingType::HorseRing) : nullptr;
     if (ring == nullptr || !record) {
-        Log("no horse ring on the farm: nothing to show");
+        TrainingRoadDemoLog("no horse ring on the farm: nothing to show");
         co_return;
     }
     if (ring->Level == 0) {
         ring->Level = 1;
         buildings->SaveData();
-        Log("the horse ring is built for the road (level 1)");
+        TrainingRoadDemoLog("the horse ring is built for the road (level 1)");
     }
     if (ring->NormalState.State != Status::Idle) {
-        Log("the horse ring is busy: " + RingTimer());
+        TrainingRoadDemoLog("the horse ring is busy: " + RingTimer());
         co_return;
     }
-    Log("entering the horse ring: " + Rewards());
+    TrainingRoadDemoLog("entering the horse ring: " + Rewards());
     studio::MirraMainController::EnterScene(studio::MirraSceneID::Training);
     bool entered = false;
     engine::Routine enter = WaitFor([] { return Ring() != nullptr; }, 10.0f, &entered);
     co_yield std::move(enter);
     if (!entered) {
-        Log("the training scene did not open");
+        TrainingRoadDemoLog("the training scene did not open");
         co_return;
     }
     co_yield engine::WaitForSeconds{1.5f};
     engine::Ref<TrainingSceneManager> scene(Ring());
-    Log("choice screen shown; the running training is chosen (the click its button raises once paid)");
+    TrainingRoadDemoLog("choice screen shown; the running training is chosen (the click its button raises once paid)");
     scene->OnButtonClickWithButtonName("training");
     bool running = false;
     engine::Routine run = WaitFor(
         [scene] { return !scene || scene->gameState == TrainingGameState::Training; }, 5.0f, &running);
     co_yield std::move(run);
     if (!scene || !running) {
-        Log("the run did not start");
+        TrainingRoadDemoLog("the run did not start");
         co_return;
     }
-    Log("the horse runs its laps: " + RingTimer());
+    TrainingRoadDemoLog("the horse runs its laps: " + RingTimer());
     co_yield engine::WaitForSeconds{2.0f};
     if (!scene) {
         co_return;
     }
     if (TrainingGameControl* game = scene->_trainingGameControl.get()) {
-        Log(base::Format("lap progress {0:F2}", game->_curPercent));
+        TrainingRoadDemoLog(base::Format("lap progress {0:F2}", game->_curPercent));
     }
     if (record->diamond() < 100) {
         record->set_diamond(100);
@@ -174,7 +174,7 @@ engine::Routine TrainingRoadDemo::Play() {
     }
     BuildingCountDownControl* panel = scene->_buildingCountDownControl.get();
     const bool rushed = panel != nullptr && panel->OnRushClick();
-    Log(rushed ? "the ring's timer is rushed with gems" : "the rush was refused");
+    TrainingRoadDemoLog(rushed ? "the ring's timer is rushed with gems" : "the rush was refused");
     bool back = false;
     engine::Routine done = WaitFor(
         [scene] {
@@ -183,7 +183,7 @@ engine::Routine TrainingRoadDemo::Play() {
         10.0f, &back);
     co_yield std::move(done);
     co_yield engine::WaitForSeconds{1.0f};
-    Log(std::string(back ? "rewards flown: " : "no reward flight: ") + Rewards() + "; " + RingTimer());
+    TrainingRoadDemoLog(std::string(back ? "rewards flown: " : "no reward flight: ") + Rewards() + "; " + RingTimer());
     engine::Routine trick = PlayTrickGame(scene);
     co_yield std::move(trick);
     studio::MirraMainController::EnterScene(studio::MirraSceneID::Map);
@@ -191,7 +191,7 @@ engine::Routine TrainingRoadDemo::Play() {
     engine::Routine map = WaitFor(
         [] { return engine::Object::FindObjectOfType<MainSceneManager>() != nullptr; }, 10.0f, &onMap);
     co_yield std::move(map);
-    Log(onMap ? "on the map again: " + RingTimer() : "the map did not come back");
+    TrainingRoadDemoLog(onMap ? "on the map again: " + RingTimer() : "the map did not come back");
 }
 
 } // namespace game

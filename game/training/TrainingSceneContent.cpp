@@ -46,22 +46,22 @@ namespace game {
 
 namespace {
 
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
+engine::GameObject* TrainingSceneContentChild(engine::GameObject* parent, const std::string& name) {
     return engine::GameObject::Create(name, parent != nullptr ? parent->transform() : nullptr);
 }
 
-template <class T> T* ChildWith(engine::GameObject* parent, const std::string& name) {
-    return Child(parent, name)->AddComponent<T>();
+template <class T> T* TrainingSceneContentChildWith(engine::GameObject* parent, const std::string& name) {
+    return TrainingSceneContentChild(parent, name)->AddComponent<T>();
 }
 
 studio::MirraUINormalButton* NamedButton(engine::GameObject* parent, const std::string& name) {
-    auto* button = ChildWith<studio::MirraUINormalButton>(parent, name);
+    auto* button = TrainingSceneContentChildWith<studio::MirraUINormalButton>(parent, name);
     button->set_ButtonKey(name);
     return button;
 }
 
 GameUISelectButton* ChoiceButton(engine::GameObject* parent, const std::string& name, ActivityType type) {
-    auto* button = ChildWith<GameUISelectButton>(parent, name);
+    auto* button = TrainingSceneContentChildWith<GameUISelectButton>(parent, name);
     button->set_ButtonKey(name);
     button->type = type;
     button->sceneId = studio::MirraSceneID::Training;
@@ -70,26 +70,26 @@ GameUISelectButton* ChoiceButton(engine::GameObject* parent, const std::string& 
 
 // A ring of marks about 40 units round on the ring's ground (layer 9, mask 512).
 void BuildRoute(engine::GameObject* root, TrainingGameControl*& game) {
-    auto* ground = Child(root, "RingGround");
+    auto* ground = TrainingSceneContentChild(root, "RingGround");
     ground->set_layer(9);
     auto* box = ground->AddComponent<engine::BoxCollider>();
     box->set_size({40.0f, 1.0f, 40.0f});
     ground->transform()->set_position({0.0f, -0.5f, 0.0f});
 
-    auto* routeObject = Child(root, "TrainingRoute");
+    auto* routeObject = TrainingSceneContentChild(root, "TrainingRoute");
     routeObject->SetActive(false);
-    auto* marks = Child(routeObject, "PathPoints");
+    auto* marks = TrainingSceneContentChild(routeObject, "PathPoints");
     constexpr int kMarks = 10;
     constexpr float kRadius = 6.4f;
     for (int i = 0; i < kMarks; ++i) {
         const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kMarks;
-        Child(marks, "Point" + std::to_string(i))
+        TrainingSceneContentChild(marks, "Point" + std::to_string(i))
             ->transform()
             ->set_position({kRadius * std::cos(a), 0.0f, kRadius * std::sin(a)});
     }
     auto* route = routeObject->AddComponent<TrainingRouteControl>();
     route->curPathParent = engine::Ref<engine::Transform>(marks->transform());
-    auto* obstacles = Child(routeObject, "Obstacles");
+    auto* obstacles = TrainingSceneContentChild(routeObject, "Obstacles");
     game = routeObject->AddComponent<TrainingGameControl>();
     game->_obsatcleRoot = engine::Ref<engine::GameObject>(obstacles);
     game->_trainingRouteControl = engine::Ref<TrainingRouteControl>(route);
@@ -100,20 +100,20 @@ void BuildRoute(engine::GameObject* root, TrainingGameControl*& game) {
 // drags feed the drawer and both recognizers, the first-time hint hand and the game object itself,
 // whose UI "UI_Dance" (prompts, hearts, results) it makes under the canvas when it starts.
 DanceControl* BuildDanceGame(engine::GameObject* root, engine::GameObject* sceneRoot, engine::GameObject* canvas) {
-    auto* shapes = Child(sceneRoot, "GesturesTip");
+    auto* shapes = TrainingSceneContentChild(sceneRoot, "GesturesTip");
     auto* display = shapes->AddComponent<DrawGesturesTip>();
-    display->m_TipRoot_01 = engine::Ref<engine::Transform>(Child(shapes, "TipRoot_01")->transform());
-    display->m_TipRoot_02 = engine::Ref<engine::Transform>(Child(shapes, "TipRoot_02")->transform());
-    auto* drawer = ChildWith<DrawTest>(sceneRoot, "DrawTest");
-    auto* drawCanvas = Child(canvas, "DrawCanvas");
+    display->m_TipRoot_01 = engine::Ref<engine::Transform>(TrainingSceneContentChild(shapes, "TipRoot_01")->transform());
+    display->m_TipRoot_02 = engine::Ref<engine::Transform>(TrainingSceneContentChild(shapes, "TipRoot_02")->transform());
+    auto* drawer = TrainingSceneContentChildWith<DrawTest>(sceneRoot, "DrawTest");
+    auto* drawCanvas = TrainingSceneContentChild(canvas, "DrawCanvas");
     drawCanvas->AddComponent<gestures::DragRecognizer>();
     drawCanvas->SetActive(false);
-    auto* hand = Child(canvas, "HandTip");
+    auto* hand = TrainingSceneContentChild(canvas, "HandTip");
     hand->SetActive(false);
-    auto* uiParent = Child(canvas, "DanceUIRoot");
-    auto* shapeRecognizer = ChildWith<gestures::DrawnShapeRecognizer>(root, "ShapeRecognizer");
+    auto* uiParent = TrainingSceneContentChild(canvas, "DanceUIRoot");
+    auto* shapeRecognizer = TrainingSceneContentChildWith<gestures::DrawnShapeRecognizer>(root, "ShapeRecognizer");
 
-    auto* object = Child(root, "DanceGame");
+    auto* object = TrainingSceneContentChild(root, "DanceGame");
     auto* dance = object->AddComponent<DanceControl>();
     object->AddComponent<gestures::PointCloudRecognizer>();
     dance->m_UIParent = engine::Ref<engine::Transform>(uiParent->transform());
@@ -130,18 +130,18 @@ DanceControl* BuildDanceGame(engine::GameObject* root, engine::GameObject* scene
 // buttons, each telling its way.
 void BuildTamingBoard(TamingGameControl* taming, engine::Transform* cameraHolder) {
     engine::GameObject* board = taming->gameObject();
-    auto* ui = Child(board, "TamingUI");
+    auto* ui = TrainingSceneContentChild(board, "TamingUI");
     ui->SetActive(false);
-    auto* wood = Child(ui, "TopWood");
+    auto* wood = TrainingSceneContentChild(ui, "TopWood");
     const auto row = [&](int n, bool arrows) {
-        auto* parent = Child(wood, "Row" + std::to_string(n));
+        auto* parent = TrainingSceneContentChild(wood, "Row" + std::to_string(n));
         parent->SetActive(false);
         std::vector<engine::Ref<engine::GameObject>> slots;
         for (int i = 0; i < n; ++i) {
-            auto* slot = Child(parent, "Slot" + std::to_string(i));
+            auto* slot = TrainingSceneContentChild(parent, "Slot" + std::to_string(i));
             slot->transform()->set_localPosition({static_cast<float>(i) * 90.0f, 0.0f, 0.0f});
             if (arrows) {
-                auto* lit = ChildWith<engine::Image>(slot, "Lit")->gameObject();
+                auto* lit = TrainingSceneContentChildWith<engine::Image>(slot, "Lit")->gameObject();
                 auto* arrow = slot->AddComponent<TamingItemControl>();
                 arrow->direction = i;
                 arrow->spriteImg = engine::Ref<engine::GameObject>(lit);
@@ -158,9 +158,9 @@ void BuildTamingBoard(TamingGameControl* taming, engine::Transform* cameraHolder
     taming->tipPos3 = row(3, false);
     taming->tipPos4 = row(4, true);
     taming->tipPos5 = row(5, false);
-    auto* hearts = Child(ui, "Hearts");
+    auto* hearts = TrainingSceneContentChild(ui, "Hearts");
     for (int i = 0; i < 3; ++i) {
-        taming->hearts.emplace_back(ChildWith<engine::Image>(hearts, "Heart" + std::to_string(i)));
+        taming->hearts.emplace_back(TrainingSceneContentChildWith<engine::Image>(hearts, "Heart" + std::to_string(i)));
     }
     const char* ways[] = {"Top", "Down", "Left", "Right"};
     for (int i = 0; i < 4; ++i) {
@@ -191,57 +191,57 @@ void TrainingSceneContent::Build(engine::GameObject* root, TrainingSceneManager*
     TrainingGameControl* game = nullptr;
     BuildRoute(root, game);
 
-    auto* sceneRoot = Child(root, "SceneRoot");
-    auto* camHolder = Child(sceneRoot, "CamParent");
-    Child(camHolder, "Main Camera");
-    auto* rig = Child(root, "CameraMoveRoot");
+    auto* sceneRoot = TrainingSceneContentChild(root, "SceneRoot");
+    auto* camHolder = TrainingSceneContentChild(sceneRoot, "CamParent");
+    TrainingSceneContentChild(camHolder, "Main Camera");
+    auto* rig = TrainingSceneContentChild(root, "CameraMoveRoot");
     auto* rigAnimator = rig->AddComponent<engine::Animator>();
     if (auto* controller = engine::Resources::Load<engine::RuntimeAnimatorController>(kCameraAnimatorPath)) {
         rigAnimator->set_runtimeAnimatorController(controller);
     }
 
-    auto* roles = Child(root, "Roles");
-    auto* moveRoot = Child(roles, "MoveRoot");
-    auto* animRoot = Child(moveRoot, "AnimRoot");
+    auto* roles = TrainingSceneContentChild(root, "Roles");
+    auto* moveRoot = TrainingSceneContentChild(roles, "MoveRoot");
+    auto* animRoot = TrainingSceneContentChild(moveRoot, "AnimRoot");
     auto* player = roles->AddComponent<TrainingPlayerControl>();
     player->_animRoot = engine::Ref<engine::Transform>(animRoot->transform());
     player->moveRoot = engine::Ref<engine::Transform>(moveRoot->transform());
-    auto* rope = Child(roles, "rope");
+    auto* rope = TrainingSceneContentChild(roles, "rope");
 
-    auto* canvas = Child(root, "TrainingCanvas");
-    auto* select = Child(canvas, "SelectUI");
+    auto* canvas = TrainingSceneContentChild(root, "TrainingCanvas");
+    auto* select = TrainingSceneContentChild(canvas, "SelectUI");
     auto* running = ChoiceButton(select, "training", ActivityType::TrainRunning);
     auto* jumping = ChoiceButton(select, "taming", ActivityType::TrainObstacle);
-    auto* guide = Child(running->gameObject(), "GuideRoot");
+    auto* guide = TrainingSceneContentChild(running->gameObject(), "GuideRoot");
     guide->SetActive(false);
-    auto* back = Child(canvas, "TrainingBackBtn");
+    auto* back = TrainingSceneContentChild(canvas, "TrainingBackBtn");
     NamedButton(back, "homeBtn");
     NamedButton(select, "BackToSelect");
-    auto* panel = ChildWith<BuildingCountDownControl>(canvas, "BuildingCountDown");
-    panel->timeText = engine::Ref<engine::Text>(ChildWith<engine::Text>(panel->gameObject(), "TimeText"));
-    panel->rushText = engine::Ref<engine::Text>(ChildWith<engine::Text>(panel->gameObject(), "RushText"));
-    auto* power = ChildWith<engine::Text>(canvas, "PowerText");
-    auto* countDown = ChildWith<engine::Image>(canvas, "CountDown");
-    auto* white = ChildWith<engine::CanvasGroup>(canvas, "WhiteImg");
+    auto* panel = TrainingSceneContentChildWith<BuildingCountDownControl>(canvas, "BuildingCountDown");
+    panel->timeText = engine::Ref<engine::Text>(TrainingSceneContentChildWith<engine::Text>(panel->gameObject(), "TimeText"));
+    panel->rushText = engine::Ref<engine::Text>(TrainingSceneContentChildWith<engine::Text>(panel->gameObject(), "RushText"));
+    auto* power = TrainingSceneContentChildWith<engine::Text>(canvas, "PowerText");
+    auto* countDown = TrainingSceneContentChildWith<engine::Image>(canvas, "CountDown");
+    auto* white = TrainingSceneContentChildWith<engine::CanvasGroup>(canvas, "WhiteImg");
     white->set_alpha(0.0f);
-    auto* xpPos = Child(canvas, "XpPos");
-    auto* skillPos = Child(canvas, "SkillPos");
-    auto* taming = ChildWith<TamingGameControl>(canvas, "TamingGame");
+    auto* xpPos = TrainingSceneContentChild(canvas, "XpPos");
+    auto* skillPos = TrainingSceneContentChild(canvas, "SkillPos");
+    auto* taming = TrainingSceneContentChildWith<TamingGameControl>(canvas, "TamingGame");
     BuildTamingBoard(taming, camHolder->transform());
     NamedButton(select, TrainingSceneManager::kTamingButton);
-    auto* process = ChildWith<TrainingProcessView>(canvas, "TrainingProcess");
-    process->imgPro = engine::Ref<engine::Image>(ChildWith<engine::Image>(process->gameObject(), "ProcessFill"));
+    auto* process = TrainingSceneContentChildWith<TrainingProcessView>(canvas, "TrainingProcess");
+    process->imgPro = engine::Ref<engine::Image>(TrainingSceneContentChildWith<engine::Image>(process->gameObject(), "ProcessFill"));
     NamedButton(select, TrainingSceneManager::kDanceButton);
     DanceControl* dance = BuildDanceGame(root, sceneRoot, canvas);
     player->danceControl = engine::Ref<DanceControl>(dance);
 
-    auto* bars = Child(canvas, "Bars");
+    auto* bars = TrainingSceneContentChild(canvas, "Bars");
     std::vector<engine::Ref<ComUiBarBase>> hud{
-        engine::Ref<ComUiBarBase>(ChildWith<UiXpControl>(bars, "XpBar")),
-        engine::Ref<ComUiBarBase>(ChildWith<UiEnergyControl>(bars, "EnergyBar")),
-        engine::Ref<ComUiBarBase>(ChildWith<UiHorsePowerControl>(bars, "HorsePowerBar")),
-        engine::Ref<ComUiBarBase>(ChildWith<UiJumpControl>(bars, "JumpBar")),
-        engine::Ref<ComUiBarBase>(ChildWith<UiStaminaControl>(bars, "StaminaBar"))};
+        engine::Ref<ComUiBarBase>(TrainingSceneContentChildWith<UiXpControl>(bars, "XpBar")),
+        engine::Ref<ComUiBarBase>(TrainingSceneContentChildWith<UiEnergyControl>(bars, "EnergyBar")),
+        engine::Ref<ComUiBarBase>(TrainingSceneContentChildWith<UiHorsePowerControl>(bars, "HorsePowerBar")),
+        engine::Ref<ComUiBarBase>(TrainingSceneContentChildWith<UiJumpControl>(bars, "JumpBar")),
+        engine::Ref<ComUiBarBase>(TrainingSceneContentChildWith<UiStaminaControl>(bars, "StaminaBar"))};
 
     if (manager == nullptr) {
         return;

@@ -693,25 +693,6 @@ void BaaSSaveBridge::RefreshLinkedSignAvatar() {
     SignAvatars().RefreshSignAvatar(last, entry ? entry->avatarUrl : std::string());
 }
 
-async::Task<std::shared_ptr<IServerAuthInfo>> BaaSSaveBridge::StartUpAsync(bool create, bool waitIfProcessing) {
-    return BaaSSaveManager::Instance()->StartUpAsync(create, waitIfProcessing);
-}
-
-bool BaaSSaveBridge::IsCloudSyncEnabled() {
-    BaaSSaveManager* manager = BaaSSaveManager::Instance();
-    return manager != nullptr && manager->IsDataSyncEnabled();
-}
-
-bool BaaSSaveBridge::IsCloudDataPending() {
-    BaaSSaveManager* manager = BaaSSaveManager::Instance();
-    return manager != nullptr && manager->IsCloudDataPending();
-}
-
-std::optional<std::string> BaaSSaveBridge::AccountUserId() {
-    BaaSSaveManager* manager = BaaSSaveManager::Instance();
-    return manager != nullptr ? manager->AccountUserId() : std::nullopt;
-}
-
 bool BaaSSaveBridge::IsSignModeLinkable(SignMode signMode) {
     BaaSSaveManager* manager = BaaSSaveManager::Instance();
     return manager != nullptr && manager->IsSignLinkable(signMode);

@@ -125,10 +125,6 @@ public:
     static void RefreshLinkedSignAvatar();
 
     // --- what the start page, the popups and the account panel ask of the cloud save
-    static async::Task<std::shared_ptr<IServerAuthInfo>> StartUpAsync(bool create, bool waitIfProcessing);
-    static bool IsCloudSyncEnabled();
-    static bool IsCloudDataPending();
-    static std::optional<std::string> AccountUserId();
     static bool IsSignModeLinkable(SignMode signMode);
     static LinkStatus GetSignLinkStatus(SignMode signMode);
     static async::Task<void> RefreshAllSignLinkStatusesAsync(bool explicitly, LinkFromSource source);

@@ -49,7 +49,7 @@ constexpr const char* kDisableKeyApply = "SYNC_APPLY";
 // manager applies its own stricter bound when the copy is applied.
 constexpr int kBlobTimerDays = 3650;
 
-Logger& Log() { return BaaSManager::Instance()->Logger(); }
+Logger& GameGLDtoCDPLog() { return BaaSManager::Instance()->Logger(); }
 
 void Refused(const char* part) {
     throw std::runtime_error(std::string("GameGLDtoCDP->SyncDataToLocal: the ") + part + " was refused");
@@ -184,13 +184,13 @@ void GameGLDtoCDP::ReceiveData(std::function<void(bool)> pOnEnterInterent) {
         if (index < 0 && !*returned) {
             // Answered before the popup could be on screen: it was never shown, so the player
             // decided nothing and the cloud save waits for the next chance.
-            Log().LogWarning("GameGLDtoCDP->ReceiveData: the sync selection could not be shown; the cloud data stays "
+            GameGLDtoCDPLog().LogWarning("GameGLDtoCDP->ReceiveData: the sync selection could not be shown; the cloud data stays "
                              "pending");
             answer(false);
             return;
         }
         if (manager == nullptr || !manager->DataUnit().CloudSummaryInfo()) {
-            Log().LogWarning("GameGLDtoCDP->ReceiveData: no cloud summary; nothing to decide");
+            GameGLDtoCDPLog().LogWarning("GameGLDtoCDP->ReceiveData: no cloud summary; nothing to decide");
             answer(false);
             return;
         }
@@ -201,7 +201,7 @@ void GameGLDtoCDP::ReceiveData(std::function<void(bool)> pOnEnterInterent) {
         }
         std::string why;
         if (!ReadBlob(BaaSSaveBridge::PendingCloudDataJson(), &why)) {
-            Log().LogError("GameGLDtoCDP->ReceiveData: the cloud data cannot be applied (" + why +
+            GameGLDtoCDPLog().LogError("GameGLDtoCDP->ReceiveData: the cloud data cannot be applied (" + why +
                            "); nothing is changed and it stays pending");
             answer(false);
             return;
@@ -238,16 +238,16 @@ bool GameGLDtoCDP::ApplyReceiveData(bool remote) {
         ApplyBaaSDataToLocal();
         return true;
     } catch (const std::exception& error) {
-        Log().LogError(std::string("[") + typeid(error).name() + "]" + error.what());
+        GameGLDtoCDPLog().LogError(std::string("[") + typeid(error).name() + "]" + error.what());
     } catch (...) {
-        Log().LogError("[unknown]" + base::ExceptionText(std::current_exception()));
+        GameGLDtoCDPLog().LogError("[unknown]" + base::ExceptionText(std::current_exception()));
     }
     _lastApplyFailed = true;
     try {
         SyncDataToLocal(local);
-        Log().LogWarning("GameGLDtoCDP->ApplyReceiveData: the local progress was restored");
+        GameGLDtoCDPLog().LogWarning("GameGLDtoCDP->ApplyReceiveData: the local progress was restored");
     } catch (...) {
-        Log().LogError("GameGLDtoCDP->ApplyReceiveData: restoring the local progress failed: " +
+        GameGLDtoCDPLog().LogError("GameGLDtoCDP->ApplyReceiveData: restoring the local progress failed: " +
                        base::ExceptionText(std::current_exception()));
     }
     return false;
@@ -256,7 +256,7 @@ bool GameGLDtoCDP::ApplyReceiveData(bool remote) {
 void GameGLDtoCDP::ApplyBaaSDataToLocal() {
     const std::string pending = BaaSSaveBridge::PendingCloudDataJson();
     // The content is a whole save: only its size goes to the log.
-    Log().LogVerbose("GameGLDtoCDP->ApplyBaaSDataToLocal: sync content: " + std::to_string(pending.size()) +
+    GameGLDtoCDPLog().LogVerbose("GameGLDtoCDP->ApplyBaaSDataToLocal: sync content: " + std::to_string(pending.size()) +
                      " bytes");
     std::string why;
     std::optional<GLDtoCDPData> data = ReadBlob(pending, &why);
@@ -372,11 +372,11 @@ bool GameGLDtoCDP::IsICloudRemoteDataValid() { return false; }
 std::string GameGLDtoCDP::ICloudRemoteDataContent() { return ""; }
 
 void GameGLDtoCDP::ApplyICloudDataToLocal() {
-    Log().LogWarning("GameGLDtoCDP->ApplyICloudDataToLocal: no cross-device store in this build");
+    GameGLDtoCDPLog().LogWarning("GameGLDtoCDP->ApplyICloudDataToLocal: no cross-device store in this build");
 }
 
 bool GameGLDtoCDP::ApplyLocalDataToICloud(bool pushToRemote) {
-    Log().LogVerbose(base::Format("{0}->{1}: push {2}, no cross-device store in this build", "GameGLDtoCDP",
+    GameGLDtoCDPLog().LogVerbose(base::Format("{0}->{1}: push {2}, no cross-device store in this build", "GameGLDtoCDP",
                                   "ApplyLocalDataToICloud", pushToRemote));
     return false;
 }

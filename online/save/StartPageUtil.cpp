@@ -21,7 +21,7 @@ struct StartPageState {
     float timeout = 0.0f;
 };
 
-StartPageState& State() {
+StartPageState& StartPageUtilState() {
     return studio::detail::World<StartPageState>();
 }
 
@@ -56,24 +56,24 @@ bool IsFresh() {
 } // namespace
 
 bool StartPageUtil::SkipStartPage() {
-    const StartPageState& state = State();
+    const StartPageState& state = StartPageUtilState();
     return state.skip ? *state.skip : BaaSSaveBridge::CurrentPlatformId() == "ios";
 }
 
 void StartPageUtil::set_SkipStartPage(bool skip) {
-    State().skip = skip;
+    StartPageUtilState().skip = skip;
 }
 
 void StartPageUtil::ClearSkipStartPageOverride() {
-    State().skip.reset();
+    StartPageUtilState().skip.reset();
 }
 
 float StartPageUtil::StartDataSyncTimeout() {
-    return State().timeout;
+    return StartPageUtilState().timeout;
 }
 
 void StartPageUtil::set_StartDataSyncTimeout(float seconds) {
-    State().timeout = seconds;
+    StartPageUtilState().timeout = seconds;
 }
 
 void StartPageUtil::Log(const std::string& key, const std::string& message) {
@@ -113,8 +113,8 @@ async::Task<bool> StartPageUtil::CheckDataSyncAsync() {
         Log(key, "skip sync because in starting");
         co_return false;
     }
-    const bool enabled = GameGLDtoCDP::IsBaaSSyncEnabled();
-    const bool pending = GameGLDtoCDP::IsBaaSDataPending();
+    const bool enabled = GameGLDtoCDP::Instance()->IsBaaSSyncEnabled();
+    const bool pending = GameGLDtoCDP::Instance()->IsBaaSDataPending();
     if (!enabled || !pending) {
         Log(key, base::Format("NO need sync because enabled: {0}, pending: {1}", enabled, pending));
         co_return true;
@@ -161,8 +161,8 @@ async::Task<bool> StartPageUtil::ConnectSignModeAsync(SignMode signMode) {
                 co_await failed;
                 co_return false;
             }
-        } else if (authInfo->Status() == ResultStatus::Completed && IsFresh() && GameGLDtoCDP::IsBaaSSyncEnabled() &&
-                   GameGLDtoCDP::IsBaaSDataPending()) {
+        } else if (authInfo->Status() == ResultStatus::Completed && IsFresh() && GameGLDtoCDP::Instance()->IsBaaSSyncEnabled() &&
+                   GameGLDtoCDP::Instance()->IsBaaSDataPending()) {
             Log(key, "sync remote directly because local data is original");
             BaaSSaveManager::Instance()->ApplySyncSelection(true, false);
         }
@@ -195,7 +195,7 @@ engine::Routine StartPageUtil::WaitForStartDataSync() {
         Log(key, "No need to wait because start page is skipped");
         co_return;
     }
-    if (!GameGLDtoCDP::IsBaaSSyncEnabled()) {
+    if (!GameGLDtoCDP::Instance()->IsBaaSSyncEnabled()) {
         Log(key, "data sync NOT enabled");
         co_return;
     }
@@ -218,7 +218,7 @@ engine::Routine StartPageUtil::WaitForStartDataSync() {
             break;
         }
     }
-    if (GameGLDtoCDP::IsBaaSDataPending()) {
+    if (GameGLDtoCDP::Instance()->IsBaaSDataPending()) {
         Log(key, base::Format("sync remote data directly at time: {0}", elapsed));
         BaaSSaveManager::Instance()->ApplySyncSelection(true, false);
     } else {

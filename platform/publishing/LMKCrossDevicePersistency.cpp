@@ -24,7 +24,7 @@ CrossDeviceState& CrossDevice() {
     return lmk::State<CrossDeviceState>();
 }
 
-lmk::ImplKind Impl() {
+lmk::ImplKind LMKCrossDevicePersistencyImpl() {
     auto& impl = CrossDevice().impl;
     if (!impl) {
         impl = lmk::Choose("LMKCrossDevicePersistency", sdk::PublisherSdk::kCrossDevicePersistency,
@@ -46,7 +46,7 @@ lmk::ImplKind Impl() {
 } // namespace
 
 void LMKCrossDevicePersistency::SetObjectForKey(const std::string& value, const std::string& key) {
-    switch (Impl()) {
+    switch (LMKCrossDevicePersistencyImpl()) {
     case lmk::ImplKind::Native:
         sdk::PublisherSdk::Current().Call(sdk::PublisherSdk::kCrossDevicePersistency, "setObjectForKey",
                                           {value, key});
@@ -60,7 +60,7 @@ void LMKCrossDevicePersistency::SetObjectForKey(const std::string& value, const 
 }
 
 std::optional<std::string> LMKCrossDevicePersistency::ObjectForKey(const std::string& key) {
-    switch (Impl()) {
+    switch (LMKCrossDevicePersistencyImpl()) {
     case lmk::ImplKind::Native: {
         sdk::NativeValue value = sdk::PublisherSdk::Current().Call(sdk::PublisherSdk::kCrossDevicePersistency,
                                                                    "objectForKey", {key});
@@ -78,7 +78,7 @@ std::optional<std::string> LMKCrossDevicePersistency::ObjectForKey(const std::st
 }
 
 void LMKCrossDevicePersistency::OnStoreChangeResponse(CDPResponse response) {
-    switch (Impl()) {
+    switch (LMKCrossDevicePersistencyImpl()) {
     case lmk::ImplKind::Native:
         sdk::PublisherSdk::Current().Call(sdk::PublisherSdk::kCrossDevicePersistency, "onStoreChangeResponse",
                                           {static_cast<long long>(response)});
@@ -92,12 +92,12 @@ void LMKCrossDevicePersistency::OnStoreChangeResponse(CDPResponse response) {
 }
 
 base::Event<const std::vector<std::string>&>& LMKCrossDevicePersistency::OnCDPUpdateEvent() {
-    Impl();
+    LMKCrossDevicePersistencyImpl();
     return CrossDevice().update;
 }
 
 base::Event<const std::vector<std::string>&, CDPReason>& LMKCrossDevicePersistency::OnCDPStoreChangeEvent() {
-    Impl();
+    LMKCrossDevicePersistencyImpl();
     return CrossDevice().storeChange;
 }
 

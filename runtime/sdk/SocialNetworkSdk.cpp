@@ -19,7 +19,7 @@ std::map<std::string, std::string>& IssuedTokens() {
     return issued;
 }
 
-SocialValue FromJson(const nlohmann::json& j) {
+SocialValue SocialNetworkSdkFromJson(const nlohmann::json& j) {
     switch (j.type()) {
     case nlohmann::json::value_t::boolean:
         return SocialValue(j.get<bool>());
@@ -39,14 +39,14 @@ SocialValue FromJson(const nlohmann::json& j) {
     case nlohmann::json::value_t::object: {
         SocialDictionary d;
         for (auto it = j.begin(); it != j.end(); ++it) {
-            d.emplace(it.key(), FromJson(it.value()));
+            d.emplace(it.key(), SocialNetworkSdkFromJson(it.value()));
         }
         return SocialValue(std::move(d));
     }
     case nlohmann::json::value_t::array: {
         SocialValue::List list;
         for (const auto& item : j) {
-            list.push_back(FromJson(item));
+            list.push_back(SocialNetworkSdkFromJson(item));
         }
         return SocialValue(std::move(list));
     }
@@ -55,7 +55,7 @@ SocialValue FromJson(const nlohmann::json& j) {
     }
 }
 
-nlohmann::json ToJson(const SocialValue& v) {
+nlohmann::json SocialNetworkSdkToJson(const SocialValue& v) {
     if (const auto* b = v.AsBool()) {
         return *b;
     }
@@ -71,14 +71,14 @@ nlohmann::json ToJson(const SocialValue& v) {
     if (const auto* d = v.AsDictionary()) {
         nlohmann::json o = nlohmann::json::object();
         for (const auto& [key, item] : *d) {
-            o[key] = ToJson(item);
+            o[key] = SocialNetworkSdkToJson(item);
         }
         return o;
     }
     if (const auto* l = v.AsList()) {
         nlohmann::json a = nlohmann::json::array();
         for (const auto& item : *l) {
-            a.push_back(ToJson(item));
+            a.push_back(SocialNetworkSdkToJson(item));
         }
         return a;
     }
@@ -122,14 +122,14 @@ std::string SocialValue::ToText() const {
     if (const auto* s = AsString()) {
         return *s;
     }
-    return ToJson(*this).dump();
+    return SocialNetworkSdkToJson(*this).dump();
 }
 
 SocialNetworkResult::SocialNetworkResult(std::string rawResult, std::string error, bool cancelled)
     : raw_(std::move(rawResult)), error_(std::move(error)), cancelled_(cancelled) {
     const auto doc = nlohmann::json::parse(raw_, nullptr, false);
     if (doc.is_object()) {
-        const SocialValue content = FromJson(doc);
+        const SocialValue content = SocialNetworkSdkFromJson(doc);
         dictionary_ = *content.AsDictionary();
     }
 }

@@ -26,7 +26,7 @@ namespace online {
 
 namespace {
 
-Logger& Log() {
+Logger& BaaSSaveUtilLog() {
     return BaaSManager::Instance()->Logger();
 }
 
@@ -129,7 +129,7 @@ async::Task<ResultData<std::optional<ActiveInfo>>> BaaSSaveUtil::ReadActiveInfoA
     }
     json::JsonResult<ActiveInfo> parsed = Parser().FromJson<ActiveInfo>(*read.Data);
     if (!parsed) {
-        Log().LogError("BaaSSaveUtil->ReadActiveInfoAsync: unreadable active record (" +
+        BaaSSaveUtilLog().LogError("BaaSSaveUtil->ReadActiveInfoAsync: unreadable active record (" +
                        std::to_string(read.Data->size()) + " chars)");
         throw std::runtime_error("BaaSSaveUtil->ReadActiveInfoAsync: unreadable active record");
     }
@@ -166,7 +166,7 @@ async::Task<std::optional<SummarySignInfo>> BaaSSaveUtil::ReadSummarySignInfoAsy
     }
     json::JsonResult<SummarySignInfo> parsed = Parser().FromJson<SummarySignInfo>(*read.Data);
     if (!parsed) {
-        Log().LogError("BaaSSaveUtil->ReadSummarySignInfoAsync: unreadable sign-id mapping");
+        BaaSSaveUtilLog().LogError("BaaSSaveUtil->ReadSummarySignInfoAsync: unreadable sign-id mapping");
         co_return std::nullopt;
     }
     co_return std::move(parsed).value();
@@ -196,7 +196,7 @@ async::Task<std::optional<SummaryInfo>> BaaSSaveUtil::GetSummaryInfoAsync(AuthIn
                                                                           std::string localActiveId,
                                                                           bool dataSyncEnabled,
                                                                           std::string lastDataVersion) {
-    Log().LogVerbose("BaaSSaveUtil->GetSummaryInfoAsync: start, auth info: " +
+    BaaSSaveUtilLog().LogVerbose("BaaSSaveUtil->GetSummaryInfoAsync: start, auth info: " +
                      std::string(authInfo ? "given" : "current") + ",  local active id: " + localActiveId);
     ResultData<std::optional<ActiveInfo>> active = co_await ReadActiveInfoAsync(authInfo);
     if (!active.Completed) {
@@ -224,21 +224,21 @@ async::Task<std::optional<SummaryInfo>> BaaSSaveUtil::GetSummaryInfoAsync(AuthIn
         const bool versionMatched = !lastDataVersion.empty() && lastDataVersion == main.Version;
         if (summary.status == SummaryStatus::Other) {
             if (noMainData) {
-                Log().LogVerbose("BaaSSaveUtil->GetSummaryInfoAsync: mark status to self because no main data");
+                BaaSSaveUtilLog().LogVerbose("BaaSSaveUtil->GetSummaryInfoAsync: mark status to self because no main data");
                 summary.status = SummaryStatus::Self;
             } else if (versionMatched) {
-                Log().LogVerbose("BaaSSaveUtil->GetSummaryInfoAsync: mark status to self because data version matched");
+                BaaSSaveUtilLog().LogVerbose("BaaSSaveUtil->GetSummaryInfoAsync: mark status to self because data version matched");
                 summary.status = SummaryStatus::Self;
             }
         } else if (!noMainData && !versionMatched) {
             // The record may still name this installation (or nobody) while another one's save
             // already landed: taking it for ours would overwrite that save.
-            Log().LogInfo("BaaSSaveUtil->GetSummaryInfoAsync: mark status to other because data version differs, "
+            BaaSSaveUtilLog().LogInfo("BaaSSaveUtil->GetSummaryInfoAsync: mark status to other because data version differs, "
                           "cloud: " + main.Version + ", local: " + lastDataVersion);
             summary.status = SummaryStatus::Other;
         }
     }
-    Log().LogInfo("BaaSSaveUtil->GetSummaryInfoAsync: end, summary info: " + summary.ToString());
+    BaaSSaveUtilLog().LogInfo("BaaSSaveUtil->GetSummaryInfoAsync: end, summary info: " + summary.ToString());
     co_return summary;
 }
 
@@ -252,7 +252,7 @@ async::Task<std::optional<std::string>> BaaSSaveUtil::ReadSignDeletionFLagAsync(
         co_return std::string();
     }
     // The flag names a social identity: its length only.
-    Log().LogVerbose("BaaSSaveUtil->ReadSignDeletionFLagAsync: result data: <" + std::to_string(read.Data->size()) +
+    BaaSSaveUtilLog().LogVerbose("BaaSSaveUtil->ReadSignDeletionFLagAsync: result data: <" + std::to_string(read.Data->size()) +
                      " chars>");
     nlohmann::json root = nlohmann::json::parse(*read.Data, nullptr, false);
     if (!root.is_object()) {
@@ -285,26 +285,26 @@ async::Task<LinkInfo> BaaSSaveUtil::GetSignLinkInfoAsync(SignMode signMode, std:
         info.accountInfo = accountInfo;
         if (accountInfo->IsLinkedSign(signInfo)) {
             info.status = LinkStatus::LinkSelf;
-            Log().LogInfo(base::Format("{0}->{1}: link self: {2}", "BaaSSaveUtil", "GetSignLinkInfoAsync", info.ToString()));
+            BaaSSaveUtilLog().LogInfo(base::Format("{0}->{1}: link self: {2}", "BaaSSaveUtil", "GetSignLinkInfoAsync", info.ToString()));
             co_return info;
         }
     }
     if (signInfo == nullptr || signInfo->Status() != ResultStatus::Completed) {
         info.status = LinkStatus::NoSigned;
-        Log().LogInfo(base::Format("{0}->{1}: not signed: {2}", "BaaSSaveUtil", "GetSignLinkInfoAsync", info.ToString()));
+        BaaSSaveUtilLog().LogInfo(base::Format("{0}->{1}: not signed: {2}", "BaaSSaveUtil", "GetSignLinkInfoAsync", info.ToString()));
         co_return info;
     }
     async::Task<std::shared_ptr<IServerAuthInfo>> auth = BaaSManager::Instance()->AuthenticateAsync(signInfo, false);
     info.otherAuthInfo = co_await auth;
     if (info.otherAuthInfo == nullptr || info.otherAuthInfo->Status() != ResultStatus::Completed) {
         info.status = LinkStatus::NoLinked;
-        Log().LogInfo(base::Format("{0}->{1}: no linked: {2}", "BaaSSaveUtil", "GetSignLinkInfoAsync", info.ToString()));
+        BaaSSaveUtilLog().LogInfo(base::Format("{0}->{1}: no linked: {2}", "BaaSSaveUtil", "GetSignLinkInfoAsync", info.ToString()));
         co_return info;
     }
     info.status = LinkStatus::LinkOther;
     async::Task<std::optional<SummaryInfo>> summary = GetSummaryInfoAsync(info.otherAuthInfo, "", readSyncData, "");
     info.otherSummaryInfo = co_await summary;
-    Log().LogInfo(base::Format("{0}->{1}: link other: {2}", "BaaSSaveUtil", "GetSignLinkInfoAsync", info.ToString()));
+    BaaSSaveUtilLog().LogInfo(base::Format("{0}->{1}: link other: {2}", "BaaSSaveUtil", "GetSignLinkInfoAsync", info.ToString()));
     co_return info;
 }
 
@@ -312,7 +312,7 @@ async::Task<bool> BaaSSaveUtil::UnlinkSignInfoFromAccountAsync(std::shared_ptr<I
                                                                AuthInfo authInfo,
                                                                std::shared_ptr<IServerAccountInfo> accountInfo) {
     if (accountInfo == nullptr || !accountInfo->IsLinkedSign(signInfo)) {
-        Log().LogVerbose(base::Format("{0}->{1}: sign info: {2},  not linked in account info: {3}.", "BaaSSaveUtil",
+        BaaSSaveUtilLog().LogVerbose(base::Format("{0}->{1}: sign info: {2},  not linked in account info: {3}.", "BaaSSaveUtil",
                                       "UnlinkSignInfoFromAccountAsync",
                                       signInfo ? SignModeName(signInfo->Mode()) : std::string("null"),
                                       accountInfo ? "present" : "null"));
@@ -329,7 +329,7 @@ async::Task<bool> BaaSSaveUtil::UnlinkSignInfoFromAccountAsync(std::shared_ptr<I
             linked = co_await link;
         }
         if (linked == nullptr || linked->Status() != ResultStatus::Completed) {
-            Log().LogError("BaaSSaveUtil->UnlinkSignInfoFromAccountAsync: link dynamic anonymous sign failed.");
+            BaaSSaveUtilLog().LogError("BaaSSaveUtil->UnlinkSignInfoFromAccountAsync: link dynamic anonymous sign failed.");
             co_return false;
         }
     }
@@ -337,17 +337,17 @@ async::Task<bool> BaaSSaveUtil::UnlinkSignInfoFromAccountAsync(std::shared_ptr<I
         BaaSManager::Instance()->UnlinkAccountAsync(signInfo, authInfo);
     std::shared_ptr<IServerAccountUnlinkInfo> result = co_await unlink;
     if (result == nullptr) {
-        Log().LogError("BaaSSaveUtil->UnlinkSignInfoFromAccountAsync: unlink failed because of empty unlink info");
+        BaaSSaveUtilLog().LogError("BaaSSaveUtil->UnlinkSignInfoFromAccountAsync: unlink failed because of empty unlink info");
         co_return false;
     }
     if (result->Status() == ResultStatus::Completed) {
         co_return true;
     }
     if (result->FaultReason() == ServerUnlinkFaultReason::Unauthenticated) {
-        Log().LogVerbose("BaaSSaveUtil->UnlinkSignInfoFromAccountAsync: unauthenticated, consider as succeed");
+        BaaSSaveUtilLog().LogVerbose("BaaSSaveUtil->UnlinkSignInfoFromAccountAsync: unauthenticated, consider as succeed");
         co_return true;
     }
-    Log().LogError(base::Format("{0}->{1}: unlink failed, reason: {2}", "BaaSSaveUtil", "UnlinkSignInfoFromAccountAsync",
+    BaaSSaveUtilLog().LogError(base::Format("{0}->{1}: unlink failed, reason: {2}", "BaaSSaveUtil", "UnlinkSignInfoFromAccountAsync",
                                 ServerUnlinkFaultReasonName(result->FaultReason())));
     co_return false;
 }
@@ -357,7 +357,7 @@ async::Task<bool> BaaSSaveUtil::SwitchLinkAsync(std::shared_ptr<ISignAuthInfo> s
     auto statusOf = [](const auto& info) {
         return info ? ResultStatusName(info->Status()) : std::string("null");
     };
-    Log().LogVerbose(base::Format("{0}->{1}: start, sign info: {2}, from: {3}, to: {4}", "BaaSSaveUtil",
+    BaaSSaveUtilLog().LogVerbose(base::Format("{0}->{1}: start, sign info: {2}, from: {3}, to: {4}", "BaaSSaveUtil",
                                   "SwitchLinkAsync", signInfo ? SignModeName(signInfo->Mode()) : std::string("null"),
                                   statusOf(fromAuthInfo), statusOf(toAuthInfo)));
     if (fromAuthInfo != nullptr) {
@@ -373,7 +373,7 @@ async::Task<bool> BaaSSaveUtil::SwitchLinkAsync(std::shared_ptr<ISignAuthInfo> s
     }
     async::Task<std::shared_ptr<IServerAccountLinkInfo>> link = BaaSManager::Instance()->LinkAccountAsync(signInfo, toAuthInfo);
     std::shared_ptr<IServerAccountLinkInfo> linked = co_await link;
-    Log().LogVerbose(base::Format("{0}->{1}: link result info: {2}", "BaaSSaveUtil", "SwitchLinkAsync", statusOf(linked)));
+    BaaSSaveUtilLog().LogVerbose(base::Format("{0}->{1}: link result info: {2}", "BaaSSaveUtil", "SwitchLinkAsync", statusOf(linked)));
     co_return linked != nullptr && linked->Status() == ResultStatus::Completed;
 }
 

@@ -23,9 +23,9 @@ namespace online {
 
 namespace {
 
-Logger& Log() { return BaaSManager::Instance()->Logger(); }
+Logger& DataUnitLog() { return BaaSManager::Instance()->Logger(); }
 
-const JsonUtilityParser& Parser() {
+const JsonUtilityParser& DataUnitParser() {
     static const JsonUtilityParser parser;
     return parser;
 }
@@ -89,11 +89,11 @@ RewardInfo DataUnit::LinkRewardInfo() const {
     if (text.empty()) {
         return RewardInfo{};
     }
-    json::JsonResult<RewardInfo> parsed = Parser().FromJson<RewardInfo>(text);
+    json::JsonResult<RewardInfo> parsed = DataUnitParser().FromJson<RewardInfo>(text);
     if (!parsed) {
         // A damaged state must not block linking: it reads as a fresh one and is written over on the
         // next change.
-        Log().LogError("DataUnit->LinkRewardInfo: unreadable link reward state (" +
+        DataUnitLog().LogError("DataUnit->LinkRewardInfo: unreadable link reward state (" +
                        std::to_string(text.size()) + " chars), read as new");
         return RewardInfo{};
     }
@@ -105,7 +105,7 @@ void DataUnit::set_LinkRewardInfo(const std::optional<RewardInfo>& rewardInfo) {
     if (!rewardInfo) {
         prefs.DeleteKey(PREFS_KEY_LINK_REWARD);
     } else {
-        prefs.SetString(PREFS_KEY_LINK_REWARD, Parser().ToJson(*rewardInfo));
+        prefs.SetString(PREFS_KEY_LINK_REWARD, DataUnitParser().ToJson(*rewardInfo));
     }
     BaaSManager::Instance()->SavePrefs();
 }
@@ -115,7 +115,7 @@ void DataUnit::StoreLocalRewardInfo() { set_LinkRewardInfo(LocalActiveInfo().rew
 // --- cloud summary
 
 async::Task<void> DataUnit::InitSummaryInfoAsync(std::shared_ptr<IServerAuthInfo> authInfo) {
-    Log().LogVerbose("DataUnit->InitSummaryInfoAsync: summary info");
+    DataUnitLog().LogVerbose("DataUnit->InitSummaryInfoAsync: summary info");
     GenerateLocalActiveInfo();
     BaaSSaveManager* manager = BaaSSaveManager::Instance();
     const bool dataSync = manager != nullptr && manager->IsDataSyncEnabled();
@@ -133,7 +133,7 @@ async::Task<void> DataUnit::InitSummaryInfoAsync(std::shared_ptr<IServerAuthInfo
         if (!(interval > 0.0) || !std::isfinite(interval)) {
             interval = 10.0;
         }
-        Log().LogWarning("DataUnit->InitSummaryInfoAsync: summary read failed, retry in " +
+        DataUnitLog().LogWarning("DataUnit->InitSummaryInfoAsync: summary read failed, retry in " +
                          std::to_string(static_cast<int>(interval)) + "s");
         if (!_delayClock) {
             _delayClock = std::make_shared<engine::EngineDelayClock>(engine::EngineDelayClock::Kind::Realtime);
@@ -238,7 +238,7 @@ async::Task<bool> DataUnit::UploadActiveInfoAsync(std::shared_ptr<IServerAuthInf
     }
     BaaSSaveManager* manager = BaaSSaveManager::Instance();
     if (manager != nullptr && manager->KickUnit().IsKickingOut()) {
-        Log().LogVerbose("DataUnit->UploadActiveInfoAsync: wait for the kicking out process");
+        DataUnitLog().LogVerbose("DataUnit->UploadActiveInfoAsync: wait for the kicking out process");
         async::Task<void> kicked = BaaSWaiter::WaitWhileForFuncAsync([] {
             BaaSSaveManager* current = BaaSSaveManager::Instance();
             return current != nullptr && current->KickUnit().IsKickingOut();
@@ -292,11 +292,11 @@ void DataUnit::LoginKickerAsync() {
 
 async::Task<bool> DataUnit::UploadMainDataAsync(std::string dataJson, std::shared_ptr<IServerAuthInfo> authInfo) {
     if (!_cloudSummaryInfo) {
-        Log().LogWarning("DataUnit->UploadMainDataAsync: no cloud summary yet");
+        DataUnitLog().LogWarning("DataUnit->UploadMainDataAsync: no cloud summary yet");
         co_return false;
     }
     if (IsCloudDataPending()) {
-        Log().LogWarning("DataUnit->UploadMainDataAsync: other data is pending");
+        DataUnitLog().LogWarning("DataUnit->UploadMainDataAsync: other data is pending");
         co_return false;
     }
     if (_isActiveInfoSyncing) {
@@ -308,7 +308,7 @@ async::Task<bool> DataUnit::UploadMainDataAsync(std::string dataJson, std::share
     if (!_isActiveInfoSynced) {
         // The record must name this installation before its save lands, or a device reading the
         // summary in between would take this save for its own.
-        Log().LogWarning("DataUnit->UploadMainDataAsync: active info is not synced, main data not uploaded");
+        DataUnitLog().LogWarning("DataUnit->UploadMainDataAsync: active info is not synced, main data not uploaded");
         co_return false;
     }
     BaaSSaveManager* manager = BaaSSaveManager::Instance();
@@ -329,13 +329,13 @@ void DataUnit::RecordMainDataVersion(const std::string& version) {
 // --- write switch
 
 void DataUnit::DisableDataWrite(const std::string& key) {
-    Log().LogVerbose("DataUnit->DisableDataWrite: key: " + key);
+    DataUnitLog().LogVerbose("DataUnit->DisableDataWrite: key: " + key);
     _disableKeys.insert(key);
     BaaSManager::Instance()->DisableStorageAccess(ServerStorageAccess::Write);
 }
 
 void DataUnit::EnableDataWrite(const std::string& key) {
-    Log().LogVerbose("DataUnit->EnableDataWrite: key: " + key);
+    DataUnitLog().LogVerbose("DataUnit->EnableDataWrite: key: " + key);
     _disableKeys.erase(key);
     if (_disableKeys.empty()) {
         BaaSManager::Instance()->EnableStorageAccess(ServerStorageAccess::Write);

@@ -22,7 +22,7 @@ namespace online {
 
 namespace {
 
-Logger& Log() { return BaaSManager::Instance()->Logger(); }
+Logger& KickUnitLog() { return BaaSManager::Instance()->Logger(); }
 
 BaaSSaveManager* Manager() { return BaaSSaveManager::Instance(); }
 
@@ -75,7 +75,7 @@ void KickUnit::RunOnThread(std::function<void()> action) {
         return;
     }
     // Without a dispatcher (the manager's object is gone) there is no safe way onto the main thread.
-    Log().LogWarning("KickUnit->RunOnThread: no thread dispatcher, event dropped");
+    KickUnitLog().LogWarning("KickUnit->RunOnThread: no thread dispatcher, event dropped");
 }
 
 async::IDelayClock& KickUnit::Clock() {
@@ -97,10 +97,10 @@ async::Task<void> KickUnit::StartKickerAsync() {
         co_return;
     }
     if (!KickOutEnabled()) {
-        Log().LogWarning("KickUnit->StartKickerAsync: kick out feature NOT enabled");
+        KickUnitLog().LogWarning("KickUnit->StartKickerAsync: kick out feature NOT enabled");
         co_return;
     }
-    Log().LogVerbose("KickUnit->StartKickerAsync: start");
+    KickUnitLog().LogVerbose("KickUnit->StartKickerAsync: start");
     std::shared_ptr<IServerAuthInfo> authInfo = BaaSManager::Instance()->PreferredAuthInfo();
     if (authInfo == nullptr || authInfo->UserId().empty()) {
         co_return;
@@ -129,14 +129,14 @@ async::Task<void> KickUnit::StartKickerAsync() {
     });
     async::Task<bool> listen = _kicker->ListenAsync();
     const bool started = co_await listen;
-    Log().LogInfo(base::Format("{0}->{1}: end, started: {2}", "KickUnit", "StartKickerAsync", started));
+    KickUnitLog().LogInfo(base::Format("{0}->{1}: end, started: {2}", "KickUnit", "StartKickerAsync", started));
 }
 
 async::Task<void> KickUnit::EndKickerAsync() {
     if (!_kicker) {
         co_return;
     }
-    Log().LogVerbose("KickUnit->EndKickerAsync: start");
+    KickUnitLog().LogVerbose("KickUnit->EndKickerAsync: start");
     _loginStatus = LoginStatus::None;
     std::unique_ptr<Kicker<KickInfo>> kicker = std::move(_kicker);
     kicker->UnsubscribeOtherLogin(_otherLoginHandler);
@@ -144,7 +144,7 @@ async::Task<void> KickUnit::EndKickerAsync() {
     async::Task<bool> unlisten = kicker->UnlistenAsync();
     co_await unlisten;
     kicker->Dispose();
-    Log().LogInfo("KickUnit->EndKickerAsync: end");
+    KickUnitLog().LogInfo("KickUnit->EndKickerAsync: end");
 }
 
 void KickUnit::QuitKicker() {
@@ -158,10 +158,10 @@ async::Task<bool> KickUnit::LoginKickerAsync() {
         co_return false;
     }
     if (!KickOutEnabled()) {
-        Log().LogWarning("KickUnit->LoginKickerAsync: kick out feature NOT enabled");
+        KickUnitLog().LogWarning("KickUnit->LoginKickerAsync: kick out feature NOT enabled");
         co_return false;
     }
-    Log().LogInfo("KickUnit->LoginKickerAsync");
+    KickUnitLog().LogInfo("KickUnit->LoginKickerAsync");
     async::Task<bool> login = _kicker->LoginSelfAsync();
     const bool published = co_await login;
     _loginStatus = published ? LoginStatus::LoggedIn : LoginStatus::Pending;
@@ -185,14 +185,14 @@ async::Task<std::optional<KickInfo>> KickUnit::ReadCloudActiveKickInfo() {
         result = co_await read;
     } catch (const std::exception& e) {
         // An unreadable record cancels the check, as a missing one does.
-        Log().LogWarning(std::string("KickUnit->LogoutKickerAsync: cloud active info unreadable: ") + e.what());
+        KickUnitLog().LogWarning(std::string("KickUnit->LogoutKickerAsync: cloud active info unreadable: ") + e.what());
         co_return std::nullopt;
     }
     if (!result.Completed || !result.Data) {
         co_return std::nullopt;
     }
     const DeviceInfo& device = result.Data->deviceInfo;
-    Log().LogVerbose(base::Format("{0}->{1}: cloud device info: {2}", "KickUnit", "LogoutKickerAsync", device.ToString()));
+    KickUnitLog().LogVerbose(base::Format("{0}->{1}: cloud device info: {2}", "KickUnit", "LogoutKickerAsync", device.ToString()));
     co_return KickInfo(device.deviceId, device.deviceName);
 }
 
@@ -209,23 +209,23 @@ async::Task<int> KickUnit::ShowKickOutWarningAsync(const std::optional<KickInfo>
 
 async::Task<void> KickUnit::LogoutKickerAsync(KickInfo /*otherKickInfo*/) {
     _isKickingOut = true;
-    Log().LogInfo("KickUnit->LogoutKickerAsync: start, check cloud active info");
+    KickUnitLog().LogInfo("KickUnit->LogoutKickerAsync: start, check cloud active info");
     async::Task<std::optional<KickInfo>> read = ReadCloudActiveKickInfo();
     const std::optional<KickInfo> cloud = co_await read;
     if (!_kicker || !_kicker->IsOtherKickerInfo(cloud ? &*cloud : nullptr)) {
-        Log().LogVerbose("KickUnit->LogoutKickerAsync: self active, cancel kick out");
+        KickUnitLog().LogVerbose("KickUnit->LogoutKickerAsync: self active, cancel kick out");
         EnableWrite(DISABLE_KEY_KICK_LOG_OUT);
         _isKickingOut = false;
         co_return;
     }
-    Log().LogVerbose("KickUnit->LogoutKickerAsync: show kick out popup");
+    KickUnitLog().LogVerbose("KickUnit->LogoutKickerAsync: show kick out popup");
     OnAuthenticationChanged(false, false);
     bool settled = false;
     while (!settled) {
         async::Task<int> warning = ShowKickOutWarningAsync(cloud);
         const int answer = co_await warning;
         if (answer == 0) {
-            Log().LogVerbose("KickUnit->LogoutKickerAsync: exit game");
+            KickUnitLog().LogVerbose("KickUnit->LogoutKickerAsync: exit game");
             settled = true;
         } else if (answer == 1) {
             auto options = std::make_shared<PopupShowOptions>();
@@ -233,7 +233,7 @@ async::Task<void> KickUnit::LogoutKickerAsync(KickInfo /*otherKickInfo*/) {
             options->dontDestroy = true;
             async::Task<int> confirm = PopupUtil::ShowSelectionPopupAsync(PopupType::KickOutReset, options, nullptr);
             if (co_await confirm == 0) {
-                Log().LogVerbose("KickUnit->LogoutKickerAsync: reset game");
+                KickUnitLog().LogVerbose("KickUnit->LogoutKickerAsync: reset game");
                 PopupUtil::ShowProgressIndicator(PopupUtil::INDICATOR_KEY_KICK);
                 async::Task<void> reset = ResetGameAsync();
                 co_await reset;
@@ -246,7 +246,7 @@ async::Task<void> KickUnit::LogoutKickerAsync(KickInfo /*otherKickInfo*/) {
         }
     }
     _isKickingOut = false;
-    Log().LogInfo("KickUnit->LogoutKickerAsync: logout end");
+    KickUnitLog().LogInfo("KickUnit->LogoutKickerAsync: logout end");
     if (BaaSSaveManager* manager = Manager()) {
         manager->ExitGame();
     }
@@ -263,7 +263,7 @@ async::Task<void> KickUnit::ResetGameAsync() {
         async::Task<void> reset = manager->ResetGameAsync(true);
         co_await reset;
     } catch (const std::exception& e) {
-        Log().LogError(std::string("KickUnit->ResetGameAsync: exception: [") + typeid(e).name() + "] " + e.what() +
+        KickUnitLog().LogError(std::string("KickUnit->ResetGameAsync: exception: [") + typeid(e).name() + "] " + e.what() +
                        "\n");
     }
 }
@@ -285,18 +285,18 @@ async::Task<void> KickUnit::RetryListenAsync() {
     if (_isRetrying) {
         co_return;
     }
-    Log().LogInfo("KickUnit->RetryListenAsync: start");
+    KickUnitLog().LogInfo("KickUnit->RetryListenAsync: start");
     _isRetrying = true;
     DisableWrite(DISABLE_KEY_KICK_RETRY_LISTEN);
     bool resumeWrite = true;
     while (_kicker) {
         async::Task<bool> listen = _kicker->ListenAsync();
         if (co_await listen) {
-            Log().LogVerbose(base::Format("{0}->{1}: check login status: {2}", "KickUnit", "RetryListenAsync",
+            KickUnitLog().LogVerbose(base::Format("{0}->{1}: check login status: {2}", "KickUnit", "RetryListenAsync",
                                           static_cast<int>(_loginStatus)));
             if (_loginStatus != LoginStatus::Pending) {
                 if (_loginStatus == LoginStatus::LoggedIn && _kicker) {
-                    Log().LogVerbose("KickUnit->RetryListenAsync: check cloud active info");
+                    KickUnitLog().LogVerbose("KickUnit->RetryListenAsync: check cloud active info");
                     async::Task<std::optional<KickInfo>> read = ReadCloudActiveKickInfo();
                     const std::optional<KickInfo> cloud = co_await read;
                     if (_kicker && _kicker->IsOtherKickerInfo(cloud ? &*cloud : nullptr)) {
@@ -309,12 +309,12 @@ async::Task<void> KickUnit::RetryListenAsync() {
             }
             async::Task<bool> login = LoginKickerAsync();
             const bool relogged = co_await login;
-            Log().LogInfo(base::Format("{0}->{1}: re-login result: {2}", "KickUnit", "RetryListenAsync", relogged));
+            KickUnitLog().LogInfo(base::Format("{0}->{1}: re-login result: {2}", "KickUnit", "RetryListenAsync", relogged));
             if (relogged) {
                 break;
             }
         } else {
-            Log().LogWarning("KickUnit->RetryListenAsync: retry listen failed");
+            KickUnitLog().LogWarning("KickUnit->RetryListenAsync: retry listen failed");
         }
         if (!_kicker) {
             break;
@@ -326,7 +326,7 @@ async::Task<void> KickUnit::RetryListenAsync() {
         EnableWrite(DISABLE_KEY_KICK_RETRY_LISTEN);
     }
     _isRetrying = false;
-    Log().LogInfo("KickUnit->RetryListenAsync: end");
+    KickUnitLog().LogInfo("KickUnit->RetryListenAsync: end");
 }
 
 void KickUnit::OnAuthenticationChanged(bool login, bool isInitiator) {

@@ -19,20 +19,20 @@ namespace online {
 
 namespace {
 
-const JsonUtilityParser& Parser() {
+const JsonUtilityParser& LinkUnitParser() {
     static const JsonUtilityParser parser;
     return parser;
 }
 
-BaaSSaveManager* Manager() { return BaaSSaveManager::Instance(); }
+BaaSSaveManager* LinkUnitManager() { return BaaSSaveManager::Instance(); }
 
 IBaaSSaveAdapter* Adapter() {
-    BaaSSaveManager* manager = Manager();
+    BaaSSaveManager* manager = LinkUnitManager();
     return manager != nullptr ? manager->Adapter() : nullptr;
 }
 
 bool IsLinkable(SignMode mode) {
-    BaaSSaveManager* manager = Manager();
+    BaaSSaveManager* manager = LinkUnitManager();
     return manager != nullptr && manager->IsSignLinkable(mode);
 }
 
@@ -136,7 +136,7 @@ void LinkUnit::LoadLinkedSignInfos() {
     IPrefs& prefs = BaaSManager::Instance()->Prefs();
     const std::string text = prefs.GetString(PREFS_KEY_LINKED_SIGN_INFOS, "");
     if (!text.empty()) {
-        json::JsonResult<LinkedSignRecord> parsed = Parser().FromJson<LinkedSignRecord>(text);
+        json::JsonResult<LinkedSignRecord> parsed = LinkUnitParser().FromJson<LinkedSignRecord>(text);
         if (parsed) {
             _linkedSignRecord = parsed.value();
             return;
@@ -164,7 +164,7 @@ void LinkUnit::LoadLinkedSignInfos() {
 
 void LinkUnit::SaveLinkedSignInfos() {
     IPrefs& prefs = BaaSManager::Instance()->Prefs();
-    const std::string text = Parser().ToJson(_linkedSignRecord);
+    const std::string text = LinkUnitParser().ToJson(_linkedSignRecord);
     const bool updated = text != prefs.GetString(PREFS_KEY_LINKED_SIGN_INFOS, "");
     if (!updated && _isLinkedSignRecordSaved) {
         return;
@@ -208,7 +208,7 @@ void LinkUnit::UpdateLinkedSignInfo(SignMode signMode, std::shared_ptr<ISignAuth
             base::Format("link id: {0} -> {1}, id updated: {2}", entry->linkId.size(), linkId.size(), idUpdated));
         if (idUpdated || !linkId.empty()) {
             entry->linkId = linkId;
-            if (BaaSSaveManager* manager = Manager()) {
+            if (BaaSSaveManager* manager = LinkUnitManager()) {
                 async::Task<void> mapped = manager->DataUnit().SetSignLinkIdAsync(signMode, id, linkId);
                 (void)mapped;
             }
@@ -286,7 +286,7 @@ void LinkUnit::RefreshLinkedSignAvatar(SignMode signMode) {
 
 async::Task<void> LinkUnit::RefreshAllSignLinkStatusesAsync(bool explicitly, LinkFromSource source) {
     std::vector<SignMode> modes;
-    if (BaaSSaveManager* manager = Manager()) {
+    if (BaaSSaveManager* manager = LinkUnitManager()) {
         const std::set<SignMode> linkable = manager->LinkableSignModes();
         modes.assign(linkable.begin(), linkable.end());
     }
@@ -303,7 +303,7 @@ async::Task<void> LinkUnit::RefreshSignLinkStatusAsync(SignMode signMode, bool e
 
 async::Task<void> LinkUnit::RefreshLinkedSignStatusAsync(std::vector<SignMode> signModes, bool explicitly,
                                                          bool refreshAvatar, LinkFromSource source) {
-    BaaSSaveManager* manager = Manager();
+    BaaSSaveManager* manager = LinkUnitManager();
     if (manager == nullptr || !manager->IsSocialSignEnabled()) {
         BaaSManager::Instance()->Logger().LogVerbose(
             "LinkUnit->RefreshLinkedSignStatusAsync: skip refresh because social sign feature NOT enabled");
@@ -337,7 +337,7 @@ async::Task<void> LinkUnit::RefreshLinkInfosAsync(std::vector<SignMode> signMode
             async::Task<std::shared_ptr<ISignAuthInfo>> sign = BaaSManager::Instance()->SignInAsync(mode, explicitly);
             std::shared_ptr<ISignAuthInfo> signInfo = co_await sign;
             if (auto linkInfo = std::dynamic_pointer_cast<ISignAuthLinkInfo>(signInfo)) {
-                BaaSSaveManager* manager = Manager();
+                BaaSSaveManager* manager = LinkUnitManager();
                 const std::string fromSummary =
                     manager != nullptr ? manager->DataUnit().GetSignLinkId(mode, signInfo->Id()) : std::string();
                 if (!fromSummary.empty()) {
@@ -350,7 +350,7 @@ async::Task<void> LinkUnit::RefreshLinkInfosAsync(std::vector<SignMode> signMode
             }
             Log(LogLevel::Verbose, "RefreshLinkInfosAsync",
                 "get link info for sign info: " + std::string(signInfo ? ResultStatusName(signInfo->Status()) : "null"));
-            BaaSSaveManager* manager = Manager();
+            BaaSSaveManager* manager = LinkUnitManager();
             const bool dataSync = manager != nullptr && manager->IsDataSyncEnabled();
             async::Task<LinkInfo> check = BaaSSaveUtil::GetSignLinkInfoAsync(mode, signInfo, accountInfo, dataSync);
             LinkInfo info = co_await check;
@@ -484,7 +484,7 @@ async::Task<std::shared_ptr<ISignUserInfo>> LinkUnit::UpdateLinkedSignModeAsync(
 async::Task<void> LinkUnit::UpdateAccountInfoAsync(SignMode signMode, std::string displayName) {
     const std::optional<LinkedSignRecord::Info> entry = GetLinkedSignInfo(signMode);
     const std::string avatarUrl = entry ? entry->avatarUrl : std::string();
-    if (BaaSSaveManager* manager = Manager()) {
+    if (BaaSSaveManager* manager = LinkUnitManager()) {
         async::Task<bool> upload = manager->UpdateAccountInfoAsync(std::move(displayName), avatarUrl);
         co_await upload;
     }
@@ -505,7 +505,7 @@ async::Task<void> LinkUnit::RemoveLinkedSignModeAsync(SignMode signMode) {
     if (_linkedSignRecord.lastSignMode != SignMode::None) {
         async::Task<void> pushed = UpdateAccountInfoAsync(_linkedSignRecord.lastSignMode, "");
         co_await pushed;
-    } else if (BaaSSaveManager* manager = Manager()) {
+    } else if (BaaSSaveManager* manager = LinkUnitManager()) {
         async::Task<bool> cleared = manager->ClearAccountInfoAsync(false);
         co_await cleared;
     }
@@ -516,7 +516,7 @@ async::Task<void> LinkUnit::ClearLinkedSignModeAsync() {
         OnAuthenticationChanged(_linkedSignRecord.lastSignMode, false);
     }
     ClearLinkSignInfos();
-    if (BaaSSaveManager* manager = Manager()) {
+    if (BaaSSaveManager* manager = LinkUnitManager()) {
         async::Task<bool> cleared = manager->ClearAccountInfoAsync(true);
         co_await cleared;
     }

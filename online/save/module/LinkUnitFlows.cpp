@@ -27,11 +27,11 @@ namespace {
 
 constexpr const char* kLink = PopupUtil::INDICATOR_KEY_LINK;
 
-BaaSSaveManager& Manager() { return *BaaSSaveManager::Instance(); }
+BaaSSaveManager& LinkUnitFlowsManager() { return *BaaSSaveManager::Instance(); }
 
-IBaaSSaveAdapter* Adapter() { return Manager().Adapter(); }
+IBaaSSaveAdapter* LinkUnitFlowsAdapter() { return LinkUnitFlowsManager().Adapter(); }
 
-bool IsKickingOut() { return Manager().KickUnit().IsKickingOut(); }
+bool IsKickingOut() { return LinkUnitFlowsManager().KickUnit().IsKickingOut(); }
 
 async::Task<int> ShowPopup(PopupType type, std::shared_ptr<IPopupExtraInfo> extra = nullptr,
                            std::shared_ptr<PopupShowOptions> options = nullptr) {
@@ -107,7 +107,7 @@ async::Task<LinkStatus> LinkUnit::SwitchSignLinkStatusAsync(SignMode signMode, L
     }
     SetLinkInfo(*result);
     std::vector<SignMode> others;
-    for (SignMode mode : Manager().LinkableSignModes()) {
+    for (SignMode mode : LinkUnitFlowsManager().LinkableSignModes()) {
         if (mode != signMode) {
             others.push_back(mode);
         }
@@ -156,9 +156,9 @@ async::Task<LinkInfo> LinkUnit::LinkFromNoLinkAsync(LinkInfo fromLinkInfo) {
     std::shared_ptr<ISignUserInfo> userInfo = co_await update;
     PopupUtil::HideProgressIndicator(kLink);
 
-    online::DataUnit& data = Manager().DataUnit();
+    online::DataUnit& data = LinkUnitFlowsManager().DataUnit();
     const bool shouldReward = data.ShouldGrantLinkReward();
-    IBaaSSaveAdapter* adapter = Adapter();
+    IBaaSSaveAdapter* adapter = LinkUnitFlowsAdapter();
     std::shared_ptr<ILinkRewardContent> content = adapter != nullptr ? adapter->GenerateLinkRewardContent() : nullptr;
     Log(LogLevel::Verbose, "LinkFromNoLinkAsync", base::Format("should reward: {0}", shouldReward));
     // Stored (and saved) before the grant: a kill between the two must not grant a second time.
@@ -178,7 +178,7 @@ async::Task<LinkInfo> LinkUnit::LinkFromNoLinkAsync(LinkInfo fromLinkInfo) {
     if (IsKickingOut()) {
         co_return result;
     }
-    if (shouldReward && (adapter = Adapter()) != nullptr) {
+    if (shouldReward && (adapter = LinkUnitFlowsAdapter()) != nullptr) {
         async::TaskCompletionSource<void> effect;
         adapter->ShowGrantLinkRewardContentEffect(content, [effect]() mutable { effect.TrySetResult(); });
         async::Task<void> played = effect.Task();
@@ -223,8 +223,8 @@ async::Task<LinkInfo> LinkUnit::UnlinkFromSelfLinkAsync(LinkInfo fromLinkInfo) {
     BaaSManager::Instance()->SignOut(mode);
     async::Task<void> removed = RemoveLinkedSignModeAsync(mode);
     co_await removed;
-    if (IBaaSSaveAdapter* adapter = Adapter()) {
-        Manager().DataUnit().UpdateLinkPromptLevel(adapter->GameCurrLevel());
+    if (IBaaSSaveAdapter* adapter = LinkUnitFlowsAdapter()) {
+        LinkUnitFlowsManager().DataUnit().UpdateLinkPromptLevel(adapter->GameCurrLevel());
     }
     result.status = LinkStatus::NoSigned;
     co_return result;
@@ -292,30 +292,30 @@ async::Task<LinkInfo> LinkUnit::LinkFromOtherLinkAsync(LinkInfo fromLinkInfo) {
         async::Task<void> cleared = ClearLinkedSignModeAsync();
         co_await cleared;
     }
-    async::Task<void> switched = Manager().SwitchAuthAsync(fromLinkInfo.otherAuthInfo, true);
+    async::Task<void> switched = LinkUnitFlowsManager().SwitchAuthAsync(fromLinkInfo.otherAuthInfo, true);
     co_await switched;
-    Manager().DataUnit().UpdateSummaryInfo(*fromLinkInfo.otherSummaryInfo);
+    LinkUnitFlowsManager().DataUnit().UpdateSummaryInfo(*fromLinkInfo.otherSummaryInfo);
 
-    IBaaSSaveAdapter* adapter = Adapter();
+    IBaaSSaveAdapter* adapter = LinkUnitFlowsAdapter();
     const bool original = adapter == nullptr || adapter->IsLocalDataOriginal();
     if (!hasAnotherLink && !original) {
         Log(LogLevel::Verbose, "LinkFromOtherLinkAsync", "show sync popup link info: " + fromLinkInfo.ToString());
         PopupUtil::HideProgressIndicator(kLink);
         async::Task<int> select = ShowPopup(
             PopupType::SyncSelect,
-            std::make_shared<PopupExtraInfo>(std::any(mode), std::any(Manager().PendingCloudDataJson())));
+            std::make_shared<PopupExtraInfo>(std::any(mode), std::any(LinkUnitFlowsManager().PendingCloudDataJson())));
         const int answer = co_await select;
         PopupUtil::ShowProgressIndicator(kLink);
         if (answer != 0 && answer != 1) {
             co_return result;
         }
-        Manager().ApplySyncSelection(answer == 0, true);
+        LinkUnitFlowsManager().ApplySyncSelection(answer == 0, true);
         Log(LogLevel::Verbose, "LinkFromOtherLinkAsync", "link success");
     } else {
         Log(LogLevel::Verbose, "LinkFromOtherLinkAsync",
             base::Format("apply remote data because: has another link: {0}, or local is original: {1}", hasAnotherLink,
                          original));
-        Manager().ApplySyncSelection(true, true);
+        LinkUnitFlowsManager().ApplySyncSelection(true, true);
     }
     async::Task<std::shared_ptr<ISignUserInfo>> update = UpdateLinkedSignModeAsync(mode, fromLinkInfo.signInfo);
     co_await update;
@@ -333,7 +333,7 @@ bool LinkUnit::AllowCrossLink(const LinkInfo& linkInfo) {
     case CrossLinkMode::NoCross: return false;
     case CrossLinkMode::CrossPlatform: return true;
     case CrossLinkMode::CrossDevice: {
-        IBaaSSaveAdapter* adapter = Adapter();
+        IBaaSSaveAdapter* adapter = LinkUnitFlowsAdapter();
         const std::optional<SummaryInfo>& summary = linkInfo.otherSummaryInfo;
         const std::string platformId =
             summary && summary->activeInfo ? summary->activeInfo->platformId : std::string();

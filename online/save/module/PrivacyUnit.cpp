@@ -15,10 +15,10 @@ namespace online {
 
 namespace {
 
-BaaSSaveManager* Manager() { return BaaSSaveManager::Instance(); }
+BaaSSaveManager* PrivacyUnitManager() { return BaaSSaveManager::Instance(); }
 
-IBaaSSaveAdapter* Adapter() {
-    BaaSSaveManager* manager = Manager();
+IBaaSSaveAdapter* PrivacyUnitAdapter() {
+    BaaSSaveManager* manager = PrivacyUnitManager();
     return manager != nullptr ? manager->Adapter() : nullptr;
 }
 
@@ -45,7 +45,7 @@ void PrivacyUnit::StoreForgetMe(bool forget) {
 }
 
 bool PrivacyUnit::IsReadyForNoConsent() const {
-    IBaaSSaveAdapter* adapter = Adapter();
+    IBaaSSaveAdapter* adapter = PrivacyUnitAdapter();
     return adapter != nullptr && adapter->IsPrivacyReady() && !adapter->IsPrivacyConsent();
 }
 
@@ -58,13 +58,13 @@ async::Task<void> PrivacyUnit::ChangeToNoConsentAsync() {
     async::Task<void> disabled = DisableGameAsync();
     co_await disabled;
     std::shared_ptr<IPopupExtraInfo> extra;
-    if (BaaSSaveManager* manager = Manager()) {
+    if (BaaSSaveManager* manager = PrivacyUnitManager()) {
         extra = std::make_shared<PopupExtraInfo>(manager->EnabledFeatures().value_or(std::set<BaaSSaveFeature>{}));
     }
     async::Task<int> shown = ShowPopupAsync(PopupType::PrivacyNoConsent, "ChangeToNoConsentAsync", extra);
     if (co_await shown == 1) {
         Log(LogLevel::Verbose, "ChangeToNoConsentAsync", "want to change settings");
-        if (IBaaSSaveAdapter* adapter = Adapter()) {
+        if (IBaaSSaveAdapter* adapter = PrivacyUnitAdapter()) {
             adapter->WantToChangePrivacySettings();
         }
     }
@@ -81,7 +81,7 @@ async::Task<void> PrivacyUnit::ChangeToConsentAsync() {
 }
 
 async::Task<void> PrivacyUnit::DisableGameAsync() {
-    BaaSSaveManager* manager = Manager();
+    BaaSSaveManager* manager = PrivacyUnitManager();
     if (manager == nullptr) {
         co_return;
     }
@@ -91,7 +91,7 @@ async::Task<void> PrivacyUnit::DisableGameAsync() {
 }
 
 async::Task<void> PrivacyUnit::ResumeGameAsync() {
-    BaaSSaveManager* manager = Manager();
+    BaaSSaveManager* manager = PrivacyUnitManager();
     if (manager == nullptr) {
         co_return;
     }
@@ -147,7 +147,7 @@ async::Task<std::shared_ptr<IServerAuthInfo>> PrivacyUnit::GetAuthInfoAsync() {
 }
 
 async::Task<void> PrivacyUnit::ProcessAdditionalRpcRequestsAsync(std::shared_ptr<IServerAuthInfo> authInfo) {
-    IBaaSSaveAdapter* adapter = Adapter();
+    IBaaSSaveAdapter* adapter = PrivacyUnitAdapter();
     std::vector<std::shared_ptr<RpcRequest>> requests;
     if (adapter != nullptr) {
         requests = adapter->PrivacyForgetMeAdditionalRpcRequests();
@@ -161,31 +161,31 @@ async::Task<void> PrivacyUnit::ProcessAdditionalRpcRequestsAsync(std::shared_ptr
             continue;
         }
         Log(LogLevel::Verbose, "ProcessAdditionalRpcRequestsAsync", "process rpc request: " + request->RpcId);
-        async::Task<RpcResponse> call = Manager()->RpcAsync(request->RpcId, request->PayloadJson, authInfo);
+        async::Task<RpcResponse> call = PrivacyUnitManager()->RpcAsync(request->RpcId, request->PayloadJson, authInfo);
         co_await call;
     }
 }
 
 async::Task<RpcResponse> PrivacyUnit::DeleteAccountAsync(std::shared_ptr<IServerAuthInfo> authInfo) {
-    IBaaSSaveAdapter* adapter = Adapter();
+    IBaaSSaveAdapter* adapter = PrivacyUnitAdapter();
     std::shared_ptr<RpcRequest> request = adapter != nullptr ? adapter->PrivacyForgetMeDeleteAccountRpcRequest() : nullptr;
     if (request == nullptr) {
         Log(LogLevel::Error, "DeleteAccountAsync", "no delete account request");
         co_return RpcResponse{};
     }
-    async::Task<RpcResponse> call = Manager()->RpcAsync(request->RpcId, request->PayloadJson, std::move(authInfo));
+    async::Task<RpcResponse> call = PrivacyUnitManager()->RpcAsync(request->RpcId, request->PayloadJson, std::move(authInfo));
     co_return co_await call;
 }
 
 async::Task<bool> PrivacyUnit::CheckServiceAvailableAsync() {
-    BaaSSaveManager* manager = Manager();
+    BaaSSaveManager* manager = PrivacyUnitManager();
     if (manager == nullptr || !manager->IsServiceDisabled()) {
         co_return true;
     }
     async::Task<int> shown = ShowPopupAsync(PopupType::PrivacyUnavailable, "CheckServiceAvailableAsync", nullptr);
     if (co_await shown == 1) {
         Log(LogLevel::Verbose, "CheckServiceAvailableAsync", "want to change settings");
-        if (IBaaSSaveAdapter* adapter = Adapter()) {
+        if (IBaaSSaveAdapter* adapter = PrivacyUnitAdapter()) {
             adapter->WantToChangePrivacySettings();
         }
     }
@@ -193,7 +193,7 @@ async::Task<bool> PrivacyUnit::CheckServiceAvailableAsync() {
 }
 
 async::Task<bool> PrivacyUnit::StartUpAndCheckAuthChangeAsync() {
-    BaaSSaveManager* manager = Manager();
+    BaaSSaveManager* manager = PrivacyUnitManager();
     if (manager == nullptr) {
         co_return false;
     }
