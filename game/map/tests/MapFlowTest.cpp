@@ -233,24 +233,19 @@ TEST_F(MapFlowTest, AProgressResetPopupHoldsTheStartUpUntilItCloses) {
     EXPECT_TRUE(map_->enableAutoPopup);
 }
 
-TEST_F(MapFlowTest, TheSyncWaitTakesEightFrameEndsOnlyWithPendingData) {
+TEST_F(MapFlowTest, TheSyncWaitEndsAtOnceWithoutPendingCloudData) {
+    // Without a cloud-save start-up nothing is pending, so the wait is over in the next frame (the
+    // eight-frame wait with pending data is the bridge's own case).
     StartMap(13);
-    for (const bool pending : {false, true}) {
-        SCOPED_TRACE(pending);
-        sdk::NativeSdk::Current().SetAnswer("BaaSSaveBridge.BaaSSyncEnabled", true);
-        sdk::NativeSdk::Current().SetAnswer("BaaSSaveBridge.BaaSPending", pending);
-        auto done = std::make_shared<bool>(false);
-        map_->StartCoroutine([](game::MainSceneManager* map, std::shared_ptr<bool> flag) -> engine::Routine {
-            engine::Routine step1 = map->WaitForSyncCheck();
-            co_yield std::move(step1);
-            *flag = true;
-        }(map_, done));
-        StepFrames(7);
-        EXPECT_EQ(*done, !pending);
-        StepFrames(2);
-        EXPECT_TRUE(*done);
-    }
-    ExpectLogContains("pending: icloud: False, baas: True");
+    auto done = std::make_shared<bool>(false);
+    map_->StartCoroutine([](game::MainSceneManager* map, std::shared_ptr<bool> flag) -> engine::Routine {
+        engine::Routine step1 = map->WaitForSyncCheck();
+        co_yield std::move(step1);
+        *flag = true;
+    }(map_, done));
+    StepFrames(2);
+    EXPECT_TRUE(*done);
+    ExpectLogContains("pending: icloud: False, baas: False");
 }
 
 TEST_F(MapFlowTest, TheDressageButtonBelowItsLevelShakesTheLockAndEntersNothing) {

@@ -7,6 +7,7 @@
 #include "game/ui/tests/PopupTestSupport.h"
 #include "online/client/BaaSManager.h"
 #include "online/save/BaaSSaveBridge.h"
+#include "online/save/GamePopupUtil.h"
 #include "online/save/StartPageUtil.h"
 #include "online/save/game/SelectionPopup.h"
 #include "online/save/game/SettingPopupOptions.h"
@@ -31,6 +32,15 @@ engine::Routine WaitThenMark(engine::Routine routine, bool* done) {
     *done = true;
 }
 
+// The game's adapter shows the cloud-save popups through the game's popup layer; so does this one.
+class P2PopupShowingAdapter : public s1test::RecordingSaveAdapter {
+public:
+    void ShowSelectionPopup(online::PopupType type, std::shared_ptr<online::PopupShowOptions> options,
+                            std::shared_ptr<online::IPopupExtraInfo> extra, std::function<void(int)> endAction) override {
+        online::GamePopupUtil::ShowSelectionPopup(type, std::move(options), std::move(extra), std::move(endAction));
+    }
+};
+
 class P2StartPageTest : public popuptest::PopupTest {
 protected:
     void SetUp() override {
@@ -40,7 +50,7 @@ protected:
         StartPageUtil::set_SkipStartPage(false);
         ASSERT_NE(online::BaaSSaveSettings::Editable(), nullptr);
         cloud = BaaSSaveManager::Instance();
-        adapter = std::make_shared<s1test::RecordingSaveAdapter>();
+        adapter = std::make_shared<P2PopupShowingAdapter>();
         cloud->set_Adapter(adapter);
         auto authUnit = std::make_unique<s1test::ScriptedAuthUnit>();
         auth = authUnit.get();
