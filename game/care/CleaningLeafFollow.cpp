@@ -1,5 +1,6 @@
 #include "game/care/CleaningLeafFollow.h"
 
+#include "runtime/engine/core/TransformSearch.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
@@ -12,25 +13,9 @@ HF_REGISTER_COMPONENT(game::CleaningLeafFollow)
 
 namespace game {
 
-namespace {
-
-engine::Transform* FindDeep(engine::Transform* parent, const std::string& name) {
-    for (int i = 0; i < parent->childCount(); ++i) {
-        engine::Transform* child = parent->GetChild(i);
-        if (child->gameObject()->name() == name) {
-            return child;
-        }
-        if (engine::Transform* found = FindDeep(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 void CleaningLeafFollow::SetFollowTrans(engine::Transform* parent) {
-    engine::Transform* bone = parent != nullptr && !followBoneName.empty() ? FindDeep(parent, followBoneName) : nullptr;
+    engine::Transform* bone = parent != nullptr && !followBoneName.empty() ? engine::FindDescendant(parent, followBoneName) : nullptr;
     followTrans = engine::Ref<engine::Transform>(bone);
 }
 

@@ -15,6 +15,7 @@
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/ui/ComAnimTool.h"
 #include "game/world/GameRoleControl.h"
+#include "runtime/engine/core/TransformSearch.h"
 #include "runtime/engine/anim/AnimationClip.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -57,25 +58,9 @@ void SetActivity(ActivityType type) {
 }
 
 // The object named `name` under root, searched depth first; null when none.
-engine::Transform* FindDeep(engine::Transform* root, const std::string& name) {
-    if (root == nullptr) {
-        return nullptr;
-    }
-    for (int i = 0; i < root->childCount(); ++i) {
-        engine::Transform* child = root->GetChild(i);
-        if (child->gameObject()->name() == name) {
-            return child;
-        }
-        if (engine::Transform* found = FindDeep(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 engine::GameObject* MakeShadow(GameRoleControl* role, const char* name, engine::Vector3 position,
                                engine::Vector3 euler, engine::Vector3 scale) {
-    engine::Transform* bone = FindDeep(role->transform(), "Bip001");
+    engine::Transform* bone = engine::FindDescendant(role->transform(), "Bip001");
     auto* shadow = engine::GameObject::Create(name, bone != nullptr ? bone : role->transform());
     shadow->transform()->set_localPosition(position);
     shadow->transform()->set_localEulerAngles(euler);

@@ -2,6 +2,7 @@
 
 #include "game/dress/FCCameraPos.h"
 #include "game/world/GameRoleControl.h"
+#include "runtime/engine/core/TransformSearch.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
@@ -17,22 +18,6 @@ namespace game {
 namespace {
 
 constexpr const char* kShadowTemplate = "girlShadow";
-
-engine::Transform* FindBone(engine::Transform* root, const std::string& name) {
-    if (root == nullptr) {
-        return nullptr;
-    }
-    for (int i = 0; i < root->childCount(); ++i) {
-        engine::Transform* child = root->GetChild(i);
-        if (child->gameObject()->name() == name) {
-            return child;
-        }
-        if (engine::Transform* found = FindBone(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 // A camera object with its role root in front of it; the role faces the camera.
 engine::GameObject* BuildRoleCamera(const char* name, engine::Vector3 rolePosition, float fieldOfView) {
@@ -95,7 +80,7 @@ void FCRoleCamera::LoadRole(const RoleData* data) {
         return;
     }
     alreadySetShadow = true;
-    engine::Transform* bone = FindBone(t, "Bip001");
+    engine::Transform* bone = engine::FindDescendant(t, "Bip001");
     engine::Transform* parent = bone != nullptr ? bone : t;
     engine::GameObject* shadow = nullptr;
     if (const engine::GameObject* prefab = engine::Templates::Load(kShadowTemplate)) {

@@ -11,10 +11,6 @@
 
 namespace fw {
 
-namespace {
-
-
-} // namespace
 
 AdditiveSceneLoaderTask::AdditiveSceneLoaderTask(SceneManager* sceneManager, std::string sceneName,
                                                  float additiveLoaderWatermark,

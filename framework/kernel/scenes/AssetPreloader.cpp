@@ -10,10 +10,6 @@
 
 namespace fw {
 
-namespace {
-
-
-} // namespace
 
 void AssetPreloader::Start() {
     StartCoroutine(Load(), "Load");

@@ -18,10 +18,6 @@
 
 namespace fw {
 
-namespace {
-
-
-} // namespace
 
 SceneLoaderTask::SceneLoaderTask(SceneManager* sceneManger, std::string sceneName,
                                  SceneTransition* sceneTransition, PreloadActionList preloadActions)
