@@ -8,6 +8,7 @@
 #include "online/save/BaaSSaveBridge.h"
 #include "online/save/GameGLDtoCDP.h"
 #include "online/save/GamePopupUtil.h"
+#include "online/save/game/PopupParts.h"
 #include "online/save/game/BaaSSaveBridgeSettings.h"
 #include "online/save/game/LinkRewardContent.h"
 #include "online/save/module/BaaSSaveManager.h"
@@ -164,9 +165,16 @@ void BaaSSaveAdapter::ShowSelectionPopup(PopupType popupType, std::shared_ptr<Po
     GamePopupUtil::ShowSelectionPopup(popupType, std::move(showOptions), std::move(extraInfo), std::move(endAction));
 }
 
-// The indicator popup is not part of this build yet; the cloud save's busy times pass unshown.
-void BaaSSaveAdapter::ShowProcessIndicator(const std::string&, bool) {}
-void BaaSSaveAdapter::HideProcessIndicator(const std::string&) {}
+void BaaSSaveAdapter::ShowProcessIndicator(const std::string& key, bool grayBg) {
+    GamePopupUtil::HideProcessIndicator(_indicator.get());
+    _indicator = engine::Ref<PopupProcessIndicator>(GamePopupUtil::ShowProcessIndicator(key, grayBg));
+}
+
+// Any key: one indicator at a time is shown through the adapter.
+void BaaSSaveAdapter::HideProcessIndicator(const std::string&) {
+    GamePopupUtil::HideProcessIndicator(_indicator.get());
+    _indicator = engine::Ref<PopupProcessIndicator>();
+}
 
 std::string BaaSSaveAdapter::GameRoleName() {
     auto record = RecordStateModel();

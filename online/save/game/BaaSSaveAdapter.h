@@ -6,6 +6,7 @@
 // and owned by BaaSSaveManager for the process; main thread only.
 
 #include "online/save/module/IBaaSSaveAdapter.h"
+#include "runtime/engine/core/Ref.h"
 
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@ class GameRecordStateModel;
 }
 
 namespace online {
+
+class PopupProcessIndicator;
 
 class BaaSSaveAdapter : public IBaaSSaveAdapter {
 public:
@@ -61,6 +64,8 @@ private:
     std::shared_ptr<game::GameRecordStateModel> RecordStateModel();
 
     std::shared_ptr<game::GameRecordStateModel> _recordStateModel;
+    // The busy indicator shown through this adapter; one at a time.
+    engine::Ref<PopupProcessIndicator> _indicator;
 };
 
 } // namespace online

@@ -8,6 +8,7 @@
 #include "online/client/ISignUserInfo.h"
 #include "online/save/GameGLDtoCDP.h"
 #include "online/save/GamePopupUtil.h"
+#include "online/save/game/BaaSSaveAdapter.h"
 #include "online/save/game/LinkRewardContent.h"
 #include "online/save/game/PopupParts.h"
 #include "online/save/game/PopupSyncInfoSetter.h"
@@ -271,6 +272,18 @@ TEST_F(P1PopupTest, TheBusyIndicatorShowsTheProcessingTextOnlyForLinkAndKick) {
         EXPECT_EQ(manager().PopupCount(), 0);
     }
     GamePopupUtil::HideProcessIndicator(nullptr);
+}
+
+TEST_F(P1PopupTest, TheAdaptersBusyIndicatorIsOneAtATimeAndAnyKeyHidesIt) {
+    online::BaaSSaveAdapter adapter;
+    adapter.ShowProcessIndicator("Link", true);
+    adapter.ShowProcessIndicator("Kick", false);
+    StepFrames(1);
+    EXPECT_EQ(manager().PopupCount(), 1) << "a second busy time replaces the first indicator";
+    adapter.HideProcessIndicator("Other");
+    StepFrames(1);
+    EXPECT_EQ(manager().PopupCount(), 0);
+    adapter.HideProcessIndicator("Link");
 }
 
 } // namespace
