@@ -280,6 +280,17 @@ engine::Routine BaaSSaveBridge::LaunchBaaSLevelUpFlowCoro(std::function<void()> 
     // The start-up part runs inside this flow and leaves the handle alone, so leaving the map can
     // still stop the whole flow.
     co_yield LaunchBaaSStartUpFlowCoro(busy, false);
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    bool withReward = false;
+    if (manager != nullptr && manager->StartUpStatus() == StartUpStatus::Completed &&
+        manager->ShouldShowLinkPrompt(withReward)) {
+        co_yield WaitWhileBusy(busy);
+        auto prompted = std::make_shared<bool>(false);
+        manager->ShowLinkPromptFlow(withReward, [prompted] { *prompted = true; });
+        while (!*prompted) {
+            co_yield nullptr;
+        }
+    }
     ForgetLaunchingFlow();
     if (endAction) {
         endAction();

@@ -81,6 +81,18 @@ TEST_F(BridgeFlowTest, ALevelUpFlowWhoseStartUpFailsEndsOnceAndForgetsItself) {
     EXPECT_FALSE(online::BaaSSaveBridge::IsSyncChecked());
 }
 
+TEST_F(BridgeFlowTest, ALevelUpFlowWithoutADueLinkPromptEndsOnceAfterItsStartUp) {
+    auth->answer = SignInHere();
+    int ended = 0;
+    online::BaaSSaveBridge::LaunchBaaSLevelUpFlow([&ended] { ++ended; }, Busy());
+    ASSERT_TRUE(StepUntil([&ended] { return ended > 0; }));
+    StepFrames(5);
+    EXPECT_EQ(manager->StartUpStatus(), online::StartUpStatus::Completed);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(adapter->shown.empty()) << "no prompt is due, so none is shown";
+    EXPECT_FALSE(online::BaaSSaveBridge::IsFlowLaunching());
+}
+
 TEST_F(BridgeFlowTest, AFreshGameIsTheFirstLevelWithoutXpAndWithoutAnyPurchase) {
     struct Case {
         int level;
