@@ -97,14 +97,15 @@ engine::Routine PlayTrickGame(engine::Ref<TrainingSceneManager> scene) {
                 shapes->OnRecognized.Invoke(result);
             }
             TrainingRoadDemoLog(base::Format("judged: hearts {0}, time scale {1:F2}", tip->heartCount, engine::Time::timeScale()));
-            co_yield engine::WaitForSecondsRealtime{0.5f};
+            co_yield engine::WaitForSeconds{0.5f};
             waited += 0.5f;
             TrainingRoadDemoLog(base::Format("progress bar {0:F0}", BarValue()));
             continue;
         }
-        // Real time: the first prompt ever stops the game's time until its stroke.
-        co_yield engine::WaitForSecondsRealtime{0.05f};
-        waited += 0.05f;
+        // Frame by frame, on unscaled time: the first prompt ever stops the game's time until its
+        // stroke, and the later ones run in slow motion.
+        co_yield nullptr;
+        waited += engine::Time::unscaledDeltaTime();
     }
     if (scene && scene->dancePlaying() && dance && !dance->complete) {
         TrainingRoadDemoLog("the trick game did not finish in time: back to the choice screen");
