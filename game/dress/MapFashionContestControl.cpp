@@ -28,7 +28,18 @@ MapFashionContestPopup* MapFashionContestControl::ShowFashionContestPopup(bool a
     return MapFashionContestPopup::Create();
 }
 
+void MapFashionContestControl::OnDestroy() {
+    FashionContestModule* module = FashionContestModule::Instance();
+    if (module != nullptr && module->PositionList == &m_PositionList) {
+        module->PositionList = nullptr;
+    }
+}
+
 void MapFashionContestControl::Start() {
+    // The outfit preview slides the map's panels away while it is open.
+    if (FashionContestModule* module = FashionContestModule::Instance()) {
+        module->PositionList = &m_PositionList;
+    }
     ShowContestButton(false);
     if (!FashionContestModule::ABTestEnable()) {
         engine::Debug::Log("MapFashionContestControl: the contest is off for this player; no contest button");

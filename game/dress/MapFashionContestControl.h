@@ -34,6 +34,7 @@ public:
     static MapFashionContestPopup* ShowFashionContestPopup(bool autoOpen);
 
     void Start() override;
+    void OnDestroy() override;
     void AddRecommendPopup();
     void ShowContestButton(bool show);
     void OnLevelUp(int level);

@@ -9,6 +9,7 @@
 #include "game/dress/FCRoleCamera.h"
 #include "game/dress/FCUIPosition.h"
 #include "game/dress/GameDressStateModel.h"
+#include "game/dress/MapFashionContestControl.h"
 #include "game/dress/tests/FCContestSupport.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/engine/core/GameObject.h"
@@ -121,6 +122,15 @@ TEST_F(FCPreviewItemsTest, TheMapsPanelsSlideAwayWhileThePreviewIsOpen) {
     engine::Object::Destroy(preview->gameObject());
     StepFrames(1);
     EXPECT_FLOAT_EQ(rect->anchoredPosition().y, 0.0f);
+}
+
+TEST_F(FCPreviewItemsTest, TheMapsContestControlLendsItsPanelsOnlyWhileItLives) {
+    auto* control = engine::GameObject::Create("MapFashionContest")->AddComponent<game::MapFashionContestControl>();
+    StepFrames(1);
+    EXPECT_EQ(module().PositionList, &control->m_PositionList);
+    engine::Object::Destroy(control->gameObject());
+    StepFrames(1);
+    EXPECT_EQ(module().PositionList, nullptr) << "no preview slides the panels of a map that is gone";
 }
 
 TEST_F(FCPreviewItemsTest, AnEventItemShowsTheLimitedBannerFittedToItsText) {
