@@ -15,26 +15,18 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# Only what the game needs: the program, its assets and game.db, and the local framework server
-# the run syncs with; not the tests.
+# Only what the game needs: the program, its assets and game.db, and the local framework and game
+# servers the run talks to; not the tests.
 program: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target horsefarm hf_assets hf_game_db hf_frameworkserver_server
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target horsefarm hf_assets hf_game_db hf_frameworkserver_server hf_gameserver_server
 
-# Starts the local framework server (loopback only), points the game's sync at the address it
-# prints, and stops the server when the game ends. FRAMEWORK_SERVER=off runs without it.
+# Starts the local framework server (the sync) and game server (the cloud save), loopback only,
+# points the game at them and stops them when the game ends. FRAMEWORK_SERVER=off or GAME_SERVER=off
+# runs without one.
 FRAMEWORK_SERVER ?= local
+GAME_SERVER ?= local
 run: program
-	@if [ "$(FRAMEWORK_SERVER)" = off ]; then \
-		$(BUILD_DIR)/app/horsefarm $(RUN_ARGS); \
-	else \
-		fifo=$$(mktemp -u); mkfifo $$fifo; \
-		$(BUILD_DIR)/hf_frameworkserver_server > $$fifo & server=$$!; \
-		exec 3< $$fifo; rm -f $$fifo; read -r url <&3; \
-		cat <&3 & \
-		echo "framework server: $$url"; \
-		$(BUILD_DIR)/app/horsefarm --framework-server "$$url" $(RUN_ARGS); status=$$?; \
-		kill $$server; wait $$server 2>/dev/null; exit $$status; \
-	fi
+	@FRAMEWORK_SERVER=$(FRAMEWORK_SERVER) GAME_SERVER=$(GAME_SERVER) ./scripts/run.sh $(BUILD_DIR) $(RUN_ARGS)
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)

@@ -6,6 +6,8 @@
 #include "framework/data/DataElement.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "framework/kernel/boot/GameApplication.h"
+#include "online/client/NakamaSettings.h"
+#include "online/contest/BaasMPServerUtil.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Engine.h"
 
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -44,6 +47,49 @@ bool OverrideFrameworkServer(const std::string& url) {
     connection->Set("server", fw::DataPrimitve::Make(url));
     connection->Set("syncType", fw::DataPrimitve::Make(std::string("Continuous")));
     engine::Debug::Log("horsefarm: framework server " + url + " (development override)");
+    return true;
+}
+
+// The shipped cloud-save settings name no game server; a development run may add an entry "local"
+// for a loopback game server and choose it for the run, as the start-up's server switch does. Its key comes from the environment
+// (MW_BAAS_SERVER_KEY), never from the command line.
+bool AddLocalGameServer(const std::string& url) {
+    if (!fw::BuildSettings::IsDevelopmentBuild()) {
+        std::fprintf(stderr, "--game-server is only accepted by development builds\n");
+        return false;
+    }
+    online::NakamaServerEntry entry;
+    entry.serverName = "local";
+    const auto schemeEnd = url.find("://");
+    const auto portStart = url.rfind(':');
+    if (schemeEnd == std::string::npos || portStart == std::string::npos || portStart <= schemeEnd + 3) {
+        std::fprintf(stderr, "--game-server needs scheme://host:port, got: %s\n", url.c_str());
+        return false;
+    }
+    entry.scheme = url.substr(0, schemeEnd);
+    entry.host = url.substr(schemeEnd + 3, portStart - schemeEnd - 3);
+    std::string port = url.substr(portStart + 1);
+    while (!port.empty() && port.back() == '/') {
+        port.pop_back();
+    }
+    try {
+        std::size_t used = 0;
+        entry.port = std::stoi(port, &used);
+        if (used != port.size() || entry.port <= 0 || entry.port > 65535) {
+            throw std::out_of_range(port);
+        }
+    } catch (const std::exception&) {
+        std::fprintf(stderr, "--game-server: bad port in %s\n", url.c_str());
+        return false;
+    }
+    online::NakamaSettings::Settings* settings = online::NakamaSettings::Editable();
+    if (settings == nullptr) {
+        std::fprintf(stderr, "--game-server: the program has no game-server settings\n");
+        return false;
+    }
+    settings->servers.push_back(entry);
+    online::BaasMPServerUtil::set_ServerName(entry.serverName);
+    engine::Debug::Log("horsefarm: game server " + entry.ToString() + " (development override)");
     return true;
 }
 
@@ -81,6 +127,10 @@ int main(int argc, char** argv) {
     cli.add_option("--framework-server", frameworkServer,
                    "development builds: sync continuously with the framework server at this base address "
                    "(a loopback http address such as the one hf_frameworkserver_server prints)");
+    std::string gameServer;
+    cli.add_option("--game-server", gameServer,
+                   "development builds: the cloud save's game server \"local\" at this address (a loopback "
+                   "http address such as the one hf_gameserver_server prints; its key in MW_BAAS_SERVER_KEY)");
     CLI11_PARSE(cli, argc, argv);
     for (const auto& entry : remoteValues) {
         const auto eq = entry.find('=');
@@ -103,6 +153,9 @@ int main(int argc, char** argv) {
     app::ScriptPublisherSdk(engine, sdkScript);
     analytics::MirraFlurry::set_DebugLog(analyticsLog);
     if (!frameworkServer.empty() && !OverrideFrameworkServer(frameworkServer)) {
+        return 2;
+    }
+    if (!gameServer.empty() && !AddLocalGameServer(gameServer)) {
         return 2;
     }
     app::StartProgram(engine, seed);

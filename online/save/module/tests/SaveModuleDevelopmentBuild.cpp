@@ -1,19 +1,4 @@
-// The cloud-save module's tests talk to the local game server over plain http, which only a
-// development build allows: every test of this program runs as one, whatever the build type of the
-// test program (the sanitizer build defines NDEBUG).
-#include "framework/kernel/boot/BuildSettings.h"
+// Every test of this program runs as a development build: they reach local servers over plain http.
+#include "testing/engine/DevelopmentBuildTests.h"
 
-#include <gtest/gtest.h>
-
-namespace {
-
-class SaveModuleDevelopmentBuild : public ::testing::Environment {
-public:
-    void SetUp() override { fw::BuildSettings::set_DevelopmentBuild(true); }
-    void TearDown() override { fw::BuildSettings::Reset(); }
-};
-
-[[maybe_unused]] ::testing::Environment* const kSaveModuleDevelopmentBuild =
-    ::testing::AddGlobalTestEnvironment(new SaveModuleDevelopmentBuild);
-
-} // namespace
+HF_RUN_TESTS_AS_DEVELOPMENT_BUILD();
