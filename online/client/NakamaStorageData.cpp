@@ -19,8 +19,9 @@ NakamaStorageData NakamaStorageData::CopyOf(const IServerStorageData& data) {
 }
 
 std::string NakamaStorageData::ToString() const {
-    return "collection: " + collection + ", key: " + key + ", version: " + version + ", value: " + value +
-           "," +
+    // A value can be a whole save: log lines show its size only.
+    return "collection: " + collection + ", key: " + key + ", version: " + version + ", value: <" +
+           std::to_string(value.size()) + " chars>," +
            base::Format(" {0}: {1}, {2}: {3}, {4}: {5}, {6}: {7}", "permissionRead", permissionRead,
                         "permissionWrite", permissionWrite, "createTime", createTime, "updateTime",
                         updateTime);

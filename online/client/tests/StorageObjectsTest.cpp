@@ -167,8 +167,9 @@ TEST_F(StorageObjectsTest, LocalAnswersAndTextForms) {
     EXPECT_EQ(fresh.permissionRead, 1);
     EXPECT_EQ(fresh.permissionWrite, 1);
     EXPECT_TRUE(fresh.createTime.empty());
-    EXPECT_EQ(Object("c", "k", "{}")->ToString(),
-              "collection: c, key: k, version: , value: {}, permissionRead: 1, "
+    // The value, which can be a whole save, shows only its size in log lines.
+    EXPECT_EQ(Object("c", "k", "{\"coinNum\":5}")->ToString(),
+              "collection: c, key: k, version: , value: <13 chars>, permissionRead: 1, "
               "permissionWrite: 1, createTime: , updateTime: ");
     EXPECT_EQ(IdOf("c", "k", "u")->ToString(), "collection: c, key: k, userId: u");
     EXPECT_EQ(made->ToString(),
