@@ -168,8 +168,8 @@ std::optional<GLDtoCDPData> GameGLDtoCDP::ReadBlob(const std::string& json, std:
         // No land record, or one of an older version, is a field that starts anew on that device;
         // a record that is there but not a sound field would be thrown away when applied.
         std::string landWhy;
-        if (!game::LandSaveData::Read(saveData.LandSaveData, &landWhy) && landWhy.rfind("no land record", 0) != 0 &&
-            landWhy.rfind("outdated", 0) != 0) {
+        if (!game::LandSaveData::Read(saveData.LandSaveData, &landWhy) &&
+            landWhy.rfind("no land record", 0) != 0 && landWhy.rfind("outdated", 0) != 0) {
             return fail("plantJson: land plots: " + landWhy);
         }
     }

@@ -1,6 +1,7 @@
 // The player's choice between this installation's progress and another installation's cloud save,
 // end to end against the local game server: the choice popup's answers, a cloud blob that cannot be
-// read, and one whose apply fails midway. What counts is what the device and the cloud hold after.
+// read, one whose apply fails midway, and the parts of the game that reload what they keep once the
+// cloud is taken. What counts is what the device and the cloud hold after.
 
 #include "game/care/FeedModule.h"
 #include "game/core/GameSaveModule.h"
@@ -285,7 +286,8 @@ TEST_F(BridgeCloudApplyTest, TakingTheCloudReloadsEveryPartThenPushesTheProfileA
     EXPECT_EQ(Choose(ScriptedPopupAdapter::Answer{0, false}), std::optional<bool>(true));
     EXPECT_EQ(record().level(), 9);
     ExpectShown(kCloud);
-    EXPECT_EQ(profilePushedAtLevel, std::optional<int>(9)) << "the profile goes up once the cloud progress is in";
+    EXPECT_EQ(profilePushedAtLevel, std::optional<int>(9))
+        << "the profile goes up once the cloud progress is in";
     EXPECT_FALSE(platform::DDNAPushManager::Instance()->IsRegisteredForPush()) << "not before two seconds";
     StepSeconds(2.0f);
     EXPECT_TRUE(platform::DDNAPushManager::Instance()->IsRegisteredForPush());

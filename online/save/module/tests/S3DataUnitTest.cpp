@@ -1,6 +1,7 @@
 // The data unit against the local game server: the installation's active id across processes, the
 // main save refused until the summary is settled and accepted after, the version the server gave it,
-// the link-reward state as stored, the sign-id mapping and a reset to a new identity.
+// the link-reward state as stored, the sign-id mapping, a reset to a new identity, and a process
+// killed between two upload blocks of the write buffer.
 
 #include "online/client/BaaSManager.h"
 #include "online/client/BufferSettings.h"
@@ -360,9 +361,9 @@ protected:
 TEST_F(S3DataUnitKillTest, AKillBetweenTwoUploadBlocksLosesNoAnsweredSaveAndLetsNoOlderOneWin) {
     struct Case {
         const char* name;
-        int blocksBeforeKill;                  // blocks of the pass that reached the server
+        int blocksBeforeKill;                     // blocks of the pass that reached the server
         std::optional<std::string> nextStartSave; // what the next start saves before its first pass
-        std::string expected;                  // the cloud's main save in the end
+        std::string expected;                     // the cloud's main save in the end
     };
     const std::vector<Case> cases = {
         {"after the first block", 1, std::nullopt, R"({"level":6})"},
@@ -413,7 +414,8 @@ TEST_F(S3DataUnitKillTest, AKillBetweenTwoUploadBlocksLosesNoAnsweredSaveAndLets
         AwaitEnd(unit->InitSummaryInfoAsync(nullptr));
         EXPECT_EQ(unit->SummaryStatus(), SummaryStatus::Self);
         unit->EnableSummaryInfoSync();
-        EXPECT_EQ(Await(online::BaaSSaveUtil::ReadMainDataAsync(nullptr, false)).Data.value_or("<none>"), c.expected);
+        EXPECT_EQ(Await(online::BaaSSaveUtil::ReadMainDataAsync(nullptr, false)).Data.value_or("<none>"),
+                  c.expected);
     }
 }
 
