@@ -111,7 +111,8 @@ public:
     // Uploads the player's main profile record to the contest server.
     void OnLevelUp(int level);
     // Asks the profile bridge to refresh the player's server profile data (after a cloud restore).
-    void UpdateServerProfileData();
+    // Needs no live module: a restore on the start page pushes the profile too.
+    static void UpdateServerProfileData();
 
 protected:
     void InitSignals() override;

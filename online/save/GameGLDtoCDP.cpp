@@ -6,25 +6,33 @@
 
 #include "analytics/CampaignManager.h"
 #include "analytics/GameDDNAManager.h"
+#include "game/care/FeedModule.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveData.h"
 #include "game/core/GameSaveModule.h"
+#include "game/dress/FashionContestModule.h"
 #include "game/dress/GameDressStateModel.h"
 #include "game/map/BuildingRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"
+#include "game/map/LandDataManager.h"
+#include "game/map/LandStruct.h"
 #include "game/progress/hud/SatisfactionManager.h"
 #include "game/progress/profile/ComSetLevelPopup.h"
 #include "online/client/BaaSManager.h"
+#include "online/client/BaaSWaiter.h"
 #include "online/liveops/BEEventControl.h"
 #include "online/liveops/BESaveData.h"
+#include "online/liveops/FestivalControl.h"
+#include "online/liveops/FestivalPackLinkStoreData.h"
 #include "online/save/BaaSSaveBridge.h"
 #include "online/save/module/BaaSSaveManager.h"
 #include "online/save/module/DataUnit.h"
 #include "online/save/module/IBaaSSaveAdapter.h"
 #include "online/save/module/PopupShowOptions.h"
+#include "platform/DDNAPushManager.h"
 #include "runtime/base/DateTime.h"
 #include "runtime/base/ExceptionText.h"
 #include "runtime/base/Format.h"
@@ -48,6 +56,8 @@ constexpr const char* kDisableKeyApply = "SYNC_APPLY";
 // How far ahead a timer of a cloud copy may end and still be checked as plausible here; the building
 // manager applies its own stricter bound when the copy is applied.
 constexpr int kBlobTimerDays = 3650;
+// Seconds after an apply before the device registers for push messages.
+constexpr float kPushRegisterDelay = 2.0f;
 
 Logger& GameGLDtoCDPLog() { return BaaSManager::Instance()->Logger(); }
 
@@ -153,6 +163,15 @@ std::optional<GLDtoCDPData> GameGLDtoCDP::ReadBlob(const std::string& json, std:
     game::GameSaveData saveData;
     if (auto parsed = json::FromTreeOverwrite(save.value(), saveData); !parsed.ok()) {
         return fail("plantJson: " + parsed.error().ToString());
+    }
+    {
+        // No land record, or one of an older version, is a field that starts anew on that device;
+        // a record that is there but not a sound field would be thrown away when applied.
+        std::string landWhy;
+        if (!game::LandSaveData::Read(saveData.LandSaveData, &landWhy) &&
+            landWhy.rfind("no land record", 0) != 0 && landWhy.rfind("outdated", 0) != 0) {
+            return fail("plantJson: land plots: " + landWhy);
+        }
     }
     if (!data.buildingJson.empty()) {
         std::string buildingWhy;
@@ -305,8 +324,14 @@ void GameGLDtoCDP::SyncDataToLocal(const GLDtoCDPData& data) {
         }
         buildings->Init(true);
     }
+    if (auto land = studio::MirraRoot::TryGetInstance<game::LandDataManager>()) {
+        land->ForceInitData();
+    }
     if (game::GameGoodsControl* goods = game::GameGoodsControl::Instance()) {
         goods->InitGoods();
+    }
+    if (game::FeedModule* feed = game::FeedModule::Instance()) {
+        feed->Init();
     }
 
     auto dress = studio::MirraRoot::TryGetInstance<game::GameDressStateModel>();
@@ -346,6 +371,12 @@ void GameGLDtoCDP::SyncDataToLocal(const GLDtoCDPData& data) {
         record->CorrectVersion();
         game::ComSetLevelPopup::ResetUserProgress(4);
     }
+    if (auto festivals = studio::MirraRoot::TryGetInstance<FestivalControl>()) {
+        festivals->ForceInitData();
+    }
+    if (FestivalPackLinkStoreData* links = FestivalPackLinkStoreData::ExistingInstance()) {
+        links->InitStoreLinkData();
+    }
     // Features that keep what they read of the game save (the dressage tournament) load it again.
     game::GameSaveModule::DataResumedSignal().Dispatch();
 
@@ -357,6 +388,10 @@ void GameGLDtoCDP::SyncDataToLocal(const GLDtoCDPData& data) {
         assets->ForcePreparePacksToLv(level);
         assets->ProcessOdrAssets(level);
     }
+    game::FashionContestModule::UpdateServerProfileData();
+    async::Task<void> push = BaaSWaiter::WaitForTimeAsync(
+        kPushRegisterDelay, [] { platform::DDNAPushManager::Instance()->RegisterForPush(); });
+    (void)push;
 }
 
 bool GameGLDtoCDP::IsBaaSSyncEnabled() { return BaaSSaveBridge::IsCloudSyncEnabled(); }

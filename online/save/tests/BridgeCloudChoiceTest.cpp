@@ -1,8 +1,17 @@
 // The player's choice between this installation's progress and another installation's cloud save,
 // end to end against the local game server: the choice popup's answers, a cloud blob that cannot be
-// read, and one whose apply fails midway. What counts is what the device and the cloud hold after.
+// read, one whose apply fails midway, and the parts of the game that reload what they keep once the
+// cloud is taken. What counts is what the device and the cloud hold after.
 
+#include "game/care/FeedModule.h"
+#include "game/core/GameSaveModule.h"
 #include "game/map/BuildingStateManager.h"
+#include "game/map/LandDataManager.h"
+#include "game/map/LandStruct.h"
+#include "online/contest/MPProfileBridge.h"
+#include "online/liveops/FestivalControl.h"
+#include "online/liveops/FestivalPackLinkStoreData.h"
+#include "platform/DDNAPushManager.h"
 #include "online/save/BaaSSaveBridge.h"
 #include "online/save/GameGLDtoCDP.h"
 #include "online/save/tests/BridgeTestSupport.h"
@@ -11,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -162,6 +172,153 @@ TEST_F(BridgeCloudChoiceTest, ACloudApplyThatFailsMidwayGivesTheLocalProgressBac
     EXPECT_EQ(Choose(ScriptedPopupAdapter::Answer{1, false}), std::optional<bool>(false));
     SaveAndSettle();
     EXPECT_EQ(LevelOfBlob(CloudMainSave()), 3);
+}
+
+// The parts of the game that keep what they read: the greenhouse plots, the feed plan, the festival
+// sign-ins and pack links, the contest profile on the server and the push registration.
+class BridgeCloudApplyTest : public BridgeCloudChoiceTest {
+protected:
+    struct Progress {
+        const char* crop;        // the crop of the first greenhouse plot
+        const char* food;        // the one food of the feed plan
+        int needCount;           // its units
+        const char* signDay;     // the Christmas festival's one sign-in day
+        const char* packStoreId; // the store pack linked to Christmas
+    };
+    static constexpr Progress kLocal{"Carrot", "Wheat", 2, "local-day", "4"};
+    static constexpr Progress kCloud{"Strawberry", "Grain Mix", 3, "cloud-day", "3"};
+
+    void SetUp() override {
+        BridgeCloudChoiceTest::SetUp();
+        land = engine::GameObject::Create("Land")->AddComponent<game::LandDataManager>();
+        binder().Bind<game::LandDataManager>().ToValue(land);
+        feed = engine::GameObject::Create("Feed")->AddComponent<game::FeedModule>();
+        feed->recordStateModel = binder().GetInstance<game::GameRecordStateModel>();
+        festivals = engine::GameObject::Create("Festivals")->AddComponent<online::FestivalControl>();
+        binder().Bind<online::FestivalControl>().ToValue(festivals);
+        links = online::FestivalPackLinkStoreData::GetInstance();
+        online::MPProfileBridge::set_AwesomeUpdater([this](online::MPProfileBridge::Done done) {
+            profilePushedAtLevel = record().level();
+            if (failProfilePushOnce) {
+                failProfilePushOnce = false;
+                throw std::runtime_error("the contest server refused the profile");
+            }
+            if (done) {
+                done(true);
+            }
+        });
+        StepFrames(1);
+    }
+    void TearDown() override {
+        online::MPProfileBridge::set_AwesomeUpdater(nullptr);
+        binder().Unbind<online::FestivalControl>();
+        binder().Unbind<game::LandDataManager>();
+        BridgeCloudChoiceTest::TearDown();
+    }
+
+    // Puts the progress into the record and the game save, saved, and lets each part read it again.
+    void Hold(const Progress& p, int level) {
+        record().set_level(level);
+        record().FeedPlanList() = {json::Tree{{"name", p.food}, {"needCount", p.needCount}}};
+        record().SetData(online::FestivalControl::kSignSaveKey,
+                         std::string(R"({"Christmas":{"SignDay":[")") + p.signDay + R"("]}})");
+        record().SetData(online::FestivalPackLinkStoreData::kRecordKey,
+                         std::string(R"({")") + p.packStoreId + R"(":"Christmas"})");
+        record().SaveState();
+        game::LandSaveData field = game::LandSaveData::Initialised();
+        game::LandStruct plot;
+        plot.OccupyIndex = {0};
+        plot.State = game::LandState::Growing;
+        plot.PlantType = p.crop;
+        plot.ReadyTime = record().nowTime().AddDays(1);
+        plot.TotalGrowTime = 86400;
+        field.LandStructList.push_back(plot);
+        auto save = binder().GetInstance<game::GameSaveModule>();
+        save->LandSaveData() = json::ParseTree(json::ToJson(field)).value();
+        save->SaveState();
+        land->ForceInitData();
+        feed->Init();
+        festivals->ForceInitData();
+        links->InitStoreLinkData();
+    }
+
+    // What each part shows now, in the terms of a Progress.
+    void ExpectShown(const Progress& p) {
+        const game::LandStruct* plot = land->GetLand("0_Land");
+        ASSERT_NE(plot, nullptr);
+        EXPECT_EQ(plot->PlantType, p.crop);
+        const auto& plan = feed->NeedFeedDic();
+        ASSERT_EQ(plan.size(), 1u);
+        EXPECT_EQ(plan.begin()->first, p.food);
+        EXPECT_EQ(plan.begin()->second.needCount, p.needCount);
+        ASSERT_EQ(festivals->SignSaveData.count("Christmas"), 1u);
+        EXPECT_EQ(festivals->SignSaveData.at("Christmas").SignDay, std::vector<std::string>{p.signDay});
+        EXPECT_EQ(links->GetLinkedFestival(std::stoi(p.packStoreId)),
+                  std::optional<online::FestivalName>(online::FestivalName::Christmas));
+        const Progress& other = std::string(p.crop) == kLocal.crop ? kCloud : kLocal;
+        EXPECT_FALSE(links->GetLinkedFestival(std::stoi(other.packStoreId)).has_value());
+        // What the game would store next holds the same.
+        EXPECT_NE(binder().GetInstance<game::GameSaveModule>()->cdpJson().find(p.crop), std::string::npos);
+    }
+
+    // The cloud's progress at level 9 as a blob; the device then holds its own progress at level 3.
+    std::string CloudBlob() {
+        Hold(kCloud, 9);
+        const std::string blob = json::ToJson(online::GameGLDtoCDP::Instance()->GetCurData());
+        Hold(kLocal, 3);
+        return blob;
+    }
+
+    game::LandDataManager* land = nullptr;
+    game::FeedModule* feed = nullptr;
+    online::FestivalControl* festivals = nullptr;
+    online::FestivalPackLinkStoreData* links = nullptr;
+    std::optional<int> profilePushedAtLevel;
+    bool failProfilePushOnce = false;
+};
+
+TEST_F(BridgeCloudApplyTest, TakingTheCloudReloadsEveryPartThenPushesTheProfileAndRegistersForPush) {
+    OtherSaveIsPending(CloudBlob());
+    ExpectShown(kLocal);
+    profilePushedAtLevel.reset();
+    ASSERT_FALSE(platform::DDNAPushManager::Instance()->IsRegisteredForPush());
+
+    EXPECT_EQ(Choose(ScriptedPopupAdapter::Answer{0, false}), std::optional<bool>(true));
+    EXPECT_EQ(record().level(), 9);
+    ExpectShown(kCloud);
+    EXPECT_EQ(profilePushedAtLevel, std::optional<int>(9))
+        << "the profile goes up once the cloud progress is in";
+    EXPECT_FALSE(platform::DDNAPushManager::Instance()->IsRegisteredForPush()) << "not before two seconds";
+    StepSeconds(2.0f);
+    EXPECT_TRUE(platform::DDNAPushManager::Instance()->IsRegisteredForPush());
+    EXPECT_FALSE(online::BaaSSaveBridge::IsCloudDataPending());
+}
+
+TEST_F(BridgeCloudApplyTest, AStepThatFailsAfterEveryPartWasReloadedGivesAllOfThemBack) {
+    OtherSaveIsPending(CloudBlob());
+    const std::string localRecord = record().cdpJson();
+    failProfilePushOnce = true;
+
+    EXPECT_EQ(Choose(ScriptedPopupAdapter::Answer{0, false}), std::optional<bool>(false));
+    EXPECT_EQ(record().level(), 3);
+    EXPECT_EQ(record().cdpJson(), localRecord);
+    ExpectShown(kLocal);
+    EXPECT_TRUE(online::BaaSSaveBridge::IsCloudDataPending());
+    SaveAndSettle();
+    EXPECT_EQ(CloudMainSave(), cloudBlob) << "no half-applied state went up";
+}
+
+TEST_F(BridgeCloudApplyTest, ACloudFieldThatIsNoSoundFieldIsRefusedBeforeAnyPartChanges) {
+    auto tree = json::ParseTree(CloudBlob()).value();
+    auto save = json::ParseTree(tree["plantJson"].get<std::string>()).value();
+    save["LandSaveData"]["LandStructList"][0]["OccupyIndex"] = json::Tree::array({0, 0});
+    tree["plantJson"] = save.dump();
+    OtherSaveIsPending(tree.dump());
+
+    EXPECT_EQ(Choose(ScriptedPopupAdapter::Answer{0, false}), std::optional<bool>(false));
+    EXPECT_EQ(record().level(), 3);
+    ExpectShown(kLocal);
+    EXPECT_TRUE(online::BaaSSaveBridge::IsCloudDataPending());
 }
 
 } // namespace

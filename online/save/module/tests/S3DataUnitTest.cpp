@@ -1,8 +1,11 @@
 // The data unit against the local game server: the installation's active id across processes, the
 // main save refused until the summary is settled and accepted after, the version the server gave it,
-// the link-reward state as stored, the sign-id mapping and a reset to a new identity.
+// the link-reward state as stored, the sign-id mapping, a reset to a new identity, and a process
+// killed between two upload blocks of the write buffer.
 
 #include "online/client/BaaSManager.h"
+#include "online/client/BufferSettings.h"
+#include "online/client/WriteBufferedStorage.h"
 #include "online/client/tests/StorageServerSupport.h"
 #include "online/save/module/BaaSSaveConfiguration.h"
 #include "online/save/module/BaaSSaveManager.h"
@@ -10,10 +13,15 @@
 #include "online/save/module/DataUnit.h"
 #include "online/save/module/tests/S2AuthAdapterSupport.h"
 #include "runtime/engine/app/SystemInfo.h"
+#include "runtime/gameserver/ApiStorage.h"
+#include "runtime/gameserver/Client.h"
+#include "runtime/gameserver/Session.h"
+#include "runtime/json/JsonMapper.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <regex>
 #include <string>
@@ -245,6 +253,205 @@ TEST_F(S3DataUnitTest, SignLinkIdsKeepOneEntryPerModeAndAnswerOnlyItsIdentity) {
     ASSERT_TRUE(stored.has_value());
     ASSERT_EQ(stored->idMappings.size(), 1u);
     EXPECT_EQ(stored->idMappings[0].linkId, "link-2");
+}
+
+// --- a kill between two upload blocks of the write buffer
+
+class S3DataUnitKillTest : public S3DataUnitTest {
+protected:
+    void SetUp() override {
+        S3DataUnitTest::SetUp();
+        UseWriteBuffer();
+    }
+
+    // One object per upload block, so a pass sends the detail record, the active record and the
+    // main save one after another.
+    void UseWriteBuffer() {
+        online::BufferSettings::Editable()->uploadInterval = 10.0f;
+        online::BufferSettings::Editable()->retryInterval = 4.0f;
+        online::BufferSettings::Editable()->uploadMaxBytes = 1;
+        online::BufferSettings::set_StorageBufferMode(online::StorageBufferMode::Write);
+        online::BaaSManager::Instance()->Setup("local");
+    }
+
+    online::WriteBufferedStorage& Buffered() { return *online::WriteBufferedStorage::Instance(); }
+
+    // Frame time until the loop starts a pass, then until it ended.
+    void RunUploadPass() {
+        for (int frames = 0; !Buffered().IsBufferUploading() && frames < 60; ++frames) {
+            StepFrames(1, 0.5f);
+        }
+        ASSERT_TRUE(Buffered().IsBufferUploading()) << "no pass started";
+        ASSERT_TRUE(StepUntil([&] {
+            retryClock->Advance(5.0);
+            return !Buffered().IsBufferUploading();
+        }));
+    }
+
+    // Passes until one finds nothing to send (the outgoing file goes first, then the incoming one).
+    void UploadEverything() {
+        for (int pass = 0; pass < 3; ++pass) {
+            for (int frames = 0; !Buffered().IsBufferUploading() && frames < 60; ++frames) {
+                StepFrames(1, 0.5f);
+            }
+            if (!Buffered().IsBufferUploading()) {
+                return;
+            }
+            ASSERT_TRUE(StepUntil([&] {
+                retryClock->Advance(5.0);
+                return !Buffered().IsBufferUploading();
+            }));
+        }
+    }
+
+    // The process is killed: nothing more reaches the disk. The next start finds the persistent
+    // folder (the buffer files and the preferences) exactly as the kill left it, and a new client
+    // and unit on it.
+    DataUnit* KillAndStartAgain() {
+        const std::filesystem::path atKill = tempRoot() / "disk-at-kill";
+        std::filesystem::remove_all(atKill);
+        std::filesystem::copy(persistentDataPath(), atKill, std::filesystem::copy_options::recursive);
+        units.clear();
+        RestartEngine();
+        std::filesystem::remove_all(persistentDataPath());
+        std::filesystem::copy(atKill, persistentDataPath(), std::filesystem::copy_options::recursive);
+        engine::PlayerPrefs::ReloadFromDiskForTests();
+        server->Faults().Clear();
+        SetUpManager();
+        UseWriteBuffer();
+        Configure({online::BaaSSaveFeature::Authentication, online::BaaSSaveFeature::DataSync});
+        online::BaaSSaveManager::Instance()->set_Adapter(adapter);
+        return NewUnit();
+    }
+
+    // Another installation on the account saves while this one is down: its active record, then its
+    // main save, through a game-server client of its own.
+    void OtherInstallationSaves(const std::string& deviceId, const std::string& mainJson) {
+        gameserver::Client other("http", server->Host(), server->Port(), kServerKey);
+        auto session = Await(other.AuthenticateDeviceAsync(deviceId));
+        ASSERT_NE(session, nullptr);
+        online::ActiveInfo active;
+        active.activeId = "installation-b-0000-0000-000000000000";
+        active.userId = session->UserId();
+        active.platformId = "gp";
+        gameserver::ApiWriteStorageObject record;
+        record.collection = "summary";
+        record.key = "active";
+        record.value = json::ToJson(active);
+        record.permission_read = 2;
+        gameserver::ApiWriteStorageObject main;
+        main.collection = "savedata";
+        main.key = "main";
+        main.value = mainJson;
+        Await(other.WriteStorageObjectsAsync(session, {record}));
+        Await(other.WriteStorageObjectsAsync(session, {main}));
+    }
+
+    struct ServerMain {
+        std::string data;
+        std::string version;
+    };
+    ServerMain ServerMainSave() {
+        auto read = Await(online::BaaSSaveUtil::ReadMainDataAsync(nullptr, true));
+        EXPECT_TRUE(read.Completed);
+        return {read.Data.value_or("<none>"), read.Version};
+    }
+};
+
+TEST_F(S3DataUnitKillTest, AKillBetweenTwoUploadBlocksLosesNoAnsweredSaveAndLetsNoOlderOneWin) {
+    struct Case {
+        const char* name;
+        int blocksBeforeKill;                     // blocks of the pass that reached the server
+        std::optional<std::string> nextStartSave; // what the next start saves before its first pass
+        std::string expected;                     // the cloud's main save in the end
+    };
+    const std::vector<Case> cases = {
+        {"after the first block", 1, std::nullopt, R"({"level":6})"},
+        {"after the second block", 2, std::nullopt, R"({"level":6})"},
+        {"after the first block, then a newer save", 1, std::string(R"({"level":7})"), R"({"level":7})"},
+        {"after the second block, then a newer save", 2, std::string(R"({"level":7})"), R"({"level":7})"},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string device = "s3-kill-device-" + std::to_string(round++);
+        SignIn(device);
+        DataUnit* unit = NewUnit();
+        unit->UpdateSummaryInfo(online::SummaryInfo{});
+        unit->EnableSummaryInfoSync();
+        ASSERT_TRUE(Await(unit->UploadMainDataAsync(R"({"level":5})", nullptr)));
+        RunUploadPass();
+        ASSERT_EQ(ServerMainSave().data, R"({"level":5})");
+
+        // The record changed, so the next save sends it again before the main save: the pass
+        // then has three blocks, and the process dies between two of them.
+        unit->MarkActiveInfoChanged(false);
+        ASSERT_TRUE(Await(unit->UploadMainDataAsync(R"({"level":6})", nullptr))) << "answered as saved";
+        server->Faults().FailAfter("PUT /v2/storage", c.blocksBeforeKill, 503, 100);
+        RunUploadPass();
+        const ServerMain atKill = ServerMainSave();
+        ASSERT_EQ(atKill.data, R"({"level":5})") << "the kill came before the main save's block";
+
+        unit = KillAndStartAgain();
+        SignIn(device);
+        AwaitEnd(unit->InitSummaryInfoAsync(nullptr));
+        EXPECT_EQ(unit->SummaryStatus(), SummaryStatus::Self) << "this installation's own save is no other's";
+        EXPECT_FALSE(unit->IsCloudDataPending());
+        unit->EnableSummaryInfoSync();
+        auto buffered = Await(online::BaaSSaveUtil::ReadMainDataAsync(nullptr, false));
+        EXPECT_EQ(buffered.Data.value_or("<none>"), R"({"level":6})") << "the answered save is still held";
+        if (c.nextStartSave) {
+            ASSERT_TRUE(Await(unit->UploadMainDataAsync(*c.nextStartSave, nullptr)));
+        }
+        UploadEverything();
+        const ServerMain end = ServerMainSave();
+        EXPECT_EQ(end.data, c.expected);
+        EXPECT_EQ(unit->MainDataVersion(), end.version) << "the version recorded is the cloud's";
+
+        // A third start reads its own save again, with nothing left to send.
+        unit = KillAndStartAgain();
+        SignIn(device);
+        AwaitEnd(unit->InitSummaryInfoAsync(nullptr));
+        EXPECT_EQ(unit->SummaryStatus(), SummaryStatus::Self);
+        unit->EnableSummaryInfoSync();
+        EXPECT_EQ(Await(online::BaaSSaveUtil::ReadMainDataAsync(nullptr, false)).Data.value_or("<none>"),
+                  c.expected);
+    }
+}
+
+TEST_F(S3DataUnitKillTest, AfterAKillBetweenBlocksAnotherInstallationsNewerSaveIsNotOverwrittenByTheHeldOne) {
+    const std::string device = "s3-kill-other-device";
+    SignIn(device);
+    DataUnit* unit = NewUnit();
+    unit->UpdateSummaryInfo(online::SummaryInfo{});
+    unit->EnableSummaryInfoSync();
+    ASSERT_TRUE(Await(unit->UploadMainDataAsync(R"({"level":5})", nullptr)));
+    RunUploadPass();
+    unit->MarkActiveInfoChanged(false);
+    ASSERT_TRUE(Await(unit->UploadMainDataAsync(R"({"level":6})", nullptr)));
+    server->Faults().FailAfter("PUT /v2/storage", 2, 503, 100);
+    RunUploadPass();
+    ASSERT_EQ(ServerMainSave().data, R"({"level":5})");
+
+    unit = KillAndStartAgain();
+    OtherInstallationSaves(device, R"({"level":9})");
+    SignIn(device);
+    AwaitEnd(unit->InitSummaryInfoAsync(nullptr));
+    EXPECT_EQ(unit->SummaryStatus(), SummaryStatus::Other);
+    EXPECT_TRUE(unit->IsCloudDataPending());
+    // While the player has not chosen, nothing this installation still holds goes up.
+    StepFrames(60, 0.5f);
+    EXPECT_FALSE(Buffered().IsBufferUploading());
+    EXPECT_EQ(ServerMainSave().data, R"({"level":9})");
+
+    // The player takes the cloud; the game saves the progress it took.
+    unit->EnableSummaryInfoSync();
+    unit->MarkDataSynced(true, true);
+    ASSERT_TRUE(Await(unit->UploadMainDataAsync(R"({"level":9,"taken":true})", nullptr)));
+    UploadEverything();
+    const ServerMain end = ServerMainSave();
+    EXPECT_EQ(end.data, R"({"level":9,"taken":true})") << "the held older save does not win";
+    EXPECT_EQ(unit->MainDataVersion(), end.version);
 }
 
 } // namespace
