@@ -20,6 +20,7 @@
 #include "online/save/module/BaaSSaveManager.h"
 #include "online/save/module/BaaSSaveUtil.h"
 #include "online/save/module/DataUnit.h"
+#include "online/save/module/tests/OtherInstallationSave.h"
 #include "runtime/async/SteppedDelayClock.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/gameserver/ApiStorage.h"
@@ -160,21 +161,9 @@ protected:
         }
         auto session = Await(otherDevice->AuthenticateDeviceAsync(kDeviceId));
         EXPECT_NE(session, nullptr);
-        online::ActiveInfo other;
-        other.activeId = "installation-b-0000-0000-000000000000";
-        other.userId = session->UserId();
-        other.platformId = "gp";
-        gameserver::ApiWriteStorageObject active;
-        active.collection = "summary";
-        active.key = "active";
-        active.value = json::ToJson(other);
-        active.permission_read = 2;
-        gameserver::ApiWriteStorageObject main;
-        main.collection = "savedata";
-        main.key = "main";
-        main.value = blob;
-        Await(otherDevice->WriteStorageObjectsAsync(session, {active}));
-        auto acks = Await(otherDevice->WriteStorageObjectsAsync(session, {main}));
+        const auto save = hftest::MakeOtherInstallationSave(session->UserId(), blob);
+        Await(otherDevice->WriteStorageObjectsAsync(session, {save.activeRecord}));
+        auto acks = Await(otherDevice->WriteStorageObjectsAsync(session, {save.mainSave}));
         return acks.acks.empty() ? std::string() : acks.acks.front().version;
     }
 

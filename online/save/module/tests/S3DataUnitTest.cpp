@@ -11,6 +11,7 @@
 #include "online/save/module/BaaSSaveManager.h"
 #include "online/save/module/BaaSSaveUtil.h"
 #include "online/save/module/DataUnit.h"
+#include "online/save/module/tests/OtherInstallationSave.h"
 #include "online/save/module/tests/S2AuthAdapterSupport.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/gameserver/ApiStorage.h"
@@ -330,21 +331,9 @@ protected:
         gameserver::Client other("http", server->Host(), server->Port(), kServerKey);
         auto session = Await(other.AuthenticateDeviceAsync(deviceId));
         ASSERT_NE(session, nullptr);
-        online::ActiveInfo active;
-        active.activeId = "installation-b-0000-0000-000000000000";
-        active.userId = session->UserId();
-        active.platformId = "gp";
-        gameserver::ApiWriteStorageObject record;
-        record.collection = "summary";
-        record.key = "active";
-        record.value = json::ToJson(active);
-        record.permission_read = 2;
-        gameserver::ApiWriteStorageObject main;
-        main.collection = "savedata";
-        main.key = "main";
-        main.value = mainJson;
-        Await(other.WriteStorageObjectsAsync(session, {record}));
-        Await(other.WriteStorageObjectsAsync(session, {main}));
+        const auto save = hftest::MakeOtherInstallationSave(session->UserId(), mainJson);
+        Await(other.WriteStorageObjectsAsync(session, {save.activeRecord}));
+        Await(other.WriteStorageObjectsAsync(session, {save.mainSave}));
     }
 
     struct ServerMain {
