@@ -34,6 +34,7 @@
 #include "studio/core/data/MirraGlobalData.h"
 #include "studio/core/scenes/IMirraSceneGlobalData.h"
 
+#include "framework/kernel/boot/BuildSettings.h"
 #include "game/training/DanceControl.h"
 #include "game/training/DrawTip.h"
 #include "game/training/TamingGameControl.h"
@@ -48,6 +49,8 @@
 #include "studio/ui/MirraUISignals.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 
@@ -427,6 +430,39 @@ TEST_F(TrainingSceneTest, ARiderTrainingAtALevelWithoutARequirementRowFliesNothi
 }
 
 // The ring with its trick game: the run state the scene module binds, the prompts counted.
+TEST_F(TrainingSceneTest, TheEditorButtonsOpenTheSettingsEditorsInDevelopmentBuildsOnly) {
+    game::TrainingSceneManager* ring = EnterRing();
+    struct Case {
+        bool development;
+        const char* button;
+        const char* opened; // null: nothing opens
+    };
+    for (const Case& c : {Case{false, "TrainingEditor", nullptr}, Case{false, "TamingEditor", nullptr},
+                          Case{true, "TrainingEditor", "TrainingEditorPopup"},
+                          Case{true, "TamingEditor", "TamingEditorPopup"}}) {
+        fw::BuildSettings::set_DevelopmentBuild(c.development);
+        ring->OnButtonClickWithButtonName(c.button);
+        StepFrames(1);
+        std::vector<std::string> open;
+        for (game::ComPopupBase* popup : game::ComPopupManager::Instance()->OpenPopups()) {
+            open.push_back(popup->popupName());
+        }
+        for (const char* editor : {"TrainingEditorPopup", "TamingEditorPopup"}) {
+            const bool shown = std::find(open.begin(), open.end(), editor) != open.end();
+            EXPECT_EQ(shown, c.opened != nullptr && std::string(editor) == c.opened)
+                << c.button << (c.development ? " in a development build" : " in a release build");
+        }
+        for (game::ComPopupBase* popup : game::ComPopupManager::Instance()->OpenPopups()) {
+            if (c.opened != nullptr && popup->popupName() == c.opened) {
+                popup->CloseWithoutAnimation();
+            }
+        }
+        StepFrames(1);
+    }
+    fw::BuildSettings::Reset();
+    LeaveScene();
+}
+
 class TrickGameSceneTest : public TrainingSceneTest {
 protected:
     void SetUp() override {
