@@ -27,9 +27,12 @@
 #include "game/training/TrainingSceneManager.h"
 #include "game/training/TrainningStateControl.h"
 #include "game/world/GameRoleControl.h"
+#include "runtime/engine/anim/Animator.h"
+#include "runtime/engine/anim/AnimatorOverrideController.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Object.h"
 #include "runtime/engine/ui/CanvasGroup.h"
+#include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/ui/Image.h"
 #include "studio/core/data/MirraGlobalData.h"
 #include "studio/core/scenes/IMirraSceneGlobalData.h"
@@ -407,6 +410,25 @@ TEST_F(TrainingSceneTest, ARiderTrainingRushedWhileMountingStopsTheStartAndStill
     EXPECT_TRUE(centre->_minigame->playTraining());
     EXPECT_FALSE(centre->_trainingGirlUIControl->_selectUI->activeSelf());
     EXPECT_TRUE(centre->_trainingGirlUIControl->_buildingCountDownControl->acceptsInput());
+    LeaveScene();
+}
+
+TEST_F(TrainingSceneTest, TheRiderTrainsThroughHerOverrideOfTheCentresStateMachine) {
+    // The shipped controllers; the earlier root comes back after the test.
+    struct RootGuard {
+        std::string previous = engine::Resources::root();
+        ~RootGuard() { engine::Resources::set_root(previous); }
+    } guard;
+    engine::Resources::set_root(std::string(HF_SOURCE_DIR) + "/assets/Resources");
+    game::TrainingGirlSceneManager* centre = EnterCentre();
+    StepSeconds(1.0f);
+    ASSERT_TRUE(centre->_mainRoleControl);
+    engine::Animator* rider = centre->_mainRoleControl->roleAnim.get();
+    ASSERT_NE(rider, nullptr);
+    auto* overrides = dynamic_cast<engine::AnimatorOverrideController*>(rider->runtimeAnimatorController());
+    ASSERT_NE(overrides, nullptr);
+    EXPECT_NE(overrides->runtimeAnimatorController(), nullptr);
+    EXPECT_TRUE(rider->GetCurrentAnimatorStateInfo(0).IsName("mh_standby"));
     LeaveScene();
 }
 
