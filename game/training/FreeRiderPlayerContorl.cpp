@@ -112,8 +112,9 @@ void FreeRiderPlayerContorl::UpdateAnim() {
         if (auto* c = engine::Resources::Load<engine::AnimatorOverrideController>(kGirlAnimator)) {
             girl->SetAnimController(c);
         } else {
-            engine::Debug::LogError(std::string("FreeRiderPlayerContorl->UpdateAnim: no override controller \"") +
-                                    kGirlAnimator + "\" for the rider");
+            engine::Debug::LogError(
+                std::string("FreeRiderPlayerContorl->UpdateAnim: no override controller \"") + kGirlAnimator +
+                "\" for the rider");
         }
     }
 }

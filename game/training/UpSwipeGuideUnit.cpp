@@ -1,10 +1,10 @@
 #include "game/training/UpSwipeGuideUnit.h"
 
+#include "game/ui/SpriteAnimation.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
-#include "game/ui/SpriteAnimation.h"
 #include "runtime/engine/routines/YieldValue.h"
 #include "runtime/tween/Tween.h"
 

@@ -5,8 +5,8 @@
 #include "game/training/FreeRideUIControl.h"
 #include "game/training/UpSwipeGuideUnit.h"
 #include "game/ui/SpriteAnimation.h"
-#include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/ui/CanvasGroup.h"
@@ -77,7 +77,7 @@ TEST_F(FreeRideHudTest, ALargeSpeedChangeFillsOverItsSizeInSecondsASmallOneAtOnc
     game::FreeRideUIControl& hud = Hud();
     struct Case {
         float to;
-        float midway;     // seconds after the call
+        float midway; // seconds after the call
         bool tweened;
     };
     for (const Case& c : {Case{0.8f, 0.4f, true}, Case{0.95f, 0.0f, false}, Case{0.25f, 0.35f, true},

@@ -214,8 +214,9 @@ TEST_F(FreeRideTrailWorld, DroppingTheOldestPiecesKeepsTheWayAheadWholeToItsEnd)
     EXPECT_LE(terrain.terrainQueue.size(), 3u);
     EXPECT_TRUE(terrain.lastTerrain);
     ASSERT_TRUE(terrain.endPoint);
-    EXPECT_LT(engine::Vector3::Distance(player.moveRoot->position(), terrain.endPoint->transform()->position()),
-              1.5f)
+    EXPECT_LT(
+        engine::Vector3::Distance(player.moveRoot->position(), terrain.endPoint->transform()->position()),
+        1.5f)
         << "the ride ends at the newest piece's end";
     game::FreeRideGLDData::Instance().Init(&trails_, &bag_);
     StepSeconds(2.0f);
