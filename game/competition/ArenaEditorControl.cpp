@@ -3,6 +3,7 @@
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/competition/CrowdControl.h"
 #include "game/competition/EnumExtend.h"
+#include "game/competition/EnvironmentWeather.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -213,6 +214,18 @@ bool ArenaEditorControl::UpdateParkingLot(int index) {
     }
     BuildParkingLot(index);
     return true;
+}
+
+EnvironmentWeather* ArenaEditorControl::environmentWeather() {
+    // A copied arena brings the original's link; the weather is always this arena's own.
+    if (!_environmentWeather || _environmentWeather->gameObject() != gameObject()) {
+        auto* weather = gameObject()->GetComponent<EnvironmentWeather>();
+        if (weather == nullptr) {
+            weather = gameObject()->AddComponent<EnvironmentWeather>();
+        }
+        _environmentWeather = engine::Ref<EnvironmentWeather>(weather);
+    }
+    return _environmentWeather.get();
 }
 
 engine::Vector3 ArenaEditorControl::AdmissionPoint() const {

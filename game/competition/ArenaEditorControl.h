@@ -21,6 +21,7 @@ class Transform;
 namespace game {
 
 class CrowdControl;
+class EnvironmentWeather;
 
 class ArenaEditorControl : public engine::MonoBehaviour {
     HF_COMPONENT(ArenaEditorControl, "game::ArenaEditorControl")
@@ -40,6 +41,8 @@ public:
     engine::Ref<engine::Transform> _endPos;
     engine::Ref<CrowdControl> _crowdControl;
     EnvironmentData _environmentData;
+    // The arena's weather, added to the arena object on first request.
+    EnvironmentWeather* environmentWeather();
 
     // Takes the arena's dressing data and dresses the arena: ground, fence, every anchor, the
     // adornments (from their type only).
@@ -73,6 +76,8 @@ private:
     void BuildParkingLot(int index);
     void ClearAdorns();
     engine::GameObject* MakeAdorn(const AdornInfo& info, bool setLocal);
+
+    engine::Ref<EnvironmentWeather> _environmentWeather;
 };
 
 } // namespace game

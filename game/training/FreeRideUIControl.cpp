@@ -10,18 +10,85 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
-#include "runtime/engine/routines/YieldValue.h"
-#include "runtime/engine/time/Time.h"
+#include "runtime/engine/render/Camera.h"
 #include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
+#include "runtime/tween/Tween.h"
+#include "studio/core/MirraMainController.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 HF_REGISTER_COMPONENT(game::FreeRideUIControl)
 
 namespace game {
+
+namespace {
+
+constexpr float kFreeRideUIBagSlideTime = 0.3f;
+constexpr float kFreeRideUIDialogScaleTime = 0.3f;
+constexpr float kFreeRideUIDialogFadeTime = 0.1f;
+
+// Slides the object to the local x in the time; calls `done` when the slide ends.
+void FreeRideUIMoveX(engine::GameObject* object, float x, tween::Ease ease, std::function<void()> done = {}) {
+    if (object == nullptr) {
+        return;
+    }
+    engine::Transform* t = object->transform();
+    tween::Tween::Kill(t);
+    engine::Ref<engine::Transform> ref(t);
+    auto handle = tween::Tween::To([ref] { return ref ? ref->localPosition().x : 0.0f; },
+                                   [ref](float v) {
+                                       if (ref) {
+                                           engine::Vector3 p = ref->localPosition();
+                                           p.x = v;
+                                           ref->set_localPosition(p);
+                                       }
+                                   },
+                                   x, kFreeRideUIBagSlideTime)
+                      .SetEase(ease)
+                      .SetTarget(t);
+    if (done) {
+        handle.OnComplete(std::move(done));
+    }
+}
+
+tween::TweenHandle FreeRideUIScale(engine::Transform* t, engine::Vector3 to, float time, tween::Ease ease) {
+    engine::Ref<engine::Transform> ref(t);
+    return tween::Tween::To([ref] { return ref ? ref->localScale() : engine::Vector3::zero(); },
+                            [ref](engine::Vector3 v) {
+                                if (ref) {
+                                    ref->set_localScale(v);
+                                }
+                            },
+                            to, time)
+        .SetEase(ease)
+        .SetTarget(t);
+}
+
+tween::TweenHandle FreeRideUIFade(engine::CanvasGroup* group, float from, float time) {
+    tween::Tween::Kill(group);
+    group->set_alpha(from);
+    engine::Ref<engine::CanvasGroup> ref(group);
+    return tween::Tween::To([ref] { return ref ? ref->alpha() : 1.0f; },
+                            [ref](float a) {
+                                if (ref) {
+                                    ref->set_alpha(a);
+                                }
+                            },
+                            1.0f, time)
+        .SetTarget(group);
+}
+
+engine::CanvasGroup* FreeRideUIGroupOf(engine::GameObject* object) {
+    auto* group = object->GetComponent<engine::CanvasGroup>();
+    return group != nullptr ? group : object->AddComponent<engine::CanvasGroup>();
+}
+
+} // namespace
 
 void FreeRideUIControl::Awake() {
     if (!_uiRoot) {
@@ -128,14 +195,21 @@ void FreeRideUIControl::HideAllUI() {
 
 void FreeRideUIControl::OnBagClick() {
     _bagShowing = !_bagShowing;
-    // The panel slides in beside the button; the mask blocks the ride behind the open panel.
-    if (_bagButton) {
-        _bagButton->transform()->set_localPosition({_bagShowing ? -466.0f : -82.0f, 0.0f, 0.0f});
+    // The panel slides in beside the button; the mask blocks the ride behind the open panel once
+    // the panel is in.
+    if (!_bagShowing) {
+        SetActive(_maskRect, false);
+        FreeRideUIMoveX(_bagButton.get(), -82.0f, tween::Ease::InBack);
+        FreeRideUIMoveX(_bagPlane.get(), 500.0f, tween::Ease::InBack);
+        return;
     }
-    if (_bagPlane) {
-        _bagPlane->transform()->set_localPosition({_bagShowing ? 0.0f : 500.0f, 0.0f, 0.0f});
-    }
-    SetActive(_maskRect, _bagShowing);
+    FreeRideUIMoveX(_bagButton.get(), -466.0f, tween::Ease::OutBack);
+    engine::Ref<FreeRideUIControl> self(this);
+    FreeRideUIMoveX(_bagPlane.get(), 0.0f, tween::Ease::OutBack, [self] {
+        if (self && self->_bagShowing) {
+            SetActive(self->_maskRect, true);
+        }
+    });
 }
 
 void FreeRideUIControl::ShowBag() {
@@ -145,9 +219,28 @@ void FreeRideUIControl::ShowBag() {
 }
 
 void FreeRideUIControl::SetSpeedProgress(float fraction) {
-    if (engine::Image* fill = _speedProgress.get()) {
-        fill->set_fillAmount(std::clamp(fraction, 0.0f, 1.0f));
+    engine::Image* fill = _speedProgress.get();
+    if (fill == nullptr) {
+        return;
     }
+    tween::Tween::Kill(fill);
+    const float to = std::clamp(fraction, 0.0f, 1.0f);
+    const float change = std::fabs(to - fill->fillAmount());
+    if (change <= 0.2f) {
+        fill->set_fillAmount(to);
+        return;
+    }
+    // A large change fills over as many seconds as its size.
+    engine::Ref<engine::Image> ref(fill);
+    tween::Tween::To([ref] { return ref ? ref->fillAmount() : 0.0f; },
+                     [ref](float v) {
+                         if (ref) {
+                             ref->set_fillAmount(v);
+                         }
+                     },
+                     to, change)
+        .SetEase(tween::Ease::OutCubic)
+        .SetTarget(fill);
 }
 
 void FreeRideUIControl::ShowSpeedBar() {
@@ -163,39 +256,39 @@ void FreeRideUIControl::ShowUIUnit(engine::GameObject* unit, float time) {
         return;
     }
     unit->SetActive(true);
-    auto* group = unit->GetComponent<engine::CanvasGroup>();
-    if (group == nullptr) {
-        group = unit->AddComponent<engine::CanvasGroup>();
-    }
-    group->set_alpha(0.0f);
-    StartCoroutine(FadeIn(engine::Ref<engine::CanvasGroup>(group), time), "FreeRideUIFade");
-}
-
-engine::Routine FreeRideUIControl::FadeIn(engine::Ref<engine::CanvasGroup> group, float time) {
-    for (float t = 0.0f; t < time;) {
-        co_yield nullptr;
-        t += engine::Time::deltaTime();
-        if (engine::CanvasGroup* g = group.get()) {
-            g->set_alpha(time > 0.0f ? std::min(1.0f, t / time) : 1.0f);
-        }
-    }
-    if (engine::CanvasGroup* g = group.get()) {
-        g->set_alpha(1.0f);
-    }
+    FreeRideUIFade(FreeRideUIGroupOf(unit), 0.0f, time);
 }
 
 void FreeRideUIControl::ShowDialog(const std::string& text, engine::Vector3 localPosition) {
     engine::GameObject* dialog = ShowWidget("Dialog", _dialogUnit);
-    dialog->transform()->set_localPosition(localPosition);
+    engine::Transform* t = dialog->transform();
+    t->set_localPosition(localPosition);
     if (auto* bubble = dialog->GetComponentInChildren<DialogUnit>(true)) {
         bubble->SetLine("", text);
     }
     _dialogText = text;
+    // A hide still running would switch the new bubble off.
+    tween::Tween::Kill(t);
+    t->set_localScale(engine::Vector3::zero());
+    FreeRideUIFade(FreeRideUIGroupOf(dialog), 0.0f, kFreeRideUIDialogFadeTime);
+    FreeRideUIScale(t, {1.0f, 1.0f, 0.0f}, kFreeRideUIDialogScaleTime, tween::Ease::OutBack);
 }
 
 void FreeRideUIControl::HideDialog() {
-    SetActive(_dialogUnit, false);
     _dialogText.clear();
+    engine::GameObject* dialog = _dialogUnit.get();
+    if (dialog == nullptr || !dialog->activeSelf()) {
+        return;
+    }
+    engine::Transform* t = dialog->transform();
+    tween::Tween::Kill(t);
+    engine::Ref<engine::GameObject> ref(dialog);
+    FreeRideUIScale(t, engine::Vector3::zero(), kFreeRideUIDialogScaleTime, tween::Ease::InBack)
+        .OnComplete([ref] {
+            if (ref) {
+                ref->SetActive(false);
+            }
+        });
 }
 
 void FreeRideUIControl::ShowLeftSwipeUnit() {
@@ -225,7 +318,13 @@ void FreeRideUIControl::HideUpSwipe() {
 }
 
 void FreeRideUIControl::ShowHandTip(engine::Vector3 position) {
-    ShowWidget("HandTipPrefab", _handTip)->transform()->set_position(position);
+    const bool first = !_handTip;
+    engine::GameObject* tip = ShowWidget("HandTipPrefab", _handTip);
+    if (first) {
+        // The screen point as the interface camera sees it.
+        engine::Camera* camera = studio::MirraMainController::UICamera();
+        tip->transform()->set_position(camera != nullptr ? camera->ScreenToWorldPoint(position) : position);
+    }
 }
 
 void FreeRideUIControl::HideHandTip() {

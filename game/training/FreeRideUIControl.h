@@ -7,7 +7,6 @@
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
-#include "runtime/engine/routines/Routine.h"
 
 #include <string>
 
@@ -53,6 +52,7 @@ public:
     void HideLeftSwipe();
     void ShowUpSwipeUnit();
     void HideUpSwipe();
+    // Screen position; the tip is placed where the interface camera sees it, on first use.
     void ShowHandTip(engine::Vector3 position);
     void HideHandTip();
     // The tip bubble over the bag (bag full).
@@ -85,7 +85,6 @@ private:
     static void SetActive(const engine::Ref<engine::GameObject>& object, bool active);
     engine::Transform* GuideRoot() const;
     void BuildBagPanel();
-    engine::Routine FadeIn(engine::Ref<engine::CanvasGroup> group, float time);
 
     engine::Ref<engine::GameObject> _dialogUnit;
     engine::Ref<engine::GameObject> _leftSwipeGuideUnit;

@@ -7,6 +7,7 @@
 #include "runtime/animals/WayPoint.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/anim/Animator.h"
+#include "runtime/engine/anim/AnimatorOverrideController.h"
 #include "runtime/engine/anim/RuntimeAnimatorController.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -107,8 +108,13 @@ void FreeRiderPlayerContorl::UpdateAnim() {
         }
     }
     if (GameRoleControl* girl = girl0Control.get()) {
-        if (auto* c = engine::Resources::Load<engine::RuntimeAnimatorController>(kGirlAnimator)) {
+        // The rider plays the shared riding state machine with her own clips.
+        if (auto* c = engine::Resources::Load<engine::AnimatorOverrideController>(kGirlAnimator)) {
             girl->SetAnimController(c);
+        } else {
+            engine::Debug::LogError(
+                std::string("FreeRiderPlayerContorl->UpdateAnim: no override controller \"") + kGirlAnimator +
+                "\" for the rider");
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "game/world/GameRoleControl.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/anim/Animator.h"
+#include "runtime/engine/anim/AnimatorOverrideController.h"
 #include "runtime/engine/anim/RuntimeAnimatorController.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -63,9 +64,14 @@ void TrainingGirlSceneManager::initCharacter() {
                 _animRoot->set_position(horse->transform()->position());
                 _animRoot->set_rotation(horse->transform()->rotation());
             }
+            // The rider plays the riding centre's state machine with her own clips.
             if (auto* controller =
-                    engine::Resources::Load<engine::RuntimeAnimatorController>(kRiderAnimatorPath)) {
+                    engine::Resources::Load<engine::AnimatorOverrideController>(kRiderAnimatorPath)) {
                 rider->SetAnimController(controller);
+            } else {
+                engine::Debug::LogError(std::string("TrainingGirlSceneManager->initCharacter: no override "
+                                                    "controller \"") +
+                                        kRiderAnimatorPath + "\" for the rider");
             }
             _shadow = rider->roleShadow;
             if (engine::Transform* bone = rider->transform()->Find("Bip001")) {

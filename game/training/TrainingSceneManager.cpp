@@ -3,6 +3,8 @@
 #include "game/training/ButtonPopIn.h"
 
 #include "analytics/GameDDNAMissionTools.h"
+#include "debug/tools/TamingEditorControl.h"
+#include "debug/tools/TrainingEditorControl.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/core/GameData.h"
 #include "game/core/GameGlobalData.h"
@@ -209,8 +211,11 @@ void TrainingSceneManager::OnButtonClickWithButtonName(const std::string& button
         if (!fw::BuildSettings::IsDevelopmentBuild()) {
             return;
         }
-        engine::Debug::Log("TrainingSceneManager->OnButtonClickWithButtonName: " + buttonName +
-                           " editor is not available in this build of the tools");
+        if (buttonName == "TrainingEditor") {
+            debugtools::TrainingEditorControl::CreatePopupPopup();
+        } else {
+            debugtools::TamingEditorControl::CreatePopupPopup();
+        }
     } else {
         GameGenericSceneBase::OnButtonClickWithButtonName(buttonName);
     }

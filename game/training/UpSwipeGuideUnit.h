@@ -1,6 +1,7 @@
 #pragma once
-// UpSwipeGuideUnit: the free ride's up-swipe hint: a hand that rises from below to the arrow and
-// starts again, for as long as the hint shows. On the template "UpSwipeGuide"; the engine owns it.
+// UpSwipeGuideUnit: the free ride's up-swipe hint: a hand that presses (its frame animation), rises
+// from below to the arrow and starts again, for as long as the hint shows. On the template
+// "UpSwipeGuide"; the engine owns it.
 
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
@@ -12,6 +13,8 @@ class Transform;
 } // namespace engine
 
 namespace game {
+
+class SpriteAnimation;
 
 class UpSwipeGuideUnit : public engine::MonoBehaviour {
     HF_COMPONENT(UpSwipeGuideUnit, "game::UpSwipeGuideUnit")
@@ -26,6 +29,8 @@ public:
     engine::Ref<engine::Transform> arrow;
     engine::Ref<engine::Transform> _handObject;
     float localY = -240.0f;
+    // The hand's frame animation (on the hand object).
+    SpriteAnimation* HandAnimation() const;
     // Rounds of the hand begun (read by tests).
     int rounds = 0;
 
@@ -35,6 +40,7 @@ protected:
 private:
     engine::Routine Loop();
     void SetHandY(float y);
+    void SetHandAnimation(bool on);
 };
 
 } // namespace game

@@ -1,12 +1,15 @@
 // The arena layout record, its asset names, the camera presets and the music fades.
 
+#include "game/competition/ArenaEditorControl.h"
 #include "game/competition/CameraTool.h"
 #include "game/competition/EnumExtend.h"
 #include "game/competition/EnvironmentData.h"
+#include "game/competition/EnvironmentWeather.h"
 #include "game/competition/GameSoundControl.h"
 #include "game/competition/Vector3Json.h"
 #include "runtime/engine/audio/AudioSource.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Object.h"
 #include "runtime/engine/core/Random.h"
 #include "runtime/json/JsonMapper.h"
 #include "testing/engine/EngineFixture.h"
@@ -120,6 +123,26 @@ TEST(ArenaLayoutCamera, EntryClipsComeOneOfEachKindPerArenaSize) {
 }
 
 class ArenaLayoutSoundTest : public hftest::EngineFixture {};
+
+using ArenaWeatherTest = hftest::EngineFixture;
+
+TEST_F(ArenaWeatherTest, TheWeatherIsAddedToTheArenaOnFirstRequestAndIsThenTheSameOne) {
+    auto* arena = engine::GameObject::Create("Scene_small")->AddComponent<game::ArenaEditorControl>();
+    EXPECT_EQ(arena->gameObject()->GetComponent<game::EnvironmentWeather>(), nullptr);
+    game::EnvironmentWeather* weather = arena->environmentWeather();
+    ASSERT_NE(weather, nullptr);
+    EXPECT_EQ(weather->gameObject(), arena->gameObject());
+    EXPECT_EQ(arena->environmentWeather(), weather);
+    EXPECT_EQ(arena->gameObject()->GetComponent<game::EnvironmentWeather>(), weather);
+
+    // A copy of the arena answers its own weather.
+    auto* copy = engine::Object::Instantiate(arena->gameObject())->GetComponent<game::ArenaEditorControl>();
+    ASSERT_NE(copy, nullptr);
+    game::EnvironmentWeather* copied = copy->environmentWeather();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->gameObject(), copy->gameObject());
+    EXPECT_EQ(copy->environmentWeather(), copied);
+}
 
 TEST_F(ArenaLayoutSoundTest, FadesRunOnTheAudioSourceAndObjectsWithoutOneAreLeftAlone) {
     auto* music = engine::GameObject::Create("Music");

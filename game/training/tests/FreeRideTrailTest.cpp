@@ -12,12 +12,17 @@
 #include "game/training/FreeRiderPlayerContorl.h"
 #include "game/training/PackManager.h"
 #include "game/training/PickGoddsItem.h"
+#include "game/training/TerrainInfo.h"
 #include "game/training/TerrainManager.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/PausePopup.h"
+#include "game/world/GameRoleControl.h"
 #include "runtime/animals/WayPoint.h"
+#include "runtime/engine/anim/Animator.h"
+#include "runtime/engine/anim/AnimatorOverrideController.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/resources/Resources.h"
 #include "studio/core/modules/MirraRoot.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +163,97 @@ TEST_F(FreeRideTrailWorld, ARideChainsItsPiecesAndTheCompanionFollowsLate) {
     EXPECT_FALSE(Reloaded().FreeRideNeedBoyUnit);
     EXPECT_GT(boy.transform()->position().z, 150.0f) << "the companion rode along";
     StepSeconds(2.0f);
+}
+
+// A long trail drops its oldest pieces as it goes; the way ahead of the rider stays one unbroken
+// chain to the newest piece's end, and the ride ends there.
+TEST_F(FreeRideTrailWorld, DroppingTheOldestPiecesKeepsTheWayAheadWholeToItsEnd) {
+    const char* longTrail = "FreeRide\n"
+                            "Available tracks,Trail 1,Trail 2,Trail 3,Trail 4\n"
+                            "Level,,,,\n"
+                            "1,x,,,\n"
+                            "\n"
+                            "Trail 1 data\n"
+                            "Level,Energy,XP,Slots,Seconds,High 1,High 2,High 3,,,Wheat\n"
+                            "1,5,9,2,90,Wheat,,,,,50\n"
+                            "\n";
+    game::NamedGLDTable trails{"FreeRide"};
+    trails.InitGLD("", longTrail);
+    game::FreeRideGLDData::Instance().Init(&trails, &bag_);
+    game::FreeRideSceneManager* scene = StartRide();
+    const engine::Ref<game::FreeRideSceneManager> held(scene);
+    game::TerrainManager& terrain = *scene->_terrainManager;
+    game::FreeRiderPlayerContorl& player = *scene->playerContorl;
+    ASSERT_FALSE(terrain.terrainQueue.empty());
+    const engine::Ref<game::TerrainInfo> firstPiece = terrain.terrainQueue.front();
+
+    // Whether the waypoints from the rider's next one reach the newest end without a gap.
+    auto wayIsWhole = [&terrain, &player] {
+        animals::WayPoint* point = player.NextWayPoint.get();
+        for (int i = 0; i < 200 && point != nullptr; ++i) {
+            if (point == terrain.endPoint.get()) {
+                return true;
+            }
+            point = point->NextWayPoint();
+        }
+        return false;
+    };
+    scene->AddSpeedPercent(1.0f);
+    bool whole = true;
+    for (int i = 0; i < 2000 && !scene->isGameOver; ++i) {
+        StepSeconds(0.1f, 1.0f / 30.0f);
+        if (!scene->isGameOver && player.NextWayPoint && !wayIsWhole()) {
+            whole = false;
+            ADD_FAILURE() << "the way ahead broke at piece " << terrain.createCount;
+            break;
+        }
+    }
+    EXPECT_TRUE(whole);
+    ASSERT_TRUE(scene->isGameOver);
+    EXPECT_FALSE(firstPiece) << "the oldest piece was dropped on the way";
+    EXPECT_LE(terrain.terrainQueue.size(), 3u);
+    EXPECT_TRUE(terrain.lastTerrain);
+    ASSERT_TRUE(terrain.endPoint);
+    EXPECT_LT(
+        engine::Vector3::Distance(player.moveRoot->position(), terrain.endPoint->transform()->position()),
+        1.5f)
+        << "the ride ends at the newest piece's end";
+    game::FreeRideGLDData::Instance().Init(&trails_, &bag_);
+    StepSeconds(2.0f);
+}
+
+TEST_F(FreeRideTrailWorld, TheRiderRidesTheSharedStatesThroughHerOverrideControllerAndGrabs) {
+    // The shipped controllers; the earlier root comes back after the test.
+    struct RootGuard {
+        std::string previous = engine::Resources::root();
+        ~RootGuard() { engine::Resources::set_root(previous); }
+    } guard;
+    engine::Resources::set_root(std::string(HF_SOURCE_DIR) + "/assets/Resources");
+    record().set_horse0(game::GameRoleControl::GetRandomRoleData(game::RoleType::Horse_0));
+    record().set_girl0(game::GameRoleControl::GetRandomRoleData(game::RoleType::Girl_0));
+    game::FreeRideSceneManager* scene = StartRide();
+    const engine::Ref<game::FreeRideSceneManager> held(scene);
+    game::FreeRiderPlayerContorl& player = *scene->playerContorl;
+    ASSERT_TRUE(player.girl0Control);
+    engine::Animator* rider = player.girl0Control->roleAnim.get();
+    ASSERT_NE(rider, nullptr);
+    auto* overrides = dynamic_cast<engine::AnimatorOverrideController*>(rider->runtimeAnimatorController());
+    ASSERT_NE(overrides, nullptr) << "the rider's controller overrides the shared one";
+    EXPECT_NE(overrides->runtimeAnimatorController(), nullptr);
+    ASSERT_TRUE(player.horse0Control);
+    EXPECT_EQ(dynamic_cast<engine::AnimatorOverrideController*>(
+                  player.horse0Control->roleAnim->runtimeAnimatorController()),
+              nullptr)
+        << "the horse keeps its own controller";
+
+    player.DoGrab();
+    StepFrames(2);
+    EXPECT_TRUE(rider->GetCurrentAnimatorStateInfo(1).IsName("grab"));
+    player.DoGrabEnd();
+    StepFrames(2);
+    EXPECT_TRUE(rider->GetCurrentAnimatorStateInfo(1).IsName("grab_end"));
+    StepSeconds(0.6f);
+    EXPECT_TRUE(rider->GetCurrentAnimatorStateInfo(1).IsName("empty"));
 }
 
 TEST_F(FreeRideTrailWorld, TheBackButtonPausesOnlyWhileThePauseButtonShows) {

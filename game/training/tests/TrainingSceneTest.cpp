@@ -27,13 +27,17 @@
 #include "game/training/TrainingSceneManager.h"
 #include "game/training/TrainningStateControl.h"
 #include "game/world/GameRoleControl.h"
+#include "runtime/engine/anim/Animator.h"
+#include "runtime/engine/anim/AnimatorOverrideController.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Object.h"
+#include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/ui/Image.h"
 #include "studio/core/data/MirraGlobalData.h"
 #include "studio/core/scenes/IMirraSceneGlobalData.h"
 
+#include "framework/kernel/boot/BuildSettings.h"
 #include "game/training/DanceControl.h"
 #include "game/training/DrawTip.h"
 #include "game/training/TamingGameControl.h"
@@ -48,6 +52,8 @@
 #include "studio/ui/MirraUISignals.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 
@@ -407,6 +413,25 @@ TEST_F(TrainingSceneTest, ARiderTrainingRushedWhileMountingStopsTheStartAndStill
     LeaveScene();
 }
 
+TEST_F(TrainingSceneTest, TheRiderTrainsThroughHerOverrideOfTheCentresStateMachine) {
+    // The shipped controllers; the earlier root comes back after the test.
+    struct RootGuard {
+        std::string previous = engine::Resources::root();
+        ~RootGuard() { engine::Resources::set_root(previous); }
+    } guard;
+    engine::Resources::set_root(std::string(HF_SOURCE_DIR) + "/assets/Resources");
+    game::TrainingGirlSceneManager* centre = EnterCentre();
+    StepSeconds(1.0f);
+    ASSERT_TRUE(centre->_mainRoleControl);
+    engine::Animator* rider = centre->_mainRoleControl->roleAnim.get();
+    ASSERT_NE(rider, nullptr);
+    auto* overrides = dynamic_cast<engine::AnimatorOverrideController*>(rider->runtimeAnimatorController());
+    ASSERT_NE(overrides, nullptr);
+    EXPECT_NE(overrides->runtimeAnimatorController(), nullptr);
+    EXPECT_TRUE(rider->GetCurrentAnimatorStateInfo(0).IsName("mh_standby"));
+    LeaveScene();
+}
+
 TEST_F(TrainingSceneTest, ARiderTrainingAtALevelWithoutARequirementRowFliesNothingAndCollects) {
     game::TrainingGirlSceneManager* centre = EnterCentre();
     StepSeconds(1.0f);
@@ -427,6 +452,39 @@ TEST_F(TrainingSceneTest, ARiderTrainingAtALevelWithoutARequirementRowFliesNothi
 }
 
 // The ring with its trick game: the run state the scene module binds, the prompts counted.
+TEST_F(TrainingSceneTest, TheEditorButtonsOpenTheSettingsEditorsInDevelopmentBuildsOnly) {
+    game::TrainingSceneManager* ring = EnterRing();
+    struct Case {
+        bool development;
+        const char* button;
+        const char* opened; // null: nothing opens
+    };
+    for (const Case& c : {Case{false, "TrainingEditor", nullptr}, Case{false, "TamingEditor", nullptr},
+                          Case{true, "TrainingEditor", "TrainingEditorPopup"},
+                          Case{true, "TamingEditor", "TamingEditorPopup"}}) {
+        fw::BuildSettings::set_DevelopmentBuild(c.development);
+        ring->OnButtonClickWithButtonName(c.button);
+        StepFrames(1);
+        std::vector<std::string> open;
+        for (game::ComPopupBase* popup : game::ComPopupManager::Instance()->OpenPopups()) {
+            open.push_back(popup->popupName());
+        }
+        for (const char* editor : {"TrainingEditorPopup", "TamingEditorPopup"}) {
+            const bool shown = std::find(open.begin(), open.end(), editor) != open.end();
+            EXPECT_EQ(shown, c.opened != nullptr && std::string(editor) == c.opened)
+                << c.button << (c.development ? " in a development build" : " in a release build");
+        }
+        for (game::ComPopupBase* popup : game::ComPopupManager::Instance()->OpenPopups()) {
+            if (c.opened != nullptr && popup->popupName() == c.opened) {
+                popup->CloseWithoutAnimation();
+            }
+        }
+        StepFrames(1);
+    }
+    fw::BuildSettings::Reset();
+    LeaveScene();
+}
+
 class TrickGameSceneTest : public TrainingSceneTest {
 protected:
     void SetUp() override {
