@@ -80,6 +80,33 @@ void FCLeaderboardsPopup::Init() {
     SetEventLayer();
 }
 
+void FCLeaderboardsPopup::OnShowFinished() {
+    ComPopupBase::OnShowFinished();
+    if (FCRankEventLayer* layer = m_EventLayer.get()) {
+        layer->SetScrollEnable(true);
+    }
+}
+
+void FCLeaderboardsPopup::HideUis() {
+    if (FCRankEventLayer* layer = m_EventLayer.get()) {
+        layer->SetScrollEnable(false);
+    }
+    if (FCRankGeneralLayer* general = m_GeneralLayer.get()) {
+        general->SetScrollEnable(false);
+    }
+    ComPopupBase::HideUis();
+}
+
+void FCLeaderboardsPopup::OnReShow() {
+    ComPopupBase::OnReShow();
+    if (FCRankEventLayer* layer = m_EventLayer.get()) {
+        layer->SetScrollEnable(true);
+    }
+    if (FCRankGeneralLayer* general = m_GeneralLayer.get()) {
+        general->SetScrollEnable(true);
+    }
+}
+
 void FCLeaderboardsPopup::SetEventLayer() {
     if (m_ButtonEvent) {
         m_ButtonEvent->SetSelected(true);
@@ -165,6 +192,9 @@ HF_TEMPLATE(game::FCLeaderboardsPopup::kTemplatePath, [] {
     auto* listView = list->AddComponent<game::FCLoopListView>();
     listView->m_Content = engine::Ref<engine::RectTransform>(content);
     listView->m_Viewport = engine::Ref<engine::RectTransform>(listRect);
+    page->m_ScrollRect = list->AddComponent<engine::ScrollRect>();
+    page->m_ScrollRect->set_content(content);
+    page->m_ScrollRect->set_viewport(listRect);
     page->m_ListView = engine::Ref<game::FCLoopListView>(listView);
     auto loadingButton = [pageObject](const char* name) {
         auto* object = engine::GameObject::Create(name, pageObject->transform());

@@ -10,6 +10,7 @@
 #include "online/contest/FCRankLayerData.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/ui/ScrollRect.h"
 #include "runtime/engine/routines/Routine.h"
 
 #include <functional>
@@ -21,7 +22,6 @@ namespace engine {
 class Button;
 class GameObject;
 class RawImage;
-class ScrollRect;
 class Text;
 class Texture2D;
 class Transform;

@@ -562,4 +562,32 @@ TEST_F(FCRankScreensTest, TheOwnProfileShowsTheLargerOfTheServersAndTheLocalPoin
     }
 }
 
+TEST_F(FCRankScreensTest, RankPagesScrollOnceThePopupShowedAndNotWhileItIsHidden) {
+    cache().finishedContestList = {Contest("c1"), Contest("c2")};
+    bridge_->layers = {{"c1", RankLayer("c1", false)}, {"c2", RankLayer("c2", false)}};
+    game::FCLeaderboardsPopup* popup = Opened(game::FCLeaderboardsPopup::Create());
+    ASSERT_NE(popup, nullptr);
+    game::FCRankEventLayer* layer = popup->m_EventLayer.get();
+    game::FCRankGeneralLayer* general = popup->m_GeneralLayer.get();
+    ASSERT_TRUE(layer != nullptr && general != nullptr && general->m_ScrollRect);
+    StepSeconds(0.1f);
+    ASSERT_NE(layer->m_CurrentPage.get(), nullptr);
+    ASSERT_NE(layer->m_CurrentPage->scrollRect(), nullptr);
+    auto scrolls = [&] {
+        return std::make_pair(layer->m_CurrentPage->scrollRect()->enabled(), general->m_ScrollRect->enabled());
+    };
+    EXPECT_TRUE(scrolls().first) << "the page scrolls once the popup has shown";
+
+    popup->HideUis();
+    EXPECT_EQ(scrolls(), std::make_pair(false, false));
+    popup->OnReShow();
+    EXPECT_EQ(scrolls(), std::make_pair(true, true));
+
+    layer->SetScrollEnable(false);
+    layer->OnClickRight();
+    StepSeconds(game::FCRankEventLayer::kSlideSeconds + 0.2f);
+    EXPECT_EQ(layer->m_CurrentPage->leaderboard_id(), "lb-c2");
+    EXPECT_TRUE(layer->m_CurrentPage->scrollRect()->enabled()) << "the page slid in scrolls";
+}
+
 } // namespace fcrankscreenstest
