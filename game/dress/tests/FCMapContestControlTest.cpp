@@ -1,6 +1,6 @@
 // The map's contest control while it lives on the map: a level-up queues the intro when it falls
 // due, the intro's signal flies a copy of the button in before the button shows, the list's
-// opening is reported with how it was opened.
+// opening lowers the bars behind the popups and is reported with how it was opened.
 
 #include "analytics/MirraFlurry.h"
 #include "game/core/GameRecordStateModel.h"
@@ -10,6 +10,7 @@
 #include "game/dress/MapFashionContestButton.h"
 #include "game/dress/MapFashionContestControl.h"
 #include "game/dress/tests/FCContestSupport.h"
+#include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiXpControl.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
@@ -94,7 +95,12 @@ TEST_F(FCMapContestControlTest, ALevelUpQueuesTheDueIntroAndTheIntrosSignalFlies
     EXPECT_FALSE(control->ButtonShown()) << "a player who asked to be forgotten loses the button";
 }
 
-TEST_F(FCMapContestControlTest, OpeningTheListIsReportedWithHowItWasOpened) {
+TEST_F(FCMapContestControlTest, OpeningTheListLowersTheBarsAndIsReportedWithHowItWasOpened) {
+    auto* hud = engine::GameObject::Create("Hud");
+    auto* coin = hud->AddComponent<game::UiCoinControl>();
+    StepFrames(1);
+    coin->ShowUiAtTopLayer();
+    ASSERT_TRUE(coin->atTopLayer());
     std::vector<std::string> opened;
     analytics::MirraFlurry::set_EventListener(
         [&opened](const std::string& name, const analytics::MirraFlurry::Parameters& p) {
@@ -115,6 +121,8 @@ TEST_F(FCMapContestControlTest, OpeningTheListIsReportedWithHowItWasOpened) {
         StepFrames(1);
     }
     analytics::MirraFlurry::set_EventListener(nullptr);
+    EXPECT_EQ(coin->sortLayer(), game::ComUiBarBase::oldMinLayer) << "the bars go behind the popups";
+    engine::Object::Destroy(hud);
     EXPECT_EQ(opened, (std::vector<std::string>{"Open:requiredClick", "Open:auto"}));
 }
 
