@@ -518,6 +518,20 @@ TEST_F(FCRankScreensTest, AGeneralPlayersProfileIsAskedOncePerPlayerAndOnlyTheSe
     StepFrames(2);
     ASSERT_TRUE(buttonsReady());
 
+    // Leaving the tab forgets the request on its way: back on the tab the player is asked for again.
+    general->OnGeneralItemClick(0, 2);
+    StepFrames(2);
+    popup->SetEventLayer();
+    popup->SetGeneralLayer();
+    StepFrames(2);
+    general->OnGeneralItemClick(0, 3);
+    general->OnGeneralItemClick(0, 2);
+    StepFrames(2);
+    EXPECT_EQ(std::count(profiles->asked.begin(), profiles->asked.end(), "top_likes_month3"), 2);
+    general->OnGeneralItemClick(2, 0);
+    StepFrames(2);
+    ASSERT_TRUE(buttonsReady());
+
     general->m_ButtonProfile->OnClick();
     StepSeconds(0.2f);
     EXPECT_TRUE(IsOpen(game::PlayerProfilePopup::kTemplatePath));
