@@ -6,6 +6,7 @@
 #include "game/dress/MapFashionContestPopup.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ engine::Routine ContestRoadDemo::Run() {
     button->m_NewTip = engine::Ref<engine::GameObject>(engine::GameObject::Create("NewTip", buttonObject->transform()));
     auto* control = root->AddComponent<MapFashionContestControl>();
     control->m_ButtonFashionContest = engine::Ref<MapFashionContestButton>(button);
+    control->m_UIRoot = engine::Ref<engine::Transform>(root->transform());
     co_yield nullptr;
     co_yield nullptr;
     ContestLog(std::string("the map's contest button is ") + (control->ButtonShown() ? "shown" : "hidden") +

@@ -18,6 +18,7 @@
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RectTransform.h"
+#include "runtime/engine/ui/ScrollRect.h"
 #include "runtime/engine/ui/Text.h"
 
 HF_REGISTER_COMPONENT(game::FCLeaderboardsButton)
@@ -77,6 +78,33 @@ void FCLeaderboardsPopup::Init() {
         };
     }
     SetEventLayer();
+}
+
+void FCLeaderboardsPopup::OnShowFinished() {
+    ComPopupBase::OnShowFinished();
+    if (FCRankEventLayer* layer = m_EventLayer.get()) {
+        layer->SetScrollEnable(true);
+    }
+}
+
+void FCLeaderboardsPopup::HideUis() {
+    if (FCRankEventLayer* layer = m_EventLayer.get()) {
+        layer->SetScrollEnable(false);
+    }
+    if (FCRankGeneralLayer* general = m_GeneralLayer.get()) {
+        general->SetScrollEnable(false);
+    }
+    ComPopupBase::HideUis();
+}
+
+void FCLeaderboardsPopup::OnReShow() {
+    ComPopupBase::OnReShow();
+    if (FCRankEventLayer* layer = m_EventLayer.get()) {
+        layer->SetScrollEnable(true);
+    }
+    if (FCRankGeneralLayer* general = m_GeneralLayer.get()) {
+        general->SetScrollEnable(true);
+    }
 }
 
 void FCLeaderboardsPopup::SetEventLayer() {
@@ -164,6 +192,9 @@ HF_TEMPLATE(game::FCLeaderboardsPopup::kTemplatePath, [] {
     auto* listView = list->AddComponent<game::FCLoopListView>();
     listView->m_Content = engine::Ref<engine::RectTransform>(content);
     listView->m_Viewport = engine::Ref<engine::RectTransform>(listRect);
+    page->m_ScrollRect = list->AddComponent<engine::ScrollRect>();
+    page->m_ScrollRect->set_content(content);
+    page->m_ScrollRect->set_viewport(listRect);
     page->m_ListView = engine::Ref<game::FCLoopListView>(listView);
     auto loadingButton = [pageObject](const char* name) {
         auto* object = engine::GameObject::Create(name, pageObject->transform());
@@ -205,7 +236,11 @@ HF_TEMPLATE(game::FCLeaderboardsPopup::kTemplatePath, [] {
     general->m_ActiveRoot = engine::Ref<engine::GameObject>(generalRoot);
     general->m_RoleTitle = engine::Ref<engine::Text>(
         engine::GameObject::Create("RoleTitle", generalRoot->transform())->AddComponent<engine::Text>());
-    auto* vertical = engine::GameObject::Create("VerticalRoot", generalRoot->transform());
+    auto* generalScroll = engine::GameObject::Create("Scroll", generalRoot->transform());
+    generalScroll->AddComponent<engine::RectTransform>();
+    general->m_ScrollRect = generalScroll->AddComponent<engine::ScrollRect>();
+    auto* vertical = engine::GameObject::Create("VerticalRoot", generalScroll->transform());
+    general->m_ScrollRect->set_content(vertical->AddComponent<engine::RectTransform>());
     general->m_VerticalRoot = engine::Ref<engine::Transform>(vertical->transform());
     auto* groupObject = engine::GameObject::Create("Group", vertical->transform());
     auto* group = groupObject->AddComponent<game::FCRankGeneralGroup>();
@@ -225,6 +260,15 @@ HF_TEMPLATE(game::FCLeaderboardsPopup::kTemplatePath, [] {
         engine::GameObject::Create("Photo", generalRole->transform())->AddComponent<engine::RawImage>();
     generalRoleView->m_Loading = engine::GameObject::Create("Loading", generalRole->transform());
     general->m_RoleView = engine::Ref<game::FCRoleView>(generalRoleView);
+    auto generalButton = [generalRoot](const char* name) {
+        auto* object = engine::GameObject::Create(name, generalRoot->transform());
+        auto* button = object->AddComponent<game::FCLoadingButton>();
+        button->m_Button = engine::GameObject::Create("Button", object->transform())->AddComponent<engine::Button>();
+        button->m_Loading = engine::GameObject::Create("Loading", object->transform());
+        return engine::Ref<game::FCLoadingButton>(button);
+    };
+    general->m_ButtonProfile = generalButton("ButtonProfile");
+    general->m_ButtonOutfit = generalButton("ButtonOutfit");
     popup->m_GeneralLayer = engine::Ref<game::FCRankGeneralLayer>(general);
     popup->m_EventLayer = engine::Ref<game::FCRankEventLayer>(layer);
     auto tab = [body](const char* name) {

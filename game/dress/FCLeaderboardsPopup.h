@@ -62,6 +62,11 @@ public:
     engine::Ref<FCRankGeneralLayer> m_GeneralLayer;
 
     void Init() override;
+    // Scrolling in the event layer starts once the popup has shown; hidden behind another popup
+    // neither layer scrolls.
+    void OnShowFinished() override;
+    void HideUis() override;
+    void OnReShow() override;
     void SetEventLayer();
     // Ignored while the event layer slides between contests.
     void SetGeneralLayer();

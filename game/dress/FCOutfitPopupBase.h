@@ -2,17 +2,24 @@
 // FCOutfitPopupBase: the common part of the contest's outfit popups (the liked, used and wardrobe
 // lists): whose outfits they show (an empty id: the own player), the photo of that player's look
 // in the role view, the heads-up bars drawn just above the popup while it is open, and the scroll
-// area that works only while the popup is fully shown. FCOutfitsListPopup adds the outfit list and
+// area that works only while the popup is fully shown. While registered it listens to the girl's
+// outfit changes and re-dresses the own live girl of its role view. FCOutfitsListPopup adds the outfit list and
 // its two hooks. T is the concrete popup. Popups of the popup manager; the engine owns them.
 
 #include "game/dress/FCOutfitScrollView.h"
+#include "game/dress/FCRoleCamera.h"
 #include "game/dress/FCRoleView.h"
+#include "game/dress/FCTool.h"
+#include "game/dress/FCUpdateRoleSingal.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/ui/ScrollRect.h"
 #include "runtime/engine/routines/Routine.h"
+#include "studio/core/modules/MirraRoot.h"
+
+#include <memory>
 
 #include <string>
 
@@ -75,6 +82,32 @@ public:
             StartCoroutine(fcoutfit::LoadOwnRole(m_RoleView), "FCOutfitPopupBase.LoadOwnRole2D");
         }
     }
+    // A live girl in the role view: the full-body camera, then the girl wearing the ids (or made
+    // from the role data). Nothing without a role view.
+    void LoadRole3D(const std::vector<std::string>& ids) { LoadRole3D(FCTool::CreateGirlData(ids)); }
+    void LoadRole3D(const RoleData& roleData) {
+        FCRoleView* view = m_RoleView.get();
+        if (view == nullptr) {
+            return;
+        }
+        view->LoadCamera(FCRoleCamera::Full);
+        view->LoadRole(roleData);
+    }
+    // The girl's new outfit: the own player's live girl wears exactly the clothes.
+    void UpdateRole(const std::vector<ClothesData>& clothes) {
+        FCRoleView* view = m_RoleView.get();
+        GameRoleControl* role = view != nullptr ? view->RoleControl() : nullptr;
+        // Only the own player's girl changes; the own id counts as the own player too.
+        if ((!m_UserID.empty() && m_UserID != fcoutfit::OwnUserID()) || role == nullptr) {
+            return;
+        }
+        std::vector<ClothesDataPtr> rows;
+        rows.reserve(clothes.size());
+        for (const ClothesData& item : clothes) {
+            rows.push_back(std::make_shared<const ClothesData>(item));
+        }
+        FCRoleView::SetDress(role, rows);
+    }
     bool HasResumeBar() const { return hasResumeBar; }
 
     void Awake() override {
@@ -134,6 +167,30 @@ public:
     }
 
 protected:
+    void AddListeners() override {
+        ComPopupBase::AddListeners();
+        if (!updateRoleSingal) {
+            updateRoleSingal = studio::MirraRoot::TryGetInstance<FCUpdateRoleSingal>();
+        }
+        if (updateRoleSingal && m_UpdateRoleListener == 0) {
+            engine::Ref<FCOutfitPopupBase> self(this);
+            m_UpdateRoleListener = updateRoleSingal->AddListener([self](const std::vector<ClothesData>& clothes) {
+                if (FCOutfitPopupBase* popup = self.get()) {
+                    popup->UpdateRole(clothes);
+                }
+            });
+        }
+    }
+    void RemoveListeners() override {
+        if (updateRoleSingal && m_UpdateRoleListener != 0) {
+            updateRoleSingal->RemoveListener(m_UpdateRoleListener);
+        }
+        m_UpdateRoleListener = 0;
+        ComPopupBase::RemoveListeners();
+    }
+
+    std::shared_ptr<FCUpdateRoleSingal> updateRoleSingal;
+    inject::ListenerId m_UpdateRoleListener = 0;
     std::string m_UserID;
     bool hasResumeBar = false;
 };

@@ -101,11 +101,6 @@ void FCOutfitPreviewPopup::SetDressupData(const std::optional<std::vector<std::s
     SetDressupData(rows);
 }
 
-FCOutfitPreviewPopup* FCOutfitPreviewPopup::SetUserID(const std::string& userId) {
-    m_UserID = userId.empty() ? online::FCNakamaKey::UserID() : userId;
-    return this;
-}
-
 void FCOutfitPreviewPopup::Init() {
     ComPopupBase::Init();
     m_DDNAPopupName = popupKeyName;
@@ -318,7 +313,7 @@ void FCOutfitPreviewPopup::PlayPose() {
 void FCOutfitPreviewPopup::CloseAtOnce() {
     maxAnimTime = 0.0f;
     if (handleBackEvent) {
-        ComPopupBase::CloseBtnClick();
+        FCOutfitPopupBase::CloseBtnClick();
     } else {
         // Still coming back from under the pay popup: the look is saved, nothing is left to ask.
         ClosePopup();
@@ -327,7 +322,7 @@ void FCOutfitPreviewPopup::CloseAtOnce() {
 
 void FCOutfitPreviewPopup::CloseBtnClick() {
     if (studio::MirraMainController::sceneSwitchControl() != nullptr) {
-        ComPopupBase::CloseBtnClick();
+        FCOutfitPopupBase::CloseBtnClick();
         return;
     }
     if (m_Paying || !handleBackEvent || engine::Object::FindObjectOfType<DressNeedPayPopup>() != nullptr) {
@@ -422,7 +417,7 @@ void FCOutfitPreviewPopup::OnDestroy() {
     }
     m_RoleCamera = {};
     SlidePanels(true);
-    ComPopupBase::OnDestroy();
+    FCOutfitPopupBase::OnDestroy();
 }
 
 } // namespace game

@@ -6,7 +6,7 @@
 // the popup stack; it owns the girl model it dresses.
 
 #include "game/core/ClothesData.h"
-#include "game/ui/ComPopupBase.h"
+#include "game/dress/FCOutfitPopupBase.h"
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
@@ -53,7 +53,7 @@ private:
     int m_Generation = 0;
 };
 
-class FCOutfitPreviewPopup : public ComPopupBase {
+class FCOutfitPreviewPopup : public FCOutfitPopupBase<FCOutfitPreviewPopup> {
     HF_COMPONENT(FCOutfitPreviewPopup, "game::FCOutfitPreviewPopup")
 public:
     static constexpr const char* kTemplatePath = "fashioncontest_preview_popup";
@@ -62,14 +62,13 @@ public:
 
     FCOutfitPreviewPopup() = default;
     FCOutfitPreviewPopup(const FCOutfitPreviewPopup& other)
-        : ComPopupBase(other), m_DresssTip(other.m_DresssTip), m_DressItemsRoot(other.m_DressItemsRoot) {}
+        : FCOutfitPopupBase(other), m_DresssTip(other.m_DresssTip), m_DressItemsRoot(other.m_DressItemsRoot) {}
 
     static FCOutfitPreviewPopup* Create();
 
     void SetDressupData(const std::vector<ClothesDataPtr>& clothes);
     void SetDressupData(const std::optional<std::vector<std::string>>& ids);
     void SetWorkID(const std::string& workId) { m_WorkID = workId; }
-    FCOutfitPreviewPopup* SetUserID(const std::string& userId);
 
     // The girl's clothes of the outfit, in its order: the items offered.
     const std::vector<ClothesDataPtr>& OfferedItems() const { return m_OfferedItems; }
@@ -113,7 +112,6 @@ private:
     static engine::Routine CloseAfterBuy(engine::Ref<FCOutfitPreviewPopup> held);
 
     std::string m_WorkID;
-    std::string m_UserID;
     std::vector<ClothesDataPtr> m_ClothesData;
     std::vector<ClothesDataPtr> m_OfferedItems;
     engine::Ref<GameRoleControl> m_RoleControl;

@@ -1,5 +1,7 @@
 #include "game/dress/FCRankEventLayer.h"
 
+#include "game/dress/FCOutfitPopupBase.h"
+
 #include "game/dress/FCRankEventPage.h"
 #include "online/client/BaaSWaiter.h"
 #include "online/contest/BaaSMPBridge.h"
@@ -54,6 +56,15 @@ void FCRankEventLayer::SetActive(bool active) {
     }
 }
 
+void FCRankEventLayer::SetScrollEnable(bool enabled) {
+    m_ScrollRectEnable = enabled;
+    for (FCRankEventPage* page : {m_CurrentPage.get(), m_LeftPage.get(), m_RightPage.get()}) {
+        if (page != nullptr) {
+            fcoutfit::SetScrollEnabled(page->scrollRect(), enabled);
+        }
+    }
+}
+
 void FCRankEventLayer::InitLayer() {
     m_FinishedContestList.clear();
     if (online::BaaSMPBridge* bridge = online::BaaSMPBridge::Instance()) {
@@ -88,6 +99,7 @@ FCRankEventPage* FCRankEventLayer::CreatePage(int index, float x) {
     copy->SetActive(true);
     auto* page = copy->GetComponent<FCRankEventPage>();
     page->SetContestData(m_FinishedContestList[index]);
+    fcoutfit::SetScrollEnabled(page->scrollRect(), m_ScrollRectEnable);
     return page;
 }
 
@@ -171,6 +183,9 @@ void FCRankEventLayer::Slide(bool toLeft) {
         engine::Ref<FCRankEventPage>& out = toLeft ? layer->m_RightPage : layer->m_LeftPage;
         out = layer->m_CurrentPage;
         layer->m_CurrentPage = in;
+        if (FCRankEventPage* current = layer->m_CurrentPage.get()) {
+            fcoutfit::SetScrollEnabled(current->scrollRect(), true);
+        }
         in = engine::Ref<FCRankEventPage>();
         layer->m_InMove = false;
     };

@@ -43,6 +43,9 @@ public:
 
     void InitLayer();
     void SetActive(bool active);
+    // Allows or stops scrolling in every live page; pages made later follow it.
+    void SetScrollEnable(bool enabled);
+    bool ScrollEnabled() const { return m_ScrollRectEnable; }
     bool InSwitch() const { return m_InMove; }
     int ShowIndex() const { return m_ShowIndex; }
     void OnClickLeft() { Slide(true); }
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<LayerPool> m_RequestPool;
     int m_ShowIndex = 0;
     bool m_InMove = false;
+    bool m_ScrollRectEnable = false;
 };
 
 } // namespace game

@@ -8,6 +8,7 @@
 #include "runtime/engine/routines/Routine.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/ui/ScrollRect.h"
 
 #include <map>
 #include <memory>
@@ -41,6 +42,7 @@ public:
     engine::Ref<FCRoleView> m_RoleView;
     // The lines: "row_item" items made by index.
     engine::Ref<FCLoopListView> m_ListView;
+    engine::Ref<engine::ScrollRect> m_ScrollRect;
     engine::Ref<engine::Button> m_ButtonRewards;
     engine::Ref<FCLoadingButton> m_ButtonProfile;
     engine::Ref<FCLoadingButton> m_ButtonOutfit;
@@ -59,6 +61,7 @@ public:
     bool ProfileReady() const { return m_ProfileReady; }
     bool OutfitReady() const { return m_OutfitReady; }
 
+    engine::ScrollRect* scrollRect() const { return m_ScrollRect.get(); }
     std::string leaderboard_id() const { return m_ContestData ? m_ContestData->leaderboard_id : std::string(); }
     const std::optional<online::FashionContestItemData>& ContestData() const { return m_ContestData; }
     const std::shared_ptr<online::FCRankLayerData>& LayerData() const { return m_LayerData; }

@@ -3,14 +3,20 @@
 #include "framework/core/logging/ServerLoggerProvider.h"
 #include "game/core/TextureDownload.h"
 #include "game/dress/FCOutfitButtons.h"
+#include "game/dress/FCOutfitPopupBase.h"
+#include "game/dress/FCOutfitPreviewPopup.h"
 #include "game/dress/FCRoleView.h"
+#include "game/dress/FCTool.h"
+#include "game/dress/PlayerProfilePopup.h"
 #include "online/client/BaaSWaiter.h"
 #include "online/contest/BaaSMPBridge.h"
+#include "online/contest/MPProfileBridge.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Texture2D.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/RawImage.h"
+#include "runtime/engine/ui/ScrollRect.h"
 #include "runtime/engine/ui/Text.h"
 
 #include <algorithm>
@@ -145,6 +151,21 @@ void FCRankGeneralGroup::LoadRoleData(const std::vector<online::FCRankLayerItemD
 }
 
 void FCRankGeneralLayer::Start() {
+    engine::Ref<FCRankGeneralLayer> self(this);
+    if (FCLoadingButton* profile = m_ButtonProfile.get()) {
+        profile->OnClickAction = [self] {
+            if (FCRankGeneralLayer* layer = self.get()) {
+                layer->OnClickProfile();
+            }
+        };
+    }
+    if (FCLoadingButton* outfit = m_ButtonOutfit.get()) {
+        outfit->OnClickAction = [self] {
+            if (FCRankGeneralLayer* layer = self.get()) {
+                layer->OnClickOutfit();
+            }
+        };
+    }
     if (m_GroupTemplate) {
         m_GroupTemplate->gameObject()->SetActive(false);
     }
@@ -212,6 +233,14 @@ const std::vector<online::FCGeneralRankConfigData>& FCRankGeneralLayer::RequestC
     };
     return configs;
 }
+
+void FCRankGeneralLayer::OnDisable() {
+    if (m_RequestRoleDataPool) {
+        m_RequestRoleDataPool->Clear();
+    }
+}
+
+void FCRankGeneralLayer::SetScrollEnable(bool enabled) { fcoutfit::SetScrollEnabled(m_ScrollRect.get(), enabled); }
 
 void FCRankGeneralLayer::SetActive(bool active) {
     if (engine::GameObject* root = m_ActiveRoot.get()) {
@@ -329,10 +358,120 @@ void FCRankGeneralLayer::OnGeneralItemClick(int group, int player) {
     if (FCRoleView* role = m_RoleView.get()) {
         role->LoadRole2D(m_RoleUrl);
     }
+    SetButtonsInLoading(true);
+    RequestRoleData();
+}
+
+void FCRankGeneralLayer::SetButtonsInLoading(bool loading) {
     for (FCLoadingButton* button : {m_ButtonProfile.get(), m_ButtonOutfit.get()}) {
         if (button != nullptr) {
-            button->SetInLoading(true);
+            button->SetInLoading(loading);
         }
+    }
+}
+
+const FCRankGeneralLayer::Player* FCRankGeneralLayer::Selected() const {
+    if (m_SelectGroup < 0 || m_SelectGroup >= static_cast<int>(m_Groups.size()) || m_SelectPlayer < 0 ||
+        m_SelectPlayer >= static_cast<int>(m_Groups[m_SelectGroup].players.size())) {
+        return nullptr;
+    }
+    return &m_Groups[m_SelectGroup].players[m_SelectPlayer];
+}
+
+engine::Routine FCRankGeneralLayer::FetchProfile(
+    std::string userId, std::function<void(std::optional<std::shared_ptr<online::MPPlayerProfileData>>)> done) {
+    online::BaaSMPBridge* bridge = online::BaaSMPBridge::Instance();
+    if (bridge == nullptr) {
+        done(std::nullopt);
+        co_return;
+    }
+    async::Task<std::shared_ptr<online::MPPlayerProfileData>> request = bridge->ProfileBridge().RequestProfileData(userId);
+    // A failed or faulted request ends with nothing; the next selection asks again.
+    std::function<void(std::shared_ptr<online::MPPlayerProfileData>)> onProfile =
+        [done](std::shared_ptr<online::MPPlayerProfileData> profile) {
+            if (profile) {
+                done(profile);
+            } else {
+                done(std::nullopt);
+            }
+        };
+    engine::Routine wait = online::BaaSWaiter::WaitForTask(std::move(request), onProfile);
+    co_yield std::move(wait);
+}
+
+void FCRankGeneralLayer::RequestRoleData() {
+    const Player* selected = Selected();
+    if (selected == nullptr) {
+        return;
+    }
+    if (selected->itemData.profileData) {
+        OnRoleData(std::make_shared<online::MPPlayerProfileData>(*selected->itemData.profileData));
+        return;
+    }
+    if (!m_RequestRoleDataPool) {
+        m_RequestRoleDataPool = std::make_unique<ProfilePool>(this);
+    }
+    engine::Ref<FCRankGeneralLayer> self(this);
+    ProfilePool::RequestDelegate fetch =
+        [](const std::string& userId,
+           std::function<void(std::optional<std::shared_ptr<online::MPPlayerProfileData>>)> done) {
+            return FetchProfile(userId, std::move(done));
+        };
+    m_RequestRoleDataPool->Request(selected->itemData.UserID(), fetch,
+                                   [self](std::optional<std::shared_ptr<online::MPPlayerProfileData>> profile) {
+                                       FCRankGeneralLayer* layer = self.get();
+                                       if (layer != nullptr && profile && *profile) {
+                                           layer->OnRoleData(*profile);
+                                       }
+                                   });
+}
+
+void FCRankGeneralLayer::OnRoleData(std::shared_ptr<online::MPPlayerProfileData> profile) {
+    if (!profile) {
+        return;
+    }
+    online::MPProfileBridge::CoverOwnProfileData(*profile);
+    for (Group& group : m_Groups) {
+        for (Player& player : group.players) {
+            if (player.itemData.UserID() == profile->userID) {
+                player.itemData.profileData = *profile;
+            }
+        }
+    }
+    const Player* selected = Selected();
+    if (selected == nullptr || selected->itemData.UserID() != profile->userID) {
+        return;
+    }
+    SetButtonsInLoading(false);
+    if (profile->workData) {
+        m_RoleUrl = profile->workData->workUrl;
+        if (FCRoleView* role = m_RoleView.get()) {
+            role->LoadRole2D(m_RoleUrl);
+        }
+    }
+}
+
+void FCRankGeneralLayer::OnClickProfile() {
+    const Player* selected = Selected();
+    if (selected == nullptr) {
+        return;
+    }
+    if (PlayerProfilePopup* popup = PlayerProfilePopup::Create()) {
+        popup->SetUserData(selected->itemData);
+    }
+}
+
+void FCRankGeneralLayer::OnClickOutfit() {
+    const Player* selected = Selected();
+    if (selected == nullptr || !selected->itemData.profileRankData || !selected->itemData.profileRankData->workData) {
+        return;
+    }
+    const online::GameProfileWorkData& work = *selected->itemData.profileRankData->workData;
+    if (FCOutfitPreviewPopup* preview = FCOutfitPreviewPopup::Create()) {
+        preview->AddDDNAParamters("popUpLocation", std::string("fashioncontest_leaderboard_generallayer"));
+        preview->SetUserID(selected->itemData.UserID());
+        preview->SetWorkID(work.workID);
+        preview->SetDressupData(FCTool::GetClothesDataList(work.roleData).value_or(std::vector<ClothesDataPtr>()));
     }
 }
 

@@ -5,9 +5,12 @@
 // configuration order however they arrive. A component of the leaderboards popup's template.
 
 #include "game/core/CDNTextureDownload.h"
+#include "game/dress/FCDataRequestPool.h"
+#include "online/contest/MPPlayerProfileData.h"
 #include "online/contest/FCRankLayerData.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/ui/ScrollRect.h"
 #include "runtime/engine/routines/Routine.h"
 
 #include <functional>
@@ -101,7 +104,10 @@ public:
     FCRankGeneralLayer(const FCRankGeneralLayer& other)
         : engine::MonoBehaviour(other), m_ActiveRoot(other.m_ActiveRoot), m_RoleTitle(other.m_RoleTitle),
           m_VerticalRoot(other.m_VerticalRoot), m_GroupTemplate(other.m_GroupTemplate), m_RoleView(other.m_RoleView),
-          m_ButtonProfile(other.m_ButtonProfile), m_ButtonOutfit(other.m_ButtonOutfit) {}
+          m_ButtonProfile(other.m_ButtonProfile), m_ButtonOutfit(other.m_ButtonOutfit),
+          m_ScrollRect(other.m_ScrollRect) {}
+
+    using ProfilePool = FCStringDataRequestPool<std::shared_ptr<online::MPPlayerProfileData>>;
 
     engine::Ref<engine::GameObject> m_ActiveRoot;
     engine::Ref<engine::Text> m_RoleTitle;
@@ -111,6 +117,7 @@ public:
     engine::Ref<FCRoleView> m_RoleView;
     engine::Ref<FCLoadingButton> m_ButtonProfile;
     engine::Ref<FCLoadingButton> m_ButtonOutfit;
+    engine::Ref<engine::ScrollRect> m_ScrollRect;
     // The player views of the last layout, by group.
     std::vector<std::vector<FCRankGeneralItemView*>> GroupViews() const;
 
@@ -119,8 +126,15 @@ public:
     // Fetches the missing layers, then lays the groups out again when new data arrived.
     void LoadUI();
     void SetActive(bool active);
-    // Selects a player of a group (nothing for the one already selected).
+    void SetScrollEnable(bool enabled);
+    // Selects a player of a group (nothing for the one already selected), shows the photo of the
+    // player's look and asks for the player's full profile; the buttons wait for it.
     void OnGeneralItemClick(int group, int player);
+    // The other player's profile popup, and the preview of the player's current look.
+    void OnClickProfile();
+    void OnClickOutfit();
+    // The selected player, or none.
+    const Player* Selected() const;
 
     const std::vector<Group>& Groups() const { return m_Groups; }
     const std::string& RoleUrl() const { return m_RoleUrl; }
@@ -129,9 +143,15 @@ public:
     bool InLoading() const { return m_InLoading; }
 
     void Start() override;
+    void OnDisable() override;
 
 private:
     engine::Routine LoadRoutine();
+    void RequestRoleData();
+    void OnRoleData(std::shared_ptr<online::MPPlayerProfileData> profile);
+    void SetButtonsInLoading(bool loading);
+    static engine::Routine FetchProfile(std::string userId,
+                                        std::function<void(std::optional<std::shared_ptr<online::MPPlayerProfileData>>)> done);
     void Layout();
     void BuildGroupViews();
 
@@ -145,6 +165,7 @@ private:
     int m_SelectGroup = -1;
     int m_SelectPlayer = -1;
     std::string m_RoleUrl;
+    std::unique_ptr<ProfilePool> m_RequestRoleDataPool;
 };
 
 } // namespace game

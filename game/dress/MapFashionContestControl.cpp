@@ -2,10 +2,17 @@
 
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
+#include "analytics/GameDDNAPopUpData.h"
+#include "game/dress/FCShowContestButtonSingal.h"
 #include "game/dress/FashionContestModule.h"
 #include "game/dress/FashionContestSaveData.h"
 #include "game/dress/MapFashionContestButton.h"
 #include "game/dress/MapFashionContestPopup.h"
+#include "game/progress/hud/UiCoinControl.h"
+#include "game/progress/hud/UiDiamondControl.h"
+#include "game/progress/hud/UiEnergyControl.h"
+#include "game/progress/hud/UiXpControl.h"
+#include "game/dress/FCCounterTweens.h"
 #include "game/ui/ComPopupData.h"
 #include "online/client/BaaSWaiter.h"
 #include "online/contest/BaaSMPBridge.h"
@@ -13,10 +20,24 @@
 #include "online/save/BaaSSaveBridge.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
+#include "studio/core/modules/MirraRoot.h"
+#include "studio/core/util/MirraLoad.h"
 
 HF_REGISTER_COMPONENT(game::MapFashionContestControl)
 
 namespace game {
+
+namespace {
+
+template <class Bar> void MapFashionContestControlLowerBar() {
+    if (Bar* bar = ComUiBarBase::InstanceOf<Bar>()) {
+        bar->HideUiAtLowLayer(-1000);
+    }
+}
+
+} // namespace
 
 bool MapFashionContestControl::IsIntroDue(int level, const FashionContestSaveData& save) {
     return (!save.hasRecommend && level > 2) || (!save.hasRecommendActive && level >= 6);
@@ -25,10 +46,50 @@ bool MapFashionContestControl::IsIntroDue(int level, const FashionContestSaveDat
 MapFashionContestPopup* MapFashionContestControl::ShowFashionContestPopup(bool autoOpen) {
     engine::Debug::Log(std::string("MapFashionContestControl: the contest list opens (") +
                        (autoOpen ? "auto" : "requiredClick") + ")");
+    MapFashionContestControlLowerBar<UiXpControl>();
+    MapFashionContestControlLowerBar<UiCoinControl>();
+    MapFashionContestControlLowerBar<UiEnergyControl>();
+    MapFashionContestControlLowerBar<UiDiamondControl>();
+    analytics::GameDDNAPopUpData::LunchDDNA("fashioncontest_main", analytics::DDNAPopupResult::Open, nullptr, autoOpen);
     return MapFashionContestPopup::Create();
 }
 
+void MapFashionContestControl::AddListeners() {
+    if (!_buttonShowSingal) {
+        _buttonShowSingal = studio::MirraRoot::TryGetInstance<FCShowContestButtonSingal>();
+    }
+    if (_buttonShowSingal && _buttonShowListener == 0) {
+        engine::Ref<MapFashionContestControl> self(this);
+        _buttonShowListener = _buttonShowSingal->AddListener([self](bool show) {
+            if (MapFashionContestControl* control = self.get()) {
+                control->ShowContestButton(show);
+            }
+        });
+    }
+    if (_levelUpListener == 0) {
+        engine::Ref<MapFashionContestControl> self(this);
+        _levelUpListener = UiXpControl::LevelUpSignal().AddListener([self](int level) {
+            if (MapFashionContestControl* control = self.get()) {
+                control->OnLevelUp(level);
+            }
+        });
+    }
+}
+
+void MapFashionContestControl::RemoveListeners() {
+    if (_buttonShowSingal && _buttonShowListener != 0) {
+        _buttonShowSingal->RemoveListener(_buttonShowListener);
+    }
+    _buttonShowListener = 0;
+    _buttonShowSingal.reset();
+    if (_levelUpListener != 0) {
+        UiXpControl::LevelUpSignal().RemoveListener(_levelUpListener);
+        _levelUpListener = 0;
+    }
+}
+
 void MapFashionContestControl::OnDestroy() {
+    RemoveListeners();
     FashionContestModule* module = FashionContestModule::Instance();
     if (module != nullptr && module->PositionList == &m_PositionList) {
         module->PositionList = nullptr;
@@ -40,13 +101,14 @@ void MapFashionContestControl::Start() {
     if (FashionContestModule* module = FashionContestModule::Instance()) {
         module->PositionList = &m_PositionList;
     }
-    ShowContestButton(false);
+    AddListeners();
+    SetButtonShown(false);
     if (!FashionContestModule::ABTestEnable()) {
         engine::Debug::Log("MapFashionContestControl: the contest is off for this player; no contest button");
         return;
     }
     AddRecommendPopup();
-    StartCoroutine(RequestNotificationData(), "MapFashionContestControl.RequestData");
+    RequestData();
     if (MapFashionContestButton* button = m_ButtonFashionContest.get()) {
         button->OnClickAction = [] {
             online::BaaSSaveBridge::CheckBaaSServiceThenRun([] { ShowFashionContestPopup(false); });
@@ -73,21 +135,66 @@ void MapFashionContestControl::AddRecommendPopup() {
     auto record = module ? module->recordStateModel() : nullptr;
     const int level = record ? record->level() : 1;
     if (save == nullptr || !IsIntroDue(level, *save)) {
-        ShowContestButton(true);
+        SetButtonShown(true);
         return;
     }
     m_HasAddedRecommendPopup = true;
-    ShowContestButton(false);
+    SetButtonShown(false);
     if (global) {
         ComPopupData entry(kRecommendPopupId, kRecommendPopupId, "", 1);
         global->AddPopupToDic(&entry, true);
     }
 }
 
-void MapFashionContestControl::ShowContestButton(bool show) {
+void MapFashionContestControl::SetButtonShown(bool shown) {
     if (MapFashionContestButton* button = m_ButtonFashionContest.get()) {
-        button->gameObject()->SetActive(show);
+        button->gameObject()->SetActive(shown);
     }
+}
+
+void MapFashionContestControl::ShowContestButton(bool show) {
+    SetButtonShown(false);
+    MapFashionContestButton* button = m_ButtonFashionContest.get();
+    if (!show || button == nullptr) {
+        return;
+    }
+    engine::GameObject* copy = nullptr;
+    if (engine::Transform* root = m_UIRoot.get()) {
+        copy = studio::MirraLoad::Instantiate(kFlyTemplate, root, studio::MirraLoad::TransStayOption::Local);
+    }
+    if (copy == nullptr) {
+        // Without its fly-in the button still comes back.
+        engine::Debug::LogWarning(std::string("MapFashionContestControl: no [") + kFlyTemplate +
+                                  "] to fly in; the contest button shows at once");
+        SetButtonShown(true);
+        return;
+    }
+    copy->transform()->set_localPosition(engine::Vector3{0, 0, 0});
+    copy->transform()->set_localRotation(engine::Quaternion::identity());
+    copy->transform()->set_localScale(engine::Vector3{1, 1, 1});
+    copy->SetActive(true);
+    FCCounterTweens::Move(engine::Ref<engine::Transform>(copy->transform()), button->transform()->position(), kFlySeconds);
+    if (_fly) {
+        StopCoroutine(_fly);
+    }
+    _fly = StartCoroutine(FlyButtonIn(engine::Ref<engine::GameObject>(copy)), "MapFashionContestControl.FlyButtonIn");
+}
+
+engine::Routine MapFashionContestControl::FlyButtonIn(engine::Ref<engine::GameObject> copy) {
+    co_yield engine::WaitForSeconds{kFlySeconds};
+    if (copy) {
+        engine::Object::Destroy(copy.get());
+    }
+    SetButtonShown(true);
+}
+
+void MapFashionContestControl::RequestData() {
+    if (FashionContestModule* module = FashionContestModule::Instance()) {
+        if (online::FCLeaderBoardData* leaderboard = module->LeaderBoardData()) {
+            leaderboard->SyncWardrobeLeaderboard();
+        }
+    }
+    StartCoroutine(RequestNotificationData(), "MapFashionContestControl.RequestData");
 }
 
 bool MapFashionContestControl::ButtonShown() const {
@@ -116,3 +223,7 @@ engine::Routine MapFashionContestControl::RequestNotificationData() {
 }
 
 } // namespace game
+
+// The button's fly-in copy: the button's picture alone.
+HF_TEMPLATE(game::MapFashionContestControl::kFlyTemplate,
+            [] { return engine::GameObject::Create(game::MapFashionContestControl::kFlyTemplate); })

@@ -2,11 +2,15 @@
 // MapFashionContestControl: the contest entry on the map: whether the contest button shows, the
 // one-time intro popup (queued once from level 3 and once from level 6), the reminder list and
 // the contest list popup the button opens. A component of the map's interface; the map owns it.
+// It listens to the intro's button signal (the button flies in when the intro closes) and to the
+// level-up signal (a level-up on the map may make the intro due) while it lives.
 
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
+#include "runtime/inject/Signal.h"
 
+#include <memory>
 #include <vector>
 
 namespace game {
@@ -15,33 +19,53 @@ struct FashionContestSaveData;
 class MapFashionContestButton;
 class MapFashionContestPopup;
 class FCUIPosition;
+class FCShowContestButtonSingal;
 
 class MapFashionContestControl : public engine::MonoBehaviour {
     HF_COMPONENT(MapFashionContestControl, "game::MapFashionContestControl")
 public:
     static constexpr const char* kRecommendPopupId = "FashionContestRecommendPopup";
+    static constexpr const char* kFlyTemplate = "Button_fashionContest_fly";
+    static constexpr float kFlySeconds = 0.5f;
 
     MapFashionContestControl() = default;
     MapFashionContestControl(const MapFashionContestControl&) = default;
 
+    // Parent of the button's fly-in copy.
+    engine::Ref<engine::Transform> m_UIRoot;
     engine::Ref<MapFashionContestButton> m_ButtonFashionContest;
     std::vector<engine::Ref<FCUIPosition>> m_PositionList;
     bool m_HasAddedRecommendPopup = false;
 
     // The intro is due before level 6 once (from level 3) and from level 6 once.
     static bool IsIntroDue(int level, const FashionContestSaveData& save);
-    // Opens the contest list (the no-internet popup without network); the list, or none.
+    // Lowers the bars of experience, coins, energy and gems behind the popups, reports the opening
+    // ("fashioncontest_main") and opens the contest list (the no-internet popup without network);
+    // the list, or none.
     static MapFashionContestPopup* ShowFashionContestPopup(bool autoOpen);
 
     void Start() override;
     void OnDestroy() override;
     void AddRecommendPopup();
+    // Hides the button; with true, a copy flies from the interface root to it, then it shows.
     void ShowContestButton(bool show);
     void OnLevelUp(int level);
     bool ButtonShown() const;
 
+    void AddListeners();
+    void RemoveListeners();
+
 private:
+    void SetButtonShown(bool shown);
+    // Syncs the closet score, then refreshes the reminders' contest list without waiting.
+    void RequestData();
     engine::Routine RequestNotificationData();
+    engine::Routine FlyButtonIn(engine::Ref<engine::GameObject> copy);
+
+    std::shared_ptr<FCShowContestButtonSingal> _buttonShowSingal;
+    inject::ListenerId _buttonShowListener = 0;
+    inject::ListenerId _levelUpListener = 0;
+    engine::Coroutine _fly;
 };
 
 } // namespace game

@@ -8,6 +8,7 @@
 #include "online/save/module/BaaSSaveManager.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/Debug.h"
+#include "runtime/engine/prefs/PlayerPrefs.h"
 
 #include <exception>
 #include <string>
@@ -17,7 +18,7 @@ namespace online {
 
 namespace {
 
-bool StartUpCompleted() {
+bool FCLeaderBoardDataStartUpCompleted() {
     BaaSSaveManager* save = BaaSSaveManager::Instance();
     // Without a cloud save installed the start-up never runs; it counts as done.
     return save == nullptr || save->Adapter() == nullptr || save->StartUpStatus() == StartUpStatus::Completed;
@@ -37,8 +38,8 @@ async::Task<void> FCLeaderBoardData::Sync(std::shared_ptr<SyncState> state) {
     if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
         co_return;
     }
-    if (!StartUpCompleted()) {
-        co_await BaaSWaiter::WaitUntilForFuncAsync([] { return StartUpCompleted(); });
+    if (!FCLeaderBoardDataStartUpCompleted()) {
+        co_await BaaSWaiter::WaitUntilForFuncAsync([] { return FCLeaderBoardDataStartUpCompleted(); });
     }
     BaaSMPBridge* bridge = BaaSMPBridge::Instance();
     if (bridge == nullptr || !bridge->ABTestData().ABTestEnable || BaaSSaveManager::IsForgetMe()) {
@@ -75,6 +76,44 @@ async::Task<void> FCLeaderBoardData::Sync(std::shared_ptr<SyncState> state) {
         }
     } catch (const std::exception& error) {
         engine::Debug::LogWarning(std::string("FCLeaderBoardData.SyncWardrobeLeaderboard failed: ") + error.what());
+    }
+}
+
+async::Task<void> FCLeaderBoardData::ClearErrorLeaderboard() {
+    if (!FCLeaderBoardDataStartUpCompleted()) {
+        co_await BaaSWaiter::WaitUntilForFuncAsync([] { return FCLeaderBoardDataStartUpCompleted(); });
+    }
+    if (engine::PlayerPrefs::GetString(kClearErrorKey) == kClearErrorKey) {
+        co_return;
+    }
+    BaaSMPBridge* bridge = BaaSMPBridge::Instance();
+    if (bridge == nullptr) {
+        co_return;
+    }
+    const std::string ownId = FCNakamaKey::UserID();
+    try {
+        std::shared_ptr<PlayerOutfitData> record = bridge->OutfitDataCache().GetOutfitData(ownId);
+        std::shared_ptr<std::vector<std::string>> used;
+        if (record && record->usedData) {
+            used = co_await record->usedData->RequestAsync(ownId, 1);
+        }
+        if (!used) {
+            // The look-up failed: the clean-up runs again at the next start.
+            co_return;
+        }
+        if (!used->empty()) {
+            engine::PlayerPrefs::SetString(kClearErrorKey, kClearErrorKey);
+            co_return;
+        }
+        std::shared_ptr<MPLeaderboardWriteResult> result = co_await bridge->LeaderboardBridge().WriteTopCloseScore(0);
+        if (result && result->Status == 0) {
+            engine::PlayerPrefs::SetString(kClearErrorKey, kClearErrorKey);
+        } else {
+            engine::Debug::LogWarning("FCLeaderBoardData.ClearErrorLeaderboard: the closet score of 0 was not written; "
+                                      "the clean-up runs again at the next start");
+        }
+    } catch (const std::exception& error) {
+        engine::Debug::LogWarning(std::string("FCLeaderBoardData.ClearErrorLeaderboard failed: ") + error.what());
     }
 }
 

@@ -5,8 +5,8 @@
 // cloud-save start-up, for a player in the contest with at least one entry, when the purchases
 // changed and the wardrobe score rose, it stores the wardrobe's ids with the profile and writes the
 // score. The score is the client's word (computed from local records); the contest server decides
-// what it accepts. Until the contest server client exists the clean-up of broken leaderboard
-// records has nothing to reach and only counts its runs. Main thread only.
+// what it accepts. ClearErrorLeaderboard, once per installation, sets the closet score of a player
+// without an entry back to 0. Main thread only.
 
 #include "runtime/async/Task.h"
 
@@ -17,9 +17,15 @@ namespace online {
 
 class FCLeaderBoardData {
 public:
-    // Removes the player's leaderboard records the server holds in a broken form.
-    void ClearErrorLeaderboard() { ++_clearRuns; }
-    int ClearRuns() const { return _clearRuns; }
+    // The stored preference that marks the one-time clean-up done (key and value alike).
+    static constexpr const char* kClearErrorKey = "ClearErrorLeaderboard";
+
+    // The one-time clean-up of a closet score written for a player without an entry: after the
+    // cloud-save start-up, unless already done, it looks up the player's own entries (at most 1); a
+    // player with one only gets the marker, a player without one gets a score of 0 and the marker
+    // once that write went through. A failed look-up or write leaves the marker unset, so the next
+    // start tries again. Started without waiting at every cache set-up.
+    async::Task<void> ClearErrorLeaderboard();
 
     // Back to nothing synced (the next sync writes again).
     void Clear();
@@ -39,8 +45,6 @@ private:
         bool hasOutfitUsedData = false;
     };
     static async::Task<void> Sync(std::shared_ptr<SyncState> state);
-
-    int _clearRuns = 0;
     std::shared_ptr<SyncState> _sync = std::make_shared<SyncState>();
 };
 

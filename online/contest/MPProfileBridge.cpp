@@ -1,5 +1,13 @@
 #include "online/contest/MPProfileBridge.h"
 
+#include "online/contest/BaaSMPBridge.h"
+#include "online/contest/FCNakamaKey.h"
+#include "online/contest/FashioncontestNakamaData.h"
+#include "online/contest/GameMPSupportAdapter.h"
+
+#include <algorithm>
+#include <cstdint>
+
 #include "runtime/engine/core/Debug.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
@@ -45,6 +53,21 @@ async::Task<std::shared_ptr<std::vector<std::string>>> MPProfileBridge::RequestW
 
 async::Task<bool> MPProfileBridge::WriteWardrobeDataAsync(FashionContestWardrobeData) {
     return async::Task<bool>::FromResult(false);
+}
+
+void MPProfileBridge::CoverOwnProfileData(MPPlayerProfileData& profileData) {
+    const std::string ownId = FCNakamaKey::UserID();
+    if (ownId.empty() || profileData.userID != ownId) {
+        return;
+    }
+    BaaSMPBridge* bridge = BaaSMPBridge::Instance();
+    FashioncontestNakamaData* own = bridge != nullptr ? bridge->SupportAdapter().NakamaData() : nullptr;
+    const std::int64_t local = own != nullptr ? static_cast<std::int32_t>(own->result_point) : 0;
+    if (profileData.leaderBoardData) {
+        profileData.leaderBoardData->result_point = std::max(profileData.leaderBoardData->result_point, local);
+    } else {
+        profileData.leaderBoardData = GameProfileLeaderBoardData{local};
+    }
 }
 
 async::Task<std::shared_ptr<MPPlayerProfileData>> MPProfileBridge::RequestProfileData(std::string) {

@@ -32,6 +32,10 @@ public:
     // Refreshes the player's server profile data after local data changed (a cloud restore); no
     // result. The likes data is the part the game shows.
     static void UpdateProfileData();
+    // Shows the player's own profile with the device's newest achievement points rather than what
+    // the server last received: for the own user id, the profile's result_point becomes the larger
+    // of its own and the local one. Another player's profile is left as it is.
+    static void CoverOwnProfileData(MPPlayerProfileData& profileData);
 
     virtual ~MPProfileBridge() = default;
     virtual async::Task<std::shared_ptr<GameProfileMainData>> RequestProfileMainData(std::string userId);

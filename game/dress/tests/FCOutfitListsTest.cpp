@@ -4,6 +4,10 @@
 // no server, another player's comes from the server; the pull tip loads only when pulled in fully;
 // an outfit photo on another host is never fetched.
 
+#include "game/core/GameAssetsControl.h"
+#include "game/dress/FCUpdateRoleSingal.h"
+#include "game/world/GameRoleControl.h"
+#include "studio/core/modules/MirraRoot.h"
 #include "game/dress/FCLoopListView.h"
 #include "game/dress/FCOutfitButtons.h"
 #include "game/dress/FCOutfitItemView.h"
@@ -25,6 +29,8 @@
 #include "studio/core/scenes/MirraSceneSignals.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include <algorithm>
 #include <memory>
@@ -273,6 +279,50 @@ TEST_F(FCOutfitListsTest, AnOutfitPhotoOnAnotherHostIsNeverFetched) {
     EXPECT_EQ(cell->m_TextTitle->text(), "Spring");
     EXPECT_TRUE(LogContains("refused"));
     engine::Object::Destroy(object);
+}
+
+TEST_F(FCOutfitListsTest, TheOwnLiveGirlWearsTheNewOutfitAnotherPlayersStaysAsShown) {
+    game::GameAssetsControl::ResetForTests();
+    game::GameAssetsControl::InitGLD("ClothConfig",
+                                     "type,roleList,id,model,materials,order,lockType,showStatus,coin,diamond,level\n"
+                                     "Tops,girl,ol_top,ol_top,m,1,Non,1,0,0,1\n"
+                                     "Shoes,girl,ol_shoes,ol_shoes,m,1,Non,1,0,0,1\n",
+                                     "");
+    auto worn = [](game::FCWardrobePopup* popup) {
+        std::vector<std::string> ids;
+        game::GameRoleControl* role = popup->m_RoleView ? popup->m_RoleView->RoleControl() : nullptr;
+        for (const auto& [type, item] : role != nullptr ? role->dressedClothesData
+                                                        : std::map<game::ClothesType, game::ClothesDataPtr>{}) {
+            if (item) {
+                ids.push_back(item->id);
+            }
+        }
+        return ids;
+    };
+    struct Case {
+        const char* user;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {{"", {"ol_shoes"}}, {kOwnId, {"ol_shoes"}}, {"someone-else-2", {"ol_top"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        game::FCWardrobePopup* popup = game::FCWardrobePopup::Create();
+        ASSERT_NE(popup, nullptr);
+        popup->SetUserID(c.user);
+        popup->LoadRole3D(std::vector<std::string>{"ol_top"});
+        engine::Ref<game::FCWardrobePopup> held(popup);
+        StepSeconds(0.2f);
+        ASSERT_TRUE(held);
+        ASSERT_NE(popup->m_RoleView->RoleControl(), nullptr) << "the live girl stands in the role view";
+        EXPECT_EQ(worn(popup), std::vector<std::string>{"ol_top"});
+        auto signal = studio::MirraRoot::TryGetInstance<game::FCUpdateRoleSingal>();
+        ASSERT_TRUE(signal);
+        signal->Dispatch(std::vector<game::ClothesData>{*game::GameAssetsControl::allIdDic().at("ol_shoes")});
+        EXPECT_EQ(worn(popup), c.after);
+        popup->CloseWithoutAnimation();
+        StepSeconds(0.1f);
+    }
+    game::GameAssetsControl::ResetForTests();
 }
 
 } // namespace fcoutfitliststest

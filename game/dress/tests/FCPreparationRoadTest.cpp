@@ -13,6 +13,7 @@
 #include "game/dress/FashionContestModule.h"
 #include "game/dress/GameDressStateModel.h"
 #include "game/dress/tests/FCContestSupport.h"
+#include "game/world/GameRoleControl.h"
 #include "online/contest/BaaSMPBridge.h"
 #include "online/contest/MPContestBridge.h"
 #include "online/contest/MPSubmitRoleData.h"

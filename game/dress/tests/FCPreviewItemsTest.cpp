@@ -11,6 +11,8 @@
 #include "game/dress/GameDressStateModel.h"
 #include "game/dress/MapFashionContestControl.h"
 #include "game/dress/tests/FCContestSupport.h"
+#include "game/dress/FCOutfitPopupBase.h"
+#include "game/progress/hud/UiCoinControl.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/ui/RectTransform.h"
@@ -122,6 +124,20 @@ TEST_F(FCPreviewItemsTest, TheMapsPanelsSlideAwayWhileThePreviewIsOpen) {
     engine::Object::Destroy(preview->gameObject());
     StepFrames(1);
     EXPECT_FLOAT_EQ(rect->anchoredPosition().y, 0.0f);
+}
+
+TEST_F(FCPreviewItemsTest, TheWalletBarsDrawAboveThePreviewWhileItIsOpen) {
+    auto* hud = engine::GameObject::Create("Hud");
+    auto* coin = hud->AddComponent<game::UiCoinControl>();
+    StepFrames(1);
+    const int ownLayer = coin->sortLayer();
+    game::FCOutfitPreviewPopup* preview = OpenPreviewOf({"pv_shoes_free"});
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(coin->sortLayer(), game::fcoutfit::PopupSortingOrder(*preview) + 1);
+    engine::Object::Destroy(preview->gameObject());
+    StepFrames(1);
+    EXPECT_EQ(coin->sortLayer(), ownLayer) << "the bars are back on their own layer";
+    engine::Object::Destroy(hud);
 }
 
 TEST_F(FCPreviewItemsTest, TheMapsContestControlLendsItsPanelsOnlyWhileItLives) {

@@ -18,7 +18,13 @@
 #include "game/ui/RichTextEscape.h"
 #include "online/contest/BaaSMPBridge.h"
 #include "online/contest/FCNakamaKey.h"
+#include "online/contest/FashioncontestNakamaData.h"
+#include "online/contest/GameMPSupportAdapter.h"
 #include "online/contest/MPLeaderboardBridge.h"
+#include "online/contest/MPProfileBridge.h"
+#include "game/dress/FCOutfitButtons.h"
+#include "game/dress/FCOutfitPreviewPopup.h"
+#include "game/dress/PlayerProfilePopup.h"
 #include "runtime/async/TaskCompletionSource.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
@@ -29,8 +35,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -434,6 +442,166 @@ TEST_F(FCRankScreensTest, GeneralBoardsAreShownInTheirOrderAndFetchedOnce) {
     StepSeconds(0.2f);
     EXPECT_EQ(boards->generalRequests, 3) << "all held: nothing requested again";
     EXPECT_EQ(general->Layouts(), 1) << "and nothing laid out again";
+}
+
+// Full profiles answered when the test says so; a null answer is a failed request.
+class PendingProfiles : public online::MPProfileBridge {
+public:
+    async::Task<std::shared_ptr<online::MPPlayerProfileData>> RequestProfileData(std::string userId) override {
+        asked.push_back(userId);
+        auto source = std::make_shared<async::TaskCompletionSource<std::shared_ptr<online::MPPlayerProfileData>>>();
+        pending[userId] = source;
+        return source->Task();
+    }
+    void Answer(const std::string& userId, bool found) {
+        std::shared_ptr<online::MPPlayerProfileData> profile;
+        if (found) {
+            profile = std::make_shared<online::MPPlayerProfileData>();
+            profile->userID = userId;
+            profile->workData = online::GameProfileWorkData{};
+            profile->workData->workUrl = "https://img/full/" + userId;
+        }
+        pending[userId]->TrySetResult(profile);
+    }
+    std::vector<std::string> asked;
+    std::map<std::string, std::shared_ptr<async::TaskCompletionSource<std::shared_ptr<online::MPPlayerProfileData>>>>
+        pending;
+};
+
+TEST_F(FCRankScreensTest, AGeneralPlayersProfileIsAskedOncePerPlayerAndOnlyTheSelectedOneReadiesTheButtons) {
+    auto boards = std::make_shared<GeneralBoardsBridge>();
+    online::BaaSMPBridge::Instance()->set_LeaderboardBridge(boards);
+    auto profiles = std::make_shared<PendingProfiles>();
+    online::BaaSMPBridge::Instance()->set_ProfileBridge(profiles);
+    game::FCLeaderboardsPopup* popup = Opened(game::FCLeaderboardsPopup::Create());
+    ASSERT_NE(popup, nullptr);
+    popup->SetGeneralLayer();
+    game::FCRankGeneralLayer* general = popup->m_GeneralLayer.get();
+    ASSERT_NE(general, nullptr);
+    StepSeconds(0.1f);
+    for (const char* id : {"top_closet", "top_achievements", "top_likes_month"}) {
+        boards->Answer(id);
+    }
+    StepSeconds(0.3f);
+    ASSERT_NE(general->Selected(), nullptr);
+    auto buttonsReady = [general] {
+        return !general->m_ButtonProfile->InLoading() && !general->m_ButtonOutfit->InLoading();
+    };
+    EXPECT_FALSE(buttonsReady()) << "the buttons wait for the first player's profile";
+
+    // Away and back before the answer: the player's profile is asked for once.
+    general->OnGeneralItemClick(0, 1);
+    general->OnGeneralItemClick(0, 0);
+    StepFrames(2);
+    EXPECT_EQ(profiles->asked, (std::vector<std::string>{"top_likes_month1", "top_likes_month2"}));
+    profiles->Answer("top_likes_month2", true);
+    StepFrames(2);
+    EXPECT_FALSE(buttonsReady()) << "another player's answer readies nothing";
+    profiles->Answer("top_likes_month1", true);
+    StepFrames(2);
+    EXPECT_TRUE(buttonsReady());
+    EXPECT_EQ(general->RoleUrl(), "https://img/full/top_likes_month1") << "the full profile's photo";
+
+    // A failed request frees the player: the next selection asks again.
+    general->OnGeneralItemClick(2, 0);
+    StepFrames(2);
+    profiles->Answer("top_closet1", false);
+    StepFrames(2);
+    EXPECT_FALSE(buttonsReady());
+    general->OnGeneralItemClick(0, 0);
+    EXPECT_TRUE(buttonsReady()) << "a profile already held readies the buttons at once";
+    general->OnGeneralItemClick(2, 0);
+    StepFrames(2);
+    EXPECT_EQ(profiles->asked.back(), "top_closet1");
+    EXPECT_EQ(std::count(profiles->asked.begin(), profiles->asked.end(), "top_closet1"), 2);
+    profiles->Answer("top_closet1", true);
+    StepFrames(2);
+    ASSERT_TRUE(buttonsReady());
+
+    // Leaving the tab forgets the request on its way: back on the tab the player is asked for again.
+    general->OnGeneralItemClick(0, 2);
+    StepFrames(2);
+    popup->SetEventLayer();
+    popup->SetGeneralLayer();
+    StepFrames(2);
+    general->OnGeneralItemClick(0, 3);
+    general->OnGeneralItemClick(0, 2);
+    StepFrames(2);
+    EXPECT_EQ(std::count(profiles->asked.begin(), profiles->asked.end(), "top_likes_month3"), 2);
+    general->OnGeneralItemClick(2, 0);
+    StepFrames(2);
+    ASSERT_TRUE(buttonsReady());
+
+    general->m_ButtonProfile->OnClick();
+    StepSeconds(0.2f);
+    EXPECT_TRUE(IsOpen(game::PlayerProfilePopup::kTemplatePath));
+    CloseNamed(game::PlayerProfilePopup::kTemplatePath);
+    general->m_ButtonOutfit->OnClick();
+    StepSeconds(0.2f);
+    EXPECT_TRUE(IsOpen(game::FCOutfitPreviewPopup::kTemplatePath));
+}
+
+TEST_F(FCRankScreensTest, TheOwnProfileShowsTheLargerOfTheServersAndTheLocalPoints) {
+    struct Case {
+        const char* owner;
+        std::optional<std::int64_t> server;
+        std::optional<std::int64_t> shown;
+    };
+    const Case cases[] = {{kOwnId, 40, 55}, {kOwnId, 60, 60}, {kOwnId, std::nullopt, 55}, {"someone-else-9", 40, 40}};
+    online::FashioncontestNakamaData local;
+    local.result_point = 55;
+    class LocalRecord : public online::GameMPSupportAdapter {
+    public:
+        explicit LocalRecord(online::FashioncontestNakamaData* record) : _record(record) {}
+        online::FashioncontestNakamaData* NakamaData() override { return _record; }
+
+    private:
+        online::FashioncontestNakamaData* _record;
+    };
+    online::BaaSMPBridge* bridge = online::BaaSMPBridge::Instance();
+    ASSERT_NE(bridge, nullptr);
+    bridge->set_SupportAdapter(std::make_shared<LocalRecord>(&local));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.owner) + " " + std::to_string(c.server.value_or(-1)));
+        online::MPPlayerProfileData profile;
+        profile.userID = c.owner;
+        if (c.server) {
+            profile.leaderBoardData = online::GameProfileLeaderBoardData{*c.server};
+        }
+        online::MPProfileBridge::CoverOwnProfileData(profile);
+        ASSERT_EQ(profile.leaderBoardData.has_value(), c.shown.has_value());
+        if (c.shown) {
+            EXPECT_EQ(profile.leaderBoardData->result_point, *c.shown);
+        }
+    }
+}
+
+TEST_F(FCRankScreensTest, RankPagesScrollOnceThePopupShowedAndNotWhileItIsHidden) {
+    cache().finishedContestList = {Contest("c1"), Contest("c2")};
+    bridge_->layers = {{"c1", RankLayer("c1", false)}, {"c2", RankLayer("c2", false)}};
+    game::FCLeaderboardsPopup* popup = Opened(game::FCLeaderboardsPopup::Create());
+    ASSERT_NE(popup, nullptr);
+    game::FCRankEventLayer* layer = popup->m_EventLayer.get();
+    game::FCRankGeneralLayer* general = popup->m_GeneralLayer.get();
+    ASSERT_TRUE(layer != nullptr && general != nullptr && general->m_ScrollRect);
+    StepSeconds(0.1f);
+    ASSERT_NE(layer->m_CurrentPage.get(), nullptr);
+    ASSERT_NE(layer->m_CurrentPage->scrollRect(), nullptr);
+    auto scrolls = [&] {
+        return std::make_pair(layer->m_CurrentPage->scrollRect()->enabled(), general->m_ScrollRect->enabled());
+    };
+    EXPECT_TRUE(scrolls().first) << "the page scrolls once the popup has shown";
+
+    popup->HideUis();
+    EXPECT_EQ(scrolls(), std::make_pair(false, false));
+    popup->OnReShow();
+    EXPECT_EQ(scrolls(), std::make_pair(true, true));
+
+    layer->SetScrollEnable(false);
+    layer->OnClickRight();
+    StepSeconds(game::FCRankEventLayer::kSlideSeconds + 0.2f);
+    EXPECT_EQ(layer->m_CurrentPage->leaderboard_id(), "lb-c2");
+    EXPECT_TRUE(layer->m_CurrentPage->scrollRect()->enabled()) << "the page slid in scrolls";
 }
 
 } // namespace fcrankscreenstest

@@ -1,6 +1,7 @@
 // The closet score's sync to "top_closet" against a scripted support adapter, leaderboard and
 // profile bridges and used-outfit store: nothing for a player without an entry, without network or
-// when purchases did not change or the score did not rise; a failed write is tried again.
+// when purchases did not change or the score did not rise; a failed write is tried again. The
+// one-time clean-up of the closet score of a player without an entry, and its stored marker.
 
 #include "game/dress/FashionContestModule.h"
 #include "game/dress/tests/FCContestSupport.h"
@@ -12,6 +13,7 @@
 #include "online/contest/MPProfileBridge.h"
 #include "online/contest/PlayerOutfitDataCache.h"
 #include "runtime/engine/app/Application.h"
+#include "runtime/engine/prefs/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
 
@@ -62,10 +64,14 @@ public:
         ++requests;
         lastUser = userId;
         lastLimit = limit;
+        if (fail) {
+            return async::Task<std::shared_ptr<std::vector<std::string>>>::FromResult(nullptr);
+        }
         return async::Task<std::shared_ptr<std::vector<std::string>>>::FromResult(
             hasEntry ? std::make_shared<std::vector<std::string>>(1, "w1") : std::make_shared<std::vector<std::string>>());
     }
     bool hasEntry = false;
+    bool fail = false;
     int requests = 0;
     std::string lastUser;
     int lastLimit = 0;
@@ -166,6 +172,47 @@ TEST_F(FCWardrobeSyncTest, NothingIsSyncedWithoutNetworkOrOutsideTheContest) {
     online::BaaSMPBridge::Instance()->ABTestData().ABTestEnable = true;
     Sync();
     EXPECT_EQ(leaderboard_->writes, std::vector<std::int64_t>{5});
+}
+
+TEST_F(FCWardrobeSyncTest, TheCleanUpZeroesTheScoreOfAPlayerWithoutAnEntryOnceAndRetriesAfterAFailure) {
+    const std::string key = online::FCLeaderBoardData::kClearErrorKey;
+    struct Case {
+        const char* name;
+        bool lookupFails;
+        bool hasEntry;
+        bool writeFails;
+        std::vector<std::int64_t> writes;
+        bool done;
+    };
+    const Case cases[] = {
+        {"the look-up failed", true, false, false, {}, false},
+        {"a player with an entry", false, true, false, {}, true},
+        {"the write of 0 failed", false, false, true, {0}, false},
+        {"a player without an entry", false, false, false, {0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::PlayerPrefs::DeleteKey(key);
+        leaderboard_->writes.clear();
+        used_->fail = c.lookupFails;
+        used_->hasEntry = c.hasEntry;
+        leaderboard_->failNext = c.writeFails;
+        data().ClearErrorLeaderboard();
+        StepFrames(2);
+        EXPECT_EQ(used_->lastUser, kOwnId);
+        EXPECT_EQ(used_->lastLimit, 1);
+        EXPECT_EQ(leaderboard_->writes, c.writes);
+        EXPECT_EQ(engine::PlayerPrefs::GetString(key) == key, c.done);
+    }
+
+    // Once done, later starts leave the server alone.
+    const int lookups = used_->requests;
+    leaderboard_->writes.clear();
+    StartAgain();
+    data().ClearErrorLeaderboard();
+    StepFrames(2);
+    EXPECT_EQ(used_->requests, lookups);
+    EXPECT_TRUE(leaderboard_->writes.empty());
 }
 
 } // namespace fcwardrobesynctest
