@@ -13,6 +13,8 @@
 #include "game/ui/ComDialogPopup.h"
 #include "game/ui/ComFlyEffectTool.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/ComShakeUi.h"
+#include "runtime/engine/math/AnimationCurve.h"
 #include "game/ui/PopupTemplates.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
@@ -70,7 +72,7 @@ LeadboardPopup::LeadboardPopup(const LeadboardPopup& other)
       _maskButton(other._maskButton), _sureButton(other._sureButton), _staminaBar(other._staminaBar),
       _styleBonus(other._styleBonus), _totalScore(other._totalScore), _styleObject(other._styleObject),
       _center(other._center), _panel(other._panel), modelParent(other.modelParent),
-      _myPrizeImage(other._myPrizeImage), _viewHeight(other._viewHeight) {}
+      _myPrizeImage(other._myPrizeImage), _viewHeight(other._viewHeight), _shakeCurve(other._shakeCurve) {}
 
 LeadboardPopup* LeadboardPopup::Create(std::function<void()> onScoreShow) {
     ComPopupManager* manager = ComPopupManager::Instance();
@@ -601,26 +603,22 @@ engine::Routine LeadboardPopup::ShakePrize() {
             if (auto* image = prize->GetComponent<engine::Image>()) {
                 image->set_color(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
             }
-            engine::Ref<engine::Transform> t(prize->transform());
-            auto phase = std::make_shared<float>(0.0f);
-            tween::Tween::To([phase] { return *phase; },
-                             [phase, t](float v) {
-                                 *phase = v;
-                                 if (t) {
-                                     // A swing that dies out over the shake.
-                                     const float angle = std::sin(v * 6.2831853f * 3.0f) * (1.0f - v) * 20.0f;
-                                     t->set_localRotation(engine::Quaternion::Euler(0.0f, 0.0f, angle));
-                                 }
-                             },
-                             1.0f, 1.0f)
-                .SetUpdate(true)
-                .SetTarget(prize->transform());
+            ShakeUi(prize);
         }
         {
-            engine::WaitUntil wait = CompetitionUiTools::UnscaledWait(1.0f + 4.0f);
+            engine::WaitUntil wait = CompetitionUiTools::UnscaledWait(4.0f);
             co_yield std::move(wait);
         }
     }
+}
+
+void LeadboardPopup::ShakeUi(engine::GameObject* target) {
+    ShakeUiObject(target, _shakeCurve, 20.0f, true);
+}
+
+std::shared_ptr<engine::AnimationCurve> LeadboardPopup::DefaultShakeCurve() {
+    return std::make_shared<engine::AnimationCurve>(engine::AnimationCurve{
+        {0.0f, 0.0f}, {1.0f / 12, 1.0f}, {3.0f / 12, -0.75f}, {5.0f / 12, 0.5f}, {7.0f / 12, -0.3f}, {1.0f, 0.0f}});
 }
 
 void LeadboardPopup::ClickChildBtn(const std::string& buttonName) {

@@ -11,10 +11,12 @@
 #include "runtime/engine/routines/Coroutine.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+class AnimationCurve;
 class GameObject;
 class Text;
 class Transform;
@@ -75,6 +77,8 @@ public:
     engine::Ref<engine::Transform> modelParent;
     engine::Ref<engine::GameObject> _myPrizeImage;
     float _viewHeight = 500.0f;
+    // The prize shake's swing (times 20 degrees): three swings dying out unless the template sets one.
+    std::shared_ptr<engine::AnimationCurve> _shakeCurve = DefaultShakeCurve();
 
     // Opens the gift popup (podium places); set by the scene.
     std::function<void()> OnJoinGiftPopup;
@@ -114,7 +118,10 @@ public:
     engine::Routine ShowAnimOver();
     engine::Routine Dialog();
     engine::Routine NoStaminaDialog();
+    // Every 4 s: the prize picture white, and a shake.
     engine::Routine ShakePrize();
+    void ShakeUi(engine::GameObject* target);
+    static std::shared_ptr<engine::AnimationCurve> DefaultShakeCurve();
     engine::Routine ShowGiftAnim();
     engine::Routine ShowGetExp();
     // Every row at once in its final place with its final score (the skip).

@@ -19,6 +19,7 @@
 #include "game/store/GameBuyGemDressSignal.h"
 #include "game/store/offers/ProRidingSuitPackPopup.h"
 #include "game/store/offers/SuitPackTool.h"
+#include "game/ui/ComShakeUi.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/anim/Animator.h"
@@ -369,20 +370,7 @@ void DressItemBtn::PlayBuyEffect() {
 
 void DressItemBtn::ShakeUi(engine::GameObject* target) {
     _lastShaken = engine::Ref<engine::GameObject>(target);
-    if (target == nullptr) {
-        return;
-    }
-    engine::Ref<engine::Transform> t(target->transform());
-    std::shared_ptr<engine::AnimationCurve> curve = shakeCurve;
-    tween::Tween::To([] { return 0.0f; },
-                     [t, curve](float v) {
-                         if (t) {
-                             const float z = 40.0f * (curve ? curve->Evaluate(v) : 0.0f);
-                             t->set_localEulerAngles({0.0f, 0.0f, z});
-                         }
-                     },
-                     1.0f, 1.0f)
-        .SetTarget(target);
+    ShakeUiObject(target, shakeCurve, 40.0f);
 }
 
 void DressItemBtn::UpdateIconScale() {

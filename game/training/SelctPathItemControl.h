@@ -1,14 +1,21 @@
 #pragma once
 // SelctPathItemControl: the rideable entry of the trail selection popup (template
-// "FreeRidePopItem"): the trail's name, the likely goods and the energy price, red while the player
-// lacks the energy. Owned by the engine with the popup.
+// "FreeRidePopItem"): the trail's name, the icons of its likely goods and the energy price, red
+// while the player lacks the energy. Its button carries the key "item1". Owned by the engine with
+// the popup.
 
 #include "game/training/TrailElement.h"
 #include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Ref.h"
 
 #include <array>
 #include <optional>
 #include <string>
+
+namespace engine {
+class Image;
+class Text;
+} // namespace engine
 
 namespace game {
 
@@ -16,22 +23,27 @@ class SelctPathItemControl : public engine::MonoBehaviour {
     HF_COMPONENT(SelctPathItemControl, "game::SelctPathItemControl")
 
 public:
-    void Update() override;
     static constexpr const char* kTemplatePath = "FreeRidePopItem";
 
     SelctPathItemControl() = default;
-    SelctPathItemControl(const SelctPathItemControl& other) : engine::MonoBehaviour(other) {}
+    SelctPathItemControl(const SelctPathItemControl& other)
+        : engine::MonoBehaviour(other), highChange01(other.highChange01), highChange02(other.highChange02),
+          highChange03(other.highChange03), EnergyCostText(other.EnergyCostText), titleName(other.titleName) {}
 
+    void Update() override;
     void InitItem(const TrailElement& row);
 
-    std::string titleName;
-    // The goods icons shown (empty: that image hidden).
-    std::array<std::string, 3> highChange;
-    std::string EnergyCostText;
+    // Each of the row's likely goods shows its icon in the matching image; an empty name hides it.
+    static void ShowGoodsIcons(const TrailElement& row, const std::array<engine::Image*, 3>& images);
+
+    engine::Ref<engine::Image> highChange01;
+    engine::Ref<engine::Image> highChange02;
+    engine::Ref<engine::Image> highChange03;
+    engine::Ref<engine::Text> EnergyCostText;
+    engine::Ref<engine::Text> titleName;
     int energyCost = 0;
     bool isRedColor = false;
     std::optional<TrailElement> tempElement;
-
 
 private:
     void RefreshCost();

@@ -1,13 +1,20 @@
 #pragma once
 // SelectPathItemEnableControl: an entry of the trail selection popup that cannot be ridden yet
-// (template "FreeRidePopItemEnable"): the trail's name, its likely goods and the level of its row.
-// Owned by the engine with the popup.
+// (template "FreeRidePopItemEnable"): the trail's name, the icons of its likely goods and the level
+// of its row. Owned by the engine with the popup.
 
 #include "game/training/TrailElement.h"
 #include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Ref.h"
 
-#include <array>
-#include <string>
+#include <memory>
+
+namespace engine {
+class AnimationCurve;
+class GameObject;
+class Image;
+class Text;
+} // namespace engine
 
 namespace game {
 
@@ -18,16 +25,22 @@ public:
     static constexpr const char* kTemplatePath = "FreeRidePopItemEnable";
 
     SelectPathItemEnableControl() = default;
-    SelectPathItemEnableControl(const SelectPathItemEnableControl& other) : engine::MonoBehaviour(other) {}
+    SelectPathItemEnableControl(const SelectPathItemEnableControl& other)
+        : engine::MonoBehaviour(other), highChange01(other.highChange01), highChange02(other.highChange02),
+          highChange03(other.highChange03), EnergyCostLevel(other.EnergyCostLevel), titleName(other.titleName),
+          shakeCurve(other.shakeCurve) {}
 
-    void InitItem(const TrailElement& row) {
-        highChange = {row.HighChange1, row.HighChange2, row.HighChange3};
-        EnergyCostLevel = std::to_string(row.PlayerLevel);
-    }
+    void InitItem(const TrailElement& row);
+    // Turns the object back and forth about the view axis for a second (40 degrees times the curve);
+    // the template may bind it to the entry.
+    void ShakeUi(engine::GameObject* target);
 
-    std::string titleName;
-    std::array<std::string, 3> highChange;
-    std::string EnergyCostLevel;
+    engine::Ref<engine::Image> highChange01;
+    engine::Ref<engine::Image> highChange02;
+    engine::Ref<engine::Image> highChange03;
+    engine::Ref<engine::Text> EnergyCostLevel;
+    engine::Ref<engine::Text> titleName;
+    std::shared_ptr<engine::AnimationCurve> shakeCurve;
 };
 
 } // namespace game

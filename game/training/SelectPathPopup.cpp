@@ -5,6 +5,8 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/ComBuildingBusyPopup.h"
+#include "game/map/GameBuildingEffectTools.h"
+#include "game/core/ComAssetsNotReadyPopup.h"
 #include "game/progress/hud/SatisfactionManager.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/training/FreeRideGLDData.h"
@@ -15,7 +17,13 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/math/AnimationCurve.h"
 #include "runtime/engine/routines/YieldValue.h"
+#include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/RectTransform.h"
+#include "runtime/engine/ui/ScrollRect.h"
+#include "runtime/engine/ui/Text.h"
+#include "studio/ui/MirraUINormalButton.h"
 #include "studio/core/MirraMainController.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/scenes/MirraSceneID.h"
@@ -54,15 +62,22 @@ void SelectPathPopup::Start() {
         const TrailElement* row = trails[i].GetTrailData(level);
         if (i == 0) {
             auto* item = CreateEntry<SelctPathItemControl>(SelctPathItemControl::kTemplatePath, parent);
-            item->titleName = trails[i].TrailName;
+            if (engine::Text* title = item->titleName.get()) {
+                title->set_text(trails[i].TrailName);
+            }
             if (row != nullptr) {
                 item->InitItem(*row);
+            }
+            if (auto* button = item->GetComponentInChildren<studio::MirraUINormalButton>(true)) {
+                button->set_ButtonKey("item1");
             }
             itemList.emplace_back(item);
         } else {
             auto* item =
                 CreateEntry<SelectPathItemEnableControl>(SelectPathItemEnableControl::kTemplatePath, parent);
-            item->titleName = trails[i].TrailName;
+            if (engine::Text* title = item->titleName.get()) {
+                title->set_text(trails[i].TrailName);
+            }
             if (row != nullptr) {
                 item->InitItem(*row);
             }
@@ -71,6 +86,33 @@ void SelectPathPopup::Start() {
     }
     ActivityMission mission("A14", "TrailRiding", ActivityType::TrailRiding);
     mission.BeginContext();
+}
+
+void SelectPathPopup::HideUis() {
+    if (engine::ScrollRect* scroll = scrollRect.get()) {
+        scroll->set_movementType(engine::ScrollRect::MovementType::Unrestricted);
+    }
+    ComPopupBase::HideUis();
+}
+
+void SelectPathPopup::ShowUis() {
+    if (isEneterFrerRide) {
+        return;
+    }
+    ComPopupBase::ShowUis();
+    StartCoroutine(ResetGridAtEndOfFrame(), "ResetGrid");
+}
+
+engine::Routine SelectPathPopup::ResetGridAtEndOfFrame() {
+    co_yield engine::WaitForEndOfFrame{};
+    if (engine::Transform* grid = Grid.get()) {
+        engine::Vector3 position = grid->localPosition();
+        position.x = 0.0f;
+        grid->set_localPosition(position);
+    }
+    if (engine::ScrollRect* scroll = scrollRect.get()) {
+        scroll->set_movementType(engine::ScrollRect::MovementType::Elastic);
+    }
 }
 
 void SelectPathPopup::OnItemButton(const std::string& key) {
@@ -94,7 +136,24 @@ void SelectPathPopup::DoEnterScene(int index) {
         return;
     }
     engine::Ref<SelectPathPopup> self(this);
-    if (auto buildings = studio::MirraRoot::TryGetInstance<BuildingStateManager>()) {
+    auto buildings = studio::MirraRoot::TryGetInstance<BuildingStateManager>();
+    if (const BuildingStateStruct* trail = buildings ? buildings->GetBuildingStateStruct(BuildingType::TrailRiding) : nullptr) {
+        if (const std::string pack = GameBuildingEffectTools::MissingLevelPack(*trail); !pack.empty()) {
+            ComAssetsNotReadyPopup* popup = ComAssetsNotReadyPopup::ShowPopup({pack}, [self, index](bool ok) {
+                if (SelectPathPopup* popup = self.get()) {
+                    popup->isClickBtn = false;
+                    if (ok) {
+                        popup->DoEnterScene(index);
+                    }
+                }
+            });
+            if (popup == nullptr) {
+                isClickBtn = false;
+            }
+            return;
+        }
+    }
+    if (buildings) {
         BuildingStateStruct* busy = buildings->HorseWorkBuilding();
         if (busy == nullptr) {
             busy = buildings->GirlWorkBuilding();
@@ -152,6 +211,11 @@ void SelectPathPopup::OnEnergyChecked(int result, int cost, bool wasShort) {
         return;
     }
     isEneterFrerRide = true;
+    if (wasShort) {
+        if (engine::Graphic* gray = grayBg.get()) {
+            gray->gameObject()->SetActive(false);
+        }
+    }
     if (UiEnergyControl* energy = UiEnergyControl::instance()) {
         energy->AddValueForSave(-cost);
         energy->RefreshValue();
@@ -183,21 +247,54 @@ void SelectPathPopup::EnterFreeRideScene(int cost) {
 
 } // namespace game
 
+namespace {
+
+engine::Image* SelectPathIcon(const char* name, engine::Transform* parent) {
+    return engine::GameObject::Create(name, parent)->AddComponent<engine::Image>();
+}
+
+engine::Text* SelectPathText(const char* name, engine::Transform* parent) {
+    engine::Text* text = engine::GameObject::Create(name, parent)->AddComponent<engine::Text>();
+    text->set_supportRichText(true);
+    return text;
+}
+
+} // namespace
+
 HF_TEMPLATE("SelectPathPopup", [] {
     auto* root = engine::GameObject::Create("SelectPathPopup");
     auto* popup = root->AddComponent<game::SelectPathPopup>();
-    popup->Grid = engine::Ref<engine::Transform>(engine::GameObject::Create("Grid", root->transform())->transform());
+    auto* view = engine::GameObject::Create("Scroll View", root->transform());
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    auto* grid = engine::GameObject::Create("Grid", view->transform());
+    grid->AddComponent<engine::RectTransform>();
+    popup->Grid = engine::Ref<engine::Transform>(grid->transform());
+    popup->scrollRect = engine::Ref<engine::ScrollRect>(scroll);
     return root;
 })
 
 HF_TEMPLATE("FreeRidePopItem", [] {
     auto* root = engine::GameObject::Create("FreeRidePopItem");
-    root->AddComponent<game::SelctPathItemControl>();
+    auto* item = root->AddComponent<game::SelctPathItemControl>();
+    root->AddComponent<engine::Image>();
+    root->AddComponent<studio::MirraUINormalButton>();
+    item->titleName = engine::Ref<engine::Text>(SelectPathText("Title", root->transform()));
+    item->highChange01 = engine::Ref<engine::Image>(SelectPathIcon("HighChange01", root->transform()));
+    item->highChange02 = engine::Ref<engine::Image>(SelectPathIcon("HighChange02", root->transform()));
+    item->highChange03 = engine::Ref<engine::Image>(SelectPathIcon("HighChange03", root->transform()));
+    item->EnergyCostText = engine::Ref<engine::Text>(SelectPathText("EnergyCost", root->transform()));
     return root;
 })
 
 HF_TEMPLATE("FreeRidePopItemEnable", [] {
     auto* root = engine::GameObject::Create("FreeRidePopItemEnable");
-    root->AddComponent<game::SelectPathItemEnableControl>();
+    auto* item = root->AddComponent<game::SelectPathItemEnableControl>();
+    item->titleName = engine::Ref<engine::Text>(SelectPathText("Title", root->transform()));
+    item->highChange01 = engine::Ref<engine::Image>(SelectPathIcon("HighChange01", root->transform()));
+    item->highChange02 = engine::Ref<engine::Image>(SelectPathIcon("HighChange02", root->transform()));
+    item->highChange03 = engine::Ref<engine::Image>(SelectPathIcon("HighChange03", root->transform()));
+    item->EnergyCostLevel = engine::Ref<engine::Text>(SelectPathText("Level", root->transform()));
+    item->shakeCurve = std::make_shared<engine::AnimationCurve>(engine::AnimationCurve{
+        {0.0f, 0.0f}, {0.25f, 1.0f}, {0.5f, -1.0f}, {0.75f, 0.5f}, {1.0f, 0.0f}});
     return root;
 })

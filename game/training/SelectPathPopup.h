@@ -1,7 +1,8 @@
 #pragma once
 // SelectPathPopup: the trail selection popup of the trail-riding building. It lists the four
-// trails of the free ride; only the first can be ridden. Tapping it runs the checks (busy horse or
-// rider, satisfaction, silo room, energy), takes the energy and enters the free-ride scene. One
+// trails of the free ride; only the first can be ridden. Tapping it runs the checks (the level pack
+// of the building, busy horse or rider, satisfaction, silo room, energy), takes the energy and
+// enters the free-ride scene. One
 // selection runs at a time (isClickBtn); every check that fails or is answered clears the guard,
 // so the popup stays usable. Opened by the map from the template "SelectPathPopup"; the engine
 // owns it.
@@ -12,6 +13,10 @@
 
 #include <string>
 #include <vector>
+
+namespace engine {
+class ScrollRect;
+}
 
 namespace game {
 
@@ -25,9 +30,14 @@ public:
     static constexpr const char* kTemplatePath = "SelectPathPopup";
 
     SelectPathPopup() = default;
-    SelectPathPopup(const SelectPathPopup& other) : ComPopupBase(other), Grid(other.Grid) {}
+    SelectPathPopup(const SelectPathPopup& other)
+        : ComPopupBase(other), Grid(other.Grid), scrollRect(other.scrollRect) {}
 
     void Start() override;
+    void HideUis() override;
+    void ShowUis() override;
+    // The entries' buttons in key mode.
+    void ClickChildBtn(const std::string& buttonName) override { OnItemButton(buttonName); }
 
     // Keys "item1" to "item4" select a trail; other keys are ignored.
     void OnItemButton(const std::string& key);
@@ -37,12 +47,15 @@ public:
     std::vector<engine::Ref<SelctPathItemControl>> itemList;
     std::vector<engine::Ref<SelectPathItemEnableControl>> itemEnableList;
     engine::Ref<engine::Transform> Grid;
+    // The scroll view around Grid.
+    engine::Ref<engine::ScrollRect> scrollRect;
     bool isEneterFrerRide = false;
     bool isClickBtn = false;
 
 private:
     void OnEnergyChecked(int result, int cost, bool wasShort);
     engine::Routine EnterAfter(float seconds, int cost);
+    engine::Routine ResetGridAtEndOfFrame();
     void EnterFreeRideScene(int cost);
 };
 

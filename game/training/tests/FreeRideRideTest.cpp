@@ -16,11 +16,17 @@
 #include "game/training/PackManager.h"
 #include "game/training/PickGoddsItem.h"
 #include "game/training/SelctPathItemControl.h"
+#include "runtime/engine/ui/Text.h"
+#include "game/training/SelectPathItemEnableControl.h"
 #include "game/training/SelectPathPopup.h"
 #include "game/training/TerrainManager.h"
 #include "game/ui/ComPopupManager.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/math/AnimationCurve.h"
+#include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/ScrollRect.h"
+#include "studio/ui/MirraUINormalButton.h"
 #include "runtime/json/JsonMapper.h"
 #include "studio/core/modules/MirraRoot.h"
 
@@ -40,6 +46,22 @@ const char* kRideTrails = "FreeRide\n"
                           "Level,Energy,XP,Slots,Seconds,High 1,High 2,High 3,,,Wheat\n"
                           "1,5,17,2,10,Wheat,,,,,50\n"
                           "\n";
+
+// Trail 2 has rows from level 3 only: a level-1 player's inactive entry shows its lowest row.
+const char* kRideTrailsWithSecond = "FreeRide\n"
+                                    "Available tracks,Trail 1,Trail 2,Trail 3,Trail 4\n"
+                                    "Level,,,,\n"
+                                    "1,x,,,\n"
+                                    "\n"
+                                    "Trail 1 data\n"
+                                    "Level,Energy,XP,Slots,Seconds,High 1,High 2,High 3,,,Wheat\n"
+                                    "1,5,17,2,10,Wheat,,,,,50\n"
+                                    "\n"
+                                    "Trail 2 data\n"
+                                    "Level,Energy,XP,Slots,Seconds,High 1,High 2,High 3,,,Carrot\n"
+                                    "3,8,20,2,10,Carrot,Berry,,,,50\n"
+                                    "6,9,25,2,10,Apple,Berry,Corn,,,50\n"
+                                    "\n";
 
 const char* kRideBag = "Saddle bag,slots\n"
                        "Level,Slots,Gems,Coins,Stack\n"
@@ -191,7 +213,8 @@ TEST_F(FreeRideWorldTest, ClosingTheBusyPopupWithoutASpeedUpLeavesTheTrailsUsabl
                               CostCase{20, "<color=#FFFFFF>5</color>"}}) {
         record().set_energy(c.energy);
         StepFrames(1);
-        EXPECT_EQ(entry.EnergyCostText, c.text) << "energy " << c.energy;
+        ASSERT_TRUE(entry.EnergyCostText);
+        EXPECT_EQ(entry.EnergyCostText->text(), c.text) << "energy " << c.energy;
     }
     ASSERT_EQ(popup->itemEnableList.size(), 3u);
 
@@ -366,3 +389,62 @@ TEST_F(FreeRideWorldTest, ABagRowWithoutAStackSizeStillFillsItsSlots) {
 }
 
 } // namespace
+
+TEST_F(FreeRideWorldTest, TheTrailEntriesShowTheirGoodsAndLevelsAndTheFirstRidesThroughItsKeyedButton) {
+    game::NamedGLDTable trails{"FreeRide"};
+    trails.InitGLD("", kRideTrailsWithSecond);
+    game::FreeRideGLDData::Instance().Init(&trails, &bag_);
+    binder().Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
+    auto* popup = dynamic_cast<game::SelectPathPopup*>(game::ComPopupManager::Instance()->ShowPopupWithBase(
+        game::SelectPathPopup::kTemplatePath, game::PrePopHideType::HideAll, nullptr));
+    ASSERT_NE(popup, nullptr);
+    const engine::Ref<game::SelectPathPopup> held(popup);
+    StepFrames(1);
+    ASSERT_EQ(popup->itemList.size(), 1u);
+    ASSERT_FALSE(popup->itemEnableList.empty());
+    game::SelctPathItemControl& first = *popup->itemList.front();
+    game::SelectPathItemEnableControl& second = *popup->itemEnableList.front();
+    auto shown = [](const engine::Ref<engine::Image>& image) {
+        return image && image->gameObject()->activeSelf();
+    };
+    EXPECT_EQ(first.titleName->text(), "txt_freeride_scene_name_1");
+    EXPECT_EQ((std::vector<bool>{shown(first.highChange01), shown(first.highChange02), shown(first.highChange03)}),
+              (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(second.titleName->text(), "txt_freeride_scene_name_2");
+    EXPECT_EQ(second.EnergyCostLevel->text(), "3") << "below every row: the lowest one";
+    EXPECT_EQ((std::vector<bool>{shown(second.highChange01), shown(second.highChange02), shown(second.highChange03)}),
+              (std::vector<bool>{true, true, false}));
+
+    // The inactive entry's shake: 40 degrees times the curve over one second, then still.
+    second.shakeCurve = std::make_shared<engine::AnimationCurve>(engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f));
+    second.ShakeUi(second.gameObject());
+    StepSeconds(0.5f);
+    const float midway = second.transform()->localEulerAngles().z;
+    EXPECT_GT(midway, 5.0f);
+    EXPECT_LT(midway, 38.0f) << "midway through the shake";
+    StepSeconds(0.7f);
+    EXPECT_NEAR(second.transform()->localEulerAngles().z, 40.0f, 0.5f);
+
+    // Hidden behind another popup the list scrolls freely; shown again it is back at its start.
+    ASSERT_TRUE(popup->scrollRect);
+    popup->HideUis();
+    EXPECT_EQ(popup->scrollRect->movementType(), engine::ScrollRect::MovementType::Unrestricted);
+    popup->Grid->set_localPosition({120.0f, 30.0f, 0.0f});
+    popup->ShowUis();
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(popup->Grid->localPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(popup->Grid->localPosition().y, 30.0f);
+    EXPECT_EQ(popup->scrollRect->movementType(), engine::ScrollRect::MovementType::Elastic);
+
+    auto* button = first.GetComponentInChildren<studio::MirraUINormalButton>(true);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->ButtonKey(), "item1");
+    auto clicks = studio::MirraRoot::TryGetInstance<studio::MirraUIButtonClickSignal>();
+    ASSERT_TRUE(clicks);
+    clicks->Dispatch(button);
+    EXPECT_TRUE(popup->isEneterFrerRide) << "the keyed button starts the ride";
+    EXPECT_EQ(Reloaded().energy, 15);
+    StepSeconds(1.5f);
+    EXPECT_FALSE(held);
+    game::FreeRideGLDData::Instance().Init(&freeRide_, &bag_);
+}
