@@ -9,17 +9,17 @@
 #include "game/progress/profile/ProfileChangeNamePopup.h"
 #include "online/client/BaaSManager.h"
 #include "online/contest/FCPlayerDataControl.h"
-#include "online/save/game/SignAvatarUpdater.h"
 #include "online/save/GameGLDtoCDP.h"
+#include "online/save/GamePopupUtil.h"
 #include "online/save/game/BaaSConfigurator.h"
 #include "online/save/game/BaaSSaveAdapter.h"
 #include "online/save/game/BaaSSaveBridgeSettings.h"
 #include "online/save/game/BaaSSaveDebugData.h"
 #include "online/save/game/BaaSSaveInfoGUI.h"
 #include "online/save/game/GameBaaSAnalytics.h"
-#include "online/save/GamePopupUtil.h"
-#include "online/save/module/PopupShowOptions.h"
+#include "online/save/game/SignAvatarUpdater.h"
 #include "online/save/module/BaaSSaveManager.h"
+#include "online/save/module/PopupShowOptions.h"
 #include "runtime/base/ExceptionText.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/app/Application.h"
@@ -101,7 +101,8 @@ std::string BaaSSaveBridge::CurrentPlatformId() {
     case engine::RuntimePlatform::IPhonePlayer:
         return PLATFORM_ID_IOS;
     default:
-        return BaaSSaveDebugData::EditorPlatformId() == EditorPlatformId::IOS ? PLATFORM_ID_IOS : PLATFORM_ID_GP;
+        return BaaSSaveDebugData::EditorPlatformId() == EditorPlatformId::IOS ? PLATFORM_ID_IOS
+                                                                              : PLATFORM_ID_GP;
     }
 }
 
@@ -532,7 +533,8 @@ void BaaSSaveBridge::ApplyICloudDataToLocal() {
         GameGLDtoCDP::Instance()->ApplyICloudDataToLocal();
     } catch (...) {
         // Nothing was taken: no sync is reported and the game is not reloaded.
-        Log().LogError("BaaSSaveBridge->ApplyICloudDataToLocal: " + base::ExceptionText(std::current_exception()));
+        Log().LogError("BaaSSaveBridge->ApplyICloudDataToLocal: " +
+                       base::ExceptionText(std::current_exception()));
         return;
     }
     SendServerActionSyncEvent(true);

@@ -21,7 +21,9 @@ namespace online {
 
 namespace {
 
-Logger& GameGLDtoCDPICloudLog() { return BaaSManager::Instance()->Logger(); }
+Logger& GameGLDtoCDPICloudLog() {
+    return BaaSManager::Instance()->Logger();
+}
 
 // A whole save never goes to the log; its size tells enough.
 std::string GameGLDtoCDPICloudSize(const std::string& content) {
@@ -88,11 +90,13 @@ void GameGLDtoCDP::ApplyICloudDataToLocal() {
         const std::exception_ptr failure = std::current_exception();
         try {
             SyncDataToLocal(local);
-            GameGLDtoCDPICloudLog().LogWarning("GameGLDtoCDP->ApplyICloudDataToLocal: the local progress was restored");
+            GameGLDtoCDPICloudLog().LogWarning(
+                "GameGLDtoCDP->ApplyICloudDataToLocal: the local progress was restored");
         } catch (...) {
-            GameGLDtoCDPICloudLog().LogError("GameGLDtoCDP->ApplyICloudDataToLocal: restoring the local progress "
-                                             "failed: " +
-                                             base::ExceptionText(std::current_exception()));
+            GameGLDtoCDPICloudLog().LogError(
+                "GameGLDtoCDP->ApplyICloudDataToLocal: restoring the local progress "
+                "failed: " +
+                base::ExceptionText(std::current_exception()));
         }
         std::rethrow_exception(failure);
     }
@@ -147,7 +151,8 @@ std::string GameGLDtoCDP::GetBaaSDeviceIdFromICloud() {
 }
 
 std::string GameGLDtoCDP::GenerateICloudHeadInfo() {
-    return "deviceName :" + engine::SystemInfo::deviceName() + " device :" + engine::SystemInfo::deviceModel();
+    return "deviceName :" + engine::SystemInfo::deviceName() +
+           " device :" + engine::SystemInfo::deviceModel();
 }
 
 bool GameGLDtoCDP::ResetICloudData(bool pushToRemote) {

@@ -26,8 +26,8 @@ struct BaaSSaveDebugSettings : studio::SettingsModule::SettingsBase {
     // Seconds.
     float startSyncTimeout = 2.0f;
 
-    HF_JSON_FIELDS(BaaSSaveDebugSettings, serverName, filterLogLevel, upgradeLogLevel, upgradeLogOnEditor, platformId,
-                   startSyncTimeout)
+    HF_JSON_FIELDS(BaaSSaveDebugSettings, serverName, filterLogLevel, upgradeLogLevel, upgradeLogOnEditor,
+                   platformId, startSyncTimeout)
 };
 
 class BaaSSaveDebugData : public studio::ModuleDebugData<BaaSSaveDebugData, BaaSSaveDebugSettings> {

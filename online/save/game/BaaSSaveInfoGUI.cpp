@@ -17,7 +17,8 @@ namespace online {
 BaaSSaveInfoGUI::BaaSSaveInfoGUI(const BaaSSaveInfoGUI& other) : engine::MonoBehaviour(other) {}
 
 void BaaSSaveInfoGUI::SetInfo(const std::string& key, const std::string& info) {
-    auto it = std::find_if(_infos.begin(), _infos.end(), [&key](const auto& entry) { return entry.first == key; });
+    auto it =
+        std::find_if(_infos.begin(), _infos.end(), [&key](const auto& entry) { return entry.first == key; });
     if (it != _infos.end()) {
         it->second = info;
     } else {
@@ -27,7 +28,8 @@ void BaaSSaveInfoGUI::SetInfo(const std::string& key, const std::string& info) {
 }
 
 std::string BaaSSaveInfoGUI::Info(const std::string& key) const {
-    auto it = std::find_if(_infos.begin(), _infos.end(), [&key](const auto& entry) { return entry.first == key; });
+    auto it =
+        std::find_if(_infos.begin(), _infos.end(), [&key](const auto& entry) { return entry.first == key; });
     return it != _infos.end() ? it->second : std::string();
 }
 

@@ -178,8 +178,8 @@ void CDPControl::PullRemoteData() {
     }
     auto read = json::FromJson<CDPData>(json);
     if (!read.ok()) {
-        engine::Debug::LogError(
-            base::Format("CDPControl->PullRemoteData: convert json to data failed ! json = {0}", CDPControlSize(json)));
+        engine::Debug::LogError(base::Format(
+            "CDPControl->PullRemoteData: convert json to data failed ! json = {0}", CDPControlSize(json)));
         return;
     }
     _remoteData = read.value();

@@ -29,7 +29,8 @@ protected:
     }
 };
 
-TEST_F(BridgeInitializeTest, TheDebugSettingsGiveTheLogLevelsAndTheImitatedPlatformLoadsTheRemoteConfiguration) {
+TEST_F(BridgeInitializeTest,
+       TheDebugSettingsGiveTheLogLevelsAndTheImitatedPlatformLoadsTheRemoteConfiguration) {
     // An earlier run recorded a configuration; the campaign engine never answers this time.
     engine::PlayerPrefs::SetString(online::BaaSConfigPrefs::PREFS_KEY_GROUP, "E0|V0");
     engine::PlayerPrefs::SetString(online::BaaSConfigPrefs::PREFS_KEY_FEATURES, "Authentication");

@@ -6,8 +6,8 @@
 
 #include "analytics/MirraDDNASignals.h"
 #include "framework/services/tests/RecordingBackService.h"
-#include "game/ui/ComPopupManager.h"
 #include "game/ui/ComPopupBase.h"
+#include "game/ui/ComPopupManager.h"
 #include "online/save/BaaSSaveBridge.h"
 #include "online/save/GameGLDtoCDP.h"
 #include "online/save/game/CDPControl.h"
@@ -204,7 +204,8 @@ TEST_F(BridgePlatformCloudTest, ARecordThatCannotBeAppliedChangesNothingAndStays
     EXPECT_TRUE(log->With("not a record").empty()) << "the record's content stays out of the log";
 }
 
-TEST_F(BridgePlatformCloudTest, ACompletedStartUpKeepsTheLocalProgressUnaskedAndPublishesTheDeviceIdWhileSyncIsOn) {
+TEST_F(BridgePlatformCloudTest,
+       ACompletedStartUpKeepsTheLocalProgressUnaskedAndPublishesTheDeviceIdWhileSyncIsOn) {
     const std::string tabletId = TabletCommits(BlobAtLevel(7));
     auth->answer = SignInHere();
     BaaSSaveBridge::LaunchBaaSStartUpFlow(Busy());
@@ -254,7 +255,8 @@ TEST_F(BridgePlatformCloudTest, EverySaveGoesToTheStoreUnlessAnotherDevicesRecor
     record().set_level(4);
     record().SaveState();
     GameGLDtoCDP::Instance()->SaveData();
-    EXPECT_EQ(StoredRecord().Header.Id, tabletId) << "the tablet's record is not overwritten before the choice";
+    EXPECT_EQ(StoredRecord().Header.Id, tabletId)
+        << "the tablet's record is not overwritten before the choice";
     EXPECT_TRUE(GameGLDtoCDP::Instance()->IsICloudDataPending());
 }
 

@@ -60,8 +60,8 @@ TEST_F(GSDebugDataTest, TheValuesCountOnlyWhileTheDebugSwitchIsOn) {
     const std::vector<Case> cases = {
         {"off", false, "qa", "pro", LogLevel::Error, LogLevel::Verbose, EditorPlatformId::NotSet, 2.0f},
         {"on", true, "qa", "qa", LogLevel::Verbose, LogLevel::Warning, EditorPlatformId::IOS, 5.0f},
-        {"on without a server name", true, "", "test", LogLevel::Verbose, LogLevel::Warning, EditorPlatformId::IOS,
-         5.0f},
+        {"on without a server name", true, "", "test", LogLevel::Verbose, LogLevel::Warning,
+         EditorPlatformId::IOS, 5.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
