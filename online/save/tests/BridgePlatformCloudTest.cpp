@@ -7,6 +7,7 @@
 #include "analytics/MirraDDNASignals.h"
 #include "framework/services/tests/RecordingBackService.h"
 #include "game/ui/ComPopupBase.h"
+#include "game/map/BuildingStateManager.h"
 #include "game/ui/ComPopupManager.h"
 #include "online/save/BaaSSaveBridge.h"
 #include "online/save/GameGLDtoCDP.h"
@@ -202,6 +203,36 @@ TEST_F(BridgePlatformCloudTest, ARecordThatCannotBeAppliedChangesNothingAndStays
     ASSERT_FALSE(failed.empty());
     EXPECT_EQ(failed.front().level, online::LogLevel::Error);
     EXPECT_TRUE(log->With("not a record").empty()) << "the record's content stays out of the log";
+}
+
+TEST_F(BridgePlatformCloudTest, ARecordWhoseApplyFailsMidwayGivesTheLocalProgressBackAndStaysPending) {
+    // A silo timer far in the future passes the record's check and is refused only when the
+    // buildings are applied, after the game record and the save were already replaced.
+    game::BuildingStateStruct silo;
+    silo.Type_ = game::BuildingType::Silo;
+    silo.Level = 2;
+    silo.UpgradeState.State = game::BuildingState::Status::Progress;
+    silo.UpgradeState.CountDownEndTime = record().nowTime().AddDays(400);
+    buildings_->SetBuildingStateStruct(silo);
+    const std::string blob = BlobAtLevel(9);
+    SetSilo(2, false);
+    const std::string localRecord = record().cdpJson();
+    FailStartUp();
+    const std::string tabletId = TabletCommits(blob);
+
+    BaaSSaveBridge::CheckICloudSync(Busy());
+    StepSeconds(1.0f);
+    ASSERT_EQ(OpenPopups(), 1);
+    Press("Button0");
+    StepSeconds(1.0f);
+
+    EXPECT_EQ(record().level(), 3);
+    EXPECT_EQ(record().cdpJson(), localRecord);
+    EXPECT_TRUE(syncResults.empty());
+    EXPECT_TRUE(GameGLDtoCDP::Instance()->IsICloudDataPending());
+    EXPECT_NE(control->LocalDataHeader().Id.value_or(""), tabletId);
+    GameGLDtoCDP::Instance()->SaveData();
+    EXPECT_EQ(StoredRecord().Header.Id, tabletId) << "no half-applied state went to the store";
 }
 
 TEST_F(BridgePlatformCloudTest,
