@@ -9,13 +9,17 @@
 #include "game/progress/profile/ProfileChangeNamePopup.h"
 #include "online/client/BaaSManager.h"
 #include "online/contest/FCPlayerDataControl.h"
-#include "online/save/game/SignAvatarUpdater.h"
 #include "online/save/GameGLDtoCDP.h"
+#include "online/save/GamePopupUtil.h"
 #include "online/save/game/BaaSConfigurator.h"
 #include "online/save/game/BaaSSaveAdapter.h"
 #include "online/save/game/BaaSSaveBridgeSettings.h"
+#include "online/save/game/BaaSSaveDebugData.h"
+#include "online/save/game/BaaSSaveInfoGUI.h"
 #include "online/save/game/GameBaaSAnalytics.h"
+#include "online/save/game/SignAvatarUpdater.h"
 #include "online/save/module/BaaSSaveManager.h"
+#include "online/save/module/PopupShowOptions.h"
 #include "runtime/base/ExceptionText.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/app/Application.h"
@@ -97,7 +101,8 @@ std::string BaaSSaveBridge::CurrentPlatformId() {
     case engine::RuntimePlatform::IPhonePlayer:
         return PLATFORM_ID_IOS;
     default:
-        return PLATFORM_ID_GP;
+        return BaaSSaveDebugData::EditorPlatformId() == EditorPlatformId::IOS ? PLATFORM_ID_IOS
+                                                                              : PLATFORM_ID_GP;
     }
 }
 
@@ -135,6 +140,7 @@ async::Task<void> BaaSSaveBridge::InitializeAsync(std::string serverName) {
     }
     bridge->_isInitializing = true;
     try {
+        ApplyDebugLogLevels();
         manager->set_Adapter(std::make_shared<BaaSSaveAdapter>());
         std::optional<BaaSSaveConfiguration> configuration;
         const std::optional<PlatformSetting> platform = GetPlatformSettings(CurrentPlatformId());
@@ -145,6 +151,7 @@ async::Task<void> BaaSSaveBridge::InitializeAsync(std::string serverName) {
         async::Task<void> init = manager->Initialize(serverName, CurrentPlatformId(), configuration);
         co_await init;
         if (BaaSSaveBridge* current = Instance()) {
+            current->AddSaveInfoGUI(configuration);
             current->_isInitialized = true;
         }
     } catch (...) {
@@ -153,6 +160,20 @@ async::Task<void> BaaSSaveBridge::InitializeAsync(std::string serverName) {
     if (BaaSSaveBridge* current = Instance()) {
         current->_isInitializing = false;
     }
+}
+
+void BaaSSaveBridge::ApplyDebugLogLevels() {
+    Logger& logger = BaaSManager::Instance()->Logger();
+    logger.set_FilterLevel(BaaSSaveDebugData::LogFilterLevel());
+    logger.set_UpgradeLevel(static_cast<int>(BaaSSaveDebugData::LogUpgradeLevel()));
+}
+
+void BaaSSaveBridge::AddSaveInfoGUI(const std::optional<BaaSSaveConfiguration>& configuration) {
+    BaaSSaveInfoGUI* overlay = gameObject()->GetComponent<BaaSSaveInfoGUI>();
+    if (overlay == nullptr) {
+        overlay = gameObject()->AddComponent<BaaSSaveInfoGUI>();
+    }
+    overlay->SetInfo("[RemoteConfig]", configuration ? configuration->source : std::string());
 }
 
 bool BaaSSaveBridge::IsInitialized() {
@@ -362,9 +383,31 @@ engine::Routine BaaSSaveBridge::CheckICloudSyncCoro(std::function<bool()> busy) 
 }
 
 engine::Routine BaaSSaveBridge::ShowICloudSyncPopup() {
-    // The cross-device choice needs the cross-device store, which is not part of this build: the
-    // check above never finds its data pending, so nothing is offered here.
-    co_return;
+    GameGLDtoCDP* blob = GameGLDtoCDP::Instance();
+    auto extraInfo = std::make_shared<PopupExtraInfo>(SignMode::None, blob->ICloudRemoteDataContent());
+    auto choice = std::make_shared<std::optional<int>>();
+    std::function<void(int)> onChosen = [choice](int index) {
+        if (!choice->has_value()) {
+            *choice = index;
+        }
+    };
+    GamePopupUtil::ShowSyncSelectPopup(PopupSyncType::iCloud, extraInfo, onChosen);
+    while (!choice->has_value()) {
+        co_yield nullptr;
+    }
+    const int index = **choice;
+    if (index == 1) {
+        ApplyLocalDataToICloud(true);
+    } else if (index == 0) {
+        auto record = Record();
+        const int before = record != nullptr ? record->level() : 0;
+        ApplyICloudDataToLocal();
+        const int after = record != nullptr ? record->level() : 0;
+        const int startUpLevel = BaaSSaveBridgeSettings::StartUpLevel();
+        if (before < startUpLevel && after >= startUpLevel) {
+            _isJustSyncLevelFromICloud = true;
+        }
+    }
 }
 
 engine::Routine BaaSSaveBridge::CheckBaaSSyncCoro(std::function<bool()> busy) {
@@ -486,9 +529,21 @@ bool BaaSSaveBridge::IsBaaSCloudDataChanged() {
 }
 
 void BaaSSaveBridge::ApplyICloudDataToLocal() {
-    GameGLDtoCDP::Instance()->ApplyICloudDataToLocal();
+    try {
+        GameGLDtoCDP::Instance()->ApplyICloudDataToLocal();
+    } catch (...) {
+        // Nothing was taken: no sync is reported and the game is not reloaded.
+        Log().LogError("BaaSSaveBridge->ApplyICloudDataToLocal: " +
+                       base::ExceptionText(std::current_exception()));
+        return;
+    }
     SendServerActionSyncEvent(true);
     RestartGameplay();
+}
+
+bool BaaSSaveBridge::IsJustSyncLevelFromICloud() {
+    BaaSSaveBridge* bridge = Instance();
+    return bridge != nullptr && bridge->_isJustSyncLevelFromICloud;
 }
 
 void BaaSSaveBridge::ApplyLocalDataToICloud(bool pushToRemote) {

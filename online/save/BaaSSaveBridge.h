@@ -50,6 +50,7 @@ namespace online {
 
 class SignAvatarUpdater;
 class BaaSConfigurator;
+struct BaaSSaveConfiguration;
 class GameBaaSAnalytics;
 class ILinkRewardContent;
 struct PlatformSetting;
@@ -76,6 +77,8 @@ public:
     static async::Task<void> InitializeAsync(std::string serverName);
     static bool IsInitialized();
     static std::optional<std::string> AccountUserId();
+    // "gp" on Android, "ios" on iOS; elsewhere (the editor) "ios" when the debug settings imitate
+    // iOS, else "gp".
     static std::string CurrentPlatformId();
     // None without settings or a matching entry.
     static std::optional<PlatformSetting> GetPlatformSettings(const std::string& platformId);
@@ -107,8 +110,13 @@ public:
     static const std::string& PendingMainData();
     // The pending cloud record is ahead of the local one: a higher level, or more XP.
     static bool IsBaaSCloudDataChanged();
+    // Takes the pending platform-cloud progress, then reports it and reloads the game. When it
+    // cannot be taken the failure is logged, nothing is reported and the record stays pending.
     static void ApplyICloudDataToLocal();
     static void ApplyLocalDataToICloud(bool pushToRemote);
+    // The player has just taken platform-cloud progress that lifted the level to the start-up level;
+    // the next cloud-sync check asks only when the cloud save is ahead.
+    static bool IsJustSyncLevelFromICloud();
     // Re-enters the cover page from any scene but the cover page and the start page.
     static void RestartGameplay();
     static void ResetGame(bool resetProgress);
@@ -173,6 +181,10 @@ private:
     engine::Routine CheckLinkChange(std::function<bool()> busy);
     static engine::Routine WaitWhileBusy(std::function<bool()> busy);
     static async::Task<bool> LinkSelfToBaaSAccountInICloudAsync(std::string baasDeviceId);
+    // The game-server client logger's levels from the debug settings.
+    static void ApplyDebugLogLevels();
+    // The debug overlay on the bridge's object, with the remote configuration's source.
+    void AddSaveInfoGUI(const std::optional<BaaSSaveConfiguration>& configuration);
     void ForgetLaunchingFlow();
     void StopRememberedFlow();
 

@@ -128,13 +128,6 @@ void GameGLDtoCDP::SyncDataToBaaS(const std::string& dataJson) {
     BaaSSaveBridge::WriteMainData(dataJson);
 }
 
-void GameGLDtoCDP::SyncDataToICloud(const std::string&) {
-    if (IsICloudDataPending()) {
-        return;
-    }
-    CommitBaaSDeviceIdToICloud();
-}
-
 std::optional<GLDtoCDPData> GameGLDtoCDP::ReadBlob(const std::string& json, std::string* why) {
     auto fail = [why](std::string reason) -> std::optional<GLDtoCDPData> {
         if (why != nullptr) {
@@ -285,8 +278,10 @@ void GameGLDtoCDP::ApplyBaaSDataToLocal() {
     SyncDataToLocal(*data);
 }
 
-bool GameGLDtoCDP::ApplyLocalDataToCloud(bool) {
-    SyncDataToBaaS(json::ToJson(GetCurData()));
+bool GameGLDtoCDP::ApplyLocalDataToCloud(bool pushToRemote) {
+    const std::string json = json::ToJson(GetCurData());
+    SyncDataToBaaS(json);
+    KeepLocalOverICloud(json, pushToRemote);
     return true;
 }
 
@@ -397,33 +392,5 @@ void GameGLDtoCDP::SyncDataToLocal(const GLDtoCDPData& data) {
 bool GameGLDtoCDP::IsBaaSSyncEnabled() { return BaaSSaveBridge::IsCloudSyncEnabled(); }
 
 bool GameGLDtoCDP::IsBaaSDataPending() { return BaaSSaveBridge::IsCloudDataPending(); }
-
-bool GameGLDtoCDP::IsICloudSyncEnabled() { return false; }
-
-bool GameGLDtoCDP::IsICloudDataPending() { return false; }
-
-bool GameGLDtoCDP::IsICloudRemoteDataValid() { return false; }
-
-std::string GameGLDtoCDP::ICloudRemoteDataContent() { return ""; }
-
-void GameGLDtoCDP::ApplyICloudDataToLocal() {
-    GameGLDtoCDPLog().LogWarning("GameGLDtoCDP->ApplyICloudDataToLocal: no cross-device store in this build");
-}
-
-bool GameGLDtoCDP::ApplyLocalDataToICloud(bool pushToRemote) {
-    GameGLDtoCDPLog().LogVerbose(base::Format("{0}->{1}: push {2}, no cross-device store in this build", "GameGLDtoCDP",
-                                  "ApplyLocalDataToICloud", pushToRemote));
-    return false;
-}
-
-void GameGLDtoCDP::CommitBaaSDeviceIdToICloud() {}
-
-std::string GameGLDtoCDP::GetBaaSDeviceIdFromICloud() { return ""; }
-
-std::string GameGLDtoCDP::GenerateICloudHeadInfo() {
-    return "deviceName :" + engine::SystemInfo::deviceName() + " device :" + engine::SystemInfo::deviceModel();
-}
-
-bool GameGLDtoCDP::ResetICloudData(bool) { return false; }
 
 } // namespace online

@@ -11,8 +11,10 @@
 // still fails midway gets the local progress back (taken just before the apply), and the cloud save
 // is pending again, so the next save cannot upload a half-applied state over the cloud.
 //
-// The platform's cross-device store is not part of this build: its queries answer that its sync is
-// off and nothing is pending, and nothing is committed to it.
+// The platform cloud is the cross-device store (CDPControl): every save is committed there too,
+// unless another device's record waits for the player's choice. Taking that record is checked and
+// applied as a cloud blob is, and it stays pending when it cannot be applied. Without a live control
+// the platform cloud answers that its sync is off and nothing is pending.
 
 #include "runtime/json/JsonFields.h"
 
@@ -73,12 +75,21 @@ public:
     bool IsBaaSSyncEnabled();
     bool IsBaaSDataPending();
     bool IsICloudSyncEnabled();
+    void set_IsICloudSyncEnabled(bool enabled);
     bool IsICloudDataPending();
     bool IsICloudRemoteDataValid();
     std::string ICloudRemoteDataContent();
+    // Takes the pending platform-cloud record onto every model. Throws, leaving the record pending
+    // and the local progress as it was, when nothing is pending, the record is unreadable or a model
+    // refuses its part.
     void ApplyICloudDataToLocal();
+    // Keeps the local progress over the pending platform-cloud record (pushed when asked); true when
+    // a pending record was settled.
     bool ApplyLocalDataToICloud(bool pushToRemote);
+    // After a completed, sync-checked start-up, with the platform-cloud sync on: the game-server
+    // device id goes to the platform cloud, so the player's other devices find the account.
     void CommitBaaSDeviceIdToICloud();
+    // Empty while the platform-cloud sync is off.
     std::string GetBaaSDeviceIdFromICloud();
     std::string GenerateICloudHeadInfo();
     bool ResetICloudData(bool pushToRemote);
@@ -86,6 +97,9 @@ public:
     bool IsApplying() const { return _isApplying; }
 
 private:
+    // The local progress's document over a pending platform-cloud record.
+    void KeepLocalOverICloud(const std::string& json, bool pushToRemote);
+
     bool _isApplying = false;
     bool _lastApplyFailed = false;
 };

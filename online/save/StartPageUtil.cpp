@@ -6,6 +6,7 @@
 #include "online/client/ISignAuthInfo.h"
 #include "online/save/BaaSSaveBridge.h"
 #include "online/save/GameGLDtoCDP.h"
+#include "online/save/game/BaaSSaveDebugData.h"
 #include "online/save/module/BaaSSaveManager.h"
 #include "online/save/module/PopupUtil.h"
 #include "runtime/base/Format.h"
@@ -69,7 +70,8 @@ void StartPageUtil::ClearSkipStartPageOverride() {
 }
 
 float StartPageUtil::StartDataSyncTimeout() {
-    return StartPageUtilState().timeout;
+    const float timeout = StartPageUtilState().timeout;
+    return timeout > 0.0f ? timeout : BaaSSaveDebugData::StartDataSyncTimeout();
 }
 
 void StartPageUtil::set_StartDataSyncTimeout(float seconds) {

@@ -34,7 +34,8 @@ public:
     // The cover page runs it to its end before the PreStart stage: on a fresh game it waits (up to
     // the time-out) for a start-up still running and takes a pending cloud save.
     static engine::Routine WaitForStartDataSync();
-    // The wait's time-out in seconds when the debug data gives none.
+    // The wait's time-out in seconds: the one set here, else the debug settings' (2 s while they
+    // are off).
     static float StartDataSyncTimeout();
     static void set_StartDataSyncTimeout(float seconds);
 

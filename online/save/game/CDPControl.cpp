@@ -36,6 +36,15 @@ void Log(const std::string& message) {
     engine::Debug::Log(message);
 }
 
+// A record's content is a whole save, which never goes to the log: its size stands in for it.
+std::string CDPControlSize(const std::string& content) {
+    return "<" + std::to_string(content.size()) + " bytes>";
+}
+
+std::string CDPControlLogText(const CDPData& data) {
+    return "[CDPData] Header: " + data.Header.ToString() + ", Content: " + CDPControlSize(data.Content);
+}
+
 } // namespace
 
 CDPControl::CDPControl() : _bridge(std::make_shared<CDPLmkBridge>()) {}
@@ -169,8 +178,8 @@ void CDPControl::PullRemoteData() {
     }
     auto read = json::FromJson<CDPData>(json);
     if (!read.ok()) {
-        engine::Debug::LogError(
-            base::Format("CDPControl->PullRemoteData: convert json to data failed ! json = {0}", json));
+        engine::Debug::LogError(base::Format(
+            "CDPControl->PullRemoteData: convert json to data failed ! json = {0}", CDPControlSize(json)));
         return;
     }
     _remoteData = read.value();
@@ -181,7 +190,7 @@ void CDPControl::PushRemoteData() {
         return;
     }
     const std::string json = json::ToJson(*_remoteData);
-    Log(base::Format("CDPControl->PushRemoteData: json = {0}", json));
+    Log(base::Format("CDPControl->PushRemoteData: json = {0}", CDPControlLogText(*_remoteData)));
     SetObjectForKey(json, REMOTE_DATA_KEY);
 }
 
@@ -191,10 +200,10 @@ void CDPControl::CheckDataState() {
     const bool hasRemote = IsRemoteDataValid();
     Log(base::Format("CDPControl->CheckDataState: hasLocal {0}, hasRemote {1}", hasLocal, hasRemote));
     if (hasLocal) {
-        Log(base::Format("CDPControl->CheckDataState: local data {0}", _localData->ToString()));
+        Log(base::Format("CDPControl->CheckDataState: local data {0}", CDPControlLogText(*_localData)));
     }
     if (hasRemote) {
-        Log(base::Format("CDPControl->CheckDataState: remote data {0}", _remoteData->ToString()));
+        Log(base::Format("CDPControl->CheckDataState: remote data {0}", CDPControlLogText(*_remoteData)));
     }
     _isDataUpdated = hasRemote && (!hasLocal || !CDPDataHeader::IsMatched(_localData->Header, _remoteData->Header));
     if (IsSyncEnabled() && _isDataUpdated) {
@@ -215,7 +224,7 @@ void CDPControl::CommitDataContent(const std::string& content, const std::string
     header.Timestamp = base::DateTime::Now().ToString();
     header.CustomInfo = headerInfo;
     _localData->Header = header;
-    Log(base::Format("CDPControl->CommitDataContent: json = {0}", json::ToJson(*_localData)));
+    Log(base::Format("CDPControl->CommitDataContent: json = {0}", CDPControlLogText(*_localData)));
     SaveLocalData();
     if (IsSyncEnabled()) {
         SyncLocalDataToRemote(pushToRemote);
@@ -227,8 +236,8 @@ void CDPControl::ApplyLocalUpdate(const std::string& content, const std::string&
     if (!IsSyncEnabled() || !_isDataUpdated) {
         return;
     }
-    Log(base::Format("CDPControl->ApplyLocalUpdate: push {0},  content {1}, headerInfo {2}", pushToRemote, content,
-                     headerInfo));
+    Log(base::Format("CDPControl->ApplyLocalUpdate: push {0},  content {1}, headerInfo {2}", pushToRemote,
+                     CDPControlSize(content), headerInfo));
     if (content.empty()) {
         if (!IsLocalDataValid()) {
             engine::Debug::LogError("CDPControl->ApplyLocalUpdate: FAILED because local data invalid !");

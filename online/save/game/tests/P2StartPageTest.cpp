@@ -9,6 +9,7 @@
 #include "online/save/BaaSSaveBridge.h"
 #include "online/save/GamePopupUtil.h"
 #include "online/save/StartPageUtil.h"
+#include "online/save/game/BaaSSaveDebugData.h"
 #include "online/save/game/SelectionPopup.h"
 #include "online/save/game/SettingPopupOptions.h"
 #include "online/save/game/SignInOptionPanel.h"
@@ -16,6 +17,7 @@
 #include "online/save/module/BaaSSaveSettings.h"
 #include "online/save/module/tests/S1ManagerSupport.h"
 #include "runtime/engine/core/GameObject.h"
+#include "studio/core/settings/DebugSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +157,31 @@ TEST_F(P2StartPageTest, PlayWhileTheStartUpRunsLeavesTheChoiceToTheCoverPage) {
     EXPECT_GE(waited, 2.0f);
     EXPECT_LT(waited, 2.5f);
     EXPECT_TRUE(online::BaaSSaveBridge::IsStartupTimeoutMarked());
+    auth->pending.SetResult(s1test::MakeSession(online::ResultStatus::Completed));
+    StepUntil([&] { return run.IsCompleted(); }, 5);
+}
+
+TEST_F(P2StartPageTest, TheDebugSettingsGiveTheCoverPagesWaitItsTimeOutOnlyWhileTheyAreOn) {
+    online::BaaSSaveDebugData::Settings* debug = online::BaaSSaveDebugData::Editable();
+    ASSERT_NE(debug, nullptr);
+    debug->startSyncTimeout = 1.0f;
+    auth->mode = s1test::ScriptedAuthUnit::Mode::Pending;
+    auto run = cloud->StartUpAsync(false, false);
+    StepFrames(1);
+    ASSERT_EQ(cloud->StartUpStatus(), StartUpStatus::Starting);
+    SetProgress(1, 0);
+    struct Case {
+        bool on;
+        float seconds;
+    };
+    for (const Case c : {Case{true, 1.0f}, Case{false, 2.0f}}) {
+        SCOPED_TRACE(c.on ? "debug on" : "debug off");
+        studio::DebugSettings::Instance()->set_IsEnabled(c.on);
+        const float waited = RunWait();
+        EXPECT_GE(waited, c.seconds);
+        EXPECT_LT(waited, c.seconds + 0.5f);
+    }
+    studio::DebugSettings::Instance()->set_IsEnabled(false);
     auth->pending.SetResult(s1test::MakeSession(online::ResultStatus::Completed));
     StepUntil([&] { return run.IsCompleted(); }, 5);
 }
