@@ -124,6 +124,18 @@ void SelectPathPopup::OnItemButton(const std::string& key) {
     }
 }
 
+std::function<void(bool)> SelectPathPopup::RetryAfter(int index) {
+    engine::Ref<SelectPathPopup> self(this);
+    return [self, index](bool ok) {
+        if (SelectPathPopup* popup = self.get()) {
+            popup->isClickBtn = false;
+            if (ok) {
+                popup->DoEnterScene(index);
+            }
+        }
+    };
+}
+
 void SelectPathPopup::DoEnterScene(int index) {
     if (isClickBtn) {
         return;
@@ -139,15 +151,7 @@ void SelectPathPopup::DoEnterScene(int index) {
     auto buildings = studio::MirraRoot::TryGetInstance<BuildingStateManager>();
     if (const BuildingStateStruct* trail = buildings ? buildings->GetBuildingStateStruct(BuildingType::TrailRiding) : nullptr) {
         if (const std::string pack = GameBuildingEffectTools::MissingLevelPack(*trail); !pack.empty()) {
-            ComAssetsNotReadyPopup* popup = ComAssetsNotReadyPopup::ShowPopup({pack}, [self, index](bool ok) {
-                if (SelectPathPopup* popup = self.get()) {
-                    popup->isClickBtn = false;
-                    if (ok) {
-                        popup->DoEnterScene(index);
-                    }
-                }
-            });
-            if (popup == nullptr) {
+            if (ComAssetsNotReadyPopup::ShowPopup({pack}, RetryAfter(index)) == nullptr) {
                 isClickBtn = false;
             }
             return;
@@ -161,15 +165,7 @@ void SelectPathPopup::DoEnterScene(int index) {
         if (busy != nullptr) {
             // The busy popup answers once however it ends; the guard must clear on a plain close
             // too, or the popup would never take a tap again.
-            ComBuildingBusyPopup* popup = ComBuildingBusyPopup::Create(std::nullopt, *busy, [self, index](bool ok) {
-                if (SelectPathPopup* popup = self.get()) {
-                    popup->isClickBtn = false;
-                    if (ok) {
-                        popup->DoEnterScene(index);
-                    }
-                }
-            });
-            if (popup == nullptr) {
+            if (ComBuildingBusyPopup::Create(std::nullopt, *busy, RetryAfter(index)) == nullptr) {
                 isClickBtn = false;
             }
             return;

@@ -11,6 +11,7 @@
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
     bool isClickBtn = false;
 
 private:
+    // The answer of a popup that stood in the way (the level pack, a busy building): the guard
+    // clears however it ended, and a success selects the trail again.
+    std::function<void(bool)> RetryAfter(int index);
     void OnEnergyChecked(int result, int cost, bool wasShort);
     engine::Routine EnterAfter(float seconds, int cost);
     engine::Routine ResetGridAtEndOfFrame();

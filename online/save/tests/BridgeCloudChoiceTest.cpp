@@ -145,14 +145,7 @@ TEST_F(BridgeCloudChoiceTest, AnUnreadableCloudBlobChangesNothingAndStaysPending
 TEST_F(BridgeCloudChoiceTest, ACloudApplyThatFailsMidwayGivesTheLocalProgressBackAndKeepsTheChoiceOpen) {
     // The buildings are checked against the game clock only when applied: a timer far in the future
     // passes the blob's check and is refused after the record and the save were already replaced.
-    game::BuildingStateStruct silo;
-    silo.Type_ = game::BuildingType::Silo;
-    silo.Level = 2;
-    silo.UpgradeState.State = game::BuildingState::Status::Progress;
-    silo.UpgradeState.CountDownEndTime = record().nowTime().AddDays(400);
-    buildings_->SetBuildingStateStruct(silo);
-    const std::string blob = BlobAtLevel(9);
-    SetSilo(2, false);
+    const std::string blob = BlobRefusedMidwayAtLevel(9);
     const std::string localRecord = record().cdpJson();
 
     OtherSaveIsPending(blob);

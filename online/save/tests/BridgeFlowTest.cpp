@@ -22,9 +22,7 @@ class BridgeFlowTest : public bridgetest::CloudGameFixture {
 protected:
     void SetUp() override {
         bridgetest::CloudGameFixture::SetUp();
-        auto unit = std::make_unique<s1test::ScriptedAuthUnit>();
-        auth = unit.get();
-        manager->ReplaceAuthUnit(std::move(unit));
+        auth = UseScriptedAuth();
     }
 
     s1test::ScriptedAuthUnit* auth = nullptr;

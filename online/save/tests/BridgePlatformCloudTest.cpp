@@ -40,9 +40,7 @@ class BridgePlatformCloudTest : public bridgetest::CloudGameFixture {
 protected:
     void SetUp() override {
         bridgetest::CloudGameFixture::SetUp();
-        auto unit = std::make_unique<s1test::ScriptedAuthUnit>();
-        auth = unit.get();
-        manager->ReplaceAuthUnit(std::move(unit));
+        auth = UseScriptedAuth();
 
         auto& b = binder();
         b.Bind<studio::MirraPopupShowSignal>().ToSingleton();
@@ -208,14 +206,7 @@ TEST_F(BridgePlatformCloudTest, ARecordThatCannotBeAppliedChangesNothingAndStays
 TEST_F(BridgePlatformCloudTest, ARecordWhoseApplyFailsMidwayGivesTheLocalProgressBackAndStaysPending) {
     // A silo timer far in the future passes the record's check and is refused only when the
     // buildings are applied, after the game record and the save were already replaced.
-    game::BuildingStateStruct silo;
-    silo.Type_ = game::BuildingType::Silo;
-    silo.Level = 2;
-    silo.UpgradeState.State = game::BuildingState::Status::Progress;
-    silo.UpgradeState.CountDownEndTime = record().nowTime().AddDays(400);
-    buildings_->SetBuildingStateStruct(silo);
-    const std::string blob = BlobAtLevel(9);
-    SetSilo(2, false);
+    const std::string blob = BlobRefusedMidwayAtLevel(9);
     const std::string localRecord = record().cdpJson();
     FailStartUp();
     const std::string tabletId = TabletCommits(blob);

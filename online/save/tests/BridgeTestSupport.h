@@ -21,6 +21,7 @@
 #include "online/save/module/BaaSSaveUtil.h"
 #include "online/save/module/DataUnit.h"
 #include "online/save/module/tests/OtherInstallationSave.h"
+#include "online/save/module/tests/S1ManagerSupport.h"
 #include "runtime/async/SteppedDelayClock.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/gameserver/ApiStorage.h"
@@ -151,6 +152,29 @@ protected:
         record().set_level(kept);
         record().SaveState();
         return blob;
+    }
+
+    // A blob at the level that passes the whole-blob check and is refused midway when applied: its
+    // silo's upgrade timer lies 400 days ahead, which only the buildings' apply holds against the game
+    // clock, after the record and the save were replaced. The local silo goes back to level 2, idle.
+    std::string BlobRefusedMidwayAtLevel(int level) {
+        game::BuildingStateStruct silo;
+        silo.Type_ = game::BuildingType::Silo;
+        silo.Level = 2;
+        silo.UpgradeState.State = game::BuildingState::Status::Progress;
+        silo.UpgradeState.CountDownEndTime = record().nowTime().AddDays(400);
+        buildings_->SetBuildingStateStruct(silo);
+        const std::string blob = BlobAtLevel(level);
+        SetSilo(2, false);
+        return blob;
+    }
+
+    // The manager signs in through a scripted authentication unit, which the test answers.
+    s1test::ScriptedAuthUnit* UseScriptedAuth() {
+        auto unit = std::make_unique<s1test::ScriptedAuthUnit>();
+        s1test::ScriptedAuthUnit* scripted = unit.get();
+        manager->ReplaceAuthUnit(std::move(unit));
+        return scripted;
     }
 
     // Another installation on the account saves, through a game-server client of its own: its active
