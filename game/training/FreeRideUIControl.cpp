@@ -261,6 +261,9 @@ void FreeRideUIControl::ShowUIUnit(engine::GameObject* unit, float time) {
 
 void FreeRideUIControl::ShowDialog(const std::string& text, engine::Vector3 localPosition) {
     engine::GameObject* dialog = ShowWidget("Dialog", _dialogUnit);
+    // A canvas group added for the fade turns the plain transform into a rect transform, which
+    // frees the plain one: take the transform only after the group is there.
+    engine::CanvasGroup* group = FreeRideUIGroupOf(dialog);
     engine::Transform* t = dialog->transform();
     t->set_localPosition(localPosition);
     if (auto* bubble = dialog->GetComponentInChildren<DialogUnit>(true)) {
@@ -270,7 +273,7 @@ void FreeRideUIControl::ShowDialog(const std::string& text, engine::Vector3 loca
     // A hide still running would switch the new bubble off.
     tween::Tween::Kill(t);
     t->set_localScale(engine::Vector3::zero());
-    FreeRideUIFade(FreeRideUIGroupOf(dialog), 0.0f, kFreeRideUIDialogFadeTime);
+    FreeRideUIFade(group, 0.0f, kFreeRideUIDialogFadeTime);
     FreeRideUIScale(t, {1.0f, 1.0f, 0.0f}, kFreeRideUIDialogScaleTime, tween::Ease::OutBack);
 }
 
