@@ -35,6 +35,10 @@ std::string DDNAPopupResultName(DDNAPopupResult result) {
         return "Next";
     case DDNAPopupResult::Allow:
         return "Allow";
+    case DDNAPopupResult::Local:
+        return "Local";
+    case DDNAPopupResult::Cloud:
+        return "Cloud";
     case DDNAPopupResult::VoteLeft:
         return "VoteLeft";
     case DDNAPopupResult::VoteRight:

@@ -31,6 +31,8 @@ enum class DDNAPopupResult {
     Open = 22,
     Next = 30,
     Allow = 31,
+    Local = 45,
+    Cloud = 46,
     VoteLeft = 60,
     VoteRight = 61,
     Submit = 62,

@@ -224,6 +224,24 @@ void BaaSSaveBridge::LaunchBaaSLevelUpFlow(const std::function<void()>& endActio
     }
 }
 
+void BaaSSaveBridge::ShowLinkPromptFlow(const std::function<void()>& endAction,
+                                        const std::function<bool()>& busy) {
+    Journal("ShowLinkPromptFlow", busy && busy() ? "true" : "false");
+    BaaSSaveBridge* bridge = Instance();
+    if (bridge == nullptr) {
+        if (endAction) {
+            endAction();
+        }
+        return;
+    }
+    bridge->StopRememberedFlow();
+    bridge->_isFlowRemembered = true;
+    bridge->_launchingFlowCoro = bridge->StartCoroutine(bridge->ShowLinkPromptFlowCore(endAction, busy));
+    if (bridge->_launchingFlowCoro.IsFinished()) {
+        bridge->ForgetLaunchingFlow();
+    }
+}
+
 void BaaSSaveBridge::StopLaunchingFlow() {
     Journal("StopLaunchingFlow");
     if (BaaSSaveBridge* bridge = Instance()) {
@@ -448,6 +466,29 @@ engine::Routine BaaSSaveBridge::CheckLinkChange(std::function<bool()> busy) {
         }
     }
     co_yield WaitWhileBusy(busy);
+    auto shown = std::make_shared<bool>(false);
+    std::function<void()> onShown = [shown] { *shown = true; };
+    BaaSSaveManager::Instance()->ShowLinkChangePrompt(onShown);
+    while (!*shown) {
+        co_yield nullptr;
+    }
+}
+
+engine::Routine BaaSSaveBridge::ShowLinkPromptFlowCore(std::function<void()> endAction, std::function<bool()> busy) {
+    co_yield WaitWhileBusy(busy);
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    bool withReward = false;
+    manager->ShouldShowLinkPrompt(withReward);
+    auto prompted = std::make_shared<bool>(false);
+    std::function<void()> onPrompted = [prompted] { *prompted = true; };
+    manager->ShowLinkPromptFlow(withReward, onPrompted);
+    while (!*prompted) {
+        co_yield nullptr;
+    }
+    ForgetLaunchingFlow();
+    if (endAction) {
+        endAction();
+    }
 }
 
 bool BaaSSaveBridge::IsSyncChecked() {

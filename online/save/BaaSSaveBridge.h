@@ -87,6 +87,9 @@ public:
     // --- flows
     static void LaunchBaaSStartUpFlow(const std::function<bool()>& busy);
     static void LaunchBaaSLevelUpFlow(const std::function<void()>& endAction, const std::function<bool()>& busy);
+    // The link prompt on its own: once the map is not busy, the prompt with or without the reward as
+    // the cloud save judges it, shown whether or not a prompt is due; endAction when it is over.
+    static void ShowLinkPromptFlow(const std::function<void()>& endAction, const std::function<bool()>& busy);
     static void StopLaunchingFlow();
     static bool IsFlowLaunching();
     // Starts the platform-cloud check unless a flow is remembered.
@@ -179,6 +182,7 @@ private:
     engine::Routine ShowICloudSyncPopup();
     engine::Routine CheckBaaSSyncCoro(std::function<bool()> busy);
     engine::Routine CheckLinkChange(std::function<bool()> busy);
+    engine::Routine ShowLinkPromptFlowCore(std::function<void()> endAction, std::function<bool()> busy);
     static engine::Routine WaitWhileBusy(std::function<bool()> busy);
     static async::Task<bool> LinkSelfToBaaSAccountInICloudAsync(std::string baasDeviceId);
     // The game-server client logger's levels from the debug settings.

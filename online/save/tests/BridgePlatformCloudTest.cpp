@@ -11,11 +11,13 @@
 #include "game/ui/ComPopupManager.h"
 #include "online/save/BaaSSaveBridge.h"
 #include "online/save/GameGLDtoCDP.h"
+#include "online/save/GamePopupUtil.h"
 #include "online/save/game/CDPControl.h"
 #include "online/save/game/CDPDataUpdatedSignal.h"
 #include "online/save/game/CDPStateModel.h"
 #include "online/save/module/tests/S1ManagerSupport.h"
 #include "online/save/tests/BridgeTestSupport.h"
+#include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/json/JsonMapper.h"
 #include "runtime/sdk/CrossDeviceStoreSdk.h"
@@ -177,6 +179,43 @@ TEST_F(BridgePlatformCloudTest, ThePlayersChoiceDecidesWhatTheDeviceAndTheStoreK
         }
         EXPECT_EQ(BaaSSaveBridge::IsJustSyncLevelFromICloud(), c.justLifted);
     }
+}
+
+TEST_F(BridgePlatformCloudTest, AChoiceThatCannotBeShownDecidesNothingAndTheRecordIsOfferedAgain) {
+    FailStartUp();
+    const std::string localBefore = control->LocalDataHeader().Id.value_or("");
+    const std::string tabletId = TabletCommits(BlobAtLevel(7));
+    // The popup layer cannot build the choice, so it answers -1 at once.
+    const std::string path = std::string(online::GamePopupUtil::RES_ROOT_PATH) + "/" +
+                             online::GamePopupUtil::POPUP_NAME_SYNC_SELECT;
+    struct Restore {
+        std::string path;
+        engine::TemplateBuilder builder = engine::Templates::Builder(path);
+        ~Restore() { engine::Templates::Register(path, builder); }
+    } restore{path};
+    engine::Templates::Register(path, [] { return static_cast<engine::GameObject*>(nullptr); });
+
+    BaaSSaveBridge::CheckICloudSync(Busy());
+    StepSeconds(1.0f);
+    EXPECT_EQ(OpenPopups(), 0);
+    EXPECT_EQ(record().level(), 3);
+    EXPECT_TRUE(GameGLDtoCDP::Instance()->IsICloudDataPending()) << "nothing was decided";
+    EXPECT_TRUE(syncResults.empty());
+    EXPECT_EQ(control->LocalDataHeader().Id.value_or(""), localBefore);
+    EXPECT_EQ(StoredRecord().Header.Id, tabletId) << "the local progress was not pushed over it";
+    EXPECT_FALSE(BaaSSaveBridge::IsJustSyncLevelFromICloud());
+    GameGLDtoCDP::Instance()->SaveData();
+    EXPECT_EQ(StoredRecord().Header.Id, tabletId) << "a save does not push over the waiting record";
+
+    // Once the choice can be shown, the record is offered again.
+    engine::Templates::Register(path, restore.builder);
+    BaaSSaveBridge::CheckICloudSync(Busy());
+    StepSeconds(1.0f);
+    ASSERT_EQ(OpenPopups(), 1);
+    Press("Button0");
+    StepSeconds(1.0f);
+    EXPECT_EQ(record().level(), 7);
+    EXPECT_FALSE(GameGLDtoCDP::Instance()->IsICloudDataPending());
 }
 
 TEST_F(BridgePlatformCloudTest, ARecordThatCannotBeAppliedChangesNothingAndStaysPending) {
