@@ -1,7 +1,11 @@
 // The saddle bag (stacking, what does not fit, throwing out, the level bought, the harvest), the
-// goods' drop arc, the trail popup's guard around the busy-building popup, and a first free ride
-// through every guide step to the harvest.
+// goods' drop arc, the trail popup's guard around the busy-building and pack-download popups, and a
+// first free ride through every guide step to the harvest.
+#include "analytics/GameDDNATransactionData.h"
+#include "analytics/MirraFlurry.h"
 #include "framework/data/tests/GameDbTestSupport.h"
+#include "game/core/ComAssetsNotReadyPopup.h"
+#include "game/core/GameAssetsControl.h"
 #include "game/core/GameSaveData.h"
 #include "game/core/GameSaveModule.h"
 #include "game/core/tests/GoodsTestSupport.h"
@@ -21,6 +25,7 @@
 #include "game/training/SelectPathPopup.h"
 #include "game/training/TerrainManager.h"
 #include "game/ui/ComPopupManager.h"
+#include "runtime/engine/bundles/AssetBundle.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/math/AnimationCurve.h"
@@ -32,6 +37,9 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -155,6 +163,23 @@ TEST_F(FreeRideWorldTest, GoodsStackUpToTheStackSizeAndWhatDoesNotFitComesBack) 
 }
 
 TEST_F(FreeRideWorldTest, TheBagLevelIsBoughtWithItsCurrencyAndKept) {
+    std::vector<std::string> spendings;
+    analytics::MirraFlurry::set_EventListener(
+        [&spendings](const std::string& name, const analytics::MirraFlurry::Parameters& p) {
+            if (name != "transaction") {
+                return;
+            }
+            std::string line;
+            for (const char* key : {"transactionName", "buttonID", "missionID"}) {
+                const auto it = p.find(key);
+                const auto* text = it != p.end() ? std::any_cast<std::string>(&it->second) : nullptr;
+                line += (text ? *text : std::string("-")) + " ";
+            }
+            spendings.push_back(line);
+        });
+    const std::string freePlay = analytics::GameDDNATransactionData::freePlayMissionId();
+    analytics::GameDDNATransactionData::freePlayMissionId() = "A14"; // as the free-ride scene sets it
+    analytics::GameDDNATransactionData::shopButtonID() = "before";
     game::PackManager& pack = StartBag();
     ASSERT_TRUE(pack.NextLevelBagData.has_value());
     EXPECT_TRUE(pack.DoBagUpgrade()) << "300 coins";
@@ -175,6 +200,11 @@ TEST_F(FreeRideWorldTest, TheBagLevelIsBoughtWithItsCurrencyAndKept) {
     EXPECT_FALSE(pack.NextLevelBagData.has_value()) << "the top level has no price";
     EXPECT_FALSE(pack.DoBagUpgrade());
     EXPECT_EQ(StoredPackLevel(), 2);
+    EXPECT_EQ(spendings, (std::vector<std::string>{"use TrailRidingBagUpgrade A14 ", "use TrailRidingBagUpgrade A14 "}))
+        << "each paid level is reported, a refused one is not";
+    EXPECT_EQ(analytics::GameDDNATransactionData::shopButtonID(), "before");
+    analytics::MirraFlurry::set_EventListener(nullptr);
+    analytics::GameDDNATransactionData::freePlayMissionId() = freePlay;
 }
 
 TEST(FreeRidePathTest, TheDropArcIsATentOverTheMiddle) {
@@ -231,6 +261,56 @@ TEST_F(FreeRideWorldTest, ClosingTheBusyPopupWithoutASpeedUpLeavesTheTrailsUsabl
     buildings_->SetBuildingStateStruct(ring);
     popup->OnItemButton("item1");
     EXPECT_TRUE(popup->isEneterFrerRide) << "a second tap rides";
+    EXPECT_EQ(Reloaded().energy, 15) << "the trail's energy is paid";
+    StepSeconds(1.5f);
+    EXPECT_FALSE(held) << "the popup closes as the ride is entered";
+}
+
+// The trail building's first-unlock level pack not loaded: the download popup opens instead of the
+// ride; closed without the pack it frees the entries, and once the pack arrived the ride starts.
+TEST_F(FreeRideWorldTest, AMissingTrailPackOpensTheDownloadPopupAndTheRideFollowsThePack) {
+    auto* assets = engine::GameObject::Create("Assets")->AddComponent<game::GameAssetsControl>();
+    assets->set_enabled(false);
+    assets->odrLimit = game::ODRLimitList{{}, {3}};
+    game::BuildingStateStruct trail;
+    trail.Type_ = game::BuildingType::TrailRiding;
+    trail.Level = 1;
+    trail.firstUnlockLevel = 3;
+    buildings_->SetBuildingStateStruct(trail);
+    auto* popup = dynamic_cast<game::SelectPathPopup*>(game::ComPopupManager::Instance()->ShowPopupWithBase(
+        game::SelectPathPopup::kTemplatePath, game::PrePopHideType::HideAll, nullptr));
+    ASSERT_NE(popup, nullptr);
+    const engine::Ref<game::SelectPathPopup> held(popup);
+    StepFrames(1);
+
+    auto openDownload = [&]() -> game::ComAssetsNotReadyPopup* {
+        popup->OnItemButton("item1");
+        EXPECT_TRUE(popup->isClickBtn);
+        auto* download = dynamic_cast<game::ComAssetsNotReadyPopup*>(game::ComPopupManager::Instance()->OpenPopups().back());
+        EXPECT_NE(download, nullptr);
+        EXPECT_EQ(download ? download->bundleNames : std::vector<std::string>{},
+                  (std::vector<std::string>{"level_3_pack"}));
+        return download;
+    };
+    game::ComAssetsNotReadyPopup* download = openDownload();
+    ASSERT_NE(download, nullptr);
+    download->CloseBtnClick();
+    StepFrames(2);
+    EXPECT_FALSE(popup->isClickBtn) << "the guard clears when the download popup ends without the pack";
+    EXPECT_FALSE(popup->isEneterFrerRide);
+    EXPECT_EQ(Reloaded().energy, 20) << "no energy is taken without the pack";
+
+    download = openDownload();
+    ASSERT_NE(download, nullptr);
+    const std::filesystem::path packDir = tempRoot() / "packs" / "level_3_pack";
+    std::filesystem::create_directories(packDir);
+    std::ofstream(packDir / "manifest.json") << R"({"name": "level_3_pack", "assets": []})";
+    engine::AssetBundle* pack = engine::AssetBundle::LoadFromFile(packDir.string());
+    ASSERT_NE(pack, nullptr);
+    assets->odrDownloadedList["level_3_pack"] = engine::Ref<engine::AssetBundle>(pack);
+    download->allAssetsReady = true;
+    download->ClosePopup();
+    EXPECT_TRUE(popup->isEneterFrerRide) << "the pack arrived: the ride is entered";
     EXPECT_EQ(Reloaded().energy, 15) << "the trail's energy is paid";
     StepSeconds(1.5f);
     EXPECT_FALSE(held) << "the popup closes as the ride is entered";
