@@ -1,6 +1,6 @@
 // The saddle bag (stacking, what does not fit, throwing out, the level bought, the harvest), the
 // goods' drop arc, the trail popup's guard around the busy-building and pack-download popups, and a
-// first free ride through every guide step to the harvest.
+// first free ride through every guide step to the harvest, with the ride's mission reports.
 #include "analytics/GameDDNATransactionData.h"
 #include "analytics/MirraFlurry.h"
 #include "framework/data/tests/GameDbTestSupport.h"
@@ -77,6 +77,19 @@ const char* kRideBag = "Saddle bag,slots\n"
                        "1,3,8,0,5\n"
                        "2,4,0,0,5\n";
 
+// Collects the mission events as "name:missionID" until the listener is replaced.
+void FreeRideListenToMissions(std::vector<std::string>& events) {
+    analytics::MirraFlurry::set_EventListener(
+        [&events](const std::string& name, const analytics::MirraFlurry::Parameters& p) {
+            if (name.rfind("mission", 0) != 0) {
+                return;
+            }
+            const auto it = p.find("missionID");
+            const auto* id = it != p.end() ? std::any_cast<std::string>(&it->second) : nullptr;
+            events.push_back(name + ":" + (id ? *id : std::string("-")));
+        });
+}
+
 class FreeRideWorldTest : public goodstest::GoodsWorldTest {
 protected:
     void SetUp() override {
@@ -93,6 +106,7 @@ protected:
         record().SaveState();
     }
     void TearDown() override {
+        analytics::MirraFlurry::set_EventListener(nullptr);
         studio::MirraRoot::Unbind<game::PackManager>();
         game::FreeRideGLDData::Instance().Init(nullptr, nullptr);
         GoodsWorldTest::TearDown();
@@ -317,6 +331,8 @@ TEST_F(FreeRideWorldTest, AMissingTrailPackOpensTheDownloadPopupAndTheRideFollow
 }
 
 TEST_F(FreeRideWorldTest, AFirstRideRunsEveryGuideStepShowsTheFullBagTipOnceAndPaysTheHarvest) {
+    std::vector<std::string> missions;
+    FreeRideListenToMissions(missions);
     StartGoods();
     game::PackManager& pack = StartBag();
     auto* scene = engine::GameObject::Create("SceneManager")->AddComponent<game::FreeRideSceneManager>();
@@ -421,6 +437,22 @@ TEST_F(FreeRideWorldTest, AFirstRideRunsEveryGuideStepShowsTheFullBagTipOnceAndP
     StepSeconds(1.0f);
     EXPECT_EQ(Count("Stone"), 3 + 5) << "the harvest is granted as the box opens";
     EXPECT_EQ(Count("Wheat"), 5 + 1);
+    scene->Clear(); // the scene ends
+    EXPECT_EQ(missions, (std::vector<std::string>{"missionCompleted:A14"}))
+        << "a ride ridden to its end is completed, not abandoned, when the scene ends";
+}
+
+TEST_F(FreeRideWorldTest, ARideLeftBeforeItsEndIsReportedAbandoned) {
+    std::vector<std::string> missions;
+    FreeRideListenToMissions(missions);
+    StartBag();
+    auto* scene = engine::GameObject::Create("SceneManager")->AddComponent<game::FreeRideSceneManager>();
+    StepFrames(1);
+    ASSERT_TRUE(scene->rideReady);
+    scene->OnLoadingFinished();
+    StepSeconds(1.0f);
+    scene->Clear(); // the scene ends
+    EXPECT_EQ(missions, (std::vector<std::string>{"missionAbandoned:A14"}));
 }
 
 } // namespace
