@@ -11,6 +11,7 @@
 #include "game/competition/LevelSaveData.h"
 #include "game/competition/NormalSelectTip.h"
 #include "game/competition/ReadySelectTip.h"
+#include "game/competition/SkillUpgradePopup.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
 #include "game/progress/hud/SatisfactionManager.h"
@@ -45,7 +46,8 @@ constexpr float kEnergyHiddenAfter = 100.0f;
 constexpr float kCoinSlideTime = 0.25f;
 const engine::Vector3 kHandOnStartButton{85.0f, -3.0f, 0.0f};
 constexpr const char* kDialogPopupKey = "ComDialogPopup";
-constexpr const char* kSkillUpgradeKey = "SkillUpgrade";
+// Popups are keyed by their template path.
+constexpr const char* kSkillUpgradeKey = SkillUpgradePopup::kTemplatePath;
 
 } // namespace
 
