@@ -442,6 +442,27 @@ TEST_F(FreeRideWorldTest, AFirstRideRunsEveryGuideStepShowsTheFullBagTipOnceAndP
         << "a ride ridden to its end is completed, not abandoned, when the scene ends";
 }
 
+// A standing horse strikes its first pose after 5 s, the next 10 to 14 s later; a moving horse
+// holds the timer.
+TEST_F(FreeRideWorldTest, AStandingHorsePosesAfterFiveSecondsAndAMovingOneDoesNot) {
+    record().SetData("freeRideGuide", true);
+    StartBag();
+    auto* scene = engine::GameObject::Create("SceneManager")->AddComponent<game::FreeRideSceneManager>();
+    StepFrames(1);
+    ASSERT_TRUE(scene->rideReady);
+    ASSERT_FALSE(scene->_needGuide);
+    scene->OnLoadingFinished();
+    StepSeconds(4.5f);
+    EXPECT_GT(scene->interval, 0.0f) << "no pose before 5 s";
+    StepSeconds(1.0f);
+    EXPECT_GE(scene->interval, 10.0f) << "the first pose came and the next is drawn";
+    EXPECT_LE(scene->interval, 14.0f);
+    const float next = scene->interval;
+    scene->AddSpeedPercent(0.5f);
+    StepSeconds(2.0f);
+    EXPECT_FLOAT_EQ(scene->interval, next) << "the timer waits while the horse moves";
+}
+
 TEST_F(FreeRideWorldTest, ARideLeftBeforeItsEndIsReportedAbandoned) {
     std::vector<std::string> missions;
     FreeRideListenToMissions(missions);
