@@ -28,6 +28,7 @@
 #include "runtime/engine/bundles/AssetBundle.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/math/AnimationCurve.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/ScrollRect.h"
@@ -461,6 +462,23 @@ TEST_F(FreeRideWorldTest, AStandingHorsePosesAfterFiveSecondsAndAMovingOneDoesNo
     scene->AddSpeedPercent(0.5f);
     StepSeconds(2.0f);
     EXPECT_FLOAT_EQ(scene->interval, next) << "the timer waits while the horse moves";
+}
+
+// The horse carries the bag model of the saved bag level from the start and of the new level
+// once it is bought.
+TEST_F(FreeRideWorldTest, TheHorseCarriesTheModelOfTheBagLevel) {
+    game::PackManager& pack = StartBag();
+    auto* scene = engine::GameObject::Create("SceneManager")->AddComponent<game::FreeRideSceneManager>();
+    StepFrames(1);
+    ASSERT_TRUE(scene->rideReady);
+    auto bagModel = [scene] {
+        engine::Animator* bag = scene->playerContorl->BagAnim.get();
+        return bag != nullptr ? bag->gameObject()->name() : std::string("none");
+    };
+    EXPECT_EQ(bagModel().rfind("bag_001", 0), 0u) << bagModel();
+    ASSERT_TRUE(pack.DoBagUpgrade());
+    StepFrames(1);
+    EXPECT_EQ(bagModel().rfind("bag_002", 0), 0u) << bagModel();
 }
 
 TEST_F(FreeRideWorldTest, ARideLeftBeforeItsEndIsReportedAbandoned) {
