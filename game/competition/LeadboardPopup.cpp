@@ -42,6 +42,7 @@ constexpr const char* kCounterSound = "Coin Counter new";
 constexpr float kContentStartY = -800.0f;
 constexpr float kXpWait = 1.3f;
 constexpr float kBarSlideTime = 0.25f;
+constexpr float kPrizeFlyTime = 0.6f;
 
 bool AutoPlay() {
     auto global = studio::MirraRoot::TryGetInstance<GameGlobalData>();
@@ -72,7 +73,7 @@ LeadboardPopup::LeadboardPopup(const LeadboardPopup& other)
       _maskButton(other._maskButton), _sureButton(other._sureButton), _staminaBar(other._staminaBar),
       _styleBonus(other._styleBonus), _totalScore(other._totalScore), _styleObject(other._styleObject),
       _center(other._center), _panel(other._panel), modelParent(other.modelParent),
-      _myPrizeImage(other._myPrizeImage), _viewHeight(other._viewHeight), _shakeCurve(other._shakeCurve) {}
+      _myPrizeImage(other._myPrizeImage), _giftPos(other._giftPos), _viewHeight(other._viewHeight), _shakeCurve(other._shakeCurve) {}
 
 LeadboardPopup* LeadboardPopup::Create(std::function<void()> onScoreShow) {
     ComPopupManager* manager = ComPopupManager::Instance();
@@ -669,6 +670,52 @@ void LeadboardPopup::CloseBtnClick() {
     }
 }
 
+namespace {
+
+// How each podium prize is posed: the gift position it flies to, the model's scale and turn, and
+// the scale and offset of the model's parent over the row's prize picture.
+struct LeadboardPrizePose {
+    engine::Vector3 giftPos;
+    float prizeScale;
+    float prizeYaw;
+    float parentScale;
+    engine::Vector3 parentOffset;
+};
+
+constexpr LeadboardPrizePose kLeadboardPrizePoses[] = {
+    {{0.0f, -783.0f, -130.0f}, 4000.0f, 145.0f, 0.25f, {-13.0f, -190.9f, 0.0f}},
+    {{0.0f, -810.0f, -130.0f}, 4500.0f, 145.0f, 0.25f, {-14.0f, -206.0f, 0.0f}},
+    {{0.0f, -665.0f, -130.0f}, 3500.0f, -145.0f, 0.35f, {-15.0f, -223.0f, -40.0f}},
+};
+
+} // namespace
+
+void LeadboardPopup::Create3DPrize() {
+    if (_curRanking < 1 || _curRanking > 3) {
+        return;
+    }
+    const LeadboardPrizePose& pose = kLeadboardPrizePoses[_curRanking - 1];
+    const std::string prizeTemplate = base::Format("prize_00{0}", _curRanking);
+    engine::GameObject* templ = engine::Templates::Has(prizeTemplate) ? engine::Templates::Load(prizeTemplate) : nullptr;
+    if (templ == nullptr) {
+        engine::Debug::LogError("LeadboardPopup->Create3DPrize: no prize model " + prizeTemplate);
+        return;
+    }
+    if (engine::Transform* gift = _giftPos.get()) {
+        gift->set_localPosition(pose.giftPos);
+    }
+    engine::Transform* parent = modelParent ? modelParent.get() : transform();
+    parent->set_localEulerAngles({-10.0f, 0.0f, 0.0f});
+    _prize = engine::Ref<engine::GameObject>(engine::Object::Instantiate(templ, parent, false));
+    _prize->transform()->set_localScale({pose.prizeScale, pose.prizeScale, pose.prizeScale});
+    _prize->transform()->set_localEulerAngles({0.0f, pose.prizeYaw, 0.0f});
+    if (engine::GameObject* frame = _myPrizeImage.get()) {
+        parent->set_position(frame->transform()->position());
+    }
+    parent->set_localScale({pose.parentScale, pose.parentScale, pose.parentScale});
+    parent->set_localPosition(parent->localPosition() + pose.parentOffset);
+}
+
 engine::Routine LeadboardPopup::ShowGiftAnim() {
     if (_shake) {
         StopCoroutine(_shake);
@@ -678,13 +725,46 @@ engine::Routine LeadboardPopup::ShowGiftAnim() {
         prize->SetActive(false);
     }
     co_yield engine::WaitForEndOfFrame{};
-    const std::string prizeTemplate = base::Format("prize_00{0}", _curRanking);
-    if (engine::GameObject* templ = engine::Templates::Has(prizeTemplate) ? engine::Templates::Load(prizeTemplate) : nullptr) {
-        engine::Transform* parent = modelParent ? modelParent.get() : transform();
-        _prize = engine::Ref<engine::GameObject>(engine::Object::Instantiate(templ, parent, false));
+    Create3DPrize();
+    if (engine::Transform* parent = modelParent.get(); parent != nullptr && _prize && _giftPos) {
+        const engine::Vector3 target = _giftPos->position();
+        engine::Ref<engine::Transform> t(parent);
+        tween::Tween::To([t] { return t ? t->position().x : 0.0f; },
+                         [t](float v) {
+                             if (t) {
+                                 engine::Vector3 p = t->position();
+                                 p.x = v;
+                                 t->set_position(p);
+                             }
+                         },
+                         target.x, kPrizeFlyTime)
+            .SetEase(tween::Ease::InQuart)
+            .SetUpdate(true)
+            .SetTarget(parent);
+        tween::Tween::To([t] { return t ? t->position().y : 0.0f; },
+                         [t](float v) {
+                             if (t) {
+                                 engine::Vector3 p = t->position();
+                                 p.y = v;
+                                 t->set_position(p);
+                             }
+                         },
+                         target.y, kPrizeFlyTime)
+            .SetEase(tween::Ease::Linear)
+            .SetUpdate(true)
+            .SetTarget(parent);
+        tween::Tween::To([t] { return t ? t->localScale().x : 1.0f; },
+                         [t](float v) {
+                             if (t) {
+                                 t->set_localScale({v, v, v});
+                             }
+                         },
+                         1.0f, kPrizeFlyTime)
+            .SetUpdate(true)
+            .SetTarget(parent);
     }
     {
-        engine::WaitUntil wait = CompetitionUiTools::UnscaledWait(0.6f + 0.1f);
+        engine::WaitUntil wait = CompetitionUiTools::UnscaledWait(kPrizeFlyTime + 0.1f);
         co_yield std::move(wait);
     }
     SlidePanel(_hidePosX, 0.4f, tween::Ease::InQuart);
@@ -806,6 +886,7 @@ HF_TEMPLATE(game::LeadboardPopup::kTemplatePath, [] {
         engine::Ref<engine::Text>(engine::GameObject::Create("TotalScore", body)->AddComponent<engine::Text>());
     board->_center = engine::Ref<engine::Transform>(engine::GameObject::Create("Center", body)->transform());
     board->modelParent = engine::Ref<engine::Transform>(engine::GameObject::Create("ModelParent", body)->transform());
+    board->_giftPos = engine::Ref<engine::Transform>(engine::GameObject::Create("GiftPos", body)->transform());
     board->_shield = engine::Ref<engine::GameObject>(engine::GameObject::Create("Shield", root->transform()));
     game::PopupTemplates::AddButton(*board, "SkipMask", "");
     board->_maskButton = engine::Ref<engine::GameObject>(body->Find("SkipMask")->gameObject());
@@ -815,3 +896,7 @@ HF_TEMPLATE(game::LeadboardPopup::kTemplatePath, [] {
     board->_sureButton = engine::Ref<engine::GameObject>(sure);
     return root;
 })
+
+HF_TEMPLATE("prize_001", [] { return engine::GameObject::Create("prize_001"); })
+HF_TEMPLATE("prize_002", [] { return engine::GameObject::Create("prize_002"); })
+HF_TEMPLATE("prize_003", [] { return engine::GameObject::Create("prize_003"); })

@@ -76,6 +76,8 @@ public:
     engine::Ref<engine::Transform> _panel;
     engine::Ref<engine::Transform> modelParent;
     engine::Ref<engine::GameObject> _myPrizeImage;
+    // Where the podium prize flies before the gift popup opens (placed by Create3DPrize).
+    engine::Ref<engine::Transform> _giftPos;
     float _viewHeight = 500.0f;
     // The prize shake's swing (times 20 degrees): three swings dying out unless the template sets one.
     std::shared_ptr<engine::AnimationCurve> _shakeCurve = DefaultShakeCurve();
@@ -123,6 +125,10 @@ public:
     void ShakeUi(engine::GameObject* target);
     static std::shared_ptr<engine::AnimationCurve> DefaultShakeCurve();
     engine::Routine ShowGiftAnim();
+    // The podium place's prize model under modelParent, posed over the player row's prize picture;
+    // nothing for places below 3 or without the model's template.
+    void Create3DPrize();
+    engine::GameObject* prize() const { return _prize.get(); }
     engine::Routine ShowGetExp();
     // Every row at once in its final place with its final score (the skip).
     void SetRankFinalState();

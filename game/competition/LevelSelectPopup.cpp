@@ -11,6 +11,7 @@
 #include "game/competition/LevelSaveData.h"
 #include "game/competition/NormalSelectTip.h"
 #include "game/competition/ReadySelectTip.h"
+#include "game/competition/SkillUpgradePopup.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
 #include "game/progress/hud/SatisfactionManager.h"
@@ -45,7 +46,8 @@ constexpr float kEnergyHiddenAfter = 100.0f;
 constexpr float kCoinSlideTime = 0.25f;
 const engine::Vector3 kHandOnStartButton{85.0f, -3.0f, 0.0f};
 constexpr const char* kDialogPopupKey = "ComDialogPopup";
-constexpr const char* kSkillUpgradeKey = "SkillUpgrade";
+// Popups are keyed by their template path.
+constexpr const char* kSkillUpgradeKey = SkillUpgradePopup::kTemplatePath;
 
 } // namespace
 
@@ -155,10 +157,10 @@ void LevelSelectPopup::BuildNodes() {
     int n = 0;
     for (const LevelInfo& info : _config) {
         ++n;
-        if (n > kMvpMaxLevel) {
+        if (n > _mvpMaxLevel) {
             break;
         }
-        const bool current = n <= kMvpMaxLevel && n == cur;
+        const bool current = n <= _mvpMaxLevel && n == cur;
         LevelItem* item = LevelItem::Create(info, n, parent, current);
         if (item == nullptr) {
             continue;
@@ -167,7 +169,7 @@ void LevelSelectPopup::BuildNodes() {
         if (current && !_curNewestItem) {
             _curNewestItem = engine::Ref<LevelItem>(item);
         }
-        item->SetState(cur, kMvpMaxLevel);
+        item->SetState(cur, _mvpMaxLevel);
         if (current && _needGuide) {
             if (engine::GameObject* hand = _handTip.get()) {
                 hand->transform()->SetParent(item->transform(), false);
@@ -259,7 +261,7 @@ void LevelSelectPopup::ClickLevelItem(LevelItem* item) {
     _curSelectItem = engine::Ref<LevelItem>(item);
     _curSelectInfo = item->info();
     _curSelectID = item->index();
-    if (_curSelectID > kMvpMaxLevel) {
+    if (_curSelectID > _mvpMaxLevel) {
         ComingSoonPopup::Create();
         return;
     }
@@ -346,7 +348,7 @@ bool LevelSelectPopup::OnClickStart() {
         }
     }
     LevelItem* item = _curSelectItem.get();
-    if (item == nullptr || _levelChosen || _curSelectID < 1 || _curSelectID > kMvpMaxLevel) {
+    if (item == nullptr || _levelChosen || _curSelectID < 1 || _curSelectID > _mvpMaxLevel) {
         return false;
     }
     // A level not yet open is never started, whatever its tip offers.
@@ -570,7 +572,7 @@ HF_TEMPLATE(game::LevelSelectPopup::kTemplatePath, [] {
     viewPort->set_sizeDelta({1080.0f, 1920.0f});
     popup->_viewPort = engine::Ref<engine::RectTransform>(viewPort);
     auto* content = engine::GameObject::Create("Content", viewPort)->AddComponent<engine::RectTransform>();
-    content->set_sizeDelta({160.0f + 200.0f * game::LevelSelectPopup::kMvpMaxLevel, 1920.0f});
+    content->set_sizeDelta({160.0f + 200.0f * game::LevelSelectPopup::_mvpMaxLevel, 1920.0f});
     popup->_content = engine::Ref<engine::RectTransform>(content);
     popup->_decorateRoot = engine::Ref<engine::Transform>(engine::GameObject::Create("Clouds", content)->transform());
     popup->_parent = engine::Ref<engine::Transform>(engine::GameObject::Create("Levels", content)->transform());

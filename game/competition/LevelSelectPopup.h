@@ -39,7 +39,7 @@ public:
     static constexpr const char* COMPLETE = "Complete";
     static constexpr const char* READY = "Ready";
     // The highest level shown and played.
-    static constexpr int kMvpMaxLevel = 28;
+    static constexpr int _mvpMaxLevel = 28;
     static constexpr int kDefaultLevelEnergy = 10;
     // How long the popup stays after a level is chosen, seconds of unscaled time.
     static constexpr float kCloseAfterChoice = 1.0f;

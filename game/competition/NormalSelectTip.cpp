@@ -33,7 +33,7 @@ NormalSelectTip* NormalSelectTip::Create(engine::Transform* parent) {
 }
 
 float NormalSelectTip::BackgroundHeight(int shownRows) {
-    return shownRows <= 0 ? kNormalHeight : kNormalHeight + kPlateMargin + kElementHeight * static_cast<float>(shownRows);
+    return shownRows <= 0 ? _normalHeigh : _normalHeigh + kPlateMargin + _elementHeight * static_cast<float>(shownRows);
 }
 
 int NormalSelectTip::SkillPoint(RoleSkillType type) const {

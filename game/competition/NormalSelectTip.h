@@ -29,8 +29,8 @@ public:
     // Set once the player opened the skill-upgrade popup; from then on no hand is shown.
     static constexpr const char* kGuideKey = "SkillUpgradeKey";
     // Background height without rows, and what each shown row adds (plus the frame's margin).
-    static constexpr float kNormalHeight = 470.0f;
-    static constexpr float kElementHeight = 105.0f;
+    static constexpr float _normalHeigh = 470.0f;
+    static constexpr float _elementHeight = 105.0f;
     static constexpr float kPlateMargin = 40.0f;
     using Requirements = std::vector<std::pair<RoleSkillType, int>>;
 

@@ -116,6 +116,8 @@ public:
     // kGizmoRadius) drawn at every route point; empty outside the tool.
     std::vector<engine::Vector3> OnDrawGizmos();
 
+    engine::Transform* ObstacleParent() const { return obstacleParent.get(); }
+    engine::Transform* RouteRoot() const { return routeRoot.get(); }
     const std::vector<engine::Ref<CollisionBase>>& ObstacleItems() const { return _obstacleItems; }
     ArenaEditorControl* ArenaControl() const;
     engine::GameObject* StartFlag() const;

@@ -1,5 +1,8 @@
 #include "game/training/PackManager.h"
 
+#include "analytics/GameDDNAManager.h"
+#include "analytics/GameDDNATransactionData.h"
+#include "analytics/Products.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
 #include "game/progress/hud/UiCoinControl.h"
@@ -96,6 +99,24 @@ void PackManager::ReduceGoods(const Stack& stack) {
     ReduceCollection.Dispatch(stack);
 }
 
+// The spending goes out with the free-ride mission the player is on, else as free play (the scene
+// set the free-play mission), under the bag's upgrade button.
+void PackManager::SendUpgradeTransaction(const std::string& currency, int cost) {
+    analytics::Products spent;
+    spent.AddVirtualCurrency(currency, cost);
+    std::string& button = analytics::GameDDNATransactionData::shopButtonID();
+    const std::string previous = button;
+    button = kUpgradeButtonId;
+    if (analytics::GameDDNAManager* manager = analytics::GameDDNAManager::Instance()) {
+        manager->FindRelatedMissionByTask([&spent](const MissionData* mission, const TaskData* task) {
+            analytics::GameDDNATransactionData::LunchDDNA(nullptr, &spent, false, mission, task);
+        });
+    } else {
+        analytics::GameDDNATransactionData::LunchDDNA(nullptr, &spent, false);
+    }
+    analytics::GameDDNATransactionData::shopButtonID() = previous;
+}
+
 bool PackManager::DoBagUpgrade() {
     if (!NextLevelBagData || !gameSaveModule) {
         return false;
@@ -133,6 +154,7 @@ bool PackManager::DoBagUpgrade() {
         }
         record->SaveState();
     }
+    SendUpgradeTransaction(currency, cost);
     gameSaveModule->set_PackLevel(BagLevel + 1);
     InitBagData();
     gameSaveModule->SaveState();

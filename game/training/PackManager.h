@@ -58,14 +58,21 @@ public:
     int DoAddNewCollection(const std::string& name, int count);
     // Throws the stack out (a null one changes nothing).
     void ReduceGoods(const Stack& stack);
-    // Buys the next level with the current row's currency. False (nothing taken) without a next
-    // level or game save, with an unknown currency or when the wallet is short (its shortage popup opens).
+    // Buys the next level with the current row's currency and reports the spending to analytics.
+    // False (nothing taken) without a next level or game save, with an unknown currency or when the
+    // wallet is short (its shortage popup opens).
     bool DoBagUpgrade();
     // The summed contents by goods name, and "XP" with the experience.
     GameRewardData GetResultRewardData(int experience) const;
 
+    // The analytics button of a paid upgrade.
+    static constexpr const char* kUpgradeButtonId = "TrailRidingBagUpgrade";
+
 protected:
     void Start() override;
+
+private:
+    void SendUpgradeTransaction(const std::string& currency, int cost);
 };
 
 } // namespace game

@@ -26,6 +26,8 @@
 #include "studio/ui/MirraUINormalButton.h"
 #include "studio/core/MirraMainController.h"
 #include "studio/core/modules/MirraRoot.h"
+
+#include <utility>
 #include "studio/core/scenes/MirraSceneID.h"
 
 HF_REGISTER_COMPONENT(game::SelectPathPopup)
@@ -129,11 +131,24 @@ std::function<void(bool)> SelectPathPopup::RetryAfter(int index) {
     return [self, index](bool ok) {
         if (SelectPathPopup* popup = self.get()) {
             popup->isClickBtn = false;
-            if (ok) {
+            if (!ok) {
+                return;
+            }
+            engine::GameObject* go = popup->gameObject();
+            if (go != nullptr && go->activeInHierarchy()) {
                 popup->DoEnterScene(index);
+            } else {
+                popup->pendingRetryIndex = index;
             }
         }
     };
+}
+
+void SelectPathPopup::OnReShow() {
+    const int index = std::exchange(pendingRetryIndex, -1);
+    if (index >= 0) {
+        DoEnterScene(index);
+    }
 }
 
 void SelectPathPopup::DoEnterScene(int index) {

@@ -39,6 +39,8 @@ public:
     void ShowUis() override;
     // The entries' buttons in key mode.
     void ClickChildBtn(const std::string& buttonName) override { OnItemButton(buttonName); }
+    // Shown again after a popup that hid it: a selection its answer allowed runs now.
+    void OnReShow() override;
 
     // Keys "item1" to "item4" select a trail; other keys are ignored.
     void OnItemButton(const std::string& key);
@@ -55,8 +57,10 @@ public:
 
 private:
     // The answer of a popup that stood in the way (the level pack, a busy building): the guard
-    // clears however it ended, and a success selects the trail again.
+    // clears however it ended, and a success selects the trail again, at once when the popup is
+    // shown, else once it is shown again (a hidden popup cannot run the entering routine).
     std::function<void(bool)> RetryAfter(int index);
+    int pendingRetryIndex = -1;
     void OnEnergyChecked(int result, int cost, bool wasShort);
     engine::Routine EnterAfter(float seconds, int cost);
     engine::Routine ResetGridAtEndOfFrame();

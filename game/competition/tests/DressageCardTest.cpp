@@ -34,7 +34,7 @@ std::vector<std::string> DressageCardLabels(engine::Transform* point) {
     std::vector<std::string> labels;
     for (int i = 0; i < point->childCount(); ++i) {
         if (auto* item = point->GetChild(i)->gameObject()->GetComponent<game::NeededLabelItem>()) {
-            labels.push_back(item->label);
+            labels.push_back(item->label + "=" + item->iconPath + (item->_content ? "" : " (no picture)"));
         }
     }
     return labels;
@@ -135,7 +135,9 @@ TEST_F(DressageCardTest, EachDemandBecomesACellWithItsLabelsAtTheirTipPoints) {
         std::vector<std::string> type, color, style;
     };
     const Case cases[] = {
-        {{"Any"}, {"Pink"}, {}}, {{"Tops"}, {"Pink", "White"}, {"Sweet"}}, {{}, {}, {"Sweet"}}};
+        {{"Any=icon_any"}, {"Pink=color_pink"}, {}},
+        {{"Tops=icon_tops"}, {"Pink=color_pink", "White=color_white"}, {"Sweet=icon_sweet"}},
+        {{}, {}, {"Sweet=icon_sweet"}}};
     for (std::size_t i = 0; i < 3; ++i) {
         game::DemandCell* cell = card->demandCells[i].get();
         EXPECT_EQ(DressageCardLabels(cell->typeTipPoint.get()), cases[i].type) << i;

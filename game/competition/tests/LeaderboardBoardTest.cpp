@@ -95,7 +95,19 @@ TEST_F(LeaderboardBoardTest, APodiumPlaceRisesToItsSlotAndGoesOnToTheGift) {
     EXPECT_TRUE(board->_sureButton->activeSelf());
 
     ClickKey(board, "Body/SureBtn");
-    StepSeconds(3.0f);
+    StepSeconds(0.8f);
+    ASSERT_NE(board->prize(), nullptr) << "the place's prize model flies";
+    EXPECT_EQ(board->prize()->name().rfind("prize_001", 0), 0u) << board->prize()->name();
+    EXPECT_NEAR(board->prize()->transform()->localScale().x, 4000.0f, 0.01f);
+    ASSERT_TRUE(board->_giftPos);
+    const engine::Vector3 gift = board->_giftPos->position();
+    const engine::Transform* parent = board->modelParent.get();
+    EXPECT_NEAR(board->_giftPos->localPosition().y, -783.0f, 0.01f);
+    EXPECT_NEAR(parent->position().x, gift.x, 0.01f) << "the prize reached the gift position";
+    EXPECT_NEAR(parent->position().y, gift.y, 0.01f);
+    EXPECT_NEAR(parent->localScale().x, 1.0f, 0.01f);
+    EXPECT_EQ(giftOpened_, 0) << "the gift popup follows the panel's slide";
+    StepSeconds(2.2f);
     EXPECT_EQ(giftOpened_, 1);
     EXPECT_EQ(std::count(closed_.begin(), closed_.end(), "leadboard"), 1);
     EXPECT_TRUE(OpenKeys().empty());

@@ -5,10 +5,18 @@
 // through the popup, and a close without a level leading to the map.
 
 #include "game/competition/CloudItem.h"
+#include "game/competition/NeedItem.h"
+#include "game/competition/NormalSelectTip.h"
+#include "game/competition/SkillUpgradePopup.h"
+#include "game/ui/ComDialogPopup.h"
 #include "game/competition/tests/LevelSelectSupport.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/missions/TaskData.h"
+#include "game/ui/ComPopupManager.h"
 #include "game/ui/StoryStepData.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/ui/CanvasGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -266,6 +274,59 @@ TEST_F(LevelSelectPopupTest, TheNC8StepOpensLevelThreesTipWithItsGuideOff) {
 
     record().curStory()["NC8"].curStatus = 1;
     EXPECT_FALSE(scene.ProcessSelectLevelStory()) << "a finished step does nothing";
+}
+
+
+// Another popup over the map fades the level's tip out (the skill-upgrade popup also takes the
+// requirement hand away) and its close fades the tip in again; the dialog popup leaves the tip be.
+TEST_F(LevelSelectPopupTest, AnotherPopupFadesTheTipOutUntilItClosesButADialogDoesNot) {
+    // A plain popup under the dialog popup's key (popups are keyed by their template path).
+    const bool hadDialog = engine::Templates::Has(game::ComDialogPopup::kTemplatePath);
+    if (!hadDialog) {
+        engine::Templates::Register(game::ComDialogPopup::kTemplatePath,
+                                    [] { return engine::GameObject::Create(game::ComDialogPopup::kTemplatePath); });
+    }
+    SetNewestLevel(2);
+    engine::Ref<game::LevelSelectPopup> popup(OpenSelect());
+    ASSERT_TRUE(popup);
+    popup->ClickLevel(2);
+    auto* tip = dynamic_cast<game::NormalSelectTip*>(popup->tip(game::LevelSelectPopup::NORMAL));
+    ASSERT_NE(tip, nullptr);
+    StepSeconds(1.0f);
+    engine::CanvasGroup* fade = tip->gameObject()->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(fade, nullptr);
+    auto handsShown = [tip] {
+        int shown = 0;
+        for (auto* item : tip->gameObject()->GetComponentsInChildren<game::NeedItem>(true)) {
+            shown += item->_tipHandObj && item->_tipHandObj->activeSelf() ? 1 : 0;
+        }
+        return shown;
+    };
+    tip->SetData({{game::RoleSkillType::Jump, 999}}, {}); // out of reach
+    tip->ShowGuide();
+    ASSERT_EQ(handsShown(), 1) << "the unmet requirement is pointed at";
+    struct Case {
+        const char* key;
+        float alphaWhileOpen;
+        int handsWhileOpen;
+    };
+    for (const Case& c : {Case{"dialog", 1.0f, 1}, Case{"skill upgrade", 0.0f, 0}}) {
+        game::ComPopupBase* other =
+            c.alphaWhileOpen > 0.5f
+                ? game::ComPopupManager::Instance()->ShowPopupWithBase(game::ComDialogPopup::kTemplatePath,
+                                                                       game::PrePopHideType::NotHide, nullptr)
+                : game::SkillUpgradePopup::Create(game::RoleSkillType::Jump, 999, 0);
+        ASSERT_NE(other, nullptr) << c.key;
+        StepSeconds(1.0f);
+        EXPECT_FLOAT_EQ(fade->alpha(), c.alphaWhileOpen) << c.key;
+        EXPECT_EQ(handsShown(), c.handsWhileOpen) << c.key;
+        other->ClosePopup();
+        StepSeconds(1.0f);
+        EXPECT_FLOAT_EQ(fade->alpha(), 1.0f) << c.key << " closed";
+    }
+    if (!hadDialog) {
+        engine::Templates::Unregister(game::ComDialogPopup::kTemplatePath);
+    }
 }
 
 } // namespace levelselecttest

@@ -1,7 +1,11 @@
 // The saddle bag (stacking, what does not fit, throwing out, the level bought, the harvest), the
-// goods' drop arc, the trail popup's guard around the busy-building popup, and a first free ride
-// through every guide step to the harvest.
+// goods' drop arc, the trail popup's guard around the busy-building and pack-download popups, and a
+// first free ride through every guide step to the harvest, with the ride's mission reports.
+#include "analytics/GameDDNATransactionData.h"
+#include "analytics/MirraFlurry.h"
 #include "framework/data/tests/GameDbTestSupport.h"
+#include "game/core/ComAssetsNotReadyPopup.h"
+#include "game/core/GameAssetsControl.h"
 #include "game/core/GameSaveData.h"
 #include "game/core/GameSaveModule.h"
 #include "game/core/tests/GoodsTestSupport.h"
@@ -21,8 +25,10 @@
 #include "game/training/SelectPathPopup.h"
 #include "game/training/TerrainManager.h"
 #include "game/ui/ComPopupManager.h"
+#include "runtime/engine/bundles/AssetBundle.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/math/AnimationCurve.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/ScrollRect.h"
@@ -32,6 +38,9 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -69,6 +78,19 @@ const char* kRideBag = "Saddle bag,slots\n"
                        "1,3,8,0,5\n"
                        "2,4,0,0,5\n";
 
+// Collects the mission events as "name:missionID" until the listener is replaced.
+void FreeRideListenToMissions(std::vector<std::string>& events) {
+    analytics::MirraFlurry::set_EventListener(
+        [&events](const std::string& name, const analytics::MirraFlurry::Parameters& p) {
+            if (name.rfind("mission", 0) != 0) {
+                return;
+            }
+            const auto it = p.find("missionID");
+            const auto* id = it != p.end() ? std::any_cast<std::string>(&it->second) : nullptr;
+            events.push_back(name + ":" + (id ? *id : std::string("-")));
+        });
+}
+
 class FreeRideWorldTest : public goodstest::GoodsWorldTest {
 protected:
     void SetUp() override {
@@ -85,6 +107,7 @@ protected:
         record().SaveState();
     }
     void TearDown() override {
+        analytics::MirraFlurry::set_EventListener(nullptr);
         studio::MirraRoot::Unbind<game::PackManager>();
         game::FreeRideGLDData::Instance().Init(nullptr, nullptr);
         GoodsWorldTest::TearDown();
@@ -155,6 +178,23 @@ TEST_F(FreeRideWorldTest, GoodsStackUpToTheStackSizeAndWhatDoesNotFitComesBack) 
 }
 
 TEST_F(FreeRideWorldTest, TheBagLevelIsBoughtWithItsCurrencyAndKept) {
+    std::vector<std::string> spendings;
+    analytics::MirraFlurry::set_EventListener(
+        [&spendings](const std::string& name, const analytics::MirraFlurry::Parameters& p) {
+            if (name != "transaction") {
+                return;
+            }
+            std::string line;
+            for (const char* key : {"transactionName", "buttonID", "missionID"}) {
+                const auto it = p.find(key);
+                const auto* text = it != p.end() ? std::any_cast<std::string>(&it->second) : nullptr;
+                line += (text ? *text : std::string("-")) + " ";
+            }
+            spendings.push_back(line);
+        });
+    const std::string freePlay = analytics::GameDDNATransactionData::freePlayMissionId();
+    analytics::GameDDNATransactionData::freePlayMissionId() = "A14"; // as the free-ride scene sets it
+    analytics::GameDDNATransactionData::shopButtonID() = "before";
     game::PackManager& pack = StartBag();
     ASSERT_TRUE(pack.NextLevelBagData.has_value());
     EXPECT_TRUE(pack.DoBagUpgrade()) << "300 coins";
@@ -175,6 +215,11 @@ TEST_F(FreeRideWorldTest, TheBagLevelIsBoughtWithItsCurrencyAndKept) {
     EXPECT_FALSE(pack.NextLevelBagData.has_value()) << "the top level has no price";
     EXPECT_FALSE(pack.DoBagUpgrade());
     EXPECT_EQ(StoredPackLevel(), 2);
+    EXPECT_EQ(spendings, (std::vector<std::string>{"use TrailRidingBagUpgrade A14 ", "use TrailRidingBagUpgrade A14 "}))
+        << "each paid level is reported, a refused one is not";
+    EXPECT_EQ(analytics::GameDDNATransactionData::shopButtonID(), "before");
+    analytics::MirraFlurry::set_EventListener(nullptr);
+    analytics::GameDDNATransactionData::freePlayMissionId() = freePlay;
 }
 
 TEST(FreeRidePathTest, TheDropArcIsATentOverTheMiddle) {
@@ -236,7 +281,59 @@ TEST_F(FreeRideWorldTest, ClosingTheBusyPopupWithoutASpeedUpLeavesTheTrailsUsabl
     EXPECT_FALSE(held) << "the popup closes as the ride is entered";
 }
 
+// The trail building's first-unlock level pack not loaded: the download popup opens instead of the
+// ride; closed without the pack it frees the entries, and once the pack arrived the ride starts.
+TEST_F(FreeRideWorldTest, AMissingTrailPackOpensTheDownloadPopupAndTheRideFollowsThePack) {
+    auto* assets = engine::GameObject::Create("Assets")->AddComponent<game::GameAssetsControl>();
+    assets->set_enabled(false);
+    assets->odrLimit = game::ODRLimitList{{}, {3}};
+    game::BuildingStateStruct trail;
+    trail.Type_ = game::BuildingType::TrailRiding;
+    trail.Level = 1;
+    trail.firstUnlockLevel = 3;
+    buildings_->SetBuildingStateStruct(trail);
+    auto* popup = dynamic_cast<game::SelectPathPopup*>(game::ComPopupManager::Instance()->ShowPopupWithBase(
+        game::SelectPathPopup::kTemplatePath, game::PrePopHideType::HideAll, nullptr));
+    ASSERT_NE(popup, nullptr);
+    const engine::Ref<game::SelectPathPopup> held(popup);
+    StepFrames(1);
+
+    auto openDownload = [&]() -> game::ComAssetsNotReadyPopup* {
+        popup->OnItemButton("item1");
+        EXPECT_TRUE(popup->isClickBtn);
+        auto* download = dynamic_cast<game::ComAssetsNotReadyPopup*>(game::ComPopupManager::Instance()->OpenPopups().back());
+        EXPECT_NE(download, nullptr);
+        EXPECT_EQ(download ? download->bundleNames : std::vector<std::string>{},
+                  (std::vector<std::string>{"level_3_pack"}));
+        return download;
+    };
+    game::ComAssetsNotReadyPopup* download = openDownload();
+    ASSERT_NE(download, nullptr);
+    download->CloseBtnClick();
+    StepFrames(2);
+    EXPECT_FALSE(popup->isClickBtn) << "the guard clears when the download popup ends without the pack";
+    EXPECT_FALSE(popup->isEneterFrerRide);
+    EXPECT_EQ(Reloaded().energy, 20) << "no energy is taken without the pack";
+
+    download = openDownload();
+    ASSERT_NE(download, nullptr);
+    const std::filesystem::path packDir = tempRoot() / "packs" / "level_3_pack";
+    std::filesystem::create_directories(packDir);
+    std::ofstream(packDir / "manifest.json") << R"({"name": "level_3_pack", "assets": []})";
+    engine::AssetBundle* pack = engine::AssetBundle::LoadFromFile(packDir.string());
+    ASSERT_NE(pack, nullptr);
+    assets->odrDownloadedList["level_3_pack"] = engine::Ref<engine::AssetBundle>(pack);
+    download->allAssetsReady = true;
+    download->ClosePopup();
+    EXPECT_TRUE(popup->isEneterFrerRide) << "the pack arrived: the ride is entered";
+    EXPECT_EQ(Reloaded().energy, 15) << "the trail's energy is paid";
+    StepSeconds(1.5f);
+    EXPECT_FALSE(held) << "the popup closes as the ride is entered";
+}
+
 TEST_F(FreeRideWorldTest, AFirstRideRunsEveryGuideStepShowsTheFullBagTipOnceAndPaysTheHarvest) {
+    std::vector<std::string> missions;
+    FreeRideListenToMissions(missions);
     StartGoods();
     game::PackManager& pack = StartBag();
     auto* scene = engine::GameObject::Create("SceneManager")->AddComponent<game::FreeRideSceneManager>();
@@ -341,6 +438,60 @@ TEST_F(FreeRideWorldTest, AFirstRideRunsEveryGuideStepShowsTheFullBagTipOnceAndP
     StepSeconds(1.0f);
     EXPECT_EQ(Count("Stone"), 3 + 5) << "the harvest is granted as the box opens";
     EXPECT_EQ(Count("Wheat"), 5 + 1);
+    scene->Clear(); // the scene ends
+    EXPECT_EQ(missions, (std::vector<std::string>{"missionCompleted:A14"}))
+        << "a ride ridden to its end is completed, not abandoned, when the scene ends";
+}
+
+// A standing horse strikes its first pose after 5 s, the next 10 to 14 s later; a moving horse
+// holds the timer.
+TEST_F(FreeRideWorldTest, AStandingHorsePosesAfterFiveSecondsAndAMovingOneDoesNot) {
+    record().SetData("freeRideGuide", true);
+    StartBag();
+    auto* scene = engine::GameObject::Create("SceneManager")->AddComponent<game::FreeRideSceneManager>();
+    StepFrames(1);
+    ASSERT_TRUE(scene->rideReady);
+    ASSERT_FALSE(scene->_needGuide);
+    scene->OnLoadingFinished();
+    StepSeconds(4.5f);
+    EXPECT_GT(scene->interval, 0.0f) << "no pose before 5 s";
+    StepSeconds(1.0f);
+    EXPECT_GE(scene->interval, 10.0f) << "the first pose came and the next is drawn";
+    EXPECT_LE(scene->interval, 14.0f);
+    const float next = scene->interval;
+    scene->AddSpeedPercent(0.5f);
+    StepSeconds(2.0f);
+    EXPECT_FLOAT_EQ(scene->interval, next) << "the timer waits while the horse moves";
+}
+
+// The horse carries the bag model of the saved bag level from the start and of the new level
+// once it is bought.
+TEST_F(FreeRideWorldTest, TheHorseCarriesTheModelOfTheBagLevel) {
+    game::PackManager& pack = StartBag();
+    auto* scene = engine::GameObject::Create("SceneManager")->AddComponent<game::FreeRideSceneManager>();
+    StepFrames(1);
+    ASSERT_TRUE(scene->rideReady);
+    auto bagModel = [scene] {
+        engine::Animator* bag = scene->playerContorl->BagAnim.get();
+        return bag != nullptr ? bag->gameObject()->name() : std::string("none");
+    };
+    EXPECT_EQ(bagModel().rfind("bag_001", 0), 0u) << bagModel();
+    ASSERT_TRUE(pack.DoBagUpgrade());
+    StepFrames(1);
+    EXPECT_EQ(bagModel().rfind("bag_002", 0), 0u) << bagModel();
+}
+
+TEST_F(FreeRideWorldTest, ARideLeftBeforeItsEndIsReportedAbandoned) {
+    std::vector<std::string> missions;
+    FreeRideListenToMissions(missions);
+    StartBag();
+    auto* scene = engine::GameObject::Create("SceneManager")->AddComponent<game::FreeRideSceneManager>();
+    StepFrames(1);
+    ASSERT_TRUE(scene->rideReady);
+    scene->OnLoadingFinished();
+    StepSeconds(1.0f);
+    scene->Clear(); // the scene ends
+    EXPECT_EQ(missions, (std::vector<std::string>{"missionAbandoned:A14"}));
 }
 
 } // namespace
