@@ -405,6 +405,8 @@ public:
         auto& [source, layer] = pending[id];
         source->TrySetResult(layer);
     }
+    // The board could not be fetched.
+    void Fail(const std::string& id) { pending[id].first->TrySetResult(nullptr); }
     int generalRequests = 0;
     std::map<std::string, std::pair<std::shared_ptr<async::TaskCompletionSource<std::shared_ptr<online::FCRankLayerData>>>,
                                     std::shared_ptr<online::FCRankLayerData>>>
@@ -442,6 +444,49 @@ TEST_F(FCRankScreensTest, GeneralBoardsAreShownInTheirOrderAndFetchedOnce) {
     StepSeconds(0.2f);
     EXPECT_EQ(boards->generalRequests, 3) << "all held: nothing requested again";
     EXPECT_EQ(general->Layouts(), 1) << "and nothing laid out again";
+}
+
+TEST_F(FCRankScreensTest, AGeneralBoardThatFailedIsAskedAgainAloneAndTheListTakesTheHeightOfItsGroups) {
+    auto boards = std::make_shared<GeneralBoardsBridge>();
+    online::BaaSMPBridge::Instance()->set_LeaderboardBridge(boards);
+    game::FCLeaderboardsPopup* popup = Opened(game::FCLeaderboardsPopup::Create());
+    ASSERT_NE(popup, nullptr);
+    game::FCRankGeneralLayer* general = popup->m_GeneralLayer.get();
+    ASSERT_NE(general, nullptr);
+    auto* list = dynamic_cast<engine::RectTransform*>(general->m_VerticalRoot.get());
+    ASSERT_NE(list, nullptr);
+    auto height = [](int groups) {
+        return groups * game::FCLeaderboardsPopup::kGeneralGroupHeight +
+               (groups - 1) * game::FCLeaderboardsPopup::kGeneralGroupSpacing;
+    };
+
+    // The tab left while its boards are on their way: back on it, they load.
+    popup->SetGeneralLayer();
+    StepFrames(2);
+    EXPECT_TRUE(general->m_Loading->activeSelf());
+    popup->SetEventLayer();
+    popup->SetGeneralLayer();
+    StepFrames(2);
+    boards->Answer("top_closet");
+    boards->Fail("top_achievements");
+    boards->Answer("top_likes_month");
+    StepSeconds(0.2f);
+    EXPECT_FALSE(general->m_Loading->activeSelf());
+    ASSERT_EQ(general->Groups().size(), 2u);
+    EXPECT_EQ(general->Groups()[1].title, "Top Closet");
+    EXPECT_FLOAT_EQ(list->sizeDelta().y, height(2));
+
+    // Shown again: only the missing board is asked for, and the list grows to three groups.
+    const int asked = boards->generalRequests;
+    popup->SetEventLayer();
+    popup->SetGeneralLayer();
+    StepFrames(2);
+    EXPECT_EQ(boards->generalRequests, asked + 1);
+    boards->Answer("top_achievements");
+    StepSeconds(0.2f);
+    ASSERT_EQ(general->Groups().size(), 3u);
+    EXPECT_EQ(general->Groups()[1].title, "Top Achievements");
+    EXPECT_FLOAT_EQ(list->sizeDelta().y, height(3));
 }
 
 // Full profiles answered when the test says so; a null answer is a failed request.
