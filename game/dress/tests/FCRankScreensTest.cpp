@@ -4,6 +4,7 @@
 // record beyond the top 100.
 
 #include "game/core/GameRecordStateModel.h"
+#include "game/dress/FCAchievementPointView.h"
 #include "game/dress/FCLeaderboardsPopup.h"
 #include "game/dress/FCRankEventItemView.h"
 #include "game/dress/FCRankEventLayer.h"
@@ -201,7 +202,7 @@ TEST_F(FCRankScreensTest, RewardsAreClaimedOneAfterAnotherUntilTheLeaderboardsOp
         ASSERT_TRUE(view->RewardData().has_value());
         EXPECT_EQ(view->RewardData()->contest_id, contest);
         view->OnClickClaim();
-        StepSeconds(0.6f);
+        StepSeconds(1.5f);
     }
     const std::vector<std::pair<std::string, std::int64_t>> written = {{"c2", 20}, {"c3", 30}, {"c1", 10}};
     EXPECT_EQ(bridge_->writes, written);
@@ -210,6 +211,35 @@ TEST_F(FCRankScreensTest, RewardsAreClaimedOneAfterAnotherUntilTheLeaderboardsOp
     EXPECT_FALSE(IsOpen(game::FCRankResultPopup::kTemplatePath));
     EXPECT_TRUE(IsOpen(game::FCLeaderboardsPopup::kTemplatePath));
     EXPECT_TRUE(main_->TouchEnable());
+}
+
+TEST_F(FCRankScreensTest, PagingOnWhileTheClaimedPointsFlyMarksTheClaimedRewardNotTheShownOne) {
+    cache().finishedContestList = {Contest("c1"), Contest("c2"), Contest("c3")};
+    cache().rewardDataList = {Reward("c1", 10, 4, 40), Reward("c2", 20, 2, 60), Reward("c3", 30, 1, 90)};
+    game::FCRankResultPopup* popup = Opened(game::FCRankResultPopup::Create());
+    ASSERT_NE(popup, nullptr);
+    StepSeconds(0.1f);
+    game::FCRankResultItemView* first = popup->m_CurrentPage.get();
+    ASSERT_NE(first, nullptr);
+    first->OnClickClaim();
+    StepFrames(2);
+    popup->OnClickRight();
+    StepSeconds(1.5f);
+    const game::FCRankResultPopupData* data = popup->PopupData();
+    ASSERT_NE(data, nullptr);
+    auto collected = [data](const char* contest) {
+        for (const auto& item : data->m_ResutlDataList) {
+            if (item.RewardData.contest_id == contest) {
+                return item.collected;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(collected("c1"));
+    EXPECT_FALSE(collected("c2")) << "the reward shown while the points flew is still to claim";
+    EXPECT_FALSE(collected("c3"));
+    EXPECT_EQ(bridge_->writes, (std::vector<std::pair<std::string, std::int64_t>>{{"c1", 10}}));
+    EXPECT_EQ(popup->mAchievementPointPointView->m_TextCount->text(), "10") << "the points flew into the counter";
 }
 
 TEST_F(FCRankScreensTest, AFailedOrFaultedClaimGivesTouchBackAndLeavesTheRewardClaimable) {
