@@ -651,6 +651,29 @@ TEST_F(FCRankScreensTest, TheOwnProfileShowsTheLargerOfTheServersAndTheLocalPoin
     }
 }
 
+TEST_F(FCRankScreensTest, TheGeneralTabWaitsUntilTheRankPagesStoppedSliding) {
+    cache().finishedContestList = {Contest("c1"), Contest("c2")};
+    bridge_->layers = {{"c1", RankLayer("c1", false)}, {"c2", RankLayer("c2", false)}};
+    game::FCLeaderboardsPopup* popup = Opened(game::FCLeaderboardsPopup::Create());
+    ASSERT_NE(popup, nullptr);
+    game::FCRankEventLayer* layer = popup->m_EventLayer.get();
+    game::FCRankGeneralLayer* general = popup->m_GeneralLayer.get();
+    ASSERT_TRUE(layer != nullptr && general != nullptr);
+    StepSeconds(0.1f);
+    auto shown = [&] {
+        return std::make_pair(popup->m_ButtonGeneral->IsSelected(), general->gameObject()->activeSelf());
+    };
+    layer->OnClickRight();
+    ASSERT_TRUE(layer->InSwitch());
+    popup->SetGeneralLayer();
+    EXPECT_EQ(shown(), std::make_pair(false, false)) << "a tap during the slide changes nothing";
+    EXPECT_TRUE(popup->m_ButtonEvent->IsSelected());
+    StepSeconds(game::FCRankEventLayer::kSlideSeconds + 0.2f);
+    popup->SetGeneralLayer();
+    EXPECT_EQ(shown(), std::make_pair(true, true));
+    EXPECT_FALSE(popup->m_ButtonEvent->IsSelected());
+}
+
 TEST_F(FCRankScreensTest, RankPagesScrollOnceThePopupShowedAndNotWhileItIsHidden) {
     cache().finishedContestList = {Contest("c1"), Contest("c2")};
     bridge_->layers = {{"c1", RankLayer("c1", false)}, {"c2", RankLayer("c2", false)}};
