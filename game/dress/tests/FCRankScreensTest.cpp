@@ -4,6 +4,9 @@
 // record beyond the top 100.
 
 #include "game/core/GameRecordStateModel.h"
+#include "game/progress/profile/PlayerProfileInfoView.h"
+#include "game/dress/FCOutfitListPopups.h"
+#include "analytics/MirraFlurry.h"
 #include "game/dress/FCAchievementPointView.h"
 #include "game/dress/FCLeaderboardsPopup.h"
 #include "game/dress/FCRankEventItemView.h"
@@ -29,6 +32,7 @@
 #include "runtime/async/TaskCompletionSource.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/core/MirraMainController.h"
@@ -37,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <map>
 #include <memory>
 #include <optional>
@@ -614,6 +619,50 @@ TEST_F(FCRankScreensTest, AGeneralPlayersProfileIsAskedOncePerPlayerAndOnlyTheSe
     general->m_ButtonOutfit->OnClick();
     StepSeconds(0.2f);
     EXPECT_TRUE(IsOpen(game::FCOutfitPreviewPopup::kTemplatePath));
+}
+
+TEST_F(FCRankScreensTest, AnotherPlayersProfileShowsTheNamesAsTextAndOpensThatPlayersOutfitLists) {
+    online::FCRankLayerItemData row;
+    row.rankData = online::FCLeaderboardRecord{"user-other-77", 3, 12, ""};
+    online::MPPlayerProfileData profile;
+    profile.userID = "user-other-77";
+    profile.mainData = online::GameProfileMainData{};
+    profile.mainData->roleName = "<size=90>Mara</size>";
+    profile.mainData->horseName = "Comet";
+    profile.mainData->roleLevel = 14;
+    row.profileData = profile;
+    std::vector<std::string> users;
+    analytics::MirraFlurry::set_EventListener(
+        [&users](const std::string& name, const analytics::MirraFlurry::Parameters& p) {
+            auto it = p.find("multiplayerUserID");
+            auto popupName = p.find("popUpName");
+            if (name == "popUp" && it != p.end() && popupName != p.end() &&
+                std::any_cast<std::string>(popupName->second) == "fashioncontest_player_profile") {
+                users.push_back(std::any_cast<std::string>(it->second));
+            }
+        });
+    game::PlayerProfilePopup* popup = game::PlayerProfilePopup::Create();
+    ASSERT_NE(popup, nullptr);
+    popup->SetUserData(row);
+    popup = Opened(popup);
+    ASSERT_NE(popup, nullptr);
+    analytics::MirraFlurry::set_EventListener(nullptr);
+    EXPECT_EQ(users, std::vector<std::string>{"user-other-77"});
+    ASSERT_NE(popup->m_InfoView.get(), nullptr);
+    EXPECT_EQ(popup->m_InfoView->m_TextGirlName->text(), game::RichTextEscape::Escape("<size=90>Mara</size>"));
+    EXPECT_EQ(popup->m_InfoView->m_TextHorseName->text(), "Comet");
+    EXPECT_EQ(popup->m_InfoView->m_TextLevel->text(), "14");
+
+    popup->m_ButtonWardrobe->onClick().Invoke();
+    StepSeconds(0.2f);
+    game::FCWardrobePopup* wardrobe = nullptr;
+    for (auto* open : game::ComPopupManager::Instance()->OpenPopups()) {
+        if (auto* found = dynamic_cast<game::FCWardrobePopup*>(open)) {
+            wardrobe = found;
+        }
+    }
+    ASSERT_NE(wardrobe, nullptr);
+    EXPECT_EQ(wardrobe->UserID(), "user-other-77") << "the wardrobe of the player shown";
 }
 
 TEST_F(FCRankScreensTest, TheOwnProfileShowsTheLargerOfTheServersAndTheLocalPoints) {
