@@ -148,6 +148,17 @@ TEST_F(FCContestSubmitTest, APremiumEntryNeedsTenGems) {
     EXPECT_EQ(StoredEnergy(), kFCBlueEnergyDefault) << "a premium entry takes no blue energy";
 }
 
+TEST_F(FCContestSubmitTest, GemsBoughtOnThePhotoStageTurnThePremiumPriceFromRedToWhite) {
+    Record().set_diamond(9);
+    game::CPSubmitControl& control = Stage(true);
+    auto* price = engine::GameObject::Create("Price", control.transform())->AddComponent<engine::Text>();
+    control.m_ButtonSubmitDiamondText = engine::Ref<engine::Text>(price);
+    Record().set_diamond(9);
+    EXPECT_EQ(price->color(), engine::Color::red()) << "9 gems: short of the price";
+    Record().set_diamond(25);  // bought in the store
+    EXPECT_EQ(price->color(), engine::Color::white());
+}
+
 TEST_F(FCContestSubmitTest, FailedWritesChargeNothingAndSayWhy) {
     struct Case {
         SubmitAnswer answer;
