@@ -17,6 +17,7 @@
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/LayoutGroup.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/ScrollRect.h"
 #include "runtime/engine/ui/Text.h"
@@ -242,7 +243,15 @@ HF_TEMPLATE(game::FCLeaderboardsPopup::kTemplatePath, [] {
     auto* vertical = engine::GameObject::Create("VerticalRoot", generalScroll->transform());
     general->m_ScrollRect->set_content(vertical->AddComponent<engine::RectTransform>());
     general->m_VerticalRoot = engine::Ref<engine::Transform>(vertical->transform());
+    auto* verticalLayout = vertical->AddComponent<engine::VerticalLayoutGroup>();
+    verticalLayout->set_spacing(game::FCLeaderboardsPopup::kGeneralGroupSpacing);
+    verticalLayout->set_childControlHeight(false);
+    verticalLayout->set_childForceExpandHeight(false);
+    general->m_Loading = engine::Ref<engine::GameObject>(engine::GameObject::Create("Loading", generalRoot->transform()));
+    general->m_Loading->SetActive(false);
     auto* groupObject = engine::GameObject::Create("Group", vertical->transform());
+    groupObject->AddComponent<engine::RectTransform>()->set_sizeDelta(
+        engine::Vector2(600.0f, game::FCLeaderboardsPopup::kGeneralGroupHeight));
     auto* group = groupObject->AddComponent<game::FCRankGeneralGroup>();
     group->m_TextTitle = engine::GameObject::Create("Title", groupObject->transform())->AddComponent<engine::Text>();
     auto* itemObject = engine::GameObject::Create("Player", groupObject->transform());

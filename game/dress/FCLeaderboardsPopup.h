@@ -47,6 +47,9 @@ class FCLeaderboardsPopup : public ComPopupBase {
 public:
     static constexpr const char* kTemplatePath = "fashioncontest_leaderboards_popup";
     static constexpr const char* popupKeyName = "fashioncontest_leaderboard";
+    // The template's general boards: each group's height and the gap between groups.
+    static constexpr float kGeneralGroupHeight = 260.0f;
+    static constexpr float kGeneralGroupSpacing = 20.0f;
 
     FCLeaderboardsPopup() = default;
     FCLeaderboardsPopup(const FCLeaderboardsPopup& other)

@@ -15,6 +15,9 @@
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Texture2D.h"
 #include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/LayoutRebuilder.h"
+#include "runtime/engine/ui/LayoutUtility.h"
+#include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/RawImage.h"
 #include "runtime/engine/ui/ScrollRect.h"
 #include "runtime/engine/ui/Text.h"
@@ -238,6 +241,15 @@ void FCRankGeneralLayer::OnDisable() {
     if (m_RequestRoleDataPool) {
         m_RequestRoleDataPool->Clear();
     }
+    // Hiding the tab stops its routines: the boards on their way are forgotten (what arrived stays
+    // cached) and the next showing loads again.
+    if (m_RequestPool) {
+        m_RequestPool->Clear();
+    }
+    if (m_InLoading) {
+        m_InLoading = false;
+        SetLoadingShown(false);
+    }
 }
 
 void FCRankGeneralLayer::SetScrollEnable(bool enabled) { fcoutfit::SetScrollEnabled(m_ScrollRect.get(), enabled); }
@@ -256,50 +268,111 @@ void FCRankGeneralLayer::LoadUI() {
 }
 
 engine::Routine FCRankGeneralLayer::LoadRoutine() {
-    online::BaaSMPBridge* bridge = online::BaaSMPBridge::Instance();
-    if (bridge != nullptr && m_LayerDataList.size() != RequestConfigList().size()) {
+    if (m_LayerDataList.size() != RequestConfigList().size()) {
         m_InLoading = true;
-        engine::Ref<FCRankGeneralLayer> self(this);
-        auto pending = std::make_shared<int>(0);
-        for (const online::FCGeneralRankConfigData& config : RequestConfigList()) {
-            const bool held = std::any_of(m_LayerDataList.begin(), m_LayerDataList.end(),
-                                          [&](const online::FCRankLayerData& l) { return l.id == config.id; });
-            if (held) {
-                continue;
-            }
-            ++m_Requests;
-            ++*pending;
-            async::Task<std::shared_ptr<online::FCRankLayerData>> request =
-                bridge->LeaderboardBridge().RequestRankDataAsync(config);
-            // A failed or faulted request ends with nothing: that board is asked again next time.
-            std::function<void(std::shared_ptr<online::FCRankLayerData>)> onLayer =
-                [self, pending](std::shared_ptr<online::FCRankLayerData> layer) {
-                    --*pending;
-                    FCRankGeneralLayer* owner = self.get();
-                    if (owner == nullptr || !layer) {
-                        return;
-                    }
-                    auto& list = owner->m_LayerDataList;
-                    if (std::none_of(list.begin(), list.end(),
-                                     [&](const online::FCRankLayerData& l) { return l.id == layer->id; })) {
-                        list.push_back(*layer);
-                        owner->hasDataUpdated = true;
-                    }
-                };
-            StartCoroutine(online::BaaSWaiter::WaitForTask(std::move(request), onLayer), "FCRankGeneralLayer.Request");
+        SetLoadingShown(true);
+        if (!m_RequestPool) {
+            m_RequestPool = std::make_unique<LayerPool>(this);
         }
-        engine::WaitWhile busy{[pending] { return *pending > 0; }};
-        co_yield std::move(busy);
-        std::stable_sort(m_LayerDataList.begin(), m_LayerDataList.end(),
-                         [](const online::FCRankLayerData& a, const online::FCRankLayerData& b) {
-                             return a.index < b.index;
-                         });
+        if (m_RequestPool->InRequest()) {
+            LayerPool* pool = m_RequestPool.get();
+            engine::WaitWhile idle{[pool] { return pool->InRequest(); }};
+            co_yield std::move(idle);
+        } else {
+            engine::Routine requests = RequestRoutine();
+            co_yield std::move(requests);
+        }
+        SetLoadingShown(false);
         m_InLoading = false;
     }
     if ((!m_ActiveRoot || m_ActiveRoot->activeSelf()) && hasDataUpdated) {
         hasDataUpdated = false;
         Layout();
+        // The groups made and the old ones gone, the list takes its height.
+        co_yield nullptr;
+        FitVerticalRoot();
     }
+}
+
+engine::Routine FCRankGeneralLayer::RequestRoutine() {
+    LayerPool* pool = m_RequestPool.get();
+    if (pool == nullptr) {
+        co_return;
+    }
+    engine::Ref<FCRankGeneralLayer> self(this);
+    auto added = std::make_shared<bool>(false);
+    LayerPool::RequestDelegate fetch =
+        [self](const online::FCGeneralRankConfigData& config,
+               std::function<void(std::optional<std::shared_ptr<online::FCRankLayerData>>)> done) {
+            if (FCRankGeneralLayer* layer = self.get()) {
+                ++layer->m_Requests;
+            }
+            return FetchLayer(config, std::move(done));
+        };
+    for (const online::FCGeneralRankConfigData& config : RequestConfigList()) {
+        pool->Request(config, fetch, [self, added](std::optional<std::shared_ptr<online::FCRankLayerData>> layer) {
+            FCRankGeneralLayer* owner = self.get();
+            if (owner == nullptr || !layer || !*layer) {
+                return;
+            }
+            auto& list = owner->m_LayerDataList;
+            const std::string& id = (*layer)->id;
+            if (std::none_of(list.begin(), list.end(),
+                             [&](const online::FCRankLayerData& l) { return l.id == id; })) {
+                list.push_back(**layer);
+                owner->hasDataUpdated = true;
+                *added = true;
+            }
+        });
+    }
+    engine::WaitWhile busy{[pool] { return pool->InRequest(); }};
+    co_yield std::move(busy);
+    if (*added) {
+        std::stable_sort(m_LayerDataList.begin(), m_LayerDataList.end(),
+                         [](const online::FCRankLayerData& a, const online::FCRankLayerData& b) {
+                             return a.index < b.index;
+                         });
+    }
+}
+
+engine::Routine FCRankGeneralLayer::FetchLayer(
+    online::FCGeneralRankConfigData config,
+    std::function<void(std::optional<std::shared_ptr<online::FCRankLayerData>>)> done) {
+    online::BaaSMPBridge* bridge = online::BaaSMPBridge::Instance();
+    if (bridge == nullptr) {
+        done(std::nullopt);
+        co_return;
+    }
+    async::Task<std::shared_ptr<online::FCRankLayerData>> request =
+        bridge->LeaderboardBridge().RequestRankDataAsync(config);
+    // A failed or faulted request ends with nothing: that board is asked again next time.
+    std::function<void(std::shared_ptr<online::FCRankLayerData>)> onLayer =
+        [done](std::shared_ptr<online::FCRankLayerData> layer) {
+            if (layer) {
+                done(layer);
+            } else {
+                done(std::nullopt);
+            }
+        };
+    engine::Routine wait = online::BaaSWaiter::WaitForTask(std::move(request), onLayer);
+    co_yield std::move(wait);
+}
+
+void FCRankGeneralLayer::SetLoadingShown(bool shown) {
+    if (engine::GameObject* loading = m_Loading.get()) {
+        loading->SetActive(shown);
+    }
+}
+
+void FCRankGeneralLayer::FitVerticalRoot() {
+    auto* rect = dynamic_cast<engine::RectTransform*>(m_VerticalRoot.get());
+    if (rect == nullptr) {
+        return;
+    }
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    engine::Vector2 size = rect->sizeDelta();
+    size.y = engine::LayoutUtility::GetPreferredHeight(rect);
+    rect->set_sizeDelta(size);
 }
 
 void FCRankGeneralLayer::Layout() {

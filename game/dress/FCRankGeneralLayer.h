@@ -105,8 +105,9 @@ public:
         : engine::MonoBehaviour(other), m_ActiveRoot(other.m_ActiveRoot), m_RoleTitle(other.m_RoleTitle),
           m_VerticalRoot(other.m_VerticalRoot), m_GroupTemplate(other.m_GroupTemplate), m_RoleView(other.m_RoleView),
           m_ButtonProfile(other.m_ButtonProfile), m_ButtonOutfit(other.m_ButtonOutfit),
-          m_ScrollRect(other.m_ScrollRect) {}
+          m_ScrollRect(other.m_ScrollRect), m_Loading(other.m_Loading) {}
 
+    using LayerPool = FCDataRequestPool<online::FCGeneralRankConfigData, std::shared_ptr<online::FCRankLayerData>>;
     using ProfilePool = FCStringDataRequestPool<std::shared_ptr<online::MPPlayerProfileData>>;
 
     engine::Ref<engine::GameObject> m_ActiveRoot;
@@ -118,6 +119,8 @@ public:
     engine::Ref<FCLoadingButton> m_ButtonProfile;
     engine::Ref<FCLoadingButton> m_ButtonOutfit;
     engine::Ref<engine::ScrollRect> m_ScrollRect;
+    // Shown while the leaderboards are fetched.
+    engine::Ref<engine::GameObject> m_Loading;
     // The player views of the last layout, by group.
     std::vector<std::vector<FCRankGeneralItemView*>> GroupViews() const;
 
@@ -147,6 +150,14 @@ public:
 
 private:
     engine::Routine LoadRoutine();
+    // Asks for every leaderboard through the pool (held ones answer from its cache) and waits for
+    // all; the boards received join the list, in configuration order.
+    engine::Routine RequestRoutine();
+    static engine::Routine FetchLayer(online::FCGeneralRankConfigData config,
+                                      std::function<void(std::optional<std::shared_ptr<online::FCRankLayerData>>)> done);
+    void SetLoadingShown(bool shown);
+    // The vertical root takes the height its groups ask for.
+    void FitVerticalRoot();
     void RequestRoleData();
     void OnRoleData(std::shared_ptr<online::MPPlayerProfileData> profile);
     void SetButtonsInLoading(bool loading);
@@ -165,6 +176,7 @@ private:
     int m_SelectGroup = -1;
     int m_SelectPlayer = -1;
     std::string m_RoleUrl;
+    std::unique_ptr<LayerPool> m_RequestPool;
     std::unique_ptr<ProfilePool> m_RequestRoleDataPool;
 };
 

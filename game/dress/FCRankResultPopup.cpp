@@ -159,7 +159,7 @@ void FCRankResultPopup::OnCollectReward(FCRankResultItemView* view) {
 
     engine::Ref<FCRankResultPopup> self(this);
     engine::Ref<FCRankResultItemView> held(view);
-    auto afterFly = [self, held] {
+    auto afterFly = [self, held, reward] {
         FCRankResultPopup* popup = self.get();
         if (popup == nullptr) {
             return;
@@ -167,7 +167,8 @@ void FCRankResultPopup::OnCollectReward(FCRankResultItemView* view) {
         if (FCRankResultItemView* done = held.get()) {
             engine::Object::Destroy(done->gameObject());
         }
-        popup->m_PopupData->CollectCurrent();
+        // The claimed reward, even when the player paged on while its points flew.
+        popup->m_PopupData->CollectRewardData(&reward);
         if (popup->m_PopupData->RightEnable()) {
             popup->Slide(false);
         } else if (popup->m_PopupData->LeftEnable()) {
@@ -218,6 +219,17 @@ HF_TEMPLATE(game::FCRankResultPopup::kTemplatePath, [] {
         engine::GameObject::Create("ButtonClaim", item->transform())->AddComponent<engine::Button>());
     view->m_CollectFrom = engine::Ref<engine::GameObject>(engine::GameObject::Create("CollectFrom", item->transform()));
     popup->m_ItemTemplate = engine::Ref<game::FCRankResultItemView>(view);
+    // The achievement-point counter the claimed points fly into.
+    auto* counterObject = engine::GameObject::Create("AchievementPoint", body);
+    auto* counter = counterObject->AddComponent<game::FCAchievementPointView>();
+    counter->m_TextCount = engine::Ref<engine::Text>(
+        engine::GameObject::Create("TextCount", counterObject->transform())->AddComponent<engine::Text>());
+    auto* token = engine::GameObject::Create("CollectToken", counterObject->transform());
+    engine::GameObject::Create("Text", token->transform())->AddComponent<engine::Text>();
+    token->SetActive(false);
+    counter->m_CollectTarget = engine::Ref<engine::GameObject>(token);
+    counter->m_FlyEnd = engine::Ref<engine::Transform>(counterObject->transform());
+    popup->mAchievementPointPointView = engine::Ref<game::FCAchievementPointView>(counter);
     game::PopupTemplates::AddButton(*popup, "ButtonLeft", "");
     game::PopupTemplates::AddButton(*popup, "ButtonRight", "");
     if (engine::Transform* left = body->Find("ButtonLeft")) {

@@ -56,7 +56,8 @@ MapFashionContestPopup* MapFashionContestControl::ShowFashionContestPopup(bool a
 
 void MapFashionContestControl::AddListeners() {
     if (!_buttonShowSingal) {
-        _buttonShowSingal = studio::MirraRoot::TryGetInstance<FCShowContestButtonSingal>();
+        _buttonShowSingal = buttonShowSingal ? buttonShowSingal
+                                             : studio::MirraRoot::TryGetInstance<FCShowContestButtonSingal>();
     }
     if (_buttonShowSingal && _buttonShowListener == 0) {
         engine::Ref<MapFashionContestControl> self(this);
@@ -89,6 +90,9 @@ void MapFashionContestControl::RemoveListeners() {
 }
 
 void MapFashionContestControl::OnDestroy() {
+    // A registered view drops its listeners when it leaves its context; one without a context
+    // drops them here.
+    fw::GameView::OnDestroy();
     RemoveListeners();
     FashionContestModule* module = FashionContestModule::Instance();
     if (module != nullptr && module->PositionList == &m_PositionList) {
@@ -97,11 +101,14 @@ void MapFashionContestControl::OnDestroy() {
 }
 
 void MapFashionContestControl::Start() {
+    fw::GameView::Start();
+    if (!registeredWithContext()) {
+        AddListeners();
+    }
     // The outfit preview slides the map's panels away while it is open.
     if (FashionContestModule* module = FashionContestModule::Instance()) {
         module->PositionList = &m_PositionList;
     }
-    AddListeners();
     SetButtonShown(false);
     if (!FashionContestModule::ABTestEnable()) {
         engine::Debug::Log("MapFashionContestControl: the contest is off for this player; no contest button");

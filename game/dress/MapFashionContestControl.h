@@ -3,11 +3,15 @@
 // one-time intro popup (queued once from level 3 and once from level 6), the reminder list and
 // the contest list popup the button opens. A component of the map's interface; the map owns it.
 // It listens to the intro's button signal (the button flies in when the intro closes) and to the
-// level-up signal (a level-up on the map may make the intro due) while it lives.
+// level-up signal (a level-up on the map may make the intro due) while it is registered, and
+// without a context from its start until it is destroyed.
 
+#include "framework/kernel/injection/GameView.h"
+#include "game/dress/FCShowContestButtonSingal.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
+#include "runtime/inject/OptionalInject.h"
 #include "runtime/inject/Signal.h"
 
 #include <memory>
@@ -19,17 +23,23 @@ struct FashionContestSaveData;
 class MapFashionContestButton;
 class MapFashionContestPopup;
 class FCUIPosition;
-class FCShowContestButtonSingal;
 
-class MapFashionContestControl : public engine::MonoBehaviour {
+class MapFashionContestControl : public fw::GameView {
     HF_COMPONENT(MapFashionContestControl, "game::MapFashionContestControl")
+    HF_INJECTABLE(MapFashionContestControl, fw::GameView);
+
 public:
     static constexpr const char* kRecommendPopupId = "FashionContestRecommendPopup";
     static constexpr const char* kFlyTemplate = "Button_fashionContest_fly";
     static constexpr float kFlySeconds = 0.5f;
 
     MapFashionContestControl() = default;
-    MapFashionContestControl(const MapFashionContestControl&) = default;
+    // A copy keeps the scene's references, never the original's subscriptions.
+    MapFashionContestControl(const MapFashionContestControl& other)
+        : fw::GameView(other), m_UIRoot(other.m_UIRoot), m_ButtonFashionContest(other.m_ButtonFashionContest),
+          m_PositionList(other.m_PositionList) {}
+
+    HF_INJECT_OPTIONAL(std::shared_ptr<FCShowContestButtonSingal>, buttonShowSingal);
 
     // Parent of the button's fly-in copy.
     engine::Ref<engine::Transform> m_UIRoot;
@@ -52,8 +62,9 @@ public:
     void OnLevelUp(int level);
     bool ButtonShown() const;
 
-    void AddListeners();
-    void RemoveListeners();
+    void AddListeners() override;
+    void RemoveListeners() override;
+    bool Listening() const { return _buttonShowListener != 0 || _levelUpListener != 0; }
 
 private:
     void SetButtonShown(bool shown);
@@ -62,6 +73,7 @@ private:
     engine::Routine RequestNotificationData();
     engine::Routine FlyButtonIn(engine::Ref<engine::GameObject> copy);
 
+    // The signal listened to (the injected one, else the module's).
     std::shared_ptr<FCShowContestButtonSingal> _buttonShowSingal;
     inject::ListenerId _buttonShowListener = 0;
     inject::ListenerId _levelUpListener = 0;

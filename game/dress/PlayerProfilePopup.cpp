@@ -10,6 +10,7 @@
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/CanvasGroup.h"
+#include "runtime/engine/ui/Text.h"
 
 namespace game {
 
@@ -88,6 +89,18 @@ HF_TEMPLATE(game::PlayerProfilePopup::kTemplatePath, [] {
     popup->m_ButtonUsedOutfits = button("ButtonUsedOutfits");
     popup->m_ButtonLikedOutfits = button("ButtonLikedOutfits");
     popup->m_ButtonWardrobe = button("ButtonWardrobe");
+    auto* info = engine::GameObject::Create("InfoView", body);
+    auto* infoView = info->AddComponent<game::PlayerProfileInfoView>();
+    auto text = [info](const char* name) {
+        return engine::Ref<engine::Text>(engine::GameObject::Create(name, info->transform())->AddComponent<engine::Text>());
+    };
+    infoView->m_TextGirlName = text("TextGirlName");
+    infoView->m_TextHorseName = text("TextHorseName");
+    infoView->m_TextLevel = text("TextLevel");
+    infoView->m_TextCompetitionWin = text("TextCompetitionWin");
+    infoView->m_TextAchievement = text("TextAchievement");
+    infoView->m_TextAwesome = text("TextAwesome");
+    popup->m_InfoView = engine::Ref<game::PlayerProfileInfoView>(infoView);
     game::PopupTemplates::AddCloseButton(*popup);
     return root;
 })

@@ -11,6 +11,9 @@
 #include "game/progress/hud/UiXpControl.h"
 #include "game/store/offers/SpecialOfferControl.h"
 #include "game/dress/FCUpdateRoleSingal.h"
+#include "game/dress/FashionContestModule.h"
+#include "game/dress/MapFashionContestControl.h"
+#include "game/dress/MapFashionContestPopup.h"
 #include "game/progress/missions/ComMissionPopup.h"
 #include "game/progress/missions/MissionData.h"
 #include "game/progress/missions/UiMissionControl.h"
@@ -222,10 +225,7 @@ void MainSceneManager::ShowSpecialPopup(const ComPopupData& entry) {
     if (auto global = GlobalData()) {
         global->RemovePopupFromDic("MapFashionContestPopup");
     }
-    // The contest's map popup belongs to the contest's client, which this build does not carry yet;
-    // the service test still runs so the bridge sees the request.
-    online::BaaSSaveBridge::CheckBaaSServiceThenRun(
-        [] { engine::Debug::LogWarning("MainSceneManager: no fashion-contest popup on this map"); });
+    online::BaaSSaveBridge::CheckBaaSServiceThenRun([] { MapFashionContestControl::ShowFashionContestPopup(true); });
 }
 
 void MainSceneManager::ShowWhatsNewPopup() {
@@ -483,6 +483,11 @@ bool MainSceneManager::CanShowDirectlyDialog_35() const {
 // --- Lifecycle ---
 
 void MainSceneManager::Start() {
+    // Back from a contest: the start-up opens the contest list again.
+    if (FashionContestModule::IsBackFromContest()) {
+        FashionContestModule::set_IsBackFromContest(false);
+        showFashionContest = true;
+    }
     BuildingStateManager* buildings = buildingManager ? buildingManager.get() : nullptr;
     if (buildings == nullptr) {
         buildings = studio::MirraRoot::TryGetInstance<BuildingStateManager>().get();
@@ -720,9 +725,15 @@ engine::Routine MainSceneManager::PrepareStartGame() {
     platform::PageInfoHandler::ShowPageCache();
     if (showFashionContest) {
         showFashionContest = false;
-        ComPopupData contest("MapFashionContestPopup", "MapFashionContestPopup", "", 1);
-        contest.specialPopupType = "MapFashionContestPopup";
-        ShowSpecialPopup(contest);
+        // The list the player left for the contest, shown without its opening animation.
+        online::BaaSSaveBridge::CheckBaaSServiceThenRun([] {
+            if (MapFashionContestPopup* popup = MapFashionContestControl::ShowFashionContestPopup(true)) {
+                popup->SetForceShow();
+            }
+        });
+        if (auto global = GlobalData()) {
+            global->RemovePopupFromDic("MapFashionContestPopup");
+        }
     }
     engine::Routine step2 = CheckFTUE();
     co_yield std::move(step2);

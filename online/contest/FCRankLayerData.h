@@ -16,6 +16,9 @@ struct FCGeneralRankConfigData {
     std::string name;
     int index = 0;
 
+    // A leaderboard is known by its id.
+    bool operator<(const FCGeneralRankConfigData& other) const { return id < other.id; }
+
     HF_JSON_FIELDS(FCGeneralRankConfigData, id, name, index)
 };
 

@@ -148,6 +148,17 @@ TEST_F(FCContestSubmitTest, APremiumEntryNeedsTenGems) {
     EXPECT_EQ(StoredEnergy(), kFCBlueEnergyDefault) << "a premium entry takes no blue energy";
 }
 
+TEST_F(FCContestSubmitTest, GemsBoughtOnThePhotoStageTurnThePremiumPriceFromRedToWhite) {
+    Record().set_diamond(9);
+    game::CPSubmitControl& control = Stage(true);
+    auto* price = engine::GameObject::Create("Price", control.transform())->AddComponent<engine::Text>();
+    control.m_ButtonSubmitDiamondText = engine::Ref<engine::Text>(price);
+    Record().set_diamond(9);
+    EXPECT_EQ(price->color(), engine::Color::red()) << "9 gems: short of the price";
+    Record().set_diamond(25);  // bought in the store
+    EXPECT_EQ(price->color(), engine::Color::white());
+}
+
 TEST_F(FCContestSubmitTest, FailedWritesChargeNothingAndSayWhy) {
     struct Case {
         SubmitAnswer answer;
@@ -262,6 +273,33 @@ TEST_F(FCContestListTest, RowsUnplayedFirstAndAnEntryChecksItsCost) {
     ASSERT_TRUE(online::BaaSMPBridge::Instance()->ContestCache().selectContestData.has_value());
     EXPECT_EQ(online::BaaSMPBridge::Instance()->ContestCache().selectContestData->id, "premium");
     EXPECT_EQ(Record().diamond(), 10) << "nothing is charged before the entry is accepted";
+}
+
+TEST_F(FCContestListTest, ARowWhoseContestEndsWhileShownGoesWithinASecondAndTheListIsAskedAgain) {
+    bridge_->menu = std::make_shared<online::ContestMenuData>();
+    online::FashionContestItemData soon = ListContest("soon", false);
+    soon.end_time = base::DateTime::UtcNow().AddSeconds(100).ToString("o");
+    bridge_->menu->contestList = {soon, ListContest("played", false)};
+    bridge_->menu->playedDict = {{"played", true}};
+    game::MapFashionContestPopup& popup = OpenList();
+    ASSERT_EQ(popup.Rows().size(), 2u);
+    engine::Ref<game::MapFashionContestItemView> row = popup.Rows()[0];
+    ASSERT_EQ(row->itemData.id, "soon");
+    EXPECT_TRUE(row->gameObject()->activeSelf());
+    EXPECT_EQ(bridge_->menuRequests, 1);
+
+    Record().set_timeOffset(200);  // the contest clock passes the end
+    StepSeconds(1.1f);
+    EXPECT_TRUE(!row || !row->gameObject()->activeSelf()) << "the ended contest's row is gone";
+    EXPECT_EQ(bridge_->menuRequests, 2) << "every open contest played: the list is asked again";
+    StepFrames(2);
+    std::vector<std::string> shown;
+    for (const auto& left : popup.Rows()) {
+        if (left && left->gameObject()->activeSelf()) {
+            shown.push_back(left->itemData.id);
+        }
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{"played"});
 }
 
 TEST_F(FCContestListTest, EveryContestPlayedShowsTheNextContestCountdown) {

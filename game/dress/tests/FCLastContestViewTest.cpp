@@ -8,6 +8,8 @@
 #include "online/contest/MPContestBridge.h"
 #include "online/contest/MPProfileBridge.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/render/Texture2D.h"
+#include "runtime/engine/ui/RawImage.h"
 #include "runtime/engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +118,41 @@ TEST_F(FCLastContestViewTest, TheWinnersNameIsShownAsTextNeverAsMarkup) {
     EXPECT_EQ(view.m_TextContestName->text().find("<b>"), std::string::npos);
     ASSERT_TRUE(online::BaaSMPBridge::Instance()->ContestCache().completeData.has_value())
         << "the last contest is kept for the next visit";
+}
+
+TEST_F(FCLastContestViewTest, AContestWithoutAWinnerShowsItsNameAndClearsTheWinnersPicture) {
+    contests_->last = std::make_shared<online::MPContestCompleteData>();
+    contests_->last->last_contest = Contest("last", false);
+    game::MFCLastContestView& view = MakeView();
+    auto* roleObject = engine::GameObject::Create("Role", view.transform());
+    auto* role = roleObject->AddComponent<game::FCRoleView>();
+    role->m_RawImage = engine::GameObject::Create("Photo", roleObject->transform())->AddComponent<engine::RawImage>();
+    engine::Texture2D* earlier = engine::Texture2D::Create(4, 4);
+    role->m_RawImage->set_texture(earlier);
+    view.m_RoleView = engine::Ref<game::FCRoleView>(role);
+    StepFrames(10);
+    EXPECT_TRUE(view.m_TextContestName->gameObject()->activeSelf());
+    EXPECT_NE(view.m_TextContestName->text().find("gala"), std::string::npos);
+    EXPECT_FALSE(view.m_WinRoleRoot->activeSelf());
+    EXPECT_EQ(role->m_RawImage->texture(), nullptr) << "no winner: no picture";
+    engine::Object::Destroy(earlier);
+}
+
+TEST_F(FCLastContestViewTest, TheRewardTipShowsWhileRewardsWaitAndGoesOnReturnOnceTheyAreCollected) {
+    online::MPLeaderboardCacheData& cache = online::BaaSMPBridge::Instance()->LeaderboardCache();
+    cache.finishedContestList = {Contest("last", false)};
+    online::MPRankRewardData reward;
+    reward.contest_id = "last";
+    cache.rewardDataList = {reward};
+    game::MFCLastContestView& view = MakeView();
+    StepFrames(10);
+    EXPECT_TRUE(view.m_ResultTip->activeSelf());
+    EXPECT_TRUE(view.m_ButtonResult->activeSelf());
+    cache.rewardDataList.clear();  // collected in the result popup
+    view.OnReshow();
+    EXPECT_FALSE(view.m_ResultTip->activeSelf());
+    EXPECT_TRUE(view.m_ButtonResult->activeSelf()) << "the results button stays";
+    EXPECT_FALSE(view.m_ButtonResult_Gray->activeSelf());
 }
 
 TEST_F(FCLastContestViewTest, AVotePairIsRequestedAgainUntilOneComesAndDroppedOnceItsContestEnded) {

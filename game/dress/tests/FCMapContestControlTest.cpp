@@ -95,6 +95,43 @@ TEST_F(FCMapContestControlTest, ALevelUpQueuesTheDueIntroAndTheIntrosSignalFlies
     EXPECT_FALSE(control->ButtonShown()) << "a player who asked to be forgotten loses the button";
 }
 
+TEST_F(FCMapContestControlTest, AControlListensWhileItIsOnTheMapAndACopyListensOnItsOwn) {
+    Record().set_level(2);
+    game::FashionContestSaveData* save = module().saveData();
+    ASSERT_NE(save, nullptr);
+    save->hasRecommend = false;
+    save->hasRecommendActive = false;
+    game::MapFashionContestControl* control = MakeControl();
+    EXPECT_TRUE(control->registeredWithContext()) << "a view of the game context";
+    EXPECT_TRUE(control->Listening());
+
+    // The map's interface made again from the one on screen; the first one goes.
+    engine::Ref<engine::GameObject> second(engine::Object::Instantiate(root_.get()));
+    auto* copy = second->GetComponent<game::MapFashionContestControl>();
+    ASSERT_NE(copy, nullptr);
+    engine::Object::Destroy(root_.get());
+    root_ = second;
+    StepFrames(1);
+    EXPECT_TRUE(copy->Listening());
+    EXPECT_EQ(module().PositionList, &copy->m_PositionList);
+
+    Record().set_level(3);
+    game::UiXpControl::LevelUpSignal().Dispatch(3);
+    EXPECT_TRUE(copy->m_HasAddedRecommendPopup) << "the copy's level-up queues the intro";
+    auto signal = studio::MirraRoot::TryGetInstance<game::FCShowContestButtonSingal>();
+    ASSERT_TRUE(signal);
+    signal->Dispatch(true);
+    StepSeconds(game::MapFashionContestControl::kFlySeconds + 0.1f);
+    EXPECT_TRUE(copy->ButtonShown()) << "the copy's button flies in";
+
+    engine::Object::Destroy(root_.get());
+    root_ = {};
+    StepFrames(1);
+    EXPECT_EQ(module().PositionList, nullptr) << "the map gone, the preview has no panels to move";
+    game::UiXpControl::LevelUpSignal().Dispatch(4);
+    signal->Dispatch(true);
+}
+
 TEST_F(FCMapContestControlTest, OpeningTheListLowersTheBarsAndIsReportedWithHowItWasOpened) {
     auto* hud = engine::GameObject::Create("Hud");
     auto* coin = hud->AddComponent<game::UiCoinControl>();

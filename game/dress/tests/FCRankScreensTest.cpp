@@ -4,6 +4,10 @@
 // record beyond the top 100.
 
 #include "game/core/GameRecordStateModel.h"
+#include "game/progress/profile/PlayerProfileInfoView.h"
+#include "game/dress/FCOutfitListPopups.h"
+#include "analytics/MirraFlurry.h"
+#include "game/dress/FCAchievementPointView.h"
 #include "game/dress/FCLeaderboardsPopup.h"
 #include "game/dress/FCRankEventItemView.h"
 #include "game/dress/FCRankEventLayer.h"
@@ -28,6 +32,7 @@
 #include "runtime/async/TaskCompletionSource.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/core/MirraMainController.h"
@@ -36,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <map>
 #include <memory>
 #include <optional>
@@ -201,7 +207,7 @@ TEST_F(FCRankScreensTest, RewardsAreClaimedOneAfterAnotherUntilTheLeaderboardsOp
         ASSERT_TRUE(view->RewardData().has_value());
         EXPECT_EQ(view->RewardData()->contest_id, contest);
         view->OnClickClaim();
-        StepSeconds(0.6f);
+        StepSeconds(1.5f);
     }
     const std::vector<std::pair<std::string, std::int64_t>> written = {{"c2", 20}, {"c3", 30}, {"c1", 10}};
     EXPECT_EQ(bridge_->writes, written);
@@ -210,6 +216,35 @@ TEST_F(FCRankScreensTest, RewardsAreClaimedOneAfterAnotherUntilTheLeaderboardsOp
     EXPECT_FALSE(IsOpen(game::FCRankResultPopup::kTemplatePath));
     EXPECT_TRUE(IsOpen(game::FCLeaderboardsPopup::kTemplatePath));
     EXPECT_TRUE(main_->TouchEnable());
+}
+
+TEST_F(FCRankScreensTest, PagingOnWhileTheClaimedPointsFlyMarksTheClaimedRewardNotTheShownOne) {
+    cache().finishedContestList = {Contest("c1"), Contest("c2"), Contest("c3")};
+    cache().rewardDataList = {Reward("c1", 10, 4, 40), Reward("c2", 20, 2, 60), Reward("c3", 30, 1, 90)};
+    game::FCRankResultPopup* popup = Opened(game::FCRankResultPopup::Create());
+    ASSERT_NE(popup, nullptr);
+    StepSeconds(0.1f);
+    game::FCRankResultItemView* first = popup->m_CurrentPage.get();
+    ASSERT_NE(first, nullptr);
+    first->OnClickClaim();
+    StepFrames(2);
+    popup->OnClickRight();
+    StepSeconds(1.5f);
+    const game::FCRankResultPopupData* data = popup->PopupData();
+    ASSERT_NE(data, nullptr);
+    auto collected = [data](const char* contest) {
+        for (const auto& item : data->m_ResutlDataList) {
+            if (item.RewardData.contest_id == contest) {
+                return item.collected;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(collected("c1"));
+    EXPECT_FALSE(collected("c2")) << "the reward shown while the points flew is still to claim";
+    EXPECT_FALSE(collected("c3"));
+    EXPECT_EQ(bridge_->writes, (std::vector<std::pair<std::string, std::int64_t>>{{"c1", 10}}));
+    EXPECT_EQ(popup->mAchievementPointPointView->m_TextCount->text(), "10") << "the points flew into the counter";
 }
 
 TEST_F(FCRankScreensTest, AFailedOrFaultedClaimGivesTouchBackAndLeavesTheRewardClaimable) {
@@ -405,6 +440,8 @@ public:
         auto& [source, layer] = pending[id];
         source->TrySetResult(layer);
     }
+    // The board could not be fetched.
+    void Fail(const std::string& id) { pending[id].first->TrySetResult(nullptr); }
     int generalRequests = 0;
     std::map<std::string, std::pair<std::shared_ptr<async::TaskCompletionSource<std::shared_ptr<online::FCRankLayerData>>>,
                                     std::shared_ptr<online::FCRankLayerData>>>
@@ -442,6 +479,49 @@ TEST_F(FCRankScreensTest, GeneralBoardsAreShownInTheirOrderAndFetchedOnce) {
     StepSeconds(0.2f);
     EXPECT_EQ(boards->generalRequests, 3) << "all held: nothing requested again";
     EXPECT_EQ(general->Layouts(), 1) << "and nothing laid out again";
+}
+
+TEST_F(FCRankScreensTest, AGeneralBoardThatFailedIsAskedAgainAloneAndTheListTakesTheHeightOfItsGroups) {
+    auto boards = std::make_shared<GeneralBoardsBridge>();
+    online::BaaSMPBridge::Instance()->set_LeaderboardBridge(boards);
+    game::FCLeaderboardsPopup* popup = Opened(game::FCLeaderboardsPopup::Create());
+    ASSERT_NE(popup, nullptr);
+    game::FCRankGeneralLayer* general = popup->m_GeneralLayer.get();
+    ASSERT_NE(general, nullptr);
+    auto* list = dynamic_cast<engine::RectTransform*>(general->m_VerticalRoot.get());
+    ASSERT_NE(list, nullptr);
+    auto height = [](int groups) {
+        return groups * game::FCLeaderboardsPopup::kGeneralGroupHeight +
+               (groups - 1) * game::FCLeaderboardsPopup::kGeneralGroupSpacing;
+    };
+
+    // The tab left while its boards are on their way: back on it, they load.
+    popup->SetGeneralLayer();
+    StepFrames(2);
+    EXPECT_TRUE(general->m_Loading->activeSelf());
+    popup->SetEventLayer();
+    popup->SetGeneralLayer();
+    StepFrames(2);
+    boards->Answer("top_closet");
+    boards->Fail("top_achievements");
+    boards->Answer("top_likes_month");
+    StepSeconds(0.2f);
+    EXPECT_FALSE(general->m_Loading->activeSelf());
+    ASSERT_EQ(general->Groups().size(), 2u);
+    EXPECT_EQ(general->Groups()[1].title, "Top Closet");
+    EXPECT_FLOAT_EQ(list->sizeDelta().y, height(2));
+
+    // Shown again: only the missing board is asked for, and the list grows to three groups.
+    const int asked = boards->generalRequests;
+    popup->SetEventLayer();
+    popup->SetGeneralLayer();
+    StepFrames(2);
+    EXPECT_EQ(boards->generalRequests, asked + 1);
+    boards->Answer("top_achievements");
+    StepSeconds(0.2f);
+    ASSERT_EQ(general->Groups().size(), 3u);
+    EXPECT_EQ(general->Groups()[1].title, "Top Achievements");
+    EXPECT_FLOAT_EQ(list->sizeDelta().y, height(3));
 }
 
 // Full profiles answered when the test says so; a null answer is a failed request.
@@ -541,6 +621,50 @@ TEST_F(FCRankScreensTest, AGeneralPlayersProfileIsAskedOncePerPlayerAndOnlyTheSe
     EXPECT_TRUE(IsOpen(game::FCOutfitPreviewPopup::kTemplatePath));
 }
 
+TEST_F(FCRankScreensTest, AnotherPlayersProfileShowsTheNamesAsTextAndOpensThatPlayersOutfitLists) {
+    online::FCRankLayerItemData row;
+    row.rankData = online::FCLeaderboardRecord{"user-other-77", 3, 12, ""};
+    online::MPPlayerProfileData profile;
+    profile.userID = "user-other-77";
+    profile.mainData = online::GameProfileMainData{};
+    profile.mainData->roleName = "<size=90>Mara</size>";
+    profile.mainData->horseName = "Comet";
+    profile.mainData->roleLevel = 14;
+    row.profileData = profile;
+    std::vector<std::string> users;
+    analytics::MirraFlurry::set_EventListener(
+        [&users](const std::string& name, const analytics::MirraFlurry::Parameters& p) {
+            auto it = p.find("multiplayerUserID");
+            auto popupName = p.find("popUpName");
+            if (name == "popUp" && it != p.end() && popupName != p.end() &&
+                std::any_cast<std::string>(popupName->second) == "fashioncontest_player_profile") {
+                users.push_back(std::any_cast<std::string>(it->second));
+            }
+        });
+    game::PlayerProfilePopup* popup = game::PlayerProfilePopup::Create();
+    ASSERT_NE(popup, nullptr);
+    popup->SetUserData(row);
+    popup = Opened(popup);
+    ASSERT_NE(popup, nullptr);
+    analytics::MirraFlurry::set_EventListener(nullptr);
+    EXPECT_EQ(users, std::vector<std::string>{"user-other-77"});
+    ASSERT_NE(popup->m_InfoView.get(), nullptr);
+    EXPECT_EQ(popup->m_InfoView->m_TextGirlName->text(), game::RichTextEscape::Escape("<size=90>Mara</size>"));
+    EXPECT_EQ(popup->m_InfoView->m_TextHorseName->text(), "Comet");
+    EXPECT_EQ(popup->m_InfoView->m_TextLevel->text(), "14");
+
+    popup->m_ButtonWardrobe->onClick().Invoke();
+    StepSeconds(0.2f);
+    game::FCWardrobePopup* wardrobe = nullptr;
+    for (auto* open : game::ComPopupManager::Instance()->OpenPopups()) {
+        if (auto* found = dynamic_cast<game::FCWardrobePopup*>(open)) {
+            wardrobe = found;
+        }
+    }
+    ASSERT_NE(wardrobe, nullptr);
+    EXPECT_EQ(wardrobe->UserID(), "user-other-77") << "the wardrobe of the player shown";
+}
+
 TEST_F(FCRankScreensTest, TheOwnProfileShowsTheLargerOfTheServersAndTheLocalPoints) {
     struct Case {
         const char* owner;
@@ -574,6 +698,29 @@ TEST_F(FCRankScreensTest, TheOwnProfileShowsTheLargerOfTheServersAndTheLocalPoin
             EXPECT_EQ(profile.leaderBoardData->result_point, *c.shown);
         }
     }
+}
+
+TEST_F(FCRankScreensTest, TheGeneralTabWaitsUntilTheRankPagesStoppedSliding) {
+    cache().finishedContestList = {Contest("c1"), Contest("c2")};
+    bridge_->layers = {{"c1", RankLayer("c1", false)}, {"c2", RankLayer("c2", false)}};
+    game::FCLeaderboardsPopup* popup = Opened(game::FCLeaderboardsPopup::Create());
+    ASSERT_NE(popup, nullptr);
+    game::FCRankEventLayer* layer = popup->m_EventLayer.get();
+    game::FCRankGeneralLayer* general = popup->m_GeneralLayer.get();
+    ASSERT_TRUE(layer != nullptr && general != nullptr);
+    StepSeconds(0.1f);
+    auto shown = [&] {
+        return std::make_pair(popup->m_ButtonGeneral->IsSelected(), general->gameObject()->activeSelf());
+    };
+    layer->OnClickRight();
+    ASSERT_TRUE(layer->InSwitch());
+    popup->SetGeneralLayer();
+    EXPECT_EQ(shown(), std::make_pair(false, false)) << "a tap during the slide changes nothing";
+    EXPECT_TRUE(popup->m_ButtonEvent->IsSelected());
+    StepSeconds(game::FCRankEventLayer::kSlideSeconds + 0.2f);
+    popup->SetGeneralLayer();
+    EXPECT_EQ(shown(), std::make_pair(true, true));
+    EXPECT_FALSE(popup->m_ButtonEvent->IsSelected());
 }
 
 TEST_F(FCRankScreensTest, RankPagesScrollOnceThePopupShowedAndNotWhileItIsHidden) {

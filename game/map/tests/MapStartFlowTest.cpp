@@ -1,6 +1,7 @@
 // The map's start-up beyond the popup queue: the automatic offer by the offer step, the order of the
 // late steps, the touch area's listeners (gone when the scene leaves), the dressage lock following
 // level-ups, the competition building's enter event and the mission bar under the coming-soon tip.
+#include "game/dress/FashionContestModule.h"
 #include "game/map/MainSceneBuildingTag.h"
 #include "game/map/tests/MapFlowSupport.h"
 #include "game/progress/hud/UiEnergyControl.h"
@@ -142,6 +143,22 @@ TEST_F(MapStartFlowTest, ACouponKeptBeforeTheMapIsShownByItsStartUp) {
     EXPECT_FALSE(rewards->PendingCouponData().has_value()) << "the start-up showed the kept coupon";
     EXPECT_FALSE(rewards->InShowing());
     EXPECT_FALSE(map_->isProcessLocking) << "the start-up went on past the coupon";
+}
+
+TEST_F(MapStartFlowTest, BackFromAContestTheStartUpOpensTheContestListOnce) {
+    for (const bool back : {true, false}) {
+        SCOPED_TRACE(back);
+        ClearLog();
+        game::FashionContestModule::set_IsBackFromContest(back);
+        PlaceMap(13);
+        StepSeconds(1.0f);
+        EXPECT_FALSE(game::FashionContestModule::IsBackFromContest()) << "read once";
+        const std::vector<std::string> lines = AllLogLines();
+        EXPECT_EQ(MapStartLogIndex(lines, "the contest list opens (auto)") >= 0, back);
+        CloseAllPopups();
+        engine::Object::Destroy(map_->gameObject());
+        StepFrames(1);
+    }
 }
 
 TEST_F(MapStartFlowTest, TouchListenersComeWithTheSetUpAndLeaveWithTheScene) {

@@ -1,4 +1,5 @@
 #include "game/progress/profile/PlayerProfileInfoView.h"
+#include "game/ui/RichTextEscape.h"
 
 #include "framework/core/logging/ServerLoggerProvider.h"
 #include "game/core/GameAssetsControl.h"
@@ -83,8 +84,9 @@ void PlayerProfileInfoView::Init(const online::MPPlayerProfileData& data) {
     if (m_ProfileData.mainData) {
         const online::GameProfileMainData& main = *m_ProfileData.mainData;
         LoadPictures();
-        PlayerProfileInfoViewSetText(m_TextGirlName, main.roleName);
-        PlayerProfileInfoViewSetText(m_TextHorseName, main.horseName);
+        // Names other players typed: shown as text, never read as markup.
+        PlayerProfileInfoViewSetText(m_TextGirlName, RichTextEscape::Escape(main.roleName));
+        PlayerProfileInfoViewSetText(m_TextHorseName, RichTextEscape::Escape(main.horseName));
         PlayerProfileInfoViewSetText(m_TextLevel, std::to_string(main.roleLevel));
         PlayerProfileInfoViewSetText(m_TextCompetitionWin, std::to_string(main.competitionWin));
         GameActivitiesGLD* activities = GameAssetsControl::gameActicitiesGLD();
