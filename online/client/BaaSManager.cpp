@@ -388,6 +388,12 @@ void BaaSManager::ClearStorageBuffer() {
     }
 }
 
+void BaaSManager::SupersedeStorageBuffer(const ServerStorageDatas& storageDatas) {
+    if (auto buffered = std::dynamic_pointer_cast<IBufferedStorage>(server_->Storage())) {
+        buffered->SupersedeBuffered(storageDatas);
+    }
+}
+
 void BaaSManager::ReadStorageWithoutBuffer(std::function<void(IServerStorage::ReadInfo)> endAction,
                                            IServerStorage::AuthInfo authInfo, ServerStorageIds storageIds) {
     auto storage = server_->Storage();

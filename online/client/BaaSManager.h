@@ -162,6 +162,9 @@ public:
                                                                ServerStorageIds storageIds);
     // Empties the write buffer of the signed-in user; nothing with the plain storage.
     void ClearStorageBuffer();
+    // The objects replace what the write buffer holds for their keys, so no older held copy goes
+    // up after them; nothing with the plain storage.
+    void SupersedeStorageBuffer(const ServerStorageDatas& storageDatas);
     // Straight to the server, past the write buffer (with the plain storage: as the buffered twins).
     void ReadStorageWithoutBuffer(std::function<void(IServerStorage::ReadInfo)> endAction,
                                   IServerStorage::AuthInfo authInfo, ServerStorageIds storageIds);

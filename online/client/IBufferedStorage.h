@@ -12,6 +12,8 @@ public:
 
     // Empties the current user's buffer files and index (the cloud save before it quits).
     virtual void ClearBuffer() = 0;
+    // The objects replace what the buffer holds for their keys (see StorageBuffer::Supersede).
+    virtual void SupersedeBuffered(const ServerStorageDatas& storageDatas) = 0;
 
     virtual void ReadWithoutBuffer(std::function<void(IServerStorage::ReadInfo)> endAction,
                                    IServerStorage::AuthInfo authInfo, ServerStorageIds storageIds) = 0;

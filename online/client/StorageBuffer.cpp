@@ -1,5 +1,7 @@
 #include "online/client/StorageBuffer.h"
 
+#include "online/client/NakamaStorageId.h"
+
 #include "online/client/BaaSManager.h"
 #include "online/client/IPrefs.h"
 #include "online/client/Logger.h"
@@ -119,6 +121,26 @@ void StorageBuffer::Write(const ServerStorageDatas& storageDatas, bool overwrite
         } else {
             DeleteInReview(data->Collection(), data->Key());
         }
+    }
+}
+
+void StorageBuffer::Supersede(const ServerStorageDatas& storageDatas) {
+    if (!isInitialized_) {
+        return;
+    }
+    for (const auto& data : storageDatas) {
+        if (!data) {
+            continue;
+        }
+        const NakamaStorageId id(data->Collection(), data->Key());
+        const bool heldOut = outStream_->Read(id).first;
+        if (heldOut) {
+            outStream_->Write(*data, true);
+        }
+        if (heldOut || inStream_->Read(id).first) {
+            inStream_->Write(*data, true);
+        }
+        DeleteInReview(data->Collection(), data->Key());
     }
 }
 

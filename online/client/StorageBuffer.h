@@ -45,6 +45,10 @@ public:
     // Into the incoming stream. One object with needReview is given up instead (its mark removed).
     void Write(const ServerStorageDatas& storageDatas, bool overwrite, bool needReview);
     void Delete(const ServerStorageIds& storageIds, bool force, bool needReview);
+    // Each object replaces what either file holds for its key, so no held older copy goes up after
+    // it: the outgoing file gets it when it holds the key, and then the incoming file too (which a
+    // pass already under way leaves for the next one). Keys the buffer does not hold stay out.
+    void Supersede(const ServerStorageDatas& storageDatas);
     // The outgoing entries as upload blocks: unmarked ones in blocks of at most blockBytes JSON
     // bytes, then each marked one in a block of its own.
     StorageStream::Blocks ReadAllOut(std::int32_t blockBytes) const;

@@ -135,6 +135,11 @@ public:
             storage->ClearBuffer();
         }
     }
+    void SupersedeBuffered(const ServerStorageDatas& datas) override {
+        if (WriteBufferedStorage* storage = storage_.get()) {
+            storage->SupersedeBuffered(datas);
+        }
+    }
     // Without the singleton every operation already goes straight to the server.
     void ReadWithoutBuffer(std::function<void(ReadInfo)> e, AuthInfo a, ServerStorageIds ids) override {
         if (WriteBufferedStorage* storage = storage_.get()) {
@@ -762,6 +767,13 @@ WriteBufferedStorage::ListBufferedAsync(engine::Ref<WriteBufferedStorage> self, 
 void WriteBufferedStorage::ClearBuffer() {
     if (buffer_) {
         buffer_->Clear();
+        buffer_->Flush();
+    }
+}
+
+void WriteBufferedStorage::SupersedeBuffered(const ServerStorageDatas& storageDatas) {
+    if (buffer_) {
+        buffer_->Supersede(storageDatas);
         buffer_->Flush();
     }
 }

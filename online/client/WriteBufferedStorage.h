@@ -80,6 +80,7 @@ public:
 
     // IBufferedStorage
     void ClearBuffer() override;
+    void SupersedeBuffered(const ServerStorageDatas& storageDatas) override;
     void ReadWithoutBuffer(std::function<void(ReadInfo)> endAction, AuthInfo authInfo,
                            ServerStorageIds storageIds) override;
     async::Task<ReadInfo> ReadWithoutBufferAsync(AuthInfo authInfo, ServerStorageIds storageIds) override;

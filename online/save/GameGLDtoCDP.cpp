@@ -219,6 +219,7 @@ void GameGLDtoCDP::ReceiveData(std::function<void(bool)> pOnEnterInterent) {
             return;
         }
         const std::optional<SummaryInfo> summary = manager->DataUnit().CloudSummaryInfo();
+        const std::optional<std::string> taken = BaaSSaveBridge::PendingCloudDataJson();
         manager->DataUnit().DisableDataWrite(kDisableKeyApply);
         _lastApplyFailed = false;
         manager->ApplySyncSelection(true, false);
@@ -226,6 +227,8 @@ void GameGLDtoCDP::ReceiveData(std::function<void(bool)> pOnEnterInterent) {
             // The local progress is back; the cloud save must wait for the player again, with the
             // writes held as before the choice.
             manager->DataUnit().UpdateSummaryInfo(*summary);
+        } else if (!_lastApplyFailed && taken) {
+            manager->DataUnit().SupersedeHeldMainData(*taken);
         }
         manager->DataUnit().EnableDataWrite(kDisableKeyApply);
         answer(!_lastApplyFailed);

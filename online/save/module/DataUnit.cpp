@@ -5,6 +5,7 @@
 #include "online/client/IServerStorageWriteId.h"
 #include "online/client/IServerStorageWriteInfo.h"
 #include "online/client/JsonUtilityParser.h"
+#include "online/client/NakamaStorageData.h"
 #include "online/save/module/BaaSSaveManager.h"
 #include "online/save/module/BaaSSaveSettings.h"
 #include "online/save/module/BaaSSaveUtil.h"
@@ -209,6 +210,13 @@ void DataUnit::MarkDataSynced(bool overwriteLocal, bool uploadActive) {
         UpdateLocalActiveInfo(_cloudSummaryInfo->activeInfo);
     }
     MarkActiveInfoChanged(uploadActive);
+}
+
+void DataUnit::SupersedeHeldMainData(const std::string& takenJson) {
+    DataUnitLog().LogInfo("DataUnit->SupersedeHeldMainData: the taken cloud save replaces the held ones, size: " +
+                          std::to_string(takenJson.size()));
+    BaaSManager::Instance()->SupersedeStorageBuffer({std::make_shared<NakamaStorageData>(
+        BaaSSaveUtil::DATA_COLLECTION, BaaSSaveUtil::DATA_KEY_MAIN, takenJson)});
 }
 
 void DataUnit::UpdateLocalActiveInfo(const std::optional<ActiveInfo>& activeInfo) {

@@ -76,6 +76,10 @@ public:
 
     // --- synchronisation
     virtual void MarkDataSynced(bool overwriteLocal, bool uploadActive);
+    // The player took the cloud's main save and the game now holds it: local saves the write buffer
+    // still holds (from before the choice, or before a kill) are older than it and must not go up
+    // over it, so the taken save replaces them there.
+    void SupersedeHeldMainData(const std::string& takenJson);
     // Takes the given record's reward state into the local record (the stored state is not written).
     void UpdateLocalActiveInfo(const std::optional<ActiveInfo>& activeInfo);
     // The record counts as not synced; uploads it when asked and no other installation's save waits.

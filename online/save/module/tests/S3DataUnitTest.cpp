@@ -336,6 +336,31 @@ protected:
         Await(other.WriteStorageObjectsAsync(session, {save.mainSave}));
     }
 
+    // This installation answered {"level":6} as saved, but was killed between the upload blocks
+    // before it went up; meanwhile another installation saved {"level":9}. The data unit of the
+    // next start, which reads the other's save as pending.
+    DataUnit* HeldSaveThenAnotherInstallationSaves(const std::string& device) {
+        SignIn(device);
+        DataUnit* unit = NewUnit();
+        unit->UpdateSummaryInfo(online::SummaryInfo{});
+        unit->EnableSummaryInfoSync();
+        EXPECT_TRUE(Await(unit->UploadMainDataAsync(R"({"level":5})", nullptr)));
+        RunUploadPass();
+        unit->MarkActiveInfoChanged(false);
+        EXPECT_TRUE(Await(unit->UploadMainDataAsync(R"({"level":6})", nullptr)));
+        server->Faults().FailAfter("PUT /v2/storage", 2, 503, 100);
+        RunUploadPass();
+        EXPECT_EQ(ServerMainSave().data, R"({"level":5})");
+
+        unit = KillAndStartAgain();
+        OtherInstallationSaves(device, R"({"level":9})");
+        SignIn(device);
+        AwaitEnd(unit->InitSummaryInfoAsync(nullptr));
+        EXPECT_EQ(unit->SummaryStatus(), SummaryStatus::Other);
+        EXPECT_TRUE(unit->IsCloudDataPending());
+        return unit;
+    }
+
     struct ServerMain {
         std::string data;
         std::string version;
@@ -410,24 +435,7 @@ TEST_F(S3DataUnitKillTest, AKillBetweenTwoUploadBlocksLosesNoAnsweredSaveAndLets
 
 TEST_F(S3DataUnitKillTest, AfterAKillBetweenBlocksAnotherInstallationsNewerSaveIsNotOverwrittenByTheHeldOne) {
     const std::string device = "s3-kill-other-device";
-    SignIn(device);
-    DataUnit* unit = NewUnit();
-    unit->UpdateSummaryInfo(online::SummaryInfo{});
-    unit->EnableSummaryInfoSync();
-    ASSERT_TRUE(Await(unit->UploadMainDataAsync(R"({"level":5})", nullptr)));
-    RunUploadPass();
-    unit->MarkActiveInfoChanged(false);
-    ASSERT_TRUE(Await(unit->UploadMainDataAsync(R"({"level":6})", nullptr)));
-    server->Faults().FailAfter("PUT /v2/storage", 2, 503, 100);
-    RunUploadPass();
-    ASSERT_EQ(ServerMainSave().data, R"({"level":5})");
-
-    unit = KillAndStartAgain();
-    OtherInstallationSaves(device, R"({"level":9})");
-    SignIn(device);
-    AwaitEnd(unit->InitSummaryInfoAsync(nullptr));
-    EXPECT_EQ(unit->SummaryStatus(), SummaryStatus::Other);
-    EXPECT_TRUE(unit->IsCloudDataPending());
+    DataUnit* unit = HeldSaveThenAnotherInstallationSaves(device);
     // While the player has not chosen, nothing this installation still holds goes up.
     StepFrames(60, 0.5f);
     EXPECT_FALSE(Buffered().IsBufferUploading());
@@ -441,6 +449,29 @@ TEST_F(S3DataUnitKillTest, AfterAKillBetweenBlocksAnotherInstallationsNewerSaveI
     const ServerMain end = ServerMainSave();
     EXPECT_EQ(end.data, R"({"level":9,"taken":true})") << "the held older save does not win";
     EXPECT_EQ(unit->MainDataVersion(), end.version);
+}
+
+TEST_F(S3DataUnitKillTest, ATakenCloudSaveReplacesTheOlderSavesTheBufferHeldEvenBeforeTheGameSaves) {
+    const std::string device = "s3-kill-taken-device";
+    DataUnit* unit = HeldSaveThenAnotherInstallationSaves(device);
+    const std::optional<std::string> taken = unit->PendingCloudDataJson();
+    ASSERT_EQ(taken.value_or("<none>"), R"({"level":9})");
+    unit->EnableSummaryInfoSync();
+    unit->MarkDataSynced(true, true);
+    unit->SupersedeHeldMainData(*taken);
+    UploadEverything();
+    EXPECT_EQ(ServerMainSave().data, R"({"level":9})") << "the rejected {\"level\":6} never goes up";
+
+    // A kill now: the next start holds the taken save, not the rejected one.
+    unit = KillAndStartAgain();
+    SignIn(device);
+    AwaitEnd(unit->InitSummaryInfoAsync(nullptr));
+    EXPECT_EQ(unit->SummaryStatus(), SummaryStatus::Self);
+    unit->EnableSummaryInfoSync();
+    EXPECT_EQ(Await(online::BaaSSaveUtil::ReadMainDataAsync(nullptr, false)).Data.value_or("<none>"),
+              R"({"level":9})");
+    UploadEverything();
+    EXPECT_EQ(ServerMainSave().data, R"({"level":9})");
 }
 
 } // namespace
