@@ -198,12 +198,7 @@ void BaaSSaveBridge::LaunchBaaSStartUpFlow(const std::function<bool()>& busy) {
     if (bridge == nullptr) {
         return;
     }
-    bridge->StopRememberedFlow();
-    bridge->_isFlowRemembered = true;
-    bridge->_launchingFlowCoro = bridge->StartCoroutine(bridge->LaunchBaaSStartUpFlowCoro(busy, true));
-    if (bridge->_launchingFlowCoro.IsFinished()) {
-        bridge->ForgetLaunchingFlow();
-    }
+    bridge->RunRememberedFlow(bridge->LaunchBaaSStartUpFlowCoro(busy, true));
 }
 
 void BaaSSaveBridge::LaunchBaaSLevelUpFlow(const std::function<void()>& endAction,
@@ -216,12 +211,7 @@ void BaaSSaveBridge::LaunchBaaSLevelUpFlow(const std::function<void()>& endActio
         }
         return;
     }
-    bridge->StopRememberedFlow();
-    bridge->_isFlowRemembered = true;
-    bridge->_launchingFlowCoro = bridge->StartCoroutine(bridge->LaunchBaaSLevelUpFlowCoro(endAction, busy));
-    if (bridge->_launchingFlowCoro.IsFinished()) {
-        bridge->ForgetLaunchingFlow();
-    }
+    bridge->RunRememberedFlow(bridge->LaunchBaaSLevelUpFlowCoro(endAction, busy));
 }
 
 void BaaSSaveBridge::ShowLinkPromptFlow(const std::function<void()>& endAction,
@@ -234,11 +224,15 @@ void BaaSSaveBridge::ShowLinkPromptFlow(const std::function<void()>& endAction,
         }
         return;
     }
-    bridge->StopRememberedFlow();
-    bridge->_isFlowRemembered = true;
-    bridge->_launchingFlowCoro = bridge->StartCoroutine(bridge->ShowLinkPromptFlowCore(endAction, busy));
-    if (bridge->_launchingFlowCoro.IsFinished()) {
-        bridge->ForgetLaunchingFlow();
+    bridge->RunRememberedFlow(bridge->ShowLinkPromptFlowCore(endAction, busy));
+}
+
+void BaaSSaveBridge::RunRememberedFlow(engine::Routine flow) {
+    StopRememberedFlow();
+    _isFlowRemembered = true;
+    _launchingFlowCoro = StartCoroutine(std::move(flow));
+    if (_launchingFlowCoro.IsFinished()) {
+        ForgetLaunchingFlow();
     }
 }
 

@@ -191,6 +191,8 @@ private:
     void AddSaveInfoGUI(const std::optional<BaaSSaveConfiguration>& configuration);
     void ForgetLaunchingFlow();
     void StopRememberedFlow();
+    // Stops the flow remembered before and runs this one as the flow that leaving the map stops.
+    void RunRememberedFlow(engine::Routine flow);
 
     std::unique_ptr<BaaSConfigurator> _configurator;
     bool _isInitializing = false;

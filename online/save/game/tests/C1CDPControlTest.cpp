@@ -9,6 +9,7 @@
 #include "online/save/game/CDPDataUpdatedSignal.h"
 #include "online/save/game/CDPLmkBridge.h"
 #include "online/save/game/CDPStateModel.h"
+#include "online/save/game/tests/CDPTestContext.h"
 #include "platform/publishing/LMKCrossDevicePersistency.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/inject/Context.h"
@@ -41,13 +42,7 @@ protected:
         contextRoot_ = engine::GameObject::Create("ContextRoot");
         context_ = std::make_unique<inject::Context>(contextRoot_);
         auto& b = context_->injectionBinder();
-        b.Bind<fw::StartSignal>().ToSingleton();
-        b.Bind<fw::StartSceneSignal>().ToSingleton();
-        b.Bind<fw::GameStateModel>().ToSingleton();
-        b.Bind<fw::IGameDB>().ToValue(inject::NonOwning<fw::IGameDB>(db.get()));
-        b.Bind<fw::SyncStatesSignal>().ToSingleton();
-        b.Bind<online::CDPStateModel>().ToSingleton();
-        b.Bind<online::CDPDataUpdatedSignal>().ToSingleton();
+        cdptest::BindCDPContext(b, db.get());
         b.GetInstance<online::CDPDataUpdatedSignal>()->AddListener([this] { ++signalled_; });
         tablet_ = sdk::CrossDeviceStoreSdk::Current().Connect("tablet");
         phone_ = sdk::CrossDeviceStoreSdk::Current().ThisDevice();

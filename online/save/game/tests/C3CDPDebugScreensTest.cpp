@@ -16,6 +16,7 @@
 #include "online/save/game/CDPDebugPanel.h"
 #include "online/save/game/CDPManagerDemo.h"
 #include "online/save/game/CDPStateModel.h"
+#include "online/save/game/tests/CDPTestContext.h"
 #include "online/save/game/CDPiCloundToggleBtn.h"
 #include "online/save/game/PopupSyncInfoSetter.h"
 #include "runtime/engine/core/GameObject.h"
@@ -49,13 +50,7 @@ protected:
         contextRoot_ = engine::GameObject::Create("ContextRoot");
         context_ = std::make_unique<inject::Context>(contextRoot_);
         auto& b = context_->injectionBinder();
-        b.Bind<fw::StartSignal>().ToSingleton();
-        b.Bind<fw::StartSceneSignal>().ToSingleton();
-        b.Bind<fw::GameStateModel>().ToSingleton();
-        b.Bind<fw::IGameDB>().ToValue(inject::NonOwning<fw::IGameDB>(db.get()));
-        b.Bind<fw::SyncStatesSignal>().ToSingleton();
-        b.Bind<online::CDPStateModel>().ToSingleton();
-        b.Bind<online::CDPDataUpdatedSignal>().ToSingleton();
+        cdptest::BindCDPContext(b, db.get());
         tablet_ = sdk::CrossDeviceStoreSdk::Current().Connect("tablet");
         phone_ = sdk::CrossDeviceStoreSdk::Current().ThisDevice();
         control_ = engine::GameObject::Create("CDP")->AddComponent<CDPControl>();
