@@ -280,11 +280,12 @@ TEST_F(C3CDPDebugScreensTest, TheConfirmPanelShowsLocalLeftRemoteRightRecommends
         panel->handleBackEvent = true;
         panel->OnBackButtonPress();
         EXPECT_FALSE(panel->isClosed());
+        const engine::Ref<online::CDPConfirmPanel> held(panel);
         panel->UseRemoteData(c.chooseRemote);
-        StepSeconds(1.0f);
         EXPECT_EQ(panel->chooseRemote, c.chooseRemote);
         EXPECT_EQ(panel->m_DDNAPopupResult, c.reported);
-        EXPECT_TRUE(panel->isClosed());
+        StepSeconds(1.0f);
+        EXPECT_TRUE(!held || held->isClosed()) << "the choice closes it";
         EXPECT_EQ(analytics::DDNAPopupResultName(c.reported), c.chooseRemote ? "Cloud" : "Local");
     }
 }
