@@ -3,10 +3,11 @@
 
 #include "online/client/StorageStream.h"
 #include "online/client/tests/BufferFileSupport.h"
+#include "online/client/tests/KilledWriter.h"
 
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -219,39 +220,15 @@ TEST_F(BufferFileTest, ClearEmptiesTheFileAndTheIndex) {
 // A writer killed with SIGKILL while it appends: every record it was told was taken is there at
 // the next opening, and the file ends on a whole record.
 TEST_F(BufferFileTest, AWriterKilledMidWriteLosesNothingItWasToldWasTaken) {
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
     const std::string path = PathOf("u_A");
     const std::string bigValue(1000, 'v');
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(pipeFds[0]);
-        StorageStream stream(path);
-        for (int i = 0; i < 1000000; ++i) {
-            stream.Write(online::NakamaStorageData("c", "k" + std::to_string(i), bigValue), true);
-            // Told: the answer has come back.
-            if (::write(pipeFds[1], &i, sizeof i) != sizeof i) {
-                break;
-            }
-        }
-        ::_exit(0);
-    }
-    ::close(pipeFds[1]);
-    int told = -1;
-    for (int n = 0; n < 200; ++n) {
-        ASSERT_EQ(::read(pipeFds[0], &told, sizeof told), static_cast<ssize_t>(sizeof told));
-    }
-    ::kill(child, SIGKILL);
-    // Acknowledgements already in the pipe were sent after their writes.
-    int more = 0;
-    while (::read(pipeFds[0], &more, sizeof more) == static_cast<ssize_t>(sizeof more)) {
-        told = more;
-    }
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    const int told = hftest::KillWriterMidWork(0, 200, [&path, &bigValue] {
+        auto stream = std::make_shared<StorageStream>(path);
+        return std::function<void(int)>([stream, &bigValue](int i) {
+            stream->Write(online::NakamaStorageData("c", "k" + std::to_string(i), bigValue), true);
+        });
+    });
+    ASSERT_GE(told, 0);
 
     StorageStream reopened(path);
     for (int i = 0; i <= told; ++i) {

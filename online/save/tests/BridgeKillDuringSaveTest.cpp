@@ -5,20 +5,18 @@
 #include "online/client/NakamaStorageData.h"
 #include "online/client/NakamaStorageId.h"
 #include "online/client/StorageStream.h"
+#include "online/client/tests/KilledWriter.h"
 #include "online/save/GameGLDtoCDP.h"
 #include "runtime/json/JsonMapper.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -104,35 +102,13 @@ TEST_F(BridgeKillDuringSaveTest, ACutAnywhereInTheLastSaveAnswersThePreviousWhol
 // The saver runs in a child process killed with SIGKILL while it saves: the buffer then answers the
 // last save it was told was taken, or the one it was writing, whole.
 TEST_F(BridgeKillDuringSaveTest, ASaverKilledMidSaveLosesNoSaveItWasToldWasTaken) {
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(pipeFds[0]);
-        online::StorageStream stream(path_);
-        for (int level = 1; level < 1000000; ++level) {
-            stream.Write(online::NakamaStorageData("savedata", "main", MainObjectAtLevel(level)), true);
-            if (::write(pipeFds[1], &level, sizeof level) != sizeof level) {
-                break;
-            }
-        }
-        ::_exit(0);
-    }
-    ::close(pipeFds[1]);
-    int told = -1;
-    for (int n = 0; n < 60; ++n) {
-        ASSERT_EQ(::read(pipeFds[0], &told, sizeof told), static_cast<ssize_t>(sizeof told));
-    }
-    ::kill(child, SIGKILL);
-    int more = 0;
-    while (::read(pipeFds[0], &more, sizeof more) == static_cast<ssize_t>(sizeof more)) {
-        told = more;
-    }
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    const int told = hftest::KillWriterMidWork(1, 60, [this] {
+        auto stream = std::make_shared<online::StorageStream>(path_);
+        return std::function<void(int)>([stream](int level) {
+            stream->Write(online::NakamaStorageData("savedata", "main", MainObjectAtLevel(level)), true);
+        });
+    });
+    ASSERT_GE(told, 1);
 
     online::StorageStream reopened(path_);
     const int level = BufferedLevel(reopened);
