@@ -117,7 +117,7 @@ TEST_F(SocketConnectorTest, AServerCloseRaisesClosedOnceAndTheNextConnectMakesAN
     ASSERT_EQ(Await(Manager().ConnectAsync(true))->Status(), ResultStatus::Completed);
     EXPECT_NE(Connector().Socket(), first);
     // Reading the connection from the main thread while the socket thread drops it is guarded.
-    server->DropSockets(player->UserId());
+    EXPECT_GE(server->DropSockets(player->UserId()), 1);
     EXPECT_TRUE(StepUntil([&] {
         Manager().IsConnected();
         return closed == 2;

@@ -366,10 +366,17 @@ struct WsStreamSession : WsSession, std::enable_shared_from_this<WsStreamSession
         ws.read_message_max(kMaxSocketMessageBytes);
         auto self = shared_from_this();
         auto req = std::make_shared<http::request<http::empty_body>>(std::move(request));
+        // The session is on the books before the handshake answer goes out, so a client that
+        // has its answer always finds it counted, closable and droppable.
+        {
+            std::lock_guard lock(front.mutex);
+            front.sessions[sessionId] = self;
+        }
         ws.async_accept(*req, [self, req](error_code ec) {
             if (ec) {
                 engine::Debug::LogWarning(
                     fmt::format("Game server socket: handshake failed: {}", ec.message()));
+                self->Finish();
                 return;
             }
             self->Open();
@@ -377,13 +384,18 @@ struct WsStreamSession : WsSession, std::enable_shared_from_this<WsStreamSession
     }
 
     void Open() {
-        {
-            std::lock_guard lock(front.mutex);
-            front.sessions[sessionId] = shared_from_this();
+        opened = true;
+        if (closed) {
+            return;
         }
         engine::Debug::Log(fmt::format("Game server socket: {} connected (session {}, online {})",
                                        user.userId, sessionId, appearOnline));
         front.hub.Connect(sessionId, user.userId, user.username, appearOnline);
+        if (!outbox.empty()) {
+            Write();
+        } else if (closeReason) {
+            SendClose();
+        }
         Read();
     }
 
@@ -408,7 +420,7 @@ struct WsStreamSession : WsSession, std::enable_shared_from_this<WsStreamSession
             return;
         }
         outbox.push_back(std::move(text));
-        if (outbox.size() == 1) {
+        if (opened && outbox.size() == 1) {
             Write();
         }
     }
@@ -436,7 +448,7 @@ struct WsStreamSession : WsSession, std::enable_shared_from_this<WsStreamSession
             return;
         }
         closeReason = std::move(reason);
-        if (outbox.empty()) {
+        if (opened && outbox.empty()) {
             SendClose();
         }
     }
@@ -460,6 +472,7 @@ struct WsStreamSession : WsSession, std::enable_shared_from_this<WsStreamSession
     beast::flat_buffer buffer;
     std::deque<std::string> outbox;
     std::optional<websocket::close_reason> closeReason;
+    bool opened = false;  // the handshake answer went out
 };
 
 namespace {
