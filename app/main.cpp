@@ -7,7 +7,7 @@
 #include "framework/kernel/boot/BuildSettings.h"
 #include "framework/kernel/boot/GameApplication.h"
 #include "online/client/NakamaSettings.h"
-#include "online/contest/BaasMPServerUtil.h"
+#include "online/contest/game/BaasMPServerUtil.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Engine.h"
 

@@ -3,7 +3,7 @@
 // decode to at most the side limit or be refused by the decoder.
 
 #include "game/progress/profile/AvatarPictureDownload.h"
-#include "online/contest/BaasMPServerUtil.h"
+#include "online/contest/game/BaasMPServerUtil.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/render/ImageCodec.h"
 

@@ -4,7 +4,7 @@
 
 #include "game/dress/FashionContestRewardRules.h"
 #include "game/dress/FashionContestSaveData.h"
-#include "online/contest/FashioncontestNakamaData.h"
+#include "online/contest/game/FashioncontestNakamaData.h"
 #include "runtime/json/JsonMapper.h"
 
 #include <cstddef>

@@ -2,9 +2,9 @@
 // (roleData), a contest's metadata and the stored reminder list. Nothing may crash; a look or list
 // that reads writes back to a text that reads as the same record.
 
-#include "online/contest/ContestMenuData.h"
-#include "online/contest/FashionContestItemData.h"
-#include "online/contest/MPSubmitRoleData.h"
+#include "online/contest/module/ContestMenuData.h"
+#include "online/contest/game/FashionContestItemData.h"
+#include "online/contest/game/MPSubmitRoleData.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/json/JsonMapper.h"
 

@@ -2,7 +2,7 @@
 
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/core/TextureDownload.h"
-#include "online/contest/BaasMPServerUtil.h"
+#include "online/contest/game/BaasMPServerUtil.h"
 #include "runtime/engine/core/Component.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"

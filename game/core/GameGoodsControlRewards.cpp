@@ -16,7 +16,7 @@
 #include "game/progress/hud/UiSpeedControl.h"
 #include "game/progress/hud/UiStaminaControl.h"
 #include "game/progress/hud/UiXpControl.h"
-#include "online/contest/FCPlayerDataControl.h"
+#include "online/contest/game/FCPlayerDataControl.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 

@@ -9,9 +9,9 @@
 
 #include "game/ui/ComPopupBase.h"
 #include "game/ui/RoleData.h"
-#include "online/contest/FashionContestItemData.h"
-#include "online/contest/MPContestSubmitData.h"
-#include "online/contest/MultiplayerWriteResultData.h"
+#include "online/contest/game/FashionContestItemData.h"
+#include "online/contest/game/MPContestSubmitData.h"
+#include "online/contest/module/MultiplayerWriteResultData.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"

@@ -3,7 +3,7 @@
 #include "analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "game/dress/FCCounterTweens.h"
-#include "online/contest/BaaSMPBridge.h"
+#include "online/contest/game/BaaSMPBridge.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"

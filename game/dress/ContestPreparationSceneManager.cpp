@@ -16,7 +16,7 @@
 #include "game/dress/FCDressupUIAnimation.h"
 #include "game/dress/FashionContestModule.h"
 #include "game/world/GameRoleControl.h"
-#include "online/contest/BaaSMPBridge.h"
+#include "online/contest/game/BaaSMPBridge.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"

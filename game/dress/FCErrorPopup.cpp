@@ -1,6 +1,6 @@
 #include "game/dress/FCErrorPopup.h"
 
-#include "online/contest/GameMPPopupUtil.h"
+#include "online/contest/game/GameMPPopupUtil.h"
 
 namespace game {
 

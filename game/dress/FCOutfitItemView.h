@@ -5,7 +5,7 @@
 
 #include "game/core/CDNTextureDownload.h"
 #include "game/core/ClothesData.h"
-#include "online/contest/PlayerOutfitDataCache.h"
+#include "online/contest/game/PlayerOutfitDataCache.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/ComponentType.h"
 

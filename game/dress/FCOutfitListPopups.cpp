@@ -10,7 +10,7 @@
 #include "game/ui/PopupTemplates.h"
 #include "online/client/BaaSUtil.h"
 #include "online/client/BaaSWaiter.h"
-#include "online/contest/BaaSMPBridge.h"
+#include "online/contest/game/BaaSMPBridge.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"

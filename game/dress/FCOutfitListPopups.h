@@ -7,7 +7,7 @@
 
 #include "game/core/ClothesData.h"
 #include "game/dress/FCOutfitPopupBase.h"
-#include "online/contest/PlayerOutfitDataCache.h"
+#include "online/contest/game/PlayerOutfitDataCache.h"
 
 #include <memory>
 #include <optional>

@@ -14,7 +14,7 @@
 #include "game/ui/PopupTemplates.h"
 #include "game/world/GameRoleControl.h"
 #include "online/client/BaaSWaiter.h"
-#include "online/contest/FCNakamaKey.h"
+#include "online/contest/game/FCNakamaKey.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/anim/RuntimeAnimatorController.h"
 #include "runtime/engine/core/ComponentType.h"

@@ -5,7 +5,7 @@
 #include "game/core/TextureDownload.h"
 #include "game/dress/FashionContestModule.h"
 #include "game/ui/RichTextEscape.h"
-#include "online/contest/FCNakamaKey.h"
+#include "online/contest/game/FCNakamaKey.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Texture2D.h"
 #include "runtime/engine/ui/Button.h"

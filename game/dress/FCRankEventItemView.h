@@ -4,7 +4,7 @@
 // it); it owns the head texture it shows.
 
 #include "game/core/CDNTextureDownload.h"
-#include "online/contest/FCRankLayerItemData.h"
+#include "online/contest/game/FCRankLayerItemData.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/math/Color.h"

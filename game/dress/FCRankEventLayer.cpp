@@ -4,7 +4,7 @@
 
 #include "game/dress/FCRankEventPage.h"
 #include "online/client/BaaSWaiter.h"
-#include "online/contest/BaaSMPBridge.h"
+#include "online/contest/game/BaaSMPBridge.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"

@@ -5,7 +5,7 @@
 // once per contest through a keyed pool. A component of the leaderboards popup's template.
 
 #include "game/dress/FCDataRequestPool.h"
-#include "online/contest/FCRankLayerData.h"
+#include "online/contest/game/FCRankLayerData.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 

@@ -3,8 +3,8 @@
 // record may follow the top 100), one line selected at a time with its entry photo shown large.
 // A copy of the rank layer's page template; the engine owns it.
 
-#include "online/contest/FCRankLayerData.h"
-#include "online/contest/MPContestBridge.h"
+#include "online/contest/game/FCRankLayerData.h"
+#include "online/contest/game/MPContestBridge.h"
 #include "runtime/engine/routines/Routine.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/MonoBehaviour.h"

@@ -6,8 +6,8 @@
 
 #include "game/core/CDNTextureDownload.h"
 #include "game/dress/FCDataRequestPool.h"
-#include "online/contest/MPPlayerProfileData.h"
-#include "online/contest/FCRankLayerData.h"
+#include "online/contest/game/MPPlayerProfileData.h"
+#include "online/contest/game/FCRankLayerData.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/ui/ScrollRect.h"

@@ -2,9 +2,9 @@
 
 #include "game/ui/ComPopupManager.h"
 #include "online/client/BaaSWaiter.h"
-#include "online/contest/BaaSMPBridge.h"
-#include "online/contest/FCNakamaKey.h"
-#include "online/contest/MPRankRewardDataTool.h"
+#include "online/contest/game/BaaSMPBridge.h"
+#include "online/contest/game/FCNakamaKey.h"
+#include "online/contest/game/MPRankRewardDataTool.h"
 #include "online/save/module/BaaSSaveManager.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/app/Application.h"

@@ -4,8 +4,8 @@
 // to the contest server; touch is off and the busy indicator shown until the write ends, however it
 // ends. Lives on a copy of the popup's result view (the engine owns it).
 
-#include "online/contest/FashionContestItemData.h"
-#include "online/contest/MPRankRewardData.h"
+#include "online/contest/game/FashionContestItemData.h"
+#include "online/contest/game/MPRankRewardData.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/routines/Routine.h"

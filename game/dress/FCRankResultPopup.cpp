@@ -8,7 +8,7 @@
 #include "game/dress/FCRankResultItemView.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/PopupTemplates.h"
-#include "online/contest/BaaSMPBridge.h"
+#include "online/contest/game/BaaSMPBridge.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/core/Templates.h"

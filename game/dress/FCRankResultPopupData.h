@@ -3,7 +3,7 @@
 // popup and which one is shown; finds the nearest unclaimed reward to either side. A plain object
 // the popup owns.
 
-#include "online/contest/MPRankRewardData.h"
+#include "online/contest/game/MPRankRewardData.h"
 
 #include <optional>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "game/core/GameAssetsControl.h"
 #include "game/ui/ComPopupManager.h"
-#include "online/contest/FashionContestItemData.h"
-#include "online/contest/MPSubmitRoleData.h"
+#include "online/contest/game/FashionContestItemData.h"
+#include "online/contest/game/MPSubmitRoleData.h"
 #include "runtime/base/DateTime.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/app/Application.h"

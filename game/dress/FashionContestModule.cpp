@@ -1,6 +1,6 @@
 #include "game/dress/FashionContestModule.h"
 #include "game/dress/GameProfileWardrobeTool.h"
-#include "online/contest/GameMPSupportAdapter.h"
+#include "online/contest/game/GameMPSupportAdapter.h"
 
 #include "analytics/BaseCampaign.h"
 #include "analytics/CampaignManager.h"
@@ -13,8 +13,8 @@
 #include "game/dress/FCUpdateRoleTextureSingal.h"
 #include "game/dress/GameDressStateModel.h"
 #include "game/progress/hud/UiXpControl.h"
-#include "online/contest/FCPlayerDataControl.h"
-#include "online/contest/MPProfileBridge.h"
+#include "online/contest/game/FCPlayerDataControl.h"
+#include "online/contest/game/MPProfileBridge.h"
 #include "online/liveops/BEDDNARequestLock.h"
 #include "online/save/module/BaaSSaveManager.h"
 #include "online/save/GameGLDtoCDP.h"

@@ -9,8 +9,8 @@
 
 #include "game/dress/FashionContestSaveData.h"
 #include "game/core/FashionContestGLDData.h"
-#include "online/contest/FCLeaderBoardData.h"
-#include "online/contest/FashioncontestNakamaData.h"
+#include "online/contest/game/FCLeaderBoardData.h"
+#include "online/contest/game/FashioncontestNakamaData.h"
 #include "runtime/base/DateTime.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"

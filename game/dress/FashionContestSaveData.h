@@ -3,7 +3,7 @@
 // member "FashionContestSaveData" of the game save. The fashion-contest module reads it from the game
 // save, owns the copy the screens change, and writes it back when it saves.
 
-#include "online/contest/VotingRecordData.h"
+#include "online/contest/game/VotingRecordData.h"
 #include "runtime/json/JsonFields.h"
 
 #include <optional>

@@ -4,8 +4,8 @@
 // once it keeps a prefetched pair of works in the contest cache, asks again every 5 s until one
 // comes and drops it once its contest ended. A component of the list popup; the pair outlives it.
 
-#include "online/contest/MPContestCompleteData.h"
-#include "online/contest/VotingWorkPairResponse.h"
+#include "online/contest/game/MPContestCompleteData.h"
+#include "online/contest/module/VotingWorkPairResponse.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"

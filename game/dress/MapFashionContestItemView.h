@@ -4,7 +4,7 @@
 // list once. The row owns its downloaded picture. A component of the row template.
 
 #include "game/core/CDNTextureDownload.h"
-#include "online/contest/FashionContestItemData.h"
+#include "online/contest/game/FashionContestItemData.h"
 #include "runtime/base/TimeSpan.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"

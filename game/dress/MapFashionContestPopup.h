@@ -6,7 +6,7 @@
 // the popup manager; it owns its rows.
 
 #include "game/ui/ComPopupBase.h"
-#include "online/contest/ContestMenuData.h"
+#include "online/contest/module/ContestMenuData.h"
 #include "runtime/base/TimeSpan.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"

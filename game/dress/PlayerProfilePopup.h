@@ -4,7 +4,7 @@
 // Template "PlayerProfilePopup" (hide type HideAll); owned by the engine on the popup stack.
 
 #include "game/ui/ComPopupBase.h"
-#include "online/contest/FCRankLayerItemData.h"
+#include "online/contest/game/FCRankLayerItemData.h"
 
 #include <optional>
 #include <string>

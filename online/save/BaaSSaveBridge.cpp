@@ -8,7 +8,7 @@
 #include "game/map/MainSceneManager.h"
 #include "game/progress/profile/ProfileChangeNamePopup.h"
 #include "online/client/BaaSManager.h"
-#include "online/contest/FCPlayerDataControl.h"
+#include "online/contest/game/FCPlayerDataControl.h"
 #include "online/save/GameGLDtoCDP.h"
 #include "online/save/GamePopupUtil.h"
 #include "online/save/game/BaaSConfigurator.h"

@@ -14,7 +14,7 @@
 #include "game/progress/hud/UiSpeedControl.h"
 #include "game/progress/hud/UiStaminaControl.h"
 #include "game/progress/hud/UiXpControl.h"
-#include "online/contest/FCPlayerDataControl.h"
+#include "online/contest/game/FCPlayerDataControl.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/core/CDNTextureDownload.h"
 #include "game/core/TextureDownload.h"
-#include "online/contest/BaasMPServerUtil.h"
+#include "online/contest/game/BaasMPServerUtil.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/io/File.h"

@@ -7,7 +7,7 @@
 #include "game/dress/FCAchievementPointView.h"
 #include "game/dress/tests/FCContestSupport.h"
 #include "game/progress/hud/UiDiamondControl.h"
-#include "online/contest/BaaSMPBridge.h"
+#include "online/contest/game/BaaSMPBridge.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/engine/ui/Text.h"

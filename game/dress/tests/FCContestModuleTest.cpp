@@ -5,7 +5,7 @@
 #include "game/dress/ContestEnergyView.h"
 #include "game/dress/FashionContestRewardRules.h"
 #include "game/dress/tests/FCContestSupport.h"
-#include "online/contest/BaaSMPBridge.h"
+#include "online/contest/game/BaaSMPBridge.h"
 #include "online/liveops/BEDDNARequestLock.h"
 #include "online/save/module/BaaSSaveManager.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"

@@ -11,7 +11,7 @@
 #include "game/dress/MapFashionContestItemView.h"
 #include "game/dress/MapFashionContestPopup.h"
 #include "game/dress/FashionContestSaveData.h"
-#include "online/contest/ContestMenuData.h"
+#include "online/contest/module/ContestMenuData.h"
 #include "runtime/base/TimeSpan.h"
 
 #include <gtest/gtest.h>

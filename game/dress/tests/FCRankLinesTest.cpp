@@ -4,7 +4,7 @@
 
 #include "game/dress/FCRankEventItemView.h"
 #include "game/dress/FCRankGeneralLayer.h"
-#include "online/contest/FCRankLayerItemData.h"
+#include "online/contest/game/FCRankLayerItemData.h"
 #include "testing/engine/EngineFixture.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/render/Texture2D.h"

@@ -6,7 +6,7 @@
 #include "game/core/TextureStore.h"
 #include "game/dress/FCRoleView.h"
 #include "game/dress/MapFashionContestItemView.h"
-#include "online/contest/BaasMPServerUtil.h"
+#include "online/contest/game/BaasMPServerUtil.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/render/ImageCodec.h"
 #include "runtime/engine/render/Texture2D.h"

@@ -10,7 +10,7 @@
 #include "game/dress/GameProfileWardrobeTool.h"
 #include "game/dress/tests/FCContestSupport.h"
 #include "game/world/GameRoleControl.h"
-#include "online/contest/GameMPSupportAdapter.h"
+#include "online/contest/game/GameMPSupportAdapter.h"
 #include "runtime/engine/core/GameObject.h"
 #include "studio/core/scenes/MirraSceneSignals.h"
 #include "studio/core/MirraMainController.h"

@@ -5,7 +5,7 @@
 #include "game/map/BuildingStateManager.h"
 #include "game/ui/ComFlyEffectTool.h"
 #include "game/ui/CommonPopView.h"
-#include "online/contest/FCPlayerDataControl.h"
+#include "online/contest/game/FCPlayerDataControl.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/core/Debug.h"

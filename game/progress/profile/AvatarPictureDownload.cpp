@@ -2,7 +2,7 @@
 
 #include "game/core/CDNTextureDownload.h"
 #include "game/core/TextureStore.h"
-#include "online/contest/BaasMPServerUtil.h"
+#include "online/contest/game/BaasMPServerUtil.h"
 #include "runtime/engine/render/ImageCodec.h"
 #include "runtime/engine/render/Texture2D.h"
 #include "runtime/engine/web/DownloadHandler.h"

@@ -8,7 +8,7 @@
 #include "game/progress/profile/UiProfileControl.h"
 #include "game/progress/profile/UpdateRoleTextureSingal.h"
 #include "game/ui/ComPopupManager.h"
-#include "online/contest/MPProfileBridge.h"
+#include "online/contest/game/MPProfileBridge.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"

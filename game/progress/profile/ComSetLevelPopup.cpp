@@ -14,7 +14,7 @@
 #include "game/map/BuildingStateManager.h"
 #include "game/map/LandDataManager.h"
 #include "game/ui/ComFlyEffectTool.h"
-#include "online/contest/FCPlayerDataControl.h"
+#include "online/contest/game/FCPlayerDataControl.h"
 #include "runtime/base/Number.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"

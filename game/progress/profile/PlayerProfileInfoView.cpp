@@ -7,7 +7,7 @@
 #include "game/progress/profile/AvatarPictureDownload.h"
 #include "game/progress/profile/UiProfileControl.h"
 #include "game/progress/profile/UpdateRoleTextureSingal.h"
-#include "online/contest/FCNakamaKey.h"
+#include "online/contest/game/FCNakamaKey.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/io/File.h"

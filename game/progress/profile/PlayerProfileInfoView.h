@@ -12,7 +12,7 @@
 #include "game/core/GameActivitiesGLD.h"
 #include "game/map/BuildingType.h"
 #include "game/ui/RoleData.h"
-#include "online/contest/MPPlayerProfileData.h"
+#include "online/contest/game/MPPlayerProfileData.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/inject/Signal.h"
 

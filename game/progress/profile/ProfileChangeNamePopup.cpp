@@ -4,7 +4,7 @@
 #include "game/core/GameGLDDefine.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
-#include "online/contest/FCPlayerDataControl.h"
+#include "online/contest/game/FCPlayerDataControl.h"
 #include "online/save/BaaSSaveBridge.h"
 #include "online/save/GameGLDtoCDP.h"
 #include "runtime/engine/core/Debug.h"

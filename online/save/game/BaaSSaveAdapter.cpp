@@ -4,7 +4,7 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "online/client/BaaSManager.h"
-#include "online/contest/BaasMPServerUtil.h"
+#include "online/contest/game/BaasMPServerUtil.h"
 #include "online/save/BaaSSaveBridge.h"
 #include "online/save/GameGLDtoCDP.h"
 #include "online/save/GamePopupUtil.h"

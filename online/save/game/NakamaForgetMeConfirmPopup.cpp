@@ -2,7 +2,7 @@
 
 #include "framework/kernel/boot/BuildSettings.h"
 #include "online/client/BaaSWaiter.h"
-#include "online/contest/BaaSMPBridge.h"
+#include "online/contest/game/BaaSMPBridge.h"
 #include "online/save/module/BaaSSaveManager.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/GameObject.h"

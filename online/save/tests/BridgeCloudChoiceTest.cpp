@@ -8,7 +8,7 @@
 #include "game/map/BuildingStateManager.h"
 #include "game/map/LandDataManager.h"
 #include "game/map/LandStruct.h"
-#include "online/contest/MPProfileBridge.h"
+#include "online/contest/game/MPProfileBridge.h"
 #include "online/liveops/FestivalControl.h"
 #include "online/liveops/FestivalPackLinkStoreData.h"
 #include "platform/DDNAPushManager.h"

@@ -5,7 +5,7 @@
 #include "game/progress/hud/UiSpeedControl.h"
 #include "game/progress/hud/tests/HudTestSupport.h"
 #include "game/ui/CommonPopView.h"
-#include "online/contest/FCPlayerDataControl.h"
+#include "online/contest/game/FCPlayerDataControl.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "game/progress/profile/UpdateRoleTextureSingal.h"
 #include "game/progress/profile/tests/ProfileTestSupport.h"
 #include "game/world/GameRoleControl.h"
-#include "online/contest/MPProfileBridge.h"
+#include "online/contest/game/MPProfileBridge.h"
 #include "runtime/engine/io/File.h"
 #include "runtime/engine/render/Texture2D.h"
 #include "runtime/engine/ui/Image.h"

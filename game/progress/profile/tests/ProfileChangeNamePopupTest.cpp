@@ -6,7 +6,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/tests/PopupTestSupport.h"
-#include "online/contest/FCPlayerDataControl.h"
+#include "online/contest/game/FCPlayerDataControl.h"
 #include "online/save/BaaSSaveBridge.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/resources/Resources.h"

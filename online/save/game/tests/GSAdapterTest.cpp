@@ -3,7 +3,7 @@
 // bridge's settings answer when there are none.
 
 #include "game/core/tests/GoodsTestSupport.h"
-#include "online/contest/BaasMPServerUtil.h"
+#include "online/contest/game/BaasMPServerUtil.h"
 #include "online/save/game/BaaSSaveAdapter.h"
 #include "online/save/game/BaaSSaveBridgeSettings.h"
 #include "online/save/game/LinkRewardContent.h"

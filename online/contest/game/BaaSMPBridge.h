@@ -1,0 +1,92 @@
+#pragma once
+// BaaSMPBridge: the fashion-contest multiplayer bridge to the backend. The start-up stages
+// initialise it once the contest server settings are in place; the backend's client is the SDK
+// stand-in, which journals the call. It holds the contest screens' caches (contest, leaderboard,
+// outfits), the call bridges (contest, profile, leaderboard) and the game's support adapter. The
+// contest server client does not exist yet: the bridges answer "no data", and the server layer (or
+// a test) installs bridges of its own with the set_ calls. The blue-energy wallet it keeps is the
+// contest record of the fashion-contest module (saved in the game save). A process-wide component
+// singleton.
+
+#include "online/contest/game/GameMPSupportAdapter.h"
+#include "online/contest/game/MPContestBridge.h"
+#include "online/contest/game/MPContestCacheData.h"
+#include "online/contest/game/MPLeaderboardBridge.h"
+#include "online/contest/game/MPLeaderboardCacheData.h"
+#include "online/contest/game/MPProfileBridge.h"
+#include "online/contest/game/PlayerOutfitDataCache.h"
+#include "online/contest/module/VotingWorkPairResponse.h"
+#include "runtime/async/Task.h"
+#include "runtime/base/Event.h"
+#include "studio/core/singleton/MonoSingleton.h"
+
+#include <functional>
+#include <memory>
+
+namespace online {
+
+struct MPABTestData {
+    bool ABTestEnable = false;
+};
+
+class BaaSMPBridge : public studio::MonoDefaultSingleton<BaaSMPBridge> {
+    HF_COMPONENT(BaaSMPBridge, "online::BaaSMPBridge")
+public:
+    using WorkPairSource = std::function<async::Task<std::shared_ptr<VotingWorkPairResponse>>()>;
+    using VotePanelLauncher = std::function<void(std::shared_ptr<VotingWorkPairResponse>)>;
+
+    BaaSMPBridge();
+    BaaSMPBridge(const BaaSMPBridge& other);
+
+    // Marks the A/B record enabled, then InitDataCache.
+    void Initialize();
+    // Creates the contest, leaderboard and outfit caches, then the adapter's InitDataCache.
+    void InitDataCache();
+
+    // The blue energy in the wallet; 0 without a contest record.
+    int CurrEnergyCount() const;
+    // Likes towards the next blue energy point.
+    int CurrEnergyLikeCount() const;
+    // Takes 1 blue energy, saves the wallet and raises EnergyChanged; false (nothing changed) when
+    // none is left or there is no contest record.
+    bool ConsumeEnergy();
+    base::Event<> EnergyChanged;
+
+    // A pair of other players' works to vote on; a failure answer (Result -1) until the contest
+    // server client installs its source.
+    async::Task<std::shared_ptr<VotingWorkPairResponse>> RequestWorkPairDataAsync();
+    void set_WorkPairSource(WorkPairSource source) { _workPairSource = std::move(source); }
+    // Opens the vote panel with the pair; the panel belongs to the contest server layer, which
+    // installs its launcher; without it the call is logged and nothing opens.
+    void LaunchVotePanel(std::shared_ptr<VotingWorkPairResponse> pair);
+    void set_VotePanelLauncher(VotePanelLauncher launcher) { _votePanelLauncher = std::move(launcher); }
+
+    MPABTestData& ABTestData() { return _abTestData; }
+    GameMPSupportAdapter& SupportAdapter() { return *_supportAdapter; }
+    MPContestCacheData& ContestCache() { return *_contestCache; }
+    MPLeaderboardCacheData& LeaderboardCache() { return *_leaderboardCache; }
+    PlayerOutfitDataCache& OutfitDataCache() { return *_outfitDataCache; }
+    MPContestBridge& ContestBridge() { return *_contestBridge; }
+    MPProfileBridge& ProfileBridge() { return *_profileBridge; }
+    MPLeaderboardBridge& LeaderboardBridge() { return *_leaderboardBridge; }
+
+    void set_SupportAdapter(std::shared_ptr<GameMPSupportAdapter> adapter);
+    // The bridge is pointed at this bridge's cache.
+    void set_ContestBridge(std::shared_ptr<MPContestBridge> bridge);
+    void set_ProfileBridge(std::shared_ptr<MPProfileBridge> bridge);
+    void set_LeaderboardBridge(std::shared_ptr<MPLeaderboardBridge> bridge);
+
+private:
+    MPABTestData _abTestData;
+    std::shared_ptr<GameMPSupportAdapter> _supportAdapter;
+    std::shared_ptr<MPContestCacheData> _contestCache;
+    std::shared_ptr<MPLeaderboardCacheData> _leaderboardCache;
+    std::shared_ptr<PlayerOutfitDataCache> _outfitDataCache;
+    std::shared_ptr<MPContestBridge> _contestBridge;
+    std::shared_ptr<MPProfileBridge> _profileBridge;
+    std::shared_ptr<MPLeaderboardBridge> _leaderboardBridge;
+    WorkPairSource _workPairSource;
+    VotePanelLauncher _votePanelLauncher;
+};
+
+} // namespace online

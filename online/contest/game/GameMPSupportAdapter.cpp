@@ -1,0 +1,85 @@
+#include "online/contest/game/GameMPSupportAdapter.h"
+
+#include "game/dress/FCShowContestButtonSingal.h"
+#include "game/dress/FashionContestModule.h"
+#include "game/dress/GameDressStateModel.h"
+#include "studio/core/modules/MirraRoot.h"
+#include "studio/core/singleton/SingletonWorld.h"
+
+namespace online {
+
+namespace {
+struct WardrobeSources {
+    GameMPSupportAdapter::ClothesIdsSource ids;
+    GameMPSupportAdapter::WardrobeScoreSource score;
+};
+WardrobeSources& Sources() { return studio::detail::World<WardrobeSources>(); }
+} // namespace
+
+game::FashionContestSaveData* GameMPSupportAdapter::SaveData() {
+    game::FashionContestModule* module = game::FashionContestModule::Instance();
+    return module ? module->saveData() : nullptr;
+}
+
+FashioncontestNakamaData* GameMPSupportAdapter::NakamaData() {
+    game::FashionContestModule* module = game::FashionContestModule::Instance();
+    return module ? &module->nakamaData() : nullptr;
+}
+
+base::DateTime GameMPSupportAdapter::Now() {
+    game::FashionContestModule* module = game::FashionContestModule::Instance();
+    return module ? module->Now() : base::DateTime::Now();
+}
+
+void GameMPSupportAdapter::Save() {
+    if (game::FashionContestModule* module = game::FashionContestModule::Instance()) {
+        module->Save();
+    }
+}
+
+void GameMPSupportAdapter::InitDataCache() {
+    if (game::FashionContestModule* module = game::FashionContestModule::Instance()) {
+        module->InitDataCache();
+    }
+}
+
+engine::Routine GameMPSupportAdapter::RequestDecisionPoint(std::string decisionPoint,
+                                                           std::optional<json::Tree> parameters,
+                                                           DecisionCallback callback) {
+    game::FashionContestModule* module = game::FashionContestModule::Instance();
+    if (module == nullptr) {
+        return engine::Routine();
+    }
+    return module->RequestDecisionPoint(std::move(decisionPoint), std::move(parameters), std::move(callback));
+}
+
+int GameMPSupportAdapter::GetGLDDefaultBlueEnergy() {
+    game::FashionContestModule* module = game::FashionContestModule::Instance();
+    return module && module->gldData() ? module->gldData()->blue_energy_default : 0;
+}
+
+void GameMPSupportAdapter::SetForgetMe() {
+    if (auto signal = studio::MirraRoot::GetInstance<game::FCShowContestButtonSingal>()) {
+        signal->Dispatch(false);
+    }
+}
+
+std::vector<std::string> GameMPSupportAdapter::GetClothesIDs() {
+    return Sources().ids ? Sources().ids() : std::vector<std::string>();
+}
+
+int GameMPSupportAdapter::GetPurchasedClothesCount() {
+    game::FashionContestModule* module = game::FashionContestModule::Instance();
+    std::shared_ptr<game::GameDressStateModel> dress = module != nullptr ? module->DressStateModel() : nullptr;
+    return dress ? static_cast<int>(dress->purchasedItemIds().size()) : 0;
+}
+
+std::int64_t GameMPSupportAdapter::GetWardrobeScore() { return Sources().score ? Sources().score() : 0; }
+
+void GameMPSupportAdapter::set_ClothesIdsSource(ClothesIdsSource source) { Sources().ids = std::move(source); }
+
+void GameMPSupportAdapter::set_WardrobeScoreSource(WardrobeScoreSource source) {
+    Sources().score = std::move(source);
+}
+
+} // namespace online
