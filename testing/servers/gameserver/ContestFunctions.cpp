@@ -29,7 +29,7 @@ constexpr const char* kContestTopCloset = "top_closet";
 constexpr const char* kContestPointType = "fashionContestPoint";
 constexpr std::size_t kContestMaxIds = 100;
 constexpr std::size_t kContestMaxIdLength = 128;
-constexpr std::size_t kContestMaxNameLength = 64;
+constexpr std::size_t kContestMaxNameLength = 128;
 constexpr std::size_t kContestMaxUrlLength = 512;
 constexpr std::size_t kContestPairsKept = 64;
 
@@ -145,6 +145,9 @@ void ContestFunctions::Register(RpcRegistry& rpc, const std::string& suffix, Han
         } catch (const ContestRefusal& refusal) {
             engine::Debug::Log(fmt::format("Contest server: {} refused: {}", name, refusal.message));
             answer = {{"code", int(refusal.code)}, {"message", refusal.message}};
+        } catch (const nlohmann::json::exception& error) {
+            engine::Debug::Log(fmt::format("Contest server: {} refused unreadable data: {}", name, error.what()));
+            answer = {{"code", int(GrpcCode::InvalidArgument)}, {"message", "Unreadable data."}};
         } catch (const ApiError& error) {
             engine::Debug::Log(fmt::format("Contest server: {} failed: {}", name, error.what()));
             answer = {{"code", int(error.code())}, {"message", error.what()}};
@@ -312,11 +315,14 @@ json ContestFunctions::Submit(const RpcContext& context, const std::string& payl
     if (workId.empty()) {
         ContestRefuse(GrpcCode::InvalidArgument, "\"work_id\" is empty.");
     }
+    // The entry's card: an object, or the text of one.
     auto metaIt = body.find("metadata");
-    if (metaIt == body.end() || !metaIt->is_object()) {
+    json sent = metaIt == body.end()       ? json()
+                : metaIt->is_string() ? json::parse(metaIt->get<std::string>(), nullptr, false)
+                                      : *metaIt;
+    if (!sent.is_object()) {
         ContestRefuse(GrpcCode::InvalidArgument, "\"metadata\" must be a JSON object.");
     }
-    const json& sent = *metaIt;
     auto contest = schedule_.Find(contestId);
     if (!contest) {
         ContestRefuse(GrpcCode::NotFound, "No such contest.");

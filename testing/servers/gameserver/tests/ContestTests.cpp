@@ -166,6 +166,7 @@ TEST_F(ContestTest, SubmitTakesOnlyTheCallersStoredWorkInAnOpenContestOnce) {
     const Case cases[] = {
         {"not JSON", json("x"), 3},
         {"no metadata", json{{"contest_id", "open_a"}, {"work_id", "w_a"}}, 3},
+        {"metadata text that is no object", json{{"contest_id", "open_a"}, {"work_id", "w_a"}, {"metadata", "[1]"}}, 3},
         {"unknown contest", SubmitPayload("nope", "w_a"), 5},
         {"finished contest", SubmitPayload("done_c", "w_done"), 9},
         {"contest yet to start", SubmitPayload("later_d", "w_a"), 9},
