@@ -47,6 +47,7 @@
 #include "testing/servers/gameserver/RpcRegistry.h"
 #include "testing/servers/gameserver/SelfSignedCertificate.h"
 #include "testing/servers/gameserver/SessionTokens.h"
+#include "testing/servers/gameserver/StorageWriteRules.h"
 
 namespace httplib {
 class Server;
@@ -143,6 +144,7 @@ public:
     std::string ImageStoreBaseUrl() const;
     std::string SecureImageStoreBaseUrl() const;
     LeaderboardWriteRules& LeaderboardRules() { return leaderboardRules_; }
+    StorageWriteRules& StorageRules() { return storageRules_; }
     GameServerStore& Store() { return *store_; }
     FaultInjector& Faults() { return faults_; }
     PresenceHub& Presences() { return *hub_; }
@@ -167,6 +169,7 @@ private:
     RpcRegistry rpc_;
     FaultInjector faults_;
     LeaderboardWriteRules leaderboardRules_;
+    StorageWriteRules storageRules_;
     std::unique_ptr<GameServerStore> store_;
     std::unique_ptr<ImageStore> images_;
     std::unique_ptr<ContestFunctions> contests_;
