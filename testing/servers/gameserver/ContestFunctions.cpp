@@ -163,11 +163,11 @@ void ContestFunctions::Register(RpcRegistry& rpc, const std::string& suffix, Han
 
 void ContestFunctions::SetSchedule(std::vector<ContestDefinition> contests) {
     std::lock_guard lock(mutex_);
-    for (const ContestDefinition& c : contests) {
+    schedule_.Set(std::move(contests)); // refuses a bad list before any board is made
+    for (const ContestDefinition& c : schedule_.All()) {
         store_.CreateLeaderboard(c.BoardId(), SortOrder::Descending, LeaderboardOperator::Increment);
         rules_.ServerOnly(c.BoardId());
     }
-    schedule_.Set(std::move(contests));
     UpdateBoardRules();
 }
 

@@ -415,6 +415,22 @@ TEST_F(ContestTest, PlayersCannotMakeUpTheRecordsTheServerKeeps) {
               (json{{"total_contests", 1}, {"total_likes", 0}}));
 }
 
+TEST_F(ContestTest, ABadScheduleIsRefusedAndTheRunningOneStays) {
+    ContestDefinition sameBoard = Contest("e", 0, 1);
+    sameBoard.leaderboardId = "contest_f";
+    const std::vector<std::vector<ContestDefinition>> bad = {
+        {Contest("", 0, 1)},
+        {Contest("e", 5, 5)},
+        {Contest("e", 0, 1), Contest("e", 2, 3)},
+        {sameBoard, Contest("f", 0, 1)},
+    };
+    for (const auto& schedule : bad) {
+        EXPECT_THROW(server->Contests().SetSchedule(schedule), std::invalid_argument);
+    }
+    EXPECT_EQ(Ids(Call(alice, "_mp_get_opened_contests").data["list"]),
+              (std::vector<std::string>{"open_a", "open_b"}));
+}
+
 TEST_F(ContestTest, EveryFunctionTheGameCallsIsRegisteredUnderItsVersion) {
     server->RegisterPrivacyRpcs("v1");
     EXPECT_TRUE(server->MissingRpcFunctions().empty());
