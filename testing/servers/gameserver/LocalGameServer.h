@@ -133,7 +133,8 @@ public:
     // storage and records only, whatever the payload names.
     void RegisterPrivacyRpcs(const std::string& rpcVersion);
     // The fashion contests' functions under the given version prefix (see ContestFunctions), with
-    // the write rules of the game's boards; registering again replaces them (and their schedule).
+    // the write rules of the game's boards and records. Register before clients call: registering
+    // again replaces them, with an empty schedule (the boards and records stay).
     ContestFunctions& RegisterContestRpcs(const ContestFunctionsOptions& options);
     ContestFunctions& RegisterContestRpcs(const std::string& rpcVersion);
     // The registered contest functions; throws std::logic_error before RegisterContestRpcs.
