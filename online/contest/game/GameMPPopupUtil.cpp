@@ -103,11 +103,23 @@ SelectionPopup* GameMPPopupUtil::ShowSelectionPopup(const std::string& popupName
     }
     popup->set_IsAutoOpen(options.autoShow);
     popup->forceOnTop = options.forceOnTop;
-    popup->OnButtonSelected.Subscribe([popupName, endAction](int index) {
+    // One report per show: the chosen index, or -1 when the popup closes without one.
+    auto reported = std::make_shared<bool>(false);
+    popup->OnButtonSelected.Subscribe([popupName, endAction, reported](int index) {
+        if (*reported) {
+            return;
+        }
+        *reported = true;
         BaaSManager::Instance()->Logger().LogVerbose(base::Format("{0}->{1}: selection index: {2} in popup: {3}",
                                                                   "GameMPPopupUtil", "ShowSelectionPopup", index,
                                                                   popupName));
         GameMPPopupUtilCall(endAction, index);
+    });
+    popup->onClose.Subscribe([endAction, reported](game::ComPopupBase*) {
+        if (!*reported) {
+            *reported = true;
+            GameMPPopupUtilCall(endAction, -1);
+        }
     });
     return popup;
 }

@@ -203,6 +203,15 @@ TEST_F(ContestABTestAndPopupTest, TheSelectionPopupReportsTheClosingAsMinusOne) 
     popup->CloseBtnClick();
     StepSeconds(1.0f);
     EXPECT_EQ(answers, std::vector<int>{-1});
+    // A popup closed by the game rather than the player reports -1 too, once.
+    answers.clear();
+    popup = GameMPPopupUtil::ShowSelectionPopup("baas_bridge/MPMessagePopup", options,
+                                                [&answers](int i) { answers.push_back(i); });
+    ASSERT_NE(popup, nullptr);
+    StepSeconds(1.0f);
+    popup->CloseWithoutAnimation();
+    StepSeconds(1.0f);
+    EXPECT_EQ(answers, std::vector<int>{-1});
 }
 
 TEST_F(ContestABTestAndPopupTest, UpdateTextContentReplacesEveryPattern) {
