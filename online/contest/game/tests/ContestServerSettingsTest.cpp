@@ -33,9 +33,10 @@ class ContestServerSettingsTest : public hftest::EngineFixture {
 protected:
     void TearDown() override {
         FCNakamaKey::set_UserID("");
-        fw::BuildSettings::Reset();
+        fw::BuildSettings::set_DevelopmentBuild(development_);
         hftest::EngineFixture::TearDown();
     }
+    const bool development_ = fw::BuildSettings::IsDevelopmentBuild();
 };
 
 TEST_F(ContestServerSettingsTest, InitChoosesTheServerAndItsImageStoreEntry) {
