@@ -220,6 +220,46 @@ TEST_F(ContestOutfitListsTest, LikedWorksOncePerWorkAndThePageIsReadAgainAfterAF
     EXPECT_EQ(liked.saveList.size(), 3u);
 }
 
+TEST_F(ContestOutfitListsTest, SavedItemsComeInGroupsOf32) {
+    struct Case {
+        int saved;
+        int index;
+        int count;
+        std::vector<std::size_t> sizes;
+        std::vector<bool> more;
+    };
+    const std::vector<Case> cases = {
+        {40, 0, 50, {32, 8}, {true, false}},
+        {80, 0, 50, {32, 18}, {true, true}},
+        {40, 0, 0, {}, {}},
+        {40, 35, 10, {5}, {false}},
+        {40, 40, 10, {0}, {false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.saved) + " from " + std::to_string(c.index) + " count " + std::to_string(c.count));
+        online::FCStorageUsedData used;
+        used.userID = kOther;
+        for (int i = 0; i < c.saved; ++i) {
+            FCOutfitItemData item;
+            item.key = WorkKey(i);
+            item.workData.work_id = item.key;
+            item.rankData = online::FCOutfitRankData{i + 1, i};
+            used.saveList.push_back(item);
+        }
+        const Groups groups = Load(used, c.index, c.count);
+        std::vector<std::size_t> sizes;
+        for (const auto& g : groups.keys) {
+            sizes.push_back(g.size());
+        }
+        EXPECT_EQ(sizes, c.sizes);
+        EXPECT_EQ(groups.more, c.more);
+        if (!groups.keys.empty() && !groups.keys[0].empty()) {
+            EXPECT_EQ(groups.keys[0][0], WorkKey(c.index));
+        }
+    }
+    EXPECT_EQ(server->Faults().CallCount("POST /v2/storage"), 0) << "standings known: nothing is read";
+}
+
 TEST_F(ContestOutfitListsTest, TheDevicesOwnListsAndInsert) {
     online::FCNakamaKey::set_UserID("");
     online::PlayerOutfitDataCache cache;
