@@ -106,13 +106,15 @@ std::string CDNTextureDownload::GetCdnUrl(const std::string& urlOrPath) {
     if (urlOrPath.find("://") != std::string::npos) {
         // Pictures come from other players' records: only the contest storage's own host is fetched.
         const std::string origin = Origin(urlOrPath);
+        // and only below the download base itself.
         const std::string allowed = Origin(online::BaasMPServerUtil::DownloadBaseUrl());
-        return !origin.empty() && origin == allowed ? urlOrPath : std::string();
+        return !origin.empty() && origin == allowed ? online::BaasMPServerUtil::GetSafeDownloadPath(urlOrPath)
+                                                    : std::string();
     }
     if (!IsStoragePath(urlOrPath)) {
         return {};
     }
-    return online::BaasMPServerUtil::GetDownloadPath(urlOrPath);
+    return online::BaasMPServerUtil::GetSafeDownloadPath(urlOrPath);
 }
 
 } // namespace game

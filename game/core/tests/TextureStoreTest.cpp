@@ -368,6 +368,7 @@ TEST_F(TextureStoreTest, StoragePathsAreFetchedFromTheDownloadBase) {
         << "plain http only in development builds";
     fw::BuildSettings::set_DevelopmentBuild(true);
     EXPECT_EQ(CDNTextureDownload::GetCdnUrl(server.Url("/cdn/contest/photo1.png")), server.Url("/cdn/contest/photo1.png"));
+    EXPECT_EQ(CDNTextureDownload::GetCdnUrl(server.Url("/private/photo1.png")), "") << "only below the download base";
     fw::BuildSettings::set_DevelopmentBuild(development);
     auto view = CDNTextureDownload::Create(engine::GameObject::Create("Poster"));
     std::vector<engine::Texture2D*> got;
