@@ -151,10 +151,11 @@ public:
     }
 
 private:
-    // A value that is not a JSON object raises, as the mapper does.
+    // A value that is not a JSON object, or one marked "unreadable", raises, as the mapper does
+    // for a member of the wrong kind.
     static std::string Checked(const std::string& value) {
         auto parsed = json::Value::Parse(value);
-        if (!parsed.ok() || !parsed.value().IsObject()) {
+        if (!parsed.ok() || !parsed.value().IsObject() || parsed.value().Find("unreadable") != nullptr) {
             throw std::runtime_error("unreadable profile value");
         }
         return value;
