@@ -104,7 +104,11 @@ std::optional<std::string> MultiplayerWriteUnitSessionToken(const MultiplayerWri
 } // namespace
 
 void MultiplayerWriteUnit::set_UploadBase(std::string uploadBase) {
-    MultiplayerWriteUnitUploadBase() = std::move(uploadBase);
+    if (uploadBase.empty()) {
+        MultiplayerWriteUnitUploadBase().reset();
+    } else {
+        MultiplayerWriteUnitUploadBase() = std::move(uploadBase);
+    }
 }
 
 std::string MultiplayerWriteUnit::UploadBase() {

@@ -33,8 +33,9 @@ public:
     static void UploadTextureItem(const std::string& url, engine::Ref<engine::Texture2D> texture2D,
                                   std::function<void(bool, std::string)> resultAction);
 
-    // The base URL every upload must lie below (the game sets it from its server settings); empty:
-    // no upload is allowed.
+    // The base URL every upload must lie below: the chosen image-store entry's upload base
+    // (BaasMPServerUtil), unless one is set here; setting "" goes back to the entry's. Without
+    // either no upload is allowed.
     static void set_UploadBase(std::string uploadBase);
     static std::string UploadBase();
     // Why url may not be uploaded to ("" when it may).

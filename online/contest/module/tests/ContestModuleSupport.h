@@ -51,10 +51,14 @@ class FakeContestAdapter : public online::IContestAdapter {
 public:
     std::optional<std::vector<online::FashionContestItemData>> ParseContestList(const std::string& dataJson) override {
         auto parsed = json::Value::Parse(dataJson);
-        if (!parsed.ok() || parsed.value().Find("contests") == nullptr) {
+        const json::Value* contests = parsed.ok() ? parsed.value().Find("contests") : nullptr;
+        if (contests == nullptr && parsed.ok()) {
+            contests = parsed.value().Find("list");
+        }
+        if (contests == nullptr) {
             return std::nullopt;
         }
-        auto list = json::FromJson<std::vector<online::FashionContestItemData>>(parsed.value().Find("contests")->ToJson());
+        auto list = json::FromJson<std::vector<online::FashionContestItemData>>(contests->ToJson());
         if (!list.ok()) {
             return std::nullopt;
         }
@@ -169,7 +173,25 @@ private:
 
 class FakeMPAdapter : public online::IBaaSMPAdapter {
 public:
-    std::string GetRpcName(online::MPRpcId rpcId) override { return "t_" + online::MPRpcIdName(rpcId); }
+    // "t_" and the value's name; with a serverPrefix the contest server's own names.
+    std::string GetRpcName(online::MPRpcId rpcId) override {
+        if (serverPrefix.empty()) {
+            return "t_" + online::MPRpcIdName(rpcId);
+        }
+        static const std::map<online::MPRpcId, std::string> names = {
+            {online::MPRpcId::GetVotingWorkPair, "_mp_get_voting_work_pair"},
+            {online::MPRpcId::SubmitVotingResult, "_mp_vote"},
+            {online::MPRpcId::GetOpenContest, "_mp_get_opened_contests"},
+            {online::MPRpcId::GetNextContestTime, "_mp_get_time_to_next_contest"},
+            {online::MPRpcId::GetHasParticilated, "_mp_has_participated_contests"},
+            {online::MPRpcId::SubmitContest, "_mp_submit_work"},
+            {online::MPRpcId::GetLastContest, "_mp_get_last_contest"},
+            {online::MPRpcId::GetFinishedContest, "_mp_get_finished_contests"},
+            {online::MPRpcId::GetContestsRewards, "_mp_get_my_contests_rewards"},
+        };
+        return serverPrefix + names.at(rpcId);
+    }
+    std::string serverPrefix;
     std::shared_ptr<online::IContestAdapter> ContestAdapter() override { return contests; }
     std::shared_ptr<online::ILeaderboardAdapter> LeaderboardAdapter() override { return boards; }
     std::shared_ptr<online::IProfileAdapter> ProfileAdapter() override { return profiles; }

@@ -4,7 +4,11 @@
 
 #include "online/contest/module/tests/ContestModuleSupport.h"
 
+#include "testing/servers/gameserver/ContestFunctions.h"
+
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace {
 
@@ -128,6 +132,38 @@ TEST_F(ContestUnitTest, TheLastContestIsTheAdaptersReadingOrNone) {
     EXPECT_FALSE(Await(MP().GetLastContestData()));
     server->RegisterRpc("t_GetLastContest", [](const auto&, const std::string&) { return contesttest::Envelope("", 5); });
     EXPECT_FALSE(Await(MP().GetLastContestData()));
+}
+
+TEST_F(ContestUnitTest, TheContestServersOpenContestsMarksAndNextTimeAreRead) {
+    adapter->serverPrefix = "v1";
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+    gameserver::local::ContestDefinition open;
+    open.id = "open";
+    open.startMs = now - 1000;
+    open.endMs = now + 86'400'000;
+    gameserver::local::ContestDefinition premium = open;
+    premium.id = "premium";
+    premium.premium = true;
+    gameserver::local::ContestDefinition later = open;
+    later.id = "later";
+    later.startMs = now + 3'600'000;
+    later.endMs = now + 7'200'000;
+    server->RegisterContestRpcs("v1").SetSchedule({premium, open, later});
+
+    std::shared_ptr<online::ContestMenuData> menu = Await(MP().RequestOpenContestAsync());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->Status, ResultStatus::Completed) << menu->Message;
+    std::vector<std::string> listed;
+    for (const auto& item : menu->contestList) {
+        listed.push_back(item.id);
+    }
+    EXPECT_EQ(listed, (std::vector<std::string> {"premium", "open"}));
+    EXPECT_EQ(menu->playedDict, (std::map<std::string, bool> {{"open", false}, {"premium", false}}));
+    const std::int64_t seconds = Await(MP().RequestNextContestTimeAsync());
+    EXPECT_GT(seconds, 3500);
+    EXPECT_LE(seconds, 3600);
 }
 
 TEST(ContestMenuOrder, OpenUnplayedFirstThenPlayedEachWithNormalBeforePremium) {

@@ -1,6 +1,8 @@
 // Single-value storage objects: the member "data" as the asked kind, or the kind's default.
 
+#include "online/contest/module/BaaSMPUtil.h"
 #include "online/contest/module/NakamaValue.h"
+#include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,23 @@ TEST(NakamaValue, TheDataMemberAsTheAskedKindOrTheDefault) {
         EXPECT_DOUBLE_EQ(online::NakamaValue::GetDouble(c.text), c.asDouble);
     }
     EXPECT_EQ(online::NakamaValue::GetLong(R"({"data":99999999999})"), 99999999999);
+}
+
+} // namespace
+
+namespace {
+
+class BaaSMPUtilTest : public hftest::EngineFixture {};
+
+TEST_F(BaaSMPUtilTest, ImageBytesDecodeIntoATextureOfTheirSize) {
+    engine::Texture2D* source = engine::Texture2D::Create(3, 5);
+    const std::vector<std::uint8_t> png = source->EncodeToPNG();
+    engine::Ref<engine::Texture2D> decoded = online::BaaSMPUtil::CreateTexture(png);
+    ASSERT_TRUE(decoded.get());
+    EXPECT_EQ(decoded->width(), 3);
+    EXPECT_EQ(decoded->height(), 5);
+    const std::vector<std::uint8_t> garbage = {1, 2, 3, 4};
+    EXPECT_EQ(online::BaaSMPUtil::CreateTexture(garbage).get(), nullptr);
 }
 
 } // namespace
