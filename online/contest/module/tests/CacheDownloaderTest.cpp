@@ -80,6 +80,10 @@ TEST_F(CacheDownloaderTest, ACachedFileIsUsedAndARejectedOneIsReplaced) {
     ASSERT_TRUE(hit.IsCompleted());
     EXPECT_EQ(*hit.Result(), "cached");
     EXPECT_TRUE(downloader.started.empty()) << "a cache hit makes no request";
+    std::shared_ptr<std::string> handed;
+    downloader.Load<std::string>(url, "w1", create, [&handed](std::shared_ptr<std::string> made) { handed = made; });
+    EXPECT_TRUE(StepUntil([&] { return handed != nullptr; }, 2));
+    EXPECT_EQ(handed ? *handed : std::string(), "cached");
 
     online::CacheDownloader::SaveToCache(online::CacheDownloader::GenerateCacheFilePath(url, "w2"),
                                          CacheDownloaderTestBytes("!broken"));
