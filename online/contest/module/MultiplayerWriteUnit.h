@@ -26,9 +26,11 @@ public:
     static constexpr int UPLOAD_TIMEOUT_SECONDS = 120;
     static constexpr const char* UPLOAD_CONTENT_TYPE = "image/png";
 
-    static async::Task<std::shared_ptr<MultiplayerWriteResultData>> WriteAsync(std::shared_ptr<MultiplayerWriteData> writeData);
+    static async::Task<std::shared_ptr<MultiplayerWriteResultData>>
+    WriteAsync(std::shared_ptr<MultiplayerWriteData> writeData);
     // Uploads every image of the job at once; only Status and message of the result count.
-    static async::Task<std::shared_ptr<MultiplayerWriteResultData>> UploadTexture(std::shared_ptr<MultiplayerWriteData> writeData);
+    static async::Task<std::shared_ptr<MultiplayerWriteResultData>>
+    UploadTexture(std::shared_ptr<MultiplayerWriteData> writeData);
     // Uploads one image; resultAction(success, failure text) once.
     static void UploadTextureItem(const std::string& url, engine::Ref<engine::Texture2D> texture2D,
                                   std::function<void(bool, std::string)> resultAction);

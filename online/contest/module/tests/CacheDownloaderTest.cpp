@@ -16,7 +16,9 @@ using Bytes = online::CacheDownloader::Bytes;
 // Holds each download until the test ends it.
 class HeldDownloader : public online::CacheDownloader {
 public:
-    void Download(const std::string& url, BytesAction endAction) override { started.push_back({url, std::move(endAction)}); }
+    void Download(const std::string& url, BytesAction endAction) override {
+        started.push_back({url, std::move(endAction)});
+    }
     void Finish(std::size_t index, std::optional<Bytes> bytes) {
         BytesAction action = std::move(started.at(index).second);
         action(std::move(bytes));
@@ -67,7 +69,8 @@ TEST_F(CacheDownloaderTest, SixDownloadsRunAtOnceAndTheRestWaitInArrivalOrder) {
     downloader.Finish(0, std::nullopt);
     ASSERT_EQ(downloader.started.size(), 8u);
     EXPECT_EQ(downloader.started[7].first, "https://cdn.example.com/7");
-    EXPECT_EQ(answered, (std::vector<std::string> {"https://cdn.example.com/2:bytes", "https://cdn.example.com/0:none"}));
+    EXPECT_EQ(answered, (std::vector<std::string>{"https://cdn.example.com/2:bytes",
+                                                  "https://cdn.example.com/0:none"}));
     EXPECT_EQ(downloader.PendingCount(), 0u);
 }
 
@@ -81,7 +84,8 @@ TEST_F(CacheDownloaderTest, ACachedFileIsUsedAndARejectedOneIsReplaced) {
     EXPECT_EQ(*hit.Result(), "cached");
     EXPECT_TRUE(downloader.started.empty()) << "a cache hit makes no request";
     std::shared_ptr<std::string> handed;
-    downloader.Load<std::string>(url, "w1", create, [&handed](std::shared_ptr<std::string> made) { handed = made; });
+    downloader.Load<std::string>(url, "w1", create,
+                                 [&handed](std::shared_ptr<std::string> made) { handed = made; });
     EXPECT_TRUE(StepUntil([&] { return handed != nullptr; }, 2));
     EXPECT_EQ(handed ? *handed : std::string(), "cached");
 
@@ -91,8 +95,9 @@ TEST_F(CacheDownloaderTest, ACachedFileIsUsedAndARejectedOneIsReplaced) {
     ASSERT_EQ(downloader.started.size(), 1u);
     downloader.Finish(0, CacheDownloaderTestBytes("fresh"));
     EXPECT_EQ(*Await(replaced), "fresh");
-    EXPECT_EQ(online::CacheDownloader::LoadFromCache(online::CacheDownloader::GenerateCacheFilePath(url, "w2")),
-              CacheDownloaderTestBytes("fresh"));
+    EXPECT_EQ(
+        online::CacheDownloader::LoadFromCache(online::CacheDownloader::GenerateCacheFilePath(url, "w2")),
+        CacheDownloaderTestBytes("fresh"));
 
     auto empty = downloader.LoadAsync<std::string>("https://cdn.example.com/none.png", "w3", create);
     downloader.Finish(1, std::nullopt);
@@ -113,7 +118,8 @@ TEST_F(CacheDownloaderTest, FileNamesAreTheCleanedIdAndTheUrlsHashInsideTheCache
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
-        const std::filesystem::path path = online::CacheDownloader::GenerateCacheFilePath("https://x/y.png", c.id);
+        const std::filesystem::path path =
+            online::CacheDownloader::GenerateCacheFilePath("https://x/y.png", c.id);
         EXPECT_EQ(path.parent_path(), std::filesystem::path(root));
         EXPECT_EQ(path.filename().string().rfind(c.prefix, 0), 0u) << path;
     }
@@ -132,9 +138,12 @@ TEST_F(CacheDownloaderTest, ImagesDownloadFromTheImageStoreAndAMissingOneGivesNo
     online::CacheDownloader downloader;
     const std::string url = server->ImageStoreBaseUrl() + "/horse/players/p/a.png";
     EXPECT_EQ(*Await(downloader.LoadAsync<std::string>(url, "a", create)), "picture-bytes");
-    EXPECT_EQ(online::CacheDownloader::LoadFromCache(online::CacheDownloader::GenerateCacheFilePath(url, "a")),
-              CacheDownloaderTestBytes("picture-bytes"));
-    EXPECT_EQ(Await(downloader.LoadAsync<std::string>(server->ImageStoreBaseUrl() + "/missing.png", "m", create)), nullptr);
+    EXPECT_EQ(
+        online::CacheDownloader::LoadFromCache(online::CacheDownloader::GenerateCacheFilePath(url, "a")),
+        CacheDownloaderTestBytes("picture-bytes"));
+    EXPECT_EQ(
+        Await(downloader.LoadAsync<std::string>(server->ImageStoreBaseUrl() + "/missing.png", "m", create)),
+        nullptr);
     EXPECT_EQ(downloader.DownloadingCount(), 0);
 }
 

@@ -31,7 +31,9 @@ struct FakeWorkData : online::IVotingWorkData {
     std::string WorkId() const override { return work_id; }
     std::string UserId() const override { return userId; }
     std::string ImageUrl() const override { return fileUrl; }
-    std::string ToString() const override { return "WorkId: " + work_id + ", UserId: " + userId + ", ImageUrl: " + fileUrl; }
+    std::string ToString() const override {
+        return "WorkId: " + work_id + ", UserId: " + userId + ", ImageUrl: " + fileUrl;
+    }
 };
 
 struct FakeCompleteContest : online::ICompleteContestData {
@@ -49,7 +51,8 @@ struct FakePlayerProfile : online::IPlayerProfileData {
 
 class FakeContestAdapter : public online::IContestAdapter {
 public:
-    std::optional<std::vector<online::FashionContestItemData>> ParseContestList(const std::string& dataJson) override {
+    std::optional<std::vector<online::FashionContestItemData>>
+    ParseContestList(const std::string& dataJson) override {
         auto parsed = json::Value::Parse(dataJson);
         const json::Value* contests = parsed.ok() ? parsed.value().Find("contests") : nullptr;
         if (contests == nullptr && parsed.ok()) {
@@ -88,7 +91,9 @@ public:
 class FakeLeaderboardAdapter : public online::ILeaderboardAdapter {
 public:
     std::vector<online::FashionContestItemData> FinishedContests() override { return finished; }
-    void set_FinishedContests(std::vector<online::FashionContestItemData> contests) override { finished = std::move(contests); }
+    void set_FinishedContests(std::vector<online::FashionContestItemData> contests) override {
+        finished = std::move(contests);
+    }
     bool ContainsContest(const std::string& id) override {
         for (const auto& c : finished) {
             if (c.id == id) {
@@ -135,21 +140,32 @@ public:
         return {Id("profile_main", userID), Id("profile_work", userID), Id("profile_awesome", userID),
                 Id("leaderboard_achievement_point", userID)};
     }
-    online::NakamaStorageId GetMainStorageId(const std::string& userID) override { return Id("profile_main", userID); }
-    online::NakamaStorageId GetWorkStorageId(const std::string& userID) override { return Id("profile_work", userID); }
-    online::NakamaStorageId GetAwesomeStorageId(const std::string& userID) override { return Id("profile_awesome", userID); }
+    online::NakamaStorageId GetMainStorageId(const std::string& userID) override {
+        return Id("profile_main", userID);
+    }
+    online::NakamaStorageId GetWorkStorageId(const std::string& userID) override {
+        return Id("profile_work", userID);
+    }
+    online::NakamaStorageId GetAwesomeStorageId(const std::string& userID) override {
+        return Id("profile_awesome", userID);
+    }
     online::NakamaStorageId GetWardrobeStorageId(const std::string& userID) override {
         return Id("profile_wardrobe", userID);
     }
-    std::shared_ptr<online::IPlayerProfileData> ParseProfileData(const online::ServerStorageDatas& datas) override {
+    std::shared_ptr<online::IPlayerProfileData>
+    ParseProfileData(const online::ServerStorageDatas& datas) override {
         auto profile = std::make_shared<FakePlayerProfile>();
         for (const auto& data : datas) {
             profile->valuesByKey[data->Key()] = Checked(data->Value());
         }
         return profile;
     }
-    std::shared_ptr<online::IProfileMainData> ParseMainData(const std::string& value) override { return Record(value); }
-    std::shared_ptr<online::IProfileWorkData> ParseWorkData(const std::string& value) override { return Record(value); }
+    std::shared_ptr<online::IProfileMainData> ParseMainData(const std::string& value) override {
+        return Record(value);
+    }
+    std::shared_ptr<online::IProfileWorkData> ParseWorkData(const std::string& value) override {
+        return Record(value);
+    }
     std::shared_ptr<online::IProfileAwesomeData> ParseAwesomeData(const std::string& value) override {
         return Record(value);
     }
@@ -222,12 +238,15 @@ public:
             return nullptr;
         }
         auto data = std::make_shared<FakeWorkData>();
-        data->work_id = parsed.value().GetString("work_id").ok() ? parsed.value().GetString("work_id").value() : "";
-        data->fileUrl = parsed.value().GetString("fileUrl").ok() ? parsed.value().GetString("fileUrl").value() : "";
+        data->work_id =
+            parsed.value().GetString("work_id").ok() ? parsed.value().GetString("work_id").value() : "";
+        data->fileUrl =
+            parsed.value().GetString("fileUrl").ok() ? parsed.value().GetString("fileUrl").value() : "";
         data->userId = storageData->UserId();
         return data;
     }
-    online::ServerStorageIds GenerateVotingWorkPairStorageIds(const std::shared_ptr<online::IVotingWorkPair>& workPair) override {
+    online::ServerStorageIds
+    GenerateVotingWorkPairStorageIds(const std::shared_ptr<online::IVotingWorkPair>& workPair) override {
         online::ServerStorageIds ids;
         for (const auto& work : workPair->Works()) {
             ids.push_back(std::make_shared<online::NakamaStorageId>("works", work->WorkId(), work->UserId()));
@@ -256,7 +275,9 @@ public:
         engine::Texture2D* texture = images.count(url) > 0 ? engine::Texture2D::Create(2, 2) : nullptr;
         onSuccess(engine::Ref<engine::Texture2D>(texture));
     }
-    void SaveTexture(const std::string& url, const std::vector<std::uint8_t>& bytes) override { saved[url] = bytes; }
+    void SaveTexture(const std::string& url, const std::vector<std::uint8_t>& bytes) override {
+        saved[url] = bytes;
+    }
 
     std::shared_ptr<FakeContestAdapter> contests = std::make_shared<FakeContestAdapter>();
     std::shared_ptr<FakeLeaderboardAdapter> boards = std::make_shared<FakeLeaderboardAdapter>();
@@ -298,16 +319,19 @@ protected:
         std::shared_ptr<online::NakamaAuthInfo> other = SignIn(deviceId);
         auto object = std::make_shared<online::NakamaStorageData>(collection, key, value);
         object->set_PermissionRead(2);
-        auto written = Await(Manager().WriteStorageWithoutBufferAsync(other, online::ServerStorageDatas {object}));
+        auto written =
+            Await(Manager().WriteStorageWithoutBufferAsync(other, online::ServerStorageDatas{object}));
         EXPECT_TRUE(written && written->Status() == online::ResultStatus::Completed);
         return other->UserId();
     }
 
     // The stored value of an object ("" when absent), read as the player.
-    std::string ReadValue(const std::string& collection, const std::string& key, const std::string& userId = {}) {
-        online::ServerStorageIds ids {std::make_shared<online::NakamaStorageId>(collection, key, userId)};
+    std::string ReadValue(const std::string& collection, const std::string& key,
+                          const std::string& userId = {}) {
+        online::ServerStorageIds ids{std::make_shared<online::NakamaStorageId>(collection, key, userId)};
         auto read = Await(Manager().ReadStorageWithoutBufferAsync(nullptr, ids));
-        if (!read || read->Status() != online::ResultStatus::Completed || !read->Datas() || read->Datas()->empty()) {
+        if (!read || read->Status() != online::ResultStatus::Completed || !read->Datas() ||
+            read->Datas()->empty()) {
             return {};
         }
         return read->Datas()->front()->Value();

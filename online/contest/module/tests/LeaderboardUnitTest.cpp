@@ -26,8 +26,10 @@ protected:
     }
 
     void WriteMark(const std::string& contestId, const std::string& value) {
-        auto mark = std::make_shared<online::NakamaStorageData>("fashioncontest_reward_collect", contestId, value);
-        auto written = Await(Manager().WriteStorageWithoutBufferAsync(nullptr, online::ServerStorageDatas {mark}));
+        auto mark =
+            std::make_shared<online::NakamaStorageData>("fashioncontest_reward_collect", contestId, value);
+        auto written =
+            Await(Manager().WriteStorageWithoutBufferAsync(nullptr, online::ServerStorageDatas{mark}));
         ASSERT_TRUE(written && written->Status() == ResultStatus::Completed);
     }
 
@@ -41,11 +43,11 @@ TEST_F(LeaderboardUnitTest, FinishedContestsMarksAndRewardsAreBroughtUpToDate) {
     Await(MP().RequestLeaderBoardData("c3"));
     EXPECT_TRUE(finishedAsked) << "the last contest was not in the device's list";
     EXPECT_EQ(adapter->boards->finished.size(), 3u);
-    EXPECT_EQ(adapter->boards->requested, (std::set<std::string> {"c1", "c2", "c3"}))
+    EXPECT_EQ(adapter->boards->requested, (std::set<std::string>{"c1", "c2", "c3"}))
         << "every asked mark counts as read, found or not";
     EXPECT_EQ(rewardsPayload, R"({"contest_ids":["c2","c3"]})");
     EXPECT_EQ(adapter->boards->rewards.count("c2"), 1u);
-    EXPECT_EQ(adapter->boards->collected, (std::set<std::string> {"c1", "c3"}))
+    EXPECT_EQ(adapter->boards->collected, (std::set<std::string>{"c1", "c3"}))
         << "c1 was collected; c3 has no reward, so nothing is left to collect";
 
     // Already current: no list request, nothing asked again.
@@ -74,7 +76,8 @@ TEST_F(LeaderboardUnitTest, CollectingMarksTheRewardAndAnswersTheBoardsScore) {
     auto second = Await(MP().WriteRewardScore("c2", 20));
     EXPECT_EQ(second.score, 50) << "the board adds up; the answer is its total";
     EXPECT_EQ(ReadValue("fashioncontest_reward_collect", "c2"), R"({"data":true})");
-    StepUntil([&] { return ReadValue("user_profile", "leaderboard_achievement_point") == R"({"data":50})"; }, 5);
+    StepUntil([&] { return ReadValue("user_profile", "leaderboard_achievement_point") == R"({"data":50})"; },
+              5);
     EXPECT_EQ(ReadValue("user_profile", "leaderboard_achievement_point"), R"({"data":50})");
 }
 

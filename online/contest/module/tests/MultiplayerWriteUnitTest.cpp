@@ -2,8 +2,8 @@
 // failing once, then the same job resuming with only its unfinished stages; the upload's address
 // rules, content type and the cache hand-over.
 
-#include "framework/kernel/boot/BuildSettings.h"
 #include "online/contest/module/MultiplayerWriteUnit.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "online/contest/module/tests/ContestModuleSupport.h"
 
 #include <gtest/gtest.h>
@@ -43,12 +43,14 @@ protected:
         std::vector<MultiplayerWriteData::WriteData<MultiplayerWriteData::TextureData>> images;
         for (int i = 0; i < 4; ++i) {
             engine::Texture2D* texture = engine::Texture2D::Create(4, 4);
-            images.emplace_back(MultiplayerWriteData::TextureData(server->ImageStoreBaseUrl() + "/" + ImagePath(tag, i),
-                                                                  engine::Ref<engine::Texture2D>(texture)));
+            images.emplace_back(
+                MultiplayerWriteData::TextureData(server->ImageStoreBaseUrl() + "/" + ImagePath(tag, i),
+                                                  engine::Ref<engine::Texture2D>(texture)));
         }
         job->textureList.emplace(std::move(images));
-        auto record = std::make_shared<online::NakamaStorageData>("works", tag, R"({"work_id":")" + tag + R"("})");
-        job->storageData.emplace(online::ServerStorageDatas {record});
+        auto record =
+            std::make_shared<online::NakamaStorageData>("works", tag, R"({"work_id":")" + tag + R"("})");
+        job->storageData.emplace(online::ServerStorageDatas{record});
         job->rpcData.emplace(MultiplayerWriteData::RpcData("t_submit", R"({"work":")" + tag + R"("})"));
         return job;
     }
@@ -56,9 +58,15 @@ protected:
     // Makes the stage fail at its next run.
     void Break(WriteStage stage) {
         switch (stage) {
-        case WriteStage::Images: server->Faults().FailNext("PUT /images/*", 503); break;
-        case WriteStage::Storage: server->Faults().FailNext("PUT /v2/storage", 400); break;
-        case WriteStage::Rpc: refuseSubmit = true; break;
+        case WriteStage::Images:
+            server->Faults().FailNext("PUT /images/*", 503);
+            break;
+        case WriteStage::Storage:
+            server->Faults().FailNext("PUT /v2/storage", 400);
+            break;
+        case WriteStage::Rpc:
+            refuseSubmit = true;
+            break;
         }
     }
 
@@ -164,7 +172,8 @@ TEST_F(MultiplayerWriteUnitTest, UploadsGoOnlyBelowTheUploadBaseOverHttpsOrLoopb
     EXPECT_FALSE(online::MultiplayerWriteUnit::CheckUploadUrl("http://127.0.0.1:9/images/a.jpg").empty());
     fw::BuildSettings::set_DevelopmentBuild(true);
     online::MultiplayerWriteUnit::set_UploadBase("http://uploads.example.com/images");
-    EXPECT_FALSE(online::MultiplayerWriteUnit::CheckUploadUrl("http://uploads.example.com/images/a.jpg").empty())
+    EXPECT_FALSE(
+        online::MultiplayerWriteUnit::CheckUploadUrl("http://uploads.example.com/images/a.jpg").empty())
         << "plain http only to a loopback host";
     online::MultiplayerWriteUnit::set_UploadBase("");
     EXPECT_FALSE(online::MultiplayerWriteUnit::CheckUploadUrl("https://cdn.example.com/up/a.jpg").empty());
@@ -173,8 +182,9 @@ TEST_F(MultiplayerWriteUnitTest, UploadsGoOnlyBelowTheUploadBaseOverHttpsOrLoopb
     online::MultiplayerWriteUnit::set_UploadBase(server->ImageStoreBaseUrl());
     auto job = std::make_shared<MultiplayerWriteData>();
     std::vector<MultiplayerWriteData::WriteData<MultiplayerWriteData::TextureData>> images;
-    images.emplace_back(MultiplayerWriteData::TextureData("http://127.0.0.1:1/elsewhere/a.jpg",
-                                                          engine::Ref<engine::Texture2D>(engine::Texture2D::Create(2, 2))));
+    images.emplace_back(
+        MultiplayerWriteData::TextureData("http://127.0.0.1:1/elsewhere/a.jpg",
+                                          engine::Ref<engine::Texture2D>(engine::Texture2D::Create(2, 2))));
     job->textureList.emplace(std::move(images));
     auto result = Await(MP().WriteContestWorkAsync(job));
     EXPECT_EQ(result->Status, MultiplayerWriteResultStatus::TextureError);

@@ -1,7 +1,7 @@
 // Single-value storage objects: the member "data" as the asked kind, or the kind's default.
 
-#include "online/contest/module/BaaSMPUtil.h"
 #include "online/contest/module/NakamaValue.h"
+#include "online/contest/module/BaaSMPUtil.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>

@@ -14,26 +14,30 @@ using online::ResultStatus;
 class ProfileUnitTest : public contesttest::ContestModuleFixture {};
 
 TEST_F(ProfileUnitTest, AnotherPlayersPublicRecordsAreRead) {
-    const std::string other = WriteAs("contest-player-b-0002", "user_profile", "profile_main", R"({"roleName":"Bea"})");
+    const std::string other =
+        WriteAs("contest-player-b-0002", "user_profile", "profile_main", R"({"roleName":"Bea"})");
     WriteAs("contest-player-b-0002", "user_profile", "leaderboard_achievement_point", R"({"data":40})");
 
-    auto main = std::dynamic_pointer_cast<contesttest::FakeProfileRecord>(Await(MP().RequestProfileMainData(other)));
+    auto main =
+        std::dynamic_pointer_cast<contesttest::FakeProfileRecord>(Await(MP().RequestProfileMainData(other)));
     ASSERT_TRUE(main);
     EXPECT_EQ(main->value, R"({"roleName":"Bea"})");
     EXPECT_FALSE(Await(MP().RequestProfileWorkData(other))) << "no work record";
 
-    auto profile = std::dynamic_pointer_cast<contesttest::FakePlayerProfile>(Await(MP().RequestPlayerProfileData(other)));
+    auto profile = std::dynamic_pointer_cast<contesttest::FakePlayerProfile>(
+        Await(MP().RequestPlayerProfileData(other)));
     ASSERT_TRUE(profile);
-    EXPECT_EQ(profile->valuesByKey, (std::map<std::string, std::string> {
-                                        {"leaderboard_achievement_point", R"({"data":40})"},
-                                        {"profile_main", R"({"roleName":"Bea"})"}}));
+    EXPECT_EQ(profile->valuesByKey,
+              (std::map<std::string, std::string>{{"leaderboard_achievement_point", R"({"data":40})"},
+                                                  {"profile_main", R"({"roleName":"Bea"})"}}));
 
     EXPECT_FALSE(Await(MP().RequestPlayerProfileData("00000000-0000-0000-0000-000000000000")))
         << "a player without objects has no profile";
 }
 
 TEST_F(ProfileUnitTest, AnUnreadableValueOrAFailedReadGivesNone) {
-    const std::string other = WriteAs("contest-player-b-0003", "user_profile", "profile_awesome", R"({"unreadable":1})");
+    const std::string other =
+        WriteAs("contest-player-b-0003", "user_profile", "profile_awesome", R"({"unreadable":1})");
     EXPECT_FALSE(Await(MP().RequestProfileAwesomeData(other)));
     EXPECT_FALSE(Await(MP().RequestPlayerProfileData(other)));
     server->Faults().FailNext("POST /v2/storage", 400);
@@ -54,11 +58,13 @@ TEST_F(ProfileUnitTest, ThePointObjectIsRewrittenOnlyWhenItHoldsAnotherScore) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        online::ServerStorageIds ids {std::make_shared<online::NakamaStorageId>("user_profile", "leaderboard_achievement_point")};
+        online::ServerStorageIds ids{
+            std::make_shared<online::NakamaStorageId>("user_profile", "leaderboard_achievement_point")};
         Await(Manager().DeleteStorageWithoutBufferAsync(nullptr, ids));
         if (*c.stored != '\0') {
-            auto object = std::make_shared<online::NakamaStorageData>("user_profile", "leaderboard_achievement_point", c.stored);
-            Await(Manager().WriteStorageWithoutBufferAsync(nullptr, online::ServerStorageDatas {object}));
+            auto object = std::make_shared<online::NakamaStorageData>(
+                "user_profile", "leaderboard_achievement_point", c.stored);
+            Await(Manager().WriteStorageWithoutBufferAsync(nullptr, online::ServerStorageDatas{object}));
         }
         Await(MP().ProfileUnit().UpdateLeaderboardAchievementPoint(c.score));
         EXPECT_EQ(ReadValue("user_profile", "leaderboard_achievement_point"), c.expected);
@@ -71,18 +77,21 @@ TEST_F(ProfileUnitTest, TheOwnAchievementScoreComesFromTheBoard) {
     EXPECT_EQ(none.score, 0);
 
     Await(Manager().WriteLeaderboardRecordAsync("top_achievements", 25));
-    auto object = std::make_shared<online::NakamaStorageData>("user_profile", "leaderboard_achievement_point", R"({"data":5})");
-    Await(Manager().WriteStorageWithoutBufferAsync(nullptr, online::ServerStorageDatas {object}));
+    auto object = std::make_shared<online::NakamaStorageData>("user_profile", "leaderboard_achievement_point",
+                                                              R"({"data":5})");
+    Await(Manager().WriteStorageWithoutBufferAsync(nullptr, online::ServerStorageDatas{object}));
     auto score = Await(MP().UpdateProfileLeaderboardAchievement());
     EXPECT_EQ(score.Status, ResultStatus::Completed);
     EXPECT_EQ(score.score, 25);
-    EXPECT_TRUE(StepUntil([&] { return ReadValue("user_profile", "leaderboard_achievement_point") == R"({"data":25})"; }, 5))
+    EXPECT_TRUE(StepUntil(
+        [&] { return ReadValue("user_profile", "leaderboard_achievement_point") == R"({"data":25})"; }, 5))
         << "the point object follows the board";
 
     // Anyone may read the point object.
     auto written = Await(MP().ProfileUnit().WriteLeaderboardAchievementPoint(1200));
     ASSERT_TRUE(written);
-    StepUntil([&] { return ReadValue("user_profile", "leaderboard_achievement_point") == R"({"data":1200})"; }, 5);
+    StepUntil(
+        [&] { return ReadValue("user_profile", "leaderboard_achievement_point") == R"({"data":1200})"; }, 5);
     const std::string owner = PlayerId();
     SignInPreferred("contest-player-b-0004");
     EXPECT_EQ(ReadValue("user_profile", "leaderboard_achievement_point", owner), R"({"data":1200})");

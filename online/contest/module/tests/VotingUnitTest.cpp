@@ -15,8 +15,10 @@ class VotingUnitTest : public contesttest::ContestModuleFixture {
 protected:
     void SetUp() override {
         contesttest::ContestModuleFixture::SetUp();
-        ownerB = WriteAs("contest-player-b-0001", "works", "wb", R"({"work_id":"wb","fileUrl":"img/wb.jpg"})");
-        ownerC = WriteAs("contest-player-c-0001", "works", "wc", R"({"work_id":"wc","fileUrl":"img/wc.jpg"})");
+        ownerB =
+            WriteAs("contest-player-b-0001", "works", "wb", R"({"work_id":"wb","fileUrl":"img/wb.jpg"})");
+        ownerC =
+            WriteAs("contest-player-c-0001", "works", "wc", R"({"work_id":"wc","fileUrl":"img/wc.jpg"})");
         SignInPreferred("contest-player-a-0001");
         server->RegisterRpc("t_GetVotingWorkPair", [this](const auto&, const std::string&) {
             return pairAnswer.empty() ? contesttest::Envelope("", 14) : contesttest::Envelope(pairAnswer);
@@ -27,7 +29,8 @@ protected:
         });
     }
 
-    std::string Pair(const std::string& endTime, const std::string& second = "wc", bool twoWorks = true) const {
+    std::string Pair(const std::string& endTime, const std::string& second = "wc",
+                     bool twoWorks = true) const {
         std::string works = R"([{"work_id":"wb","user_id":")" + ownerB + R"(","likes":3})";
         if (twoWorks) {
             works += R"(,{"work_id":")" + second + R"(","user_id":")" + ownerC + R"(","likes":1})";
@@ -50,13 +53,28 @@ TEST_F(VotingUnitTest, APairComesWithItsRecordsAndPhotosOrTheReasonWhyNot) {
         VotingWorkPairRequestResult result;
         bool withPair;
     } cases[] = {
-        {"complete", Pair("2099-01-01T00:00:00Z"), {"img/wb.jpg", "img/wc.jpg"}, VotingWorkPairRequestResult::Success, true},
+        {"complete",
+         Pair("2099-01-01T00:00:00Z"),
+         {"img/wb.jpg", "img/wc.jpg"},
+         VotingWorkPairRequestResult::Success,
+         true},
         {"call failed", "", {}, VotingWorkPairRequestResult::RequestDataFailed, false},
-        {"one work", Pair("2099-01-01T00:00:00Z", "wc", false), {}, VotingWorkPairRequestResult::NoEnoughWork, false},
+        {"one work",
+         Pair("2099-01-01T00:00:00Z", "wc", false),
+         {},
+         VotingWorkPairRequestResult::NoEnoughWork,
+         false},
         {"unreadable", R"("pair")", {}, VotingWorkPairRequestResult::NoEnoughWork, false},
         {"contest ended", Pair("2001-01-01T00:00:00Z"), {}, VotingWorkPairRequestResult::TimeOut, false},
-        {"record missing", Pair("2099-01-01T00:00:00Z", "gone"), {}, VotingWorkPairRequestResult::RequestDataFailed, true},
-        {"photo missing", Pair("2099-01-01T00:00:00Z"), {"img/wb.jpg"}, VotingWorkPairRequestResult::DownloadImageFailed,
+        {"record missing",
+         Pair("2099-01-01T00:00:00Z", "gone"),
+         {},
+         VotingWorkPairRequestResult::RequestDataFailed,
+         true},
+        {"photo missing",
+         Pair("2099-01-01T00:00:00Z"),
+         {"img/wb.jpg"},
+         VotingWorkPairRequestResult::DownloadImageFailed,
          true},
     };
     for (const auto& c : cases) {
@@ -102,9 +120,11 @@ TEST_F(VotingUnitTest, AVoteStoresTheLikeThenNamesBothPlayers) {
     // No like record, or no history: no vote goes out.
     refuseVote = false;
     votes.clear();
-    EXPECT_EQ(Await(MP().SubmitVoteResultDataAsync(pair, "not-in-pair")), VotingSubmitVoteResult::SubmitLikedDataFailed);
+    EXPECT_EQ(Await(MP().SubmitVoteResultDataAsync(pair, "not-in-pair")),
+              VotingSubmitVoteResult::SubmitLikedDataFailed);
     adapter->historyAnswer = false;
-    EXPECT_EQ(Await(MP().SubmitVoteResultDataAsync(pair, "wb")), VotingSubmitVoteResult::SubmitLikedDataFailed);
+    EXPECT_EQ(Await(MP().SubmitVoteResultDataAsync(pair, "wb")),
+              VotingSubmitVoteResult::SubmitLikedDataFailed);
     EXPECT_TRUE(votes.empty());
 }
 
