@@ -8,7 +8,8 @@ HF_REGISTER_COMPONENT(online::BaaSMPManager)
 namespace online {
 
 BaaSMPManager::BaaSMPManager()
-    : _votingUnit(std::make_unique<online::VotingUnit>()), _contestUnit(std::make_unique<online::ContestUnit>()),
+    : _votingUnit(std::make_unique<online::VotingUnit>()),
+      _contestUnit(std::make_unique<online::ContestUnit>()),
       _leaderboardUnit(std::make_unique<online::LeaderboardUnit>()),
       _profileUnit(std::make_unique<online::ProfileUnit>()) {}
 
@@ -46,8 +47,8 @@ async::Task<std::shared_ptr<VotingWorkPairResponse>> BaaSMPManager::RequestWorkP
     return _votingUnit->RequestWorkPairDataAsync();
 }
 
-async::Task<VotingSubmitVoteResult> BaaSMPManager::SubmitVoteResultDataAsync(std::shared_ptr<IVotingWorkPair> workPair,
-                                                                             std::string likedWorkId) {
+async::Task<VotingSubmitVoteResult>
+BaaSMPManager::SubmitVoteResultDataAsync(std::shared_ptr<IVotingWorkPair> workPair, std::string likedWorkId) {
     return _votingUnit->SubmitVoteResultDataAsync(std::move(workPair), std::move(likedWorkId));
 }
 
@@ -55,11 +56,13 @@ async::Task<void> BaaSMPManager::RequestLeaderBoardData(std::string lastContestI
     return _leaderboardUnit->RequestLeaderBoardData(std::move(lastContestID));
 }
 
-async::Task<LeaderboardRewardCollectResult> BaaSMPManager::WriteRewardScore(std::string id, std::int64_t score) {
+async::Task<LeaderboardRewardCollectResult> BaaSMPManager::WriteRewardScore(std::string id,
+                                                                            std::int64_t score) {
     return _leaderboardUnit->WriteRewardScore(std::move(id), score);
 }
 
-async::Task<std::shared_ptr<IServerLeaderboardRecordInfo>> BaaSMPManager::WriteTopCloseScore(std::int64_t score) {
+async::Task<std::shared_ptr<IServerLeaderboardRecordInfo>>
+BaaSMPManager::WriteTopCloseScore(std::int64_t score) {
     return _leaderboardUnit->WriteTopCloseScore(score);
 }
 
@@ -75,7 +78,8 @@ async::Task<std::shared_ptr<IProfileWorkData>> BaaSMPManager::RequestProfileWork
     return _profileUnit->RequestProfileWorkData(std::move(userID));
 }
 
-async::Task<std::shared_ptr<IProfileAwesomeData>> BaaSMPManager::RequestProfileAwesomeData(std::string userID) {
+async::Task<std::shared_ptr<IProfileAwesomeData>>
+BaaSMPManager::RequestProfileAwesomeData(std::string userID) {
     return _profileUnit->RequestProfileAwesomeData(std::move(userID));
 }
 

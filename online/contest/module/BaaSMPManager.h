@@ -49,11 +49,12 @@ public:
 
     async::Task<std::shared_ptr<ContestMenuData>> RequestOpenContestAsync();
     async::Task<std::int64_t> RequestNextContestTimeAsync();
-    async::Task<std::shared_ptr<MultiplayerWriteResultData>> WriteContestWorkAsync(std::shared_ptr<MultiplayerWriteData> writeData);
+    async::Task<std::shared_ptr<MultiplayerWriteResultData>>
+    WriteContestWorkAsync(std::shared_ptr<MultiplayerWriteData> writeData);
     async::Task<std::shared_ptr<ICompleteContestData>> GetLastContestData();
     async::Task<std::shared_ptr<VotingWorkPairResponse>> RequestWorkPairDataAsync();
     async::Task<VotingSubmitVoteResult> SubmitVoteResultDataAsync(std::shared_ptr<IVotingWorkPair> workPair,
-                                                                 std::string likedWorkId);
+                                                                  std::string likedWorkId);
     async::Task<void> RequestLeaderBoardData(std::string lastContestID);
     async::Task<LeaderboardRewardCollectResult> WriteRewardScore(std::string id, std::int64_t score);
     async::Task<std::shared_ptr<IServerLeaderboardRecordInfo>> WriteTopCloseScore(std::int64_t score);

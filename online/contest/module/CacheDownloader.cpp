@@ -45,7 +45,7 @@ std::string CacheDownloaderCleanId(const std::string& id) {
 } // namespace
 
 void CacheDownloader::RequestDownload(std::string url, BytesAction endAction) {
-    EnqueuePendingDownload(PendingDownload {std::move(url), std::move(endAction)});
+    EnqueuePendingDownload(PendingDownload{std::move(url), std::move(endAction)});
     RequestPendingDownload();
 }
 
@@ -123,8 +123,9 @@ void CacheDownloader::Download(const std::string& url, BytesAction endAction) {
             }
             return;
         }
-        BaaSMPLog::Log().LogVerbose(base::Format("{0}->{1}: download completed, bytes [{2}]", kCacheDownloaderName,
-                                                 "Download", std::to_string(bytes.size())));
+        BaaSMPLog::Log().LogVerbose(base::Format("{0}->{1}: download completed, bytes [{2}]",
+                                                 kCacheDownloaderName, "Download",
+                                                 std::to_string(bytes.size())));
         if (endAction) {
             endAction(std::move(bytes));
         }
@@ -135,7 +136,8 @@ void CacheDownloader::Download(const std::string& url, BytesAction endAction) {
 async::Task<std::optional<CacheDownloader::Bytes>> CacheDownloader::DownloadBytesAsync(std::string url) {
     auto source = std::make_shared<async::TaskCompletionSource<std::optional<Bytes>>>();
     async::Task<std::optional<Bytes>> task = source->Task();
-    RequestDownload(std::move(url), [source](std::optional<Bytes> bytes) { source->TrySetResult(std::move(bytes)); });
+    RequestDownload(std::move(url),
+                    [source](std::optional<Bytes> bytes) { source->TrySetResult(std::move(bytes)); });
     std::optional<Bytes> bytes = co_await task;
     if (!bytes || bytes->empty()) {
         BaaSMPLog::Log().LogError("CacheDownloader->LoadAsync: empty download bytes");
@@ -151,8 +153,9 @@ void CacheDownloader::LogLoaded(const std::string& from, std::size_t count) {
 
 void CacheDownloader::LogCreateFailed(bool cached, std::size_t count) {
     if (cached) {
-        BaaSMPLog::Log().LogWarning(base::Format("{0}->{1}: create failed from cached bytes [{2}], try download",
-                                                 kCacheDownloaderName, "LoadAsync", std::to_string(count)));
+        BaaSMPLog::Log().LogWarning(
+            base::Format("{0}->{1}: create failed from cached bytes [{2}], try download",
+                         kCacheDownloaderName, "LoadAsync", std::to_string(count)));
     } else {
         BaaSMPLog::Log().LogError(base::Format("{0}->{1}: create failed from downloaded bytes [{2}]",
                                                kCacheDownloaderName, "LoadAsync", std::to_string(count)));
@@ -164,8 +167,8 @@ std::string CacheDownloader::CacheRootDirectory() {
 }
 
 std::string CacheDownloader::GenerateCacheFilePath(const std::string& url, const std::string& id) {
-    const std::string name =
-        CacheDownloaderCleanId(id) + "_" + std::to_string(static_cast<std::int64_t>(CacheDownloaderUrlHash(url)));
+    const std::string name = CacheDownloaderCleanId(id) + "_" +
+                             std::to_string(static_cast<std::int64_t>(CacheDownloaderUrlHash(url)));
     return (std::filesystem::path(CacheRootDirectory()) / name).string();
 }
 

@@ -76,8 +76,9 @@ private:
 };
 
 template <class T>
-async::Task<std::shared_ptr<T>> CacheDownloader::LoadAsync(std::string url, std::string id,
-                                                           std::function<std::shared_ptr<T>(const Bytes&)> create) {
+async::Task<std::shared_ptr<T>>
+CacheDownloader::LoadAsync(std::string url, std::string id,
+                           std::function<std::shared_ptr<T>(const Bytes&)> create) {
     const std::string filePath = GenerateCacheFilePath(url, id);
     if (std::optional<Bytes> cached = LoadFromCache(filePath)) {
         if (std::shared_ptr<T> made = create(*cached)) {
@@ -102,7 +103,8 @@ async::Task<std::shared_ptr<T>> CacheDownloader::LoadAsync(std::string url, std:
 }
 
 template <class T>
-void CacheDownloader::Load(std::string url, std::string id, std::function<std::shared_ptr<T>(const Bytes&)> create,
+void CacheDownloader::Load(std::string url, std::string id,
+                           std::function<std::shared_ptr<T>(const Bytes&)> create,
                            std::function<void(std::shared_ptr<T>)> endAction) {
     async::Task<std::shared_ptr<T>> task = LoadAsync<T>(std::move(url), std::move(id), std::move(create));
     task.ContinueWith([endAction](const async::Task<std::shared_ptr<T>>& done) {

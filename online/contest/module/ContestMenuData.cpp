@@ -7,7 +7,8 @@ bool ContestMenuData::GetPlayed(const std::string& id) const {
     return it != playedDict.end() && it->second;
 }
 
-std::vector<FashionContestItemData> ContestMenuData::GetPremiumSort(const std::vector<FashionContestItemData>& source) {
+std::vector<FashionContestItemData>
+ContestMenuData::GetPremiumSort(const std::vector<FashionContestItemData>& source) {
     std::vector<FashionContestItemData> sorted;
     for (const FashionContestItemData& item : source) {
         if (item.ContestType() != FashionContestType::Premium) {

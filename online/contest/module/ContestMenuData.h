@@ -24,7 +24,8 @@ struct ContestMenuData : BaaSMPResultInfo {
     // otherwise in list order.
     std::vector<FashionContestItemData> GetSortList() const;
     // The same contests, non-premium first, each part in its order.
-    static std::vector<FashionContestItemData> GetPremiumSort(const std::vector<FashionContestItemData>& source);
+    static std::vector<FashionContestItemData>
+    GetPremiumSort(const std::vector<FashionContestItemData>& source);
 };
 
 } // namespace online

@@ -39,13 +39,20 @@ std::string ContestUnitDataJson(const RpcResponse& response) {
     return response.DataJson().value_or(std::string());
 }
 
+void ContestUnitDeserializeFailed(ContestMenuData& menuData, const std::string& error) {
+    menuData.Status = ResultStatus::Faulted;
+    menuData.Message = std::string(kContestPlayedKey) + " error: Deserialize results - " + error;
+    BaaSMPLog::Log().LogError(menuData.Message);
+}
+
 } // namespace
 
 async::Task<std::shared_ptr<ContestMenuData>> ContestUnit::RequestOpenContestAsync() {
     auto menu = std::make_shared<ContestMenuData>();
     const std::string rpcName = ContestUnitAdapter()->GetRpcName(MPRpcId::GetOpenContest);
     RpcResponse response = co_await BaaSMPUtil::RpcAsync(rpcName, "");
-    BaaSMPLog::Log().LogVerbose(base::Format("{0}: request result: {1}", kContestOpenKey, response.ToString()));
+    BaaSMPLog::Log().LogVerbose(
+        base::Format("{0}: request result: {1}", kContestOpenKey, response.ToString()));
     if (response.Status() != ResultStatus::Completed) {
         BaaSMPLog::Log().LogError(BaaSMPLog::RequestFailed(kContestOpenKey, response));
         co_return nullptr;
@@ -56,7 +63,8 @@ async::Task<std::shared_ptr<ContestMenuData>> ContestUnit::RequestOpenContestAsy
         BaaSMPLog::Log().LogError(base::Format("{0}: parse failed: {1}", kContestOpenKey, std::string()));
         co_return nullptr;
     }
-    BaaSMPLog::Log().LogVerbose(base::Format("{0}: end, result: {1}", kContestOpenKey, ContestUnitDataJson(response)));
+    BaaSMPLog::Log().LogVerbose(
+        base::Format("{0}: end, result: {1}", kContestOpenKey, ContestUnitDataJson(response)));
     menu->contestList = std::move(*list);
     co_await RequestHasParticipateDataAsync(menu);
     co_return menu;
@@ -73,7 +81,8 @@ async::Task<void> ContestUnit::RequestHasParticipateDataAsync(std::shared_ptr<Co
             asked.push_back(item.id);
         }
     }
-    BaaSMPLog::Log().LogVerbose(base::Format("{0} request count : {1}", kContestPlayedKey, std::to_string(asked.size())));
+    BaaSMPLog::Log().LogVerbose(
+        base::Format("{0} request count : {1}", kContestPlayedKey, std::to_string(asked.size())));
     if (asked.empty()) {
         BaaSMPLog::Log().LogVerbose(std::string(kContestPlayedKey) + " request end");
         co_return;
@@ -86,31 +95,28 @@ async::Task<void> ContestUnit::RequestHasParticipateDataAsync(std::shared_ptr<Co
     payload.MutableObject()["contest_ids"] = json::Value(std::move(ids));
     const std::string rpcName = ContestUnitAdapter()->GetRpcName(MPRpcId::GetHasParticilated);
     RpcResponse response = co_await BaaSMPUtil::RpcAsync(rpcName, payload.ToJson());
-    BaaSMPLog::Log().LogVerbose(base::Format("{0}: request result: {1}", kContestPlayedKey, response.ToString()));
+    BaaSMPLog::Log().LogVerbose(
+        base::Format("{0}: request result: {1}", kContestPlayedKey, response.ToString()));
     if (response.Status() != ResultStatus::Completed) {
         menuData->Status = ResultStatus::Faulted;
         menuData->Message = BaaSMPLog::RequestFailed(kContestPlayedKey, response);
         BaaSMPLog::Log().LogError(menuData->Message);
         co_return;
     }
-    auto fail = [&menuData](const std::string& error) {
-        menuData->Status = ResultStatus::Faulted;
-        menuData->Message = std::string(kContestPlayedKey) + " error: Deserialize results - " + error;
-        BaaSMPLog::Log().LogError(menuData->Message);
-    };
+
     auto parsed = json::Value::Parse(ContestUnitDataJson(response));
     if (!parsed.ok()) {
-        fail(parsed.error().ToString());
+        ContestUnitDeserializeFailed(*menuData, parsed.error().ToString());
         co_return;
     }
     if (!parsed.value().IsObject()) {
-        fail("the data is not an object");
+        ContestUnitDeserializeFailed(*menuData, "the data is not an object");
         co_return;
     }
     if (const json::Value* results = parsed.value().Find("results")) {
         auto array = results->AsArray();
         if (!array.ok()) {
-            fail(array.error());
+            ContestUnitDeserializeFailed(*menuData, array.error());
             co_return;
         }
         std::map<std::string, bool> learnt;
@@ -118,7 +124,7 @@ async::Task<void> ContestUnit::RequestHasParticipateDataAsync(std::shared_ptr<Co
         for (std::size_t i = 0; i < count; ++i) {
             auto played = (*array.value())[i].AsBool();
             if (!played.ok()) {
-                fail(played.error());
+                ContestUnitDeserializeFailed(*menuData, played.error());
                 co_return;
             }
             menuData->playedDict[asked[i]] = played.value();
@@ -133,7 +139,8 @@ async::Task<std::shared_ptr<ICompleteContestData>> ContestUnit::GetLastContestDa
     BaaSMPLog::Log().LogVerbose(std::string(kContestLastKey) + " start");
     const std::string rpcName = ContestUnitAdapter()->GetRpcName(MPRpcId::GetLastContest);
     RpcResponse response = co_await BaaSMPUtil::RpcAsync(rpcName, "");
-    BaaSMPLog::Log().LogVerbose(base::Format("{0}: request result: {1}", kContestLastKey, response.ToString()));
+    BaaSMPLog::Log().LogVerbose(
+        base::Format("{0}: request result: {1}", kContestLastKey, response.ToString()));
     if (response.Status() != ResultStatus::Completed) {
         BaaSMPLog::Log().LogError(BaaSMPLog::RequestFailed(kContestLastKey, response));
         co_return nullptr;
@@ -141,7 +148,8 @@ async::Task<std::shared_ptr<ICompleteContestData>> ContestUnit::GetLastContestDa
     std::shared_ptr<ICompleteContestData> last =
         ContestUnitContestAdapter()->ParseLastContestData(ContestUnitDataJson(response));
     if (!last) {
-        BaaSMPLog::Log().LogError(base::Format("{0}: parse failed: {1}", kContestLastKey, ContestUnitDataJson(response)));
+        BaaSMPLog::Log().LogError(
+            base::Format("{0}: parse failed: {1}", kContestLastKey, ContestUnitDataJson(response)));
         co_return nullptr;
     }
     BaaSMPLog::Log().LogVerbose(std::string(kContestLastKey) + " end");
@@ -151,7 +159,8 @@ async::Task<std::shared_ptr<ICompleteContestData>> ContestUnit::GetLastContestDa
 async::Task<std::int64_t> ContestUnit::RequestNextContestTimeAsync() {
     const std::string rpcName = ContestUnitAdapter()->GetRpcName(MPRpcId::GetNextContestTime);
     RpcResponse response = co_await BaaSMPUtil::RpcAsync(rpcName, "");
-    BaaSMPLog::Log().LogVerbose(base::Format("{0}: GetNextContestTime: {1}", kContestNextKey, response.ToString()));
+    BaaSMPLog::Log().LogVerbose(
+        base::Format("{0}: GetNextContestTime: {1}", kContestNextKey, response.ToString()));
     if (response.Status() != ResultStatus::Completed) {
         BaaSMPLog::Log().LogError(BaaSMPLog::RequestFailed(kContestNextKey, response));
         co_return 0;

@@ -41,7 +41,8 @@ public:
     // Null when unreadable.
     virtual std::shared_ptr<IVotingWorkData>
     ParseVotingWorkStorageData(const std::shared_ptr<IServerStorageData>& storageData) = 0;
-    virtual ServerStorageIds GenerateVotingWorkPairStorageIds(const std::shared_ptr<IVotingWorkPair>& workPair) = 0;
+    virtual ServerStorageIds
+    GenerateVotingWorkPairStorageIds(const std::shared_ptr<IVotingWorkPair>& workPair) = 0;
     // Null when the liked work is not in the pair.
     virtual std::shared_ptr<IServerStorageData>
     GenerateVotingLikedWorkStorageData(const std::shared_ptr<IVotingWorkPair>& workPair,

@@ -17,7 +17,8 @@ class IContestAdapter {
 public:
     virtual ~IContestAdapter() = default;
     // The contests of the open- or finished-contests function's data; none when it holds no list.
-    virtual std::optional<std::vector<FashionContestItemData>> ParseContestList(const std::string& dataJson) = 0;
+    virtual std::optional<std::vector<FashionContestItemData>>
+    ParseContestList(const std::string& dataJson) = 0;
     // Null when unreadable.
     virtual std::shared_ptr<ICompleteContestData> ParseLastContestData(const std::string& dataJson) = 0;
     // A copy of the marks known on the device (contest id -> entered).

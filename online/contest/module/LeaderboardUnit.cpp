@@ -73,7 +73,8 @@ async::Task<std::optional<LeaderboardUnit::ContestList>> LeaderboardUnit::Reques
     LeaderboardUnitLog(std::string(kLeaderboardFinishedKey) + " start");
     const std::string rpcName = LeaderboardUnitAdapter()->GetRpcName(MPRpcId::GetFinishedContest);
     RpcResponse response = co_await BaaSMPUtil::RpcAsync(rpcName, "");
-    LeaderboardUnitLog(base::Format("{0}: request result: {1}", kLeaderboardFinishedKey, response.ToString()));
+    LeaderboardUnitLog(
+        base::Format("{0}: request result: {1}", kLeaderboardFinishedKey, response.ToString()));
     if (response.Status() != ResultStatus::Completed) {
         BaaSMPLog::Log().LogError(BaaSMPLog::RequestFailed(kLeaderboardFinishedKey, response));
         co_return std::nullopt;
@@ -97,16 +98,19 @@ async::Task<void> LeaderboardUnit::RequestRewardCollectStatus(std::optional<Cont
     std::vector<std::string> asked;
     for (const FashionContestItemData& contest : *list) {
         if (!boards->HasRewardRequested(contest.id)) {
-            ids.push_back(std::make_shared<NakamaStorageId>(BaaSMPKey::Collection_Reward_Collect, contest.id));
+            ids.push_back(
+                std::make_shared<NakamaStorageId>(BaaSMPKey::Collection_Reward_Collect, contest.id));
             asked.push_back(contest.id);
         }
     }
-    LeaderboardUnitLog(base::Format("{0} request count {1}", kLeaderboardCollectKey, std::to_string(asked.size())));
+    LeaderboardUnitLog(
+        base::Format("{0} request count {1}", kLeaderboardCollectKey, std::to_string(asked.size())));
     if (asked.empty()) {
         LeaderboardUnitLog(std::string(kLeaderboardCollectKey) + " end");
         co_return;
     }
-    IServerStorage::ReadInfo read = co_await BaaSManager::Instance()->ReadStorageAsync(nullptr, std::move(ids));
+    IServerStorage::ReadInfo read =
+        co_await BaaSManager::Instance()->ReadStorageAsync(nullptr, std::move(ids));
     if (!read || read->Status() != ResultStatus::Completed) {
         BaaSMPLog::Log().LogError(base::Format("{0}: read failed: [{1}] {2}", kLeaderboardCollectKey,
                                                read ? ResultStatusName(read->Status()) : std::string("null"),
@@ -120,8 +124,9 @@ async::Task<void> LeaderboardUnit::RequestRewardCollectStatus(std::optional<Cont
             }
             auto value = json::Value::Parse(object->Value());
             if (!value.ok()) {
-                BaaSMPLog::Log().LogError(base::Format("{0}: unreadable mark {1}: {2}", kLeaderboardCollectKey,
-                                                       object->Key(), value.error().ToString()));
+                BaaSMPLog::Log().LogError(base::Format("{0}: unreadable mark {1}: {2}",
+                                                       kLeaderboardCollectKey, object->Key(),
+                                                       value.error().ToString()));
                 continue;
             }
             auto collected = value.value().GetBool("data");
@@ -147,7 +152,8 @@ async::Task<void> LeaderboardUnit::RequestRewardData(std::optional<ContestList> 
             }
         }
     }
-    LeaderboardUnitLog(base::Format("{0} : need count {1}", kLeaderboardRewardKey, std::to_string(needed.size())));
+    LeaderboardUnitLog(
+        base::Format("{0} : need count {1}", kLeaderboardRewardKey, std::to_string(needed.size())));
     if (needed.empty()) {
         LeaderboardUnitLog(std::string(kLeaderboardRewardKey) + " end");
         co_return;
@@ -175,12 +181,14 @@ async::Task<void> LeaderboardUnit::RequestRewardData(std::optional<ContestList> 
     LeaderboardUnitLog(std::string(kLeaderboardRewardKey) + " end");
 }
 
-async::Task<LeaderboardRewardCollectResult> LeaderboardUnit::WriteRewardScore(std::string id, std::int64_t score) {
+async::Task<LeaderboardRewardCollectResult> LeaderboardUnit::WriteRewardScore(std::string id,
+                                                                              std::int64_t score) {
     LeaderboardUnitLog(std::string(kLeaderboardWriteKey) + " start");
     LeaderboardRewardCollectResult result;
     json::Value mark;
     mark.MutableObject()["data"] = json::Value(true);
-    auto object = std::make_shared<NakamaStorageData>(BaaSMPKey::Collection_Reward_Collect, id, mark.ToJson());
+    auto object =
+        std::make_shared<NakamaStorageData>(BaaSMPKey::Collection_Reward_Collect, id, mark.ToJson());
     object->set_PermissionRead(1);
     object->set_PermissionWrite(1);
     ServerStorageDatas marks;
@@ -195,8 +203,9 @@ async::Task<LeaderboardRewardCollectResult> LeaderboardUnit::WriteRewardScore(st
         co_return result;
     }
     LeaderboardUnitLog(std::string(kLeaderboardWriteKey) + " Top_Achievements start");
-    std::shared_ptr<IServerLeaderboardRecordInfo> record = co_await BaaSManager::Instance()->WriteLeaderboardRecordAsync(
-        BaaSMPKey::LeaderBoards_Top_Achievements, score, std::nullopt, nullptr);
+    std::shared_ptr<IServerLeaderboardRecordInfo> record =
+        co_await BaaSManager::Instance()->WriteLeaderboardRecordAsync(
+            BaaSMPKey::LeaderBoards_Top_Achievements, score, std::nullopt, nullptr);
     if (!record || record->Status() != ResultStatus::Completed) {
         const std::string message = record ? record->Message() : std::string();
         BaaSMPLog::Log().LogError(std::string(kLeaderboardWriteKey) + " Top_Achievements error : " + message);
@@ -223,15 +232,16 @@ async::Task<LeaderboardRewardCollectResult> LeaderboardUnit::WriteRewardScore(st
     co_return result;
 }
 
-async::Task<std::shared_ptr<IServerLeaderboardRecordInfo>> LeaderboardUnit::WriteTopCloseScore(std::int64_t score) {
-    return BaaSManager::Instance()->WriteLeaderboardRecordAsync(BaaSMPKey::LeaderBoards_Top_Closet, score, std::nullopt,
-                                                                nullptr);
+async::Task<std::shared_ptr<IServerLeaderboardRecordInfo>>
+LeaderboardUnit::WriteTopCloseScore(std::int64_t score) {
+    return BaaSManager::Instance()->WriteLeaderboardRecordAsync(BaaSMPKey::LeaderBoards_Top_Closet, score,
+                                                                std::nullopt, nullptr);
 }
 
 async::Task<std::shared_ptr<IServerLeaderboardRecord>> LeaderboardUnit::GetTopCloseScore(std::string userID) {
     std::shared_ptr<IServerLeaderboardRecordListInfo> list =
-        co_await BaaSManager::Instance()->ListLeaderboardRecordsAroundOwnerAsync(BaaSMPKey::LeaderBoards_Top_Closet,
-                                                                                 userID, 1, nullptr);
+        co_await BaaSManager::Instance()->ListLeaderboardRecordsAroundOwnerAsync(
+            BaaSMPKey::LeaderBoards_Top_Closet, userID, 1, nullptr);
     if (!list || list->Status() != ResultStatus::Completed || !list->Records() || list->Records()->empty()) {
         co_return nullptr;
     }

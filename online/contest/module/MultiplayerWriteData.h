@@ -21,7 +21,7 @@ public:
     public:
         WriteData() = default;
         explicit WriteData(T data_) : data(std::move(data_)) {}
-        T data {};
+        T data{};
         // Set by the write unit once the stage has succeeded.
         bool complete = false;
     };
@@ -39,7 +39,8 @@ public:
     class RpcData {
     public:
         RpcData() = default;
-        RpcData(std::string key_, std::string payload_) : key(std::move(key_)), payload(std::move(payload_)) {}
+        RpcData(std::string key_, std::string payload_)
+            : key(std::move(key_)), payload(std::move(payload_)) {}
         // The server's function id.
         std::string key;
         std::string payload;

@@ -4,11 +4,16 @@ namespace online {
 
 const char* MultiplayerWriteResultStatusName(MultiplayerWriteResultStatus status) {
     switch (status) {
-    case MultiplayerWriteResultStatus::Success: return "Success";
-    case MultiplayerWriteResultStatus::DataNull: return "DataNull";
-    case MultiplayerWriteResultStatus::TextureError: return "TextureError";
-    case MultiplayerWriteResultStatus::StorageError: return "StorageError";
-    case MultiplayerWriteResultStatus::RpcError: return "RpcError";
+    case MultiplayerWriteResultStatus::Success:
+        return "Success";
+    case MultiplayerWriteResultStatus::DataNull:
+        return "DataNull";
+    case MultiplayerWriteResultStatus::TextureError:
+        return "TextureError";
+    case MultiplayerWriteResultStatus::StorageError:
+        return "StorageError";
+    case MultiplayerWriteResultStatus::RpcError:
+        return "RpcError";
     }
     return "Unknown";
 }

@@ -9,7 +9,13 @@
 
 namespace online {
 
-enum class MultiplayerWriteResultStatus { Success = 0, DataNull = 1, TextureError = 2, StorageError = 3, RpcError = 4 };
+enum class MultiplayerWriteResultStatus {
+    Success = 0,
+    DataNull = 1,
+    TextureError = 2,
+    StorageError = 3,
+    RpcError = 4
+};
 
 const char* MultiplayerWriteResultStatusName(MultiplayerWriteResultStatus status);
 

@@ -21,6 +21,13 @@
 
 namespace online {
 
+// How far one image stage has got.
+struct MultiplayerWriteUnitProgress {
+    std::size_t count = 0;
+    std::size_t finished = 0;
+    bool uploading = false;
+};
+
 namespace {
 
 constexpr const char* kWriteKey = "MultiplayerWriteUnit::MultiplayerWriteUnit";
@@ -50,7 +57,8 @@ std::optional<MultiplayerWriteUnitOrigin> MultiplayerWriteUnitSplit(const std::s
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const std::size_t hostStart = schemeEnd + 3;
     const std::size_t pathStart = url.find('/', hostStart);
-    std::string authority = url.substr(hostStart, pathStart == std::string::npos ? std::string::npos : pathStart - hostStart);
+    std::string authority =
+        url.substr(hostStart, pathStart == std::string::npos ? std::string::npos : pathStart - hostStart);
     origin.path = pathStart == std::string::npos ? std::string("/") : url.substr(pathStart);
     if (authority.empty() || authority.find('@') != std::string::npos) {
         return std::nullopt;
@@ -59,7 +67,8 @@ std::optional<MultiplayerWriteUnitOrigin> MultiplayerWriteUnitSplit(const std::s
     const bool bracketed = !authority.empty() && authority.front() == '[';
     if (colon != std::string::npos && (!bracketed || authority.find(']') < colon)) {
         const std::string port = authority.substr(colon + 1);
-        if (port.empty() || !std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); }) ||
+        if (port.empty() ||
+            !std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); }) ||
             port.size() > 5) {
             return std::nullopt;
         }
@@ -90,7 +99,8 @@ std::optional<std::string> MultiplayerWriteUnitSessionToken(const MultiplayerWri
         return std::nullopt;
     }
     std::string host = client->Host();
-    std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(host.begin(), host.end(), host.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (host != target.host || client->Port() != target.port || client->Scheme() != target.scheme) {
         return std::nullopt;
     }
@@ -104,7 +114,11 @@ std::optional<std::string> MultiplayerWriteUnitSessionToken(const MultiplayerWri
 } // namespace
 
 void MultiplayerWriteUnit::set_UploadBase(std::string uploadBase) {
-    MultiplayerWriteUnitUploadBase() = std::move(uploadBase);
+    if (uploadBase.empty()) {
+        MultiplayerWriteUnitUploadBase().reset();
+    } else {
+        MultiplayerWriteUnitUploadBase() = std::move(uploadBase);
+    }
 }
 
 std::string MultiplayerWriteUnit::UploadBase() {
@@ -140,13 +154,15 @@ std::string MultiplayerWriteUnit::CheckUploadUrl(const std::string& url) {
     if (origin->scheme == "https") {
         return {};
     }
-    if (origin->scheme == "http" && MultiplayerWriteUnitIsLoopback(origin->host) && fw::BuildSettings::IsDevelopmentBuild()) {
+    if (origin->scheme == "http" && MultiplayerWriteUnitIsLoopback(origin->host) &&
+        fw::BuildSettings::IsDevelopmentBuild()) {
         return {};
     }
     return "uploads need https (plain http only to a loopback host in development builds)";
 }
 
-async::Task<std::shared_ptr<MultiplayerWriteResultData>> MultiplayerWriteUnit::WriteAsync(std::shared_ptr<MultiplayerWriteData> writeData) {
+async::Task<std::shared_ptr<MultiplayerWriteResultData>>
+MultiplayerWriteUnit::WriteAsync(std::shared_ptr<MultiplayerWriteData> writeData) {
     Logger& log = BaaSMPLog::Log();
     log.LogVerbose(std::string(kWriteKey) + " start");
     auto result = std::make_shared<MultiplayerWriteResultData>();
@@ -186,7 +202,8 @@ async::Task<std::shared_ptr<MultiplayerWriteResultData>> MultiplayerWriteUnit::W
     }
     if (writeData->rpcData && !writeData->rpcData->complete) {
         log.LogVerbose(std::string(kWriteKey) + " rpc : start");
-        RpcResponse response = co_await BaaSMPUtil::RpcAsync(writeData->rpcData->data.key, writeData->rpcData->data.payload);
+        RpcResponse response =
+            co_await BaaSMPUtil::RpcAsync(writeData->rpcData->data.key, writeData->rpcData->data.payload);
         if (response.Status() != ResultStatus::Completed) {
             log.LogError(std::string(kWriteKey) + " rpc : error : " + response.Message());
             result->Status = MultiplayerWriteResultStatus::RpcError;
@@ -201,19 +218,16 @@ async::Task<std::shared_ptr<MultiplayerWriteResultData>> MultiplayerWriteUnit::W
     co_return result;
 }
 
-async::Task<std::shared_ptr<MultiplayerWriteResultData>> MultiplayerWriteUnit::UploadTexture(std::shared_ptr<MultiplayerWriteData> writeData) {
+async::Task<std::shared_ptr<MultiplayerWriteResultData>>
+MultiplayerWriteUnit::UploadTexture(std::shared_ptr<MultiplayerWriteData> writeData) {
     auto result = std::make_shared<MultiplayerWriteResultData>();
     if (!writeData || !writeData->textureList) {
         co_return result;
     }
     const std::vector<MultiplayerWriteData::WriteData<MultiplayerWriteData::TextureData>> images =
         writeData->textureList->data;
-    struct Progress {
-        std::size_t count = 0;
-        std::size_t finished = 0;
-        bool uploading = false;
-    };
-    auto progress = std::make_shared<Progress>();
+
+    auto progress = std::make_shared<MultiplayerWriteUnitProgress>();
     progress->count = images.size();
     progress->uploading = progress->count > 0;
     std::function<void(bool, std::string)> onResult = [progress, result](bool success, std::string message) {
@@ -243,7 +257,8 @@ void MultiplayerWriteUnit::UploadTextureItem(const std::string& url, engine::Ref
     Logger& log = BaaSMPLog::Log();
     log.LogVerbose(std::string(kUploadKey) + " : upload texture start - " + url);
     auto fail = [&url, &resultAction, &log](const std::string& error) {
-        const std::string text = std::string(kUploadKey) + ": upload texture failed, URL: " + url + ", Message: " + error;
+        const std::string text =
+            std::string(kUploadKey) + ": upload texture failed, URL: " + url + ", Message: " + error;
         log.LogError(text);
         if (resultAction) {
             resultAction(false, text);
@@ -273,11 +288,12 @@ void MultiplayerWriteUnit::UploadTextureItem(const std::string& url, engine::Ref
     }
     std::shared_ptr<engine::WebRequestAsyncOperation> operation = request->SendWebRequest();
     auto bytes = std::make_shared<std::vector<std::uint8_t>>(std::move(png));
-    std::function<void(engine::AsyncOperation&)> onDone = [request, url, bytes, resultAction](engine::AsyncOperation&) {
+    std::function<void(engine::AsyncOperation&)> onDone = [request, url, bytes,
+                                                           resultAction](engine::AsyncOperation&) {
         Logger& log = BaaSMPLog::Log();
         if (request->isHttpError() || request->isNetworkError() || !request->error().empty()) {
-            const std::string text =
-                std::string(kUploadKey) + ": upload texture failed, URL: " + url + ", Message: " + request->error();
+            const std::string text = std::string(kUploadKey) + ": upload texture failed, URL: " + url +
+                                     ", Message: " + request->error();
             log.LogError(text);
             if (resultAction) {
                 resultAction(false, text);

@@ -26,15 +26,18 @@ public:
     static constexpr int UPLOAD_TIMEOUT_SECONDS = 120;
     static constexpr const char* UPLOAD_CONTENT_TYPE = "image/png";
 
-    static async::Task<std::shared_ptr<MultiplayerWriteResultData>> WriteAsync(std::shared_ptr<MultiplayerWriteData> writeData);
+    static async::Task<std::shared_ptr<MultiplayerWriteResultData>>
+    WriteAsync(std::shared_ptr<MultiplayerWriteData> writeData);
     // Uploads every image of the job at once; only Status and message of the result count.
-    static async::Task<std::shared_ptr<MultiplayerWriteResultData>> UploadTexture(std::shared_ptr<MultiplayerWriteData> writeData);
+    static async::Task<std::shared_ptr<MultiplayerWriteResultData>>
+    UploadTexture(std::shared_ptr<MultiplayerWriteData> writeData);
     // Uploads one image; resultAction(success, failure text) once.
     static void UploadTextureItem(const std::string& url, engine::Ref<engine::Texture2D> texture2D,
                                   std::function<void(bool, std::string)> resultAction);
 
-    // The base URL every upload must lie below (the game sets it from its server settings); empty:
-    // no upload is allowed.
+    // The base URL every upload must lie below: the chosen image-store entry's upload base
+    // (BaasMPServerUtil), unless one is set here; setting "" goes back to the entry's. Without
+    // either no upload is allowed.
     static void set_UploadBase(std::string uploadBase);
     static std::string UploadBase();
     // Why url may not be uploaded to ("" when it may).

@@ -21,17 +21,19 @@ namespace {
 
 // Reads the objects of ids as the signed-in player; none (logged under key) when the read failed.
 async::Task<std::optional<ServerStorageDatas>> ProfileUnitRead(std::string key, ServerStorageIds ids) {
-    IServerStorage::ReadInfo read = co_await BaaSManager::Instance()->ReadStorageAsync(nullptr, std::move(ids));
+    IServerStorage::ReadInfo read =
+        co_await BaaSManager::Instance()->ReadStorageAsync(nullptr, std::move(ids));
     if (!read || read->Status() != ResultStatus::Completed) {
         BaaSMPLog::Log().LogError(key + " error : " + (read ? read->Message() : std::string()));
         co_return std::nullopt;
     }
-    co_return read->Datas().value_or(ServerStorageDatas {});
+    co_return read->Datas().value_or(ServerStorageDatas{});
 }
 
 // parse(objects) with a throwing parser turned into null (logged under key).
 template <class T>
-std::shared_ptr<T> ProfileUnitParse(const std::string& key, const std::function<std::shared_ptr<T>()>& parse) {
+std::shared_ptr<T> ProfileUnitParse(const std::string& key,
+                                    const std::function<std::shared_ptr<T>()>& parse) {
     try {
         return parse();
     } catch (...) {
@@ -41,9 +43,9 @@ std::shared_ptr<T> ProfileUnitParse(const std::string& key, const std::function<
 }
 
 template <class T>
-async::Task<std::shared_ptr<T>> ProfileUnitReadOne(std::string key, std::shared_ptr<IProfileAdapter> adapter,
-                                                   NakamaStorageId id,
-                                                   std::shared_ptr<T> (IProfileAdapter::*parse)(const std::string&)) {
+async::Task<std::shared_ptr<T>>
+ProfileUnitReadOne(std::string key, std::shared_ptr<IProfileAdapter> adapter, NakamaStorageId id,
+                   std::shared_ptr<T> (IProfileAdapter::*parse)(const std::string&)) {
     if (!adapter) {
         BaaSMPLog::Log().LogError(key + " error : no profile adapter");
         co_return nullptr;
@@ -55,7 +57,9 @@ async::Task<std::shared_ptr<T>> ProfileUnitReadOne(std::string key, std::shared_
         co_return nullptr;
     }
     const std::string value = objects->front()->Value();
-    std::function<std::shared_ptr<T>()> call = [&adapter, parse, &value] { return ((*adapter).*parse)(value); };
+    std::function<std::shared_ptr<T>()> call = [&adapter, parse, &value] {
+        return ((*adapter).*parse)(value);
+    };
     co_return ProfileUnitParse<T>(key, call);
 }
 
@@ -112,8 +116,8 @@ async::Task<LeaderboardRewardCollectResult> ProfileUnit::UpdateLeaderboardAchiev
     LeaderboardRewardCollectResult result;
     const std::string owner = BaaSSaveManager::Instance()->AccountUserId().value_or(std::string());
     std::shared_ptr<IServerLeaderboardRecordListInfo> list =
-        co_await BaaSManager::Instance()->ListLeaderboardRecordsAroundOwnerAsync(BaaSMPKey::LeaderBoards_Top_Achievements,
-                                                                                 owner, 1, nullptr);
+        co_await BaaSManager::Instance()->ListLeaderboardRecordsAroundOwnerAsync(
+            BaaSMPKey::LeaderBoards_Top_Achievements, owner, 1, nullptr);
     if (list && list->Status() == ResultStatus::Completed && list->Records() && !list->Records()->empty() &&
         list->Records()->front()) {
         result.score = list->Records()->front()->Score();
@@ -130,7 +134,8 @@ async::Task<void> ProfileUnit::UpdateLeaderboardAchievementPoint(std::int64_t sc
     ServerStorageIds ids;
     ids.push_back(std::make_shared<NakamaStorageId>(BaaSMPKey::Collection_UserProfile,
                                                     BaaSMPKey::Key_UserLeaderboard_AchievementPoint));
-    IServerStorage::ReadInfo read = co_await BaaSManager::Instance()->ReadStorageAsync(nullptr, std::move(ids));
+    IServerStorage::ReadInfo read =
+        co_await BaaSManager::Instance()->ReadStorageAsync(nullptr, std::move(ids));
     if (!read || read->Status() != ResultStatus::Completed || !read->Datas() || read->Datas()->empty() ||
         !read->Datas()->front()) {
         co_return;
@@ -146,11 +151,12 @@ async::Task<void> ProfileUnit::UpdateLeaderboardAchievementPoint(std::int64_t sc
     co_await WriteLeaderboardAchievementPoint(score);
 }
 
-async::Task<std::shared_ptr<IServerStorageWriteInfo>> ProfileUnit::WriteLeaderboardAchievementPoint(std::int64_t score) {
+async::Task<std::shared_ptr<IServerStorageWriteInfo>>
+ProfileUnit::WriteLeaderboardAchievementPoint(std::int64_t score) {
     json::Value point;
     point.MutableObject()["data"] = json::Value(score);
-    auto object = std::make_shared<NakamaStorageData>(BaaSMPKey::Collection_UserProfile,
-                                                      BaaSMPKey::Key_UserLeaderboard_AchievementPoint, point.ToJson());
+    auto object = std::make_shared<NakamaStorageData>(
+        BaaSMPKey::Collection_UserProfile, BaaSMPKey::Key_UserLeaderboard_AchievementPoint, point.ToJson());
     object->set_PermissionRead(2);
     ServerStorageDatas objects;
     objects.push_back(object);

@@ -30,7 +30,8 @@ public:
     // Rewrites the own point object when it holds another score.
     async::Task<void> UpdateLeaderboardAchievementPoint(std::int64_t score);
     // Writes the own point object ({"data":score}, readable by anyone).
-    async::Task<std::shared_ptr<IServerStorageWriteInfo>> WriteLeaderboardAchievementPoint(std::int64_t score);
+    async::Task<std::shared_ptr<IServerStorageWriteInfo>>
+    WriteLeaderboardAchievementPoint(std::int64_t score);
 };
 
 } // namespace online

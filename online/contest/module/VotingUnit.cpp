@@ -53,14 +53,16 @@ async::Task<std::shared_ptr<VotingWorkPairResponse>> VotingUnit::RequestWorkPair
         co_return response;
     }
     response->WorkPair = pair;
-    BaaSMPLog::Log().LogVerbose(VotingUnitText("{0}->{1}: request work data for pair: {2}", op, pair->ToString()));
+    BaaSMPLog::Log().LogVerbose(
+        VotingUnitText("{0}->{1}: request work data for pair: {2}", op, pair->ToString()));
     std::optional<WorkDatas> datas = co_await RequestWorkDatasAsync(pair);
     if (!datas) {
         response->Result = VotingWorkPairRequestResult::RequestDataFailed;
         co_return response;
     }
     response->WorkDatas = *datas;
-    BaaSMPLog::Log().LogVerbose(VotingUnitText("{0}->{1}: load work images for datas: {2}", op, VotingUnitDatasText(*datas)));
+    BaaSMPLog::Log().LogVerbose(
+        VotingUnitText("{0}->{1}: load work images for datas: {2}", op, VotingUnitDatasText(*datas)));
     std::optional<WorkImages> images = co_await LoadWorkImagesAsync(datas);
     if (!images) {
         response->Result = VotingWorkPairRequestResult::DownloadImageFailed;
@@ -71,33 +73,39 @@ async::Task<std::shared_ptr<VotingWorkPairResponse>> VotingUnit::RequestWorkPair
     co_return response;
 }
 
-async::Task<std::pair<std::shared_ptr<IVotingWorkPair>, VotingWorkPairRequestResult>> VotingUnit::RequestWorkPairAsync() {
+async::Task<std::pair<std::shared_ptr<IVotingWorkPair>, VotingWorkPairRequestResult>>
+VotingUnit::RequestWorkPairAsync() {
     const std::string op = "RequestWorkPairAsync";
     std::shared_ptr<IBaaSMPAdapter> adapter = VotingUnitAdapter();
     const std::string rpcName = adapter->GetRpcName(MPRpcId::GetVotingWorkPair);
     RpcResponse response = co_await BaaSMPUtil::RpcAsync(rpcName, "");
     BaaSMPLog::Log().LogVerbose(VotingUnitText("{0}->{1}: request result: {2}", op, response.ToString()));
     if (response.Status() != ResultStatus::Completed) {
-        BaaSMPLog::Log().LogError(base::Format("{0}->{1}: request failed: [{2}({3})] {4}", kVotingUnitName, op,
-                                               ResultStatusName(response.Status()),
+        BaaSMPLog::Log().LogError(base::Format("{0}->{1}: request failed: [{2}({3})] {4}", kVotingUnitName,
+                                               op, ResultStatusName(response.Status()),
                                                std::to_string(static_cast<int>(response.GrpcStatusCode())),
                                                response.Message()));
-        co_return std::make_pair(std::shared_ptr<IVotingWorkPair>(), VotingWorkPairRequestResult::RequestDataFailed);
+        co_return std::make_pair(std::shared_ptr<IVotingWorkPair>(),
+                                 VotingWorkPairRequestResult::RequestDataFailed);
     }
     const std::string dataJson = response.DataJson().value_or(std::string());
     std::shared_ptr<IVotingWorkPair> pair = VotingUnitAdapter()->ParseVotingWorkPair(dataJson);
-    if (!pair || pair->Contest() == nullptr || pair->Works().size() < static_cast<std::size_t>(WORK_COUNT_IN_PAIR)) {
+    if (!pair || pair->Contest() == nullptr ||
+        pair->Works().size() < static_cast<std::size_t>(WORK_COUNT_IN_PAIR)) {
         BaaSMPLog::Log().LogError(VotingUnitText("{0}->{1}: parse failed: {2}", op, dataJson));
-        co_return std::make_pair(std::shared_ptr<IVotingWorkPair>(), VotingWorkPairRequestResult::NoEnoughWork);
+        co_return std::make_pair(std::shared_ptr<IVotingWorkPair>(),
+                                 VotingWorkPairRequestResult::NoEnoughWork);
     }
     BaaSMPLog::Log().LogVerbose(VotingUnitText("{0}->{1}: end, result: {2}", op, pair->ToString()));
     co_return std::make_pair(pair, VotingWorkPairRequestResult::Success);
 }
 
-async::Task<std::optional<VotingUnit::WorkDatas>> VotingUnit::RequestWorkDatasAsync(std::shared_ptr<IVotingWorkPair> workPair) {
+async::Task<std::optional<VotingUnit::WorkDatas>>
+VotingUnit::RequestWorkDatasAsync(std::shared_ptr<IVotingWorkPair> workPair) {
     const std::string op = "RequestWorkDatasAsync";
     ServerStorageIds ids = VotingUnitAdapter()->GenerateVotingWorkPairStorageIds(workPair);
-    IServerStorage::ReadInfo read = co_await BaaSManager::Instance()->ReadStorageAsync(nullptr, std::move(ids));
+    IServerStorage::ReadInfo read =
+        co_await BaaSManager::Instance()->ReadStorageAsync(nullptr, std::move(ids));
     if (!read || read->Status() != ResultStatus::Completed) {
         BaaSMPLog::Log().LogError(VotingUnitText("{0}->{1}: read work storage failed: {2}", op,
                                                  read ? read->ToString() : std::string("null")));
@@ -105,7 +113,8 @@ async::Task<std::optional<VotingUnit::WorkDatas>> VotingUnit::RequestWorkDatasAs
     }
     const std::optional<ServerStorageDatas>& objects = read->Datas();
     if (!objects || objects->size() < static_cast<std::size_t>(WORK_COUNT_IN_PAIR)) {
-        BaaSMPLog::Log().LogError(VotingUnitText("{0}->{1}: NOT enough data in read info: {2}", op, read->ToString()));
+        BaaSMPLog::Log().LogError(
+            VotingUnitText("{0}->{1}: NOT enough data in read info: {2}", op, read->ToString()));
         co_return std::nullopt;
     }
     WorkDatas datas;
@@ -116,15 +125,17 @@ async::Task<std::optional<VotingUnit::WorkDatas>> VotingUnit::RequestWorkDatasAs
         }
     }
     if (datas.size() < static_cast<std::size_t>(WORK_COUNT_IN_PAIR)) {
-        BaaSMPLog::Log().LogError(
-            VotingUnitText("{0}->{1}: can NOT parse enough word data in read info: {2}", op, read->ToString()));
+        BaaSMPLog::Log().LogError(VotingUnitText("{0}->{1}: can NOT parse enough word data in read info: {2}",
+                                                 op, read->ToString()));
         co_return std::nullopt;
     }
-    BaaSMPLog::Log().LogVerbose(VotingUnitText("{0}->{1}: end, work datas: {2}", op, VotingUnitDatasText(datas)));
+    BaaSMPLog::Log().LogVerbose(
+        VotingUnitText("{0}->{1}: end, work datas: {2}", op, VotingUnitDatasText(datas)));
     co_return datas;
 }
 
-async::Task<std::optional<VotingUnit::WorkImages>> VotingUnit::LoadWorkImagesAsync(std::optional<WorkDatas> workDatas) {
+async::Task<std::optional<VotingUnit::WorkImages>>
+VotingUnit::LoadWorkImagesAsync(std::optional<WorkDatas> workDatas) {
     const std::string op = "LoadWorkImagesAsync";
     if (!workDatas || workDatas->empty()) {
         BaaSMPLog::Log().LogError("VotingUnit->LoadWorkImagesAsync: empty work datas");
@@ -138,7 +149,8 @@ async::Task<std::optional<VotingUnit::WorkImages>> VotingUnit::LoadWorkImagesAsy
         const std::string url = data ? data->ImageUrl() : std::string();
         // The adapter answers every call exactly once; a second answer is ignored.
         auto answered = std::make_shared<bool>(false);
-        IBaaSMPAdapter::TextureAction onTexture = [images, pending, workId, answered](engine::Ref<engine::Texture2D> texture) {
+        IBaaSMPAdapter::TextureAction onTexture = [images, pending, workId,
+                                                   answered](engine::Ref<engine::Texture2D> texture) {
             if (*answered) {
                 return;
             }
@@ -163,12 +175,13 @@ async::Task<std::optional<VotingUnit::WorkImages>> VotingUnit::LoadWorkImagesAsy
         }
         co_return std::nullopt;
     }
-    BaaSMPLog::Log().LogVerbose(VotingUnitText("{0}->{1}: end, image count: {2}", op, std::to_string(images->size())));
+    BaaSMPLog::Log().LogVerbose(
+        VotingUnitText("{0}->{1}: end, image count: {2}", op, std::to_string(images->size())));
     co_return *images;
 }
 
-async::Task<VotingSubmitVoteResult> VotingUnit::SubmitVoteResultDataAsync(std::shared_ptr<IVotingWorkPair> workPair,
-                                                                         std::string likedWorkId) {
+async::Task<VotingSubmitVoteResult>
+VotingUnit::SubmitVoteResultDataAsync(std::shared_ptr<IVotingWorkPair> workPair, std::string likedWorkId) {
     BaaSMPLog::Log().LogVerbose("VotingUnit->SubmitVoteResultDataAsync: submit like work data");
     const bool liked = co_await SubmitVotingLikedWorkData(workPair, likedWorkId);
     if (!liked) {
@@ -181,12 +194,15 @@ async::Task<VotingSubmitVoteResult> VotingUnit::SubmitVoteResultDataAsync(std::s
     co_return submitted ? VotingSubmitVoteResult::Success : VotingSubmitVoteResult::SubmitResultFailed;
 }
 
-async::Task<bool> VotingUnit::SubmitVotingLikedWorkData(std::shared_ptr<IVotingWorkPair> workPair, std::string likedWorkId) {
+async::Task<bool> VotingUnit::SubmitVotingLikedWorkData(std::shared_ptr<IVotingWorkPair> workPair,
+                                                        std::string likedWorkId) {
     std::shared_ptr<IBaaSMPAdapter> adapter = VotingUnitAdapter();
-    std::shared_ptr<IServerStorageData> record = adapter->GenerateVotingLikedWorkStorageData(workPair, likedWorkId);
+    std::shared_ptr<IServerStorageData> record =
+        adapter->GenerateVotingLikedWorkStorageData(workPair, likedWorkId);
     if (!record) {
         BaaSMPLog::Log().LogError(
-            "VotingUnit->SubmitVotingLikedWorkData: generate storage data failed for liked work id: " + likedWorkId);
+            "VotingUnit->SubmitVotingLikedWorkData: generate storage data failed for liked work id: " +
+            likedWorkId);
         co_return false;
     }
     const bool history = co_await adapter->OverwriteVotingLikedHistory(likedWorkId, record->Key());
@@ -195,13 +211,15 @@ async::Task<bool> VotingUnit::SubmitVotingLikedWorkData(std::shared_ptr<IVotingW
     }
     ServerStorageDatas records;
     records.push_back(record);
-    IServerStorage::WriteInfo written = co_await BaaSManager::Instance()->WriteStorageAsync(nullptr, std::move(records));
+    IServerStorage::WriteInfo written =
+        co_await BaaSManager::Instance()->WriteStorageAsync(nullptr, std::move(records));
     BaaSMPLog::Log().LogVerbose(VotingUnitText("{0}->{1}: end, info: {2}", "SubmitVotingLikedWorkData",
                                                written ? written->ToString() : std::string("null")));
     co_return written && written->Status() == ResultStatus::Completed;
 }
 
-async::Task<bool> VotingUnit::SubmitVotingResultAsync(std::shared_ptr<IVotingWorkPair> workPair, std::string likedWorkId) {
+async::Task<bool> VotingUnit::SubmitVotingResultAsync(std::shared_ptr<IVotingWorkPair> workPair,
+                                                      std::string likedWorkId) {
     const std::string op = "SubmitVotingResultAsync";
     std::shared_ptr<IBaaSMPAdapter> adapter = VotingUnitAdapter();
     const std::string rpcName = adapter->GetRpcName(MPRpcId::SubmitVotingResult);

@@ -28,16 +28,19 @@ public:
 
     async::Task<std::shared_ptr<VotingWorkPairResponse>> RequestWorkPairDataAsync();
     async::Task<VotingSubmitVoteResult> SubmitVoteResultDataAsync(std::shared_ptr<IVotingWorkPair> workPair,
-                                                                 std::string likedWorkId);
+                                                                  std::string likedWorkId);
 
     // The pair (null on failure) and why.
-    async::Task<std::pair<std::shared_ptr<IVotingWorkPair>, VotingWorkPairRequestResult>> RequestWorkPairAsync();
+    async::Task<std::pair<std::shared_ptr<IVotingWorkPair>, VotingWorkPairRequestResult>>
+    RequestWorkPairAsync();
     // None unless at least two records could be read.
     async::Task<std::optional<WorkDatas>> RequestWorkDatasAsync(std::shared_ptr<IVotingWorkPair> workPair);
     // None unless every record's photo arrived.
     async::Task<std::optional<WorkImages>> LoadWorkImagesAsync(std::optional<WorkDatas> workDatas);
-    async::Task<bool> SubmitVotingLikedWorkData(std::shared_ptr<IVotingWorkPair> workPair, std::string likedWorkId);
-    async::Task<bool> SubmitVotingResultAsync(std::shared_ptr<IVotingWorkPair> workPair, std::string likedWorkId);
+    async::Task<bool> SubmitVotingLikedWorkData(std::shared_ptr<IVotingWorkPair> workPair,
+                                                std::string likedWorkId);
+    async::Task<bool> SubmitVotingResultAsync(std::shared_ptr<IVotingWorkPair> workPair,
+                                              std::string likedWorkId);
 };
 
 } // namespace online

@@ -24,17 +24,22 @@ std::string VotingWorkPair::ToString() const {
     for (const VotingWork& work : workPairs) {
         works += (works.empty() ? "" : "\n") + work.ToString();
     }
-    return base::Format("{0}: {1}, {2}:\n{3}", "contest", contest ? contest->id : std::string("null"), "workPairs",
-                        works);
+    return base::Format("{0}: {1}, {2}:\n{3}", "contest", contest ? contest->id : std::string("null"),
+                        "workPairs", works);
 }
 
 const char* VotingWorkPairRequestResultName(VotingWorkPairRequestResult result) {
     switch (result) {
-    case VotingWorkPairRequestResult::Success: return "Success";
-    case VotingWorkPairRequestResult::NoEnoughWork: return "NoEnoughWork";
-    case VotingWorkPairRequestResult::RequestDataFailed: return "RequestDataFailed";
-    case VotingWorkPairRequestResult::DownloadImageFailed: return "DownloadImageFailed";
-    case VotingWorkPairRequestResult::TimeOut: return "TimeOut";
+    case VotingWorkPairRequestResult::Success:
+        return "Success";
+    case VotingWorkPairRequestResult::NoEnoughWork:
+        return "NoEnoughWork";
+    case VotingWorkPairRequestResult::RequestDataFailed:
+        return "RequestDataFailed";
+    case VotingWorkPairRequestResult::DownloadImageFailed:
+        return "DownloadImageFailed";
+    case VotingWorkPairRequestResult::TimeOut:
+        return "TimeOut";
     }
     return "Unknown";
 }
@@ -58,8 +63,9 @@ std::string VotingWorkPairResponse::ToString() const {
     for (const auto& [id, texture] : WorkImages) {
         images += (images.empty() ? "" : "; ") + id;
     }
-    return base::Format("{0}: {1}, {2}: {3}, {4}: {5}", "Result", VotingWorkPairRequestResultName(Result), "WorkPair",
-                        WorkPair ? WorkPair->ToString() : std::string("null"), "WorkImages", images);
+    return base::Format("{0}: {1}, {2}: {3}, {4}: {5}", "Result", VotingWorkPairRequestResultName(Result),
+                        "WorkPair", WorkPair ? WorkPair->ToString() : std::string("null"), "WorkImages",
+                        images);
 }
 
 } // namespace online

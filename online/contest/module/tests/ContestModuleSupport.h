@@ -31,7 +31,9 @@ struct FakeWorkData : online::IVotingWorkData {
     std::string WorkId() const override { return work_id; }
     std::string UserId() const override { return userId; }
     std::string ImageUrl() const override { return fileUrl; }
-    std::string ToString() const override { return "WorkId: " + work_id + ", UserId: " + userId + ", ImageUrl: " + fileUrl; }
+    std::string ToString() const override {
+        return "WorkId: " + work_id + ", UserId: " + userId + ", ImageUrl: " + fileUrl;
+    }
 };
 
 struct FakeCompleteContest : online::ICompleteContestData {
@@ -49,12 +51,17 @@ struct FakePlayerProfile : online::IPlayerProfileData {
 
 class FakeContestAdapter : public online::IContestAdapter {
 public:
-    std::optional<std::vector<online::FashionContestItemData>> ParseContestList(const std::string& dataJson) override {
+    std::optional<std::vector<online::FashionContestItemData>>
+    ParseContestList(const std::string& dataJson) override {
         auto parsed = json::Value::Parse(dataJson);
-        if (!parsed.ok() || parsed.value().Find("contests") == nullptr) {
+        const json::Value* contests = parsed.ok() ? parsed.value().Find("contests") : nullptr;
+        if (contests == nullptr && parsed.ok()) {
+            contests = parsed.value().Find("list");
+        }
+        if (contests == nullptr) {
             return std::nullopt;
         }
-        auto list = json::FromJson<std::vector<online::FashionContestItemData>>(parsed.value().Find("contests")->ToJson());
+        auto list = json::FromJson<std::vector<online::FashionContestItemData>>(contests->ToJson());
         if (!list.ok()) {
             return std::nullopt;
         }
@@ -84,7 +91,9 @@ public:
 class FakeLeaderboardAdapter : public online::ILeaderboardAdapter {
 public:
     std::vector<online::FashionContestItemData> FinishedContests() override { return finished; }
-    void set_FinishedContests(std::vector<online::FashionContestItemData> contests) override { finished = std::move(contests); }
+    void set_FinishedContests(std::vector<online::FashionContestItemData> contests) override {
+        finished = std::move(contests);
+    }
     bool ContainsContest(const std::string& id) override {
         for (const auto& c : finished) {
             if (c.id == id) {
@@ -131,30 +140,42 @@ public:
         return {Id("profile_main", userID), Id("profile_work", userID), Id("profile_awesome", userID),
                 Id("leaderboard_achievement_point", userID)};
     }
-    online::NakamaStorageId GetMainStorageId(const std::string& userID) override { return Id("profile_main", userID); }
-    online::NakamaStorageId GetWorkStorageId(const std::string& userID) override { return Id("profile_work", userID); }
-    online::NakamaStorageId GetAwesomeStorageId(const std::string& userID) override { return Id("profile_awesome", userID); }
+    online::NakamaStorageId GetMainStorageId(const std::string& userID) override {
+        return Id("profile_main", userID);
+    }
+    online::NakamaStorageId GetWorkStorageId(const std::string& userID) override {
+        return Id("profile_work", userID);
+    }
+    online::NakamaStorageId GetAwesomeStorageId(const std::string& userID) override {
+        return Id("profile_awesome", userID);
+    }
     online::NakamaStorageId GetWardrobeStorageId(const std::string& userID) override {
         return Id("profile_wardrobe", userID);
     }
-    std::shared_ptr<online::IPlayerProfileData> ParseProfileData(const online::ServerStorageDatas& datas) override {
+    std::shared_ptr<online::IPlayerProfileData>
+    ParseProfileData(const online::ServerStorageDatas& datas) override {
         auto profile = std::make_shared<FakePlayerProfile>();
         for (const auto& data : datas) {
             profile->valuesByKey[data->Key()] = Checked(data->Value());
         }
         return profile;
     }
-    std::shared_ptr<online::IProfileMainData> ParseMainData(const std::string& value) override { return Record(value); }
-    std::shared_ptr<online::IProfileWorkData> ParseWorkData(const std::string& value) override { return Record(value); }
+    std::shared_ptr<online::IProfileMainData> ParseMainData(const std::string& value) override {
+        return Record(value);
+    }
+    std::shared_ptr<online::IProfileWorkData> ParseWorkData(const std::string& value) override {
+        return Record(value);
+    }
     std::shared_ptr<online::IProfileAwesomeData> ParseAwesomeData(const std::string& value) override {
         return Record(value);
     }
 
 private:
-    // A value that is not a JSON object raises, as the mapper does.
+    // A value that is not a JSON object, or one marked "unreadable", raises, as the mapper does
+    // for a member of the wrong kind.
     static std::string Checked(const std::string& value) {
         auto parsed = json::Value::Parse(value);
-        if (!parsed.ok() || !parsed.value().IsObject()) {
+        if (!parsed.ok() || !parsed.value().IsObject() || parsed.value().Find("unreadable") != nullptr) {
             throw std::runtime_error("unreadable profile value");
         }
         return value;
@@ -168,7 +189,25 @@ private:
 
 class FakeMPAdapter : public online::IBaaSMPAdapter {
 public:
-    std::string GetRpcName(online::MPRpcId rpcId) override { return "t_" + online::MPRpcIdName(rpcId); }
+    // "t_" and the value's name; with a serverPrefix the contest server's own names.
+    std::string GetRpcName(online::MPRpcId rpcId) override {
+        if (serverPrefix.empty()) {
+            return "t_" + online::MPRpcIdName(rpcId);
+        }
+        static const std::map<online::MPRpcId, std::string> names = {
+            {online::MPRpcId::GetVotingWorkPair, "_mp_get_voting_work_pair"},
+            {online::MPRpcId::SubmitVotingResult, "_mp_vote"},
+            {online::MPRpcId::GetOpenContest, "_mp_get_opened_contests"},
+            {online::MPRpcId::GetNextContestTime, "_mp_get_time_to_next_contest"},
+            {online::MPRpcId::GetHasParticilated, "_mp_has_participated_contests"},
+            {online::MPRpcId::SubmitContest, "_mp_submit_work"},
+            {online::MPRpcId::GetLastContest, "_mp_get_last_contest"},
+            {online::MPRpcId::GetFinishedContest, "_mp_get_finished_contests"},
+            {online::MPRpcId::GetContestsRewards, "_mp_get_my_contests_rewards"},
+        };
+        return serverPrefix + names.at(rpcId);
+    }
+    std::string serverPrefix;
     std::shared_ptr<online::IContestAdapter> ContestAdapter() override { return contests; }
     std::shared_ptr<online::ILeaderboardAdapter> LeaderboardAdapter() override { return boards; }
     std::shared_ptr<online::IProfileAdapter> ProfileAdapter() override { return profiles; }
@@ -199,12 +238,15 @@ public:
             return nullptr;
         }
         auto data = std::make_shared<FakeWorkData>();
-        data->work_id = parsed.value().GetString("work_id").ok() ? parsed.value().GetString("work_id").value() : "";
-        data->fileUrl = parsed.value().GetString("fileUrl").ok() ? parsed.value().GetString("fileUrl").value() : "";
+        data->work_id =
+            parsed.value().GetString("work_id").ok() ? parsed.value().GetString("work_id").value() : "";
+        data->fileUrl =
+            parsed.value().GetString("fileUrl").ok() ? parsed.value().GetString("fileUrl").value() : "";
         data->userId = storageData->UserId();
         return data;
     }
-    online::ServerStorageIds GenerateVotingWorkPairStorageIds(const std::shared_ptr<online::IVotingWorkPair>& workPair) override {
+    online::ServerStorageIds
+    GenerateVotingWorkPairStorageIds(const std::shared_ptr<online::IVotingWorkPair>& workPair) override {
         online::ServerStorageIds ids;
         for (const auto& work : workPair->Works()) {
             ids.push_back(std::make_shared<online::NakamaStorageId>("works", work->WorkId(), work->UserId()));
@@ -233,7 +275,9 @@ public:
         engine::Texture2D* texture = images.count(url) > 0 ? engine::Texture2D::Create(2, 2) : nullptr;
         onSuccess(engine::Ref<engine::Texture2D>(texture));
     }
-    void SaveTexture(const std::string& url, const std::vector<std::uint8_t>& bytes) override { saved[url] = bytes; }
+    void SaveTexture(const std::string& url, const std::vector<std::uint8_t>& bytes) override {
+        saved[url] = bytes;
+    }
 
     std::shared_ptr<FakeContestAdapter> contests = std::make_shared<FakeContestAdapter>();
     std::shared_ptr<FakeLeaderboardAdapter> boards = std::make_shared<FakeLeaderboardAdapter>();
@@ -275,16 +319,19 @@ protected:
         std::shared_ptr<online::NakamaAuthInfo> other = SignIn(deviceId);
         auto object = std::make_shared<online::NakamaStorageData>(collection, key, value);
         object->set_PermissionRead(2);
-        auto written = Await(Manager().WriteStorageWithoutBufferAsync(other, online::ServerStorageDatas {object}));
+        auto written =
+            Await(Manager().WriteStorageWithoutBufferAsync(other, online::ServerStorageDatas{object}));
         EXPECT_TRUE(written && written->Status() == online::ResultStatus::Completed);
         return other->UserId();
     }
 
     // The stored value of an object ("" when absent), read as the player.
-    std::string ReadValue(const std::string& collection, const std::string& key, const std::string& userId = {}) {
-        online::ServerStorageIds ids {std::make_shared<online::NakamaStorageId>(collection, key, userId)};
+    std::string ReadValue(const std::string& collection, const std::string& key,
+                          const std::string& userId = {}) {
+        online::ServerStorageIds ids{std::make_shared<online::NakamaStorageId>(collection, key, userId)};
         auto read = Await(Manager().ReadStorageWithoutBufferAsync(nullptr, ids));
-        if (!read || read->Status() != online::ResultStatus::Completed || !read->Datas() || read->Datas()->empty()) {
+        if (!read || read->Status() != online::ResultStatus::Completed || !read->Datas() ||
+            read->Datas()->empty()) {
             return {};
         }
         return read->Datas()->front()->Value();

@@ -4,7 +4,11 @@
 
 #include "online/contest/module/tests/ContestModuleSupport.h"
 
+#include "testing/servers/gameserver/ContestFunctions.h"
+
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace {
 
@@ -41,24 +45,65 @@ struct PlayedCase {
 
 TEST_F(ContestUnitTest, PlayedMarksComeFromTheDeviceThenTheServerForContestsWithoutOne) {
     const PlayedCase cases[] = {
-        {"all known on the device", {{"a", true}, {"b", false}, {"c", true}}, R"({"results":[true,true,true]})",
-         {{"a", true}, {"b", false}, {"c", true}}, ResultStatus::Completed, false, "", {}},
-        {"only unknown ones asked", {{"b", false}}, R"({"results":[true,false]})",
-         {{"a", true}, {"b", false}, {"c", false}}, ResultStatus::Completed, true, R"({"contest_ids":["a","c"]})",
-         {{"a", true}, {"c", false}}},
-        {"short answer marks the first", {}, R"({"results":[true]})", {{"a", true}}, ResultStatus::Completed, true,
-         R"({"contest_ids":["a","b","c"]})", {{"a", true}}},
-        {"long answer read as far as asked", {}, R"({"results":[false,true,true,true,true]})",
-         {{"a", false}, {"b", true}, {"c", true}}, ResultStatus::Completed, true, R"({"contest_ids":["a","b","c"]})",
-         {{"a", false}, {"b", true}, {"c", true}}},
-        {"no results member", {}, R"({"other":1})", {}, ResultStatus::Completed, true,
-         R"({"contest_ids":["a","b","c"]})", {}},
-        {"failed call", {{"a", true}}, "", {{"a", true}}, ResultStatus::Faulted, true, R"({"contest_ids":["b","c"]})",
+        {"all known on the device",
+         {{"a", true}, {"b", false}, {"c", true}},
+         R"({"results":[true,true,true]})",
+         {{"a", true}, {"b", false}, {"c", true}},
+         ResultStatus::Completed,
+         false,
+         "",
          {}},
-        {"unreadable results", {}, R"({"results":"yes"})", {}, ResultStatus::Faulted, true,
-         R"({"contest_ids":["a","b","c"]})", {}},
+        {"only unknown ones asked",
+         {{"b", false}},
+         R"({"results":[true,false]})",
+         {{"a", true}, {"b", false}, {"c", false}},
+         ResultStatus::Completed,
+         true,
+         R"({"contest_ids":["a","c"]})",
+         {{"a", true}, {"c", false}}},
+        {"short answer marks the first",
+         {},
+         R"({"results":[true]})",
+         {{"a", true}},
+         ResultStatus::Completed,
+         true,
+         R"({"contest_ids":["a","b","c"]})",
+         {{"a", true}}},
+        {"long answer read as far as asked",
+         {},
+         R"({"results":[false,true,true,true,true]})",
+         {{"a", false}, {"b", true}, {"c", true}},
+         ResultStatus::Completed,
+         true,
+         R"({"contest_ids":["a","b","c"]})",
+         {{"a", false}, {"b", true}, {"c", true}}},
+        {"no results member",
+         {},
+         R"({"other":1})",
+         {},
+         ResultStatus::Completed,
+         true,
+         R"({"contest_ids":["a","b","c"]})",
+         {}},
+        {"failed call",
+         {{"a", true}},
+         "",
+         {{"a", true}},
+         ResultStatus::Faulted,
+         true,
+         R"({"contest_ids":["b","c"]})",
+         {}},
+        {"unreadable results",
+         {},
+         R"({"results":"yes"})",
+         {},
+         ResultStatus::Faulted,
+         true,
+         R"({"contest_ids":["a","b","c"]})",
+         {}},
     };
-    ServeContests(ContestUnitTestContest("a") + "," + ContestUnitTestContest("b") + "," + ContestUnitTestContest("c"));
+    ServeContests(ContestUnitTestContest("a") + "," + ContestUnitTestContest("b") + "," +
+                  ContestUnitTestContest("c"));
     for (const PlayedCase& c : cases) {
         SCOPED_TRACE(c.name);
         adapter->contests->played = c.device;
@@ -80,7 +125,8 @@ TEST_F(ContestUnitTest, PlayedMarksComeFromTheDeviceThenTheServerForContestsWith
         if (c.expectAsked) {
             EXPECT_EQ(askedPayload, c.expectedPayload);
         }
-        EXPECT_EQ(adapter->contests->learnt, c.expectedLearnt) << "only marks the server gave reach the device";
+        EXPECT_EQ(adapter->contests->learnt, c.expectedLearnt)
+            << "only marks the server gave reach the device";
         if (c.status == ResultStatus::Faulted) {
             EXPECT_NE(menu->Message.find("ContestUnit->RequestHasParticipateDataAsync"), std::string::npos);
         }
@@ -92,7 +138,8 @@ TEST_F(ContestUnitTest, AMenuWithoutAListOrAFailedCallIsNone) {
         return contesttest::Envelope(R"({"nothing":[]})");
     });
     EXPECT_FALSE(Await(MP().RequestOpenContestAsync()));
-    server->RegisterRpc("t_GetOpenContest", [](const auto&, const std::string&) { return contesttest::Envelope("", 14); });
+    server->RegisterRpc("t_GetOpenContest",
+                        [](const auto&, const std::string&) { return contesttest::Envelope("", 14); });
     EXPECT_FALSE(Await(MP().RequestOpenContestAsync()));
 }
 
@@ -124,25 +171,61 @@ TEST_F(ContestUnitTest, TheLastContestIsTheAdaptersReadingOrNone) {
     auto last = std::dynamic_pointer_cast<contesttest::FakeCompleteContest>(Await(MP().GetLastContestData()));
     ASSERT_TRUE(last);
     EXPECT_EQ(last->dataJson, R"({"contest":{"id":"old"}})");
-    server->RegisterRpc("t_GetLastContest", [](const auto&, const std::string&) { return contesttest::Envelope("\"x\""); });
+    server->RegisterRpc("t_GetLastContest",
+                        [](const auto&, const std::string&) { return contesttest::Envelope("\"x\""); });
     EXPECT_FALSE(Await(MP().GetLastContestData()));
-    server->RegisterRpc("t_GetLastContest", [](const auto&, const std::string&) { return contesttest::Envelope("", 5); });
+    server->RegisterRpc("t_GetLastContest",
+                        [](const auto&, const std::string&) { return contesttest::Envelope("", 5); });
     EXPECT_FALSE(Await(MP().GetLastContestData()));
+}
+
+TEST_F(ContestUnitTest, TheContestServersOpenContestsMarksAndNextTimeAreRead) {
+    adapter->serverPrefix = "v1";
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+    gameserver::local::ContestDefinition open;
+    open.id = "open";
+    open.startMs = now - 1000;
+    open.endMs = now + 86'400'000;
+    gameserver::local::ContestDefinition premium = open;
+    premium.id = "premium";
+    premium.premium = true;
+    gameserver::local::ContestDefinition later = open;
+    later.id = "later";
+    later.startMs = now + 3'600'000;
+    later.endMs = now + 7'200'000;
+    server->RegisterContestRpcs("v1").SetSchedule({premium, open, later});
+
+    std::shared_ptr<online::ContestMenuData> menu = Await(MP().RequestOpenContestAsync());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->Status, ResultStatus::Completed) << menu->Message;
+    std::vector<std::string> listed;
+    for (const auto& item : menu->contestList) {
+        listed.push_back(item.id);
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"premium", "open"}));
+    EXPECT_EQ(menu->playedDict, (std::map<std::string, bool>{{"open", false}, {"premium", false}}));
+    const std::int64_t seconds = Await(MP().RequestNextContestTimeAsync());
+    EXPECT_GT(seconds, 3500);
+    EXPECT_LE(seconds, 3600);
 }
 
 TEST(ContestMenuOrder, OpenUnplayedFirstThenPlayedEachWithNormalBeforePremium) {
     online::ContestMenuData menu;
     auto contest = [](const std::string& id, bool premium, bool active) {
-        return json::FromJson<online::FashionContestItemData>(ContestUnitTestContest(id, premium, active)).value();
+        return json::FromJson<online::FashionContestItemData>(ContestUnitTestContest(id, premium, active))
+            .value();
     };
-    menu.contestList = {contest("p-played", true, true), contest("p-open", true, true), contest("n-played", false, true),
-                        contest("ended", false, false), contest("n-open", false, true), contest("n-open-2", false, true)};
+    menu.contestList = {contest("p-played", true, true),  contest("p-open", true, true),
+                        contest("n-played", false, true), contest("ended", false, false),
+                        contest("n-open", false, true),   contest("n-open-2", false, true)};
     menu.playedDict = {{"p-played", true}, {"n-played", true}, {"n-open-2", false}};
     std::vector<std::string> order;
     for (const auto& item : menu.GetSortList()) {
         order.push_back(item.id);
     }
-    EXPECT_EQ(order, (std::vector<std::string> {"n-open", "n-open-2", "p-open", "n-played", "p-played"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"n-open", "n-open-2", "p-open", "n-played", "p-played"}));
     EXPECT_FALSE(menu.GetPlayed("unknown"));
 }
 
