@@ -16,7 +16,7 @@ using online::ResultStatus;
 
 std::string ContestUnitTestContest(const std::string& id, bool premium = false, bool active = true) {
     return std::string(R"({"id":")") + id + R"(","metadata":")" +
-           (premium ? R"({\"contest_type\":\"premium\"})" : "{}") + R"(","end_time":")" +
+           (premium ? R"({\"contest_type\":\"premium\"})" : "{}") + R"(","end_date":")" +
            (active ? "2099-01-01T00:00:00Z" : "2001-01-01T00:00:00Z") + R"("})";
 }
 

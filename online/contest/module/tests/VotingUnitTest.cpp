@@ -35,7 +35,7 @@ protected:
         if (twoWorks) {
             works += R"(,{"work_id":")" + second + R"(","user_id":")" + ownerC + R"(","likes":1})";
         }
-        return R"({"contest":{"id":"c1","end_time":")" + endTime + R"("},"workPairs":)" + works + "]}";
+        return R"({"contest":{"id":"c1","end_date":")" + endTime + R"("},"workPairs":)" + works + "]}";
     }
 
     std::string ownerB;
