@@ -3,7 +3,7 @@
 #include "game/competition/CompetitionData.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/PopupTemplates.h"
-#include "platform/MirraNativePlugins.h"
+#include "platform/native/MirraNativePlugins.h"
 #include "runtime/base/DateTime.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/app/Application.h"

@@ -55,8 +55,8 @@
 #include "studio/core/singleton/SingletonWorld.h"
 #include "framework/services/sound/SoundManager.h"
 #include "platform/CustomEventRecordUtil.h"
-#include "platform/HelpShiftService.h"
-#include "platform/PageInfoHandler.h"
+#include "platform/services/HelpShiftService.h"
+#include "platform/messaging/PageInfoHandler.h"
 #include "studio/core/MirraTouchHold.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "online/liveops/BEEventControl.h"
 #include "online/liveops/BELogger.h"
 #include "online/liveops/VEZevUzirOzez.h"
-#include "platform/ForceUpdateChecker.h"
+#include "platform/services/ForceUpdateChecker.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/time/Time.h"

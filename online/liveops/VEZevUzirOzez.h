@@ -3,7 +3,7 @@
 // "Android" entry of app.forceUpdate. Static; reads the document in use.
 
 #include "online/liveops/BERawData.h"
-#include "platform/IForceUpdateInfo.h"
+#include "platform/services/IForceUpdateInfo.h"
 
 #include <memory>
 

@@ -32,7 +32,7 @@
 #include "online/save/module/DataUnit.h"
 #include "online/save/module/IBaaSSaveAdapter.h"
 #include "online/save/module/PopupShowOptions.h"
-#include "platform/DDNAPushManager.h"
+#include "platform/messaging/DDNAPushManager.h"
 #include "runtime/base/DateTime.h"
 #include "runtime/base/ExceptionText.h"
 #include "runtime/base/Format.h"

@@ -1,6 +1,6 @@
 // The plug-in manager's pages open only where the device has a web view, and an alert that cannot
 // be shown answers at once instead of waiting for a press that never comes.
-#include "platform/MirraPluginManager.h"
+#include "platform/native/MirraPluginManager.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"

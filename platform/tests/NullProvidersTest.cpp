@@ -2,7 +2,7 @@
 // contract asks for it; the locations are one instance per name.
 #include "platform/NullProviders.h"
 #include "platform/AnalyticsService.h"
-#include "platform/MirraNative.h"
+#include "platform/native/MirraNative.h"
 #include "platform/OnSceneUnloadCrashTools.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"

@@ -1,7 +1,7 @@
 // The survey-panel control over the SDK stand-in: the install's survey user id, the placements the
 // service offers and withdraws, opening a wall, and handing the rewards over when the wall closes.
-#include "platform/GameTapResearchControl.h"
-#include "platform/GameTapResearchRewardPlayer.h"
+#include "platform/services/GameTapResearchControl.h"
+#include "platform/services/GameTapResearchRewardPlayer.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/sdk/SurveyPanelSdk.h"
 #include "testing/engine/EngineFixture.h"

@@ -8,7 +8,7 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/ui/ComPopupManager.h"
 #include "platform/LMKAppsFlyer.h"
-#include "platform/MirraPluginManager.h"
+#include "platform/native/MirraPluginManager.h"
 #include "platform/PlatformServices.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/app/Screen.h"

@@ -1,6 +1,6 @@
 #include "studio/ui/SaveImageCommand.h"
 
-#include "platform/MirraPluginManager.h"
+#include "platform/native/MirraPluginManager.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/io/File.h"

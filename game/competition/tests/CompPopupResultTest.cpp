@@ -11,7 +11,7 @@
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/hud/UiXpControl.h"
 #include "game/progress/rewards/ComEnergyNotEnoughPopupView.h"
-#include "platform/MirraNativePlugins.h"
+#include "platform/native/MirraNativePlugins.h"
 #include "runtime/base/TimeSpan.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"

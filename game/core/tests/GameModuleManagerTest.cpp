@@ -5,7 +5,7 @@
 #include "game/core/GameModuleManager.h"
 #include "game/core/GameModulePreInitializer.h"
 #include "online/save/StartPageUtil.h"
-#include "platform/GoogleAptManager.h"
+#include "platform/services/GoogleAptManager.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/inject/Context.h"

@@ -10,7 +10,7 @@
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/ui/ComPopupManager.h"
-#include "platform/MirraPluginManager.h"
+#include "platform/native/MirraPluginManager.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"

@@ -1,6 +1,6 @@
 #include "game/store/core/MirraTermsOfUseButton.h"
 
-#include "platform/MirraPluginManager.h"
+#include "platform/native/MirraPluginManager.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "studio/core/singleton/SingletonWorld.h"
 

@@ -4,7 +4,7 @@
 // enabled or disabled, pulses while enabled and hands a press to its owner through OnClickAction.
 // Owned by the engine; it lives in the tiles' container.
 
-#include "platform/GameTapResearchControl.h"
+#include "platform/services/GameTapResearchControl.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 

@@ -2,7 +2,7 @@
 
 #include "analytics/GameDDNAManager.h"
 #include "game/store/offers/GameTapResearchItemView.h"
-#include "platform/GameTapResearchControl.h"
+#include "platform/services/GameTapResearchControl.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"

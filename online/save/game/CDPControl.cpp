@@ -1,7 +1,7 @@
 #include "online/save/game/CDPControl.h"
 
 #include "online/save/game/CDPLmkBridge.h"
-#include "platform/MirraNative.h"
+#include "platform/native/MirraNative.h"
 #include "runtime/base/DateTime.h"
 #include "runtime/base/Format.h"
 #include "runtime/base/Guid.h"

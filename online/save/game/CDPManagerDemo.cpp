@@ -1,7 +1,7 @@
 #include "online/save/game/CDPManagerDemo.h"
 
 #include "framework/kernel/boot/BuildSettings.h"
-#include "platform/MirraNative.h"
+#include "platform/native/MirraNative.h"
 #include "platform/publishing/LMKCrossDevicePersistency.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"

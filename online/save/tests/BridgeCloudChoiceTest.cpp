@@ -11,7 +11,7 @@
 #include "online/contest/game/MPProfileBridge.h"
 #include "online/liveops/FestivalControl.h"
 #include "online/liveops/FestivalPackLinkStoreData.h"
-#include "platform/DDNAPushManager.h"
+#include "platform/messaging/DDNAPushManager.h"
 #include "online/save/BaaSSaveBridge.h"
 #include "online/save/GameGLDtoCDP.h"
 #include "online/save/tests/BridgeTestSupport.h"

@@ -21,7 +21,7 @@
 #include "game/progress/hud/ComEnergyUpdateTool.h"
 #include "online/liveops/FestivalDiscountGLDData.h"
 #include "online/liveops/FestivalPackLinkStoreData.h"
-#include "platform/GameTapResearchControl.h"
+#include "platform/services/GameTapResearchControl.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"

@@ -2,7 +2,7 @@
 // tile that opens its wall, the tiles after a dismissal, and a survey reward paid once.
 #include "game/store/offers/GameTapResearchItemView.h"
 #include "game/store/offers/GameTapResearchLoader.h"
-#include "platform/GameTapResearchControl.h"
+#include "platform/services/GameTapResearchControl.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"

@@ -1,8 +1,8 @@
 // What the cloud save needs of the platform bridge: the native alert runs the pressed button's
 // action once, the prompt is a short toast, and push registers once.
 
-#include "platform/DDNAPushManager.h"
-#include "platform/MirraNative.h"
+#include "platform/messaging/DDNAPushManager.h"
+#include "platform/native/MirraNative.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/sdk/NativeAlertSdk.h"
 #include "runtime/sdk/NativeSdk.h"

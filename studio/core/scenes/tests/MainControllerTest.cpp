@@ -3,7 +3,7 @@
 #include "debug/CommonDebugData.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/ui/ComPopupManager.h"
-#include "platform/MirraPluginManager.h"
+#include "platform/native/MirraPluginManager.h"
 #include "runtime/engine/app/Screen.h"
 #include "studio/core/localization/MirraLanguageSignals.h"
 #include "studio/core/localization/MirraLocalizationModule.h"

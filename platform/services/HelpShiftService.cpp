@@ -1,4 +1,4 @@
-#include "platform/HelpShiftService.h"
+#include "platform/services/HelpShiftService.h"
 
 #include "runtime/sdk/NativeSdk.h"
 

@@ -1,4 +1,4 @@
-#include "platform/GameTapResearchControl.h"
+#include "platform/services/GameTapResearchControl.h"
 
 #include "runtime/base/Guid.h"
 #include "runtime/engine/core/Debug.h"

@@ -1,4 +1,4 @@
-#include "platform/DDNAPushAdapter.h"
+#include "platform/messaging/DDNAPushAdapter.h"
 
 #include "runtime/sdk/NativeSdk.h"
 

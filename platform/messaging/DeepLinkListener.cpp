@@ -1,4 +1,4 @@
-#include "platform/DeepLinkListener.h"
+#include "platform/messaging/DeepLinkListener.h"
 
 #include "runtime/sdk/NativeSdk.h"
 

@@ -3,8 +3,8 @@
 // its adapter, asks the player to update. The native side is the SDK stand-in, which journals the
 // calls. One instance per engine world; main thread only.
 
-#include "platform/ForceUpdateAdapter.h"
-#include "platform/IForceUpdateInfo.h"
+#include "platform/services/ForceUpdateAdapter.h"
+#include "platform/services/IForceUpdateInfo.h"
 #include "studio/core/singleton/GeneralSingleton.h"
 
 #include <functional>

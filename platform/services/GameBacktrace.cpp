@@ -1,4 +1,4 @@
-#include "platform/GameBacktrace.h"
+#include "platform/services/GameBacktrace.h"
 
 #include "runtime/sdk/NativeSdk.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ForceUpdateABTest.h"
+#include "platform/services/ForceUpdateABTest.h"
 
 #include "runtime/sdk/NativeSdk.h"
 

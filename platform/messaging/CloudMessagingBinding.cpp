@@ -1,4 +1,4 @@
-#include "platform/CloudMessagingBinding.h"
+#include "platform/messaging/CloudMessagingBinding.h"
 
 #include "runtime/sdk/NativeSdk.h"
 

@@ -3,7 +3,7 @@
 // started early and told once its configuration is in place; the native side is the SDK stand-in,
 // which journals each call. One instance per engine world; main thread only.
 
-#include "platform/InAppMessagingReceiver.h"
+#include "platform/messaging/InAppMessagingReceiver.h"
 #include "studio/core/singleton/GeneralSingleton.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "platform/NotificationManager.h"
+#include "platform/notifications/NotificationManager.h"
 
 #include "runtime/sdk/NativeSdk.h"
 

@@ -1,4 +1,4 @@
-#include "platform/MirraNative.h"
+#include "platform/native/MirraNative.h"
 
 #include "runtime/engine/core/Debug.h"
 #include "runtime/sdk/NativeAlertSdk.h"

@@ -3,7 +3,7 @@
 // started; the native side is the SDK stand-in, which journals the calls. One instance per engine
 // world; main thread only.
 
-#include "platform/GameNotificationAdapter.h"
+#include "platform/notifications/GameNotificationAdapter.h"
 #include "studio/core/singleton/GeneralSingleton.h"
 
 #include <memory>

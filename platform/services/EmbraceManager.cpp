@@ -1,4 +1,4 @@
-#include "platform/EmbraceManager.h"
+#include "platform/services/EmbraceManager.h"
 
 #include "runtime/sdk/NativeSdk.h"
 

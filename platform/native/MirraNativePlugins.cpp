@@ -1,4 +1,4 @@
-#include "platform/MirraNativePlugins.h"
+#include "platform/native/MirraNativePlugins.h"
 
 #include "runtime/engine/core/Debug.h"
 #include "runtime/sdk/ShareSheetSdk.h"

@@ -1,4 +1,4 @@
-#include "platform/MirraPluginManager.h"
+#include "platform/native/MirraPluginManager.h"
 
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/Debug.h"

@@ -3,7 +3,7 @@
 // starts passing received links to the receiver it keeps. The SDK stand-in journals both. One
 // instance per engine world; main thread only.
 
-#include "platform/DeepLinkReceiver.h"
+#include "platform/messaging/DeepLinkReceiver.h"
 #include "studio/core/singleton/GeneralSingleton.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "platform/DDNAPushManager.h"
+#include "platform/messaging/DDNAPushManager.h"
 
 #include "runtime/sdk/NativeSdk.h"
 

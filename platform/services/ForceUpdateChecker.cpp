@@ -1,4 +1,4 @@
-#include "platform/ForceUpdateChecker.h"
+#include "platform/services/ForceUpdateChecker.h"
 
 #include "runtime/sdk/NativeSdk.h"
 

@@ -1,4 +1,4 @@
-#include "platform/InAppMessagingManager.h"
+#include "platform/messaging/InAppMessagingManager.h"
 
 #include "runtime/sdk/NativeSdk.h"
 

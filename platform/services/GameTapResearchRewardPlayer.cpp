@@ -1,9 +1,9 @@
-#include "platform/GameTapResearchRewardPlayer.h"
+#include "platform/services/GameTapResearchRewardPlayer.h"
 
 #include "analytics/GameDDNATransactionData.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRewardData.h"
-#include "platform/GameTapResearchControl.h"
+#include "platform/services/GameTapResearchControl.h"
 #include "runtime/engine/core/Debug.h"
 
 namespace platform {

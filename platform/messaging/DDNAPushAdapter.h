@@ -3,8 +3,8 @@
 // payloads (a PromoReceiver component on the adapter's own object and plain receivers). A
 // process-wide component singleton; the receivers are kept until the adapter goes.
 
-#include "platform/DDNAPushReceiver.h"
-#include "platform/PromoReceiver.h"
+#include "platform/messaging/DDNAPushReceiver.h"
+#include "platform/messaging/PromoReceiver.h"
 #include "runtime/engine/core/Ref.h"
 #include "studio/core/singleton/MonoSingleton.h"
 

@@ -1,4 +1,4 @@
-#include "platform/PageInfoHandler.h"
+#include "platform/messaging/PageInfoHandler.h"
 
 #include "game/core/GameGlobalData.h"
 #include "game/ui/ComPopupData.h"

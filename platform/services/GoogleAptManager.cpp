@@ -1,4 +1,4 @@
-#include "platform/GoogleAptManager.h"
+#include "platform/services/GoogleAptManager.h"
 
 #include "runtime/sdk/NativeSdk.h"
 

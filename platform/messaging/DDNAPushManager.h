@@ -3,7 +3,7 @@
 // initialised and then registers the device for push messages; the native side is the SDK
 // stand-in, which journals each call. One instance per engine world; main thread only.
 
-#include "platform/DDNAPushAdapter.h"
+#include "platform/messaging/DDNAPushAdapter.h"
 #include "runtime/engine/core/Ref.h"
 #include "studio/core/singleton/GeneralSingleton.h"
 
