@@ -1,0 +1,188 @@
+// The contest players' public profiles against the local game server: the player's main record
+// and wardrobe written readable by anyone and read back by another player, the local wardrobe for
+// the player's own id, other players' records read defensively (a bad record skipped), and the
+// player's own profile shown with the device's current values.
+
+#include "game/competition/LevelSaveData.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/core/GameSaveModule.h"
+#include "online/contest/game/FCPlayerDataControl.h"
+#include "online/contest/game/GameMPSupportAdapter.h"
+#include "online/contest/game/MPProfileAdapter.h"
+#include "online/contest/game/MPProfileBridge.h"
+#include "online/contest/game/tests/MPLeaderboardBridgeSupport.h"
+#include "runtime/json/JsonMapper.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace mpleaderboardtest {
+namespace {
+
+class MPProfileBridgeTest : public ContestServerTest {
+protected:
+    void SetUp() override {
+        ContestServerTest::SetUp();
+        game::RoleData rider;
+        rider.name = "Riley";
+        game::RoleData horse;
+        horse.name = "Comet";
+        auto record = binder().GetInstance<game::GameRecordStateModel>();
+        record->set_girl0(rider);
+        record->set_horse0(horse);
+        record->set_level(7);
+        record->jumpSkill() = json::Tree{{"level", 3}, {"curXp", 40}, {"maxLv", 15}};
+        game::LevelSaveData levels = game::LevelSaveData::Read(save().LevelSaveData());
+        levels.CompetitionCount = 5;
+        levels.CompleteCount = 2;
+        levels.Write(save().LevelSaveData());
+        online::GameMPSupportAdapter::set_ClothesIdsSource([] { return std::vector<std::string>{"hat_1", "top_2"}; });
+    }
+    void TearDown() override {
+        online::GameMPSupportAdapter::set_ClothesIdsSource(nullptr);
+        ContestServerTest::TearDown();
+    }
+
+    online::MPProfileBridge& Profiles() { return Bridge().ProfileBridge(); }
+
+    // The object as the server keeps it for that reader (permissions applied); none when unreadable.
+    std::optional<gameserver::local::StorageObject> StoredFor(const std::string& readerId, const std::string& ownerId,
+                                                             const std::string& key) {
+        auto objects = server->Store().ReadObjects(readerId, {{"user_profile", key, ownerId, ""}});
+        if (objects.empty()) {
+            return std::nullopt;
+        }
+        return objects.front();
+    }
+};
+
+TEST_F(MPProfileBridgeTest, TheOwnMainRecordAndWardrobeAreWrittenReadableByAnyone) {
+    auto other = SignIn("contest-reader-device");
+    online::FCPlayerDataControl::UploadProfileRoleData();
+    ASSERT_TRUE(StepUntil([&] { return StoredFor(other->UserId(), own->UserId(), "profile_main").has_value(); }))
+        << "another player reads the main record";
+    const auto main = *StoredFor(other->UserId(), own->UserId(), "profile_main");
+    EXPECT_EQ(main.permissionRead, 2);
+    EXPECT_EQ(main.permissionWrite, 1);
+    auto read = json::FromJson<online::GameProfileMainData>(main.value);
+    ASSERT_TRUE(read.ok()) << main.value;
+    EXPECT_EQ(read.value().id, own->UserId());
+    EXPECT_EQ(read.value().roleName, "Riley");
+    EXPECT_EQ(read.value().horseName, "Comet");
+    EXPECT_EQ(read.value().roleLevel, 7);
+    EXPECT_EQ(read.value().competitionCount, 5);
+    EXPECT_EQ(read.value().competitionWin, 2);
+    ASSERT_TRUE(read.value().jump);
+    EXPECT_EQ(read.value().jump->level, 3);
+    EXPECT_EQ(read.value().jump->curXp, 40);
+
+    EXPECT_TRUE(Await(Profiles().WriteWardrobeDataAsync(online::FashionContestWardrobeData{{"hat_1", "top_2"}})));
+    const auto wardrobe = StoredFor(other->UserId(), own->UserId(), "profile_wardrobe");
+    ASSERT_TRUE(wardrobe);
+    EXPECT_EQ(wardrobe->permissionRead, 2);
+
+    // The other player's view through the bridge.
+    Manager().set_PreferredAuthInfo(other);
+    online::FCNakamaKey::set_UserID(other->UserId());
+    auto ids = Await(Profiles().RequestWardrobeDataAsync(own->UserId()));
+    ASSERT_TRUE(ids);
+    EXPECT_EQ(*ids, (std::vector<std::string>{"hat_1", "top_2"}));
+    EXPECT_FALSE(Await(Profiles().RequestWardrobeDataAsync(SignIn("contest-bare-device")->UserId())))
+        << "a player without a wardrobe object gives none";
+}
+
+TEST_F(MPProfileBridgeTest, TheOwnWardrobeIsTheLocalOneWithoutAskingTheServer) {
+    server->Faults().FailNext("POST /v2/storage", 400, 2);
+    for (const std::string& id : {std::string(), own->UserId()}) {
+        auto ids = Await(Profiles().RequestWardrobeDataAsync(id));
+        ASSERT_TRUE(ids) << "id '" << id << "'";
+        EXPECT_EQ(*ids, (std::vector<std::string>{"hat_1", "top_2"}));
+    }
+    auto other = SignIn("contest-wardrobe-device");
+    WriteProfile(other, "profile_wardrobe", R"({"ids":["x"]})");
+    EXPECT_FALSE(Await(Profiles().RequestWardrobeDataAsync(other->UserId()))) << "the failed read gives none";
+}
+
+TEST_F(MPProfileBridgeTest, AnotherPlayersBadRecordsAreSkippedAndTheRestIsRead) {
+    struct Case {
+        const char* name;
+        std::string main;
+        std::string work;
+        std::string point;
+        bool hasMain;
+        bool hasWork;
+        std::int64_t resultPoint;
+    };
+    const Case cases[] = {
+        {"all readable", R"({"roleName":"Ava","roleLevel":4,"extra":1})", R"({"workID":"w9"})", R"({"data":40})", true,
+         true, 40},
+        {"main of the wrong kinds", R"({"roleName":["Ava"]})", R"({"workID":"w9"})", R"({"data":40})", false, true, 40},
+        {"work not JSON", R"({"roleName":"Ava"})", "w9", R"({"data":40})", true, false, 40},
+        {"point not an integer", R"({"roleName":"Ava"})", R"({"workID":"w9"})", R"({"data":"forty"})", true, true, 0},
+        {"main not an object", "[1,2]", "null", "{}", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        online::ServerStorageDatas datas;
+        for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+                 {"profile_main", c.main}, {"profile_work", c.work}, {"leaderboard_achievement_point", c.point},
+                 {"unknown_key", "{}"}, {"", "{}"}}) {
+            datas.push_back(std::make_shared<online::NakamaStorageData>("user_profile", key, value));
+        }
+        datas.push_back(nullptr);
+        auto profile = online::MPProfileAdapter::ReadProfileData(datas);
+        ASSERT_TRUE(profile);
+        EXPECT_EQ(profile->mainData.has_value(), c.hasMain);
+        EXPECT_EQ(profile->workData.has_value(), c.hasWork);
+        ASSERT_TRUE(profile->awesomeData);
+        EXPECT_EQ(profile->awesomeData->total_contests, 0);
+        ASSERT_TRUE(profile->leaderBoardData);
+        EXPECT_EQ(profile->leaderBoardData->result_point, c.resultPoint);
+        if (c.hasMain) {
+            EXPECT_EQ(profile->mainData->roleName, "Ava");
+        }
+    }
+}
+
+TEST_F(MPProfileBridgeTest, TheOwnProfileShowsTheCurrentValuesAndAnotherPlayersIsLeftAsItIs) {
+    online::MPPlayerProfileData ownSet;
+    ownSet.userID = own->UserId();
+    ownSet.mainData = online::GameProfileMainData{};
+    ownSet.mainData->id = own->UserId();
+    ownSet.mainData->roleName = "Old Name";
+    ownSet.mainData->roleLevel = 1;
+    online::MPPlayerProfileData otherSet = ownSet;
+    otherSet.userID = "someone-else";
+    otherSet.mainData->id = "someone-else";
+
+    online::MPProfileBridge::CoverOwnProfileData(ownSet);
+    online::MPProfileBridge::CoverOwnProfileData(otherSet);
+    EXPECT_EQ(ownSet.mainData->roleName, "Riley");
+    EXPECT_EQ(ownSet.mainData->horseName, "Comet");
+    EXPECT_EQ(ownSet.mainData->roleLevel, 7);
+    EXPECT_EQ(ownSet.mainData->competitionCount, 5);
+    EXPECT_EQ(ownSet.mainData->id, own->UserId());
+    EXPECT_EQ(otherSet.mainData->roleName, "Old Name");
+    EXPECT_FALSE(otherSet.leaderBoardData);
+}
+
+TEST(MPProfileRecordsTest, AwesomeIsLikesPerContestAndCoverKeepsTheId) {
+    EXPECT_EQ(online::GameProfileAwesomeData(0, 9).GetAwesome(), 0);
+    EXPECT_EQ(online::GameProfileAwesomeData(2, 7).GetAwesome(), 3);
+    online::GameProfileMainData main;
+    main.id = "me";
+    main.Cover(static_cast<const online::IProfileMainData*>(nullptr));
+    online::GameProfileMainData update;
+    update.id = "other";
+    update.roleName = "New";
+    update.competitionWin = 3;
+    main.Cover(static_cast<const online::IProfileMainData*>(&update));
+    EXPECT_EQ(main.id, "me");
+    EXPECT_EQ(main.roleName, "New");
+    EXPECT_EQ(main.competitionWin, 3);
+}
+
+} // namespace
+} // namespace mpleaderboardtest
