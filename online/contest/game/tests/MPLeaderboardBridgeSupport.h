@@ -31,7 +31,7 @@ namespace mpleaderboardtest {
 // The module's adapter as far as leaderboards and profiles need it.
 class BoardsAdapter : public online::IBaaSMPAdapter {
 public:
-    std::string GetRpcName(online::MPRpcId rpcId) override { return "contest_" + std::to_string(int(rpcId)); }
+    std::string GetRpcName(online::MPRpcId rpcId) override { return "t_" + online::MPRpcIdName(rpcId); }
     std::shared_ptr<online::IContestAdapter> ContestAdapter() override { return nullptr; }
     std::shared_ptr<online::ILeaderboardAdapter> LeaderboardAdapter() override { return leaderboard; }
     std::shared_ptr<online::IProfileAdapter> ProfileAdapter() override { return profile; }

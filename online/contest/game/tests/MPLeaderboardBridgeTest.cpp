@@ -9,6 +9,7 @@
 #include "online/contest/game/MPLeaderboardCacheData.h"
 #include "online/contest/game/MPRankRewardDataTool.h"
 #include "online/contest/game/tests/MPLeaderboardBridgeSupport.h"
+#include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/json/JsonMapper.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +198,72 @@ TEST_F(MPLeaderboardBridgeTest, RowsWithBadOrMissingRecordsKeepNoProfileAndTheRe
     EXPECT_FALSE(layer->rankDataList[1].rankMetadata) << "unreadable metadata is left out";
     EXPECT_EQ(RoleName(layer->rankDataList[1]), "<none>") << "an unreadable main record is skipped";
     EXPECT_FALSE(layer->rankDataList[2].profileRankData) << "a player without records keeps no profile";
+}
+
+TEST_F(MPLeaderboardBridgeTest, TheClosetScoreIsWrittenAndReadBack) {
+    auto written = Await(Boards().WriteTopCloseScore(42));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->Status, 0) << written->Message;
+    auto record = Await(Boards().GetTopCloseScore(own->UserId()));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->Score(), 42);
+    EXPECT_FALSE(Await(Boards().GetTopCloseScore(SignIn("contest-no-closet")->UserId())))
+        << "a player without a closet record has none";
+}
+
+TEST_F(MPLeaderboardBridgeTest, RewardMarksAndDataReachTheCacheAndACollectedRewardLeavesIt) {
+    std::string rewardsAsked;
+    server->RegisterRpc("t_GetContestsRewards", [&](const auto&, const std::string& payload) {
+        rewardsAsked = payload;
+        return std::string(R"({"code":0,"message":"","data":{"list":[{"contest_id":"c2","performance":)"
+                           R"({"work_id":"w2","likes":12,"rank":1},"rewards":[{"type":"coin","amount":500},)"
+                           R"({"type":"fashionContestPoint","amount":30}]}]}})");
+    });
+    auto mark = std::make_shared<online::NakamaStorageData>("fashioncontest_reward_collect", "c1", R"({"data":true})");
+    ASSERT_EQ(Await(Manager().WriteStorageWithoutBufferAsync(nullptr, online::ServerStorageDatas{mark}))->Status(),
+              online::ResultStatus::Completed);
+    for (const char* id : {"c1", "c2", "c3"}) {
+        online::FashionContestItemData contest;
+        contest.id = id;
+        Cache().finishedContestList.push_back(contest);
+    }
+
+    AwaitVoid(Boards().RequestLeaderBoardData("c3"));
+    EXPECT_EQ(rewardsAsked, R"({"contest_ids":["c2","c3"]})");
+    EXPECT_EQ(Cache().rewardRequestedList, (std::vector<std::string>{"c1", "c2", "c3"}));
+    EXPECT_EQ(Cache().rewardCollectedList, (std::vector<std::string>{"c1", "c3"}))
+        << "c1 was collected; c3 has no reward";
+    ASSERT_TRUE(Cache().hasReward());
+    const online::MPRankRewardData reward = Cache().rewardDataList.front();
+    EXPECT_EQ(reward.contest_id, "c2");
+    ASSERT_TRUE(reward.performance);
+    EXPECT_EQ(reward.performance->rank, 1);
+
+    // The score write fails: nothing changes on the device, and the reward can be collected again.
+    server->Faults().FailNext("POST /v2/leaderboard/top_achievements", 400);
+    auto failed = Await(Boards().WriteLeaderboardRewardCollected(reward, online::MPRankRewardDataTool::GetAchievementPoint(reward)));
+    ASSERT_TRUE(failed);
+    EXPECT_NE(failed->Status, 0);
+    EXPECT_TRUE(Cache().hasReward());
+    EXPECT_FALSE(Cache().HasRewardCollected("c2"));
+    EXPECT_EQ(module().nakamaData().result_point, 0);
+
+    auto collected =
+        Await(Boards().WriteLeaderboardRewardCollected(reward, online::MPRankRewardDataTool::GetAchievementPoint(reward)));
+    ASSERT_TRUE(collected);
+    EXPECT_EQ(collected->Status, 0) << collected->Message;
+    EXPECT_EQ(collected->score, 30);
+    EXPECT_FALSE(Cache().hasReward());
+    EXPECT_TRUE(Cache().HasRewardCollected("c2"));
+    EXPECT_EQ(module().nakamaData().result_point, 30);
+    auto stored = json::FromJson<online::FashioncontestNakamaData>(
+        engine::PlayerPrefs::GetString(online::FashioncontestNakamaData::kPrefKey));
+    ASSERT_TRUE(stored.ok());
+    EXPECT_EQ(stored.value().result_point, 30) << "the contest record is saved with the new score";
+    EXPECT_TRUE(StepUntil([&] {
+        return ReadProfile(SignIn("contest-reader-device"), own->UserId(), "leaderboard_achievement_point") ==
+               std::optional<std::string>(R"({"data":30})");
+    })) << "the profile's achievement point follows the board";
 }
 
 TEST(MPRankRewardDataToolTest, TheAchievementPointIsTheFirstContestPointItem) {
