@@ -11,6 +11,8 @@
 #include "online/contest/game/MPProfileAdapter.h"
 #include "online/contest/game/MPProfileBridge.h"
 #include "online/contest/game/tests/MPLeaderboardBridgeSupport.h"
+#include "online/contest/game/FashioncontestNakamaData.h"
+#include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/json/JsonMapper.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +168,72 @@ TEST_F(MPProfileBridgeTest, TheOwnProfileShowsTheCurrentValuesAndAnotherPlayersI
     EXPECT_EQ(ownSet.mainData->id, own->UserId());
     EXPECT_EQ(otherSet.mainData->roleName, "Old Name");
     EXPECT_FALSE(otherSet.leaderBoardData);
+}
+
+TEST_F(MPProfileBridgeTest, AnotherPlayersProfileIsReadWhatItsOwnerMadeReadable) {
+    auto other = SignIn("contest-profile-owner");
+    WriteProfile(other, "profile_main", R"({"id":"x","roleName":"Ava","roleLevel":9,"jump":{"level":2}})");
+    WriteProfile(other, "profile_work", R"({"workID":"w7","workUrl":"players/ava/w7.jpg"})");
+    WriteProfile(other, "profile_awesome", R"({"total_contests":2,"total_likes":7})");
+    WriteProfile(other, "leaderboard_achievement_point", R"({"data":40})");
+
+    auto profile = Await(Profiles().RequestProfileData(other->UserId()));
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->userID, other->UserId());
+    ASSERT_TRUE(profile->mainData && profile->workData && profile->awesomeData && profile->leaderBoardData);
+    EXPECT_EQ(profile->mainData->roleName, "Ava");
+    EXPECT_EQ(profile->mainData->jump->level, 2);
+    EXPECT_EQ(profile->workData->workID, "w7");
+    EXPECT_EQ(profile->awesomeData->GetAwesome(), 3);
+    EXPECT_EQ(profile->leaderBoardData->result_point, 40);
+    auto main = Await(Profiles().RequestProfileMainData(other->UserId()));
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->roleLevel, 9);
+    auto work = Await(Profiles().RequestProfileWorkData(other->UserId()));
+    ASSERT_TRUE(work);
+    EXPECT_EQ(work->workUrl, "players/ava/w7.jpg");
+
+    // A record kept private, and a record that cannot be read, leave only the rest.
+    WriteProfile(other, "profile_work", R"({"workID":"w8"})", 1);
+    WriteProfile(other, "profile_main", R"({"roleName":{"first":"Ava"}})");
+    auto partial = Await(Profiles().RequestProfileData(other->UserId()));
+    ASSERT_TRUE(partial);
+    EXPECT_FALSE(partial->mainData);
+    EXPECT_FALSE(partial->workData);
+    EXPECT_EQ(partial->leaderBoardData->result_point, 40);
+    EXPECT_FALSE(Await(Profiles().RequestProfileMainData(other->UserId()))) << "the unreadable record gives none";
+
+    EXPECT_FALSE(Await(Profiles().RequestProfileData(SignIn("contest-no-profile")->UserId())))
+        << "a player without any object has no profile";
+    server->Faults().FailNext("POST /v2/storage", 400);
+    EXPECT_FALSE(Await(Profiles().RequestProfileData(other->UserId()))) << "a failed read gives none";
+}
+
+TEST_F(MPProfileBridgeTest, TheLocalLikesAndScoreFollowTheServer) {
+    WriteProfile(own, "profile_awesome", R"({"total_contests":2,"total_likes":7})");
+    EXPECT_TRUE(Await(Profiles().UpdateProfileAwesome())) << "nothing known on the device yet";
+    EXPECT_FALSE(Await(Profiles().UpdateProfileAwesome())) << "unchanged on the server";
+    WriteProfile(own, "profile_awesome", R"({"total_contests":3,"total_likes":7})");
+    EXPECT_TRUE(Await(Profiles().UpdateProfileAwesome()));
+    auto stored = json::FromJson<online::FashioncontestNakamaData>(
+        engine::PlayerPrefs::GetString(online::FashioncontestNakamaData::kPrefKey));
+    ASSERT_TRUE(stored.ok());
+    auto awesome = json::FromTree<online::GameProfileAwesomeData>(stored.value().awesomeData);
+    ASSERT_TRUE(awesome.ok());
+    EXPECT_EQ(awesome.value().total_contests, 3);
+    EXPECT_EQ(awesome.value().total_likes, 7);
+
+    WriteScore(own, "top_achievements", 55);
+    AwaitVoid(Profiles().UpdateProfileLeaderboard());
+    EXPECT_EQ(module().nakamaData().result_point, 55);
+    stored = json::FromJson<online::FashioncontestNakamaData>(
+        engine::PlayerPrefs::GetString(online::FashioncontestNakamaData::kPrefKey));
+    EXPECT_EQ(stored.value().result_point, 55);
+
+    // A failed list keeps the known score.
+    server->Faults().FailNext("GET /v2/leaderboard/top_achievements/owner/*", 400);
+    AwaitVoid(Profiles().UpdateProfileLeaderboard());
+    EXPECT_EQ(module().nakamaData().result_point, 55);
 }
 
 TEST(MPProfileRecordsTest, AwesomeIsLikesPerContestAndCoverKeepsTheId) {
