@@ -104,6 +104,8 @@ TEST_F(MPLeaderboardBridgeTest, TheOwnRowFollowsTheTopRowsOnlyWhenItIsBeyondThem
         ASSERT_TRUE(layer->rankDataList.front().rankMetadata);
         EXPECT_EQ(layer->rankDataList.front().rankMetadata->work_id, "w1");
         EXPECT_EQ(layer->rankDataList.front().ProfileWorkUrl(), "players/p1/w.jpg");
+        EXPECT_EQ(layer->rankDataList.front().EventWorkUrl(), std::optional<std::string>("players/p1/w.jpg"));
+        EXPECT_FALSE(layer->rankDataList.front().RoleName()) << "no profile read for a bare listing";
     }
 }
 
@@ -180,7 +182,11 @@ TEST_F(MPLeaderboardBridgeTest, AGeneralListShowsFiveRowsWithTheirLatestEntriesA
         EXPECT_EQ(row.profileRankData->workData->workID, "latest-p" + std::to_string(i + 1));
         EXPECT_EQ(row.profileRankData->userID, row.UserID());
     }
+    EXPECT_EQ(layer->rankDataList[0].GeneralWorkID(), std::optional<std::string>("latest-p1"));
+    EXPECT_EQ(layer->rankDataList[0].RoleName(), std::optional<std::string>("p1"));
     EXPECT_FALSE(layer->rankDataList.back().profileRankData->workData) << "the player has no entry yet";
+    EXPECT_FALSE(layer->rankDataList.back().GeneralWorkUrl());
+    EXPECT_EQ(layer->rankDataList.back().RoleName(), std::optional<std::string>("me"));
     EXPECT_FALSE(Cache().leaderData.count(kBoard)) << "general lists are not cached";
 }
 
