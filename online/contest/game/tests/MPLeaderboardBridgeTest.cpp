@@ -12,7 +12,11 @@
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/json/JsonMapper.h"
 
+#include "testing/servers/gameserver/ContestFunctions.h"
+
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include <string>
 #include <vector>
@@ -270,6 +274,100 @@ TEST_F(MPLeaderboardBridgeTest, RewardMarksAndDataReachTheCacheAndACollectedRewa
         return ReadProfile(SignIn("contest-reader-device"), own->UserId(), "leaderboard_achievement_point") ==
                std::optional<std::string>(R"({"data":30})");
     })) << "the profile's achievement point follows the board";
+}
+
+// The contest functions of the local server name their RPCs "v1_mp_...".
+class ContestFunctionsAdapter : public BoardsAdapter {
+public:
+    std::string GetRpcName(online::MPRpcId rpcId) override {
+        switch (rpcId) {
+        case online::MPRpcId::GetContestsRewards:
+            return "v1_mp_get_my_contests_rewards";
+        case online::MPRpcId::GetFinishedContest:
+            return "v1_mp_get_finished_contests";
+        default:
+            return BoardsAdapter::GetRpcName(rpcId);
+        }
+    }
+};
+
+TEST_F(MPLeaderboardBridgeTest, AfterAContestEndsThePlayerCollectsTheRewardAndSeesTheRanksAndProfiles) {
+    online::BaaSMPManager::Instance()->set_Adapter(std::make_shared<ContestFunctionsAdapter>());
+    const std::int64_t nowMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    gameserver::local::ContestDefinition spring;
+    spring.id = "spring";
+    spring.name = "Spring Gala";
+    spring.startMs = nowMs - 2 * 86'400'000;
+    spring.endMs = nowMs - 86'400'000;
+    server->RegisterContestRpcs("v1").SetSchedule({spring});
+    // The entries as the server's submit and vote keep them: the contest board, likes as the score.
+    auto winner = SignIn("contest-winner-device");
+    auto third = SignIn("contest-third-device");
+    const auto entry = [&](const std::string& owner, std::int64_t likes, const std::string& work) {
+        server->Store().WriteRecord(spring.BoardId(), owner, "", likes, 0,
+                                    R"({"work_id":")" + work + R"(","work_url":"players/)" + owner + "/" + work +
+                                        R"(.jpg","avatar_url":"a.jpg"})",
+                                    gameserver::local::LeaderboardOperator::Best);
+    };
+    entry(winner->UserId(), 30, "w-win");
+    entry(own->UserId(), 20, "w-own");
+    entry(third->UserId(), 10, "w-third");
+    WriteProfile(winner, "profile_main", R"({"roleName":"Winner","roleLevel":30})");
+    WriteProfile(winner, "profile_work", R"({"workID":"w-win"})");
+    WriteProfile(third, "profile_main", R"({"roleName":"Third"})");
+    WriteProfile(own, "profile_main", R"({"roleName":"Stale"})");
+    game::RoleData rider;
+    rider.name = "Riley";
+    binder().GetInstance<game::GameRecordStateModel>()->set_girl0(rider);
+
+    online::FashionContestItemData contest;
+    contest.id = "spring";
+    contest.name = "Spring Gala";
+    contest.leaderboard_id = spring.BoardId();
+    Cache().finishedContestList = {contest};
+
+    AwaitVoid(Boards().RequestLeaderBoardData("spring"));
+    ASSERT_TRUE(Cache().hasReward());
+    const online::MPRankRewardData reward = Cache().rewardDataList.front();
+    EXPECT_EQ(reward.contest_id, "spring");
+    ASSERT_TRUE(reward.performance);
+    EXPECT_EQ(reward.performance->rank, 2);
+    EXPECT_EQ(reward.performance->work_id, "w-own");
+    const std::int64_t points = online::MPRankRewardDataTool::GetAchievementPoint(reward);
+    EXPECT_EQ(points, spring.PointsForRank(2));
+
+    auto collected = Await(Boards().WriteLeaderboardRewardCollected(reward, points));
+    ASSERT_TRUE(collected);
+    EXPECT_EQ(collected->Status, 0) << collected->Message;
+    EXPECT_EQ(collected->score, points);
+    EXPECT_FALSE(Cache().hasReward());
+    EXPECT_EQ(module().nakamaData().result_point, points);
+    EXPECT_TRUE(StepUntil([&] {
+        return ReadProfile(winner, own->UserId(), "leaderboard_achievement_point") ==
+               std::optional<std::string>(R"({"data":)" + std::to_string(points) + "}");
+    })) << "the profile point follows the achievements board";
+
+    // The next start: the server knows the reward is collected and offers it no more.
+    Bridge().InitDataCache();
+    Cache().finishedContestList = {contest};
+    AwaitVoid(Boards().RequestLeaderBoardData("spring"));
+    EXPECT_FALSE(Cache().hasReward());
+    EXPECT_TRUE(Cache().HasRewardCollected("spring"));
+
+    auto layer = Await(Boards().RequestRankDataAsync(contest));
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->name, "Spring Gala");
+    EXPECT_EQ(Owners(*layer), (std::vector<std::string>{winner->UserId(), own->UserId(), third->UserId()}));
+    EXPECT_EQ(RoleName(layer->rankDataList[0]), "Winner");
+    EXPECT_EQ(RoleName(layer->rankDataList[1]), "Riley");
+    EXPECT_EQ(RoleName(layer->rankDataList[2]), "Third");
+    EXPECT_EQ(layer->rankDataList[0].EventWorkID(), std::optional<std::string>("w-win"));
+
+    auto profile = Await(Bridge().ProfileBridge().RequestProfileData(winner->UserId()));
+    ASSERT_TRUE(profile && profile->mainData && profile->workData);
+    EXPECT_EQ(profile->mainData->roleLevel, 30);
+    EXPECT_EQ(profile->workData->workID, "w-win");
 }
 
 TEST(MPRankRewardDataToolTest, TheAchievementPointIsTheFirstContestPointItem) {
