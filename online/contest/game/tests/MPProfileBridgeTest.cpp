@@ -12,6 +12,8 @@
 #include "online/contest/game/MPProfileBridge.h"
 #include "online/contest/game/tests/MPLeaderboardBridgeSupport.h"
 #include "online/contest/game/FashioncontestNakamaData.h"
+#include "online/save/game/BaaSSaveAdapter.h"
+#include "online/save/module/BaaSSaveManager.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/json/JsonMapper.h"
 
@@ -234,6 +236,25 @@ TEST_F(MPProfileBridgeTest, TheLocalLikesAndScoreFollowTheServer) {
     server->Faults().FailNext("GET /v2/leaderboard/top_achievements/owner/*", 400);
     AwaitVoid(Profiles().UpdateProfileLeaderboard());
     EXPECT_EQ(module().nakamaData().result_point, 55);
+}
+
+TEST_F(MPProfileBridgeTest, TheRefreshWaitsForTheCloudSaveStartUpAndThenReadsBothValues) {
+    online::BaaSSaveManager::Instance()->set_Adapter(std::make_shared<online::BaaSSaveAdapter>());
+    ASSERT_NE(online::BaaSSaveManager::Instance()->StartUpStatus(), online::StartUpStatus::Completed);
+    online::MPProfileBridge::UpdateProfileData();
+    StepFrames(5);
+    // Written only now: a refresh that had not waited would have read nothing.
+    WriteProfile(own, "profile_awesome", R"({"total_contests":4,"total_likes":9})");
+    WriteScore(own, "top_achievements", 70);
+    EXPECT_TRUE(module().nakamaData().awesomeData.is_null());
+
+    online::BaaSSaveManager::Instance()->set_Adapter(nullptr);
+    EXPECT_TRUE(StepUntil([&] {
+        return module().nakamaData().awesomeData.is_object() && module().nakamaData().result_point == 70;
+    })) << "both values are read once the start-up is over";
+    auto awesome = json::FromTree<online::GameProfileAwesomeData>(module().nakamaData().awesomeData);
+    ASSERT_TRUE(awesome.ok());
+    EXPECT_EQ(awesome.value().total_likes, 9);
 }
 
 TEST(MPProfileRecordsTest, AwesomeIsLikesPerContestAndCoverKeepsTheId) {
