@@ -1,5 +1,6 @@
 #include "online/contest/game/FCLeaderBoardData.h"
 
+#include "online/client/BaaSManager.h"
 #include "online/client/BaaSWaiter.h"
 #include "online/contest/game/BaaSMPBridge.h"
 #include "online/contest/game/FCNakamaKey.h"
@@ -7,7 +8,6 @@
 #include "online/contest/game/MPProfileBridge.h"
 #include "online/save/module/BaaSSaveManager.h"
 #include "runtime/engine/app/Application.h"
-#include "runtime/engine/core/Debug.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 
 #include <exception>
@@ -75,7 +75,7 @@ async::Task<void> FCLeaderBoardData::Sync(std::shared_ptr<SyncState> state) {
             state->wardrobeScore = score;
         }
     } catch (const std::exception& error) {
-        engine::Debug::LogWarning(std::string("FCLeaderBoardData.SyncWardrobeLeaderboard failed: ") + error.what());
+        BaaSManager::Instance()->Logger().LogError(std::string("FCLeaderBoardData->SyncWardrobeLeaderboard: failed: ") + error.what());
     }
 }
 
@@ -109,11 +109,12 @@ async::Task<void> FCLeaderBoardData::ClearErrorLeaderboard() {
         if (result && result->Status == 0) {
             engine::PlayerPrefs::SetString(kClearErrorKey, kClearErrorKey);
         } else {
-            engine::Debug::LogWarning("FCLeaderBoardData.ClearErrorLeaderboard: the closet score of 0 was not written; "
-                                      "the clean-up runs again at the next start");
+            BaaSManager::Instance()->Logger().LogWarning(
+                "FCLeaderBoardData->ClearErrorLeaderboard: the closet score of 0 was not written; the clean-up runs "
+                "again at the next start");
         }
     } catch (const std::exception& error) {
-        engine::Debug::LogWarning(std::string("FCLeaderBoardData.ClearErrorLeaderboard failed: ") + error.what());
+        BaaSManager::Instance()->Logger().LogError(std::string("FCLeaderBoardData->ClearErrorLeaderboard: failed: ") + error.what());
     }
 }
 
