@@ -40,13 +40,16 @@ struct FCRankLayerItemData {
     std::string UserID() const { return rankData ? rankData->owner_id : std::string(); }
     // Each of these gives none when the record it reads is missing.
     std::optional<std::string> RoleName() const {
-        return profileRankData && profileRankData->mainData ? std::optional<std::string>(profileRankData->mainData->roleName)
-                                                            : std::nullopt;
+        return profileRankData && profileRankData->mainData
+                   ? std::optional<std::string>(profileRankData->mainData->roleName)
+                   : std::nullopt;
     }
     std::optional<std::string> GeneralWorkID() const { return GeneralWork(&GameProfileWorkData::workID); }
     std::optional<std::string> GeneralWorkUrl() const { return GeneralWork(&GameProfileWorkData::workUrl); }
     std::optional<std::string> GeneralRoleData() const { return GeneralWork(&GameProfileWorkData::roleData); }
-    std::optional<std::string> GeneralHeadIcon() const { return GeneralWork(&GameProfileWorkData::headicon_girl); }
+    std::optional<std::string> GeneralHeadIcon() const {
+        return GeneralWork(&GameProfileWorkData::headicon_girl);
+    }
     std::optional<std::string> EventWorkID() const {
         return rankMetadata ? std::optional<std::string>(rankMetadata->work_id) : std::nullopt;
     }

@@ -62,7 +62,8 @@ void MPLeaderboardAdapter::AddRewardData(const std::string& jsonData) {
     }
     json::JsonResult<json::Tree> tree = json::ParseTree(jsonData);
     if (!tree.ok() || !tree.value().is_object()) {
-        BaaSManager::Instance()->Logger().LogError("MPLeaderboardAdapter->AddRewardData: the data is not an object");
+        BaaSManager::Instance()->Logger().LogError(
+            "MPLeaderboardAdapter->AddRewardData: the data is not an object");
         return;
     }
     auto list = tree.value().find("list");
@@ -70,7 +71,8 @@ void MPLeaderboardAdapter::AddRewardData(const std::string& jsonData) {
         return;
     }
     if (!list->is_array()) {
-        BaaSManager::Instance()->Logger().LogError("MPLeaderboardAdapter->AddRewardData: \"list\" is not an array");
+        BaaSManager::Instance()->Logger().LogError(
+            "MPLeaderboardAdapter->AddRewardData: \"list\" is not an array");
         return;
     }
     std::vector<MPRankRewardData> rewards;

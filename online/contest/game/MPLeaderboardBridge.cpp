@@ -20,7 +20,9 @@ namespace online {
 
 namespace {
 
-Logger& MPLeaderboardBridgeLog() { return BaaSManager::Instance()->Logger(); }
+Logger& MPLeaderboardBridgeLog() {
+    return BaaSManager::Instance()->Logger();
+}
 
 bool MPLeaderboardBridgeCompleted(const IResultInfo* info) {
     return info != nullptr && info->Status() == ResultStatus::Completed;
@@ -51,11 +53,11 @@ FCRankLayerItemData MPLeaderboardBridge::MakeRow(const IServerLeaderboardRecord&
     return row;
 }
 
-async::Task<std::shared_ptr<FCRankLayerData>> MPLeaderboardBridge::GetRankDataAsync(std::string leaderboard_id,
-                                                                                    int count) {
+async::Task<std::shared_ptr<FCRankLayerData>>
+MPLeaderboardBridge::GetRankDataAsync(std::string leaderboard_id, int count) {
     BaaSManager* manager = BaaSManager::Instance();
-    std::shared_ptr<IServerLeaderboardRecordListInfo> top =
-        co_await manager->ListLeaderboardRecordsAsync(leaderboard_id, std::nullopt, count, std::nullopt, nullptr);
+    std::shared_ptr<IServerLeaderboardRecordListInfo> top = co_await manager->ListLeaderboardRecordsAsync(
+        leaderboard_id, std::nullopt, count, std::nullopt, nullptr);
     if (!MPLeaderboardBridgeCompleted(top.get())) {
         MPLeaderboardBridgeLog().LogError("MPLeaderboardBridge->GetRankDataAsync: " + leaderboard_id +
                                           " list failed: " + MPLeaderboardBridgeMessage(top.get()));
@@ -81,8 +83,9 @@ async::Task<std::shared_ptr<FCRankLayerData>> MPLeaderboardBridge::GetRankDataAs
     const std::size_t topCount = layer->rankDataList.size();
     if (around->Records() && !around->Records()->empty() && around->Records()->front()) {
         const IServerLeaderboardRecord& own = *around->Records()->front();
-        const bool ownInTop = std::any_of(layer->rankDataList.begin(), layer->rankDataList.end(),
-                                          [&](const FCRankLayerItemData& row) { return row.UserID() == ownId; });
+        const bool ownInTop =
+            std::any_of(layer->rankDataList.begin(), layer->rankDataList.end(),
+                        [&](const FCRankLayerItemData& row) { return row.UserID() == ownId; });
         if (own.Rank() > static_cast<std::int64_t>(topCount) && !ownInTop) {
             layer->rankDataList.push_back(MakeRow(own));
         }
@@ -90,11 +93,13 @@ async::Task<std::shared_ptr<FCRankLayerData>> MPLeaderboardBridge::GetRankDataAs
     co_return layer;
 }
 
-async::Task<std::shared_ptr<FCRankLayerData>> MPLeaderboardBridge::RequestRankDataAsync(FashionContestItemData contest) {
+async::Task<std::shared_ptr<FCRankLayerData>>
+MPLeaderboardBridge::RequestRankDataAsync(FashionContestItemData contest) {
     return RequestEventRank(std::move(contest));
 }
 
-async::Task<std::shared_ptr<FCRankLayerData>> MPLeaderboardBridge::RequestEventRank(FashionContestItemData contest) {
+async::Task<std::shared_ptr<FCRankLayerData>>
+MPLeaderboardBridge::RequestEventRank(FashionContestItemData contest) {
     if (contest.id.empty()) {
         co_return nullptr;
     }
@@ -124,11 +129,13 @@ async::Task<std::shared_ptr<FCRankLayerData>> MPLeaderboardBridge::RequestEventR
     co_return layer;
 }
 
-async::Task<std::shared_ptr<FCRankLayerData>> MPLeaderboardBridge::RequestRankDataAsync(FCGeneralRankConfigData config) {
+async::Task<std::shared_ptr<FCRankLayerData>>
+MPLeaderboardBridge::RequestRankDataAsync(FCGeneralRankConfigData config) {
     return RequestGeneralRank(std::move(config));
 }
 
-async::Task<std::shared_ptr<FCRankLayerData>> MPLeaderboardBridge::RequestGeneralRank(FCGeneralRankConfigData config) {
+async::Task<std::shared_ptr<FCRankLayerData>>
+MPLeaderboardBridge::RequestGeneralRank(FCGeneralRankConfigData config) {
     std::shared_ptr<FCRankLayerData> layer = co_await GetRankDataAsync(config.id, 5);
     if (!layer) {
         co_return nullptr;
@@ -175,7 +182,8 @@ async::Task<bool> MPLeaderboardBridge::UpdateRankProfileData(std::shared_ptr<FCR
     for (NakamaStorageId& id : ids) {
         storageIds.push_back(std::make_shared<NakamaStorageId>(std::move(id)));
     }
-    IServerStorage::ReadInfo read = co_await BaaSManager::Instance()->ReadStorageAsync(nullptr, std::move(storageIds));
+    IServerStorage::ReadInfo read =
+        co_await BaaSManager::Instance()->ReadStorageAsync(nullptr, std::move(storageIds));
     if (!MPLeaderboardBridgeCompleted(read.get())) {
         MPLeaderboardBridgeLog().LogError("MPLeaderboardBridge->UpdateRankProfileData: read failed: " +
                                           MPLeaderboardBridgeMessage(read.get()));
@@ -188,8 +196,9 @@ async::Task<bool> MPLeaderboardBridge::UpdateRankProfileData(std::shared_ptr<FCR
         if (!data) {
             continue;
         }
-        auto row = std::find_if(layer->rankDataList.begin(), layer->rankDataList.end(),
-                                [&](const FCRankLayerItemData& item) { return item.UserID() == data->UserId(); });
+        auto row =
+            std::find_if(layer->rankDataList.begin(), layer->rankDataList.end(),
+                         [&](const FCRankLayerItemData& item) { return item.UserID() == data->UserId(); });
         if (row == layer->rankDataList.end()) {
             continue;
         }
@@ -232,14 +241,15 @@ void MPLeaderboardBridge::UpdateOwnProfileMainData(FCRankLayerData* layerData) {
     }
 }
 
-async::Task<std::shared_ptr<MPLeaderboardWriteResult>> MPLeaderboardBridge::WriteLeaderboardRewardCollected(
-    MPRankRewardData reward, std::int64_t points) {
+async::Task<std::shared_ptr<MPLeaderboardWriteResult>>
+MPLeaderboardBridge::WriteLeaderboardRewardCollected(MPRankRewardData reward, std::int64_t points) {
     async::Task<std::shared_ptr<MPLeaderboardWriteResult>> request = WriteRewardToServer(reward, points);
     return AnswerRewardWrite(std::move(request), std::move(reward));
 }
 
-async::Task<std::shared_ptr<MPLeaderboardWriteResult>> MPLeaderboardBridge::AnswerRewardWrite(
-    async::Task<std::shared_ptr<MPLeaderboardWriteResult>> request, MPRankRewardData reward) {
+async::Task<std::shared_ptr<MPLeaderboardWriteResult>>
+MPLeaderboardBridge::AnswerRewardWrite(async::Task<std::shared_ptr<MPLeaderboardWriteResult>> request,
+                                       MPRankRewardData reward) {
     std::shared_ptr<MPLeaderboardWriteResult> result = co_await request;
     if (!result || result->Status != 0) {
         co_return result;
@@ -263,8 +273,8 @@ async::Task<void> MPLeaderboardBridge::RequestLeaderBoardData(std::string lastCo
     return BaaSMPManager::Instance()->RequestLeaderBoardData(std::move(lastContestID));
 }
 
-async::Task<std::shared_ptr<MPLeaderboardWriteResult>> MPLeaderboardBridge::WriteRewardToServer(
-    const MPRankRewardData& reward, std::int64_t points) {
+async::Task<std::shared_ptr<MPLeaderboardWriteResult>>
+MPLeaderboardBridge::WriteRewardToServer(const MPRankRewardData& reward, std::int64_t points) {
     LeaderboardRewardCollectResult collected =
         co_await BaaSMPManager::Instance()->WriteRewardScore(reward.contest_id, points);
     auto result = std::make_shared<MPLeaderboardWriteResult>();
@@ -274,8 +284,10 @@ async::Task<std::shared_ptr<MPLeaderboardWriteResult>> MPLeaderboardBridge::Writ
     co_return result;
 }
 
-async::Task<std::shared_ptr<MPLeaderboardWriteResult>> MPLeaderboardBridge::WriteTopCloseScore(std::int64_t score) {
-    std::shared_ptr<IServerLeaderboardRecordInfo> info = co_await BaaSMPManager::Instance()->WriteTopCloseScore(score);
+async::Task<std::shared_ptr<MPLeaderboardWriteResult>>
+MPLeaderboardBridge::WriteTopCloseScore(std::int64_t score) {
+    std::shared_ptr<IServerLeaderboardRecordInfo> info =
+        co_await BaaSMPManager::Instance()->WriteTopCloseScore(score);
     auto result = std::make_shared<MPLeaderboardWriteResult>();
     result->Status = info ? static_cast<int>(info->Status()) : static_cast<int>(ResultStatus::Faulted);
     result->Message = MPLeaderboardBridgeMessage(info.get());
@@ -285,7 +297,8 @@ async::Task<std::shared_ptr<MPLeaderboardWriteResult>> MPLeaderboardBridge::Writ
     co_return result;
 }
 
-async::Task<std::shared_ptr<IServerLeaderboardRecord>> MPLeaderboardBridge::GetTopCloseScore(std::string userID) {
+async::Task<std::shared_ptr<IServerLeaderboardRecord>>
+MPLeaderboardBridge::GetTopCloseScore(std::string userID) {
     return BaaSMPManager::Instance()->GetTopCloseScore(std::move(userID));
 }
 

@@ -37,13 +37,15 @@ public:
     virtual async::Task<void> RequestLeaderBoardData(std::string lastContestID);
     // A contest's rank list (top 100, then the own record beyond them), cached per contest; the
     // profile records are read again each time. Null on failure.
-    virtual async::Task<std::shared_ptr<FCRankLayerData>> RequestRankDataAsync(FashionContestItemData contest);
+    virtual async::Task<std::shared_ptr<FCRankLayerData>>
+    RequestRankDataAsync(FashionContestItemData contest);
     // A general leaderboard's top 5 plus the own row; not cached. Null on failure.
-    virtual async::Task<std::shared_ptr<FCRankLayerData>> RequestRankDataAsync(FCGeneralRankConfigData config);
+    virtual async::Task<std::shared_ptr<FCRankLayerData>>
+    RequestRankDataAsync(FCGeneralRankConfigData config);
     // Collects a reward: on success the contest is settled in the cache, the reward leaves the
     // reward list and the contest record keeps the new achievement score.
-    async::Task<std::shared_ptr<MPLeaderboardWriteResult>> WriteLeaderboardRewardCollected(MPRankRewardData reward,
-                                                                                            std::int64_t points);
+    async::Task<std::shared_ptr<MPLeaderboardWriteResult>>
+    WriteLeaderboardRewardCollected(MPRankRewardData reward, std::int64_t points);
 
     // The top `count` records of a leaderboard, then the player's own row when it is beyond them.
     // Null when either listing fails.
@@ -53,7 +55,8 @@ public:
     async::Task<bool> UpdateEventProfileData(std::shared_ptr<FCRankLayerData> layer);
     async::Task<bool> UpdateGeneralProfileData(std::shared_ptr<FCRankLayerData> layer);
     // Reads the ids in one read and files each record under the first row of its owner.
-    async::Task<bool> UpdateRankProfileData(std::shared_ptr<FCRankLayerData> layer, std::vector<NakamaStorageId> ids);
+    async::Task<bool> UpdateRankProfileData(std::shared_ptr<FCRankLayerData> layer,
+                                            std::vector<NakamaStorageId> ids);
     // The player's own row shows the player's current name, level, figures and skills.
     static void UpdateOwnProfileMainData(FCRankLayerData* layerData);
 
@@ -71,12 +74,13 @@ public:
     static FCRankLayerItemData MakeRow(const IServerLeaderboardRecord& record);
 
 protected:
-    virtual async::Task<std::shared_ptr<MPLeaderboardWriteResult>> WriteRewardToServer(const MPRankRewardData& reward,
-                                                                                        std::int64_t points);
+    virtual async::Task<std::shared_ptr<MPLeaderboardWriteResult>>
+    WriteRewardToServer(const MPRankRewardData& reward, std::int64_t points);
 
 private:
-    async::Task<std::shared_ptr<MPLeaderboardWriteResult>> AnswerRewardWrite(
-        async::Task<std::shared_ptr<MPLeaderboardWriteResult>> request, MPRankRewardData reward);
+    async::Task<std::shared_ptr<MPLeaderboardWriteResult>>
+    AnswerRewardWrite(async::Task<std::shared_ptr<MPLeaderboardWriteResult>> request,
+                      MPRankRewardData reward);
     async::Task<std::shared_ptr<FCRankLayerData>> RequestEventRank(FashionContestItemData contest);
     async::Task<std::shared_ptr<FCRankLayerData>> RequestGeneralRank(FCGeneralRankConfigData config);
 

@@ -50,9 +50,10 @@ struct MPLeaderboardCacheData {
     }
     // Removes the rewards of that record's contest.
     void RemoveRewardData(const MPRankRewardData& reward) {
-        rewardDataList.erase(std::remove_if(rewardDataList.begin(), rewardDataList.end(),
-                                            [&](const MPRankRewardData& r) { return r.contest_id == reward.contest_id; }),
-                             rewardDataList.end());
+        rewardDataList.erase(
+            std::remove_if(rewardDataList.begin(), rewardDataList.end(),
+                           [&](const MPRankRewardData& r) { return r.contest_id == reward.contest_id; }),
+            rewardDataList.end());
     }
 };
 

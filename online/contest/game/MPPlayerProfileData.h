@@ -52,16 +52,16 @@ struct GameProfileMainData : IProfileMainData {
     // The same for a main record of the game's type; anything else leaves the record unchanged.
     void Cover(const IProfileMainData* data) { Cover(dynamic_cast<const GameProfileMainData*>(data)); }
 
-    HF_JSON_FIELDS(GameProfileMainData, id, roleName, horseName, roleLevel, competitionCount, competitionWin, jump,
-                   speed, stamina)
+    HF_JSON_FIELDS(GameProfileMainData, id, roleName, horseName, roleLevel, competitionCount, competitionWin,
+                   jump, speed, stamina)
 };
 
 struct GameProfileWorkData : IProfileWorkData {
     GameProfileWorkData() = default;
     GameProfileWorkData(std::string headiconGirl, std::string headiconHorse, std::string url = {},
                         std::string id = {}, std::string role = {})
-        : headicon_girl(std::move(headiconGirl)), headicon_horse(std::move(headiconHorse)), workUrl(std::move(url)),
-          workID(std::move(id)), roleData(std::move(role)) {}
+        : headicon_girl(std::move(headiconGirl)), headicon_horse(std::move(headiconHorse)),
+          workUrl(std::move(url)), workID(std::move(id)), roleData(std::move(role)) {}
 
     std::string headicon_girl;
     std::string headicon_horse;

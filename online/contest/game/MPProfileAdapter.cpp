@@ -39,7 +39,8 @@ NakamaStorageId MPProfileAdapter::GetWardrobeStorageId(const std::string& userID
 }
 
 NakamaStorageId MPProfileAdapter::GetAchievementStorageId(const std::string& userID) {
-    return NakamaStorageId(BaaSMPKey::Collection_UserProfile, BaaSMPKey::Key_UserLeaderboard_AchievementPoint, userID);
+    return NakamaStorageId(BaaSMPKey::Collection_UserProfile, BaaSMPKey::Key_UserLeaderboard_AchievementPoint,
+                           userID);
 }
 
 std::vector<NakamaStorageId> MPProfileAdapter::GetProfileStorageIds(const std::string& userID) {

@@ -26,7 +26,9 @@ struct ProfileBridgeWorld {
     MPProfileBridge::Updater updater;
 };
 
-Logger& MPProfileBridgeLog() { return BaaSManager::Instance()->Logger(); }
+Logger& MPProfileBridgeLog() {
+    return BaaSManager::Instance()->Logger();
+}
 
 FashioncontestNakamaData* MPProfileBridgeLocalRecord() {
     BaaSMPBridge* bridge = BaaSMPBridge::Instance();
@@ -70,7 +72,8 @@ void MPProfileBridge::UpdateProfileAwesome(Done done) {
     }
     BaaSMPBridge* bridge = FCNakamaKey::UserID().empty() ? nullptr : BaaSMPBridge::Instance();
     if (bridge == nullptr) {
-        MPProfileBridgeLog().LogVerbose("MPProfileBridge->UpdateProfileAwesome: not signed in to the contest; nothing updated");
+        MPProfileBridgeLog().LogVerbose(
+            "MPProfileBridge->UpdateProfileAwesome: not signed in to the contest; nothing updated");
         if (done) {
             done(false);
         }
@@ -99,23 +102,30 @@ void MPProfileBridge::UpdateProfileData() {
     MPProfileBridgeRefreshAfterStartUp();
 }
 
-async::Task<std::shared_ptr<GameProfileMainData>> MPProfileBridge::RequestProfileMainData(std::string userId) {
-    std::shared_ptr<IProfileMainData> read = co_await BaaSMPManager::Instance()->RequestProfileMainData(userId);
+async::Task<std::shared_ptr<GameProfileMainData>>
+MPProfileBridge::RequestProfileMainData(std::string userId) {
+    std::shared_ptr<IProfileMainData> read =
+        co_await BaaSMPManager::Instance()->RequestProfileMainData(userId);
     co_return std::dynamic_pointer_cast<GameProfileMainData>(read);
 }
 
-async::Task<std::shared_ptr<GameProfileWorkData>> MPProfileBridge::RequestProfileWorkData(std::string userId) {
-    std::shared_ptr<IProfileWorkData> read = co_await BaaSMPManager::Instance()->RequestProfileWorkData(userId);
+async::Task<std::shared_ptr<GameProfileWorkData>>
+MPProfileBridge::RequestProfileWorkData(std::string userId) {
+    std::shared_ptr<IProfileWorkData> read =
+        co_await BaaSMPManager::Instance()->RequestProfileWorkData(userId);
     co_return std::dynamic_pointer_cast<GameProfileWorkData>(read);
 }
 
-async::Task<std::shared_ptr<GameProfileAwesomeData>> MPProfileBridge::RequestProfileAwesomeData(std::string userId) {
-    std::shared_ptr<IProfileAwesomeData> read = co_await BaaSMPManager::Instance()->RequestProfileAwesomeData(userId);
+async::Task<std::shared_ptr<GameProfileAwesomeData>>
+MPProfileBridge::RequestProfileAwesomeData(std::string userId) {
+    std::shared_ptr<IProfileAwesomeData> read =
+        co_await BaaSMPManager::Instance()->RequestProfileAwesomeData(userId);
     co_return std::dynamic_pointer_cast<GameProfileAwesomeData>(read);
 }
 
 async::Task<std::shared_ptr<MPPlayerProfileData>> MPProfileBridge::RequestProfileData(std::string userId) {
-    std::shared_ptr<IPlayerProfileData> read = co_await BaaSMPManager::Instance()->RequestPlayerProfileData(userId);
+    std::shared_ptr<IPlayerProfileData> read =
+        co_await BaaSMPManager::Instance()->RequestPlayerProfileData(userId);
     std::shared_ptr<MPPlayerProfileData> profile = std::dynamic_pointer_cast<MPPlayerProfileData>(read);
     if (!profile) {
         co_return nullptr;
@@ -124,15 +134,17 @@ async::Task<std::shared_ptr<MPPlayerProfileData>> MPProfileBridge::RequestProfil
     co_return profile;
 }
 
-async::Task<std::shared_ptr<std::vector<std::string>>> MPProfileBridge::RequestWardrobeDataAsync(std::string userId) {
+async::Task<std::shared_ptr<std::vector<std::string>>>
+MPProfileBridge::RequestWardrobeDataAsync(std::string userId) {
     if (userId.empty() || userId == FCNakamaKey::UserID()) {
         BaaSMPBridge* bridge = BaaSMPBridge::Instance();
-        co_return std::make_shared<std::vector<std::string>>(bridge != nullptr ? bridge->SupportAdapter().GetClothesIDs()
-                                                                               : std::vector<std::string>{});
+        co_return std::make_shared<std::vector<std::string>>(
+            bridge != nullptr ? bridge->SupportAdapter().GetClothesIDs() : std::vector<std::string>{});
     }
     MPProfileAdapter adapter;
     ServerStorageIds ids{std::make_shared<NakamaStorageId>(adapter.GetWardrobeStorageId(userId))};
-    IServerStorage::ReadInfo read = co_await BaaSManager::Instance()->ReadStorageAsync(nullptr, std::move(ids));
+    IServerStorage::ReadInfo read =
+        co_await BaaSManager::Instance()->ReadStorageAsync(nullptr, std::move(ids));
     if (!read || read->Status() != ResultStatus::Completed) {
         MPProfileBridgeLog().LogError("MPProfileBridge->RequestWardrobeDataAsync: read failed: " +
                                       (read ? read->Message() : std::string("no result")));
@@ -144,30 +156,32 @@ async::Task<std::shared_ptr<std::vector<std::string>>> MPProfileBridge::RequestW
     json::JsonResult<FashionContestWardrobeData> wardrobe =
         json::FromJson<FashionContestWardrobeData>(read->Datas()->front()->Value());
     if (!wardrobe.ok()) {
-        MPProfileBridgeLog().LogError("MPProfileBridge->RequestWardrobeDataAsync: unreadable wardrobe of " + userId +
-                                      ": " + wardrobe.error().ToString());
+        MPProfileBridgeLog().LogError("MPProfileBridge->RequestWardrobeDataAsync: unreadable wardrobe of " +
+                                      userId + ": " + wardrobe.error().ToString());
         co_return nullptr;
     }
     co_return std::make_shared<std::vector<std::string>>(std::move(wardrobe.value().ids));
 }
 
 async::Task<bool> MPProfileBridge::WriteWardrobeDataAsync(FashionContestWardrobeData wardrobe) {
-    auto data = std::make_shared<NakamaStorageData>(BaaSMPKey::Collection_UserProfile, BaaSMPKey::Key_UserProfile_Wardrobe,
-                                                    json::ToJson(wardrobe));
+    auto data = std::make_shared<NakamaStorageData>(
+        BaaSMPKey::Collection_UserProfile, BaaSMPKey::Key_UserProfile_Wardrobe, json::ToJson(wardrobe));
     data->permissionRead = 2;
     ServerStorageDatas datas{data};
-    IServerStorage::WriteInfo written = co_await BaaSManager::Instance()->WriteStorageAsync(nullptr, std::move(datas));
+    IServerStorage::WriteInfo written =
+        co_await BaaSManager::Instance()->WriteStorageAsync(nullptr, std::move(datas));
     co_return written && written->Status() == ResultStatus::Completed;
 }
 
 void MPProfileBridge::WriteProfileMainData() {
     const GameProfileMainData main = FCPlayerDataControl::CreateProfileMainData();
     if (main.id.empty()) {
-        MPProfileBridgeLog().LogVerbose("MPProfileBridge->WriteProfileMainData: not signed in to the contest; nothing written");
+        MPProfileBridgeLog().LogVerbose(
+            "MPProfileBridge->WriteProfileMainData: not signed in to the contest; nothing written");
         return;
     }
-    auto data =
-        std::make_shared<NakamaStorageData>(BaaSMPKey::Collection_UserProfile, BaaSMPKey::Key_UserProfile_Main, json::ToJson(main));
+    auto data = std::make_shared<NakamaStorageData>(BaaSMPKey::Collection_UserProfile,
+                                                    BaaSMPKey::Key_UserProfile_Main, json::ToJson(main));
     data->permissionRead = 2;
     BaaSManager::Instance()->WriteStorage({}, nullptr, {data});
 }
@@ -183,14 +197,16 @@ void MPProfileBridge::CoverOwnProfileData(MPPlayerProfileData& profileData) {
     FashioncontestNakamaData* own = MPProfileBridgeLocalRecord();
     const std::int64_t local = own != nullptr ? static_cast<std::int32_t>(own->result_point) : 0;
     if (profileData.leaderBoardData) {
-        profileData.leaderBoardData->result_point = std::max(profileData.leaderBoardData->result_point, local);
+        profileData.leaderBoardData->result_point =
+            std::max(profileData.leaderBoardData->result_point, local);
     } else {
         profileData.leaderBoardData = GameProfileLeaderBoardData(local);
     }
 }
 
 async::Task<bool> MPProfileBridge::UpdateProfileAwesome() {
-    std::shared_ptr<GameProfileAwesomeData> server = co_await RequestProfileAwesomeData(FCNakamaKey::UserID());
+    std::shared_ptr<GameProfileAwesomeData> server =
+        co_await RequestProfileAwesomeData(FCNakamaKey::UserID());
     if (!server) {
         co_return false;
     }
@@ -200,12 +216,14 @@ async::Task<bool> MPProfileBridge::UpdateProfileAwesome() {
     }
     std::optional<GameProfileAwesomeData> known;
     if (local->awesomeData.is_object()) {
-        json::JsonResult<GameProfileAwesomeData> read = json::FromTree<GameProfileAwesomeData>(local->awesomeData);
+        json::JsonResult<GameProfileAwesomeData> read =
+            json::FromTree<GameProfileAwesomeData>(local->awesomeData);
         if (read.ok()) {
             known = read.value();
         }
     }
-    if (known && known->total_contests == server->total_contests && known->total_likes == server->total_likes) {
+    if (known && known->total_contests == server->total_contests &&
+        known->total_likes == server->total_likes) {
         co_return false;
     }
     local->awesomeData = json::ToTree(*server);
@@ -214,7 +232,8 @@ async::Task<bool> MPProfileBridge::UpdateProfileAwesome() {
 }
 
 async::Task<void> MPProfileBridge::UpdateProfileLeaderboard() {
-    LeaderboardRewardCollectResult result = co_await BaaSMPManager::Instance()->UpdateProfileLeaderboardAchievement();
+    LeaderboardRewardCollectResult result =
+        co_await BaaSMPManager::Instance()->UpdateProfileLeaderboardAchievement();
     if (result.Status != ResultStatus::Completed) {
         co_return;
     }

@@ -47,10 +47,12 @@ public:
     // Null when the player has no such record, the read failed or the value was unreadable.
     virtual async::Task<std::shared_ptr<GameProfileMainData>> RequestProfileMainData(std::string userId);
     virtual async::Task<std::shared_ptr<GameProfileWorkData>> RequestProfileWorkData(std::string userId);
-    virtual async::Task<std::shared_ptr<GameProfileAwesomeData>> RequestProfileAwesomeData(std::string userId);
+    virtual async::Task<std::shared_ptr<GameProfileAwesomeData>>
+    RequestProfileAwesomeData(std::string userId);
     // The ids of the player's wardrobe; the own (or an empty) id gives the local wardrobe without
     // asking the server. Null when the read failed or found nothing.
-    virtual async::Task<std::shared_ptr<std::vector<std::string>>> RequestWardrobeDataAsync(std::string userId);
+    virtual async::Task<std::shared_ptr<std::vector<std::string>>>
+    RequestWardrobeDataAsync(std::string userId);
     // The profile set with userID set; null when the player has none or the read failed.
     virtual async::Task<std::shared_ptr<MPPlayerProfileData>> RequestProfileData(std::string userId);
     // Stores the own wardrobe's ids with the profile, readable by anyone; true once written.

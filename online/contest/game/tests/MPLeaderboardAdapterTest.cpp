@@ -2,8 +2,8 @@
 // function put before the rewards already held, bad reward records skipped, the collect and request
 // marks, and the cache the multiplayer bridge holds at the time of each call.
 
-#include "online/contest/game/BaaSMPBridge.h"
 #include "online/contest/game/MPLeaderboardAdapter.h"
+#include "online/contest/game/BaaSMPBridge.h"
 #include "online/contest/game/MPLeaderboardCacheData.h"
 #include "testing/engine/EngineFixture.h"
 
@@ -46,8 +46,9 @@ TEST_F(MPLeaderboardAdapterTest, RewardDataGoesBeforeTheHeldRewardsAndBadRecords
         {"no list", R"({"other":[{"contest_id":"c9"}]})", {"held"}},
         {"list that is not an array", R"({"list":{"contest_id":"c9"}})", {"held"}},
         {"not JSON", "{\"list\":[", {"held"}},
-        {"a bad record among good ones", R"({"list":[{"contest_id":5},{"contest_id":"c4","rewards":"x"},)"
-                                         R"({"contest_id":"c5"},{"rewards":[]}]})",
+        {"a bad record among good ones",
+         R"({"list":[{"contest_id":5},{"contest_id":"c4","rewards":"x"},)"
+         R"({"contest_id":"c5"},{"rewards":[]}]})",
          {"c5", "held"}},
     };
     for (const Case& c : cases) {

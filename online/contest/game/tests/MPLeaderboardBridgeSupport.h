@@ -35,7 +35,9 @@ public:
     std::shared_ptr<online::IContestAdapter> ContestAdapter() override { return nullptr; }
     std::shared_ptr<online::ILeaderboardAdapter> LeaderboardAdapter() override { return leaderboard; }
     std::shared_ptr<online::IProfileAdapter> ProfileAdapter() override { return profile; }
-    std::shared_ptr<online::IVotingWorkPair> ParseVotingWorkPair(const std::string&) override { return nullptr; }
+    std::shared_ptr<online::IVotingWorkPair> ParseVotingWorkPair(const std::string&) override {
+        return nullptr;
+    }
     std::string GenerateVotingResultPayload(const std::shared_ptr<online::IVotingWorkPair>&,
                                             const std::string&) override {
         return {};
@@ -44,11 +46,13 @@ public:
     ParseVotingWorkStorageData(const std::shared_ptr<online::IServerStorageData>&) override {
         return nullptr;
     }
-    online::ServerStorageIds GenerateVotingWorkPairStorageIds(const std::shared_ptr<online::IVotingWorkPair>&) override {
+    online::ServerStorageIds
+    GenerateVotingWorkPairStorageIds(const std::shared_ptr<online::IVotingWorkPair>&) override {
         return {};
     }
     std::shared_ptr<online::IServerStorageData>
-    GenerateVotingLikedWorkStorageData(const std::shared_ptr<online::IVotingWorkPair>&, const std::string&) override {
+    GenerateVotingLikedWorkStorageData(const std::shared_ptr<online::IVotingWorkPair>&,
+                                       const std::string&) override {
         return nullptr;
     }
     async::Task<bool> OverwriteVotingLikedHistory(std::string, std::string) override {
@@ -61,7 +65,8 @@ public:
     }
     void SaveTexture(const std::string&, const std::vector<std::uint8_t>&) override {}
 
-    std::shared_ptr<online::MPLeaderboardAdapter> leaderboard = std::make_shared<online::MPLeaderboardAdapter>();
+    std::shared_ptr<online::MPLeaderboardAdapter> leaderboard =
+        std::make_shared<online::MPLeaderboardAdapter>();
     std::shared_ptr<online::MPProfileAdapter> profile = std::make_shared<online::MPProfileAdapter>();
 };
 
@@ -71,7 +76,8 @@ protected:
 
     void SetUp() override {
         FCContestWorldTest::SetUp();
-        server = gameserver::local::LocalGameServer::Start(gameserver::local::LocalGameServerOptions(kServerKey));
+        server =
+            gameserver::local::LocalGameServer::Start(gameserver::local::LocalGameServerOptions(kServerKey));
         online::NakamaServerEntry entry;
         entry.serverName = "local";
         entry.scheme = "http";

@@ -3,9 +3,9 @@
 // the owners' latest entries, the own row showing the player's current values, failed listings and
 // profile reads, reward collection into the cache and the contest record, and the closet score.
 
+#include "online/contest/game/MPLeaderboardBridge.h"
 #include "game/core/GameRecordStateModel.h"
 #include "online/contest/game/FCPlayerDataControl.h"
-#include "online/contest/game/MPLeaderboardBridge.h"
 #include "online/contest/game/MPLeaderboardCacheData.h"
 #include "online/contest/game/MPRankRewardDataTool.h"
 #include "online/contest/game/tests/MPLeaderboardBridgeSupport.h"
@@ -41,8 +41,9 @@ protected:
             WriteScore(player, board, 100 - 10 * (i - 1),
                        R"({"work_id":"w)" + std::to_string(i) + R"(","work_url":"players/)" + name +
                            R"(/w.jpg","avatar_url":"a"})");
-            WriteProfile(player, "profile_main", R"({"id":")" + player->UserId() + R"(","roleName":")" + name +
-                                                     R"(","roleLevel":)" + std::to_string(i) + "}");
+            WriteProfile(player, "profile_main",
+                         R"({"id":")" + player->UserId() + R"(","roleName":")" + name + R"(","roleLevel":)" +
+                             std::to_string(i) + "}");
             if (withWork) {
                 WriteProfile(player, "profile_work", R"({"workID":"latest-)" + name + R"(","workUrl":"u"})");
             }
@@ -116,13 +117,15 @@ TEST_F(MPLeaderboardBridgeTest, TheOwnRowFollowsTheTopRowsOnlyWhenItIsBeyondThem
 TEST_F(MPLeaderboardBridgeTest, AFailedListingGivesNoListEvenWhenOnlyTheOwnRowFailed) {
     SeedPlayers(kBoard, 2);
     WriteScore(own, kBoard, 1);
-    const char* routes[] = {"GET /v2/leaderboard/top_likes_month", "GET /v2/leaderboard/top_likes_month/owner/*"};
+    const char* routes[] = {"GET /v2/leaderboard/top_likes_month",
+                            "GET /v2/leaderboard/top_likes_month/owner/*"};
     for (const char* route : routes) {
         SCOPED_TRACE(route);
         server->Faults().FailNext(route, 400);
         EXPECT_FALSE(Await(Boards().GetRankDataAsync(kBoard, 1)));
     }
-    EXPECT_TRUE(Await(Boards().GetRankDataAsync(kBoard, 1))) << "the board reads again once the faults are gone";
+    EXPECT_TRUE(Await(Boards().GetRankDataAsync(kBoard, 1)))
+        << "the board reads again once the faults are gone";
 }
 
 TEST_F(MPLeaderboardBridgeTest, AContestListIsCachedWithItsProfilesAndTheOwnRowShowsCurrentValues) {
@@ -229,9 +232,11 @@ TEST_F(MPLeaderboardBridgeTest, RewardMarksAndDataReachTheCacheAndACollectedRewa
                            R"({"work_id":"w2","likes":12,"rank":1},"rewards":[{"type":"coin","amount":500},)"
                            R"({"type":"fashionContestPoint","amount":30}]}]}})");
     });
-    auto mark = std::make_shared<online::NakamaStorageData>("fashioncontest_reward_collect", "c1", R"({"data":true})");
-    ASSERT_EQ(Await(Manager().WriteStorageWithoutBufferAsync(nullptr, online::ServerStorageDatas{mark}))->Status(),
-              online::ResultStatus::Completed);
+    auto mark = std::make_shared<online::NakamaStorageData>("fashioncontest_reward_collect", "c1",
+                                                            R"({"data":true})");
+    ASSERT_EQ(
+        Await(Manager().WriteStorageWithoutBufferAsync(nullptr, online::ServerStorageDatas{mark}))->Status(),
+        online::ResultStatus::Completed);
     for (const char* id : {"c1", "c2", "c3"}) {
         online::FashionContestItemData contest;
         contest.id = id;
@@ -251,15 +256,16 @@ TEST_F(MPLeaderboardBridgeTest, RewardMarksAndDataReachTheCacheAndACollectedRewa
 
     // The score write fails: nothing changes on the device, and the reward can be collected again.
     server->Faults().FailNext("POST /v2/leaderboard/top_achievements", 400);
-    auto failed = Await(Boards().WriteLeaderboardRewardCollected(reward, online::MPRankRewardDataTool::GetAchievementPoint(reward)));
+    auto failed = Await(Boards().WriteLeaderboardRewardCollected(
+        reward, online::MPRankRewardDataTool::GetAchievementPoint(reward)));
     ASSERT_TRUE(failed);
     EXPECT_NE(failed->Status, 0);
     EXPECT_TRUE(Cache().hasReward());
     EXPECT_FALSE(Cache().HasRewardCollected("c2"));
     EXPECT_EQ(module().nakamaData().result_point, 0);
 
-    auto collected =
-        Await(Boards().WriteLeaderboardRewardCollected(reward, online::MPRankRewardDataTool::GetAchievementPoint(reward)));
+    auto collected = Await(Boards().WriteLeaderboardRewardCollected(
+        reward, online::MPRankRewardDataTool::GetAchievementPoint(reward)));
     ASSERT_TRUE(collected);
     EXPECT_EQ(collected->Status, 0) << collected->Message;
     EXPECT_EQ(collected->score, 30);
@@ -293,8 +299,9 @@ public:
 
 TEST_F(MPLeaderboardBridgeTest, AfterAContestEndsThePlayerCollectsTheRewardAndSeesTheRanksAndProfiles) {
     online::BaaSMPManager::Instance()->set_Adapter(std::make_shared<ContestFunctionsAdapter>());
-    const std::int64_t nowMs =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const std::int64_t nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count();
     gameserver::local::ContestDefinition spring;
     spring.id = "spring";
     spring.name = "Spring Gala";
@@ -306,8 +313,8 @@ TEST_F(MPLeaderboardBridgeTest, AfterAContestEndsThePlayerCollectsTheRewardAndSe
     auto third = SignIn("contest-third-device");
     const auto entry = [&](const std::string& owner, std::int64_t likes, const std::string& work) {
         server->Store().WriteRecord(spring.BoardId(), owner, "", likes, 0,
-                                    R"({"work_id":")" + work + R"(","work_url":"players/)" + owner + "/" + work +
-                                        R"(.jpg","avatar_url":"a.jpg"})",
+                                    R"({"work_id":")" + work + R"(","work_url":"players/)" + owner + "/" +
+                                        work + R"(.jpg","avatar_url":"a.jpg"})",
                                     gameserver::local::LeaderboardOperator::Best);
     };
     entry(winner->UserId(), 30, "w-win");

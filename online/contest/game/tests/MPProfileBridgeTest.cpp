@@ -3,15 +3,15 @@
 // the player's own id, other players' records read defensively (a bad record skipped), and the
 // player's own profile shown with the device's current values.
 
+#include "online/contest/game/MPProfileBridge.h"
 #include "game/competition/LevelSaveData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
 #include "online/contest/game/FCPlayerDataControl.h"
+#include "online/contest/game/FashioncontestNakamaData.h"
 #include "online/contest/game/GameMPSupportAdapter.h"
 #include "online/contest/game/MPProfileAdapter.h"
-#include "online/contest/game/MPProfileBridge.h"
 #include "online/contest/game/tests/MPLeaderboardBridgeSupport.h"
-#include "online/contest/game/FashioncontestNakamaData.h"
 #include "online/save/game/BaaSSaveAdapter.h"
 #include "online/save/module/BaaSSaveManager.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
@@ -42,7 +42,9 @@ protected:
         levels.CompetitionCount = 5;
         levels.CompleteCount = 2;
         levels.Write(save().LevelSaveData());
-        online::GameMPSupportAdapter::set_ClothesIdsSource([] { return std::vector<std::string>{"hat_1", "top_2"}; });
+        online::GameMPSupportAdapter::set_ClothesIdsSource([] {
+            return std::vector<std::string>{"hat_1", "top_2"};
+        });
     }
     void TearDown() override {
         online::GameMPSupportAdapter::set_ClothesIdsSource(nullptr);
@@ -52,8 +54,8 @@ protected:
     online::MPProfileBridge& Profiles() { return Bridge().ProfileBridge(); }
 
     // The object as the server keeps it for that reader (permissions applied); none when unreadable.
-    std::optional<gameserver::local::StorageObject> StoredFor(const std::string& readerId, const std::string& ownerId,
-                                                             const std::string& key) {
+    std::optional<gameserver::local::StorageObject>
+    StoredFor(const std::string& readerId, const std::string& ownerId, const std::string& key) {
         auto objects = server->Store().ReadObjects(readerId, {{"user_profile", key, ownerId, ""}});
         if (objects.empty()) {
             return std::nullopt;
@@ -65,8 +67,9 @@ protected:
 TEST_F(MPProfileBridgeTest, TheOwnMainRecordAndWardrobeAreWrittenReadableByAnyone) {
     auto other = SignIn("contest-reader-device");
     online::FCPlayerDataControl::UploadProfileRoleData();
-    ASSERT_TRUE(StepUntil([&] { return StoredFor(other->UserId(), own->UserId(), "profile_main").has_value(); }))
-        << "another player reads the main record";
+    ASSERT_TRUE(StepUntil([&] {
+        return StoredFor(other->UserId(), own->UserId(), "profile_main").has_value();
+    })) << "another player reads the main record";
     const auto main = *StoredFor(other->UserId(), own->UserId(), "profile_main");
     EXPECT_EQ(main.permissionRead, 2);
     EXPECT_EQ(main.permissionWrite, 1);
@@ -82,7 +85,8 @@ TEST_F(MPProfileBridgeTest, TheOwnMainRecordAndWardrobeAreWrittenReadableByAnyon
     EXPECT_EQ(read.value().jump->level, 3);
     EXPECT_EQ(read.value().jump->curXp, 40);
 
-    EXPECT_TRUE(Await(Profiles().WriteWardrobeDataAsync(online::FashionContestWardrobeData{{"hat_1", "top_2"}})));
+    EXPECT_TRUE(
+        Await(Profiles().WriteWardrobeDataAsync(online::FashionContestWardrobeData{{"hat_1", "top_2"}})));
     const auto wardrobe = StoredFor(other->UserId(), own->UserId(), "profile_wardrobe");
     ASSERT_TRUE(wardrobe);
     EXPECT_EQ(wardrobe->permissionRead, 2);
@@ -120,19 +124,24 @@ TEST_F(MPProfileBridgeTest, AnotherPlayersBadRecordsAreSkippedAndTheRestIsRead) 
         std::int64_t resultPoint;
     };
     const Case cases[] = {
-        {"all readable", R"({"roleName":"Ava","roleLevel":4,"extra":1})", R"({"workID":"w9"})", R"({"data":40})", true,
+        {"all readable", R"({"roleName":"Ava","roleLevel":4,"extra":1})", R"({"workID":"w9"})",
+         R"({"data":40})", true, true, 40},
+        {"main of the wrong kinds", R"({"roleName":["Ava"]})", R"({"workID":"w9"})", R"({"data":40})", false,
          true, 40},
-        {"main of the wrong kinds", R"({"roleName":["Ava"]})", R"({"workID":"w9"})", R"({"data":40})", false, true, 40},
         {"work not JSON", R"({"roleName":"Ava"})", "w9", R"({"data":40})", true, false, 40},
-        {"point not an integer", R"({"roleName":"Ava"})", R"({"workID":"w9"})", R"({"data":"forty"})", true, true, 0},
+        {"point not an integer", R"({"roleName":"Ava"})", R"({"workID":"w9"})", R"({"data":"forty"})", true,
+         true, 0},
         {"main not an object", "[1,2]", "null", "{}", false, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         online::ServerStorageDatas datas;
-        for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
-                 {"profile_main", c.main}, {"profile_work", c.work}, {"leaderboard_achievement_point", c.point},
-                 {"unknown_key", "{}"}, {"", "{}"}}) {
+        for (const auto& [key, value] :
+             std::vector<std::pair<std::string, std::string>>{{"profile_main", c.main},
+                                                              {"profile_work", c.work},
+                                                              {"leaderboard_achievement_point", c.point},
+                                                              {"unknown_key", "{}"},
+                                                              {"", "{}"}}) {
             datas.push_back(std::make_shared<online::NakamaStorageData>("user_profile", key, value));
         }
         datas.push_back(nullptr);
@@ -203,7 +212,8 @@ TEST_F(MPProfileBridgeTest, AnotherPlayersProfileIsReadWhatItsOwnerMadeReadable)
     EXPECT_FALSE(partial->mainData);
     EXPECT_FALSE(partial->workData);
     EXPECT_EQ(partial->leaderBoardData->result_point, 40);
-    EXPECT_FALSE(Await(Profiles().RequestProfileMainData(other->UserId()))) << "the unreadable record gives none";
+    EXPECT_FALSE(Await(Profiles().RequestProfileMainData(other->UserId())))
+        << "the unreadable record gives none";
 
     EXPECT_FALSE(Await(Profiles().RequestProfileData(SignIn("contest-no-profile")->UserId())))
         << "a player without any object has no profile";
