@@ -1,5 +1,6 @@
 #include "online/contest/game/FCLeaderBoardData.h"
 
+#include "online/client/BaaSManager.h"
 #include "online/client/BaaSWaiter.h"
 #include "online/contest/game/BaaSMPBridge.h"
 #include "online/contest/game/FCNakamaKey.h"
@@ -7,7 +8,6 @@
 #include "online/contest/game/MPProfileBridge.h"
 #include "online/save/module/BaaSSaveManager.h"
 #include "runtime/engine/app/Application.h"
-#include "runtime/engine/core/Debug.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 
 #include <exception>
@@ -32,14 +32,16 @@ void FCLeaderBoardData::Clear() {
     _sync->hasOutfitUsedData = false;
 }
 
-async::Task<void> FCLeaderBoardData::SyncWardrobeLeaderboard() { return Sync(_sync); }
+async::Task<void> FCLeaderBoardData::SyncWardrobeLeaderboard() {
+    return Sync(_sync);
+}
 
 async::Task<void> FCLeaderBoardData::Sync(std::shared_ptr<SyncState> state) {
     if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
         co_return;
     }
     if (!FCLeaderBoardDataStartUpCompleted()) {
-        co_await BaaSWaiter::WaitUntilForFuncAsync([] { return FCLeaderBoardDataStartUpCompleted(); });
+        co_await BaaSWaiter::WaitUntilForFuncAsync(BaaSWaiter::Condition(&FCLeaderBoardDataStartUpCompleted));
     }
     BaaSMPBridge* bridge = BaaSMPBridge::Instance();
     if (bridge == nullptr || !bridge->ABTestData().ABTestEnable || BaaSSaveManager::IsForgetMe()) {
@@ -68,20 +70,23 @@ async::Task<void> FCLeaderBoardData::Sync(std::shared_ptr<SyncState> state) {
             state->hasOutfitUsedData = true;
         }
         // The wardrobe write is not waited for.
-        bridge->ProfileBridge().WriteWardrobeDataAsync(FashionContestWardrobeData{bridge->SupportAdapter().GetClothesIDs()});
-        std::shared_ptr<MPLeaderboardWriteResult> result = co_await bridge->LeaderboardBridge().WriteTopCloseScore(score);
+        bridge->ProfileBridge().WriteWardrobeDataAsync(
+            FashionContestWardrobeData{bridge->SupportAdapter().GetClothesIDs()});
+        std::shared_ptr<MPLeaderboardWriteResult> result =
+            co_await bridge->LeaderboardBridge().WriteTopCloseScore(score);
         if (result && result->Status == 0) {
             state->purchasedCount = purchased;
             state->wardrobeScore = score;
         }
     } catch (const std::exception& error) {
-        engine::Debug::LogWarning(std::string("FCLeaderBoardData.SyncWardrobeLeaderboard failed: ") + error.what());
+        BaaSManager::Instance()->Logger().LogError(
+            std::string("FCLeaderBoardData->SyncWardrobeLeaderboard: failed: ") + error.what());
     }
 }
 
 async::Task<void> FCLeaderBoardData::ClearErrorLeaderboard() {
     if (!FCLeaderBoardDataStartUpCompleted()) {
-        co_await BaaSWaiter::WaitUntilForFuncAsync([] { return FCLeaderBoardDataStartUpCompleted(); });
+        co_await BaaSWaiter::WaitUntilForFuncAsync(BaaSWaiter::Condition(&FCLeaderBoardDataStartUpCompleted));
     }
     if (engine::PlayerPrefs::GetString(kClearErrorKey) == kClearErrorKey) {
         co_return;
@@ -105,15 +110,19 @@ async::Task<void> FCLeaderBoardData::ClearErrorLeaderboard() {
             engine::PlayerPrefs::SetString(kClearErrorKey, kClearErrorKey);
             co_return;
         }
-        std::shared_ptr<MPLeaderboardWriteResult> result = co_await bridge->LeaderboardBridge().WriteTopCloseScore(0);
+        std::shared_ptr<MPLeaderboardWriteResult> result =
+            co_await bridge->LeaderboardBridge().WriteTopCloseScore(0);
         if (result && result->Status == 0) {
             engine::PlayerPrefs::SetString(kClearErrorKey, kClearErrorKey);
         } else {
-            engine::Debug::LogWarning("FCLeaderBoardData.ClearErrorLeaderboard: the closet score of 0 was not written; "
-                                      "the clean-up runs again at the next start");
+            BaaSManager::Instance()->Logger().LogWarning(
+                "FCLeaderBoardData->ClearErrorLeaderboard: the closet score of 0 was not written; the "
+                "clean-up runs "
+                "again at the next start");
         }
     } catch (const std::exception& error) {
-        engine::Debug::LogWarning(std::string("FCLeaderBoardData.ClearErrorLeaderboard failed: ") + error.what());
+        BaaSManager::Instance()->Logger().LogError(
+            std::string("FCLeaderBoardData->ClearErrorLeaderboard: failed: ") + error.what());
     }
 }
 

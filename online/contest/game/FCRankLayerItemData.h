@@ -38,8 +38,29 @@ struct FCRankLayerItemData {
     std::optional<FCRankMetadata> rankMetadata;
 
     std::string UserID() const { return rankData ? rankData->owner_id : std::string(); }
+    // Each of these gives none when the record it reads is missing.
+    std::optional<std::string> RoleName() const {
+        return profileRankData && profileRankData->mainData
+                   ? std::optional<std::string>(profileRankData->mainData->roleName)
+                   : std::nullopt;
+    }
+    std::optional<std::string> GeneralWorkID() const { return GeneralWork(&GameProfileWorkData::workID); }
+    std::optional<std::string> GeneralWorkUrl() const { return GeneralWork(&GameProfileWorkData::workUrl); }
+    std::optional<std::string> GeneralRoleData() const { return GeneralWork(&GameProfileWorkData::roleData); }
+    std::optional<std::string> GeneralHeadIcon() const {
+        return GeneralWork(&GameProfileWorkData::headicon_girl);
+    }
     std::optional<std::string> EventWorkID() const {
         return rankMetadata ? std::optional<std::string>(rankMetadata->work_id) : std::nullopt;
+    }
+    std::optional<std::string> EventWorkUrl() const {
+        return rankMetadata ? std::optional<std::string>(rankMetadata->work_url) : std::nullopt;
+    }
+    std::optional<std::string> EventHeadIcon() const {
+        return rankMetadata ? std::optional<std::string>(rankMetadata->avatar_url) : std::nullopt;
+    }
+    std::optional<std::string> EventRoleData() const {
+        return workData ? std::optional<std::string>(workData->roleData) : std::nullopt;
     }
     // The row's work photo, else the profile's.
     std::string ProfileWorkUrl() const {
@@ -50,6 +71,14 @@ struct FCRankLayerItemData {
             return profileData->workData->workUrl;
         }
         return {};
+    }
+
+private:
+    std::optional<std::string> GeneralWork(std::string GameProfileWorkData::*field) const {
+        if (!profileRankData || !profileRankData->workData) {
+            return std::nullopt;
+        }
+        return (*profileRankData->workData).*field;
     }
 };
 
