@@ -1,8 +1,18 @@
 #include "online/contest/game/BaaSMPBridge.h"
 
+#include "framework/core/logging/ServerLoggerProvider.h"
+#include "game/core/GameFileClear.h"
+#include "game/core/TextureStore.h"
 #include "game/dress/FashionContestModule.h"
+#include "game/dress/FashionContestSaveData.h"
+#include "online/client/BaaSManager.h"
+#include "online/client/BaaSUtil.h"
+#include "online/contest/game/MPContestNotificationData.h"
+#include "online/save/module/BaaSSaveManager.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/sdk/NativeSdk.h"
+
+#include <exception>
 
 HF_REGISTER_COMPONENT(online::BaaSMPBridge)
 
@@ -26,11 +36,42 @@ BaaSMPBridge::BaaSMPBridge(const BaaSMPBridge& other)
       _leaderboardBridge(other._leaderboardBridge), _workPairSource(other._workPairSource),
       _votePanelLauncher(other._votePanelLauncher) {}
 
+base::DateTime BaaSMPBridge::Now() {
+    try {
+        BaaSMPBridge* bridge = Instance();
+        if (bridge != nullptr) {
+            return bridge->_supportAdapter->Now();
+        }
+    } catch (const std::exception& error) {
+        engine::Debug::LogWarning(std::string("BaaSMPBridge->Now: the game clock failed, the device clock is used: ") +
+                                  error.what());
+    }
+    return base::DateTime::Now();
+}
+
 void BaaSMPBridge::Initialize() {
     sdk::NativeSdk::Current().Call("BaaSMPBridge", "Initialize");
+    BaaSManager::Instance()->Logger().LogInfo("BaaSMPBridge->Initialize: multiplayer bridge starting");
+    fw::FCDebug::Register();
+    BaaSUtil::LogTimeAction() = [](const std::string& text) { fw::FCDebug::Log(text); };
+    game::GameFileClear::ClearByTime();
+    game::TextureStore::Init(this);
+    if (BaaSSaveManager* save = BaaSSaveManager::Instance()) {
+        _syncSubscription = save->OnSyncSelectionApplied.SubscribeScoped(
+            [this](bool isUseCloudData, bool isSwitchAccount) { OnBaaSSyncUpdate(isUseCloudData, isSwitchAccount); });
+    }
+    InitDataCache();
     _abTestData.ABTestEnable = true;
     game::FashionContestModule::set_ABTestEnable(true);
+    BaaSManager::Instance()->Logger().LogInfo("BaaSMPBridge->Initialize: multiplayer bridge ready");
+}
+
+void BaaSMPBridge::OnBaaSSyncUpdate(bool isUseCloudData, bool isSwitchAccount) {
+    if (!isUseCloudData && !isSwitchAccount) {
+        return;
+    }
     InitDataCache();
+    MPContestNotificationData::Clear();
 }
 
 void BaaSMPBridge::InitDataCache() {
@@ -43,29 +84,64 @@ void BaaSMPBridge::InitDataCache() {
     _supportAdapter->InitDataCache();
 }
 
-int BaaSMPBridge::CurrEnergyCount() const {
+online::VotingRecordData* BaaSMPBridge::VotingRecordData() const {
     game::FashionContestSaveData* save = _supportAdapter->SaveData();
-    return save && save->votingData ? save->votingData->EnergyCount : 0;
+    return save && save->votingData ? &*save->votingData : nullptr;
+}
+
+int BaaSMPBridge::CurrEnergyCount() const {
+    const online::VotingRecordData* record = VotingRecordData();
+    return record ? record->EnergyCount : 0;
 }
 
 int BaaSMPBridge::CurrEnergyLikeCount() const {
-    game::FashionContestSaveData* save = _supportAdapter->SaveData();
-    return save && save->votingData ? save->votingData->EnergyLikeCount : 0;
+    const online::VotingRecordData* record = VotingRecordData();
+    return record ? record->EnergyLikeCount : 0;
+}
+
+void BaaSMPBridge::IncreaseEnergyLike(int likes) {
+    online::VotingRecordData* record = VotingRecordData();
+    if (record == nullptr) {
+        engine::Debug::LogError("BaaSMPBridge->IncreaseEnergyLike: no contest record");
+        return;
+    }
+    record->EnergyLikeCount += likes;
+    if (record->EnergyLikeCount >= VOTING_ENERGY_MAX_LIKE_COUNT) {
+        ++record->EnergyCount;
+        record->EnergyLikeCount = 0;
+        OnEnergyAdd.Invoke();
+    }
+    SaveVotingRecord();
+    OnEnergyChanged.Invoke();
 }
 
 bool BaaSMPBridge::ConsumeEnergy() {
-    game::FashionContestSaveData* save = _supportAdapter->SaveData();
-    if (save == nullptr || !save->votingData) {
+    online::VotingRecordData* record = VotingRecordData();
+    if (record == nullptr) {
         engine::Debug::LogError("BaaSMPBridge->ConsumeEnergy: no contest record");
         return false;
     }
-    if (save->votingData->EnergyCount <= 0) {
+    if (record->EnergyCount < 1) {
         return false;
     }
-    --save->votingData->EnergyCount;
-    _supportAdapter->Save();
-    EnergyChanged.Invoke();
+    --record->EnergyCount;
+    SaveVotingRecord();
+    OnEnergyChanged.Invoke();
     return true;
+}
+
+void BaaSMPBridge::SaveVotingRecord() { _supportAdapter->Save(); }
+
+void BaaSMPBridge::ShowProcessIndicator() {
+    if (BaaSSaveManager* save = BaaSSaveManager::Instance()) {
+        save->ShowProcessIndicator(INDICATOR_KEY_VOTING, false);
+    }
+}
+
+void BaaSMPBridge::HideProcessIndicator() {
+    if (BaaSSaveManager* save = BaaSSaveManager::Instance()) {
+        save->HideProcessIndicator(INDICATOR_KEY_VOTING);
+    }
 }
 
 async::Task<std::shared_ptr<VotingWorkPairResponse>> BaaSMPBridge::RequestWorkPairDataAsync() {

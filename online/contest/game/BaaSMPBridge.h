@@ -16,7 +16,9 @@
 #include "online/contest/game/MPProfileBridge.h"
 #include "online/contest/game/PlayerOutfitDataCache.h"
 #include "online/contest/module/VotingWorkPairResponse.h"
+#include "online/contest/game/VotingRecordData.h"
 #include "runtime/async/Task.h"
+#include "runtime/base/DateTime.h"
 #include "runtime/base/Event.h"
 #include "studio/core/singleton/MonoSingleton.h"
 
@@ -38,19 +40,42 @@ public:
     BaaSMPBridge();
     BaaSMPBridge(const BaaSMPBridge& other);
 
-    // Marks the A/B record enabled, then InitDataCache.
+    // Likes that earn one blue energy point.
+    static constexpr int VOTING_ENERGY_MAX_LIKE_COUNT = 10;
+    // Key of the vote panel's busy indicator.
+    static constexpr const char* INDICATOR_KEY_VOTING = "Voting";
+
+    // The game clock; the device clock when the contest module cannot answer.
+    static base::DateTime Now();
+
+    // Start-up of the multiplayer side: the game's texture store hosted here, the image caches
+    // cleaned by age, the cache rebuild on applied cloud data, the caches, the A/B switch.
     void Initialize();
     // Creates the contest, leaderboard and outfit caches, then the adapter's InitDataCache.
     void InitDataCache();
+    // The cloud-save manager applied a sync selection: with cloud data or a switched account the
+    // caches are rebuilt and the contest reminder list is cleared.
+    void OnBaaSSyncUpdate(bool isUseCloudData, bool isSwitchAccount);
 
+    // The wallet in the game's fashion-contest save data; null without one.
+    online::VotingRecordData* VotingRecordData() const;
     // The blue energy in the wallet; 0 without a contest record.
     int CurrEnergyCount() const;
     // Likes towards the next blue energy point.
     int CurrEnergyLikeCount() const;
-    // Takes 1 blue energy, saves the wallet and raises EnergyChanged; false (nothing changed) when
-    // none is left or there is no contest record.
+    // Adds likes; at VOTING_ENERGY_MAX_LIKE_COUNT or more one point is earned and the count starts
+    // again at 0 (OnEnergyAdd); then the wallet is saved and OnEnergyChanged raised.
+    void IncreaseEnergyLike(int likes);
+    // Takes 1 blue energy, saves the wallet and raises OnEnergyChanged; false (nothing changed)
+    // when none is left or there is no contest record.
     bool ConsumeEnergy();
-    base::Event<> EnergyChanged;
+    void SaveVotingRecord();
+    base::Event<> OnEnergyChanged;
+    base::Event<> OnEnergyAdd;
+
+    // The cloud-save manager's busy indicator under INDICATOR_KEY_VOTING, without grey background.
+    void ShowProcessIndicator();
+    void HideProcessIndicator();
 
     // A pair of other players' works to vote on; a failure answer (Result -1) until the contest
     // server client installs its source.
@@ -87,6 +112,7 @@ private:
     std::shared_ptr<MPLeaderboardBridge> _leaderboardBridge;
     WorkPairSource _workPairSource;
     VotePanelLauncher _votePanelLauncher;
+    base::Subscription _syncSubscription;
 };
 
 } // namespace online

@@ -65,7 +65,7 @@ async::Task<std::shared_ptr<MultiplayerWriteResultData>> MPContestBridge::Answer
     async::Task<std::shared_ptr<MultiplayerWriteResultData>> request, std::string contestId) {
     std::shared_ptr<MultiplayerWriteResultData> result = co_await request;
     if (result && result->Status == MultiplayerWriteResultStatus::Success && _cache) {
-        _cache->playedContests.insert(contestId);
+        _cache->AddPlayedContest(contestId);
     }
     co_return result;
 }
