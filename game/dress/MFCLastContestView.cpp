@@ -224,7 +224,7 @@ engine::Routine MFCLastContestView::IERefreshVoting() {
         }
         async::Task<PairPtr> task = bridge->RequestWorkPairDataAsync();
         std::function<void(PairPtr)> end = [taken](PairPtr answer) {
-            if (!answer || answer->Result != 0) {
+            if (!answer || answer->Result != online::VotingWorkPairRequestResult::Success) {
                 return;
             }
             if (answer->ContestEnded()) {

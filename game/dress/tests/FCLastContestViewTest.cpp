@@ -50,10 +50,12 @@ protected:
         online::BaaSMPBridge::Instance()->set_WorkPairSource([this] {
             ++pairRequests_;
             auto answer = std::make_shared<online::VotingWorkPairResponse>();
+            answer->Result = online::VotingWorkPairRequestResult::RequestDataFailed;
             if (pairRequests_ >= 2) {
-                answer->Result = 0;
-                answer->WorkPair.emplace();
-                answer->WorkPair->contest = Contest("voting", true);
+                auto pair = std::make_shared<online::VotingWorkPair>();
+                pair->contest = Contest("voting", true);
+                answer->Result = online::VotingWorkPairRequestResult::Success;
+                answer->WorkPair = pair;
             }
             return async::Task<std::shared_ptr<online::VotingWorkPairResponse>>::FromResult(answer);
         });
@@ -170,7 +172,7 @@ TEST_F(FCLastContestViewTest, AVotePairIsRequestedAgainUntilOneComesAndDroppedOn
     view.ClickVote();
     EXPECT_EQ(voted, cached);
 
-    cached->WorkPair->contest->end_time = "2001-01-01T00:00:00Z";
+    std::static_pointer_cast<online::VotingWorkPair>(cached->WorkPair)->contest->end_time = "2001-01-01T00:00:00Z";
     StepSeconds(1.5f);
     EXPECT_EQ(pairRequests_, 3) << "an ended pair is replaced by a new request";
     EXPECT_NE(online::BaaSMPBridge::Instance()->ContestCache().votePrepareData, cached);

@@ -1,7 +1,5 @@
 #include "online/contest/module/ContestMenuData.h"
 
-#include <algorithm>
-
 namespace online {
 
 bool ContestMenuData::GetPlayed(const std::string& id) const {
@@ -9,23 +7,35 @@ bool ContestMenuData::GetPlayed(const std::string& id) const {
     return it != playedDict.end() && it->second;
 }
 
-std::vector<FashionContestItemData> ContestMenuData::GetSortList() const {
-    std::vector<FashionContestItemData> active;
-    for (const FashionContestItemData& item : contestList) {
-        if (item.IsActive()) {
-            active.push_back(item);
+std::vector<FashionContestItemData> ContestMenuData::GetPremiumSort(const std::vector<FashionContestItemData>& source) {
+    std::vector<FashionContestItemData> sorted;
+    for (const FashionContestItemData& item : source) {
+        if (item.ContestType() != FashionContestType::Premium) {
+            sorted.push_back(item);
         }
     }
-    std::stable_sort(active.begin(), active.end(),
-                     [this](const FashionContestItemData& a, const FashionContestItemData& b) {
-                         const bool playedA = GetPlayed(a.id);
-                         const bool playedB = GetPlayed(b.id);
-                         if (playedA != playedB) {
-                             return !playedA;
-                         }
-                         return static_cast<int>(a.ContestType()) < static_cast<int>(b.ContestType());
-                     });
-    return active;
+    for (const FashionContestItemData& item : source) {
+        if (item.ContestType() == FashionContestType::Premium) {
+            sorted.push_back(item);
+        }
+    }
+    return sorted;
+}
+
+std::vector<FashionContestItemData> ContestMenuData::GetSortList() const {
+    std::vector<FashionContestItemData> unplayed;
+    std::vector<FashionContestItemData> played;
+    for (const FashionContestItemData& item : contestList) {
+        if (!item.IsActive()) {
+            continue;
+        }
+        (GetPlayed(item.id) ? played : unplayed).push_back(item);
+    }
+    std::vector<FashionContestItemData> sorted = GetPremiumSort(unplayed);
+    for (FashionContestItemData& item : GetPremiumSort(played)) {
+        sorted.push_back(std::move(item));
+    }
+    return sorted;
 }
 
 } // namespace online
