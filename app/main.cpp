@@ -2,6 +2,7 @@
 // (as fast as possible) or paced in real time until the game quits.
 
 #include "analytics/MirraFlurry.h"
+#include "debug/ProductionModeSwitch.h"
 #include "app/ProgramBoot.h"
 #include "framework/data/DataElement.h"
 #include "framework/kernel/boot/BuildSettings.h"
@@ -50,8 +51,9 @@ bool OverrideFrameworkServer(const std::string& url) {
     return true;
 }
 
-// The shipped cloud-save settings name no game server; a development run may add an entry "local"
-// for a loopback game server and choose it for the run, as the start-up's server switch does. Its key comes from the environment
+// The shipped cloud-save settings name no game server; a development run may put a "test" entry for
+// a loopback game server first and choose the "test" environment for the run, as the start-up's
+// server switch does. Its key comes from the environment
 // (MW_BAAS_SERVER_KEY), never from the command line.
 bool AddLocalGameServer(const std::string& url) {
     if (!fw::BuildSettings::IsDevelopmentBuild()) {
@@ -59,7 +61,7 @@ bool AddLocalGameServer(const std::string& url) {
         return false;
     }
     online::NakamaServerEntry entry;
-    entry.serverName = "local";
+    entry.serverName = online::BaasMPServerUtil::SERVER_NAME_TEST;
     const auto schemeEnd = url.find("://");
     const auto portStart = url.rfind(':');
     if (schemeEnd == std::string::npos || portStart == std::string::npos || portStart <= schemeEnd + 3) {
@@ -87,8 +89,8 @@ bool AddLocalGameServer(const std::string& url) {
         std::fprintf(stderr, "--game-server: the program has no game-server settings\n");
         return false;
     }
-    settings->servers.push_back(entry);
-    online::BaasMPServerUtil::set_ServerName(entry.serverName);
+    settings->servers.insert(settings->servers.begin(), entry);
+    debugtools::ProductionModeSwitch::set_ModeName(entry.serverName);
     engine::Debug::Log("horsefarm: game server " + entry.ToString() + " (development override)");
     return true;
 }

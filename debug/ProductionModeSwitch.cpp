@@ -1,5 +1,6 @@
 #include "debug/ProductionModeSwitch.h"
 
+#include "runtime/engine/core/Debug.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/engine/time/Time.h"
 #include "studio/core/singleton/SingletonWorld.h"
@@ -16,11 +17,23 @@ const std::string& ProductionModeSwitch::ModeName() {
     return studio::detail::World<ModeState>().name;
 }
 
+bool ProductionModeSwitch::IsModeName(const std::string& name) {
+    return name == "test" || name == "pro" || name == "staging";
+}
+
 void ProductionModeSwitch::set_ModeName(const std::string& name) {
+    if (!name.empty() && !IsModeName(name)) {
+        engine::Debug::LogWarning("ProductionModeSwitch->ModeName: ignored the unknown server mode \"" + name + "\"");
+        return;
+    }
     studio::detail::World<ModeState>().name = name;
 }
 
 void ProductionModeSwitch::SaveMode(const std::string& name) {
+    if (!name.empty() && !IsModeName(name)) {
+        engine::Debug::LogWarning("ProductionModeSwitch->SaveMode: ignored the unknown server mode \"" + name + "\"");
+        return;
+    }
     if (ModeName() != name) {
         set_ModeName(name);
         engine::PlayerPrefs::SetString(kModeKey, name);

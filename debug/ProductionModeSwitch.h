@@ -24,9 +24,11 @@ public:
     // True once the switch is finished for this launch; the scene waits for it.
     bool IsEnd = false;
 
-    // The stored server name; empty when none was chosen. Per engine world.
+    // The stored server name; empty when none was chosen. Only "test", "pro" or "staging" (or empty)
+    // are taken; any other text, stored or set, is ignored with a log. Per engine world.
     static const std::string& ModeName();
     static void set_ModeName(const std::string& name);
+    static bool IsModeName(const std::string& name);
     // Stores a newly chosen server name.
     void SaveMode(const std::string& name);
 
