@@ -7,7 +7,10 @@
 #include "game/dress/FashionContestSaveData.h"
 #include "online/client/BaaSManager.h"
 #include "online/client/BaaSUtil.h"
+#include "online/contest/game/GameMPPopupUtil.h"
 #include "online/contest/game/MPContestNotificationData.h"
+#include "online/contest/module/BaaSMPManager.h"
+#include "runtime/base/Format.h"
 #include "online/save/module/BaaSSaveManager.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/sdk/NativeSdk.h"
@@ -17,6 +20,17 @@
 HF_REGISTER_COMPONENT(online::BaaSMPBridge)
 
 namespace online {
+
+namespace {
+const char* BaaSMPBridgeVoteResultName(VotingSubmitVoteResult result) {
+    switch (result) {
+    case VotingSubmitVoteResult::Success: return "Success";
+    case VotingSubmitVoteResult::SubmitLikedDataFailed: return "SubmitLikedDataFailed";
+    case VotingSubmitVoteResult::SubmitResultFailed: return "SubmitResultFailed";
+    }
+    return "Unknown";
+}
+} // namespace
 
 BaaSMPBridge::BaaSMPBridge()
     : _supportAdapter(std::make_shared<GameMPSupportAdapter>()),
@@ -52,6 +66,9 @@ base::DateTime BaaSMPBridge::Now() {
 void BaaSMPBridge::Initialize() {
     sdk::NativeSdk::Current().Call("BaaSMPBridge", "Initialize");
     BaaSManager::Instance()->Logger().LogInfo("BaaSMPBridge->Initialize: multiplayer bridge starting");
+    if (BaaSMPManager* manager = BaaSMPManager::Instance()) {
+        manager->set_Adapter(std::make_shared<BaaSMPAdapter>());
+    }
     fw::FCDebug::Register();
     BaaSUtil::LogTimeAction() = [](const std::string& text) { fw::FCDebug::Log(text); };
     game::GameFileClear::ClearByTime();
@@ -148,8 +165,53 @@ async::Task<std::shared_ptr<VotingWorkPairResponse>> BaaSMPBridge::RequestWorkPa
     if (_workPairSource) {
         return _workPairSource();
     }
-    return async::Task<std::shared_ptr<VotingWorkPairResponse>>::FromResult(
-        std::make_shared<VotingWorkPairResponse>());
+    BaaSMPManager* manager = BaaSMPManager::Instance();
+    if (manager == nullptr || !manager->Adapter()) {
+        auto failed = std::make_shared<VotingWorkPairResponse>();
+        failed->Result = VotingWorkPairRequestResult::RequestDataFailed;
+        return async::Task<std::shared_ptr<VotingWorkPairResponse>>::FromResult(failed);
+    }
+    return manager->RequestWorkPairDataAsync();
+}
+
+async::Task<void> BaaSMPBridge::OnLikeHit(std::shared_ptr<VotingWorkPairResponse> responseData, int selectIndex,
+                                          bool hit) {
+    IncreaseEnergyLike(hit ? 2 : 1);
+    std::string likedWorkId;
+    if (responseData && responseData->WorkPair && (selectIndex == 0 || selectIndex == 1)) {
+        const auto works = responseData->WorkPair->Works();
+        if (static_cast<std::size_t>(selectIndex) < works.size() && works[selectIndex]) {
+            likedWorkId = works[selectIndex]->WorkId();
+        }
+    }
+    Logger& logger = BaaSManager::Instance()->Logger();
+    logger.LogVerbose(base::Format("{0}->{1}: choose liked work: {2}, index: {3}", "BaaSMPBridge", "OnLikeHit",
+                                   likedWorkId, std::to_string(selectIndex)));
+    if (likedWorkId.empty()) {
+        co_return;
+    }
+    BaaSMPManager* manager = BaaSMPManager::Instance();
+    if (manager == nullptr || !manager->Adapter()) {
+        logger.LogError("BaaSMPBridge->OnLikeHit: the contest module has no adapter; the vote is not sent");
+        co_return;
+    }
+    const VotingSubmitVoteResult result =
+        co_await manager->SubmitVoteResultDataAsync(responseData->WorkPair, likedWorkId);
+    logger.LogVerbose(base::Format("{0}->{1}: ({2})", "BaaSMPBridge", "OnLikeHit", BaaSMPBridgeVoteResultName(result)));
+}
+
+async::Task<void> BaaSMPBridge::ShowMessagePopupAsync(std::string message, bool warning) {
+    PopupMessageInfo info;
+    info.title = warning ? "Warning" : "Info";
+    info.message = std::move(message);
+    info.button = "Okay";
+    std::function<void(std::function<void(bool)>)> show = [info](std::function<void(bool)> done) {
+        if (GameMPPopupUtil::ShowMessagePopup(info, [done] { done(true); }, GameMPPopupUtil::kDefaultTemplate) ==
+            nullptr) {
+            done(false);
+        }
+    };
+    co_await BaaSUtil::ActionToTask<bool>(std::move(show));
 }
 
 void BaaSMPBridge::LaunchVotePanel(std::shared_ptr<VotingWorkPairResponse> pair) {

@@ -9,6 +9,7 @@
 // singleton.
 
 #include "online/contest/game/GameMPSupportAdapter.h"
+#include "online/contest/game/BaaSMPAdapter.h"
 #include "online/contest/game/MPContestBridge.h"
 #include "online/contest/game/MPContestCacheData.h"
 #include "online/contest/game/MPLeaderboardBridge.h"
@@ -77,9 +78,16 @@ public:
     void ShowProcessIndicator();
     void HideProcessIndicator();
 
-    // A pair of other players' works to vote on; a failure answer (Result -1) until the contest
-    // server client installs its source.
+    // A pair of other players' works to vote on, through the contest module (or the source a test
+    // installed).
     async::Task<std::shared_ptr<VotingWorkPairResponse>> RequestWorkPairDataAsync();
+    // The vote panel's like: counts the likes (2 for a hit, else 1) at once, then sends the vote
+    // for the first (0) or second (1) work of the pair; another index sends nothing. A vote that
+    // went through adds the work to the player's liked outfits.
+    async::Task<void> OnLikeHit(std::shared_ptr<VotingWorkPairResponse> responseData, int selectIndex, bool hit);
+    // The multiplayer message popup ("Warning" or "Info", one "Okay" button); ends when it closes,
+    // at once (logged) when the popup cannot be shown.
+    async::Task<void> ShowMessagePopupAsync(std::string message, bool warning);
     void set_WorkPairSource(WorkPairSource source) { _workPairSource = std::move(source); }
     // Opens the vote panel with the pair; the panel belongs to the contest server layer, which
     // installs its launcher; without it the call is logged and nothing opens.
