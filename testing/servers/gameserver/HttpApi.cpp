@@ -11,6 +11,7 @@
 #include "testing/servers/gameserver/ApiError.h"
 #include "testing/servers/gameserver/FaultInjector.h"
 #include "testing/servers/gameserver/GameServerStore.h"
+#include "testing/servers/gameserver/LeaderboardWriteRules.h"
 #include "testing/servers/gameserver/LocalGameServer.h"
 #include "testing/servers/gameserver/PresenceHub.h"
 #include "testing/servers/gameserver/RpcRegistry.h"
@@ -506,10 +507,13 @@ public:
                         TokenClaims claims = Session(req);
                         json body = ParseObjectBody(req);
                         std::string username = p_.store.GetAccount(claims.userId).username;
-                        LeaderboardRecord r = p_.store.WriteRecord(
-                            req.matches[1], claims.userId, username, Int64Field(body, "score", 0),
-                            Int64Field(body, "subscore", 0), StringField(body, "metadata"),
-                            OperatorField(body));
+                        const int64_t score = Int64Field(body, "score", 0);
+                        const int64_t subscore = Int64Field(body, "subscore", 0);
+                        const LeaderboardOperator op = OperatorField(body);
+                        p_.leaderboardRules.CheckWrite(req.matches[1], score, subscore, op);
+                        LeaderboardRecord r =
+                            p_.store.WriteRecord(req.matches[1], claims.userId, username, score, subscore,
+                                                 StringField(body, "metadata"), op);
                         Answer(res, RecordToJson(r));
                     }));
         server.Get(R"(/v2/leaderboard/([^/]+))", Wrap([this](auto& req, auto& res) {
@@ -540,6 +544,7 @@ public:
                    }));
         server.Delete(R"(/v2/leaderboard/([^/]+))", Wrap([this](auto& req, auto& res) {
                           std::string userId = Session(req).userId;
+                          p_.leaderboardRules.CheckDelete(req.matches[1]);
                           p_.store.DeleteRecord(req.matches[1], userId);
                           Answer(res, json::object());
                       }));

@@ -12,6 +12,7 @@ namespace gameserver::local {
 
 class FaultInjector;
 class GameServerStore;
+class LeaderboardWriteRules;
 class PresenceHub;
 class RpcRegistry;
 class SessionTokens;
@@ -24,6 +25,7 @@ struct HttpApiParts {
     RpcRegistry& rpc;
     FaultInjector& faults;
     PresenceHub& presences;
+    const LeaderboardWriteRules& leaderboardRules;
 };
 
 // The parts must outlive the server.

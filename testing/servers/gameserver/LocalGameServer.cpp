@@ -10,6 +10,7 @@
 #include "runtime/engine/core/Debug.h"
 #include "runtime/gameserver/ServerCodeTable.h"
 #include "testing/servers/gameserver/ApiError.h"
+#include "testing/servers/gameserver/ContestFunctions.h"
 #include "testing/servers/gameserver/HttpApi.h"
 #include "testing/servers/gameserver/SocketFront.h"
 
@@ -86,7 +87,9 @@ std::unique_ptr<LocalGameServer> LocalGameServer::Start(LocalGameServerOptions o
     s.http_ = std::make_unique<httplib::Server>();
     s.http_->set_keep_alive_max_count(1); // one request per connection, so the front sees each one
     s.http_->set_payload_max_length(kMaxBodyBytes);
-    RegisterHttpApi(*s.http_, {s.options_, *s.store_, *s.tokens_, s.rpc_, s.faults_, *s.hub_});
+    RegisterHttpApi(*s.http_, {s.options_, *s.store_, *s.tokens_, s.rpc_, s.faults_, *s.hub_, s.leaderboardRules_});
+    s.images_ = std::make_unique<ImageStore>(o.imageGameName);
+    s.images_->Register(*s.http_, *s.tokens_);
     int httpPort = s.http_->bind_to_any_port("127.0.0.1");
     if (httpPort <= 0) {
         throw std::runtime_error("LocalGameServer::Start: could not bind the HTTP API on 127.0.0.1");
@@ -161,6 +164,32 @@ void LocalGameServer::RegisterPrivacyRpcs(const std::string& rpcVersion) {
         nlohmann::json answer = {{"code", 0}, {"message", ""}, {"data", std::to_string(removed)}};
         return answer.dump();
     });
+}
+
+ContestFunctions& LocalGameServer::RegisterContestRpcs(const ContestFunctionsOptions& options) {
+    contests_ = std::make_unique<ContestFunctions>(*store_, leaderboardRules_, rpc_, options_.clock, options);
+    return *contests_;
+}
+
+ContestFunctions& LocalGameServer::RegisterContestRpcs(const std::string& rpcVersion) {
+    ContestFunctionsOptions options;
+    options.rpcVersion = rpcVersion;
+    return RegisterContestRpcs(options);
+}
+
+ContestFunctions& LocalGameServer::Contests() {
+    if (!contests_) {
+        throw std::logic_error("LocalGameServer::Contests: call RegisterContestRpcs first");
+    }
+    return *contests_;
+}
+
+std::string LocalGameServer::ImageStoreBaseUrl() const {
+    return BaseUrl() + ImageStore::kBasePath;
+}
+
+std::string LocalGameServer::SecureImageStoreBaseUrl() const {
+    return SecureBaseUrl() + ImageStore::kBasePath;
 }
 
 std::vector<std::string> LocalGameServer::MissingRpcFunctions() const {

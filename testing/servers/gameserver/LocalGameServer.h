@@ -8,6 +8,9 @@
 //
 // Tests register RPC handlers, read and seed the store, and inject faults through it:
 //
+//     server->RegisterContestRpcs("v1").SetSchedule({...});  // the fashion contests' functions
+//     server->Faults().FailNext("PUT /images/*", 503);        // the loopback image store's uploads
+//
 //     server->RegisterRpc("echo", [](const RpcContext&, const std::string& payload) { return payload; });
 //     server->Faults().FailNext("POST /v2/rpc/*", 503, 2);  // the next two RPCs answer 503, code 14
 //     server->Faults().DropNext("GET /ws");                 // the next socket connect loses its connection
@@ -38,6 +41,8 @@
 #include "testing/servers/gameserver/ChatRooms.h"
 #include "testing/servers/gameserver/FaultInjector.h"
 #include "testing/servers/gameserver/GameServerStore.h"
+#include "testing/servers/gameserver/ImageStore.h"
+#include "testing/servers/gameserver/LeaderboardWriteRules.h"
 #include "testing/servers/gameserver/PresenceHub.h"
 #include "testing/servers/gameserver/RpcRegistry.h"
 #include "testing/servers/gameserver/SelfSignedCertificate.h"
@@ -49,6 +54,8 @@ class Server;
 
 namespace gameserver::local {
 
+class ContestFunctions;
+struct ContestFunctionsOptions;
 class SocketFront;
 
 struct LeaderboardDefinition {
@@ -87,6 +94,9 @@ struct LocalGameServerOptions {
     std::function<std::optional<std::string>(IdentityKind kind, const std::string& token)> resolveSocialToken;
     // Also listen for TLS connections on a certificate made at start.
     bool tls = false;
+    // The first segment of every image upload path ("{game}/players/{user id}/..."); empty takes
+    // any one.
+    std::string imageGameName;
 };
 
 class LocalGameServer {
@@ -121,6 +131,18 @@ public:
     // service's record (answers code 0) and the account deletion, which removes the caller's own
     // storage and records only, whatever the payload names.
     void RegisterPrivacyRpcs(const std::string& rpcVersion);
+    // The fashion contests' functions under the given version prefix (see ContestFunctions), with
+    // the write rules of the game's boards; registering again replaces them (and their schedule).
+    ContestFunctions& RegisterContestRpcs(const ContestFunctionsOptions& options);
+    ContestFunctions& RegisterContestRpcs(const std::string& rpcVersion);
+    // The registered contest functions; throws std::logic_error before RegisterContestRpcs.
+    ContestFunctions& Contests();
+    // The loopback image store (ImageStore) and its bases: "<BaseUrl()>/images" and, with TLS,
+    // "<SecureBaseUrl()>/images". Uploads and downloads share them.
+    ImageStore& Images() { return *images_; }
+    std::string ImageStoreBaseUrl() const;
+    std::string SecureImageStoreBaseUrl() const;
+    LeaderboardWriteRules& LeaderboardRules() { return leaderboardRules_; }
     GameServerStore& Store() { return *store_; }
     FaultInjector& Faults() { return faults_; }
     PresenceHub& Presences() { return *hub_; }
@@ -144,7 +166,10 @@ private:
     LocalGameServerOptions options_;
     RpcRegistry rpc_;
     FaultInjector faults_;
+    LeaderboardWriteRules leaderboardRules_;
     std::unique_ptr<GameServerStore> store_;
+    std::unique_ptr<ImageStore> images_;
+    std::unique_ptr<ContestFunctions> contests_;
     std::unique_ptr<SessionTokens> tokens_;
     std::unique_ptr<PresenceHub> hub_;
     std::unique_ptr<ChatRooms> rooms_;

@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "testing/servers/gameserver/ContestFunctions.h"
 #include "testing/servers/gameserver/LocalGameServer.h"
 #include "testing/servers/gameserver/SessionTokens.h"
 
@@ -23,6 +24,36 @@ std::atomic<bool> g_stop{false};
 
 void OnSignal(int) {
     g_stop = true;
+}
+
+// Contests around the start, so the game has open, finished and coming ones to show.
+std::vector<gameserver::local::ContestDefinition> StartSchedule(int64_t nowMs) {
+    constexpr int64_t kHour = 3600 * 1000;
+    constexpr int64_t kDay = 24 * kHour;
+    using gameserver::local::ContestDefinition;
+    std::vector<ContestDefinition> contests(4);
+    contests[0].id = "local_spring_gala";
+    contests[0].name = "Spring Gala";
+    contests[0].subtitle = "Pastels and flowers";
+    contests[0].startMs = nowMs - kHour;
+    contests[0].endMs = nowMs + 3 * kDay;
+    contests[1].id = "local_royal_parade";
+    contests[1].name = "Royal Parade";
+    contests[1].subtitle = "Gold and velvet";
+    contests[1].startMs = nowMs - kHour;
+    contests[1].endMs = nowMs + 2 * kDay;
+    contests[1].premium = true;
+    contests[2].id = "local_winter_ball";
+    contests[2].name = "Winter Ball";
+    contests[2].subtitle = "White and silver";
+    contests[2].startMs = nowMs - 4 * kDay;
+    contests[2].endMs = nowMs - kDay;
+    contests[3].id = "local_summer_ride";
+    contests[3].name = "Summer Ride";
+    contests[3].subtitle = "Bright and light";
+    contests[3].startMs = nowMs + 6 * kHour;
+    contests[3].endMs = nowMs + 4 * kDay;
+    return contests;
 }
 
 } // namespace
@@ -39,6 +70,10 @@ int main(int argc, char** argv) {
     app.add_option("--session-lifetime", options.sessionLifetimeSeconds, "session token lifetime in seconds");
     app.add_option("--refresh-lifetime", options.refreshLifetimeSeconds, "refresh token lifetime in seconds");
     std::string authorityFile;
+    std::string rpcVersion = "v1";
+    app.add_option("--rpc-version", rpcVersion, "prefix of the game's RPC names (default v1)");
+    app.add_option("--image-game-name", options.imageGameName,
+                   "first segment every image upload path must have (default: any)");
     app.add_option("--tls-authority", authorityFile,
                    "also listen for TLS on a certificate made at start, and write that certificate (the "
                    "authority clients must trust) to this file");
@@ -62,12 +97,17 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
     try {
         auto server = gameserver::local::LocalGameServer::Start(options);
+        server->RegisterPrivacyRpcs(rpcVersion);
+        server->RegisterContestRpcs(rpcVersion).SetSchedule(StartSchedule(server->options().clock()));
         std::cout << "Game server listening on " << server->BaseUrl() << " (socket " << server->SocketUrl()
                   << ", database " << database << ")" << std::endl;
+        std::cout << "Image store on " << server->ImageStoreBaseUrl() << "; contest functions under RPC version "
+                  << rpcVersion << std::endl;
         if (options.tls) {
             std::ofstream(authorityFile) << server->TrustedAuthorityPem();
             std::cout << "TLS on " << server->SecureBaseUrl() << " (socket " << server->SecureSocketUrl()
-                      << ", authority in " << authorityFile << ")" << std::endl;
+                      << ", image store " << server->SecureImageStoreBaseUrl() << ", authority in "
+                      << authorityFile << ")" << std::endl;
         }
         auto missing = server->MissingRpcFunctions();
         if (!missing.empty()) {
