@@ -134,7 +134,7 @@ protected:
 TEST_F(FCOutfitListsTest, TheLikedListLoadsInGroupsAndThenFromItsEnd) {
     auto store = LikedStoreOf(kOtherId);
     store->available = 150;
-    store->saveList.assign(70, "key");
+    store->saveList.assign(70, online::FCOutfitItemData{});
     game::FCLikedOutfitsPopup* popup = game::FCLikedOutfitsPopup::Create();
     ASSERT_NE(popup, nullptr);
     popup->SetUserID(kOtherId)->LoadRole2D("");

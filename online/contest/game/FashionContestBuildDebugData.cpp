@@ -1,21 +1,62 @@
 #include "online/contest/game/FashionContestBuildDebugData.h"
 
-#include "studio/core/singleton/SingletonWorld.h"
+#include "runtime/engine/core/Engine.h"
+
+#include <memory>
+
+HF_REGISTER_SETTINGS_MODULE(online::FashionContestBuildDebugData)
 
 namespace online {
 
 namespace {
-struct ContestDebugSettings {
-    int lastContestUpdateSeconds = FashionContestBuildDebugData::kDefaultLastContestUpdateSeconds;
-};
+
+bool FashionContestBuildDebugDataOn() {
+    if (engine::Engine::Current() == nullptr) {
+        return false;
+    }
+    studio::DebugSettings* debug = studio::DebugSettings::Instance();
+    return debug != nullptr && debug->IsEnabled();
+}
+
+const FashionContestBuildDebugSettings* FashionContestBuildDebugDataPayload() {
+    return engine::Engine::Current() != nullptr ? FashionContestBuildDebugData::SettingsInstance() : nullptr;
+}
+
 } // namespace
 
+bool FashionContestBuildDebugData::UseABTest() {
+    const Settings* s = FashionContestBuildDebugDataPayload();
+    return !FashionContestBuildDebugDataOn() || s == nullptr || s->ABTest;
+}
+
 int FashionContestBuildDebugData::LastContestUpdateSeconds() {
-    return studio::detail::World<ContestDebugSettings>().lastContestUpdateSeconds;
+    const Settings* s = FashionContestBuildDebugDataPayload();
+    if (s == nullptr) {
+        return kDefaultLastContestUpdateSeconds;
+    }
+    return s->lastContestUpdateSeconds < 0 ? 0 : s->lastContestUpdateSeconds;
 }
 
 void FashionContestBuildDebugData::set_LastContestUpdateSeconds(int seconds) {
-    studio::detail::World<ContestDebugSettings>().lastContestUpdateSeconds = seconds < 0 ? 0 : seconds;
+    if (Settings* s = Editable()) {
+        s->lastContestUpdateSeconds = seconds < 0 ? 0 : seconds;
+    }
+}
+
+bool FashionContestBuildDebugData::LogEnable() {
+    const Settings* s = FashionContestBuildDebugDataPayload();
+    return FashionContestBuildDebugDataOn() && s != nullptr && s->logEnable;
+}
+
+FashionContestBuildDebugData::Settings* FashionContestBuildDebugData::Editable() {
+    if (engine::Engine::Current() == nullptr) {
+        return nullptr;
+    }
+    if (Settings* s = SettingsInstance()) {
+        return s;
+    }
+    studio::DebugSettings::Instance()->AddModule(std::make_unique<FashionContestBuildDebugData>());
+    return SettingsInstance();
 }
 
 } // namespace online
