@@ -10,6 +10,7 @@
 #include "testing/servers/gameserver/LeaderboardWriteRules.h"
 #include "testing/servers/gameserver/LocalGameServer.h"
 #include "testing/servers/gameserver/RpcRegistry.h"
+#include "testing/servers/gameserver/StorageWriteRules.h"
 
 namespace gameserver::local {
 
@@ -114,7 +115,8 @@ std::optional<LeaderboardOperator> ContestBoardOperator(const std::string& id) {
 
 } // namespace
 
-ContestFunctions::ContestFunctions(GameServerStore& store, LeaderboardWriteRules& rules, RpcRegistry& rpc,
+ContestFunctions::ContestFunctions(GameServerStore& store, LeaderboardWriteRules& rules,
+                                   StorageWriteRules& storageRules, RpcRegistry& rpc,
                                    std::function<int64_t()> clock, ContestFunctionsOptions options)
     : store_(store), rules_(rules), clock_(std::move(clock)), options_(std::move(options)),
       random_(options_.pairSeed) {
@@ -133,6 +135,8 @@ ContestFunctions::ContestFunctions(GameServerStore& store, LeaderboardWriteRules
     }
     rules_.ServerOnly(kContestTopLikesMonth);
     UpdateBoardRules();
+    storageRules.ServerOnly(kContestPerformanceCollection);
+    storageRules.ServerOnly(kContestProfileCollection, kContestAwesomeKey);
 }
 
 void ContestFunctions::Register(RpcRegistry& rpc, const std::string& suffix, Handler handler) {
@@ -146,7 +150,8 @@ void ContestFunctions::Register(RpcRegistry& rpc, const std::string& suffix, Han
             engine::Debug::Log(fmt::format("Contest server: {} refused: {}", name, refusal.message));
             answer = {{"code", int(refusal.code)}, {"message", refusal.message}};
         } catch (const nlohmann::json::exception& error) {
-            engine::Debug::Log(fmt::format("Contest server: {} refused unreadable data: {}", name, error.what()));
+            engine::Debug::Log(
+                fmt::format("Contest server: {} refused unreadable data: {}", name, error.what()));
             answer = {{"code", int(GrpcCode::InvalidArgument)}, {"message", "Unreadable data."}};
         } catch (const ApiError& error) {
             engine::Debug::Log(fmt::format("Contest server: {} failed: {}", name, error.what()));
@@ -158,11 +163,11 @@ void ContestFunctions::Register(RpcRegistry& rpc, const std::string& suffix, Han
 
 void ContestFunctions::SetSchedule(std::vector<ContestDefinition> contests) {
     std::lock_guard lock(mutex_);
-    for (const ContestDefinition& c : contests) {
+    schedule_.Set(std::move(contests)); // refuses a bad list before any board is made
+    for (const ContestDefinition& c : schedule_.All()) {
         store_.CreateLeaderboard(c.BoardId(), SortOrder::Descending, LeaderboardOperator::Increment);
         rules_.ServerOnly(c.BoardId());
     }
-    schedule_.Set(std::move(contests));
     UpdateBoardRules();
 }
 
@@ -200,12 +205,14 @@ void ContestFunctions::WritePerformances(const ContestDefinition& contest) {
             continue;
         }
         json value = {{"rank", entry.rank}, {"likes", entry.score}};
-        store_.WriteObjects(entry.ownerId, {{kContestPerformanceCollection, workId, value.dump(), "", 2, 0}}, true);
+        store_.WriteObjects(entry.ownerId, {{kContestPerformanceCollection, workId, value.dump(), "", 2, 0}},
+                            true);
     }
 }
 
 void ContestFunctions::AddToAwesome(const std::string& userId, int contests, int likes) {
-    auto stored = store_.ReadObjects(userId, {{kContestProfileCollection, kContestAwesomeKey, userId, ""}}, true);
+    auto stored =
+        store_.ReadObjects(userId, {{kContestProfileCollection, kContestAwesomeKey, userId, ""}}, true);
     json value = stored.empty() ? json::object() : ContestObjectOf(stored.front().value);
     auto count = [&](const char* name) {
         auto it = value.find(name);
@@ -213,14 +220,16 @@ void ContestFunctions::AddToAwesome(const std::string& userId, int contests, int
     };
     json updated = {{"total_contests", count("total_contests") + contests},
                     {"total_likes", count("total_likes") + likes}};
-    store_.WriteObjects(userId, {{kContestProfileCollection, kContestAwesomeKey, updated.dump(), "", 2, 0}}, true);
+    store_.WriteObjects(userId, {{kContestProfileCollection, kContestAwesomeKey, updated.dump(), "", 2, 0}},
+                        true);
 }
 
 void ContestFunctions::AddMonthlyLike(const std::string& userId) {
     LeaderboardList own = store_.ListRecords(kContestTopLikesMonth, {userId}, std::nullopt, "");
     const int64_t now = clock_();
     int64_t likes = 1;
-    if (!own.ownerRecords.empty() && ContestMonthOf(own.ownerRecords.front().updateTimeMs) == ContestMonthOf(now)) {
+    if (!own.ownerRecords.empty() &&
+        ContestMonthOf(own.ownerRecords.front().updateTimeMs) == ContestMonthOf(now)) {
         likes = own.ownerRecords.front().score + 1;
     }
     store_.WriteRecord(kContestTopLikesMonth, userId, store_.GetAccount(userId).username, likes, 0, "",
@@ -258,8 +267,8 @@ json ContestFunctions::LastContest(const RpcContext&, const std::string&) {
     if (!entries.empty()) {
         const LeaderboardRecord& winner = entries.front();
         data["winner"] = {{"user_id", winner.ownerId}, {"metadata", ContestObjectOf(winner.metadata)}};
-        auto main = store_.ReadObjects(winner.ownerId,
-                                       {{kContestProfileCollection, kContestMainKey, winner.ownerId, ""}}, true);
+        auto main = store_.ReadObjects(
+            winner.ownerId, {{kContestProfileCollection, kContestMainKey, winner.ownerId, ""}}, true);
         if (!main.empty()) {
             json profile = json::parse(main.front().value, nullptr, false);
             if (profile.is_object()) {
@@ -290,7 +299,8 @@ json ContestFunctions::Rewards(const RpcContext& context, const std::string& pay
         if (!entry) {
             continue;
         }
-        auto mark = store_.ReadObjects(context.userId, {{kContestRewardCollection, id, context.userId, ""}}, true);
+        auto mark =
+            store_.ReadObjects(context.userId, {{kContestRewardCollection, id, context.userId, ""}}, true);
         if (!mark.empty()) {
             json value = ContestObjectOf(mark.front().value);
             if (value.value("data", json()) == json(true)) {
@@ -301,9 +311,11 @@ json ContestFunctions::Rewards(const RpcContext& context, const std::string& pay
         if (int points = contest->PointsForRank(entry->rank); points > 0) {
             rewards.push_back({{"type", kContestPointType}, {"amount", points}});
         }
-        list.push_back({{"contest_id", id},
-                        {"performance", {{"work_id", ContestWorkIdOf(*entry)}, {"likes", entry->score}, {"rank", entry->rank}}},
-                        {"rewards", rewards}});
+        list.push_back(
+            {{"contest_id", id},
+             {"performance",
+              {{"work_id", ContestWorkIdOf(*entry)}, {"likes", entry->score}, {"rank", entry->rank}}},
+             {"rewards", rewards}});
     }
     return {{"list", list}};
 }
@@ -317,7 +329,7 @@ json ContestFunctions::Submit(const RpcContext& context, const std::string& payl
     }
     // The entry's card: an object, or the text of one.
     auto metaIt = body.find("metadata");
-    json sent = metaIt == body.end()       ? json()
+    json sent = metaIt == body.end()  ? json()
                 : metaIt->is_string() ? json::parse(metaIt->get<std::string>(), nullptr, false)
                                       : *metaIt;
     if (!sent.is_object()) {
@@ -330,7 +342,8 @@ json ContestFunctions::Submit(const RpcContext& context, const std::string& payl
     if (!contest->IsOpen(clock_())) {
         ContestRefuse(GrpcCode::FailedPrecondition, "The contest is not open.");
     }
-    auto work = store_.ReadObjects(context.userId, {{kContestWorkCollection, workId, context.userId, ""}}, true);
+    auto work =
+        store_.ReadObjects(context.userId, {{kContestWorkCollection, workId, context.userId, ""}}, true);
     if (work.empty()) {
         ContestRefuse(GrpcCode::FailedPrecondition, "The work record of this entry is not stored.");
     }
@@ -344,11 +357,12 @@ json ContestFunctions::Submit(const RpcContext& context, const std::string& payl
         }
         ContestRefuse(GrpcCode::AlreadyExists, "You have entered this contest already.");
     }
-    json metadata = {{"work_id", workId},
-                     {"work_url", ContestOptionalString(sent, "work_url", kContestMaxUrlLength)},
-                     {"avatar_url", ContestOptionalString(sent, "avatar_url", kContestMaxUrlLength)},
-                     {"display_name", ContestOptionalString(sent, "display_name", kContestMaxNameLength)},
-                     {"level", sent.value("level", json(0)).is_number_integer() ? sent.value("level", 0) : 0}};
+    json metadata = {
+        {"work_id", workId},
+        {"work_url", ContestOptionalString(sent, "work_url", kContestMaxUrlLength)},
+        {"avatar_url", ContestOptionalString(sent, "avatar_url", kContestMaxUrlLength)},
+        {"display_name", ContestOptionalString(sent, "display_name", kContestMaxNameLength)},
+        {"level", sent.value("level", json(0)).is_number_integer() ? sent.value("level", 0) : 0}};
     store_.WriteRecord(contest->BoardId(), context.userId, store_.GetAccount(context.userId).username, 0, 0,
                        metadata.dump(), LeaderboardOperator::Set);
     AddToAwesome(context.userId, 1, 0);
@@ -379,14 +393,16 @@ json ContestFunctions::VotingPair(const RpcContext& context, const std::string&)
     if (candidates.empty()) {
         return {{"workPairs", json::array()}};
     }
-    Candidate& chosen = candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(random_)];
+    Candidate& chosen =
+        candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(random_)];
     std::shuffle(chosen.works.begin(), chosen.works.end(), random_);
     IssuedPair pair{chosen.contest.id, {}, false};
     json works = json::array();
     for (int i = 0; i < 2; ++i) {
         const LeaderboardRecord& entry = chosen.works[std::size_t(i)];
         pair.works[i] = {ContestWorkIdOf(entry), entry.ownerId};
-        works.push_back({{"work_id", pair.works[i].workId}, {"user_id", entry.ownerId}, {"likes", entry.score}});
+        works.push_back(
+            {{"work_id", pair.works[i].workId}, {"user_id", entry.ownerId}, {"likes", entry.score}});
     }
     std::vector<IssuedPair>& pairs = issued_[context.userId];
     pairs.push_back(std::move(pair));

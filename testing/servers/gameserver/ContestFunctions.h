@@ -17,8 +17,9 @@
 // - "contest_work_performances"/{work id} of the work's player: {"rank","likes"}, read by anyone;
 // - "user_profile"/"profile_awesome" of each player: {"total_contests","total_likes"};
 // - the leaderboard "top_likes_month": likes received in the server clock's current month.
-// Players cannot write any of these: the contest boards and "top_likes_month" are the server's,
-// and writes to "top_achievements" and "top_closet" are bounded (LeaderboardWriteRules).
+// Players cannot write any of these (StorageWriteRules, LeaderboardWriteRules): the contest boards
+// and "top_likes_month" are the server's, and writes to "top_achievements" and "top_closet" are
+// bounded.
 //
 // Votes come from the clients, so a vote counts only for a pair this server issued to that voter,
 // once, naming the pair's two players. Pairs never hold the voter's own work or a work the voter
@@ -42,6 +43,7 @@
 namespace gameserver::local {
 
 class LeaderboardWriteRules;
+class StorageWriteRules;
 class RpcRegistry;
 struct RpcContext;
 
@@ -55,8 +57,8 @@ struct ContestFunctionsOptions {
 
 class ContestFunctions {
 public:
-    ContestFunctions(GameServerStore& store, LeaderboardWriteRules& rules, RpcRegistry& rpc,
-                     std::function<int64_t()> clock, ContestFunctionsOptions options);
+    ContestFunctions(GameServerStore& store, LeaderboardWriteRules& rules, StorageWriteRules& storageRules,
+                     RpcRegistry& rpc, std::function<int64_t()> clock, ContestFunctionsOptions options);
 
     // Replaces the schedule; creates the boards of contests new to the store.
     void SetSchedule(std::vector<ContestDefinition> contests);

@@ -97,8 +97,9 @@ std::vector<ContestDefinition> ContestSchedule::Finished(int64_t nowMs) const {
             }
         }
     }
-    std::stable_sort(finished.begin(), finished.end(),
-                     [](const ContestDefinition& a, const ContestDefinition& b) { return a.endMs > b.endMs; });
+    std::stable_sort(
+        finished.begin(), finished.end(),
+        [](const ContestDefinition& a, const ContestDefinition& b) { return a.endMs > b.endMs; });
     return finished;
 }
 

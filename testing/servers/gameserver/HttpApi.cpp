@@ -16,6 +16,7 @@
 #include "testing/servers/gameserver/PresenceHub.h"
 #include "testing/servers/gameserver/RpcRegistry.h"
 #include "testing/servers/gameserver/SessionTokens.h"
+#include "testing/servers/gameserver/StorageWriteRules.h"
 #include "testing/servers/gameserver/WithoutUnsetFields.h"
 
 namespace gameserver::local {
@@ -449,6 +450,7 @@ public:
                     if (!o.is_object()) {
                         throw ApiError(GrpcCode::InvalidArgument, "Each object must be a JSON object.");
                     }
+                    p_.storageRules.CheckPlayerWrite(StringField(o, "collection"), StringField(o, "key"));
                     writes.push_back({StringField(o, "collection"), StringField(o, "key"),
                                       StringField(o, "value"), StringField(o, "version"),
                                       IntField(o, "permission_read", 1), IntField(o, "permission_write", 1)});
@@ -464,7 +466,11 @@ public:
             }));
         server.Put("/v2/storage/delete", Wrap([this](auto& req, auto& res) {
                        std::string userId = Session(req).userId;
-                       p_.store.DeleteObjects(userId, ObjectIds(ParseObjectBody(req)));
+                       std::vector<StorageObjectId> ids = ObjectIds(ParseObjectBody(req));
+                       for (const StorageObjectId& id : ids) {
+                           p_.storageRules.CheckPlayerWrite(id.collection, id.key);
+                       }
+                       p_.store.DeleteObjects(userId, ids);
                        Answer(res, json::object());
                    }));
         server.Get(R"(/v2/storage/([^/]+))", Wrap([this](auto& req, auto& res) {

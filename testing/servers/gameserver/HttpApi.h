@@ -13,6 +13,7 @@ namespace gameserver::local {
 class FaultInjector;
 class GameServerStore;
 class LeaderboardWriteRules;
+class StorageWriteRules;
 class PresenceHub;
 class RpcRegistry;
 class SessionTokens;
@@ -26,6 +27,7 @@ struct HttpApiParts {
     FaultInjector& faults;
     PresenceHub& presences;
     const LeaderboardWriteRules& leaderboardRules;
+    const StorageWriteRules& storageRules;
 };
 
 // The parts must outlive the server.

@@ -42,8 +42,8 @@ bool ImageStore::IsSafePath(const std::string& path) {
             return false;
         }
         for (char c : segment) {
-            bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
-                      c == '_' || c == '-';
+            bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                      c == '.' || c == '_' || c == '-';
             if (!ok) {
                 return false;
             }
@@ -57,8 +57,8 @@ bool ImageStore::MayWrite(const std::string& userId, const std::string& path) co
         return false;
     }
     std::vector<std::string> segments = ImageStoreSegments(path);
-    return segments.size() >= 4 && (gameName_.empty() || segments[0] == gameName_) && segments[1] == "players" &&
-           segments[2] == userId;
+    return segments.size() >= 4 && (gameName_.empty() || segments[0] == gameName_) &&
+           segments[1] == "players" && segments[2] == userId;
 }
 
 void ImageStore::Put(const std::string& path, std::string bytes, std::string contentType) {

@@ -38,8 +38,9 @@ void LeaderboardWriteRules::CheckWrite(const std::string& boardId, int64_t score
     }
     for (int64_t value : {score, subscore}) {
         if (value < rule.minScore || value > rule.maxScore) {
-            throw ApiError(GrpcCode::InvalidArgument,
-                           fmt::format("Score out of range: a write takes {} to {}.", rule.minScore, rule.maxScore));
+            throw ApiError(
+                GrpcCode::InvalidArgument,
+                fmt::format("Score out of range: a write takes {} to {}.", rule.minScore, rule.maxScore));
         }
     }
 }

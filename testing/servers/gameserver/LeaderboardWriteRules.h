@@ -19,11 +19,13 @@ public:
     void ServerOnly(const std::string& boardId);
     // A write's score and subscore must lie in [minScore, maxScore], with no operator or the
     // board's own one (`boardOperator`).
-    void Bound(const std::string& boardId, int64_t minScore, int64_t maxScore, LeaderboardOperator boardOperator);
+    void Bound(const std::string& boardId, int64_t minScore, int64_t maxScore,
+               LeaderboardOperator boardOperator);
     void Remove(const std::string& boardId);
 
     // Throw ApiError (PermissionDenied, InvalidArgument) for a player's write or delete it refuses.
-    void CheckWrite(const std::string& boardId, int64_t score, int64_t subscore, LeaderboardOperator op) const;
+    void CheckWrite(const std::string& boardId, int64_t score, int64_t subscore,
+                    LeaderboardOperator op) const;
     void CheckDelete(const std::string& boardId) const;
 
 private:

@@ -87,7 +87,8 @@ std::unique_ptr<LocalGameServer> LocalGameServer::Start(LocalGameServerOptions o
     s.http_ = std::make_unique<httplib::Server>();
     s.http_->set_keep_alive_max_count(1); // one request per connection, so the front sees each one
     s.http_->set_payload_max_length(kMaxBodyBytes);
-    RegisterHttpApi(*s.http_, {s.options_, *s.store_, *s.tokens_, s.rpc_, s.faults_, *s.hub_, s.leaderboardRules_});
+    RegisterHttpApi(*s.http_, {s.options_, *s.store_, *s.tokens_, s.rpc_, s.faults_, *s.hub_,
+                               s.leaderboardRules_, s.storageRules_});
     s.images_ = std::make_unique<ImageStore>(o.imageGameName);
     s.images_->Register(*s.http_, *s.tokens_);
     int httpPort = s.http_->bind_to_any_port("127.0.0.1");
@@ -167,7 +168,8 @@ void LocalGameServer::RegisterPrivacyRpcs(const std::string& rpcVersion) {
 }
 
 ContestFunctions& LocalGameServer::RegisterContestRpcs(const ContestFunctionsOptions& options) {
-    contests_ = std::make_unique<ContestFunctions>(*store_, leaderboardRules_, rpc_, options_.clock, options);
+    contests_ = std::make_unique<ContestFunctions>(*store_, leaderboardRules_, storageRules_, rpc_,
+                                                   options_.clock, options);
     return *contests_;
 }
 

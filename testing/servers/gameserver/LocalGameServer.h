@@ -47,6 +47,7 @@
 #include "testing/servers/gameserver/RpcRegistry.h"
 #include "testing/servers/gameserver/SelfSignedCertificate.h"
 #include "testing/servers/gameserver/SessionTokens.h"
+#include "testing/servers/gameserver/StorageWriteRules.h"
 
 namespace httplib {
 class Server;
@@ -132,7 +133,8 @@ public:
     // storage and records only, whatever the payload names.
     void RegisterPrivacyRpcs(const std::string& rpcVersion);
     // The fashion contests' functions under the given version prefix (see ContestFunctions), with
-    // the write rules of the game's boards; registering again replaces them (and their schedule).
+    // the write rules of the game's boards and records. Register before clients call: registering
+    // again replaces them, with an empty schedule (the boards and records stay).
     ContestFunctions& RegisterContestRpcs(const ContestFunctionsOptions& options);
     ContestFunctions& RegisterContestRpcs(const std::string& rpcVersion);
     // The registered contest functions; throws std::logic_error before RegisterContestRpcs.
@@ -143,6 +145,7 @@ public:
     std::string ImageStoreBaseUrl() const;
     std::string SecureImageStoreBaseUrl() const;
     LeaderboardWriteRules& LeaderboardRules() { return leaderboardRules_; }
+    StorageWriteRules& StorageRules() { return storageRules_; }
     GameServerStore& Store() { return *store_; }
     FaultInjector& Faults() { return faults_; }
     PresenceHub& Presences() { return *hub_; }
@@ -167,6 +170,7 @@ private:
     RpcRegistry rpc_;
     FaultInjector faults_;
     LeaderboardWriteRules leaderboardRules_;
+    StorageWriteRules storageRules_;
     std::unique_ptr<GameServerStore> store_;
     std::unique_ptr<ImageStore> images_;
     std::unique_ptr<ContestFunctions> contests_;

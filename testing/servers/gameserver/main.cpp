@@ -101,8 +101,8 @@ int main(int argc, char** argv) {
         server->RegisterContestRpcs(rpcVersion).SetSchedule(StartSchedule(server->options().clock()));
         std::cout << "Game server listening on " << server->BaseUrl() << " (socket " << server->SocketUrl()
                   << ", database " << database << ")" << std::endl;
-        std::cout << "Image store on " << server->ImageStoreBaseUrl() << "; contest functions under RPC version "
-                  << rpcVersion << std::endl;
+        std::cout << "Image store on " << server->ImageStoreBaseUrl()
+                  << "; contest functions under RPC version " << rpcVersion << std::endl;
         if (options.tls) {
             std::ofstream(authorityFile) << server->TrustedAuthorityPem();
             std::cout << "TLS on " << server->SecureBaseUrl() << " (socket " << server->SecureSocketUrl()

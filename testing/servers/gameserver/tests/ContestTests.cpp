@@ -57,7 +57,8 @@ protected:
     void Advance(int64_t ms) { *now_ += ms; }
 
     ContestAnswer Call(const Login& who, const std::string& suffix, const json& payload = json()) {
-        Reply r = api->Send("POST", "/v2/rpc/v1" + suffix, who, json(payload.is_null() ? std::string() : payload.dump()));
+        Reply r = api->Send("POST", "/v2/rpc/v1" + suffix, who,
+                            json(payload.is_null() ? std::string() : payload.dump()));
         ContestAnswer answer;
         answer.status = r.status;
         if (r.status == 200) {
@@ -71,20 +72,31 @@ protected:
 
     // The player's work record as the entry submission stores it.
     void StoreWork(const Login& who, const std::string& workId, const std::string& contestId) {
-        json value = {{"work_id", workId}, {"contest_id", contestId}, {"contest_name", "x"},
-                      {"roleData", "{}"}, {"fileUrl", "G/players/" + who.userId + "/outfits/" + workId + ".jpg"}};
+        json value = {{"work_id", workId},
+                      {"contest_id", contestId},
+                      {"contest_name", "x"},
+                      {"roleData", "{}"},
+                      {"fileUrl", "G/players/" + who.userId + "/outfits/" + workId + ".jpg"}};
         Reply r = api->Send("PUT", "/v2/storage", who,
-                            json{{"objects", {{{"collection", "fashioncontest_outfit_data"}, {"key", workId},
-                                               {"value", value.dump()}, {"permission_read", 2},
-                                               {"permission_write", 1}}}}});
+                            json{{"objects",
+                                  {{{"collection", "fashioncontest_outfit_data"},
+                                    {"key", workId},
+                                    {"value", value.dump()},
+                                    {"permission_read", 2},
+                                    {"permission_write", 1}}}}});
         ASSERT_EQ(r.status, 200) << r.body.dump();
     }
 
     static json SubmitPayload(const std::string& contestId, const std::string& workId) {
         return {{"contest_id", contestId},
                 {"work_id", workId},
-                {"metadata", {{"work_id", workId}, {"work_url", "G/w.jpg"}, {"avatar_url", "G/a.png"},
-                              {"display_name", "Rider"}, {"level", 7}, {"extra", "dropped"}}}};
+                {"metadata",
+                 {{"work_id", workId},
+                  {"work_url", "G/w.jpg"},
+                  {"avatar_url", "G/a.png"},
+                  {"display_name", "Rider"},
+                  {"level", 7},
+                  {"extra", "dropped"}}}};
     }
 
     // Stores the work record and submits it; fails the test when that is refused.
@@ -96,8 +108,9 @@ protected:
 
     json ReadValue(const Login& reader, const std::string& collection, const std::string& key,
                    const std::string& owner) {
-        Reply r = api->Send("POST", "/v2/storage", reader,
-                            json{{"object_ids", {{{"collection", collection}, {"key", key}, {"user_id", owner}}}}});
+        Reply r =
+            api->Send("POST", "/v2/storage", reader,
+                      json{{"object_ids", {{{"collection", collection}, {"key", key}, {"user_id", owner}}}}});
         if (r.status != 200 || r.body["objects"].empty()) {
             return json();
         }
@@ -138,7 +151,8 @@ TEST_F(ContestTest, TheScheduleAnswersOpenNextFinishedAndLastOnTheServerClock) {
         ContestAnswer open = Call(alice, "_mp_get_opened_contests");
         ASSERT_EQ(open.code, 0) << c.name;
         EXPECT_EQ(Ids(open.data["list"]), c.open) << c.name;
-        EXPECT_EQ(Call(alice, "_mp_get_time_to_next_contest").data["timeToNextContest"], c.secondsToNext) << c.name;
+        EXPECT_EQ(Call(alice, "_mp_get_time_to_next_contest").data["timeToNextContest"], c.secondsToNext)
+            << c.name;
         EXPECT_EQ(Ids(Call(alice, "_mp_get_finished_contests").data["list"]), c.finished) << c.name;
         EXPECT_EQ(Call(alice, "_mp_get_last_contest").data["last_contest"]["id"], c.last) << c.name;
     }
@@ -166,7 +180,8 @@ TEST_F(ContestTest, SubmitTakesOnlyTheCallersStoredWorkInAnOpenContestOnce) {
     const Case cases[] = {
         {"not JSON", json("x"), 3},
         {"no metadata", json{{"contest_id", "open_a"}, {"work_id", "w_a"}}, 3},
-        {"metadata text that is no object", json{{"contest_id", "open_a"}, {"work_id", "w_a"}, {"metadata", "[1]"}}, 3},
+        {"metadata text that is no object",
+         json{{"contest_id", "open_a"}, {"work_id", "w_a"}, {"metadata", "[1]"}}, 3},
         {"unknown contest", SubmitPayload("nope", "w_a"), 5},
         {"finished contest", SubmitPayload("done_c", "w_done"), 9},
         {"contest yet to start", SubmitPayload("later_d", "w_a"), 9},
@@ -186,13 +201,17 @@ TEST_F(ContestTest, SubmitTakesOnlyTheCallersStoredWorkInAnOpenContestOnce) {
     ASSERT_EQ(board.body["records"].size(), 1u);
     EXPECT_EQ(board.body["records"][0]["owner_id"], alice.userId);
     EXPECT_EQ(json::parse(board.body["records"][0]["metadata"].get<std::string>()),
-              (json{{"work_id", "w_a"}, {"work_url", "G/w.jpg"}, {"avatar_url", "G/a.png"},
-                    {"display_name", "Rider"}, {"level", 7}}));
-    EXPECT_EQ(ReadValue(bob, "contest_work_performances", "w_a", alice.userId), (json{{"rank", 1}, {"likes", 0}}));
+              (json{{"work_id", "w_a"},
+                    {"work_url", "G/w.jpg"},
+                    {"avatar_url", "G/a.png"},
+                    {"display_name", "Rider"},
+                    {"level", 7}}));
+    EXPECT_EQ(ReadValue(bob, "contest_work_performances", "w_a", alice.userId),
+              (json{{"rank", 1}, {"likes", 0}}));
     EXPECT_EQ(ReadValue(bob, "user_profile", "profile_awesome", alice.userId)["total_contests"], 1);
 
-    ContestAnswer played = Call(alice, "_mp_has_participated_contests",
-                                json{{"contest_ids", {"open_a", "open_b", "unknown"}}});
+    ContestAnswer played =
+        Call(alice, "_mp_has_participated_contests", json{{"contest_ids", {"open_a", "open_b", "unknown"}}});
     EXPECT_EQ(played.data["results"], (json{true, false, false}));
     EXPECT_EQ(Call(alice, "_mp_has_participated_contests", json{{"contest_ids", "open_a"}}).code, 3);
 }
@@ -217,7 +236,8 @@ TEST_F(ContestTest, PairsNeverHoldTheVotersOwnWorkNorOneTheyVotedOn) {
             EXPECT_FALSE(seen.count(w["work_id"])) << "never a work voted on";
         }
         ContestAnswer vote = Call(alice, "_mp_vote",
-                                  json{{"contest_id", "open_a"}, {"liked", {{"user_id", works[0]["user_id"]}}},
+                                  json{{"contest_id", "open_a"},
+                                       {"liked", {{"user_id", works[0]["user_id"]}}},
                                        {"not_liked", {{"user_id", works[1]["user_id"]}}}});
         ASSERT_EQ(vote.code, 0) << vote.message;
         seen.insert(works[0]["work_id"].get<std::string>());
@@ -234,7 +254,9 @@ TEST_F(ContestTest, AVoteCountsOnlyForAPairIssuedToTheVoterOnceNamingItsPlayers)
     auto vote = [&](const Login& voter, const std::string& contest, const std::string& liked,
                     const std::string& notLiked) {
         return Call(voter, "_mp_vote",
-                    json{{"contest_id", contest}, {"liked", {{"user_id", liked}}}, {"not_liked", {{"user_id", notLiked}}}});
+                    json{{"contest_id", contest},
+                         {"liked", {{"user_id", liked}}},
+                         {"not_liked", {{"user_id", notLiked}}}});
     };
     struct Case {
         const char* name;
@@ -257,8 +279,10 @@ TEST_F(ContestTest, AVoteCountsOnlyForAPairIssuedToTheVoterOnceNamingItsPlayers)
         ASSERT_EQ(a.status, 200) << c.name;
         EXPECT_EQ(a.code, c.code) << c.name << ": " << a.message;
     }
-    EXPECT_EQ(ReadValue(alice, "contest_work_performances", "w_bob", bob.userId), (json{{"rank", 1}, {"likes", 1}}));
-    EXPECT_EQ(ReadValue(alice, "contest_work_performances", "w_cara", cara.userId), (json{{"rank", 2}, {"likes", 0}}));
+    EXPECT_EQ(ReadValue(alice, "contest_work_performances", "w_bob", bob.userId),
+              (json{{"rank", 1}, {"likes", 1}}));
+    EXPECT_EQ(ReadValue(alice, "contest_work_performances", "w_cara", cara.userId),
+              (json{{"rank", 2}, {"likes", 0}}));
     EXPECT_EQ(ReadValue(alice, "user_profile", "profile_awesome", bob.userId),
               (json{{"total_contests", 1}, {"total_likes", 1}}));
     Reply month = api->Send("GET", "/v2/leaderboard/top_likes_month", alice);
@@ -280,14 +304,19 @@ TEST_F(ContestTest, TheEndedContestNamesItsWinnerAndRewardsByRankUntilCollected)
     Enter(cara, "open_a", "w_cara");
     json main = {{"id", cara.userId}, {"roleName", "Cara"}, {"roleLevel", 12}};
     ASSERT_EQ(api->Send("PUT", "/v2/storage", cara,
-                        json{{"objects", {{{"collection", "user_profile"}, {"key", "profile_main"},
-                                           {"value", main.dump()}, {"permission_read", 2}}}}})
+                        json{{"objects",
+                              {{{"collection", "user_profile"},
+                                {"key", "profile_main"},
+                                {"value", main.dump()},
+                                {"permission_read", 2}}}}})
                   .status,
               200);
     json works = Call(alice, "_mp_get_voting_work_pair").data["workPairs"];
     ASSERT_EQ(works.size(), 2u);
-    ASSERT_EQ(Call(alice, "_mp_vote", json{{"contest_id", "open_a"}, {"liked", {{"user_id", cara.userId}}},
-                                            {"not_liked", {{"user_id", bob.userId}}}})
+    ASSERT_EQ(Call(alice, "_mp_vote",
+                   json{{"contest_id", "open_a"},
+                        {"liked", {{"user_id", cara.userId}}},
+                        {"not_liked", {{"user_id", bob.userId}}}})
                   .code,
               0);
     const json ids = {{"contest_ids", {"open_a", "done_c", "unknown"}}};
@@ -306,11 +335,14 @@ TEST_F(ContestTest, TheEndedContestNamesItsWinnerAndRewardsByRankUntilCollected)
                                     {"performance", {{"work_id", "w_cara"}, {"likes", 1}, {"rank", 1}}},
                                     {"rewards", {{{"type", "fashionContestPoint"}, {"amount", 300}}}}}));
     EXPECT_EQ(Call(bob, "_mp_get_my_contests_rewards", ids).data["list"][0]["rewards"][0]["amount"], 200);
-    EXPECT_TRUE(Call(alice, "_mp_get_my_contests_rewards", ids).data["list"].empty()) << "no entry, no reward";
+    EXPECT_TRUE(Call(alice, "_mp_get_my_contests_rewards", ids).data["list"].empty())
+        << "no entry, no reward";
 
     ASSERT_EQ(api->Send("PUT", "/v2/storage", cara,
-                        json{{"objects", {{{"collection", "fashioncontest_reward_collect"}, {"key", "open_a"},
-                                           {"value", R"({"data":true})"}}}}})
+                        json{{"objects",
+                              {{{"collection", "fashioncontest_reward_collect"},
+                                {"key", "open_a"},
+                                {"value", R"({"data":true})"}}}}})
                   .status,
               200);
     EXPECT_TRUE(Call(cara, "_mp_get_my_contests_rewards", ids).data["list"].empty()) << "collected";
@@ -341,10 +373,62 @@ TEST_F(ContestTest, PlayersWriteOnlyTheirOwnBoundedScoresToTheGameBoards) {
             EXPECT_EQ(r.body["owner_id"], alice.userId) << c.name;
         }
     }
-    EXPECT_EQ(api->Send("DELETE", "/v2/leaderboard/contest_open_a", bob).status, 403) << "nor take an entry back";
+    EXPECT_EQ(api->Send("DELETE", "/v2/leaderboard/contest_open_a", bob).status, 403)
+        << "nor take an entry back";
     Reply achievements = api->Send("GET", "/v2/leaderboard/top_achievements", bob);
     ASSERT_EQ(achievements.body["records"].size(), 1u);
     EXPECT_EQ(achievements.body["records"][0]["score"], "300");
+}
+
+TEST_F(ContestTest, PlayersCannotMakeUpTheRecordsTheServerKeeps) {
+    Enter(bob, "open_a", "w_bob");
+    struct Case {
+        const char* name;
+        std::string collection;
+        std::string key;
+        int status;
+    };
+    const Case cases[] = {
+        {"a standing of an entry", "contest_work_performances", "w_bob", 403},
+        {"a standing made up in advance", "contest_work_performances", "w_next", 403},
+        {"the likes received", "user_profile", "profile_awesome", 403},
+        {"the main profile", "user_profile", "profile_main", 200},
+    };
+    for (const Case& c : cases) {
+        json object = {{"collection", c.collection},
+                       {"key", c.key},
+                       {"value", R"({"rank":1,"likes":999,"total_likes":999})"},
+                       {"permission_read", 2}};
+        EXPECT_EQ(api->Send("PUT", "/v2/storage", bob, json{{"objects", {object}}}).status, c.status)
+            << c.name;
+        if (c.status != 200) {
+            EXPECT_EQ(api->Send("PUT", "/v2/storage/delete", bob,
+                                json{{"object_ids", {{{"collection", c.collection}, {"key", c.key}}}}})
+                          .status,
+                      403)
+                << c.name;
+        }
+    }
+    EXPECT_EQ(ReadValue(alice, "contest_work_performances", "w_bob", bob.userId),
+              (json{{"rank", 1}, {"likes", 0}}));
+    EXPECT_EQ(ReadValue(alice, "user_profile", "profile_awesome", bob.userId),
+              (json{{"total_contests", 1}, {"total_likes", 0}}));
+}
+
+TEST_F(ContestTest, ABadScheduleIsRefusedAndTheRunningOneStays) {
+    ContestDefinition sameBoard = Contest("e", 0, 1);
+    sameBoard.leaderboardId = "contest_f";
+    const std::vector<std::vector<ContestDefinition>> bad = {
+        {Contest("", 0, 1)},
+        {Contest("e", 5, 5)},
+        {Contest("e", 0, 1), Contest("e", 2, 3)},
+        {sameBoard, Contest("f", 0, 1)},
+    };
+    for (const auto& schedule : bad) {
+        EXPECT_THROW(server->Contests().SetSchedule(schedule), std::invalid_argument);
+    }
+    EXPECT_EQ(Ids(Call(alice, "_mp_get_opened_contests").data["list"]),
+              (std::vector<std::string>{"open_a", "open_b"}));
 }
 
 TEST_F(ContestTest, EveryFunctionTheGameCallsIsRegisteredUnderItsVersion) {
