@@ -197,7 +197,29 @@ async::Task<void> BaaSMPBridge::OnLikeHit(std::shared_ptr<VotingWorkPairResponse
     }
     const VotingSubmitVoteResult result =
         co_await manager->SubmitVoteResultDataAsync(responseData->WorkPair, likedWorkId);
+    if (result == VotingSubmitVoteResult::Success) {
+        AddLikedData(responseData, likedWorkId);
+    }
     logger.LogVerbose(base::Format("{0}->{1}: ({2})", "BaaSMPBridge", "OnLikeHit", BaaSMPBridgeVoteResultName(result)));
+}
+
+void BaaSMPBridge::AddLikedData(const std::shared_ptr<VotingWorkPairResponse>& responseData,
+                                const std::string& likedWorkId) {
+    if (!responseData) {
+        return;
+    }
+    for (const auto& record : responseData->WorkDatas) {
+        if (!record || record->WorkId() != likedWorkId) {
+            continue;
+        }
+        if (auto work = std::dynamic_pointer_cast<FashionContestWorkData>(record)) {
+            FCOutfitItemData item;
+            item.workData = *work;
+            item.userID = work->UserId();
+            _outfitDataCache->AddOutfitData(PlayerDataType::Liked, std::move(item));
+        }
+        return;
+    }
 }
 
 async::Task<void> BaaSMPBridge::ShowMessagePopupAsync(std::string message, bool warning) {

@@ -85,6 +85,9 @@ public:
     // for the first (0) or second (1) work of the pair; another index sends nothing. A vote that
     // went through adds the work to the player's liked outfits.
     async::Task<void> OnLikeHit(std::shared_ptr<VotingWorkPairResponse> responseData, int selectIndex, bool hit);
+    // Puts the liked work's record at the front of the player's liked outfits; nothing when the
+    // response holds no record of that work.
+    void AddLikedData(const std::shared_ptr<VotingWorkPairResponse>& responseData, const std::string& likedWorkId);
     // The multiplayer message popup ("Warning" or "Info", one "Okay" button); ends when it closes,
     // at once (logged) when the popup cannot be shown.
     async::Task<void> ShowMessagePopupAsync(std::string message, bool warning);

@@ -125,6 +125,13 @@ async::Task<std::shared_ptr<MultiplayerWriteResultData>> MPContestBridge::Answer
     if (_cache) {
         _cache->profileWorkData = data.profileWorkData;
     }
+    if (BaaSMPBridge* bridge = BaaSMPBridge::Instance()) {
+        FCOutfitItemData item;
+        item.workData = data.contestWorkData;
+        item.key = data.contestWorkData.work_id;
+        item.userID = FCNakamaKey::UserID();
+        bridge->OutfitDataCache().AddOutfitData(PlayerDataType::Used, std::move(item));
+    }
     co_return result;
 }
 
