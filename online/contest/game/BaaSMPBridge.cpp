@@ -9,7 +9,9 @@
 #include "online/client/BaaSUtil.h"
 #include "online/contest/game/GameMPPopupUtil.h"
 #include "online/contest/game/MPContestNotificationData.h"
+#include "online/contest/game/BaasMPServerUtil.h"
 #include "online/contest/module/BaaSMPManager.h"
+#include "online/contest/module/MultiplayerWriteUnit.h"
 #include "runtime/base/Format.h"
 #include "online/save/module/BaaSSaveManager.h"
 #include "runtime/engine/core/Debug.h"
@@ -69,6 +71,9 @@ void BaaSMPBridge::Initialize() {
     if (BaaSMPManager* manager = BaaSMPManager::Instance()) {
         manager->set_Adapter(std::make_shared<BaaSMPAdapter>());
     }
+    // Entries upload only below the chosen image store's upload base.
+    MultiplayerWriteUnit::set_UploadBase(BaasMPServerUtil::serverSetting() ? BaasMPServerUtil::serverSetting()->upload
+                                                                          : std::string());
     fw::FCDebug::Register();
     BaaSUtil::LogTimeAction() = [](const std::string& text) { fw::FCDebug::Log(text); };
     game::GameFileClear::ClearByTime();
