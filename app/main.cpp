@@ -91,6 +91,25 @@ bool AddLocalGameServer(const std::string& url) {
     }
     settings->servers.insert(settings->servers.begin(), entry);
     debugtools::ProductionModeSwitch::set_ModeName(entry.serverName);
+    // The local game server also keeps the contest images, under "/images".
+    if (online::BaasMPBridgeSettings::Settings* images = online::BaasMPBridgeSettings::Editable()) {
+        std::string base = url;
+        while (!base.empty() && base.back() == '/') {
+            base.pop_back();
+        }
+        base += "/images";
+        bool found = false;
+        for (online::TextureServer& server : images->textureServers) {
+            if (server.serverName == entry.serverName) {
+                server.download = base;
+                server.upload = base;
+                found = true;
+            }
+        }
+        if (!found) {
+            images->textureServers.push_back({entry.serverName, base, base, "v1"});
+        }
+    }
     engine::Debug::Log("horsefarm: game server " + entry.ToString() + " (development override)");
     return true;
 }

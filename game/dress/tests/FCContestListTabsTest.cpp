@@ -72,7 +72,7 @@ protected:
         item.id = id;
         item.name = "Contest " + id;
         item.metadata = premium ? R"({"contest_type":"premium"})" : "{}";
-        item.end_time = "2099-01-01T00:00:00Z";
+        item.end_date = "2099-01-01T00:00:00Z";
         return item;
     }
 

@@ -76,7 +76,7 @@ online::FashionContestItemData Contest(std::string id, bool premium, bool active
     online::FashionContestItemData item;
     item.id = std::move(id);
     item.metadata = premium ? R"({"contest_type":"premium"})" : R"({"contest_type":"normal"})";
-    item.end_time = active ? "2099-01-01T00:00:00Z" : "2001-01-01T00:00:00Z";
+    item.end_date = active ? "2099-01-01T00:00:00Z" : "2001-01-01T00:00:00Z";
     return item;
 }
 

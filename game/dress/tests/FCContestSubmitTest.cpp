@@ -80,7 +80,7 @@ protected:
         online::FashionContestItemData contest;
         contest.id = premium ? "premium-7" : "normal-3";
         contest.metadata = premium ? R"({"contest_type":"premium"})" : "{}";
-        contest.end_time = "2099-01-01T00:00:00Z";
+        contest.end_date = "2099-01-01T00:00:00Z";
         online::BaaSMPBridge::Instance()->ContestCache().selectContestData = contest;
         auto* object = engine::GameObject::Create("CPSubmit");
         auto* control = object->AddComponent<game::CPSubmitControl>();
@@ -237,7 +237,7 @@ protected:
         online::FashionContestItemData item;
         item.id = std::move(id);
         item.metadata = premium ? R"({"contest_type":"premium"})" : "{}";
-        item.end_time = "2099-01-01T00:00:00Z";
+        item.end_date = "2099-01-01T00:00:00Z";
         return item;
     }
 };
@@ -278,7 +278,7 @@ TEST_F(FCContestListTest, RowsUnplayedFirstAndAnEntryChecksItsCost) {
 TEST_F(FCContestListTest, ARowWhoseContestEndsWhileShownGoesWithinASecondAndTheListIsAskedAgain) {
     bridge_->menu = std::make_shared<online::ContestMenuData>();
     online::FashionContestItemData soon = ListContest("soon", false);
-    soon.end_time = base::DateTime::UtcNow().AddSeconds(100).ToString("o");
+    soon.end_date = base::DateTime::UtcNow().AddSeconds(100).ToString("o");
     bridge_->menu->contestList = {soon, ListContest("played", false)};
     bridge_->menu->playedDict = {{"played", true}};
     game::MapFashionContestPopup& popup = OpenList();

@@ -68,7 +68,7 @@ protected:
         online::FashionContestItemData item;
         item.id = std::move(id);
         item.name = "Spring <b>gala</b>";
-        item.end_time = active ? "2099-01-01T00:00:00Z" : "2001-01-01T00:00:00Z";
+        item.end_date = active ? "2099-01-01T00:00:00Z" : "2001-01-01T00:00:00Z";
         return item;
     }
     game::MFCLastContestView& MakeView() {
@@ -172,7 +172,7 @@ TEST_F(FCLastContestViewTest, AVotePairIsRequestedAgainUntilOneComesAndDroppedOn
     view.ClickVote();
     EXPECT_EQ(voted, cached);
 
-    std::static_pointer_cast<online::VotingWorkPair>(cached->WorkPair)->contest->end_time = "2001-01-01T00:00:00Z";
+    std::static_pointer_cast<online::VotingWorkPair>(cached->WorkPair)->contest->end_date = "2001-01-01T00:00:00Z";
     StepSeconds(1.5f);
     EXPECT_EQ(pairRequests_, 3) << "an ended pair is replaced by a new request";
     EXPECT_NE(online::BaaSMPBridge::Instance()->ContestCache().votePrepareData, cached);

@@ -100,7 +100,7 @@ protected:
         online::FashionContestItemData contest;
         contest.id = "spring-9";
         contest.metadata = "{}";
-        contest.end_time = "2099-01-01T00:00:00Z";
+        contest.end_date = "2099-01-01T00:00:00Z";
         online::BaaSMPBridge::Instance()->ContestCache().selectContestData = contest;
     }
     void TearDown() override {

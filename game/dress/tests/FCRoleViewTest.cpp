@@ -108,7 +108,7 @@ TEST_F(FCRoleViewTest, PicturesOnAnotherHostAreNeverFetched) {
     row->m_RawIamge = engine::GameObject::Create("Raw", rowObject->transform())->AddComponent<engine::RawImage>();
     online::FashionContestItemData contest;
     contest.id = "c1";
-    contest.end_time = "2099-01-01T00:00:00Z";
+    contest.end_date = "2099-01-01T00:00:00Z";
     contest.image_url = "https://pictures.elsewhere.example/rows/r1.png";
     row->Init(contest);
     StepFrames(5);
