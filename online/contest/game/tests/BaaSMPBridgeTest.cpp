@@ -55,7 +55,7 @@ static online::FashionContestItemData BridgeTestContest(const std::string& id, c
     online::FashionContestItemData contest;
     contest.id = id;
     contest.name = "Contest " + id;
-    contest.end_time = end;
+    contest.end_date = end;
     return contest;
 }
 

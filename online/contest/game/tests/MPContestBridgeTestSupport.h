@@ -5,6 +5,7 @@
 // and helpers that act as other players through sessions of their own.
 
 #include "game/core/TextureStore.h"
+#include "game/dress/FashionContestSaveData.h"
 #include "online/client/NakamaStorageData.h"
 #include "online/client/NakamaStorageId.h"
 #include "online/client/tests/RpcServerSupport.h"
@@ -26,6 +27,18 @@
 namespace contestgametest {
 
 inline constexpr const char* kContestId = "spring";
+
+// The game's contest record without the fashion-contest module (the energy lives in it).
+class ContestGameSupport : public online::GameMPSupportAdapter {
+public:
+    game::FashionContestSaveData* SaveData() override { return &save; }
+    void Save() override {}
+    game::FashionContestSaveData save = [] {
+        game::FashionContestSaveData data;
+        data.votingData = online::VotingRecordData{};
+        return data;
+    }();
+};
 
 class ContestGameFixture : public rpctest::LocalServerFixture {
 protected:
@@ -61,6 +74,7 @@ protected:
         online::BaaSMPManager::Instance()->set_Adapter(std::make_shared<online::BaaSMPAdapter>());
         game::TextureStore::Init(online::BaaSMPBridge::Instance());
         game::TextureStore::Instance()->Clear();
+        online::BaaSMPBridge::Instance()->set_SupportAdapter(std::make_shared<ContestGameSupport>());
         online::BaaSMPBridge::Instance()->InitDataCache();
     }
 
