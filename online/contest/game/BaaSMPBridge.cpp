@@ -1,13 +1,17 @@
 #include "online/contest/game/BaaSMPBridge.h"
 
 #include "framework/core/logging/ServerLoggerProvider.h"
+#include "debug/DebugLayer2.h"
+#include "debug/FashionContestDebugData.h"
 #include "game/core/GameFileClear.h"
 #include "game/core/TextureStore.h"
 #include "game/dress/FashionContestModule.h"
 #include "game/dress/FashionContestSaveData.h"
 #include "online/client/BaaSManager.h"
 #include "online/client/BaaSUtil.h"
+#include "online/contest/game/BaasMPABTestUtil.h"
 #include "online/contest/game/GameMPPopupUtil.h"
+#include "online/contest/game/GameVotePanel.h"
 #include "online/contest/game/MPContestNotificationData.h"
 #include "online/contest/game/BaasMPServerUtil.h"
 #include "online/contest/module/BaaSMPManager.h"
@@ -76,6 +80,10 @@ void BaaSMPBridge::Initialize() {
                                                                           : std::string());
     fw::FCDebug::Register();
     BaaSUtil::LogTimeAction() = [](const std::string& text) { fw::FCDebug::Log(text); };
+    debugtools::DebugLayer2::Config::Add("layer2_fashionContest");
+    debugtools::DebugLayer2::Config::Add("layer2_fashionContest_cleartexture");
+    debugtools::DebugLayer2::Config::Add("layer2_nakama_forgetme");
+    debugtools::FashionContestDebugData::Load();
     game::GameFileClear::ClearByTime();
     game::TextureStore::Init(this);
     if (BaaSSaveManager* save = BaaSSaveManager::Instance()) {
@@ -83,8 +91,8 @@ void BaaSMPBridge::Initialize() {
             [this](bool isUseCloudData, bool isSwitchAccount) { OnBaaSSyncUpdate(isUseCloudData, isSwitchAccount); });
     }
     InitDataCache();
-    _abTestData.ABTestEnable = true;
-    game::FashionContestModule::set_ABTestEnable(true);
+    BaasMPABTestUtil::IgnoreABTest();
+    MPProfileBridge::UpdateProfileData();
     BaaSManager::Instance()->Logger().LogInfo("BaaSMPBridge->Initialize: multiplayer bridge ready");
 }
 
@@ -242,11 +250,29 @@ async::Task<void> BaaSMPBridge::ShowMessagePopupAsync(std::string message, bool 
 }
 
 void BaaSMPBridge::LaunchVotePanel(std::shared_ptr<VotingWorkPairResponse> pair) {
-    if (!_votePanelLauncher) {
-        engine::Debug::LogWarning("BaaSMPBridge->LaunchVotePanel: no vote panel in this build");
+    if (_votePanelLauncher) {
+        _votePanelLauncher(std::move(pair));
         return;
     }
-    _votePanelLauncher(std::move(pair));
+    GameVotePanel* panel = GameMPPopupUtil::ShowVotePanel();
+    if (panel == nullptr) {
+        BaaSManager::Instance()->Logger().LogError("BaaSMPBridge->LaunchVotePanel: the vote panel cannot be shown");
+        return;
+    }
+    if (auto* likes = panel->OnLikeHit()) {
+        likes->Subscribe([](std::shared_ptr<VotingWorkPairResponse> response, int index, bool hit) {
+            if (BaaSMPBridge* bridge = Instance()) {
+                // Runs on; nobody awaits it. A failure is logged by the task's end.
+                bridge->OnLikeHit(std::move(response), index, hit).ContinueWith([](const async::Task<void>& ended) {
+                    if (!ended.IsCompletedSuccessfully()) {
+                        BaaSManager::Instance()->Logger().LogError("BaaSMPBridge->OnLikeHit: the like ended with an error");
+                    }
+                });
+            }
+        });
+    }
+    panel->SetPreWorkResponse(std::move(pair));
+    panel->Play();
 }
 
 void BaaSMPBridge::set_SupportAdapter(std::shared_ptr<GameMPSupportAdapter> adapter) {

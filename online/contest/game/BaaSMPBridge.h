@@ -1,12 +1,12 @@
 #pragma once
-// BaaSMPBridge: the fashion-contest multiplayer bridge to the backend. The start-up stages
-// initialise it once the contest server settings are in place; the backend's client is the SDK
-// stand-in, which journals the call. It holds the contest screens' caches (contest, leaderboard,
-// outfits), the call bridges (contest, profile, leaderboard) and the game's support adapter. The
-// contest server client does not exist yet: the bridges answer "no data", and the server layer (or
-// a test) installs bridges of its own with the set_ calls. The blue-energy wallet it keeps is the
-// contest record of the fashion-contest module (saved in the game save). A process-wide component
-// singleton.
+// BaaSMPBridge: the game's entry to the fashion-contest multiplayer. Its start-up (run by the
+// start-up stages once the server is chosen) plugs the game's adapter into the contest module, hosts
+// the game's texture store and rebuilds the contest, leaderboard and outfit caches whenever other
+// cloud data is applied. It holds the call bridges (contests, leaderboards, profiles) and the
+// game's support adapter, keeps the vote energy (the wallet in the game's fashion-contest save
+// data: an entry to a normal contest spends a point, ten likes earn one), opens the vote panel and
+// sends the player's likes. The screens' tests install bridges and sources of their own with the
+// set_ calls. A process-wide component singleton.
 
 #include "online/contest/game/GameMPSupportAdapter.h"
 #include "online/contest/game/BaaSMPAdapter.h"
@@ -92,8 +92,8 @@ public:
     // at once (logged) when the popup cannot be shown.
     async::Task<void> ShowMessagePopupAsync(std::string message, bool warning);
     void set_WorkPairSource(WorkPairSource source) { _workPairSource = std::move(source); }
-    // Opens the vote panel with the pair; the panel belongs to the contest server layer, which
-    // installs its launcher; without it the call is logged and nothing opens.
+    // Opens the vote panel with the pair fetched ahead (or none) and sends its likes through
+    // OnLikeHit; a launcher a test installed opens instead.
     void LaunchVotePanel(std::shared_ptr<VotingWorkPairResponse> pair);
     void set_VotePanelLauncher(VotePanelLauncher launcher) { _votePanelLauncher = std::move(launcher); }
 
