@@ -93,7 +93,12 @@ void BaaSMPBridge::Initialize() {
     InitDataCache();
     BaasMPABTestUtil::IgnoreABTest();
     MPProfileBridge::UpdateProfileData();
-    BaaSManager::Instance()->Logger().LogInfo("BaaSMPBridge->Initialize: multiplayer bridge ready");
+    const std::string ready = "BaaSMPBridge->Initialize: multiplayer bridge ready, server: " +
+                              BaasMPServerUtil::ServerName() + ", rpc version: " + BaasMPServerUtil::RPCVersion() +
+                              ", contest " + (_abTestData.ABTestEnable ? "on" : "off");
+    BaaSManager::Instance()->Logger().LogInfo(ready);
+    // The start-up line also goes to the engine log, which the levelled logger's filter leaves alone.
+    engine::Debug::Log(ready);
 }
 
 void BaaSMPBridge::OnBaaSSyncUpdate(bool isUseCloudData, bool isSwitchAccount) {
