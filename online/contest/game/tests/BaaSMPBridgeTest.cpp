@@ -2,7 +2,11 @@
 // save), its cache rebuild when the cloud save applies other data, the player's own contest record
 // in the preferences and the contest reminder list.
 #include "game/dress/tests/FCContestSupport.h"
+#include "framework/core/logging/ServerLoggerProvider.h"
+#include "game/core/TextureStore.h"
 #include "online/contest/game/BaaSMPBridge.h"
+#include "online/contest/module/BaaSMPManager.h"
+#include "online/save/module/BaaSSaveManager.h"
 #include "online/contest/game/FashioncontestNakamaData.h"
 #include "online/contest/game/MPContestNotificationData.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
@@ -111,6 +115,19 @@ TEST_F(BaaSMPBridgeTest, AppliedCloudDataOrASwitchedAccountEmptiesTheCachesAndTh
         EXPECT_EQ(online::MPContestNotificationData::GetNeedUpdate(), c.emptied) << c.cloud << c.switched;
         EXPECT_EQ(online::MPContestNotificationData::GetContest().has_value(), !c.emptied);
     }
+}
+
+TEST_F(BaaSMPBridgeTest, AfterStartUpTheCloudSavesAppliedDataEmptiesTheCaches) {
+    bridge().Initialize();
+    ASSERT_TRUE(online::BaaSMPManager::Instance()->Adapter()) << "the game's adapter is plugged in";
+    ASSERT_TRUE(game::TextureStore::Instance()) << "the bridge hosts the texture store";
+    bridge().ContestCache().AddPlayedContest("c1");
+    online::BaaSSaveManager::Instance()->OnSyncSelectionApplied.Invoke(false, false);
+    EXPECT_TRUE(bridge().ContestCache().GetPlayedStatus("c1"));
+    online::BaaSSaveManager::Instance()->OnSyncSelectionApplied.Invoke(true, false);
+    EXPECT_FALSE(bridge().ContestCache().GetPlayedStatus("c1"));
+    online::BaaSMPManager::Instance()->set_Adapter(nullptr);
+    fw::FCDebug::ResetForTests();
 }
 
 TEST_F(BaaSMPBridgeTest, TheReminderNamesTheEnteredActiveContestThatEndsFirst) {

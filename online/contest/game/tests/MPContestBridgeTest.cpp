@@ -130,3 +130,37 @@ TEST_F(MPContestBridgeTest, ARefusedSubmissionChangesNoCacheAndTheSameEntryResum
 
 } // namespace
 } // namespace contestgametest
+
+namespace contestgametest {
+namespace {
+
+TEST_F(MPContestBridgeTest, TheLastContestNamesItsWinnerAndAFailedAskKeepsTheLastGoodOne) {
+    const std::string bob = EnterAs("contest-game-player-b-0101", "w_bob");
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+    gameserver::local::ContestDefinition ended;
+    ended.id = kContestId;
+    ended.name = "Spring";
+    ended.startMs = now - 7200'000;
+    ended.endMs = now - 60'000;
+    server->Contests().SetSchedule({ended});
+
+    auto last = Await(Bridge().ContestBridge().GetLastContestData());
+    ASSERT_TRUE(last);
+    ASSERT_TRUE(last->last_contest);
+    EXPECT_EQ(last->last_contest->id, kContestId);
+    ASSERT_TRUE(last->winner);
+    EXPECT_EQ(last->winner->user_id, bob);
+    ASSERT_TRUE(last->winner->metadata);
+    EXPECT_EQ(last->winner->metadata->work_id, "w_bob");
+
+    server->Faults().FailNext("POST /v2/rpc/v1_mp_get_last_contest", 400);
+    auto again = Await(Bridge().ContestBridge().GetLastContestData());
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(again->winner);
+    EXPECT_EQ(again->winner->user_id, bob) << "the cached record";
+}
+
+} // namespace
+} // namespace contestgametest
