@@ -4,10 +4,12 @@
 // fetched ahead follows once the shown one is hidden (its photos destroyed). A pair request that
 // fails as a task ends the loading and the fetch-ahead mark like any failed request. And the like
 // bar itself.
+#include "game/dress/FCOutfitPreviewPopup.h"
 #include "game/dress/FashionContestSaveData.h"
 #include "game/ui/GameUINormalButton.h"
 #include "game/ui/tests/PopupTestSupport.h"
 #include "online/contest/game/BaaSMPBridge.h"
+#include "online/contest/game/FashionContestWorkData.h"
 #include "online/contest/game/GameMPSupportAdapter.h"
 #include "online/contest/game/GameVotePanel.h"
 #include "online/contest/game/ProgressBar.h"
@@ -220,6 +222,36 @@ TEST_F(GameVotePanelTest, APairRequestThatFailsAsATaskEndsTheLoadingAndTheFetchA
     panel->Play();
     StepFrames(2);
     EXPECT_TRUE(requests_.empty()) << "a closed panel starts no pair";
+}
+
+TEST_F(GameVotePanelTest, TheOutfitPreviewHidesThePanelUntilItClosesAndKeepsTheChoice) {
+    VotingPairPtr pair = Pair("p1", 1, 2);
+    auto work = std::make_shared<online::FashionContestWorkData>();
+    work->work_id = "p1_b";
+    work->userId = "owner_b";
+    work->roleData = R"({"girl":{"dress":[]},"horse":{"dress":[]}})";
+    pair->WorkDatas = {work};
+    online::GameVotePanel* panel = Open(pair);
+    ASSERT_TRUE(panel);
+    StepSeconds(online::PopupVotingWorkPairView::SHOW_TIME + 0.1f);
+
+    Card(panel, 1)->m_ButtonOutfit->OnButtonClick();
+    StepFrames(2);
+    EXPECT_EQ(panel->transform()->localScale(), engine::Vector3::zero());
+    game::ComPopupBase* preview = nullptr;
+    for (auto* popup : manager().OpenPopups()) {
+        if (popup->popupName() == "fashioncontest_preview_popup") {
+            preview = popup;
+        }
+    }
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(static_cast<game::FCOutfitPreviewPopup*>(preview)->UserID(), "owner_b");
+    StepSeconds(1.0f);
+    preview->CloseBtnClick();
+    StepSeconds(1.0f);
+    EXPECT_EQ(panel->transform()->localScale(), engine::Vector3::one());
+    EXPECT_EQ(Shown(panel), "p1_a") << "the same pair";
+    EXPECT_TRUE(panel->WorkView()->SelectEnable());
 }
 
 TEST_F(GameVotePanelTest, TheBarShowsTheLikesTowardsTheNextPoint) {
