@@ -397,6 +397,16 @@ void GameVotePanel::OnEnable() {
 void GameVotePanel::OnDestroy() {
     _energyChanged = {};
     _energyAdd = {};
+    // Photos of pairs only this panel still holds go with it; the contest cache's pair stays for the
+    // next opening.
+    BaaSMPBridge* bridge = BaaSMPBridge::Instance();
+    const VotingPairPtr cached = bridge != nullptr ? bridge->ContestCache().votePrepareData : nullptr;
+    for (const VotingPairPtr& held :
+         {m_PreWorkResponse, workPairView ? workPairView->ResponseData() : VotingPairPtr()}) {
+        if (held && held != cached) {
+            held->ClearImages();
+        }
+    }
 }
 
 base::Event<VotingPairPtr, int, bool>* GameVotePanel::OnLikeHit() {

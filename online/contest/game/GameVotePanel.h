@@ -140,6 +140,7 @@ public:
     engine::Ref<PopupVotingWorkPairView> workPairView;
 
     void OnEnable() override;
+    // Lets go of the energy events and destroys the photos of pairs the contest cache does not hold.
     void OnDestroy() override;
 
     void SetPreWorkResponse(VotingPairPtr response) { m_PreWorkResponse = std::move(response); }

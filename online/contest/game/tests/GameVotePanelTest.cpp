@@ -224,6 +224,18 @@ TEST_F(GameVotePanelTest, APairRequestThatFailsAsATaskEndsTheLoadingAndTheFetchA
     EXPECT_TRUE(requests_.empty()) << "a closed panel starts no pair";
 }
 
+TEST_F(GameVotePanelTest, APanelThatGoesAwayDestroysThePhotosOnlyItHolds) {
+    VotingPairPtr shown = Pair("p1", 1, 2);
+    online::GameVotePanel* panel = Open(shown);
+    ASSERT_TRUE(panel);
+    VotingPairPtr ahead = Pair("p2", 1, 2);
+    Answer(ahead);
+    ASSERT_EQ(Bridge().ContestCache().votePrepareData, ahead);
+    engine::Object::DestroyImmediate(panel->gameObject());
+    EXPECT_TRUE(shown->WorkImages.empty());
+    EXPECT_EQ(ahead->WorkImages.size(), 2u) << "kept for the next opening";
+}
+
 TEST_F(GameVotePanelTest, TheOutfitPreviewHidesThePanelUntilItClosesAndKeepsTheChoice) {
     VotingPairPtr pair = Pair("p1", 1, 2);
     auto work = std::make_shared<online::FashionContestWorkData>();
