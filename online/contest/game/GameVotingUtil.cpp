@@ -104,14 +104,6 @@ std::shared_ptr<IServerStorageData> GameVotingUtil::GenerateLikedWorkStorageData
     return data;
 }
 
-namespace {
-struct GameVotingUtilHistory {
-    std::string vote_id;
-
-    HF_JSON_FIELDS(GameVotingUtilHistory, vote_id)
-};
-} // namespace
-
 async::Task<bool> GameVotingUtil::OverwriteVotingLikedHistory(std::string workID, std::string likedID) {
     const std::string owner = FCNakamaKey::UserID();
     ServerStorageIds historyIds{
@@ -141,9 +133,10 @@ async::Task<bool> GameVotingUtil::OverwriteVotingLikedHistory(std::string workID
             GameVotingUtilLog().LogError("GameVotingUtil->OverwriteVotingLikedHistory: unreadable history of " + workID);
         }
     }
-    GameVotingUtilHistory history{likedID};
+    json::Tree history = json::Tree::object();
+    history["vote_id"] = likedID;
     ServerStorageDatas writes{std::make_shared<NakamaStorageData>(FCNakamaKey::Collection_LikedData_History, workID,
-                                                                  json::ToJson(history))};
+                                                                  json::Dump(history))};
     IServerStorage::WriteInfo written = co_await BaaSManager::Instance()->WriteStorageAsync(nullptr, writes);
     co_return written && written->Status() == ResultStatus::Completed;
 }
