@@ -263,6 +263,7 @@ void CPSubmitControl::GoScreenShot() {
     } else {
         engine::Debug::LogError("CPSubmitControl->GoScreenShot: no girl or horse in the game record");
     }
+    m_SubmitData = online::MPContestSubmitData();
     m_SubmitData.texturePhoto = m_TexturePhoto;
     m_SubmitData.textureLeaderboard = m_TextureLeaderboard;
     m_SubmitData.textureGirl = m_TextureGirl;

@@ -121,7 +121,7 @@ TEST_F(FCContestSubmitTest, AnAcceptedNormalEntryTakesOneBlueEnergyAfterTheWrite
     EXPECT_FALSE(control.InSubmit());
     EXPECT_EQ(leftToMap_, 1);
     EXPECT_TRUE(control.LastErrorText().empty());
-    EXPECT_TRUE(online::BaaSMPBridge::Instance()->ContestCache().playedContests.count("normal-3"));
+    EXPECT_TRUE(online::BaaSMPBridge::Instance()->ContestCache().GetPlayedStatus("normal-3"));
     EXPECT_EQ(StoredEnergy(), kFCBlueEnergyDefault - 1);
 }
 

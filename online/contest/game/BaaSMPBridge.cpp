@@ -1,12 +1,42 @@
 #include "online/contest/game/BaaSMPBridge.h"
 
+#include "framework/core/logging/ServerLoggerProvider.h"
+#include "debug/DebugLayer2.h"
+#include "debug/FashionContestDebugData.h"
+#include "game/core/GameFileClear.h"
+#include "game/core/TextureStore.h"
 #include "game/dress/FashionContestModule.h"
+#include "game/dress/FashionContestSaveData.h"
+#include "online/client/BaaSManager.h"
+#include "online/client/BaaSUtil.h"
+#include "online/contest/game/BaasMPABTestUtil.h"
+#include "online/contest/game/GameMPPopupUtil.h"
+#include "online/contest/game/GameVotePanel.h"
+#include "online/contest/game/MPContestNotificationData.h"
+#include "online/contest/game/BaasMPServerUtil.h"
+#include "online/contest/module/BaaSMPManager.h"
+#include "online/contest/module/MultiplayerWriteUnit.h"
+#include "runtime/base/Format.h"
+#include "online/save/module/BaaSSaveManager.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/sdk/NativeSdk.h"
+
+#include <exception>
 
 HF_REGISTER_COMPONENT(online::BaaSMPBridge)
 
 namespace online {
+
+namespace {
+const char* BaaSMPBridgeVoteResultName(VotingSubmitVoteResult result) {
+    switch (result) {
+    case VotingSubmitVoteResult::Success: return "Success";
+    case VotingSubmitVoteResult::SubmitLikedDataFailed: return "SubmitLikedDataFailed";
+    case VotingSubmitVoteResult::SubmitResultFailed: return "SubmitResultFailed";
+    }
+    return "Unknown";
+}
+} // namespace
 
 BaaSMPBridge::BaaSMPBridge()
     : _supportAdapter(std::make_shared<GameMPSupportAdapter>()),
@@ -26,11 +56,57 @@ BaaSMPBridge::BaaSMPBridge(const BaaSMPBridge& other)
       _leaderboardBridge(other._leaderboardBridge), _workPairSource(other._workPairSource),
       _votePanelLauncher(other._votePanelLauncher) {}
 
+base::DateTime BaaSMPBridge::Now() {
+    try {
+        BaaSMPBridge* bridge = Instance();
+        if (bridge != nullptr) {
+            return bridge->_supportAdapter->Now();
+        }
+    } catch (const std::exception& error) {
+        engine::Debug::LogWarning(std::string("BaaSMPBridge->Now: the game clock failed, the device clock is used: ") +
+                                  error.what());
+    }
+    return base::DateTime::Now();
+}
+
 void BaaSMPBridge::Initialize() {
     sdk::NativeSdk::Current().Call("BaaSMPBridge", "Initialize");
-    _abTestData.ABTestEnable = true;
-    game::FashionContestModule::set_ABTestEnable(true);
+    BaaSManager::Instance()->Logger().LogInfo("BaaSMPBridge->Initialize: multiplayer bridge starting");
+    if (BaaSMPManager* manager = BaaSMPManager::Instance()) {
+        manager->set_Adapter(std::make_shared<BaaSMPAdapter>());
+    }
+    // Entries upload only below the chosen image store's upload base.
+    MultiplayerWriteUnit::set_UploadBase(BaasMPServerUtil::serverSetting() ? BaasMPServerUtil::serverSetting()->upload
+                                                                          : std::string());
+    fw::FCDebug::Register();
+    BaaSUtil::LogTimeAction() = [](const std::string& text) { fw::FCDebug::Log(text); };
+    debugtools::DebugLayer2::Config::Add("layer2_fashionContest");
+    debugtools::DebugLayer2::Config::Add("layer2_fashionContest_cleartexture");
+    debugtools::DebugLayer2::Config::Add("layer2_nakama_forgetme");
+    debugtools::FashionContestDebugData::Load();
+    game::GameFileClear::ClearByTime();
+    game::TextureStore::Init(this);
+    if (BaaSSaveManager* save = BaaSSaveManager::Instance()) {
+        _syncSubscription = save->OnSyncSelectionApplied.SubscribeScoped(
+            [this](bool isUseCloudData, bool isSwitchAccount) { OnBaaSSyncUpdate(isUseCloudData, isSwitchAccount); });
+    }
     InitDataCache();
+    BaasMPABTestUtil::IgnoreABTest();
+    MPProfileBridge::UpdateProfileData();
+    const std::string ready = "BaaSMPBridge->Initialize: multiplayer bridge ready, server: " +
+                              BaasMPServerUtil::ServerName() + ", rpc version: " + BaasMPServerUtil::RPCVersion() +
+                              ", contest " + (_abTestData.ABTestEnable ? "on" : "off");
+    BaaSManager::Instance()->Logger().LogInfo(ready);
+    // The start-up line also goes to the engine log, which the levelled logger's filter leaves alone.
+    engine::Debug::Log(ready);
+}
+
+void BaaSMPBridge::OnBaaSSyncUpdate(bool isUseCloudData, bool isSwitchAccount) {
+    if (!isUseCloudData && !isSwitchAccount) {
+        return;
+    }
+    InitDataCache();
+    MPContestNotificationData::Clear();
 }
 
 void BaaSMPBridge::InitDataCache() {
@@ -43,45 +119,165 @@ void BaaSMPBridge::InitDataCache() {
     _supportAdapter->InitDataCache();
 }
 
-int BaaSMPBridge::CurrEnergyCount() const {
+online::VotingRecordData* BaaSMPBridge::VotingRecordData() const {
     game::FashionContestSaveData* save = _supportAdapter->SaveData();
-    return save && save->votingData ? save->votingData->EnergyCount : 0;
+    return save && save->votingData ? &*save->votingData : nullptr;
+}
+
+int BaaSMPBridge::CurrEnergyCount() const {
+    const online::VotingRecordData* record = VotingRecordData();
+    return record ? record->EnergyCount : 0;
 }
 
 int BaaSMPBridge::CurrEnergyLikeCount() const {
-    game::FashionContestSaveData* save = _supportAdapter->SaveData();
-    return save && save->votingData ? save->votingData->EnergyLikeCount : 0;
+    const online::VotingRecordData* record = VotingRecordData();
+    return record ? record->EnergyLikeCount : 0;
+}
+
+void BaaSMPBridge::IncreaseEnergyLike(int likes) {
+    online::VotingRecordData* record = VotingRecordData();
+    if (record == nullptr) {
+        engine::Debug::LogError("BaaSMPBridge->IncreaseEnergyLike: no contest record");
+        return;
+    }
+    record->EnergyLikeCount += likes;
+    if (record->EnergyLikeCount >= VOTING_ENERGY_MAX_LIKE_COUNT) {
+        ++record->EnergyCount;
+        record->EnergyLikeCount = 0;
+        OnEnergyAdd.Invoke();
+    }
+    SaveVotingRecord();
+    OnEnergyChanged.Invoke();
 }
 
 bool BaaSMPBridge::ConsumeEnergy() {
-    game::FashionContestSaveData* save = _supportAdapter->SaveData();
-    if (save == nullptr || !save->votingData) {
+    online::VotingRecordData* record = VotingRecordData();
+    if (record == nullptr) {
         engine::Debug::LogError("BaaSMPBridge->ConsumeEnergy: no contest record");
         return false;
     }
-    if (save->votingData->EnergyCount <= 0) {
+    if (record->EnergyCount < 1) {
         return false;
     }
-    --save->votingData->EnergyCount;
-    _supportAdapter->Save();
-    EnergyChanged.Invoke();
+    --record->EnergyCount;
+    SaveVotingRecord();
+    OnEnergyChanged.Invoke();
     return true;
+}
+
+void BaaSMPBridge::SaveVotingRecord() { _supportAdapter->Save(); }
+
+void BaaSMPBridge::ShowProcessIndicator() {
+    if (BaaSSaveManager* save = BaaSSaveManager::Instance()) {
+        save->ShowProcessIndicator(INDICATOR_KEY_VOTING, false);
+    }
+}
+
+void BaaSMPBridge::HideProcessIndicator() {
+    if (BaaSSaveManager* save = BaaSSaveManager::Instance()) {
+        save->HideProcessIndicator(INDICATOR_KEY_VOTING);
+    }
 }
 
 async::Task<std::shared_ptr<VotingWorkPairResponse>> BaaSMPBridge::RequestWorkPairDataAsync() {
     if (_workPairSource) {
         return _workPairSource();
     }
-    return async::Task<std::shared_ptr<VotingWorkPairResponse>>::FromResult(
-        std::make_shared<VotingWorkPairResponse>());
+    BaaSMPManager* manager = BaaSMPManager::Instance();
+    if (manager == nullptr || !manager->Adapter()) {
+        auto failed = std::make_shared<VotingWorkPairResponse>();
+        failed->Result = VotingWorkPairRequestResult::RequestDataFailed;
+        return async::Task<std::shared_ptr<VotingWorkPairResponse>>::FromResult(failed);
+    }
+    return manager->RequestWorkPairDataAsync();
+}
+
+async::Task<void> BaaSMPBridge::OnLikeHit(std::shared_ptr<VotingWorkPairResponse> responseData, int selectIndex,
+                                          bool hit) {
+    IncreaseEnergyLike(hit ? 2 : 1);
+    std::string likedWorkId;
+    if (responseData && responseData->WorkPair && (selectIndex == 0 || selectIndex == 1)) {
+        const auto works = responseData->WorkPair->Works();
+        if (static_cast<std::size_t>(selectIndex) < works.size() && works[selectIndex]) {
+            likedWorkId = works[selectIndex]->WorkId();
+        }
+    }
+    Logger& logger = BaaSManager::Instance()->Logger();
+    logger.LogVerbose(base::Format("{0}->{1}: choose liked work: {2}, index: {3}", "BaaSMPBridge", "OnLikeHit",
+                                   likedWorkId, std::to_string(selectIndex)));
+    if (likedWorkId.empty()) {
+        co_return;
+    }
+    BaaSMPManager* manager = BaaSMPManager::Instance();
+    if (manager == nullptr || !manager->Adapter()) {
+        logger.LogError("BaaSMPBridge->OnLikeHit: the contest module has no adapter; the vote is not sent");
+        co_return;
+    }
+    const VotingSubmitVoteResult result =
+        co_await manager->SubmitVoteResultDataAsync(responseData->WorkPair, likedWorkId);
+    if (result == VotingSubmitVoteResult::Success) {
+        AddLikedData(responseData, likedWorkId);
+    }
+    logger.LogVerbose(base::Format("{0}->{1}: ({2})", "BaaSMPBridge", "OnLikeHit", BaaSMPBridgeVoteResultName(result)));
+}
+
+void BaaSMPBridge::AddLikedData(const std::shared_ptr<VotingWorkPairResponse>& responseData,
+                                const std::string& likedWorkId) {
+    if (!responseData) {
+        return;
+    }
+    for (const auto& record : responseData->WorkDatas) {
+        if (!record || record->WorkId() != likedWorkId) {
+            continue;
+        }
+        if (auto work = std::dynamic_pointer_cast<FashionContestWorkData>(record)) {
+            FCOutfitItemData item;
+            item.workData = *work;
+            item.userID = work->UserId();
+            _outfitDataCache->AddOutfitData(PlayerDataType::Liked, std::move(item));
+        }
+        return;
+    }
+}
+
+async::Task<void> BaaSMPBridge::ShowMessagePopupAsync(std::string message, bool warning) {
+    PopupMessageInfo info;
+    info.title = warning ? "Warning" : "Info";
+    info.message = std::move(message);
+    info.button = "Okay";
+    std::function<void(std::function<void(bool)>)> show = [info](std::function<void(bool)> done) {
+        if (GameMPPopupUtil::ShowMessagePopup(info, [done] { done(true); }, GameMPPopupUtil::kDefaultTemplate) ==
+            nullptr) {
+            done(false);
+        }
+    };
+    co_await BaaSUtil::ActionToTask<bool>(std::move(show));
 }
 
 void BaaSMPBridge::LaunchVotePanel(std::shared_ptr<VotingWorkPairResponse> pair) {
-    if (!_votePanelLauncher) {
-        engine::Debug::LogWarning("BaaSMPBridge->LaunchVotePanel: no vote panel in this build");
+    if (_votePanelLauncher) {
+        _votePanelLauncher(std::move(pair));
         return;
     }
-    _votePanelLauncher(std::move(pair));
+    GameVotePanel* panel = GameMPPopupUtil::ShowVotePanel();
+    if (panel == nullptr) {
+        BaaSManager::Instance()->Logger().LogError("BaaSMPBridge->LaunchVotePanel: the vote panel cannot be shown");
+        return;
+    }
+    if (auto* likes = panel->OnLikeHit()) {
+        likes->Subscribe([](std::shared_ptr<VotingWorkPairResponse> response, int index, bool hit) {
+            if (BaaSMPBridge* bridge = Instance()) {
+                // Runs on; nobody awaits it. A failure is logged by the task's end.
+                bridge->OnLikeHit(std::move(response), index, hit).ContinueWith([](const async::Task<void>& ended) {
+                    if (!ended.IsCompletedSuccessfully()) {
+                        BaaSManager::Instance()->Logger().LogError("BaaSMPBridge->OnLikeHit: the like ended with an error");
+                    }
+                });
+            }
+        });
+    }
+    panel->SetPreWorkResponse(std::move(pair));
+    panel->Play();
 }
 
 void BaaSMPBridge::set_SupportAdapter(std::shared_ptr<GameMPSupportAdapter> adapter) {

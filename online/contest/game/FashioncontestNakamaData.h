@@ -3,10 +3,11 @@
 // "FashioncontestNakamaData": the achievement points and the likes data last read from the contest
 // server. The fashion-contest module loads it once and owns it.
 
+#include "online/contest/game/MPPlayerProfileData.h"
 #include "runtime/json/JsonFields.h"
-#include "runtime/json/JsonMapper.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace online {
 
@@ -14,10 +15,18 @@ struct FashioncontestNakamaData {
     static constexpr const char* kPrefKey = "FashioncontestNakamaData";
 
     std::int64_t result_point = 0;
-    // The likes data as the server gave it; null when none arrived yet.
-    json::Tree awesomeData;
+    // The contest count and total likes as last read; none until one arrived.
+    std::optional<GameProfileAwesomeData> awesomeData;
 
     HF_JSON_FIELDS(FashioncontestNakamaData, result_point, awesomeData)
+
+    // The stored record; a new one when none is stored or the stored text is unreadable (logged).
+    static FashioncontestNakamaData Load();
+    // Stores the record's JSON; nothing for no record.
+    static void Save(const FashioncontestNakamaData* record);
+    void Save() const { Save(this); }
+    // Likes per contest in whole numbers; 0 without awesome data or contests.
+    int GetAwesome() const { return awesomeData ? awesomeData->GetAwesome() : 0; }
 };
 
 } // namespace online

@@ -19,6 +19,7 @@ class ComPopupBase;
 
 namespace online {
 
+class GameVotePanel;
 class IPopupExtraInfo;
 class PopupShowOptions;
 class SelectionPopup;
@@ -49,6 +50,10 @@ public:
     // at once when the popup cannot be shown).
     static game::ComPopupBase* ShowMessagePopup(const PopupMessageInfo& info, std::function<void()> endAction = {},
                                                 const std::string& popupName = POPUP_NAME_MESSAGE);
+
+    // Opens the vote panel (shown at once, hiding the others, kept across scene loads); none when
+    // it cannot be shown.
+    static GameVotePanel* ShowVotePanel();
 
     // Runs updateAction after the widget's localisation (at once when it has none).
     static void UpdateLocalizedText(engine::Text* text, std::function<void(engine::Text*)> updateAction);

@@ -2,7 +2,9 @@
 
 #include "game/dress/FCShowContestButtonSingal.h"
 #include "game/dress/FashionContestModule.h"
+#include "game/core/GameRecordStateModel.h"
 #include "game/dress/GameDressStateModel.h"
+#include "game/ui/RoleData.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
@@ -72,6 +74,25 @@ int GameMPSupportAdapter::GetPurchasedClothesCount() {
     game::FashionContestModule* module = game::FashionContestModule::Instance();
     std::shared_ptr<game::GameDressStateModel> dress = module != nullptr ? module->DressStateModel() : nullptr;
     return dress ? static_cast<int>(dress->purchasedItemIds().size()) : 0;
+}
+
+std::string GameMPSupportAdapter::GetPlayerName() {
+    game::FashionContestModule* module = game::FashionContestModule::Instance();
+    std::shared_ptr<game::GameRecordStateModel> record = module != nullptr ? module->recordStateModel() : nullptr;
+    return record && record->girl0() ? record->girl0()->name : std::string();
+}
+
+int GameMPSupportAdapter::GetGameLevel() {
+    game::FashionContestModule* module = game::FashionContestModule::Instance();
+    std::shared_ptr<game::GameRecordStateModel> record = module != nullptr ? module->recordStateModel() : nullptr;
+    return record ? record->level() : 0;
+}
+
+GameProfileMainData GameMPSupportAdapter::GetOwnProfileMainData() {
+    GameProfileMainData main;
+    main.roleName = GetPlayerName();
+    main.roleLevel = GetGameLevel();
+    return main;
 }
 
 std::int64_t GameMPSupportAdapter::GetWardrobeScore() { return Sources().score ? Sources().score() : 0; }

@@ -5,6 +5,7 @@
 // FashionContestModule and answers nothing without one. Owned by the multiplayer bridge.
 
 #include "online/contest/game/FashioncontestNakamaData.h"
+#include "online/contest/game/MPPlayerProfileData.h"
 #include "runtime/base/DateTime.h"
 #include "runtime/engine/routines/Routine.h"
 #include "runtime/json/JsonMapper.h"
@@ -42,6 +43,12 @@ public:
     // Raises FCShowContestButtonSingal with false (the map drops its contest button).
     virtual void SetForgetMe();
     virtual std::vector<std::string> GetClothesIDs();
+    // The first rider's name in the game record; empty without one.
+    virtual std::string GetPlayerName();
+    // The game record's level; 0 without one.
+    virtual int GetGameLevel();
+    // The player's main profile record as it is uploaded with an entry.
+    virtual GameProfileMainData GetOwnProfileMainData();
     virtual std::int64_t GetWardrobeScore();
     // The number of clothes the player bought (the dress state's purchased ids); 0 without a module.
     virtual int GetPurchasedClothesCount();

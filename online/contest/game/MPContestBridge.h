@@ -1,10 +1,11 @@
 #pragma once
 // MPContestBridge: the contest calls of the multiplayer bridge: open contests, the next contest's
-// time, the last finished contest, entries. The contest server client does not exist yet, so every
-// call answers "no data" (a null result, 0, a failed write); the server layer replaces the bridge
-// on BaaSMPBridge with one of its own, and tests with a scripted one. Main thread only.
+// time, the last finished contest, entries and other players' work records, through the contest
+// module (BaaSMPManager) and the game-server client. The screens' tests put a scripted bridge on
+// BaaSMPBridge with set_ContestBridge. Main thread only.
 
 #include "online/contest/module/ContestMenuData.h"
+#include "online/contest/game/FashionContestWorkData.h"
 #include "online/contest/game/MPContestCompleteData.h"
 #include "online/contest/game/MPContestSubmitData.h"
 #include "online/contest/module/MultiplayerWriteResultData.h"
@@ -18,17 +19,6 @@ namespace online {
 
 struct MPContestCacheData;
 
-// A stored contest entry (collection "fashioncontest_outfit_data", keyed by work id).
-struct FashionContestWorkData {
-    std::string work_id;
-    std::string contest_id;
-    std::string contest_name;
-    std::string roleData;
-    std::string fileUrl;
-
-    HF_JSON_FIELDS(FashionContestWorkData, work_id, contest_id, contest_name, roleData, fileUrl)
-};
-
 class MPContestBridge {
 public:
     explicit MPContestBridge(MPContestCacheData* cache = nullptr) : _cache(cache) {}
@@ -41,16 +31,18 @@ public:
     // The last finished contest: a valid answer replaces the cache's completeData; otherwise the
     // cached one (or null) comes back.
     async::Task<std::shared_ptr<MPContestCompleteData>> GetLastContestData();
-    // Uploads the entry; on success marks the contest played in the cache.
+    // Runs the entry's write job; on success the contest counts as entered (cache and stored played
+    // list), the entry is the cache's profile work record and heads the player's used outfits. The
+    // result comes back unchanged; a failure changes no cache.
     async::Task<std::shared_ptr<MultiplayerWriteResultData>> WriteContestWorkAsync(MPContestSubmitData data);
-    // A user's stored entry; null when missing.
+    // A user's stored entry; null when missing or unreadable.
     virtual async::Task<std::shared_ptr<FashionContestWorkData>> RequestContestWorkAsync(std::string userId,
                                                                                          std::string workId);
 
     void set_Cache(MPContestCacheData* cache) { _cache = cache; }
 
 protected:
-    // The server's answers; each "no data" here.
+    // The server's answers (the contest module's).
     virtual async::Task<std::shared_ptr<MPContestCompleteData>> RequestLastContestFromServer();
     virtual async::Task<std::shared_ptr<MultiplayerWriteResultData>> WriteContestWorkToServer(
         const MPContestSubmitData& data);
@@ -59,7 +51,7 @@ private:
     async::Task<std::shared_ptr<MPContestCompleteData>> AnswerLastContest(
         async::Task<std::shared_ptr<MPContestCompleteData>> request);
     async::Task<std::shared_ptr<MultiplayerWriteResultData>> AnswerWrite(
-        async::Task<std::shared_ptr<MultiplayerWriteResultData>> request, std::string contestId);
+        async::Task<std::shared_ptr<MultiplayerWriteResultData>> request, MPContestSubmitData data);
 
     MPContestCacheData* _cache;
 };

@@ -10,7 +10,7 @@ namespace online {
 struct VotingRecordData {
     static constexpr int kLikesPerEnergy = 10;
 
-    int EnergyCount = 0;
+    int EnergyCount = 5;
     int EnergyLikeCount = 0;
 
     HF_JSON_FIELDS(VotingRecordData, EnergyCount, EnergyLikeCount)
