@@ -6,12 +6,17 @@
 #include "online/contest/game/FCNakamaKey.h"
 #include "online/contest/game/GameContestAdapter.h"
 #include "online/contest/game/GameVotingUtil.h"
+#include "online/contest/game/MPLeaderboardAdapter.h"
+#include "online/contest/game/MPProfileAdapter.h"
 
 #include <stdexcept>
 
 namespace online {
 
-BaaSMPAdapter::BaaSMPAdapter() : _contestAdapter(std::make_shared<GameContestAdapter>()) {}
+BaaSMPAdapter::BaaSMPAdapter()
+    : _contestAdapter(std::make_shared<GameContestAdapter>()),
+      _leaderboardAdapter(std::make_shared<MPLeaderboardAdapter>()),
+      _profileAdapter(std::make_shared<MPProfileAdapter>()) {}
 
 std::string BaaSMPAdapter::GetRpcName(MPRpcId rpcId) {
     switch (rpcId) {

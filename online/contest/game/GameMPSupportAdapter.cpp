@@ -1,5 +1,7 @@
 #include "online/contest/game/GameMPSupportAdapter.h"
 
+#include "online/contest/game/FCPlayerDataControl.h"
+
 #include "game/dress/FCShowContestButtonSingal.h"
 #include "game/dress/FashionContestModule.h"
 #include "game/core/GameRecordStateModel.h"
@@ -89,10 +91,7 @@ int GameMPSupportAdapter::GetGameLevel() {
 }
 
 GameProfileMainData GameMPSupportAdapter::GetOwnProfileMainData() {
-    GameProfileMainData main;
-    main.roleName = GetPlayerName();
-    main.roleLevel = GetGameLevel();
-    return main;
+    return FCPlayerDataControl::CreateProfileMainData();
 }
 
 std::int64_t GameMPSupportAdapter::GetWardrobeScore() { return Sources().score ? Sources().score() : 0; }

@@ -214,19 +214,12 @@ async::Task<bool> MPProfileBridge::UpdateProfileAwesome() {
     if (local == nullptr) {
         co_return false;
     }
-    std::optional<GameProfileAwesomeData> known;
-    if (local->awesomeData.is_object()) {
-        json::JsonResult<GameProfileAwesomeData> read =
-            json::FromTree<GameProfileAwesomeData>(local->awesomeData);
-        if (read.ok()) {
-            known = read.value();
-        }
-    }
+    const std::optional<GameProfileAwesomeData>& known = local->awesomeData;
     if (known && known->total_contests == server->total_contests &&
         known->total_likes == server->total_likes) {
         co_return false;
     }
-    local->awesomeData = json::ToTree(*server);
+    local->awesomeData = *server;
     MPProfileBridgeSaveLocalRecord();
     co_return true;
 }

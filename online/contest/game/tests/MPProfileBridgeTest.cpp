@@ -230,10 +230,10 @@ TEST_F(MPProfileBridgeTest, TheLocalLikesAndScoreFollowTheServer) {
     auto stored = json::FromJson<online::FashioncontestNakamaData>(
         engine::PlayerPrefs::GetString(online::FashioncontestNakamaData::kPrefKey));
     ASSERT_TRUE(stored.ok());
-    auto awesome = json::FromTree<online::GameProfileAwesomeData>(stored.value().awesomeData);
-    ASSERT_TRUE(awesome.ok());
-    EXPECT_EQ(awesome.value().total_contests, 3);
-    EXPECT_EQ(awesome.value().total_likes, 7);
+    const auto& awesome = stored.value().awesomeData;
+    ASSERT_TRUE(awesome);
+    EXPECT_EQ(awesome->total_contests, 3);
+    EXPECT_EQ(awesome->total_likes, 7);
 
     WriteScore(own, "top_achievements", 55);
     AwaitVoid(Profiles().UpdateProfileLeaderboard());
@@ -256,15 +256,15 @@ TEST_F(MPProfileBridgeTest, TheRefreshWaitsForTheCloudSaveStartUpAndThenReadsBot
     // Written only now: a refresh that had not waited would have read nothing.
     WriteProfile(own, "profile_awesome", R"({"total_contests":4,"total_likes":9})");
     WriteScore(own, "top_achievements", 70);
-    EXPECT_TRUE(module().nakamaData().awesomeData.is_null());
+    EXPECT_FALSE(module().nakamaData().awesomeData);
 
     online::BaaSSaveManager::Instance()->set_Adapter(nullptr);
     EXPECT_TRUE(StepUntil([&] {
-        return module().nakamaData().awesomeData.is_object() && module().nakamaData().result_point == 70;
+        return module().nakamaData().awesomeData && module().nakamaData().result_point == 70;
     })) << "both values are read once the start-up is over";
-    auto awesome = json::FromTree<online::GameProfileAwesomeData>(module().nakamaData().awesomeData);
-    ASSERT_TRUE(awesome.ok());
-    EXPECT_EQ(awesome.value().total_likes, 9);
+    const auto& awesome = module().nakamaData().awesomeData;
+    ASSERT_TRUE(awesome);
+    EXPECT_EQ(awesome->total_likes, 9);
 }
 
 TEST(MPProfileRecordsTest, AwesomeIsLikesPerContestAndCoverKeepsTheId) {
