@@ -33,7 +33,11 @@ engine::Routine ContestRoadDemo::Run() {
         ContestLog("the contest list did not open");
     } else {
         engine::Ref<MapFashionContestPopup> list(popup);
-        for (int frame = 0; frame < 120 && list && list->InRequestMenuData(); ++frame) {
+        // The list asks the contest server when it starts; it is settled once it shows rows or its
+        // empty tip and no request is running.
+        for (int frame = 0; frame < 1200 && list &&
+                            (list->InRequestMenuData() || (list->Rows().empty() && !list->EmptyTipShown()));
+             ++frame) {
             co_yield nullptr;
         }
         co_yield nullptr;

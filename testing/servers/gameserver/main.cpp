@@ -26,7 +26,9 @@ void OnSignal(int) {
     g_stop = true;
 }
 
-// Contests around the start, so the game has open, finished and coming ones to show.
+// Contests around the start, so the game has open, finished and coming ones to show. The open ones
+// run for months: the game shows a contest while its own clock, which the headless run moves on by
+// days in every run, is before the end.
 std::vector<gameserver::local::ContestDefinition> StartSchedule(int64_t nowMs) {
     constexpr int64_t kHour = 3600 * 1000;
     constexpr int64_t kDay = 24 * kHour;
@@ -36,12 +38,12 @@ std::vector<gameserver::local::ContestDefinition> StartSchedule(int64_t nowMs) {
     contests[0].name = "Spring Gala";
     contests[0].subtitle = "Pastels and flowers";
     contests[0].startMs = nowMs - kHour;
-    contests[0].endMs = nowMs + 3 * kDay;
+    contests[0].endMs = nowMs + 300 * kDay;
     contests[1].id = "local_royal_parade";
     contests[1].name = "Royal Parade";
     contests[1].subtitle = "Gold and velvet";
     contests[1].startMs = nowMs - kHour;
-    contests[1].endMs = nowMs + 2 * kDay;
+    contests[1].endMs = nowMs + 200 * kDay;
     contests[1].premium = true;
     contests[2].id = "local_winter_ball";
     contests[2].name = "Winter Ball";
@@ -52,7 +54,7 @@ std::vector<gameserver::local::ContestDefinition> StartSchedule(int64_t nowMs) {
     contests[3].name = "Summer Ride";
     contests[3].subtitle = "Bright and light";
     contests[3].startMs = nowMs + 6 * kHour;
-    contests[3].endMs = nowMs + 4 * kDay;
+    contests[3].endMs = nowMs + 400 * kDay;
     return contests;
 }
 
