@@ -48,19 +48,6 @@ void Call(const std::function<void(int)>& endAction, int index) {
     }
 }
 
-// The first content setter on the popup's object.
-IPopupExtraInfoSetter* FindSetter(engine::GameObject* go) {
-    if (go == nullptr) {
-        return nullptr;
-    }
-    for (engine::Component* component : go->GetComponents<engine::Component>()) {
-        if (auto* setter = dynamic_cast<IPopupExtraInfoSetter*>(component)) {
-            return setter;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 bool GamePopupUtil::IsLinkRewardGrantEffectShowing() {
@@ -113,7 +100,7 @@ void GamePopupUtil::ShowSelectionPopup(PopupType popupType, std::shared_ptr<Popu
     }
     SelectionPopup* popup = ShowSelectionPopup(*name, std::move(showOptions), std::move(endAction));
     if (popup != nullptr && extraInfo) {
-        if (IPopupExtraInfoSetter* setter = FindSetter(popup->gameObject())) {
+        if (IPopupExtraInfoSetter* setter = IPopupExtraInfoSetter::FindOn(popup->gameObject())) {
             setter->SetExtraInfo(extraInfo);
         }
     }
@@ -175,7 +162,7 @@ void GamePopupUtil::ShowSyncSelectPopup(PopupSyncType syncType, std::shared_ptr<
     if (popup == nullptr || !extraInfo) {
         return;
     }
-    IPopupExtraInfoSetter* setter = FindSetter(popup->gameObject());
+    IPopupExtraInfoSetter* setter = IPopupExtraInfoSetter::FindOn(popup->gameObject());
     if (setter == nullptr) {
         return;
     }
@@ -267,7 +254,7 @@ void GamePopupUtil::ShowGrantLinkRewardEffectPopup(std::shared_ptr<ILinkRewardCo
         return;
     }
     set_IsLinkRewardGrantEffectShowing(true);
-    if (IPopupExtraInfoSetter* setter = FindSetter(popup->gameObject())) {
+    if (IPopupExtraInfoSetter* setter = IPopupExtraInfoSetter::FindOn(popup->gameObject())) {
         setter->SetExtraInfo(std::make_shared<PopupExtraInfo>(rewardContent));
     }
     engine::Ref<OneTimeRewardPanel> panelRef(panel);

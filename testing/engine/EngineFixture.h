@@ -12,6 +12,7 @@
 //         ExpectLogContains("closed");
 //     }
 
+#include "runtime/async/Task.h"
 #include "runtime/base/WallClock.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Engine.h"
@@ -73,6 +74,20 @@ protected:
     // servers, web workers): a short real pause after each frame lets that thread run. False when it
     // still does not hold after `limitSeconds` of real time.
     bool StepUntil(const std::function<bool()>& condition, int limitSeconds = 10);
+    // Steps frames until the task ends and gives its result. A task that does not end, or ends
+    // with an error, fails the test and gives T{}.
+    template <class T> T Await(const async::Task<T>& task) {
+        EXPECT_TRUE(StepUntil([&] { return task.IsCompleted(); })) << "the task did not end";
+        if (!task.IsCompletedSuccessfully()) {
+            ADD_FAILURE() << "the task failed as a task";
+            return T{};
+        }
+        return task.Result();
+    }
+    void AwaitVoid(const async::Task<void>& task) {
+        EXPECT_TRUE(StepUntil([&] { return task.IsCompleted(); })) << "the task did not end";
+        EXPECT_TRUE(task.IsCompletedSuccessfully()) << "the task failed as a task";
+    }
 
     // Fails the test (naming the captured lines) when no captured message contains the text.
     void ExpectLogContains(std::string_view text);

@@ -80,14 +80,6 @@ protected:
 
     static BaaSManager& Manager() { return *BaaSManager::Instance(); }
 
-    template <class T> T Await(const async::Task<T>& task) {
-        EXPECT_TRUE(StepUntil([&] { return task.IsCompleted(); })) << "the task did not end";
-        if (!task.IsCompletedSuccessfully()) {
-            ADD_FAILURE() << "the task failed as a task";
-            return T{};
-        }
-        return task.Result();
-    }
 
     // Signs in as the device's persistent anonymous player and makes the session the preferred one.
     std::shared_ptr<online::IServerAuthInfo> SignInAndAuthenticate() {

@@ -55,14 +55,6 @@ protected:
 
     static online::BaaSManager& Manager() { return *online::BaaSManager::Instance(); }
 
-    template <class T> T Await(const async::Task<T>& task) {
-        EXPECT_TRUE(StepUntil([&] { return task.IsCompleted(); })) << "the task did not end";
-        if (!task.IsCompletedSuccessfully()) {
-            ADD_FAILURE() << "the task failed as a task";
-            return T{};
-        }
-        return task.Result();
-    }
 
     // A session of the device's account, made through the library's client.
     std::shared_ptr<online::NakamaAuthInfo> SignIn(const std::string& deviceId) {

@@ -33,18 +33,6 @@ void GameMPPopupUtilCall(const std::function<void(int)>& action, int index) {
     }
 }
 
-IPopupExtraInfoSetter* GameMPPopupUtilFindSetter(engine::GameObject* go) {
-    if (go == nullptr) {
-        return nullptr;
-    }
-    for (engine::Component* component : go->GetComponents<engine::Component>()) {
-        if (auto* setter = dynamic_cast<IPopupExtraInfoSetter*>(component)) {
-            return setter;
-        }
-    }
-    return nullptr;
-}
-
 engine::Text* GameMPPopupUtilText(engine::Transform* root, const char* path) {
     engine::Transform* found = root ? root->Find(path) : nullptr;
     return found ? found->gameObject()->GetComponent<engine::Text>() : nullptr;
@@ -134,7 +122,7 @@ game::ComPopupBase* GameMPPopupUtil::ShowSelectionPopup(const std::string& popup
     if (popup == nullptr || !extraInfo) {
         return nullptr;
     }
-    if (IPopupExtraInfoSetter* setter = GameMPPopupUtilFindSetter(popup->gameObject())) {
+    if (IPopupExtraInfoSetter* setter = IPopupExtraInfoSetter::FindOn(popup->gameObject())) {
         setter->SetExtraInfo(extraInfo);
     }
     return popup;

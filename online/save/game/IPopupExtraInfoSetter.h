@@ -5,6 +5,10 @@
 
 #include <memory>
 
+namespace engine {
+class GameObject;
+}
+
 namespace online {
 
 class IPopupExtraInfo;
@@ -13,6 +17,9 @@ class IPopupExtraInfoSetter {
 public:
     virtual ~IPopupExtraInfoSetter() = default;
     virtual void SetExtraInfo(std::shared_ptr<IPopupExtraInfo> extraInfo) = 0;
+
+    // The first content setter among the components of a popup's object; null without one.
+    static IPopupExtraInfoSetter* FindOn(engine::GameObject* go);
 };
 
 } // namespace online

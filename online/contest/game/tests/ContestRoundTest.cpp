@@ -64,11 +64,6 @@ protected:
                   online::ResultStatus::Completed);
     }
 
-    void AwaitVoid(const async::Task<void>& task) {
-        ASSERT_TRUE(StepUntil([&] { return task.IsCompleted(); })) << "the task did not end";
-        ASSERT_TRUE(task.IsCompletedSuccessfully());
-    }
-
     std::atomic<std::int64_t> serverNow_{0};
     std::vector<engine::Texture2D*> textures_;
 };

@@ -13,6 +13,7 @@
 #include "online/contest/game/GameMPSupportAdapter.h"
 #include "online/contest/game/GameVotePanel.h"
 #include "online/contest/game/ProgressBar.h"
+#include "online/contest/game/tests/ContestGameSupport.h"
 #include "online/save/game/SelectionPopup.h"
 #include "runtime/async/TaskCompletionSource.h"
 #include "runtime/engine/core/GameObject.h"
@@ -32,16 +33,7 @@ namespace {
 
 using online::VotingPairPtr;
 
-class GameVotePanelSupport : public online::GameMPSupportAdapter {
-public:
-    game::FashionContestSaveData* SaveData() override { return &save; }
-    void Save() override {}
-    game::FashionContestSaveData save = [] {
-        game::FashionContestSaveData data;
-        data.votingData = online::VotingRecordData{};
-        return data;
-    }();
-};
+using GameVotePanelSupport = contestgametest::ContestGameSupport;
 
 class GameVotePanelTest : public popuptest::PopupTest {
 protected:

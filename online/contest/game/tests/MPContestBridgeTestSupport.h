@@ -13,6 +13,7 @@
 #include "online/contest/game/BaaSMPBridge.h"
 #include "online/contest/game/BaasMPServerUtil.h"
 #include "online/contest/game/FCNakamaKey.h"
+#include "online/contest/game/tests/ContestGameSupport.h"
 #include "online/contest/module/BaaSMPManager.h"
 #include "online/contest/module/MultiplayerWriteUnit.h"
 #include "runtime/engine/render/Texture2D.h"
@@ -27,18 +28,6 @@
 namespace contestgametest {
 
 inline constexpr const char* kContestId = "spring";
-
-// The game's contest record without the fashion-contest module (the energy lives in it).
-class ContestGameSupport : public online::GameMPSupportAdapter {
-public:
-    game::FashionContestSaveData* SaveData() override { return &save; }
-    void Save() override {}
-    game::FashionContestSaveData save = [] {
-        game::FashionContestSaveData data;
-        data.votingData = online::VotingRecordData{};
-        return data;
-    }();
-};
 
 class ContestGameFixture : public rpctest::LocalServerFixture {
 protected:

@@ -106,18 +106,6 @@ protected:
     static online::BaaSManager& Manager() { return *online::BaaSManager::Instance(); }
     static online::BaaSMPBridge& Bridge() { return *online::BaaSMPBridge::Instance(); }
 
-    template <class T> T Await(const async::Task<T>& task) {
-        EXPECT_TRUE(StepUntil([&] { return task.IsCompleted(); })) << "the task did not end";
-        if (!task.IsCompletedSuccessfully()) {
-            ADD_FAILURE() << "the task failed as a task";
-            return T{};
-        }
-        return task.Result();
-    }
-    void AwaitVoid(const async::Task<void>& task) {
-        EXPECT_TRUE(StepUntil([&] { return task.IsCompleted(); })) << "the task did not end";
-        EXPECT_TRUE(task.IsCompletedSuccessfully()) << "the task failed as a task";
-    }
 
     std::shared_ptr<online::NakamaAuthInfo> SignIn(const std::string& deviceId) {
         auto session = Await(Manager().Server().Client()->AuthenticateDeviceAsync(deviceId));
