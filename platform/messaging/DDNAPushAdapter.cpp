@@ -64,6 +64,12 @@ void DDNAPushAdapter::ReceivePush(const std::string& notification, PushReceiveTy
     DDNAPushUtil::LogWarning("DDNAPushAdapter->ReceivePush: NOT received by any receiver");
 }
 
+void DDNAPushAdapter::MarkReadyForDeliverPromo() {
+    if (DDNAPushAdapter* adapter = Instance()) {
+        adapter->IsReadyForDeliverPromo = true;
+    }
+}
+
 void DDNAPushAdapter::SimulateNotification() {
     if (DDNAPushManager* manager = DDNAPushManager::Instance()) {
         manager->SimulateNotification(simulatedNotification, simulatedReceiveType);

@@ -34,6 +34,8 @@ public:
     bool ReachedPushRegistrationPoint() const override { return true; }
     void ReceivePush(const std::string& notification, PushReceiveType receiveType) override;
     void SimulateNotification();
+    // The map, once it has been up for a moment: promotions may be delivered from then on.
+    static void MarkReadyForDeliverPromo();
 
     bool IsReadyForDeliverPromo = false;
     std::string simulatedNotification;

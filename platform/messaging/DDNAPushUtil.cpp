@@ -91,6 +91,13 @@ bool DDNAPushUtil::GetIntFromPayload(const json::Tree* payload, const std::strin
                                                                         std::numeric_limits<long long>::max())
                 ? std::numeric_limits<long long>::max()
                 : v.get<long long>();
+    } else if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()) ||
+            d != static_cast<double>(static_cast<long long>(d))) {
+            return false;
+        }
+        n = static_cast<long long>(d);
     } else if (v.is_string()) {
         const std::string& s = v.get_ref<const std::string&>();
         auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), n);

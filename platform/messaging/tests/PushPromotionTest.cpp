@@ -125,6 +125,11 @@ TEST_F(PushPromotionTest, PayloadTableGrantsOnlyValidPromotionsAndRoutesTheRestA
         {"unknown type is taken and dropped", R"({"promoType":"HORSES","promoValue":3,"promoID":"h"})", 0, ""},
         {"above the cap", R"({"promoType":"GEMS","promoValue":999999,"promoID":"big"})", 0, ""},
         {"numeric text", R"({"promoType":"GEMS","promoValue":"12","promoID":"t"})", 12, ""},
+        {"whole float", R"({"promoType":"GEMS","promoValue":3.0,"promoID":"f"})", 3, ""},
+        {"fraction", R"({"promoType":"GEMS","promoValue":2.5,"promoID":"g"})", 0,
+         "pushNotification: promoID=g promoType=GEMS promoValue=2.5"},
+        {"beyond 32 bits", R"({"promoType":"GEMS","promoValue":"99999999999","promoID":"w"})", 0,
+         "pushNotification: promoID=w promoType=GEMS promoValue=99999999999"},
         {"promotion with a coupon goes to the promotion only",
          R"({"promoType":"GEMS","promoValue":4,"promoID":"c","couponKey":"K1"})", 4, ""},
     };
