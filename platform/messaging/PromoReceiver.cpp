@@ -5,12 +5,17 @@
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "platform/messaging/DDNAPushAdapter.h"
+#include "platform/messaging/PromoHelper.h"
+#include "platform/messaging/PromoRewardInfoSetter.h"
+#include "platform/messaging/PromoUiPanel.h"
+#include "runtime/engine/core/GameObject.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/engine/routines/Routine.h"
 #include "studio/core/modules/MirraRoot.h"
 
 #include <algorithm>
+#include <functional>
 #include <cstdint>
 #include <cstdio>
 
@@ -28,6 +33,12 @@ std::string PromoReceiverDigest(const std::string& text) {
     char buf[17];
     std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
     return buf;
+}
+
+void PromoReceiverDestroy(const engine::Ref<PromoUiPanel>& panel) {
+    if (panel) {
+        engine::Object::Destroy(panel->gameObject());
+    }
 }
 
 bool PromoReceiverReadyForDelivery() {
@@ -202,12 +213,15 @@ engine::Routine PromoReceiver::DeliverPromo(PromoData data, std::string key) {
     }
     DDNAPushUtil::LogInfo("PromoReceiver->DeliverPromo: wait for ready");
     co_yield engine::WaitUntil{&PromoReceiverReadyForDelivery};
+    engine::Ref<PromoUiPanel> panel(PromoHelper::ShowPanel(PROMO_PANEL_NAME, kind));
     DDNAPushUtil::LogInfo(base::Format("{0}->{1}: promo delivered: {2}", "PromoReceiver", "DeliverPromo",
                                        data.ToString()));
     co_yield nullptr;
     co_yield nullptr;
-    if (!studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>()) {
+    const bool viaPanel = panel && panel->HasCurrentBar();
+    if (!viaPanel && !studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>()) {
         DDNAPushUtil::LogError("PromoReceiver->DeliverPromo: no game record, nothing granted: " + data.ToString());
+        PromoReceiverDestroy(panel);
         _inDelivery.erase(key);
         co_return;
     }
@@ -216,18 +230,43 @@ engine::Routine PromoReceiver::DeliverPromo(PromoData data, std::string key) {
     if (!RememberDelivered(key)) {
         DDNAPushUtil::LogError("PromoReceiver->DeliverPromo: delivery could not be remembered, nothing granted: " +
                                data.ToString());
+        PromoReceiverDestroy(panel);
         _inDelivery.erase(key);
         co_return;
     }
     _inDelivery.erase(key);
-    // The promotion panel and its popups are not shipped in this build: the amount goes into the
-    // record directly.
-    DDNAPushUtil::LogWarning(std::string("PromoReceiver->DeliverPromo: no panel ") + PROMO_PANEL_NAME +
-                             ", grant into the record");
-    if (!GrantIntoRecord(kind, data.promoValue)) {
-        co_return;
+    if (viaPanel) {
+        panel->AddReward(data.promoValue);
+    } else {
+        // Without the panel's bar (its template is not shipped in every build) the amount goes
+        // into the record directly rather than being lost.
+        DDNAPushUtil::LogWarning(std::string("PromoReceiver->DeliverPromo: no panel ") + PROMO_PANEL_NAME +
+                                 ", grant into the record");
+        GrantIntoRecord(kind, data.promoValue);
     }
     RecordEvent(EVENT_NAME_PROMO_DELIVERED, EVENT_PARAM_VALUE_PROMO_CHANNEL_PUSH, data);
+    DDNAPushUtil::LogInfo("PromoReceiver->DeliverPromo: show reward popup, start");
+    if (panel) {
+        for (const char* popupName : {PROMO_POPUP_NAME, PROMO_REWARD_GRANT_POPUP_NAME}) {
+            auto closed = std::make_shared<bool>(false);
+            std::function<void()> onClosed = [closed] { *closed = true; };
+            engine::GameObject* popup = PromoHelper::ShowPopup(popupName, panel->transform(), onClosed);
+            if (auto* setter = popup ? popup->GetComponent<PromoRewardInfoSetter>() : nullptr) {
+                setter->SetData(data);
+            }
+            engine::WaitUntil popupClosed{[closed] { return *closed; }};
+            co_yield std::move(popupClosed);
+        }
+        DDNAPushUtil::LogInfo("PromoReceiver->DeliverPromo: show reward grant popup");
+        if (panel) {
+            auto landed = std::make_shared<bool>(false);
+            std::function<void()> onLanded = [landed] { *landed = true; };
+            panel->ShowRewardEffect(onLanded);
+            engine::WaitUntil effectEnded{[landed, panel] { return *landed || !panel; }};
+            co_yield std::move(effectEnded);
+        }
+        PromoReceiverDestroy(panel);
+    }
     if (kind == "Gem") {
         if (auto* bar = game::UiDiamondControl::instance()) {
             bar->RefreshValue();

@@ -3,8 +3,9 @@
 // reads the promotion from the payload, waits until the map allows delivery and grants it once:
 // every delivered promotion (its id, else its payload) is remembered in the stored preferences
 // before the grant, so the same promotion reported twice, or again after a restart, is not granted
-// again. Amounts above the configured maximum of their currency are refused. Without the promotion
-// panel (its template is not shipped) the amount goes straight into the game record. PromoData: one
+// again. Amounts above the configured maximum of their currency are refused. The promotion is
+// shown on its panel with two popups and flies to its bar; without the panel (its template is not
+// shipped in every build) the amount goes straight into the game record. PromoData: one
 // promotion as the payload gives it. A component on the push adapter's object, owned by the engine.
 
 #include "platform/messaging/IDDNAPushReceiver.h"

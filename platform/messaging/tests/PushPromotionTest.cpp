@@ -11,6 +11,8 @@
 #include "platform/messaging/DDNAPushManager.h"
 #include "platform/messaging/DDNAPushReceiver.h"
 #include "platform/messaging/PromoReceiver.h"
+#include "platform/messaging/PromoUiPanel.h"
+#include "runtime/engine/core/Templates.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
@@ -184,6 +186,25 @@ TEST_F(PushPromotionTest, APromotionReportedAtLaunchAndFromTheBackgroundIsGrante
     EXPECT_EQ(Gems(), gemsAfter);
     EXPECT_EQ(record().coinNum(), coinsAfter);
     EXPECT_TRUE(routed_.empty());
+}
+
+TEST_F(PushPromotionTest, APanelWithoutTheCurrencysBarStillGrantsIntoTheRecordAndGoesAway) {
+    engine::Templates::Register("ddna_push/PromoUiPanel", [] {
+        auto* go = engine::GameObject::Create("PromoUiPanel");
+        go->AddComponent<platform::PromoUiPanel>();
+        return go;
+    });
+    SetAdapter();
+    MapReady();
+    const int energy = record().energy();
+    Push(R"({"promoType":"ENERGY","promoValue":40,"promoID":"e1"})");
+    StepFrames(1);
+    EXPECT_NE(engine::GameObject::Find("PromoUiPanel(Clone)"), nullptr) << "the panel is shown";
+    StepFrames(5);
+    EXPECT_EQ(record().energy(), energy + 40);
+    EXPECT_EQ(engine::GameObject::Find("PromoUiPanel(Clone)"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("PromoUiPanel"), nullptr);
+    engine::Templates::Unregister("ddna_push/PromoUiPanel");
 }
 
 TEST_F(PushPromotionTest, ForegroundAndUnknownDeliveriesAreNotActedOn) {
