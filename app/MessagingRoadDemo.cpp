@@ -5,6 +5,7 @@
 #include "platform/messaging/DDNAPushManager.h"
 #include "platform/messaging/DeepLinkListener.h"
 #include "platform/messaging/DeepLinkReceiver.h"
+#include "platform/messaging/PromoReceiver.h"
 #include "runtime/engine/core/Debug.h"
 #include "studio/core/modules/MirraRoot.h"
 
@@ -15,14 +16,23 @@ namespace app {
 
 namespace {
 
-const char* const kMessagingRoadPromo =
-    R"({"promoType":"GEMS","promoValue":25,"promoID":"welcome-back-gems","_ddCampaign":7})";
 const char* const kMessagingRoadDeepLink =
     R"({"status":"FOUND","deepLink":{"media_source":"email","campaign":"spring","deep_link_value":"couponKey",)"
     R"("deep_link_sub1":"SPRINGGIFT"}})";
 
 void MessagingRoadLog(const std::string& text) {
     engine::Debug::Log("MessagingRoadDemo: " + text);
+}
+
+// Each run plays a new send of the campaign: the first id no earlier run delivered.
+std::string MessagingRoadPromoId() {
+    for (int send = 1; send < 1000; ++send) {
+        const std::string id = "welcome-back-gems-" + std::to_string(send);
+        if (!platform::PromoReceiver::WasDelivered("id:" + id)) {
+            return id;
+        }
+    }
+    return "welcome-back-gems";
 }
 
 int MessagingRoadGems() {
@@ -34,19 +44,18 @@ int MessagingRoadGems() {
 
 engine::Routine MessagingRoadDemo::Run() {
     platform::DDNAPushAdapter* adapter = platform::DDNAPushAdapter::Instance();
-    const bool earlier = platform::PromoReceiver::WasDelivered("id:welcome-back-gems");
+    const std::string promo = R"({"promoType":"GEMS","promoValue":25,"promoID":")" + MessagingRoadPromoId() +
+                              R"(","_ddCampaign":7})";
     const int before = MessagingRoadGems();
-    MessagingRoadLog(std::string("a push promotion of 25 gems opens the game (simulated)") +
-                     (earlier ? "; an earlier run delivered it already" : ""));
-    platform::DDNAPushManager::Instance()->SimulateNotification(kMessagingRoadPromo,
+    MessagingRoadLog("a push promotion of 25 gems opens the game (simulated): " + promo);
+    platform::DDNAPushManager::Instance()->SimulateNotification(promo,
                                                                 platform::PushReceiveType::InLaunch);
     engine::WaitUntil mapReady{[adapter] { return adapter == nullptr || adapter->IsReadyForDeliverPromo; }};
     co_yield std::move(mapReady);
     co_yield engine::WaitForSeconds{0.2f};
     MessagingRoadLog("gems " + std::to_string(before) + " -> " + std::to_string(MessagingRoadGems()));
     // The same message reported again, as the plug-in does when it is opened from the background.
-    platform::DDNAPushManager::Instance()->SimulateNotification(kMessagingRoadPromo,
-                                                                platform::PushReceiveType::InBackground);
+    platform::DDNAPushManager::Instance()->SimulateNotification(promo, platform::PushReceiveType::InBackground);
     co_yield engine::WaitForSeconds{0.2f};
     MessagingRoadLog("after the same push again: gems " + std::to_string(MessagingRoadGems()));
 
