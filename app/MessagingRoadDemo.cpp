@@ -48,14 +48,14 @@ engine::Routine MessagingRoadDemo::Run() {
                               R"(","_ddCampaign":7})";
     const int before = MessagingRoadGems();
     MessagingRoadLog("a push promotion of 25 gems opens the game (simulated): " + promo);
-    platform::DDNAPushManager::Instance()->SimulateNotification(promo,
-                                                                platform::PushReceiveType::InLaunch);
+    platform::DDNAPushManager::Instance()->SimulateNotification(promo, platform::PushReceiveType::InLaunch);
     engine::WaitUntil mapReady{[adapter] { return adapter == nullptr || adapter->IsReadyForDeliverPromo; }};
     co_yield std::move(mapReady);
     co_yield engine::WaitForSeconds{0.2f};
     MessagingRoadLog("gems " + std::to_string(before) + " -> " + std::to_string(MessagingRoadGems()));
     // The same message reported again, as the plug-in does when it is opened from the background.
-    platform::DDNAPushManager::Instance()->SimulateNotification(promo, platform::PushReceiveType::InBackground);
+    platform::DDNAPushManager::Instance()->SimulateNotification(promo,
+                                                                platform::PushReceiveType::InBackground);
     co_yield engine::WaitForSeconds{0.2f};
     MessagingRoadLog("after the same push again: gems " + std::to_string(MessagingRoadGems()));
 
@@ -66,7 +66,8 @@ engine::Routine MessagingRoadDemo::Run() {
     } else {
         // Listening waits for the privacy answer; the receiver acts the same on the result.
         MessagingRoadLog("deep links are not listened to yet: the receiver takes the result directly");
-        platform::DeepLinkReceiver().OnDeepLinkReceived(platform::DeepLinkResult::Parse(kMessagingRoadDeepLink));
+        platform::DeepLinkReceiver().OnDeepLinkReceived(
+            platform::DeepLinkResult::Parse(kMessagingRoadDeepLink));
     }
     co_yield engine::WaitForSeconds{0.5f};
     MessagingRoadLog("done");

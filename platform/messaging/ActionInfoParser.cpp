@@ -33,8 +33,8 @@ std::string ActionInfoParserDecode(const std::string& s) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '+') {
             out += ' ';
-        } else if (s[i] == '%' && i + 2 < s.size() &&
-                   ActionInfoParserHex(s[i + 1]) >= 0 && ActionInfoParserHex(s[i + 2]) >= 0) {
+        } else if (s[i] == '%' && i + 2 < s.size() && ActionInfoParserHex(s[i + 1]) >= 0 &&
+                   ActionInfoParserHex(s[i + 2]) >= 0) {
             out += static_cast<char>(ActionInfoParserHex(s[i + 1]) * 16 + ActionInfoParserHex(s[i + 2]));
             i += 2;
         } else {

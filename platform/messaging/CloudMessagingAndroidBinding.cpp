@@ -16,7 +16,8 @@ const char* CloudMessagingAndroidBindingBool(bool b) {
 }
 } // namespace
 
-void CloudMessagingAndroidListener::onReceiveMessage(const std::string& payload, const std::string& receiveType) {
+void CloudMessagingAndroidListener::onReceiveMessage(const std::string& payload,
+                                                     const std::string& receiveType) {
     _binding->OnNativeReceiveMessage(payload, receiveType);
 }
 
@@ -69,15 +70,18 @@ void CloudMessagingAndroidBinding::Initialize() {
     // The headless program runs without an activity of its own.
     const bool hasActivity = false;
     CloudMessagingUtil::Log(Level::Verbose, key,
-                            std::string("register with activity: ") + CloudMessagingAndroidBindingBool(hasActivity));
+                            std::string("register with activity: ") +
+                                CloudMessagingAndroidBindingBool(hasActivity));
     plugin.registerOnActivity(hasActivity);
 }
 
 void CloudMessagingAndroidBinding::EnableDebugLog(bool enable) {
     const std::string key = "CloudMessagingAndroidBinding->EnableDebugLog";
     CloudMessagingUtil::Log(Level::Info, key,
-                            std::string("native enable debug log: ") + CloudMessagingAndroidBindingBool(enable));
-    CloudMessagingUtil::Log(Level::Verbose, key, std::string("enable: ") + CloudMessagingAndroidBindingBool(enable));
+                            std::string("native enable debug log: ") +
+                                CloudMessagingAndroidBindingBool(enable));
+    CloudMessagingUtil::Log(Level::Verbose, key,
+                            std::string("enable: ") + CloudMessagingAndroidBindingBool(enable));
     if (_jo) {
         sdk::CloudMessagingSdk::Current().enableDebugLog(enable);
     }
@@ -87,10 +91,10 @@ void CloudMessagingAndroidBinding::OnNativeReceiveMessage(const std::string& pay
                                                           const std::string& receiveTypeText) {
     const std::string key = "CloudMessagingAndroidBinding->OnNativeReceiveMessage";
     const std::optional<CloudMessagingReceiveType> parsed = ParseCloudMessagingReceiveType(receiveTypeText);
-    CloudMessagingUtil::Log(Level::Verbose, key,
-                            base::Format("convert success: {0}: {1} -> {2}", CloudMessagingAndroidBindingBool(parsed.has_value()),
-                                         receiveTypeText,
-                                         parsed ? CloudMessagingReceiveTypeName(*parsed) : "none"));
+    CloudMessagingUtil::Log(
+        Level::Verbose, key,
+        base::Format("convert success: {0}: {1} -> {2}", CloudMessagingAndroidBindingBool(parsed.has_value()),
+                     receiveTypeText, parsed ? CloudMessagingReceiveTypeName(*parsed) : "none"));
     if (!parsed) {
         // Acting on a message whose delivery is unknown could grant a promotion the player never
         // opened.
@@ -106,7 +110,8 @@ void CloudMessagingAndroidBinding::OnNativeReceiveMessage(const std::string& pay
         return;
     }
     CloudMessagingUtil::Log(Level::Verbose, key,
-                            std::string("on thread: ") + CloudMessagingAndroidBindingBool(_dispatcherForThreads->IsOnThread()));
+                            std::string("on thread: ") +
+                                CloudMessagingAndroidBindingBool(_dispatcherForThreads->IsOnThread()));
     studio::ThreadExtensions::RunOnThread(*_dispatcherForThreads, [this, payload, type] {
         CloudMessagingUtil::Log(Level::Verbose, "CloudMessagingAndroidBinding->OnNativeReceiveMessage",
                                 base::Format("receive type (run on thread): {0}, payload: {1}",

@@ -53,7 +53,8 @@ void CloudMessagingBinding::OnConfigured() {
     }
 }
 
-base::EventToken CloudMessagingBinding::AddOnReceiveMessage(ICloudMessagingPlatformBinding::ReceiveEvent::Handler handler) {
+base::EventToken
+CloudMessagingBinding::AddOnReceiveMessage(ICloudMessagingPlatformBinding::ReceiveEvent::Handler handler) {
     ICloudMessagingPlatformBinding* impl = Impl();
     return impl ? impl->OnReceiveMessage().Subscribe(std::move(handler)) : 0;
 }

@@ -8,7 +8,8 @@ using Level = studio::LogUtil::LogLevel;
 
 void CloudMessagingDefaultBinding::Initialize() {
     CloudMessagingUtil::Log(Level::Info, "CloudMessagingDefaultBinding->Initialize",
-                            std::string("on ") + engine::RuntimePlatformName(engine::Application::platform()));
+                            std::string("on ") +
+                                engine::RuntimePlatformName(engine::Application::platform()));
 }
 
 void CloudMessagingDefaultBinding::EnableDebugLog(bool enable) {

@@ -33,8 +33,8 @@ void DDNAPushAdapter::RegisterReceiver(std::shared_ptr<IDDNAPushReceiver> receiv
 void DDNAPushAdapter::ReceivePush(const std::string& notification, PushReceiveType receiveType) {
     if (receiveType == PushReceiveType::InForeground) {
         DDNAPushUtil::LogWarning(base::Format("{0}->{1}: ignore notification type: {2}, payload: {3}",
-                                              "DDNAPushAdapter", "ReceivePush", PushReceiveTypeName(receiveType),
-                                              notification));
+                                              "DDNAPushAdapter", "ReceivePush",
+                                              PushReceiveTypeName(receiveType), notification));
         return;
     }
     if (receiveType != PushReceiveType::InBackground && receiveType != PushReceiveType::InLaunch) {

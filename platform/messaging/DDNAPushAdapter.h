@@ -25,7 +25,8 @@ public:
 
     DDNAPushAdapter() = default;
     DDNAPushAdapter(const DDNAPushAdapter& other)
-        : studio::MonoDefaultSingleton<DDNAPushAdapter>(other), simulatedNotification(other.simulatedNotification),
+        : studio::MonoDefaultSingleton<DDNAPushAdapter>(other),
+          simulatedNotification(other.simulatedNotification),
           simulatedReceiveType(other.simulatedReceiveType) {}
 
     void RegisterReceiver(PromoReceiver* receiver);

@@ -24,9 +24,10 @@ void DDNAPushManager::ListenEvents() {
         return;
     }
     // Both singletons belong to the same world, so the subscription needs no undoing.
-    _isListening = binding->AddOnReceiveMessage([this](const std::string& payload, CloudMessagingReceiveType type) {
-        ReceiveMessage(payload, static_cast<PushReceiveType>(type));
-    }) != 0;
+    _isListening =
+        binding->AddOnReceiveMessage([this](const std::string& payload, CloudMessagingReceiveType type) {
+            ReceiveMessage(payload, static_cast<PushReceiveType>(type));
+        }) != 0;
 }
 
 bool DDNAPushManager::IsNotificationEnabled() const {
@@ -61,7 +62,8 @@ bool DDNAPushManager::RegisterForPush() {
 
 void DDNAPushManager::set_Adapter(DDNAPushAdapter* adapter) {
     _adapter = adapter;
-    sdk::NativeSdk::Current().Call("DDNAPushManager", "set_Adapter", adapter ? DDNAPushAdapter::TypeName : "null");
+    sdk::NativeSdk::Current().Call("DDNAPushManager", "set_Adapter",
+                                   adapter ? DDNAPushAdapter::TypeName : "null");
     if (adapter != nullptr) {
         DispatchPendingPayloads();
     }

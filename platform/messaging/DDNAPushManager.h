@@ -37,7 +37,9 @@ public:
     }
     void RequestIOSAuthorization() {}
 
-    const std::vector<std::pair<std::string, PushReceiveType>>& PendingPayloads() const { return _pendingPayloads; }
+    const std::vector<std::pair<std::string, PushReceiveType>>& PendingPayloads() const {
+        return _pendingPayloads;
+    }
 
 private:
     void ListenEvents();

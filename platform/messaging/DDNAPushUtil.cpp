@@ -79,7 +79,8 @@ bool DDNAPushUtil::GetStringFromPayload(const json::Tree* payload, const std::st
     return true;
 }
 
-bool DDNAPushUtil::GetIntFromPayload(const json::Tree* payload, const std::string& key, int& out, int fallback) {
+bool DDNAPushUtil::GetIntFromPayload(const json::Tree* payload, const std::string& key, int& out,
+                                     int fallback) {
     out = fallback;
     json::Tree v;
     if (!GetValueFromPayload(payload, key, v)) {
@@ -121,7 +122,8 @@ void DDNAPushUtil::AddEventParams(analytics::MirraFlurry::Parameters& params, co
     }
 }
 
-void DDNAPushUtil::AddEventParams(analytics::MirraFlurry::Parameters& params, const std::string& key, int value) {
+void DDNAPushUtil::AddEventParams(analytics::MirraFlurry::Parameters& params, const std::string& key,
+                                  int value) {
     if (params.find(key) == params.end()) {
         params.emplace(key, value);
     }

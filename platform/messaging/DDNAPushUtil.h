@@ -43,7 +43,8 @@ public:
     static bool GetValueFromPayload(const json::Tree* payload, const std::string& key, json::Tree& out);
     static bool GetStringFromPayload(const json::Tree* payload, const std::string& key, std::string& out);
     // Integers and numeric texts that fit 32 bits; false and the default otherwise.
-    static bool GetIntFromPayload(const json::Tree* payload, const std::string& key, int& out, int fallback = 0);
+    static bool GetIntFromPayload(const json::Tree* payload, const std::string& key, int& out,
+                                  int fallback = 0);
     // A value's text form: a text as it is, anything else as compact JSON.
     static std::string TextOf(const json::Tree& value);
 

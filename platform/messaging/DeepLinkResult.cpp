@@ -21,8 +21,9 @@ DeepLinkResult DeepLinkResult::Parse(const std::string& deepLinkJson) {
     DeepLinkResult result;
     result.RawResult = deepLinkJson;
     if (deepLinkJson.size() > kMaxJsonBytes) {
-        DeepLinkUtil::Log(studio::LogUtil::LogLevel::Warning, "DeepLinkResult->Parse",
-                          base::Format("text of {0} bytes not read", static_cast<long long>(deepLinkJson.size())));
+        DeepLinkUtil::Log(
+            studio::LogUtil::LogLevel::Warning, "DeepLinkResult->Parse",
+            base::Format("text of {0} bytes not read", static_cast<long long>(deepLinkJson.size())));
         return result;
     }
     auto parsed = json::ParseTree(deepLinkJson);

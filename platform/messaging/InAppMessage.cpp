@@ -15,8 +15,8 @@ const char* DisplayErrorReasonName(DisplayErrorReason reason) {
 }
 
 std::string CampaignMetadata::ToString() const {
-    return base::Format("{0}: {1}, {2}: {3}, {4}: {5}", "campaignName", campaignName, "campaignId", campaignId,
-                        "isTestMessage", isTestMessage);
+    return base::Format("{0}: {1}, {2}: {3}, {4}: {5}", "campaignName", campaignName, "campaignId",
+                        campaignId, "isTestMessage", isTestMessage);
 }
 
 std::string InAppMessage::ToString() const {

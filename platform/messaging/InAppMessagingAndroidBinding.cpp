@@ -13,7 +13,8 @@ std::string InAppMessagingAndroidCut(const std::string& s) {
 }
 } // namespace
 
-std::optional<InAppMessage> InAppMessagingAndroidUtil::ToInAppMessage(const sdk::InAppMessagingSdk::Message* message) {
+std::optional<InAppMessage>
+InAppMessagingAndroidUtil::ToInAppMessage(const sdk::InAppMessagingSdk::Message* message) {
     if (message == nullptr) {
         return std::nullopt;
     }
@@ -23,7 +24,8 @@ std::optional<InAppMessage> InAppMessagingAndroidUtil::ToInAppMessage(const sdk:
     std::map<std::string, std::string> data;
     for (const auto& [k, v] : message->data) {
         if (data.size() >= kMaxDataEntries) {
-            InAppMessagingUtil::Log(Level::Warning, "InAppMessagingAndroidUtil->ToData", "data cut at entries: 64");
+            InAppMessagingUtil::Log(Level::Warning, "InAppMessagingAndroidUtil->ToData",
+                                    "data cut at entries: 64");
             break;
         }
         data.emplace(InAppMessagingAndroidCut(k), InAppMessagingAndroidCut(v));
@@ -100,7 +102,9 @@ void InAppMessagingAndroidBinding::Initialize() {
     });
     plugin.setDismissListener([this](const sdk::InAppMessagingSdk::Message* m) {
         auto message = InAppMessagingAndroidUtil::ToInAppMessage(m);
-        Hand([message](InAppMessagingAndroidBinding& b) { b._onMessageDismissed.Invoke(message ? &*message : nullptr); });
+        Hand([message](InAppMessagingAndroidBinding& b) {
+            b._onMessageDismissed.Invoke(message ? &*message : nullptr);
+        });
     });
     plugin.setImpressionListener([this](const sdk::InAppMessagingSdk::Message* m) {
         auto message = InAppMessagingAndroidUtil::ToInAppMessage(m);
@@ -108,13 +112,14 @@ void InAppMessagingAndroidBinding::Initialize() {
             b._onImpressionDetected.Invoke(message ? &*message : nullptr);
         });
     });
-    plugin.setDisplayErrorListener([this](const sdk::InAppMessagingSdk::Message* m, const std::string& reason) {
-        auto message = InAppMessagingAndroidUtil::ToInAppMessage(m);
-        const DisplayErrorReason r = InAppMessagingAndroidUtil::ToEnum(reason);
-        Hand([message, r](InAppMessagingAndroidBinding& b) {
-            b._onDisplayErrorEncountered.Invoke(message ? &*message : nullptr, r);
+    plugin.setDisplayErrorListener(
+        [this](const sdk::InAppMessagingSdk::Message* m, const std::string& reason) {
+            auto message = InAppMessagingAndroidUtil::ToInAppMessage(m);
+            const DisplayErrorReason r = InAppMessagingAndroidUtil::ToEnum(reason);
+            Hand([message, r](InAppMessagingAndroidBinding& b) {
+                b._onDisplayErrorEncountered.Invoke(message ? &*message : nullptr, r);
+            });
         });
-    });
     plugin.initialize();
 }
 

@@ -43,7 +43,8 @@ void InAppMessagingBinding::OnConfigured() {
 }
 
 void InAppMessagingBinding::TriggerEvent(const std::string& eventName) {
-    InAppMessagingUtil::Log(Level::Info, "InAppMessagingBinding->TriggerEvent", "trigger event: " + eventName);
+    InAppMessagingUtil::Log(Level::Info, "InAppMessagingBinding->TriggerEvent",
+                            "trigger event: " + eventName);
     if (auto* impl = Impl()) {
         impl->TriggerEvent(eventName);
     }

@@ -11,7 +11,8 @@ using Level = studio::LogUtil::LogLevel;
 
 void InAppMessagingDefaultBinding::Initialize() {
     InAppMessagingUtil::Log(Level::Info, "InAppMessagingDefaultBinding->Initialize",
-                            std::string("initialize on ") + engine::RuntimePlatformName(engine::Application::platform()));
+                            std::string("initialize on ") +
+                                engine::RuntimePlatformName(engine::Application::platform()));
 }
 
 void InAppMessagingDefaultBinding::TriggerEvent(const std::string& eventName) {

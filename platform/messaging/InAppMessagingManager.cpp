@@ -22,7 +22,6 @@ void InAppMessagingManager::Initialize() {
 void InAppMessagingManager::InitDeepLink() {
     InAppMessagingUtil::Log(Level::Info, "InAppMessagingManager->InitDeepLink",
                             "init url: "); // the headless program is never opened through a link
-
 }
 
 void InAppMessagingManager::InitializeBinding() {

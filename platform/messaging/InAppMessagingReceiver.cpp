@@ -4,7 +4,8 @@
 
 namespace platform {
 
-void InAppMessagingReceiver::OnActionInfoReceived(const std::optional<ActionInfo>& actionInfo, const Data& extraInfo) {
+void InAppMessagingReceiver::OnActionInfoReceived(const std::optional<ActionInfo>& actionInfo,
+                                                  const Data& extraInfo) {
     const Data none;
     ReceiveInfo({actionInfo ? &actionInfo->Infos : &none, &extraInfo});
 }

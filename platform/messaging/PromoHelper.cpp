@@ -11,8 +11,8 @@
 namespace platform {
 
 PromoUiPanel* PromoHelper::ShowPanel(const std::string& panelName, const std::string& rewardType) {
-    engine::GameObject* go = studio::MirraLoad::Instantiate(std::string(RES_ROOT_PATH) + "/" + panelName, nullptr,
-                                                            studio::MirraLoad::TransStayOption::Non);
+    engine::GameObject* go = studio::MirraLoad::Instantiate(std::string(RES_ROOT_PATH) + "/" + panelName,
+                                                            nullptr, studio::MirraLoad::TransStayOption::Non);
     PromoUiPanel* panel = go ? go->GetComponent<PromoUiPanel>() : nullptr;
     if (panel == nullptr) {
         if (go != nullptr) {
@@ -26,8 +26,8 @@ PromoUiPanel* PromoHelper::ShowPanel(const std::string& panelName, const std::st
 
 engine::GameObject* PromoHelper::ShowPopup(const std::string& popupName, engine::Transform* parent,
                                            std::function<void()> endAction) {
-    engine::GameObject* go = studio::MirraLoad::Instantiate(std::string(RES_ROOT_PATH) + "/" + popupName, parent,
-                                                            studio::MirraLoad::TransStayOption::Non);
+    engine::GameObject* go = studio::MirraLoad::Instantiate(std::string(RES_ROOT_PATH) + "/" + popupName,
+                                                            parent, studio::MirraLoad::TransStayOption::Non);
     game::ComPopupBase* popup = go ? go->GetComponent<game::ComPopupBase>() : nullptr;
     if (popup == nullptr) {
         if (go != nullptr) {

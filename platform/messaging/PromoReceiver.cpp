@@ -8,16 +8,16 @@
 #include "platform/messaging/PromoHelper.h"
 #include "platform/messaging/PromoRewardInfoSetter.h"
 #include "platform/messaging/PromoUiPanel.h"
-#include "runtime/engine/core/GameObject.h"
 #include "runtime/base/Format.h"
+#include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/engine/routines/Routine.h"
 #include "studio/core/modules/MirraRoot.h"
 
 #include <algorithm>
-#include <functional>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 
 HF_REGISTER_COMPONENT(platform::PromoReceiver)
 
@@ -61,8 +61,8 @@ std::string PromoReceiverRewardKind(const std::string& promoType) {
 } // namespace
 
 std::string PromoData::ToString() const {
-    return base::Format("{0}: {1}, {2}: {3}, {4}: {5}, {6}: {7}", "promoType", promoType, "promoValue", promoValue,
-                        "promoId", promoId, "campaignId", campaignId);
+    return base::Format("{0}: {1}, {2}: {3}, {4}: {5}, {6}: {7}", "promoType", promoType, "promoValue",
+                        promoValue, "promoId", promoId, "campaignId", campaignId);
 }
 
 bool PromoReceiver::ReceivePromo(const json::Tree& payload, PromoData& out) {
@@ -94,13 +94,13 @@ bool PromoReceiver::ReceivePush(const json::Tree& payload) {
                                      data.ToString());
             return true;
         }
-        DDNAPushUtil::LogInfo(base::Format("{0}->{1}: promo received: {2}", "PromoReceiver", "ReceivePromo",
-                                           data.ToString()));
+        DDNAPushUtil::LogInfo(
+            base::Format("{0}->{1}: promo received: {2}", "PromoReceiver", "ReceivePromo", data.ToString()));
         RecordEvent(EVENT_NAME_PROMO_RECEIVED, EVENT_PARAM_VALUE_PROMO_CHANNEL_PUSH, data);
     }
     if (!isPromo || data.promoValue <= 0) {
-        DDNAPushUtil::LogWarning(base::Format("{0}->{1}: invalid promo data: {2}", "PromoReceiver", "ReceivePush",
-                                              isPromo ? data.ToString() : std::string()));
+        DDNAPushUtil::LogWarning(base::Format("{0}->{1}: invalid promo data: {2}", "PromoReceiver",
+                                              "ReceivePush", isPromo ? data.ToString() : std::string()));
         return false;
     }
     const int max = MaxValue(data.promoType);
@@ -144,8 +144,8 @@ std::vector<std::string> PromoReceiver::DeliveredKeys() {
     }
     auto tree = json::ParseTree(stored);
     if (!tree.ok() || !tree.value().is_array()) {
-        DDNAPushUtil::LogError(std::string("PromoReceiver->DeliveredKeys: unreadable ") + PREFS_KEY_DELIVERED +
-                               ", treated as none");
+        DDNAPushUtil::LogError(std::string("PromoReceiver->DeliveredKeys: unreadable ") +
+                               PREFS_KEY_DELIVERED + ", treated as none");
         return keys;
     }
     for (const auto& v : tree.value()) {
@@ -207,20 +207,22 @@ bool PromoReceiver::GrantIntoRecord(const std::string& rewardKind, int value) {
 engine::Routine PromoReceiver::DeliverPromo(PromoData data, std::string key) {
     const std::string kind = PromoReceiverRewardKind(data.promoType);
     if (kind.empty()) {
-        DDNAPushUtil::LogWarning("PromoReceiver->DeliverPromo: promo type [" + data.promoType + "] not supported");
+        DDNAPushUtil::LogWarning("PromoReceiver->DeliverPromo: promo type [" + data.promoType +
+                                 "] not supported");
         _inDelivery.erase(key);
         co_return;
     }
     DDNAPushUtil::LogInfo("PromoReceiver->DeliverPromo: wait for ready");
     co_yield engine::WaitUntil{&PromoReceiverReadyForDelivery};
     engine::Ref<PromoUiPanel> panel(PromoHelper::ShowPanel(PROMO_PANEL_NAME, kind));
-    DDNAPushUtil::LogInfo(base::Format("{0}->{1}: promo delivered: {2}", "PromoReceiver", "DeliverPromo",
-                                       data.ToString()));
+    DDNAPushUtil::LogInfo(
+        base::Format("{0}->{1}: promo delivered: {2}", "PromoReceiver", "DeliverPromo", data.ToString()));
     co_yield nullptr;
     co_yield nullptr;
     const bool viaPanel = panel && panel->HasCurrentBar();
     if (!viaPanel && !studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>()) {
-        DDNAPushUtil::LogError("PromoReceiver->DeliverPromo: no game record, nothing granted: " + data.ToString());
+        DDNAPushUtil::LogError("PromoReceiver->DeliverPromo: no game record, nothing granted: " +
+                               data.ToString());
         PromoReceiverDestroy(panel);
         _inDelivery.erase(key);
         co_return;
@@ -228,8 +230,9 @@ engine::Routine PromoReceiver::DeliverPromo(PromoData data, std::string key) {
     // Remembered before the grant: a failure between the two loses one promotion rather than
     // granting it twice.
     if (!RememberDelivered(key)) {
-        DDNAPushUtil::LogError("PromoReceiver->DeliverPromo: delivery could not be remembered, nothing granted: " +
-                               data.ToString());
+        DDNAPushUtil::LogError(
+            "PromoReceiver->DeliverPromo: delivery could not be remembered, nothing granted: " +
+            data.ToString());
         PromoReceiverDestroy(panel);
         _inDelivery.erase(key);
         co_return;

@@ -71,7 +71,8 @@ public:
 
 private:
     static bool ReceivePromo(const json::Tree& payload, PromoData& out);
-    static void RecordEvent(const std::string& eventName, const std::string& promoChannel, const PromoData& data);
+    static void RecordEvent(const std::string& eventName, const std::string& promoChannel,
+                            const PromoData& data);
     static std::vector<std::string> DeliveredKeys();
     static bool RememberDelivered(const std::string& key);
     int MaxValue(const std::string& promoType) const;

@@ -48,8 +48,8 @@ void PromoUiPanel::ShowRewardEffect(std::function<void()> endAction) {
         }
         return;
     }
-    game::ComFlyEffectTool::AddEffect(_currRewardType, transform()->position(), _currRewardValue, 0.0f, false, false,
-                                      _currUiBar.get(), std::move(endAction));
+    game::ComFlyEffectTool::AddEffect(_currRewardType, transform()->position(), _currRewardValue, 0.0f, false,
+                                      false, _currUiBar.get(), std::move(endAction));
 }
 
 void PromoUiPanel::SubscribeToBackButtonEvent() {

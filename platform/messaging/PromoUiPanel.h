@@ -23,7 +23,8 @@ class PromoUiPanel : public fw::GameView, public fw::IBackButtonListener {
 public:
     PromoUiPanel() = default;
     PromoUiPanel(const PromoUiPanel& other)
-        : fw::GameView(other), diamondBar(other.diamondBar), coinBar(other.coinBar), energyBar(other.energyBar) {}
+        : fw::GameView(other), diamondBar(other.diamondBar), coinBar(other.coinBar),
+          energyBar(other.energyBar) {}
 
     // "Gem", "Coin" or "Energy"; any other kind shows every bar and has no current one.
     void Init(const std::string& rewardType);

@@ -31,9 +31,10 @@ protected:
         engine::Application::set_platform(platform);
         auto* binding = platform::CloudMessagingBinding::Instance();
         const std::thread::id main = std::this_thread::get_id();
-        binding->AddOnReceiveMessage([this, main](const std::string& payload, CloudMessagingReceiveType type) {
-            heard.push_back({payload, type, std::this_thread::get_id() == main});
-        });
+        binding->AddOnReceiveMessage(
+            [this, main](const std::string& payload, CloudMessagingReceiveType type) {
+                heard.push_back({payload, type, std::this_thread::get_id() == main});
+            });
         binding->Initialize();
     }
     static sdk::CloudMessagingSdk& plugin() { return sdk::CloudMessagingSdk::Current(); }
@@ -87,9 +88,8 @@ TEST_F(CloudMessagingTest, TheDebugLogFollowsItsSwitchOnlyWhileTheGlobalDebugSwi
     studio::DebugSettings::Instance()->set_IsEnabled(false);
     Start(engine::RuntimePlatform::Android);
     EXPECT_FALSE(plugin().DebugLogEnabled());
-    EXPECT_EQ(plugin().Calls(),
-              (std::vector<std::string>{"getInstance", "enableDebugLog(false)", "registerListener",
-                                        "registerOnActivity(null)"}));
+    EXPECT_EQ(plugin().Calls(), (std::vector<std::string>{"getInstance", "enableDebugLog(false)",
+                                                          "registerListener", "registerOnActivity(null)"}));
 }
 
 TEST_F(CloudMessagingTest, OtherPlatformsAndAMissingPluginNeverRaiseAMessage) {

@@ -88,7 +88,8 @@ TEST_F(DeepLinkTest, ValuesAreFoundAtTheTopOrInsideTheClickEvent) {
     EXPECT_EQ(r.DeepLinkSub1(), std::optional<std::string>("S"));
     EXPECT_EQ(r.Campaign(), std::optional<std::string>("spring"));
     EXPECT_EQ(r.MediaSource(), std::nullopt) << "missing inside click_event";
-    const DeepLinkResult bare = DeepLinkResult::Parse(R"({"status":"FOUND","deepLink":{"media_source":"x"}})");
+    const DeepLinkResult bare =
+        DeepLinkResult::Parse(R"({"status":"FOUND","deepLink":{"media_source":"x"}})");
     EXPECT_EQ(bare.DeepLinkValue(), std::optional<std::string>(""));
 }
 
@@ -121,7 +122,8 @@ TEST_F(DeepLinkTest, AFoundCouponLinkIsReportedBoundedAndRoutedToTheCouponManage
     EXPECT_EQ(pending->source, "appsFlyerOneLink");
 
     // A page link before the map waits in the page cache; failed results route nothing.
-    resolver.Resolve(R"({"status":"FOUND","deepLink":{"deep_link_value":"inGamePageKey","deep_link_sub1":"FashionContest_Show"}})");
+    resolver.Resolve(
+        R"({"status":"FOUND","deepLink":{"deep_link_value":"inGamePageKey","deep_link_sub1":"FashionContest_Show"}})");
     EXPECT_EQ(platform::PageInfoHandler::pageKeyCache(), "FashionContest_Show");
     resolver.Resolve(R"({"status":"ERROR","error":"timeout"})");
     resolver.Resolve(R"({"status":"FOUND","deepLink":"x"})");

@@ -97,11 +97,12 @@ TEST_F(InAppMessagingTest, OnlyTheFirstClickOrDismissalOfACampaignIsRoutedAndThe
     plugin().Click(Campaign("A"), "app://x?k=again");
     plugin().Click(Campaign(""), "app://x?k=noid");
     plugin().Click(Campaign("C"), "app://x");
-    EXPECT_EQ(routed, (std::vector<std::string>{
-                          "firebaseInAppMessaging@main: couponKey=LINK extra=1 inGamePageKey=FashionContest_Show",
-                          "firebaseInAppMessaging@main: inGamePageKey=SocialConnect",
-                          "firebaseInAppMessaging@main: k=again",
-                      }));
+    EXPECT_EQ(routed,
+              (std::vector<std::string>{
+                  "firebaseInAppMessaging@main: couponKey=LINK extra=1 inGamePageKey=FashionContest_Show",
+                  "firebaseInAppMessaging@main: inGamePageKey=SocialConnect",
+                  "firebaseInAppMessaging@main: k=again",
+              }));
     ExpectLogContains("skip because message id is same with last one: A");
     ExpectLogContains("skip because message id is null");
 }

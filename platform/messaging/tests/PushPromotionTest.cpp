@@ -1,6 +1,7 @@
 // Push messages and promotions: payloads kept until the adapter is set, the promotion receiver's
 // payload table, a promotion granted once into the player's record (also when reported twice and
 // across a restart), the amount cap, and other payloads routed as extra information.
+#include "analytics/MirraFlurry.h"
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "framework/kernel/injection/GameStateModel.h"
 #include "framework/kernel/injection/KernelSignals.h"
@@ -12,9 +13,9 @@
 #include "platform/messaging/DDNAPushReceiver.h"
 #include "platform/messaging/PromoReceiver.h"
 #include "platform/messaging/PromoUiPanel.h"
-#include "runtime/engine/core/Templates.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/inject/Context.h"
 #include "runtime/sdk/CloudMessagingSdk.h"
@@ -22,6 +23,8 @@
 #include "studio/core/modules/MirraRoot.h"
 
 #include <gtest/gtest.h>
+
+#include <any>
 
 #include <memory>
 #include <string>
@@ -57,6 +60,7 @@ protected:
         BuildWorld();
     }
     void TearDown() override {
+        analytics::MirraFlurry::set_EventListener(nullptr);
         DropWorld();
         GameDbTest::TearDown();
     }
@@ -77,6 +81,11 @@ protected:
         platform::ExtraInfoManager::Instance()->RegisterHandler(std::make_shared<RecordingHandler>(routed_));
         manager().Initialize();
         platform::CloudMessagingBinding::Instance()->Initialize();
+        analytics::MirraFlurry::set_EventListener(
+            [this](const std::string& name, const analytics::MirraFlurry::Parameters& p) {
+                auto id = p.find("promoID");
+                events_.push_back(name + ":" + (id == p.end() ? "" : std::any_cast<std::string>(id->second)));
+            });
     }
     void DropWorld() {
         studio::MirraRoot::set_Context(nullptr);
@@ -105,14 +114,15 @@ protected:
     engine::GameObject* contextRoot_ = nullptr;
     engine::Ref<platform::PromoReceiver> promo_;
     std::vector<std::string> routed_;
+    std::vector<std::string> events_;
 };
 
 TEST_F(PushPromotionTest, PayloadTableGrantsOnlyValidPromotionsAndRoutesTheRestAsExtraInfo) {
     struct Case {
         const char* name;
         std::string payload;
-        int gems;                // gems granted
-        std::string routed;      // what reached the extra-info route, if anything
+        int gems;           // gems granted
+        std::string routed; // what reached the extra-info route, if anything
     } cases[] = {
         {"empty object", "{}", 0, ""},
         {"not json", "promo!", 0, ""},
@@ -124,7 +134,8 @@ TEST_F(PushPromotionTest, PayloadTableGrantsOnlyValidPromotionsAndRoutesTheRestA
          "pushNotification: promoID=z promoType=GEMS promoValue=0"},
         {"negative value", R"({"promoType":"GEMS","promoValue":-3,"promoID":"n"})", 0,
          "pushNotification: promoID=n promoType=GEMS promoValue=-3"},
-        {"unknown type is taken and dropped", R"({"promoType":"HORSES","promoValue":3,"promoID":"h"})", 0, ""},
+        {"unknown type is taken and dropped", R"({"promoType":"HORSES","promoValue":3,"promoID":"h"})", 0,
+         ""},
         {"above the cap", R"({"promoType":"GEMS","promoValue":999999,"promoID":"big"})", 0, ""},
         {"numeric text", R"({"promoType":"GEMS","promoValue":"12","promoID":"t"})", 12, ""},
         {"whole float", R"({"promoType":"GEMS","promoValue":3.0,"promoID":"f"})", 3, ""},
@@ -144,7 +155,8 @@ TEST_F(PushPromotionTest, PayloadTableGrantsOnlyValidPromotionsAndRoutesTheRestA
         Push(c.payload);
         StepFrames(4);
         EXPECT_EQ(Gems() - before, c.gems);
-        EXPECT_EQ(routed_, c.routed.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.routed});
+        EXPECT_EQ(routed_,
+                  c.routed.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.routed});
     }
 }
 
@@ -168,6 +180,9 @@ TEST_F(PushPromotionTest, APromotionReportedAtLaunchAndFromTheBackgroundIsGrante
     StepFrames(4);
     EXPECT_EQ(Gems(), gems + 30);
     EXPECT_EQ(record().coinNum(), coins + 70);
+    EXPECT_EQ(events_, (std::vector<std::string>{"promoReceived:spring", "promoReceived:",
+                                                 "promoDelivered:spring", "promoDelivered:"}));
+    EXPECT_FALSE(LogContains("PromoReceiver->DeliverPromo: wait for ready")) << "Info is off by default";
 
     // A new process: the stored list still knows both.
     DropWorld();
