@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <functional>
 
 HF_REGISTER_COMPONENT(platform::PromoReceiver)
@@ -162,6 +163,8 @@ bool PromoReceiver::WasDelivered(const std::string& key) {
 }
 
 bool PromoReceiver::RememberDelivered(const std::string& key) {
+    const bool had = engine::PlayerPrefs::HasKey(PREFS_KEY_DELIVERED);
+    const std::string previous = engine::PlayerPrefs::GetString(PREFS_KEY_DELIVERED, "");
     std::vector<std::string> keys = DeliveredKeys();
     keys.push_back(key);
     if (keys.size() > kMaxRememberedPromos) {
@@ -171,8 +174,21 @@ bool PromoReceiver::RememberDelivered(const std::string& key) {
     for (const auto& k : keys) {
         list.push_back(k);
     }
-    engine::PlayerPrefs::SetString(PREFS_KEY_DELIVERED, json::Dump(list));
-    return engine::PlayerPrefs::Save();
+    try {
+        engine::PlayerPrefs::SetString(PREFS_KEY_DELIVERED, json::Dump(list));
+        if (engine::PlayerPrefs::Save()) {
+            return true;
+        }
+        // Not on disk: the list in memory goes back too, so a later report can still be granted.
+        if (had) {
+            engine::PlayerPrefs::SetString(PREFS_KEY_DELIVERED, previous);
+        } else {
+            engine::PlayerPrefs::DeleteKey(PREFS_KEY_DELIVERED);
+        }
+    } catch (const std::exception& e) {
+        DDNAPushUtil::LogError(std::string("PromoReceiver->RememberDelivered: exception: ") + e.what());
+    }
+    return false;
 }
 
 void PromoReceiver::RecordEvent(const std::string& eventName, const std::string& promoChannel,

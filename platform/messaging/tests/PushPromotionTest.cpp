@@ -222,6 +222,29 @@ TEST_F(PushPromotionTest, APanelWithoutTheCurrencysBarStillGrantsIntoTheRecordAn
     engine::Templates::Unregister("ddna_push/PromoUiPanel");
 }
 
+TEST_F(PushPromotionTest, APromotionThatCannotBeRememberedIsNotGrantedAndALaterReportIsGrantedOnce) {
+    SetAdapter();
+    MapReady();
+    const std::string promo = R"({"promoType":"GEMS","promoValue":9,"promoID":"disk"})";
+    for (void (*fail)() :
+         {&engine::PlayerPrefs::FailNextWriteForTests, &engine::PlayerPrefs::FailNextSetForTests}) {
+        const int gems = Gems();
+        fail();
+        Push(promo);
+        StepFrames(4);
+        EXPECT_EQ(Gems(), gems) << "not remembered, so not granted";
+        EXPECT_FALSE(platform::PromoReceiver::WasDelivered("id:disk"));
+    }
+    const int gems = Gems();
+    Push(promo);
+    StepFrames(4);
+    Push(promo);
+    StepFrames(4);
+    EXPECT_EQ(Gems(), gems + 9);
+    engine::PlayerPrefs::ReloadFromDiskForTests();
+    EXPECT_TRUE(platform::PromoReceiver::WasDelivered("id:disk"));
+}
+
 TEST_F(PushPromotionTest, ForegroundAndUnknownDeliveriesAreNotActedOn) {
     SetAdapter();
     MapReady();
