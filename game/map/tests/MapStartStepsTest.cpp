@@ -9,9 +9,9 @@
 #include "game/progress/missions/ComMissionPopup.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/world/GameRoleControl.h"
+#include "platform/services/HelpShiftService.h"
 #include "platform/messaging/DDNAPushAdapter.h"
 #include "platform/messaging/PageInfoHandler.h"
-#include "platform/services/HelpShiftService.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/sdk/PublisherAnalyticsSdk.h"
@@ -36,8 +36,8 @@ int MapStepsLogIndex(const std::vector<hftest::LogCapture::Line>& lines, const s
 
 int MapStepsEventCount(const std::string& name) {
     const auto& events = sdk::PublisherAnalyticsSdk::Current().LoggedEvents();
-    return static_cast<int>(
-        std::count_if(events.begin(), events.end(), [&name](const auto& e) { return e.name == name; }));
+    return static_cast<int>(std::count_if(events.begin(), events.end(),
+                                          [&name](const auto& e) { return e.name == name; }));
 }
 
 game::MissionData MapStepsMission(const std::string& id, int typeIndex, game::MissionStatus status) {
@@ -114,9 +114,8 @@ TEST_F(MapStartStepsTest, TheLateStepsRunInTheirPlaceAfterTheSetUp) {
                 return;
             }
             seen.logIndex = static_cast<int>(log().Lines().size());
-            seen.pageQueued =
-                global_->prepareShowPopups.get("GameSettingPopup") != nullptr ||
-                game::ComPopupManager::Instance()->GetExistPopBase("GameSettingPopup") != nullptr;
+            seen.pageQueued = global_->prepareShowPopups.get("GameSettingPopup") != nullptr ||
+                              game::ComPopupManager::Instance()->GetExistPopBase("GameSettingPopup") != nullptr;
             seen.missionCheckStarted =
                 map_->isWaitMissionPop || game::UiMissionControl::instance()->curMissionPopup() != nullptr;
             seen.eventsSent = MapStepsEventCount("main_scene_started");
@@ -175,11 +174,10 @@ struct MapStepsPageCase {
     const char* name;
     const char* page;
     studio::MirraSceneID scene; // where the page asks to be shown
-    const char* queued;         // the entry left for the map, or none
+    const char* queued;       // the entry left for the map, or none
 };
 
-class MapStartStepsPageTest : public MapStartStepsTest,
-                              public ::testing::WithParamInterface<MapStepsPageCase> {};
+class MapStartStepsPageTest : public MapStartStepsTest, public ::testing::WithParamInterface<MapStepsPageCase> {};
 
 TEST_P(MapStartStepsPageTest, AKeptPageIsQueuedForTheMapOnce) {
     const MapStepsPageCase& c = GetParam();
@@ -198,13 +196,12 @@ TEST_P(MapStartStepsPageTest, AKeptPageIsQueuedForTheMapOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, MapStartStepsPageTest,
-    ::testing::Values(
-        MapStepsPageCase{"Settings", "SocialConnect", studio::MirraSceneID::Map, "GameSettingPopup"},
-        MapStepsPageCase{"SettingsOffMap", "SocialConnect", studio::MirraSceneID::Dress, nullptr},
-        MapStepsPageCase{"Contest", "FashionContest_Show", studio::MirraSceneID::Map,
-                         "MapFashionContestPopup"},
-        MapStepsPageCase{"Unknown", "Nowhere", studio::MirraSceneID::Map, nullptr},
-        MapStepsPageCase{"None", "", studio::MirraSceneID::Map, nullptr}),
+    ::testing::Values(MapStepsPageCase{"Settings", "SocialConnect", studio::MirraSceneID::Map, "GameSettingPopup"},
+                      MapStepsPageCase{"SettingsOffMap", "SocialConnect", studio::MirraSceneID::Dress, nullptr},
+                      MapStepsPageCase{"Contest", "FashionContest_Show", studio::MirraSceneID::Map,
+                                       "MapFashionContestPopup"},
+                      MapStepsPageCase{"Unknown", "Nowhere", studio::MirraSceneID::Map, nullptr},
+                      MapStepsPageCase{"None", "", studio::MirraSceneID::Map, nullptr}),
     [](const ::testing::TestParamInfo<MapStepsPageCase>& info) { return std::string(info.param.name); });
 
 struct MapStepsDailyCase {
@@ -213,8 +210,7 @@ struct MapStepsDailyCase {
     bool opens;
 };
 
-class MapStartStepsDailyTest : public MapStartStepsTest,
-                               public ::testing::WithParamInterface<MapStepsDailyCase> {};
+class MapStartStepsDailyTest : public MapStartStepsTest, public ::testing::WithParamInterface<MapStepsDailyCase> {};
 
 TEST_P(MapStartStepsDailyTest, TheMissionPopupOpensWhenEveryDailyMissionCanBeClaimed) {
     const MapStepsDailyCase& c = GetParam();
@@ -222,8 +218,7 @@ TEST_P(MapStartStepsDailyTest, TheMissionPopupOpensWhenEveryDailyMissionCanBeCla
     PlaceMap(10);
     StepSeconds(1.5f);
     const std::vector<std::string> open = OpenPopups();
-    const bool opened =
-        std::find(open.begin(), open.end(), game::ComMissionPopup::kTemplatePath) != open.end();
+    const bool opened = std::find(open.begin(), open.end(), game::ComMissionPopup::kTemplatePath) != open.end();
     EXPECT_EQ(opened, c.opens);
     EXPECT_FALSE(map_->isWaitMissionPop) << "the routine ended";
     EXPECT_EQ(record().missionDatas().size(), c.missions.size()) << "nothing was claimed for the player";
@@ -231,19 +226,18 @@ TEST_P(MapStartStepsDailyTest, TheMissionPopupOpensWhenEveryDailyMissionCanBeCla
 
 INSTANTIATE_TEST_SUITE_P(
     Missions, MapStartStepsDailyTest,
-    ::testing::Values(MapStepsDailyCase{"NoMissions", {}, false},
-                      MapStepsDailyCase{"AllDailyClaimable",
-                                        {MapStepsMission("D1", 1, game::MissionStatus::Claim),
-                                         MapStepsMission("D2", 1, game::MissionStatus::Claim),
-                                         MapStepsMission("N1", 0, game::MissionStatus::None)},
-                                        true},
-                      MapStepsDailyCase{"OneDailyOpen",
-                                        {MapStepsMission("D1", 1, game::MissionStatus::Claim),
-                                         MapStepsMission("D2", 1, game::MissionStatus::None)},
-                                        false},
-                      MapStepsDailyCase{"OnlyNarrativeClaimable",
-                                        {MapStepsMission("N1", 0, game::MissionStatus::Claim)},
-                                        false}),
+    ::testing::Values(
+        MapStepsDailyCase{"NoMissions", {}, false},
+        MapStepsDailyCase{"AllDailyClaimable",
+                          {MapStepsMission("D1", 1, game::MissionStatus::Claim),
+                           MapStepsMission("D2", 1, game::MissionStatus::Claim),
+                           MapStepsMission("N1", 0, game::MissionStatus::None)},
+                          true},
+        MapStepsDailyCase{"OneDailyOpen",
+                          {MapStepsMission("D1", 1, game::MissionStatus::Claim),
+                           MapStepsMission("D2", 1, game::MissionStatus::None)},
+                          false},
+        MapStepsDailyCase{"OnlyNarrativeClaimable", {MapStepsMission("N1", 0, game::MissionStatus::Claim)}, false}),
     [](const ::testing::TestParamInfo<MapStepsDailyCase>& info) { return std::string(info.param.name); });
 
 struct MapStepsFocusCase {
@@ -258,8 +252,7 @@ struct MapStepsFocusCase {
     game::BuildingType routedTo;
 };
 
-class MapStartStepsFocusTest : public MapStartStepsTest,
-                               public ::testing::WithParamInterface<MapStepsFocusCase> {};
+class MapStartStepsFocusTest : public MapStartStepsTest, public ::testing::WithParamInterface<MapStepsFocusCase> {};
 
 TEST_P(MapStartStepsFocusTest, TheMapLooksWhereTheLastSceneLeftIt) {
     using B = game::BuildingType;
@@ -275,18 +268,16 @@ TEST_P(MapStartStepsFocusTest, TheMapLooksWhereTheLastSceneLeftIt) {
     B panel = B::None;
     B shop = B::None;
     B routed = B::None;
-    base::Subscription s1 =
-        game::MainSceneBuildingTag::showUiEvent().SubscribeScoped([&panel](B type, bool show) {
-            if (show) {
-                panel = type;
-            }
-        });
-    base::Subscription s2 =
-        game::GameBuildingShopControl::showPanelAc().SubscribeScoped([&shop](B type, bool show) {
-            if (show) {
-                shop = type;
-            }
-        });
+    base::Subscription s1 = game::MainSceneBuildingTag::showUiEvent().SubscribeScoped([&panel](B type, bool show) {
+        if (show) {
+            panel = type;
+        }
+    });
+    base::Subscription s2 = game::GameBuildingShopControl::showPanelAc().SubscribeScoped([&shop](B type, bool show) {
+        if (show) {
+            shop = type;
+        }
+    });
     base::Subscription s3 =
         game::MainSceneBuildingTag::centerCameraEvent().SubscribeScoped([&routed](B type) { routed = type; });
     PlaceMap(10);
@@ -303,17 +294,18 @@ TEST_P(MapStartStepsFocusTest, TheMapLooksWhereTheLastSceneLeftIt) {
 using FocusB = game::BuildingType;
 INSTANTIATE_TEST_SUITE_P(
     Focus, MapStartStepsFocusTest,
-    ::testing::Values(MapStepsFocusCase{"Nothing", FocusB::None, 0, false, FocusB::None, FocusB::None,
-                                        FocusB::None, FocusB::None},
-                      MapStepsFocusCase{"ForcedPanel", FocusB::HorseRing, 0, true, FocusB::Stable,
-                                        FocusB::HorseRing, FocusB::None, FocusB::None},
-                      MapStepsFocusCase{"ForcedShop", FocusB::RidingCenter, 1, false, FocusB::None,
-                                        FocusB::None, FocusB::RidingCenter, FocusB::None},
-                      // The feeding house is not built yet: the routing offers it in the building shop.
-                      MapStepsFocusCase{"MissionGoButton", FocusB::None, 0, true, FocusB::Stable,
-                                        FocusB::None, FocusB::FeedingHouse, FocusB::FeedingHouse},
-                      MapStepsFocusCase{"LastBuilding", FocusB::None, 0, false, FocusB::Stable, FocusB::None,
-                                        FocusB::None, FocusB::None}),
+    ::testing::Values(
+        MapStepsFocusCase{"Nothing", FocusB::None, 0, false, FocusB::None, FocusB::None, FocusB::None,
+                          FocusB::None},
+        MapStepsFocusCase{"ForcedPanel", FocusB::HorseRing, 0, true, FocusB::Stable, FocusB::HorseRing,
+                          FocusB::None, FocusB::None},
+        MapStepsFocusCase{"ForcedShop", FocusB::RidingCenter, 1, false, FocusB::None, FocusB::None,
+                          FocusB::RidingCenter, FocusB::None},
+        // The feeding house is not built yet: the routing offers it in the building shop.
+        MapStepsFocusCase{"MissionGoButton", FocusB::None, 0, true, FocusB::Stable, FocusB::None,
+                          FocusB::FeedingHouse, FocusB::FeedingHouse},
+        MapStepsFocusCase{"LastBuilding", FocusB::None, 0, false, FocusB::Stable, FocusB::None,
+                          FocusB::None, FocusB::None}),
     [](const ::testing::TestParamInfo<MapStepsFocusCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MapStartStepsTest, AForcedBuildingWaitsWhileAPopupShowsAndTheMissionGoesFirst) {
@@ -374,8 +366,7 @@ class MapStartStepsDressTest : public MapStartStepsTest {
 protected:
     void SetUp() override {
         MapStartStepsTest::SetUp();
-        for (const char* path :
-             {game::GameRoleControl::kGirlTemplate, game::GameRoleControl::kHorseTemplate}) {
+        for (const char* path : {game::GameRoleControl::kGirlTemplate, game::GameRoleControl::kHorseTemplate}) {
             dressTemplates_.push_back(std::make_unique<hftest::ScopedTemplate>(
                 path, [path] { return engine::GameObject::Create(path); }));
         }
