@@ -17,6 +17,7 @@
 
 #include "app/DemoPanel.h"
 #include "app/MapRoadDemo.h"
+#include "app/MessagingRoadDemo.h"
 #include "app/ProgressionDemo.h"
 #include "app/StoreRoadDemo.h"
 #include "framework/services/sound/SoundManager.h"
@@ -152,6 +153,7 @@ private:
     static engine::Routine PlayRoads() {
         co_yield PublisherRoadDemo::Run();
         co_yield SignInRoadDemo::Run();
+        co_yield MessagingRoadDemo::Run();
         co_yield StartPageRoadDemo::Run();
         co_yield ProgressionDemo::Run();
         co_yield StoreRoadDemo::Run();

@@ -56,7 +56,9 @@
 #include "framework/services/sound/SoundManager.h"
 #include "platform/CustomEventRecordUtil.h"
 #include "platform/services/HelpShiftService.h"
+#include "platform/messaging/DDNAPushAdapter.h"
 #include "platform/messaging/PageInfoHandler.h"
+#include "studio/core/util/WaitUtil.h"
 #include "studio/core/MirraTouchHold.h"
 
 #include <algorithm>
@@ -497,6 +499,8 @@ void MainSceneManager::Start() {
     }
     GameGenericSceneBase::Start();
     online::GameTopRewardManager::set_HasEnterMainScene(true);
+    StartCoroutine(studio::MirraWait::WaitForTime(0.5f, [] { platform::DDNAPushAdapter::MarkReadyForDeliverPromo(); }),
+                   "ReadyForDeliverPromo");
     InitCamera();
     ShowHideCompetitionUis(false, true);
     m_MapSubscriptions.push_back(

@@ -1,9 +1,13 @@
 #pragma once
-// DDNAPushAdapter: the push adapter between the push service and the game's receivers of push
-// payloads (a PromoReceiver component on the adapter's own object and plain receivers). A
-// process-wide component singleton; the receivers are kept until the adapter goes.
+// DDNAPushAdapter: the game's push adapter. It acts only on pushes the player opened (from the
+// background, or the one that launched the game), parses the payload (a JSON object of at most
+// kMaxPayloadBytes) and offers it to its receivers in registration order until one takes it: the
+// PromoReceiver component on its own object first, then plain receivers. The map sets
+// IsReadyForDeliverPromo once it has been up for a moment; promotions wait for it. A process-wide
+// component singleton; main thread only.
 
 #include "platform/messaging/DDNAPushReceiver.h"
+#include "platform/messaging/IDDNAPushReceiver.h"
 #include "platform/messaging/PromoReceiver.h"
 #include "runtime/engine/core/Ref.h"
 #include "studio/core/singleton/MonoSingleton.h"
@@ -13,19 +17,39 @@
 
 namespace platform {
 
-class DDNAPushAdapter : public studio::MonoDefaultSingleton<DDNAPushAdapter> {
+class DDNAPushAdapter : public studio::MonoDefaultSingleton<DDNAPushAdapter>, public IDDNAPushAdapter {
     HF_COMPONENT(DDNAPushAdapter, "platform::DDNAPushAdapter")
 public:
     static constexpr const char* TypeName = "DDNAPushAdapter";
+    static constexpr std::size_t kMaxPayloadBytes = 8192;
+
     DDNAPushAdapter() = default;
-    DDNAPushAdapter(const DDNAPushAdapter& other) : studio::MonoDefaultSingleton<DDNAPushAdapter>(other) {}
+    DDNAPushAdapter(const DDNAPushAdapter& other)
+        : studio::MonoDefaultSingleton<DDNAPushAdapter>(other),
+          simulatedNotification(other.simulatedNotification),
+          simulatedReceiveType(other.simulatedReceiveType) {}
 
     void RegisterReceiver(PromoReceiver* receiver);
-    void RegisterReceiver(std::shared_ptr<DDNAPushReceiver> receiver);
+    void RegisterReceiver(std::shared_ptr<IDDNAPushReceiver> receiver);
+
+    bool ReachedPushRegistrationPoint() const override { return true; }
+    void ReceivePush(const std::string& notification, PushReceiveType receiveType) override;
+    void SimulateNotification();
+    // The map, once it has been up for a moment: promotions may be delivered from then on.
+    static void MarkReadyForDeliverPromo();
+
+    bool IsReadyForDeliverPromo = false;
+    std::string simulatedNotification;
+    PushReceiveType simulatedReceiveType = PushReceiveType::InLaunch;
 
 private:
-    std::vector<engine::Ref<PromoReceiver>> _promoReceivers;
-    std::vector<std::shared_ptr<DDNAPushReceiver>> _receivers;
+    // One registered receiver: a component (held by reference) or a plain object.
+    struct Entry {
+        engine::Ref<PromoReceiver> component;
+        std::shared_ptr<IDDNAPushReceiver> plain;
+        IDDNAPushReceiver* Get() const { return plain ? plain.get() : component.get(); }
+    };
+    std::vector<Entry> _receivers;
 };
 
 } // namespace platform

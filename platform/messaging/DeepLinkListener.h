@@ -1,23 +1,33 @@
 #pragma once
-// DeepLinkListener: the deep-link service. Register sets it up without listening; StartListen
-// starts passing received links to the receiver it keeps. The SDK stand-in journals both. One
-// instance per engine world; main thread only.
+// DeepLinkListener: the component the deep-link plug-in reports to. Register sets the plug-in's
+// delegate up once per process; StartListen keeps the receiver (a later call replaces it) and, the
+// first time, names this listener's object to the plug-in, which then hands each resolution to
+// OnDeepLinkResolved on the main thread. IDeepLinkReceiver: what acts on a parsed result. A
+// process-wide component singleton; main thread only.
 
 #include "platform/messaging/DeepLinkReceiver.h"
-#include "studio/core/singleton/GeneralSingleton.h"
+#include "platform/messaging/DeepLinkResult.h"
+#include "studio/core/singleton/MonoSingleton.h"
 
 #include <memory>
 
 namespace platform {
 
-class DeepLinkListener : public studio::GeneralDefaultSingleton<DeepLinkListener> {
+class DeepLinkListener : public studio::MonoDefaultSingleton<DeepLinkListener> {
+    HF_COMPONENT(DeepLinkListener, "platform::DeepLinkListener")
 public:
+    DeepLinkListener() = default;
+    DeepLinkListener(const DeepLinkListener& other) : studio::MonoDefaultSingleton<DeepLinkListener>(other) {}
+
     void Register();
-    void StartListen(std::shared_ptr<DeepLinkReceiver> receiver);
-    bool IsListening() const { return _receiver != nullptr; }
+    void StartListen(std::shared_ptr<IDeepLinkReceiver> receiver);
+    bool IsListening() const { return _isListening; }
+    void OnDeepLinkResolved(const std::string& deepLinkJson);
 
 private:
-    std::shared_ptr<DeepLinkReceiver> _receiver;
+    bool _isRegistered = false;
+    bool _isListening = false;
+    std::shared_ptr<IDeepLinkReceiver> _receiver;
 };
 
 } // namespace platform

@@ -1,8 +1,11 @@
 #pragma once
-// InAppMessagingManager: the in-app messaging service. It takes the receiver of the messages, is
-// started early and told once its configuration is in place; the native side is the SDK stand-in,
-// which journals each call. One instance per engine world; main thread only.
+// InAppMessagingManager: the in-app messaging service. It hears the binding's four events, lets
+// through only the first click or dismissal of a campaign (a campaign shown again right after is
+// ignored until another campaign was accepted), parses the clicked link and hands the result to its
+// receiver. One instance per engine world; main thread only.
 
+#include "platform/messaging/ActionInfoParser.h"
+#include "platform/messaging/IInAppMessagingPlatformBinding.h"
 #include "platform/messaging/InAppMessagingReceiver.h"
 #include "studio/core/singleton/GeneralSingleton.h"
 
@@ -12,13 +15,22 @@ namespace platform {
 
 class InAppMessagingManager : public studio::GeneralDefaultSingleton<InAppMessagingManager> {
 public:
-    void set_Receiver(std::shared_ptr<InAppMessagingReceiver> receiver);
-    const std::shared_ptr<InAppMessagingReceiver>& Receiver() const { return _receiver; }
+    void set_Receiver(std::shared_ptr<IInAppMessagingReceiver> receiver);
+    const std::shared_ptr<IInAppMessagingReceiver>& Receiver() const { return _receiver; }
     void Initialize();
     void OnConfigured();
 
 private:
-    std::shared_ptr<InAppMessagingReceiver> _receiver;
+    void InitDeepLink();
+    void InitializeBinding();
+    void OnMessageClicked(const InAppMessage* message, const MessageAction* action);
+    void OnMessageDismissed(const InAppMessage* message);
+    bool ReceiveMessage(const InAppMessage* message);
+
+    ActionInfoParser _actionInfoParser;
+    std::shared_ptr<IInAppMessagingReceiver> _receiver;
+    std::string _lastReceivedMessageId;
+    bool _isBound = false;
 };
 
 } // namespace platform

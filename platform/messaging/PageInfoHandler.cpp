@@ -3,6 +3,8 @@
 #include "game/core/GameGlobalData.h"
 #include "game/ui/ComPopupData.h"
 #include "game/ui/ComPopupManager.h"
+#include "online/liveops/GameTopRewardManager.h"
+#include "studio/core/logging/LogUtil.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
@@ -18,6 +20,28 @@ bool PopupOpen(const std::string& key) {
     return popups != nullptr && popups->GetExistPopBase(key) != nullptr;
 }
 } // namespace
+
+bool PageInfoHandler::HandleInfo(const ExtraInfo& info, const std::string& source) {
+    (void)source;
+    auto it = info.find(KEY_PAGE);
+    if (it == info.end()) {
+        return false;
+    }
+    const std::string page = it->second;
+    studio::LogUtil::Log("[MW Game]", studio::LogUtil::LogLevel::Info, "PageInfoHandler->HandleInfo",
+                         " receive page key: " + page);
+    if (online::GameTopRewardManager::HasEnterMainScene()) {
+        ShowPage(page);
+    } else {
+        pageKeyCache() = page;
+    }
+    return true;
+}
+
+void PageInfoHandler::Test() {
+    PageInfoHandler handler;
+    handler.HandleInfo(ExtraInfo{{KEY_PAGE, "FashionContest_Show"}}, "debug");
+}
 
 std::string& PageInfoHandler::pageKeyCache() {
     return studio::detail::World<PageCache>().key;

@@ -14,6 +14,10 @@ public:
     static constexpr const char* KEY_PAGE = "inGamePageKey";
 
     std::string TypeName() const override { return "PageInfoHandler"; }
+    // Takes an "inGamePageKey" entry: shows the page on the map, or keeps it until the map is entered.
+    bool HandleInfo(const ExtraInfo& info, const std::string& source) override;
+    // Debug entry: asks for the contest page the same way.
+    static void Test();
 
     // The page asked for before the map was entered; empty when none.
     static std::string& pageKeyCache();

@@ -10,6 +10,7 @@
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/world/GameRoleControl.h"
 #include "platform/services/HelpShiftService.h"
+#include "platform/messaging/DDNAPushAdapter.h"
 #include "platform/messaging/PageInfoHandler.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Transform.h"
@@ -409,6 +410,17 @@ TEST_F(MapStartStepsDressTest, TheContestsOutfitDressesTheGirlWithoutHeadGear) {
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->GetDressedCloth(game::ClothesType::Body)->id, "contest_top")
         << "a map that left no longer listens";
+}
+
+TEST_F(MapStartStepsTest, PushPromotionsMayBeDeliveredHalfASecondAfterTheMapStarts) {
+    PlaceMap(13);
+    StepSeconds(0.4f);
+    ASSERT_NE(platform::DDNAPushAdapter::Instance(), nullptr);
+    EXPECT_FALSE(platform::DDNAPushAdapter::Instance()->IsReadyForDeliverPromo);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(platform::DDNAPushAdapter::Instance()->IsReadyForDeliverPromo);
+    LeaveMap();
+    EXPECT_TRUE(platform::DDNAPushAdapter::Instance()->IsReadyForDeliverPromo) << "it stays for the process";
 }
 
 } // namespace mapflowtest

@@ -11,6 +11,7 @@
 #include "online/contest/game/MPProfileBridge.h"
 #include "online/liveops/FestivalControl.h"
 #include "online/liveops/FestivalPackLinkStoreData.h"
+#include "platform/messaging/DDNAPushAdapter.h"
 #include "platform/messaging/DDNAPushManager.h"
 #include "online/save/BaaSSaveBridge.h"
 #include "online/save/GameGLDtoCDP.h"
@@ -274,6 +275,8 @@ TEST_F(BridgeCloudApplyTest, TakingTheCloudReloadsEveryPartThenPushesTheProfileA
     OtherSaveIsPending(CloudBlob());
     ExpectShown(kLocal);
     profilePushedAtLevel.reset();
+    // Registration needs the game's adapter, which the initialisation sets.
+    platform::DDNAPushManager::Instance()->set_Adapter(platform::DDNAPushAdapter::Instance());
     ASSERT_FALSE(platform::DDNAPushManager::Instance()->IsRegisteredForPush());
 
     EXPECT_EQ(Choose(ScriptedPopupAdapter::Answer{0, false}), std::optional<bool>(true));

@@ -1,6 +1,7 @@
 // What the cloud save needs of the platform bridge: the native alert runs the pressed button's
 // action once, the prompt is a short toast, and push registers once.
 
+#include "platform/messaging/DDNAPushAdapter.h"
 #include "platform/messaging/DDNAPushManager.h"
 #include "platform/native/MirraNative.h"
 #include "runtime/engine/core/GameObject.h"
@@ -61,6 +62,7 @@ TEST_F(C2PlatformNeedsTest, TheAlertRunsThePressedButtonsActionOnceAndThePromptI
 
 TEST_F(C2PlatformNeedsTest, PushRegistersOnlyOnce) {
     auto* push = platform::DDNAPushManager::Instance();
+    push->set_Adapter(platform::DDNAPushAdapter::Instance()); // registration needs the game's adapter
     push->RegisterForPush();
     push->RegisterForPush();
     const auto& calls = sdk::NativeSdk::Current().Calls();

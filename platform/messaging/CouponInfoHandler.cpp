@@ -1,0 +1,24 @@
+#include "platform/messaging/CouponInfoHandler.h"
+
+#include "online/liveops/GameTopRewardManager.h"
+#include "studio/core/logging/LogUtil.h"
+
+namespace platform {
+
+bool CouponInfoHandler::HandleInfo(const ExtraInfo& info, const std::string& source) {
+    auto it = info.find(KEY_COUPON);
+    if (it == info.end()) {
+        return false;
+    }
+    const std::string& key = it->second;
+    // Coupon codes are secrets of a kind: the log shows only their ends.
+    const std::string shown = key.size() > 8 ? key.substr(0, 4) + "..." + key.substr(key.size() - 4) : key;
+    studio::LogUtil::Log("[MW Game]", studio::LogUtil::LogLevel::Info, "CouponInfoHandler->HandleInfo",
+                         " receive coupon key: " + shown);
+    if (online::GameTopRewardManager* rewards = online::GameTopRewardManager::Instance()) {
+        rewards->ShowCoupon(key, source);
+    }
+    return true;
+}
+
+} // namespace platform

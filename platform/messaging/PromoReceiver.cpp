@@ -1,0 +1,303 @@
+#include "platform/messaging/PromoReceiver.h"
+
+#include "game/core/GameRecordStateModel.h"
+#include "game/progress/hud/UiCoinControl.h"
+#include "game/progress/hud/UiDiamondControl.h"
+#include "game/progress/hud/UiEnergyControl.h"
+#include "platform/messaging/DDNAPushAdapter.h"
+#include "platform/messaging/PromoHelper.h"
+#include "platform/messaging/PromoRewardInfoSetter.h"
+#include "platform/messaging/PromoUiPanel.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/prefs/PlayerPrefs.h"
+#include "runtime/engine/routines/Routine.h"
+#include "studio/core/modules/MirraRoot.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <functional>
+
+HF_REGISTER_COMPONENT(platform::PromoReceiver)
+
+namespace platform {
+
+namespace {
+std::string PromoReceiverDigest(const std::string& text) {
+    std::uint64_t h = 1469598103934665603ull; // FNV-1a: stable across runs, unlike std::hash
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+    return buf;
+}
+
+void PromoReceiverDestroy(const engine::Ref<PromoUiPanel>& panel) {
+    if (panel) {
+        engine::Object::Destroy(panel->gameObject());
+    }
+}
+
+bool PromoReceiverReadyForDelivery() {
+    DDNAPushAdapter* adapter = DDNAPushAdapter::Instance();
+    return adapter != nullptr && adapter->IsReadyForDeliverPromo;
+}
+
+std::string PromoReceiverRewardKind(const std::string& promoType) {
+    if (promoType == PromoReceiver::PUSH_PARAM_VALUE_PROMP_TYPE_GEMS) {
+        return "Gem";
+    }
+    if (promoType == PromoReceiver::PUSH_PARAM_VALUE_PROMP_TYPE_COINS) {
+        return "Coin";
+    }
+    if (promoType == PromoReceiver::PUSH_PARAM_VALUE_PROMP_TYPE_ENERGY) {
+        return "Energy";
+    }
+    return {};
+}
+} // namespace
+
+std::string PromoData::ToString() const {
+    return base::Format("{0}: {1}, {2}: {3}, {4}: {5}, {6}: {7}", "promoType", promoType, "promoValue",
+                        promoValue, "promoId", promoId, "campaignId", campaignId);
+}
+
+bool PromoReceiver::ReceivePromo(const json::Tree& payload, PromoData& out) {
+    if (!DDNAPushUtil::GetStringFromPayload(&payload, PUSH_PARAM_KEY_PROMO_TYPE, out.promoType)) {
+        DDNAPushUtil::LogInfo("PromoReceiver->ReceivePromo: cant NOT get promo type");
+        return false;
+    }
+    if (!DDNAPushUtil::GetIntFromPayload(&payload, PUSH_PARAM_KEY_PROMO_VALUE, out.promoValue)) {
+        DDNAPushUtil::LogInfo("PromoReceiver->ReceivePromo: cant NOT get promo value");
+        return false;
+    }
+    DDNAPushUtil::GetStringFromPayload(&payload, PUSH_PARAM_KEY_PROMO_ID, out.promoId);
+    DDNAPushUtil::GetIntFromPayload(&payload, PUSH_PARAM_KEY_CAMPAIGN_ID, out.campaignId);
+    return true;
+}
+
+bool PromoReceiver::ReceivePush(const json::Tree& payload) {
+    if (!payload.is_object() || payload.empty()) {
+        DDNAPushUtil::LogInfo("PromoReceiver->ReceivePush: empty payload");
+        return false;
+    }
+    PromoData data;
+    const bool isPromo = ReceivePromo(payload, data);
+    if (isPromo) {
+        const std::string key = DeliveryKey(data, payload);
+        if (_inDelivery.count(key) != 0 || WasDelivered(key)) {
+            // The same promotion can arrive both at launch and from the background, or again later.
+            DDNAPushUtil::LogWarning("PromoReceiver->ReceivePush: promo already delivered, dropped: " +
+                                     data.ToString());
+            return true;
+        }
+        DDNAPushUtil::LogInfo(
+            base::Format("{0}->{1}: promo received: {2}", "PromoReceiver", "ReceivePromo", data.ToString()));
+        RecordEvent(EVENT_NAME_PROMO_RECEIVED, EVENT_PARAM_VALUE_PROMO_CHANNEL_PUSH, data);
+    }
+    if (!isPromo || data.promoValue <= 0) {
+        DDNAPushUtil::LogWarning(base::Format("{0}->{1}: invalid promo data: {2}", "PromoReceiver",
+                                              "ReceivePush", isPromo ? data.ToString() : std::string()));
+        return false;
+    }
+    const int max = MaxValue(data.promoType);
+    if (max > 0 && data.promoValue > max) {
+        DDNAPushUtil::LogError(base::Format("PromoReceiver->ReceivePush: promo value above the maximum {0}, "
+                                            "rejected: {1}",
+                                            max, data.ToString()));
+        return true;
+    }
+    const std::string key = DeliveryKey(data, payload);
+    _inDelivery.insert(key);
+    StartCoroutine(DeliverPromo(data, key), "DeliverPromo");
+    return true;
+}
+
+int PromoReceiver::MaxValue(const std::string& promoType) const {
+    if (promoType == PUSH_PARAM_VALUE_PROMP_TYPE_GEMS) {
+        return maxGems;
+    }
+    if (promoType == PUSH_PARAM_VALUE_PROMP_TYPE_COINS) {
+        return maxCoins;
+    }
+    if (promoType == PUSH_PARAM_VALUE_PROMP_TYPE_ENERGY) {
+        return maxEnergy;
+    }
+    return 0;
+}
+
+std::string PromoReceiver::DeliveryKey(const PromoData& data, const json::Tree& payload) {
+    if (!data.promoId.empty()) {
+        return "id:" + data.promoId;
+    }
+    return "msg:" + PromoReceiverDigest(json::Dump(payload));
+}
+
+std::vector<std::string> PromoReceiver::DeliveredKeys() {
+    std::vector<std::string> keys;
+    const std::string stored = engine::PlayerPrefs::GetString(PREFS_KEY_DELIVERED, "");
+    if (stored.empty()) {
+        return keys;
+    }
+    auto tree = json::ParseTree(stored);
+    if (!tree.ok() || !tree.value().is_array()) {
+        DDNAPushUtil::LogError(std::string("PromoReceiver->DeliveredKeys: unreadable ") +
+                               PREFS_KEY_DELIVERED + ", treated as none");
+        return keys;
+    }
+    for (const auto& v : tree.value()) {
+        if (v.is_string()) {
+            keys.push_back(v.get<std::string>());
+        }
+    }
+    return keys;
+}
+
+bool PromoReceiver::WasDelivered(const std::string& key) {
+    const std::vector<std::string> keys = DeliveredKeys();
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+bool PromoReceiver::RememberDelivered(const std::string& key) {
+    const bool had = engine::PlayerPrefs::HasKey(PREFS_KEY_DELIVERED);
+    const std::string previous = engine::PlayerPrefs::GetString(PREFS_KEY_DELIVERED, "");
+    std::vector<std::string> keys = DeliveredKeys();
+    keys.push_back(key);
+    if (keys.size() > kMaxRememberedPromos) {
+        keys.erase(keys.begin(), keys.end() - static_cast<std::ptrdiff_t>(kMaxRememberedPromos));
+    }
+    json::Tree list = json::Tree::array();
+    for (const auto& k : keys) {
+        list.push_back(k);
+    }
+    try {
+        engine::PlayerPrefs::SetString(PREFS_KEY_DELIVERED, json::Dump(list));
+        if (engine::PlayerPrefs::Save()) {
+            return true;
+        }
+        // Not on disk: the list in memory goes back too, so a later report can still be granted.
+        if (had) {
+            engine::PlayerPrefs::SetString(PREFS_KEY_DELIVERED, previous);
+        } else {
+            engine::PlayerPrefs::DeleteKey(PREFS_KEY_DELIVERED);
+        }
+    } catch (const std::exception& e) {
+        DDNAPushUtil::LogError(std::string("PromoReceiver->RememberDelivered: exception: ") + e.what());
+    }
+    return false;
+}
+
+void PromoReceiver::RecordEvent(const std::string& eventName, const std::string& promoChannel,
+                                const PromoData& data) {
+    analytics::MirraFlurry::Parameters params;
+    DDNAPushUtil::AddEventParams(params, EVENT_PARAM_KEY_PROMO_CHANNEL, promoChannel);
+    DDNAPushUtil::AddEventParams(params, EVENT_PARAM_KEY_PROMO_TYPE, data.promoType);
+    DDNAPushUtil::AddEventParams(params, EVENT_PARAM_KEY_PROMO_VALUE, std::to_string(data.promoValue));
+    DDNAPushUtil::AddEventParams(params, EVENT_PARAM_KEY_PROMO_ID, data.promoId);
+    DDNAPushUtil::AddEventParams(params, EVENT_PARAM_KEY_CAMPAIGN_ID, data.campaignId);
+    analytics::MirraFlurry::LogEventDeltaDNA(eventName, params);
+}
+
+bool PromoReceiver::GrantIntoRecord(const std::string& rewardKind, int value) {
+    auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
+    if (!record) {
+        return false;
+    }
+    if (rewardKind == "Gem") {
+        record->set_diamond(record->diamond() + value);
+    } else if (rewardKind == "Coin") {
+        record->set_coinNum(record->coinNum() + value);
+    } else {
+        record->set_energy(record->energy() + value); // promotions are not held to the energy cap
+    }
+    if (!record->SaveState()) {
+        DDNAPushUtil::LogError("PromoReceiver->DeliverPromo: the game record could not be saved");
+    }
+    return true;
+}
+
+engine::Routine PromoReceiver::DeliverPromo(PromoData data, std::string key) {
+    const std::string kind = PromoReceiverRewardKind(data.promoType);
+    if (kind.empty()) {
+        DDNAPushUtil::LogWarning("PromoReceiver->DeliverPromo: promo type [" + data.promoType +
+                                 "] not supported");
+        _inDelivery.erase(key);
+        co_return;
+    }
+    DDNAPushUtil::LogInfo("PromoReceiver->DeliverPromo: wait for ready");
+    co_yield engine::WaitUntil{&PromoReceiverReadyForDelivery};
+    engine::Ref<PromoUiPanel> panel(PromoHelper::ShowPanel(PROMO_PANEL_NAME, kind));
+    DDNAPushUtil::LogInfo(
+        base::Format("{0}->{1}: promo delivered: {2}", "PromoReceiver", "DeliverPromo", data.ToString()));
+    co_yield nullptr;
+    co_yield nullptr;
+    const bool viaPanel = panel && panel->HasCurrentBar();
+    if (!viaPanel && !studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>()) {
+        DDNAPushUtil::LogError("PromoReceiver->DeliverPromo: no game record, nothing granted: " +
+                               data.ToString());
+        PromoReceiverDestroy(panel);
+        _inDelivery.erase(key);
+        co_return;
+    }
+    // Remembered before the grant: a failure between the two loses one promotion rather than
+    // granting it twice.
+    if (!RememberDelivered(key)) {
+        DDNAPushUtil::LogError(
+            "PromoReceiver->DeliverPromo: delivery could not be remembered, nothing granted: " +
+            data.ToString());
+        PromoReceiverDestroy(panel);
+        _inDelivery.erase(key);
+        co_return;
+    }
+    _inDelivery.erase(key);
+    if (viaPanel) {
+        panel->AddReward(data.promoValue);
+    } else {
+        // Without the panel's bar (its template is not shipped in every build) the amount goes
+        // into the record directly rather than being lost.
+        DDNAPushUtil::LogWarning(std::string("PromoReceiver->DeliverPromo: no panel ") + PROMO_PANEL_NAME +
+                                 ", grant into the record");
+        GrantIntoRecord(kind, data.promoValue);
+    }
+    RecordEvent(EVENT_NAME_PROMO_DELIVERED, EVENT_PARAM_VALUE_PROMO_CHANNEL_PUSH, data);
+    DDNAPushUtil::LogInfo("PromoReceiver->DeliverPromo: show reward popup, start");
+    if (panel) {
+        for (const char* popupName : {PROMO_POPUP_NAME, PROMO_REWARD_GRANT_POPUP_NAME}) {
+            auto closed = std::make_shared<bool>(false);
+            std::function<void()> onClosed = [closed] { *closed = true; };
+            engine::GameObject* popup = PromoHelper::ShowPopup(popupName, panel->transform(), onClosed);
+            if (auto* setter = popup ? popup->GetComponent<PromoRewardInfoSetter>() : nullptr) {
+                setter->SetData(data);
+            }
+            engine::WaitUntil popupClosed{[closed] { return *closed; }};
+            co_yield std::move(popupClosed);
+        }
+        DDNAPushUtil::LogInfo("PromoReceiver->DeliverPromo: show reward grant popup");
+        if (panel) {
+            auto landed = std::make_shared<bool>(false);
+            std::function<void()> onLanded = [landed] { *landed = true; };
+            panel->ShowRewardEffect(onLanded);
+            engine::WaitUntil effectEnded{[landed, panel] { return *landed || !panel; }};
+            co_yield std::move(effectEnded);
+        }
+        PromoReceiverDestroy(panel);
+    }
+    if (kind == "Gem") {
+        if (auto* bar = game::UiDiamondControl::instance()) {
+            bar->RefreshValue();
+        }
+    } else if (kind == "Coin") {
+        if (auto* bar = game::UiCoinControl::instance()) {
+            bar->RefreshValue();
+        }
+    } else if (auto* bar = game::UiEnergyControl::instance()) {
+        bar->RefreshValue();
+    }
+    DDNAPushUtil::LogInfo("PromoReceiver->DeliverPromo: show reward popup, end");
+}
+
+} // namespace platform

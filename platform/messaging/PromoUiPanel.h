@@ -1,0 +1,54 @@
+#pragma once
+// PromoUiPanel: the panel a promotion is delivered on: its own copies of the gem, coin and energy
+// bars, of which only the promotion's currency shows. AddReward adds to the wallet through that bar
+// (energy without its cap) and saves; ShowRewardEffect flies the reward to it. While it is shown
+// it takes every press of the back key. Made from the template "ddna_push/PromoUiPanel" and kept
+// across scene loads until the delivery destroys it; owned by the engine.
+
+#include "framework/kernel/injection/GameView.h"
+#include "framework/services/KernelServices.h"
+#include "game/progress/hud/ComUiBarBase.h"
+#include "runtime/engine/core/Ref.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class PromoUiPanel : public fw::GameView, public fw::IBackButtonListener {
+    HF_COMPONENT(PromoUiPanel, "platform::PromoUiPanel")
+    HF_INJECTABLE(PromoUiPanel, fw::GameView);
+
+public:
+    PromoUiPanel() = default;
+    PromoUiPanel(const PromoUiPanel& other)
+        : fw::GameView(other), diamondBar(other.diamondBar), coinBar(other.coinBar),
+          energyBar(other.energyBar) {}
+
+    // "Gem", "Coin" or "Energy"; any other kind shows every bar and has no current one.
+    void Init(const std::string& rewardType);
+    // False when the panel has no bar for the reward: the caller grants it another way.
+    bool AddReward(int value);
+    void ShowRewardEffect(std::function<void()> endAction);
+    bool HasCurrentBar() const { return static_cast<bool>(_currUiBar); }
+
+    void SubscribeToBackButtonEvent() override;
+    void UnSubscribeFromBackButtonEvent() override;
+    bool HandleBackButtonPress() override { return true; }
+
+    engine::Ref<game::ComUiBarBase> diamondBar;
+    engine::Ref<game::ComUiBarBase> coinBar;
+    engine::Ref<game::ComUiBarBase> energyBar;
+
+    void OnDestroy() override;
+
+private:
+    engine::Ref<game::ComUiBarBase> _currUiBar;
+    std::string _currRewardType;
+    int _currRewardValue = 0;
+    std::shared_ptr<fw::IBackButtonService> _backButtonService;
+    bool _listening = false;
+};
+
+} // namespace platform
