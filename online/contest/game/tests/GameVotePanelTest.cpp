@@ -207,11 +207,15 @@ TEST_F(GameVotePanelTest, APairRequestThatFailsAsATaskEndsTheLoadingAndTheFetchA
     }
     ASSERT_TRUE(message) << "the failure message";
     EXPECT_FALSE(panel->IsClosed());
+    // The closed panel goes away with its popup; the reference says when.
+    engine::Ref<online::GameVotePanel> held(panel);
     StepSeconds(1.0f);
     Click(message, "Body/Button0");
     StepSeconds(1.0f);
-    EXPECT_TRUE(panel->IsClosed());
-    panel->Play();
+    EXPECT_TRUE(!held || held->IsClosed());
+    if (online::GameVotePanel* closed = held.get()) {
+        closed->Play();
+    }
     StepFrames(2);
     EXPECT_TRUE(requests_.empty()) << "a closed panel starts no pair";
 }
