@@ -137,4 +137,51 @@ TEST_F(SurveyPanelTest, TheRewardPlayerKnowsTheGamesThreeCurrenciesByTheirExactN
     }
 }
 
+TEST_F(SurveyPanelTest, RewardsCollectedBeforeAKillAreHandedOverOnceOnTheNextStart) {
+    Control().Init();
+    Sdk().RaisePlacementReady({"p1", "gems", 1, true, 40});
+    Control().Show("p1");
+    Sdk().RaiseSurveyWallOpened({"p1", "gems", 1, true, 40});
+    Sdk().RaiseRewardCollection({{"t1", "gems", "p1", 5}, {"t2", "gems", "p1", 3}});
+    RestartEngine(); // killed while the wall was open: no dismissal came
+
+    std::vector<std::vector<Reward>> handed;
+    std::vector<std::string> currencies;
+    auto collect = [&](const std::vector<Reward>& rewards) {
+        handed.push_back(rewards);
+        for (const Reward& r : rewards) {
+            currencies.push_back(Control().GetCurrencyName(r.placementIdentifier));
+        }
+    };
+    Control().Init();
+    Control().OnRewardCollectAction = collect;
+    Control().HandOverPending();
+    ASSERT_EQ(handed.size(), 1u);
+    ASSERT_EQ(handed[0].size(), 2u);
+    EXPECT_EQ(handed[0][0].transactionIdentifier, "t1");
+    EXPECT_EQ(handed[0][1].rewardAmount, 3);
+    EXPECT_EQ(currencies, (std::vector<std::string>{"gems", "gems"})) << "the placement's currency was kept";
+
+    // The service reports the same transactions again, and the game starts once more: nothing twice.
+    Sdk().RaiseRewardCollection({{"t1", "gems", "p1", 5}});
+    Sdk().RaiseSurveyWallDismissed({"p1", "gems", 1, true, 40});
+    RestartEngine();
+    Control().Init();
+    Control().OnRewardCollectAction = collect;
+    Control().HandOverPending();
+    ASSERT_EQ(handed.size(), 2u);
+    EXPECT_TRUE(handed[1].empty()) << "the wall closed without new rewards";
+}
+
+TEST_F(SurveyPanelTest, AnUnreadableStoredRewardListIsLoggedAndDropped) {
+    engine::PlayerPrefs::SetString(GameTapResearchControl::kPendingRewardsKey, "[{\"transaction\": 7}, oops");
+    Control().Init();
+    int calls = 0;
+    Control().OnRewardCollectAction = [&](const std::vector<Reward>&) { ++calls; };
+    Control().HandOverPending();
+    EXPECT_EQ(calls, 0);
+    ExpectLogContains("GameTapResearchControl->RestorePending: stored rewards unreadable");
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(GameTapResearchControl::kPendingRewardsKey));
+}
+
 } // namespace platformtest

@@ -78,7 +78,6 @@ TEST_F(GameModuleManagerTest, PreStartRunsStartupPreInitAndInitFirstInOrderAndAS
         "GoogleSignInManager.set_Service(" + signIn + ")",
         "GoogleAptManager.Initialize",
         "GoogleAptManager.StartRecordingGameplayLoading",
-        "EmbraceManager.StartSDK",
         "ForceUpdateChecker.set_Adapter(ForceUpdateAdapter)",
         "AdQualityManager.Initialize",
         "AdQualityManager.SetUserConsent(false)",
@@ -144,7 +143,7 @@ TEST_F(GameModuleManagerTest, InitBeforeStartupRunsTheStartupStepsFirstAndRetrie
     // A tuner that did not start records nothing and is asked again in PreInit.
     EXPECT_EQ(CountOf("GoogleAptManager.Initialize"), 2);
     EXPECT_EQ(CountOf("GoogleAptManager.StartRecordingGameplayLoading"), 0);
-    EXPECT_EQ(CountOf("EmbraceManager.StartSDK"), 1);
+    EXPECT_EQ(CountOf("EmbraceManager.StartSDK"), 0) << "monitoring waits for the player's consent";
     EXPECT_EQ(CountOf("CampaignManager.Initialize"), 0);
 }
 
