@@ -1,5 +1,7 @@
 #include "platform/services/GameTapResearchControl.h"
 
+#include "analytics/GameDDNAManager.h"
+#include "debug/tools/GameTapResearchTest.h"
 #include "runtime/base/Guid.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
@@ -50,6 +52,7 @@ void GameTapResearchControl::Init() {
     callbacks.placementEventReady = [this](const Placement& p) { OnPlacementReady(p); };
     callbacks.placementReady = [this](const Placement& p) { OnPlacementReady(p); };
     survey.SetCallbacks(std::move(callbacks));
+    debugtools::GameTapResearchTest::Init();
     GameTapResearchControlLog("Init: userID " + MaskId(userID));
     RestorePending();
 }
@@ -197,6 +200,9 @@ void GameTapResearchControl::OnPlacementExpired(const std::string& placementIden
 
 void GameTapResearchControl::OnSurveyWallOpened(const Placement& placement) {
     GameTapResearchControlLog("OnSurveyWallOpened: placement [" + placement.placementIdentifier + "]");
+    if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+        ddna->SendUiInteractionDDNA(0, "TapResearch_" + placement.currencyName, "popup");
+    }
     OnSurveyWallOpenedAction.Invoke();
 }
 

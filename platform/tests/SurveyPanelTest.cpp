@@ -1,5 +1,7 @@
 // The survey-panel control over the SDK stand-in: the install's survey user id, the placements the
 // service offers and withdraws, opening a wall, and handing the rewards over when the wall closes.
+#include "analytics/MirraFlurry.h"
+#include "debug/DebugLayer2.h"
 #include "platform/services/GameTapResearchControl.h"
 #include "platform/services/GameTapResearchRewardPlayer.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
@@ -8,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <any>
 #include <string>
 #include <vector>
 
@@ -171,6 +175,22 @@ TEST_F(SurveyPanelTest, RewardsCollectedBeforeAKillAreHandedOverOnceOnTheNextSta
     Control().HandOverPending();
     ASSERT_EQ(handed.size(), 2u);
     EXPECT_TRUE(handed[1].empty()) << "the wall closed without new rewards";
+}
+
+TEST_F(SurveyPanelTest, TheOpenedWallIsReportedAsAnImpressionAndTheTestToolIsRegistered) {
+    std::vector<std::string> names;
+    analytics::MirraFlurry::set_EventListener([&](const std::string& name, const analytics::MirraFlurry::Parameters& p) {
+        if (name == "uiInteraction") {
+            names.push_back(std::any_cast<std::string>(p.at("UIName")) + "/" +
+                            std::any_cast<std::string>(p.at("UIType")));
+        }
+    });
+    Control().Init();
+    Sdk().RaiseSurveyWallOpened({"p1", "gems", 1, true, 40});
+    analytics::MirraFlurry::set_EventListener(nullptr);
+    EXPECT_EQ(names, std::vector<std::string>{"TapResearch_gems/popup"});
+    const auto& layers = debugtools::DebugLayer2::Config::Layers();
+    EXPECT_NE(std::find(layers.begin(), layers.end(), "GameTapResearchTest"), layers.end());
 }
 
 TEST_F(SurveyPanelTest, AnUnreadableStoredRewardListIsLoggedAndDropped) {
