@@ -1,6 +1,11 @@
 // Customer support over the SDK stand-in: installation, the anonymous login with its stored id and
 // the consent it waits for, and the forget-me deletion request against a loopback web API.
+#include "analytics/MirraFlurry.h"
+#include "game/ui/ComPopupBase.h"
+#include "platform/services/HelpShiftButton.h"
 #include "platform/services/HelpShiftService.h"
+#include "runtime/engine/app/Application.h"
+#include "runtime/engine/core/GameObject.h"
 #include "platform/services/HelpShiftSettings.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
@@ -15,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <any>
 #include <optional>
 #include <string>
 #include <vector>
@@ -179,6 +185,38 @@ TEST_F(SupportServiceTest, ForgetMeSendsNothingWithoutAnIdAKeyOrAnHttpsAddress) 
         EXPECT_FALSE(LogContains("send request")) << "nothing was sent";
         EXPECT_EQ(Sdk().Calls(), std::vector<std::string>{"ClearAnonymousUserOnLogin"});
     }
+}
+
+} // namespace supporttest
+
+namespace supporttest {
+
+TEST_F(SupportServiceTest, TheHelpButtonOpensTheQuestionsAndReportsItsPopupOrTellsOffline) {
+    std::vector<std::string> reported;
+    analytics::MirraFlurry::set_EventListener([&](const std::string& name, const analytics::MirraFlurry::Parameters& p) {
+        if (name == "uiInteraction") {
+            reported.push_back(std::any_cast<std::string>(p.at("UIName")) + "/" +
+                               std::any_cast<std::string>(p.at("UIType")));
+        }
+    });
+    auto* popupObject = engine::GameObject::Create("SettingsPopup");
+    auto* popup = popupObject->AddComponent<game::ComPopupBase>();
+    popup->popupKey = "GameSettingPopup";
+    auto* inPopup = engine::GameObject::Create("Help", popupObject->transform())->AddComponent<platform::HelpShiftButton>();
+    auto* alone = engine::GameObject::Create("Help")->AddComponent<platform::HelpShiftButton>();
+
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    inPopup->OnClick();
+    popup->gameDDNAPopupStringName = "SettingsPopUp";
+    inPopup->OnClick();
+    alone->OnClick();
+    engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+    alone->OnClick();
+    analytics::MirraFlurry::set_EventListener(nullptr);
+
+    EXPECT_EQ(reported, (std::vector<std::string>{"GameSettingPopup/HelpShift", "SettingsPopUp/HelpShift",
+                                                  "default/HelpShift"}));
+    EXPECT_EQ(Sdk().Calls(), (std::vector<std::string>{"ShowFAQs", "ShowFAQs", "ShowFAQs"})) << "nothing offline";
 }
 
 } // namespace supporttest
