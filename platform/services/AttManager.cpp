@@ -87,6 +87,14 @@ engine::Routine AttManager::ShowApproachPopupCoro(std::string group) {
         result = analytics::DDNAPopupResult::Next;
     }
     AttEventUtil::SendEventForApproachPopup(type, name);
+    std::shared_ptr<bool> closed = ShowApproachPopup(pelliton, name, result);
+    engine::WaitUntil untilClosed{[closed] { return *closed; }};
+    co_yield untilClosed;
+    Log("ShowApproachPopupCoro", "end");
+}
+
+std::shared_ptr<bool> AttManager::ShowApproachPopup(bool pelliton, const std::string& name,
+                                                   analytics::DDNAPopupResult result) {
     auto closed = std::make_shared<bool>(false);
     // The design's fixed result is reported whichever button closed it.
     auto onClosed = [closed, name, result](int) {
@@ -101,9 +109,7 @@ engine::Routine AttManager::ShowApproachPopupCoro(std::string group) {
     } else {
         ShowTidewovenApproachPopup(onClosed);
     }
-    engine::WaitUntil untilClosed{[closed] { return *closed; }};
-    co_yield untilClosed;
-    Log("ShowApproachPopupCoro", "end");
+    return closed;
 }
 
 void AttManager::ShowPellitonApproachPopup(std::function<void(int index)> endAction) {
@@ -195,6 +201,16 @@ engine::Routine AttManager::TimeoutCoro(std::function<void()> onTimeout) {
     onTimeout();
 }
 
+std::shared_ptr<bool> AttManager::SendCampaignRequest(std::shared_ptr<std::shared_ptr<AttCampaign>> answered) {
+    auto done = std::make_shared<bool>(false);
+    auto callback = [answered, done](std::shared_ptr<analytics::BaseCampaign> campaign) {
+        *answered = std::dynamic_pointer_cast<AttCampaign>(campaign);
+        *done = true;
+    };
+    analytics::CampaignManager::Instance()->RequestDecisionPoint(std::make_shared<AttCampaign>(), callback, false);
+    return done;
+}
+
 void AttManager::RequestABTest(GroupAction endAction) {
     StartCoroutine(RequestABTestCoro(std::move(endAction)), "AttManager.RequestABTest");
 }
@@ -210,12 +226,7 @@ engine::Routine AttManager::RequestABTestCoro(GroupAction endAction) {
     co_yield online::BEDDNARequestLock::WaitForRetain(_requestLock);
     Log("RequestABTest", "request start");
     auto answered = std::make_shared<std::shared_ptr<AttCampaign>>();
-    auto done = std::make_shared<bool>(false);
-    auto callback = [answered, done](std::shared_ptr<analytics::BaseCampaign> campaign) {
-        *answered = std::dynamic_pointer_cast<AttCampaign>(campaign);
-        *done = true;
-    };
-    analytics::CampaignManager::Instance()->RequestDecisionPoint(std::make_shared<AttCampaign>(), callback, false);
+    auto done = SendCampaignRequest(answered);
     engine::WaitUntil untilAnswered{[done] { return *done; }};
     co_yield untilAnswered;
     online::BEDDNARequestLock::Release(_requestLock);

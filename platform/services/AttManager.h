@@ -7,15 +7,19 @@
 // layer: the app-tracking authorization status and the native alert. A component singleton (the
 // flows run as its routines); main thread only.
 
+#include "analytics/GameDDNAPopUpData.h"
 #include "online/liveops/BEDDNARequestLock.h"
 #include "runtime/base/Event.h"
 #include "runtime/engine/routines/Routine.h"
 #include "studio/core/singleton/MonoSingleton.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace platform {
+
+class AttCampaign;
 
 class AttManager : public studio::MonoDefaultSingleton<AttManager> {
     HF_COMPONENT(AttManager, "platform::AttManager")
@@ -70,6 +74,10 @@ private:
     engine::Routine AskForAtt();
     engine::Routine RequestABTestCoro(GroupAction endAction);
     engine::Routine TimeoutCoro(std::function<void()> onTimeout);
+    // Shows the design and returns the flag its close sets.
+    std::shared_ptr<bool> ShowApproachPopup(bool pelliton, const std::string& name, analytics::DDNAPopupResult result);
+    // Sends the campaign request and returns the flag its answer sets.
+    static std::shared_ptr<bool> SendCampaignRequest(std::shared_ptr<std::shared_ptr<AttCampaign>> answered);
 
     online::BEDDNARequestLock::LockPtr _requestLock;
     base::Subscription _shouldAsk;

@@ -1,6 +1,7 @@
 #include "platform/services/GameTapResearchControl.h"
 
 #include "analytics/GameDDNAManager.h"
+#include "debug/DebugLayer2.h"
 #include "debug/tools/GameTapResearchTest.h"
 #include "runtime/base/Guid.h"
 #include "runtime/engine/core/Debug.h"
@@ -272,6 +273,10 @@ void GameTapResearchControl::OnRewardCollectionReceived(const std::vector<Reward
     }
     // Stored at once: a kill before the wall closes must not lose them.
     StorePending();
+    // A tester who triggered the rewards from the debug menu should see their effects.
+    if (IsTestMode && !rewards.empty()) {
+        debugtools::DebugLayer2::DestroyIfOpen();
+    }
 }
 
 void GameTapResearchControl::OnRewardReceived(const Reward& reward) {

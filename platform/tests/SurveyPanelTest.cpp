@@ -191,6 +191,16 @@ TEST_F(SurveyPanelTest, TheOpenedWallIsReportedAsAnImpressionAndTheTestToolIsReg
     EXPECT_EQ(names, std::vector<std::string>{"TapResearch_gems/popup"});
     const auto& layers = debugtools::DebugLayer2::Config::Layers();
     EXPECT_NE(std::find(layers.begin(), layers.end(), "GameTapResearchTest"), layers.end());
+
+    // Rewards from the test tool close the open debug menu, so that their effects show.
+    debugtools::DebugLayer2::Open();
+    Sdk().RaiseRewardCollection({{"t1", "gems", "p1", 5}});
+    EXPECT_TRUE(debugtools::DebugLayer2::IsOpen()) << "not outside test mode";
+    Control().IsTestMode = true;
+    Sdk().RaiseRewardCollection({});
+    EXPECT_TRUE(debugtools::DebugLayer2::IsOpen()) << "not without rewards";
+    Sdk().RaiseRewardCollection({{"t2", "gems", "p1", 5}});
+    EXPECT_FALSE(debugtools::DebugLayer2::IsOpen());
 }
 
 TEST_F(SurveyPanelTest, AnUnreadableStoredRewardListIsLoggedAndDropped) {

@@ -3,6 +3,7 @@
 #include "analytics/MirraFlurry.h"
 #include "platform/LMKCore.h"
 #include "platform/services/AttCampaign.h"
+#include "platform/services/AttInitializer.h"
 #include "platform/services/AttManager.h"
 #include "platform/services/AttTidewovenPopup.h"
 #include "runtime/engine/core/GameObject.h"
@@ -162,6 +163,20 @@ TEST_F(AttConsentFlowTest, TheCampaignReadsItsGroupOnlyFromATextGldVersion) {
     platform::AttCampaign campaign;
     EXPECT_EQ(campaign.DecisionPoint(), "firstLaunch");
     EXPECT_EQ(campaign.Parameters()->dump(), R"({"testName":"aTTpopUPOptInIOS","lmExclude":false})");
+}
+
+} // namespace atttest
+
+namespace atttest {
+
+TEST_F(AttConsentFlowTest, TheInitializerReportsDoneOneFrameLater) {
+    auto* initializer = engine::GameObject::Create("Att")->AddComponent<platform::AttInitializer>();
+    std::vector<bool> done;
+    auto listening = initializer->Done.SubscribeScoped([&](bool ok) { done.push_back(ok); });
+    initializer->Init();
+    EXPECT_TRUE(done.empty());
+    StepFrames(1);
+    EXPECT_EQ(done, std::vector<bool>{true});
 }
 
 } // namespace atttest
