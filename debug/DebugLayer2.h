@@ -15,6 +15,12 @@ public:
         static const std::vector<std::string>& Layers();
         static void Clear();
     };
+
+    // Whether the layer-2 menu is open; Open marks it so (the menu's own view calls it).
+    static void Open();
+    static bool IsOpen();
+    // Closes an open menu (so that what a tool triggered is visible); true when one was open.
+    static bool DestroyIfOpen();
 };
 
 } // namespace debugtools

@@ -1,8 +1,12 @@
 #include "platform/services/GameTapResearchControl.h"
 
+#include "analytics/GameDDNAManager.h"
+#include "debug/DebugLayer2.h"
+#include "debug/tools/GameTapResearchTest.h"
 #include "runtime/base/Guid.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
+#include "runtime/json/Value.h"
 
 #include <algorithm>
 
@@ -49,7 +53,85 @@ void GameTapResearchControl::Init() {
     callbacks.placementEventReady = [this](const Placement& p) { OnPlacementReady(p); };
     callbacks.placementReady = [this](const Placement& p) { OnPlacementReady(p); };
     survey.SetCallbacks(std::move(callbacks));
+    debugtools::GameTapResearchTest::Init();
     GameTapResearchControlLog("Init: userID " + MaskId(userID));
+    RestorePending();
+}
+
+void GameTapResearchControl::RestorePending() {
+    const std::string stored = engine::PlayerPrefs::GetString(kPendingRewardsKey, "");
+    if (stored.empty()) {
+        return;
+    }
+    auto parsed = json::Value::Parse(stored);
+    const json::Value::Array* items = nullptr;
+    if (parsed.ok()) {
+        if (auto array = parsed.value().AsArray(); array.ok()) {
+            items = array.value();
+        }
+    }
+    if (items == nullptr) {
+        engine::Debug::LogError("GameTapResearchControl->RestorePending: stored rewards unreadable, dropped: " +
+                                stored.substr(0, 80));
+        engine::PlayerPrefs::DeleteKey(kPendingRewardsKey);
+        engine::PlayerPrefs::Save();
+        return;
+    }
+    for (const json::Value& item : *items) {
+        Reward r;
+        auto transaction = item.GetString("transaction");
+        auto amount = item.GetInt64("amount");
+        if (!transaction.ok() || transaction.value().empty() || !amount.ok() || amount.value() <= 0 ||
+            amount.value() > INT32_MAX) {
+            engine::Debug::LogError("GameTapResearchControl->RestorePending: a stored reward is malformed, skipped");
+            continue;
+        }
+        r.transactionIdentifier = transaction.value();
+        r.rewardAmount = static_cast<int>(amount.value());
+        r.currencyName = item.GetString("currency").value_or("");
+        r.placementIdentifier = item.GetString("placement").value_or("");
+        const std::string placementCurrency = item.GetString("placementCurrency").value_or("");
+        if (IsTransactionKnown(r.transactionIdentifier)) {
+            continue;
+        }
+        if (!placementCurrency.empty() && GetCurrencyName(r.placementIdentifier).empty()) {
+            _currencyNames[r.placementIdentifier] = placementCurrency;
+        }
+        _collected.push_back(std::move(r));
+    }
+    GameTapResearchControlLog("RestorePending: " + std::to_string(_collected.size()) + " reward(s) wait");
+}
+
+void GameTapResearchControl::StorePending() const {
+    if (_collected.empty()) {
+        engine::PlayerPrefs::DeleteKey(kPendingRewardsKey);
+    } else {
+        json::Value::Array items;
+        for (const Reward& r : _collected) {
+            if (items.size() >= kPendingRewardsKept) {
+                break;
+            }
+            json::Value::Object item;
+            item.insert_or_assign("transaction", json::Value(r.transactionIdentifier));
+            item.insert_or_assign("currency", json::Value(r.currencyName));
+            item.insert_or_assign("placement", json::Value(r.placementIdentifier));
+            item.insert_or_assign("amount", json::Value(r.rewardAmount));
+            item.insert_or_assign("placementCurrency", json::Value(GetCurrencyName(r.placementIdentifier)));
+            items.emplace_back(std::move(item));
+        }
+        engine::PlayerPrefs::SetString(kPendingRewardsKey, json::Value(std::move(items)).ToJson());
+    }
+    engine::PlayerPrefs::Save();
+}
+
+void GameTapResearchControl::HandOverPending() {
+    if (_collected.empty() || !OnRewardCollectAction) {
+        return;
+    }
+    GameTapResearchControlLog("HandOverPending: " + std::to_string(_collected.size()) + " reward(s)");
+    std::vector<Reward> rewards = std::move(_collected);
+    _collected.clear();
+    HandOver(std::move(rewards));
 }
 
 std::string GameTapResearchControl::LoadUserID() {
@@ -119,6 +201,9 @@ void GameTapResearchControl::OnPlacementExpired(const std::string& placementIden
 
 void GameTapResearchControl::OnSurveyWallOpened(const Placement& placement) {
     GameTapResearchControlLog("OnSurveyWallOpened: placement [" + placement.placementIdentifier + "]");
+    if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+        ddna->SendUiInteractionDDNA(0, "TapResearch_" + placement.currencyName, "popup");
+    }
     OnSurveyWallOpenedAction.Invoke();
 }
 
@@ -186,6 +271,12 @@ void GameTapResearchControl::OnRewardCollectionReceived(const std::vector<Reward
         }
         _collected.push_back(r);
     }
+    // Stored at once: a kill before the wall closes must not lose them.
+    StorePending();
+    // A tester who triggered the rewards from the debug menu should see their effects.
+    if (IsTestMode && !rewards.empty()) {
+        debugtools::DebugLayer2::DestroyIfOpen();
+    }
 }
 
 void GameTapResearchControl::OnRewardReceived(const Reward& reward) {
@@ -199,11 +290,20 @@ void GameTapResearchControl::OnSurveyWallDismissed(const Placement& placement) {
     // Taken out first: the action may open the next wall, which collects afresh.
     std::vector<Reward> rewards = std::move(_collected);
     _collected.clear();
+    HandOver(std::move(rewards));
+}
+
+void GameTapResearchControl::HandOver(std::vector<Reward> rewards) {
     if (OnRewardCollectAction) {
         OnRewardCollectAction(rewards);
+    } else if (!rewards.empty()) {
+        // Nobody grants them yet: they stay stored for the next hand-over.
+        _collected = std::move(rewards);
+        return;
     }
-    // Noted after the grant, which saves the goods itself.
+    // Noted after the grant, which saves the goods itself; the stored list then goes in the same save.
     NoteGranted(rewards);
+    StorePending();
 }
 
 void GameTapResearchControl::Forget(const std::string& placementIdentifier) {

@@ -4,8 +4,10 @@
 // control keeps the placements the SDK offers (one per currency), opens a placement's survey wall,
 // and collects the rewards reported while a wall is open; when the wall is dismissed it hands them
 // to OnRewardCollectAction (the game's reward player), empty when none came. A transaction is
-// handed on once, also across starts. One instance per
-// engine world (Instance()); main thread only, where the SDK's callbacks also arrive.
+// handed on once, also across starts. Collected rewards are stored as they arrive, with their
+// transaction ids and their placement's currency, so that a game killed while the wall was open
+// hands them over on its next start (HandOverPending). One instance per engine world (Instance());
+// main thread only, where the SDK's callbacks also arrive.
 
 #include "runtime/base/Event.h"
 #include "runtime/sdk/SurveyPanelSdk.h"
@@ -32,6 +34,11 @@ public:
     // service reports again pays nothing.
     static constexpr const char* kGrantedTransactionsKey = "TapResearchGrantedTransactions";
     static constexpr std::size_t kGrantedTransactionsKept = 100;
+    // The rewards collected while a wall is open and not yet handed over: a JSON array of
+    // {"transaction", "currency", "placement", "amount", "placementCurrency"}.
+    static constexpr const char* kPendingRewardsKey = "TapResearchPendingRewards";
+    // A collection larger than this is not stored whole (a misbehaving SDK); the rest is dropped.
+    static constexpr std::size_t kPendingRewardsKept = 100;
 
     // Receives the rewards collected while the wall was open, once per dismissal.
     RewardCollectAction OnRewardCollectAction;
@@ -43,7 +50,10 @@ public:
     bool IsTestMode = false;
     std::string userID;
 
+    // Also restores the rewards a killed game collected but did not hand over.
     void Init();
+    // Hands restored rewards to OnRewardCollectAction (once it is set); nothing when none wait.
+    void HandOverPending();
     // Opens the wall of a known placement whose wall is available, then forgets the placement (the
     // SDK offers it again when ready); anything else only logs.
     void Show(const std::string& placementIdentifier);
@@ -67,6 +77,9 @@ private:
     bool IsTransactionKnown(const std::string& transactionIdentifier) const;
     static std::vector<std::string> GrantedTransactions();
     static void NoteGranted(const std::vector<Reward>& rewards);
+    void HandOver(std::vector<Reward> rewards);
+    void StorePending() const;
+    void RestorePending();
 
     // In the order they were first stored; a newer one of an identifier replaces it in place.
     std::vector<Placement> _placements;

@@ -1,5 +1,7 @@
 // The survey-panel control over the SDK stand-in: the install's survey user id, the placements the
 // service offers and withdraws, opening a wall, and handing the rewards over when the wall closes.
+#include "analytics/MirraFlurry.h"
+#include "debug/DebugLayer2.h"
 #include "platform/services/GameTapResearchControl.h"
 #include "platform/services/GameTapResearchRewardPlayer.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
@@ -8,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <any>
 #include <string>
 #include <vector>
 
@@ -135,6 +139,79 @@ TEST_F(SurveyPanelTest, TheRewardPlayerKnowsTheGamesThreeCurrenciesByTheirExactN
     for (const auto& [name, goods] : cases) {
         EXPECT_EQ(platform::GameTapResearchRewardPlayer::GetCurrencyName(name), goods) << name;
     }
+}
+
+TEST_F(SurveyPanelTest, RewardsCollectedBeforeAKillAreHandedOverOnceOnTheNextStart) {
+    Control().Init();
+    Sdk().RaisePlacementReady({"p1", "gems", 1, true, 40});
+    Control().Show("p1");
+    Sdk().RaiseSurveyWallOpened({"p1", "gems", 1, true, 40});
+    Sdk().RaiseRewardCollection({{"t1", "gems", "p1", 5}, {"t2", "gems", "p1", 3}});
+    RestartEngine(); // killed while the wall was open: no dismissal came
+
+    std::vector<std::vector<Reward>> handed;
+    std::vector<std::string> currencies;
+    auto collect = [&](const std::vector<Reward>& rewards) {
+        handed.push_back(rewards);
+        for (const Reward& r : rewards) {
+            currencies.push_back(Control().GetCurrencyName(r.placementIdentifier));
+        }
+    };
+    Control().Init();
+    Control().OnRewardCollectAction = collect;
+    Control().HandOverPending();
+    ASSERT_EQ(handed.size(), 1u);
+    ASSERT_EQ(handed[0].size(), 2u);
+    EXPECT_EQ(handed[0][0].transactionIdentifier, "t1");
+    EXPECT_EQ(handed[0][1].rewardAmount, 3);
+    EXPECT_EQ(currencies, (std::vector<std::string>{"gems", "gems"})) << "the placement's currency was kept";
+
+    // The service reports the same transactions again, and the game starts once more: nothing twice.
+    Sdk().RaiseRewardCollection({{"t1", "gems", "p1", 5}});
+    Sdk().RaiseSurveyWallDismissed({"p1", "gems", 1, true, 40});
+    RestartEngine();
+    Control().Init();
+    Control().OnRewardCollectAction = collect;
+    Control().HandOverPending();
+    ASSERT_EQ(handed.size(), 2u);
+    EXPECT_TRUE(handed[1].empty()) << "the wall closed without new rewards";
+}
+
+TEST_F(SurveyPanelTest, TheOpenedWallIsReportedAsAnImpressionAndTheTestToolIsRegistered) {
+    std::vector<std::string> names;
+    analytics::MirraFlurry::set_EventListener([&](const std::string& name, const analytics::MirraFlurry::Parameters& p) {
+        if (name == "uiInteraction") {
+            names.push_back(std::any_cast<std::string>(p.at("UIName")) + "/" +
+                            std::any_cast<std::string>(p.at("UIType")));
+        }
+    });
+    Control().Init();
+    Sdk().RaiseSurveyWallOpened({"p1", "gems", 1, true, 40});
+    analytics::MirraFlurry::set_EventListener(nullptr);
+    EXPECT_EQ(names, std::vector<std::string>{"TapResearch_gems/popup"});
+    const auto& layers = debugtools::DebugLayer2::Config::Layers();
+    EXPECT_NE(std::find(layers.begin(), layers.end(), "GameTapResearchTest"), layers.end());
+
+    // Rewards from the test tool close the open debug menu, so that their effects show.
+    debugtools::DebugLayer2::Open();
+    Sdk().RaiseRewardCollection({{"t1", "gems", "p1", 5}});
+    EXPECT_TRUE(debugtools::DebugLayer2::IsOpen()) << "not outside test mode";
+    Control().IsTestMode = true;
+    Sdk().RaiseRewardCollection({});
+    EXPECT_TRUE(debugtools::DebugLayer2::IsOpen()) << "not without rewards";
+    Sdk().RaiseRewardCollection({{"t2", "gems", "p1", 5}});
+    EXPECT_FALSE(debugtools::DebugLayer2::IsOpen());
+}
+
+TEST_F(SurveyPanelTest, AnUnreadableStoredRewardListIsLoggedAndDropped) {
+    engine::PlayerPrefs::SetString(GameTapResearchControl::kPendingRewardsKey, "[{\"transaction\": 7}, oops");
+    Control().Init();
+    int calls = 0;
+    Control().OnRewardCollectAction = [&](const std::vector<Reward>&) { ++calls; };
+    Control().HandOverPending();
+    EXPECT_EQ(calls, 0);
+    ExpectLogContains("GameTapResearchControl->RestorePending: stored rewards unreadable");
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(GameTapResearchControl::kPendingRewardsKey));
 }
 
 } // namespace platformtest

@@ -368,6 +368,7 @@ void GameStartModule::StartGame() {
     if (auto* survey = platform::GameTapResearchControl::Instance()) {
         survey->Init();
         survey->OnRewardCollectAction = &platform::GameTapResearchRewardPlayer::OnReceiveRewardCollection;
+        survey->HandOverPending();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/inject/Context.h"
 #include "runtime/sdk/NativeSdk.h"
+#include "runtime/sdk/PerformanceTunerSdk.h"
 #include "runtime/sdk/PublisherAnalyticsSdk.h"
 #include "runtime/sdk/PrivacyConsentSdk.h"
 #include "studio/core/modules/MirraRoot.h"
@@ -76,9 +77,6 @@ TEST_F(GameModuleManagerTest, PreStartRunsStartupPreInitAndInitFirstInOrderAndAS
         "RemoteConfigManager.set_Requester(LMKConfigRequester)",
         "CloudMessagingBinding.Initialize",
         "GoogleSignInManager.set_Service(" + signIn + ")",
-        "GoogleAptManager.Initialize",
-        "GoogleAptManager.StartRecordingGameplayLoading",
-        "EmbraceManager.StartSDK",
         "ForceUpdateChecker.set_Adapter(ForceUpdateAdapter)",
         "AdQualityManager.Initialize",
         "AdQualityManager.SetUserConsent(false)",
@@ -111,6 +109,14 @@ TEST_F(GameModuleManagerTest, PreStartRunsStartupPreInitAndInitFirstInOrderAndAS
         "CampaignManager.Initialize",
     };
     EXPECT_EQ(Journal(), expected);
+    // The tuner starts at the end of the frame, once, though PreInit asked again while it started;
+    // both answers ask for the gameplay recording, which the recorder starts once.
+    StepFrames(1);
+    const Calls tuner = {"GoogleAptManager.Initialize", "GoogleAptManager.StartRecordingGameplayLoading",
+                         "GoogleAptManager.StartRecordingGameplayLoading"};
+    EXPECT_EQ(Calls(Journal().end() - 3, Journal().end()), tuner);
+    ExpectLogContains("GoogleAptLoadingTimeRecorder->StartLoadingGameplay: ALREADY started, skip");
+    EXPECT_EQ(CountOf("GoogleAptManager.Initialize"), 1);
     EXPECT_TRUE(manager.IsStartedUp() && manager.IsPreInitialized() && manager.IsInitialized() &&
                 manager.IsPreStarted());
     // The campaign engine's initialisation waits for the SDK's remote fetch; a failed one ends it.
@@ -128,8 +134,9 @@ TEST_F(GameModuleManagerTest, PreStartRunsStartupPreInitAndInitFirstInOrderAndAS
 }
 
 TEST_F(GameModuleManagerTest, InitBeforeStartupRunsTheStartupStepsFirstAndRetriesAFailedTuner) {
-    Native().SetAnswer("GoogleAptManager.Initialize", false);
+    sdk::PerformanceTunerSdk::Current().SetStartResult(sdk::PerformanceTunerSdk::ErrorCode::Error);
     Manager().Init();
+    StepFrames(3);
 
     EXPECT_TRUE(Manager().IsStartedUp());
     EXPECT_FALSE(Manager().IsPreStarted());
@@ -144,7 +151,7 @@ TEST_F(GameModuleManagerTest, InitBeforeStartupRunsTheStartupStepsFirstAndRetrie
     // A tuner that did not start records nothing and is asked again in PreInit.
     EXPECT_EQ(CountOf("GoogleAptManager.Initialize"), 2);
     EXPECT_EQ(CountOf("GoogleAptManager.StartRecordingGameplayLoading"), 0);
-    EXPECT_EQ(CountOf("EmbraceManager.StartSDK"), 1);
+    EXPECT_EQ(CountOf("EmbraceManager.StartSDK"), 0) << "monitoring waits for the player's consent";
     EXPECT_EQ(CountOf("CampaignManager.Initialize"), 0);
 }
 
