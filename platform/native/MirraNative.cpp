@@ -15,13 +15,24 @@ void MirraNative::Log(std::string_view message) {
 engine::Routine MirraNative::ShowAlertView(std::string title, std::string message, std::string firstButton,
                                            std::function<void()> firstAction, std::string secondButton,
                                            std::function<void()> secondAction) {
-    auto pressed = std::make_shared<int>(-1);
+    // The answer: whether it came, and whether it runs the other button's action. A cancel counts
+    // as the other button when there is one.
+    struct Answer {
+        bool clicked = false;
+        bool other = false;
+    };
+    auto answer = std::make_shared<Answer>();
+    const bool twoButtons = !secondButton.empty();
     sdk::NativeAlertSdk::Current().Show({std::move(title), std::move(message), std::move(firstButton),
                                          std::move(secondButton), std::nullopt},
-                                        [pressed](int button) { *pressed = button; });
-    engine::WaitUntil answered{[pressed] { return *pressed >= 0; }};
-    co_yield std::move(answered);
-    const std::function<void()>& action = *pressed == 0 ? firstAction : secondAction;
+                                        [answer, twoButtons](int button) {
+                                            answer->clicked = true;
+                                            answer->other = button < 0 ? twoButtons : button == 1;
+                                        });
+    while (!answer->clicked) {
+        co_yield engine::WaitForEndOfFrame{};
+    }
+    const std::function<void()>& action = answer->other ? secondAction : firstAction;
     if (action) {
         action();
     }

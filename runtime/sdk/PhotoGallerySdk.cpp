@@ -17,4 +17,10 @@ bool PhotoGallerySdk::SaveImageToGallery(const std::string& path, const std::str
     return handler_ ? handler_(path, title) : saveResult_;
 }
 
+bool PhotoGallerySdk::SaveFileToGallery(const std::string& path, const std::string& folder,
+                                        const std::string& fileName) {
+    calls_.push_back({path, fileName, folder});
+    return handler_ ? handler_(path, fileName) : saveResult_;
+}
+
 } // namespace sdk
