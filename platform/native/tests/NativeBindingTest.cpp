@@ -19,6 +19,7 @@
 #include "runtime/sdk/NativeAlertSdk.h"
 #include "runtime/sdk/PackageQuerySdk.h"
 #include "runtime/sdk/PhotoGallerySdk.h"
+#include "runtime/sdk/ShareSheetSdk.h"
 #include "runtime/sdk/StudioNativePluginSdk.h"
 #include "testing/engine/EngineFixture.h"
 
@@ -220,6 +221,26 @@ TEST_F(NativeBindingTest, TheGalleryRoutinesAlwaysAnswerOnce) {
         platform::MirraNativePlugins::SaveImageToGallary("/data/p.png", [&](bool ok) { image.push_back(ok); }));
     StepFrames(2);
     EXPECT_EQ(image, std::vector<bool>{false}) << "the picture routine answers too";
+}
+
+TEST_F(NativeBindingTest, SharingAsksForTheAppOutsideTheMacEditorAndHandsTheVideoToInstagram) {
+    sdk::PackageQuerySdk::Current().SetInstalled(platform::MirraNativePlugins::InstagramPackage, true);
+    struct Case {
+        engine::RuntimePlatform platform;
+        bool available;
+    };
+    for (const Case& c : {Case{engine::RuntimePlatform::OSXEditor, false}, Case{engine::RuntimePlatform::Android, true}}) {
+        engine::Application::set_platform(c.platform);
+        EXPECT_EQ(platform::MirraNativePlugins::isAppAvailable(platform::MirraNativePlugins::InstagramPackage),
+                  c.available);
+    }
+    platform::MirraNativePlugins::ShareToInstagram("Look!", "/data/clip.mp4");
+    const auto& calls = sdk::ShareSheetSdk::Current().calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].targetPackage, platform::MirraNativePlugins::InstagramPackage);
+    EXPECT_EQ(calls[0].link, "File:///data/clip.mp4");
+    EXPECT_EQ(calls[0].type, "video/*");
+    EXPECT_EQ(calls[0].text, "Look!");
 }
 
 } // namespace
