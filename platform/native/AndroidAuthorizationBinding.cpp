@@ -93,10 +93,12 @@ bool AndroidAuthorizationBinding::CheckSelfPermission(const std::string& permiss
 }
 
 bool AndroidAuthorizationBinding::ShouldShowRequestPermissionRationale(const std::string& permission) {
-    return _pluginJo && sdk::DeviceAuthorizationSdk::Current().shouldShowRequestPermissionRationale(permission);
+    return _pluginJo &&
+           sdk::DeviceAuthorizationSdk::Current().shouldShowRequestPermissionRationale(permission);
 }
 
-void AndroidAuthorizationBinding::RequestPermissions(const std::vector<std::string>& permissions, int requestCode) {
+void AndroidAuthorizationBinding::RequestPermissions(const std::vector<std::string>& permissions,
+                                                     int requestCode) {
     if (_pluginJo) {
         sdk::DeviceAuthorizationSdk::Current().requestPermissions(permissions, requestCode);
     }
@@ -116,7 +118,8 @@ AuthorizationStatus AndroidAuthorizationBinding::GetAuthorizationStatus(Authoriz
     return IsAuthorizationRequested(type) ? AuthorizationStatus::Denied : AuthorizationStatus::NotDetermined;
 }
 
-bool AndroidAuthorizationBinding::ShouldRequestAuthorization(AuthorizationType type, AuthorizationStatus status) {
+bool AndroidAuthorizationBinding::ShouldRequestAuthorization(AuthorizationType type,
+                                                             AuthorizationStatus status) {
     const std::string permission = ConvertAuthorizationType(type);
     if (permission.empty()) {
         return false;
@@ -131,7 +134,8 @@ bool AndroidAuthorizationBinding::ShouldRequestAuthorization(AuthorizationType t
     }
 }
 
-void AndroidAuthorizationBinding::RequestAuthorization(AuthorizationType type, std::function<void(bool)> resultAction) {
+void AndroidAuthorizationBinding::RequestAuthorization(AuthorizationType type,
+                                                       std::function<void(bool)> resultAction) {
     const std::string permission = ConvertAuthorizationType(type);
     if (permission.empty()) {
         if (resultAction) {
@@ -140,10 +144,9 @@ void AndroidAuthorizationBinding::RequestAuthorization(AuthorizationType type, s
         return;
     }
     if (_requestingAuthorizationType != AuthorizationType::None) {
-        engine::Debug::LogWarning(std::string(kAndroidAuthorizationBindingClass) +
-                                  "->RequestAuthorization: previous request [" +
-                                  AuthorizationTypeName(_requestingAuthorizationType) +
-                                  "] is waiting, will replace.");
+        engine::Debug::LogWarning(
+            std::string(kAndroidAuthorizationBindingClass) + "->RequestAuthorization: previous request [" +
+            AuthorizationTypeName(_requestingAuthorizationType) + "] is waiting, will replace.");
         // The replaced request is answered now, so its caller never waits for ever.
         std::function<void(bool)> replaced = std::move(_requestingResultAction);
         _requestingAuthorizationType = AuthorizationType::None;
@@ -161,9 +164,11 @@ void AndroidAuthorizationBinding::RequestAuthorization(AuthorizationType type, s
 
 std::optional<AndroidAuthorizationBinding::PermissionsResult>
 AndroidAuthorizationBinding::ParseResult(const std::string& message) {
-    const std::string where = std::string(kAndroidAuthorizationBindingClass) + "->onRequestPermissionsResult: ";
+    const std::string where =
+        std::string(kAndroidAuthorizationBindingClass) + "->onRequestPermissionsResult: ";
     if (message.size() > kMaxMessageBytes) {
-        engine::Debug::LogError(where + "a result of " + std::to_string(message.size()) + " bytes was dropped");
+        engine::Debug::LogError(where + "a result of " + std::to_string(message.size()) +
+                                " bytes was dropped");
         return std::nullopt;
     }
     auto parsed = json::Value::Parse(message);
@@ -206,7 +211,8 @@ void AndroidAuthorizationBinding::onRequestPermissionsResult(const std::string& 
     if (!result) {
         return;
     }
-    if (_requestingAuthorizationType != AuthorizationType::None && result->requestCode == DEFAULT_REQUEST_CODE) {
+    if (_requestingAuthorizationType != AuthorizationType::None &&
+        result->requestCode == DEFAULT_REQUEST_CODE) {
         for (std::size_t i = 0; i < result->permissions.size(); ++i) {
             if (result->permissions[i] != _requestingPermission) {
                 continue;

@@ -43,7 +43,8 @@ void AndroidNativeBinding::NativeSetString(const std::string& key, const std::st
 
 void AndroidNativeBinding::ShowAlertView(const std::string& title, const std::string& message,
                                          const std::string& defaultButton, const std::string& otherButton,
-                                         const std::string& thirdButton, std::function<void(int)> clickAction) {
+                                         const std::string& thirdButton,
+                                         std::function<void(int)> clickAction) {
     // A pending alert is replaced: its caller hears a cancel now rather than never.
     if (std::function<void(int)> replaced = std::exchange(_alertViewClickAction, nullptr)) {
         engine::Debug::LogWarning("AndroidNativeBinding->ShowAlertView: an alert was still pending; it is "
@@ -67,7 +68,8 @@ void AndroidNativeBinding::ShowAlertView(const std::string& title, const std::st
     if (!thirdButton.empty()) {
         _alertViewButtons.push_back(thirdButton);
     }
-    sdk::StudioNativePluginSdk::Current().ShowAlertView({title, message, defaultButton, otherButton, thirdButton});
+    sdk::StudioNativePluginSdk::Current().ShowAlertView(
+        {title, message, defaultButton, otherButton, thirdButton});
 }
 
 void AndroidNativeBinding::OnAlertViewClicked(const std::string& buttonTitle) {

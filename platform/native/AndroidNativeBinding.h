@@ -35,7 +35,8 @@ public:
     void Log(const std::string& message) override;
     void OpenAppSettings() override;
     std::string NativeGetString(const std::string& key, const std::string& fileName) override;
-    void NativeSetString(const std::string& key, const std::string& value, const std::string& fileName) override;
+    void NativeSetString(const std::string& key, const std::string& value,
+                         const std::string& fileName) override;
     void ShowAlertView(const std::string& title, const std::string& message, const std::string& defaultButton,
                        const std::string& otherButton, const std::string& thirdButton,
                        std::function<void(int)> clickAction) override;

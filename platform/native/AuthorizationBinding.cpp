@@ -20,7 +20,8 @@ IAuthorizationBinding& AuthorizationBinding::Impl() {
         if (AndroidAuthorizationBinding* android = _androidImpl.get()) {
             return *android;
         }
-        engine::Debug::LogWarning("AuthorizationBinding: no Android binding (quitting); every permission granted");
+        engine::Debug::LogWarning(
+            "AuthorizationBinding: no Android binding (quitting); every permission granted");
     }
     return *_vexaImpl;
 }
@@ -41,7 +42,8 @@ bool AuthorizationBinding::ShouldRequestAuthorization(AuthorizationType type, Au
     return Impl().ShouldRequestAuthorization(type, status);
 }
 
-void AuthorizationBinding::RequestAuthorization(AuthorizationType type, std::function<void(bool)> resultAction) {
+void AuthorizationBinding::RequestAuthorization(AuthorizationType type,
+                                                std::function<void(bool)> resultAction) {
     Impl().RequestAuthorization(type, std::move(resultAction));
 }
 

@@ -6,8 +6,8 @@
 //     auto* device = platform::AuthorizationBinding::Instance();
 //     if (device->GetAuthorizationStatus(platform::AuthorizationType::Camera) != ...Authorized) ...
 
-#include "platform/native/IAuthorizationBinding.h"
 #include "platform/native/AndroidAuthorizationBinding.h"
+#include "platform/native/IAuthorizationBinding.h"
 #include "platform/native/VexaAuthorizationBinding.h"
 #include "runtime/engine/core/Ref.h"
 #include "studio/core/singleton/GeneralSingleton.h"

@@ -6,7 +6,13 @@
 
 namespace platform {
 
-enum class AuthorizationType : int { None = 0, Camera = 1, PhotoLibrary = 11, AppTracking = 12, Storage = 21 };
+enum class AuthorizationType : int {
+    None = 0,
+    Camera = 1,
+    PhotoLibrary = 11,
+    AppTracking = 12,
+    Storage = 21
+};
 
 enum class AuthorizationStatus : int { NotDetermined = 0, Restricted = 1, Denied = 2, Authorized = 3 };
 

@@ -19,10 +19,11 @@ public:
     virtual void Log(const std::string& message) = 0;
     virtual void OpenAppSettings() = 0;
     virtual std::string NativeGetString(const std::string& key, const std::string& fileName) = 0;
-    virtual void NativeSetString(const std::string& key, const std::string& value, const std::string& fileName) = 0;
-    virtual void ShowAlertView(const std::string& title, const std::string& message, const std::string& defaultButton,
-                               const std::string& otherButton, const std::string& thirdButton,
-                               std::function<void(int)> clickAction) = 0;
+    virtual void NativeSetString(const std::string& key, const std::string& value,
+                                 const std::string& fileName) = 0;
+    virtual void ShowAlertView(const std::string& title, const std::string& message,
+                               const std::string& defaultButton, const std::string& otherButton,
+                               const std::string& thirdButton, std::function<void(int)> clickAction) = 0;
 };
 
 } // namespace platform

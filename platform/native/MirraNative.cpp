@@ -23,12 +23,12 @@ engine::Routine MirraNative::ShowAlertView(std::string title, std::string messag
     };
     auto answer = std::make_shared<Answer>();
     const bool twoButtons = !secondButton.empty();
-    sdk::NativeAlertSdk::Current().Show({std::move(title), std::move(message), std::move(firstButton),
-                                         std::move(secondButton), std::nullopt},
-                                        [answer, twoButtons](int button) {
-                                            answer->clicked = true;
-                                            answer->other = button < 0 ? twoButtons : button == 1;
-                                        });
+    sdk::NativeAlertSdk::Current().Show(
+        {std::move(title), std::move(message), std::move(firstButton), std::move(secondButton), std::nullopt},
+        [answer, twoButtons](int button) {
+            answer->clicked = true;
+            answer->other = button < 0 ? twoButtons : button == 1;
+        });
     while (!answer->clicked) {
         co_yield engine::WaitForEndOfFrame{};
     }

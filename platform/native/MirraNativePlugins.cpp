@@ -18,7 +18,8 @@ namespace platform {
 
 void MirraNativePlugins::ShareFileByNative(const std::string& body, const std::string& filePath,
                                            const std::string& link, const std::string& subject,
-                                           const std::string& type, bool chooser, const std::string& chooserTitle) {
+                                           const std::string& type, bool chooser,
+                                           const std::string& chooserTitle) {
     if (engine::Application::platform() == engine::RuntimePlatform::OSXEditor) {
         return;
     }
@@ -74,7 +75,8 @@ engine::Routine MirraNativePlugins::SaveVideoToGallary(std::string filePath, std
     }
 }
 
-engine::Routine MirraNativePlugins::SaveImageToGallary(std::string filePath, std::function<void(bool)> endAction) {
+engine::Routine MirraNativePlugins::SaveImageToGallary(std::string filePath,
+                                                       std::function<void(bool)> endAction) {
     engine::Debug::LogWarning("MirraNativePlugins->SaveImageToGallary: pictures are not saved this way (" +
                               filePath + ")");
     if (endAction) {

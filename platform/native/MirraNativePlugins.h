@@ -15,9 +15,9 @@ public:
     // Offers the file with the body text (and an optional link and subject) to the apps that take
     // the type ("image/*"), through an app chooser with its title when chooser is set. A missing
     // file is refused with a log line and nothing is shared.
-    static void ShareFileByNative(const std::string& body, const std::string& filePath, const std::string& link,
-                                  const std::string& subject, const std::string& type, bool chooser,
-                                  const std::string& chooserTitle);
+    static void ShareFileByNative(const std::string& body, const std::string& filePath,
+                                  const std::string& link, const std::string& subject,
+                                  const std::string& type, bool chooser, const std::string& chooserTitle);
 
     // A routine: saves the video into the gallery's "video" folder as "Tintor__yyyyMMdd_HHmmss.mp4"
     // once the storage permission is granted, and answers whether it was (an empty path answers

@@ -126,7 +126,8 @@ engine::Routine MirraPluginManager::ShowAlert(std::string title, std::string mes
     MirraPluginManagerAlertAnswer& answer = MirraPluginManagerAnswer();
     answer = MirraPluginManagerAlertAnswer{};
     answer.processing = true;
-    MirraPluginManagerAlertListener listener(studio::MirraRoot::TryGetInstance<studio::MirraUIButtonClickSignal>());
+    MirraPluginManagerAlertListener listener(
+        studio::MirraRoot::TryGetInstance<studio::MirraUIButtonClickSignal>());
     engine::Transform* view = studio::MirraMainController::ShowPopup<engine::Transform>(
         AlertTemplate, fw::IModalMaskType::NonMasked, std::string());
     if (view == nullptr || !listener.Listening()) {
@@ -151,7 +152,6 @@ engine::Routine MirraPluginManager::ShowAlert(std::string title, std::string mes
         endAction(clickOne);
     }
 }
-
 
 MirraPluginManager::MirraPluginManager() {
     set_requiresContext(false);
@@ -260,8 +260,9 @@ void MirraPluginManager::ClearLocalNotifications() {
     }
     MirraPluginManager* host = state.instance.get();
     if (host == nullptr) {
-        engine::Debug::LogWarning("MirraPluginManager->ClearLocalNotifications: the notification module is not "
-                                  "started and no manager waits for it; the ids stay stored");
+        engine::Debug::LogWarning(
+            "MirraPluginManager->ClearLocalNotifications: the notification module is not "
+            "started and no manager waits for it; the ids stay stored");
         return;
     }
     state.clearWaiting = true;

@@ -38,8 +38,10 @@ class MirraPluginManager : public fw::GameView {
 public:
     static constexpr const char* PREFS_KEY_NOTIFICATION_IDS = "game_local_notif_ids";
     static constexpr const char* PERMISSION_CAMERA = "android.permission.CAMERA";
-    static constexpr const char* PERMISSION_READ_EXTERNAL_STORAGE = "android.permission.READ_EXTERNAL_STORAGE";
-    static constexpr const char* PERMISSION_WRITE_EXTERNAL_STORAGE = "android.permission.WRITE_EXTERNAL_STORAGE";
+    static constexpr const char* PERMISSION_READ_EXTERNAL_STORAGE =
+        "android.permission.READ_EXTERNAL_STORAGE";
+    static constexpr const char* PERMISSION_WRITE_EXTERNAL_STORAGE =
+        "android.permission.WRITE_EXTERNAL_STORAGE";
     static constexpr const char* PermissionRequestFlag = "PermissionRequestFlag";
 
     MirraPluginManager();

@@ -53,7 +53,8 @@ std::string NativeBinding::NativeGetString(const std::string& key, const std::st
     return impl ? impl->NativeGetString(key, fileName) : std::string();
 }
 
-void NativeBinding::NativeSetString(const std::string& key, const std::string& value, const std::string& fileName) {
+void NativeBinding::NativeSetString(const std::string& key, const std::string& value,
+                                    const std::string& fileName) {
     if (INativeBinding* impl = Impl()) {
         impl->NativeSetString(key, value, fileName);
     }

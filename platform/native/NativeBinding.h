@@ -11,7 +11,8 @@
 
 namespace platform {
 
-class NativeBinding : public studio::GeneralDefaultSingleton<NativeBinding>, public studio::ISingletonCreateHandler {
+class NativeBinding : public studio::GeneralDefaultSingleton<NativeBinding>,
+                      public studio::ISingletonCreateHandler {
 public:
     // The native preference file of the analytics service's Android SDK.
     static constexpr const char* FILE = "ddna_preferences";
@@ -24,7 +25,8 @@ public:
     void Log(const std::string& message);
     void OpenAppSettings();
     std::string NativeGetString(const std::string& key, const std::string& fileName = FILE);
-    void NativeSetString(const std::string& key, const std::string& value, const std::string& fileName = FILE);
+    void NativeSetString(const std::string& key, const std::string& value,
+                         const std::string& fileName = FILE);
     void ShowAlertView(const std::string& title, const std::string& message, const std::string& defaultButton,
                        const std::string& otherButton, const std::string& thirdButton,
                        std::function<void(int)> clickAction);

@@ -13,8 +13,8 @@ namespace platform {
 
 void SimpleAlertView::Show(const std::string& title, const std::string& message, const std::string& button,
                            const std::string& otherButton, ClickAction buttonAction) {
-    auto* view =
-        studio::MirraMainController::ShowPopup<SimpleAlertView>(TemplatePath, fw::IModalMaskType::NonMasked, "");
+    auto* view = studio::MirraMainController::ShowPopup<SimpleAlertView>(TemplatePath,
+                                                                         fw::IModalMaskType::NonMasked, "");
     if (view == nullptr) {
         return;
     }
@@ -35,8 +35,10 @@ void SimpleAlertView::Fill(const std::string& title, const std::string& message,
     if (_otherButtonText) {
         _otherButtonText->set_text(otherButton);
         if (otherButton.empty()) {
-            engine::Button* holder = _otherButtonText->gameObject()->GetComponentInParent<engine::Button>(true);
-            engine::GameObject* hide = holder != nullptr ? holder->gameObject() : _otherButtonText->gameObject();
+            engine::Button* holder =
+                _otherButtonText->gameObject()->GetComponentInParent<engine::Button>(true);
+            engine::GameObject* hide =
+                holder != nullptr ? holder->gameObject() : _otherButtonText->gameObject();
             hide->SetActive(false);
         }
     }
@@ -150,7 +152,8 @@ HF_TEMPLATE("native/SimpleAlertView", [] {
     engine::Text* label = nullptr;
     view->_button = engine::Ref<engine::Button>(SimpleAlertViewAddButton(root->transform(), "Button", label));
     view->_buttonText = engine::Ref<engine::Text>(label);
-    view->_otherButton = engine::Ref<engine::Button>(SimpleAlertViewAddButton(root->transform(), "OtherButton", label));
+    view->_otherButton =
+        engine::Ref<engine::Button>(SimpleAlertViewAddButton(root->transform(), "OtherButton", label));
     view->_otherButtonText = engine::Ref<engine::Text>(label);
     return root;
 })

@@ -15,7 +15,7 @@
 namespace engine {
 class Button;
 class Text;
-}
+} // namespace engine
 namespace studio {
 class MirraTweenShowOrHide;
 }
@@ -32,8 +32,9 @@ public:
     SimpleAlertView() = default;
     SimpleAlertView(const SimpleAlertView& other)
         : engine::MonoBehaviour(other), _entity(other._entity), _titleText(other._titleText),
-          _messageText(other._messageText), _buttonText(other._buttonText), _otherButtonText(other._otherButtonText),
-          _button(other._button), _otherButton(other._otherButton) {}
+          _messageText(other._messageText), _buttonText(other._buttonText),
+          _otherButtonText(other._otherButtonText), _button(other._button), _otherButton(other._otherButton) {
+    }
 
     // Opens the popup over the scene (not masked, no sound) and fills it; nothing when it cannot
     // open.

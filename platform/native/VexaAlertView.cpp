@@ -1,14 +1,15 @@
 #include "platform/native/VexaAlertView.h"
 
+#include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/render/GUI.h"
-#include "runtime/engine/app/Screen.h"
 
 #include <algorithm>
 
 namespace platform {
 
-VexaAlertView::Layout VexaAlertView::ComputeLayout(float screenWidth, float screenHeight, std::size_t buttonCount) {
+VexaAlertView::Layout VexaAlertView::ComputeLayout(float screenWidth, float screenHeight,
+                                                   std::size_t buttonCount) {
     const float n = static_cast<float>(std::max<std::size_t>(buttonCount, 1));
     Layout layout;
     float width = 0.0f;
@@ -23,8 +24,8 @@ VexaAlertView::Layout VexaAlertView::ComputeLayout(float screenWidth, float scre
     layout.view = {(screenWidth - width) / 2.0f, (screenHeight - height) / 2.0f, width, height};
     const float messageWidth = width * 0.9f;
     const float messageHeight = height * 0.6f;
-    layout.message = {(screenWidth - messageWidth) / 2.0f, (screenHeight - messageHeight) / 2.0f, messageWidth,
-                      messageHeight};
+    layout.message = {(screenWidth - messageWidth) / 2.0f, (screenHeight - messageHeight) / 2.0f,
+                      messageWidth, messageHeight};
     const float margin = width * 0.06f;
     const float spacing = width * 0.04f;
     const float buttonWidth = (width - spacing * (n - 1.0f) - 2.0f * margin) / n;

@@ -8,7 +8,8 @@ void VexaAuthorizationBinding::Initialize(std::function<void(bool)> endAction) {
     }
 }
 
-void VexaAuthorizationBinding::RequestAuthorization(AuthorizationType, std::function<void(bool)> resultAction) {
+void VexaAuthorizationBinding::RequestAuthorization(AuthorizationType,
+                                                    std::function<void(bool)> resultAction) {
     if (resultAction) {
         resultAction(true);
     }

@@ -32,7 +32,8 @@ std::string VexaNativeBinding::NativeGetString(const std::string& key, const std
     return engine::PlayerPrefs::GetString(key, "");
 }
 
-void VexaNativeBinding::NativeSetString(const std::string& key, const std::string& value, const std::string&) {
+void VexaNativeBinding::NativeSetString(const std::string& key, const std::string& value,
+                                        const std::string&) {
     engine::PlayerPrefs::SetString(key, value);
     engine::PlayerPrefs::Save();
 }

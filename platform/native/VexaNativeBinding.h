@@ -15,7 +15,8 @@ class VexaNativeBinding : public studio::MonoDefaultSingleton<VexaNativeBinding>
 
 public:
     VexaNativeBinding() = default;
-    VexaNativeBinding(const VexaNativeBinding& other) : studio::MonoDefaultSingleton<VexaNativeBinding>(other) {}
+    VexaNativeBinding(const VexaNativeBinding& other)
+        : studio::MonoDefaultSingleton<VexaNativeBinding>(other) {}
 
     std::string GetCountryCode() override;
     std::string GetLanguageCode() override;
@@ -23,7 +24,8 @@ public:
     void Log(const std::string& message) override;
     void OpenAppSettings() override;
     std::string NativeGetString(const std::string& key, const std::string& fileName) override;
-    void NativeSetString(const std::string& key, const std::string& value, const std::string& fileName) override;
+    void NativeSetString(const std::string& key, const std::string& value,
+                         const std::string& fileName) override;
     void ShowAlertView(const std::string& title, const std::string& message, const std::string& defaultButton,
                        const std::string& otherButton, const std::string& thirdButton,
                        std::function<void(int)> clickAction) override;

@@ -27,7 +27,8 @@ void DeviceAuthorizationSdk::SetRationale(const std::string& permission, bool sh
     }
 }
 
-void DeviceAuthorizationSdk::requestPermissions(const std::vector<std::string>& permissions, int requestCode) {
+void DeviceAuthorizationSdk::requestPermissions(const std::vector<std::string>& permissions,
+                                                int requestCode) {
     Request request{permissions, requestCode};
     requests_.push_back(request);
     if (!autoAnswer_) {
@@ -60,7 +61,8 @@ void DeviceAuthorizationSdk::SendResult(const std::string& json) const {
     NativeMessageSender::Send(receiverName_, "onRequestPermissionsResult", json);
 }
 
-std::string DeviceAuthorizationSdk::ResultJson(const Request& request, const std::vector<bool>& grantResults) {
+std::string DeviceAuthorizationSdk::ResultJson(const Request& request,
+                                               const std::vector<bool>& grantResults) {
     json::Tree body = json::Tree::object();
     body["requestCode"] = request.requestCode;
     body["permissions"] = request.permissions;

@@ -19,7 +19,8 @@ public:
 class NativeMessageSender {
 public:
     // Any thread.
-    static void Send(const std::string& objectName, const std::string& method, const std::string& message = {});
+    static void Send(const std::string& objectName, const std::string& method,
+                     const std::string& message = {});
 
 private:
     static void Deliver(const std::string& objectName, const std::string& method, const std::string& message);

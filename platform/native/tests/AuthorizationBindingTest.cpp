@@ -72,22 +72,27 @@ TEST_F(AuthorizationBindingTest, StatusesFollowTheGrantAndTheStoredRequestedFlag
     EXPECT_EQ(device.GetAuthorizationStatus(AuthorizationType::AppTracking), AuthorizationStatus::Authorized);
     ExpectLogContains("AndroidAuthorizationBinding->ConvertPermissionCode: permission [AppTracking] is NOT "
                       "supported or NO need to check");
-    EXPECT_FALSE(device.ShouldRequestAuthorization(AuthorizationType::AppTracking, AuthorizationStatus::NotDetermined));
+    EXPECT_FALSE(device.ShouldRequestAuthorization(AuthorizationType::AppTracking,
+                                                   AuthorizationStatus::NotDetermined));
 
     EXPECT_EQ(device.GetAuthorizationStatus(AuthorizationType::Storage), AuthorizationStatus::NotDetermined);
-    EXPECT_TRUE(device.ShouldRequestAuthorization(AuthorizationType::Storage, AuthorizationStatus::NotDetermined));
+    EXPECT_TRUE(
+        device.ShouldRequestAuthorization(AuthorizationType::Storage, AuthorizationStatus::NotDetermined));
 
     Answers answers;
     device.RequestAuthorization(AuthorizationType::Storage, answers.Record());
     StepFrames(1);
     EXPECT_EQ(answers.seen, std::vector<bool>{false}) << "the device refuses what nobody granted";
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(platform::AndroidAuthorizationBinding::REQUESTED_FLAGS_KEY), 2097152);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(platform::AndroidAuthorizationBinding::REQUESTED_FLAGS_KEY),
+              2097152);
     EXPECT_EQ(device.GetAuthorizationStatus(AuthorizationType::Storage), AuthorizationStatus::Denied);
     for (bool rationale : {false, true}) {
         Plugin().SetRationale(kStorage, rationale);
-        EXPECT_EQ(device.ShouldRequestAuthorization(AuthorizationType::Storage, AuthorizationStatus::Denied), rationale);
+        EXPECT_EQ(device.ShouldRequestAuthorization(AuthorizationType::Storage, AuthorizationStatus::Denied),
+                  rationale);
     }
-    EXPECT_FALSE(device.ShouldRequestAuthorization(AuthorizationType::Storage, AuthorizationStatus::Authorized));
+    EXPECT_FALSE(
+        device.ShouldRequestAuthorization(AuthorizationType::Storage, AuthorizationStatus::Authorized));
 
     sdk::DevicePermissionsSdk::Current().Grant(kCamera);
     EXPECT_EQ(device.GetAuthorizationStatus(AuthorizationType::Camera), AuthorizationStatus::Authorized);
@@ -102,7 +107,9 @@ TEST_F(AuthorizationBindingTest, EveryRequestIsAnsweredOnceAndOnlyAMatchingResul
     auto* android = platform::AndroidAuthorizationBinding::Instance();
     std::vector<int> reportedCodes;
     auto hook = android->requestPermissionsResultEvent.SubscribeScoped(
-        [&](const platform::AndroidAuthorizationBinding::PermissionsResult& r) { reportedCodes.push_back(r.requestCode); });
+        [&](const platform::AndroidAuthorizationBinding::PermissionsResult& r) {
+            reportedCodes.push_back(r.requestCode);
+        });
     Plugin().set_AutoAnswer(false);
 
     Answers first;
@@ -110,8 +117,9 @@ TEST_F(AuthorizationBindingTest, EveryRequestIsAnsweredOnceAndOnlyAMatchingResul
     device.RequestAuthorization(AuthorizationType::Camera, first.Record());
     device.RequestAuthorization(AuthorizationType::Storage, second.Record());
     EXPECT_EQ(first.seen, std::vector<bool>{false}) << "the replaced request hears false at once";
-    ExpectLogContains("AndroidAuthorizationBinding->RequestAuthorization: previous request [Camera] is waiting, "
-                      "will replace.");
+    ExpectLogContains(
+        "AndroidAuthorizationBinding->RequestAuthorization: previous request [Camera] is waiting, "
+        "will replace.");
 
     struct Message {
         std::string what;
@@ -119,14 +127,24 @@ TEST_F(AuthorizationBindingTest, EveryRequestIsAnsweredOnceAndOnlyAMatchingResul
         std::vector<bool> answersAfter;
     };
     const std::vector<Message> messages = {
-        {"another request code", R"({"requestCode":100,"permissions":[")" + std::string(kStorage) + R"("],"grantResults":[true]})", {}},
-        {"another permission", R"({"requestCode":10000,"permissions":["android.permission.CAMERA"],"grantResults":[true]})", {}},
+        {"another request code",
+         R"({"requestCode":100,"permissions":[")" + std::string(kStorage) + R"("],"grantResults":[true]})",
+         {}},
+        {"another permission",
+         R"({"requestCode":10000,"permissions":["android.permission.CAMERA"],"grantResults":[true]})",
+         {}},
         {"not JSON", "{requestCode:", {}},
-        {"no request code", R"({"permissions":[")" + std::string(kStorage) + R"("],"grantResults":[true]})", {}},
+        {"no request code",
+         R"({"permissions":[")" + std::string(kStorage) + R"("],"grantResults":[true]})",
+         {}},
         {"too long", R"({"requestCode":10000,"pad":")" + std::string(20000, 'x') + "\"}", {}},
-        {"the waiting one second", R"({"requestCode":10000,"permissions":["android.permission.CAMERA",")" +
-             std::string(kStorage) + R"("],"grantResults":[false,true]})", {true}},
-        {"a late second answer", R"({"requestCode":10000,"permissions":[")" + std::string(kStorage) + R"("],"grantResults":[false]})", {true}},
+        {"the waiting one second",
+         R"({"requestCode":10000,"permissions":["android.permission.CAMERA",")" + std::string(kStorage) +
+             R"("],"grantResults":[false,true]})",
+         {true}},
+        {"a late second answer",
+         R"({"requestCode":10000,"permissions":[")" + std::string(kStorage) + R"("],"grantResults":[false]})",
+         {true}},
     };
     for (const Message& m : messages) {
         Plugin().SendResult(m.json);
@@ -134,8 +152,10 @@ TEST_F(AuthorizationBindingTest, EveryRequestIsAnsweredOnceAndOnlyAMatchingResul
         EXPECT_EQ(second.seen, m.answersAfter) << m.what;
     }
     EXPECT_EQ(first.seen, std::vector<bool>{false}) << "never answered again";
-    EXPECT_EQ(reportedCodes, (std::vector<int>{100, 10000, 10000, 10000})) << "every readable result is reported";
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(platform::AndroidAuthorizationBinding::REQUESTED_FLAGS_KEY), 2097152)
+    EXPECT_EQ(reportedCodes, (std::vector<int>{100, 10000, 10000, 10000}))
+        << "every readable result is reported";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(platform::AndroidAuthorizationBinding::REQUESTED_FLAGS_KEY),
+              2097152)
         << "only the answered type is marked";
 }
 

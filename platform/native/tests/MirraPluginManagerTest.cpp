@@ -2,8 +2,8 @@
 // notification module took remembered, the general signal dispatched on pause and quit, and every
 // remembered notification cancelled on resume (once the module has started); the camera signs by
 // device model and the permission prompt's single answer.
-#include "platform/LpxSignals.h"
 #include "platform/native/MirraPluginManager.h"
+#include "platform/LpxSignals.h"
 #include "platform/notifications/NotificationManager.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/app/SystemInfo.h"
@@ -57,7 +57,8 @@ protected:
         hftest::EngineFixture::TearDown();
     }
     platform::MirraPluginManager* CreateManager() {
-        auto* manager = engine::GameObject::Create("MirraPluginManager")->AddComponent<platform::MirraPluginManager>();
+        auto* manager =
+            engine::GameObject::Create("MirraPluginManager")->AddComponent<platform::MirraPluginManager>();
         StepFrames(1);
         return manager;
     }
@@ -74,8 +75,8 @@ protected:
         return out;
     }
     static bool Schedule(int id, base::TimeSpan ahead, base::TimeSpan repeat = {}) {
-        return platform::MirraPluginManager::ScheduleLocalNotification(
-            id, "Title", "Body", "energy_full", base::DateTime::Now() + ahead, repeat);
+        return platform::MirraPluginManager::ScheduleLocalNotification(id, "Title", "Body", "energy_full",
+                                                                       base::DateTime::Now() + ahead, repeat);
     }
 
     std::unique_ptr<inject::Context> context_;
@@ -89,7 +90,10 @@ TEST_F(MirraPluginManagerNotificationsTest, TheStoredIdListKeepsOnlyWholeIds) {
         std::set<int> ids;
     };
     const std::vector<Case> cases = {
-        {"3,,x,7", {3, 7}}, {"", {}}, {"12", {12}}, {"1,2147483648,-4, 5,6 ", {1, -4}},
+        {"3,,x,7", {3, 7}},
+        {"", {}},
+        {"12", {12}},
+        {"1,2147483648,-4, 5,6 ", {1, -4}},
     };
     StartModule();
     for (const Case& c : cases) {
@@ -106,7 +110,8 @@ TEST_F(MirraPluginManagerNotificationsTest, PauseAsksForThePlanAndResumeCancelsW
     platform::MirraPluginManager* manager = CreateManager();
     ASSERT_TRUE(manager->registeredWithContext());
     ASSERT_NE(manager->requestGeneralLocalNotificationSignal, nullptr);
-    EXPECT_EQ(engine::PlayerPrefs::GetString(kIdsKey, "unset"), "") << "a start clears, even with nothing stored";
+    EXPECT_EQ(engine::PlayerPrefs::GetString(kIdsKey, "unset"), "")
+        << "a start clears, even with nothing stored";
     EXPECT_EQ(Calls("CorrectApplicationBadge"), std::vector<std::string>{"1"});
 
     engine().SetApplicationPaused(true);
@@ -169,7 +174,8 @@ TEST_F(MirraPluginManagerNotificationsTest, ThePermissionPromptAnswersOnceAtTheE
     auto* host = engine::GameObject::Create("Host")->AddComponent<PluginManagerRoutineHost>();
     std::vector<bool> answers;
     host->StartCoroutine(platform::MirraPluginManager::RequestPermission(
-        "android.permission.WRITE_EXTERNAL_STORAGE", "to save", [&](bool granted) { answers.push_back(granted); }));
+        "android.permission.WRITE_EXTERNAL_STORAGE", "to save",
+        [&](bool granted) { answers.push_back(granted); }));
     EXPECT_TRUE(answers.empty());
     StepFrames(3);
     EXPECT_EQ(answers, std::vector<bool>{false});

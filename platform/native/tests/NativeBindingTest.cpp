@@ -1,10 +1,10 @@
 // The native services on an Android device (the plug-in's stand-in answers by message) and in the
 // editor: alert answers by index and exactly once, the editor alert's layout, codes and preference
 // strings, the common plug-in off the device, and the gallery routines' answers.
+#include "platform/native/NativeBinding.h"
 #include "platform/native/MirraCommonAndroid.h"
 #include "platform/native/MirraNative.h"
 #include "platform/native/MirraNativePlugins.h"
-#include "platform/native/NativeBinding.h"
 #include "platform/native/VexaAlertView.h"
 #include "platform/native/VexaNativeBinding.h"
 #include "runtime/engine/app/Application.h"
@@ -47,7 +47,9 @@ protected:
         engine::Application::set_platform(where);
         return *platform::NativeBinding::Instance();
     }
-    NativeRoutineHost* Host() { return engine::GameObject::Create("Host")->AddComponent<NativeRoutineHost>(); }
+    NativeRoutineHost* Host() {
+        return engine::GameObject::Create("Host")->AddComponent<NativeRoutineHost>();
+    }
 };
 
 struct Clicks {
@@ -67,7 +69,7 @@ TEST_F(NativeBindingTest, AnAndroidAlertAnswersThePressedButtonsIndexOnce) {
         int index;
     };
     const std::vector<Case> cases = {
-        {"", "", "OK", 0},      {"", "", "", -1},          {"", "Later", "Later", 1},
+        {"", "", "OK", 0},           {"", "", "", -1},        {"", "Later", "Later", 1},
         {"No", "Later", "Later", 2}, {"No", "", "Maybe", -1},
     };
     for (const Case& c : cases) {
@@ -82,7 +84,8 @@ TEST_F(NativeBindingTest, AnAndroidAlertAnswersThePressedButtonsIndexOnce) {
         }
         plugin.PressAlertButton("OK");
         StepFrames(1);
-        EXPECT_EQ(clicks.seen, std::vector<int>{c.index}) << c.other << "/" << c.third << " pressed " << c.press;
+        EXPECT_EQ(clicks.seen, std::vector<int>{c.index})
+            << c.other << "/" << c.third << " pressed " << c.press;
     }
 
     Clicks replaced;
@@ -178,7 +181,8 @@ TEST_F(NativeBindingTest, TheNativeAlertRunsOneActionAndACancelCountsAsTheOtherB
     for (const Case& c : {Case{"", "first"}, Case{"Local", "second"}}) {
         std::vector<std::string> ran;
         Host()->StartCoroutine(platform::MirraNative::ShowAlertView(
-            "Title", "Message", "Remote", [&] { ran.push_back("first"); }, c.other, [&] { ran.push_back("second"); }));
+            "Title", "Message", "Remote", [&] { ran.push_back("first"); }, c.other,
+            [&] { ran.push_back("second"); }));
         StepFrames(1);
         ASSERT_TRUE(alerts.Cancel(alerts.Alerts().size() - 1));
         StepFrames(2);
@@ -205,8 +209,8 @@ TEST_F(NativeBindingTest, TheGalleryRoutinesAlwaysAnswerOnce) {
                 : permissions.Revoke("android.permission.WRITE_EXTERNAL_STORAGE");
         const std::size_t before = sdk::PhotoGallerySdk::Current().calls().size();
         std::vector<bool> answers;
-        Host()->StartCoroutine(
-            platform::MirraNativePlugins::SaveVideoToGallary(c.path, "clip", [&](bool ok) { answers.push_back(ok); }));
+        Host()->StartCoroutine(platform::MirraNativePlugins::SaveVideoToGallary(
+            c.path, "clip", [&](bool ok) { answers.push_back(ok); }));
         StepSeconds(1.5f);
         EXPECT_EQ(answers, std::vector<bool>{c.saved}) << c.what;
         const auto& calls = sdk::PhotoGallerySdk::Current().calls();
@@ -217,8 +221,8 @@ TEST_F(NativeBindingTest, TheGalleryRoutinesAlwaysAnswerOnce) {
         }
     }
     std::vector<bool> image;
-    Host()->StartCoroutine(
-        platform::MirraNativePlugins::SaveImageToGallary("/data/p.png", [&](bool ok) { image.push_back(ok); }));
+    Host()->StartCoroutine(platform::MirraNativePlugins::SaveImageToGallary(
+        "/data/p.png", [&](bool ok) { image.push_back(ok); }));
     StepFrames(2);
     EXPECT_EQ(image, std::vector<bool>{false}) << "the picture routine answers too";
 }
@@ -229,10 +233,12 @@ TEST_F(NativeBindingTest, SharingAsksForTheAppOutsideTheMacEditorAndHandsTheVide
         engine::RuntimePlatform platform;
         bool available;
     };
-    for (const Case& c : {Case{engine::RuntimePlatform::OSXEditor, false}, Case{engine::RuntimePlatform::Android, true}}) {
+    for (const Case& c :
+         {Case{engine::RuntimePlatform::OSXEditor, false}, Case{engine::RuntimePlatform::Android, true}}) {
         engine::Application::set_platform(c.platform);
-        EXPECT_EQ(platform::MirraNativePlugins::isAppAvailable(platform::MirraNativePlugins::InstagramPackage),
-                  c.available);
+        EXPECT_EQ(
+            platform::MirraNativePlugins::isAppAvailable(platform::MirraNativePlugins::InstagramPackage),
+            c.available);
     }
     platform::MirraNativePlugins::ShareToInstagram("Look!", "/data/clip.mp4");
     const auto& calls = sdk::ShareSheetSdk::Current().calls();

@@ -57,7 +57,8 @@ TEST_F(SimpleAlertViewTest, APressIsHeardOnceWithItsTextAndTheBackKeyPicksTheBut
 
 TEST_F(SimpleAlertViewTest, ShowWithoutAModalityManagerOpensNothing) {
     std::vector<std::string> pressed;
-    platform::SimpleAlertView::Show("Title", "Message", "OK", "", [&](const std::string& t) { pressed.push_back(t); });
+    platform::SimpleAlertView::Show("Title", "Message", "OK", "",
+                                    [&](const std::string& t) { pressed.push_back(t); });
     StepFrames(2);
     EXPECT_EQ(engine::Object::FindObjectOfType<platform::SimpleAlertView>(), nullptr);
     EXPECT_TRUE(pressed.empty());
