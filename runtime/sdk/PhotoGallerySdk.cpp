@@ -13,7 +13,7 @@ PhotoGallerySdk& PhotoGallerySdk::Current() {
 }
 
 bool PhotoGallerySdk::SaveImageToGallery(const std::string& path, const std::string& title) {
-    calls_.push_back({path, title});
+    calls_.push_back({path, title, {}});
     return handler_ ? handler_(path, title) : saveResult_;
 }
 
