@@ -22,6 +22,20 @@ void AndroidAuthorizationBinding::OnSingletonCreated() {
     Initialize(nullptr);
 }
 
+void AndroidAuthorizationBinding::OnSingletonDestroy() {
+    if (std::function<void(bool)> action = TakeWaitingRequest()) {
+        action(false);
+    }
+}
+
+std::function<void(bool)> AndroidAuthorizationBinding::TakeWaitingRequest() {
+    std::function<void(bool)> action = std::move(_requestingResultAction);
+    _requestingAuthorizationType = AuthorizationType::None;
+    _requestingPermission.clear();
+    _requestingResultAction = nullptr;
+    return action;
+}
+
 bool AndroidAuthorizationBinding::InitJo() {
     if (!_pluginJo) {
         _pluginJo = sdk::DeviceAuthorizationSdk::Current().HasInstance();
@@ -148,13 +162,18 @@ void AndroidAuthorizationBinding::RequestAuthorization(AuthorizationType type,
             std::string(kAndroidAuthorizationBindingClass) + "->RequestAuthorization: previous request [" +
             AuthorizationTypeName(_requestingAuthorizationType) + "] is waiting, will replace.");
         // The replaced request is answered now, so its caller never waits for ever.
-        std::function<void(bool)> replaced = std::move(_requestingResultAction);
-        _requestingAuthorizationType = AuthorizationType::None;
-        _requestingPermission.clear();
-        _requestingResultAction = nullptr;
-        if (replaced) {
+        if (std::function<void(bool)> replaced = TakeWaitingRequest()) {
             replaced(false);
         }
+    }
+    if (!_pluginJo) {
+        engine::Debug::LogError(std::string(kAndroidAuthorizationBindingClass) +
+                                "->RequestAuthorization: no plug-in; [" + AuthorizationTypeName(type) +
+                                "] is answered as refused");
+        if (resultAction) {
+            resultAction(false);
+        }
+        return;
     }
     _requestingAuthorizationType = type;
     _requestingPermission = permission;

@@ -21,6 +21,7 @@ namespace platform {
 
 class AndroidAuthorizationBinding : public studio::MonoDefaultSingleton<AndroidAuthorizationBinding>,
                                     public studio::ISingletonCreateHandler,
+                                    public studio::IMonoSingletonDestroyHandler,
                                     public IAuthorizationBinding,
                                     public sdk::NativeMessageReceiver {
     HF_COMPONENT(AndroidAuthorizationBinding, "platform::AndroidAuthorizationBinding")
@@ -42,6 +43,8 @@ public:
         : studio::MonoDefaultSingleton<AndroidAuthorizationBinding>(other) {}
 
     void OnSingletonCreated() override;
+    // A request still waiting hears false: its answer can no longer come.
+    void OnSingletonDestroy() override;
 
     bool IsInitialized() const override { return _isInitialized; }
     // Ends with false when the plug-in has no object; else two frames after telling it the
@@ -75,6 +78,8 @@ public:
     static std::optional<PermissionsResult> ParseResult(const std::string& message);
 
 private:
+    // Forgets the waiting request and hands back its action.
+    std::function<void(bool)> TakeWaitingRequest();
     engine::Routine WaitForInitialization(std::function<void(bool)> endAction);
 
     bool _pluginJo = false;

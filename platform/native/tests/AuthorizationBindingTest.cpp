@@ -57,14 +57,26 @@ TEST_F(AuthorizationBindingTest, FailsWithoutThePluginAndInitialisesTwoFramesAft
     std::vector<bool> answers;
     android->Initialize([&](bool ok) { answers.push_back(ok); });
     EXPECT_EQ(answers, std::vector<bool>{false});
+    android->RequestAuthorization(AuthorizationType::Camera,
+                                  [&](bool granted) { answers.push_back(granted); });
+    EXPECT_EQ(answers, (std::vector<bool>{false, false}))
+        << "a request without the plug-in is refused at once";
+    answers.clear();
 
     Plugin().set_Available(true);
     android->Initialize([&](bool ok) { answers.push_back(ok); });
-    EXPECT_EQ(answers.size(), 1u) << "not before two frames have ended";
+    EXPECT_TRUE(answers.empty()) << "not before two frames have ended";
     EXPECT_EQ(Plugin().ReceiverName(), "_Singleton_AndroidAuthorizationBinding");
     StepFrames(2);
-    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+    EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_TRUE(android->IsInitialized());
+
+    Plugin().set_AutoAnswer(false);
+    std::vector<bool> waiting;
+    android->RequestAuthorization(AuthorizationType::Storage,
+                                  [&](bool granted) { waiting.push_back(granted); });
+    engine::Object::DestroyImmediate(android->gameObject());
+    EXPECT_EQ(waiting, std::vector<bool>{false}) << "a binding that goes answers what still waits";
 }
 
 TEST_F(AuthorizationBindingTest, StatusesFollowTheGrantAndTheStoredRequestedFlag) {
