@@ -157,19 +157,22 @@ void AndroidAuthorizationBinding::RequestAuthorization(AuthorizationType type,
         }
         return;
     }
+    // The replaced request hears false, so its caller never waits for ever; it hears it once the new
+    // request is set up, so a caller that asks again from its answer replaces this one in turn.
+    std::function<void(bool)> replaced;
     if (_requestingAuthorizationType != AuthorizationType::None) {
         engine::Debug::LogWarning(
             std::string(kAndroidAuthorizationBindingClass) + "->RequestAuthorization: previous request [" +
             AuthorizationTypeName(_requestingAuthorizationType) + "] is waiting, will replace.");
-        // The replaced request is answered now, so its caller never waits for ever.
-        if (std::function<void(bool)> replaced = TakeWaitingRequest()) {
-            replaced(false);
-        }
+        replaced = TakeWaitingRequest();
     }
     if (!_pluginJo) {
         engine::Debug::LogError(std::string(kAndroidAuthorizationBindingClass) +
                                 "->RequestAuthorization: no plug-in; [" + AuthorizationTypeName(type) +
                                 "] is answered as refused");
+        if (replaced) {
+            replaced(false);
+        }
         if (resultAction) {
             resultAction(false);
         }
@@ -179,6 +182,9 @@ void AndroidAuthorizationBinding::RequestAuthorization(AuthorizationType type,
     _requestingPermission = permission;
     _requestingResultAction = std::move(resultAction);
     RequestPermissions({permission}, DEFAULT_REQUEST_CODE);
+    if (replaced) {
+        replaced(false);
+    }
 }
 
 std::optional<AndroidAuthorizationBinding::PermissionsResult>

@@ -45,15 +45,19 @@ void AndroidNativeBinding::ShowAlertView(const std::string& title, const std::st
                                          const std::string& defaultButton, const std::string& otherButton,
                                          const std::string& thirdButton,
                                          std::function<void(int)> clickAction) {
-    // A pending alert is replaced: its caller hears a cancel now rather than never.
-    if (std::function<void(int)> replaced = std::exchange(_alertViewClickAction, nullptr)) {
+    // A pending alert is replaced: its caller hears a cancel (after the new alert is set up, so a
+    // caller that shows another alert from its answer replaces this one in turn).
+    std::function<void(int)> replaced = std::exchange(_alertViewClickAction, nullptr);
+    if (replaced) {
         engine::Debug::LogWarning("AndroidNativeBinding->ShowAlertView: an alert was still pending; it is "
                                   "answered as cancelled");
-        replaced(-1);
     }
     if (!_pluginJo) {
         engine::Debug::LogError("AndroidNativeBinding->ShowAlertView: no plug-in; the alert \"" + title +
                                 "\" is answered as cancelled");
+        if (replaced) {
+            replaced(-1);
+        }
         if (clickAction) {
             clickAction(-1);
         }
@@ -70,6 +74,9 @@ void AndroidNativeBinding::ShowAlertView(const std::string& title, const std::st
     }
     sdk::StudioNativePluginSdk::Current().ShowAlertView(
         {title, message, defaultButton, otherButton, thirdButton});
+    if (replaced) {
+        replaced(-1);
+    }
 }
 
 void AndroidNativeBinding::OnAlertViewClicked(const std::string& buttonTitle) {

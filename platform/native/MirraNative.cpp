@@ -5,6 +5,7 @@
 #include "runtime/sdk/NativeToastSdk.h"
 
 #include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -15,24 +16,20 @@ void MirraNative::Log(std::string_view message) {
 engine::Routine MirraNative::ShowAlertView(std::string title, std::string message, std::string firstButton,
                                            std::function<void()> firstAction, std::string secondButton,
                                            std::function<void()> secondAction) {
-    // The answer: whether it came, and whether it runs the other button's action. A cancel counts
-    // as the other button when there is one.
-    struct Answer {
-        bool clicked = false;
-        bool other = false;
-    };
-    auto answer = std::make_shared<Answer>();
+    // The answer: whether it came (first), and whether it runs the other button's action (second).
+    // A cancel counts as the other button when there is one.
+    auto answer = std::make_shared<std::pair<bool, bool>>(false, false);
     const bool twoButtons = !secondButton.empty();
     sdk::NativeAlertSdk::Current().Show(
         {std::move(title), std::move(message), std::move(firstButton), std::move(secondButton), std::nullopt},
         [answer, twoButtons](int button) {
-            answer->clicked = true;
-            answer->other = button < 0 ? twoButtons : button == 1;
+            answer->first = true;
+            answer->second = button < 0 ? twoButtons : button == 1;
         });
-    while (!answer->clicked) {
+    while (!answer->first) {
         co_yield engine::WaitForEndOfFrame{};
     }
-    const std::function<void()>& action = answer->other ? secondAction : firstAction;
+    const std::function<void()>& action = answer->second ? secondAction : firstAction;
     if (action) {
         action();
     }

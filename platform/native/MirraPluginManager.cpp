@@ -224,12 +224,11 @@ bool MirraPluginManager::ScheduleLocalNotification(int id, const std::string& ti
 namespace {
 
 void MirraPluginManagerClearNow(NotificationManager& manager) {
-    MirraPluginManagerState& state = MirraPluginManagerPages();
-    for (int id : state.scheduledNotificationIds) {
+    const std::set<int> ids = std::exchange(MirraPluginManagerPages().scheduledNotificationIds, {});
+    for (int id : ids) {
         manager.CancelScheduledNotification(id);
         manager.CancelDisplayedNotification(id);
     }
-    state.scheduledNotificationIds.clear();
     MirraPluginManager::SaveScheduledNotificationIds();
     manager.CorrectApplicationBadge(1);
 }

@@ -169,6 +169,21 @@ TEST_F(AuthorizationBindingTest, EveryRequestIsAnsweredOnceAndOnlyAMatchingResul
     EXPECT_EQ(engine::PlayerPrefs::GetInt(platform::AndroidAuthorizationBinding::REQUESTED_FLAGS_KEY),
               2097152)
         << "only the answered type is marked";
+
+    // A caller that asks again from its false answer replaces the request that replaced it.
+    Answers third;
+    Answers again;
+    device.RequestAuthorization(AuthorizationType::Camera, [&](bool granted) {
+        third.seen.push_back(granted);
+        device.RequestAuthorization(AuthorizationType::Camera, again.Record());
+    });
+    device.RequestAuthorization(AuthorizationType::Storage, second.Record());
+    EXPECT_EQ(third.seen, std::vector<bool>{false});
+    EXPECT_EQ(second.seen, (std::vector<bool>{true, false})) << "replaced in turn, answered once";
+    Plugin().SendResult(
+        R"({"requestCode":10000,"permissions":["android.permission.CAMERA"],"grantResults":[true]})");
+    StepFrames(1);
+    EXPECT_EQ(again.seen, std::vector<bool>{true}) << "the last request waits and hears its own answer";
 }
 
 TEST_F(AuthorizationBindingTest, OffTheDeviceEverythingIsGrantedAtOnce) {
