@@ -211,7 +211,7 @@ bool MirraPluginManager::ScheduleLocalNotification(int id, const std::string& ti
     fireInfo->FireTime = fireDate;
     notification.FireInfo = std::move(fireInfo);
     notification.RepeatInterval = repeatInterval;
-    NotificationManager* manager = NotificationManager::Instance();
+    NotificationManager* manager = NotificationManager::Running();
     // Only what the module took is remembered, so a later clear cancels nothing that was never there.
     if (manager == nullptr || !manager->ScheduleNotification(notification)) {
         return false;
@@ -235,8 +235,8 @@ void MirraPluginManagerClearNow(NotificationManager& manager) {
 
 engine::Routine MirraPluginManagerWaitAndClear() {
     while (true) {
-        NotificationManager* manager = NotificationManager::Instance();
-        if (manager != nullptr && manager->IsInitialized()) {
+        NotificationManager* manager = NotificationManager::Running();
+        if (manager != nullptr) {
             MirraPluginManagerPages().clearWaiting = false;
             MirraPluginManagerClearNow(*manager);
             co_return;
@@ -249,8 +249,8 @@ engine::Routine MirraPluginManagerWaitAndClear() {
 
 void MirraPluginManager::ClearLocalNotifications() {
     MirraPluginManagerState& state = MirraPluginManagerPages();
-    NotificationManager* manager = NotificationManager::Instance();
-    if (manager != nullptr && manager->IsInitialized()) {
+    NotificationManager* manager = NotificationManager::Running();
+    if (manager != nullptr) {
         MirraPluginManagerClearNow(*manager);
         return;
     }

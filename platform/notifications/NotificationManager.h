@@ -13,6 +13,12 @@ namespace platform {
 
 class NotificationManager : public studio::GeneralDefaultSingleton<NotificationManager> {
 public:
+    // The started manager, also while the application quits; null before Initialize.
+    static NotificationManager* Running() {
+        NotificationManager* manager = Instance();
+        return manager != nullptr && manager->IsInitialized() ? manager : nullptr;
+    }
+
     void set_Adapter(std::shared_ptr<GameNotificationAdapter> value);
     const std::shared_ptr<GameNotificationAdapter>& Adapter() const { return _Adapter; }
     void Initialize();
