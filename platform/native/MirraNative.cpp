@@ -5,6 +5,7 @@
 #include "runtime/sdk/NativeToastSdk.h"
 
 #include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -15,13 +16,20 @@ void MirraNative::Log(std::string_view message) {
 engine::Routine MirraNative::ShowAlertView(std::string title, std::string message, std::string firstButton,
                                            std::function<void()> firstAction, std::string secondButton,
                                            std::function<void()> secondAction) {
-    auto pressed = std::make_shared<int>(-1);
-    sdk::NativeAlertSdk::Current().Show({std::move(title), std::move(message), std::move(firstButton),
-                                         std::move(secondButton), std::nullopt},
-                                        [pressed](int button) { *pressed = button; });
-    engine::WaitUntil answered{[pressed] { return *pressed >= 0; }};
-    co_yield std::move(answered);
-    const std::function<void()>& action = *pressed == 0 ? firstAction : secondAction;
+    // The answer: whether it came (first), and whether it runs the other button's action (second).
+    // A cancel counts as the other button when there is one.
+    auto answer = std::make_shared<std::pair<bool, bool>>(false, false);
+    const bool twoButtons = !secondButton.empty();
+    sdk::NativeAlertSdk::Current().Show(
+        {std::move(title), std::move(message), std::move(firstButton), std::move(secondButton), std::nullopt},
+        [answer, twoButtons](int button) {
+            answer->first = true;
+            answer->second = button < 0 ? twoButtons : button == 1;
+        });
+    while (!answer->first) {
+        co_yield engine::WaitForEndOfFrame{};
+    }
+    const std::function<void()>& action = answer->second ? secondAction : firstAction;
     if (action) {
         action();
     }

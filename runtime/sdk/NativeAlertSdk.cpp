@@ -23,6 +23,19 @@ std::size_t NativeAlertSdk::Show(Alert alert, std::function<void(int)> onPressed
     return index;
 }
 
+bool NativeAlertSdk::Cancel(std::size_t index) {
+    if (index >= alerts_.size() || alerts_[index].pressed) {
+        return false;
+    }
+    alerts_[index].pressed = -1;
+    std::function<void(int)> handler = std::move(handlers_[index]);
+    handlers_[index] = nullptr;
+    if (handler) {
+        handler(-1);
+    }
+    return true;
+}
+
 bool NativeAlertSdk::Press(std::size_t index, int button) {
     if (index >= alerts_.size() || alerts_[index].pressed || (button != 0 && button != 1)) {
         return false;

@@ -22,7 +22,7 @@ public:
         std::string message;
         std::string firstButton;
         std::string secondButton;
-        // The pressed button (0 first, 1 second); none while open.
+        // The pressed button (0 first, 1 second, -1 cancelled); none while open.
         std::optional<int> pressed;
     };
 
@@ -32,6 +32,8 @@ public:
     std::size_t Show(Alert alert, std::function<void(int)> onPressed);
     // Presses a button of the open alert at the index; false when it is not open.
     bool Press(std::size_t index, int button);
+    // Cancels the open alert at the index (the back key, a tap outside): onPressed hears -1.
+    bool Cancel(std::size_t index);
 
     const std::vector<Alert>& Alerts() const { return alerts_; }
     void set_AutoAnswer(std::optional<int> button) { autoAnswer_ = button; }

@@ -15,6 +15,8 @@ public:
     struct SaveCall {
         std::string path;
         std::string title;
+        // The gallery folder a file was saved into; empty for pictures.
+        std::string folder;
     };
     using Handler = std::function<bool(const std::string& path, const std::string& title)>;
 
@@ -23,6 +25,8 @@ public:
 
     // Saves the file under the title; true when the picture reached the gallery.
     bool SaveImageToGallery(const std::string& path, const std::string& title);
+    // Saves any media file into the gallery folder under the file name.
+    bool SaveFileToGallery(const std::string& path, const std::string& folder, const std::string& fileName);
 
     // --- Script ---
     // The answer of later saves (without a handler).

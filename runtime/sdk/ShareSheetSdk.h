@@ -21,6 +21,8 @@ public:
         std::string subject;
         bool chooser = false;
         std::string chooserTitle;
+        // The one app that takes the share (its package); empty for the share sheet.
+        std::string targetPackage;
     };
     using Listener = std::function<void(const ShareCall& call)>;
 

@@ -430,6 +430,8 @@ HF_TEMPLATE("MirraMainController", [] {
     auto* fingers = engine::GameObject::Create("FingerGestureController", root->transform());
     auto* fingerControl = fingers->AddComponent<studio::MirraFingerGestureController>();
     controller->m_FingerControl = engine::Ref<studio::MirraFingerGestureController>(fingerControl);
-    controller->pluginManager = std::make_shared<platform::MirraPluginManager>();
+    auto* plugins = engine::GameObject::Create("MirraPluginManager", root->transform());
+    controller->pluginManager = engine::Ref<platform::MirraPluginManager>(
+        plugins->AddComponent<platform::MirraPluginManager>());
     return root;
 })

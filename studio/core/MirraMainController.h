@@ -132,8 +132,8 @@ public:
     engine::Ref<engine::GameObject> m_FingerGestures;
     // Set in the template: finger gestures to signals.
     engine::Ref<MirraFingerGestureController> m_FingerControl;
-    // Set in the template; shared by the copies of the controller.
-    std::shared_ptr<platform::MirraPluginManager> pluginManager;
+    // Set in the template: the plug-in manager on the controller's child object.
+    engine::Ref<platform::MirraPluginManager> pluginManager;
 
     float CurTimeScale = 1.0f;
 

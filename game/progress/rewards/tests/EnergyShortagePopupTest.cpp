@@ -7,6 +7,7 @@
 #include "game/progress/rewards/ComEnergyNotEnoughPopupView.h"
 #include "runtime/engine/ui/Text.h"
 #include "runtime/sdk/DevicePermissionsSdk.h"
+#include "runtime/sdk/NativeSdk.h"
 #include "studio/core/data/MirraSignals.h"
 
 #include <gtest/gtest.h>
@@ -112,21 +113,22 @@ TEST_F(EnergyShortagePopupTest, ClosingOrBeingShortChargesNothing) {
 
 TEST_F(EnergyShortagePopupTest, ThePlainCheckSendsTheCloseEventAfterABuyAndNotificationsRegisterOnce) {
     SetWallet(0, 20);
-    const auto& requests = sdk::DevicePermissionsSdk::Current().requests();
-    const auto before = std::count(requests.begin(), requests.end(), "notifications");
+    const auto& requests = sdk::NativeSdk::Current().Calls();
+    const auto before = std::count(requests.begin(), requests.end(), "DDNAPushManager.RegisterForPush");
     auto* popup = Open(4, nullptr);
     ASSERT_NE(popup, nullptr);
     popup->ClickChildBtn("BuyBtn");
     StepSeconds(1.0f);
     EXPECT_EQ(Reloaded().energy, 4);
     EXPECT_EQ(Count("shopClicked"), 2) << "the buy press and the close event";
-    EXPECT_EQ(std::count(requests.begin(), requests.end(), "notifications"), before + 1);
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), "DDNAPushManager.RegisterForPush"), before + 1);
     EXPECT_TRUE(Reloaded().boolKeyValueDic.count("NotificationsKey") > 0);
 
     ASSERT_NE(Open(30, nullptr), nullptr);
     CloseAllPopups();
     StepSeconds(1.0f);
-    EXPECT_EQ(std::count(requests.begin(), requests.end(), "notifications"), before + 1) << "once per record";
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), "DDNAPushManager.RegisterForPush"), before + 1)
+        << "once per record";
 }
 
 TEST_F(EnergyShortagePopupTest, AGemPurchaseElsewhereRecoloursThePriceAndTheBuyThenGoesThrough) {

@@ -245,8 +245,9 @@ TEST_F(MainControllerTest, GodModeLogsTheDaysSinceInstallAndEachMilestoneSent) {
 
 TEST_F(MainControllerTest, ThePluginManagerIsTheTemplatesAndAbsentWithoutOne) {
     EXPECT_EQ(studio::MirraMainController::PluginManager(), nullptr) << "this controller was built by hand";
-    controller_->pluginManager = std::make_shared<platform::MirraPluginManager>();
-    EXPECT_EQ(studio::MirraMainController::PluginManager(), controller_->pluginManager.get());
+    auto* plugins = engine::GameObject::Create("MirraPluginManager")->AddComponent<platform::MirraPluginManager>();
+    controller_->pluginManager = engine::Ref<platform::MirraPluginManager>(plugins);
+    EXPECT_EQ(studio::MirraMainController::PluginManager(), plugins);
 }
 
 } // namespace scenetest

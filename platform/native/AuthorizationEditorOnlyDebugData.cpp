@@ -1,0 +1,3 @@
+#include "platform/native/AuthorizationEditorOnlyDebugData.h"
+
+HF_REGISTER_SETTINGS_MODULE(platform::AuthorizationEditorOnlyDebugData)
