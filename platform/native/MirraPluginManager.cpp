@@ -1,6 +1,8 @@
 #include "platform/native/MirraPluginManager.h"
 
+#include "platform/notifications/NotificationManager.h"
 #include "runtime/engine/app/Application.h"
+#include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/sdk/DevicePermissionsSdk.h"
@@ -92,7 +94,92 @@ private:
     inject::ListenerId id_ = 0;
 };
 
+// The ids of the notifications scheduled through the manager and not cleared yet.
+struct MirraPluginManagerNotificationState {
+    std::set<int> ids;
+};
+
+std::set<int>& MirraPluginManagerNotificationIds() {
+    return studio::detail::World<MirraPluginManagerNotificationState>().ids;
+}
+
 } // namespace
+
+bool MirraPluginManager::ScheduleLocalNotification(int id, const std::string& title, const std::string& body,
+                                                   const std::string& name, base::DateTime fireDate,
+                                                   base::TimeSpan repeatInterval) {
+    Notification notification;
+    notification.Id = id;
+    notification.Name = name;
+    notification.Title = title;
+    notification.Text = body;
+    notification.Sender = "in_game";
+    auto fireInfo = std::make_shared<NotificationTimeFireInfo>();
+    fireInfo->FireTime = fireDate;
+    notification.FireInfo = std::move(fireInfo);
+    notification.RepeatInterval = repeatInterval;
+    NotificationManager* manager = NotificationManager::Instance();
+    // Only what the module took is remembered, so a later clear cancels nothing that was never there.
+    if (manager == nullptr || !manager->ScheduleNotification(notification)) {
+        return false;
+    }
+    MirraPluginManagerNotificationIds().insert(id);
+    SaveScheduledNotificationIds();
+    return true;
+}
+
+void MirraPluginManager::ClearLocalNotifications() {
+    NotificationManager* manager = NotificationManager::Instance();
+    if (manager == nullptr || !manager->IsInitialized()) {
+        engine::Debug::LogWarning("MirraPluginManager->ClearLocalNotifications: the notification module is not "
+                                  "started; the ids stay stored");
+        return;
+    }
+    std::set<int>& ids = MirraPluginManagerNotificationIds();
+    for (int id : ids) {
+        manager->CancelScheduledNotification(id);
+        manager->CancelDisplayedNotification(id);
+    }
+    ids.clear();
+    SaveScheduledNotificationIds();
+    manager->CorrectApplicationBadge(1);
+}
+
+void MirraPluginManager::LoadScheduledNotificationIds() {
+    const std::string text = engine::PlayerPrefs::GetString(PREFS_KEY_NOTIFICATION_IDS, "");
+    engine::Debug::LogError("MirraPluginManager->LoadScheduledNotificationIds: loaded ids: {" + text + "}");
+    std::set<int>& ids = MirraPluginManagerNotificationIds();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(',', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        const std::string part = text.substr(start, end - start);
+        try {
+            std::size_t used = 0;
+            const int id = part.empty() ? 0 : std::stoi(part, &used);
+            if (!part.empty() && used == part.size()) {
+                ids.insert(id);
+            }
+        } catch (const std::exception&) {
+        }
+        start = end + 1;
+    }
+}
+
+void MirraPluginManager::SaveScheduledNotificationIds() {
+    std::string text;
+    for (int id : MirraPluginManagerNotificationIds()) {
+        text += (text.empty() ? "" : ",") + std::to_string(id);
+    }
+    engine::Debug::LogError("MirraPluginManager->SaveScheduledNotificationIds: saved ids: {" + text + "}");
+    engine::PlayerPrefs::SetString(PREFS_KEY_NOTIFICATION_IDS, text);
+}
+
+const std::set<int>& MirraPluginManager::ScheduledNotificationIds() {
+    return MirraPluginManagerNotificationIds();
+}
 
 void MirraPluginManager::ShowURL(const std::string& url) {
     if (engine::Application::platform() == engine::RuntimePlatform::Android) {

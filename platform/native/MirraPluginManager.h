@@ -4,9 +4,12 @@
 // in-game alert. Here they are the stand-ins of runtime/sdk. Static; the alert's answer and the page
 // addresses are kept per engine world. Main thread.
 
+#include "runtime/base/DateTime.h"
+#include "runtime/base/TimeSpan.h"
 #include "runtime/engine/routines/Routine.h"
 
 #include <functional>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -17,6 +20,20 @@ namespace platform {
 
 class MirraPluginManager {
 public:
+    static constexpr const char* PREFS_KEY_NOTIFICATION_IDS = "game_local_notif_ids";
+
+    // Schedules one notification (sender "in_game", fired at fireDate, repeated by the interval) and
+    // remembers its id only when the notification module took it. True when it did.
+    static bool ScheduleLocalNotification(int id, const std::string& title, const std::string& body,
+                                          const std::string& name, base::DateTime fireDate,
+                                          base::TimeSpan repeatInterval);
+    // Once the notification module is started: cancels every remembered notification (scheduled
+    // and shown), forgets them and corrects the badge (at most 1).
+    static void ClearLocalNotifications();
+    static void LoadScheduledNotificationIds();
+    static void SaveScheduledNotificationIds();
+    static const std::set<int>& ScheduledNotificationIds();
+
     // A frame-stepped routine: logs "RequestPermission: [<permission>] <rationale>", waits for the end
     // of the frame and calls endAction (when given) with the device's answer. The stand-in refuses
     // every permission a test has not granted.

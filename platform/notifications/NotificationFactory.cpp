@@ -191,7 +191,8 @@ studio::ParamDictionary NotificationFactory::FromExtraParams(const studio::Param
         return extras;
     }
     for (auto it = parameters->begin(); it != parameters->end(); ++it) {
-        if (!IsReservedKey(it.key())) {
+        const bool empty = it->is_null() || (it->is_string() && it->get_ref<const std::string&>().empty());
+        if (!empty && !IsReservedKey(it.key())) {
             extras[it.key()] = *it;
         }
     }
