@@ -17,6 +17,7 @@
 
 #include "app/DemoPanel.h"
 #include "app/MapRoadDemo.h"
+#include "app/NotificationRoadDemo.h"
 #include "app/ProgressionDemo.h"
 #include "app/StoreRoadDemo.h"
 #include "framework/services/sound/SoundManager.h"
@@ -168,6 +169,7 @@ private:
         co_yield DuelRoadDemo::Run();
         co_yield DressageRoadDemo::Finish();
         co_yield RoadHost::Run("FreeRideRoadDemo", [] { return game::FreeRideRoadDemo::Run(); });
+        co_yield NotificationRoadDemo::Run();
         engine::Debug::Log("HeadlessRoads: every road has been played");
     }
 };

@@ -3,6 +3,7 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/progress/hud/ComEnergyUpdateTool.h"
+#include "online/contest/game/MPContestNotificationData.h"
 #include "platform/ExtraInfoManager.h"
 #include "platform/notifications/GameNotificationUtil.h"
 #include "platform/notifications/NotificationUtil.h"
@@ -110,10 +111,16 @@ base::DateTime GameNotificationAdapter::ProvideTruckFireTime() {
 }
 
 void GameNotificationAdapter::SetFashionContestInfo(NotificationDynamicInfo& dynamicInfo) {
-    (void)dynamicInfo;
-    // The played contests are not kept with their end times here, so there is no nearest one: the
-    // dynamic rule stays without time and the manager refuses it.
-    GameNotificationAdapterLog(Level::Info, "SetFashionContestInfo", "near contest: none");
+    const std::optional<online::FashionContestItemData> contest = online::MPContestNotificationData::GetContest();
+    GameNotificationAdapterLog(Level::Info, "SetFashionContestInfo",
+                               contest ? "near contest: id: " + contest->id + ", name: " + contest->name +
+                                             ", end time: " + contest->EndTime().ToString()
+                                       : std::string("near contest: none"));
+    if (!contest) {
+        return;
+    }
+    dynamicInfo.FireTime = contest->EndTime();
+    GameNotificationAdapterReplace(dynamicInfo.Text, PATTERN_CONTEST_NAME, contest->name);
 }
 
 void GameNotificationAdapter::OnNotificationScheduled(const Notification& notification, bool simulated) {

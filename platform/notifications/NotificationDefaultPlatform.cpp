@@ -37,7 +37,7 @@ void NotificationDefaultPlatform::ScheduleDefaultNotification(const Notification
     engine::Coroutine wait = StartCoroutine(WaitAndReceive(notification, fireTime),
                                             "NotificationWait_" + std::to_string(notification.Id));
     if (!wait.IsFinished()) {
-        _waits[notification.Id] = wait;
+        _waits[notification.Id] = Wait{wait, notification.Name, fireTime};
     }
 }
 
@@ -65,7 +65,7 @@ void NotificationDefaultPlatform::CancelScheduledDefaultNotification(int notific
     }
     NotificationDefaultPlatformLog(Level::Error, "CancelScheduledDefaultNotification",
                                    "running notificationId: " + std::to_string(notificationId));
-    engine::Coroutine wait = it->second;
+    engine::Coroutine wait = it->second.routine;
     _waits.erase(it);
     StopCoroutine(wait);
 }

@@ -10,6 +10,7 @@
 #include "studio/core/singleton/MonoSingleton.h"
 
 #include <map>
+#include <string>
 
 namespace platform {
 
@@ -36,7 +37,13 @@ public:
     }
     void OnApplicationResumed() override;
 
-    // The ids whose simulated wait runs.
+    struct Wait {
+        engine::Coroutine routine;
+        std::string name;
+        base::DateTime fireTime;
+    };
+    // The simulated waits running, by notification id.
+    const std::map<int, Wait>& Waits() const { return _waits; }
     bool IsWaiting(int notificationId) const { return _waits.count(notificationId) > 0; }
 
 private:
@@ -47,7 +54,7 @@ private:
     void ReceiveDefaultNotification(const Notification& notification);
 
     base::Event<const Notification&> _onNotificationReceived;
-    std::map<int, engine::Coroutine> _waits;
+    std::map<int, Wait> _waits;
 };
 
 } // namespace platform

@@ -30,4 +30,21 @@ std::optional<ContestMenuData> MPContestNotificationData::Load() {
     return std::move(read.value());
 }
 
+std::optional<FashionContestItemData> MPContestNotificationData::GetContest() {
+    const std::optional<ContestMenuData> menu = Load();
+    if (!menu) {
+        return std::nullopt;
+    }
+    std::optional<FashionContestItemData> nearest;
+    for (const FashionContestItemData& contest : menu->contestList) {
+        if (!menu->GetPlayed(contest.id) || contest.EndTime() == base::DateTime::MinValue) {
+            continue;
+        }
+        if (!nearest || contest.EndTime() < nearest->EndTime()) {
+            nearest = contest;
+        }
+    }
+    return nearest;
+}
+
 } // namespace online

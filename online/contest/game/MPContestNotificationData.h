@@ -19,6 +19,8 @@ public:
     static void SaveContestList(const ContestMenuData* menu);
     // The stored list; none when absent or unreadable.
     static std::optional<ContestMenuData> Load();
+    // The played contest of the stored list that ends first (one with a readable end); none without.
+    static std::optional<FashionContestItemData> GetContest();
 };
 
 } // namespace online
