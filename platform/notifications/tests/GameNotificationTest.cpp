@@ -139,6 +139,38 @@ TEST_F(GameNotificationTest, EnergyAndNamesComeFromTheRecordAndTheQueuedTriggerK
     ExpectLogContains("energy is full, do NOT need to fire notification");
 }
 
+TEST_F(GameNotificationTest, AReceivedNotificationHandsItsExtrasOnAndIsReportedOnlyWhenNotSimulated) {
+    auto taker = std::make_shared<GameNotificationTakeAll>();
+    platform::ExtraInfoManager::Instance()->RegisterHandler(taker);
+    platform::GameNotificationAdapter adapter;
+    platform::Notification tapped;
+    tapped.Id = 5;
+    tapped.ExtraInfo["inGamePageKey"] = "truck";
+    struct Case {
+        const char* name;
+        bool simulated;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"simulated", true, {}},
+        {"device", false, {"localNotifReceived"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        taker->seen.clear();
+        adapter.OnNotificationReceived(tapped, c.simulated);
+        EXPECT_EQ(events, c.events);
+        ASSERT_EQ(taker->seen.size(), 1u);
+        EXPECT_EQ(taker->seen[0].first, (platform::ExtraInfo{{"inGamePageKey", "truck"}}));
+        EXPECT_EQ(taker->seen[0].second, "localNotification");
+    }
+    taker->seen.clear();
+    tapped.ExtraInfo = studio::ParamDictionary::object();
+    adapter.OnNotificationReceived(tapped, true);
+    EXPECT_TRUE(taker->seen.empty());
+}
+
 TEST_F(GameNotificationTest, AnalyticsEventsTriggerAndCancelTheirEntries) {
     using Params = analytics::MirraFlurry::Parameters;
     struct Case {
