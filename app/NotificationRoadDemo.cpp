@@ -27,7 +27,8 @@ void LogWaiting(const std::string& moment) {
         return;
     }
     for (const auto& [id, wait] : simulated->Waits()) {
-        Log("  id " + std::to_string(id) + " \"" + wait.name + "\" fires at " + wait.fireTime.ToString());
+        Log("  id " + std::to_string(id) + " \"" + (wait.name.empty() ? wait.title : wait.name) + "\" fires at " +
+            wait.fireTime.ToString());
     }
 }
 

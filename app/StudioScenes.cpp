@@ -157,6 +157,7 @@ private:
         co_yield ProgressionDemo::Run();
         co_yield StoreRoadDemo::Run();
         co_yield MapRoadDemo::Run();
+        co_yield NotificationRoadDemo::Run();
         co_yield RoadHost::Run("TrainingRoadDemo", [] { return game::TrainingRoadDemo::Play(); });
         co_yield WashingRoadDemo::Run();
         co_yield PicnicRoadDemo::Run();
@@ -169,7 +170,6 @@ private:
         co_yield DuelRoadDemo::Run();
         co_yield DressageRoadDemo::Finish();
         co_yield RoadHost::Run("FreeRideRoadDemo", [] { return game::FreeRideRoadDemo::Run(); });
-        co_yield NotificationRoadDemo::Run();
         engine::Debug::Log("HeadlessRoads: every road has been played");
     }
 };

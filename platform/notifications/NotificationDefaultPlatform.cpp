@@ -37,7 +37,7 @@ void NotificationDefaultPlatform::ScheduleDefaultNotification(const Notification
     engine::Coroutine wait = StartCoroutine(WaitAndReceive(notification, fireTime),
                                             "NotificationWait_" + std::to_string(notification.Id));
     if (!wait.IsFinished()) {
-        _waits[notification.Id] = Wait{wait, notification.Name, fireTime};
+        _waits[notification.Id] = Wait{wait, notification.Name, notification.Title, fireTime};
     }
 }
 

@@ -40,6 +40,7 @@ public:
     struct Wait {
         engine::Coroutine routine;
         std::string name;
+        std::string title;
         base::DateTime fireTime;
     };
     // The simulated waits running, by notification id.
