@@ -118,7 +118,7 @@ bool MirraPluginManager::ScheduleLocalNotification(int id, const std::string& ti
     fireInfo->FireTime = fireDate;
     notification.FireInfo = std::move(fireInfo);
     notification.RepeatInterval = repeatInterval;
-    NotificationManager* manager = NotificationManager::Instance();
+    NotificationManager* manager = NotificationManager::Running();
     // Only what the module took is remembered, so a later clear cancels nothing that was never there.
     if (manager == nullptr || !manager->ScheduleNotification(notification)) {
         return false;

@@ -6,6 +6,7 @@
 #include "platform/notifications/NotificationUtil.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/sdk/NativeSdk.h"
+#include "studio/core/singleton/SingletonWorld.h"
 
 HF_REGISTER_COMPONENT(platform::NotificationManager)
 
@@ -14,6 +15,10 @@ namespace platform {
 namespace {
 
 using Level = studio::LogUtil::LogLevel;
+
+struct NotificationManagerRunning {
+    engine::Ref<NotificationManager> instance;
+};
 
 void NotificationManagerLog(Level level, const std::string& operation, const std::string& message) {
     NotificationUtil::Log(level, "NotificationManager->" + operation, message);
@@ -24,6 +29,10 @@ void NotificationManagerLog(Level level, const std::string& operation, const std
 void NotificationManager::set_Adapter(std::shared_ptr<INotificationAdapter> value) {
     _Adapter = std::move(value);
     sdk::NativeSdk::Current().Call("NotificationManager", "set_Adapter", _Adapter ? _Adapter->TypeName() : "null");
+}
+
+NotificationManager* NotificationManager::Running() {
+    return studio::detail::World<NotificationManagerRunning>().instance.get();
 }
 
 INotificationPlatform* NotificationManager::Platform() const {
@@ -57,6 +66,7 @@ void NotificationManager::Initialize() {
     }
     platform->Initialize();
     _IsInitialized = true;
+    studio::detail::World<NotificationManagerRunning>().instance = this;
 }
 
 bool NotificationManager::ScheduleNotification(const Notification& notification) {

@@ -26,6 +26,10 @@ public:
     NotificationManager() = default;
     NotificationManager(const NotificationManager& other) : studio::MonoDefaultSingleton<NotificationManager>(other) {}
 
+    // The started manager, also while the application quits (when Instance reads null), so what is
+    // planned at quit still reaches the platform; null before Initialize. Creates nothing.
+    static NotificationManager* Running();
+
     // Set before Initialize; may be empty.
     void set_Adapter(std::shared_ptr<INotificationAdapter> value);
     const std::shared_ptr<INotificationAdapter>& Adapter() const { return _Adapter; }

@@ -87,9 +87,11 @@ protected:
     game::GameRecordStateModel& record() { return *context_->injectionBinder().GetInstance<game::GameRecordStateModel>(); }
     platform::NotificationManager& manager() { return *platform::NotificationManager::Instance(); }
     sdk::MobileNotificationsSdk& Service() { return sdk::MobileNotificationsSdk::Current(); }
+    // The plugin manager's part of a pause or a quit: the general signal.
+    void Plan() { context_->injectionBinder().GetInstance<platform::RequestGeneralLocalNotificationSignal>()->Dispatch(); }
     void Pause() {
         engine().SetApplicationPaused(true);
-        context_->injectionBinder().GetInstance<platform::RequestGeneralLocalNotificationSignal>()->Dispatch();
+        Plan();
     }
     void Resume() {
         engine().SetApplicationPaused(false);
@@ -287,6 +289,11 @@ TEST_F(GameNotificationTest, EveryPausePlansTheFarmAfreshAndTheResumeCancelsExac
     EXPECT_EQ(platform::MirraPluginManager::ScheduledNotificationIds(), (std::set<int>{2, 3}));
     Resume();
     EXPECT_TRUE(Service().scheduled().empty());
+
+    // Quitting plans them too, though the component singletons read null by then.
+    engine().Quit();
+    Plan();
+    EXPECT_EQ(Service().scheduled().size(), 2u);
 }
 
 } // namespace platformtest
