@@ -2,6 +2,7 @@
 // event-triggered entries with their show intervals, and the plan made at every pause by the
 // command of the general local-notification signal.
 #include "analytics/MirraFlurry.h"
+#include "debug/CommonDebugData.h"
 #include "framework/data/SyncStatesSignal.h"
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "game/core/GameRecordStateModel.h"
@@ -40,6 +41,12 @@ public:
         return true;
     }
     std::vector<std::pair<platform::ExtraInfo, std::string>> seen;
+};
+
+// A command with texts for the weekly general notification.
+class WeeklyNotificationCommand : public platform::RequestGeneralLocalNotificationCommand {
+protected:
+    void InitGeneralNotificationDatas() override { m_GeneralNotificationTexts = {"txt_weekly_a", "txt_weekly_b"}; }
 };
 
 } // namespace
@@ -171,6 +178,34 @@ TEST_F(GameNotificationTest, AReceivedNotificationHandsItsExtrasOnAndIsReportedO
     tapped.ExtraInfo = studio::ParamDictionary::object();
     adapter.OnNotificationReceived(tapped, true);
     EXPECT_TRUE(taker->seen.empty());
+}
+
+TEST_F(GameNotificationTest, TheWeeklyNotificationFallsAroundTheComingSaturdayAndOnItsNoonInTestMode) {
+    // A Wednesday morning.
+    wallClock().Set(base::DateTime(2020, 1, 1, 9, 0, 0, base::DateTimeKind::Local));
+    const base::DateTime saturday(2020, 1, 4, 0, 0, 0, base::DateTimeKind::Local);
+    for (bool testMode : {true, false}) {
+        SCOPED_TRACE(testMode ? "test mode" : "random moment");
+        auto common = std::make_unique<debugtools::CommonDebugData>();
+        common->settings.m_IsNotificationTestModeEnabled = testMode;
+        studio::DebugSettings::Instance()->AddModule(std::move(common));
+        if (auto* s = debugtools::CommonDebugData::SettingsInstance()) {
+            s->m_IsNotificationTestModeEnabled = testMode;
+        }
+        auto command = std::make_shared<WeeklyNotificationCommand>();
+        command->Execute();
+        ASSERT_EQ(Service().scheduled().size(), 1u);
+        const auto& request = Service().scheduled().begin()->second;
+        ASSERT_TRUE(request.repeatInterval);
+        EXPECT_EQ(*request.repeatInterval, base::TimeSpan::FromDays(7));
+        if (testMode) {
+            EXPECT_EQ(request.fireTime, saturday.AddHours(12));
+        } else {
+            EXPECT_GE(request.fireTime, saturday.AddDays(-1).AddHours(10));
+            EXPECT_LE(request.fireTime, saturday.AddDays(1).AddHours(22));
+        }
+        platform::MirraPluginManager::ClearLocalNotifications();
+    }
 }
 
 TEST_F(GameNotificationTest, AnalyticsEventsTriggerAndCancelTheirEntries) {
