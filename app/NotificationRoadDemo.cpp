@@ -27,8 +27,8 @@ void LogWaiting(const std::string& moment) {
         return;
     }
     for (const auto& [id, wait] : simulated->Waits()) {
-        Log("  id " + std::to_string(id) + " \"" + (wait.name.empty() ? wait.title : wait.name) + "\" fires at " +
-            wait.fireTime.ToString());
+        Log("  id " + std::to_string(id) + " \"" + (wait.name.empty() ? wait.title : wait.name) +
+            "\" fires at " + wait.fireTime.ToString());
     }
 }
 
@@ -42,7 +42,8 @@ engine::Routine NotificationRoadDemo::Run() {
         co_return;
     }
     // The player opens the daily missions' gift box: its reminder waits in the trigger queue.
-    analytics::MirraFlurry::LogEventDeltaDNA("transaction", {{"buttonID", std::string("DailyMission_gift_box")}});
+    analytics::MirraFlurry::LogEventDeltaDNA("transaction",
+                                             {{"buttonID", std::string("DailyMission_gift_box")}});
     Log("trigger notifications queued: " + std::to_string(manager->TriggerQueue().Items().size()));
 
     auto signal = studio::MirraRoot::TryGetInstance<platform::RequestGeneralLocalNotificationSignal>();

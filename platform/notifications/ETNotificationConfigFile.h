@@ -28,9 +28,9 @@ struct ETNotificationItemData {
     // Minimum days between two sends; 0 or less: no limit.
     std::int32_t showInterval = 0;
 
-    HF_JSON_FIELDS(ETNotificationItemData, id, notificationId, localNotifTitle, localNotifText, localNotifFireType,
-                   localNotifFireKey, localNotifFireInterval, localNotifRepeatInterval, inGamePageKey, campaignName,
-                   cohortGroup, showInterval)
+    HF_JSON_FIELDS(ETNotificationItemData, id, notificationId, localNotifTitle, localNotifText,
+                   localNotifFireType, localNotifFireKey, localNotifFireInterval, localNotifRepeatInterval,
+                   inGamePageKey, campaignName, cohortGroup, showInterval)
 };
 
 class ETNotificationConfigFile : public engine::Object {

@@ -55,18 +55,20 @@ void ETNotificationFactory::Send(const std::string& id) {
         const ETNotificationConfigFile* config = ConfigFile();
         const ETNotificationItemData* item = config ? config->GetItemData(id) : nullptr;
         if (item == nullptr) {
-            engine::Debug::LogError("LocalNotificationFactory - TriggerNotification : can not find id - " + id);
+            engine::Debug::LogError("LocalNotificationFactory - TriggerNotification : can not find id - " +
+                                    id);
             return;
         }
         if (item->notificationId < FIRST_TRIGGER_ID) {
             // Below the range the game's planned notifications use: it would cancel or replace one.
             engine::Debug::LogError("LocalNotificationFactory - TriggerNotification : notificationId " +
-                                    std::to_string(item->notificationId) + " of id - " + id +
-                                    " is below " + std::to_string(FIRST_TRIGGER_ID) + "; not sent");
+                                    std::to_string(item->notificationId) + " of id - " + id + " is below " +
+                                    std::to_string(FIRST_TRIGGER_ID) + "; not sent");
             return;
         }
         if (!GetSendEnable(item)) {
-            engine::Debug::LogError("LocalNotificationFactory - TriggerNotification : SendEnable false, id - " + id);
+            engine::Debug::LogError(
+                "LocalNotificationFactory - TriggerNotification : SendEnable false, id - " + id);
             return;
         }
         const std::string text = json::ToJson(*item);
@@ -79,7 +81,8 @@ void ETNotificationFactory::Send(const std::string& id) {
         SaveSendTime(item);
         engine::Debug::LogError("LocalNotificationFactory - TriggerNotification Json : " + text);
     } catch (const std::exception& e) {
-        engine::Debug::LogError("LocalNotificationFactory - TriggerNotification Error : id - " + id + ", " + e.what());
+        engine::Debug::LogError("LocalNotificationFactory - TriggerNotification Error : id - " + id + ", " +
+                                e.what());
     }
 }
 

@@ -10,7 +10,8 @@ namespace platform {
 
 namespace {
 
-std::string ETNotificationHandleText(const analytics::MirraFlurry::Parameters& parameters, const std::string& key) {
+std::string ETNotificationHandleText(const analytics::MirraFlurry::Parameters& parameters,
+                                     const std::string& key) {
     auto it = parameters.find(key);
     if (it == parameters.end()) {
         return {};
@@ -25,7 +26,8 @@ std::string ETNotificationHandleText(const analytics::MirraFlurry::Parameters& p
 }
 
 // The number under the key (a whole number or numeric text); 0 when there is none.
-long long ETNotificationHandleNumber(const analytics::MirraFlurry::Parameters& parameters, const std::string& key) {
+long long ETNotificationHandleNumber(const analytics::MirraFlurry::Parameters& parameters,
+                                     const std::string& key) {
     auto it = parameters.find(key);
     if (it == parameters.end()) {
         return 0;
@@ -76,7 +78,8 @@ void ETNotificationHandle::OnSendEvent(const std::string& eventName,
             ETNotificationFactory::Send(ETNotificationKey::FashionContestReward_Ready);
         }
         if (ETNotificationHandlePlayerLevel() >= 4 &&
-            online::BaaSSaveBridge::GetSignLinkStatus(online::SignMode::Facebook) != online::LinkStatus::LinkSelf) {
+            online::BaaSSaveBridge::GetSignLinkStatus(online::SignMode::Facebook) !=
+                online::LinkStatus::LinkSelf) {
             ETNotificationFactory::Send(ETNotificationKey::FacebookLogin);
         }
     } else if (eventName == "sessionStart") {

@@ -22,7 +22,8 @@ namespace platform {
 namespace {
 
 void GameGLDNotificationReplace(std::string& text, const std::string& pattern, const std::string& value) {
-    for (std::size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern, at + value.size())) {
+    for (std::size_t at = text.find(pattern); at != std::string::npos;
+         at = text.find(pattern, at + value.size())) {
         text.replace(at, pattern.size(), value);
     }
 }
@@ -57,7 +58,8 @@ std::string GameGLDNotificationCommand::Get(const std::string& key) {
     return _globalData ? _globalData->getTextWithReplaceWords(text) : text;
 }
 
-void GameGLDNotificationCommand::ScheduleLocalNotificationByTextKey(const std::string& textKey, base::DateTime fireDate,
+void GameGLDNotificationCommand::ScheduleLocalNotificationByTextKey(const std::string& textKey,
+                                                                    base::DateTime fireDate,
                                                                     base::TimeSpan repeatInterval) {
     ScheduleLocalNotification(Get(textKey), GameGLDNotificationName(textKey), fireDate, repeatInterval);
 }
@@ -116,9 +118,11 @@ void GameGLDNotificationCommand::ActivityNotification() {
             continue;
         }
         if (state->Type_ == game::BuildingType::RidingCenter) {
-            ScheduleLocalNotificationByTextKey("txt_notification_ridingcenter", state->NormalState.CountDownEndTime);
+            ScheduleLocalNotificationByTextKey("txt_notification_ridingcenter",
+                                               state->NormalState.CountDownEndTime);
         } else if (state->Type_ == game::BuildingType::HorseRing) {
-            ScheduleLocalNotificationByTextKey("txt_notification_horsering", state->NormalState.CountDownEndTime);
+            ScheduleLocalNotificationByTextKey("txt_notification_horsering",
+                                               state->NormalState.CountDownEndTime);
         }
     }
 }
@@ -227,8 +231,10 @@ void GameGLDNotificationCommand::SaleNotification() {
 }
 
 void GameGLDNotificationCommand::SendEventBaseNotification(const online::FestivalTimeData& period,
-                                                           online::FestivalName festival, base::DateTime now) {
-    const std::string word = festival == online::FestivalName::StoreSale2 ? "StoreSale" : online::FestivalNameText(festival);
+                                                           online::FestivalName festival,
+                                                           base::DateTime now) {
+    const std::string word =
+        festival == online::FestivalName::StoreSale2 ? "StoreSale" : online::FestivalNameText(festival);
     if (period.BeginTime > now) {
         ScheduleLocalNotificationByTextKey("txt_" + word + "_notification1", period.BeginTime);
     }
@@ -248,7 +254,8 @@ void GameGLDNotificationCommand::DressageNotification() {
     if (!record || record->level() < game::DressageCompetitionGLDData::Current().UnLockLevel) {
         return;
     }
-    const std::optional<game::DressageCompetiitonSaveData> season = game::DressageCompetitionDataManager::CurSaveData();
+    const std::optional<game::DressageCompetiitonSaveData> season =
+        game::DressageCompetitionDataManager::CurSaveData();
     if (!season) {
         return;
     }

@@ -25,7 +25,8 @@ void GameNotificationAdapterReplace(std::string& text, const std::string& patter
     if (text.empty()) {
         return;
     }
-    for (std::size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern, at + value.size())) {
+    for (std::size_t at = text.find(pattern); at != std::string::npos;
+         at = text.find(pattern, at + value.size())) {
         text.replace(at, pattern.size(), value);
     }
 }
@@ -39,7 +40,8 @@ game::GameRecordStateModel* GameNotificationAdapter::RecordStateModel() {
     return _recordStateModel.get();
 }
 
-void GameNotificationAdapter::OverrideDynamicInfo(NotificationDynamicInfo& dynamicInfo, const std::string& fireKey) {
+void GameNotificationAdapter::OverrideDynamicInfo(NotificationDynamicInfo& dynamicInfo,
+                                                  const std::string& fireKey) {
     OverrideGeneralContent(dynamicInfo);
     if (fireKey == FIRE_ID_ENERGY_READY) {
         dynamicInfo.FireTime = ProvideEnergyFireTime();
@@ -79,8 +81,8 @@ base::DateTime GameNotificationAdapter::ProvideEnergyFireTime() {
                                    "energy is full, do NOT need to fire notification");
         return base::DateTime::MinValue;
     }
-    const double seconds =
-        std::ceil(static_cast<double>(game::ComEnergyUpdateTool::refillDuration()) * (maximum - energy) - progress);
+    const double seconds = std::ceil(
+        static_cast<double>(game::ComEnergyUpdateTool::refillDuration()) * (maximum - energy) - progress);
     const base::DateTime now = base::DateTime::Now();
     const base::DateTime fireTime = now.AddSeconds(seconds);
     GameNotificationAdapterLog(Level::Info, "ProvideEnergyFireTime",
@@ -104,14 +106,16 @@ base::DateTime GameNotificationAdapter::ProvideTruckFireTime() {
         }
         const base::DateTime fireTime = state->NormalState.CountDownEndTime;
         GameNotificationAdapterLog(Level::Info, "ProvideTruckFireTime",
-                                   "now: " + base::DateTime::Now().ToString() + ", fire time: " + fireTime.ToString());
+                                   "now: " + base::DateTime::Now().ToString() +
+                                       ", fire time: " + fireTime.ToString());
         return fireTime;
     }
     return base::DateTime::MinValue;
 }
 
 void GameNotificationAdapter::SetFashionContestInfo(NotificationDynamicInfo& dynamicInfo) {
-    const std::optional<online::FashionContestItemData> contest = online::MPContestNotificationData::GetContest();
+    const std::optional<online::FashionContestItemData> contest =
+        online::MPContestNotificationData::GetContest();
     GameNotificationAdapterLog(Level::Info, "SetFashionContestInfo",
                                contest ? "near contest: id: " + contest->id + ", name: " + contest->name +
                                              ", end time: " + contest->EndTime().ToString()
@@ -136,7 +140,8 @@ void GameNotificationAdapter::OnNotificationReceived(const Notification& notific
     ReceiveExtraInfo(notification.ExtraInfo);
 }
 
-void GameNotificationAdapter::OnOtherNotificationReceived(const std::string& notificationJson, bool simulated) {
+void GameNotificationAdapter::OnOtherNotificationReceived(const std::string& notificationJson,
+                                                          bool simulated) {
     (void)simulated;
     GameNotificationAdapterLog(Level::Info, "OnOtherNotificationReceived", "json: " + notificationJson);
 }

@@ -16,13 +16,15 @@ void NotificationAndroidPlatformLog(Level level, const std::string& operation, c
 
 std::string NotificationAndroidPlatformIntentText(const Sdk::Intent& intent) {
     return "id: " + std::to_string(intent.id) + ", channel: " + intent.channel + ", title: " + intent.title +
-           ", text: " + intent.text + ", data: " + intent.intentData + ", shown time: " + intent.shownTime.ToString();
+           ", text: " + intent.text + ", data: " + intent.intentData +
+           ", shown time: " + intent.shownTime.ToString();
 }
 
 } // namespace
 
 void NotificationAndroidPlatform::Initialize() {
-    const Sdk::Channel channel{NotificationUtil::CATEGORY_ID, "General", "General Notification", Sdk::Importance::High};
+    const Sdk::Channel channel{NotificationUtil::CATEGORY_ID, "General", "General Notification",
+                               Sdk::Importance::High};
     Sdk::Current().RegisterChannel(channel);
     NotificationAndroidPlatformLog(Level::Info, "Initialize", "register channel: " + channel.id);
     NotificationAndroidPlatformLog(Level::Verbose, "Initialize", "android platform");
@@ -71,7 +73,8 @@ Notification NotificationAndroidPlatform::FromPlatformNotification(const Sdk::In
     if (intent.intentData.empty() || intent.intentData.size() > MAX_INTENT_DATA) {
         if (!intent.intentData.empty()) {
             NotificationAndroidPlatformLog(Level::Error, "FromPlatformNotification",
-                                           "intent data too long: " + std::to_string(intent.intentData.size()));
+                                           "intent data too long: " +
+                                               std::to_string(intent.intentData.size()));
         }
         return notification;
     }
@@ -120,14 +123,16 @@ void NotificationAndroidPlatform::CheckLastAndroidNotification() {
         return;
     }
     NotificationAndroidPlatformLog(Level::Info, "CheckLastAndroidNotification",
-                                   "receive last notification: " + NotificationAndroidPlatformIntentText(*intent));
+                                   "receive last notification: " +
+                                       NotificationAndroidPlatformIntentText(*intent));
     ReceiveAndroidNotification(*intent);
 }
 
 void NotificationAndroidPlatform::ReceiveAndroidNotification(const Sdk::Intent& intent) {
     const std::string key = GenerateAndroidNotificationRecordKey(intent);
     if (_receivedRecords.count(key) > 0) {
-        NotificationAndroidPlatformLog(Level::Warning, "ReceiveAndroidNotification", "already received last time: " + key);
+        NotificationAndroidPlatformLog(Level::Warning, "ReceiveAndroidNotification",
+                                       "already received last time: " + key);
         return;
     }
     NotificationAndroidPlatformLog(Level::Error, "ReceiveAndroidNotification",

@@ -35,7 +35,8 @@ public:
     static sdk::MobileNotificationsSdk::Request ToPlatformNotification(const Notification& notification,
                                                                        base::DateTime fireTime);
     static Notification FromPlatformNotification(const sdk::MobileNotificationsSdk::Intent& intent);
-    static std::string GenerateAndroidNotificationRecordKey(const sdk::MobileNotificationsSdk::Intent& intent);
+    static std::string
+    GenerateAndroidNotificationRecordKey(const sdk::MobileNotificationsSdk::Intent& intent);
 
 private:
     void ScheduleAndroidNotification(const Notification& notification, base::DateTime fireTime);

@@ -41,11 +41,12 @@ void NotificationDefaultPlatform::ScheduleDefaultNotification(const Notification
     }
 }
 
-engine::Routine NotificationDefaultPlatform::WaitAndReceive(Notification notification, base::DateTime fireTime) {
+engine::Routine NotificationDefaultPlatform::WaitAndReceive(Notification notification,
+                                                            base::DateTime fireTime) {
     const double seconds = (fireTime - base::DateTime::Now()).TotalSeconds();
     NotificationDefaultPlatformLog(Level::Info, "ScheduleDefaultNotification",
-                                   "fire time: " + fireTime.ToString() + ", interval secs: " +
-                                       std::to_string(static_cast<long long>(seconds)) +
+                                   "fire time: " + fireTime.ToString() +
+                                       ", interval secs: " + std::to_string(static_cast<long long>(seconds)) +
                                        ", repeat: " + notification.RepeatInterval.ToString());
     co_yield engine::WaitForSecondsRealtime{static_cast<float>(seconds > 0 ? seconds : 0)};
     _waits.erase(notification.Id);

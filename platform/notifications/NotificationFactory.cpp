@@ -67,14 +67,16 @@ std::optional<Notification> NotificationFactory::FromParams(const studio::ParamD
     notification.ExtraInfo = FromExtraParams(parameters);
     notification.Title = JsonUtil::GetParamString(parameters, PARAM_KEY_NOTIFICATION_TITLE);
     notification.Text = JsonUtil::GetParamString(parameters, PARAM_KEY_NOTIFICATION_TEXT);
-    JsonUtil::GetParamTimeSpan(parameters, PARAM_KEY_NOTIFICATION_REPEAT_INTERVAL, notification.RepeatInterval);
+    JsonUtil::GetParamTimeSpan(parameters, PARAM_KEY_NOTIFICATION_REPEAT_INTERVAL,
+                               notification.RepeatInterval);
     FromBasicParams(parameters, notification);
     return notification;
 }
 
 bool NotificationFactory::CancelFromParams(const studio::ParamDictionary* parameters, int& notificationId) {
     notificationId = Notification::INVALID_ID;
-    if (JsonUtil::GetParamString(parameters, PARAM_KEY_NOTIFICATION_TITLE) != PARAM_VALUE_NOTIFICATION_TITLE_CANCEL) {
+    if (JsonUtil::GetParamString(parameters, PARAM_KEY_NOTIFICATION_TITLE) !=
+        PARAM_VALUE_NOTIFICATION_TITLE_CANCEL) {
         return false;
     }
     notificationId = NotificationFactoryId(parameters);
@@ -89,18 +91,20 @@ studio::ParamDictionary NotificationFactory::ToParams(const Notification& notifi
     AddCampaignParams(parameters, notification.CampaignInfo);
     AddExtraParams(parameters, notification.ExtraInfo);
     if (notification.RepeatInterval > base::TimeSpan::Zero) {
-        JsonUtil::AddParam(parameters, PARAM_KEY_NOTIFICATION_REPEAT_INTERVAL, notification.RepeatInterval.ToString(),
-                           false);
+        JsonUtil::AddParam(parameters, PARAM_KEY_NOTIFICATION_REPEAT_INTERVAL,
+                           notification.RepeatInterval.ToString(), false);
     }
     return parameters;
 }
 
-void NotificationFactory::AddBasicParams(studio::ParamDictionary& parameters, const Notification& notification) {
+void NotificationFactory::AddBasicParams(studio::ParamDictionary& parameters,
+                                         const Notification& notification) {
     JsonUtil::AddParam(parameters, PARAM_KEY_NOTIFICATION_SENDER, notification.Sender, false);
     JsonUtil::AddParam(parameters, PARAM_KEY_NOTIFICATION_NAME, notification.Name, false);
 }
 
-void NotificationFactory::AddFireParams(studio::ParamDictionary& parameters, const INotificationFireInfo* fireInfo) {
+void NotificationFactory::AddFireParams(studio::ParamDictionary& parameters,
+                                        const INotificationFireInfo* fireInfo) {
     if (fireInfo == nullptr) {
         return;
     }
@@ -108,7 +112,8 @@ void NotificationFactory::AddFireParams(studio::ParamDictionary& parameters, con
                        std::string(NotificationFireTypeName(fireInfo->FireType())), false);
     JsonUtil::AddParam(parameters, PARAM_KEY_NOTIFICATION_FIRE_KEY, fireInfo->FireKey(), false);
     if (auto* interval = dynamic_cast<const NotificationIntervalFireInfo*>(fireInfo)) {
-        JsonUtil::AddParam(parameters, PARAM_KEY_NOTIFICATION_FIRE_INTERVAL, interval->FireInterval.ToString(), false);
+        JsonUtil::AddParam(parameters, PARAM_KEY_NOTIFICATION_FIRE_INTERVAL,
+                           interval->FireInterval.ToString(), false);
     } else if (auto* time = dynamic_cast<const NotificationTimeFireInfo*>(fireInfo)) {
         JsonUtil::AddParam(parameters, PARAM_KEY_NOTIFICATION_FIRE_TIME, time->FireTime.ToString(), false);
         JsonUtil::AddParam(parameters, PARAM_KEY_NOTIFICATION_FIRE_IN_UTC, time->FireInUtc, false);
@@ -125,7 +130,8 @@ void NotificationFactory::AddCampaignParams(studio::ParamDictionary& parameters,
     JsonUtil::AddParam(parameters, PARAM_KEY_NOTIFICATION_CAMPAIGN_GROUP, campaignInfo->CampaignGroup, false);
 }
 
-void NotificationFactory::AddExtraParams(studio::ParamDictionary& parameters, const studio::ParamDictionary& extraInfo) {
+void NotificationFactory::AddExtraParams(studio::ParamDictionary& parameters,
+                                         const studio::ParamDictionary& extraInfo) {
     if (!extraInfo.is_object()) {
         return;
     }
@@ -139,12 +145,14 @@ void NotificationFactory::AddExtraParams(studio::ParamDictionary& parameters, co
     }
 }
 
-void NotificationFactory::FromBasicParams(const studio::ParamDictionary* parameters, Notification& notification) {
+void NotificationFactory::FromBasicParams(const studio::ParamDictionary* parameters,
+                                          Notification& notification) {
     notification.Sender = JsonUtil::GetParamString(parameters, PARAM_KEY_NOTIFICATION_SENDER);
     notification.Name = JsonUtil::GetParamString(parameters, PARAM_KEY_NOTIFICATION_NAME);
 }
 
-std::shared_ptr<const INotificationFireInfo> NotificationFactory::FromFireParams(const studio::ParamDictionary* parameters) {
+std::shared_ptr<const INotificationFireInfo>
+NotificationFactory::FromFireParams(const studio::ParamDictionary* parameters) {
     NotificationFireType type = NotificationFireType::Unknown;
     JsonUtil::GetParamEnum(parameters, PARAM_KEY_NOTIFICATION_FIRE_TYPE, type);
     const std::string fireKey = JsonUtil::GetParamString(parameters, PARAM_KEY_NOTIFICATION_FIRE_KEY);
@@ -173,7 +181,8 @@ std::shared_ptr<const INotificationFireInfo> NotificationFactory::FromFireParams
     case NotificationFireType::Unknown:
         break;
     }
-    NotificationUtil::Log(Level::Warning, std::string(kNotificationFactoryLog) + "FromFireParams", "unknown fire type");
+    NotificationUtil::Log(Level::Warning, std::string(kNotificationFactoryLog) + "FromFireParams",
+                          "unknown fire type");
     return nullptr;
 }
 

@@ -47,7 +47,8 @@ public:
     static void AddExtraParams(studio::ParamDictionary& parameters, const studio::ParamDictionary& extraInfo);
 
     static void FromBasicParams(const studio::ParamDictionary* parameters, Notification& notification);
-    static std::shared_ptr<const INotificationFireInfo> FromFireParams(const studio::ParamDictionary* parameters);
+    static std::shared_ptr<const INotificationFireInfo>
+    FromFireParams(const studio::ParamDictionary* parameters);
     static NotificationCampaignInfo FromCampaignParams(const studio::ParamDictionary* parameters);
     static studio::ParamDictionary FromExtraParams(const studio::ParamDictionary* parameters);
 };

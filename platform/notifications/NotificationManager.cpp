@@ -28,7 +28,8 @@ void NotificationManagerLog(Level level, const std::string& operation, const std
 
 void NotificationManager::set_Adapter(std::shared_ptr<INotificationAdapter> value) {
     _Adapter = std::move(value);
-    sdk::NativeSdk::Current().Call("NotificationManager", "set_Adapter", _Adapter ? _Adapter->TypeName() : "null");
+    sdk::NativeSdk::Current().Call("NotificationManager", "set_Adapter",
+                                   _Adapter ? _Adapter->TypeName() : "null");
 }
 
 NotificationManager* NotificationManager::Running() {
@@ -80,7 +81,8 @@ bool NotificationManager::ScheduleNotification(const Notification& notification)
                                "NO fire info for notification: " + notification.ToString());
         return false;
     }
-    NotificationDynamicInfo dynamicInfo{notification.Title, notification.Text, notification.FireInfo->GetFireTime()};
+    NotificationDynamicInfo dynamicInfo{notification.Title, notification.Text,
+                                        notification.FireInfo->GetFireTime()};
     if (_Adapter) {
         _Adapter->OverrideDynamicInfo(dynamicInfo, notification.FireInfo->FireKey());
     }
@@ -89,10 +91,12 @@ bool NotificationManager::ScheduleNotification(const Notification& notification)
                                "fire time is invalid for notification: " + notification.ToString());
         return false;
     }
-    const base::DateTime fireTime = NotificationUtil::GetNextFireTime(dynamicInfo.FireTime, notification.RepeatInterval);
+    const base::DateTime fireTime =
+        NotificationUtil::GetNextFireTime(dynamicInfo.FireTime, notification.RepeatInterval);
     if (fireTime <= base::DateTime::Now()) {
         NotificationManagerLog(Level::Warning, "ScheduleNotification",
-                               "fire time NOT set or earlier than now for notification: " + notification.ToString());
+                               "fire time NOT set or earlier than now for notification: " +
+                                   notification.ToString());
         return false;
     }
     // The platform and the adapter see the rewritten texts; the caller's record keeps its own.
@@ -112,7 +116,8 @@ void NotificationManager::CancelScheduledNotification(int notificationId) {
         NotificationManagerLog(Level::Warning, "CancelScheduledNotification", "module is NOT initialized");
         return;
     }
-    NotificationManagerLog(Level::Warning, "CancelScheduledNotification", "cancel: " + std::to_string(notificationId));
+    NotificationManagerLog(Level::Warning, "CancelScheduledNotification",
+                           "cancel: " + std::to_string(notificationId));
     _triggerQueue.Remove(notificationId);
     platform->CancelScheduledNotification(notificationId);
 }
@@ -127,7 +132,8 @@ void NotificationManager::CancelDisplayedNotification(int notificationId) {
         NotificationManagerLog(Level::Warning, "CancelDisplayedNotification", "module is NOT initialized");
         return;
     }
-    NotificationManagerLog(Level::Warning, "CancelDisplayedNotification", "cancel: " + std::to_string(notificationId));
+    NotificationManagerLog(Level::Warning, "CancelDisplayedNotification",
+                           "cancel: " + std::to_string(notificationId));
     platform->CancelDisplayedNotification(notificationId);
 }
 
@@ -173,7 +179,8 @@ void NotificationManager::TriggerNotification(const studio::ParamDictionary* par
 }
 
 void NotificationManager::OnApplicationPause(bool paused) {
-    NotificationManagerLog(Level::Verbose, "OnApplicationPause", std::string("pause: ") + (paused ? "True" : "False"));
+    NotificationManagerLog(Level::Verbose, "OnApplicationPause",
+                           std::string("pause: ") + (paused ? "True" : "False"));
     if (paused) {
         ScheduleTriggerNotifications();
         return;
@@ -216,7 +223,8 @@ void NotificationManager::CancelTriggerNotificationsOnPlatform() {
 }
 
 void NotificationManager::ReceiveNotification(const Notification& notification) {
-    NotificationManagerLog(Level::Warning, "ReceiveNotification", "receive notification: " + notification.ToString());
+    NotificationManagerLog(Level::Warning, "ReceiveNotification",
+                           "receive notification: " + notification.ToString());
     if (_Adapter) {
         INotificationPlatform* platform = Platform();
         _Adapter->OnNotificationReceived(notification, platform != nullptr && platform->IsSimulated());

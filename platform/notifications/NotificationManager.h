@@ -24,7 +24,8 @@ class NotificationManager : public studio::MonoDefaultSingleton<NotificationMana
     HF_COMPONENT(NotificationManager, "platform::NotificationManager")
 public:
     NotificationManager() = default;
-    NotificationManager(const NotificationManager& other) : studio::MonoDefaultSingleton<NotificationManager>(other) {}
+    NotificationManager(const NotificationManager& other)
+        : studio::MonoDefaultSingleton<NotificationManager>(other) {}
 
     // The started manager, also while the application quits (when Instance reads null), so what is
     // planned at quit still reaches the platform; null before Initialize. Creates nothing.

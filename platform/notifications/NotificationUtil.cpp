@@ -18,7 +18,8 @@ base::DateTime NotificationUtil::GetNextFireTime(base::DateTime fireTime, base::
     return now.AddSeconds(static_cast<double>(remaining > 0 ? remaining : period));
 }
 
-void NotificationUtil::Log(studio::LogUtil::LogLevel level, const std::string& key, const std::string& message) {
+void NotificationUtil::Log(studio::LogUtil::LogLevel level, const std::string& key,
+                           const std::string& message) {
     if (static_cast<int>(level) < static_cast<int>(LocalNotificationDebugData::FilterLogLevel())) {
         return;
     }

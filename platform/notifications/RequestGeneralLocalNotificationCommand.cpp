@@ -51,8 +51,8 @@ void RequestGeneralLocalNotificationCommand::InitLocalNotifications() {
         fireDate = fireDate.AddDays(7);
     }
     if (_isTestMode) {
-        engine::Debug::LogError(base::Format("下次推送时间:{0}年{1}月{2}日{3}时", fireDate.Year(), fireDate.Month(),
-                                             fireDate.Day(), fireDate.Hour()));
+        engine::Debug::LogError(base::Format("下次推送时间:{0}年{1}月{2}日{3}时", fireDate.Year(),
+                                             fireDate.Month(), fireDate.Day(), fireDate.Hour()));
     }
     const int index = engine::Random::Range(0, static_cast<int>(m_GeneralNotificationTexts.size()));
     const std::string& key = m_GeneralNotificationTexts[index];
@@ -64,19 +64,23 @@ void RequestGeneralLocalNotificationCommand::InitLocalNotifications() {
                               base::TimeSpan::FromDays(7));
 }
 
-bool RequestGeneralLocalNotificationCommand::ScheduleLocalNotification(const std::string& body, const std::string& name,
+bool RequestGeneralLocalNotificationCommand::ScheduleLocalNotification(const std::string& body,
+                                                                       const std::string& name,
                                                                        base::DateTime fireDate,
-                                                                       base::TimeSpan repeatInterval, std::string title) {
+                                                                       base::TimeSpan repeatInterval,
+                                                                       std::string title) {
     if (title.empty()) {
         title = studio::MirraLocalization::Get("txt_notification_title_default");
     }
     const int id = GenerateNotificationId();
     if (id == Notification::INVALID_ID) {
-        engine::Debug::LogError("RequestGeneralLocalNotificationCommand->ScheduleLocalNotification: no id left for " +
-                                name + "; not scheduled");
+        engine::Debug::LogError(
+            "RequestGeneralLocalNotificationCommand->ScheduleLocalNotification: no id left for " + name +
+            "; not scheduled");
         return false;
     }
-    const bool scheduled = MirraPluginManager::ScheduleLocalNotification(id, title, body, name, fireDate, repeatInterval);
+    const bool scheduled =
+        MirraPluginManager::ScheduleLocalNotification(id, title, body, name, fireDate, repeatInterval);
     if (_isTestMode) {
         engine::Debug::LogError(base::Format(
             "{0}->ScheduleLocalNotification: title: {1}, body: {2}, name: {3}, fireDate: {4}, interval: {5}",

@@ -16,7 +16,8 @@ MobileNotificationsSdk& MobileNotificationsSdk::Current() {
 
 void MobileNotificationsSdk::RegisterChannel(const Channel& channel) {
     calls_.push_back("RegisterChannel(" + channel.id + ")");
-    auto same = std::find_if(channels_.begin(), channels_.end(), [&](const Channel& c) { return c.id == channel.id; });
+    auto same = std::find_if(channels_.begin(), channels_.end(),
+                             [&](const Channel& c) { return c.id == channel.id; });
     if (same != channels_.end()) {
         *same = channel;
     } else {
@@ -47,7 +48,8 @@ std::vector<int> MobileNotificationsSdk::FireDue() {
             due.push_back(request);
         }
     }
-    std::sort(due.begin(), due.end(), [](const Request& a, const Request& b) { return a.fireTime < b.fireTime; });
+    std::sort(due.begin(), due.end(),
+              [](const Request& a, const Request& b) { return a.fireTime < b.fireTime; });
     std::vector<int> shown;
     for (const Request& request : due) {
         Intent intent{request.id, request.channel, request.title, request.text, request.intentData, now};

@@ -46,7 +46,9 @@ public:
 // A command with texts for the weekly general notification.
 class WeeklyNotificationCommand : public platform::RequestGeneralLocalNotificationCommand {
 protected:
-    void InitGeneralNotificationDatas() override { m_GeneralNotificationTexts = {"txt_weekly_a", "txt_weekly_b"}; }
+    void InitGeneralNotificationDatas() override {
+        m_GeneralNotificationTexts = {"txt_weekly_a", "txt_weekly_b"};
+    }
 };
 
 } // namespace
@@ -80,7 +82,9 @@ protected:
         manager->set_Adapter(std::make_shared<platform::GameNotificationAdapter>());
         manager->Initialize();
         analytics::MirraFlurry::set_EventListener(
-            [this](const std::string& name, const analytics::MirraFlurry::Parameters&) { events.push_back(name); });
+            [this](const std::string& name, const analytics::MirraFlurry::Parameters&) {
+                events.push_back(name);
+            });
     }
     void TearDown() override {
         analytics::MirraFlurry::set_EventListener(nullptr);
@@ -91,11 +95,17 @@ protected:
         GameDbTest::TearDown();
     }
 
-    game::GameRecordStateModel& record() { return *context_->injectionBinder().GetInstance<game::GameRecordStateModel>(); }
+    game::GameRecordStateModel& record() {
+        return *context_->injectionBinder().GetInstance<game::GameRecordStateModel>();
+    }
     platform::NotificationManager& manager() { return *platform::NotificationManager::Instance(); }
     sdk::MobileNotificationsSdk& Service() { return sdk::MobileNotificationsSdk::Current(); }
     // The plugin manager's part of a pause or a quit: the general signal.
-    void Plan() { context_->injectionBinder().GetInstance<platform::RequestGeneralLocalNotificationSignal>()->Dispatch(); }
+    void Plan() {
+        context_->injectionBinder()
+            .GetInstance<platform::RequestGeneralLocalNotificationSignal>()
+            ->Dispatch();
+    }
     void Pause() {
         engine().SetApplicationPaused(true);
         Plan();
@@ -218,9 +228,13 @@ TEST_F(GameNotificationTest, AnalyticsEventsTriggerAndCancelTheirEntries) {
     };
     const std::vector<Case> cases = {
         {"daily gift box", "transaction", {{"buttonID", std::string("DailyMission_gift_box")}}, {1003}},
-        {"truck sent", "popUp", {{"popUpName", std::string("Truck_delivery")}, {"popupResult", std::string("Send")}},
+        {"truck sent",
+         "popUp",
+         {{"popUpName", std::string("Truck_delivery")}, {"popupResult", std::string("Send")}},
          {1002, 1003}},
-        {"truck boosted", "transaction", {{"buttonID", std::string("Boost")}, {"missionName", std::string("Truck")}},
+        {"truck boosted",
+         "transaction",
+         {{"buttonID", std::string("Boost")}, {"missionName", std::string("Truck")}},
          {1003}},
         {"daily speed-up", "transaction", {{"buttonID", std::string("speedupDailyMission")}}, {}},
         {"level up to 1 only", "levelUp", {{"userLevel", 1}}, {}},
@@ -243,8 +257,10 @@ TEST_F(GameNotificationTest, AnalyticsEventsTriggerAndCancelTheirEntries) {
     ExpectLogContains("is below 1000; not sent");
 }
 
-TEST_F(GameNotificationTest, AnEntryWithAShowIntervalIsSentOncePerIntervalWhateverFormItsLastSendWasStoredIn) {
-    const platform::ETNotificationItemData* item = platform::ETNotificationFactory::ConfigFile()->GetItemData("FacebookLogin");
+TEST_F(GameNotificationTest,
+       AnEntryWithAShowIntervalIsSentOncePerIntervalWhateverFormItsLastSendWasStoredIn) {
+    const platform::ETNotificationItemData* item =
+        platform::ETNotificationFactory::ConfigFile()->GetItemData("FacebookLogin");
     ASSERT_NE(item, nullptr);
     ASSERT_EQ(item->showInterval, 3);
     const std::string key = platform::ETNotificationFactory::SendTimeKey(*item);

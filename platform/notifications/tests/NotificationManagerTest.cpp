@@ -58,8 +58,8 @@ TEST_F(NotificationManagerTest, ScheduleRefusesWhatCannotFireAndLeavesTheCallers
         {"dynamic rule left without time", noTime, false, "fire time is invalid for notification: ", 0},
         {"passed, no repeat", TimeNotification(4, now.AddMinutes(-1)), false,
          "fire time NOT set or earlier than now for notification: ", 0},
-        {"10 h 30 passed, daily", TimeNotification(5, now.AddMinutes(-630), base::TimeSpan::FromDays(1)), true, "",
-         810 * 60},
+        {"10 h 30 passed, daily", TimeNotification(5, now.AddMinutes(-630), base::TimeSpan::FromDays(1)),
+         true, "", 810 * 60},
         {"ahead", TimeNotification(6, now.AddSeconds(90)), true, "", 90},
     };
     for (const Case& c : cases) {
@@ -92,8 +92,10 @@ TEST_F(NotificationManagerTest, QueuedTriggersAreScheduledAtEveryPauseAndCancell
     auto truck = Trigger(
         R"({"notificationId":1001,"localNotifTitle":"Truck","localNotifFireType":"Interval","localNotifFireInterval":"02:00:00","inGamePageKey":"truck"})");
     manager.TriggerNotification(&truck);
-    auto first = Trigger(R"({"notificationId":1002,"localNotifTitle":"Old","localNotifFireType":"Interval","localNotifFireInterval":"05:00:00"})");
-    auto second = Trigger(R"({"notificationId":1002,"localNotifTitle":"New","localNotifFireType":"Interval","localNotifFireInterval":"05:00:00"})");
+    auto first = Trigger(
+        R"({"notificationId":1002,"localNotifTitle":"Old","localNotifFireType":"Interval","localNotifFireInterval":"05:00:00"})");
+    auto second = Trigger(
+        R"({"notificationId":1002,"localNotifTitle":"New","localNotifFireType":"Interval","localNotifFireInterval":"05:00:00"})");
     manager.TriggerNotification(&first);
     manager.TriggerNotification(&second);
     ASSERT_EQ(manager.TriggerQueue().Items().size(), 2u);

@@ -66,8 +66,8 @@ TEST_F(NotificationPlatformTest, TheDeviceRequestCarriesTheRepeatOnlyWhenSetAndT
     }
     const std::string tooLong(platform::NotificationAndroidPlatform::MAX_INTENT_DATA + 1, ' ');
     for (const std::string& data : {std::string("not json"), std::string("[1,2]"), tooLong}) {
-        const Notification bare =
-            platform::NotificationAndroidPlatform::FromPlatformNotification({9, "General", "T", "B", data, at});
+        const Notification bare = platform::NotificationAndroidPlatform::FromPlatformNotification(
+            {9, "General", "T", "B", data, at});
         EXPECT_EQ(bare.Id, 9);
         EXPECT_EQ(bare.Title, "T");
         EXPECT_FALSE(bare.FireInfo);
@@ -77,7 +77,8 @@ TEST_F(NotificationPlatformTest, TheDeviceRequestCarriesTheRepeatOnlyWhenSetAndT
 
 TEST_F(NotificationPlatformTest, TheNotificationThatOpenedTheAppIsReceivedOncePerRun) {
     auto& manager = StartManager(true);
-    ASSERT_TRUE(manager.ScheduleNotification(PlatformNotification(5, base::DateTime::Now().AddMinutes(10), false, {})));
+    ASSERT_TRUE(manager.ScheduleNotification(
+        PlatformNotification(5, base::DateTime::Now().AddMinutes(10), false, {})));
     ASSERT_EQ(Service().channels().size(), 1u);
     EXPECT_EQ(Service().channels()[0].description, "General Notification");
 
@@ -101,10 +102,12 @@ TEST_F(NotificationPlatformTest, TheSimulationFiresOnceAtTheLastScheduledTime) {
     auto& manager = StartManager(false);
     auto* simulated = platform::NotificationDefaultPlatform::Instance();
     const base::DateTime now = base::DateTime::Now();
-    ASSERT_TRUE(manager.ScheduleNotification(PlatformNotification(3, now.AddSeconds(10), false, base::TimeSpan::FromDays(1))));
+    ASSERT_TRUE(manager.ScheduleNotification(
+        PlatformNotification(3, now.AddSeconds(10), false, base::TimeSpan::FromDays(1))));
     StepSeconds(5.0f);
     wallClock().Advance(base::TimeSpan::FromSeconds(5));
-    ASSERT_TRUE(manager.ScheduleNotification(PlatformNotification(3, now.AddSeconds(15), false, base::TimeSpan::FromDays(1))));
+    ASSERT_TRUE(manager.ScheduleNotification(
+        PlatformNotification(3, now.AddSeconds(15), false, base::TimeSpan::FromDays(1))));
     EXPECT_TRUE(simulated->IsWaiting(3));
 
     StepSeconds(9.5f);
@@ -116,7 +119,8 @@ TEST_F(NotificationPlatformTest, TheSimulationFiresOnceAtTheLastScheduledTime) {
     StepSeconds(30.0f);
     EXPECT_EQ(adapter->received.size(), 1u);
 
-    ASSERT_TRUE(manager.ScheduleNotification(PlatformNotification(4, base::DateTime::Now().AddSeconds(5), false, {})));
+    ASSERT_TRUE(manager.ScheduleNotification(
+        PlatformNotification(4, base::DateTime::Now().AddSeconds(5), false, {})));
     manager.CancelScheduledNotification(4);
     StepSeconds(10.0f);
     EXPECT_EQ(adapter->received.size(), 1u);

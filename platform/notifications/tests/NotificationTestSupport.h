@@ -22,7 +22,7 @@ public:
         if (!newTitle.empty()) {
             info.Title = newTitle;
         }
-        if (fireKey == "Later" ) {
+        if (fireKey == "Later") {
             info.FireTime = dynamicTime;
         }
     }
