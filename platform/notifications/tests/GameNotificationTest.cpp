@@ -341,10 +341,22 @@ TEST_F(GameNotificationTest, EveryPausePlansTheFarmAfreshAndTheResumeCancelsExac
     Resume();
     EXPECT_TRUE(Service().scheduled().empty());
 
+    // The game's clock runs two hours ahead of the device's, whose clock the notifications fire by:
+    // at 17:00 on the device today's 18:00 is still ahead.
+    wallClock().Set(base::DateTime(now.Year(), now.Month(), now.Day(), 17, 0, 0, base::DateTimeKind::Local));
+    record().set_timeOffset(2 * 3600);
+    Pause();
+    std::vector<base::DateTime> ahead;
+    for (const auto& [id, request] : Service().scheduled()) {
+        ahead.push_back(request.fireTime);
+    }
+    EXPECT_EQ(ahead, (std::vector<base::DateTime>{today18, today18.AddDays(1), today18.AddDays(2)}));
+    Resume();
+
     // Quitting plans them too, though the component singletons read null by then.
     engine().Quit();
     Plan();
-    EXPECT_EQ(Service().scheduled().size(), 2u);
+    EXPECT_EQ(Service().scheduled().size(), 3u);
 }
 
 } // namespace platformtest
