@@ -190,6 +190,27 @@ TEST_F(GameNotificationTest, AReceivedNotificationHandsItsExtrasOnAndIsReportedO
     EXPECT_TRUE(taker->seen.empty());
 }
 
+TEST_F(GameNotificationTest, AProductionQueueInProgressRemindsAtItsLastSlotsEnd) {
+    const base::DateTime now = base::DateTime::Now();
+    auto queue = [&](game::BuildingType type, game::ProduceState state, std::vector<int> endMinutes) {
+        game::ProduceQueData data;
+        data.Type = type;
+        data.State = state;
+        for (int minutes : endMinutes) {
+            game::ProduceData slot;
+            slot.endTime = now.AddMinutes(minutes);
+            data.slots.push_back(slot);
+        }
+        buildings_->QueControl.BuildQueDic[type] = data;
+    };
+    queue(game::BuildingType::WaterPump, game::ProduceState::Progress, {60, 120});
+    queue(game::BuildingType::Smith, game::ProduceState::Idle, {30});
+    queue(game::BuildingType::FoodMill, game::ProduceState::Progress, {});
+    Pause();
+    ASSERT_EQ(Service().scheduled().size(), 1u);
+    EXPECT_EQ(Service().scheduled().begin()->second.fireTime, now.AddMinutes(120));
+}
+
 TEST_F(GameNotificationTest, TheWeeklyNotificationFallsAroundTheComingSaturdayAndOnItsNoonInTestMode) {
     // A Wednesday morning.
     wallClock().Set(base::DateTime(2020, 1, 1, 9, 0, 0, base::DateTimeKind::Local));
