@@ -18,6 +18,7 @@
 #include "app/DemoPanel.h"
 #include "app/MapRoadDemo.h"
 #include "app/MessagingRoadDemo.h"
+#include "app/NotificationRoadDemo.h"
 #include "app/ProgressionDemo.h"
 #include "app/StoreRoadDemo.h"
 #include "framework/services/sound/SoundManager.h"
@@ -158,6 +159,7 @@ private:
         co_yield ProgressionDemo::Run();
         co_yield StoreRoadDemo::Run();
         co_yield MapRoadDemo::Run();
+        co_yield NotificationRoadDemo::Run();
         co_yield RoadHost::Run("TrainingRoadDemo", [] { return game::TrainingRoadDemo::Play(); });
         co_yield WashingRoadDemo::Run();
         co_yield PicnicRoadDemo::Run();

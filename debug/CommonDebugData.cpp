@@ -57,6 +57,11 @@ bool CommonDebugData::IsDebugLogEnabled() {
     return s != nullptr && IsGlobalEnabled() && s->m_IsDebugLogEnabled;
 }
 
+bool CommonDebugData::IsNotificationTestModeEnabled() {
+    const CommonDebugSettings* s = Payload();
+    return s != nullptr && IsGlobalEnabled() && s->m_IsNotificationTestModeEnabled;
+}
+
 bool CommonDebugData::IsDebugPanelEnabled() {
     const CommonDebugSettings* s = Payload();
     return s != nullptr && fw::BuildSettings::IsDevelopmentBuild() && IsGlobalEnabled() &&

@@ -64,6 +64,8 @@ public:
     static bool IsFpsHUDEnable();
     // Extra diagnostic lines are written: the global switch and its own flag are both on.
     static bool IsDebugLogEnabled();
+    // The local notifications fire at fixed test moments: the global switch and its own flag are on.
+    static bool IsNotificationTestModeEnabled();
     // Debug panels (the map's and dressage scene's debug popup) act: a development build with the
     // global switch and its own flag on.
     static bool IsDebugPanelEnabled();

@@ -56,10 +56,11 @@ std::string Notification::ToString() const {
             extras += it.key() + ": " + (it->is_string() ? it->get<std::string>() : it->dump());
         }
     }
-    return "Id: " + std::to_string(Id) + ", Name: " + Name + ", Sender: " + Sender + "\n" + "Title: " + Title +
-           ", Text: " + Text + "\n" + "FireInfo: {" + (FireInfo ? FireInfo->ToString() : std::string()) + "}\n" +
-           "CampaignInfo: {" + (CampaignInfo ? CampaignInfo->ToString() : std::string()) + "}\n" +
-           "ExtraInfo: {" + extras + "}\n" + "RepeatInterval: " + RepeatInterval.ToString();
+    return "Id: " + std::to_string(Id) + ", Name: " + Name + ", Sender: " + Sender + "\n" +
+           "Title: " + Title + ", Text: " + Text + "\n" + "FireInfo: {" +
+           (FireInfo ? FireInfo->ToString() : std::string()) + "}\n" + "CampaignInfo: {" +
+           (CampaignInfo ? CampaignInfo->ToString() : std::string()) + "}\n" + "ExtraInfo: {" + extras +
+           "}\n" + "RepeatInterval: " + RepeatInterval.ToString();
 }
 
 } // namespace platform

@@ -57,6 +57,9 @@
 #include "game/map/BuildingStateManager.h"
 #include "game/map/SiloModule.h"
 #include "online/liveops/FestivalControl.h"
+#include "platform/LpxSignals.h"
+#include "platform/notifications/ETNotificationFactory.h"
+#include "platform/notifications/GameGLDNotificationCommand.h"
 #include "platform/services/GameTapResearchControl.h"
 #include "platform/native/MirraPluginManager.h"
 #include "platform/services/GameTapResearchRewardPlayer.h"
@@ -114,6 +117,7 @@ void GameStartModule::InitSignals() {
     Bind<GameBuyPremiumWheelSignal>();
     // The game's grants of a finished purchase; a purchase keeps the sale it started in.
     BindCommand<fw::IAPPurchaseDoneSignal, IAPPurchaseDoneCommand>();
+    BindCommand<platform::RequestGeneralLocalNotificationSignal, platform::GameGLDNotificationCommand>();
     if (auto ledger = studio::MirraRoot::TryGetInstance<fw::IAPLedgerStateModel>()) {
         ledger->set_DiscountSource(&IAPPurchaseDoneCommand::PurchaseStartDiscount);
     }
@@ -205,6 +209,7 @@ void GameStartModule::InitObjects() {
         MirraAdsControl::AttachTo(main->gameObject());
     }
     platform::MirraPluginManager::set_AlertContentFiller(&GameUIAlertViewContentAdjuster::FillAlertView);
+    platform::ETNotificationFactory::Init();
     studio::MirraMainController::set_SceneLockPopupOpener(&SceneLockManager::ShowSceneLockPopup);
     // From launch to the start page, and from the cover page to the map.
     auto* launchTime = studio::MirraLoad::GetOrAddComponent<analytics::GameDDNALoadingTime>(gameObject());

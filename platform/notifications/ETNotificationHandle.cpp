@@ -1,0 +1,123 @@
+#include "platform/notifications/ETNotificationHandle.h"
+
+#include "analytics/GameDDNAManager.h"
+#include "game/core/GameRecordStateModel.h"
+#include "online/save/BaaSSaveBridge.h"
+#include "platform/notifications/ETNotificationFactory.h"
+#include "platform/notifications/ETNotificationKey.h"
+
+namespace platform {
+
+namespace {
+
+std::string ETNotificationHandleText(const analytics::MirraFlurry::Parameters& parameters,
+                                     const std::string& key) {
+    auto it = parameters.find(key);
+    if (it == parameters.end()) {
+        return {};
+    }
+    if (const auto* s = std::any_cast<std::string>(&it->second)) {
+        return *s;
+    }
+    if (const auto* c = std::any_cast<const char*>(&it->second)) {
+        return *c ? *c : "";
+    }
+    return {};
+}
+
+// The number under the key (a whole number or numeric text); 0 when there is none.
+long long ETNotificationHandleNumber(const analytics::MirraFlurry::Parameters& parameters,
+                                     const std::string& key) {
+    auto it = parameters.find(key);
+    if (it == parameters.end()) {
+        return 0;
+    }
+    const std::any& v = it->second;
+    if (const auto* i = std::any_cast<int>(&v)) {
+        return *i;
+    }
+    if (const auto* l = std::any_cast<long long>(&v)) {
+        return *l;
+    }
+    if (const auto* l = std::any_cast<long>(&v)) {
+        return *l;
+    }
+    if (const auto* d = std::any_cast<double>(&v)) {
+        return static_cast<long long>(*d);
+    }
+    if (const auto* f = std::any_cast<float>(&v)) {
+        return static_cast<long long>(*f);
+    }
+    const std::string text = ETNotificationHandleText(parameters, key);
+    try {
+        return text.empty() ? 0 : std::stoll(text);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+int ETNotificationHandlePlayerLevel() {
+    if (analytics::GameDDNAManager* ddna = analytics::GameDDNAManager::Instance()) {
+        if (auto record = ddna->recordStateModel()) {
+            return record->level();
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+void ETNotificationHandle::OnSendEvent(const std::string& eventName,
+                                       const analytics::MirraFlurry::Parameters& parameters) {
+    if (eventName.empty()) {
+        return;
+    }
+    SendEnergyReady(eventName, parameters);
+    if (eventName == "missionCompleted") {
+        if (ETNotificationHandleText(parameters, "missionType") == "multiplayer_contest") {
+            ETNotificationFactory::Send(ETNotificationKey::FashionContestReward_Ready);
+        }
+        if (ETNotificationHandlePlayerLevel() >= 4 &&
+            online::BaaSSaveBridge::GetSignLinkStatus(online::SignMode::Facebook) !=
+                online::LinkStatus::LinkSelf) {
+            ETNotificationFactory::Send(ETNotificationKey::FacebookLogin);
+        }
+    } else if (eventName == "sessionStart") {
+        ETNotificationFactory::Send(ETNotificationKey::FashionContestReward_Ready);
+    } else if (eventName == "popUp") {
+        if (ETNotificationHandleText(parameters, "popUpName") == "Truck_delivery" &&
+            ETNotificationHandleText(parameters, "popupResult") == "Send") {
+            ETNotificationFactory::Send(ETNotificationKey::TruckBack);
+        }
+    } else if (eventName == "transaction") {
+        const std::string button = ETNotificationHandleText(parameters, "buttonID");
+        if (button == "Boost" && ETNotificationHandleText(parameters, "missionName") == "Truck") {
+            ETNotificationFactory::Send(ETNotificationKey::TruckBack_Cancel);
+        } else if (button == "DailyMission_gift_box") {
+            ETNotificationFactory::Send(ETNotificationKey::DailyMissionReady);
+        } else if (button == "speedupDailyMission") {
+            ETNotificationFactory::Send(ETNotificationKey::DailyMissionReady_Cancel);
+        }
+    } else if (eventName == "serverAction") {
+        if (ETNotificationHandleText(parameters, "authenticationResult") == "log_in" &&
+            ETNotificationHandleText(parameters, "authenticationType") == "FB") {
+            ETNotificationFactory::Send(ETNotificationKey::FacebookLogin_Cancel);
+        }
+    }
+}
+
+void ETNotificationHandle::SendEnergyReady(const std::string& eventName,
+                                           const analytics::MirraFlurry::Parameters& parameters) {
+    if (parameters.find("userLevel") == parameters.end()) {
+        return;
+    }
+    const std::string popUpName = ETNotificationHandleText(parameters, "popUpName");
+    const bool watched = eventName == "levelUp" || eventName == "sessionStart" ||
+                         (eventName == "popUp" && (popUpName.find("iCloudSyncPopup") != std::string::npos ||
+                                                   popUpName.find("SyncSelectPopup") != std::string::npos));
+    if (watched && ETNotificationHandleNumber(parameters, "userLevel") > 1) {
+        ETNotificationFactory::Send(ETNotificationKey::EnergyFull);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,29 @@
+#include "platform/notifications/NotificationUtil.h"
+
+#include "platform/notifications/LocalNotificationDebugData.h"
+
+namespace platform {
+
+base::DateTime NotificationUtil::GetNextFireTime(base::DateTime fireTime, base::TimeSpan repeatInterval) {
+    const base::DateTime now = base::DateTime::Now();
+    if (fireTime > now || repeatInterval <= base::TimeSpan::Zero) {
+        return fireTime;
+    }
+    const std::int64_t elapsed = (now - fireTime).Ticks() / base::TimeSpan::TicksPerSecond;
+    const std::int64_t period = repeatInterval.Ticks() / base::TimeSpan::TicksPerSecond;
+    if (period <= 0) {
+        return fireTime;
+    }
+    const std::int64_t remaining = period - elapsed % period;
+    return now.AddSeconds(static_cast<double>(remaining > 0 ? remaining : period));
+}
+
+void NotificationUtil::Log(studio::LogUtil::LogLevel level, const std::string& key,
+                           const std::string& message) {
+    if (static_cast<int>(level) < static_cast<int>(LocalNotificationDebugData::FilterLogLevel())) {
+        return;
+    }
+    studio::LogUtil::Log(LOG_TAG, level, key, message);
+}
+
+} // namespace platform
