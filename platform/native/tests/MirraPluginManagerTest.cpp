@@ -12,6 +12,7 @@
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/inject/Context.h"
+#include "runtime/sdk/MobileNotificationsSdk.h"
 #include "runtime/sdk/NativeSdk.h"
 #include "testing/engine/EngineFixture.h"
 
@@ -62,12 +63,16 @@ protected:
         StepFrames(1);
         return manager;
     }
-    static void StartModule() { platform::NotificationManager::Instance()->Initialize(); }
-    // The notification module's calls of one kind, by id.
+    // The notification module on the device's notification service, whose calls the stand-in keeps.
+    static void StartModule() {
+        engine::Application::set_platform(engine::RuntimePlatform::Android);
+        platform::NotificationManager::Instance()->Initialize();
+    }
+    // The notification service's calls of one kind, by id.
     static std::vector<std::string> Calls(const std::string& operation) {
         std::vector<std::string> out;
-        for (const std::string& call : sdk::NativeSdk::Current().Calls()) {
-            const std::string prefix = "NotificationManager." + operation + "(";
+        for (const std::string& call : sdk::MobileNotificationsSdk::Current().calls()) {
+            const std::string prefix = operation + "(";
             if (call.rfind(prefix, 0) == 0) {
                 out.push_back(call.substr(prefix.size(), call.size() - prefix.size() - 1));
             }
@@ -112,7 +117,7 @@ TEST_F(MirraPluginManagerNotificationsTest, PauseAsksForThePlanAndResumeCancelsW
     ASSERT_NE(manager->requestGeneralLocalNotificationSignal, nullptr);
     EXPECT_EQ(engine::PlayerPrefs::GetString(kIdsKey, "unset"), "")
         << "a start clears, even with nothing stored";
-    EXPECT_EQ(Calls("CorrectApplicationBadge"), std::vector<std::string>{"1"});
+    EXPECT_TRUE(Calls("CancelScheduledNotification").empty());
 
     engine().SetApplicationPaused(true);
     EXPECT_EQ(requests_, 1);
@@ -142,7 +147,8 @@ TEST_F(MirraPluginManagerNotificationsTest, AStartBeforeTheModuleIsReadyKeepsThe
     StepFrames(1);
     EXPECT_EQ(Calls("CancelScheduledNotification"), (std::vector<std::string>{"5", "8"}));
     EXPECT_EQ(engine::PlayerPrefs::GetString(kIdsKey, "unset"), "");
-    EXPECT_EQ(Calls("CorrectApplicationBadge"), std::vector<std::string>{"1"}) << "cleared once";
+    StepFrames(3);
+    EXPECT_EQ(Calls("CancelScheduledNotification"), (std::vector<std::string>{"5", "8"})) << "cleared once";
 }
 
 TEST_F(MirraPluginManagerNotificationsTest, CameraSignsFollowTheDeviceModelAndThePlatform) {

@@ -1,6 +1,8 @@
 // The energy shortage popup: the price of the missing energy, one purchase that keeps what was paid
 // for, the spender's answer, the close event and the one-time notification registration.
 #include "analytics/MirraFlurry.h"
+#include "platform/messaging/DDNAPushAdapter.h"
+#include "platform/messaging/DDNAPushManager.h"
 #include "game/core/tests/GoodsTestSupport.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/hud/UiEnergyControl.h"
@@ -113,6 +115,8 @@ TEST_F(EnergyShortagePopupTest, ClosingOrBeingShortChargesNothing) {
 
 TEST_F(EnergyShortagePopupTest, ThePlainCheckSendsTheCloseEventAfterABuyAndNotificationsRegisterOnce) {
     SetWallet(0, 20);
+    // Registering for push needs the game's push adapter.
+    platform::DDNAPushManager::Instance()->set_Adapter(platform::DDNAPushAdapter::Instance());
     const auto& requests = sdk::NativeSdk::Current().Calls();
     const auto before = std::count(requests.begin(), requests.end(), "DDNAPushManager.RegisterForPush");
     auto* popup = Open(4, nullptr);
