@@ -1,5 +1,7 @@
 #include "platform/services/GameTapResearchControl.h"
 
+#include "framework/kernel/boot/BuildSettings.h"
+
 #include "analytics/GameDDNAManager.h"
 #include "debug/DebugLayer2.h"
 #include "debug/tools/GameTapResearchTest.h"
@@ -32,9 +34,16 @@ void GameTapResearchControlLog(const std::string& text) {
 
 } // namespace
 
+bool GameTapResearchControl::TestModeAllowed() {
+    return fw::BuildSettings::IsDevelopmentBuild();
+}
+
 void GameTapResearchControl::Init() {
     sdk::SurveyPanelSdk& survey = sdk::SurveyPanelSdk::Current();
-    if (IsTestMode) {
+    if (IsTestMode && !TestModeAllowed()) {
+        GameTapResearchControlLog("Init: test mode is for development builds only; the player's token is used");
+    }
+    if (IsTestMode && TestModeAllowed()) {
         survey.Configure(kTestApiToken);
         survey.SetDebugMode(true);
     } else {
@@ -135,7 +144,7 @@ void GameTapResearchControl::HandOverPending() {
 }
 
 std::string GameTapResearchControl::LoadUserID() {
-    if (engine::PlayerPrefs::GetInt(kTestDevicesKey, 0) == 1) {
+    if (engine::PlayerPrefs::GetInt(kTestDevicesKey, 0) == 1 && TestModeAllowed()) {
         return kTestDeviceUserId;
     }
     if (engine::PlayerPrefs::HasKey(kUserIdKey)) {

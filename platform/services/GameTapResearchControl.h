@@ -46,8 +46,10 @@ public:
     base::Event<> OnAvailableUpdateAction;
     base::Event<> OnSurveyWallOpenedAction;
     base::Event<> OnSurveyWallDismissedAction;
-    // Set by the survey test tool: Init then uses the test token and the SDK's debug mode.
+    // Set by the survey test tool: Init then uses the test token and the SDK's debug mode, in
+    // development builds only (a store build always uses the player's token and id).
     bool IsTestMode = false;
+    static bool TestModeAllowed();
     std::string userID;
 
     // Also restores the rewards a killed game collected but did not hand over.

@@ -2,6 +2,7 @@
 // service offers and withdraws, opening a wall, and handing the rewards over when the wall closes.
 #include "analytics/MirraFlurry.h"
 #include "debug/DebugLayer2.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "platform/services/GameTapResearchControl.h"
 #include "platform/services/GameTapResearchRewardPlayer.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
@@ -23,6 +24,15 @@ using Reward = sdk::SurveyReward;
 
 class SurveyPanelTest : public hftest::EngineFixture {
 protected:
+    // The survey's test mode and test device exist in development builds only.
+    void SetUp() override {
+        hftest::EngineFixture::SetUp();
+        fw::BuildSettings::set_DevelopmentBuild(true);
+    }
+    void TearDown() override {
+        fw::BuildSettings::Reset();
+        hftest::EngineFixture::TearDown();
+    }
     GameTapResearchControl& Control() { return *GameTapResearchControl::Instance(); }
     sdk::SurveyPanelSdk& Sdk() { return sdk::SurveyPanelSdk::Current(); }
 };
@@ -71,6 +81,15 @@ TEST_F(SurveyPanelTest, InitConfiguresProductionOrTestModeAndLogsTheUserIdMasked
                                                        "SetCallbacks"}));
     EXPECT_NE(Sdk().apiToken(), production);
     EXPECT_EQ(Sdk().apiToken().size(), 32u);
+
+    // A store build keeps the player's token and id whatever the switches say.
+    fw::BuildSettings::set_DevelopmentBuild(false);
+    engine::PlayerPrefs::SetInt(GameTapResearchControl::kTestDevicesKey, 1);
+    Sdk().ClearCalls();
+    Control().Init();
+    EXPECT_EQ(Sdk().apiToken(), production);
+    EXPECT_EQ(Sdk().Calls(), (std::vector<std::string>{"Configure", "SetUniqueUserIdentifier", "SetCallbacks"}));
+    EXPECT_EQ(Sdk().userIdentifier(), "b2f3c1aa-0000-4000-8000-00000000abcd");
 }
 
 TEST_F(SurveyPanelTest, PlacementsComeReplaceInPlaceAndGoWhenNotReadyOrExpired) {
