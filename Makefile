@@ -2,7 +2,7 @@
 PRESET ?= dev
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
-RUN_ARGS ?= --frames 30000
+RUN_ARGS ?= --frames 45000
 
 .PHONY: deps configure build program run test bench fuzz clean
 
