@@ -136,15 +136,7 @@ SelectionPopup* GamePopupUtil::ShowSelectionPopup(const std::string& popupName,
         Call(endAction, -1);
         return nullptr;
     }
-    if (options.dontDestroy) {
-        engine::Object::DontDestroyOnLoad(popup->gameObject());
-    }
-    if (options.disableBackButton) {
-        popup->forceHandleBackEvent = false;
-        popup->DisableAutoClose();
-    }
-    popup->set_IsAutoOpen(options.autoShow);
-    popup->forceOnTop = options.forceOnTop;
+    popup->ApplyShowOptions(options);
     popup->OnButtonSelected.Subscribe([popupName, endAction](int index) {
         LogVerbose(base::Format("{0}->{1}: selection index: {2} in popup: {3}", "GamePopupUtil",
                                 "ShowSelectionPopup", index, popupName));

@@ -1,5 +1,7 @@
 #include "platform/messaging/ActionInfoParser.h"
 
+#include "runtime/engine/web/WebRequest.h"
+
 #include "platform/messaging/InAppMessage.h"
 
 #include <algorithm>
@@ -12,36 +14,6 @@ using Level = studio::LogUtil::LogLevel;
 namespace {
 bool ActionInfoParserBlank(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-int ActionInfoParserHex(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-// Percent-decoding as UTF-8 bytes, "+" as a space; a broken escape stays as written.
-std::string ActionInfoParserDecode(const std::string& s) {
-    std::string out;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '+') {
-            out += ' ';
-        } else if (s[i] == '%' && i + 2 < s.size() && ActionInfoParserHex(s[i + 1]) >= 0 &&
-                   ActionInfoParserHex(s[i + 2]) >= 0) {
-            out += static_cast<char>(ActionInfoParserHex(s[i + 1]) * 16 + ActionInfoParserHex(s[i + 2]));
-            i += 2;
-        } else {
-            out += s[i];
-        }
-    }
-    return out;
 }
 
 // scheme ":" with a scheme of a letter then letters, digits, "+", "-", ".".
@@ -102,8 +74,8 @@ std::optional<std::map<std::string, std::string>> ActionInfoParser::ParseUrlQuer
                                         "skip query part without name: " + pair.substr(0, 100));
             }
         } else {
-            const std::string name = ActionInfoParserDecode(pair.substr(0, eq));
-            const std::string value = ActionInfoParserDecode(pair.substr(eq + 1));
+            const std::string name = engine::WebRequest::UnEscapeURL(pair.substr(0, eq));
+            const std::string value = engine::WebRequest::UnEscapeURL(pair.substr(eq + 1));
             auto it = out.find(name);
             if (it == out.end()) {
                 out.emplace(name, value);

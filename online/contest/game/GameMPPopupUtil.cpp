@@ -83,15 +83,7 @@ SelectionPopup* GameMPPopupUtil::ShowSelectionPopup(const std::string& popupName
         GameMPPopupUtilCall(endAction, -1);
         return nullptr;
     }
-    if (options.dontDestroy) {
-        engine::Object::DontDestroyOnLoad(popup->gameObject());
-    }
-    if (options.disableBackButton) {
-        popup->forceHandleBackEvent = false;
-        popup->DisableAutoClose();
-    }
-    popup->set_IsAutoOpen(options.autoShow);
-    popup->forceOnTop = options.forceOnTop;
+    popup->ApplyShowOptions(options);
     // One report per show: the chosen index, or -1 when the popup closes without one.
     auto reported = std::make_shared<bool>(false);
     popup->OnButtonSelected.Subscribe([popupName, endAction, reported](int index) {

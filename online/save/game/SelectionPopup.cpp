@@ -1,5 +1,7 @@
 #include "online/save/game/SelectionPopup.h"
 
+#include "online/save/module/PopupShowOptions.h"
+
 #include "runtime/engine/core/ComponentType.h"
 
 #include <cctype>
@@ -56,6 +58,18 @@ void SelectionPopup::ClickChildBtn(const std::string& buttonName) {
         index = index * 10 + (buttonName[i] - '0');
     }
     SelectButton(index);
+}
+
+void SelectionPopup::ApplyShowOptions(const PopupShowOptions& options) {
+    if (options.dontDestroy) {
+        engine::Object::DontDestroyOnLoad(gameObject());
+    }
+    if (options.disableBackButton) {
+        forceHandleBackEvent = false;
+        DisableAutoClose();
+    }
+    set_IsAutoOpen(options.autoShow);
+    forceOnTop = options.forceOnTop;
 }
 
 } // namespace online

@@ -14,6 +14,8 @@
 
 namespace online {
 
+class PopupShowOptions;
+
 class SelectionPopup : public game::ComPopupBase {
     HF_COMPONENT(SelectionPopup, "online::SelectionPopup")
 public:
@@ -31,6 +33,9 @@ public:
     void OnButtonSelect(int selectionIndex);
     void UpdatePopupResult(int buttonIndex);
     void DisableAutoClose() { _isAutoCloseDisabled = true; }
+    // How the request asked the popup to behave: kept across scenes, no back button, opening by
+    // itself, on top of the others.
+    void ApplyShowOptions(const PopupShowOptions& options);
     bool IsAutoCloseDisabled() const { return _isAutoCloseDisabled; }
     void CloseBtnClick() override;
     // The base's close, without any report.
