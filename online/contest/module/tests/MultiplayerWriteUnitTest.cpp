@@ -5,6 +5,7 @@
 #include "online/contest/module/MultiplayerWriteUnit.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "online/contest/module/tests/ContestModuleSupport.h"
+#include "testing/http/LoopbackHttpServer.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +194,42 @@ TEST_F(MultiplayerWriteUnitTest, UploadsGoOnlyBelowTheUploadBaseOverHttpsOrLoopb
               std::string::npos)
         << result->message;
     EXPECT_FALSE(job->textureList->complete);
+}
+
+} // namespace
+
+namespace {
+
+// An upload base on another host than the game server's gets the picture with its type and without
+// the player's session token; the game server's own image store gets the token.
+TEST_F(MultiplayerWriteUnitTest, TheSessionTokenGoesOnlyToTheGameServersOwnImageStore) {
+    hftest::LoopbackHttpServer other;
+    other.Put("/up/.*", [](const httplib::Request&, httplib::Response& res) { res.status = 200; });
+    fw::BuildSettings::set_DevelopmentBuild(true);
+    const auto upload = [&](const std::string& base, const std::string& path) {
+        online::MultiplayerWriteUnit::set_UploadBase(base);
+        auto job = std::make_shared<MultiplayerWriteData>();
+        std::vector<MultiplayerWriteData::WriteData<MultiplayerWriteData::TextureData>> images;
+        images.emplace_back(MultiplayerWriteData::TextureData(
+            base + path, engine::Ref<engine::Texture2D>(engine::Texture2D::Create(2, 2))));
+        job->textureList.emplace(std::move(images));
+        return Await(MP().WriteContestWorkAsync(job));
+    };
+
+    auto elsewhere = upload(other.Url("/up"), "/g/players/u/a.jpg");
+    ASSERT_TRUE(elsewhere);
+    EXPECT_EQ(elsewhere->Status, MultiplayerWriteResultStatus::Success) << elsewhere->message;
+    const auto received = other.Requests();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].method, "PUT");
+    EXPECT_FALSE(received[0].HasHeader("Authorization")) << "another store never sees the session";
+    EXPECT_EQ(received[0].Header("Content-Type"), "image/png");
+
+    const std::string own = "/" + ImagePath("token", 0);
+    auto home = upload(server->ImageStoreBaseUrl(), own);
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->Status, MultiplayerWriteResultStatus::Success) << home->message << " (the store checks the token)";
+    online::MultiplayerWriteUnit::set_UploadBase("");
 }
 
 } // namespace
