@@ -1,11 +1,14 @@
 // The testers' A/B-test tools: forcing a test into a group from a combined text.
 #include "debug/tools/ABTestDebugItemButton.h"
 #include "debug/tools/ABTestDebugItemLayer.h"
+#include "debug/tools/ABTestDebugPopup.h"
 #include "debug/tools/ComABTestDebugPopup.h"
 #include "game/core/ABTestConfigData.h"
 #include "game/core/ABTestControl.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/io/File.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
+#include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/LayoutGroup.h"
@@ -16,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -169,6 +173,81 @@ TEST_F(ABTestDebugTest, AStoredGroupIsHighlightedWhenTheLineOpens) {
     EXPECT_EQ(layer->m_SelectButton.get(), buttons[3]);
     EXPECT_EQ(buttons[3]->m_Bg->color(), engine::Color::green());
     EXPECT_EQ(buttons[1]->m_Bg->color(), engine::Color::white());
+}
+
+} // namespace
+
+namespace {
+
+using debugtools::ABTestDebugPopup;
+
+class ABTestDebugPopupTest : public ABTestDebugTest {
+protected:
+    void SetUp() override {
+        ABTestDebugTest::SetUp();
+        const std::filesystem::path resources = tempRoot() / "Resources";
+        std::filesystem::create_directories(resources);
+        engine::Resources::set_root(resources.string());
+        engine::File::WriteAllText((resources / "ABTestConfigData.json").string(),
+                                   R"({"itemList":[
+                                       {"name":"storeTest","decisionPoint":"storeDP","validResponses":["groupA","groupB"],"LimitDatas":[]},
+                                       {"name":"wheelTest","decisionPoint":"wheelDP","validResponses":["w1","w2","w3","w4","w5"],"LimitDatas":[]}]})");
+    }
+
+    // The popup as its template lays it out: a vertical list holding one hidden line, and a close
+    // button.
+    ABTestDebugPopup* MakePopup() {
+        auto* go = engine::GameObject::Create("ABTestDebugPopup");
+        go->SetActive(false);
+        auto* popup = go->AddComponent<ABTestDebugPopup>();
+        auto* list = engine::GameObject::Create("Root", go->transform())->AddComponent<engine::VerticalLayoutGroup>();
+        list->set_spacing(12.0f);
+        list->set_padding(engine::RectOffset(0, 0, 3, 4));
+        popup->m_Root = list;
+        ABTestDebugItemLayer* line = MakeLine();
+        line->transform()->SetParent(list->transform(), false);
+        popup->m_ItemTemplate = line;
+        popup->m_CloseButton = engine::GameObject::Create("Close", go->transform())->AddComponent<engine::Button>();
+        go->SetActive(true);
+        return popup;
+    }
+};
+
+TEST_F(ABTestDebugPopupTest, ThePopupListsEveryConfiguredTestAndClosingRunsTheCheckOnce) {
+    ABTestDebugPopup* popup = MakePopup();
+    int checks = 0;
+    popup->OnCloseAction = [&checks] { ++checks; };
+    engine::Ref<engine::GameObject> object = popup->gameObject();
+    StepFrames(1);
+
+    std::vector<std::string> names;
+    std::vector<float> heights;
+    engine::Transform* root = popup->m_Root->transform();
+    for (int i = 0; i < root->childCount(); ++i) {
+        engine::GameObject* child = root->GetChild(i)->gameObject();
+        if (child->activeSelf()) {
+            auto* line = child->GetComponent<ABTestDebugItemLayer>();
+            names.push_back(line->m_TextName->text());
+            heights.push_back(line->height);
+        }
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"storeTest", "wheelTest"}));
+    // One row (Clear and two groups), then two rows (Clear and five groups).
+    EXPECT_EQ(heights, (std::vector<float>{60.0f + 12.0f + 40.0f, 128.0f + 12.0f + 40.0f}));
+    auto* rootRect = dynamic_cast<engine::RectTransform*>(root);
+    ASSERT_NE(rootRect, nullptr);
+    EXPECT_FLOAT_EQ(rootRect->sizeDelta().y, 112.0f + 180.0f + 12.0f + 7.0f);
+
+    popup->m_CloseButton->onClick().Invoke();
+    popup->m_CloseButton->onClick().Invoke();
+    EXPECT_EQ(checks, 1);
+    StepFrames(1);
+    EXPECT_FALSE(object.IsAlive());
+}
+
+TEST_F(ABTestDebugPopupTest, CreateWithoutATemplateIsALoggedNull) {
+    EXPECT_EQ(ABTestDebugPopup::Create(), nullptr);
+    ExpectLogContains("ABTestDebugPopup->Create: no template [ABTestDebugPopup]");
 }
 
 } // namespace
