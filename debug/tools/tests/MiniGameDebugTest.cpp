@@ -104,6 +104,17 @@ TEST_F(MiniGameDebugTest, ClosingResumesAtTheRememberedOrChosenSpeed) {
     }
 }
 
+TEST_F(MiniGameDebugTest, TheOpponentsClothesListShowsEachWornItem) {
+    auto data = Duel(false);
+    data->OpponentRoleData.curCloths = {"hat_1", "boots_2"};
+    data->OpponentHorseRoleData.curCloths = {"saddle_3"};
+    MiniGameSimulartorPop* pop = Open<MiniGameSimulartorPop>(data);
+    pop->Btn1Click5();
+    EXPECT_EQ(pop->text->text(), "hat_1,   boots_2,   ");
+    pop->Btn1Click6();
+    EXPECT_EQ(pop->text->text(), "saddle_3,   ");
+}
+
 TEST_F(MiniGameDebugTest, TheScoreBiasStaysInTheDuel) {
     auto data = Duel(false);
     MiniGameDebugPop* pop = Open<MiniGameDebugPop>(data);
