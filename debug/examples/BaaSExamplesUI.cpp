@@ -4,7 +4,10 @@
 #include "online/client/NakamaAccountUpdateContent.h"
 #include "online/client/NakamaStorageData.h"
 #include "online/client/NakamaStorageId.h"
+#include "debug/CommonDebugData.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
 
 #include <exception>
 
@@ -58,6 +61,19 @@ std::string BaaSExamplesUIBase::Caption(const engine::Dropdown* dropdown) {
     const int value = dropdown->value();
     if (value >= 0 && value < static_cast<int>(options.size())) return options[value].text;
     return {};
+}
+
+bool BaaSExamplesUIBase::IsAllowed() {
+    return fw::BuildSettings::IsDevelopmentBuild() && debugtools::CommonDebugData::IsGlobalEnabled();
+}
+
+void BaaSExamplesUIBase::Start() {
+    if (!IsAllowed()) {
+        engine::Debug::LogError("BaaSExamplesUIBase->Start: debug is off, the example screen stays hidden");
+        gameObject()->SetActive(false);
+        return;
+    }
+    InitUI();
 }
 
 void BaaSExamplesUI::OutputHandlerResult(const std::string& handler, const std::string& text) {

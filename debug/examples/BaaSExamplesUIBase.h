@@ -2,6 +2,7 @@
 // BaaSExamplesUIBase: the shared base of the game-server example screens: the output label in which
 // a screen shows its last result, the life cycle (InitUI when the engine starts the component,
 // ClearUI when it is destroyed) and drop-downs filled from the member names of an enumeration.
+// A screen starts only in a development build with the global debug switch on.
 
 #include "online/client/ILogHandler.h"
 #include "online/client/SignMode.h"
@@ -54,7 +55,10 @@ public:
     virtual void InitUI() = 0;
     virtual void ClearUI() {}
 
-    void Start() override { InitUI(); }
+    // Only in a development build with the global debug switch on: otherwise the screen hides
+    // itself and binds nothing.
+    void Start() override;
+    static bool IsAllowed();
     void OnDestroy() override { ClearUI(); }
 
     void OutputResult(const std::string& message) {

@@ -4,7 +4,9 @@
 
 #include "debug/examples/BaaSExamplesUI.h"
 #include "online/client/tests/AuthServerSupport.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "runtime/engine/core/GameObject.h"
+#include "studio/core/settings/DebugSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,11 @@ protected:
 
     void SetUp() override {
         baastest::LocalServerFixture::SetUp();
+        studio::DebugSettings::Instance()->set_IsEnabled(true);
+        Build();
+    }
+
+    void Build() {
         root = engine::GameObject::Create("Examples");
         screen = root->AddComponent<BaaSExamplesUI>();
         screen->outputText = Control<engine::Text>("Output");
@@ -69,6 +76,25 @@ TEST_F(BaaSExamplesUITest, StartFillsTheControlsWithTheInitialValues) {
     EXPECT_EQ(screen->keyInputField->text(), "savegame");
     EXPECT_EQ(screen->valueInputField->text(), R"({"progress": 10})");
     EXPECT_EQ(screen->versionInputField->text(), "");
+}
+
+TEST_F(BaaSExamplesUITest, WithoutDevelopmentBuildAndDebugSwitchTheScreenStaysHiddenAndUnbound) {
+    struct Case {
+        bool development;
+        bool debugOn;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(testing::Message() << "development " << c.development << ", debug " << c.debugOn);
+        fw::BuildSettings::set_DevelopmentBuild(c.development);
+        studio::DebugSettings::Instance()->set_IsEnabled(c.debugOn);
+        Build();
+        EXPECT_FALSE(root->activeSelf());
+        EXPECT_EQ(screen->serverNameInputField->text(), "");
+        Select(*screen->signerDropdown, "PersistentAnonymous");
+        screen->signerButton->onClick().Invoke();
+        EXPECT_EQ(Output(), "");
+    }
+    fw::BuildSettings::set_DevelopmentBuild(true);
 }
 
 TEST_F(BaaSExamplesUITest, SignerAndSignModeCaptionsAreCheckedBeforeAnyCall) {
