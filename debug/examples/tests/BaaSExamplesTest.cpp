@@ -112,6 +112,19 @@ TEST_F(BaaSExamplesTest, StorageObjectsRoundTripThroughBothForms) {
     EXPECT_FALSE(handler->With("BaaSExamples->ListDataAsync: collection: saves, limit: 10, cursor: ").empty());
 }
 
+TEST_F(BaaSExamplesTest, AFurtherIdentityLinksAndUnlinksOnTheCurrentAccount) {
+    auto info = SignInAnonymously();
+    Examples().RegisterSignMode(SignMode::DynamicAnonymous);
+    auto link = Await(Examples().SignInAndLinkAsync(SignMode::DynamicAnonymous, false));
+    ASSERT_EQ(link->Status(), ResultStatus::Completed) << link->Message();
+    BaaSExamples::UnlinkInfo unlink;
+    Examples().UnlinkAndSignOut(SignMode::DynamicAnonymous, false, [&](auto result) { unlink = result; });
+    ASSERT_TRUE(StepUntil([&] { return unlink != nullptr; }));
+    EXPECT_EQ(unlink->Status(), ResultStatus::Completed) << unlink->Message();
+    EXPECT_EQ(BaaSManager::Instance()->PreferredAuthInfo()->UserId(), info->UserId());
+    EXPECT_FALSE(handler->With("BaaSExamples->UnlinkAndSignOut: server unlink info: ").empty());
+}
+
 TEST_F(BaaSExamplesTest, SignInWithoutSignerEndsWithTheClientsFault) {
     SignInAnonymously();
     auto link = Await(Examples().SignInAndLinkAsync(SignMode::Apple, true));
