@@ -9,6 +9,7 @@
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
 #include "runtime/gameserver/Client.h"
 #include "runtime/gameserver/Session.h"
 #include "studio/core/util/MirraLoad.h"
@@ -175,3 +176,17 @@ async::Task<void> StagingNakamaTestPopup::ResetAsync(std::function<void()> endAc
 } // namespace debugtools
 
 HF_REGISTER_COMPONENT(debugtools::StagingNakamaTestPopup)
+
+HF_TEMPLATE("StagingNakamaTestPopup", [] {
+    auto* root = engine::GameObject::Create("StagingNakamaTestPopup");
+    auto* popup = root->AddComponent<debugtools::StagingNakamaTestPopup>();
+    const auto child = [root](const char* name) { return engine::GameObject::Create(name, root->transform()); };
+    popup->m_LocalID = child("LocalID")->AddComponent<engine::Text>();
+    popup->m_InputField = child("InputField")->AddComponent<engine::InputField>();
+    popup->m_ButtonCheck = child("ButtonCheck")->AddComponent<engine::Button>();
+    popup->m_ButtonSave = child("ButtonSave")->AddComponent<engine::Button>();
+    popup->m_ButtonReset = child("ButtonReset")->AddComponent<engine::Button>();
+    popup->m_ButtonClose = child("ButtonClose")->AddComponent<engine::Button>();
+    popup->m_TipInfo = child("TipInfo")->AddComponent<engine::Text>();
+    return root;
+})

@@ -1,6 +1,7 @@
 // The staging sign-in test against a local game server: the device-id check on the "staging"
 // entry, and Save refusing to store an id that has not passed it.
 #include "debug/StagingNakamaSaveData.h"
+#include "debug/tools/StagingNakamaTestButton.h"
 #include "debug/tools/StagingNakamaTestPopup.h"
 #include "online/client/tests/RpcServerSupport.h"
 #include "runtime/engine/core/GameObject.h"
@@ -92,6 +93,20 @@ TEST_F(StagingNakamaTestPopupTest, APassedCheckShowsSaveAndTypingWithdrawsIt) {
     EXPECT_EQ(popup->m_TipInfo->text(), "save failed - need check first");
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(debugtools::StagingNakamaSaveData::kPrefsKey));
     EXPECT_FALSE(popup->inReset());
+}
+
+TEST_F(StagingNakamaTestPopupTest, TheMenuButtonOpensThePopupAndCloseRemovesIt) {
+    auto* go = engine::GameObject::Create("layer2_nakama");
+    go->AddComponent<engine::Button>();
+    go->AddComponent<debugtools::StagingNakamaTestButton>();
+    go->GetComponent<engine::Button>()->onClick().Invoke();
+    auto* popup = engine::Object::FindObjectOfType<debugtools::StagingNakamaTestPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_LocalID->text(), Manager().AnonymousDeviceId());
+    EXPECT_FALSE(popup->m_ButtonSave->gameObject()->activeSelf());
+    popup->m_ButtonClose->onClick().Invoke();
+    StepFrames(1);
+    EXPECT_EQ(engine::Object::FindObjectOfType<debugtools::StagingNakamaTestPopup>(), nullptr);
 }
 
 } // namespace
