@@ -4,6 +4,7 @@
 #include "debug/tools/StagingNakamaTestButton.h"
 #include "debug/tools/StagingNakamaTestPopup.h"
 #include "online/client/tests/RpcServerSupport.h"
+#include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 
@@ -93,6 +94,24 @@ TEST_F(StagingNakamaTestPopupTest, APassedCheckShowsSaveAndTypingWithdrawsIt) {
     EXPECT_EQ(popup->m_TipInfo->text(), "save failed - need check first");
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(debugtools::StagingNakamaSaveData::kPrefsKey));
     EXPECT_FALSE(popup->inReset());
+}
+
+TEST_F(StagingNakamaTestPopupTest, SavingACheckedIdResetsTheGameStoresTheIdAndQuits) {
+    SignIn("staging-known-device");
+    AddStagingEntry();
+    auto* popup = MakePopup();
+    popup->m_InputField->set_text("staging-known-device");
+    popup->m_ButtonCheck->onClick().Invoke();
+    ASSERT_TRUE(StepUntil([&] { return !popup->inCheck(); }));
+    popup->m_ButtonSave->onClick().Invoke();
+    EXPECT_EQ(popup->m_TipInfo->text().rfind("save success- ", 0), 0u);
+    EXPECT_TRUE(popup->inReset());
+    // Close waits while the reset runs.
+    popup->m_ButtonClose->onClick().Invoke();
+    ASSERT_TRUE(StepUntil([] { return engine::Application::quitRequested(); }));
+    EXPECT_NE(engine::Object::FindObjectOfType<debugtools::StagingNakamaTestPopup>(), nullptr);
+    EXPECT_EQ(debugtools::StagingNakamaSaveData::Load().stagingDeviceId, "staging-known-device");
+    engine::Application::ClearQuitRequest();
 }
 
 TEST_F(StagingNakamaTestPopupTest, TheMenuButtonOpensThePopupAndCloseRemovesIt) {
