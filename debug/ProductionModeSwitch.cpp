@@ -1,6 +1,11 @@
 #include "debug/ProductionModeSwitch.h"
 
+#include "debug/tools/ProductionModePopup.h"
 #include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/input/Input.h"
+#include "runtime/engine/ui/RectTransformUtility.h"
+#include "runtime/base/Format.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/engine/time/Time.h"
 #include "studio/core/singleton/SingletonWorld.h"
@@ -50,6 +55,10 @@ void ProductionModeSwitch::Start() {
         engine::PlayerPrefs::SetInt(kLaunchCountKey, m_LaunchCount);
     }
     if (m_LaunchCount < 3) {
+        if (m_ModePopup) {
+            m_ModePopup->OnCloseAction = [this] { IsEnd = true; };
+            m_ModePopup->OnSaveAction = [this](const std::string& mode) { SaveMode(mode); };
+        }
         m_Watching = true;
     } else {
         IsEnd = true;
@@ -57,12 +66,33 @@ void ProductionModeSwitch::Start() {
 }
 
 void ProductionModeSwitch::Update() {
+    if (!m_Watching || m_InPopup) {
+        return;
+    }
+    for (const engine::Touch& touch : engine::Input::touches()) {
+        if (touch.phase == engine::TouchPhase::Began && m_Rect &&
+            engine::RectTransformUtility::RectangleContainsScreenPoint(m_Rect.get(), touch.position)) {
+            ++m_TouchCount;
+            engine::Debug::LogError(base::Format("m_TouchCount = {0}, {1}", m_TouchCount, m_WaitTime));
+        }
+    }
+}
+
+void ProductionModeSwitch::LateUpdate() {
     if (!m_Watching) {
         return;
     }
     m_WaitTime += engine::Time::unscaledDeltaTime();
     if ((m_WaitTime > 1.0f && m_TouchCount == 0) || m_WaitTime >= 2.0f) {
         IsEnd = true;
+        m_Watching = false;
+        return;
+    }
+    // Without an access code in this build there is no switch to open.
+    if (m_TouchCount > 5 && !m_InPopup && m_ModePopup && ProductionModePopup::HasAccessCode()) {
+        engine::Debug::LogError("ShowSwitchPopup");
+        m_InPopup = true;
+        m_ModePopup->gameObject()->SetActive(true);
         m_Watching = false;
     }
 }

@@ -2,15 +2,19 @@
 // ProductionModeSwitch: the hidden server-mode switch of the expansion-file scene. During the first
 // two launches it watches for a burst of taps for a moment before the scene moves on; after that it
 // is finished at once. The chosen server name (ModeName) is kept in the preferences and read by the
-// contest server's choice of server. This build has no mode popup, so no tap opens one: the watch
-// only lets its time run out (one second without a tap). Owned by the engine; a component of the
-// expansion-file scene, gone with it.
+// contest server's choice of server. Six taps in the hot area within the watch open the mode popup,
+// whose access code saves "staging"; a build without an access code never opens it. Owned by the
+// engine; a component of the expansion-file scene, gone with it.
 
 #include "runtime/engine/core/MonoBehaviour.h"
+#include "debug/tools/ProductionModePopup.h"
+#include "runtime/engine/core/Ref.h"
+#include "runtime/engine/ui/RectTransform.h"
 
 #include <string>
 
 namespace debugtools {
+
 
 class ProductionModeSwitch : public engine::MonoBehaviour {
     HF_COMPONENT(ProductionModeSwitch, "debugtools::ProductionModeSwitch")
@@ -19,7 +23,12 @@ public:
     static constexpr const char* kLaunchCountKey = "ProductionModeSwitch_LaunchCount";
 
     ProductionModeSwitch() = default;
-    ProductionModeSwitch(const ProductionModeSwitch& other) : engine::MonoBehaviour(other) {}
+    ProductionModeSwitch(const ProductionModeSwitch& other)
+        : engine::MonoBehaviour(other), m_Rect(other.m_Rect), m_ModePopup(other.m_ModePopup) {}
+
+    // The hot area for the taps, and the popup (inactive until the gesture succeeds).
+    engine::Ref<engine::RectTransform> m_Rect;
+    engine::Ref<ProductionModePopup> m_ModePopup;
 
     // True once the switch is finished for this launch; the scene waits for it.
     bool IsEnd = false;
@@ -36,11 +45,13 @@ public:
 
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
 
 private:
     int m_TouchCount = 0;
     float m_WaitTime = 0.0f;
     bool m_Watching = false;
+    bool m_InPopup = false;
     int m_LaunchCount = 0;
 };
 

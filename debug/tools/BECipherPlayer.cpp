@@ -1,0 +1,126 @@
+#include "debug/tools/BECipherPlayer.h"
+
+#include "runtime/engine/app/Screen.h"
+#include "runtime/engine/input/Input.h"
+#include "runtime/engine/time/Time.h"
+
+#include <cmath>
+
+namespace debugtools {
+
+const std::vector<MirraVCSAnchor>& BECipherPlayer::DetectSequence() {
+    static const std::vector<MirraVCSAnchor> sequence = {MirraVCSAnchor::UpperLeft, MirraVCSAnchor::UpperRight,
+                                                         MirraVCSAnchor::LowerRight, MirraVCSAnchor::LowerLeft};
+    return sequence;
+}
+
+MirraVCSAnchor BECipherPlayer::GetAnchor(MirraVCSAlignX x, MirraVCSAlignY y) {
+    return static_cast<MirraVCSAnchor>(static_cast<int>(x) | static_cast<int>(y));
+}
+
+void BECipherPlayer::Start() {
+    ResetMatchQueue();
+}
+
+void BECipherPlayer::ResetMatchQueue() {
+    _detectTotalCount = static_cast<int>(DetectSequence().size());
+    _matchQueue.assign(static_cast<std::size_t>(_detectTotalCount), MirraVCSAnchor::None);
+    _matchQueueStartIndex = 0;
+    _matchedCount = 0;
+}
+
+void BECipherPlayer::Update() {
+    if (engine::Input::touchCount() > 0) {
+        const engine::Touch touch = engine::Input::GetTouch(0);
+        if (touch.phase == engine::TouchPhase::Began) {
+            TouchPosition(touch.position.x, touch.position.y);
+        }
+    } else if (engine::Input::GetMouseButtonDown(0)) {
+        const auto mouse = engine::Input::mousePosition();
+        TouchPosition(mouse.x, mouse.y);
+    }
+}
+
+MirraVCSAnchor BECipherPlayer::GetTouchPoint(float px, float py) const {
+    const float width = static_cast<float>(engine::Screen::width());
+    const float height = static_cast<float>(engine::Screen::height());
+    if (width <= 0 || height <= 0) {
+        return MirraVCSAnchor::None;
+    }
+    const float x = px / width;
+    const float y = py / height;
+    const float bx = _detectBoundsX;
+    const float by = _detectBoundsY;
+    MirraVCSAlignX alignX = MirraVCSAlignX::None;
+    if (x <= bx) {
+        alignX = MirraVCSAlignX::Left;
+    } else if (x >= 1 - bx) {
+        alignX = MirraVCSAlignX::Right;
+    } else if (std::fabs(x - 0.5f) <= bx / 2) {
+        alignX = MirraVCSAlignX::Center;
+    }
+    MirraVCSAlignY alignY = MirraVCSAlignY::None;
+    if (y >= 1 - by) {
+        alignY = MirraVCSAlignY::Upper;
+    } else if (y <= by) {
+        alignY = MirraVCSAlignY::Lower;
+    } else if (std::fabs(y - 0.5f) < by / 2) {
+        alignY = MirraVCSAlignY::Middle;
+    }
+    return GetAnchor(alignX, alignY);
+}
+
+void BECipherPlayer::TouchPosition(float x, float y) {
+    if (_detectTotalCount == 0) {
+        ResetMatchQueue();
+    }
+    const auto& sequence = DetectSequence();
+    const int n = _detectTotalCount;
+    const float now = engine::Time::time();
+    if (_matchedCount > 0 && now - _lastMatchTime > _detectTimeout) {
+        _matchQueueStartIndex = 0;
+        _matchedCount = 0;
+    }
+    const MirraVCSAnchor anchor = GetTouchPoint(x, y);
+    if (anchor == MirraVCSAnchor::None) {
+        _matchQueueStartIndex = 0;
+        _matchedCount = 0;
+        return;
+    }
+    const int slot = (_matchQueueStartIndex + _matchedCount) % n;
+    _matchQueue[static_cast<std::size_t>(slot)] = anchor;
+    if (anchor == sequence[static_cast<std::size_t>(_matchedCount)]) {
+        ++_matchedCount;
+        _lastMatchTime = now;
+        if (_matchedCount >= n) {
+            _matchQueueStartIndex = 0;
+            _matchedCount = 0;
+            if (OnMatchAction) {
+                OnMatchAction();
+            }
+        }
+        return;
+    }
+    // Drop the fewest old touches after which the rest, the new one included, begin the sequence.
+    const int newStart = (_matchQueueStartIndex + 1) % n;
+    const int remaining = _matchedCount; // touches from the new start to the new one, inclusive
+    for (int drop = 0; drop < remaining; ++drop) {
+        const int candidate = (newStart + drop) % n;
+        const int length = remaining - drop;
+        bool all = true;
+        for (int i = 0; i < length && all; ++i) {
+            all = _matchQueue[static_cast<std::size_t>((candidate + i) % n)] == sequence[static_cast<std::size_t>(i)];
+        }
+        if (all) {
+            _matchQueueStartIndex = candidate;
+            _matchedCount = length;
+            return;
+        }
+    }
+    _matchQueueStartIndex = 0;
+    _matchedCount = 0;
+}
+
+} // namespace debugtools
+
+HF_REGISTER_COMPONENT(debugtools::BECipherPlayer)

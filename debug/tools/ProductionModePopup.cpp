@@ -1,0 +1,131 @@
+#include "debug/tools/ProductionModePopup.h"
+
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/InputField.h"
+#include "runtime/engine/ui/Text.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+
+#include <array>
+#include <optional>
+
+namespace debugtools {
+
+namespace {
+#ifdef HF_STAGING_ACCESS_SALT
+constexpr const char* kProductionModePopupBuiltSalt = HF_STAGING_ACCESS_SALT;
+#else
+constexpr const char* kProductionModePopupBuiltSalt = "";
+#endif
+#ifdef HF_STAGING_ACCESS_SHA256
+constexpr const char* kProductionModePopupBuiltHash = HF_STAGING_ACCESS_SHA256;
+#else
+constexpr const char* kProductionModePopupBuiltHash = "";
+#endif
+
+using ProductionModePopupDigest = std::array<unsigned char, 32>;
+
+struct ProductionModePopupCode {
+    std::string salt;
+    std::optional<ProductionModePopupDigest> digest;
+};
+
+std::optional<ProductionModePopupDigest> ProductionModePopupParseHex(const std::string& hex) {
+    if (hex.size() != 64) {
+        return std::nullopt;
+    }
+    const auto nibble = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    ProductionModePopupDigest out{};
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const int hi = nibble(hex[2 * i]);
+        const int lo = nibble(hex[2 * i + 1]);
+        if (hi < 0 || lo < 0) {
+            return std::nullopt;
+        }
+        out[i] = static_cast<unsigned char>(hi * 16 + lo);
+    }
+    return out;
+}
+
+ProductionModePopupCode ProductionModePopupMakeCode(std::string salt, const std::string& hex) {
+    ProductionModePopupCode code{std::move(salt), ProductionModePopupParseHex(hex)};
+    if (!hex.empty() && !code.digest) {
+        engine::Debug::LogError("ProductionModePopup: the staging access code's hash is not 64 hex digits; "
+                                "the switch stays closed");
+    }
+    return code;
+}
+
+ProductionModePopupCode& ProductionModePopupCurrentCode() {
+    static ProductionModePopupCode code =
+        ProductionModePopupMakeCode(kProductionModePopupBuiltSalt, kProductionModePopupBuiltHash);
+    return code;
+}
+} // namespace
+
+bool ProductionModePopup::HasAccessCode() {
+    return ProductionModePopupCurrentCode().digest.has_value();
+}
+
+bool ProductionModePopup::MatchesAccessCode(const std::string& typed) {
+    const auto& code = ProductionModePopupCurrentCode();
+    if (!code.digest || typed.size() != kAccessCodeLength) {
+        return false;
+    }
+    const std::string salted = code.salt + typed;
+    ProductionModePopupDigest digest{};
+    unsigned int length = 0;
+    if (EVP_Digest(salted.data(), salted.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1 ||
+        length != digest.size()) {
+        return false;
+    }
+    return CRYPTO_memcmp(digest.data(), code.digest->data(), digest.size()) == 0;
+}
+
+void ProductionModePopup::SetAccessCodeHash(std::string salt, std::string sha256Hex) {
+    ProductionModePopupCurrentCode() = ProductionModePopupMakeCode(std::move(salt), sha256Hex);
+}
+
+void ProductionModePopup::ResetAccessCode() {
+    SetAccessCodeHash(kProductionModePopupBuiltSalt, kProductionModePopupBuiltHash);
+}
+
+void ProductionModePopup::Start() {
+    if (m_ButtonClose) {
+        m_ButtonClose->onClick().AddListener([this] { OnClose(); });
+    }
+    if (m_ButtonCheck) {
+        m_ButtonCheck->onClick().AddListener([this] { OnCheck(); });
+    }
+}
+
+void ProductionModePopup::OnClose() {
+    gameObject()->SetActive(false);
+    if (OnCloseAction) {
+        OnCloseAction();
+    }
+}
+
+void ProductionModePopup::OnCheck() {
+    if (!m_InputField || !MatchesAccessCode(m_InputField->text())) {
+        return;
+    }
+    if (OnSaveAction) {
+        OnSaveAction(kStagingName);
+    }
+    if (m_Result) {
+        m_Result->set_text("switch to Staging !!");
+    }
+}
+
+} // namespace debugtools
+
+HF_REGISTER_COMPONENT(debugtools::ProductionModePopup)
