@@ -1,6 +1,7 @@
 // The staging sign-in test against a local game server: the device-id check on the "staging"
 // entry, and Save refusing to store an id that has not passed it.
 #include "debug/StagingNakamaSaveData.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "debug/tools/StagingNakamaTestButton.h"
 #include "debug/tools/StagingNakamaTestPopup.h"
 #include "online/client/tests/RpcServerSupport.h"
@@ -12,6 +13,16 @@ namespace {
 
 class StagingNakamaTestPopupTest : public rpctest::LocalServerFixture {
 protected:
+    // The local server speaks plain http, which only a development build reaches.
+    void SetUp() override {
+        fw::BuildSettings::set_DevelopmentBuild(true);
+        rpctest::LocalServerFixture::SetUp();
+    }
+    void TearDown() override {
+        rpctest::LocalServerFixture::TearDown();
+        fw::BuildSettings::Reset();
+    }
+
     void AddStagingEntry() {
         online::NakamaServerEntry entry;
         entry.serverName = "staging";
