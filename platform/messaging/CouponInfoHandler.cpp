@@ -1,6 +1,7 @@
 #include "platform/messaging/CouponInfoHandler.h"
 
 #include "online/liveops/GameTopRewardManager.h"
+#include "runtime/engine/app/SystemInfo.h"
 #include "studio/core/logging/LogUtil.h"
 
 namespace platform {
@@ -12,7 +13,7 @@ bool CouponInfoHandler::HandleInfo(const ExtraInfo& info, const std::string& sou
     }
     const std::string& key = it->second;
     // Coupon codes are secrets of a kind: the log shows only their ends.
-    const std::string shown = key.size() > 8 ? key.substr(0, 4) + "..." + key.substr(key.size() - 4) : key;
+    const std::string shown = engine::SystemInfo::MaskSecret(key);
     studio::LogUtil::Log("[MW Game]", studio::LogUtil::LogLevel::Info, "CouponInfoHandler->HandleInfo",
                          " receive coupon key: " + shown);
     if (online::GameTopRewardManager* rewards = online::GameTopRewardManager::Instance()) {

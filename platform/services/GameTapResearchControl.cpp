@@ -1,6 +1,7 @@
 #include "platform/services/GameTapResearchControl.h"
 
 #include "framework/kernel/boot/BuildSettings.h"
+#include "runtime/engine/app/SystemInfo.h"
 
 #include "analytics/GameDDNAManager.h"
 #include "debug/DebugLayer2.h"
@@ -19,14 +20,6 @@ namespace {
 // The service's API tokens (build settings): one for test devices, one for players.
 constexpr const char* kTestApiToken = "5f1c0e9ab37d42c6a8e1d0b94c72e31f";
 constexpr const char* kProductionApiToken = "c04b7e2d19a84f6bb3d5e8a7f2c61094";
-
-// The user id ties surveys to this install: only its ends go to the log.
-std::string MaskId(const std::string& id) {
-    if (id.size() <= 8) {
-        return std::string(id.size(), '*');
-    }
-    return id.substr(0, 4) + "..." + id.substr(id.size() - 4);
-}
 
 void GameTapResearchControlLog(const std::string& text) {
     engine::Debug::Log("GameTapResearchControl->" + text);
@@ -63,7 +56,7 @@ void GameTapResearchControl::Init() {
     callbacks.placementReady = [this](const Placement& p) { OnPlacementReady(p); };
     survey.SetCallbacks(std::move(callbacks));
     debugtools::GameTapResearchTest::Init();
-    GameTapResearchControlLog("Init: userID " + MaskId(userID));
+    GameTapResearchControlLog("Init: userID " + engine::SystemInfo::MaskSecret(userID));
     RestorePending();
 }
 
@@ -274,7 +267,7 @@ void GameTapResearchControl::OnRewardCollectionReceived(const std::vector<Reward
         OnRewardReceived(r);
         // The service may report a reward again (a later collection, the next start): it pays once.
         if (IsTransactionKnown(r.transactionIdentifier)) {
-            GameTapResearchControlLog("OnRewardCollectionReceived: transaction [" + MaskId(r.transactionIdentifier) +
+            GameTapResearchControlLog("OnRewardCollectionReceived: transaction [" + engine::SystemInfo::MaskSecret(r.transactionIdentifier) +
                 "] was collected already; skipped");
             continue;
         }
@@ -290,7 +283,7 @@ void GameTapResearchControl::OnRewardCollectionReceived(const std::vector<Reward
 
 void GameTapResearchControl::OnRewardReceived(const Reward& reward) {
     GameTapResearchControlLog("OnRewardReceived: " + std::to_string(reward.rewardAmount) + " " + reward.currencyName +
-        " transaction [" + MaskId(reward.transactionIdentifier) + "] placement [" + reward.placementIdentifier + "]");
+        " transaction [" + engine::SystemInfo::MaskSecret(reward.transactionIdentifier) + "] placement [" + reward.placementIdentifier + "]");
 }
 
 void GameTapResearchControl::OnSurveyWallDismissed(const Placement& placement) {
