@@ -18,7 +18,7 @@ CommonDebugSettings* Payload() {
 
 bool CommonDebugData::IsGlobalEnabled() {
     studio::DebugSettings* debug = engine::Engine::Current() ? studio::DebugSettings::Instance() : nullptr;
-    return debug != nullptr && debug->IsEnabled();
+    return debug != nullptr && debug->IsEnabled() && fw::BuildSettings::IsDevelopmentBuild();
 }
 
 bool CommonDebugData::IsABTestRequestEnabled() {
@@ -66,6 +66,36 @@ bool CommonDebugData::IsDebugPanelEnabled() {
     const CommonDebugSettings* s = Payload();
     return s != nullptr && fw::BuildSettings::IsDevelopmentBuild() && IsGlobalEnabled() &&
            s->m_IsDebugPanelEnabled;
+}
+
+bool CommonDebugData::IsSkipRVPopupEnabled() {
+    const CommonDebugSettings* s = Payload();
+    return s != nullptr && IsGlobalEnabled() && s->m_IsSkipRVPopupEnabled;
+}
+
+bool CommonDebugData::IsSkipInterstitialEnabled() {
+    const CommonDebugSettings* s = Payload();
+    return s != nullptr && IsGlobalEnabled() && s->m_IsSkipInterstitialEnabled;
+}
+
+bool CommonDebugData::IsFlurryLogEnabled() {
+    const CommonDebugSettings* s = Payload();
+    return s != nullptr && IsGlobalEnabled() && s->m_IsFlurryLogEnabled;
+}
+
+bool CommonDebugData::IsABTestDebugEnabled() {
+    const CommonDebugSettings* s = Payload();
+    return s != nullptr && IsGlobalEnabled() && s->m_IsABTestDebugEnabled;
+}
+
+bool CommonDebugData::OverrideSplitOption() {
+    const CommonDebugSettings* s = Payload();
+    return s != nullptr && s->m_IsOverrideSplitOption;
+}
+
+bool CommonDebugData::SplitBinaryOption() {
+    const CommonDebugSettings* s = Payload();
+    return s != nullptr && s->m_IsSplitBinary;
 }
 
 engine::Vector2 CommonDebugData::FPSHudStartPos() {

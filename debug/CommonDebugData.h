@@ -36,8 +36,22 @@ struct CommonDebugSettings : studio::SettingsModule::SettingsBase {
     // The frame-rate display's start, as fractions of the screen's width and height.
     CommonDebugVector2 m_FPSHudStartPos{0.01f, 0.01f};
 
+    bool GodMode() const { return godMode; }
+    bool IsSkipRVPopupEnabled() const { return m_IsSkipRVPopupEnabled; }
+    bool IsFpsHudEnable() const { return m_IsFpsHudEnable; }
+    CommonDebugVector2 FPSHudStartPos() const { return m_FPSHudStartPos; }
+    bool IsNotificationTestModeEnabled() const { return m_IsNotificationTestModeEnabled; }
+    bool IsSkipInterstitialEnabled() const { return m_IsSkipInterstitialEnabled; }
+    bool IsFlurryLogEnabled() const { return m_IsFlurryLogEnabled; }
+    bool IsDebugLogEnabled() const { return m_IsDebugLogEnabled; }
+    bool IsDebugPanelEnabled() const { return m_IsDebugPanelEnabled; }
+    bool IsABTestDebugEnabled() const { return m_IsABTestDebugEnabled; }
     bool IsABTestRequestEnabled() const { return m_IsABTestRequestEnabled; }
     void set_IsABTestRequestEnabled(bool on) { m_IsABTestRequestEnabled = on; }
+    bool IsOverrideSplitOption() const { return m_IsOverrideSplitOption; }
+    void set_IsOverrideSplitOption(bool on) { m_IsOverrideSplitOption = on; }
+    bool IsSplitBinaryOption() const { return m_IsSplitBinary; }
+    void set_IsSplitBinaryOption(bool on) { m_IsSplitBinary = on; }
 
     HF_JSON_FIELDS(CommonDebugSettings, godMode, m_IsSkipRVPopupEnabled, m_IsFpsHudEnable,
                    m_IsNotificationTestModeEnabled, m_IsSkipInterstitialEnabled, m_IsFlurryLogEnabled,
@@ -50,7 +64,8 @@ class CommonDebugData : public studio::ModuleDebugData<CommonDebugData, CommonDe
 public:
     using Settings = CommonDebugSettings;
 
-    // The debug settings group's global switch.
+    // The debug settings group's global switch. A build that is not a development build keeps it
+    // off whatever its settings asset or override says.
     static bool IsGlobalEnabled();
     // Whether the A/B tests ask for their groups (else they play the default group at once);
     // false without the module. Not gated by the global switch.
@@ -69,6 +84,17 @@ public:
     // Debug panels (the map's and dressage scene's debug popup) act: a development build with the
     // global switch and its own flag on.
     static bool IsDebugPanelEnabled();
+    // Rewarded-video buttons open the skip popup in place of a video.
+    static bool IsSkipRVPopupEnabled();
+    // The ads control refuses every interstitial.
+    static bool IsSkipInterstitialEnabled();
+    // The analytics facade echoes every event to the error log.
+    static bool IsFlurryLogEnabled();
+    // The cover page opens the A/B-test debug popup before its A/B pre-check.
+    static bool IsABTestDebugEnabled();
+    // The split-option switches, read whatever the global switch; false without the module.
+    static bool OverrideSplitOption();
+    static bool SplitBinaryOption();
     // Where the frame-rate display starts; read whatever the global switch. (0.01, 0.01) without
     // the module.
     static engine::Vector2 FPSHudStartPos();

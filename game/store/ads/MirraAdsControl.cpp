@@ -206,9 +206,7 @@ bool MirraAdsControl::IsNoAdsPurchased() {
 }
 
 bool MirraAdsControl::CanShowInterstitial(const platform::ApplicationLocation* location) {
-    const debugtools::CommonDebugSettings* debug =
-        engine::Engine::Current() ? debugtools::CommonDebugData::SettingsInstance() : nullptr;
-    if (debug != nullptr && debugtools::CommonDebugData::IsGlobalEnabled() && debug->m_IsSkipInterstitialEnabled) {
+    if (debugtools::CommonDebugData::IsSkipInterstitialEnabled()) {
         return false;
     }
     if (auto record = studio::MirraRoot::TryGetInstance<studio::MirraGlobalRecordModel>()) {
