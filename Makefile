@@ -23,10 +23,16 @@ program: configure
 # Starts the local framework server (the sync) and game server (the cloud save), loopback only,
 # points the game at them and stops them when the game ends. FRAMEWORK_SERVER=off or GAME_SERVER=off
 # runs without one.
+# DEBUG_SETTINGS=on switches the debug settings on for the run (development builds), with the
+# module switches of app/debug_settings_on.json.
 FRAMEWORK_SERVER ?= local
 GAME_SERVER ?= local
+DEBUG_SETTINGS ?= off
+ifeq ($(DEBUG_SETTINGS),on)
+RUN_DEBUG := --debug-settings app/debug_settings_on.json
+endif
 run: program
-	@FRAMEWORK_SERVER=$(FRAMEWORK_SERVER) GAME_SERVER=$(GAME_SERVER) ./scripts/run.sh $(BUILD_DIR) $(RUN_ARGS)
+	@FRAMEWORK_SERVER=$(FRAMEWORK_SERVER) GAME_SERVER=$(GAME_SERVER) ./scripts/run.sh $(BUILD_DIR) $(RUN_ARGS) $(RUN_DEBUG)
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)

@@ -11,6 +11,8 @@
 #include "online/contest/game/BaasMPServerUtil.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Engine.h"
+#include "runtime/engine/io/File.h"
+#include "studio/core/settings/DebugSettings.h"
 
 #include <CLI/CLI.hpp>
 
@@ -114,6 +116,30 @@ bool AddLocalGameServer(const std::string& url) {
     return true;
 }
 
+// A development run may switch the debug settings on: the global switch goes on and the file, in the
+// settings' override format ({module class: module JSON text}), overrides the modules' switches. The
+// change lives in memory only.
+bool OverrideDebugSettings(const std::string& path) {
+    if (!fw::BuildSettings::IsDevelopmentBuild()) {
+        std::fprintf(stderr, "--debug-settings is only accepted by development builds\n");
+        return false;
+    }
+    const std::optional<std::string> text = engine::File::ReadAllText(path);
+    if (!text || text->empty()) {
+        std::fprintf(stderr, "--debug-settings: cannot read %s\n", path.c_str());
+        return false;
+    }
+    studio::DebugSettings* debug = studio::DebugSettings::Instance();
+    if (debug == nullptr) {
+        std::fprintf(stderr, "--debug-settings: the program has no debug settings\n");
+        return false;
+    }
+    debug->set_IsEnabled(true);
+    studio::SettingsUtil::OverrideFromJson(*debug, *text);
+    engine::Debug::Log("horsefarm: debug settings switched on from " + path + " (development override)");
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -152,6 +178,10 @@ int main(int argc, char** argv) {
     cli.add_option("--game-server", gameServer,
                    "development builds: the cloud save's game server \"local\" at this address (a loopback "
                    "http address such as the one hf_gameserver_server prints; its key in MW_BAAS_SERVER_KEY)");
+    std::string debugSettings;
+    cli.add_option("--debug-settings", debugSettings,
+                   "development builds: switch the debug settings on, with the module switches of this "
+                   "override file ({module class: module JSON text})");
     CLI11_PARSE(cli, argc, argv);
     for (const auto& entry : remoteValues) {
         const auto eq = entry.find('=');
@@ -177,6 +207,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!gameServer.empty() && !AddLocalGameServer(gameServer)) {
+        return 2;
+    }
+    if (!debugSettings.empty() && !OverrideDebugSettings(debugSettings)) {
         return 2;
     }
     app::StartProgram(engine, seed);

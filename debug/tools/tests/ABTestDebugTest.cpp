@@ -1,4 +1,5 @@
 // The testers' A/B-test tools: forcing a test into a group from a combined text.
+#include "framework/kernel/boot/BuildSettings.h"
 #include "debug/tools/ABTestDebugItemButton.h"
 #include "debug/tools/ABTestDebugItemLayer.h"
 #include "debug/tools/ABTestDebugPopup.h"
@@ -30,12 +31,17 @@ using engine::PlayerPrefs;
 
 class ABTestDebugTest : public hftest::EngineFixture {
 protected:
+    void TearDown() override {
+        fw::BuildSettings::Reset();
+        hftest::EngineFixture::TearDown();
+    }
     ComABTestDebugPopup* MakeForcePopup(bool globalSwitch) {
         studio::DebugSettings* debug = studio::DebugSettings::Instance();
         EXPECT_NE(debug, nullptr);
         if (debug != nullptr) {
             debug->set_IsEnabled(globalSwitch);
         }
+        fw::BuildSettings::set_DevelopmentBuild(true);
         return engine::GameObject::Create("ComABTestDebugPopup")->AddComponent<ComABTestDebugPopup>();
     }
 };

@@ -1,6 +1,7 @@
 // The game's notifications: the adapter's rewrite and fire times from the farm's state, the
 // event-triggered entries with their show intervals, and the plan made at every pause by the
 // command of the general local-notification signal.
+#include "framework/kernel/boot/BuildSettings.h"
 #include "analytics/MirraFlurry.h"
 #include "debug/CommonDebugData.h"
 #include "framework/data/SyncStatesSignal.h"
@@ -58,6 +59,7 @@ protected:
     void SetUp() override {
         GameDbTest::SetUp();
         studio::DebugSettings* debug = studio::DebugSettings::Instance();
+        fw::BuildSettings::set_DevelopmentBuild(true);
         debug->set_IsEnabled(true);
         auto module = std::make_unique<platform::LocalNotificationDebugData>();
         module->settings.logLevel = studio::LogUtil::LogLevel::Verbose;
@@ -92,6 +94,7 @@ protected:
         studio::MirraRoot::set_Context(nullptr);
         context_.reset();
         engine::Object::DestroyImmediate(contextRoot_);
+        fw::BuildSettings::Reset();
         GameDbTest::TearDown();
     }
 

@@ -1,5 +1,6 @@
 // The frame-rate display: switched on by the debug settings, placed on screen from their start
 // position, and showing the average rate of the frames counted since its last update.
+#include "framework/kernel/boot/BuildSettings.h"
 #include "studio/ui/MirraHudFPS.h"
 
 #include "runtime/engine/app/Screen.h"
@@ -27,6 +28,11 @@ protected:
         std::filesystem::create_directories(resources / "debug");
         engine::Resources::set_root(resources.string());
         engine::Screen::SetResolution(1000, 800, true);
+        fw::BuildSettings::set_DevelopmentBuild(true);
+    }
+    void TearDown() override {
+        fw::BuildSettings::Reset();
+        hftest::EngineFixture::TearDown();
     }
 
     void WriteSettings(bool debugOn, bool hudOn, float x = 0.01f, float y = 0.01f) {

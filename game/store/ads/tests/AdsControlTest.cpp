@@ -1,5 +1,6 @@
 // The ads control: the interstitial gate and its wait over the show command, the rewarded-video
 // readiness and a lockable item's video, the focus rule for the videos' unlocks, and the shelf.
+#include "framework/kernel/boot/BuildSettings.h"
 #include "game/store/ads/tests/AdsTestSupport.h"
 
 #include "debug/CommonDebugData.h"
@@ -23,8 +24,13 @@ protected:
         if (debugtools::CommonDebugData::SettingsInstance() == nullptr) {
             debug->AddModule(std::make_unique<debugtools::CommonDebugData>());
         }
+        fw::BuildSettings::set_DevelopmentBuild(true);
         debug->set_IsEnabled(on);
         debugtools::CommonDebugData::SettingsInstance()->m_IsSkipInterstitialEnabled = on;
+    }
+    void TearDown() override {
+        fw::BuildSettings::Reset();
+        AdsWorldTest::TearDown();
     }
     studio::MirraGlobalRecordModel& globalRecord() { return *binder().GetInstance<studio::MirraGlobalRecordModel>(); }
 
