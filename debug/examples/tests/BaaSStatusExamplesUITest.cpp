@@ -151,4 +151,16 @@ TEST_F(BaaSStatusExamplesUITest, OutputFromAnotherThreadWaitsForTheDispatchersFr
     EXPECT_EQ(shown, "from the socket");
 }
 
+TEST_F(BaaSStatusExamplesUITest, WithTheDebugSwitchTurnedOffNoUserIsSetUpOrConnected) {
+    SetUpUsers();
+    studio::DebugSettings::Instance()->set_IsEnabled(false);
+    screen->userUI1.connectButton->onClick().Invoke();
+    screen->userUI1.labelText->set_text("");
+    screen->setupButton->onClick().Invoke();
+    StepFrames(10);
+    EXPECT_FALSE(screen->Server1()->Connector()->IsConnected());
+    EXPECT_EQ(screen->userUI1.labelText->text(), "");
+    EXPECT_TRUE(handler->With("rider connect").empty());
+}
+
 } // namespace

@@ -160,4 +160,15 @@ TEST_F(KickerExamplesUITest, AServerNameWithoutEntryMakesNoKicker) {
     EXPECT_FALSE(handler->With("KickerExamplesUI->AuthenticateDevice: the server has no authenticator").empty());
 }
 
+TEST_F(KickerExamplesUITest, WithTheDebugSwitchTurnedOffNeitherSetUpNorKickerActs) {
+    Build("-tablet", "-phone");
+    ASSERT_TRUE(SetUpDevices());
+    studio::DebugSettings::Instance()->set_IsEnabled(false);
+    screen->userUI1.startListenButton->onClick().Invoke();
+    screen->setupButton->onClick().Invoke();
+    StepFrames(10);
+    EXPECT_TRUE(server->Rooms().Members(account->UserId()).empty());
+    EXPECT_FALSE(Await(screen->InitConnectors()));
+}
+
 } // namespace
