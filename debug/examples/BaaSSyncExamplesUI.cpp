@@ -4,6 +4,8 @@
 #include "online/client/BaaSManager.h"
 #include "runtime/engine/core/GameObject.h"
 
+#include <functional>
+
 HF_REGISTER_COMPONENT(debug::BaaSSyncExamplesUI)
 
 namespace debug {
@@ -160,7 +162,7 @@ void BaaSSyncExamplesUI::SwitchAuthByUIAsync() {
 async::Task<void> BaaSSyncExamplesUI::SwitchLink(engine::Ref<BaaSSyncExamplesUI> self, SignParameters p) {
     online::BaaSManager& manager = *online::BaaSManager::Instance();
     const std::string mode = online::SignModeName(p.mode);
-    auto output = [self](const std::string& text) {
+    const std::function<void(const std::string&)> output = [self](const std::string& text) {
         if (self) self->OutputHandlerResult("SwitchLinkByUIAsync", text);
     };
 
@@ -214,7 +216,7 @@ async::Task<void> BaaSSyncExamplesUI::SwitchLink(engine::Ref<BaaSSyncExamplesUI>
 async::Task<void> BaaSSyncExamplesUI::SwitchAuth(engine::Ref<BaaSSyncExamplesUI> self, SignParameters p) {
     online::BaaSManager& manager = *online::BaaSManager::Instance();
     const std::string mode = online::SignModeName(p.mode);
-    auto output = [self](const std::string& text) {
+    const std::function<void(const std::string&)> output = [self](const std::string& text) {
         if (self) self->OutputHandlerResult("SwitchAuthByUIAsync", text);
     };
 
