@@ -29,10 +29,14 @@ struct DebugLayer2State {
     bool openMark = false;
 };
 
-DebugLayer2State& DebugLayer2World() { return studio::detail::World<DebugLayer2State>(); }
+DebugLayer2State& DebugLayer2World() {
+    return studio::detail::World<DebugLayer2State>();
+}
 
 void DebugLayer2Prune(DebugLayer2State& state) {
-    std::erase_if(state.menus, [](const engine::Ref<DebugLayer2>& m) { return !m || m->gameObject()->IsDestroyPending(); });
+    std::erase_if(state.menus, [](const engine::Ref<DebugLayer2>& m) {
+        return !m || m->gameObject()->IsDestroyPending();
+    });
 }
 } // namespace
 
@@ -49,13 +53,17 @@ void DebugLayer2Config::Add(DebugLayer2PrefabsDataPtr data) {
     }
 }
 
-DebugLayer2PrefabsDataPtr DebugLayer2Config::AddDefaultPrefabs() { return Add(DebugLayer2ChildLayer::PrefabsName); }
+DebugLayer2PrefabsDataPtr DebugLayer2Config::AddDefaultPrefabs() {
+    return Add(DebugLayer2ChildLayer::PrefabsName);
+}
 
-DebugLayer2PrefabsDataPtr DebugLayer2Config::AddDefaultPrefabs(std::function<void(DebugLayer2ChildLayer*)> onCreate) {
+DebugLayer2PrefabsDataPtr
+DebugLayer2Config::AddDefaultPrefabs(std::function<void(DebugLayer2ChildLayer*)> onCreate) {
     auto data = AddDefaultPrefabs();
     if (onCreate) {
         data->OnCreateAction = [onCreate = std::move(onCreate)](engine::GameObject* go) {
-            if (DebugLayer2ChildLayer* layer = go != nullptr ? go->GetComponent<DebugLayer2ChildLayer>() : nullptr) {
+            if (DebugLayer2ChildLayer* layer =
+                    go != nullptr ? go->GetComponent<DebugLayer2ChildLayer>() : nullptr) {
                 onCreate(layer);
             }
         };
@@ -65,11 +73,14 @@ DebugLayer2PrefabsDataPtr DebugLayer2Config::AddDefaultPrefabs(std::function<voi
 
 std::vector<DebugLayer2PrefabsDataPtr> DebugLayer2Config::GetSortList() const {
     std::vector<DebugLayer2PrefabsDataPtr> list = prefabsList;
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->order > b->order; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a->order > b->order; });
     return list;
 }
 
-DebugLayer2Config& DebugLayer2::configInstance() { return DebugLayer2World().config; }
+DebugLayer2Config& DebugLayer2::configInstance() {
+    return DebugLayer2World().config;
+}
 
 std::vector<std::string> DebugLayer2::Config::Layers() {
     std::vector<std::string> names;
@@ -79,7 +90,9 @@ std::vector<std::string> DebugLayer2::Config::Layers() {
     return names;
 }
 
-void DebugLayer2::Config::Clear() { configInstance().prefabsList.clear(); }
+void DebugLayer2::Config::Clear() {
+    configInstance().prefabsList.clear();
+}
 
 bool DebugLayer2::IsAvailable() {
     return CommonDebugData::IsGlobalEnabled() ||
@@ -91,14 +104,17 @@ DebugLayer2* DebugLayer2::Create() {
         engine::Debug::LogError("DebugLayer2->Create: the debug tools are off");
         return nullptr;
     }
-    auto* menu = studio::MirraLoad::Instantiate<DebugLayer2>(kTemplate, nullptr, studio::MirraLoad::TransStayOption::Local);
+    auto* menu = studio::MirraLoad::Instantiate<DebugLayer2>(kTemplate, nullptr,
+                                                             studio::MirraLoad::TransStayOption::Local);
     if (menu == nullptr) {
         engine::Debug::LogError("DebugLayer2->Create: no menu template");
     }
     return menu;
 }
 
-void DebugLayer2::Open() { DebugLayer2World().openMark = true; }
+void DebugLayer2::Open() {
+    DebugLayer2World().openMark = true;
+}
 
 bool DebugLayer2::IsOpen() {
     DebugLayer2State& state = DebugLayer2World();
@@ -121,7 +137,9 @@ bool DebugLayer2::DestroyIfOpen() {
     return wasOpen;
 }
 
-void DebugLayer2::Awake() { DebugLayer2World().menus.emplace_back(this); }
+void DebugLayer2::Awake() {
+    DebugLayer2World().menus.emplace_back(this);
+}
 
 void DebugLayer2::Start() {
     engine::Transform* root = m_Root ? static_cast<engine::Transform*>(m_Root.get()) : transform();
@@ -165,7 +183,8 @@ void DebugLayer2::Close() {
 }
 
 void DebugLayer2::OnDestroy() {
-    std::erase_if(DebugLayer2World().menus, [this](const engine::Ref<DebugLayer2>& m) { return !m || m.get() == this; });
+    std::erase_if(DebugLayer2World().menus,
+                  [this](const engine::Ref<DebugLayer2>& m) { return !m || m.get() == this; });
 }
 
 } // namespace debugtools
@@ -173,8 +192,9 @@ void DebugLayer2::OnDestroy() {
 HF_REGISTER_COMPONENT(debugtools::DebugLayer2)
 
 namespace {
-engine::RectTransform* DebugLayer2Rect(engine::GameObject* go, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
-                                       engine::Vector2 pivot, engine::Vector2 size) {
+engine::RectTransform* DebugLayer2Rect(engine::GameObject* go, engine::Vector2 anchorMin,
+                                       engine::Vector2 anchorMax, engine::Vector2 pivot,
+                                       engine::Vector2 size) {
     auto* rect = go->AddComponent<engine::RectTransform>();
     rect->set_anchorMin(anchorMin);
     rect->set_anchorMax(anchorMax);
@@ -191,10 +211,11 @@ HF_TEMPLATE("DebugLayer2", [] {
     auto* menu = root->AddComponent<debugtools::DebugLayer2>();
     root->AddComponent<engine::Image>()->set_color(engine::Color(0, 0, 0, 0.6f));
 
-    auto* close = DebugLayer2Rect(engine::GameObject::Create("ButtonClose", root->transform()), {1, 1}, {1, 1},
-                                  {1, 1}, {120, 48});
+    auto* close = DebugLayer2Rect(engine::GameObject::Create("ButtonClose", root->transform()), {1, 1},
+                                  {1, 1}, {1, 1}, {120, 48});
     close->gameObject()->AddComponent<engine::Image>();
-    DebugLayer2Rect(engine::GameObject::Create("Text", close->transform()), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0})
+    DebugLayer2Rect(engine::GameObject::Create("Text", close->transform()), {0, 0}, {1, 1}, {0.5f, 0.5f},
+                    {0, 0})
         ->gameObject()
         ->AddComponent<engine::Text>()
         ->set_text("Close");

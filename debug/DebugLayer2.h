@@ -79,7 +79,8 @@ public:
         }
         static void Add(DebugLayer2PrefabsDataPtr data) { configInstance().Add(std::move(data)); }
         static DebugLayer2PrefabsDataPtr AddDefaultPrefabs() { return configInstance().AddDefaultPrefabs(); }
-        static DebugLayer2PrefabsDataPtr AddDefaultPrefabs(std::function<void(DebugLayer2ChildLayer*)> onCreate) {
+        static DebugLayer2PrefabsDataPtr
+        AddDefaultPrefabs(std::function<void(DebugLayer2ChildLayer*)> onCreate) {
             return configInstance().AddDefaultPrefabs(std::move(onCreate));
         }
         static std::vector<DebugLayer2PrefabsDataPtr> GetSortList() { return configInstance().GetSortList(); }

@@ -37,7 +37,9 @@ GameFirebaseRemoteConfigTestState& GameFirebaseRemoteConfigTestWorld() {
     return studio::detail::World<GameFirebaseRemoteConfigTestState>();
 }
 
-void GameFirebaseRemoteConfigTestLog(const std::string& text) { engine::Debug::LogError(text); }
+void GameFirebaseRemoteConfigTestLog(const std::string& text) {
+    engine::Debug::LogError(text);
+}
 
 // Runs the action only while the debug tools are available.
 std::function<void()> GameFirebaseRemoteConfigTestGuard(std::function<void()> action) {
@@ -58,10 +60,12 @@ void GameFirebaseRemoteConfigTest::Init() {
     }
     s.initialised = true;
     GameFirebaseRemoteConfigTestLog("RemoteConfigTest - Register OnRemoteFetchCompletedEvent");
-    s.fetchCompleted = platform::LMKAnalytics::OnRemoteFetchCompletedEvent().SubscribeScoped([](bool success) {
-        GameFirebaseRemoteConfigTestWorld().fetchSuccess = success;
-        GameFirebaseRemoteConfigTestLog(base::Format("RemoteConfigTest - OnRemoteFetchCompletedEvent : {0}", success));
-    });
+    s.fetchCompleted =
+        platform::LMKAnalytics::OnRemoteFetchCompletedEvent().SubscribeScoped([](bool success) {
+            GameFirebaseRemoteConfigTestWorld().fetchSuccess = success;
+            GameFirebaseRemoteConfigTestLog(
+                base::Format("RemoteConfigTest - OnRemoteFetchCompletedEvent : {0}", success));
+        });
     GameFirebaseRemoteConfigTestLog("RemoteConfigTest - Register OnRemoteValueProviderReadyEvent");
     s.valueProviderReady =
         platform::LMKAnalytics::OnRemoteValueProviderReadyEvent().SubscribeScoped([](bool ready) {
@@ -73,37 +77,43 @@ void GameFirebaseRemoteConfigTest::Init() {
     DebugLayer2::Config::Add(kTemplate);
 }
 
-bool GameFirebaseRemoteConfigTest::FetchSuccess() { return GameFirebaseRemoteConfigTestWorld().fetchSuccess; }
+bool GameFirebaseRemoteConfigTest::FetchSuccess() {
+    return GameFirebaseRemoteConfigTestWorld().fetchSuccess;
+}
 
 game::MWAnalyticsRemoteConfig* GameFirebaseRemoteConfigTest::m_remoteConfig() {
     return GameFirebaseRemoteConfigTestWorld().remoteConfig;
 }
 
-const std::vector<std::string>& GameFirebaseRemoteConfigTest::keys() { return GameFirebaseRemoteConfigTestWorld().keys; }
+const std::vector<std::string>& GameFirebaseRemoteConfigTest::keys() {
+    return GameFirebaseRemoteConfigTestWorld().keys;
+}
 
 void GameFirebaseRemoteConfigTest::SetupStateButtons(DebugLayer2ChildLayer* layer) {
     layer->AddButton("IsRemoteFetchComplete", GameFirebaseRemoteConfigTestGuard([] {
-        fw::FCDebug::Log(base::Format("RemoteConfigTest - IsRemoteFetchComplete : {0}",
-                                      platform::LMKAnalytics::IsRemoteFetchComplete()));
-    }));
+                         fw::FCDebug::Log(base::Format("RemoteConfigTest - IsRemoteFetchComplete : {0}",
+                                                       platform::LMKAnalytics::IsRemoteFetchComplete()));
+                     }));
     layer->AddButton("IsRemoteFetchSuccess", GameFirebaseRemoteConfigTestGuard([] {
-        fw::FCDebug::Log(base::Format("RemoteConfigTest - IsRemoteFetchSuccess : {0}", FetchSuccess()));
-    }));
+                         fw::FCDebug::Log(
+                             base::Format("RemoteConfigTest - IsRemoteFetchSuccess : {0}", FetchSuccess()));
+                     }));
     layer->AddButton("RemoteConfigEnabled", GameFirebaseRemoteConfigTestGuard([] {
-        fw::FCDebug::Log(base::Format("RemoteConfigTest - RemoteConfigEnabled : {0}",
-                                      platform::LMKCore::IsRemoteConfigExistAndEnabled()));
-    }));
+                         fw::FCDebug::Log(base::Format("RemoteConfigTest - RemoteConfigEnabled : {0}",
+                                                       platform::LMKCore::IsRemoteConfigExistAndEnabled()));
+                     }));
 }
 
 void GameFirebaseRemoteConfigTest::SetupDictionaryButton(DebugLayer2ChildLayer* layer) {
     layer->AddButton("RemoteValueDictionary", GameFirebaseRemoteConfigTestGuard([] {
-        // Before any panel captured the facade, the facade of this world.
-        game::MWAnalyticsRemoteConfig* config = m_remoteConfig();
-        if (config == nullptr) {
-            config = &game::MWAnalyticsRemoteConfig::Instance();
-        }
-        fw::FCDebug::Log("RemoteConfigTest - GetRemoteValueDictionary : " + config->GetConfigString());
-    }));
+                         // Before any panel captured the facade, the facade of this world.
+                         game::MWAnalyticsRemoteConfig* config = m_remoteConfig();
+                         if (config == nullptr) {
+                             config = &game::MWAnalyticsRemoteConfig::Instance();
+                         }
+                         fw::FCDebug::Log("RemoteConfigTest - GetRemoteValueDictionary : " +
+                                          config->GetConfigString());
+                     }));
 }
 
 void GameFirebaseRemoteConfigTest::Start() {
@@ -124,7 +134,8 @@ void GameFirebaseRemoteConfigTest::Start() {
     };
     for (const auto& [button, getter] : getters) {
         if (button != nullptr) {
-            button->onClick().AddListener(GameFirebaseRemoteConfigTestGuard([this, getter = getter] { (this->*getter)(); }));
+            button->onClick().AddListener(
+                GameFirebaseRemoteConfigTestGuard([this, getter = getter] { (this->*getter)(); }));
         }
     }
 }
@@ -166,7 +177,8 @@ void GameFirebaseRemoteConfigTest::GetString() {
 
 void GameFirebaseRemoteConfigTest::GetLong() {
     const auto path = ReadPath();
-    GameFirebaseRemoteConfigTestLog(base::Format("RemoteConfigTest : GetLong - {0}", m_remoteConfig()->GetLong(path, 0)));
+    GameFirebaseRemoteConfigTestLog(
+        base::Format("RemoteConfigTest : GetLong - {0}", m_remoteConfig()->GetLong(path, 0)));
 }
 
 void GameFirebaseRemoteConfigTest::GetBool() {
@@ -177,7 +189,8 @@ void GameFirebaseRemoteConfigTest::GetBool() {
 
 void GameFirebaseRemoteConfigTest::GetJson() {
     const auto path = ReadPath();
-    GameFirebaseRemoteConfigTestLog("RemoteConfigTest : GetJson - " + m_remoteConfig()->GetJson(path).value_or(""));
+    GameFirebaseRemoteConfigTestLog("RemoteConfigTest : GetJson - " +
+                                    m_remoteConfig()->GetJson(path).value_or(""));
 }
 
 } // namespace debugtools

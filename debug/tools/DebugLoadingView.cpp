@@ -41,14 +41,17 @@ std::string DebugLoadingViewColored(const std::string& text, engine::Color color
     return "<color=#" + engine::ColorUtility::ToHtmlStringRGB(color) + ">" + text + "</color>";
 }
 
-bool DebugLoadingViewIsWhite(engine::Color c) { return c.r == 1.0f && c.g == 1.0f && c.b == 1.0f && c.a == 1.0f; }
+bool DebugLoadingViewIsWhite(engine::Color c) {
+    return c.r == 1.0f && c.g == 1.0f && c.b == 1.0f && c.a == 1.0f;
+}
 } // namespace
 
 DebugLoadingView::DebugLoadingView(const DebugLoadingView& other)
     : engine::MonoBehaviour(other), text(other.text), currentPageText(other.currentPageText),
-      debugPanel(other.debugPanel), button(other.button), scrollRect(other.scrollRect), pageLeft(other.pageLeft),
-      pageRight(other.pageRight), extraInfoText(other.extraInfoText), ScrollLockActive(other.ScrollLockActive),
-      ColorFilter(other.ColorFilter), debugActive(other.debugActive), maxLines(other.maxLines) {}
+      debugPanel(other.debugPanel), button(other.button), scrollRect(other.scrollRect),
+      pageLeft(other.pageLeft), pageRight(other.pageRight), extraInfoText(other.extraInfoText),
+      ScrollLockActive(other.ScrollLockActive), ColorFilter(other.ColorFilter),
+      debugActive(other.debugActive), maxLines(other.maxLines) {}
 
 DebugLoadingView* DebugLoadingView::Instance() {
     DebugLoadingView* view = studio::detail::World<DebugLoadingViewState>().instance.get();
@@ -106,9 +109,13 @@ void DebugLoadingView::SetText(const std::string& line, engine::Color color) {
     view->AddLine(line, color);
 }
 
-void DebugLoadingView::SetWarning(const std::string& line) { SetText(line, engine::Color::yellow()); }
+void DebugLoadingView::SetWarning(const std::string& line) {
+    SetText(line, engine::Color::yellow());
+}
 
-void DebugLoadingView::SetError(const std::string& line) { SetText(line, engine::Color::red()); }
+void DebugLoadingView::SetError(const std::string& line) {
+    SetText(line, engine::Color::red());
+}
 
 void DebugLoadingView::SetExtraLoadingInfo(const std::string& info) {
     DebugLoadingView* view = Instance();
@@ -125,7 +132,8 @@ void DebugLoadingView::AddLine(const std::string& line, engine::Color color) {
         NewPage();
     }
     const std::string shown = DebugLoadingViewIsWhite(color) ? line : DebugLoadingViewColored(line, color);
-    m_Pages.back() += DebugLoadingViewSeconds(engine::Time::unscaledTime() - m_FirstLogTime) + ":" + shown + "\n";
+    m_Pages.back() +=
+        DebugLoadingViewSeconds(engine::Time::unscaledTime() - m_FirstLogTime) + ":" + shown + "\n";
     ++m_LineCount;
     m_NeedRefresh = true;
 }
@@ -257,10 +265,12 @@ void DebugLoadingView::LoadSplashScene() {
     engine::SceneManager::LoadScene("SplashScreen");
 }
 
-void DebugLoadingView::SetLoading() { Reset(); }
+void DebugLoadingView::SetLoading() {
+    Reset();
+}
 
 void DebugLoadingView::Lumora_Logger_MessageLogged(const std::string& message, const std::string& stackTrace,
-                                                    engine::LogType type) {
+                                                   engine::LogType type) {
     switch (type) {
     case engine::LogType::Error: {
         const std::size_t at = message.find(":Error:");
@@ -306,7 +316,8 @@ void DebugLoadingView::Refresh() {
 void DebugLoadingView::ShowText(const std::string& shown) {
     m_VisibleText = shown;
     engine::GameObject* panel = debugPanel.get();
-    if (engine::Text* label = text.get(); label != nullptr && (panel == nullptr || panel->activeInHierarchy())) {
+    if (engine::Text* label = text.get();
+        label != nullptr && (panel == nullptr || panel->activeInHierarchy())) {
         label->set_text(shown);
     }
 }
@@ -328,8 +339,8 @@ void DebugLoadingView::SetHorizontal(float v) {
 HF_REGISTER_COMPONENT(debugtools::DebugLoadingView)
 
 namespace {
-engine::RectTransform* DebugLoadingViewRect(engine::GameObject* go, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
-                                            engine::Vector2 size) {
+engine::RectTransform* DebugLoadingViewRect(engine::GameObject* go, engine::Vector2 anchorMin,
+                                            engine::Vector2 anchorMax, engine::Vector2 size) {
     auto* rect = go->AddComponent<engine::RectTransform>();
     rect->set_anchorMin(anchorMin);
     rect->set_anchorMax(anchorMax);

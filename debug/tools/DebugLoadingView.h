@@ -6,9 +6,9 @@
 // scene loads; the static line operations do nothing without it. It exists only while the global
 // debug switch is on (asked when it wakes and at each line). Main thread only.
 
+#include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
-#include "runtime/engine/core/Debug.h"
 #include "runtime/engine/math/Color.h"
 
 #include <string>
@@ -65,7 +65,8 @@ public:
     void LoadSplashScene();
     void SetLoading();
     // The log handler: errors and exceptions with their stack trace, warnings; other kinds ignored.
-    void Lumora_Logger_MessageLogged(const std::string& message, const std::string& stackTrace, engine::LogType type);
+    void Lumora_Logger_MessageLogged(const std::string& message, const std::string& stackTrace,
+                                     engine::LogType type);
 
     // For the tools and tests: the pages (oldest first), the page shown (0-based), whether paging or
     // filtering, and the text the panel shows.

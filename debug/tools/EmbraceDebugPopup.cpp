@@ -19,7 +19,9 @@
 namespace debugtools {
 
 namespace {
-void EmbraceDebugPopupLog(const std::string& text) { engine::Debug::LogError("EmbraceDebugPopup:" + text); }
+void EmbraceDebugPopupLog(const std::string& text) {
+    engine::Debug::LogError("EmbraceDebugPopup:" + text);
+}
 
 void EmbraceDebugPopupLabel(engine::Button* button, const std::string& text) {
     if (button == nullptr) {
@@ -32,10 +34,11 @@ void EmbraceDebugPopupLabel(engine::Button* button, const std::string& text) {
 } // namespace
 
 EmbraceDebugPopup::EmbraceDebugPopup(const EmbraceDebugPopup& other)
-    : engine::MonoBehaviour(other), m_ButtonCrash(other.m_ButtonCrash), m_ButtonBreadcrumb(other.m_ButtonBreadcrumb),
-      m_ButtonLogInfo(other.m_ButtonLogInfo), m_ButtonLogWarning(other.m_ButtonLogWarning),
-      m_ButtonError(other.m_ButtonError), m_MomentStart(other.m_MomentStart), m_ViewStart(other.m_ViewStart),
-      m_ButtonStop(other.m_ButtonStop), m_ButtonClose(other.m_ButtonClose) {}
+    : engine::MonoBehaviour(other), m_ButtonCrash(other.m_ButtonCrash),
+      m_ButtonBreadcrumb(other.m_ButtonBreadcrumb), m_ButtonLogInfo(other.m_ButtonLogInfo),
+      m_ButtonLogWarning(other.m_ButtonLogWarning), m_ButtonError(other.m_ButtonError),
+      m_MomentStart(other.m_MomentStart), m_ViewStart(other.m_ViewStart), m_ButtonStop(other.m_ButtonStop),
+      m_ButtonClose(other.m_ButtonClose) {}
 
 void EmbraceDebugPopup::Register() {
     DebugLayer2::Config::AddDefaultPrefabs([](DebugLayer2ChildLayer* layer) {
@@ -43,8 +46,8 @@ void EmbraceDebugPopup::Register() {
             if (!DebugLayer2::IsAvailable()) {
                 return;
             }
-            if (studio::MirraLoad::Instantiate(kTemplate, nullptr, studio::MirraLoad::TransStayOption::Local) ==
-                nullptr) {
+            if (studio::MirraLoad::Instantiate(kTemplate, nullptr,
+                                               studio::MirraLoad::TransStayOption::Local) == nullptr) {
                 engine::Debug::LogError("EmbraceDebugPopup->Register: no popup template");
             }
         });
@@ -102,7 +105,9 @@ void EmbraceDebugPopupMessage(const char* prefix, sdk::MonitoringSdk::Severity s
 }
 } // namespace
 
-void EmbraceDebugPopup::LogInfo() { EmbraceDebugPopupMessage("Log Info Message: ", sdk::MonitoringSdk::Severity::Info); }
+void EmbraceDebugPopup::LogInfo() {
+    EmbraceDebugPopupMessage("Log Info Message: ", sdk::MonitoringSdk::Severity::Info);
+}
 
 void EmbraceDebugPopup::LogWarning() {
     EmbraceDebugPopupMessage("Log Warning Message: ", sdk::MonitoringSdk::Severity::Warning);
@@ -150,7 +155,9 @@ void EmbraceDebugPopup::EndAppStartup() {
     EmbraceDebugPopupLog("EndAppStartup");
 }
 
-void EmbraceDebugPopup::Close() { engine::Object::Destroy(gameObject()); }
+void EmbraceDebugPopup::Close() {
+    engine::Object::Destroy(gameObject());
+}
 
 } // namespace debugtools
 

@@ -16,7 +16,9 @@ void GameSettingTestButton::Start() {
     }
 }
 
-void GameSettingTestButton::OpenMenu() { DebugLayer2::Create(); }
+void GameSettingTestButton::OpenMenu() {
+    DebugLayer2::Create();
+}
 
 } // namespace debugtools
 

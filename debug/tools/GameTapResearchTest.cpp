@@ -16,7 +16,9 @@
 namespace debugtools {
 
 namespace {
-void GameTapResearchTestLog(const std::string& text) { engine::Debug::LogError(text); }
+void GameTapResearchTestLog(const std::string& text) {
+    engine::Debug::LogError(text);
+}
 
 // Runs the action only while the debug tools are available.
 std::function<void()> GameTapResearchTestGuard(engine::Ref<GameTapResearchTest> panel,
@@ -46,7 +48,8 @@ GameTapResearchTest* GameTapResearchTest::Setup(DebugLayer2ChildLayer* layer) {
     const engine::Ref<GameTapResearchTest> ref(panel);
     for (const char* currency : {"Gem", "Coin", "Energy"}) {
         const std::string name = currency;
-        layer->AddButton(name, GameTapResearchTestGuard(ref, [name](GameTapResearchTest* p) { p->Play(name); }));
+        layer->AddButton(name,
+                         GameTapResearchTestGuard(ref, [name](GameTapResearchTest* p) { p->Play(name); }));
     }
     panel->m_TestDevicesButton = layer->AddButton(
         ToggleLabel(panel->m_IsTestDevices),

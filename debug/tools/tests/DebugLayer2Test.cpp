@@ -58,14 +58,16 @@ TEST_F(DebugLayer2Test, EachOpeningBuildsTheEntriesHighestOrderFirstAndAsksTheir
     int madeA = 0;
     auto a = DebugLayer2::Config::Add("Layer2TestA");
     a->order = 10;
-    a->OnCreateAction = [&](engine::GameObject* go) { madeA += go != nullptr && go->name().starts_with("Layer2TestA"); };
+    a->OnCreateAction = [&](engine::GameObject* go) {
+        madeA += go != nullptr && go->name().starts_with("Layer2TestA");
+    };
     DebugLayer2::Config::Add("Layer2TestB");
     auto d = DebugLayer2::Config::Add("Layer2TestD");
     d->order = 7;
     d->ActiveFunc = [&] { return showD; };
     DebugLayer2::Config::Add("Layer2TestC")->order = 5;
     DebugLayer2::Config::Add(debugtools::DebugLayer2PrefabsDataPtr{}); // ignored
-    DebugLayer2::Config::Add("Layer2TestMissing")->order = -1;                  // logged, left out
+    DebugLayer2::Config::Add("Layer2TestMissing")->order = -1;         // logged, left out
 
     DebugLayer2* first = DebugLayer2::Create();
     ASSERT_NE(first, nullptr);
@@ -81,7 +83,8 @@ TEST_F(DebugLayer2Test, EachOpeningBuildsTheEntriesHighestOrderFirstAndAsksTheir
     showD = true;
     DebugLayer2* second = DebugLayer2::Create();
     StepFrames(1);
-    EXPECT_EQ(Built(second), (std::vector<std::string>{"Layer2TestA", "Layer2TestD", "Layer2TestC", "Layer2TestB"}));
+    EXPECT_EQ(Built(second),
+              (std::vector<std::string>{"Layer2TestA", "Layer2TestD", "Layer2TestC", "Layer2TestB"}));
     EXPECT_EQ(madeA, 2);
 
     // Closing one menu leaves the other, and the registrations stay.
@@ -89,7 +92,9 @@ TEST_F(DebugLayer2Test, EachOpeningBuildsTheEntriesHighestOrderFirstAndAsksTheir
     StepFrames(1);
     EXPECT_EQ(engine::Object::FindObjectsOfType<DebugLayer2>(), std::vector<DebugLayer2*>{first});
     EXPECT_TRUE(DebugLayer2::IsOpen());
-    EXPECT_EQ(DebugLayer2::Config::Layers(), (std::vector<std::string>{"Layer2TestA", "Layer2TestB", "Layer2TestD", "Layer2TestC", "Layer2TestMissing"}));
+    EXPECT_EQ(DebugLayer2::Config::Layers(),
+              (std::vector<std::string>{"Layer2TestA", "Layer2TestB", "Layer2TestD", "Layer2TestC",
+                                        "Layer2TestMissing"}));
     EXPECT_TRUE(DebugLayer2::DestroyIfOpen());
     EXPECT_FALSE(DebugLayer2::IsOpen());
     StepFrames(1);

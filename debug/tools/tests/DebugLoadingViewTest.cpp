@@ -29,8 +29,8 @@ protected:
         hftest::EngineFixture::TearDown();
     }
     DebugLoadingView* Make() {
-        auto* view = studio::MirraLoad::Instantiate<DebugLoadingView>(DebugLoadingView::kTemplate, nullptr,
-                                                                      studio::MirraLoad::TransStayOption::Local);
+        auto* view = studio::MirraLoad::Instantiate<DebugLoadingView>(
+            DebugLoadingView::kTemplate, nullptr, studio::MirraLoad::TransStayOption::Local);
         EXPECT_NE(view, nullptr);
         EXPECT_EQ(DebugLoadingView::Instance(), view);
         return view;
@@ -166,7 +166,8 @@ TEST_F(DebugLoadingViewTest, TheFilterMatchesWithoutCaseOnTheLinesOfItsFirstSpli
 
 TEST_F(DebugLoadingViewTest, NoOverlayExistsWhileTheDebugToolsAreOff) {
     studio::DebugSettings::Instance()->set_IsEnabled(false);
-    studio::MirraLoad::Instantiate(DebugLoadingView::kTemplate, nullptr, studio::MirraLoad::TransStayOption::Local);
+    studio::MirraLoad::Instantiate(DebugLoadingView::kTemplate, nullptr,
+                                   studio::MirraLoad::TransStayOption::Local);
     EXPECT_EQ(DebugLoadingView::Instance(), nullptr);
     DebugLoadingView::SetText("ignored");
     StepFrames(1);

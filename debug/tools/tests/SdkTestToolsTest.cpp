@@ -93,10 +93,10 @@ TEST_F(SdkTestToolsTest, TheMonitoringPopupRestartsTheServiceAndTogglesMomentsAn
     Click(popup->m_ButtonStop.get());
     EXPECT_EQ(Label(popup->m_ButtonStop.get()), "EndAppStartup");
     Click(popup->m_ButtonCrash.get());
-    EXPECT_EQ(sdk.Calls(), (std::vector<std::string>{"StartMoment(moment 1,1)", "EndMoment(moment 1)",
-                                                     "StartMoment(moment 2,2)", "StartView(Moment 1)",
-                                                     "EndView(Moment 1)", "AddBreadcrumb(a test breadcrumb message)",
-                                                     "EndAppStartup", "Crash"}));
+    EXPECT_EQ(sdk.Calls(), (std::vector<std::string>{
+                               "StartMoment(moment 1,1)", "EndMoment(moment 1)", "StartMoment(moment 2,2)",
+                               "StartView(Moment 1)", "EndView(Moment 1)",
+                               "AddBreadcrumb(a test breadcrumb message)", "EndAppStartup", "Crash"}));
     ExpectLogContains("EmbraceDebugPopup:moment start - moment 2");
     ExpectLogContains("EmbraceDebugPopup:view end - Moment 1");
     ExpectLogContains("EmbraceDebugPopup:Embrace.Instance.Crash();");
@@ -108,10 +108,12 @@ TEST_F(SdkTestToolsTest, TheMonitoringPopupRestartsTheServiceAndTogglesMomentsAn
         const char* log;
     };
     const Case cases[] = {
-        {popup->m_ButtonLogInfo.get(), "LogMessage(Info,Log Info Message: ", "EmbraceDebugPopup:Log Info Message: "},
-        {popup->m_ButtonLogWarning.get(), "LogMessage(Warning,Log Warning Message: ",
-         "EmbraceDebugPopup:Log Warning Message: "},
-        {popup->m_ButtonError.get(), "LogMessage(Error,Log Error Message: ", "EmbraceDebugPopup:Log Error Message: "},
+        {popup->m_ButtonLogInfo.get(),
+         "LogMessage(Info,Log Info Message: ", "EmbraceDebugPopup:Log Info Message: "},
+        {popup->m_ButtonLogWarning.get(),
+         "LogMessage(Warning,Log Warning Message: ", "EmbraceDebugPopup:Log Warning Message: "},
+        {popup->m_ButtonError.get(),
+         "LogMessage(Error,Log Error Message: ", "EmbraceDebugPopup:Log Error Message: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);
@@ -160,7 +162,8 @@ TEST_F(SdkTestToolsTest, TheSurveyPanelPlaysPlacementsInTestModeAndTogglesTheTes
         Click(MenuButton(menu, c.currency));
         EXPECT_TRUE(control.IsTestMode);
         ExpectLogContains(c.log);
-        EXPECT_EQ(sdk.Calls(), c.shown ? std::vector<std::string>{"ShowSurveyWall(p-gem)"} : std::vector<std::string>{});
+        EXPECT_EQ(sdk.Calls(),
+                  c.shown ? std::vector<std::string>{"ShowSurveyWall(p-gem)"} : std::vector<std::string>{});
     }
 
     DebugLayer2Button* toggle = MenuButton(menu, "Remove Test Devices");
@@ -184,17 +187,20 @@ TEST_F(SdkTestToolsTest, TheSurveyPanelPlaysPlacementsInTestModeAndTogglesTheTes
 TEST_F(SdkTestToolsTest, TheRemoteConfigPanelReadsKeyPathsAndOffersTheFirstKeyToTheCacheAfterAFetch) {
     const std::filesystem::path resources = tempRoot() / "Resources";
     std::filesystem::create_directories(resources);
-    engine::File::WriteAllText((resources / "MWAnalyticsRemoteConfigKeys.json").string(), R"({"keys": ["late"]})");
+    engine::File::WriteAllText((resources / "MWAnalyticsRemoteConfigKeys.json").string(),
+                               R"({"keys": ["late"]})");
     engine::Resources::set_root(resources.string());
     std::vector<std::string> fcLog;
-    const auto token = fw::FCDebug::SubscribeOnLogAction([&](const std::string& line) { fcLog.push_back(line); });
+    const auto token =
+        fw::FCDebug::SubscribeOnLogAction([&](const std::string& line) { fcLog.push_back(line); });
     sdk::PublisherAnalyticsSdk& sdk = sdk::PublisherAnalyticsSdk::Current();
     game::MWAnalyticsRemoteConfig& config = game::MWAnalyticsRemoteConfig::Instance();
     config.Init();
     config.Init();
     ExpectLogContains("RemoteConfigTest - Register OnRemoteValueProviderReadyEvent");
-    EXPECT_EQ(DebugLayer2::Config::Layers(),
-              (std::vector<std::string>{"layer2_ChildPrefabs", "layer2_ChildPrefabs", "layer2_remoteconfig"}));
+    EXPECT_EQ(
+        DebugLayer2::Config::Layers(),
+        (std::vector<std::string>{"layer2_ChildPrefabs", "layer2_ChildPrefabs", "layer2_remoteconfig"}));
 
     DebugLayer2* menu = OpenMenu();
     auto* panel = engine::Object::FindObjectOfType<debugtools::GameFirebaseRemoteConfigTest>();
