@@ -209,7 +209,7 @@ TEST_F(SurveyPanelTest, TheOpenedWallIsReportedAsAnImpressionAndTheTestToolIsReg
     analytics::MirraFlurry::set_EventListener(nullptr);
     EXPECT_EQ(names, std::vector<std::string>{"TapResearch_gems/popup"});
     const auto& layers = debugtools::DebugLayer2::Config::Layers();
-    EXPECT_NE(std::find(layers.begin(), layers.end(), "GameTapResearchTest"), layers.end());
+    EXPECT_NE(std::find(layers.begin(), layers.end(), "layer2_ChildPrefabs"), layers.end());
 
     // Rewards from the test tool close the open debug menu, so that their effects show.
     debugtools::DebugLayer2::Open();

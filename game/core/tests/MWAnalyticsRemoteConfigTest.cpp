@@ -2,6 +2,7 @@
 // fetched values to the next start, remote texts of every shape, and fetches that ended before the
 // game listened or failed.
 #include "game/core/MWAnalyticsRemoteConfig.h"
+#include "debug/GameFirebaseRemoteConfigTest.h"
 #include "game/core/GameConfigStartup.h"
 #include "runtime/engine/io/File.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
@@ -138,7 +139,8 @@ TEST_F(RemoteConfigTest, AFailedFetchKeepsTheCacheAndTheValuesInUse) {
     EXPECT_EQ(Config().GetString("word"), "old");
     EXPECT_EQ(PlayerPrefs::GetString(kSaveKey), R"({"word":"old"})");
     ExpectLogContains("RemoteConfigTest - OnRemoteFetchCompletedEvent : False");
-    ExpectLogContains("GameFirebaseRemoteConfigTest - OnRemoteFetchCompleted : False");
+    ExpectLogContains("RemoteConfigTest - Register OnRemoteFetchCompletedEvent");
+    EXPECT_FALSE(debugtools::GameFirebaseRemoteConfigTest::FetchSuccess());
 }
 
 } // namespace

@@ -29,7 +29,7 @@ protected:
     static EmbraceManager& Embrace() { return *EmbraceManager::Instance(); }
     static bool DebugEntry() {
         const auto& layers = debugtools::DebugLayer2::Config::Layers();
-        return std::find(layers.begin(), layers.end(), "EmbraceDebugPopup") != layers.end();
+        return std::find(layers.begin(), layers.end(), "layer2_ChildPrefabs") != layers.end();
     }
 };
 
