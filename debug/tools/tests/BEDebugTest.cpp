@@ -309,6 +309,22 @@ TEST_F(BEDebugTest, TheEventPageListsTheCachedEventsAndCopiesTheChosenOne) {
     EXPECT_EQ(page->m_ButtonAll->colors().normalColor, engine::Color::white());
 }
 
+TEST_F(BEDebugTest, ANewTipReplacesTheOldOneAtOnceAndEachKeepsItsHoldTime) {
+    engine::Ref<debugtools::BEDebugTip> first(debugtools::BEDebugTip::Create("first"));
+    ASSERT_TRUE(first);
+    EXPECT_FLOAT_EQ(first->HoldTime(), 1.0f);
+    StepSeconds(0.5f);
+    auto* second = debugtools::BEDebugTip::Create("second", 2.0f);
+    EXPECT_FALSE(first) << "the old tip is gone at once";
+    EXPECT_EQ(debugtools::BEDebugTip::Instance(), second);
+    StepSeconds(1.5f);
+    EXPECT_EQ(debugtools::BEDebugTip::Instance(), second);
+    EXPECT_EQ(second->m_TipTxt->text(), "second");
+    StepSeconds(0.6f);
+    EXPECT_EQ(debugtools::BEDebugTip::Instance(), nullptr);
+    EXPECT_EQ(engine::Object::FindObjectOfType<debugtools::BEDebugTip>(), nullptr);
+}
+
 TEST_F(BEDebugTest, LongEventTextIsCutWithoutAMark) {
     online::BEParentEventData data;
     data.beParentEventID = 1;

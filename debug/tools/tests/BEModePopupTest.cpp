@@ -133,6 +133,23 @@ TEST_F(BEModePopupTest, EmptyKeysNeverMatchAndNoKeysMeansNoCheck) {
     EXPECT_EQ(TipText(), "");
 }
 
+TEST_F(BEModePopupTest, TheKeysTextFormMasksThem) {
+    const debugtools::BECheatData keys{kLiveKey, kStagingKey};
+    EXPECT_EQ(keys.ToString(), "liveKey: live...6789, stagingKey: stag...3210");
+}
+
+TEST_F(BEModePopupTest, ASwitchRemovesALinkedCacheWithoutTouchingWhatItPointsAt) {
+    const std::filesystem::path outside = tempRoot() / "elsewhere.json";
+    std::ofstream(outside) << "keep me";
+    std::filesystem::remove(online::BERawDataLoader::BEDataFilePath());
+    std::filesystem::create_symlink(outside, online::BERawDataLoader::BEDataFilePath());
+    StartInMode(BEModeType::Live);
+    debugtools::BEModePopup::SetCheatData({kLiveKey, kStagingKey});
+    EXPECT_EQ(debugtools::BEModePopup::CheckKey(kStagingKey), debugtools::BEModePopup::KeyResult::Staging);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(online::BERawDataLoader::BEDataFilePath())));
+    EXPECT_TRUE(std::filesystem::exists(outside));
+}
+
 TEST_F(BEModePopupTest, CloseDestroysThePopup) {
     debugtools::BEModePopup::SetCheatData({kLiveKey, kStagingKey});
     auto* popup = debugtools::BEModePopup::Create();
