@@ -1,6 +1,7 @@
 // The templates of the backend's on-screen log: the overlay (a sliding panel with a scroll view,
 // its buttons, the show button outside the panel and the detail popup with its two pages), one
-// log line, and the tip.
+// log line, and the tip. The overlay's canvas scales a 1366 x 768 reference screen, so the fixed
+// panel sizes fit any screen.
 #include "debug/tools/BEDebug.h"
 #include "debug/tools/BEDebugButtons.h"
 #include "debug/tools/BEDebugEventLayer.h"
@@ -13,6 +14,7 @@
 #include "runtime/engine/math/Color32.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/Canvas.h"
+#include "runtime/engine/ui/CanvasScaler.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/LayoutGroup.h"
 #include "runtime/engine/ui/RectTransform.h"
@@ -128,6 +130,11 @@ HF_TEMPLATE(debugtools::BEDebug::kTemplate, [] {
     BEDebugTemplatesRect(root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->set_sortingOrder(31999);
+    // The panel sizes are canvas units of a 1366 x 768 screen, scaled to the real one.
+    auto* scaler = root->AddComponent<engine::CanvasScaler>();
+    scaler->set_uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->set_referenceResolution({1366, 768});
+    scaler->set_screenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
     auto* debug = root->AddComponent<debugtools::BEDebug>();
 
     auto* move = BEDebugTemplatesChild("MoveRoot", root, {0, 0}, {0, 0}, {0, 0}, {800, 400});
