@@ -1,6 +1,12 @@
 #include "debug/tools/BECipherPlayer.h"
 
 #include "runtime/engine/app/Screen.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/ui/Canvas.h"
+#include "runtime/engine/ui/RectTransform.h"
+#include "runtime/engine/ui/RectTransformUtility.h"
 #include "runtime/engine/input/Input.h"
 #include "runtime/engine/time/Time.h"
 
@@ -20,6 +26,10 @@ MirraVCSAnchor BECipherPlayer::GetAnchor(MirraVCSAlignX x, MirraVCSAlignY y) {
 
 void BECipherPlayer::Start() {
     ResetMatchQueue();
+    engine::Transform* parent = transform()->parent();
+    m_ParentRectTransform = engine::Ref<engine::RectTransform>(
+        parent != nullptr ? parent->gameObject()->GetComponent<engine::RectTransform>() : nullptr);
+    m_ParentCanvas = engine::Ref<engine::Canvas>(parent != nullptr ? engine::Canvas::Of(parent->gameObject()) : nullptr);
 }
 
 void BECipherPlayer::ResetMatchQueue() {
@@ -42,13 +52,29 @@ void BECipherPlayer::Update() {
 }
 
 MirraVCSAnchor BECipherPlayer::GetTouchPoint(float px, float py) const {
-    const float width = static_cast<float>(engine::Screen::width());
-    const float height = static_cast<float>(engine::Screen::height());
-    if (width <= 0 || height <= 0) {
-        return MirraVCSAnchor::None;
+    float x = 0;
+    float y = 0;
+    if (const engine::RectTransform* rect = m_ParentRectTransform.get()) {
+        // 0 at the rectangle's left or bottom edge, 1 at its right or top edge, whatever its pivot.
+        const engine::Canvas* canvas = m_ParentCanvas.get();
+        const engine::Ray ray = canvas != nullptr ? canvas->ScreenPointToRay({px, py})
+                                                  : engine::RectTransformUtility::OverlayRay({px, py});
+        engine::Vector2 local;
+        const engine::Rect r = rect->rect();
+        if (r.width <= 0 || r.height <= 0 || !engine::RectTransformUtility::RayToLocalPointInRectangle(rect, ray, local)) {
+            return MirraVCSAnchor::None;
+        }
+        x = (local.x - r.x) / r.width;
+        y = (local.y - r.y) / r.height;
+    } else {
+        const float width = static_cast<float>(engine::Screen::width());
+        const float height = static_cast<float>(engine::Screen::height());
+        if (width <= 0 || height <= 0) {
+            return MirraVCSAnchor::None;
+        }
+        x = px / width;
+        y = py / height;
     }
-    const float x = px / width;
-    const float y = py / height;
     const float bx = _detectBoundsX;
     const float by = _detectBoundsY;
     MirraVCSAlignX alignX = MirraVCSAlignX::None;
@@ -124,3 +150,9 @@ void BECipherPlayer::TouchPosition(float x, float y) {
 } // namespace debugtools
 
 HF_REGISTER_COMPONENT(debugtools::BECipherPlayer)
+
+HF_TEMPLATE(debugtools::BECipherPlayer::kTemplate, [] {
+    auto* root = engine::GameObject::Create("BECipherPlayer");
+    root->AddComponent<debugtools::BECipherPlayer>();
+    return root;
+})

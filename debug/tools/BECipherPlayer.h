@@ -2,13 +2,20 @@
 // BECipherPlayer: the backend-mode switch's gesture detector. It watches for a fixed sequence of
 // touches on the screen's corner and edge zones (anchors); each matching touch must follow the last
 // within the timeout. When the whole sequence is touched, OnMatchAction runs and the watch goes on.
-// Positions are screen pixels (origin bottom-left); with no parent rectangle they are taken
-// relative to the whole screen. Owned by the engine; a component of the backend's own object.
+// Positions are screen pixels (origin bottom-left). They are taken relative to the parent's
+// rectangle, seen through its canvas's camera; with no parent rectangle, relative to the whole
+// screen. Owned by the engine; made from its template under the backend's own object.
 
 #include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Ref.h"
 
 #include <functional>
 #include <vector>
+
+namespace engine {
+class Canvas;
+class RectTransform;
+} // namespace engine
 
 namespace debugtools {
 
@@ -30,6 +37,8 @@ enum class MirraVCSAnchor {
 class BECipherPlayer : public engine::MonoBehaviour {
     HF_COMPONENT(BECipherPlayer, "debugtools::BECipherPlayer")
 public:
+    static constexpr const char* kTemplate = "BECipherPlayer";
+
     BECipherPlayer() = default;
     BECipherPlayer(const BECipherPlayer& other) : engine::MonoBehaviour(other), OnMatchAction(other.OnMatchAction) {}
 
@@ -47,6 +56,10 @@ public:
     void Update() override;
 
 private:
+    engine::Ref<engine::RectTransform> m_ParentRectTransform;
+    // The canvas above the parent; its camera (none on an overlay canvas) turns screen points into
+    // rays.
+    engine::Ref<engine::Canvas> m_ParentCanvas;
     float _detectBoundsX = 0.15f;
     float _detectBoundsY = 0.15f;
     float _detectTimeout = 2.0f;

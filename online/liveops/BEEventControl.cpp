@@ -4,6 +4,7 @@
 
 #include "debug/BEDebugData/BEDebugData.h"
 #include "debug/BEDebugData/BEDebugStatus.h"
+#include "debug/tools/BEModeGUI.h"
 #include "online/liveops/BEClassTime.h"
 #include "online/liveops/BELogger.h"
 #include "online/liveops/BEModeTypeControl.h"
@@ -12,6 +13,7 @@
 #include "online/liveops/GameBEControl.h"
 #include "platform/publishing/AdsControlManager.h"
 #include "runtime/base/DateTime.h"
+#include "runtime/engine/core/GameObject.h"
 #include "runtime/sdk/NativeSdk.h"
 
 #include <algorithm>
@@ -65,6 +67,11 @@ void BEEventControl::Initialize() {
 void BEEventControl::InitModeType() {
     const BEModeType mode = BEModeTypeControl::LoadBEModeType();
     BELogger::Log("mode " + BEModeTypeName(mode));
+    if (debugtools::BEModeGUI::ShouldShow(mode) && engine::Object::FindObjectOfType<debugtools::BEModeGUI>() == nullptr) {
+        auto* label = engine::GameObject::Create("BEModeGUI");
+        label->AddComponent<debugtools::BEModeGUI>();
+        engine::Object::DontDestroyOnLoad(label);
+    }
 }
 
 BEModeType BEEventControl::ModeType() {

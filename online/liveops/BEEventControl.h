@@ -31,8 +31,8 @@ public:
     // Journals the start for the SDK stand-in, then starts the logger, the mode and the load. A
     // second call does nothing.
     void Initialize();
-    // Loads the server mode (BEModeTypeControl). The mode label of the debug tools is not built
-    // here.
+    // Loads the server mode (BEModeTypeControl) and, when backend debug asks for it, adds the
+    // on-screen mode label (BEModeGUI).
     void InitModeType();
     // The backend mode in force.
     static BEModeType ModeType();

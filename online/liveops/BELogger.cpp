@@ -1,6 +1,7 @@
 #include "online/liveops/BELogger.h"
 
 #include "debug/BEDebugData/BEDebugData.h"
+#include "debug/tools/BEDebug.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/time/Time.h"
@@ -9,8 +10,11 @@
 namespace online {
 
 void BELogger::Initialize() {
-    // The overlay comes with the debug tools' screens; until then only the filter is decided.
-    if (debugtools::BEDebugData::IsEnabled() && debugtools::BEDebugData::IsLogEnabled()) {
+    debugtools::BEDebug::Init();
+    debugtools::BEDebug::SetFilter(FilterPrefix());
+    if (debugtools::BEDebug::Instance() != nullptr) {
+        studio::Logger::UnRegisterHandler(debugtools::BEDebug::Handler());
+        studio::Logger::RegisterHandler(debugtools::BEDebug::Handler());
         Log("log overlay filter \"" + FilterPrefix() + "\"");
     }
 }

@@ -11,8 +11,8 @@ class BELogger {
 public:
     static constexpr const char* kTag = "[BE]";
 
-    // Decides the backend's log overlay (none in this build) and the filter it would show; called
-    // once by the backend's start-up.
+    // Decides the backend's log overlay (BEDebug), sets the filter it shows the logger's lines by
+    // and hands it the logger's lines; called once by the backend's start-up.
     static void Initialize();
     // A backend line at the debug settings' level.
     static void Log(const std::string& message);

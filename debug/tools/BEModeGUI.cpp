@@ -1,0 +1,44 @@
+#include "debug/tools/BEModeGUI.h"
+
+#include "debug/BEDebugData/BEDebugData.h"
+#include "online/liveops/BEEventControl.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/app/Screen.h"
+#include "runtime/engine/render/GUI.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace debugtools {
+
+bool BEModeGUI::ShouldShow(online::BEModeType mode) {
+    return BEDebugData::IsEnabled() && (BEDebugData::IsLogEnabled() || mode == online::BEModeType::Staging);
+}
+
+std::string BEModeGUI::LabelText(bool testEnv, online::BEModeType mode) {
+    return base::Format("BE [{0}<{1}>]", testEnv ? "TEST" : "PRO", online::BEModeTypeName(mode));
+}
+
+void BEModeGUI::OnGUI() {
+    if (!m_TextStyle) {
+        engine::GUIStyle style("BEModeGUI");
+        style.fontSize = std::max(static_cast<int>(std::ceil(0.05f * static_cast<float>(engine::Screen::height()))), 24);
+        style.alignment = engine::TextAnchor::MiddleCenter;
+        style.normal.textColor = engine::Color::green();
+        m_TextStyle = style;
+    }
+    const online::BEModeType mode = online::BEEventControl::ModeType();
+    const bool testEnv = BEDebugData::UseTestEnvironment();
+    if (!m_InfoContent || mode != m_ModeType || testEnv != m_IsTestEnv) {
+        m_ModeType = mode;
+        m_IsTestEnv = testEnv;
+        m_InfoContent = engine::GUIContent(LabelText(testEnv, mode));
+        const engine::Vector2 size = m_TextStyle->CalcSize(*m_InfoContent);
+        m_Rect = engine::Rect(0, 0, size.x + 4, size.y);
+    }
+    engine::GUI::Box(m_Rect, *m_InfoContent, *m_TextStyle);
+}
+
+} // namespace debugtools
+
+HF_REGISTER_COMPONENT(debugtools::BEModeGUI)
