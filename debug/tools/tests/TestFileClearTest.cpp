@@ -174,8 +174,7 @@ TEST_F(TestFileClearTest, DeleteRunsTheGameCleanUpWithEveryCachedFileExpiredAndT
     const std::vector<std::string> shown = Shown();
     EXPECT_EQ(shown[1], "delete texture, count = 1, size = 1 mb");
     EXPECT_EQ(shown[2].rfind("delete texture, time = ", 0), 0u) << shown[2];
-    ASSERT_EQ(fcLines.size(), 1u);
-    EXPECT_EQ(fcLines[0], shown[2]);
+    EXPECT_EQ(fcLines, (std::vector<std::string>{shown[2]}));
 }
 
 TEST_F(TestFileClearTest, OutsideADevelopmentBuildWithTheSwitchOnThePanelDoesNothing) {
