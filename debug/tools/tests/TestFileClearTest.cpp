@@ -165,9 +165,9 @@ TEST_F(TestFileClearTest, DeleteRunsTheGameCleanUpWithEveryCachedFileExpiredAndT
     fs::create_directory_symlink(outside_, gameCache / "linked");
     Write(imageFolder() / "a.png", 1048576);
     std::vector<std::string> fcLines;
-    fw::FCDebug::SubscribeOnLogAction([&](const std::string& line) { fcLines.push_back(line); });
-
+    const auto token = fw::FCDebug::SubscribeOnLogAction([&](const std::string& line) { fcLines.push_back(line); });
     panel->m_ButtonDelete->onClick().Invoke();
+    fw::FCDebug::UnsubscribeOnLogAction(token);
     EXPECT_FALSE(fs::exists(gameCache / "fresh.png")) << "a file read just now counts as expired";
     EXPECT_FALSE(fs::exists(gameCache / "inner" / "fresh2.png"));
     EXPECT_TRUE(fs::exists(outside_ / "keep.png")) << "the link is not followed";
