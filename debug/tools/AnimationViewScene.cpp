@@ -68,7 +68,8 @@ AnimationViewScene::AnimationViewScene(const AnimationViewScene& other)
       blendTimeText(other.blendTimeText), leftBridle(other.leftBridle), rightBridle(other.rightBridle),
       leftHand(other.leftHand), rightHand(other.rightHand), leftRec(other.leftRec), rightRec(other.rightRec),
       mainCam(other.mainCam), uiDragOpeCtrl(other.uiDragOpeCtrl), camXTrans(other.camXTrans),
-      camYTrans(other.camYTrans), dragScreenThreshold(other.dragScreenThreshold), pinchSignal(other.pinchSignal) {}
+      camYTrans(other.camYTrans), dragScreenThreshold(other.dragScreenThreshold),
+      pinchSignal(other.pinchSignal) {}
 
 AnimationViewScene::~AnimationViewScene() = default;
 
@@ -78,8 +79,8 @@ engine::AnimatorOverrideController* AnimationViewScene::CopyController(engine::A
         return nullptr;
     }
     auto* source = dynamic_cast<engine::AnimatorOverrideController*>(animator->runtimeAnimatorController());
-    engine::RuntimeAnimatorController* base = source != nullptr ? source->runtimeAnimatorController()
-                                                                : animator->runtimeAnimatorController();
+    engine::RuntimeAnimatorController* base =
+        source != nullptr ? source->runtimeAnimatorController() : animator->runtimeAnimatorController();
     if (base == nullptr) {
         return nullptr;
     }
@@ -95,8 +96,9 @@ engine::AnimatorOverrideController* AnimationViewScene::CopyController(engine::A
 void AnimationViewScene::Start() {
     game::GameGenericSceneBase::Start();
     if (!CommonDebugData::IsGlobalEnabled()) {
-        engine::Debug::LogError("AnimationViewScene->Start: the viewer needs a development build with the debug "
-                                "settings on; its controls stay off");
+        engine::Debug::LogError(
+            "AnimationViewScene->Start: the viewer needs a development build with the debug "
+            "settings on; its controls stay off");
         return;
     }
     if (!mainCam) {
@@ -114,7 +116,8 @@ void AnimationViewScene::Start() {
                 [this](int type, engine::PointerEventData& data) { ProcessDragUi(type, data); });
         }
         if (pinchSignal) {
-            _pinchToken = pinchSignal->AddListener([this](const gestures::PinchGesture& pinch) { ProcessPinch(pinch); });
+            _pinchToken = pinchSignal->AddListener(
+                [this](const gestures::PinchGesture& pinch) { ProcessPinch(pinch); });
         }
         _subscribed = true;
     }
@@ -144,8 +147,8 @@ void AnimationViewScene::Start() {
 void AnimationViewScene::InitRole() {
     std::shared_ptr<game::GameGlobalData> global = GlobalData();
     if (global) {
-        const std::pair<game::RoleType, engine::Animator*> figures[] = {{game::RoleType::Horse_0, horseAnim.get()},
-                                                                        {game::RoleType::Girl_0, girlAniml.get()}};
+        const std::pair<game::RoleType, engine::Animator*> figures[] = {
+            {game::RoleType::Horse_0, horseAnim.get()}, {game::RoleType::Girl_0, girlAniml.get()}};
         for (const auto& [type, animator] : figures) {
             auto it = global->roleBasicCloths.find(type);
             if (animator == nullptr || it == global->roleBasicCloths.end()) {
@@ -159,7 +162,8 @@ void AnimationViewScene::InitRole() {
     OnAnimChanged(0);
 }
 
-void AnimationViewScene::AddDress(const std::shared_ptr<const game::ClothesData>& cloth, engine::Transform* boneRoot) {
+void AnimationViewScene::AddDress(const std::shared_ptr<const game::ClothesData>& cloth,
+                                  engine::Transform* boneRoot) {
     if (!cloth || boneRoot == nullptr || cloth->model.empty() || !engine::Templates::Has(cloth->model)) {
         return;
     }
@@ -168,8 +172,10 @@ void AnimationViewScene::AddDress(const std::shared_ptr<const game::ClothesData>
         return;
     }
     engine::GameObject* model = engine::Object::Instantiate(prefab);
-    std::vector<engine::Transform*> bones = boneRoot->gameObject()->GetComponentsInChildren<engine::Transform>(true);
-    for (engine::SkinnedMeshRenderer* skin : model->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
+    std::vector<engine::Transform*> bones =
+        boneRoot->gameObject()->GetComponentsInChildren<engine::Transform>(true);
+    for (engine::SkinnedMeshRenderer* skin :
+         model->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
         std::vector<engine::Ref<engine::Transform>> matched;
         for (const engine::Ref<engine::Transform>& bone : skin->bones()) {
             engine::Transform* found = nullptr;
@@ -181,7 +187,8 @@ void AnimationViewScene::AddDress(const std::shared_ptr<const game::ClothesData>
             matched.emplace_back(found);
         }
         engine::Mesh* mesh = skin->sharedMesh();
-        auto* part = engine::GameObject::Create(mesh != nullptr ? mesh->name() : skin->gameObject()->name(), boneRoot);
+        auto* part =
+            engine::GameObject::Create(mesh != nullptr ? mesh->name() : skin->gameObject()->name(), boneRoot);
         part->transform()->set_localPosition(engine::Vector3::zero());
         part->transform()->set_localRotation(engine::Quaternion::identity());
         part->transform()->set_localScale(engine::Vector3::one());

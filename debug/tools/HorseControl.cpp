@@ -34,7 +34,8 @@ void HorseControl::Awake() {
 void HorseControl::AddListeners() {
     fw::GameView::AddListeners();
     if (!_listening) {
-        _pressToken = TestSceneManager::MoveMentControl().Subscribe([this](bool pressed) { OnPress(pressed); });
+        _pressToken =
+            TestSceneManager::MoveMentControl().Subscribe([this](bool pressed) { OnPress(pressed); });
         _listening = true;
     }
 }
@@ -85,7 +86,8 @@ void HorseControl::RayCasting() {
     }
     const engine::Vector3 origin = pivot->position();
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(origin, engine::Vector3::down(), hit, _centerPivots.rayLength, GroundLayer)) {
+    if (engine::Physics::Raycast(origin, engine::Vector3::down(), hit, _centerPivots.rayLength,
+                                 GroundLayer)) {
         hit_Center = hit;
         centerray = true;
         if (!platform) {
@@ -95,7 +97,8 @@ void HorseControl::RayCasting() {
     }
     if (engine::Physics::Raycast(origin, engine::Vector3::down(), hit, 4.0f, GroundLayer)) {
         _distanceGround = std::fabs(origin.y - _centerPivots.rayLength - hit.point.y);
-        engine::Debug::LogError("HorseControl->RayCasting: distance to the ground " + base::ToInvariant(_distanceGround));
+        engine::Debug::LogError("HorseControl->RayCasting: distance to the ground " +
+                                base::ToInvariant(_distanceGround));
     }
     hit_Center = PhysicsData::NULLRayCast;
     platform = nullptr;
@@ -150,8 +153,8 @@ void HorseControl::LinkAnimator() {
 }
 
 void HorseControl::UpdateMovement() {
-    engine::Vector3 step =
-        engine::Vector3(_moveDirection.x, _moveDirection.y, _moveDirection.z * speed) * engine::Time::smoothDeltaTime();
+    engine::Vector3 step = engine::Vector3(_moveDirection.x, _moveDirection.y, _moveDirection.z * speed) *
+                           engine::Time::smoothDeltaTime();
     if (step.y < 0.0f) {
         step.y = std::max(step.y, -_distanceGround);
     }

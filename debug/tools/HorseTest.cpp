@@ -46,7 +46,8 @@ void HorseTest::Awake() {
 void HorseTest::AddListeners() {
     fw::GameView::AddListeners();
     if (!_listening) {
-        _pressToken = TestSceneManager::MoveMentControl().Subscribe([this](bool pressed) { OnPress(pressed); });
+        _pressToken =
+            TestSceneManager::MoveMentControl().Subscribe([this](bool pressed) { OnPress(pressed); });
         _listening = true;
     }
 }
@@ -68,7 +69,8 @@ void HorseTest::OnDestroy() {
 }
 
 bool HorseTest::IsJump() const {
-    return _animator && _animator->isInitialized() && _animator->GetCurrentAnimatorStateInfo(0).IsName(kJumpState);
+    return _animator && _animator->isInitialized() &&
+           _animator->GetCurrentAnimatorStateInfo(0).IsName(kJumpState);
 }
 
 void HorseTest::Update() {

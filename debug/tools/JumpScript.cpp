@@ -13,7 +13,8 @@ const bool kJumpScriptRegistered = [] {
 }();
 } // namespace
 
-void JumpScript::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) {
+void JumpScript::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                              int layerIndex) {
     (void)stateInfo, (void)layerIndex;
     if (auto* horse = animator.gameObject()->GetComponent<HorseControl>()) {
         horse->JumpCallBack();

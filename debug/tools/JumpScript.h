@@ -11,7 +11,8 @@ class JumpScript : public engine::StateMachineBehaviour {
 public:
     static constexpr const char* kTypeName = "debugtools::JumpScript";
 
-    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
+    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                      int layerIndex) override;
 };
 
 } // namespace debugtools

@@ -54,8 +54,9 @@ void OnGUIDebug::OnGUI() {
         return;
     }
     for (std::size_t i = 0; i < allMessageList.size(); ++i) {
-        engine::GUI::Label(engine::Rect(0.0f, lableHeight * static_cast<float>(i), 1024.0f, lableHeight * 1.1f),
-                           allMessageList[i]);
+        engine::GUI::Label(
+            engine::Rect(0.0f, lableHeight * static_cast<float>(i), 1024.0f, lableHeight * 1.1f),
+            allMessageList[i]);
     }
 }
 

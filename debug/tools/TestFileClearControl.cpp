@@ -158,14 +158,16 @@ void TestFileClearControl::GenerateTempFile() {
         return;
     }
     if (!TestFileClearControlPrepareFolder(cachePath)) {
-        engine::Debug::LogError("TestFileClearControl->GenerateTempFile: the test folder is not a plain folder "
-                                "inside the temporary cache; nothing generated");
+        engine::Debug::LogError(
+            "TestFileClearControl->GenerateTempFile: the test folder is not a plain folder "
+            "inside the temporary cache; nothing generated");
         return;
     }
     const std::vector<std::uint8_t> png = texture->EncodeToPNG();
     const fs::path folder(cachePath);
     for (int i = 0; i < kGenerateCount; ++i) {
-        std::ofstream out(folder / (base::Guid::NewGuid().ToString() + ".png"), std::ios::binary | std::ios::trunc);
+        std::ofstream out(folder / (base::Guid::NewGuid().ToString() + ".png"),
+                          std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     }
     WriteLog("generate 1000 texture, " + GetDetail());

@@ -21,10 +21,10 @@ void TestPop::Start() {
         }
     }
     using Operation = void (TestPop::*)();
-    const Operation operations[] = {&TestPop::Addwheat,   &TestPop::AddGrass,  &TestPop::ADDCarrot,
-                                    &TestPop::ADDBerry,   &TestPop::AddApple,  &TestPop::AddNail,
-                                    &TestPop::AddStone,   &TestPop::AddWood,   &TestPop::AddWater,
-                                    &TestPop::AddBag1,    &TestPop::AddBag2,   &TestPop::AddBag3,
+    const Operation operations[] = {&TestPop::Addwheat,   &TestPop::AddGrass,     &TestPop::ADDCarrot,
+                                    &TestPop::ADDBerry,   &TestPop::AddApple,     &TestPop::AddNail,
+                                    &TestPop::AddStone,   &TestPop::AddWood,      &TestPop::AddWater,
+                                    &TestPop::AddBag1,    &TestPop::AddBag2,      &TestPop::AddBag3,
                                     &TestPop::AddIronBar, &TestPop::AddHorseShoes};
     for (std::size_t i = 0; i < btnArr.size() && i < std::size(operations); ++i) {
         if (btnArr[i]) {

@@ -59,7 +59,8 @@ void TestSceneManager::AddListeners() {
     game::GameGenericSceneBase::AddListeners();
     if (_speedSlider && _sliderListener == 0) {
         _listenedSlider = _speedSlider;
-        _sliderListener = _speedSlider->onValueChanged().AddListener([this](float value) { OnSliderChange(value); });
+        _sliderListener =
+            _speedSlider->onValueChanged().AddListener([this](float value) { OnSliderChange(value); });
     }
 }
 

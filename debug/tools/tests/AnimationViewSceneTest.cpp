@@ -78,7 +78,8 @@ protected:
         scene->blendSlider = Child("Blend", go->transform())->gameObject()->AddComponent<engine::Slider>();
         scene->blendSlider->set_wholeNumbers(true);
         scene->blendSlider->set_maxValue(100.0f);
-        scene->blendTimeText = Child("BlendText", go->transform())->gameObject()->AddComponent<engine::Text>();
+        scene->blendTimeText =
+            Child("BlendText", go->transform())->gameObject()->AddComponent<engine::Text>();
         scene->leftBridle = Child("LeftBridle", stage)->gameObject()->AddComponent<game::ComFollowTool>();
         scene->rightBridle = Child("RightBridle", stage)->gameObject()->AddComponent<game::ComFollowTool>();
         scene->leftHand = Child("LeftHand", scene->girlAniml->transform());
@@ -92,15 +93,19 @@ protected:
         auto* cam = Child("Camera", pitch)->gameObject()->AddComponent<engine::Camera>();
         cam->transform()->set_localPosition({0.0f, 1.0f, -5.0f});
         scene->mainCam = cam;
-        scene->uiDragOpeCtrl = Child("Drag", go->transform())->gameObject()->AddComponent<game::ComUiDragOperationControl>();
+        scene->uiDragOpeCtrl =
+            Child("Drag", go->transform())->gameObject()->AddComponent<game::ComUiDragOperationControl>();
         go->SetActive(true);
         StepFrames(1);
         return scene;
     }
-    static engine::AnimationClip* Slot(const engine::Ref<engine::AnimatorOverrideController>& c, const char* slot) {
+    static engine::AnimationClip* Slot(const engine::Ref<engine::AnimatorOverrideController>& c,
+                                       const char* slot) {
         return (*c)[slot];
     }
-    static engine::Vector3 Local(const engine::Ref<engine::Animator>& a) { return a->transform()->localPosition(); }
+    static engine::Vector3 Local(const engine::Ref<engine::Animator>& a) {
+        return a->transform()->localPosition();
+    }
 
     engine::AnimatorController* controller_ = nullptr;
     std::map<std::string, engine::AnimationClip*> clips_;
@@ -112,7 +117,8 @@ TEST_F(AnimationViewSceneTest, TheFirstEntryPlaysAtStartAndEachChangeUsesTheOthe
     EXPECT_EQ(scene->animDropDown->options()[2].text, "ride");
     EXPECT_EQ(scene->blendTimeText->text(), "0.2s") << "20 on a whole-number slider up to 100";
     ASSERT_TRUE(scene->horseAnimOverCtrler);
-    EXPECT_NE(scene->horseAnimOverCtrler.get(), dynamic_cast<engine::AnimatorOverrideController*>(controller_));
+    EXPECT_NE(scene->horseAnimOverCtrler.get(),
+              dynamic_cast<engine::AnimatorOverrideController*>(controller_));
     EXPECT_EQ(Slot(scene->horseAnimOverCtrler, "loop010"), clips_["horse@trot"]);
     EXPECT_EQ(Slot(scene->horseAnimOverCtrler, "loop011"), clips_["horse@trot"]);
     EXPECT_EQ(Slot(scene->horseAnimOverCtrler, "loop000"), nullptr);
@@ -137,10 +143,10 @@ TEST_F(AnimationViewSceneTest, WhoIsShownDecidesWhereTheFiguresAndTheBridleEndsS
         bool inHands;
     };
     const Case cases[] = {
-        {1, false, true, 0.0f, 0.0f, false},  // no horse clip: the girl alone at local zero
-        {0, true, false, 0.0f, 0.0f, false},  // the horse alone
-        {3, true, true, -0.5f, 0.5f, false},  // side by side
-        {2, true, true, 0.0f, 0.0f, true},    // mounted: the bridle in the girl's hands
+        {1, false, true, 0.0f, 0.0f, false}, // no horse clip: the girl alone at local zero
+        {0, true, false, 0.0f, 0.0f, false}, // the horse alone
+        {3, true, true, -0.5f, 0.5f, false}, // side by side
+        {2, true, true, 0.0f, 0.0f, true},   // mounted: the bridle in the girl's hands
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -149,7 +155,8 @@ TEST_F(AnimationViewSceneTest, WhoIsShownDecidesWhereTheFiguresAndTheBridleEndsS
         EXPECT_EQ(scene->girlAniml->gameObject()->activeSelf(), c.girl);
         EXPECT_FLOAT_EQ(Local(scene->horseAnim).x, c.horseX);
         EXPECT_FLOAT_EQ(Local(scene->girlAniml).x, c.girlX);
-        EXPECT_EQ(scene->leftBridle->followTrans.get(), c.inHands ? scene->leftHand.get() : scene->leftRec.get());
+        EXPECT_EQ(scene->leftBridle->followTrans.get(),
+                  c.inHands ? scene->leftHand.get() : scene->leftRec.get());
         EXPECT_FLOAT_EQ(scene->rightBridle->offset.x, c.inHands ? 0.04f : 0.0f);
         if (!c.inHands) {
             EXPECT_FLOAT_EQ(scene->leftRec->localPosition().x, -0.111f);
@@ -222,8 +229,10 @@ TEST_F(AnimationViewSceneTest, ClothesAreReboundOntoTheFiguresOwnBones) {
     cloth->model = "no_such_model";
     scene->AddDress(cloth, root);
     StepFrames(1);
-    for (engine::SkinnedMeshRenderer* left : engine::Object::FindObjectsOfType<engine::SkinnedMeshRenderer>(true)) {
-        EXPECT_EQ(left->transform(), dressed) << "the instantiated model is gone and a missing model adds nothing";
+    for (engine::SkinnedMeshRenderer* left :
+         engine::Object::FindObjectsOfType<engine::SkinnedMeshRenderer>(true)) {
+        EXPECT_EQ(left->transform(), dressed)
+            << "the instantiated model is gone and a missing model adds nothing";
     }
 }
 

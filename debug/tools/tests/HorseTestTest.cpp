@@ -70,7 +70,8 @@ TEST_F(HorseTestTest, AHeldPressInTheAirSlowsTheJumpAndStretchesItsRootMotion) {
 
     const engine::Vector3 before = horse->transform()->position();
     horse->OnAnimatorMove({0.0f, 1.0f, 0.0f}, engine::Quaternion::Euler({0.0f, 90.0f, 0.0f}));
-    EXPECT_NEAR(horse->transform()->position().y - before.y, 4.9f, 1e-3f) << "stretched by gravity / realGravity";
+    EXPECT_NEAR(horse->transform()->position().y - before.y, 4.9f, 1e-3f)
+        << "stretched by gravity / realGravity";
     EXPECT_NEAR(horse->transform()->eulerAngles().y, 90.0f, 1e-3f);
 
     TestSceneManager::MoveMentControl().Invoke(false);

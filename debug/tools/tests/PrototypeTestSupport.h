@@ -35,7 +35,9 @@ protected:
         s->godMode = false;
         s->m_IsFpsHudEnable = false;
     }
-    static debugtools::CommonDebugData::Settings& Switches() { return *debugtools::CommonDebugData::SettingsInstance(); }
+    static debugtools::CommonDebugData::Settings& Switches() {
+        return *debugtools::CommonDebugData::SettingsInstance();
+    }
     // Global switch and development build as a case asks.
     static void SetGate(bool developmentBuild, bool globalSwitch) {
         fw::BuildSettings::set_DevelopmentBuild(developmentBuild);

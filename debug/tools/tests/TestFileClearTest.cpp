@@ -60,14 +60,18 @@ protected:
         auto* go = engine::GameObject::Create("Panel");
         go->SetActive(false);
         auto* panel = go->AddComponent<TestFileClearControl>();
-        panel->m_ButtonDetail = engine::GameObject::Create("Detail", go->transform())->AddComponent<engine::Button>();
-        panel->m_ButtonGenerate = engine::GameObject::Create("Gen", go->transform())->AddComponent<engine::Button>();
-        panel->m_ButtonDelete = engine::GameObject::Create("Del", go->transform())->AddComponent<engine::Button>();
+        panel->m_ButtonDetail =
+            engine::GameObject::Create("Detail", go->transform())->AddComponent<engine::Button>();
+        panel->m_ButtonGenerate =
+            engine::GameObject::Create("Gen", go->transform())->AddComponent<engine::Button>();
+        panel->m_ButtonDelete =
+            engine::GameObject::Create("Del", go->transform())->AddComponent<engine::Button>();
         auto* logObject = engine::GameObject::Create("Log", go->transform());
         log_ = logObject->AddComponent<TestFileClearLog>();
         for (int i = 0; i < 3; ++i) {
             log_->m_TextArray.emplace_back(
-                engine::GameObject::Create("Line" + std::to_string(i), logObject->transform())->AddComponent<engine::Text>());
+                engine::GameObject::Create("Line" + std::to_string(i), logObject->transform())
+                    ->AddComponent<engine::Text>());
         }
         panel->m_Log = log_;
         go->SetActive(true);
@@ -101,7 +105,8 @@ protected:
 TEST_F(TestFileClearTest, TheLogShowsTheNewestLineLastAndTheFourthMessageOverwritesTheFirst) {
     Panel();
     log_->Log("one");
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"", "", "one"})) << "the first message goes to the last label";
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"", "", "one"}))
+        << "the first message goes to the last label";
     log_->Log("two");
     log_->Log("three");
     EXPECT_EQ(Shown(), (std::vector<std::string>{"one", "two", "three"}));
@@ -165,7 +170,8 @@ TEST_F(TestFileClearTest, DeleteRunsTheGameCleanUpWithEveryCachedFileExpiredAndT
     fs::create_directory_symlink(outside_, gameCache / "linked");
     Write(imageFolder() / "a.png", 1048576);
     std::vector<std::string> fcLines;
-    const auto token = fw::FCDebug::SubscribeOnLogAction([&](const std::string& line) { fcLines.push_back(line); });
+    const auto token =
+        fw::FCDebug::SubscribeOnLogAction([&](const std::string& line) { fcLines.push_back(line); });
     panel->m_ButtonDelete->onClick().Invoke();
     fw::FCDebug::UnsubscribeOnLogAction(token);
     EXPECT_FALSE(fs::exists(gameCache / "fresh.png")) << "a file read just now counts as expired";

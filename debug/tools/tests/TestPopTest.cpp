@@ -1,8 +1,8 @@
 // The goods test panel: each button adds one unit of its goods item through the inventory's silo
 // check and the silo recounts; a full silo refuses; outside a development build with the debug
 // settings on nothing is added.
-#include "debug/CommonDebugData.h"
 #include "debug/tools/TestPop.h"
+#include "debug/CommonDebugData.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/core/tests/GoodsTestSupport.h"
 #include "runtime/engine/core/GameObject.h"
@@ -37,8 +37,8 @@ protected:
         go->SetActive(false);
         pop_ = go->AddComponent<TestPop>();
         for (int i = 0; i < 14; ++i) {
-            pop_->btnArr.emplace_back(
-                engine::GameObject::Create("Btn" + std::to_string(i), go->transform())->AddComponent<engine::Button>());
+            pop_->btnArr.emplace_back(engine::GameObject::Create("Btn" + std::to_string(i), go->transform())
+                                          ->AddComponent<engine::Button>());
         }
         go->SetActive(true);
         StepFrames(1);
@@ -52,8 +52,9 @@ protected:
 };
 
 TEST_F(TestPopTest, EachButtonAddsOneUnitOfItsGoodsAndTheSiloRecounts) {
-    const char* names[] = {"Wheat", "Grass", "Carrot", "Berry", "Apple", "Nail", "Stone",
-                           "Wood",  "Water", "Plain Wheat Bag", "Grain Mix", "Fruit Mix", "Iron Bar", "Horseshoe"};
+    const char* names[] = {"Wheat",     "Grass",     "Carrot",   "Berry",    "Apple",
+                           "Nail",      "Stone",     "Wood",     "Water",    "Plain Wheat Bag",
+                           "Grain Mix", "Fruit Mix", "Iron Bar", "Horseshoe"};
     ASSERT_TRUE(pop_->siloM) << "found in the game context";
     for (int i = 0; i < 14; ++i) {
         SCOPED_TRACE(names[i]);

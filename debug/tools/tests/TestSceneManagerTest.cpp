@@ -1,8 +1,8 @@
 // The horse-animation test scene: the speed slider from the minimum to the maximum speed, the gait
 // buttons by exact name, multi-touch off for the scene's life, and idle controls without a horse or
 // outside a development build with the debug settings on.
-#include "debug/tools/HorseAnimatorControl.h"
 #include "debug/tools/TestSceneManager.h"
+#include "debug/tools/HorseAnimatorControl.h"
 #include "debug/tools/tests/PrototypeTestSupport.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/anim/AnimatorController.h"
@@ -55,7 +55,8 @@ protected:
         auto* go = engine::GameObject::Create("TestScene");
         go->SetActive(false);
         auto* scene = go->AddComponent<TestSceneManager>();
-        scene->_speedSlider = engine::GameObject::Create("Slider", go->transform())->AddComponent<engine::Slider>();
+        scene->_speedSlider =
+            engine::GameObject::Create("Slider", go->transform())->AddComponent<engine::Slider>();
         scene->_minSpeed = engine::GameObject::Create("Min", go->transform())->AddComponent<engine::Text>();
         scene->_maxSpeed = engine::GameObject::Create("Max", go->transform())->AddComponent<engine::Text>();
         scene->_curSpeed = engine::GameObject::Create("Cur", go->transform())->AddComponent<engine::Text>();
