@@ -7,20 +7,34 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/math/Rect.h"
 #include "runtime/engine/render/GUI.h"
+#include "studio/core/singleton/SingletonWorld.h"
 
 HF_REGISTER_COMPONENT(debugtools::OnGUIDebug)
 
 namespace debugtools {
 
-engine::Ref<OnGUIDebug> OnGUIDebug::commonDebug;
+namespace {
+// The instance belongs to its engine: a new engine (a restart) starts without one.
+struct OnGUIDebugWorld {
+    engine::Ref<OnGUIDebug> instance;
+};
+engine::Ref<OnGUIDebug>& OnGUIDebugInstance() {
+    return studio::detail::World<OnGUIDebugWorld>().instance;
+}
+} // namespace
+
 std::vector<std::string> OnGUIDebug::allMessageList;
 float OnGUIDebug::lableHeight = 20.0f;
+
+OnGUIDebug* OnGUIDebug::commonDebug() {
+    return OnGUIDebugInstance().get();
+}
 
 void OnGUIDebug::Log(const std::string& message) {
     if (!CommonDebugData::IsGlobalEnabled()) {
         return;
     }
-    if (!commonDebug) {
+    if (commonDebug() == nullptr) {
         auto* go = engine::GameObject::Create(kObjectName);
         go->AddComponent<OnGUIDebug>();
     }
@@ -37,11 +51,12 @@ void OnGUIDebug::NSLog(const std::string& message) {
 }
 
 void OnGUIDebug::Awake() {
-    if (commonDebug && commonDebug.get() != this) {
+    OnGUIDebug* current = commonDebug();
+    if (current != nullptr && current != this) {
         engine::Object::Destroy(this);
         return;
     }
-    commonDebug = this;
+    OnGUIDebugInstance() = this;
     engine::Object::DontDestroyOnLoad(gameObject());
 }
 
@@ -61,8 +76,8 @@ void OnGUIDebug::OnGUI() {
 }
 
 void OnGUIDebug::OnDestroy() {
-    if (commonDebug.get() == this) {
-        commonDebug = nullptr;
+    if (commonDebug() == this) {
+        OnGUIDebugInstance() = nullptr;
     }
 }
 

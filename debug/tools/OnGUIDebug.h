@@ -24,8 +24,9 @@ public:
     OnGUIDebug() = default;
     OnGUIDebug(const OnGUIDebug&) = default;
 
-    // The single live instance (empty before the first message or after it was destroyed).
-    static engine::Ref<OnGUIDebug> commonDebug;
+    // The single live instance of the current engine (null before the first message or after it
+    // was destroyed).
+    static OnGUIDebug* commonDebug();
     // The messages, oldest first; they live for the process.
     static std::vector<std::string> allMessageList;
     // The height of one overlay line: 20 until the first instance starts, then 5% of the screen.

@@ -47,8 +47,8 @@ TEST_F(OverlayToolsTest, TheOverlayKeepsTheLastFifteenMessagesAndDrawsThemLineBy
     for (int i = 1; i <= 16; ++i) {
         OnGUIDebug::Log("message " + std::to_string(i));
     }
-    ASSERT_TRUE(OnGUIDebug::commonDebug);
-    EXPECT_EQ(OnGUIDebug::commonDebug->gameObject()->name(), "MirraCommonDebug");
+    ASSERT_NE(OnGUIDebug::commonDebug(), nullptr);
+    EXPECT_EQ(OnGUIDebug::commonDebug()->gameObject()->name(), "MirraCommonDebug");
     StepFrames(1);
     const std::vector<std::string> shown = DrawnLabels();
     ASSERT_EQ(shown.size(), 15u);
@@ -70,15 +70,15 @@ TEST_F(OverlayToolsTest, TheOverlayKeepsTheLastFifteenMessagesAndDrawsThemLineBy
 
 TEST_F(OverlayToolsTest, ASecondOverlayRemovesItselfAndLaterMessagesGoToTheFirst) {
     OnGUIDebug::Log("first");
-    ASSERT_TRUE(OnGUIDebug::commonDebug);
-    engine::Ref<OnGUIDebug> first = OnGUIDebug::commonDebug;
+    ASSERT_NE(OnGUIDebug::commonDebug(), nullptr);
+    engine::Ref<OnGUIDebug> first(OnGUIDebug::commonDebug());
     auto* other = engine::GameObject::Create("Other")->AddComponent<OnGUIDebug>();
     engine::Ref<OnGUIDebug> second(other);
     StepFrames(1);
     EXPECT_FALSE(second);
-    EXPECT_EQ(OnGUIDebug::commonDebug.get(), first.get());
+    EXPECT_EQ(OnGUIDebug::commonDebug(), first.get());
     OnGUIDebug::Log("second");
-    EXPECT_EQ(OnGUIDebug::commonDebug.get(), first.get()) << "no second object for later messages";
+    EXPECT_EQ(OnGUIDebug::commonDebug(), first.get()) << "no second object for later messages";
     EXPECT_EQ(OnGUIDebug::allMessageList, (std::vector<std::string>{"first", "second"}));
 }
 
@@ -103,11 +103,11 @@ TEST_F(OverlayToolsTest, OutsideADevelopmentBuildWithTheSwitchOnNothingIsKeptSho
         ClearLog();
         SetGate(c.development, c.global);
         Switches().godMode = c.godMode;
-        const bool hadOverlay = static_cast<bool>(OnGUIDebug::commonDebug);
+        const bool hadOverlay = OnGUIDebug::commonDebug() != nullptr;
         OnGUIDebug::Log("kept line");
         OnGUIDebug::NSLog("echo line");
         EXPECT_EQ(!OnGUIDebug::allMessageList.empty(), c.kept);
-        EXPECT_EQ(static_cast<bool>(OnGUIDebug::commonDebug), c.kept || hadOverlay);
+        EXPECT_EQ(OnGUIDebug::commonDebug() != nullptr, c.kept || hadOverlay);
         EXPECT_EQ(LogContains("echo line"), c.echoed);
         StepFrames(1);
         EXPECT_EQ(engine::GUIRecorder::Get().Find("Label", "kept line") != nullptr, c.kept && c.godMode);
