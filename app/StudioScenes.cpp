@@ -15,6 +15,7 @@
 #include "game/training/FreeRideRoadDemo.h"
 #include "game/training/TrainingRoadDemo.h"
 
+#include "app/DebugToolsRoadDemo.h"
 #include "app/DemoPanel.h"
 #include "app/MapRoadDemo.h"
 #include "app/MessagingRoadDemo.h"
@@ -159,6 +160,7 @@ private:
         co_yield ProgressionDemo::Run();
         co_yield StoreRoadDemo::Run();
         co_yield MapRoadDemo::Run();
+        co_yield DebugToolsRoadDemo::Run();
         co_yield NotificationRoadDemo::Run();
         co_yield RoadHost::Run("TrainingRoadDemo", [] { return game::TrainingRoadDemo::Play(); });
         co_yield WashingRoadDemo::Run();

@@ -208,6 +208,7 @@ void DanceControl::RestoreTime() {
 }
 
 void DanceControl::PlayAnimationEvent() {
+    m_PromptAnswered = false;
     SetGameTimeScale(kSlowTimeScale);
     const std::int32_t index = GetEnableGestures();
     engine::Debug::Log(fmt::format("index:{}", index));
@@ -270,7 +271,9 @@ std::int32_t DanceControl::GetEnableGestures() {
 engine::Routine DanceControl::GuideRoutine() {
     co_yield engine::WaitForSeconds{kGuideDelay};
     GameRecordStateModel* record = recordStateModel.get();
-    if (!record || record->HasKey(kGuideKey)) {
+    // A stroke drawn before the hand came leaves nothing to guide: stopping time then would leave
+    // the game frozen with no prompt to draw.
+    if (m_PromptAnswered || !record || record->HasKey(kGuideKey)) {
         co_return;
     }
     if (engine::GameObject* hand = handTip.get()) {
@@ -290,11 +293,13 @@ void DanceControl::HideHandTip() {
 void DanceControl::OnDrawSuccess(engine::Vector3, bool completed) {
     HideHandTip();
     if (completed) {
+        m_PromptAnswered = true;
         RestoreTime();
     }
 }
 
 void DanceControl::OnMiss() {
+    m_PromptAnswered = true;
     HideHandTip();
     RestoreTime();
     if (isActiveAndEnabled()) {

@@ -128,6 +128,8 @@ private:
     bool m_Running = false;
     // This game set the time scale and has not put it back yet.
     bool m_TimeChanged = false;
+    // The prompt in play was answered (drawn or missed): its pending guide no longer stops time.
+    bool m_PromptAnswered = false;
     inject::ListenerId m_SuccessListener = 0;
     inject::ListenerId m_MissListener = 0;
     inject::ListenerId m_FailListener = 0;

@@ -3,6 +3,7 @@
 // given to the recognizers, and the debug key that starts a prompt in development builds only.
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/care/tests/ActivityFrameSupport.h"
+#include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSignals.h"
 #include "game/training/DanceControl.h"
 #include "game/training/DrawGesturesTip.h"
@@ -119,6 +120,23 @@ TEST_F(DanceGameTest, APromptRunsInSlowMotionWithItsTrickPatternsAndASuccessRest
     dance->StopGame();
     StepFrames(1);
     EXPECT_FALSE(dance->m_UIRoot);
+}
+
+TEST_F(DanceGameTest, AStrokeDrawnBeforeTheGuideHandCameLeavesTimeRunning) {
+    game::DanceControl* dance = DanceGame();
+    // A player who has never seen the guide hand.
+    dance->recordStateModel = std::make_shared<game::GameRecordStateModel>();
+    dance->Play();
+    StepSeconds(3.2f);
+    ASSERT_EQ(shown_.size(), 1u);
+    StepFrames(2);
+    gestures::ShapeRecognitionResult result;
+    result.score = 0.9f;
+    game::GameSignals::DrawNewGestureSignal().Dispatch(result);
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    StepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "no prompt is left to draw: time must not stop";
+    EXPECT_FLOAT_EQ(run_->trainingTimeScale, 1.0f);
 }
 
 TEST_F(DanceGameTest, TheGameGoingMidPromptPutsTimeBackToNormal) {
