@@ -24,8 +24,10 @@
 #include "runtime/engine/bundles/Caching.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Random.h"
+#include "runtime/engine/input/InputSimulator.h"
 #include "runtime/engine/io/File.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
+#include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/EventSystem.h"
 #include "runtime/engine/ui/InputField.h"
@@ -37,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +76,7 @@ protected:
     }
     void TearDown() override {
         analytics::MirraFlurry::set_EventListener(nullptr);
+        game::GameFileClear::settings() = game::GameFileClear::Settings{};
         context_.reset();
         fw::BuildSettings::Reset();
         hftest::EngineFixture::TearDown();
@@ -309,10 +313,6 @@ protected:
         folder_ = fs::path(game::GameFileClear::cachePath());
         fs::create_directories(folder_);
     }
-    void TearDown() override {
-        game::GameFileClear::settings() = game::GameFileClear::Settings{};
-        OtherDebugButtonsTest::TearDown();
-    }
     // A cached file last opened `days` days ago.
     fs::path Cached(const std::string& name, double days) {
         const fs::path file = folder_ / name;
@@ -431,6 +431,35 @@ TEST_F(OtherDebugButtonsTest, TheTopRewardTestIsAddedOnceAndHoldsItsCouponUntilT
     EXPECT_NE(std::find(events.begin(), events.end(), "missionCompleted"), events.end());
 }
 
+TEST_F(OtherDebugButtonsTest, KeysTAndUShowTheCouponAndSendTheMissionEvent) {
+    std::vector<std::string> events;
+    std::string mission;
+    analytics::MirraFlurry::set_EventListener(
+        [&](const std::string& name, const analytics::MirraFlurry::Parameters& parameters) {
+            events.push_back(name);
+            for (const char* key : {"missionID", "missionName"}) {
+                auto it = parameters.find(key);
+                const auto* text = it == parameters.end() ? nullptr : std::any_cast<std::string>(&it->second);
+                mission += std::string(key) + "=" + (text ? *text : std::string("-")) + " ";
+            }
+        });
+    online::GameTopRewardManager::set_HasEnterMainScene(false);
+    ASSERT_NE(debugtools::TopRewardTest::AddTest(), nullptr);
+    engine::InputSimulator::TapKey(engine::KeyCode::U);
+    StepFrames(2);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "missionCompleted"), 1);
+    EXPECT_EQ(mission, "missionID=eventtrigger_test_id missionName=eventtrigger_test_name ");
+    EXPECT_FALSE(online::GameTopRewardManager::Instance()->PendingCouponData().has_value());
+    engine::InputSimulator::TapKey(engine::KeyCode::T);
+    StepFrames(2);
+    ASSERT_TRUE(online::GameTopRewardManager::Instance()->PendingCouponData().has_value());
+
+    studio::DebugSettings::Instance()->set_IsEnabled(false);
+    engine::InputSimulator::TapKey(engine::KeyCode::U);
+    StepFrames(2);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "missionCompleted"), 1) << "keys do nothing once the switch is off";
+}
+
 // --- The contest debug data ---
 
 TEST_F(OtherDebugButtonsTest, TheContestDebugDataTakesTheBuildSecondsOnlyInADevelopmentBuildAndSetsTheCleanUp) {
@@ -443,6 +472,27 @@ TEST_F(OtherDebugButtonsTest, TheContestDebugDataTakesTheBuildSecondsOnlyInADeve
     EXPECT_FALSE(data.profileDebugMode);
     EXPECT_EQ(game::GameFileClear::settings().FileClear_EffectiveDays, data.FileClear_EffectiveDays);
     EXPECT_EQ(game::GameFileClear::settings().FileClear_CheckHours, data.FileClear_CheckHours);
+}
+
+TEST_F(OtherDebugButtonsTest, OutOfRangeValuesOfTheContestDebugAssetFallBackToTheirDefaults) {
+    const std::string previousRoot = engine::Resources::root();
+    const fs::path root = tempRoot() / "Resources";
+    fs::create_directories(root);
+    std::ofstream(root / "FashionContestDebugData.json")
+        << R"({"profileLoadCount": 32, "FileClear_CheckHours": 6, "FileClear_EffectiveDays": -1,)"
+        << R"( "LastContestUpdateSeconds": -4})";
+    engine::Resources::set_root(root.string());
+    fw::BuildSettings::set_DevelopmentBuild(false);
+    const auto data = debugtools::FashionContestDebugData::Load();
+    engine::Resources::set_root(previousRoot);
+    EXPECT_EQ(data.profileLoadCount, 32);
+    EXPECT_EQ(data.FileClear_CheckHours, 6);
+    EXPECT_EQ(data.FileClear_EffectiveDays, 10) << "a negative age would delete every cached image";
+    EXPECT_EQ(data.LastContestUpdateSeconds, 10);
+    EXPECT_EQ(game::GameFileClear::settings().FileClear_CheckHours, 6);
+    EXPECT_EQ(game::GameFileClear::settings().FileClear_EffectiveDays, 10);
+    ExpectLogContains("FileClear_EffectiveDays is out of range");
+    ExpectLogContains("LastContestUpdateSeconds is out of range");
 }
 
 } // namespace
