@@ -5,6 +5,8 @@
 #include "debug/tools/GameAssetPreInitSample.h"
 #include "debug/tools/GameEasyTestBase.h"
 #include "debug/tools/GameEasyTestFacory.h"
+#include "framework/core/tasks/TaskFactory.h"
+#include "framework/kernel/boot/ServiceResolver.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/MonoBehaviour.h"
@@ -174,6 +176,23 @@ TEST_F(AssetPreInitSampleTest, AnUnreadableConfigurationFailsThePreparation) {
     ASSERT_TRUE(StepUntil([&] { return done_.has_value(); }));
     EXPECT_FALSE(*done_);
     ExpectLogContains("GameAssetHelperSample->Init: the configuration is unreadable");
+}
+
+TEST_F(AssetPreInitSampleTest, TheKernelRunsThePreparationAsTheInitialiserTask) {
+    WriteConfig(R"({"LocationDatas": [{"Id": "streaming", "Location": 0, "AssetBundleDatas": []}]})");
+    auto* sample = MakeSample();
+    auto* kernel = engine::GameObject::Create("Kernel")->AddComponent<fw::TaskFactory>();
+    fw::ServiceResolver resolver(*kernel, 0);
+    fw::TaskPtr init = sample->GetInitializer(resolver);
+    ASSERT_NE(init, nullptr);
+    std::optional<fw::TaskEnding> ending;
+    init->Start([&](fw::TaskEnding e) { ending = e; }, -1.0f);
+    ASSERT_TRUE(StepUntil([&] { return ending.has_value(); }));
+    EXPECT_EQ(*ending, fw::TaskEnding::Done);
+    ASSERT_TRUE(done_.has_value());
+    EXPECT_TRUE(*done_);
+    EXPECT_EQ(sample->_loadingInfo->text(), "") << "no group errors";
+    EXPECT_FLOAT_EQ(sample->_loadingBar->fillAmount(), 1.0f);
 }
 
 } // namespace
