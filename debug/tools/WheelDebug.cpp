@@ -4,6 +4,7 @@
 #include "game/store/wheels/GameWheelBasePopup.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/InputField.h"
 #include "runtime/engine/ui/Text.h"
@@ -145,3 +146,22 @@ void WheelDebug::OnDebugClick() {
 } // namespace debugtools
 
 HF_REGISTER_COMPONENT(debugtools::WheelDebug)
+
+HF_TEMPLATE(debugtools::WheelDebug::kTemplate, [] {
+    auto* root = engine::GameObject::Create(debugtools::WheelDebug::kTemplate);
+    auto* panel = root->AddComponent<debugtools::WheelDebug>();
+    auto child = [](const char* name, engine::GameObject* parent) {
+        return engine::GameObject::Create(name, parent->transform());
+    };
+    panel->debugButton = engine::Ref<engine::Button>(child("DebugButton", root)->AddComponent<engine::Button>());
+    auto* main = child("MainPlane", root);
+    main->SetActive(false);
+    panel->_mainPlane = engine::Ref<engine::GameObject>(main);
+    panel->_targetIndex = engine::Ref<engine::InputField>(child("TargetIndex", main)->AddComponent<engine::InputField>());
+    panel->_setWheelTargetButton =
+        engine::Ref<engine::Button>(child("SetTargetButton", main)->AddComponent<engine::Button>());
+    panel->_randomCount = engine::Ref<engine::InputField>(child("RandomCount", main)->AddComponent<engine::InputField>());
+    panel->_randomButton = engine::Ref<engine::Button>(child("RandomButton", main)->AddComponent<engine::Button>());
+    panel->_logPlane = engine::Ref<engine::Text>(child("Log", main)->AddComponent<engine::Text>());
+    return root;
+})

@@ -16,6 +16,7 @@
 #include "framework/kernel/injection/GameStateModel.h"
 #include "framework/kernel/injection/KernelSignals.h"
 #include "game/core/GameFileClear.h"
+#include "game/store/wheels/GameSpinWheelPopupControl.h"
 #include "game/store/wheels/GameWheelBasePopup.h"
 #include "online/contest/game/FashionContestBuildDebugData.h"
 #include "online/contest/game/PlayerOutfitDataCache.h"
@@ -24,6 +25,8 @@
 #include "runtime/engine/bundles/Caching.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Random.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
 #include "runtime/engine/input/InputSimulator.h"
 #include "runtime/engine/io/File.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
@@ -34,6 +37,7 @@
 #include "runtime/engine/ui/Text.h"
 #include "runtime/inject/Context.h"
 #include "studio/core/settings/DebugSettings.h"
+#include "studio/core/util/MirraLoad.h"
 #include "studio/ui/MirraUISignals.h"
 #include "testing/engine/EngineFixture.h"
 
@@ -206,6 +210,28 @@ TEST_F(WheelDebugTest, TheDebugButtonShowsAndHidesTheMainPanel) {
     EXPECT_NE(debug_->_mainPlane->activeSelf(), shown);
     debug_->OnDebugClick();
     EXPECT_EQ(debug_->_mainPlane->activeSelf(), shown);
+}
+
+TEST_F(WheelDebugTest, TheWheelPopupsCarryThePanelWhoseButtonsAreWired) {
+    engine::GameObject* wheelTemplate = engine::Templates::Load(game::GameSpinWheelPopupControl::kTemplateName);
+    ASSERT_NE(wheelTemplate, nullptr);
+    EXPECT_NE(wheelTemplate->transform()->Find("WheelDebug"), nullptr);
+
+    auto* panel = studio::MirraLoad::Instantiate<debugtools::WheelDebug>(
+        debugtools::WheelDebug::kTemplate, wheel_->transform(), studio::MirraLoad::TransStayOption::Non);
+    ASSERT_NE(panel, nullptr);
+    StepFrames(1);
+    ASSERT_TRUE(panel->gameObject()->activeSelf());
+    EXPECT_EQ(panel->_wheelBase.get(), wheel_);
+    ASSERT_FALSE(panel->_mainPlane->activeSelf());
+    panel->debugButton->onClick().Invoke();
+    EXPECT_TRUE(panel->_mainPlane->activeSelf());
+    panel->_targetIndex->set_text("2");
+    panel->_setWheelTargetButton->onClick().Invoke();
+    EXPECT_EQ(wheel_->DebugTarget(), 2);
+    panel->_randomCount->set_text("10");
+    panel->_randomButton->onClick().Invoke();
+    EXPECT_NE(panel->_logPlane->text().find("count:"), std::string::npos);
 }
 
 // --- The reset button ---
