@@ -1,5 +1,6 @@
 #include "debug/tools/FashionOutfitDebugView.h"
 
+#include "debug/CommonDebugData.h"
 #include "online/contest/game/PlayerOutfitDataCache.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/ui/Text.h"
@@ -11,7 +12,7 @@ void FashionOutfitDebugViewShow(engine::Text* label, const std::string& value) {
     if (label == nullptr) {
         return;
     }
-    label->gameObject()->SetActive(!value.empty());
+    label->gameObject()->SetActive(!value.empty() && CommonDebugData::IsGodMode());
     label->set_text(value.substr(0, FashionOutfitDebugView::kShownLength));
 }
 } // namespace

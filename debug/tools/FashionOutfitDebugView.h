@@ -1,7 +1,7 @@
 #pragma once
 // FashionOutfitDebugView: the ids of an outfit for testers: the first 12 characters of the outfit's
 // storage key and of its contest entry's id (a shorter value whole); a label whose value is missing
-// is hidden. Owned by the engine with its outfit view.
+// is hidden, and both are hidden outside god mode. Owned by the engine with its outfit view.
 
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"

@@ -94,6 +94,11 @@ void WheelDebug::DoRandomAward() {
     if (!count) {
         return;
     }
+    if (*count < 1 || *count > kMaxDraws) {
+        engine::Debug::LogError("WheelDebug->DoRandomAward: the count must be 1 to " + std::to_string(kMaxDraws) +
+                                ", not " + std::to_string(*count));
+        return;
+    }
     const auto& prizes = _wheelBase->datas;
     std::map<int, int> awardCounts;
     std::vector<std::pair<std::string, int>> nameCounts;

@@ -4,7 +4,7 @@
 // wheel's prize draw a given number of times, showing per prize the count, the drawn rate beside the
 // configured chance, and per prize name how often it came up. The debug button shows or hides the
 // panel. An empty field makes its button do nothing; a field that is not a whole number is logged
-// and aborts. Every action asks god mode when it runs. The template "WheelDebug" holds the panel
+// and aborts, as does a count below 1 or above kMaxDraws. Every action asks god mode when it runs. The template "WheelDebug" holds the panel
 // with its fields and buttons; the wheel popups' templates carry it. Owned by the engine with its
 // popup.
 
@@ -33,6 +33,8 @@ class WheelDebug : public engine::MonoBehaviour {
     HF_COMPONENT(WheelDebug, "debugtools::WheelDebug")
 public:
     static constexpr const char* kTemplate = "WheelDebug";
+    // The most draws one sample makes, so that a mistyped count cannot stall the game.
+    static constexpr int kMaxDraws = 1000000;
 
     WheelDebug() = default;
     WheelDebug(const WheelDebug& other);

@@ -188,10 +188,13 @@ TEST_F(WheelDebugTest, ASeededSampleShowsRatesNearTheConfiguredChancesAndCountsP
     const std::string before = log;
     debug_->_randomCount->set_text("");
     debug_->DoRandomAward();
-    debug_->_randomCount->set_text("10x");
-    debug_->DoRandomAward();
-    EXPECT_EQ(debug_->_logPlane->text(), before) << "an empty or non-numeric count draws nothing";
+    for (const char* typed : {"10x", "0", "-3", "1000001"}) {
+        debug_->_randomCount->set_text(typed);
+        debug_->DoRandomAward();
+    }
+    EXPECT_EQ(debug_->_logPlane->text(), before) << "an empty, non-numeric or out-of-range count draws nothing";
     ExpectLogContains("not a whole number");
+    ExpectLogContains("the count must be 1 to 1000000, not 1000001");
 }
 
 TEST_F(WheelDebugTest, OutsideGodModeThePanelHidesAndItsButtonsDoNothing) {
@@ -385,7 +388,7 @@ TEST_F(FileClearButtonTest, OutsideGodModeAClickDeletesNothing) {
 
 // --- The outfit ids ---
 
-TEST_F(OtherDebugButtonsTest, TheOutfitIdLabelsShowTwelveCharactersAndHideWhenMissing) {
+TEST_F(OtherDebugButtonsTest, TheOutfitIdLabelsShowTwelveCharactersAndHideWhenMissingOrOutsideGodMode) {
     auto* go = engine::GameObject::Create("Outfit");
     auto* view = go->AddComponent<debugtools::FashionOutfitDebugView>();
     view->m_TextLikeID =
@@ -418,6 +421,13 @@ TEST_F(OtherDebugButtonsTest, TheOutfitIdLabelsShowTwelveCharactersAndHideWhenMi
             EXPECT_EQ(view->m_TextWorkID->text(), c.workShown);
         }
     }
+    SetGodMode(false);
+    online::FCOutfitItemData data;
+    data.key = "outfit_key";
+    data.workData.work_id = "work_id";
+    view->SetOutfitData(data);
+    EXPECT_FALSE(view->m_TextLikeID->gameObject()->activeSelf()) << "ids show only in god mode";
+    EXPECT_FALSE(view->m_TextWorkID->gameObject()->activeSelf());
 }
 
 // --- The coupon and mission shortcuts ---
