@@ -20,7 +20,8 @@ struct FashionContestDebugData {
     double FileClear_EffectiveDays = 10;
     int LastContestUpdateSeconds = 10;
 
-    HF_JSON_FIELDS(FashionContestDebugData, profileDebugMode, profileLoadCount, FileClear_CheckHours, FileClear_EffectiveDays, LastContestUpdateSeconds)
+    HF_JSON_FIELDS(FashionContestDebugData, profileDebugMode, profileLoadCount, FileClear_CheckHours,
+                   FileClear_EffectiveDays, LastContestUpdateSeconds)
 
     // Loads the asset and makes it the instance.
     static FashionContestDebugData& Load();

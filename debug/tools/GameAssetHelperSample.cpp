@@ -30,19 +30,20 @@ engine::Routine GameAssetHelperSample::Init() {
             engine::Debug::LogError("GameAssetHelperSample->Init: the configuration is unreadable: " + error);
         }
     } else {
-        studio::ResourceDebug::Log("{0}->Init: config load failed, uri [{1}], error [{2}]", "GameAssetHelperSample",
-                                   uri, request->error());
+        studio::ResourceDebug::Log("{0}->Init: config load failed, uri [{1}], error [{2}]",
+                                   "GameAssetHelperSample", uri, request->error());
         engine::Debug::LogError("GameAssetHelperSample->Init: config load failed: " + request->error());
     }
     request->Dispose();
-    studio::ResourceDebug::Log("{0}->Init: config init finished, uri [{1}], success [{2}]", "GameAssetHelperSample",
-                               uri, IsInited ? "True" : "False");
+    studio::ResourceDebug::Log("{0}->Init: config init finished, uri [{1}], success [{2}]",
+                               "GameAssetHelperSample", uri, IsInited ? "True" : "False");
 }
 
 studio::LoadRequestPtr GameAssetHelperSample::LoadAllLocationsAsync() {
     return std::make_shared<studio::GroupLoadRequest<std::string>>(
-        studio::ResourceManager::GetAllLocationIds(),
-        [](const std::string& id) -> studio::LoadRequestPtr { return studio::ResourceManager::LoadLocationAsync(id); });
+        studio::ResourceManager::GetAllLocationIds(), [](const std::string& id) -> studio::LoadRequestPtr {
+            return studio::ResourceManager::LoadLocationAsync(id);
+        });
 }
 
 studio::LoadRequestPtr GameAssetHelperSample::LoadAllAssetBundlesAsync() {

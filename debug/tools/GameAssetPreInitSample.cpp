@@ -52,17 +52,20 @@ engine::Routine GameAssetPreInitSample::InitAsync() {
     step = 0.6f;
     studio::LoadRequestPtr locations = GameAssetHelperSample::LoadAllLocationsAsync();
     co_yield RunLoadRequest(locations, start, step);
-    engine::Debug::Log("GameAssetPreInitSample->InitAsync: location load finish: error [" + locations->Error() + "]");
+    engine::Debug::Log("GameAssetPreInitSample->InitAsync: location load finish: error [" +
+                       locations->Error() + "]");
     start += step;
     step = 0.3f;
     studio::LoadRequestPtr bundles = GameAssetHelperSample::LoadAllAssetBundlesAsync();
     co_yield RunLoadRequest(bundles, start, step);
-    engine::Debug::Log("GameAssetPreInitSample->InitAsync: asset bundle load finish: error [" + bundles->Error() + "]");
+    engine::Debug::Log("GameAssetPreInitSample->InitAsync: asset bundle load finish: error [" +
+                       bundles->Error() + "]");
     ShowProgress(1.0f);
     _done.Raise(true);
 }
 
-engine::Routine GameAssetPreInitSample::RunLoadRequest(studio::LoadRequestPtr request, float start, float step) {
+engine::Routine GameAssetPreInitSample::RunLoadRequest(studio::LoadRequestPtr request, float start,
+                                                       float step) {
     StartCoroutine(studio::AsRoutine(request), "RunLoadRequest");
     while (!request->IsDone()) {
         co_yield engine::WaitForEndOfFrame{};

@@ -28,10 +28,12 @@ void GameFileClearButton::OnClick() {
         engine::Debug::LogError("GameFileClearButton->OnClick: every cached image deleted");
         return;
     }
-    game::GameFileClear::settings().FileClear_EffectiveDays = FashionContestDebugData::Instance().FileClear_EffectiveDays;
+    game::GameFileClear::settings().FileClear_EffectiveDays =
+        FashionContestDebugData::Instance().FileClear_EffectiveDays;
     game::GameFileClear::Clear(online::BaaSMPBridge::Now());
     engine::Debug::LogError("GameFileClearButton->OnClick: cached images older than " +
-                            std::to_string(game::GameFileClear::settings().FileClear_EffectiveDays) + " days deleted");
+                            std::to_string(game::GameFileClear::settings().FileClear_EffectiveDays) +
+                            " days deleted");
 }
 
 } // namespace debugtools

@@ -34,27 +34,32 @@ int GamePonytrekTest::ExperienceSum() {
 
 void GamePonytrekTest::InitData() {
     const std::vector<std::string> goods = GoodsNames();
-    easyTestData.push_back(GameEasyTestFacory::StorageItem("特殊材料", "增加", goods, [](const std::string& name, int n) {
-        if (!CommonDebugData::IsGodMode()) {
-            return;
-        }
-        game::GameGoodsControl* control = game::GameGoodsControl::Instance();
-        if (control == nullptr || !control->IncreaceGoods(name, n, true)) {
-            engine::Debug::LogError("GamePonytrekTest: " + name + " x" + std::to_string(n) + " not added");
-        }
-    }));
-    easyTestData.push_back(GameEasyTestFacory::StorageItem("特殊材料", "减少", goods, [](const std::string& name, int n) {
-        if (!CommonDebugData::IsGodMode()) {
-            return;
-        }
-        game::GameGoodsControl* control = game::GameGoodsControl::Instance();
-        if (control == nullptr || !control->ReduceGoods(name, n)) {
-            engine::Debug::LogError("GamePonytrekTest: " + name + " x" + std::to_string(n) + " not removed");
-        }
-    }));
+    easyTestData.push_back(
+        GameEasyTestFacory::StorageItem("特殊材料", "增加", goods, [](const std::string& name, int n) {
+            if (!CommonDebugData::IsGodMode()) {
+                return;
+            }
+            game::GameGoodsControl* control = game::GameGoodsControl::Instance();
+            if (control == nullptr || !control->IncreaceGoods(name, n, true)) {
+                engine::Debug::LogError("GamePonytrekTest: " + name + " x" + std::to_string(n) +
+                                        " not added");
+            }
+        }));
+    easyTestData.push_back(
+        GameEasyTestFacory::StorageItem("特殊材料", "减少", goods, [](const std::string& name, int n) {
+            if (!CommonDebugData::IsGodMode()) {
+                return;
+            }
+            game::GameGoodsControl* control = game::GameGoodsControl::Instance();
+            if (control == nullptr || !control->ReduceGoods(name, n)) {
+                engine::Debug::LogError("GamePonytrekTest: " + name + " x" + std::to_string(n) +
+                                        " not removed");
+            }
+        }));
     easyTestData.push_back(GameEasyTestFacory::NormalItem("汽车奖励弹窗", [] {
         if (CommonDebugData::IsGodMode()) {
-            game::ComPopupManager::Instance()->ShowPopupWithBase(kTruckRewardPopup, game::PrePopHideType::HideAll);
+            game::ComPopupManager::Instance()->ShowPopupWithBase(kTruckRewardPopup,
+                                                                 game::PrePopHideType::HideAll);
         }
     }));
     easyTestData.push_back(GameEasyTestFacory::NormalItem("晃动头像星星", [] {

@@ -7,7 +7,8 @@
 namespace debugtools {
 
 std::string GameShowInterstitialButton::LabelText() {
-    return CommonDebugData::IsSkipInterstitialEnabled() ? "Show Interstitial:false" : "Show Interstitial:true";
+    return CommonDebugData::IsSkipInterstitialEnabled() ? "Show Interstitial:false"
+                                                        : "Show Interstitial:true";
 }
 
 void GameShowInterstitialButton::OnRegister() {

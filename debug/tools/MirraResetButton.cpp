@@ -45,7 +45,8 @@ bool MirraResetButton::DeleteDatabaseFolder(const std::string& persistentRoot) {
     // remove_all removes links themselves, never what they point to.
     fs::remove_all(folder, ec);
     if (ec) {
-        engine::Debug::LogError("MirraResetButton->DeleteDatabaseFolder: " + folder.string() + ": " + ec.message());
+        engine::Debug::LogError("MirraResetButton->DeleteDatabaseFolder: " + folder.string() + ": " +
+                                ec.message());
         return false;
     }
     return true;

@@ -24,7 +24,8 @@ public:
     static constexpr const char* kRestartLabel = "Restart";
 
     MirraResetButton() = default;
-    MirraResetButton(const MirraResetButton& other) : studio::MirraUINormalButton(other), nameText(other.nameText) {}
+    MirraResetButton(const MirraResetButton& other)
+        : studio::MirraUINormalButton(other), nameText(other.nameText) {}
 
     // The child label; the first text below the button when the template sets none.
     engine::Ref<engine::Text> nameText;

@@ -62,8 +62,9 @@ void TopRewardTest::ShowTopLayer() {
         return;
     }
     const auto result = manager->ShowCoupon(CouponCode(), kCouponSource);
-    engine::Debug::LogError("TopRewardTest->ShowTopLayer: coupon " + engine::SystemInfo::MaskSecret(CouponCode()) +
-                            " result " + std::to_string(static_cast<int>(result)));
+    engine::Debug::LogError("TopRewardTest->ShowTopLayer: coupon " +
+                            engine::SystemInfo::MaskSecret(CouponCode()) + " result " +
+                            std::to_string(static_cast<int>(result)));
 }
 
 void TopRewardTest::AddEventTriggerTest() {

@@ -25,7 +25,8 @@ std::optional<int> WheelDebugParse(const std::string& text, const char* operatio
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc() || ptr != end) {
-        engine::Debug::LogError(std::string("WheelDebug->") + operation + ": not a whole number: [" + text + "]");
+        engine::Debug::LogError(std::string("WheelDebug->") + operation + ": not a whole number: [" + text +
+                                "]");
         return std::nullopt;
     }
     return value;
@@ -51,7 +52,8 @@ void WheelDebug::Start() {
         return;
     }
     if (!_wheelBase) {
-        _wheelBase = engine::Ref<game::GameWheelBasePopup>(GetComponentInParent<game::GameWheelBasePopup>(true));
+        _wheelBase =
+            engine::Ref<game::GameWheelBasePopup>(GetComponentInParent<game::GameWheelBasePopup>(true));
     }
     if (_setWheelTargetButton) {
         _setWheelTargetButton->onClick().AddListener([this] { DoSetWheelTarget(); });
@@ -95,8 +97,8 @@ void WheelDebug::DoRandomAward() {
         return;
     }
     if (*count < 1 || *count > kMaxDraws) {
-        engine::Debug::LogError("WheelDebug->DoRandomAward: the count must be 1 to " + std::to_string(kMaxDraws) +
-                                ", not " + std::to_string(*count));
+        engine::Debug::LogError("WheelDebug->DoRandomAward: the count must be 1 to " +
+                                std::to_string(kMaxDraws) + ", not " + std::to_string(*count));
         return;
     }
     const auto& prizes = _wheelBase->datas;
@@ -108,7 +110,8 @@ void WheelDebug::DoRandomAward() {
         const std::string name = index >= 0 && index < static_cast<int>(prizes.size())
                                      ? std::next(prizes.begin(), index)->second.name
                                      : std::string("?");
-        auto it = std::find_if(nameCounts.begin(), nameCounts.end(), [&](const auto& p) { return p.first == name; });
+        auto it = std::find_if(nameCounts.begin(), nameCounts.end(),
+                               [&](const auto& p) { return p.first == name; });
         if (it == nameCounts.end()) {
             nameCounts.emplace_back(name, 1);
         } else {
@@ -158,15 +161,19 @@ HF_TEMPLATE(debugtools::WheelDebug::kTemplate, [] {
     auto child = [](const char* name, engine::GameObject* parent) {
         return engine::GameObject::Create(name, parent->transform());
     };
-    panel->debugButton = engine::Ref<engine::Button>(child("DebugButton", root)->AddComponent<engine::Button>());
+    panel->debugButton =
+        engine::Ref<engine::Button>(child("DebugButton", root)->AddComponent<engine::Button>());
     auto* main = child("MainPlane", root);
     main->SetActive(false);
     panel->_mainPlane = engine::Ref<engine::GameObject>(main);
-    panel->_targetIndex = engine::Ref<engine::InputField>(child("TargetIndex", main)->AddComponent<engine::InputField>());
+    panel->_targetIndex =
+        engine::Ref<engine::InputField>(child("TargetIndex", main)->AddComponent<engine::InputField>());
     panel->_setWheelTargetButton =
         engine::Ref<engine::Button>(child("SetTargetButton", main)->AddComponent<engine::Button>());
-    panel->_randomCount = engine::Ref<engine::InputField>(child("RandomCount", main)->AddComponent<engine::InputField>());
-    panel->_randomButton = engine::Ref<engine::Button>(child("RandomButton", main)->AddComponent<engine::Button>());
+    panel->_randomCount =
+        engine::Ref<engine::InputField>(child("RandomCount", main)->AddComponent<engine::InputField>());
+    panel->_randomButton =
+        engine::Ref<engine::Button>(child("RandomButton", main)->AddComponent<engine::Button>());
     panel->_logPlane = engine::Ref<engine::Text>(child("Log", main)->AddComponent<engine::Text>());
     return root;
 })

@@ -4,9 +4,9 @@
 // wheel's prize draw a given number of times, showing per prize the count, the drawn rate beside the
 // configured chance, and per prize name how often it came up. The debug button shows or hides the
 // panel. An empty field makes its button do nothing; a field that is not a whole number is logged
-// and aborts, as does a count below 1 or above kMaxDraws. Every action asks god mode when it runs. The template "WheelDebug" holds the panel
-// with its fields and buttons; the wheel popups' templates carry it. Owned by the engine with its
-// popup.
+// and aborts, as does a count below 1 or above kMaxDraws. Every action asks god mode when it runs. The
+// template "WheelDebug" holds the panel with its fields and buttons; the wheel popups' templates carry it.
+// Owned by the engine with its popup.
 
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"

@@ -69,9 +69,9 @@ TEST_F(EasyTestKitTest, ANormalItemRunsItsActionWhenItsButtonIsPressed) {
 
 TEST_F(EasyTestKitTest, AStorageItemActsOnTheChosenItemStartingWithTheFirstAndOne) {
     std::vector<std::string> done;
-    auto item = GameEasyTestFacory::StorageItem("fruit", "add", {"apple", "pear"}, [&](const std::string& name, int n) {
-        done.push_back(name + "x" + std::to_string(n));
-    });
+    auto item = GameEasyTestFacory::StorageItem(
+        "fruit", "add", {"apple", "pear"},
+        [&](const std::string& name, int n) { done.push_back(name + "x" + std::to_string(n)); });
     auto* storage = dynamic_cast<GameEasyTestStorageItemData*>(item.get());
     ASSERT_NE(storage, nullptr);
     EXPECT_EQ(storage->itemDescription, "fruit");
@@ -83,7 +83,8 @@ TEST_F(EasyTestKitTest, AStorageItemActsOnTheChosenItemStartingWithTheFirstAndOn
     item->Run();
     storage->currentIndex = 2;
     item->Run();
-    EXPECT_EQ(done, (std::vector<std::string>{"applex1", "pearx5"})) << "an index outside the list runs nothing";
+    EXPECT_EQ(done, (std::vector<std::string>{"applex1", "pearx5"}))
+        << "an index outside the list runs nothing";
     ExpectLogContains("GameEasyTestStorageItemData->Run: no item 2");
 }
 
@@ -128,10 +129,10 @@ protected:
     debugtools::GameAssetPreInitSample* MakeSample() {
         auto* go = engine::GameObject::Create("PreInit");
         auto* sample = go->AddComponent<debugtools::GameAssetPreInitSample>();
-        sample->_loadingBar =
-            engine::Ref<engine::Image>(engine::GameObject::Create("Bar", go->transform())->AddComponent<engine::Image>());
-        sample->_loadingInfo =
-            engine::Ref<engine::Text>(engine::GameObject::Create("Info", go->transform())->AddComponent<engine::Text>());
+        sample->_loadingBar = engine::Ref<engine::Image>(
+            engine::GameObject::Create("Bar", go->transform())->AddComponent<engine::Image>());
+        sample->_loadingInfo = engine::Ref<engine::Text>(
+            engine::GameObject::Create("Info", go->transform())->AddComponent<engine::Text>());
         sample->_loadingBar->set_fillAmount(0.0f);
         sample->Done().Subscribe([this](bool ok) { done_ = ok; });
         return sample;

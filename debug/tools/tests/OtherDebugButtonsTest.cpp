@@ -118,9 +118,10 @@ protected:
         };
         debug_->_targetIndex = field("Target");
         debug_->_randomCount = field("Count");
-        debug_->_logPlane =
-            engine::Ref<engine::Text>(engine::GameObject::Create("Log", panel->transform())->AddComponent<engine::Text>());
-        debug_->_mainPlane = engine::Ref<engine::GameObject>(engine::GameObject::Create("Main", panel->transform()));
+        debug_->_logPlane = engine::Ref<engine::Text>(
+            engine::GameObject::Create("Log", panel->transform())->AddComponent<engine::Text>());
+        debug_->_mainPlane =
+            engine::Ref<engine::GameObject>(engine::GameObject::Create("Main", panel->transform()));
     }
     game::GameWheelBasePopup* wheel_ = nullptr;
     debugtools::WheelDebug* debug_ = nullptr;
@@ -192,7 +193,8 @@ TEST_F(WheelDebugTest, ASeededSampleShowsRatesNearTheConfiguredChancesAndCountsP
         debug_->_randomCount->set_text(typed);
         debug_->DoRandomAward();
     }
-    EXPECT_EQ(debug_->_logPlane->text(), before) << "an empty, non-numeric or out-of-range count draws nothing";
+    EXPECT_EQ(debug_->_logPlane->text(), before)
+        << "an empty, non-numeric or out-of-range count draws nothing";
     ExpectLogContains("not a whole number");
     ExpectLogContains("the count must be 1 to 1000000, not 1000001");
 }
@@ -216,7 +218,8 @@ TEST_F(WheelDebugTest, TheDebugButtonShowsAndHidesTheMainPanel) {
 }
 
 TEST_F(WheelDebugTest, TheWheelPopupsCarryThePanelWhoseButtonsAreWired) {
-    engine::GameObject* wheelTemplate = engine::Templates::Load(game::GameSpinWheelPopupControl::kTemplateName);
+    engine::GameObject* wheelTemplate =
+        engine::Templates::Load(game::GameSpinWheelPopupControl::kTemplateName);
     ASSERT_NE(wheelTemplate, nullptr);
     EXPECT_NE(wheelTemplate->transform()->Find("WheelDebug"), nullptr);
 
@@ -391,10 +394,10 @@ TEST_F(FileClearButtonTest, OutsideGodModeAClickDeletesNothing) {
 TEST_F(OtherDebugButtonsTest, TheOutfitIdLabelsShowTwelveCharactersAndHideWhenMissingOrOutsideGodMode) {
     auto* go = engine::GameObject::Create("Outfit");
     auto* view = go->AddComponent<debugtools::FashionOutfitDebugView>();
-    view->m_TextLikeID =
-        engine::Ref<engine::Text>(engine::GameObject::Create("Like", go->transform())->AddComponent<engine::Text>());
-    view->m_TextWorkID =
-        engine::Ref<engine::Text>(engine::GameObject::Create("Work", go->transform())->AddComponent<engine::Text>());
+    view->m_TextLikeID = engine::Ref<engine::Text>(
+        engine::GameObject::Create("Like", go->transform())->AddComponent<engine::Text>());
+    view->m_TextWorkID = engine::Ref<engine::Text>(
+        engine::GameObject::Create("Work", go->transform())->AddComponent<engine::Text>());
     struct Case {
         const char* key;
         const char* workId;
@@ -453,7 +456,8 @@ TEST_F(OtherDebugButtonsTest, TheTopRewardTestIsAddedOnceAndHoldsItsCouponUntilT
     EXPECT_EQ(std::count(layers.begin(), layers.end(), "layer2_ChildPrefabs"), 1);
 
     online::GameTopRewardManager::set_HasEnterMainScene(false);
-    auto* button = debugtools::TopRewardTest::CreateMenuButton(engine::GameObject::Create("Menu")->transform());
+    auto* button =
+        debugtools::TopRewardTest::CreateMenuButton(engine::GameObject::Create("Menu")->transform());
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->name(), "TopLayerTest");
     button->GetComponent<engine::Button>()->onClick().Invoke();
@@ -493,12 +497,14 @@ TEST_F(OtherDebugButtonsTest, KeysTAndUShowTheCouponAndSendTheMissionEvent) {
     studio::DebugSettings::Instance()->set_IsEnabled(false);
     engine::InputSimulator::TapKey(engine::KeyCode::U);
     StepFrames(2);
-    EXPECT_EQ(std::count(events.begin(), events.end(), "missionCompleted"), 1) << "keys do nothing once the switch is off";
+    EXPECT_EQ(std::count(events.begin(), events.end(), "missionCompleted"), 1)
+        << "keys do nothing once the switch is off";
 }
 
 // --- The contest debug data ---
 
-TEST_F(OtherDebugButtonsTest, TheContestDebugDataTakesTheBuildSecondsOnlyInADevelopmentBuildAndSetsTheCleanUp) {
+TEST_F(OtherDebugButtonsTest,
+       TheContestDebugDataTakesTheBuildSecondsOnlyInADevelopmentBuildAndSetsTheCleanUp) {
     online::FashionContestBuildDebugData::set_LastContestUpdateSeconds(3);
     EXPECT_EQ(debugtools::FashionContestDebugData::Load().LastContestUpdateSeconds, 3);
     fw::BuildSettings::set_DevelopmentBuild(false);

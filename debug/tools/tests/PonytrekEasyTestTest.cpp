@@ -32,7 +32,8 @@ protected:
         fw::BuildSettings::set_DevelopmentBuild(true);
         studio::DebugSettings::Instance()->set_IsEnabled(true);
         debugtools::CommonDebugData::SettingsInstance()->godMode = true;
-        game::GameAssetsControl::InitGLD("general", "Other,1\n\nLevel,XP\n1,100\n2,250\n3,500\n4,800\n5+,1200\n", "");
+        game::GameAssetsControl::InitGLD("general",
+                                         "Other,1\n\nLevel,XP\n1,100\n2,250\n3,500\n4,800\n5+,1200\n", "");
         StartGoods();
         test_ = engine::GameObject::Create("Ponytrek")->AddComponent<debugtools::GamePonytrekTest>();
         StepFrames(1);

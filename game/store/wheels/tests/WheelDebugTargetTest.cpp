@@ -53,7 +53,8 @@ TEST_F(WheelDebugTargetTest, TheDailySpinPaysTheForcedPrizeOnlyInADevelopmentBui
         record().Record().dailySpinDataDic.clear();
         record().SaveState();
         const int coins = record().coinNum();
-        auto* wheel = engine::GameObject::Create("SpinWheelPopup")->AddComponent<game::GameSpinWheelPopupControl>();
+        auto* wheel =
+            engine::GameObject::Create("SpinWheelPopup")->AddComponent<game::GameSpinWheelPopupControl>();
         StepFrames(30);
         ASSERT_EQ(wheel->datas.size(), 12u);
         wheel->SetDebugTarget(c.target);
