@@ -41,7 +41,8 @@ FashionContestDebugData& FashionContestDebugData::Load() {
     }
     const FashionContestDebugData defaults;
     FashionContestDebugDataCheck(data.profileLoadCount, defaults.profileLoadCount, "profileLoadCount");
-    FashionContestDebugDataCheck(data.FileClear_CheckHours, defaults.FileClear_CheckHours, "FileClear_CheckHours");
+    FashionContestDebugDataCheck(data.FileClear_CheckHours, defaults.FileClear_CheckHours,
+                                 "FileClear_CheckHours");
     FashionContestDebugDataCheck(data.FileClear_EffectiveDays, defaults.FileClear_EffectiveDays,
                                  "FileClear_EffectiveDays");
     FashionContestDebugDataCheck(data.LastContestUpdateSeconds, defaults.LastContestUpdateSeconds,
