@@ -1,13 +1,15 @@
 #include "debug/FashionContestDebugData.h"
 
+#include "debug/CommonDebugData.h"
+#include "game/core/GameFileClear.h"
 #include "online/contest/game/FashionContestBuildDebugData.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/resources/TextAsset.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/json/JsonMapper.h"
-#include "studio/core/settings/DebugSettings.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
+#include <cmath>
 #include <optional>
 
 namespace debugtools {
@@ -16,6 +18,15 @@ namespace {
 struct FashionContestDebugDataState {
     std::optional<FashionContestDebugData> instance;
 };
+
+// A value the asset may not hold: negative or not finite. Logged; the default counts.
+template <class T> void FashionContestDebugDataCheck(T& value, T fallback, const char* name) {
+    if (!std::isfinite(static_cast<double>(value)) || value < T{}) {
+        engine::Debug::LogError(std::string("FashionContestDebugData->Load: ") + name + " is out of range; " +
+                                std::to_string(fallback) + " is used");
+        value = fallback;
+    }
+}
 } // namespace
 
 FashionContestDebugData& FashionContestDebugData::Load() {
@@ -28,10 +39,19 @@ FashionContestDebugData& FashionContestDebugData::Load() {
             engine::Debug::LogError("FashionContestDebugData->Load: the asset is unreadable: " + read.error().ToString());
         }
     }
-    studio::DebugSettings* debug = studio::DebugSettings::Instance();
-    if (debug != nullptr && debug->IsEnabled()) {
+    const FashionContestDebugData defaults;
+    FashionContestDebugDataCheck(data.profileLoadCount, defaults.profileLoadCount, "profileLoadCount");
+    FashionContestDebugDataCheck(data.FileClear_CheckHours, defaults.FileClear_CheckHours,
+                                 "FileClear_CheckHours");
+    FashionContestDebugDataCheck(data.FileClear_EffectiveDays, defaults.FileClear_EffectiveDays,
+                                 "FileClear_EffectiveDays");
+    FashionContestDebugDataCheck(data.LastContestUpdateSeconds, defaults.LastContestUpdateSeconds,
+                                 "LastContestUpdateSeconds");
+    if (CommonDebugData::IsGlobalEnabled()) {
         data.LastContestUpdateSeconds = online::FashionContestBuildDebugData::LastContestUpdateSeconds();
     }
+    game::GameFileClear::settings().FileClear_CheckHours = data.FileClear_CheckHours;
+    game::GameFileClear::settings().FileClear_EffectiveDays = data.FileClear_EffectiveDays;
     auto& state = studio::detail::World<FashionContestDebugDataState>();
     state.instance = data;
     return *state.instance;

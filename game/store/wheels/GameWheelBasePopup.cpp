@@ -1,5 +1,6 @@
 #include "game/store/wheels/GameWheelBasePopup.h"
 
+#include "framework/kernel/boot/BuildSettings.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/store/wheels/SpinWheelRewardPopup.h"
 #include "game/ui/ComPopupManager.h"
@@ -9,6 +10,7 @@
 #include "runtime/engine/time/Time.h"
 #include "runtime/engine/ui/EventData.h"
 #include "studio/core/modules/MirraRoot.h"
+#include "studio/core/settings/DebugSettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,7 +68,24 @@ int GameWheelBasePopup::GetRandomIndex() {
     return GetRandomIndex(datas, engine::Random::Range(0.0f, 100.0f));
 }
 
+void GameWheelBasePopup::SetDebugTarget(int target) {
+    const int count = static_cast<int>(datas.size());
+    if (count <= 0) {
+        engine::Debug::LogError("GameWheelBasePopup->SetDebugTarget: the wheel has no prizes");
+        m_DebugTarget = 0;
+        return;
+    }
+    m_DebugTarget = std::clamp(target, 1, count);
+}
+
 void GameWheelBasePopup::GenrateRandomData() {
+    const int count = static_cast<int>(datas.size());
+    studio::DebugSettings* debug = studio::DebugSettings::Instance();
+    if (m_DebugTarget > 0 && count > 0 && fw::BuildSettings::IsDevelopmentBuild() && debug != nullptr &&
+        debug->IsEnabled()) {
+        itemNumber = std::min(m_DebugTarget, count) - 1;
+        return;
+    }
     itemNumber = GetRandomIndex();
 }
 

@@ -89,6 +89,11 @@ public:
     // 11 when none does.
     static int GetRandomIndex(const SpinWheelData& wheel, float roll);
     int GetRandomIndex();
+    // A tester's forced prize: every later spin of this popup stops on prize number target
+    // (counted from 1, clamped to 1 to the current wheel's prize count) instead of its draw. Honoured
+    // only in a development build with the debug settings on; 0 (the start) draws as usual.
+    void SetDebugTarget(int target);
+    int DebugTarget() const { return m_DebugTarget; }
 
     void CloseBtnClick() override;
     void HideUis() override;
@@ -108,6 +113,7 @@ protected:
     bool _isDestroyed = false;
     engine::Coroutine spinCoroution;
     bool _rewardListening = false;
+    int m_DebugTarget = 0;
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 // The wheel popups' templates. The level pack that carries the wheels lists them by these paths;
-// each popup's key is its template name.
+// each popup's key is its template name. Each carries the testers' panel (template "WheelDebug")
+// when that template exists; the panel shows itself only in god mode.
 
 #include "game/store/wheels/GameNoneWheelPopup.h"
 #include "game/store/wheels/GamePremiumWheelDoublePopup.h"
@@ -8,6 +9,7 @@
 #include "game/store/wheels/PremiumWheelGoldWedgePopup.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
 
 #include <type_traits>
 
@@ -18,6 +20,11 @@ template <class T> engine::GameObject* WheelTemplate(const char* name, studio::M
     T* popup = root->AddComponent<T>();
     if constexpr (std::is_base_of_v<game::GamePremiumWheelPopup, T>) {
         popup->m_StoreID = storeId;
+    }
+    if (engine::TemplateBuilder debugPanel = engine::Templates::Builder("WheelDebug")) {
+        if (engine::GameObject* panel = debugPanel()) {
+            panel->transform()->SetParent(root->transform(), false);
+        }
     }
     return root;
 }

@@ -1,0 +1,41 @@
+#include "debug/tools/GameFileClearButton.h"
+
+#include "debug/CommonDebugData.h"
+#include "debug/FashionContestDebugData.h"
+#include "game/core/GameFileClear.h"
+#include "online/contest/game/BaaSMPBridge.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/ui/Button.h"
+
+namespace debugtools {
+
+void GameFileClearButton::Awake() {
+    auto* button = gameObject()->GetComponent<engine::Button>();
+    if (button == nullptr) {
+        engine::Debug::LogError("GameFileClearButton->Awake: no button on " + gameObject()->name());
+        return;
+    }
+    button->onClick().AddListener([this] { OnClick(); });
+}
+
+void GameFileClearButton::OnClick() {
+    if (!CommonDebugData::IsGodMode()) {
+        return;
+    }
+    if (m_ClearImmediately) {
+        game::GameFileClear::Clear(base::DateTime::MaxValue);
+        engine::Debug::LogError("GameFileClearButton->OnClick: every cached image deleted");
+        return;
+    }
+    game::GameFileClear::settings().FileClear_EffectiveDays =
+        FashionContestDebugData::Instance().FileClear_EffectiveDays;
+    game::GameFileClear::Clear(online::BaaSMPBridge::Now());
+    engine::Debug::LogError("GameFileClearButton->OnClick: cached images older than " +
+                            std::to_string(game::GameFileClear::settings().FileClear_EffectiveDays) +
+                            " days deleted");
+}
+
+} // namespace debugtools
+
+HF_REGISTER_COMPONENT(debugtools::GameFileClearButton)

@@ -1,0 +1,103 @@
+// The game's easy tests: goods added (through the silo check) and removed by the chosen item and
+// number, the avatar shake request, the experience sum, all only in god mode.
+#include "debug/CommonDebugData.h"
+#include "debug/tools/GameEasyTestNormalItemData.h"
+#include "debug/tools/GameEasyTestStorageItemData.h"
+#include "debug/tools/GamePonytrekTest.h"
+#include "framework/kernel/boot/BuildSettings.h"
+#include "game/core/tests/GoodsTestSupport.h"
+#include "game/ui/GameAnimationCurveDefine.h"
+#include "runtime/engine/core/GameObject.h"
+#include "studio/core/settings/DebugSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using debugtools::GameEasyTestNormalItemData;
+using debugtools::GameEasyTestStorageItemData;
+
+class PonytrekEasyTestTest : public goodstest::GoodsWorldTest {
+protected:
+    void SetUp() override {
+        GoodsWorldTest::SetUp();
+        if (debugtools::CommonDebugData::SettingsInstance() == nullptr) {
+            studio::DebugSettings::Instance()->AddModule(std::make_unique<debugtools::CommonDebugData>());
+        }
+        fw::BuildSettings::set_DevelopmentBuild(true);
+        studio::DebugSettings::Instance()->set_IsEnabled(true);
+        debugtools::CommonDebugData::SettingsInstance()->godMode = true;
+        game::GameAssetsControl::InitGLD("general",
+                                         "Other,1\n\nLevel,XP\n1,100\n2,250\n3,500\n4,800\n5+,1200\n", "");
+        StartGoods();
+        test_ = engine::GameObject::Create("Ponytrek")->AddComponent<debugtools::GamePonytrekTest>();
+        StepFrames(1);
+        test_->InitData();
+    }
+    void TearDown() override {
+        fw::BuildSettings::Reset();
+        GoodsWorldTest::TearDown();
+    }
+    GameEasyTestStorageItemData* Storage(std::size_t i) {
+        return dynamic_cast<GameEasyTestStorageItemData*>(test_->easyTestData.at(i).get());
+    }
+    GameEasyTestNormalItemData* Normal(std::size_t i) {
+        return dynamic_cast<GameEasyTestNormalItemData*>(test_->easyTestData.at(i).get());
+    }
+    int IndexOf(const std::string& name) {
+        const auto& items = Storage(0)->items;
+        return static_cast<int>(std::find(items.begin(), items.end(), name) - items.begin());
+    }
+    debugtools::GamePonytrekTest* test_ = nullptr;
+};
+
+TEST_F(PonytrekEasyTestTest, TheItemsComeInOrderWithTheirTexts) {
+    ASSERT_EQ(test_->easyTestData.size(), 5u);
+    ASSERT_NE(Storage(0), nullptr);
+    ASSERT_NE(Storage(1), nullptr);
+    EXPECT_EQ(Storage(0)->actionDescription, "增加");
+    EXPECT_EQ(Storage(1)->actionDescription, "减少");
+    EXPECT_EQ(Storage(0)->itemDescription, "特殊材料");
+    EXPECT_EQ(Storage(0)->items, debugtools::GamePonytrekTest::GoodsNames());
+    const auto& items = Storage(0)->items;
+    EXPECT_EQ(std::count(items.begin(), items.end(), "Coin"), 0) << "currencies are not goods";
+    EXPECT_EQ(Normal(2)->actionDescription, "汽车奖励弹窗");
+    EXPECT_EQ(Normal(3)->actionDescription, "晃动头像星星");
+    EXPECT_EQ(Normal(4)->actionDescription, "当前等级总XP");
+}
+
+TEST_F(PonytrekEasyTestTest, GoodsAreAddedAndRemovedByTheChosenItemAndNumber) {
+    const int stone = Count("Stone");
+    ASSERT_LT(IndexOf("Stone"), static_cast<int>(Storage(0)->items.size()));
+    Storage(0)->currentIndex = IndexOf("Stone");
+    Storage(0)->actionNumber = 4;
+    Storage(0)->Run();
+    EXPECT_EQ(Count("Stone"), stone + 4);
+    Storage(1)->currentIndex = IndexOf("Stone");
+    Storage(1)->Run();
+    EXPECT_EQ(Count("Stone"), stone + 3) << "a storage item starts with number 1";
+
+    debugtools::CommonDebugData::SettingsInstance()->godMode = false;
+    Storage(0)->Run();
+    EXPECT_EQ(Count("Stone"), stone + 3) << "nothing outside god mode";
+}
+
+TEST_F(PonytrekEasyTestTest, TheShakeAndTheExperienceSumItems) {
+    std::vector<std::string> shakes;
+    auto token = game::GameAnimationCurveDefine::PlayShakeCurve().Subscribe(
+        [&](const std::string& kind) { shakes.push_back(kind); });
+    Normal(3)->Run();
+    EXPECT_EQ(shakes, (std::vector<std::string>{"map_avatar"}));
+    game::GameAnimationCurveDefine::PlayShakeCurve().Unsubscribe(token);
+    ClearLog();
+    Normal(4)->Run();
+    EXPECT_EQ(LogMessages(engine::LogType::Error), (std::vector<std::string>{"1680"}))
+        << "levels 1 to 4 (100 + 250 + 500 + 800) plus 30";
+}
+
+} // namespace
