@@ -3,6 +3,7 @@
 // publishing suite runs against the publisher bridge over the SDK stand-in, and nothing opens or
 // runs outside a development build with the debug settings on.
 #include "debug/CommonDebugData.h"
+#include "debug/tools/ExampleShopButtonView.h"
 #include "debug/tools/PublishingTestSuite.h"
 #include "debug/tools/TestCaseView.h"
 #include "debug/tools/TestSuite.h"
@@ -13,7 +14,9 @@
 #include "framework/kernel/injection/GameStateModel.h"
 #include "framework/kernel/injection/KernelSignals.h"
 #include "framework/services/NullServices.h"
+#include "framework/services/modality/AppModalHandle.h"
 #include "framework/services/modality/ModalSignals.h"
+#include "framework/services/sound/SoundManager.h"
 #include "platform/publishing/LpxBannerAdsProvider.h"
 #include "platform/publishing/ShowInterstitialCommand.h"
 #include "platform/publishing/tests/AdsPublishingSupport.h"
@@ -324,6 +327,45 @@ TEST_F(TestSuitesTest, NothingOpensOrRunsOutsideADevelopmentBuildWithTheDebugSet
         EXPECT_EQ(runs, 0);
         engine::Object::DestroyImmediate(Popups()[0]->gameObject());
     }
+}
+
+class RecordingModalityManager : public fw::IModalityManager, public fw::NullService {
+public:
+    std::shared_ptr<fw::IModalHandle> Add(std::shared_ptr<fw::IModalHandle> handle, bool isOverriding,
+                                          bool isStacking) override {
+        auto app = std::dynamic_pointer_cast<fw::AppModalHandleBase>(handle);
+        added.push_back(std::string(app ? app->prefabPath().value_or("") : "") +
+                        (isOverriding ? " overriding" : "") + (isStacking ? " stacking" : ""));
+        return handle;
+    }
+    bool IsModalPresent() const override { return false; }
+    std::string ModalName() const override { return ""; }
+    void CloseAllModals() override {}
+    std::vector<std::string> added;
+};
+
+TEST_F(TestSuitesTest, TheExampleShopButtonClicksAndOpensTheShopOverWhatShows) {
+    auto modality = std::make_shared<RecordingModalityManager>();
+    auto& b = binder();
+    b.Bind<fw::IModalityManager>().ToValue(std::static_pointer_cast<fw::IModalityManager>(modality));
+    b.Bind<fw::SoundManagerReadySignal>().ToSingleton();
+    b.Bind<fw::SoundManager>().ToSingleton();
+    b.Bind<debugtools::ExampleRequestOpenShopSignal>().ToSingleton();
+    commands().Bind<debugtools::ExampleRequestOpenShopSignal>().To<debugtools::ExampleShopButtonCommand>();
+    auto* go = engine::GameObject::Create("ShopButton", canvas_->transform());
+    go->AddComponent<engine::Button>();
+    go->AddComponent<debugtools::ExampleShopButtonView>();
+    StepFrames(1);
+
+    studio::DebugSettings::Instance()->set_IsEnabled(false);
+    go->GetComponent<engine::Button>()->onClick().Invoke();
+    EXPECT_TRUE(modality->added.empty());
+    EXPECT_FALSE(Get<fw::SoundManager>()->IsClipPlaying("Sounds/general_button", fw::SoundLayer::Main));
+
+    studio::DebugSettings::Instance()->set_IsEnabled(true);
+    go->GetComponent<engine::Button>()->onClick().Invoke();
+    EXPECT_TRUE(Get<fw::SoundManager>()->IsClipPlaying("Sounds/general_button", fw::SoundLayer::Main));
+    EXPECT_EQ(modality->added, (std::vector<std::string>{"GamePopups/ExampleShopModal overriding"}));
 }
 
 } // namespace
