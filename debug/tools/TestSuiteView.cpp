@@ -11,6 +11,7 @@
 #include "runtime/engine/math/Vector3.h"
 #include "runtime/engine/ui/Button.h"
 
+#include <exception>
 #include <vector>
 
 namespace debugtools {
@@ -90,8 +91,17 @@ void TestSuiteView::OnTestClicked(const std::shared_ptr<TestCase>& test, engine:
         return;
     }
     engine::Ref<TestCaseView> caseView(caseObject->GetComponent<TestCaseView>());
+    // A press runs inside the button's click: a throwing condition or action is shown on the case
+    // instead of leaving the click.
     for (const TestPrecondition& precondition : test->preconditions) {
-        if (!precondition.preCondition || !precondition.preCondition()) {
+        bool met = false;
+        try {
+            met = precondition.preCondition && precondition.preCondition();
+        } catch (const std::exception& e) {
+            engine::Debug::LogError("TestSuiteView: a precondition of \"" + test->Description +
+                                    "\" failed: " + e.what());
+        }
+        if (!met) {
             HandleTestResult(
                 TestCaseResult::Create(TestCaseResultCode::CannotArrange, precondition.notMetDetails), test,
                 caseView);
@@ -102,11 +112,16 @@ void TestSuiteView::OnTestClicked(const std::shared_ptr<TestCase>& test, engine:
         return;
     }
     engine::Ref<TestSuiteView> self(this);
-    test->Test([self, test, caseView](const TestCaseResult& result) {
-        if (TestSuiteView* view = self.get()) {
-            view->HandleTestResult(result, test, caseView);
-        }
-    });
+    try {
+        test->Test([self, test, caseView](const TestCaseResult& result) {
+            if (TestSuiteView* view = self.get()) {
+                view->HandleTestResult(result, test, caseView);
+            }
+        });
+    } catch (const std::exception& e) {
+        engine::Debug::LogError("TestSuiteView: \"" + test->Description + "\" failed: " + e.what());
+        HandleTestResult(TestCaseResult::Create(TestCaseResultCode::Failure, e.what()), test, caseView);
+    }
 }
 
 void TestSuiteView::HandleTestResult(const TestCaseResult& result, const std::shared_ptr<TestCase>&,

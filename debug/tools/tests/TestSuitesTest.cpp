@@ -31,6 +31,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -147,11 +148,15 @@ TEST_F(TestSuitesTest, EachPressColoursOnlyItsOwnCaseByItsResult) {
         }
         suite.AddTest([&late](const auto& report) { late = report; }, "later", "waiting");
         suite.AddTest([](const auto&) {}, "silent", "as it was");
+        suite.AddTest([](const auto&) -> void { throw std::runtime_error("service gone"); }, "throws", "");
+        suite.AddTest([](const auto&) {}, "bad condition", "",
+                      {TestPrecondition::Create([]() -> bool { throw std::runtime_error("no model"); },
+                                                "Cannot check")});
     });
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->transform()->parent(), canvas_->transform());
     auto rows = Rows(popup);
-    ASSERT_EQ(rows.size(), 6u);
+    ASSERT_EQ(rows.size(), 8u);
     EXPECT_EQ(Label(rows[0]), "pass");
     EXPECT_EQ(Details(rows[4]), "waiting");
     const engine::Color untouched = Lamp(rows[0]);
@@ -171,6 +176,8 @@ TEST_F(TestSuitesTest, EachPressColoursOnlyItsOwnCaseByItsResult) {
         {"no text", engine::Color::green(), "before"},
         {"later", untouched, "waiting"},
         {"silent", untouched, "as it was"},
+        {"throws", engine::Color::red(), "service gone"},
+        {"bad condition", engine::Color::magenta(), "Cannot check"},
     };
     for (const Expect& e : expected) {
         SCOPED_TRACE(e.label);
