@@ -113,9 +113,14 @@ void TestSuiteView::OnTestClicked(const std::shared_ptr<TestCase>& test, engine:
     }
     engine::Ref<TestSuiteView> self(this);
     try {
-        test->Test([self, test, caseView](const TestCaseResult& result) {
-            if (TestSuiteView* view = self.get()) {
-                view->HandleTestResult(result, test, caseView);
+        // The callback may be held by a service or a signal that the case's action holds too: it
+        // keeps the case weakly, so such a pair never keeps itself alive.
+        std::weak_ptr<TestCase> weakTest = test;
+        test->Test([self, weakTest, caseView](const TestCaseResult& result) {
+            TestSuiteView* view = self.get();
+            std::shared_ptr<TestCase> pressed = weakTest.lock();
+            if (view != nullptr && pressed) {
+                view->HandleTestResult(result, pressed, caseView);
             }
         });
     } catch (const std::exception& e) {
