@@ -79,6 +79,13 @@ engine::GameObject* BuildDebugCanvas() {
     OperationButton(panel, "Transparency", "TransparencyToggle");
     OperationButton(panel, "ResetAchievements", "ResetAchievements");
     OperationButton(panel, "RestartApp", "RestartApp");
+    OperationButton(panel, "TestRequests", "OnTestRequests");
+    OperationButton(panel, "TestEvents", "OnTestEvents");
+    OperationButton(panel, "TestEnergy", "OnTestEnergy");
+    OperationButton(panel, "TestTeams", "OnTestTeams");
+    OperationButton(panel, "TestPublishing", "OnTestPublishing");
+    OperationButton(panel, "TestSocial", "OnTestSocial");
+    OperationButton(panel, "TestStore", "OnTestStore");
     panel->skipTime = engine::Ref<engine::Button>(
         panelObject->transform()->Find("SkipHour")->gameObject()->GetComponent<engine::Button>());
     panel->ClearLogBttn = engine::Ref<engine::Button>(

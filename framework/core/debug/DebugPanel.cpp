@@ -1,5 +1,15 @@
 #include "framework/core/debug/DebugPanel.h"
 
+#include "debug/CommonDebugData.h"
+#include "debug/tools/EnergyTestSuite.h"
+#include "debug/tools/EventsTestSuite.h"
+#include "debug/tools/PublishingTestSuite.h"
+#include "debug/tools/RequestsTestSuite.h"
+#include "debug/tools/SocialTestSuite.h"
+#include "debug/tools/StoreTestSuite.h"
+#include "debug/tools/TeamsTestSuite.h"
+#include "debug/tools/TestSuiteView.h"
+
 #include "framework/core/debug/DebugHooks.h"
 #include "framework/core/debug/DebugReportMasker.h"
 #include "framework/data/SettingsStateModel.h"
@@ -12,6 +22,8 @@
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Engine.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/Canvas.h"
 #include "runtime/engine/ui/Image.h"
@@ -257,6 +269,13 @@ void DebugPanel::RunOperation(const std::string& operation, const std::string& a
         {"ToggleAdditionalDebugPanel", &DebugPanel::ToggleAdditionalDebugPanel},
         {"ResetAchievements", &DebugPanel::ResetAchievements},
         {"RestartApp", &DebugPanel::RestartApp},
+        {"OnTestRequests", &DebugPanel::OnTestRequests},
+        {"OnTestEvents", &DebugPanel::OnTestEvents},
+        {"OnTestEnergy", &DebugPanel::OnTestEnergy},
+        {"OnTestTeams", &DebugPanel::OnTestTeams},
+        {"OnTestPublishing", &DebugPanel::OnTestPublishing},
+        {"OnTestSocial", &DebugPanel::OnTestSocial},
+        {"OnTestStore", &DebugPanel::OnTestStore},
     };
     if (operation == "OnSkipTime") {
         OnSkipTime(argument);
@@ -347,6 +366,89 @@ void DebugPanel::RestartApp() {
     if (restartAppSignal) {
         restartAppSignal->Dispatch();
     }
+}
+
+namespace {
+
+bool DebugPanelTestSuitesAllowed() {
+    if (debugtools::CommonDebugData::IsGlobalEnabled()) {
+        return true;
+    }
+    engine::Debug::LogError(
+        "DebugPanel: test suites open only in a development build with the debug settings on");
+    return false;
+}
+
+} // namespace
+
+template <class TSuite> void DebugPanel::LoadModalWithTestSuite(const std::string& templatePath) {
+    if (!DebugPanelTestSuitesAllowed()) {
+        return;
+    }
+    if (!injector) {
+        engine::Debug::LogError("DebugPanel: no injector; the test suite cannot be made");
+        return;
+    }
+    std::shared_ptr<TSuite> suite;
+    try {
+        suite = injector->Create<TSuite>();
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("DebugPanel: the test suite cannot be made: ") + e.what());
+        return;
+    }
+    LoadModal(suite, templatePath);
+}
+
+void DebugPanel::LoadModal(const std::shared_ptr<debugtools::TestSuite>& suite,
+                           const std::string& templatePath) {
+    if (!DebugPanelTestSuitesAllowed()) {
+        return;
+    }
+    engine::GameObject* popupTemplate = engine::Templates::Load(templatePath);
+    if (popupTemplate == nullptr) {
+        engine::Debug::LogError("DebugPanel: no template \"" + templatePath + "\"");
+        return;
+    }
+    engine::GameObject* popup = engine::Object::Instantiate(popupTemplate);
+    auto* view = popup->GetComponent<debugtools::TestSuiteView>();
+    if (view == nullptr) {
+        engine::Debug::LogError("DebugPanel: \"" + templatePath + "\" has no TestSuiteView");
+        engine::Object::Destroy(popup);
+        return;
+    }
+    view->SetData(suite);
+    popup->transform()->SetParent(transform()->parent(), false);
+    popup->transform()->set_localScale(engine::Vector3::one());
+    popup->transform()->set_localPosition(engine::Vector3::zero());
+    view->LoadTestCaseViews();
+}
+
+void DebugPanel::OnTestRequests() {
+    LoadModalWithTestSuite<debugtools::RequestsTestSuite>(debugtools::TestSuiteView::kTemplatePath);
+}
+
+void DebugPanel::OnTestEvents() {
+    LoadModalWithTestSuite<debugtools::EventsTestSuite>(debugtools::TestSuiteView::kTemplatePath);
+}
+
+void DebugPanel::OnTestEnergy() {
+    LoadModalWithTestSuite<debugtools::EnergyTestSuite>(debugtools::TestSuiteView::kTemplatePath);
+}
+
+void DebugPanel::OnTestTeams() {
+    LoadModalWithTestSuite<debugtools::TeamsTestSuite>(debugtools::TestSuiteView::kTemplatePath);
+}
+
+void DebugPanel::OnTestPublishing() {
+    LoadModalWithTestSuite<debugtools::PublishingTestSuite>(debugtools::TestSuiteView::kTemplatePath);
+}
+
+void DebugPanel::OnTestSocial() {
+    LoadModalWithTestSuite<debugtools::SocialTestSuite>(debugtools::TestSuiteView::kTemplatePath);
+}
+
+void DebugPanel::OnTestStore() {
+    LoadModalWithTestSuite<debugtools::StoreTestSuite>(debugtools::TestSuiteView::kTemplatePath);
 }
 
 void DebugPanel::StopLogging() {

@@ -3,7 +3,8 @@
 // template. It shows the local time, the player id and the server, switches the player, skips game
 // time, fakes a missing network, toggles no-ads, shows a live copy of the engine log (through one
 // DebugPanelLogger, made at the first switch-on and kept), clears and mails that log, resets
-// achievements and asks for an application restart. Owned by the engine with its canvas.
+// achievements, asks for an application restart and opens the framework's test suites (in a
+// development build with the debug settings on). Owned by the engine with its canvas.
 //
 // Log messages arrive on whatever thread logs; the panel touches its buffers and its views on the
 // main thread only: a message from another thread is posted to the engine's main-thread queue. The
@@ -30,6 +31,10 @@ class ScrollRect;
 class Text;
 class Toggle;
 } // namespace engine
+
+namespace debugtools {
+class TestSuite;
+}
 
 namespace fw {
 
@@ -67,6 +72,17 @@ public:
     void ToggleAdditionalDebugPanel();
     void ResetAchievements();
     void RestartApp();
+    // Each opens its test suite in the popup "Debug/TestSuites/DebugTestSuite".
+    void OnTestRequests();
+    void OnTestEvents();
+    void OnTestEnergy();
+    void OnTestTeams();
+    void OnTestPublishing();
+    void OnTestSocial();
+    void OnTestStore();
+    // Shows the suite in the popup of that template beside the panel, listing its cases. Refused
+    // (logged) unless the debug settings are on in a development build.
+    void LoadModal(const std::shared_ptr<debugtools::TestSuite>& suite, const std::string& templatePath);
 
     // Runs the operation of that name (the template's buttons name them); an unknown name is
     // logged and ignored. The argument goes to OnSkipTime and OnSubmitNewPlayerId.
@@ -113,6 +129,9 @@ private:
     void AppendLog(const std::string& message);
     std::string PlayerIdText() const;
     void StopLogging();
+    // Makes and injects a suite (its Init adds its cases), then LoadModal; an unbound service is
+    // logged and nothing opens.
+    template <class TSuite> void LoadModalWithTestSuite(const std::string& templatePath);
     static void Deliver(const std::shared_ptr<const engine::Ref<DebugPanel>>& self,
                         std::thread::id mainThread, const std::shared_ptr<engine::MainThreadQueue>& queue,
                         const std::string& message);

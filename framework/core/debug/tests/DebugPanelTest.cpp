@@ -2,6 +2,8 @@
 // any thread through the main thread, one logger however often it is switched), the switches, the
 // masked report to the build's address, and the three-step button.
 #include "framework/core/debug/DebugPanel.h"
+#include "debug/CommonDebugData.h"
+#include "debug/tools/TestSuiteView.h"
 #include "framework/core/debug/DebugButton.h"
 #include "framework/core/debug/DebugCanvas.h"
 #include "framework/core/debug/DebugHooks.h"
@@ -25,6 +27,7 @@
 #include "runtime/engine/ui/Toggle.h"
 #include "runtime/engine/web/WebRequest.h"
 #include "runtime/inject/Context.h"
+#include "studio/core/settings/DebugSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -371,6 +374,47 @@ TEST_F(DebugPanelTest, TheCanvasTemplateWiresItsButtonsToThePanel) {
     EXPECT_TRUE(live->noAdsToggle->isOn());
     live->RunOperation("Explode", "");
     ExpectLogContains("DebugPanel: no operation \"Explode\"");
+}
+
+TEST_F(DebugPanelTest, TheTemplatesTestButtonsReachTheirSuitesOnlyWithTheDebugSettingsOn) {
+    studio::DebugSettings* debug = studio::DebugSettings::Instance();
+    ASSERT_NE(debug, nullptr);
+    if (debugtools::CommonDebugData::SettingsInstance() == nullptr) {
+        debug->AddModule(std::make_unique<debugtools::CommonDebugData>());
+    }
+    fw::BuildSettings::set_DevelopmentBuild(true);
+    auto* canvas = engine::Object::Instantiate(engine::Templates::Load("Debug/DebugCanvas"));
+    ASSERT_NE(canvas, nullptr);
+    created.push_back(canvas);
+    StepFrames(1);
+    auto* live = canvas->GetComponentInChildren<fw::DebugPanel>(true);
+    ASSERT_NE(live, nullptr);
+    // This world binds none of the suites' services except the social one's platform service: each
+    // button either opens its suite or says which service is missing, and none is left unwired.
+    struct Case {
+        const char* button;
+        const char* missing;
+    };
+    const Case cases[] = {{"TestRequests", "RequestsManager"},   {"TestEvents", "EventSystemService"},
+                          {"TestEnergy", "EnergySystemService"}, {"TestTeams", "RegionalService"},
+                          {"TestPublishing", "IRewardedAds"},    {"TestSocial", "NetworkCheck"},
+                          {"TestStore", "IStoreManager"}};
+    for (bool on : {false, true}) {
+        debug->set_IsEnabled(on);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.button) + (on ? " on" : " off"));
+            ClearLog();
+            auto* t = live->transform()->Find(c.button);
+            ASSERT_NE(t, nullptr);
+            t->gameObject()->GetComponent<engine::Button>()->onClick().Invoke();
+            EXPECT_FALSE(LogContains("no operation"));
+            EXPECT_EQ(LogContains("test suites open only in a development build with the debug settings on"),
+                      !on);
+            EXPECT_EQ(LogContains("the test suite cannot be made") && LogContains(c.missing), on);
+            EXPECT_EQ(canvas->GetComponentInChildren<debugtools::TestSuiteView>(true), nullptr);
+        }
+    }
+    debug->set_IsEnabled(false);
 }
 
 } // namespace debugtest
