@@ -1,6 +1,7 @@
 #include "debug/tools/TopRewardTest.h"
 
 #include "analytics/GameDDNAMulitiplayer.h"
+#include "debug/tools/DebugLayer2ChildLayer.h"
 #include "debug/CommonDebugData.h"
 #include "debug/DebugLayer2.h"
 #include "online/liveops/GameTopRewardManager.h"
@@ -37,19 +38,12 @@ TopRewardTest* TopRewardTest::AddTest() {
     auto* go = engine::GameObject::Create(kObjectName);
     engine::Object::DontDestroyOnLoad(go);
     state.instance = engine::Ref<TopRewardTest>(go->AddComponent<TopRewardTest>());
-    DebugLayer2::Config::Add(kMenuEntry);
+    DebugLayer2::Config::AddDefaultPrefabs([](DebugLayer2ChildLayer* layer) {
+        if (layer != nullptr) {
+            layer->AddButton(kButtonName, [] { ShowTopLayer(); });
+        }
+    });
     return state.instance.get();
-}
-
-engine::GameObject* TopRewardTest::CreateMenuButton(engine::Transform* parent) {
-    if (!CommonDebugData::IsGlobalEnabled()) {
-        return nullptr;
-    }
-    auto* go = engine::GameObject::Create(kButtonName, parent);
-    auto* button = go->AddComponent<engine::Button>();
-    engine::GameObject::Create("Text", go->transform())->AddComponent<engine::Text>()->set_text(kButtonName);
-    button->onClick().AddListener([] { ShowTopLayer(); });
-    return go;
 }
 
 void TopRewardTest::ShowTopLayer() {

@@ -36,8 +36,6 @@ public:
 
     // The test object (once per engine world); null while the global switch is off.
     static TopRewardTest* AddTest();
-    // The menu entry's content: a button "TopLayerTest" under parent that shows the test coupon.
-    static engine::GameObject* CreateMenuButton(engine::Transform* parent);
     static void ShowTopLayer();
     static void AddEventTriggerTest();
 

@@ -10,6 +10,7 @@
 #include "debug/tools/GameFileClearButton.h"
 #include "debug/tools/GameShowInterstitialButton.h"
 #include "debug/tools/MirraResetButton.h"
+#include "debug/tools/DebugLayer2Button.h"
 #include "debug/tools/TopRewardTest.h"
 #include "debug/tools/WheelDebug.h"
 #include "framework/kernel/boot/BuildSettings.h"
@@ -456,10 +457,18 @@ TEST_F(OtherDebugButtonsTest, TheTopRewardTestIsAddedOnceAndHoldsItsCouponUntilT
     EXPECT_EQ(std::count(layers.begin(), layers.end(), "layer2_ChildPrefabs"), 1);
 
     online::GameTopRewardManager::set_HasEnterMainScene(false);
-    auto* button =
-        debugtools::TopRewardTest::CreateMenuButton(engine::GameObject::Create("Menu")->transform());
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->name(), "TopLayerTest");
+    debugtools::DebugLayer2* menu = debugtools::DebugLayer2::Create();
+    ASSERT_NE(menu, nullptr);
+    StepFrames(2);
+    debugtools::DebugLayer2Button* button = nullptr;
+    for (const auto& item : menu->Items()) {
+        for (auto* candidate : item->GetComponentsInChildren<debugtools::DebugLayer2Button>()) {
+            if (candidate->Text() == "TopLayerTest") {
+                button = candidate;
+            }
+        }
+    }
+    ASSERT_NE(button, nullptr) << "the menu offers the top-layer test";
     button->GetComponent<engine::Button>()->onClick().Invoke();
     const auto& pending = online::GameTopRewardManager::Instance()->PendingCouponData();
     ASSERT_TRUE(pending.has_value());

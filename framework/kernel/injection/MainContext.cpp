@@ -1,5 +1,6 @@
 #include "framework/kernel/injection/MainContext.h"
 
+#include "debug/tools/ExampleShopButtonCommand.h"
 #include "framework/core/collections/ObjectPool.h"
 #include "framework/data/CategoryConfigModel.h"
 #include "framework/data/CollectGameElementsCommand.h"
@@ -523,6 +524,10 @@ const MainContextBinding kBindings[] = {
     {"StartStrange", "ObjectPool = kernel's component", &BindObjectPool, &IsBound<ObjectPool>},
     HF_SHARED("StartStrange", CollectGameElementsSignal),
     HF_COMMAND("StartStrange", CollectGameElementsSignal, CollectGameElementsCommand),
+
+    // 19 The testers' example shop button
+    HF_SHARED("Debug", debugtools::ExampleRequestOpenShopSignal),
+    HF_COMMAND("Debug", debugtools::ExampleRequestOpenShopSignal, debugtools::ExampleShopButtonCommand),
 };
 
 #undef HF_SHARED
