@@ -1,0 +1,455 @@
+// The testers' cheat panel: each button's change as the stored record shows it, the switches that
+// gate it, and the local wipe (inside its folders only, and no save of the running game after it).
+#include "debug/CommonDebugData.h"
+#include "debug/tools/ComDebugPopup.h"
+#include "framework/kernel/boot/BuildSettings.h"
+#include "game/core/GameSaveModule.h"
+#include "game/core/tests/GoodsTestSupport.h"
+#include "game/competition/DressageCompetiitonSaveData.h"
+#include "game/progress/hud/UiSkillBarBase.h"
+#include "game/progress/missions/tests/MissionWorldSupport.h"
+#include "online/contest/game/FCPlayerDataControl.h"
+#include "runtime/engine/prefs/PlayerPrefs.h"
+#include "runtime/engine/resources/Resources.h"
+#include "runtime/engine/ui/Dropdown.h"
+#include "runtime/engine/ui/InputField.h"
+#include "studio/core/settings/DebugSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using debugtools::ComDebugPopup;
+using debugtools::CommonDebugData;
+namespace fs = std::filesystem;
+
+// Turns the debug panel on (or off) in a development build (or not).
+void ComDebugPopupTestSwitches(bool development, bool panel) {
+    studio::DebugSettings* debug = studio::DebugSettings::Instance();
+    ASSERT_NE(debug, nullptr);
+    if (CommonDebugData::SettingsInstance() == nullptr) {
+        debug->AddModule(std::make_unique<CommonDebugData>());
+    }
+    fw::BuildSettings::set_DevelopmentBuild(development);
+    debug->set_IsEnabled(true);
+    CommonDebugData::SettingsInstance()->m_IsDebugPanelEnabled = panel;
+}
+
+class ComDebugPopupTest : public goodstest::GoodsWorldTest {
+protected:
+    void SetUp() override {
+        GoodsWorldTest::SetUp();
+        ComDebugPopupTestSwitches(true, true);
+        b().Bind<game::GameSaveModule>().ToSingleton();
+        record().set_coinNum(200);
+        record().set_diamond(50);
+        record().set_energy(100);
+        record().SaveState();
+    }
+    void TearDown() override {
+        engine::Resources::UnloadCachedAssetsForTests();
+        fw::BuildSettings::Reset();
+        GoodsWorldTest::TearDown();
+    }
+    inject::InjectionBinder& b() { return binder(); }
+
+    // The popup as the map opens it, after its entrance.
+    ComDebugPopup* Open() {
+        game::ComPopupBase* shown =
+            game::ComPopupManager::Instance()->ShowPopupWithBase(ComDebugPopup::kPopupName, game::PrePopHideType::HideAll);
+        StepSeconds(1.0f);
+        return dynamic_cast<ComDebugPopup*>(shown);
+    }
+    static void Type(const engine::Ref<engine::InputField>& field, const std::string& text) {
+        ASSERT_TRUE(field);
+        field->set_text(text);
+    }
+    game::GameSaveModule& saves() { return *b().GetInstance<game::GameSaveModule>(); }
+    void ShipNarrativeTable(const std::string& content) {
+        const auto folder = tempRoot() / "Resources" / "GLD";
+        fs::create_directories(folder);
+        std::ofstream(folder / "NaMission.csv", std::ios::binary) << content;
+        engine::Resources::UnloadCachedAssetsForTests();
+        engine::Resources::set_root((tempRoot() / "Resources").string());
+    }
+};
+
+TEST_F(ComDebugPopupTest, EachCheatButtonChangesTheStoredRecord) {
+    struct Case {
+        const char* button;
+        std::function<void(ComDebugPopup&)> type;
+        std::function<void(const game::GameRecordData&)> check;
+        bool uploads;
+    };
+    game::MissionData story;
+    story.id = "N3";
+    story.typeIndex = 0;
+    story.taskList.resize(2);
+    game::MissionData daily;
+    daily.id = "D4";
+    daily.typeIndex = 1;
+    daily.taskList.resize(1);
+    const Case cases[] = {
+        {"coin+", [](ComDebugPopup& p) { Type(p.coinText, "25"); },
+         [](const game::GameRecordData& r) { EXPECT_EQ(r.coinNum, 225); }, true},
+        {"coin+", [](ComDebugPopup& p) { Type(p.coinText, "lots"); },
+         [](const game::GameRecordData& r) { EXPECT_EQ(r.coinNum, 200) << "an amount that is no number counts 0"; },
+         true},
+        {"gem+", [](ComDebugPopup& p) { Type(p.gemText, "5"); },
+         [](const game::GameRecordData& r) { EXPECT_EQ(r.diamond, 55); }, true},
+        {"energy+", [](ComDebugPopup& p) { Type(p.energyText, "10"); },
+         [](const game::GameRecordData& r) { EXPECT_EQ(r.energy, 110); }, true},
+        {"xp+", [](ComDebugPopup& p) { Type(p.xpText, "40"); },
+         [](const game::GameRecordData& r) { EXPECT_EQ(r.xp, 40); }, true},
+        {"horsePower+", [](ComDebugPopup& p) { Type(p.horsePowerText, "3"); },
+         [](const game::GameRecordData& r) { EXPECT_EQ(r.horsePower, 3); }, true},
+        {"riderPower+", [](ComDebugPopup& p) { Type(p.riderPowerText, "4"); },
+         [](const game::GameRecordData& r) { EXPECT_EQ(r.riderPower, 4); }, true},
+        {"jumpXp+", [](ComDebugPopup& p) { Type(p.jumpXpText, "7"); },
+         [](const game::GameRecordData& r) { EXPECT_EQ(game::UiSkillBarBase::CurXp(r.jumpSkill), 7); }, true},
+        {"time+",
+         [](ComDebugPopup& p) {
+             Type(p.timeHourText, "-1");
+             Type(p.timeMinuteText, "0");
+             Type(p.timeSecondText, "0");
+         },
+         [](const game::GameRecordData& r) { EXPECT_EQ(r.intKeyValueDic.find("timeOffsetKey")->second, -3600); }, true},
+        {"time+",
+         [](ComDebugPopup& p) {
+             Type(p.timeHourText, "one");
+             Type(p.timeMinuteText, "0");
+             Type(p.timeSecondText, "0");
+         },
+         [](const game::GameRecordData& r) { EXPECT_FALSE(r.intKeyValueDic.contains("timeOffsetKey")); }, false},
+        {"completeMission", [](ComDebugPopup& p) { Type(p.completeMissionText, "N3"); },
+         [](const game::GameRecordData& r) {
+             ASSERT_EQ(r.missionDatas.size(), 2u);
+             for (const game::TaskData& task : r.missionDatas[0].taskList) {
+                 EXPECT_EQ(task.status, game::MissionStatus::Complete);
+             }
+             EXPECT_EQ(r.missionDatas[1].taskList[0].status, game::MissionStatus::None);
+         },
+         true},
+        {"triggerNC", [](ComDebugPopup& p) { Type(p.triggerNcText, "3"); },
+         [](const game::GameRecordData& r) {
+             ASSERT_EQ(r.missionDatas.size(), 1u) << "the story missions go";
+             EXPECT_EQ(r.missionDatas[0].id, "D4");
+             ASSERT_TRUE(r.curStory.has_value());
+             ASSERT_EQ(r.curStory->size(), 1u);
+             const game::StoryStepData& step = r.curStory->begin()->second;
+             EXPECT_EQ(r.curStory->begin()->first, "NC3");
+             EXPECT_EQ(step.curDay, 3);
+             EXPECT_EQ(step.curStatus, 2);
+         },
+         true},
+        {"triggerNC", [](ComDebugPopup& p) { Type(p.triggerNcText, "third"); },
+         [](const game::GameRecordData& r) { EXPECT_EQ(r.missionDatas.size(), 2u); }, false},
+        {"cleanMission", [](ComDebugPopup&) {},
+         [](const game::GameRecordData& r) {
+             EXPECT_TRUE(r.missionDatas.empty());
+             EXPECT_TRUE(!r.curStory || r.curStory->empty());
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        record().set_coinNum(200);
+        record().set_xp(0);
+        record().RemoveData("timeOffsetKey");
+        record().set_missionDatas({story, daily});
+        record().SaveState();
+        ComDebugPopup* pop = Open();
+        ASSERT_NE(pop, nullptr);
+        c.type(*pop);
+        const int uploads = online::FCPlayerDataControl::UploadCount();
+        pop->ClickChildBtn(c.button);
+        c.check(Reloaded());
+        EXPECT_EQ(online::FCPlayerDataControl::UploadCount(), uploads + (c.uploads ? 1 : 0));
+        CloseAllPopups();
+        StepSeconds(1.0f);
+    }
+}
+
+TEST_F(ComDebugPopupTest, AddingAMissionReadsItsTableAndStoresIt) {
+    using missionstest::Line;
+    using missionstest::Table;
+    ShipNarrativeTable(Table({
+        Line({{0, "1"}, {1, "NC1"}, {2, "N5"}, {4, "a"}, {6, "SellProps"}}),
+        Line({{0, "1"}, {1, "NC1"}, {2, "N5"}, {4, "b"}, {6, "SendCar"}}),
+        Line({{0, "1"}, {1, "NC1"}, {2, "ND6"}, {4, "c"}, {6, "SendCar"}}),
+    }));
+    struct Case {
+        const char* id;
+        std::size_t tasks; // 0: nothing added
+        int sellTip;
+    };
+    const Case cases[] = {
+        {"N5", 2, 1},
+        {"ND6", 1, 0}, // "N" wins over "D": the narrative table holds it
+        {"N99", 0, 0},
+        {"X1", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        record().set_missionDatas({});
+        record().set_SellTipIndex(0);
+        ComDebugPopup* pop = Open();
+        ASSERT_NE(pop, nullptr);
+        Type(pop->missionText, c.id);
+        pop->ClickChildBtn("addMission");
+        const game::GameRecordData stored = Reloaded();
+        if (c.tasks == 0) {
+            EXPECT_TRUE(stored.missionDatas.empty());
+        } else {
+            ASSERT_EQ(stored.missionDatas.size(), 1u);
+            EXPECT_EQ(stored.missionDatas[0].id, c.id);
+            EXPECT_EQ(stored.missionDatas[0].typeIndex, 0);
+            EXPECT_EQ(stored.missionDatas[0].taskList.size(), c.tasks);
+            EXPECT_EQ(stored.intKeyValueDic.contains("SellTipIndex") ? stored.intKeyValueDic.find("SellTipIndex")->second : 0,
+                      c.sellTip);
+        }
+        CloseAllPopups();
+        StepSeconds(1.0f);
+    }
+}
+
+TEST_F(ComDebugPopupTest, BuildingLevelsStayWithinTheUpgradeTable) {
+    struct Case {
+        const char* what;
+        int before;
+        int step;
+        int after;
+    };
+    const Case cases[] = {
+        {"plus", 2, 1, 3},
+        {"plus at the maximum", 5, 1, 5},
+        {"minus", 2, -1, 1},
+        {"minus at zero", 0, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetSilo(c.before, false);
+        ComDebugPopup* pop = Open();
+        ASSERT_NE(pop, nullptr);
+        auto it = std::find(pop->_BuildTypes.begin(), pop->_BuildTypes.end(), game::BuildingType::Silo);
+        ASSERT_NE(it, pop->_BuildTypes.end());
+        pop->buildingDropDown->set_value(static_cast<int>(it - pop->_BuildTypes.begin()));
+        if (c.step > 0) {
+            pop->OnBuildLevelIncreaceClick();
+        } else {
+            pop->OnBuildLevelReduceClick();
+        }
+        EXPECT_EQ(buildings_->GetBuildingStateStruct(game::BuildingType::Silo)->Level, c.after);
+        CloseAllPopups();
+        StepSeconds(1.0f);
+    }
+}
+
+TEST_F(ComDebugPopupTest, GoodsStepsChangeTheStoredStock) {
+    StartGoods();
+    StepFrames(1);
+    struct Case {
+        int stock;
+        int step;
+        int after;
+    };
+    const Case cases[] = {{3, 4, 7}, {3, -2, 1}, {3, -5, 3}, {3, 0, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        goods_->GetGoods()["Stone"].count = c.stock;
+        record().SaveState();
+        ComDebugPopup* pop = Open();
+        ASSERT_NE(pop, nullptr);
+        auto it = std::find(pop->goodsList.begin(), pop->goodsList.end(), "Stone");
+        ASSERT_NE(it, pop->goodsList.end());
+        pop->goodsDropDown->set_value(static_cast<int>(it - pop->goodsList.begin()));
+        pop->ChangeGoodsNum(c.step);
+        const game::GameRecordData stored = Reloaded();
+        auto entry = stored._GameGoods.find("Stone");
+        ASSERT_NE(entry, stored._GameGoods.end());
+        EXPECT_EQ(entry->second.count, c.after);
+        CloseAllPopups();
+        StepSeconds(1.0f);
+    }
+}
+
+TEST_F(ComDebugPopupTest, TheDressageRecordIsWrittenAndAnEmptySeasonIsOne) {
+    saves().InitData();
+    ComDebugPopup* pop = Open();
+    ASSERT_NE(pop, nullptr);
+    Type(pop->curDuMedalText, "12");
+    Type(pop->lastDuMedalText, "7");
+    Type(pop->lastRankMedalText, "x");
+    Type(pop->CurSeasonText, "");
+    pop->ClickChildBtn("lastRankMedal");
+    // The module read again from its row, as the next start reads it.
+    b().Unbind<game::GameSaveModule>();
+    b().Bind<game::GameSaveModule>().ToSingleton();
+    game::DressageCompetiitonSaveData stored(saves().DressageSaveData());
+    EXPECT_EQ(stored.curMedalCount(), 12);
+    EXPECT_EQ(stored.lastMedalCount(), 7);
+    EXPECT_EQ(stored.lastRankMedal(), 0);
+    EXPECT_EQ(stored.m_Season(), 1);
+}
+
+TEST_F(ComDebugPopupTest, LevelAndFirstTimeStepAreStored) {
+    ComDebugPopup* pop = Open();
+    ASSERT_NE(pop, nullptr);
+    pop->setLvList = {3, 9};
+    pop->setLvDropDown->set_options({{"3"}, {"9"}});
+    pop->setLvDropDown->SetValueWithoutNotify(1);
+    pop->SetUserLevel();
+    pop->setFtueDropDown->SetValueWithoutNotify(7);
+    pop->SetUserFtue();
+    const game::GameRecordData stored = Reloaded();
+    EXPECT_EQ(stored.level, 9);
+    EXPECT_EQ(stored.flowStep, 7);
+}
+
+TEST_F(ComDebugPopupTest, WithoutTheDebugPanelNoCheatActsAndThePopupDoesNotStay) {
+    struct Case {
+        const char* what;
+        bool development;
+        bool panel;
+    };
+    const Case cases[] = {{"store build", false, true}, {"debug panel off", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Open while allowed, then the switch goes off: the buttons do nothing.
+        ComDebugPopupTestSwitches(true, true);
+        ComDebugPopup* pop = Open();
+        ASSERT_NE(pop, nullptr);
+        Type(pop->coinText, "25");
+        ComDebugPopupTestSwitches(c.development, c.panel);
+        pop->ClickChildBtn("coin+");
+        pop->ClickChildBtn("resetBtn");
+        EXPECT_EQ(Reloaded().coinNum, 200);
+        EXPECT_FALSE(ComDebugPopup::ApplyCheat("coin+", "25"));
+        EXPECT_EQ(Reloaded().coinNum, 200);
+        EXPECT_FALSE(ComDebugPopup::WipeLocalData());
+        EXPECT_TRUE(fs::exists(dbFile));
+        CloseAllPopups();
+        StepSeconds(1.0f);
+        // Opened while not allowed: it closes at once.
+        game::ComPopupManager::Instance()->ShowPopupWithBase(ComDebugPopup::kPopupName,
+                                                             game::PrePopHideType::HideAll);
+        StepSeconds(1.0f);
+        EXPECT_TRUE(OpenPopups().empty());
+    }
+}
+
+TEST_F(ComDebugPopupTest, TheHeadlessEntryAppliesOneCheatAndSavesIt) {
+    EXPECT_TRUE(ComDebugPopup::ApplyCheat("gem+", "30"));
+    EXPECT_EQ(Reloaded().diamond, 80);
+    EXPECT_TRUE(ComDebugPopup::ApplyCheat("setLevel", "6"));
+    EXPECT_EQ(Reloaded().level, 6);
+    EXPECT_FALSE(ComDebugPopup::ApplyCheat("noSuchCheat", "1"));
+    StepFrames(1);
+}
+
+// --- The local wipe, on a game database in the persistent folder ---
+
+class ComDebugPopupWipeTest : public hftest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::ApplicationPaths paths;
+        paths.streamingAssetsPath = (tempRoot() / "StreamingAssets").string();
+        engine::Application::Configure(paths);
+        fw::testdata::BuildDatabase(tempRoot() / "StreamingAssets" / "DB" / "game.db");
+        StartGame();
+    }
+    void TearDown() override {
+        StopGame();
+        fw::BuildSettings::Reset();
+        engine::Application::ResetForTests();
+        EngineFixture::TearDown();
+    }
+    // A start of the game: the working database copied from the shipped one when missing.
+    void StartGame() {
+        ComDebugPopupTestSwitches(true, true);
+        db_ = std::make_unique<fw::GameDB>();
+        db_->InitDB();
+        binder_ = std::make_unique<inject::InjectionBinder>();
+        binder_->Bind<fw::IGameDB>().ToValue(inject::NonOwning<fw::IGameDB>(db_.get()));
+        binder_->Bind<fw::SyncStatesSignal>().ToSingleton();
+        binder_->Bind<game::GameRecordStateModel>().ToSingleton();
+        record_ = binder_->GetInstance<game::GameRecordStateModel>();
+    }
+    void StopGame() {
+        record_.reset();
+        binder_.reset();
+        db_.reset();
+    }
+    fs::path persistent() const { return persistentDataPath(); }
+
+    std::unique_ptr<fw::GameDB> db_;
+    std::unique_ptr<inject::InjectionBinder> binder_;
+    std::shared_ptr<game::GameRecordStateModel> record_;
+};
+
+TEST_F(ComDebugPopupWipeTest, AfterTheWipeNothingIsSavedAndTheNextStartIsAFreshGame) {
+    const int freshCoins = record_->coinNum();
+    record_->set_coinNum(freshCoins + 999);
+    ASSERT_TRUE(record_->SaveState());
+    engine::PlayerPrefs::SetInt("TutorialDone", 1);
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    ASSERT_TRUE(fs::exists(persistent() / "DB" / "game.db"));
+
+    ASSERT_TRUE(ComDebugPopup::WipeLocalData());
+    ExpectLogContains("restart the game");
+    EXPECT_FALSE(fs::exists(persistent() / "DB"));
+
+    // The running game goes on and tries to save what it holds.
+    record_->set_coinNum(freshCoins + 5);
+    EXPECT_FALSE(record_->SaveState());
+    engine::PlayerPrefs::SetInt("TutorialDone", 2);
+    EXPECT_FALSE(engine::PlayerPrefs::Save());
+
+    StopGame();
+    RestartEngine();
+    StartGame();
+    EXPECT_EQ(record_->coinNum(), freshCoins);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("TutorialDone"));
+    // The new run saves again.
+    record_->set_coinNum(freshCoins + 1);
+    EXPECT_TRUE(record_->SaveState());
+}
+
+TEST_F(ComDebugPopupWipeTest, TheWipeDeletesByPatternInsideThePersistentFolderAndFollowsNoLink) {
+    const fs::path outside = tempRoot() / "outside";
+    fs::create_directories(outside);
+    std::ofstream(outside / "secret.json") << "{}";
+    std::ofstream(outside / "notes.txt") << "keep";
+    fs::create_directories(persistent() / "sub" / "deeper");
+    struct Entry {
+        fs::path path;
+        bool survives;
+    };
+    const Entry files[] = {
+        {persistent() / "save.json", false},   {persistent() / "sub" / "log.txt", false},
+        {persistent() / "sub" / "deeper" / "shot.png", false}, {persistent() / "a.ope", false},
+        {persistent() / "b.cfg", false},       {persistent() / "keep.dat", true},
+        {persistent() / "sub" / "keep.bin", true},
+    };
+    for (const Entry& e : files) {
+        std::ofstream(e.path) << "x";
+    }
+    fs::create_symlink(outside / "secret.json", persistent() / "link.json");
+    fs::create_directory_symlink(outside, persistent() / "linkedFolder");
+
+    ASSERT_TRUE(ComDebugPopup::WipeLocalData());
+    for (const Entry& e : files) {
+        EXPECT_EQ(fs::exists(e.path), e.survives) << e.path;
+    }
+    EXPECT_TRUE(fs::exists(outside / "secret.json")) << "a link's target is never deleted";
+    EXPECT_TRUE(fs::exists(outside / "notes.txt")) << "a linked folder is never entered";
+}
+
+} // namespace
