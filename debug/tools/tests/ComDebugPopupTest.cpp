@@ -11,6 +11,9 @@
 #include "online/contest/game/FCPlayerDataControl.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/engine/resources/Resources.h"
+#include "runtime/engine/time/Time.h"
+#include "runtime/engine/ui/Text.h"
+#include "runtime/base/Number.h"
 #include "runtime/engine/ui/Dropdown.h"
 #include "runtime/engine/ui/InputField.h"
 #include "studio/core/settings/DebugSettings.h"
@@ -174,6 +177,81 @@ TEST_F(ComDebugPopupTest, EachCheatButtonChangesTheStoredRecord) {
         CloseAllPopups();
         StepSeconds(1.0f);
     }
+}
+
+TEST_F(ComDebugPopupTest, TheClockShowsAndStoresItsOffset) {
+    struct Case {
+        const char* what;
+        int before;
+        const char* hours;
+        const char* minutes;
+        const char* seconds;
+        int after;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"one hour back from zero", 0, "-1", "0", "0", -3600, "-01:00:00"},
+        {"forward", 60, "25", "1", "5", 60 + 25 * 3600 + 65, "25:02:05"},
+        {"a field that is no number changes nothing", 60, "1", "", "0", 60, "00:01:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        record().set_timeOffset(c.before);
+        ComDebugPopup* pop = Open();
+        ASSERT_NE(pop, nullptr);
+        Type(pop->timeHourText, c.hours);
+        Type(pop->timeMinuteText, c.minutes);
+        Type(pop->timeSecondText, c.seconds);
+        pop->ClickChildBtn("time+");
+        EXPECT_EQ(Reloaded().intKeyValueDic.find("timeOffsetKey")->second, c.after);
+        EXPECT_EQ(pop->timeText->text(), c.shown);
+        CloseAllPopups();
+        StepSeconds(1.0f);
+    }
+}
+
+TEST_F(ComDebugPopupTest, TheDateFieldsSetTheClockToThatMoment) {
+    record().set_timeOffset(0);
+    ComDebugPopup* pop = Open();
+    ASSERT_NE(pop, nullptr);
+    // The fields start at the record's clock; two days and three hours later is typed.
+    const base::DateTime target = record().nowTime().AddSeconds(2 * 86400 + 3 * 3600);
+    Type(pop->dateYearText, base::ToInvariant(target.Year()));
+    Type(pop->dateMonText, base::ToInvariant(target.Month()));
+    Type(pop->dateDayText, base::ToInvariant(target.Day()));
+    Type(pop->dateHourText, base::ToInvariant(target.Hour()));
+    Type(pop->dateMinuteText, base::ToInvariant(target.Minute()));
+    Type(pop->dateSecondText, base::ToInvariant(target.Second()));
+    pop->ClickChildBtn("date+");
+    const int offset = Reloaded().intKeyValueDic.find("timeOffsetKey")->second;
+    EXPECT_NEAR(offset, 2 * 86400 + 3 * 3600, 1);
+    EXPECT_EQ(pop->dateDayText->text(), base::ToInvariant(target.Day()));
+
+    Type(pop->dateMonText, "March");
+    const int uploads = online::FCPlayerDataControl::UploadCount();
+    pop->ClickChildBtn("date+");
+    EXPECT_EQ(Reloaded().intKeyValueDic.find("timeOffsetKey")->second, offset);
+    EXPECT_EQ(online::FCPlayerDataControl::UploadCount(), uploads) << "a refused field skips the upload";
+}
+
+TEST_F(ComDebugPopupTest, TheTimeScaleFieldSetsTheEngineTimeScaleAndOneWhenEmpty) {
+    ComDebugPopup* pop = Open();
+    ASSERT_NE(pop, nullptr);
+    Type(pop->timeScaleText, "2.5");
+    pop->ClickChildBtn("timeScale+");
+    EXPECT_EQ(engine::Time::timeScale(), 2.5f);
+    Type(pop->timeScaleText, "");
+    pop->ClickChildBtn("timeScale+");
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(ComDebugPopupTest, ASkillLevelChosenInItsListIsStored) {
+    ComDebugPopup* pop = Open();
+    ASSERT_NE(pop, nullptr);
+    ASSERT_FALSE(pop->speedLvList.empty()) << "the activities table lists the speed levels";
+    pop->speedLvDropDown->SetValueWithoutNotify(static_cast<int>(pop->speedLvList.size()) - 1);
+    pop->ClickChildBtn("speed+");
+    EXPECT_EQ(game::UiSkillBarBase::ReadSkill(Reloaded().speedSkill).level, pop->speedLvList.back());
 }
 
 TEST_F(ComDebugPopupTest, AddingAMissionReadsItsTableAndStoresIt) {
