@@ -34,6 +34,9 @@
 #include "studio/core/singleton/SingletonWorld.h"
 #include "studio/ui/MirraUINormalButton.h"
 
+#include <algorithm>
+#include <limits>
+
 HF_REGISTER_COMPONENT(debugtools::ComDebugPopup)
 
 namespace debugtools {
@@ -276,8 +279,10 @@ void ComDebugPopup::ClickChildBtn(const std::string& buttonName) {
             !ComDebugPopupStrictInt(timeSecondText, seconds)) {
             upload = false;
         } else if (record != nullptr) {
-            const long long offset = static_cast<long long>(record->timeOffset()) + hours * 3600LL +
-                                     minutes * 60LL + seconds;
+            // Kept within the offset's range rather than wrapped round.
+            const long long offset = std::clamp<long long>(
+                static_cast<long long>(record->timeOffset()) + hours * 3600LL + minutes * 60LL + seconds,
+                std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
             record->set_timeOffset(static_cast<int>(offset));
             Saved(record->SaveState());
             UpdateDate();
@@ -429,6 +434,12 @@ const bool kComDebugPopupTemplateRegistered = [] {
         pop->resetBaasButton =
             engine::Ref<engine::GameObject>(engine::GameObject::Create("resetBaasButton", body->transform()));
         pop->resetBaasButton->AddComponent<engine::Button>();
+        pop->buildLevelUpButton = ComDebugPopupChild<engine::Button>(body, "buildLevelUp");
+        pop->buildLevelDownButton = ComDebugPopupChild<engine::Button>(body, "buildLevelDown");
+        for (int step : pop->goodsSteps) {
+            const std::string name = base::Format("goods{0}{1}", step > 0 ? "+" : "", step);
+            pop->goodsButtons.push_back(ComDebugPopupChild<engine::Button>(body, name.c_str()));
+        }
         for (const char* name : kComDebugPopupButtons) {
             auto* button = engine::GameObject::Create(name, body->transform())->AddComponent<studio::MirraUINormalButton>();
             button->set_ButtonKey(name);

@@ -20,6 +20,7 @@
 #include <vector>
 
 namespace engine {
+class Button;
 class Dropdown;
 class InputField;
 class Text;
@@ -83,6 +84,10 @@ public:
     // --- Toggles and the reset buttons ---
     engine::Ref<engine::Toggle> autoWorkToggle, dressNameToggle;
     engine::Ref<engine::GameObject> resetICloudButton, resetBaasButton;
+    // The building level buttons, and the goods buttons with the step each passes.
+    engine::Ref<engine::Button> buildLevelUpButton, buildLevelDownButton;
+    std::vector<engine::Ref<engine::Button>> goodsButtons;
+    std::vector<int> goodsSteps = {-10, -1, 1, 10};
 
     void Start() override;
     // The button table; every call, handled or not, ends with the profile upload unless a strictly

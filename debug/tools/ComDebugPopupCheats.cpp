@@ -50,6 +50,8 @@
 #include "runtime/engine/ui/Toggle.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <filesystem>
 #include <map>
 #include <system_error>
@@ -229,6 +231,18 @@ void ComDebugPopup::InitDebugUis() {
         dressNameToggle->SetIsOnWithoutNotify(showDressName());
         dressNameToggle->onValueChanged().AddListener([this](bool on) { EnableDressName(on); });
     }
+    if (buildLevelUpButton) {
+        buildLevelUpButton->onClick().AddListener([this] { OnBuildLevelIncreaceClick(); });
+    }
+    if (buildLevelDownButton) {
+        buildLevelDownButton->onClick().AddListener([this] { OnBuildLevelReduceClick(); });
+    }
+    for (std::size_t i = 0; i < goodsButtons.size() && i < goodsSteps.size(); ++i) {
+        if (goodsButtons[i]) {
+            const int step = goodsSteps[i];
+            goodsButtons[i]->onClick().AddListener([this, step] { ChangeGoodsNum(step); });
+        }
+    }
     if (setLvDropDown) {
         setLvDropDown->onValueChanged().AddListener([this](int) { SetUserLevel(); });
     }
@@ -374,7 +388,13 @@ bool ComDebugPopup::SetData() {
         engine::Debug::LogError("ComDebugPopup: [" + text + "] is no date; the clock is unchanged");
         return false;
     }
-    const double seconds = (target - base::DateTime::Now()).TotalSeconds();
+    // A moment further away than the offset can hold is refused rather than wrapped.
+    const double seconds = std::trunc((target - base::DateTime::Now()).TotalSeconds());
+    if (seconds < static_cast<double>(std::numeric_limits<int>::min()) ||
+        seconds > static_cast<double>(std::numeric_limits<int>::max())) {
+        engine::Debug::LogError("ComDebugPopup: [" + text + "] is too far from now; the clock is unchanged");
+        return false;
+    }
     record->set_timeOffset(static_cast<int>(seconds));
     Saved(record->SaveState());
     UpdateDate();

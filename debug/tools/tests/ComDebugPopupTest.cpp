@@ -318,11 +318,7 @@ TEST_F(ComDebugPopupTest, BuildingLevelsStayWithinTheUpgradeTable) {
         auto it = std::find(pop->_BuildTypes.begin(), pop->_BuildTypes.end(), game::BuildingType::Silo);
         ASSERT_NE(it, pop->_BuildTypes.end());
         pop->buildingDropDown->set_value(static_cast<int>(it - pop->_BuildTypes.begin()));
-        if (c.step > 0) {
-            pop->OnBuildLevelIncreaceClick();
-        } else {
-            pop->OnBuildLevelReduceClick();
-        }
+        (c.step > 0 ? pop->buildLevelUpButton : pop->buildLevelDownButton)->onClick().Invoke();
         EXPECT_EQ(buildings_->GetBuildingStateStruct(game::BuildingType::Silo)->Level, c.after);
         CloseAllPopups();
         StepSeconds(1.0f);
@@ -337,7 +333,8 @@ TEST_F(ComDebugPopupTest, GoodsStepsChangeTheStoredStock) {
         int step;
         int after;
     };
-    const Case cases[] = {{3, 4, 7}, {3, -2, 1}, {3, -5, 3}, {3, 0, 3}};
+    // Steps 10 and -10 come from the template's buttons, the others are passed directly.
+    const Case cases[] = {{3, 4, 7}, {3, -2, 1}, {3, -5, 3}, {3, 0, 3}, {3, 10, 13}, {13, -10, 3}, {3, -10, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
         goods_->GetGoods()["Stone"].count = c.stock;
@@ -347,7 +344,11 @@ TEST_F(ComDebugPopupTest, GoodsStepsChangeTheStoredStock) {
         auto it = std::find(pop->goodsList.begin(), pop->goodsList.end(), "Stone");
         ASSERT_NE(it, pop->goodsList.end());
         pop->goodsDropDown->set_value(static_cast<int>(it - pop->goodsList.begin()));
-        pop->ChangeGoodsNum(c.step);
+        if (c.step == 10 || c.step == -10) {
+            pop->goodsButtons[c.step > 0 ? 3 : 0]->onClick().Invoke();
+        } else {
+            pop->ChangeGoodsNum(c.step);
+        }
         const game::GameRecordData stored = Reloaded();
         auto entry = stored._GameGoods.find("Stone");
         ASSERT_NE(entry, stored._GameGoods.end());
