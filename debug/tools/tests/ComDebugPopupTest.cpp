@@ -6,7 +6,9 @@
 #include "game/core/GameSaveModule.h"
 #include "game/core/tests/GoodsTestSupport.h"
 #include "game/competition/DressageCompetiitonSaveData.h"
+#include "game/progress/hud/SatisfactionManager.h"
 #include "game/progress/hud/UiSkillBarBase.h"
+#include "game/progress/hud/tests/SatisfactionTestSupport.h"
 #include "game/progress/missions/tests/MissionWorldSupport.h"
 #include "online/contest/game/FCPlayerDataControl.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
@@ -430,6 +432,32 @@ TEST_F(ComDebugPopupTest, TheHeadlessEntryAppliesOneCheatAndSavesIt) {
     EXPECT_EQ(Reloaded().level, 6);
     EXPECT_FALSE(ComDebugPopup::ApplyCheat("noSuchCheat", "1"));
     StepFrames(1);
+}
+
+// --- The mood ---
+
+class ComDebugPopupMoodTest : public satisfactiontest::SatisfactionWorldTest {
+protected:
+    void TearDown() override {
+        fw::BuildSettings::Reset();
+        SatisfactionWorldTest::TearDown();
+    }
+};
+
+TEST_F(ComDebugPopupMoodTest, TheMoodButtonChangesTheStoredMoodAndTheShownLineFollows) {
+    ComDebugPopupTestSwitches(true, true);
+    game::SatisfactionManager* mood = EnabledManager(50);
+    game::ComPopupBase* shown =
+        game::ComPopupManager::Instance()->ShowPopupWithBase(ComDebugPopup::kPopupName, game::PrePopHideType::HideAll);
+    StepSeconds(1.0f);
+    auto* pop = dynamic_cast<ComDebugPopup*>(shown);
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->satisfactionValueText->text(), "Mood:50");
+    pop->satisfactionText->set_text("10");
+    pop->ClickChildBtn("satisfaction+");
+    EXPECT_EQ(mood->Value(), 60);
+    EXPECT_EQ(Reloaded().SatisfactionValue, 60);
+    EXPECT_EQ(pop->satisfactionValueText->text(), "Mood:60");
 }
 
 // --- The local wipe, on a game database in the persistent folder ---
