@@ -16,7 +16,9 @@
 #include "runtime/engine/time/Time.h"
 #include "runtime/engine/ui/Text.h"
 #include "runtime/base/Number.h"
+#include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/Dropdown.h"
+#include "runtime/sdk/NativeAlertSdk.h"
 #include "runtime/engine/ui/InputField.h"
 #include "studio/core/settings/DebugSettings.h"
 
@@ -423,6 +425,21 @@ TEST_F(ComDebugPopupTest, WithoutTheDebugPanelNoCheatActsAndThePopupDoesNotStay)
         StepSeconds(1.0f);
         EXPECT_TRUE(OpenPopups().empty());
     }
+}
+
+TEST_F(ComDebugPopupTest, ACloudResetThatCannotUnlinkTheDeviceShowsAnErrorAndKeepsTheLocalData) {
+    ComDebugPopup* pop = Open();
+    ASSERT_NE(pop, nullptr);
+    const std::size_t before = sdk::NativeAlertSdk::Current().Alerts().size();
+    ASSERT_TRUE(pop->resetBaasButton);
+    pop->resetBaasButton->GetComponent<engine::Button>()->onClick().Invoke();
+    StepFrames(5);
+    const auto& alerts = sdk::NativeAlertSdk::Current().Alerts();
+    ASSERT_EQ(alerts.size(), before + 1);
+    EXPECT_EQ(alerts.back().title, "Error");
+    EXPECT_EQ(alerts.back().message, "Failed to unlink device from this account");
+    EXPECT_EQ(Reloaded().coinNum, 200);
+    EXPECT_TRUE(fs::exists(dbFile));
 }
 
 TEST_F(ComDebugPopupTest, TheHeadlessEntryAppliesOneCheatAndSavesIt) {
