@@ -21,6 +21,7 @@
 #include "runtime/sdk/NativeAlertSdk.h"
 #include "runtime/engine/ui/InputField.h"
 #include "studio/core/settings/DebugSettings.h"
+#include "testing/engine/ScopedTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -425,6 +426,29 @@ TEST_F(ComDebugPopupTest, WithoutTheDebugPanelNoCheatActsAndThePopupDoesNotStay)
         StepSeconds(1.0f);
         EXPECT_TRUE(OpenPopups().empty());
     }
+}
+
+TEST_F(ComDebugPopupTest, TheDialogTriggerOpensTheNamedPopupAndTheVideoButtonEntersTheVideoScene) {
+    hftest::ScopedTemplate level("LevelUpTestPopup", [] {
+        auto* root = engine::GameObject::Create("LevelUpTestPopup");
+        root->AddComponent<game::ComPopupBase>();
+        return root;
+    });
+    ComDebugPopup* pop = Open();
+    ASSERT_NE(pop, nullptr);
+    Type(pop->triggerDialogText, "LevelUpTestPopup");
+    pop->ClickChildBtn("triggerLevel");
+    StepSeconds(1.0f);
+    const std::vector<std::string> open = OpenPopups();
+    EXPECT_NE(std::find(open.begin(), open.end(), "LevelUpTestPopup"), open.end());
+    CloseAllPopups();
+    StepSeconds(1.0f);
+
+    pop = Open();
+    ASSERT_NE(pop, nullptr);
+    pop->ClickChildBtn("videoBtn");
+    StepFrames(2);
+    ExpectLogContains("EnterScene is ForVideo");
 }
 
 TEST_F(ComDebugPopupTest, ACloudResetThatCannotUnlinkTheDeviceShowsAnErrorAndKeepsTheLocalData) {
