@@ -20,6 +20,7 @@
 #include "runtime/engine/ui/Dropdown.h"
 #include "runtime/sdk/NativeAlertSdk.h"
 #include "runtime/engine/ui/InputField.h"
+#include "runtime/engine/ui/Toggle.h"
 #include "studio/core/settings/DebugSettings.h"
 #include "testing/engine/ScopedTemplate.h"
 
@@ -449,6 +450,18 @@ TEST_F(ComDebugPopupTest, TheDialogTriggerOpensTheNamedPopupAndTheVideoButtonEnt
     pop->ClickChildBtn("videoBtn");
     StepFrames(2);
     ExpectLogContains("EnterScene is ForVideo");
+}
+
+TEST_F(ComDebugPopupTest, TheDressNameToggleSetsTheLabelSwitchOnlyWhileThePanelIsOn) {
+    ComDebugPopup::showDressName() = false;
+    ComDebugPopup* pop = Open();
+    ASSERT_NE(pop, nullptr);
+    ASSERT_TRUE(pop->dressNameToggle);
+    pop->dressNameToggle->set_isOn(true);
+    EXPECT_TRUE(ComDebugPopup::showDressName());
+    ComDebugPopupTestSwitches(true, false);
+    pop->dressNameToggle->set_isOn(false);
+    EXPECT_TRUE(ComDebugPopup::showDressName()) << "the panel is off: the toggle does nothing";
 }
 
 TEST_F(ComDebugPopupTest, ACloudResetThatCannotUnlinkTheDeviceShowsAnErrorAndKeepsTheLocalData) {
