@@ -11,6 +11,7 @@
 #include "game/progress/hud/tests/SatisfactionTestSupport.h"
 #include "game/progress/missions/tests/MissionWorldSupport.h"
 #include "online/contest/game/FCPlayerDataControl.h"
+#include "runtime/engine/io/File.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/time/Time.h"
@@ -572,6 +573,10 @@ TEST_F(ComDebugPopupWipeTest, AfterTheWipeNothingIsSavedAndTheNextStartIsAFreshG
     EXPECT_FALSE(record_->SaveState());
     engine::PlayerPrefs::SetInt("TutorialDone", 2);
     EXPECT_FALSE(engine::PlayerPrefs::Save());
+    EXPECT_FALSE(engine::File::WriteAllText((persistent() / "progress.json").string(), "{}"));
+    EXPECT_FALSE(fs::exists(persistent() / "progress.json"));
+    EXPECT_TRUE(engine::File::WriteAllText((temporaryCachePath() / "image.png").string(), "x"))
+        << "the cache is no save";
 
     StopGame();
     RestartEngine();
