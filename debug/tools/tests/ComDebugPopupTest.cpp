@@ -618,4 +618,17 @@ TEST_F(ComDebugPopupWipeTest, TheWipeDeletesByPatternInsideThePersistentFolderAn
     EXPECT_TRUE(fs::exists(outside / "notes.txt")) << "a linked folder is never entered";
 }
 
+TEST_F(ComDebugPopupWipeTest, ADatabaseFolderThatIsALinkIsRemovedAsALinkAndItsTargetSurvives) {
+    StopGame();
+    const fs::path elsewhere = tempRoot() / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::copy_file(persistent() / "DB" / "game.db", elsewhere / "game.db");
+    fs::remove_all(persistent() / "DB");
+    fs::create_directory_symlink(elsewhere, persistent() / "DB");
+
+    ASSERT_TRUE(ComDebugPopup::WipeLocalData());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(persistent() / "DB")));
+    EXPECT_TRUE(fs::exists(elsewhere / "game.db"));
+}
+
 } // namespace
