@@ -7,6 +7,7 @@
 #include "game/core/tests/GoodsTestSupport.h"
 #include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/progress/hud/SatisfactionManager.h"
+#include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiSkillBarBase.h"
 #include "game/progress/hud/tests/SatisfactionTestSupport.h"
 #include "game/progress/missions/tests/MissionWorldSupport.h"
@@ -259,6 +260,19 @@ TEST_F(ComDebugPopupTest, ASkillLevelChosenInItsListIsStored) {
     pop->speedLvDropDown->SetValueWithoutNotify(static_cast<int>(pop->speedLvList.size()) - 1);
     pop->ClickChildBtn("speed+");
     EXPECT_EQ(game::UiSkillBarBase::ReadSkill(Reloaded().speedSkill).level, pop->speedLvList.back());
+}
+
+TEST_F(ComDebugPopupTest, WithTheCoinBarOnScreenTheCoinsFlyToItAndAreStored) {
+    auto* hud = engine::GameObject::Create("Hud");
+    game::UiCoinControl* bar = hud->AddComponent<game::UiCoinControl>();
+    StepFrames(1);
+    ComDebugPopup* pop = Open();
+    ASSERT_NE(pop, nullptr);
+    Type(pop->coinText, "25");
+    pop->ClickChildBtn("coin+");
+    EXPECT_EQ(Reloaded().coinNum, 225) << "stored when the flight starts";
+    StepSeconds(3.0f);
+    EXPECT_EQ(bar->curCoinValue, 225) << "the bar counts up when the coins land";
 }
 
 TEST_F(ComDebugPopupTest, AddingAMissionReadsItsTableAndStoresIt) {
