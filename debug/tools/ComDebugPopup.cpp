@@ -50,10 +50,10 @@ struct DebugPopupEvents {
 
 // The buttons of the button table, each a child of that name in the template.
 const char* const kComDebugPopupButtons[] = {
-    "coin+",        "gem+",          "energy+",       "xp+",         "jumpXp+",         "speedXp+",
-    "staminaXp+",   "horsePower+",   "riderPower+",   "satisfaction+", "jump+",         "speed+",
-    "stamina+",     "timeScale+",    "time+",         "date+",       "addMission",      "completeMission",
-    "cleanMission", "resetNC",       "triggerNC",     "triggerLevel", "showDialogText", "lastRankMedal",
+    "coin+",        "gem+",        "energy+",     "xp+",           "jumpXp+",        "speedXp+",
+    "staminaXp+",   "horsePower+", "riderPower+", "satisfaction+", "jump+",          "speed+",
+    "stamina+",     "timeScale+",  "time+",       "date+",         "addMission",     "completeMission",
+    "cleanMission", "resetNC",     "triggerNC",   "triggerLevel",  "showDialogText", "lastRankMedal",
     "videoBtn",     "resetBtn",
 };
 
@@ -188,8 +188,7 @@ void ComDebugPopup::UpdateMood() {
 void ComDebugPopup::Fly(const std::string& key, const engine::Ref<engine::InputField>& field,
                         bool hideWhenFinished) {
     const int amount = ComDebugPopupInt(field);
-    const engine::Vector3 from =
-        scaleCanvas ? scaleCanvas->transform()->position() : transform()->position();
+    const engine::Vector3 from = scaleCanvas ? scaleCanvas->transform()->position() : transform()->position();
     if (game::ComFlyEffectTool::GetFlyToUiBar(key) != nullptr) {
         game::ComFlyEffectTool::AddEffect(key, from, amount, 0.0f, hideWhenFinished, true);
         Saved(true);
@@ -275,7 +274,8 @@ void ComDebugPopup::ClickChildBtn(const std::string& buttonName) {
         int hours = 0;
         int minutes = 0;
         int seconds = 0;
-        if (!ComDebugPopupStrictInt(timeHourText, hours) || !ComDebugPopupStrictInt(timeMinuteText, minutes) ||
+        if (!ComDebugPopupStrictInt(timeHourText, hours) ||
+            !ComDebugPopupStrictInt(timeMinuteText, minutes) ||
             !ComDebugPopupStrictInt(timeSecondText, seconds)) {
             upload = false;
         } else if (record != nullptr) {
@@ -308,7 +308,8 @@ void ComDebugPopup::ClickChildBtn(const std::string& buttonName) {
             if (game::UiMissionControl* missions = game::UiMissionControl::instance()) {
                 missions->CleanMissionByTypeIndex(0);
             } else {
-                std::erase_if(record->missionDatas(), [](const game::MissionData& m) { return m.typeIndex == 0; });
+                std::erase_if(record->missionDatas(),
+                              [](const game::MissionData& m) { return m.typeIndex == 0; });
             }
             Saved(record->SaveState());
         }
@@ -405,9 +406,11 @@ const bool kComDebugPopupTemplateRegistered = [] {
             const char* name;
         };
         const TextSlot texts[] = {
-            {&pop->timeText, "timeText"},         {&pop->userXpText, "userXpText"},
+            {&pop->timeText, "timeText"},
+            {&pop->userXpText, "userXpText"},
             {&pop->satisfactionValueText, "satisfactionValueText"},
-            {&pop->abtestTxt, "abtestTxt"},       {&pop->deviceIdText, "deviceIdText"},
+            {&pop->abtestTxt, "abtestTxt"},
+            {&pop->deviceIdText, "deviceIdText"},
             {&pop->uiSettings, "uiSettings"},
         };
         for (const TextSlot& slot : texts) {
@@ -418,9 +421,9 @@ const bool kComDebugPopupTemplateRegistered = [] {
             const char* name;
         };
         const DropSlot lists[] = {
-            {&pop->setLvDropDown, "setLvDropDown"},         {&pop->setFtueDropDown, "setFtueDropDown"},
-            {&pop->jumpLvDropDown, "jumpLvDropDown"},       {&pop->staminaLvDropDown, "staminaLvDropDown"},
-            {&pop->speedLvDropDown, "speedLvDropDown"},     {&pop->buildingDropDown, "buildingDropDown"},
+            {&pop->setLvDropDown, "setLvDropDown"},     {&pop->setFtueDropDown, "setFtueDropDown"},
+            {&pop->jumpLvDropDown, "jumpLvDropDown"},   {&pop->staminaLvDropDown, "staminaLvDropDown"},
+            {&pop->speedLvDropDown, "speedLvDropDown"}, {&pop->buildingDropDown, "buildingDropDown"},
             {&pop->goodsDropDown, "goodsDropDown"},
         };
         for (const DropSlot& slot : lists) {
@@ -428,8 +431,8 @@ const bool kComDebugPopupTemplateRegistered = [] {
         }
         pop->autoWorkToggle = ComDebugPopupChild<engine::Toggle>(body, "autoWorkToggle");
         pop->dressNameToggle = ComDebugPopupChild<engine::Toggle>(body, "dressNameToggle");
-        pop->resetICloudButton =
-            engine::Ref<engine::GameObject>(engine::GameObject::Create("resetICloudButton", body->transform()));
+        pop->resetICloudButton = engine::Ref<engine::GameObject>(
+            engine::GameObject::Create("resetICloudButton", body->transform()));
         pop->resetICloudButton->AddComponent<engine::Button>();
         pop->resetBaasButton =
             engine::Ref<engine::GameObject>(engine::GameObject::Create("resetBaasButton", body->transform()));
@@ -441,7 +444,8 @@ const bool kComDebugPopupTemplateRegistered = [] {
             pop->goodsButtons.push_back(ComDebugPopupChild<engine::Button>(body, name.c_str()));
         }
         for (const char* name : kComDebugPopupButtons) {
-            auto* button = engine::GameObject::Create(name, body->transform())->AddComponent<studio::MirraUINormalButton>();
+            auto* button = engine::GameObject::Create(name, body->transform())
+                               ->AddComponent<studio::MirraUINormalButton>();
             button->set_ButtonKey(name);
         }
         return root;

@@ -74,10 +74,11 @@ public:
         speedXpText, staminaXpText, horsePowerText, riderPowerText, satisfactionText, showDialogText,
         curDuMedalText, lastDuMedalText, lastRankMedalText, CurSeasonText;
     // --- Read-only texts ---
-    engine::Ref<engine::Text> timeText, userXpText, satisfactionValueText, abtestTxt, deviceIdText, uiSettings;
+    engine::Ref<engine::Text> timeText, userXpText, satisfactionValueText, abtestTxt, deviceIdText,
+        uiSettings;
     // --- Drop-down lists and the values behind them ---
-    engine::Ref<engine::Dropdown> setLvDropDown, setFtueDropDown, jumpLvDropDown, staminaLvDropDown, speedLvDropDown,
-        buildingDropDown, goodsDropDown;
+    engine::Ref<engine::Dropdown> setLvDropDown, setFtueDropDown, jumpLvDropDown, staminaLvDropDown,
+        speedLvDropDown, buildingDropDown, goodsDropDown;
     std::vector<int> setLvList, setFtueList, jumpLvList, staminaLvList, speedLvList;
     std::vector<game::BuildingType> _BuildTypes;
     std::vector<std::string> goodsList;
@@ -121,7 +122,8 @@ public:
     // The mission of that id in the mission table at the resource path (the header row skipped,
     // the id in the third column): built from its first row with one task per matching row; none
     // when no row matches or the table cannot be read.
-    static std::optional<game::MissionData> CheckHaveMission(const std::string& tablePath, const std::string& id);
+    static std::optional<game::MissionData> CheckHaveMission(const std::string& tablePath,
+                                                             const std::string& id);
 
     // Deletes the stored preferences (saved empty), the asset-bundle cache, "DB/" under the
     // persistent folder and, in every folder under it, the files "*.ope", "*.png", "*.cfg",

@@ -51,8 +51,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <system_error>
 
@@ -81,7 +81,8 @@ int ComDebugPopupCheatsTolerant(const engine::Ref<engine::InputField>& field, in
 
 // The selected value of a list, or none when the list or its selection is missing.
 template <class T>
-std::optional<T> ComDebugPopupCheatsSelected(const engine::Ref<engine::Dropdown>& list, const std::vector<T>& values) {
+std::optional<T> ComDebugPopupCheatsSelected(const engine::Ref<engine::Dropdown>& list,
+                                             const std::vector<T>& values) {
     if (!list || list->value() < 0 || static_cast<std::size_t>(list->value()) >= values.size()) {
         return std::nullopt;
     }
@@ -193,23 +194,27 @@ void ComDebugPopup::InitDebugUis() {
     for (const auto& [level, xp] : game::UiXpControl::lvDic()) {
         setLvList.push_back(level);
     }
-    ComDebugPopupCheatsFill(setLvDropDown, ComDebugPopupCheatsTexts(setLvList), record ? record->level() - 1 : 0);
-    ComDebugPopupCheatsFill(setFtueDropDown, ComDebugPopupCheatsTexts(setFtueList), record ? record->FlowStep() : 0);
+    ComDebugPopupCheatsFill(setLvDropDown, ComDebugPopupCheatsTexts(setLvList),
+                            record ? record->level() - 1 : 0);
+    ComDebugPopupCheatsFill(setFtueDropDown, ComDebugPopupCheatsTexts(setFtueList),
+                            record ? record->FlowStep() : 0);
     if (game::GameActivitiesGLD* activities = game::GameAssetsControl::gameActicitiesGLD()) {
         jumpLvList = ComDebugPopupCheatsKeys(activities->jumpLvDic);
         staminaLvList = ComDebugPopupCheatsKeys(activities->staminaLvDic);
         speedLvList = ComDebugPopupCheatsKeys(activities->speedLvDic);
     }
     if (record != nullptr) {
-        ComDebugPopupCheatsFill(
-            jumpLvDropDown, ComDebugPopupCheatsTexts(jumpLvList),
-            ComDebugPopupCheatsIndexOf(jumpLvList, game::UiSkillBarBase::ReadSkill(record->jumpSkill()).level));
+        ComDebugPopupCheatsFill(jumpLvDropDown, ComDebugPopupCheatsTexts(jumpLvList),
+                                ComDebugPopupCheatsIndexOf(
+                                    jumpLvList, game::UiSkillBarBase::ReadSkill(record->jumpSkill()).level));
         ComDebugPopupCheatsFill(
             staminaLvDropDown, ComDebugPopupCheatsTexts(staminaLvList),
-            ComDebugPopupCheatsIndexOf(staminaLvList, game::UiSkillBarBase::ReadSkill(record->staminaSkill()).level));
+            ComDebugPopupCheatsIndexOf(staminaLvList,
+                                       game::UiSkillBarBase::ReadSkill(record->staminaSkill()).level));
         ComDebugPopupCheatsFill(
             speedLvDropDown, ComDebugPopupCheatsTexts(speedLvList),
-            ComDebugPopupCheatsIndexOf(speedLvList, game::UiSkillBarBase::ReadSkill(record->speedSkill()).level));
+            ComDebugPopupCheatsIndexOf(speedLvList,
+                                       game::UiSkillBarBase::ReadSkill(record->speedSkill()).level));
     }
     _BuildTypes = game::BuildingStateManager::initTypes();
     std::vector<std::string> buildingNames;
@@ -273,12 +278,11 @@ void ComDebugPopup::InitBaaSUis() {
 
 void ComDebugPopup::InitUiSettings() {
     engine::EventSystem* input = engine::EventSystem::current();
-    const std::string text = base::Format("drag: {0}", input != nullptr ? input->pixelDragThreshold() : -1) + "\n" +
-                             base::Format("dpi: {0}", base::ToInvariant(engine::Screen::dpi())) + "\n" +
-                             base::Format("screen: ({0}, {1})", engine::Screen::width(), engine::Screen::height()) +
-                             "\n" +
-                             base::Format("resolution: ({0}, {1}), {2}", engine::Screen::width(),
-                                          engine::Screen::height(), 60);
+    const std::string text =
+        base::Format("drag: {0}", input != nullptr ? input->pixelDragThreshold() : -1) + "\n" +
+        base::Format("dpi: {0}", base::ToInvariant(engine::Screen::dpi())) + "\n" +
+        base::Format("screen: ({0}, {1})", engine::Screen::width(), engine::Screen::height()) + "\n" +
+        base::Format("resolution: ({0}, {1}), {2}", engine::Screen::width(), engine::Screen::height(), 60);
     ComDebugPopupCheatsSet(uiSettings, text);
 }
 
@@ -322,9 +326,12 @@ void ComDebugPopup::SetSkillLevel(const std::string& skill) {
     }
     const bool jump = skill == "jump";
     const bool speed = skill == "speed";
-    const std::optional<int> level = ComDebugPopupCheatsSelected(
-        jump ? jumpLvDropDown : speed ? speedLvDropDown : staminaLvDropDown,
-        jump ? jumpLvList : speed ? speedLvList : staminaLvList);
+    const std::optional<int> level = ComDebugPopupCheatsSelected(jump    ? jumpLvDropDown
+                                                                 : speed ? speedLvDropDown
+                                                                         : staminaLvDropDown,
+                                                                 jump    ? jumpLvList
+                                                                 : speed ? speedLvList
+                                                                         : staminaLvList);
     if (!level) {
         return;
     }
@@ -332,9 +339,10 @@ void ComDebugPopup::SetSkillLevel(const std::string& skill) {
     game::SkillState state = game::UiSkillBarBase::ReadSkill(tree);
     state.level = *level;
     game::UiSkillBarBase::WriteSkill(tree, state);
-    game::UiSkillBarBase* bar = jump    ? static_cast<game::UiSkillBarBase*>(game::UiJumpControl::instance())
-                                : speed ? static_cast<game::UiSkillBarBase*>(game::UiSpeedControl::instance())
-                                        : static_cast<game::UiSkillBarBase*>(game::UiStaminaControl::instance());
+    game::UiSkillBarBase* bar = jump ? static_cast<game::UiSkillBarBase*>(game::UiJumpControl::instance())
+                                : speed
+                                    ? static_cast<game::UiSkillBarBase*>(game::UiSpeedControl::instance())
+                                    : static_cast<game::UiSkillBarBase*>(game::UiStaminaControl::instance());
     if (jump) {
         Saved(record->SaveState());
     }
@@ -372,16 +380,16 @@ void ComDebugPopup::UpdateDate() {
 }
 
 bool ComDebugPopup::SetData() {
-    const engine::Ref<engine::InputField>* fields[] = {&dateYearText,   &dateMonText,    &dateDayText,
-                                                       &dateHourText,   &dateMinuteText, &dateSecondText};
+    const engine::Ref<engine::InputField>* fields[] = {&dateYearText, &dateMonText,    &dateDayText,
+                                                       &dateHourText, &dateMinuteText, &dateSecondText};
     int values[6] = {};
     for (int i = 0; i < 6; ++i) {
         if (!*fields[i] || !base::TryParseInt((*fields[i])->text(), values[i])) {
             return false;
         }
     }
-    const std::string text = base::Format("{0}-{1:D2}-{2:D2}T{3:D2}:{4:D2}:{5:D2}", values[0], values[1], values[2],
-                                          values[3], values[4], values[5]);
+    const std::string text = base::Format("{0}-{1:D2}-{2:D2}T{3:D2}:{4:D2}:{5:D2}", values[0], values[1],
+                                          values[2], values[3], values[4], values[5]);
     base::DateTime target;
     game::GameRecordStateModel* record = Record();
     if (!base::DateTime::TryParse(text, target) || record == nullptr) {
@@ -403,7 +411,8 @@ bool ComDebugPopup::SetData() {
 
 // --- Missions and the story day ---
 
-std::optional<game::MissionData> ComDebugPopup::CheckHaveMission(const std::string& tablePath, const std::string& id) {
+std::optional<game::MissionData> ComDebugPopup::CheckHaveMission(const std::string& tablePath,
+                                                                 const std::string& id) {
     auto* asset = engine::Resources::Load<engine::TextAsset>(tablePath);
     if (asset == nullptr) {
         return std::nullopt;
@@ -444,9 +453,9 @@ void ComDebugPopup::ProcessAddMission() {
         return;
     }
     mission->typeIndex = typeIndex;
-    const bool sells = std::any_of(mission->taskList.begin(), mission->taskList.end(), [](const game::TaskData& t) {
-        return t.missionType == game::MissionType::SellProps;
-    });
+    const bool sells =
+        std::any_of(mission->taskList.begin(), mission->taskList.end(),
+                    [](const game::TaskData& t) { return t.missionType == game::MissionType::SellProps; });
     if (sells && record->SellTipIndex() < 1) {
         record->set_SellTipIndex(1);
     }
@@ -565,9 +574,9 @@ void ComDebugPopup::WriteDressageRecord() {
     dressage.set_lastRankMedal(rankMedal);
     dressage.set_CurSeason(season);
     Saved(saveModule->SaveState());
-    engine::Debug::LogError(base::Format("ComDebugPopup: dressage medals {0}, last {1}, rank medal {2}, season {3}",
-                                         dressage.curMedalCount(), dressage.lastMedalCount(),
-                                         dressage.lastRankMedal(), dressage.m_Season()));
+    engine::Debug::LogError(base::Format(
+        "ComDebugPopup: dressage medals {0}, last {1}, rank medal {2}, season {3}", dressage.curMedalCount(),
+        dressage.lastMedalCount(), dressage.lastRankMedal(), dressage.m_Season()));
 }
 
 // --- Resets ---
@@ -636,7 +645,8 @@ bool ComDebugPopup::WipeLocalData() {
         std::error_code ec;
         // The persistent folder itself must be a real folder; a link would lead the wipe elsewhere.
         if (fs::is_symlink(fs::symlink_status(persistent, ec)) || !fs::is_directory(persistent, ec)) {
-            engine::Debug::LogError("ComDebugPopup: the persistent folder is no plain folder; no file was deleted");
+            engine::Debug::LogError(
+                "ComDebugPopup: the persistent folder is no plain folder; no file was deleted");
         } else {
             const fs::path db = persistent / "DB";
             if (ComDebugPopupCheatsInside(db, persistent)) {
@@ -713,7 +723,8 @@ bool ComDebugPopup::ApplyCheat(const std::string& buttonName, const std::string&
     }
     const bool saved = known && pop->_lastSaved;
     engine::Object::Destroy(go);
-    engine::Debug::Log(base::Format("ComDebugPopup: cheat [{0}] {1}", buttonName, saved ? "applied and saved" : "not saved"));
+    engine::Debug::Log(base::Format("ComDebugPopup: cheat [{0}] {1}", buttonName,
+                                    saved ? "applied and saved" : "not saved"));
     return saved;
 }
 

@@ -1,28 +1,28 @@
 // The testers' cheat panel: each button's change as the stored record shows it, the switches that
 // gate it, and the local wipe (inside its folders only, and no save of the running game after it).
-#include "debug/CommonDebugData.h"
 #include "debug/tools/ComDebugPopup.h"
+#include "debug/CommonDebugData.h"
 #include "framework/kernel/boot/BuildSettings.h"
+#include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/core/GameSaveModule.h"
 #include "game/core/tests/GoodsTestSupport.h"
-#include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/progress/hud/SatisfactionManager.h"
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiSkillBarBase.h"
 #include "game/progress/hud/tests/SatisfactionTestSupport.h"
 #include "game/progress/missions/tests/MissionWorldSupport.h"
 #include "online/contest/game/FCPlayerDataControl.h"
+#include "runtime/base/Number.h"
 #include "runtime/engine/io/File.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/time/Time.h"
-#include "runtime/engine/ui/Text.h"
-#include "runtime/base/Number.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/Dropdown.h"
-#include "runtime/sdk/NativeAlertSdk.h"
 #include "runtime/engine/ui/InputField.h"
+#include "runtime/engine/ui/Text.h"
 #include "runtime/engine/ui/Toggle.h"
+#include "runtime/sdk/NativeAlertSdk.h"
 #include "studio/core/settings/DebugSettings.h"
 #include "testing/engine/ScopedTemplate.h"
 
@@ -72,8 +72,8 @@ protected:
 
     // The popup as the map opens it, after its entrance.
     ComDebugPopup* Open() {
-        game::ComPopupBase* shown =
-            game::ComPopupManager::Instance()->ShowPopupWithBase(ComDebugPopup::kPopupName, game::PrePopHideType::HideAll);
+        game::ComPopupBase* shown = game::ComPopupManager::Instance()->ShowPopupWithBase(
+            ComDebugPopup::kPopupName, game::PrePopHideType::HideAll);
         StepSeconds(1.0f);
         return dynamic_cast<ComDebugPopup*>(shown);
     }
@@ -110,7 +110,9 @@ TEST_F(ComDebugPopupTest, EachCheatButtonChangesTheStoredRecord) {
         {"coin+", [](ComDebugPopup& p) { Type(p.coinText, "25"); },
          [](const game::GameRecordData& r) { EXPECT_EQ(r.coinNum, 225); }, true},
         {"coin+", [](ComDebugPopup& p) { Type(p.coinText, "lots"); },
-         [](const game::GameRecordData& r) { EXPECT_EQ(r.coinNum, 200) << "an amount that is no number counts 0"; },
+         [](const game::GameRecordData& r) {
+             EXPECT_EQ(r.coinNum, 200) << "an amount that is no number counts 0";
+         },
          true},
         {"gem+", [](ComDebugPopup& p) { Type(p.gemText, "5"); },
          [](const game::GameRecordData& r) { EXPECT_EQ(r.diamond, 55); }, true},
@@ -130,14 +132,18 @@ TEST_F(ComDebugPopupTest, EachCheatButtonChangesTheStoredRecord) {
              Type(p.timeMinuteText, "0");
              Type(p.timeSecondText, "0");
          },
-         [](const game::GameRecordData& r) { EXPECT_EQ(r.intKeyValueDic.find("timeOffsetKey")->second, -3600); }, true},
+         [](const game::GameRecordData& r) {
+             EXPECT_EQ(r.intKeyValueDic.find("timeOffsetKey")->second, -3600);
+         },
+         true},
         {"time+",
          [](ComDebugPopup& p) {
              Type(p.timeHourText, "one");
              Type(p.timeMinuteText, "0");
              Type(p.timeSecondText, "0");
          },
-         [](const game::GameRecordData& r) { EXPECT_FALSE(r.intKeyValueDic.contains("timeOffsetKey")); }, false},
+         [](const game::GameRecordData& r) { EXPECT_FALSE(r.intKeyValueDic.contains("timeOffsetKey")); },
+         false},
         {"completeMission", [](ComDebugPopup& p) { Type(p.completeMissionText, "N3"); },
          [](const game::GameRecordData& r) {
              ASSERT_EQ(r.missionDatas.size(), 2u);
@@ -310,7 +316,9 @@ TEST_F(ComDebugPopupTest, AddingAMissionReadsItsTableAndStoresIt) {
             EXPECT_EQ(stored.missionDatas[0].id, c.id);
             EXPECT_EQ(stored.missionDatas[0].typeIndex, 0);
             EXPECT_EQ(stored.missionDatas[0].taskList.size(), c.tasks);
-            EXPECT_EQ(stored.intKeyValueDic.contains("SellTipIndex") ? stored.intKeyValueDic.find("SellTipIndex")->second : 0,
+            EXPECT_EQ(stored.intKeyValueDic.contains("SellTipIndex")
+                          ? stored.intKeyValueDic.find("SellTipIndex")->second
+                          : 0,
                       c.sellTip);
         }
         CloseAllPopups();
@@ -355,7 +363,8 @@ TEST_F(ComDebugPopupTest, GoodsStepsChangeTheStoredStock) {
         int after;
     };
     // Steps 10 and -10 come from the template's buttons, the others are passed directly.
-    const Case cases[] = {{3, 4, 7}, {3, -2, 1}, {3, -5, 3}, {3, 0, 3}, {3, 10, 13}, {13, -10, 3}, {3, -10, 3}};
+    const Case cases[] = {{3, 4, 7},   {3, -2, 1},   {3, -5, 3}, {3, 0, 3},
+                          {3, 10, 13}, {13, -10, 3}, {3, -10, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
         goods_->GetGoods()["Stone"].count = c.stock;
@@ -516,8 +525,8 @@ protected:
 TEST_F(ComDebugPopupMoodTest, TheMoodButtonChangesTheStoredMoodAndTheShownLineFollows) {
     ComDebugPopupTestSwitches(true, true);
     game::SatisfactionManager* mood = EnabledManager(50);
-    game::ComPopupBase* shown =
-        game::ComPopupManager::Instance()->ShowPopupWithBase(ComDebugPopup::kPopupName, game::PrePopHideType::HideAll);
+    game::ComPopupBase* shown = game::ComPopupManager::Instance()->ShowPopupWithBase(
+        ComDebugPopup::kPopupName, game::PrePopHideType::HideAll);
     StepSeconds(1.0f);
     auto* pop = dynamic_cast<ComDebugPopup*>(shown);
     ASSERT_NE(pop, nullptr);
@@ -613,9 +622,12 @@ TEST_F(ComDebugPopupWipeTest, TheWipeDeletesByPatternInsideThePersistentFolderAn
         bool survives;
     };
     const Entry files[] = {
-        {persistent() / "save.json", false},   {persistent() / "sub" / "log.txt", false},
-        {persistent() / "sub" / "deeper" / "shot.png", false}, {persistent() / "a.ope", false},
-        {persistent() / "b.cfg", false},       {persistent() / "keep.dat", true},
+        {persistent() / "save.json", false},
+        {persistent() / "sub" / "log.txt", false},
+        {persistent() / "sub" / "deeper" / "shot.png", false},
+        {persistent() / "a.ope", false},
+        {persistent() / "b.cfg", false},
+        {persistent() / "keep.dat", true},
         {persistent() / "sub" / "keep.bin", true},
     };
     for (const Entry& e : files) {

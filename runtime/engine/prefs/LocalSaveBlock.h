@@ -1,9 +1,9 @@
 #pragma once
 // LocalSaveBlock: whether the game may still write its local saves (the stored preferences, the
-// game database and every file written into the persistent folder). Once the local files were wiped under a running game, its in-memory state must
-// not be written back over them: Block turns every local save off until the game restarts. The
-// state belongs to the running engine (a new engine, a restart, starts unblocked); without an
-// engine a process-wide fallback serves. Main thread only.
+// game database and every file written into the persistent folder). Once the local files were wiped under a
+// running game, its in-memory state must not be written back over them: Block turns every local save off
+// until the game restarts. The state belongs to the running engine (a new engine, a restart, starts
+// unblocked); without an engine a process-wide fallback serves. Main thread only.
 
 #include "runtime/engine/core/Engine.h"
 
