@@ -24,6 +24,8 @@
 #include "runtime/engine/ui/Toggle.h"
 #include "runtime/sdk/NativeAlertSdk.h"
 #include "studio/core/settings/DebugSettings.h"
+#include "studio/ui/MirraUINormalButton.h"
+#include "studio/ui/MirraUISignals.h"
 #include "testing/engine/ScopedTemplate.h"
 
 #include <gtest/gtest.h>
@@ -279,6 +281,18 @@ TEST_F(ComDebugPopupTest, WithTheCoinBarOnScreenTheCoinsFlyToItAndAreStored) {
     EXPECT_EQ(Reloaded().coinNum, 225) << "stored when the flight starts";
     StepSeconds(3.0f);
     EXPECT_EQ(bar->curCoinValue, 225) << "the bar counts up when the coins land";
+}
+
+TEST_F(ComDebugPopupTest, APressedButtonOfTheTemplateReachesTheButtonTable) {
+    b().Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
+    ComDebugPopup* pop = Open();
+    ASSERT_NE(pop, nullptr);
+    Type(pop->gemText, "7");
+    engine::Transform* gem = pop->transform()->Find("Body/gem+");
+    ASSERT_NE(gem, nullptr);
+    b().GetInstance<studio::MirraUIButtonClickSignal>()->Dispatch(
+        gem->GetComponent<studio::MirraUINormalButton>());
+    EXPECT_EQ(Reloaded().diamond, 57);
 }
 
 TEST_F(ComDebugPopupTest, AddingAMissionReadsItsTableAndStoresIt) {
