@@ -4,6 +4,7 @@
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
+#include "runtime/engine/prefs/LocalSaveBlock.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
@@ -126,6 +127,11 @@ bool GameDB::OpenConnection() {
     ParseConnectionString(_connectionString, connectionPath_, connectionTimeoutMs_);
     if (connectionPath_.empty()) {
         Debug::LogError("GameDB Error in GameDB.Connect - the database is not set up (call InitDB first)");
+        return false;
+    }
+    // After a wipe of the local files nothing of the running game may reach the database again.
+    if (engine::LocalSaveBlock::Blocked()) {
+        Debug::LogError("GameDB Error in GameDB.Connect - " + engine::LocalSaveBlock::Reason());
         return false;
     }
     try {

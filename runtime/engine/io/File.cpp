@@ -1,7 +1,9 @@
 #include "runtime/engine/io/File.h"
 
+#include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/io/Path.h"
+#include "runtime/engine/prefs/LocalSaveBlock.h"
 
 #include <algorithm>
 #include <atomic>
@@ -130,6 +132,31 @@ bool SetTime(std::string_view op, const std::string& path, File::TimePoint t, in
     return true;
 }
 
+// While local saves are blocked (the local files were wiped under the running game), nothing is
+// written into the persistent folder: true (and logged) for such a write.
+bool FileWriteBlocked(std::string_view op, const std::string& path) {
+    if (!LocalSaveBlock::Blocked()) {
+        return false;
+    }
+    const std::string& root = Application::persistentDataPath();
+    if (root.empty()) {
+        return false;
+    }
+    const fs::path p = fs::path(path).lexically_normal();
+    const fs::path r = fs::path(root).lexically_normal();
+    auto pi = p.begin();
+    for (auto ri = r.begin(); ri != r.end(); ++ri, ++pi) {
+        if (ri->empty()) {
+            continue;
+        }
+        if (pi == p.end() || *pi != *ri) {
+            return false;
+        }
+    }
+    FileLogFailure(op, path, LocalSaveBlock::Reason());
+    return true;
+}
+
 } // namespace
 
 bool File::Exists(const std::string& path) {
@@ -164,6 +191,9 @@ bool File::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> 
 bool File::WriteAtomically(const std::string& path, std::string_view data, bool failBeforeRename) {
     if (path.empty()) {
         FileLogFailure("Write", path, "empty path");
+        return false;
+    }
+    if (FileWriteBlocked("Write", path)) {
         return false;
     }
     const std::string temp = TempNameFor(path);
@@ -263,6 +293,9 @@ void File::SetSyncObserverForTests(SyncObserver observer) {
 }
 
 bool File::AppendAllText(const std::string& path, std::string_view text) {
+    if (FileWriteBlocked("AppendAllText", path)) {
+        return false;
+    }
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) {
         FileLogFailure("AppendAllText", path, ErrnoText(errno));
@@ -296,6 +329,9 @@ bool File::Delete(const std::string& path) {
 
 bool File::Move(const std::string& from, const std::string& to) {
     std::error_code ec;
+    if (FileWriteBlocked("Move", to)) {
+        return false;
+    }
     if (!fs::is_regular_file(from, ec)) {
         FileLogFailure("Move", from, "no such file");
         return false;
@@ -318,6 +354,9 @@ bool File::Move(const std::string& from, const std::string& to) {
 
 bool File::Copy(const std::string& from, const std::string& to, bool overwrite) {
     std::error_code ec;
+    if (FileWriteBlocked("Copy", to)) {
+        return false;
+    }
     if (!fs::is_regular_file(from, ec)) {
         FileLogFailure("Copy", from, "no such file");
         return false;

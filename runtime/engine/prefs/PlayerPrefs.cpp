@@ -5,6 +5,7 @@
 #include "runtime/engine/io/Directory.h"
 #include "runtime/engine/io/File.h"
 #include "runtime/engine/io/Path.h"
+#include "runtime/engine/prefs/LocalSaveBlock.h"
 
 #include <nlohmann/json.hpp>
 
@@ -230,6 +231,10 @@ void PlayerPrefs::DeleteAll() {
 }
 
 bool PlayerPrefs::Save() {
+    if (LocalSaveBlock::Blocked()) {
+        Debug::LogError("PlayerPrefs: not saved: " + LocalSaveBlock::Reason());
+        return false;
+    }
     PrefsState& s = State();
     Load();
     const std::string folder = Folder();

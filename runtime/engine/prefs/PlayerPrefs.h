@@ -36,7 +36,8 @@ public:
     static void DeleteAll();
 
     // Writes the whole store to its file. False (and a log line) when the write failed; the file
-    // then still holds what the last successful write left.
+    // then still holds what the last successful write left. Refused (false, logged) while local
+    // saves are blocked (LocalSaveBlock).
     static bool Save();
     // Saves when something changed since the last write; the engine calls it at quit. A store
     // that was never changed leaves its file alone (a corrupt file included). True when nothing
