@@ -6,6 +6,7 @@
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
+#include "runtime/engine/prefs/LocalSaveBlock.h"
 #include "runtime/engine/ui/EventSystem.h"
 #include "runtime/engine/ui/Text.h"
 
@@ -71,6 +72,8 @@ void MirraResetButton::OnClick() {
     if (engine::EventSystem* events = engine::EventSystem::current()) {
         events->set_enabled(false);
     }
+    // The running game must not write its in-memory state back over what was just deleted.
+    engine::LocalSaveBlock::Block("MirraResetButton: local data deleted; restart the game");
     engine::Debug::LogError("MirraResetButton->OnClick: local data deleted; restart the game");
 }
 

@@ -1,6 +1,7 @@
 // The energy, store and social test suites and the demonstration screen against the framework's
 // services in the store's world (wallet, inventory, billing stand-in): what each case reports and
 // what the player holds afterwards, and nothing done with the debug settings off.
+#include "framework/kernel/boot/BuildSettings.h"
 #include "debug/CommonDebugData.h"
 #include "debug/tools/EnergyTestSuite.h"
 #include "debug/tools/LgxDemo.h"

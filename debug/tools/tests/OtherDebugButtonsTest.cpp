@@ -279,6 +279,12 @@ TEST_F(ResetButtonTest, AClickEmptiesTheSavedPreferencesDeletesTheDatabaseFolder
     EXPECT_EQ(Label(button)->text(), "Restart");
     EXPECT_FALSE(events_->enabled());
     EXPECT_EQ(engine::EventSystem::current(), nullptr) << "the screen takes no more touches";
+
+    // The running game cannot write its old state back before the restart.
+    engine::PlayerPrefs::SetString("player", "stale");
+    EXPECT_FALSE(engine::PlayerPrefs::Save());
+    engine::PlayerPrefs::ReloadFromDiskForTests();
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("player"));
 }
 
 TEST_F(ResetButtonTest, ADatabaseFolderThatIsALinkIsLeftAlone) {
