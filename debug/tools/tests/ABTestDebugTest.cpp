@@ -5,7 +5,10 @@
 #include "debug/tools/ComABTestDebugPopup.h"
 #include "game/core/ABTestConfigData.h"
 #include "game/core/ABTestControl.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/ui/InputField.h"
 #include "runtime/engine/io/File.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/engine/resources/Resources.h"
@@ -246,8 +249,55 @@ TEST_F(ABTestDebugPopupTest, ThePopupListsEveryConfiguredTestAndClosingRunsTheCh
 }
 
 TEST_F(ABTestDebugPopupTest, CreateWithoutATemplateIsALoggedNull) {
+    const engine::TemplateBuilder shipped = engine::Templates::Builder(ABTestDebugPopup::kTemplatePath);
+    engine::Templates::Unregister(ABTestDebugPopup::kTemplatePath);
     EXPECT_EQ(ABTestDebugPopup::Create(), nullptr);
     ExpectLogContains("ABTestDebugPopup->Create: no template [ABTestDebugPopup]");
+    engine::Templates::Register(ABTestDebugPopup::kTemplatePath, shipped);
+}
+
+// The shipped template: every configured test gets its line, and a click stores the group.
+TEST_F(ABTestDebugPopupTest, TheShippedChooserListsTheTestsAndStoresAChoice) {
+    ABTestDebugPopup* popup = ABTestDebugPopup::Create();
+    ASSERT_NE(popup, nullptr);
+    StepFrames(1);
+    std::vector<ABTestDebugItemLayer*> lines;
+    engine::Transform* root = popup->m_Root->transform();
+    for (int i = 0; i < root->childCount(); ++i) {
+        engine::GameObject* child = root->GetChild(i)->gameObject();
+        if (child->activeSelf()) {
+            lines.push_back(child->GetComponent<ABTestDebugItemLayer>());
+        }
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]->m_TextName->text(), "storeTest");
+    EXPECT_EQ(lines[1]->m_TextName->text(), "wheelTest");
+    std::vector<ABTestDebugItemButton*> buttons = ShownButtons(*lines[0]);
+    ASSERT_EQ(buttons.size(), 3u);
+    Click(buttons[2]);
+    EXPECT_EQ(StoredGroupAndState(), "groupB|Included");
+    bool closed = false;
+    popup->OnCloseAction = [&closed] { closed = true; };
+    popup->m_CloseButton->onClick().Invoke();
+    EXPECT_TRUE(closed);
+}
+
+// The shipped forcing popup forces from its input when the edit ends.
+TEST_F(ABTestDebugPopupTest, TheShippedForcingPopupForcesWhatIsTypedIntoItsInput) {
+    fw::BuildSettings::set_DevelopmentBuild(true);
+    studio::DebugSettings::Instance()->set_IsEnabled(true);
+    PlayerPrefs::DeleteAll();
+    auto* templ = engine::Resources::Load<engine::GameObject>(ComABTestDebugPopup::kPopupName);
+    ASSERT_NE(templ, nullptr);
+    auto* go = engine::Object::Instantiate(templ);
+    StepFrames(1);
+    auto* input = go->GetComponentInChildren<engine::InputField>(true);
+    ASSERT_NE(input, nullptr);
+    input->set_text("dummyABIOS+allPacks");
+    input->onEndEdit().Invoke(input->text());
+    EXPECT_EQ(PlayerPrefs::GetString("dummyABIOS_group"), "allPacks");
+    EXPECT_EQ(PlayerPrefs::GetString("dummyABIOS_state"), "Excluded");
+    fw::BuildSettings::Reset();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "analytics/MirraFlurry.h"
 #include "debug/CommonDebugData.h"
 #include "debug/ProductionModeSwitch.h"
+#include "debug/tools/ABTestDebugPopup.h"
 #include "framework/core/logging/CoreLogger.h"
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "framework/kernel/boot/BuildSettings.h"
@@ -39,6 +40,7 @@
 #include "studio/core/MirraMainController.h"
 #include "studio/core/data/MirraGlobalData.h"
 #include "studio/core/modules/MirraRoot.h"
+#include "studio/core/settings/DebugSettings.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -425,6 +427,63 @@ TEST_F(StartUpRoadTest, TheAgeGateGivesTheAgeToTheSdkAndKeepsItInTheRecord) {
         const std::string stored = fw::testdata::QueryText(
             persistentDataPath() / "DB" / "game.db", "SELECT state_data FROM state WHERE state_id = 'GameRecordState'");
         EXPECT_NE(stored.find("\"GameAgeGateAgeKey\""), std::string::npos);
+    }
+}
+
+} // namespace startroadtest
+
+namespace startroadtest {
+
+// With the A/B-test debug switch on, the first cover page shows the group chooser and runs the A/B
+// tests only when the chooser closes; without the switch the tests run at once.
+TEST_F(StartUpRoadTest, TheABTestDebugChooserComesBeforeTheABTestsAndItsCloseRunsThemOnce) {
+    for (bool chooserSwitch : {false, true}) {
+        SCOPED_TRACE(chooserSwitch ? "chooser switch on" : "chooser switch off");
+        RestartEngine();
+        ListenToTheWorld();
+        ResetStatics();
+        ClearLog();
+        bool coverLoaded = false;
+        auto watch = engine::SceneManager::sceneLoaded().SubscribeScoped(
+            [&](engine::Scene scene, engine::LoadSceneMode) {
+                if (scene.name() == "CoverPage") {
+                    coverLoaded = true;
+                    fw::BuildSettings::set_DevelopmentBuild(true);
+                    studio::DebugSettings::Instance()->set_IsEnabled(true);
+                    debugtools::CommonDebugData::SettingsInstance()->m_IsABTestDebugEnabled = chooserSwitch;
+                    debugtools::CommonDebugData::set_IsABTestRequestEnabled(true);
+                }
+            });
+        engine::SceneManager::LoadScene("ObbScene");
+        for (float t = 0.0f; t < 20.0f && ActiveScene() != "MainScene" &&
+                             engine::Object::FindObjectOfType<debugtools::ABTestDebugPopup>() == nullptr;
+             t += 0.1f) {
+            StepSeconds(0.1f);
+        }
+        ASSERT_TRUE(coverLoaded);
+        if (!chooserSwitch) {
+            StepUntilMap();
+            EXPECT_TRUE(game::ABTestManager::Instance()->allABTestReady());
+            EXPECT_EQ(engine::Object::FindObjectOfType<debugtools::ABTestDebugPopup>(), nullptr);
+            continue;
+        }
+        auto* chooser = engine::Object::FindObjectOfType<debugtools::ABTestDebugPopup>();
+        ASSERT_NE(chooser, nullptr);
+        // The cover page waits as long as the chooser is open; the tests have not started.
+        StepSeconds(3.0f);
+        EXPECT_EQ(ActiveScene(), "CoverPage");
+        EXPECT_LT(LogIndex("ABTestManager:: RequestABTest start"), 0);
+        ASSERT_TRUE(chooser->m_CloseButton);
+        chooser->m_CloseButton->onClick().Invoke();
+        StepUntilMap();
+        EXPECT_TRUE(game::ABTestManager::Instance()->allABTestReady());
+        EXPECT_GE(LogIndex("ABTestManager:: RequestABTest end"), 0);
+        int runs = 0;
+        for (const auto& line : log().Lines()) {
+            runs += line.message.find("ABTestManager:: RequestABTest start") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(runs, 1);
+        EXPECT_TRUE(studio::MirraGlobalData::m_GamePlayIsStarted());
     }
 }
 
