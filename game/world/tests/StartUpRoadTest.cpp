@@ -6,7 +6,9 @@
 #include "analytics/MirraFlurry.h"
 #include "debug/CommonDebugData.h"
 #include "debug/ProductionModeSwitch.h"
+#include "debug/tools/ABTestDebugItemButton.h"
 #include "debug/tools/ABTestDebugPopup.h"
+#include "runtime/engine/ui/Button.h"
 #include "framework/core/logging/CoreLogger.h"
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "framework/kernel/boot/BuildSettings.h"
@@ -473,6 +475,15 @@ TEST_F(StartUpRoadTest, TheABTestDebugChooserComesBeforeTheABTestsAndItsCloseRun
         StepSeconds(3.0f);
         EXPECT_EQ(ActiveScene(), "CoverPage");
         EXPECT_LT(LogIndex("ABTestManager:: RequestABTest start"), 0);
+        // The tester puts the first test into its "gems100" group, then closes the chooser.
+        bool chosen = false;
+        for (auto* button : chooser->GetComponentsInChildren<debugtools::ABTestDebugItemButton>(false)) {
+            if (!chosen && button->GroupName() == "gems100") {
+                button->m_Button->onClick().Invoke();
+                chosen = true;
+            }
+        }
+        EXPECT_TRUE(chosen);
         ASSERT_TRUE(chooser->m_CloseButton);
         chooser->m_CloseButton->onClick().Invoke();
         StepUntilMap();
@@ -483,6 +494,8 @@ TEST_F(StartUpRoadTest, TheABTestDebugChooserComesBeforeTheABTestsAndItsCloseRun
             runs += line.message.find("ABTestManager:: RequestABTest start") != std::string::npos ? 1 : 0;
         }
         EXPECT_EQ(runs, 1);
+        // The run takes the chosen group.
+        ExpectLogContains("State is Included For Test Name [abtest_default_gems] Loading cached configuration::gems100");
         EXPECT_TRUE(studio::MirraGlobalData::m_GamePlayIsStarted());
     }
 }
