@@ -1,4 +1,5 @@
 // The testers' A/B-test tools: forcing a test into a group from a combined text.
+#include "debug/CommonDebugData.h"
 #include "debug/tools/ABTestDebugItemButton.h"
 #include "debug/tools/ABTestDebugItemLayer.h"
 #include "debug/tools/ABTestDebugPopup.h"
@@ -33,6 +34,25 @@ using engine::PlayerPrefs;
 
 class ABTestDebugTest : public hftest::EngineFixture {
 protected:
+    // A development build with the A/B-test debug switch on.
+    void SetUp() override {
+        hftest::EngineFixture::SetUp();
+        ChooserSwitch(true);
+    }
+    void TearDown() override {
+        fw::BuildSettings::Reset();
+        hftest::EngineFixture::TearDown();
+    }
+    static void ChooserSwitch(bool on) {
+        fw::BuildSettings::set_DevelopmentBuild(true);
+        studio::DebugSettings* debug = studio::DebugSettings::Instance();
+        ASSERT_NE(debug, nullptr);
+        debug->set_IsEnabled(true);
+        if (debugtools::CommonDebugData::SettingsInstance() == nullptr) {
+            debug->AddModule(std::make_unique<debugtools::CommonDebugData>());
+        }
+        debugtools::CommonDebugData::SettingsInstance()->m_IsABTestDebugEnabled = on;
+    }
     ComABTestDebugPopup* MakeForcePopup(bool globalSwitch) {
         studio::DebugSettings* debug = studio::DebugSettings::Instance();
         EXPECT_NE(debug, nullptr);
@@ -160,6 +180,66 @@ TEST_F(ABTestDebugTest, ALineListsClearAndEveryGroupAndStoresTheChoiceAtOnce) {
     for (ABTestDebugItemButton* button : buttons) {
         EXPECT_EQ(button->m_Bg->color(), engine::Color::white());
     }
+    EXPECT_FALSE(layer->m_SelectButton);
+}
+
+// Each row: the group stored before the line opens, the buttons clicked in order, what is stored
+// afterwards and which button stays highlighted.
+TEST_F(ABTestDebugTest, GroupChoicesStoreTheLastChoiceAndHighlightIt) {
+    struct Case {
+        const char* storedBefore;
+        std::vector<std::string> clicks;
+        const char* stored;
+        const char* highlighted; // "" for none
+    };
+    const Case cases[] = {
+        {"", {}, "|", ""},
+        {"", {"groupA"}, "groupA|Included", "groupA"},
+        {"", {"groupA", "groupC"}, "groupC|Included", "groupC"},
+        {"", {"groupB", "Clear"}, "|", ""},
+        {"", {"Clear"}, "|", ""},
+        {"groupD", {}, "groupD|Included", "groupD"},
+        {"groupD", {"Clear", "groupA"}, "groupA|Included", "groupA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("stored [") + c.storedBefore + "], " + std::to_string(c.clicks.size()) + " clicks");
+        PlayerPrefs::DeleteAll();
+        if (*c.storedBefore != '\0') {
+            game::ABTestResultData stored;
+            stored.name = "storeTest";
+            stored.group = c.storedBefore;
+            stored.state = "Included";
+            stored.Save();
+        }
+        ABTestDebugItemLayer* layer = MakeLine();
+        layer->Init(StoreTest());
+        std::vector<ABTestDebugItemButton*> buttons = ShownButtons(*layer);
+        for (const std::string& group : c.clicks) {
+            for (ABTestDebugItemButton* button : buttons) {
+                if (button->GroupName() == group) {
+                    Click(button);
+                }
+            }
+        }
+        EXPECT_EQ(StoredGroupAndState(), c.stored);
+        for (ABTestDebugItemButton* button : buttons) {
+            const bool lit = button->GroupName() == c.highlighted;
+            EXPECT_EQ(button->m_Bg->color(), lit ? engine::Color::green() : engine::Color::white()) << button->GroupName();
+        }
+        EXPECT_EQ(layer->m_SelectButton ? layer->m_SelectButton->GroupName() : std::string(), c.highlighted);
+        engine::Object::Destroy(layer->gameObject());
+    }
+}
+
+// With the A/B-test debug switch off a click stores nothing.
+TEST_F(ABTestDebugTest, WithTheChooserSwitchOffAClickStoresNothing) {
+    ABTestDebugItemLayer* layer = MakeLine();
+    layer->Init(StoreTest());
+    std::vector<ABTestDebugItemButton*> buttons = ShownButtons(*layer);
+    ASSERT_EQ(buttons.size(), 5u);
+    ChooserSwitch(false);
+    Click(buttons[1]);
+    EXPECT_EQ(StoredGroupAndState(), "|");
     EXPECT_FALSE(layer->m_SelectButton);
 }
 
