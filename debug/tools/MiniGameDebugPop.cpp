@@ -60,6 +60,7 @@ MiniGameSimulartorPop::MiniGameSimulartorPop(const MiniGameSimulartorPop& other)
 void MiniGameSimulartorPop::Start() {
     game::ComPopupBase::Start();
     engine::Time::set_timeScale(0.0f);
+    m_Frozen = true;
     InitData();
 }
 
@@ -181,8 +182,17 @@ void MiniGameSimulartorPop::ClickChildBtn(const std::string& buttonName) {
 }
 
 void MiniGameSimulartorPop::CloseBtnClick() {
-    engine::Time::set_timeScale(1.0f);
+    m_Frozen = false;
+    engine::Time::set_timeScale(ResumeScale());
     game::ComPopupBase::CloseBtnClick();
+}
+
+void MiniGameSimulartorPop::OnDestroy() {
+    if (m_Frozen) {
+        m_Frozen = false;
+        engine::Time::set_timeScale(ResumeScale());
+    }
+    game::ComPopupBase::OnDestroy();
 }
 
 void MiniGameDebugPop::Start() {
@@ -228,10 +238,6 @@ void MiniGameDebugPop::ClickChildBtn(const std::string& buttonName) {
     }
 }
 
-void MiniGameDebugPop::CloseBtnClick() {
-    engine::Time::set_timeScale(DebugTimeScale);
-    game::ComPopupBase::CloseBtnClick();
-}
 
 } // namespace debugtools
 

@@ -57,8 +57,14 @@ public:
     void CloseBtnClick() override;
     // A template button by its key.
     void ClickChildBtn(const std::string& buttonName) override;
+    // A popup that goes without its close button (its scene ends) still lets the game run again.
+    void OnDestroy() override;
 
 protected:
+    // The time scale the game resumes at.
+    virtual float ResumeScale() const { return 1.0f; }
+    // The game is frozen by this popup.
+    bool m_Frozen = false;
     // The opponent's three click draws shown on text_10.
     virtual const std::vector<int>& ShownOpponentClicks() const;
     void ShowCounts();
@@ -86,12 +92,12 @@ public:
     // Resume at 5x or normal speed.
     void Btn1Click9();
     void Btn1Click10();
-    void CloseBtnClick() override;
     // Also "btn_7" to "btn_10".
     void ClickChildBtn(const std::string& buttonName) override;
 
 protected:
     const std::vector<int>& ShownOpponentClicks() const override;
+    float ResumeScale() const override { return DebugTimeScale; }
 };
 
 } // namespace debugtools

@@ -242,4 +242,14 @@ TEST_F(MiniGameDebugTest, TheTemplateButtonsRunTheirActions) {
     }
 }
 
+// A popup that goes without its close button (its scene ends) does not leave the game frozen.
+TEST_F(MiniGameDebugTest, APopupDestroyedWithoutItsCloseLetsTheGameRunAgain) {
+    engine::Time::set_timeScale(2.0f);
+    MiniGameDebugPop* pop = Open<MiniGameDebugPop>(Duel(false));
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    engine::Object::Destroy(pop->gameObject());
+    StepFrames(1);
+    EXPECT_EQ(engine::Time::timeScale(), 2.0f);
+}
+
 } // namespace
