@@ -8,6 +8,7 @@
 #include "debug/ProductionModeSwitch.h"
 #include "debug/tools/ABTestDebugItemButton.h"
 #include "debug/tools/ABTestDebugPopup.h"
+#include "debug/tools/ComABTestDebugPopup.h"
 #include "runtime/engine/ui/Button.h"
 #include "framework/core/logging/CoreLogger.h"
 #include "framework/data/tests/GameDbTestSupport.h"
@@ -42,6 +43,7 @@
 #include "studio/core/MirraMainController.h"
 #include "studio/core/data/MirraGlobalData.h"
 #include "studio/core/modules/MirraRoot.h"
+#include "studio/core/scenes/MirraSceneSignals.h"
 #include "studio/core/settings/DebugSettings.h"
 #include "testing/engine/EngineFixture.h"
 
@@ -498,6 +500,32 @@ TEST_F(StartUpRoadTest, TheABTestDebugChooserComesBeforeTheABTestsAndItsCloseRun
         ExpectLogContains("State is Included For Test Name [abtest_default_gems] Loading cached configuration::gems100");
         EXPECT_TRUE(studio::MirraGlobalData::m_GamePlayIsStarted());
     }
+}
+
+// A closing forcing popup runs the cover page's A/B check too, even while the chooser waits.
+TEST_F(StartUpRoadTest, AClosingForcingPopupRunsTheCoverPagesABCheck) {
+    auto watch = engine::SceneManager::sceneLoaded().SubscribeScoped([](engine::Scene scene, engine::LoadSceneMode) {
+        if (scene.name() == "CoverPage") {
+            fw::BuildSettings::set_DevelopmentBuild(true);
+            studio::DebugSettings::Instance()->set_IsEnabled(true);
+            debugtools::CommonDebugData::SettingsInstance()->m_IsABTestDebugEnabled = true;
+            debugtools::CommonDebugData::set_IsABTestRequestEnabled(true);
+        }
+    });
+    engine::SceneManager::LoadScene("ObbScene");
+    for (float t = 0.0f; t < 20.0f && engine::Object::FindObjectOfType<debugtools::ABTestDebugPopup>() == nullptr;
+         t += 0.1f) {
+        StepSeconds(0.1f);
+    }
+    ASSERT_NE(engine::Object::FindObjectOfType<debugtools::ABTestDebugPopup>(), nullptr);
+    auto closed = studio::MirraRoot::TryGetInstance<studio::MirraPopupClosedSignal>();
+    ASSERT_NE(closed, nullptr);
+    closed->Dispatch("SomeOtherPopup");
+    StepSeconds(1.0f);
+    EXPECT_LT(LogIndex("ABTestManager:: RequestABTest start"), 0) << "another popup's close runs nothing";
+    closed->Dispatch(debugtools::ComABTestDebugPopup::kPopupName);
+    StepUntilMap();
+    EXPECT_GE(LogIndex("ABTestManager:: RequestABTest end"), 0);
 }
 
 } // namespace startroadtest
