@@ -109,11 +109,11 @@ void StableEditorPopup::ShowValues() {
 
 bool StableEditorPopup::SaveTyped() {
     StableData& d = StableData::Current();
-    const bool read = ReadInt(gridSizeTxt, "gridSize", d.gridSize) && ReadInt(PooNumTxt, "PooNumber", d.PooNumber) &&
-                      ReadFloat(revealTimeTxt, "revelTime", d.revelTime) &&
-                      ReadInt(eachPooTxt, "eachPooXP", d.eachPooXP) &&
-                      ReadFloat(timeBetweenExposuresTxt, "timeBetweenExposures", d.timeBetweenExposures) &&
-                      ReadInt(livesTxt, "lives", d.lives);
+    const bool read =
+        ReadInt(gridSizeTxt, "gridSize", d.gridSize) && ReadInt(PooNumTxt, "PooNumber", d.PooNumber) &&
+        ReadFloat(revealTimeTxt, "revelTime", d.revelTime) && ReadInt(eachPooTxt, "eachPooXP", d.eachPooXP) &&
+        ReadFloat(timeBetweenExposuresTxt, "timeBetweenExposures", d.timeBetweenExposures) &&
+        ReadInt(livesTxt, "lives", d.lives);
     // What was written stays playable, a partial save included.
     d.ClampToBounds();
     return read;
@@ -167,10 +167,10 @@ void FoodEditorControl::ShowValues() {
 
 bool FoodEditorControl::SaveTyped() {
     FoodData::Values& v = FoodData::Current();
-    const bool read = ReadInt(ingA, "ingA", v.ingA) && ReadInt(ingB, "ingB", v.ingB) && ReadInt(ingC, "ingC", v.ingC) &&
-                      ReadFloat(dsA, "dsA", v.dsA) && ReadFloat(dsB, "dsB", v.dsB) && ReadFloat(dsC, "dsC", v.dsC) &&
-                      ReadFloat(graA, "graA", v.graA) && ReadFloat(graB, "graB", v.graB) &&
-                      ReadFloat(graC, "graC", v.graC);
+    const bool read =
+        ReadInt(ingA, "ingA", v.ingA) && ReadInt(ingB, "ingB", v.ingB) && ReadInt(ingC, "ingC", v.ingC) &&
+        ReadFloat(dsA, "dsA", v.dsA) && ReadFloat(dsB, "dsB", v.dsB) && ReadFloat(dsC, "dsC", v.dsC) &&
+        ReadFloat(graA, "graA", v.graA) && ReadFloat(graB, "graB", v.graB) && ReadFloat(graC, "graC", v.graC);
     // What was written goes through the table's checks, so the game stays playable.
     std::vector<std::string> cells = {"0"};
     for (int value : {v.ingA, v.ingB, v.ingC}) {
@@ -187,9 +187,10 @@ bool FoodEditorControl::SaveTyped() {
 
 FruitEditorControl::FruitEditorControl(const FruitEditorControl& other)
     : MiniGameEditorPopup(other), scoreTxt(other.scoreTxt), minFruitTxt(other.minFruitTxt),
-      maxFruitTxt(other.maxFruitTxt), minIntervalTxt(other.minIntervalTxt), maxIntervalTxt(other.maxIntervalTxt),
-      bombChanceTxt(other.bombChanceTxt), timeBetweenWaveTxt(other.timeBetweenWaveTxt),
-      levelSpeedTex(other.levelSpeedTex), targetScoreTex(other.targetScoreTex) {}
+      maxFruitTxt(other.maxFruitTxt), minIntervalTxt(other.minIntervalTxt),
+      maxIntervalTxt(other.maxIntervalTxt), bombChanceTxt(other.bombChanceTxt),
+      timeBetweenWaveTxt(other.timeBetweenWaveTxt), levelSpeedTex(other.levelSpeedTex),
+      targetScoreTex(other.targetScoreTex) {}
 
 game::ComPopupBase* FruitEditorControl::CreatePapupPopup() {
     return ShowDevelopmentPopup("FruitEditorControl->CreatePapupPopup", kPopupName);
@@ -197,7 +198,8 @@ game::ComPopupBase* FruitEditorControl::CreatePapupPopup() {
 
 void FruitEditorControl::Start() {
     if (levelSpeedTex) {
-        levelSpeedTex->onEndEdit().AddListener([this](const std::string& text) { OnLevelSpeedChanged(text); });
+        levelSpeedTex->onEndEdit().AddListener(
+            [this](const std::string& text) { OnLevelSpeedChanged(text); });
     }
     MiniGameEditorPopup::Start();
 }
@@ -261,7 +263,8 @@ bool FruitEditorControl::SaveTyped() {
         return false;
     }
     if (target <= 0) {
-        engine::Debug::LogError("FruitEditorControl->SaveData: a target score of 0 or less gives no points per fruit");
+        engine::Debug::LogError(
+            "FruitEditorControl->SaveData: a target score of 0 or less gives no points per fruit");
         return false;
     }
     // 100 x score / target, raised to the next whole number when the division leaves a remainder.
@@ -300,8 +303,9 @@ namespace {
 // An editor's template: its fields in order, the level field, the test-mode toggle, "SaveData"
 // and the close button.
 template <class Editor>
-engine::GameObject* MiniGameCareEditorsTemplate(const char* name,
-                                                std::initializer_list<std::pair<const char*, engine::Ref<engine::InputField> Editor::*>> fields) {
+engine::GameObject* MiniGameCareEditorsTemplate(
+    const char* name,
+    std::initializer_list<std::pair<const char*, engine::Ref<engine::InputField> Editor::*>> fields) {
     auto* root = engine::GameObject::Create(name);
     auto* editor = root->AddComponent<Editor>();
     const auto field = [root](const char* fieldName) {
@@ -311,11 +315,13 @@ engine::GameObject* MiniGameCareEditorsTemplate(const char* name,
         editor->*member = field(fieldName);
     }
     editor->levelTxt = field("levelTxt");
-    editor->testModeToggle = engine::GameObject::Create("testModeToggle", root->transform())->AddComponent<engine::Toggle>();
+    editor->testModeToggle =
+        engine::GameObject::Create("testModeToggle", root->transform())->AddComponent<engine::Toggle>();
     engine::GameObject::Create("SaveData", root->transform())
         ->AddComponent<studio::MirraUINormalButton>()
         ->set_ButtonKey(debugtools::MiniGameEditorPopup::kSaveButton);
-    auto* close = engine::GameObject::Create("CloseBtn", root->transform())->AddComponent<studio::MirraUINormalButton>();
+    auto* close = engine::GameObject::Create("CloseBtn", root->transform())
+                      ->AddComponent<studio::MirraUINormalButton>();
     close->set_ButtonID(studio::MirraUIButtonID::Popup_Close);
     return root;
 }
@@ -324,12 +330,13 @@ engine::GameObject* MiniGameCareEditorsTemplate(const char* name,
 
 HF_TEMPLATE(debugtools::StableEditorPopup::kPopupName, [] {
     using E = debugtools::StableEditorPopup;
-    return MiniGameCareEditorsTemplate<E>(E::kPopupName, {{"gridSizeTxt", &E::gridSizeTxt},
-                                                          {"PooNumTxt", &E::PooNumTxt},
-                                                          {"revealTimeTxt", &E::revealTimeTxt},
-                                                          {"eachPooTxt", &E::eachPooTxt},
-                                                          {"timeBetweenExposuresTxt", &E::timeBetweenExposuresTxt},
-                                                          {"livesTxt", &E::livesTxt}});
+    return MiniGameCareEditorsTemplate<E>(E::kPopupName,
+                                          {{"gridSizeTxt", &E::gridSizeTxt},
+                                           {"PooNumTxt", &E::PooNumTxt},
+                                           {"revealTimeTxt", &E::revealTimeTxt},
+                                           {"eachPooTxt", &E::eachPooTxt},
+                                           {"timeBetweenExposuresTxt", &E::timeBetweenExposuresTxt},
+                                           {"livesTxt", &E::livesTxt}});
 })
 
 HF_TEMPLATE(debugtools::FoodEditorControl::kPopupName, [] {

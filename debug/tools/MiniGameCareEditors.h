@@ -28,8 +28,8 @@ public:
     // The shown editor; none outside development builds or without a popup manager.
     static game::ComPopupBase* CreatePapupPopup();
 
-    engine::Ref<engine::InputField> gridSizeTxt, PooNumTxt, revealTimeTxt, eachPooTxt, timeBetweenExposuresTxt,
-        livesTxt;
+    engine::Ref<engine::InputField> gridSizeTxt, PooNumTxt, revealTimeTxt, eachPooTxt,
+        timeBetweenExposuresTxt, livesTxt;
 
     void Start() override;
     // Grid size at most 2 becomes 3, above 6 becomes 6; then the dung rule.
@@ -85,8 +85,8 @@ public:
 
     static game::ComPopupBase* CreatePapupPopup();
 
-    engine::Ref<engine::InputField> scoreTxt, minFruitTxt, maxFruitTxt, minIntervalTxt, maxIntervalTxt, bombChanceTxt,
-        timeBetweenWaveTxt, levelSpeedTex, targetScoreTex;
+    engine::Ref<engine::InputField> scoreTxt, minFruitTxt, maxFruitTxt, minIntervalTxt, maxIntervalTxt,
+        bombChanceTxt, timeBetweenWaveTxt, levelSpeedTex, targetScoreTex;
 
     void Start() override;
     void OnLevelSpeedChanged(const std::string& text);

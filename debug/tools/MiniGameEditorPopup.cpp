@@ -102,7 +102,8 @@ void MiniGameEditorPopup::OnValueChangeLevel(const std::string& text) {
     }
     int level = 0;
     if (!base::TryParseInt(text, level)) {
-        engine::Debug::LogError(std::string(EditorName()) + "->OnValueChangeLevel: not a whole number [" + text + "]");
+        engine::Debug::LogError(std::string(EditorName()) + "->OnValueChangeLevel: not a whole number [" +
+                                text + "]");
         if (game::GameRecordStateModel* record = Record(); record != nullptr && levelTxt) {
             levelTxt->SetTextWithoutNotify(base::ToInvariant(RecordLevel(*record)));
         }
@@ -130,14 +131,16 @@ bool MiniGameEditorPopup::ReadInt(const engine::Ref<engine::InputField>& field, 
     const std::string text = Text(field);
     int value = 0;
     if (!field || !base::TryParseInt(text, value)) {
-        engine::Debug::LogError(std::string("MiniGameEditorPopup: ") + name + " is not a whole number [" + text + "]");
+        engine::Debug::LogError(std::string("MiniGameEditorPopup: ") + name + " is not a whole number [" +
+                                text + "]");
         return false;
     }
     out = value;
     return true;
 }
 
-bool MiniGameEditorPopup::ReadFloat(const engine::Ref<engine::InputField>& field, const char* name, float& out) {
+bool MiniGameEditorPopup::ReadFloat(const engine::Ref<engine::InputField>& field, const char* name,
+                                    float& out) {
     const std::string text = Text(field);
     try {
         if (field) {

@@ -153,7 +153,8 @@ SkillDebugControl* SkillDebugControl::BuildPanel(engine::Transform* parent) {
     control->_slider = child(plane->transform(), "Slider")->AddComponent<engine::Slider>();
     control->_levelNum = child(plane->transform(), "LevelNum")->AddComponent<engine::Text>();
     control->_updateLevelButton = child(plane->transform(), "UpdateLevel")->AddComponent<engine::Button>();
-    control->_openDebugPopupButton = child(plane->transform(), "OpenDebugPopup")->AddComponent<engine::Button>();
+    control->_openDebugPopupButton =
+        child(plane->transform(), "OpenDebugPopup")->AddComponent<engine::Button>();
     control->_layout = child(plane->transform(), "Layout")->transform();
     return control;
 }

@@ -14,8 +14,8 @@ HF_REGISTER_COMPONENT(debugtools::SkillDebugItem)
 namespace debugtools {
 
 SkillDebugItem* SkillDebugItem::Create(engine::Transform* parent, game::RoleSkillType type, int value) {
-    auto* item = studio::MirraLoad::InstantiateOrCreate<SkillDebugItem>(kTemplatePath, parent,
-                                                                         studio::MirraLoad::TransStayOption::Non);
+    auto* item = studio::MirraLoad::InstantiateOrCreate<SkillDebugItem>(
+        kTemplatePath, parent, studio::MirraLoad::TransStayOption::Non);
     if (item == nullptr) {
         return nullptr;
     }
@@ -67,8 +67,10 @@ HF_TEMPLATE(debugtools::SkillDebugItem::kTemplatePath, [] {
     auto* root = engine::GameObject::Create("skillDebugItem");
     auto* item = root->AddComponent<debugtools::SkillDebugItem>();
     item->_itemType = engine::GameObject::Create("ItemType", root->transform())->AddComponent<engine::Text>();
-    item->_skillNumText = engine::GameObject::Create("SkillNum", root->transform())->AddComponent<engine::Text>();
-    item->_reduseButton = engine::GameObject::Create("Reduse", root->transform())->AddComponent<engine::Button>();
+    item->_skillNumText =
+        engine::GameObject::Create("SkillNum", root->transform())->AddComponent<engine::Text>();
+    item->_reduseButton =
+        engine::GameObject::Create("Reduse", root->transform())->AddComponent<engine::Button>();
     item->_addButton = engine::GameObject::Create("Add", root->transform())->AddComponent<engine::Button>();
     return root;
 })

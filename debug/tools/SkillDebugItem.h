@@ -25,8 +25,9 @@ public:
 
     SkillDebugItem() = default;
     SkillDebugItem(const SkillDebugItem& other)
-        : engine::MonoBehaviour(other), _type(other._type), _skillNum(other._skillNum), _itemType(other._itemType),
-          _skillNumText(other._skillNumText), _reduseButton(other._reduseButton), _addButton(other._addButton) {}
+        : engine::MonoBehaviour(other), _type(other._type), _skillNum(other._skillNum),
+          _itemType(other._itemType), _skillNumText(other._skillNumText), _reduseButton(other._reduseButton),
+          _addButton(other._addButton) {}
 
     // A row under the parent (from the template "Debug/skillDebugItem", or a bare object without
     // it) with the skill's name and value.

@@ -19,8 +19,8 @@ using game::TrainingData;
 
 TamingEditorControl::TamingEditorControl(const TamingEditorControl& other)
     : game::ComPopupBase(other), tapsRequiredTxt(other.tapsRequiredTxt),
-      numberOfDirectionsTxt(other.numberOfDirectionsTxt), spaceBetweenActionTapsTxt(other.spaceBetweenActionTapsTxt),
-      tamingXPTxt(other.tamingXPTxt) {}
+      numberOfDirectionsTxt(other.numberOfDirectionsTxt),
+      spaceBetweenActionTapsTxt(other.spaceBetweenActionTapsTxt), tamingXPTxt(other.tamingXPTxt) {}
 
 game::ComPopupBase* TamingEditorControl::CreatePopupPopup() {
     return ShowDevelopmentPopup("TamingEditorControl->CreatePopupPopup", kPopupName);
@@ -76,7 +76,8 @@ HF_TEMPLATE(debugtools::TamingEditorControl::kPopupName, [] {
     engine::GameObject::Create("SaveData", root->transform())
         ->AddComponent<studio::MirraUINormalButton>()
         ->set_ButtonKey(debugtools::MiniGameEditorPopup::kSaveButton);
-    auto* close = engine::GameObject::Create("CloseBtn", root->transform())->AddComponent<studio::MirraUINormalButton>();
+    auto* close = engine::GameObject::Create("CloseBtn", root->transform())
+                      ->AddComponent<studio::MirraUINormalButton>();
     close->set_ButtonID(studio::MirraUIButtonID::Popup_Close);
     return root;
 })

@@ -29,7 +29,8 @@ public:
     static game::ComPopupBase* CreatePopupPopup();
 
     // Template parts.
-    engine::Ref<engine::InputField> tapsRequiredTxt, numberOfDirectionsTxt, spaceBetweenActionTapsTxt, tamingXPTxt;
+    engine::Ref<engine::InputField> tapsRequiredTxt, numberOfDirectionsTxt, spaceBetweenActionTapsTxt,
+        tamingXPTxt;
 
     void Start() override;
     void InitData();

@@ -39,7 +39,8 @@ int TrainingEditorControl::RecordLevel(game::GameRecordStateModel& record) const
     return record.TrainingLevel();
 }
 
-void TrainingEditorControl::SetRecordLevel(game::GameRecordStateModel& record, int level, bool alsoMax) const {
+void TrainingEditorControl::SetRecordLevel(game::GameRecordStateModel& record, int level,
+                                           bool alsoMax) const {
     record.set_TrainingLevel(level);
     if (alsoMax) {
         record.set_TrainingRecordMaxLevel(level);
@@ -70,7 +71,8 @@ bool TrainingEditorControl::SaveTyped() {
     TrainingData::maxOfMoves() = moves;
     float* decimals[] = {&TrainingData::intervalTime(), &TrainingData::timePerGesture(),
                          &TrainingData::totalScoreToPass()};
-    const engine::Ref<engine::InputField>* fields[] = {&intervalTimeTxt, &timePerGestureTxt, &totalScoreToPassTxt};
+    const engine::Ref<engine::InputField>* fields[] = {&intervalTimeTxt, &timePerGestureTxt,
+                                                       &totalScoreToPassTxt};
     const char* names[] = {"intervalTime", "timePerGesture", "totalScoreToPass"};
     for (int i = 0; i < 3; ++i) {
         if (!ReadFloat(*fields[i], names[i], *decimals[i])) {
@@ -103,14 +105,17 @@ HF_TEMPLATE(debugtools::TrainingEditorControl::kPopupName, [] {
     editor->timePerGestureTxt = TrainingEditorControlField(root, "timePerGestureTxt");
     editor->totalScoreToPassTxt = TrainingEditorControlField(root, "totalScoreToPassTxt");
     for (int i = 0; i < debugtools::TrainingEditorControl::kGestureCount; ++i) {
-        editor->gesturePercentTxt.emplace_back(TrainingEditorControlField(root, "gesturePercentTxt" + std::to_string(i)));
+        editor->gesturePercentTxt.emplace_back(
+            TrainingEditorControlField(root, "gesturePercentTxt" + std::to_string(i)));
     }
     editor->levelTxt = TrainingEditorControlField(root, "levelTxt");
-    editor->testModeToggle = engine::GameObject::Create("testModeToggle", root->transform())->AddComponent<engine::Toggle>();
+    editor->testModeToggle =
+        engine::GameObject::Create("testModeToggle", root->transform())->AddComponent<engine::Toggle>();
     engine::GameObject::Create("SaveData", root->transform())
         ->AddComponent<studio::MirraUINormalButton>()
         ->set_ButtonKey(debugtools::MiniGameEditorPopup::kSaveButton);
-    auto* close = engine::GameObject::Create("CloseBtn", root->transform())->AddComponent<studio::MirraUINormalButton>();
+    auto* close = engine::GameObject::Create("CloseBtn", root->transform())
+                      ->AddComponent<studio::MirraUINormalButton>();
     close->set_ButtonID(studio::MirraUIButtonID::Popup_Close);
     return root;
 })

@@ -120,8 +120,8 @@ TEST_F(MiniGameEditorTest, TypedValuesAreKeptWithinTheEditorsRules) {
         const char* shown;
         float speed;
     };
-    for (const SpeedCase& c : {SpeedCase{"5", "3", 3.0f}, SpeedCase{"-1", "1", 1.0f}, SpeedCase{"2.5", "2.5", 2.5f},
-                               SpeedCase{"0", "0", 0.0f}}) {
+    for (const SpeedCase& c : {SpeedCase{"5", "3", 3.0f}, SpeedCase{"-1", "1", 1.0f},
+                               SpeedCase{"2.5", "2.5", 2.5f}, SpeedCase{"0", "0", 0.0f}}) {
         SCOPED_TRACE(std::string("fruit speed ") + c.typed);
         FruitEditorControl* editor = Open<FruitEditorControl>();
         ASSERT_NE(editor, nullptr);
@@ -251,7 +251,8 @@ TEST_F(MiniGameEditorTest, AFieldThatDoesNotReadStopsTheSave) {
         float expectInterval;
         float expectGesture;
     };
-    for (const Case& c : {Case{"interval", "fast", "3", 2.0f, 2.0f}, Case{"time per gesture", "1.25", "3.5.1", 1.25f, 2.0f}}) {
+    for (const Case& c : {Case{"interval", "fast", "3", 2.0f, 2.0f},
+                          Case{"time per gesture", "1.25", "3.5.1", 1.25f, 2.0f}}) {
         SCOPED_TRACE(c.what);
         TrainingData::ResetSettings();
         TrainingEditorControl* editor = Open<TrainingEditorControl>();

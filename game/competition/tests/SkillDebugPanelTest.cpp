@@ -121,7 +121,8 @@ TEST_F(SkillDebugPanelTest, ASkillRowKeepsItsValueAtZeroOrMoreAndReportsIt) {
         const char* shown;
         int stored;
     };
-    for (const Step& s : {Step{false, "0%", 0}, Step{true, "1%", 1}, Step{true, "2%", 2}, Step{false, "1%", 1}}) {
+    for (const Step& s :
+         {Step{false, "0%", 0}, Step{true, "1%", 1}, Step{true, "2%", 2}, Step{false, "1%", 1}}) {
         if (s.add) {
             row->AddSkill();
         } else {
