@@ -307,4 +307,31 @@ TEST_F(MiniGameEditorTest, TypedValuesStayPlayable) {
     EXPECT_EQ(StableData::Current().lives, StableData::kMaxLives);
 }
 
+// The openers show their editor in development builds only.
+TEST_F(MiniGameEditorTest, TheOpenersShowTheirEditorInDevelopmentBuildsOnly) {
+    struct Opener {
+        const char* name;
+        game::ComPopupBase* (*open)();
+    };
+    const Opener openers[] = {{StableEditorPopup::kPopupName, &StableEditorPopup::CreatePapupPopup},
+                              {FoodEditorControl::kPopupName, &FoodEditorControl::CreatePapupPopup},
+                              {FruitEditorControl::kPopupName, &FruitEditorControl::CreatePapupPopup},
+                              {TrainingEditorControl::kPopupName, &TrainingEditorControl::CreatePopupPopup},
+                              {TamingEditorControl::kPopupName, &TamingEditorControl::CreatePopupPopup}};
+    for (bool development : {false, true}) {
+        fw::BuildSettings::set_DevelopmentBuild(development);
+        for (const Opener& o : openers) {
+            SCOPED_TRACE(std::string(o.name) +
+                         (development ? " in a development build" : " in a store build"));
+            game::ComPopupBase* popup = o.open();
+            EXPECT_EQ(popup != nullptr, development);
+            if (popup != nullptr) {
+                EXPECT_EQ(popup->popupName(), o.name);
+                popup->CloseWithoutAnimation();
+                StepFrames(1);
+            }
+        }
+    }
+}
+
 } // namespace
