@@ -30,8 +30,8 @@ protected:
         fw::BuildSettings::Reset();
         LevelSelectWorldTest::TearDown();
     }
-    static void GodMode(bool on) {
-        fw::BuildSettings::set_DevelopmentBuild(true);
+    static void GodMode(bool on, bool development = true) {
+        fw::BuildSettings::set_DevelopmentBuild(development);
         studio::DebugSettings* debug = studio::DebugSettings::Instance();
         ASSERT_NE(debug, nullptr);
         debug->set_IsEnabled(true);
@@ -47,13 +47,20 @@ protected:
 };
 
 TEST_F(SkillDebugPanelTest, ThePanelIsGoneWithoutGodMode) {
-    for (bool god : {false, true}) {
-        SCOPED_TRACE(god ? "god mode" : "no god mode");
-        GodMode(god);
+    struct Case {
+        const char* what;
+        bool god;
+        bool development;
+    };
+    for (const Case& c : {Case{"no god mode", false, true}, Case{"god mode in a store build", true, false},
+                          Case{"god mode", true, true}}) {
+        SCOPED_TRACE(c.what);
+        GodMode(c.god, c.development);
+        const bool kept = c.god && c.development;
         game::LevelSelectPopup* popup = OpenSelect();
         ASSERT_NE(popup, nullptr);
         SkillDebugControl* panel = Panel(popup);
-        EXPECT_EQ(panel != nullptr, god);
+        EXPECT_EQ(panel != nullptr, kept);
         if (panel != nullptr) {
             EXPECT_FALSE(panel->_mainPlane->activeSelf()) << "hidden until its button";
             EXPECT_FLOAT_EQ(panel->_slider->maxValue(), 29.0f);

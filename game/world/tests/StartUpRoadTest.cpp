@@ -441,8 +441,15 @@ namespace startroadtest {
 // With the A/B-test debug switch on, the first cover page shows the group chooser and runs the A/B
 // tests only when the chooser closes; without the switch the tests run at once.
 TEST_F(StartUpRoadTest, TheABTestDebugChooserComesBeforeTheABTestsAndItsCloseRunsThemOnce) {
-    for (bool chooserSwitch : {false, true}) {
-        SCOPED_TRACE(chooserSwitch ? "chooser switch on" : "chooser switch off");
+    struct Case {
+        const char* what;
+        bool switchOn;
+        bool development;
+    };
+    for (const Case& c : {Case{"chooser switch off", false, true}, Case{"chooser switch on in a store build", true, false},
+                          Case{"chooser switch on", true, true}}) {
+        SCOPED_TRACE(c.what);
+        const bool chooserSwitch = c.switchOn && c.development;
         RestartEngine();
         ListenToTheWorld();
         ResetStatics();
@@ -452,9 +459,9 @@ TEST_F(StartUpRoadTest, TheABTestDebugChooserComesBeforeTheABTestsAndItsCloseRun
             [&](engine::Scene scene, engine::LoadSceneMode) {
                 if (scene.name() == "CoverPage") {
                     coverLoaded = true;
-                    fw::BuildSettings::set_DevelopmentBuild(true);
+                    fw::BuildSettings::set_DevelopmentBuild(c.development);
                     studio::DebugSettings::Instance()->set_IsEnabled(true);
-                    debugtools::CommonDebugData::SettingsInstance()->m_IsABTestDebugEnabled = chooserSwitch;
+                    debugtools::CommonDebugData::SettingsInstance()->m_IsABTestDebugEnabled = c.switchOn;
                     debugtools::CommonDebugData::set_IsABTestRequestEnabled(true);
                 }
             });
