@@ -65,7 +65,7 @@ public:
     static std::string Text(const engine::Ref<engine::InputField>& field);
 
 protected:
-    // The game's part.
+    // What each editor supplies.
     virtual bool IsTestMode() const { return false; }
     virtual void SetTestMode(bool on) { (void)on; }
     virtual int RecordLevel(game::GameRecordStateModel& record) const {
