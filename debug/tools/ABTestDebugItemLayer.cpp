@@ -1,5 +1,6 @@
 #include "debug/tools/ABTestDebugItemLayer.h"
 
+#include "debug/CommonDebugData.h"
 #include "debug/tools/ABTestDebugItemButton.h"
 #include "game/core/ABTestConfigData.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -50,6 +51,10 @@ ABTestDebugItemButton* ABTestDebugItemLayer::MakeButton(const std::string& group
 
 void ABTestDebugItemLayer::OnButtonClick(ABTestDebugItemButton* button) {
     if (button == nullptr || m_ResultData == nullptr) {
+        return;
+    }
+    if (!CommonDebugData::IsABTestDebugEnabled()) {
+        engine::Debug::LogWarning("ABTestDebugItemLayer: the A/B-test debug switch is off; nothing stored");
         return;
     }
     if (m_SelectButton) {

@@ -2,7 +2,8 @@
 // ABTestDebugItemLayer: one A/B test's line in the A/B-test debug popup: its name, a "Clear"
 // button and one button per valid group. Choosing a group stores it at once as the test's result
 // (state "Included"), which the A/B tests read when they run; "Clear" stores an empty group and
-// state. The stored group's button is highlighted. Owned by the engine.
+// state. The stored group's button is highlighted. A click acts only while the A/B-test debug switch
+// is on. Owned by the engine.
 
 #include "game/core/ABTestResultData.h"
 #include "runtime/engine/core/MonoBehaviour.h"

@@ -4,11 +4,15 @@
 #include "game/core/ABTestConfigData.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
+#include "debug/tools/ABTestDebugItemButton.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/LayoutGroup.h"
 #include "runtime/engine/ui/RectTransform.h"
+#include "runtime/engine/ui/Text.h"
 
 #include <vector>
 
@@ -73,3 +77,37 @@ void ABTestDebugPopup::Close() {
 }
 
 } // namespace debugtools
+
+// The chooser: a vertical list holding one hidden test line (its name and a grid of four buttons a
+// row holding one hidden group button) and a close button.
+HF_TEMPLATE(debugtools::ABTestDebugPopup::kTemplatePath, [] {
+    auto* root = engine::GameObject::Create("ABTestDebugPopup");
+    root->AddComponent<engine::RectTransform>();
+    auto* popup = root->AddComponent<debugtools::ABTestDebugPopup>();
+    auto* list = engine::GameObject::Create("Root", root->transform())->AddComponent<engine::VerticalLayoutGroup>();
+    list->set_spacing(10.0f);
+    list->set_padding(engine::RectOffset(10, 10, 10, 10));
+    popup->m_Root = list;
+
+    auto* lineGo = engine::GameObject::Create("ABTestDebugItemLayer", list->transform());
+    lineGo->AddComponent<engine::RectTransform>();
+    auto* line = lineGo->AddComponent<debugtools::ABTestDebugItemLayer>();
+    line->m_TextName = engine::GameObject::Create("Name", lineGo->transform())->AddComponent<engine::Text>();
+    auto* grid = engine::GameObject::Create("Buttons", lineGo->transform())->AddComponent<engine::GridLayoutGroup>();
+    grid->set_cellSize({160.0f, 60.0f});
+    grid->set_spacing({10.0f, 10.0f});
+    grid->set_padding(engine::RectOffset(0, 0, 5, 5));
+    line->m_ButtonRoot = grid;
+    auto* buttonGo = engine::GameObject::Create("Button", grid->transform());
+    auto* button = buttonGo->AddComponent<debugtools::ABTestDebugItemButton>();
+    button->m_Bg = buttonGo->AddComponent<engine::Image>();
+    button->m_Button = buttonGo->AddComponent<engine::Button>();
+    button->m_Text = engine::GameObject::Create("Text", buttonGo->transform())->AddComponent<engine::Text>();
+    line->m_ButtonTemplate = button;
+    buttonGo->SetActive(false);
+    lineGo->SetActive(false);
+    popup->m_ItemTemplate = line;
+
+    popup->m_CloseButton = engine::GameObject::Create("CloseButton", root->transform())->AddComponent<engine::Button>();
+    return root;
+})

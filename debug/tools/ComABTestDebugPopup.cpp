@@ -6,6 +6,10 @@
 #include "game/core/GameGoodsControl.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/ui/InputField.h"
+#include "studio/ui/MirraUINormalButton.h"
 
 #include <vector>
 
@@ -29,6 +33,13 @@ std::vector<std::string> ComABTestDebugPopupSplit(const std::string& text) {
 }
 
 } // namespace
+
+void ComABTestDebugPopup::Start() {
+    game::ComPopupBase::Start();
+    if (engine::InputField* input = GetComponentInChildren<engine::InputField>(true)) {
+        input->onEndEdit().AddListener([this](const std::string& text) { DebugABTest(text); });
+    }
+}
 
 void ComABTestDebugPopup::DebugABTest(const std::string& text) {
     if (!CommonDebugData::IsGlobalEnabled()) {
@@ -58,3 +69,13 @@ void ComABTestDebugPopup::DebugABTest(const std::string& text) {
 }
 
 } // namespace debugtools
+
+// The forcing popup: the text input and a close button.
+HF_TEMPLATE(debugtools::ComABTestDebugPopup::kPopupName, [] {
+    auto* root = engine::GameObject::Create(debugtools::ComABTestDebugPopup::kPopupName);
+    root->AddComponent<debugtools::ComABTestDebugPopup>();
+    engine::GameObject::Create("InputField", root->transform())->AddComponent<engine::InputField>();
+    auto* close = engine::GameObject::Create("CloseBtn", root->transform())->AddComponent<studio::MirraUINormalButton>();
+    close->set_ButtonID(studio::MirraUIButtonID::Popup_Close);
+    return root;
+})

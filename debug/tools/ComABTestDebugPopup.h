@@ -29,6 +29,9 @@ public:
     // Injected.
     std::shared_ptr<game::GameRecordStateModel> gameRecordStateModel;
 
+    // The template's text input forces on the end of an edit.
+    void Start() override;
+
     // "TestName+GroupName": the named test is forced into the group (state "Excluded"). Forcing
     // "dummyABIOS" reloads the design tables and rebuilds the goods inventory. A text without "+" is
     // a logged error; a text with fewer than two parts, or the global switch off, does nothing.

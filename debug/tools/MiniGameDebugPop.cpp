@@ -1,14 +1,20 @@
 #include "debug/tools/MiniGameDebugPop.h"
 
+#include "debug/CommonDebugData.h"
 #include "game/competition/DressageMiniGameData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/ui/RoleData.h"
 #include "runtime/base/Format.h"
 #include "runtime/base/Number.h"
 #include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
+#include "studio/ui/MirraUINormalButton.h"
 #include "runtime/engine/time/Time.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/core/modules/MirraRoot.h"
+
+#include <utility>
 
 HF_REGISTER_COMPONENT(debugtools::MiniGameSimulartorPop)
 HF_REGISTER_COMPONENT(debugtools::MiniGameDebugPop)
@@ -47,11 +53,14 @@ std::shared_ptr<game::GameRecordStateModel> MiniGameDebugPopRecord() {
 MiniGameSimulartorPop::MiniGameSimulartorPop(const MiniGameSimulartorPop& other)
     : game::ComPopupBase(other), dressageMiniGameData(other.dressageMiniGameData), text_1(other.text_1),
       text_2(other.text_2), text_3(other.text_3), text_4(other.text_4), text_5(other.text_5), text_6(other.text_6),
-      text_7(other.text_7), text_8(other.text_8), text_9(other.text_9), text_10(other.text_10), text(other.text) {}
+      text_7(other.text_7), text_8(other.text_8), text_9(other.text_9), text_10(other.text_10), text(other.text),
+      btn_1(other.btn_1), btn_2(other.btn_2), btn_3(other.btn_3), btn_4(other.btn_4), btn_5(other.btn_5),
+      btn_6(other.btn_6), closeBtn(other.closeBtn) {}
 
 void MiniGameSimulartorPop::Start() {
     game::ComPopupBase::Start();
     engine::Time::set_timeScale(0.0f);
+    m_Frozen = true;
     InitData();
 }
 
@@ -157,9 +166,33 @@ void MiniGameSimulartorPop::Btn1Click6() {
                                   dressageMiniGameData ? &dressageMiniGameData->OpponentHorseRoleData : nullptr));
 }
 
+void MiniGameSimulartorPop::ClickChildBtn(const std::string& buttonName) {
+    using Click = void (MiniGameSimulartorPop::*)();
+    static constexpr std::pair<const char*, Click> kClicks[] = {
+        {"btn_1", &MiniGameSimulartorPop::Btn1Click1}, {"btn_2", &MiniGameSimulartorPop::Btn1Click2},
+        {"btn_3", &MiniGameSimulartorPop::Btn1Click3}, {"btn_4", &MiniGameSimulartorPop::Btn1Click4},
+        {"btn_5", &MiniGameSimulartorPop::Btn1Click5}, {"btn_6", &MiniGameSimulartorPop::Btn1Click6}};
+    for (const auto& [key, click] : kClicks) {
+        if (buttonName == key) {
+            (this->*click)();
+            return;
+        }
+    }
+    game::ComPopupBase::ClickChildBtn(buttonName);
+}
+
 void MiniGameSimulartorPop::CloseBtnClick() {
-    engine::Time::set_timeScale(1.0f);
+    m_Frozen = false;
+    engine::Time::set_timeScale(ResumeScale());
     game::ComPopupBase::CloseBtnClick();
+}
+
+void MiniGameSimulartorPop::OnDestroy() {
+    if (m_Frozen) {
+        m_Frozen = false;
+        engine::Time::set_timeScale(ResumeScale());
+    }
+    game::ComPopupBase::OnDestroy();
 }
 
 void MiniGameDebugPop::Start() {
@@ -172,13 +205,13 @@ const std::vector<int>& MiniGameDebugPop::ShownOpponentClicks() const {
 }
 
 void MiniGameDebugPop::Btn1Click7() {
-    if (dressageMiniGameData) {
+    if (dressageMiniGameData && CommonDebugData::IsGodMode()) {
         dressageMiniGameData->DebugOpponentScoreChange = -2000;
     }
 }
 
 void MiniGameDebugPop::Btn1Click8() {
-    if (dressageMiniGameData) {
+    if (dressageMiniGameData && CommonDebugData::IsGodMode()) {
         dressageMiniGameData->DebugOpponentScoreChange = 2000;
     }
 }
@@ -191,9 +224,64 @@ void MiniGameDebugPop::Btn1Click10() {
     DebugTimeScale = 1.0f;
 }
 
-void MiniGameDebugPop::CloseBtnClick() {
-    engine::Time::set_timeScale(DebugTimeScale);
-    game::ComPopupBase::CloseBtnClick();
+void MiniGameDebugPop::ClickChildBtn(const std::string& buttonName) {
+    if (buttonName == "btn_7") {
+        Btn1Click7();
+    } else if (buttonName == "btn_8") {
+        Btn1Click8();
+    } else if (buttonName == "btn_9") {
+        Btn1Click9();
+    } else if (buttonName == "btn_10") {
+        Btn1Click10();
+    } else {
+        MiniGameSimulartorPop::ClickChildBtn(buttonName);
+    }
 }
 
+
 } // namespace debugtools
+
+namespace {
+
+studio::MirraUINormalButton* MiniGameDebugPopButton(engine::GameObject* root, const std::string& key) {
+    auto* button = engine::GameObject::Create(key, root->transform())->AddComponent<studio::MirraUINormalButton>();
+    button->set_ButtonKey(key);
+    return button;
+}
+
+// The texts, the six sample and clothes buttons and the close button; the debug popup adds the
+// score-bias and speed buttons "btn_7" to "btn_10".
+template <class Pop> engine::GameObject* MiniGameDebugPopTemplate(const char* name, int buttons) {
+    auto* root = engine::GameObject::Create(name);
+    auto* pop = root->AddComponent<Pop>();
+    engine::Ref<engine::Text>* labels[] = {&pop->text_1, &pop->text_2, &pop->text_3, &pop->text_4,
+                                           &pop->text_5, &pop->text_6, &pop->text_7, &pop->text_8,
+                                           &pop->text_9, &pop->text_10};
+    for (int i = 0; i < 10; ++i) {
+        *labels[i] = engine::GameObject::Create("text_" + std::to_string(i + 1), root->transform())
+                         ->AddComponent<engine::Text>();
+    }
+    pop->text = engine::GameObject::Create("text", root->transform())->AddComponent<engine::Text>();
+    engine::Ref<studio::MirraUINormalButton>* fields[] = {&pop->btn_1, &pop->btn_2, &pop->btn_3,
+                                                         &pop->btn_4, &pop->btn_5, &pop->btn_6};
+    for (int i = 1; i <= buttons; ++i) {
+        studio::MirraUINormalButton* button = MiniGameDebugPopButton(root, "btn_" + std::to_string(i));
+        if (i <= 6) {
+            *fields[i - 1] = button;
+        }
+    }
+    auto* close = engine::GameObject::Create("closeBtn", root->transform())->AddComponent<studio::MirraUINormalButton>();
+    close->set_ButtonID(studio::MirraUIButtonID::Popup_Close);
+    pop->closeBtn = close;
+    return root;
+}
+
+} // namespace
+
+HF_TEMPLATE(debugtools::MiniGameDebugPop::kPopupName, [] {
+    return MiniGameDebugPopTemplate<debugtools::MiniGameDebugPop>(debugtools::MiniGameDebugPop::kPopupName, 10);
+})
+HF_TEMPLATE(debugtools::MiniGameSimulartorPop::kPopupName, [] {
+    return MiniGameDebugPopTemplate<debugtools::MiniGameSimulartorPop>(debugtools::MiniGameSimulartorPop::kPopupName,
+                                                                       6);
+})

@@ -14,6 +14,9 @@
 namespace engine {
 class Text;
 }
+namespace studio {
+class MirraUINormalButton;
+}
 
 namespace game {
 class DressageMiniGameData;
@@ -26,6 +29,7 @@ class MiniGameSimulartorPop : public game::ComPopupBase {
 
 public:
     static constexpr int kSampleCount = 10000;
+    static constexpr const char* kPopupName = "MiniGameSimulartorPop";
 
     MiniGameSimulartorPop() = default;
     MiniGameSimulartorPop(const MiniGameSimulartorPop& other);
@@ -34,6 +38,9 @@ public:
     std::shared_ptr<game::DressageMiniGameData> dressageMiniGameData;
     engine::Ref<engine::Text> text_1, text_2, text_3, text_4, text_5, text_6, text_7, text_8, text_9, text_10;
     engine::Ref<engine::Text> text;
+    // Template buttons: btn_1 to btn_6 are keyed "btn_1" to "btn_6" and run Btn1Click1 to
+    // Btn1Click6; closeBtn closes.
+    engine::Ref<studio::MirraUINormalButton> btn_1, btn_2, btn_3, btn_4, btn_5, btn_6, closeBtn;
     // Below, equal and above counts of the last sample.
     int tCOunt1 = 0, tCount2 = 0, tCount3 = 0;
 
@@ -48,8 +55,16 @@ public:
     void Btn1Click5();
     void Btn1Click6();
     void CloseBtnClick() override;
+    // A template button by its key.
+    void ClickChildBtn(const std::string& buttonName) override;
+    // A popup that goes without its close button (its scene ends) still lets the game run again.
+    void OnDestroy() override;
 
 protected:
+    // The time scale the game resumes at.
+    virtual float ResumeScale() const { return 1.0f; }
+    // The game is frozen by this popup.
+    bool m_Frozen = false;
     // The opponent's three click draws shown on text_10.
     virtual const std::vector<int>& ShownOpponentClicks() const;
     void ShowCounts();
@@ -70,16 +85,19 @@ public:
     float DebugTimeScale = 1.0f;
 
     void Start() override;
-    // The opponent's competition score -2000 or +2000 for the rest of the duel.
+    // The opponent's competition score -2000 or +2000 for the rest of the duel; only while god mode
+    // is on.
     void Btn1Click7();
     void Btn1Click8();
     // Resume at 5x or normal speed.
     void Btn1Click9();
     void Btn1Click10();
-    void CloseBtnClick() override;
+    // Also "btn_7" to "btn_10".
+    void ClickChildBtn(const std::string& buttonName) override;
 
 protected:
     const std::vector<int>& ShownOpponentClicks() const override;
+    float ResumeScale() const override { return DebugTimeScale; }
 };
 
 } // namespace debugtools

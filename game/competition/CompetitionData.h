@@ -82,6 +82,10 @@ public:
     int RecordRoleType = 200;
     // Debug display switch: mark the landing-safe zones behind the obstacles.
     bool ShowSafeArea = false;
+    // Debug display switch: show the skill info of a run.
+    bool ShowSkillInfo = false;
+    // Debug: the skill values the skill debug panel forces, by skill.
+    std::map<RoleSkillType, int> DebugSkillDataMap;
     // Debug switch: the level selection starts levels whose requirements are not met (development
     // builds only).
     bool DebugSkill = false;

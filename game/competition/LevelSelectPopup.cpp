@@ -1,6 +1,7 @@
 #include "game/competition/LevelSelectPopup.h"
 
 #include "analytics/GameDDNAManager.h"
+#include "debug/tools/SkillDebugControl.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/competition/CloudItem.h"
 #include "game/competition/CompetitionData.h"
@@ -584,5 +585,7 @@ HF_TEMPLATE(game::LevelSelectPopup::kTemplatePath, [] {
     hand->SetActive(false);
     popup->_handTip = engine::Ref<engine::GameObject>(hand);
     game::PopupTemplates::AddCloseButton(*popup);
+    // The testers' skill panel; it removes itself without god mode.
+    debugtools::SkillDebugControl::BuildPanel(root->transform());
     return root;
 })

@@ -1,6 +1,9 @@
 #include "game/world/CoverPageSceneManager.h"
 
 #include "analytics/GameDDNAManager.h"
+#include "debug/CommonDebugData.h"
+#include "debug/tools/ABTestDebugPopup.h"
+#include "debug/tools/ComABTestDebugPopup.h"
 #include "game/core/ABTestManager.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameConfigStartup.h"
@@ -105,6 +108,24 @@ engine::Routine CoverPageSceneManager::PrepareStartGame() {
         }
     }
 
+    // A tester may choose the A/B groups first, once per process: the tests run when the chooser
+    // closes.
+    if (debugtools::CommonDebugData::IsABTestDebugEnabled() && !studio::MirraGlobalData::m_GamePlayIsStarted()) {
+        if (debugtools::ABTestDebugPopup* chooser = debugtools::ABTestDebugPopup::Create()) {
+            engine::Debug::Log(std::string(kLog) + "PrepareStartGame: the A/B tests wait for the debug chooser");
+            engine::Ref<CoverPageSceneManager> self(this);
+            chooser->OnCloseAction = [self] {
+                if (CoverPageSceneManager* cover = self.get()) {
+                    cover->ABTestCheck();
+                }
+            };
+            co_return;
+        }
+    }
+    ABTestCheck();
+}
+
+void CoverPageSceneManager::ABTestCheck() {
     ABTestManager* manager = ABTestManager::Instance();
     if (manager != nullptr) {
         manager->SetABTestForNewInstall(false);
@@ -114,6 +135,13 @@ engine::Routine CoverPageSceneManager::PrepareStartGame() {
         }
     }
     CheckChangeScene();
+}
+
+void CoverPageSceneManager::OnPopupClose(const std::string& popupKey) {
+    GameGenericSceneBase::OnPopupClose(popupKey);
+    if (popupKey == debugtools::ComABTestDebugPopup::kPopupName) {
+        ABTestCheck();
+    }
 }
 
 void CoverPageSceneManager::CheckChangeScene() {

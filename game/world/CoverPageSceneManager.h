@@ -3,8 +3,10 @@
 // for the start-up data sync, runs the module manager's PreStart stage, puts an early-version
 // player back to level 4 when a reset is due, moves an expired starter offer on, prepares the
 // level packs up to the player's level, runs the A/B tests and, once the packs and the tests are
-// ready, enters the map. The first cover page of a process also starts the play session (the
-// global gameplay flag, the "sessionStart" event and LpxSessionStartSignal).
+// ready, enters the map. With the A/B-test debug switch on, the first cover page of a process first
+// shows the testers' A/B-group chooser and runs the tests when it closes. The first cover page of
+// a process also starts the play session (the global gameplay flag, the "sessionStart" event and
+// LpxSessionStartSignal).
 //
 // The A/B results only reach the result handler: the design-data group cannot change here, so
 // neither the design tables are loaded again nor the goods reset (that would wipe the player's
@@ -31,6 +33,11 @@ public:
     // Enters the map once the packs and the A/B tests are ready; at most once per cover page.
     void CheckChangeScene();
     void ChangeScene();
+    // The A/B-test check: runs the tests unless they are ready, then CheckChangeScene. With the
+    // A/B-test debug switch on, the first cover page of a process runs it when the debug chooser
+    // closes; a closing forcing popup runs it again.
+    void ABTestCheck();
+    void OnPopupClose(const std::string& popupKey) override;
 
     // The level packs asked for here are loaded.
     bool isReady() const { return m_AssetsReady; }

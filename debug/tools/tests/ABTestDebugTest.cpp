@@ -1,12 +1,15 @@
 // The testers' A/B-test tools: forcing a test into a group from a combined text.
-#include "framework/kernel/boot/BuildSettings.h"
+#include "debug/CommonDebugData.h"
 #include "debug/tools/ABTestDebugItemButton.h"
 #include "debug/tools/ABTestDebugItemLayer.h"
 #include "debug/tools/ABTestDebugPopup.h"
 #include "debug/tools/ComABTestDebugPopup.h"
 #include "game/core/ABTestConfigData.h"
 #include "game/core/ABTestControl.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/ui/InputField.h"
 #include "runtime/engine/io/File.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/engine/resources/Resources.h"
@@ -31,9 +34,24 @@ using engine::PlayerPrefs;
 
 class ABTestDebugTest : public hftest::EngineFixture {
 protected:
+    // A development build with the A/B-test debug switch on.
+    void SetUp() override {
+        hftest::EngineFixture::SetUp();
+        ChooserSwitch(true);
+    }
     void TearDown() override {
         fw::BuildSettings::Reset();
         hftest::EngineFixture::TearDown();
+    }
+    static void ChooserSwitch(bool on) {
+        fw::BuildSettings::set_DevelopmentBuild(true);
+        studio::DebugSettings* debug = studio::DebugSettings::Instance();
+        ASSERT_NE(debug, nullptr);
+        debug->set_IsEnabled(true);
+        if (debugtools::CommonDebugData::SettingsInstance() == nullptr) {
+            debug->AddModule(std::make_unique<debugtools::CommonDebugData>());
+        }
+        debugtools::CommonDebugData::SettingsInstance()->m_IsABTestDebugEnabled = on;
     }
     ComABTestDebugPopup* MakeForcePopup(bool globalSwitch) {
         studio::DebugSettings* debug = studio::DebugSettings::Instance();
@@ -166,6 +184,66 @@ TEST_F(ABTestDebugTest, ALineListsClearAndEveryGroupAndStoresTheChoiceAtOnce) {
     EXPECT_FALSE(layer->m_SelectButton);
 }
 
+// Each row: the group stored before the line opens, the buttons clicked in order, what is stored
+// afterwards and which button stays highlighted.
+TEST_F(ABTestDebugTest, GroupChoicesStoreTheLastChoiceAndHighlightIt) {
+    struct Case {
+        const char* storedBefore;
+        std::vector<std::string> clicks;
+        const char* stored;
+        const char* highlighted; // "" for none
+    };
+    const Case cases[] = {
+        {"", {}, "|", ""},
+        {"", {"groupA"}, "groupA|Included", "groupA"},
+        {"", {"groupA", "groupC"}, "groupC|Included", "groupC"},
+        {"", {"groupB", "Clear"}, "|", ""},
+        {"", {"Clear"}, "|", ""},
+        {"groupD", {}, "groupD|Included", "groupD"},
+        {"groupD", {"Clear", "groupA"}, "groupA|Included", "groupA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("stored [") + c.storedBefore + "], " + std::to_string(c.clicks.size()) + " clicks");
+        PlayerPrefs::DeleteAll();
+        if (*c.storedBefore != '\0') {
+            game::ABTestResultData stored;
+            stored.name = "storeTest";
+            stored.group = c.storedBefore;
+            stored.state = "Included";
+            stored.Save();
+        }
+        ABTestDebugItemLayer* layer = MakeLine();
+        layer->Init(StoreTest());
+        std::vector<ABTestDebugItemButton*> buttons = ShownButtons(*layer);
+        for (const std::string& group : c.clicks) {
+            for (ABTestDebugItemButton* button : buttons) {
+                if (button->GroupName() == group) {
+                    Click(button);
+                }
+            }
+        }
+        EXPECT_EQ(StoredGroupAndState(), c.stored);
+        for (ABTestDebugItemButton* button : buttons) {
+            const bool lit = button->GroupName() == c.highlighted;
+            EXPECT_EQ(button->m_Bg->color(), lit ? engine::Color::green() : engine::Color::white()) << button->GroupName();
+        }
+        EXPECT_EQ(layer->m_SelectButton ? layer->m_SelectButton->GroupName() : std::string(), c.highlighted);
+        engine::Object::Destroy(layer->gameObject());
+    }
+}
+
+// With the A/B-test debug switch off a click stores nothing.
+TEST_F(ABTestDebugTest, WithTheChooserSwitchOffAClickStoresNothing) {
+    ABTestDebugItemLayer* layer = MakeLine();
+    layer->Init(StoreTest());
+    std::vector<ABTestDebugItemButton*> buttons = ShownButtons(*layer);
+    ASSERT_EQ(buttons.size(), 5u);
+    ChooserSwitch(false);
+    Click(buttons[1]);
+    EXPECT_EQ(StoredGroupAndState(), "|");
+    EXPECT_FALSE(layer->m_SelectButton);
+}
+
 TEST_F(ABTestDebugTest, AStoredGroupIsHighlightedWhenTheLineOpens) {
     game::ABTestResultData stored;
     stored.name = "storeTest";
@@ -252,8 +330,55 @@ TEST_F(ABTestDebugPopupTest, ThePopupListsEveryConfiguredTestAndClosingRunsTheCh
 }
 
 TEST_F(ABTestDebugPopupTest, CreateWithoutATemplateIsALoggedNull) {
+    const engine::TemplateBuilder shipped = engine::Templates::Builder(ABTestDebugPopup::kTemplatePath);
+    engine::Templates::Unregister(ABTestDebugPopup::kTemplatePath);
     EXPECT_EQ(ABTestDebugPopup::Create(), nullptr);
     ExpectLogContains("ABTestDebugPopup->Create: no template [ABTestDebugPopup]");
+    engine::Templates::Register(ABTestDebugPopup::kTemplatePath, shipped);
+}
+
+// The shipped template: every configured test gets its line, and a click stores the group.
+TEST_F(ABTestDebugPopupTest, TheShippedChooserListsTheTestsAndStoresAChoice) {
+    ABTestDebugPopup* popup = ABTestDebugPopup::Create();
+    ASSERT_NE(popup, nullptr);
+    StepFrames(1);
+    std::vector<ABTestDebugItemLayer*> lines;
+    engine::Transform* root = popup->m_Root->transform();
+    for (int i = 0; i < root->childCount(); ++i) {
+        engine::GameObject* child = root->GetChild(i)->gameObject();
+        if (child->activeSelf()) {
+            lines.push_back(child->GetComponent<ABTestDebugItemLayer>());
+        }
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]->m_TextName->text(), "storeTest");
+    EXPECT_EQ(lines[1]->m_TextName->text(), "wheelTest");
+    std::vector<ABTestDebugItemButton*> buttons = ShownButtons(*lines[0]);
+    ASSERT_EQ(buttons.size(), 3u);
+    Click(buttons[2]);
+    EXPECT_EQ(StoredGroupAndState(), "groupB|Included");
+    bool closed = false;
+    popup->OnCloseAction = [&closed] { closed = true; };
+    popup->m_CloseButton->onClick().Invoke();
+    EXPECT_TRUE(closed);
+}
+
+// The shipped forcing popup forces from its input when the edit ends.
+TEST_F(ABTestDebugPopupTest, TheShippedForcingPopupForcesWhatIsTypedIntoItsInput) {
+    fw::BuildSettings::set_DevelopmentBuild(true);
+    studio::DebugSettings::Instance()->set_IsEnabled(true);
+    PlayerPrefs::DeleteAll();
+    auto* templ = engine::Resources::Load<engine::GameObject>(ComABTestDebugPopup::kPopupName);
+    ASSERT_NE(templ, nullptr);
+    auto* go = engine::Object::Instantiate(templ);
+    StepFrames(1);
+    auto* input = go->GetComponentInChildren<engine::InputField>(true);
+    ASSERT_NE(input, nullptr);
+    input->set_text("dummyABIOS+allPacks");
+    input->onEndEdit().Invoke(input->text());
+    EXPECT_EQ(PlayerPrefs::GetString("dummyABIOS_group"), "allPacks");
+    EXPECT_EQ(PlayerPrefs::GetString("dummyABIOS_state"), "Excluded");
+    fw::BuildSettings::Reset();
 }
 
 } // namespace

@@ -1,11 +1,17 @@
 // The dressage duel's tuning popups: what they show, their draw samples, the score bias and the
 // speed the duel resumes at.
+#include "debug/CommonDebugData.h"
 #include "debug/tools/MiniGameDebugPop.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "game/competition/DressageMiniGameData.h"
 #include "runtime/base/Random.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Random.h"
+#include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/time/Time.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/core/settings/DebugSettings.h"
+#include "studio/ui/MirraUINormalButton.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +27,25 @@ using game::DressageMiniGameData;
 
 class MiniGameDebugTest : public hftest::EngineFixture {
 protected:
+    void SetUp() override {
+        hftest::EngineFixture::SetUp();
+        GodMode(true);
+    }
+    void TearDown() override {
+        fw::BuildSettings::Reset();
+        hftest::EngineFixture::TearDown();
+    }
+    static void GodMode(bool on) {
+        fw::BuildSettings::set_DevelopmentBuild(true);
+        studio::DebugSettings* debug = studio::DebugSettings::Instance();
+        ASSERT_NE(debug, nullptr);
+        debug->set_IsEnabled(true);
+        if (debugtools::CommonDebugData::SettingsInstance() == nullptr) {
+            debug->AddModule(std::make_unique<debugtools::CommonDebugData>());
+        }
+        debugtools::CommonDebugData::SettingsInstance()->godMode = on;
+    }
+
     // A duel over the shipped tables: player level 10, unlock level 5, regular items only.
     std::shared_ptr<DressageMiniGameData> Duel(bool firstRun) {
         auto data = std::make_shared<DressageMiniGameData>();
@@ -115,13 +140,17 @@ TEST_F(MiniGameDebugTest, TheOpponentsClothesListShowsEachWornItem) {
     EXPECT_EQ(pop->text->text(), "saddle_3,   ");
 }
 
-TEST_F(MiniGameDebugTest, TheScoreBiasStaysInTheDuel) {
-    auto data = Duel(false);
-    MiniGameDebugPop* pop = Open<MiniGameDebugPop>(data);
-    pop->Btn1Click7();
-    EXPECT_EQ(data->DebugOpponentScoreChange, -2000);
-    pop->Btn1Click8();
-    EXPECT_EQ(data->DebugOpponentScoreChange, 2000);
+TEST_F(MiniGameDebugTest, TheScoreBiasStaysInTheDuelAndNeedsGodMode) {
+    for (bool god : {true, false}) {
+        SCOPED_TRACE(god ? "god mode" : "no god mode");
+        GodMode(god);
+        auto data = Duel(false);
+        MiniGameDebugPop* pop = Open<MiniGameDebugPop>(data);
+        pop->Btn1Click7();
+        EXPECT_EQ(data->DebugOpponentScoreChange, god ? -2000 : 0);
+        pop->Btn1Click8();
+        EXPECT_EQ(data->DebugOpponentScoreChange, god ? 2000 : 0);
+    }
 }
 
 TEST_F(MiniGameDebugTest, TheFirstTimeFlowSamplesOnlyWeakerOpponents) {
@@ -154,6 +183,73 @@ TEST_F(MiniGameDebugTest, AStyleSampleComesCloseToTheConfiguredSharesAndLeavesTh
     } else {
         EXPECT_TRUE(level == 11 || level == 12) << level;
     }
+}
+
+// The samples draw from the engine's random source: the same seed gives the same counts, and every
+// draw is counted once.
+TEST_F(MiniGameDebugTest, TheSamplesRepeatUnderTheSameSeed) {
+    auto data = Duel(false);
+    MiniGameDebugPop* pop = Open<MiniGameDebugPop>(data);
+    struct Case {
+        const char* what;
+        void (MiniGameSimulartorPop::*sample)();
+        int draws;
+    };
+    const Case cases[] = {{"style", &MiniGameSimulartorPop::Btn1Click1, 10000},
+                          {"clicks", &MiniGameSimulartorPop::Btn1Click2, 30000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Random::InitState(1234);
+        (pop->*c.sample)();
+        const std::string first = pop->text->text();
+        EXPECT_EQ(pop->tCOunt1 + pop->tCount2 + pop->tCount3, c.draws);
+        EXPECT_GT(pop->tCOunt1, 0);
+        EXPECT_GT(pop->tCount2, 0);
+        EXPECT_GT(pop->tCount3, 0);
+        engine::Random::InitState(1234);
+        (pop->*c.sample)();
+        EXPECT_EQ(pop->text->text(), first);
+    }
+}
+
+// The shipped templates: the buttons reach their actions by key; the simulator has no bias or
+// speed buttons.
+TEST_F(MiniGameDebugTest, TheTemplateButtonsRunTheirActions) {
+    for (const char* name : {MiniGameDebugPop::kPopupName, MiniGameSimulartorPop::kPopupName}) {
+        SCOPED_TRACE(name);
+        const bool debugPop = std::string(name) == MiniGameDebugPop::kPopupName;
+        auto data = Duel(false);
+        data->OpponentRoleData.curCloths = {"hat_1"};
+        engine::Time::set_timeScale(1.0f);
+        auto* templ = engine::Resources::Load<engine::GameObject>(name);
+        ASSERT_NE(templ, nullptr);
+        auto* go = engine::Object::Instantiate(templ);
+        auto* pop = go->GetComponent<MiniGameSimulartorPop>();
+        ASSERT_NE(pop, nullptr);
+        pop->dressageMiniGameData = data;
+        StepFrames(1);
+        EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+        EXPECT_EQ(pop->text_1->text(), "OnlyRegularItems");
+        ASSERT_TRUE(pop->btn_5);
+        pop->ClickChildBtn(pop->btn_5->ButtonKey());
+        EXPECT_EQ(pop->text->text(), "hat_1,   ");
+        pop->ClickChildBtn("btn_8");
+        EXPECT_EQ(data->DebugOpponentScoreChange, debugPop ? 2000 : 0);
+        pop->ClickChildBtn("btn_9");
+        ASSERT_TRUE(pop->closeBtn);
+        pop->CloseBtnClick();
+        EXPECT_EQ(engine::Time::timeScale(), debugPop ? 5.0f : 1.0f);
+    }
+}
+
+// A popup that goes without its close button (its scene ends) does not leave the game frozen.
+TEST_F(MiniGameDebugTest, APopupDestroyedWithoutItsCloseLetsTheGameRunAgain) {
+    engine::Time::set_timeScale(2.0f);
+    MiniGameDebugPop* pop = Open<MiniGameDebugPop>(Duel(false));
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    engine::Object::Destroy(pop->gameObject());
+    StepFrames(1);
+    EXPECT_EQ(engine::Time::timeScale(), 2.0f);
 }
 
 } // namespace

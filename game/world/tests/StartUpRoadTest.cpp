@@ -6,6 +6,10 @@
 #include "analytics/MirraFlurry.h"
 #include "debug/CommonDebugData.h"
 #include "debug/ProductionModeSwitch.h"
+#include "debug/tools/ABTestDebugItemButton.h"
+#include "debug/tools/ABTestDebugPopup.h"
+#include "debug/tools/ComABTestDebugPopup.h"
+#include "runtime/engine/ui/Button.h"
 #include "framework/core/logging/CoreLogger.h"
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "framework/kernel/boot/BuildSettings.h"
@@ -39,6 +43,8 @@
 #include "studio/core/MirraMainController.h"
 #include "studio/core/data/MirraGlobalData.h"
 #include "studio/core/modules/MirraRoot.h"
+#include "studio/core/scenes/MirraSceneSignals.h"
+#include "studio/core/settings/DebugSettings.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -426,6 +432,107 @@ TEST_F(StartUpRoadTest, TheAgeGateGivesTheAgeToTheSdkAndKeepsItInTheRecord) {
             persistentDataPath() / "DB" / "game.db", "SELECT state_data FROM state WHERE state_id = 'GameRecordState'");
         EXPECT_NE(stored.find("\"GameAgeGateAgeKey\""), std::string::npos);
     }
+}
+
+} // namespace startroadtest
+
+namespace startroadtest {
+
+// With the A/B-test debug switch on, the first cover page shows the group chooser and runs the A/B
+// tests only when the chooser closes; without the switch the tests run at once.
+TEST_F(StartUpRoadTest, TheABTestDebugChooserComesBeforeTheABTestsAndItsCloseRunsThemOnce) {
+    struct Case {
+        const char* what;
+        bool switchOn;
+        bool development;
+    };
+    for (const Case& c : {Case{"chooser switch off", false, true}, Case{"chooser switch on in a store build", true, false},
+                          Case{"chooser switch on", true, true}}) {
+        SCOPED_TRACE(c.what);
+        const bool chooserSwitch = c.switchOn && c.development;
+        RestartEngine();
+        ListenToTheWorld();
+        ResetStatics();
+        ClearLog();
+        bool coverLoaded = false;
+        auto watch = engine::SceneManager::sceneLoaded().SubscribeScoped(
+            [&](engine::Scene scene, engine::LoadSceneMode) {
+                if (scene.name() == "CoverPage") {
+                    coverLoaded = true;
+                    fw::BuildSettings::set_DevelopmentBuild(c.development);
+                    studio::DebugSettings::Instance()->set_IsEnabled(true);
+                    debugtools::CommonDebugData::SettingsInstance()->m_IsABTestDebugEnabled = c.switchOn;
+                    debugtools::CommonDebugData::set_IsABTestRequestEnabled(true);
+                }
+            });
+        engine::SceneManager::LoadScene("ObbScene");
+        for (float t = 0.0f; t < 20.0f && ActiveScene() != "MainScene" &&
+                             engine::Object::FindObjectOfType<debugtools::ABTestDebugPopup>() == nullptr;
+             t += 0.1f) {
+            StepSeconds(0.1f);
+        }
+        ASSERT_TRUE(coverLoaded);
+        if (!chooserSwitch) {
+            StepUntilMap();
+            EXPECT_TRUE(game::ABTestManager::Instance()->allABTestReady());
+            EXPECT_EQ(engine::Object::FindObjectOfType<debugtools::ABTestDebugPopup>(), nullptr);
+            continue;
+        }
+        auto* chooser = engine::Object::FindObjectOfType<debugtools::ABTestDebugPopup>();
+        ASSERT_NE(chooser, nullptr);
+        // The cover page waits as long as the chooser is open; the tests have not started.
+        StepSeconds(3.0f);
+        EXPECT_EQ(ActiveScene(), "CoverPage");
+        EXPECT_LT(LogIndex("ABTestManager:: RequestABTest start"), 0);
+        // The tester puts the first test into its "gems100" group, then closes the chooser.
+        bool chosen = false;
+        for (auto* button : chooser->GetComponentsInChildren<debugtools::ABTestDebugItemButton>(false)) {
+            if (!chosen && button->GroupName() == "gems100") {
+                button->m_Button->onClick().Invoke();
+                chosen = true;
+            }
+        }
+        EXPECT_TRUE(chosen);
+        ASSERT_TRUE(chooser->m_CloseButton);
+        chooser->m_CloseButton->onClick().Invoke();
+        StepUntilMap();
+        EXPECT_TRUE(game::ABTestManager::Instance()->allABTestReady());
+        EXPECT_GE(LogIndex("ABTestManager:: RequestABTest end"), 0);
+        int runs = 0;
+        for (const auto& line : log().Lines()) {
+            runs += line.message.find("ABTestManager:: RequestABTest start") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(runs, 1);
+        // The run takes the chosen group.
+        ExpectLogContains("State is Included For Test Name [abtest_default_gems] Loading cached configuration::gems100");
+        EXPECT_TRUE(studio::MirraGlobalData::m_GamePlayIsStarted());
+    }
+}
+
+// A closing forcing popup runs the cover page's A/B check too, even while the chooser waits.
+TEST_F(StartUpRoadTest, AClosingForcingPopupRunsTheCoverPagesABCheck) {
+    auto watch = engine::SceneManager::sceneLoaded().SubscribeScoped([](engine::Scene scene, engine::LoadSceneMode) {
+        if (scene.name() == "CoverPage") {
+            fw::BuildSettings::set_DevelopmentBuild(true);
+            studio::DebugSettings::Instance()->set_IsEnabled(true);
+            debugtools::CommonDebugData::SettingsInstance()->m_IsABTestDebugEnabled = true;
+            debugtools::CommonDebugData::set_IsABTestRequestEnabled(true);
+        }
+    });
+    engine::SceneManager::LoadScene("ObbScene");
+    for (float t = 0.0f; t < 20.0f && engine::Object::FindObjectOfType<debugtools::ABTestDebugPopup>() == nullptr;
+         t += 0.1f) {
+        StepSeconds(0.1f);
+    }
+    ASSERT_NE(engine::Object::FindObjectOfType<debugtools::ABTestDebugPopup>(), nullptr);
+    auto closed = studio::MirraRoot::TryGetInstance<studio::MirraPopupClosedSignal>();
+    ASSERT_NE(closed, nullptr);
+    closed->Dispatch("SomeOtherPopup");
+    StepSeconds(1.0f);
+    EXPECT_LT(LogIndex("ABTestManager:: RequestABTest start"), 0) << "another popup's close runs nothing";
+    closed->Dispatch(debugtools::ComABTestDebugPopup::kPopupName);
+    StepUntilMap();
+    EXPECT_GE(LogIndex("ABTestManager:: RequestABTest end"), 0);
 }
 
 } // namespace startroadtest
