@@ -3,6 +3,8 @@
 #include "debug/CommonDebugData.h"
 #include "debug/DebugLayer2.h"
 #include "debug/tools/BEDebug.h"
+#include "debug/tools/ComDebugPopup.h"
+#include "debug/tools/DebugLayer2Button.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 
@@ -36,12 +38,22 @@ engine::Routine DebugToolsRoadDemo::Run() {
     if (menu) {
         Log("the layer-2 menu shows " + std::to_string(menu->Items().size()) + " entries");
         for (const engine::Ref<engine::GameObject>& item : menu->Items()) {
-            if (item) {
-                Log("  " + item->name());
+            if (!item) {
+                continue;
             }
+            std::string buttons;
+            for (debugtools::DebugLayer2Button* button :
+                 item->GetComponentsInChildren<debugtools::DebugLayer2Button>()) {
+                buttons += (buttons.empty() ? "" : ", ") + button->Text();
+            }
+            Log("  " + item->name() + (buttons.empty() ? "" : ": " + buttons));
         }
     }
     debugtools::DebugLayer2::DestroyIfOpen();
+    co_yield nullptr;
+    // One cheat of the common debug popup, as a tester presses it: 500 coins, saved at once.
+    Log(std::string("cheat \"coin+\" 500: ") +
+        (debugtools::ComDebugPopup::ApplyCheat("coin+", "500") ? "applied and saved" : "not applied"));
     co_yield nullptr;
     debugtools::BEDebug::LogStatus();
 }
