@@ -2,7 +2,6 @@
 
 #include "debug/CommonDebugData.h"
 #include "debug/tools/PhysicsData.h"
-#include "debug/tools/TestSceneManager.h"
 #include "runtime/base/Number.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -29,31 +28,6 @@ void HorseControl::Awake() {
     if (!_animator) {
         _animator = gameObject()->GetComponentInChildren<engine::Animator>();
     }
-}
-
-void HorseControl::AddListeners() {
-    fw::GameView::AddListeners();
-    if (!_listening) {
-        _pressToken =
-            TestSceneManager::MoveMentControl().Subscribe([this](bool pressed) { OnPress(pressed); });
-        _listening = true;
-    }
-}
-
-void HorseControl::RemoveListeners() {
-    if (_listening) {
-        TestSceneManager::MoveMentControl().Unsubscribe(_pressToken);
-        _listening = false;
-    }
-    fw::GameView::RemoveListeners();
-}
-
-void HorseControl::OnDestroy() {
-    if (_listening) {
-        TestSceneManager::MoveMentControl().Unsubscribe(_pressToken);
-        _listening = false;
-    }
-    fw::GameView::OnDestroy();
 }
 
 float HorseControl::jumpSpeed() const {

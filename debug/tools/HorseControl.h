@@ -8,8 +8,7 @@
 // "Jump", "Down" and "land". It acts only in a development build with the debug settings on.
 // Owned by the engine; it lives with its test scene object.
 
-#include "framework/kernel/injection/GameView.h"
-#include "runtime/base/Event.h"
+#include "debug/tools/TestScenePressView.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
 #include "runtime/engine/physics/Collider.h"
@@ -21,9 +20,9 @@ class Transform;
 
 namespace debugtools {
 
-class HorseControl : public fw::GameView {
+class HorseControl : public TestScenePressView {
     HF_COMPONENT(HorseControl, "debugtools::HorseControl")
-    HF_INJECTABLE(HorseControl, fw::GameView);
+    HF_INJECTABLE(HorseControl, TestScenePressView);
 
 public:
     // The ground probe: a pivot and the length of its ray.
@@ -34,8 +33,8 @@ public:
 
     HorseControl() = default;
     HorseControl(const HorseControl& other)
-        : fw::GameView(other), speed(other.speed), _centerPivots(other._centerPivots), gravity(other.gravity),
-          minimumGravity(other.minimumGravity), Heigh(other.Heigh) {}
+        : TestScenePressView(other), speed(other.speed), _centerPivots(other._centerPivots),
+          gravity(other.gravity), minimumGravity(other.minimumGravity), Heigh(other.Heigh) {}
 
     float speed = 6.0f;
     GroundPivot _centerPivots;
@@ -68,19 +67,11 @@ public:
     void UpdateMovement();
     // From the jump's animation state: the take-off.
     void JumpCallBack();
-    void OnPress(bool pressed);
-
-    void AddListeners() override;
-    void RemoveListeners() override;
+    void OnPress(bool pressed) override;
 
     void Awake() override;
     void Update() override;
     void LateUpdate() override;
-    void OnDestroy() override;
-
-private:
-    base::EventToken _pressToken{};
-    bool _listening = false;
 };
 
 } // namespace debugtools

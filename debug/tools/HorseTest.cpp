@@ -1,7 +1,6 @@
 #include "debug/tools/HorseTest.h"
 
 #include "debug/CommonDebugData.h"
-#include "debug/tools/TestSceneManager.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -41,31 +40,6 @@ void HorseTest::Awake() {
     if (!_rigidbody) {
         _rigidbody = gameObject()->GetComponent<engine::Rigidbody>();
     }
-}
-
-void HorseTest::AddListeners() {
-    fw::GameView::AddListeners();
-    if (!_listening) {
-        _pressToken =
-            TestSceneManager::MoveMentControl().Subscribe([this](bool pressed) { OnPress(pressed); });
-        _listening = true;
-    }
-}
-
-void HorseTest::RemoveListeners() {
-    if (_listening) {
-        TestSceneManager::MoveMentControl().Unsubscribe(_pressToken);
-        _listening = false;
-    }
-    fw::GameView::RemoveListeners();
-}
-
-void HorseTest::OnDestroy() {
-    if (_listening) {
-        TestSceneManager::MoveMentControl().Unsubscribe(_pressToken);
-        _listening = false;
-    }
-    fw::GameView::OnDestroy();
 }
 
 bool HorseTest::IsJump() const {

@@ -7,8 +7,7 @@
 // has them. It acts only in a development build with the debug settings on. Owned by the engine;
 // it lives with its test scene object.
 
-#include "framework/kernel/injection/GameView.h"
-#include "runtime/base/Event.h"
+#include "debug/tools/TestScenePressView.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Quaternion.h"
 #include "runtime/engine/math/Vector3.h"
@@ -21,16 +20,16 @@ class Rigidbody;
 
 namespace debugtools {
 
-class HorseTest : public fw::GameView {
+class HorseTest : public TestScenePressView {
     HF_COMPONENT(HorseTest, "debugtools::HorseTest")
-    HF_INJECTABLE(HorseTest, fw::GameView);
+    HF_INJECTABLE(HorseTest, TestScenePressView);
 
 public:
     static constexpr const char* kJumpState = "jump_01";
 
     HorseTest() = default;
     HorseTest(const HorseTest& other)
-        : fw::GameView(other), gravity(other.gravity), minimumGravity(other.minimumGravity) {}
+        : TestScenePressView(other), gravity(other.gravity), minimumGravity(other.minimumGravity) {}
 
     float gravity = 9.8f;
     float minimumGravity = 2.0f;
@@ -46,19 +45,11 @@ public:
     // The jump state plays on layer 0.
     bool IsJump() const;
     void OnAnimatorMove(engine::Vector3 deltaPosition, engine::Quaternion deltaRotation);
-    void OnPress(bool pressed);
-
-    void AddListeners() override;
-    void RemoveListeners() override;
+    void OnPress(bool pressed) override;
 
     void Awake() override;
     void Update() override;
     void LateUpdate() override;
-    void OnDestroy() override;
-
-private:
-    base::EventToken _pressToken{};
-    bool _listening = false;
 };
 
 // AnimTest: a root-motion probe on a rigid body: each root-motion step logs itself and turns the

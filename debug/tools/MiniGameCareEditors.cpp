@@ -12,8 +12,6 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/ui/InputField.h"
-#include "runtime/engine/ui/Toggle.h"
-#include "studio/ui/MirraUINormalButton.h"
 
 #include <initializer_list>
 #include <string>
@@ -78,21 +76,14 @@ void StableEditorPopup::OnValueChangePoo(const std::string& text) {
     }
 }
 
-bool StableEditorPopup::IsTestMode() const {
-    return StableData::Current().isTestMode;
+const MiniGameEditorPopup::GameBinding* StableEditorPopup::Game() const {
+    static const GameBinding binding{
+        "StableEditorPopup", []() -> bool& { return StableData::Current().isTestMode; },
+        &game::GameRecordStateModel::PooLevel, &game::GameRecordStateModel::set_PooLevel,
+        &game::GameRecordStateModel::set_PooRecordMaxLevel};
+    return &binding;
 }
-void StableEditorPopup::SetTestMode(bool on) {
-    StableData::Current().isTestMode = on;
-}
-int StableEditorPopup::RecordLevel(game::GameRecordStateModel& record) const {
-    return record.PooLevel();
-}
-void StableEditorPopup::SetRecordLevel(game::GameRecordStateModel& record, int level, bool alsoMax) const {
-    record.set_PooLevel(level);
-    if (alsoMax) {
-        record.set_PooRecordMaxLevel(level);
-    }
-}
+
 void StableEditorPopup::LoadLevel(int level) {
     StableData::Current().LoadLevel(level);
 }
@@ -133,21 +124,14 @@ game::ComPopupBase* FoodEditorControl::CreatePapupPopup() {
     return ShowDevelopmentPopup("FoodEditorControl->CreatePapupPopup", kPopupName);
 }
 
-bool FoodEditorControl::IsTestMode() const {
-    return FoodData::Current().isTestMode;
+const MiniGameEditorPopup::GameBinding* FoodEditorControl::Game() const {
+    static const GameBinding binding{
+        "FoodEditorControl", []() -> bool& { return FoodData::Current().isTestMode; },
+        &game::GameRecordStateModel::FoodLevel, &game::GameRecordStateModel::set_FoodLevel,
+        &game::GameRecordStateModel::set_FoodRecordMaxLevel};
+    return &binding;
 }
-void FoodEditorControl::SetTestMode(bool on) {
-    FoodData::Current().isTestMode = on;
-}
-int FoodEditorControl::RecordLevel(game::GameRecordStateModel& record) const {
-    return record.FoodLevel();
-}
-void FoodEditorControl::SetRecordLevel(game::GameRecordStateModel& record, int level, bool alsoMax) const {
-    record.set_FoodLevel(level);
-    if (alsoMax) {
-        record.set_FoodRecordMaxLevel(level);
-    }
-}
+
 void FoodEditorControl::LoadLevel(int level) {
     FoodData::LoadLevel(level);
 }
@@ -222,21 +206,14 @@ void FruitEditorControl::OnLevelSpeedChanged(const std::string& text) {
     FruitData::Current().levelSpeed = speed;
 }
 
-bool FruitEditorControl::IsTestMode() const {
-    return FruitData::Current().isTestMode;
+const MiniGameEditorPopup::GameBinding* FruitEditorControl::Game() const {
+    static const GameBinding binding{
+        "FruitEditorControl", []() -> bool& { return FruitData::Current().isTestMode; },
+        &game::GameRecordStateModel::FruitLevel, &game::GameRecordStateModel::set_FruitLevel,
+        &game::GameRecordStateModel::set_FruitRecordMaxLevel};
+    return &binding;
 }
-void FruitEditorControl::SetTestMode(bool on) {
-    FruitData::Current().isTestMode = on;
-}
-int FruitEditorControl::RecordLevel(game::GameRecordStateModel& record) const {
-    return record.FruitLevel();
-}
-void FruitEditorControl::SetRecordLevel(game::GameRecordStateModel& record, int level, bool alsoMax) const {
-    record.set_FruitLevel(level);
-    if (alsoMax) {
-        record.set_FruitRecordMaxLevel(level);
-    }
-}
+
 void FruitEditorControl::LoadLevel(int level) {
     // The row's values and the physics derived from them.
     FruitData::LoadLevel(level);
@@ -308,21 +285,11 @@ engine::GameObject* MiniGameCareEditorsTemplate(
     std::initializer_list<std::pair<const char*, engine::Ref<engine::InputField> Editor::*>> fields) {
     auto* root = engine::GameObject::Create(name);
     auto* editor = root->AddComponent<Editor>();
-    const auto field = [root](const char* fieldName) {
-        return engine::GameObject::Create(fieldName, root->transform())->AddComponent<engine::InputField>();
-    };
     for (const auto& [fieldName, member] : fields) {
-        editor->*member = field(fieldName);
+        editor->*member = Editor::AddField(root, fieldName);
     }
-    editor->levelTxt = field("levelTxt");
-    editor->testModeToggle =
-        engine::GameObject::Create("testModeToggle", root->transform())->AddComponent<engine::Toggle>();
-    engine::GameObject::Create("SaveData", root->transform())
-        ->AddComponent<studio::MirraUINormalButton>()
-        ->set_ButtonKey(debugtools::MiniGameEditorPopup::kSaveButton);
-    auto* close = engine::GameObject::Create("CloseBtn", root->transform())
-                      ->AddComponent<studio::MirraUINormalButton>();
-    close->set_ButtonID(studio::MirraUIButtonID::Popup_Close);
+    Editor::AddLevelAndTestMode(*editor, root);
+    Editor::AddSaveAndClose(root);
     return root;
 }
 

@@ -38,15 +38,11 @@ public:
     void OnValueChangePoo(const std::string& text);
 
 protected:
-    bool IsTestMode() const override;
-    void SetTestMode(bool on) override;
-    int RecordLevel(game::GameRecordStateModel& record) const override;
-    void SetRecordLevel(game::GameRecordStateModel& record, int level, bool alsoMax) const override;
+    const GameBinding* Game() const override;
     void LoadLevel(int level) override;
     void ShowValues() override;
     bool SaveTyped() override;
     void AfterSave() override;
-    const char* EditorName() const override { return "StableEditorPopup"; }
 };
 
 class FoodEditorControl : public MiniGameEditorPopup {
@@ -63,14 +59,10 @@ public:
     engine::Ref<engine::InputField> ingA, ingB, ingC, dsA, dsB, dsC, graA, graB, graC;
 
 protected:
-    bool IsTestMode() const override;
-    void SetTestMode(bool on) override;
-    int RecordLevel(game::GameRecordStateModel& record) const override;
-    void SetRecordLevel(game::GameRecordStateModel& record, int level, bool alsoMax) const override;
+    const GameBinding* Game() const override;
     void LoadLevel(int level) override;
     void ShowValues() override;
     bool SaveTyped() override;
-    const char* EditorName() const override { return "FoodEditorControl"; }
 };
 
 class FruitEditorControl : public MiniGameEditorPopup {
@@ -92,14 +84,10 @@ public:
     void OnLevelSpeedChanged(const std::string& text);
 
 protected:
-    bool IsTestMode() const override;
-    void SetTestMode(bool on) override;
-    int RecordLevel(game::GameRecordStateModel& record) const override;
-    void SetRecordLevel(game::GameRecordStateModel& record, int level, bool alsoMax) const override;
+    const GameBinding* Game() const override;
     void LoadLevel(int level) override;
     void ShowValues() override;
     bool SaveTyped() override;
-    const char* EditorName() const override { return "FruitEditorControl"; }
 };
 
 } // namespace debugtools

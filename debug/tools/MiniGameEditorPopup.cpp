@@ -6,9 +6,11 @@
 #include "runtime/base/Number.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/ui/InputField.h"
 #include "runtime/engine/ui/Toggle.h"
 #include "studio/core/modules/MirraRoot.h"
+#include "studio/ui/MirraUINormalButton.h"
 
 #include <algorithm>
 #include <exception>
@@ -26,6 +28,38 @@ game::GameRecordStateModel* MiniGameEditorPopup::Record() {
         gameRecordStateModel = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
     }
     return gameRecordStateModel.get();
+}
+
+bool MiniGameEditorPopup::IsTestMode() const {
+    const GameBinding* binding = Game();
+    return binding != nullptr && binding->testMode();
+}
+
+void MiniGameEditorPopup::SetTestMode(bool on) {
+    if (const GameBinding* binding = Game()) {
+        binding->testMode() = on;
+    }
+}
+
+int MiniGameEditorPopup::RecordLevel(game::GameRecordStateModel& record) const {
+    const GameBinding* binding = Game();
+    return binding != nullptr ? (record.*binding->level)() : 1;
+}
+
+void MiniGameEditorPopup::SetRecordLevel(game::GameRecordStateModel& record, int level, bool alsoMax) const {
+    const GameBinding* binding = Game();
+    if (binding == nullptr) {
+        return;
+    }
+    (record.*binding->setLevel)(level);
+    if (alsoMax) {
+        (record.*binding->setMaxLevel)(level);
+    }
+}
+
+const char* MiniGameEditorPopup::EditorName() const {
+    const GameBinding* binding = Game();
+    return binding != nullptr ? binding->editorName : "MiniGameEditorPopup";
 }
 
 void MiniGameEditorPopup::Start() {
@@ -167,6 +201,25 @@ void MiniGameEditorPopup::Show(const engine::Ref<engine::InputField>& field, flo
 
 std::string MiniGameEditorPopup::Text(const engine::Ref<engine::InputField>& field) {
     return field ? field->text() : std::string();
+}
+
+engine::InputField* MiniGameEditorPopup::AddField(engine::GameObject* root, const std::string& name) {
+    return engine::GameObject::Create(name, root->transform())->AddComponent<engine::InputField>();
+}
+
+void MiniGameEditorPopup::AddLevelAndTestMode(MiniGameEditorPopup& editor, engine::GameObject* root) {
+    editor.levelTxt = AddField(root, "levelTxt");
+    editor.testModeToggle =
+        engine::GameObject::Create("testModeToggle", root->transform())->AddComponent<engine::Toggle>();
+}
+
+void MiniGameEditorPopup::AddSaveAndClose(engine::GameObject* root) {
+    engine::GameObject::Create("SaveData", root->transform())
+        ->AddComponent<studio::MirraUINormalButton>()
+        ->set_ButtonKey(kSaveButton);
+    auto* close = engine::GameObject::Create("CloseBtn", root->transform())
+                      ->AddComponent<studio::MirraUINormalButton>();
+    close->set_ButtonID(studio::MirraUIButtonID::Popup_Close);
 }
 
 } // namespace debugtools

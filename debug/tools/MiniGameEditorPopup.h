@@ -9,7 +9,7 @@
 //
 // Fields are read in their order: a whole number strictly, a decimal in the invariant culture; the
 // first field that does not read aborts the save (logged), the popup stays open, the fields before
-// it written. Also the field helpers the taming editor uses. The popup manager owns instances.
+// it written. Also the field and template helpers the taming editor uses. The popup manager owns instances.
 
 #include "game/ui/ComPopupBase.h"
 
@@ -17,6 +17,7 @@
 #include <string>
 
 namespace engine {
+class GameObject;
 class InputField;
 class Toggle;
 } // namespace engine
@@ -64,17 +65,28 @@ public:
     static void Show(const engine::Ref<engine::InputField>& field, float value);
     static std::string Text(const engine::Ref<engine::InputField>& field);
 
+    // The parts of an editor's template every editor has: a named input field under the root, the
+    // level field with the test-mode toggle, and the "SaveData" and close buttons.
+    static engine::InputField* AddField(engine::GameObject* root, const std::string& name);
+    static void AddLevelAndTestMode(MiniGameEditorPopup& editor, engine::GameObject* root);
+    static void AddSaveAndClose(engine::GameObject* root);
+
 protected:
-    // What each editor supplies.
-    virtual bool IsTestMode() const { return false; }
-    virtual void SetTestMode(bool on) { (void)on; }
-    virtual int RecordLevel(game::GameRecordStateModel& record) const {
-        (void)record;
-        return 1;
-    }
-    virtual void SetRecordLevel(game::GameRecordStateModel& record, int level, bool alsoMax) const {
-        (void)record, (void)level, (void)alsoMax;
-    }
+    // Where an editor's game keeps its test mode, and the record the game's level and record-maximum
+    // level; with the editor's name in the log.
+    struct GameBinding {
+        const char* editorName;
+        bool& (*testMode)();
+        int (game::GameRecordStateModel::*level)();
+        void (game::GameRecordStateModel::*setLevel)(int);
+        void (game::GameRecordStateModel::*setMaxLevel)(int);
+    };
+    // What each editor supplies; without a binding there is no test mode and the level is 1.
+    virtual const GameBinding* Game() const { return nullptr; }
+    bool IsTestMode() const;
+    void SetTestMode(bool on);
+    int RecordLevel(game::GameRecordStateModel& record) const;
+    void SetRecordLevel(game::GameRecordStateModel& record, int level, bool alsoMax) const;
     // Loads the level's table row into the settings (test mode is off).
     virtual void LoadLevel(int level) { (void)level; }
     virtual void ShowValues() {}
@@ -83,7 +95,7 @@ protected:
     // After a save of either kind, before the popup closes.
     virtual void AfterSave() {}
     // The log's name of the editor.
-    virtual const char* EditorName() const { return "MiniGameEditorPopup"; }
+    const char* EditorName() const;
 
     game::GameRecordStateModel* Record();
     // The save; true when the popup may close.

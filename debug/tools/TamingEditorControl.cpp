@@ -9,7 +9,6 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/ui/InputField.h"
-#include "studio/ui/MirraUINormalButton.h"
 
 HF_REGISTER_COMPONENT(debugtools::TamingEditorControl)
 
@@ -66,18 +65,11 @@ bool TamingEditorControl::SaveTyped() {
 HF_TEMPLATE(debugtools::TamingEditorControl::kPopupName, [] {
     auto* root = engine::GameObject::Create(debugtools::TamingEditorControl::kPopupName);
     auto* editor = root->AddComponent<debugtools::TamingEditorControl>();
-    const auto field = [root](const char* name) {
-        return engine::GameObject::Create(name, root->transform())->AddComponent<engine::InputField>();
-    };
-    editor->tapsRequiredTxt = field("tapsRequiredTxt");
-    editor->numberOfDirectionsTxt = field("numberOfDirectionsTxt");
-    editor->spaceBetweenActionTapsTxt = field("spaceBetweenActionTapsTxt");
-    editor->tamingXPTxt = field("tamingXPTxt");
-    engine::GameObject::Create("SaveData", root->transform())
-        ->AddComponent<studio::MirraUINormalButton>()
-        ->set_ButtonKey(debugtools::MiniGameEditorPopup::kSaveButton);
-    auto* close = engine::GameObject::Create("CloseBtn", root->transform())
-                      ->AddComponent<studio::MirraUINormalButton>();
-    close->set_ButtonID(studio::MirraUIButtonID::Popup_Close);
+    using debugtools::MiniGameEditorPopup;
+    editor->tapsRequiredTxt = MiniGameEditorPopup::AddField(root, "tapsRequiredTxt");
+    editor->numberOfDirectionsTxt = MiniGameEditorPopup::AddField(root, "numberOfDirectionsTxt");
+    editor->spaceBetweenActionTapsTxt = MiniGameEditorPopup::AddField(root, "spaceBetweenActionTapsTxt");
+    editor->tamingXPTxt = MiniGameEditorPopup::AddField(root, "tamingXPTxt");
+    MiniGameEditorPopup::AddSaveAndClose(root);
     return root;
 })

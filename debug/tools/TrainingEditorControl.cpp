@@ -7,8 +7,6 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/ui/InputField.h"
-#include "runtime/engine/ui/Toggle.h"
-#include "studio/ui/MirraUINormalButton.h"
 
 #include <string>
 
@@ -27,24 +25,12 @@ game::ComPopupBase* TrainingEditorControl::CreatePopupPopup() {
     return ShowDevelopmentPopup("TrainingEditorControl->CreatePopupPopup", kPopupName);
 }
 
-bool TrainingEditorControl::IsTestMode() const {
-    return TrainingData::isTestMode();
-}
-
-void TrainingEditorControl::SetTestMode(bool on) {
-    TrainingData::isTestMode() = on;
-}
-
-int TrainingEditorControl::RecordLevel(game::GameRecordStateModel& record) const {
-    return record.TrainingLevel();
-}
-
-void TrainingEditorControl::SetRecordLevel(game::GameRecordStateModel& record, int level,
-                                           bool alsoMax) const {
-    record.set_TrainingLevel(level);
-    if (alsoMax) {
-        record.set_TrainingRecordMaxLevel(level);
-    }
+const MiniGameEditorPopup::GameBinding* TrainingEditorControl::Game() const {
+    static const GameBinding binding{"TrainingEditorControl", &TrainingData::isTestMode,
+                                     &game::GameRecordStateModel::TrainingLevel,
+                                     &game::GameRecordStateModel::set_TrainingLevel,
+                                     &game::GameRecordStateModel::set_TrainingRecordMaxLevel};
+    return &binding;
 }
 
 void TrainingEditorControl::LoadLevel(int level) {
@@ -89,33 +75,18 @@ bool TrainingEditorControl::SaveTyped() {
 
 } // namespace debugtools
 
-namespace {
-
-engine::InputField* TrainingEditorControlField(engine::GameObject* root, const std::string& name) {
-    return engine::GameObject::Create(name, root->transform())->AddComponent<engine::InputField>();
-}
-
-} // namespace
-
 HF_TEMPLATE(debugtools::TrainingEditorControl::kPopupName, [] {
-    auto* root = engine::GameObject::Create(debugtools::TrainingEditorControl::kPopupName);
-    auto* editor = root->AddComponent<debugtools::TrainingEditorControl>();
-    editor->maxOfMovesTxt = TrainingEditorControlField(root, "maxOfMovesTxt");
-    editor->intervalTimeTxt = TrainingEditorControlField(root, "intervalTimeTxt");
-    editor->timePerGestureTxt = TrainingEditorControlField(root, "timePerGestureTxt");
-    editor->totalScoreToPassTxt = TrainingEditorControlField(root, "totalScoreToPassTxt");
-    for (int i = 0; i < debugtools::TrainingEditorControl::kGestureCount; ++i) {
-        editor->gesturePercentTxt.emplace_back(
-            TrainingEditorControlField(root, "gesturePercentTxt" + std::to_string(i)));
+    using E = debugtools::TrainingEditorControl;
+    auto* root = engine::GameObject::Create(E::kPopupName);
+    auto* editor = root->AddComponent<E>();
+    editor->maxOfMovesTxt = E::AddField(root, "maxOfMovesTxt");
+    editor->intervalTimeTxt = E::AddField(root, "intervalTimeTxt");
+    editor->timePerGestureTxt = E::AddField(root, "timePerGestureTxt");
+    editor->totalScoreToPassTxt = E::AddField(root, "totalScoreToPassTxt");
+    for (int i = 0; i < E::kGestureCount; ++i) {
+        editor->gesturePercentTxt.emplace_back(E::AddField(root, "gesturePercentTxt" + std::to_string(i)));
     }
-    editor->levelTxt = TrainingEditorControlField(root, "levelTxt");
-    editor->testModeToggle =
-        engine::GameObject::Create("testModeToggle", root->transform())->AddComponent<engine::Toggle>();
-    engine::GameObject::Create("SaveData", root->transform())
-        ->AddComponent<studio::MirraUINormalButton>()
-        ->set_ButtonKey(debugtools::MiniGameEditorPopup::kSaveButton);
-    auto* close = engine::GameObject::Create("CloseBtn", root->transform())
-                      ->AddComponent<studio::MirraUINormalButton>();
-    close->set_ButtonID(studio::MirraUIButtonID::Popup_Close);
+    E::AddLevelAndTestMode(*editor, root);
+    E::AddSaveAndClose(root);
     return root;
 })

@@ -31,14 +31,10 @@ public:
     std::vector<engine::Ref<engine::InputField>> gesturePercentTxt;
 
 protected:
-    bool IsTestMode() const override;
-    void SetTestMode(bool on) override;
-    int RecordLevel(game::GameRecordStateModel& record) const override;
-    void SetRecordLevel(game::GameRecordStateModel& record, int level, bool alsoMax) const override;
+    const GameBinding* Game() const override;
     void LoadLevel(int level) override;
     void ShowValues() override;
     bool SaveTyped() override;
-    const char* EditorName() const override { return "TrainingEditorControl"; }
 };
 
 } // namespace debugtools

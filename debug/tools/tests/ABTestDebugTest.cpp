@@ -4,22 +4,22 @@
 #include "debug/tools/ABTestDebugItemLayer.h"
 #include "debug/tools/ABTestDebugPopup.h"
 #include "debug/tools/ComABTestDebugPopup.h"
+#include "debug/tools/tests/DebugSwitchTestSupport.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "game/core/ABTestConfigData.h"
 #include "game/core/ABTestControl.h"
-#include "framework/kernel/boot/BuildSettings.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
-#include "runtime/engine/ui/InputField.h"
 #include "runtime/engine/io/File.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/InputField.h"
 #include "runtime/engine/ui/LayoutGroup.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/core/settings/DebugSettings.h"
-#include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,25 +32,15 @@ namespace {
 using debugtools::ComABTestDebugPopup;
 using engine::PlayerPrefs;
 
-class ABTestDebugTest : public hftest::EngineFixture {
+class ABTestDebugTest : public debugswitchtest::DevelopmentBuildTest<> {
 protected:
     // A development build with the A/B-test debug switch on.
     void SetUp() override {
-        hftest::EngineFixture::SetUp();
+        DevelopmentBuildTest::SetUp();
         ChooserSwitch(true);
     }
-    void TearDown() override {
-        fw::BuildSettings::Reset();
-        hftest::EngineFixture::TearDown();
-    }
     static void ChooserSwitch(bool on) {
-        fw::BuildSettings::set_DevelopmentBuild(true);
-        studio::DebugSettings* debug = studio::DebugSettings::Instance();
-        ASSERT_NE(debug, nullptr);
-        debug->set_IsEnabled(true);
-        if (debugtools::CommonDebugData::SettingsInstance() == nullptr) {
-            debug->AddModule(std::make_unique<debugtools::CommonDebugData>());
-        }
+        ASSERT_NO_FATAL_FAILURE(debugswitchtest::DevelopmentDebugOn());
         debugtools::CommonDebugData::SettingsInstance()->m_IsABTestDebugEnabled = on;
     }
     ComABTestDebugPopup* MakeForcePopup(bool globalSwitch) {

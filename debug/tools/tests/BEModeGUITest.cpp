@@ -1,29 +1,20 @@
 // The on-screen backend-mode label: when the backend shows it and what it says.
-#include "debug/BEDebugData/BEDebugData.h"
 #include "debug/tools/BEModeGUI.h"
-#include "framework/kernel/boot/BuildSettings.h"
+#include "debug/BEDebugData/BEDebugData.h"
+#include "debug/tools/tests/DebugSwitchTestSupport.h"
 #include "online/liveops/BEModeTypeControl.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/render/GUIRecorder.h"
 #include "studio/core/settings/DebugSettings.h"
-#include "testing/engine/EngineFixture.h"
 
 namespace {
 
 using debugtools::BEDebugData;
 using online::BEModeType;
 
-class BEModeGUITest : public hftest::EngineFixture {
+// Starts in a development build with the debug switch on.
+class BEModeGUITest : public debugswitchtest::DevelopmentBuildTest<> {
 protected:
-    void SetUp() override {
-        hftest::EngineFixture::SetUp();
-        fw::BuildSettings::set_DevelopmentBuild(true);
-        studio::DebugSettings::Instance()->set_IsEnabled(true);
-    }
-    void TearDown() override {
-        fw::BuildSettings::Reset();
-        hftest::EngineFixture::TearDown();
-    }
     static void StartInMode(BEModeType mode) {
         online::BEModeTypeControl::SaveBEModeType(mode);
         online::BEModeTypeControl::LoadBEModeType();

@@ -1,12 +1,11 @@
 // The loading overlay: time-stamped coloured lines, pages of at most 101 lines and at most 8 pages,
 // paging, the text filter, the log handler, and no overlay while the debug tools are off.
 #include "debug/tools/DebugLoadingView.h"
-#include "framework/kernel/boot/BuildSettings.h"
+#include "debug/tools/tests/DebugSwitchTestSupport.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/core/settings/DebugSettings.h"
 #include "studio/core/util/MirraLoad.h"
-#include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +16,9 @@ namespace {
 
 using debugtools::DebugLoadingView;
 
-class DebugLoadingViewTest : public hftest::EngineFixture {
+// Starts in a development build with the debug switch on.
+class DebugLoadingViewTest : public debugswitchtest::DevelopmentBuildTest<> {
 protected:
-    void SetUp() override {
-        hftest::EngineFixture::SetUp();
-        fw::BuildSettings::set_DevelopmentBuild(true);
-        studio::DebugSettings::Instance()->set_IsEnabled(true);
-    }
-    void TearDown() override {
-        fw::BuildSettings::Reset();
-        hftest::EngineFixture::TearDown();
-    }
     DebugLoadingView* Make() {
         auto* view = studio::MirraLoad::Instantiate<DebugLoadingView>(
             DebugLoadingView::kTemplate, nullptr, studio::MirraLoad::TransStayOption::Local);

@@ -2,16 +2,9 @@
 // which cases it offers, the live preconditions asked at each press, a registration stored as the
 // player's event state, the leaderboard text, and the score case that leaves its lamp alone.
 #include "debug/tools/EventsTestSuite.h"
-#include "debug/CommonDebugData.h"
-#include "debug/tools/TestCaseView.h"
-#include "debug/tools/TestSuiteView.h"
+#include "debug/tools/tests/DebugSwitchTestSupport.h"
+#include "debug/tools/tests/TestSuiteTestSupport.h"
 #include "framework/services/events/tests/EventTestSupport.h"
-#include "runtime/engine/core/GameObject.h"
-#include "runtime/engine/core/Templates.h"
-#include "runtime/engine/ui/Button.h"
-#include "runtime/engine/ui/Image.h"
-#include "runtime/engine/ui/Text.h"
-#include "studio/core/settings/DebugSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +20,7 @@ class EventsTestSuiteTest : public fw::testdata::EventTest {
 protected:
     void SetUp() override {
         EventTest::SetUp();
-        studio::DebugSettings* debug = studio::DebugSettings::Instance();
-        ASSERT_NE(debug, nullptr);
-        if (debugtools::CommonDebugData::SettingsInstance() == nullptr) {
-            debug->AddModule(std::make_unique<debugtools::CommonDebugData>());
-        }
-        debug->set_IsEnabled(true);
+        ASSERT_NO_FATAL_FAILURE(debugswitchtest::DebugSwitchOn());
         binder.Bind<inject::InjectionBinder>().ToValue(inject::NonOwning(&binder));
         Event("e1", -1, 1);
         server->SetBucket("e1", 3);
@@ -51,31 +39,10 @@ protected:
         if (popup_ != nullptr) {
             engine::Object::DestroyImmediate(popup_->gameObject());
         }
-        auto* object = engine::Object::Instantiate(engine::Templates::Load(TestSuiteView::kTemplatePath));
-        popup_ = object->GetComponent<TestSuiteView>();
-        popup_->set_requiresContext(false);
-        popup_->SetData(binder.Create<debugtools::EventsTestSuite>());
-        popup_->LoadTestCaseViews();
+        popup_ = suitetest::OpenSuite(binder.Create<debugtools::EventsTestSuite>());
     }
-    std::vector<std::string> Labels() {
-        std::vector<std::string> labels;
-        for (TestCaseView* row : popup_->layout->GetComponentsInChildren<TestCaseView>(true)) {
-            labels.push_back(Label(row));
-        }
-        return labels;
-    }
-    static std::string Label(TestCaseView* row) {
-        return row->ActButton->gameObject()->GetComponentInChildren<engine::Text>(true)->text();
-    }
-    TestCaseView* Row(const std::string& label) {
-        for (TestCaseView* row : popup_->layout->GetComponentsInChildren<TestCaseView>(true)) {
-            if (Label(row) == label) {
-                return row;
-            }
-        }
-        ADD_FAILURE() << "no row " << label;
-        return nullptr;
-    }
+    std::vector<std::string> Labels() { return suitetest::Labels(popup_); }
+    TestCaseView* Row(const std::string& label) { return suitetest::CaseRow(popup_, label); }
     // Presses the case and steps until its lamp changes (a bounded wait on the local server).
     bool PressAndSettle(const std::string& label) {
         TestCaseView* row = Row(label);

@@ -1,14 +1,14 @@
 // The energy, store and social test suites and the demonstration screen against the framework's
 // services in the store's world (wallet, inventory, billing stand-in): what each case reports and
 // what the player holds afterwards, and nothing done with the debug settings off.
-#include "framework/kernel/boot/BuildSettings.h"
-#include "debug/CommonDebugData.h"
 #include "debug/tools/EnergyTestSuite.h"
 #include "debug/tools/LgxDemo.h"
 #include "debug/tools/SocialTestSuite.h"
 #include "debug/tools/StoreTestSuite.h"
+#include "debug/tools/tests/DebugSwitchTestSupport.h"
 #include "debug/tools/tests/TestSuiteTestSupport.h"
 #include "framework/data/LMPlayerPrefs.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "framework/kernel/injection/GameStateModel.h"
 #include "framework/kernel/injection/KernelSignals.h"
 #include "framework/net/NetworkCheck.h"
@@ -31,13 +31,7 @@ class FrameworkServiceSuitesTest : public fw::storetest::StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
-        studio::DebugSettings* debug = studio::DebugSettings::Instance();
-        ASSERT_NE(debug, nullptr);
-        if (debugtools::CommonDebugData::SettingsInstance() == nullptr) {
-            debug->AddModule(std::make_unique<debugtools::CommonDebugData>());
-        }
-        debug->set_IsEnabled(true);
-        fw::BuildSettings::set_DevelopmentBuild(true);
+        ASSERT_NO_FATAL_FAILURE(debugswitchtest::DevelopmentDebugOn());
         binder.Bind<inject::InjectionBinder>().ToValue(inject::NonOwning(&binder));
         Row("general_parameter_config", "EnergySystemMaxCharge",
             R"({"id":"EnergySystemMaxCharge","type":"int","value":"5"})");

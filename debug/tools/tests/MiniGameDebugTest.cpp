@@ -2,7 +2,7 @@
 // speed the duel resumes at.
 #include "debug/CommonDebugData.h"
 #include "debug/tools/MiniGameDebugPop.h"
-#include "framework/kernel/boot/BuildSettings.h"
+#include "debug/tools/tests/DebugSwitchTestSupport.h"
 #include "game/competition/DressageMiniGameData.h"
 #include "runtime/base/Random.h"
 #include "runtime/engine/core/GameObject.h"
@@ -10,9 +10,7 @@
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/time/Time.h"
 #include "runtime/engine/ui/Text.h"
-#include "studio/core/settings/DebugSettings.h"
 #include "studio/ui/MirraUINormalButton.h"
-#include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,24 +23,14 @@ using debugtools::MiniGameDebugPop;
 using debugtools::MiniGameSimulartorPop;
 using game::DressageMiniGameData;
 
-class MiniGameDebugTest : public hftest::EngineFixture {
+class MiniGameDebugTest : public debugswitchtest::DevelopmentBuildTest<> {
 protected:
     void SetUp() override {
-        hftest::EngineFixture::SetUp();
+        DevelopmentBuildTest::SetUp();
         GodMode(true);
     }
-    void TearDown() override {
-        fw::BuildSettings::Reset();
-        hftest::EngineFixture::TearDown();
-    }
     static void GodMode(bool on) {
-        fw::BuildSettings::set_DevelopmentBuild(true);
-        studio::DebugSettings* debug = studio::DebugSettings::Instance();
-        ASSERT_NE(debug, nullptr);
-        debug->set_IsEnabled(true);
-        if (debugtools::CommonDebugData::SettingsInstance() == nullptr) {
-            debug->AddModule(std::make_unique<debugtools::CommonDebugData>());
-        }
+        ASSERT_NO_FATAL_FAILURE(debugswitchtest::DevelopmentDebugOn());
         debugtools::CommonDebugData::SettingsInstance()->godMode = on;
     }
 

@@ -4,11 +4,11 @@
 #include "debug/tools/GameEasyTestNormalItemData.h"
 #include "debug/tools/GameEasyTestStorageItemData.h"
 #include "debug/tools/GamePonytrekTest.h"
+#include "debug/tools/tests/DebugSwitchTestSupport.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/core/tests/GoodsTestSupport.h"
 #include "game/ui/GameAnimationCurveDefine.h"
 #include "runtime/engine/core/GameObject.h"
-#include "studio/core/settings/DebugSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +26,7 @@ class PonytrekEasyTestTest : public goodstest::GoodsWorldTest {
 protected:
     void SetUp() override {
         GoodsWorldTest::SetUp();
-        if (debugtools::CommonDebugData::SettingsInstance() == nullptr) {
-            studio::DebugSettings::Instance()->AddModule(std::make_unique<debugtools::CommonDebugData>());
-        }
-        fw::BuildSettings::set_DevelopmentBuild(true);
-        studio::DebugSettings::Instance()->set_IsEnabled(true);
+        ASSERT_NO_FATAL_FAILURE(debugswitchtest::DevelopmentDebugOn());
         debugtools::CommonDebugData::SettingsInstance()->godMode = true;
         game::GameAssetsControl::InitGLD("general",
                                          "Other,1\n\nLevel,XP\n1,100\n2,250\n3,500\n4,800\n5+,1200\n", "");

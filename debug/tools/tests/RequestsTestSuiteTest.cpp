@@ -1,7 +1,7 @@
 // The requests test suite over the framework's app-request manager: one dummy case that passes
 // and one that fails, each logging its line.
 #include "debug/tools/RequestsTestSuite.h"
-#include "debug/CommonDebugData.h"
+#include "debug/tools/tests/DebugSwitchTestSupport.h"
 #include "debug/tools/tests/TestSuiteTestSupport.h"
 #include "framework/data/SyncSharedStateSignal.h"
 #include "framework/kernel/boot/BuildSettings.h"
@@ -26,13 +26,7 @@ class RequestsTestSuiteTest : public fw::testdata::ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        studio::DebugSettings* debug = studio::DebugSettings::Instance();
-        ASSERT_NE(debug, nullptr);
-        if (debugtools::CommonDebugData::SettingsInstance() == nullptr) {
-            debug->AddModule(std::make_unique<debugtools::CommonDebugData>());
-        }
-        debug->set_IsEnabled(true);
-        fw::BuildSettings::set_DevelopmentBuild(true);
+        ASSERT_NO_FATAL_FAILURE(debugswitchtest::DevelopmentDebugOn());
         binder.Bind<inject::InjectionBinder>().ToValue(inject::NonOwning(&binder));
         binder.Bind<fw::SyncSharedStateSignal>().ToSingleton();
         binder.Bind<fw::SocialImageReadySignal>().ToSingleton();

@@ -1,7 +1,7 @@
 // The teams test suite against the regional and team services and the local framework server:
 // the country name or the request's whole error text, and a team search that only logs.
 #include "debug/tools/TeamsTestSuite.h"
-#include "debug/CommonDebugData.h"
+#include "debug/tools/tests/DebugSwitchTestSupport.h"
 #include "debug/tools/tests/TestSuiteTestSupport.h"
 #include "framework/net/tests/TeamTestSupport.h"
 #include "studio/core/settings/DebugSettings.h"
@@ -20,12 +20,7 @@ class TeamsTestSuiteTest : public fw::testdata::TeamTest {
 protected:
     void SetUp() override {
         TeamTest::SetUp();
-        studio::DebugSettings* debug = studio::DebugSettings::Instance();
-        ASSERT_NE(debug, nullptr);
-        if (debugtools::CommonDebugData::SettingsInstance() == nullptr) {
-            debug->AddModule(std::make_unique<debugtools::CommonDebugData>());
-        }
-        debug->set_IsEnabled(true);
+        ASSERT_NO_FATAL_FAILURE(debugswitchtest::DebugSwitchOn());
         binder.Bind<inject::InjectionBinder>().ToValue(inject::NonOwning(&binder));
         unbinders.push_back([](inject::InjectionBinder& b) { b.Unbind<fw::ITeamSyncService>(); });
     }

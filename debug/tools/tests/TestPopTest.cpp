@@ -2,7 +2,7 @@
 // check and the silo recounts; a full silo refuses; outside a development build with the debug
 // settings on nothing is added.
 #include "debug/tools/TestPop.h"
-#include "debug/CommonDebugData.h"
+#include "debug/tools/tests/DebugSwitchTestSupport.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/core/tests/GoodsTestSupport.h"
 #include "runtime/engine/core/GameObject.h"
@@ -22,11 +22,7 @@ class TestPopTest : public goodstest::GoodsWorldTest {
 protected:
     void SetUp() override {
         GoodsWorldTest::SetUp();
-        if (debugtools::CommonDebugData::SettingsInstance() == nullptr) {
-            studio::DebugSettings::Instance()->AddModule(std::make_unique<debugtools::CommonDebugData>());
-        }
-        fw::BuildSettings::set_DevelopmentBuild(true);
-        studio::DebugSettings::Instance()->set_IsEnabled(true);
+        ASSERT_NO_FATAL_FAILURE(debugswitchtest::DevelopmentDebugOn());
         LoadTables((std::string(goodstest::kResource) + "Water,Special Materials,0,1,2\n"
                                                         "Iron Bar,Special Materials,0,15,30\n"
                                                         "Horseshoe,Special Materials,0,20,40\n")
