@@ -25,9 +25,9 @@ public:
     // A new line under the parent; null when the template cannot be made (logged).
     static BEDebugInfoItem* Create(const std::string& text, float width, engine::Transform* parent);
 
-    // Ends a pending first tap: the next tap arms again.
-    using studio::MWDebugInfoItem::StopDoubleClick;
+    // Whether a first tap waits for its second; ending the wait (the next tap arms again).
     using studio::MWDebugInfoItem::InWaitDoubleClick;
+    using studio::MWDebugInfoItem::StopDoubleClick;
 };
 
 } // namespace debugtools
