@@ -15,6 +15,7 @@
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/ScrollRect.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/core/debug/MWDebugTemplateParts.h"
 #include "studio/core/singleton/SingletonWorld.h"
 #include "studio/core/util/MirraLoad.h"
 
@@ -191,42 +192,25 @@ void DebugLayer2::OnDestroy() {
 
 HF_REGISTER_COMPONENT(debugtools::DebugLayer2)
 
-namespace {
-engine::RectTransform* DebugLayer2Rect(engine::GameObject* go, engine::Vector2 anchorMin,
-                                       engine::Vector2 anchorMax, engine::Vector2 pivot,
-                                       engine::Vector2 size) {
-    auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->set_anchorMin(anchorMin);
-    rect->set_anchorMax(anchorMax);
-    rect->set_pivot(pivot);
-    rect->set_sizeDelta(size);
-    rect->set_anchoredPosition({0, 0});
-    return rect;
-}
-} // namespace
-
 HF_TEMPLATE("DebugLayer2", [] {
     auto* root = engine::GameObject::Create("DebugLayer2");
-    DebugLayer2Rect(root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
+    studio::debugtemplates::AddRect(root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
     auto* menu = root->AddComponent<debugtools::DebugLayer2>();
     root->AddComponent<engine::Image>()->set_color(engine::Color(0, 0, 0, 0.6f));
 
-    auto* close = DebugLayer2Rect(engine::GameObject::Create("ButtonClose", root->transform()), {1, 1},
-                                  {1, 1}, {1, 1}, {120, 48});
+    auto* close = studio::debugtemplates::AddChild("ButtonClose", root, {1, 1}, {1, 1}, {1, 1}, {120, 48});
     close->gameObject()->AddComponent<engine::Image>();
-    DebugLayer2Rect(engine::GameObject::Create("Text", close->transform()), {0, 0}, {1, 1}, {0.5f, 0.5f},
-                    {0, 0})
+    studio::debugtemplates::AddChild("Text", close->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0})
         ->gameObject()
         ->AddComponent<engine::Text>()
         ->set_text("Close");
     menu->m_ButtonClose = close->gameObject()->AddComponent<engine::Button>();
 
-    auto* view = DebugLayer2Rect(engine::GameObject::Create("ScrollView", root->transform()), {0, 0}, {1, 1},
-                                 {0.5f, 1}, {0, -56});
+    auto* view = studio::debugtemplates::AddChild("ScrollView", root, {0, 0}, {1, 1}, {0.5f, 1}, {0, -56});
     view->set_anchoredPosition({0, -56});
     auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
-    auto* content = DebugLayer2Rect(engine::GameObject::Create("Root", view->transform()), {0, 1}, {1, 1},
-                                    {0.5f, 1}, {0, 0});
+    auto* content =
+        studio::debugtemplates::AddChild("Root", view->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0});
     auto* layout = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
     layout->set_spacing(8);
     layout->set_childControlHeight(false);

@@ -36,7 +36,9 @@ struct BEDebugWorld {
     bool m_IsInited = false;
 };
 
-BEDebugWorld& BEDebugState() { return studio::detail::World<BEDebugWorld>(); }
+BEDebugWorld& BEDebugState() {
+    return studio::detail::World<BEDebugWorld>();
+}
 
 void BEDebugLogHandler::Log(studio::LogLevel level, const std::string& message) {
     if (engine::Engine::Current() == nullptr) {
@@ -60,14 +62,8 @@ void BEDebugWriteLines(const std::string& title, const std::string& text) {
 } // namespace
 
 BEDebug::BEDebug(const BEDebug& other)
-    : engine::MonoBehaviour(other), m_ItemRoot(other.m_ItemRoot), m_MoveRoot(other.m_MoveRoot),
-      m_DebugDataPopup(other.m_DebugDataPopup), m_ButtonClose(other.m_ButtonClose),
-      m_ButtonClear(other.m_ButtonClear), m_ButtonShow(other.m_ButtonShow), m_ButtonDetail(other.m_ButtonDetail),
-      m_ButtonFullScreen(other.m_ButtonFullScreen), m_ButtonLeftBottm(other.m_ButtonLeftBottm),
-      m_ButtonLeft(other.m_ButtonLeft), m_ScrollRect(other.m_ScrollRect),
-      m_ItemRootLayoutGroup(other.m_ItemRootLayoutGroup), m_RootHeight(other.m_RootHeight),
-      m_Spacing(other.m_Spacing), m_Inshow(other.m_Inshow), m_ShowType(other.m_ShowType),
-      m_ScreenSize(other.m_ScreenSize), m_FilterPrefix(other.m_FilterPrefix) {}
+    : studio::DebugLogPanel(other), m_DebugDataPopup(other.m_DebugDataPopup),
+      m_ButtonDetail(other.m_ButtonDetail) {}
 
 BEDebug* BEDebug::Instance() {
     Init();
@@ -86,7 +82,8 @@ void BEDebug::Init() {
 }
 
 BEDebug* BEDebug::Create() {
-    auto* debug = studio::MirraLoad::Instantiate<BEDebug>(kTemplate, nullptr, studio::MirraLoad::TransStayOption::Non);
+    auto* debug =
+        studio::MirraLoad::Instantiate<BEDebug>(kTemplate, nullptr, studio::MirraLoad::TransStayOption::Non);
     if (debug == nullptr) {
         engine::Debug::LogError(std::string("BEDebug->Create: no template \"") + kTemplate + "\"");
         return nullptr;
@@ -151,30 +148,10 @@ engine::Vector2 BEDebug::GetScreenSize(ShowType type) {
 }
 
 void BEDebug::Start() {
-    if (engine::Button* b = m_ButtonClose.get()) {
-        b->onClick().AddListener([this] { ButtonClose(); });
-    }
-    if (engine::Button* b = m_ButtonClear.get()) {
-        b->onClick().AddListener([this] { ButtonClear(); });
-    }
-    if (engine::Button* b = m_ButtonShow.get()) {
-        b->onClick().AddListener([this] { ButtonShow(); });
-    }
+    ListenPanelButtons();
     if (engine::Button* b = m_ButtonDetail.get()) {
         b->onClick().AddListener([this] { ShowDetail(); });
     }
-    if (engine::Button* b = m_ButtonFullScreen.get()) {
-        b->onClick().AddListener([this] { ShowFullScreen(ShowType::FullScreen); });
-    }
-    if (engine::Button* b = m_ButtonLeftBottm.get()) {
-        b->onClick().AddListener([this] { ShowFullScreen(ShowType::LeftBottom); });
-    }
-    if (engine::Button* b = m_ButtonLeft.get()) {
-        b->onClick().AddListener([this] { ShowFullScreen(ShowType::Left); });
-    }
-    engine::VerticalLayoutGroup* layout =
-        m_ItemRoot.get() != nullptr ? m_ItemRoot->gameObject()->GetComponent<engine::VerticalLayoutGroup>() : nullptr;
-    m_Spacing = layout != nullptr ? layout->spacing() : 2;
     m_ScreenSize = GetScreenSize(m_ShowType);
     BERectTransformExtensions::SetSize(m_MoveRoot.get(), m_ScreenSize.x, m_ScreenSize.y);
 }
@@ -196,17 +173,11 @@ void BEDebug::AddInfo(const std::string& text) {
         return;
     }
     m_InfoItemList.emplace_back(item);
-    m_RootHeight += item->Height() + m_Spacing;
-    SetContentHeight(m_RootHeight);
-    const float panelHeight = m_ScreenSize.y;
-    if (m_RootHeight > panelHeight) {
-        SetScrollEnabled(false);
-        SetContentPosition(m_RootHeight - panelHeight);
-        SetScrollEnabled(true);
-    }
+    AddLineHeight(item->Height());
 }
 
-float BEDebug::ProportionalPosition(float oldPosition, float oldRootHeight, float newRootHeight, float newPanelHeight) {
+float BEDebug::ProportionalPosition(float oldPosition, float oldRootHeight, float newRootHeight,
+                                    float newPanelHeight) {
     const float oldRange = oldRootHeight - newPanelHeight;
     if (oldRange == 0) {
         return oldPosition;
@@ -223,45 +194,8 @@ void BEDebug::ShowFullScreen(ShowType type) {
     BERectTransformExtensions::SetSize(m_MoveRoot.get(), m_ScreenSize.x, m_ScreenSize.y);
     const float oldPosition = ContentY();
     const float oldRootHeight = m_RootHeight;
-    m_RootHeight = kStartHeight;
-    for (const engine::Ref<BEDebugInfoItem>& ref : m_InfoItemList) {
-        if (BEDebugInfoItem* item = ref.get()) {
-            item->Reload(m_ScreenSize.x);
-            m_RootHeight += item->Height() + m_Spacing;
-        }
-    }
-    SetContentHeight(m_RootHeight);
-    SetScrollEnabled(false);
-    SetContentPosition(ProportionalPosition(oldPosition, oldRootHeight, m_RootHeight, m_ScreenSize.y));
-    SetScrollEnabled(true);
-}
-
-void BEDebug::ButtonClose() {
-    if (!m_Inshow) {
-        return;
-    }
-    if (engine::RectTransform* move = m_MoveRoot.get()) {
-        studio::MCTransformExtensions::SetLocal_X(move, -m_ScreenSize.x);
-        move->gameObject()->SetActive(false);
-    }
-    if (engine::Button* show = m_ButtonShow.get()) {
-        show->gameObject()->SetActive(true);
-    }
-    m_Inshow = false;
-}
-
-void BEDebug::ButtonShow() {
-    if (m_Inshow) {
-        return;
-    }
-    if (engine::RectTransform* move = m_MoveRoot.get()) {
-        studio::MCTransformExtensions::SetLocal_X(move, 0);
-        move->gameObject()->SetActive(true);
-    }
-    if (engine::Button* show = m_ButtonShow.get()) {
-        show->gameObject()->SetActive(false);
-    }
-    m_Inshow = true;
+    ReloadLines(m_InfoItemList);
+    MoveContentTo(ProportionalPosition(oldPosition, oldRootHeight, m_RootHeight, m_ScreenSize.y));
 }
 
 void BEDebug::ButtonClear() {
@@ -272,8 +206,7 @@ void BEDebug::ButtonClear() {
         }
     }
     m_InfoItemList.clear();
-    m_RootHeight = kStartHeight;
-    SetContentHeight(kStartHeight);
+    ResetContentHeight();
     SetContentPosition(0);
     SetScrollEnabled(true);
 }
@@ -282,29 +215,6 @@ void BEDebug::ShowDetail() {
     if (BEDebugPopup* popup = m_DebugDataPopup.get()) {
         popup->gameObject()->SetActive(true);
         popup->ShowLayer();
-    }
-}
-
-void BEDebug::SetContentHeight(float height) {
-    if (engine::RectTransform* root = m_ItemRoot.get()) {
-        root->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, height);
-    }
-}
-
-void BEDebug::SetScrollEnabled(bool enabled) {
-    if (engine::ScrollRect* scroll = m_ScrollRect.get()) {
-        scroll->set_enabled(enabled);
-    }
-}
-
-float BEDebug::ContentY() const {
-    engine::RectTransform* root = m_ItemRoot.get();
-    return root != nullptr ? root->anchoredPosition().y : 0.0f;
-}
-
-void BEDebug::SetContentPosition(float y) {
-    if (engine::RectTransform* root = m_ItemRoot.get()) {
-        root->set_anchoredPosition({0, y});
     }
 }
 

@@ -7,9 +7,9 @@
 // passes only lines starting with the filter prefix. Every line is masked before it shows. Owned
 // by the engine; the static operations keep the one overlay per engine world.
 
-#include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector2.h"
+#include "studio/core/debug/DebugLogPanel.h"
 #include "studio/core/logging/LogDebugData.h"
 
 #include <memory>
@@ -19,9 +19,6 @@
 
 namespace engine {
 class Button;
-class RectTransform;
-class ScrollRect;
-class VerticalLayoutGroup;
 } // namespace engine
 
 namespace studio {
@@ -33,13 +30,10 @@ namespace debugtools {
 class BEDebugInfoItem;
 class BEDebugPopup;
 
-class BEDebug : public engine::MonoBehaviour {
+class BEDebug : public studio::DebugLogPanel {
     HF_COMPONENT(BEDebug, "debugtools::BEDebug")
 public:
-    enum class ShowType { LeftBottom = 0, Left = 1, FullScreen = 2 };
-
     static constexpr const char* kTemplate = "BEDebugLayer";
-    static constexpr float kStartHeight = 10;
 
     BEDebug() = default;
     BEDebug(const BEDebug& other);
@@ -66,52 +60,27 @@ public:
     // A line from the logger: added when no filter is set or the message starts with it.
     void Log(studio::LogLevel level, const std::string& message);
     void AddInfo(const std::string& text);
-    void ButtonClose();
-    void ButtonShow();
-    void ButtonClear();
+    void ButtonClear() override;
     void ShowDetail();
-    void ShowFullScreen(ShowType type);
+    void ShowFullScreen(ShowType type) override;
 
     // Where the content lands after a layout change: the old position's share of the old scroll
     // range, applied to the new one; a zero old range keeps the position.
-    static float ProportionalPosition(float oldPosition, float oldRootHeight, float newRootHeight, float newPanelHeight);
+    static float ProportionalPosition(float oldPosition, float oldRootHeight, float newRootHeight,
+                                      float newPanelHeight);
 
-    bool InShow() const { return m_Inshow; }
-    ShowType CurrentShowType() const { return m_ShowType; }
-    engine::Vector2 ScreenSize() const { return m_ScreenSize; }
-    float RootHeight() const { return m_RootHeight; }
-    float ContentY() const;
+    using studio::DebugLogPanel::ContentY;
     const std::vector<engine::Ref<BEDebugInfoItem>>& Items() const { return m_InfoItemList; }
     const std::optional<std::string>& FilterPrefix() const { return m_FilterPrefix; }
 
-    engine::Ref<engine::RectTransform> m_ItemRoot;
-    engine::Ref<engine::RectTransform> m_MoveRoot;
     engine::Ref<BEDebugPopup> m_DebugDataPopup;
-    engine::Ref<engine::Button> m_ButtonClose;
-    engine::Ref<engine::Button> m_ButtonClear;
-    engine::Ref<engine::Button> m_ButtonShow;
     engine::Ref<engine::Button> m_ButtonDetail;
-    engine::Ref<engine::Button> m_ButtonFullScreen;
-    engine::Ref<engine::Button> m_ButtonLeftBottm;
-    engine::Ref<engine::Button> m_ButtonLeft;
-    engine::Ref<engine::ScrollRect> m_ScrollRect;
-    engine::Ref<engine::VerticalLayoutGroup> m_ItemRootLayoutGroup;
 
     void Start() override;
     void OnDestroy() override;
 
 private:
-    void SetContentHeight(float height);
-    void SetScrollEnabled(bool enabled);
-    void SetContentPosition(float y);
-
     std::vector<engine::Ref<BEDebugInfoItem>> m_InfoItemList;
-    float m_RootHeight = kStartHeight;
-    float m_Spacing = 2;
-    bool m_Inshow = true;
-    ShowType m_ShowType = ShowType::LeftBottom;
-    engine::Vector2 m_ScreenSize{800, 400};
-    std::optional<std::string> m_FilterPrefix;
 };
 
 } // namespace debugtools

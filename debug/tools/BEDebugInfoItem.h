@@ -1,62 +1,33 @@
 #pragma once
-// BEDebugInfoItem: one line of the backend's on-screen log (BEDebug): a background sized to the
-// line's text and the text itself. A double tap (two taps within 0.2 seconds) copies the text to
-// the system clipboard and flashes the background. Owned by the engine, as a child of the log's
-// content; the log keeps Refs to its lines.
+// BEDebugInfoItem: one line of the backend's on-screen log (BEDebug): the studio log's line
+// (sizing, colours, the double tap that copies the text and flashes the background) made from
+// its own template, with the pending first tap open to the log. Owned by the engine, as a child
+// of the log's content; the log keeps Refs to its lines.
 
-#include "runtime/engine/core/MonoBehaviour.h"
-#include "runtime/engine/core/Ref.h"
-#include "runtime/engine/math/Color.h"
-#include "runtime/engine/routines/Coroutine.h"
-#include "runtime/engine/routines/Routine.h"
-#include "runtime/engine/ui/EventInterfaces.h"
+#include "studio/core/debug/MWDebugInfoItem.h"
 
 #include <string>
 
 namespace engine {
-class Image;
-class Text;
 class Transform;
 } // namespace engine
 
 namespace debugtools {
 
-class BEDebugInfoItem : public engine::MonoBehaviour, public engine::IPointerClickHandler {
+class BEDebugInfoItem : public studio::MWDebugInfoItem {
     HF_COMPONENT(BEDebugInfoItem, "debugtools::BEDebugInfoItem")
 public:
     static constexpr const char* TemplatePath = "BEDebugInfoItem";
-    static constexpr float DoubleClickSeconds = 0.2f;
 
     BEDebugInfoItem() = default;
-    BEDebugInfoItem(const BEDebugInfoItem& other);
+    BEDebugInfoItem(const BEDebugInfoItem& other) = default;
 
     // A new line under the parent; null when the template cannot be made (logged).
     static BEDebugInfoItem* Create(const std::string& text, float width, engine::Transform* parent);
 
-    void InitInfo(const std::string& text, float width);
-    // Sizes the line for a new width, keeping its text.
-    void Reload(float width);
-    void SetBgColor(engine::Color color);
-    void SetTextcolor(engine::Color color);
-    float Height() const { return m_Height; }
-    std::string Text() const;
-
-    void OnPointerClick(engine::PointerEventData& eventData) override;
-    // Ends a pending first tap: the next tap arms again.
-    void StopDoubleClick();
-    bool InWaitDoubleClick() const { return m_InWaitDoubleClick; }
-
-    engine::Ref<engine::Image> m_ImageBg;
-    engine::Ref<engine::Text> m_TextInfo;
-
-private:
-    engine::Routine EndWaitDoubleClick();
-    engine::Routine Flash();
-
-    float m_Height = 0;
-    bool m_InWaitDoubleClick = false;
-    engine::Coroutine m_WaitRoutine;
-    engine::Coroutine m_FlashRoutine;
+    // Whether a first tap waits for its second; ending the wait (the next tap arms again).
+    using studio::MWDebugInfoItem::InWaitDoubleClick;
+    using studio::MWDebugInfoItem::StopDoubleClick;
 };
 
 } // namespace debugtools

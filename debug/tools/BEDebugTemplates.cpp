@@ -20,36 +20,21 @@
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/ScrollRect.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/core/debug/MWDebugTemplateParts.h"
 
 namespace {
 
-engine::RectTransform* BEDebugTemplatesRect(engine::GameObject* go, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
-                                            engine::Vector2 pivot, engine::Vector2 size) {
-    auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->set_anchorMin(anchorMin);
-    rect->set_anchorMax(anchorMax);
-    rect->set_pivot(pivot);
-    rect->set_sizeDelta(size);
-    rect->set_anchoredPosition({0, 0});
-    return rect;
-}
-
-engine::RectTransform* BEDebugTemplatesChild(const char* name, engine::GameObject* parent, engine::Vector2 anchorMin,
-                                             engine::Vector2 anchorMax, engine::Vector2 pivot, engine::Vector2 size) {
-    return BEDebugTemplatesRect(engine::GameObject::Create(name, parent->transform()), anchorMin, anchorMax, pivot, size);
-}
-
 engine::Text* BEDebugTemplatesLabel(engine::GameObject* parent, const char* label) {
-    auto* rect = BEDebugTemplatesChild("Text", parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
+    auto* rect = studio::debugtemplates::AddChild("Text", parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
     auto* text = rect->gameObject()->AddComponent<engine::Text>();
     text->set_text(label);
     text->set_raycastTarget(false);
     return text;
 }
 
-engine::Button* BEDebugTemplatesButton(const char* name, const char* label, engine::GameObject* parent, float x,
-                                       float y = 0) {
-    auto* rect = BEDebugTemplatesChild(name, parent, {0, 1}, {0, 1}, {0, 1}, {120, 48});
+engine::Button* BEDebugTemplatesButton(const char* name, const char* label, engine::GameObject* parent,
+                                       float x, float y = 0) {
+    auto* rect = studio::debugtemplates::AddChild(name, parent, {0, 1}, {0, 1}, {0, 1}, {120, 48});
     rect->set_anchoredPosition({x, y});
     rect->gameObject()->AddComponent<engine::Image>();
     BEDebugTemplatesLabel(rect->gameObject(), label);
@@ -57,12 +42,14 @@ engine::Button* BEDebugTemplatesButton(const char* name, const char* label, engi
 }
 
 // A vertical scroll view filling the parent below its top bar, with a content rect at its top.
-engine::ScrollRect* BEDebugTemplatesScroll(const char* name, engine::GameObject* parent, engine::Vector2 anchorMin,
-                                           engine::Vector2 anchorMax, float top, float contentHeight) {
-    auto* view = BEDebugTemplatesChild(name, parent, anchorMin, anchorMax, {0, 1}, {0, -top});
+engine::ScrollRect* BEDebugTemplatesScroll(const char* name, engine::GameObject* parent,
+                                           engine::Vector2 anchorMin, engine::Vector2 anchorMax, float top,
+                                           float contentHeight) {
+    auto* view = studio::debugtemplates::AddChild(name, parent, anchorMin, anchorMax, {0, 1}, {0, -top});
     view->set_anchoredPosition({0, -top});
     auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
-    auto* content = BEDebugTemplatesChild("Content", view->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, contentHeight});
+    auto* content = studio::debugtemplates::AddChild("Content", view->gameObject(), {0, 1}, {1, 1}, {0.5f, 1},
+                                                     {0, contentHeight});
     scroll->set_content(content);
     scroll->set_viewport(view);
     scroll->set_horizontal(false);
@@ -71,7 +58,8 @@ engine::ScrollRect* BEDebugTemplatesScroll(const char* name, engine::GameObject*
 }
 
 engine::Text* BEDebugTemplatesPageText(engine::ScrollRect* scroll) {
-    auto* rect = BEDebugTemplatesChild("TextInfo", scroll->content()->gameObject(), {0, 1}, {1, 1}, {0, 1}, {0, 30});
+    auto* rect = studio::debugtemplates::AddChild("TextInfo", scroll->content()->gameObject(), {0, 1}, {1, 1},
+                                                  {0, 1}, {0, 30});
     auto* text = rect->gameObject()->AddComponent<engine::Text>();
     text->set_fontSize(20);
     text->set_horizontalOverflow(engine::HorizontalWrapMode::Wrap);
@@ -79,7 +67,8 @@ engine::Text* BEDebugTemplatesPageText(engine::ScrollRect* scroll) {
 }
 
 debugtools::BEDebugPopup* BEDebugTemplatesPopup(engine::GameObject* parent) {
-    auto* rect = BEDebugTemplatesChild("BEDebugPopup", parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
+    auto* rect =
+        studio::debugtemplates::AddChild("BEDebugPopup", parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
     rect->gameObject()->AddComponent<engine::Image>()->set_color(engine::Color32(0, 0, 0, 200));
     auto* popup = rect->gameObject()->AddComponent<debugtools::BEDebugPopup>();
     engine::GameObject* go = rect->gameObject();
@@ -87,30 +76,35 @@ debugtools::BEDebugPopup* BEDebugTemplatesPopup(engine::GameObject* parent) {
     popup->m_ButtonEventJson = BEDebugTemplatesButton("ButtonEventJson", "Event", go, 124);
     popup->m_ButtonClose = BEDebugTemplatesButton("ButtonClose", "Close", go, 248);
 
-    auto* statusRect = BEDebugTemplatesChild("StatusLayer", go, {0, 0}, {1, 1}, {0, 1}, {0, -56});
+    auto* statusRect = studio::debugtemplates::AddChild("StatusLayer", go, {0, 0}, {1, 1}, {0, 1}, {0, -56});
     statusRect->set_anchoredPosition({0, -56});
     auto* status = statusRect->gameObject()->AddComponent<debugtools::BEDebugStatusLayer>();
     status->m_ButtonStatus = BEDebugTemplatesButton("ButtonStatus", "Status", statusRect->gameObject(), 0);
-    status->m_ButtonCategory = BEDebugTemplatesButton("ButtonCategory", "Category", statusRect->gameObject(), 124);
-    status->m_ScrollRect = BEDebugTemplatesScroll("ScrollView", statusRect->gameObject(), {0, 0}, {1, 1}, 56, 10);
+    status->m_ButtonCategory =
+        BEDebugTemplatesButton("ButtonCategory", "Category", statusRect->gameObject(), 124);
+    status->m_ScrollRect =
+        BEDebugTemplatesScroll("ScrollView", statusRect->gameObject(), {0, 0}, {1, 1}, 56, 10);
     status->m_TextInfo = BEDebugTemplatesPageText(status->m_ScrollRect.get());
     popup->m_StatusLayer = status;
 
-    auto* eventRect = BEDebugTemplatesChild("EventLayer", go, {0, 0}, {1, 1}, {0, 1}, {0, -56});
+    auto* eventRect = studio::debugtemplates::AddChild("EventLayer", go, {0, 0}, {1, 1}, {0, 1}, {0, -56});
     eventRect->set_anchoredPosition({0, -56});
     auto* events = eventRect->gameObject()->AddComponent<debugtools::BEDebugEventLayer>();
     events->m_ButtonAll = BEDebugTemplatesButton("ButtonAll", "All", eventRect->gameObject(), 0);
     events->m_ButtonMatch = BEDebugTemplatesButton("ButtonMatch", "Match", eventRect->gameObject(), 124);
     events->m_ButtonInwork = BEDebugTemplatesButton("ButtonInwork", "In work", eventRect->gameObject(), 248);
     events->m_ButtonCopy = BEDebugTemplatesButton("ButtonCopy", "Copy", eventRect->gameObject(), 372);
-    events->m_LeftScroll = BEDebugTemplatesScroll("LeftScroll", eventRect->gameObject(), {0, 0}, {0.3f, 1}, 56, 0);
+    events->m_LeftScroll =
+        BEDebugTemplatesScroll("LeftScroll", eventRect->gameObject(), {0, 0}, {0.3f, 1}, 56, 0);
     auto* list = events->m_LeftScroll->content()->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
     list->set_childControlHeight(false);
     list->set_childForceExpandHeight(false);
-    events->m_RightScroll = BEDebugTemplatesScroll("RightScroll", eventRect->gameObject(), {0.3f, 0}, {1, 1}, 56, 10);
+    events->m_RightScroll =
+        BEDebugTemplatesScroll("RightScroll", eventRect->gameObject(), {0.3f, 0}, {1, 1}, 56, 10);
     events->m_RightText = BEDebugTemplatesPageText(events->m_RightScroll.get());
 
-    auto* itemRect = BEDebugTemplatesChild("EventItem", eventRect->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 70});
+    auto* itemRect = studio::debugtemplates::AddChild("EventItem", eventRect->gameObject(), {0, 1}, {1, 1},
+                                                      {0.5f, 1}, {0, 70});
     itemRect->gameObject()->AddComponent<engine::Image>();
     auto* item = itemRect->gameObject()->AddComponent<debugtools::BEDebugEventItemButton>();
     item->m_Text = BEDebugTemplatesLabel(itemRect->gameObject(), "");
@@ -127,7 +121,7 @@ debugtools::BEDebugPopup* BEDebugTemplatesPopup(engine::GameObject* parent) {
 
 HF_TEMPLATE(debugtools::BEDebug::kTemplate, [] {
     auto* root = engine::GameObject::Create("BEDebugLayer");
-    BEDebugTemplatesRect(root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
+    studio::debugtemplates::AddRect(root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->set_sortingOrder(31999);
     // The panel sizes are canvas units of a 1366 x 768 screen, scaled to the real one.
@@ -137,20 +131,13 @@ HF_TEMPLATE(debugtools::BEDebug::kTemplate, [] {
     scaler->set_screenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
     auto* debug = root->AddComponent<debugtools::BEDebug>();
 
-    auto* move = BEDebugTemplatesChild("MoveRoot", root, {0, 0}, {0, 0}, {0, 0}, {800, 400});
+    auto* move = studio::debugtemplates::AddChild("MoveRoot", root, {0, 0}, {0, 0}, {0, 0}, {800, 400});
     move->gameObject()->AddComponent<engine::Image>()->set_color(engine::Color32(0, 0, 40, 160));
-    auto* scrollView = BEDebugTemplatesChild("ScrollView", move->gameObject(), {0, 0}, {1, 1}, {0, 1}, {0, 0});
+    auto* scrollView =
+        studio::debugtemplates::AddChild("ScrollView", move->gameObject(), {0, 0}, {1, 1}, {0, 1}, {0, 0});
     auto* scroll = scrollView->gameObject()->AddComponent<engine::ScrollRect>();
-    auto* content = BEDebugTemplatesChild("ItemRoot", scrollView->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 10});
-    auto* layout = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-    layout->set_spacing(2);
-    layout->set_childControlWidth(false);
-    layout->set_childControlHeight(false);
-    layout->set_childForceExpandWidth(false);
-    layout->set_childForceExpandHeight(false);
-    scroll->set_content(content);
-    scroll->set_viewport(scrollView);
-    scroll->set_horizontal(false);
+    auto* content = studio::debugtemplates::AddLogItemRoot(scroll);
+    auto* layout = content->gameObject()->GetComponent<engine::VerticalLayoutGroup>();
     scroll->set_movementType(engine::ScrollRect::MovementType::Clamped);
 
     debug->m_ItemRoot = content;
@@ -165,13 +152,19 @@ HF_TEMPLATE(debugtools::BEDebug::kTemplate, [] {
     debug->m_ButtonLeft = BEDebugTemplatesButton("ButtonLeft", "Tall", bar, 496, 56);
     debug->m_ButtonFullScreen = BEDebugTemplatesButton("ButtonFullScreen", "Full", bar, 620, 56);
     BEDebugTemplatesButton("ButtonCopyEventData", "Copy json", bar, 744, 56)
-        ->gameObject()->AddComponent<debugtools::BEDebugCopyEventData>();
+        ->gameObject()
+        ->AddComponent<debugtools::BEDebugCopyEventData>();
     BEDebugTemplatesButton("ButtonTriggerSale", "Sale", bar, 868, 56)
-        ->gameObject()->AddComponent<debugtools::BETestEventTrigger>()->actionType = 1;
+        ->gameObject()
+        ->AddComponent<debugtools::BETestEventTrigger>()
+        ->actionType = 1;
     BEDebugTemplatesButton("ButtonPromotionRecord", "Promotion", bar, 992, 56)
-        ->gameObject()->AddComponent<debugtools::BETestEventTrigger>()->actionType = 3;
+        ->gameObject()
+        ->AddComponent<debugtools::BETestEventTrigger>()
+        ->actionType = 3;
     BEDebugTemplatesButton("ButtonOpenPersistent", "Folder", bar, 1116, 56)
-        ->gameObject()->AddComponent<debugtools::BEDebugOpenPersistentFolder>();
+        ->gameObject()
+        ->AddComponent<debugtools::BEDebugOpenPersistentFolder>();
     debug->m_ButtonShow = BEDebugTemplatesButton("ButtonShow", "BE", root, 0);
     debug->m_ButtonShow->gameObject()->SetActive(false);
     debug->m_DebugDataPopup = BEDebugTemplatesPopup(root);
@@ -179,26 +172,12 @@ HF_TEMPLATE(debugtools::BEDebug::kTemplate, [] {
 })
 
 HF_TEMPLATE("BEDebugInfoItem", [] {
-    auto* root = engine::GameObject::Create("BEDebugInfoItem");
-    BEDebugTemplatesRect(root, {0, 1}, {0, 1}, {0, 1}, {800, 30});
-    auto* item = root->AddComponent<debugtools::BEDebugInfoItem>();
-    auto* bg = BEDebugTemplatesChild("Bg", root, {0, 1}, {0, 1}, {0, 1}, {800, 30});
-    auto* image = bg->gameObject()->AddComponent<engine::Image>();
-    image->set_color(engine::Color32(135, 135, 135, 255));
-    auto* textRect = BEDebugTemplatesChild("Text", bg->gameObject(), {0, 1}, {0, 1}, {0, 1}, {800, 26});
-    textRect->set_anchoredPosition({0, -3});
-    auto* text = textRect->gameObject()->AddComponent<engine::Text>();
-    text->set_fontSize(20);
-    text->set_horizontalOverflow(engine::HorizontalWrapMode::Wrap);
-    text->set_raycastTarget(false);
-    item->m_ImageBg = image;
-    item->m_TextInfo = text;
-    return root;
+    return studio::debugtemplates::MakeInfoItem<debugtools::BEDebugInfoItem>("BEDebugInfoItem");
 })
 
 HF_TEMPLATE(debugtools::BEDebugTip::kTemplate, [] {
     auto* root = engine::GameObject::Create("BEDebugTip");
-    BEDebugTemplatesRect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 80});
+    studio::debugtemplates::AddRect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 80});
     root->AddComponent<engine::Canvas>()->set_sortingOrder(32001);
     auto* tip = root->AddComponent<debugtools::BEDebugTip>();
     tip->m_TipTxt = BEDebugTemplatesLabel(root, "");

@@ -5,10 +5,7 @@
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
-#include "runtime/engine/ui/Button.h"
-#include "runtime/engine/ui/LayoutGroup.h"
 #include "runtime/engine/ui/RectTransform.h"
-#include "runtime/engine/ui/ScrollRect.h"
 #include "studio/core/debug/MWDebugInfoItem.h"
 #include "studio/core/singleton/SingletonWorld.h"
 #include "studio/ui/MCTransformExtensions.h"
@@ -50,14 +47,7 @@ void Resize(engine::RectTransform* rect, engine::Vector2 size) {
 
 } // namespace
 
-MWDebug::MWDebug(const MWDebug& other)
-    : engine::MonoBehaviour(other), m_ItemRoot(other.m_ItemRoot), m_MoveRoot(other.m_MoveRoot),
-      m_ButtonClose(other.m_ButtonClose), m_ButtonClear(other.m_ButtonClear), m_ButtonShow(other.m_ButtonShow),
-      m_ButtonFullScreen(other.m_ButtonFullScreen), m_ButtonLeftBottm(other.m_ButtonLeftBottm),
-      m_ButtonLeft(other.m_ButtonLeft), m_ScrollRect(other.m_ScrollRect),
-      m_ItemRootLayoutGroup(other.m_ItemRootLayoutGroup), m_RootHeight(other.m_RootHeight),
-      m_Spacing(other.m_Spacing), m_Inshow(other.m_Inshow), m_ShowType(other.m_ShowType),
-      m_ScreenSize(other.m_ScreenSize), m_FilterPrefix(other.m_FilterPrefix) {}
+MWDebug::MWDebug(const MWDebug& other) : DebugLogPanel(other) {}
 
 std::string MWDebug::MaskLine(const std::string& text) {
     return fw::SecretMasker::MaskValuesAfter(fw::SecretMasker::Mask(text), &IsIdName);
@@ -131,27 +121,7 @@ void MWDebug::SetFilter(const std::string& prefix) {
 }
 
 void MWDebug::Start() {
-    if (engine::Button* b = m_ButtonClose.get()) {
-        b->onClick().AddListener([this] { ButtonClose(); });
-    }
-    if (engine::Button* b = m_ButtonClear.get()) {
-        b->onClick().AddListener([this] { ButtonClear(); });
-    }
-    if (engine::Button* b = m_ButtonShow.get()) {
-        b->onClick().AddListener([this] { ButtonShow(); });
-    }
-    if (engine::Button* b = m_ButtonFullScreen.get()) {
-        b->onClick().AddListener([this] { ShowFullScreen(ShowType::FullScreen); });
-    }
-    if (engine::Button* b = m_ButtonLeftBottm.get()) {
-        b->onClick().AddListener([this] { ShowFullScreen(ShowType::LeftBottom); });
-    }
-    if (engine::Button* b = m_ButtonLeft.get()) {
-        b->onClick().AddListener([this] { ShowFullScreen(ShowType::Left); });
-    }
-    engine::VerticalLayoutGroup* layout =
-        m_ItemRoot.get() != nullptr ? m_ItemRoot->gameObject()->GetComponent<engine::VerticalLayoutGroup>() : nullptr;
-    m_Spacing = layout != nullptr ? layout->spacing() : 2;
+    ListenPanelButtons();
     m_ScreenSize = PanelSize(m_ShowType);
 }
 
@@ -181,20 +151,12 @@ void MWDebug::AddInfo(const std::string& text) {
     if (root == nullptr) {
         return;
     }
-    const float previousHeight = m_RootHeight;
     MWDebugInfoItem* item = MWDebugInfoItem::Create(MaskLine(text), m_ScreenSize.x, root);
     if (item == nullptr) {
         return;
     }
     m_InfoItemList.emplace_back(item);
-    m_RootHeight += item->Height() + m_Spacing;
-    SetContentHeight(m_RootHeight);
-    const float panelHeight = m_ScreenSize.y;
-    if (m_RootHeight > panelHeight && ContentY() > previousHeight - panelHeight - FollowDistance) {
-        SetScrollEnabled(false);
-        SetContentPosition(m_RootHeight - panelHeight);
-        SetScrollEnabled(true);
-    }
+    AddLineHeight(item->Height(), FollowDistance);
 }
 
 void MWDebug::ShowFullScreen(ShowType type) {
@@ -208,48 +170,10 @@ void MWDebug::ShowFullScreen(ShowType type) {
     if (engine::RectTransform* move = m_MoveRoot.get()) {
         Resize(move, m_ScreenSize);
     }
-    m_RootHeight = 10;
-    for (const engine::Ref<MWDebugInfoItem>& ref : m_InfoItemList) {
-        if (MWDebugInfoItem* item = ref.get()) {
-            item->Reload(m_ScreenSize.x);
-            m_RootHeight += item->Height() + m_Spacing;
-        }
-    }
-    SetContentHeight(m_RootHeight);
-    SetScrollEnabled(false);
+    ReloadLines(m_InfoItemList);
     // The same share of the scroll range as before; a previous range of zero keeps the top.
     const float previousRange = previousHeight - m_ScreenSize.y;
-    const float y = previousRange != 0 ? position / previousRange * (m_RootHeight - m_ScreenSize.y) : 0.0f;
-    SetContentPosition(y);
-    SetScrollEnabled(true);
-}
-
-void MWDebug::ButtonClose() {
-    if (!m_Inshow) {
-        return;
-    }
-    if (engine::RectTransform* move = m_MoveRoot.get()) {
-        MCTransformExtensions::SetLocal_X(move, -m_ScreenSize.x);
-        move->gameObject()->SetActive(false);
-    }
-    if (engine::Button* show = m_ButtonShow.get()) {
-        show->gameObject()->SetActive(true);
-    }
-    m_Inshow = false;
-}
-
-void MWDebug::ButtonShow() {
-    if (m_Inshow) {
-        return;
-    }
-    if (engine::RectTransform* move = m_MoveRoot.get()) {
-        MCTransformExtensions::SetLocal_X(move, 0);
-        move->gameObject()->SetActive(true);
-    }
-    m_Inshow = true;
-    if (engine::Button* show = m_ButtonShow.get()) {
-        show->gameObject()->SetActive(false);
-    }
+    MoveContentTo(previousRange != 0 ? position / previousRange * (m_RootHeight - m_ScreenSize.y) : 0.0f);
 }
 
 void MWDebug::ButtonClear() {
@@ -257,34 +181,10 @@ void MWDebug::ButtonClear() {
     if (engine::RectTransform* root = m_ItemRoot.get()) {
         MCTransformExtensions::RemoveAllChildren(root);
         m_InfoItemList.clear();
-        m_RootHeight = 10;
-        SetContentHeight(10);
+        ResetContentHeight();
         MCTransformExtensions::SetLocal_Y(root, 0);
     }
     SetScrollEnabled(true);
-}
-
-void MWDebug::SetContentHeight(float height) {
-    if (engine::RectTransform* root = m_ItemRoot.get()) {
-        root->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, height);
-    }
-}
-
-void MWDebug::SetScrollEnabled(bool enabled) {
-    if (engine::ScrollRect* scroll = m_ScrollRect.get()) {
-        scroll->set_enabled(enabled);
-    }
-}
-
-float MWDebug::ContentY() const {
-    engine::RectTransform* root = m_ItemRoot.get();
-    return root != nullptr ? root->anchoredPosition().y : 0.0f;
-}
-
-void MWDebug::SetContentPosition(float y) {
-    if (engine::RectTransform* root = m_ItemRoot.get()) {
-        root->set_anchoredPosition({0, y});
-    }
 }
 
 } // namespace studio

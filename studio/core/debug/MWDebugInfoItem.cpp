@@ -26,14 +26,19 @@ MWDebugInfoItem::MWDebugInfoItem(const MWDebugInfoItem& other)
     : engine::MonoBehaviour(other), m_ImageBg(other.m_ImageBg), m_TextInfo(other.m_TextInfo),
       m_Height(other.m_Height) {}
 
-MWDebugInfoItem* MWDebugInfoItem::Create(const std::string& text, float width, engine::Transform* parent) {
-    engine::GameObject* original = engine::Templates::Load(TemplatePath);
+MWDebugInfoItem* MWDebugInfoItem::InstantiateLine(const char* templatePath, const char* caller,
+                                                  engine::Transform* parent) {
+    engine::GameObject* original = engine::Templates::Load(templatePath);
     if (original == nullptr) {
-        engine::Debug::LogError(std::string("MWDebugInfoItem->Create: no template \"") + TemplatePath + "\"");
+        engine::Debug::LogError(std::string(caller) + "->Create: no template \"" + templatePath + "\"");
         return nullptr;
     }
     engine::GameObject* go = engine::Object::Instantiate(original, parent);
-    auto* item = go != nullptr ? go->GetComponent<MWDebugInfoItem>() : nullptr;
+    return go != nullptr ? go->GetComponent<MWDebugInfoItem>() : nullptr;
+}
+
+MWDebugInfoItem* MWDebugInfoItem::Create(const std::string& text, float width, engine::Transform* parent) {
+    MWDebugInfoItem* item = InstantiateLine(TemplatePath, "MWDebugInfoItem", parent);
     if (item != nullptr) {
         item->InitInfo(text, width);
     }
@@ -88,8 +93,7 @@ std::string MWDebugInfoItem::Text() const {
 
 void MWDebugInfoItem::OnPointerClick(engine::PointerEventData&) {
     if (m_InWaitDoubleClick) {
-        StopCoroutine(m_WaitRoutine);
-        m_InWaitDoubleClick = false;
+        StopDoubleClick();
         engine::GUIUtility::set_systemCopyBuffer(Text());
         StopCoroutine(m_FlashRoutine);
         m_FlashRoutine = StartCoroutine(Flash());
@@ -97,6 +101,11 @@ void MWDebugInfoItem::OnPointerClick(engine::PointerEventData&) {
     }
     m_InWaitDoubleClick = true;
     m_WaitRoutine = StartCoroutine(EndWaitDoubleClick());
+}
+
+void MWDebugInfoItem::StopDoubleClick() {
+    StopCoroutine(m_WaitRoutine);
+    m_InWaitDoubleClick = false;
 }
 
 engine::Routine MWDebugInfoItem::EndWaitDoubleClick() {

@@ -46,6 +46,15 @@ public:
     engine::Ref<engine::Image> m_ImageBg;
     engine::Ref<engine::Text> m_TextInfo;
 
+protected:
+    // The line of a new copy of the template under the parent; null (logged, naming the caller)
+    // when the template cannot be made or holds no line.
+    static MWDebugInfoItem* InstantiateLine(const char* templatePath, const char* caller,
+                                            engine::Transform* parent);
+    // Ends a pending first tap: the next tap arms again.
+    void StopDoubleClick();
+    bool InWaitDoubleClick() const { return m_InWaitDoubleClick; }
+
 private:
     engine::Routine EndWaitDoubleClick();
     engine::Routine Flash();
