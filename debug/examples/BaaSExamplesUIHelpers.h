@@ -1,5 +1,5 @@
 #pragma once
-// BaaSExamplesUIHelpers: the small pieces every game-server example screen uses: result records as
+// BaaSExamplesUIHelpers: the small helpers every game-server example screen uses: result records as
 // output text, null-safe access to optional controls, button binding, the client logger, the shared
 // sign line, reading a sign mode from a drop-down and running an output step when a task ends.
 
