@@ -1,6 +1,7 @@
 #include "debug/examples/BaaSExamplesUI.h"
 
 #include "debug/examples/BaaSExamples.h"
+#include "debug/examples/BaaSExamplesUIHelpers.h"
 #include "online/client/NakamaAccountUpdateContent.h"
 #include "online/client/NakamaStorageData.h"
 #include "online/client/NakamaStorageId.h"
@@ -19,37 +20,9 @@ using online::SignMode;
 
 namespace {
 
-std::string BaaSExamplesUIText(const std::shared_ptr<const online::IResultInfo>& record) {
-    return record ? record->ToString() : "null";
-}
-
-const char* BaaSExamplesUIBool(bool value) { return value ? "True" : "False"; }
-
-std::string BaaSExamplesUIField(const engine::Ref<engine::InputField>& field) {
-    return field ? field->text() : std::string();
-}
-
-void BaaSExamplesUISetField(const engine::Ref<engine::InputField>& field, const std::string& text) {
-    if (field) field->set_text(text);
-}
-
-bool BaaSExamplesUIToggle(const engine::Ref<engine::Toggle>& toggle) { return toggle && toggle->isOn(); }
-
-void BaaSExamplesUIBind(const engine::Ref<engine::Button>& button, std::function<void()> handler) {
-    if (button) button->onClick().AddListener(std::move(handler));
-}
-
 std::optional<std::string> BaaSExamplesUIOptional(const std::string& text) {
     if (text.empty()) return std::nullopt;
     return text;
-}
-
-// Runs the output step when the task ends with a result; an exception ends the handler silently.
-template <class T, class F> void BaaSExamplesUIWhenDone(engine::Ref<BaaSExamplesUI> self, const async::Task<T>& task, F onResult) {
-    task.ContinueWith([self, onResult](const async::Task<T>& done) {
-        if (!self || !done.IsCompletedSuccessfully()) return;
-        onResult(done.Result());
-    });
 }
 
 } // namespace
@@ -191,35 +164,17 @@ void BaaSExamplesUI::SetupByUIAsync() {
 bool BaaSExamplesUI::TryGetAuthSignParametersByUI(SignParameters& parameters) {
     parameters.explicitly = BaaSExamplesUIToggle(authSignExplicitlyToggle);
     parameters.create = BaaSExamplesUIToggle(authSignCreate);
-    const std::string caption = Caption(authSignModeDropdown.get());
-    auto mode = BaaSExamplesParseEnum<SignMode>(caption);
-    if (!mode) {
-        OutputHandlerResult("TryGetAuthSignParametersByUI", "sign mode " + caption + " is invalid");
-        return false;
-    }
-    parameters.mode = *mode;
-    return true;
+    return BaaSExamplesUITryGetSignMode(authSignModeDropdown.get(), parameters.mode, [this](const std::string& text) {
+        OutputHandlerResult("TryGetAuthSignParametersByUI", text);
+    });
 }
 
 bool BaaSExamplesUI::TryGetLinkSignParametersByUI(SignParameters& parameters) {
     parameters.explicitly = BaaSExamplesUIToggle(linkSignExplicitlyToggle);
-    const std::string caption = Caption(linkSignModeDropdown.get());
-    auto mode = BaaSExamplesParseEnum<SignMode>(caption);
-    if (!mode) {
-        OutputHandlerResult("TryGetLinkSignParametersByUI", "sign mode " + caption + " is invalid");
-        return false;
-    }
-    parameters.mode = *mode;
-    return true;
+    return BaaSExamplesUITryGetSignMode(linkSignModeDropdown.get(), parameters.mode, [this](const std::string& text) {
+        OutputHandlerResult("TryGetLinkSignParametersByUI", text);
+    });
 }
-
-namespace {
-std::string BaaSExamplesUISignLine(SignMode mode, bool explicitly, const char* what,
-                                   const std::shared_ptr<const online::IResultInfo>& record) {
-    return "sign mode: " + online::SignModeName(mode) + ", explicitly: " + BaaSExamplesUIBool(explicitly) + ", " +
-           what + " " + BaaSExamplesUIText(record);
-}
-} // namespace
 
 void BaaSExamplesUI::SignInAndAuthByUI() {
     SignParameters p;

@@ -1,5 +1,6 @@
 #include "debug/examples/BaaSStatusExamplesUI.h"
 
+#include "debug/examples/BaaSExamplesUIHelpers.h"
 #include "online/client/AnonymousSignSettings.h"
 #include "online/client/IServerAuthenticator.h"
 #include "online/client/NakamaAccountUpdateContent.h"
@@ -15,20 +16,6 @@ namespace debug {
 
 namespace {
 
-std::string BaaSStatusExamplesUIText(const std::shared_ptr<const online::IResultInfo>& record) {
-    return record ? record->ToString() : "null";
-}
-
-online::Logger& BaaSStatusExamplesUILogger() { return online::BaaSManager::Instance()->Logger(); }
-
-void BaaSStatusExamplesUIBind(const engine::Ref<engine::Button>& button, std::function<void()> handler) {
-    if (button) button->onClick().AddListener(std::move(handler));
-}
-
-std::string BaaSStatusExamplesUIField(const engine::Ref<engine::InputField>& field) {
-    return field ? field->text() : std::string();
-}
-
 // Keeps the server (whose working objects refer to it) alive until the call ended.
 template <class T>
 void BaaSStatusExamplesUIHold(const async::Task<T>& task, std::shared_ptr<online::NakamaServer> server) {
@@ -38,30 +25,21 @@ void BaaSStatusExamplesUIHold(const async::Task<T>& task, std::shared_ptr<online
 } // namespace
 
 void BaaSStatusExamplesUI::InitUI() {
-    if (serverNameField) serverNameField->set_text(defaultServerName);
+    BaaSExamplesUISetField(serverNameField, defaultServerName);
     engine::Ref<BaaSStatusExamplesUI> self(this);
-    BaaSStatusExamplesUIBind(setupButton, [self] {
+    BaaSExamplesUIBind(setupButton, [self] {
         if (self) self->SetupServers();
     });
     auto* dispatcher = gameObject()->GetComponent<studio::VexaThreadUpdateDispatcher>();
     if (!dispatcher) dispatcher = gameObject()->AddComponent<studio::VexaThreadUpdateDispatcher>();
     _threadDispatcher = engine::Ref<studio::VexaThreadUpdateDispatcher>(dispatcher);
-    output_->Attach(dispatcher, [self](const std::string& message) {
-        if (self) self->OutputResult(message);
-    });
-}
-
-void BaaSStatusExamplesUI::ClearUI() {
-    output_->Detach();
-    for (const auto& server : servers_) {
-        if (auto connector = server->Connector()) BaaSStatusExamplesUIHold(connector->DisconnectAsync(), server);
-    }
+    AttachOutput(dispatcher);
 }
 
 async::Task<void> BaaSStatusExamplesUI::SetupServers() {
     engine::Ref<BaaSStatusExamplesUI> self(this);
     if (!IsAllowed()) co_return;
-    BaaSStatusExamplesUILogger().set_FilterLevel(online::LogLevel::Verbose);
+    BaaSExamplesUILogger().set_FilterLevel(online::LogLevel::Verbose);
     const UserUI first = userUI1;
     const UserUI second = userUI2;
     std::shared_ptr<online::IServer> server1 = co_await InitUserAsync(first);
@@ -73,7 +51,7 @@ async::Task<void> BaaSStatusExamplesUI::SetupServers() {
 }
 
 async::Task<std::shared_ptr<online::IServer>> BaaSStatusExamplesUI::InitUserAsync(UserUI userUI) {
-    return InitUser(engine::Ref<BaaSStatusExamplesUI>(this), std::move(userUI), BaaSStatusExamplesUIField(serverNameField));
+    return InitUser(engine::Ref<BaaSStatusExamplesUI>(this), std::move(userUI), BaaSExamplesUIField(serverNameField));
 }
 
 async::Task<std::shared_ptr<online::IServer>>
@@ -84,7 +62,7 @@ BaaSStatusExamplesUI::InitUser(engine::Ref<BaaSStatusExamplesUI> self, UserUI us
     auto connector = server->Connector();
     auto authenticator = server->Authenticator();
     if (!connector || !authenticator) {
-        BaaSStatusExamplesUILogger().LogError("BaaSStatusExamplesUI->InitUserAsync: " + userUI.userKey +
+        BaaSExamplesUILogger().LogError("BaaSStatusExamplesUI->InitUserAsync: " + userUI.userKey +
                                               " has no connection to server [" + serverName + "]");
         co_return server;
     }
@@ -117,8 +95,8 @@ BaaSStatusExamplesUI::InitUser(engine::Ref<BaaSStatusExamplesUI> self, UserUI us
     std::shared_ptr<online::ISignAuthInfo> signInfo = co_await signTask;
 
     std::shared_ptr<online::IServerAuthInfo> authInfo = co_await authenticator->AuthenticateAsync(signInfo, true);
-    BaaSStatusExamplesUILogger().LogInfo(
-        base::Format("{0} authenticate result: {1}", userKey, BaaSStatusExamplesUIText(authInfo)));
+    BaaSExamplesUILogger().LogInfo(
+        base::Format("{0} authenticate result: {1}", userKey, BaaSExamplesUIText(authInfo)));
 
     // The anonymous id signs the account in: other players see only its masked form.
     auto content = std::make_shared<online::NakamaAccountUpdateContent>();
@@ -134,48 +112,48 @@ BaaSStatusExamplesUI::InitUser(engine::Ref<BaaSStatusExamplesUI> self, UserUI us
 void BaaSStatusExamplesUI::BindUser(const UserUI& ui, const ServerPtr& server, const AuthInfo& authInfo) {
     engine::Ref<BaaSStatusExamplesUI> self(this);
     const std::string key = ui.userKey;
-    BaaSStatusExamplesUIBind(ui.connectButton, [self, key, server, authInfo] {
+    BaaSExamplesUIBind(ui.connectButton, [self, key, server, authInfo] {
         if (self) self->ConnectUser(key, server, authInfo);
     });
-    BaaSStatusExamplesUIBind(ui.disconnectButton, [self, key, server] {
+    BaaSExamplesUIBind(ui.disconnectButton, [self, key, server] {
         if (self) self->DisconnectUser(key, server);
     });
     auto statusField = ui.statusField;
-    BaaSStatusExamplesUIBind(ui.updateStatusButton, [self, key, server, statusField] {
-        if (self) self->UpdateUserStatus(key, server, BaaSStatusExamplesUIField(statusField));
+    BaaSExamplesUIBind(ui.updateStatusButton, [self, key, server, statusField] {
+        if (self) self->UpdateUserStatus(key, server, BaaSExamplesUIField(statusField));
     });
     auto followField = ui.followUserIdField;
-    BaaSStatusExamplesUIBind(ui.followButton, [self, key, server, followField] {
-        if (self) self->FollowUser(key, server, BaaSStatusExamplesUIField(followField));
+    BaaSExamplesUIBind(ui.followButton, [self, key, server, followField] {
+        if (self) self->FollowUser(key, server, BaaSExamplesUIField(followField));
     });
-    BaaSStatusExamplesUIBind(ui.unfollowButton, [self, key, server, followField] {
-        if (self) self->UnfollowUser(key, server, BaaSStatusExamplesUIField(followField));
+    BaaSExamplesUIBind(ui.unfollowButton, [self, key, server, followField] {
+        if (self) self->UnfollowUser(key, server, BaaSExamplesUIField(followField));
     });
 }
 
 void BaaSStatusExamplesUI::ConnectUser(const std::string& userKey, const ServerPtr& server, const AuthInfo& authInfo) {
     if (!IsAllowed()) return;
-    BaaSStatusExamplesUILogger().LogInfo(
-        base::Format("{0} connect, auth info: {1}", userKey, BaaSStatusExamplesUIText(authInfo)));
+    BaaSExamplesUILogger().LogInfo(
+        base::Format("{0} connect, auth info: {1}", userKey, BaaSExamplesUIText(authInfo)));
     BaaSStatusExamplesUIHold(server->Connector()->ConnectAsync(true, authInfo), server);
 }
 
 void BaaSStatusExamplesUI::DisconnectUser(const std::string& userKey, const ServerPtr& server) {
     if (!IsAllowed()) return;
-    BaaSStatusExamplesUILogger().LogInfo(userKey + " disconnect");
+    BaaSExamplesUILogger().LogInfo(userKey + " disconnect");
     BaaSStatusExamplesUIHold(server->Connector()->DisconnectAsync(), server);
 }
 
 void BaaSStatusExamplesUI::UpdateUserStatus(const std::string& userKey, const ServerPtr& server,
                                             const std::string& status) {
     if (!IsAllowed()) return;
-    BaaSStatusExamplesUILogger().LogInfo(userKey + " update status: " + status);
+    BaaSExamplesUILogger().LogInfo(userKey + " update status: " + status);
     BaaSStatusExamplesUIHold(server->Connector()->UpdateStatusAsync(status), server);
 }
 
 void BaaSStatusExamplesUI::FollowUser(const std::string& userKey, const ServerPtr& server, const std::string& userId) {
     if (!IsAllowed()) return;
-    BaaSStatusExamplesUILogger().LogInfo(userKey + " follow user: " + userId);
+    BaaSExamplesUILogger().LogInfo(userKey + " follow user: " + userId);
     auto task = server->Connector()->FollowUsersAsync({userId});
     engine::Ref<BaaSStatusExamplesUI> self(this);
     task.ContinueWith([self, userKey, server](const async::Task<std::shared_ptr<online::IServerFollowUserInfo>>& done) {
@@ -183,7 +161,7 @@ void BaaSStatusExamplesUI::FollowUser(const std::string& userKey, const ServerPt
         const auto& result = done.Result();
         if (!result || result->Status() != online::ResultStatus::Completed) {
             self->OutputResultOnThread(
-                base::Format("{0} follow user failed, status info: {1}", userKey, BaaSStatusExamplesUIText(result)));
+                base::Format("{0} follow user failed, status info: {1}", userKey, BaaSExamplesUIText(result)));
             return;
         }
         std::string text = userKey + " follow user status:\n";
@@ -199,7 +177,7 @@ void BaaSStatusExamplesUI::FollowUser(const std::string& userKey, const ServerPt
 void BaaSStatusExamplesUI::UnfollowUser(const std::string& userKey, const ServerPtr& server,
                                         const std::string& userId) {
     if (!IsAllowed()) return;
-    BaaSStatusExamplesUILogger().LogInfo(userKey + " unfollow user: " + userId);
+    BaaSExamplesUILogger().LogInfo(userKey + " unfollow user: " + userId);
     BaaSStatusExamplesUIHold(server->Connector()->UnfollowUsersAsync({userId}), server);
 }
 

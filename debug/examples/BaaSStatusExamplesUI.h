@@ -6,8 +6,7 @@
 // notifications come on the socket's thread and are shown through the screen's per-frame
 // dispatcher. Developer screen; nothing in the game opens it.
 
-#include "debug/examples/BaaSExamplesThreadOutput.h"
-#include "debug/examples/BaaSExamplesUIBase.h"
+#include "debug/examples/BaaSExamplesSocketUIBase.h"
 #include "online/client/IServer.h"
 #include "online/client/IServerConnector.h"
 #include "online/client/IServerFollowUserInfo.h"
@@ -18,15 +17,10 @@
 
 #include <memory>
 #include <string>
-#include <vector>
-
-namespace online {
-class NakamaServer;
-}
 
 namespace debug {
 
-class BaaSStatusExamplesUI : public BaaSExamplesUIBase {
+class BaaSStatusExamplesUI : public BaaSExamplesSocketUIBase {
     HF_COMPONENT(BaaSStatusExamplesUI, "debug::BaaSStatusExamplesUI")
 public:
     // One user panel.
@@ -46,17 +40,12 @@ public:
     BaaSStatusExamplesUI() = default;
     // A copy has no servers of its own.
     BaaSStatusExamplesUI(const BaaSStatusExamplesUI& other)
-        : BaaSExamplesUIBase(other), serverNameField(other.serverNameField), setupButton(other.setupButton),
-          defaultServerName(other.defaultServerName), userUI1(other.userUI1), userUI2(other.userUI2) {}
+        : BaaSExamplesSocketUIBase(other), userUI1(other.userUI1), userUI2(other.userUI2) {}
 
-    engine::Ref<engine::InputField> serverNameField;
-    engine::Ref<engine::Button> setupButton;
-    std::string defaultServerName = "test";
     UserUI userUI1;
     UserUI userUI2;
 
     void InitUI() override;
-    void ClearUI() override;
 
     // Sets up user 1, then user 2; the task ends when both are set up.
     async::Task<void> SetupServers();
@@ -67,7 +56,6 @@ public:
     const std::shared_ptr<online::IServer>& Server2() const { return _server2; }
 
 private:
-    using ServerPtr = std::shared_ptr<online::NakamaServer>;
     using AuthInfo = std::shared_ptr<online::IServerAuthInfo>;
 
     static async::Task<std::shared_ptr<online::IServer>> InitUser(engine::Ref<BaaSStatusExamplesUI> self,
@@ -85,9 +73,6 @@ private:
     std::shared_ptr<online::IServer> _server1;
     std::shared_ptr<online::IServer> _server2;
     engine::Ref<studio::VexaThreadUpdateDispatcher> _threadDispatcher;
-    // Every server built by a press: the buttons of earlier presses still act on theirs.
-    std::vector<ServerPtr> servers_;
-    std::shared_ptr<BaaSExamplesThreadOutput> output_ = std::make_shared<BaaSExamplesThreadOutput>();
 };
 
 } // namespace debug

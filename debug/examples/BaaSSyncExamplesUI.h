@@ -15,8 +15,15 @@
 #include "runtime/engine/ui/InputField.h"
 #include "runtime/engine/ui/Toggle.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace online {
+class ISignAuthInfo;
+class IServerAccountInfo;
+} // namespace online
 
 namespace debug {
 
@@ -68,6 +75,16 @@ private:
     bool TryGetAuthSignParametersByUI(SignParameters& parameters);
     bool TryGetLinkSignParametersByUI(SignParameters& parameters);
     void OutputHandlerResult(const std::string& handler, const std::string& text);
+
+    // The chosen identity, signed in, and the current account, which does not hold it yet.
+    struct SwitchSource {
+        std::shared_ptr<online::ISignAuthInfo> signInfo;
+        std::shared_ptr<online::IServerAccountInfo> current;
+    };
+    // The first steps of both switches. Empty (and said through `output`) when the sign-in or the
+    // account read failed or the current account already holds the identity.
+    static async::Task<SwitchSource> SignInForSwitch(SignParameters parameters,
+                                                     std::function<void(const std::string&)> output);
 
     static async::Task<void> SwitchLink(engine::Ref<BaaSSyncExamplesUI> self, SignParameters parameters);
     static async::Task<void> SwitchAuth(engine::Ref<BaaSSyncExamplesUI> self, SignParameters parameters);

@@ -1,5 +1,6 @@
 #include "debug/examples/KickerExamplesUI.h"
 
+#include "debug/examples/BaaSExamplesUIHelpers.h"
 #include "online/client/AnonymousSignSettings.h"
 #include "online/client/IServerAuthenticator.h"
 #include "online/client/NakamaAccountUpdateContent.h"
@@ -13,20 +14,6 @@ HF_REGISTER_COMPONENT(debug::KickerExamplesUI)
 namespace debug {
 
 namespace {
-
-online::Logger& KickerExamplesUILogger() { return online::BaaSManager::Instance()->Logger(); }
-
-void KickerExamplesUIBind(const engine::Ref<engine::Button>& button, std::function<void()> handler) {
-    if (button) button->onClick().AddListener(std::move(handler));
-}
-
-bool KickerExamplesUIDone(const std::shared_ptr<const online::IResultInfo>& record) {
-    return record && record->Status() == online::ResultStatus::Completed;
-}
-
-std::string KickerExamplesUIText(const std::shared_ptr<const online::IResultInfo>& record) {
-    return record ? record->ToString() : "null";
-}
 
 // Signs the device's anonymous identity in; the client's suffixes are set only around it.
 std::shared_ptr<online::ISignAuthInfo> KickerExamplesUISignIn(const std::string& deviceSuffix) {
@@ -45,23 +32,12 @@ void KickerExamplesUI::InitUI() {
     auto* dispatcher = gameObject()->GetComponent<studio::VexaThreadDispatcher>();
     if (!dispatcher) dispatcher = gameObject()->AddComponent<studio::VexaThreadUpdateDispatcher>();
     _threadDispatcher = engine::Ref<studio::VexaThreadDispatcher>(dispatcher);
+    AttachOutput(dispatcher);
     engine::Ref<KickerExamplesUI> self(this);
-    output_->Attach(dispatcher, [self](const std::string& message) {
-        if (self) self->OutputResult(message);
-    });
-    if (serverNameField) serverNameField->set_text(defaultServerName);
-    KickerExamplesUIBind(setupButton, [self] {
+    BaaSExamplesUISetField(serverNameField, defaultServerName);
+    BaaSExamplesUIBind(setupButton, [self] {
         if (self) self->InitConnectors();
     });
-}
-
-void KickerExamplesUI::ClearUI() {
-    output_->Detach();
-    for (const auto& server : servers_) {
-        if (auto connector = server->Connector()) {
-            connector->DisconnectAsync().ContinueWith([server](const auto&) {});
-        }
-    }
 }
 
 async::Task<bool> KickerExamplesUI::InitConnectors() {
@@ -71,7 +47,7 @@ async::Task<bool> KickerExamplesUI::InitConnectors() {
 
 KickerExamplesUI::ServerPtr KickerExamplesUI::SetupServer() {
     auto server = std::make_shared<online::NakamaServer>();
-    server->Setup(serverNameField ? serverNameField->text() : std::string(), online::StorageBufferMode::None,
+    server->Setup(BaaSExamplesUIField(serverNameField), online::StorageBufferMode::None,
                   online::ServerStorageAccess::ReadWrite);
     servers_.push_back(server);
     return server;
@@ -81,7 +57,7 @@ async::Task<KickerExamplesUI::AuthInfo> KickerExamplesUI::AuthenticateDevice(std
                                                                              ServerPtr server) {
     auto authenticator = server->Authenticator();
     if (!authenticator) {
-        KickerExamplesUILogger().LogError("KickerExamplesUI->AuthenticateDevice: the server has no authenticator");
+        BaaSExamplesUILogger().LogError("KickerExamplesUI->AuthenticateDevice: the server has no authenticator");
         co_return nullptr;
     }
     auto signInfo = KickerExamplesUISignIn(deviceSuffix);
@@ -92,12 +68,12 @@ async::Task<KickerExamplesUI::AuthInfo> KickerExamplesUI::AuthenticateDevice(std
 async::Task<bool> KickerExamplesUI::LinkDevice(std::string deviceSuffix, ServerPtr server, AuthInfo authInfo) {
     auto authenticator = server->Authenticator();
     if (!authenticator) {
-        KickerExamplesUILogger().LogError("KickerExamplesUI->LinkDevice: the server has no authenticator");
+        BaaSExamplesUILogger().LogError("KickerExamplesUI->LinkDevice: the server has no authenticator");
         co_return false;
     }
     auto signInfo = KickerExamplesUISignIn(deviceSuffix);
     std::shared_ptr<online::IServerAccountLinkInfo> link = co_await authenticator->LinkAccountAsync(signInfo, authInfo);
-    co_return KickerExamplesUIDone(link);
+    co_return BaaSExamplesUIDone(link);
 }
 
 async::Task<KickerExamplesUI::AuthInfo> KickerExamplesUI::InitAccount(engine::Ref<KickerExamplesUI> self) {
@@ -107,8 +83,8 @@ async::Task<KickerExamplesUI::AuthInfo> KickerExamplesUI::InitAccount(engine::Re
     // The device's own anonymous identity: the account both simulated devices share.
     AuthInfo authInfo = co_await AuthenticateDevice("", server);
     if (!authInfo || !authInfo->IsAuthenticated()) {
-        KickerExamplesUILogger().LogError("KickerExamplesUI->InitAccount: authenticate failed: " +
-                                          KickerExamplesUIText(authInfo));
+        BaaSExamplesUILogger().LogError("KickerExamplesUI->InitAccount: authenticate failed: " +
+                                          BaaSExamplesUIText(authInfo));
         co_return nullptr;
     }
     auto content = std::make_shared<online::NakamaAccountUpdateContent>();
@@ -119,7 +95,7 @@ async::Task<KickerExamplesUI::AuthInfo> KickerExamplesUI::InitAccount(engine::Re
     const bool linked1 = co_await LinkDevice(suffix1, server, authInfo);
     const bool linked2 = co_await LinkDevice(suffix2, server, authInfo);
     if (!linked1 || !linked2) {
-        KickerExamplesUILogger().LogWarning("KickerExamplesUI->InitAccount: a device link failed, device 1: " +
+        BaaSExamplesUILogger().LogWarning("KickerExamplesUI->InitAccount: a device link failed, device 1: " +
                                             std::string(linked1 ? "linked" : "failed") + ", device 2: " +
                                             (linked2 ? "linked" : "failed"));
     }
@@ -142,8 +118,8 @@ async::Task<bool> KickerExamplesUI::InitConnectorsOf(engine::Ref<KickerExamplesU
     if (!self) co_return false;
     self->_authInfo2 = auth2;
 
-    if (!self->_connector1 || !self->_connector2 || !KickerExamplesUIDone(auth1) || !KickerExamplesUIDone(auth2)) {
-        KickerExamplesUILogger().LogError("KickerExamplesUI->InitConnectors: a device has no connection or session, "
+    if (!self->_connector1 || !self->_connector2 || !BaaSExamplesUIDone(auth1) || !BaaSExamplesUIDone(auth2)) {
+        BaaSExamplesUILogger().LogError("KickerExamplesUI->InitConnectors: a device has no connection or session, "
                                           "no kicker is made");
         co_return false;
     }
@@ -182,9 +158,9 @@ void KickerExamplesUI::InitKickerAsync(const UserUI& userUI, const std::string& 
         if (!KickerExamplesUI::IsAllowed()) return;
         if (auto d = weak.lock()) operation(*d->kicker).ContinueWith([d](const async::Task<bool>&) {});
     };
-    KickerExamplesUIBind(userUI.startListenButton, [run] { run([](DeviceKicker& k) { return k.ListenAsync(); }); });
-    KickerExamplesUIBind(userUI.stopListenButton, [run] { run([](DeviceKicker& k) { return k.UnlistenAsync(); }); });
-    KickerExamplesUIBind(userUI.loginSelfButton, [run] { run([](DeviceKicker& k) { return k.LoginSelfAsync(); }); });
+    BaaSExamplesUIBind(userUI.startListenButton, [run] { run([](DeviceKicker& k) { return k.ListenAsync(); }); });
+    BaaSExamplesUIBind(userUI.stopListenButton, [run] { run([](DeviceKicker& k) { return k.UnlistenAsync(); }); });
+    BaaSExamplesUIBind(userUI.loginSelfButton, [run] { run([](DeviceKicker& k) { return k.LoginSelfAsync(); }); });
 }
 
 void KickerExamplesUI::OutputResultOnThread(const std::string& message, const std::string& logText) {

@@ -9,8 +9,7 @@
 //
 // The connections use their server's preferred auth info, which is the session saved on the device.
 
-#include "debug/examples/BaaSExamplesThreadOutput.h"
-#include "debug/examples/BaaSExamplesUIBase.h"
+#include "debug/examples/BaaSExamplesSocketUIBase.h"
 #include "online/client/IKickInfo.h"
 #include "online/client/IServerConnector.h"
 #include "online/client/Kicker.h"
@@ -23,13 +22,9 @@
 #include <string>
 #include <vector>
 
-namespace online {
-class NakamaServer;
-}
-
 namespace debug {
 
-class KickerExamplesUI : public BaaSExamplesUIBase {
+class KickerExamplesUI : public BaaSExamplesSocketUIBase {
     HF_COMPONENT(KickerExamplesUI, "debug::KickerExamplesUI")
 public:
     // One device panel.
@@ -52,8 +47,7 @@ public:
     KickerExamplesUI() = default;
     // A copy has no connections or kickers of its own.
     KickerExamplesUI(const KickerExamplesUI& other)
-        : BaaSExamplesUIBase(other), serverNameField(other.serverNameField), setupButton(other.setupButton),
-          defaultServerName(other.defaultServerName), userUI1(other.userUI1), userUI2(other.userUI2) {}
+        : BaaSExamplesSocketUIBase(other), userUI1(other.userUI1), userUI2(other.userUI2) {}
     // The kickers and connections refer to their servers: they go first.
     ~KickerExamplesUI() override {
         devices_.clear();
@@ -61,14 +55,10 @@ public:
         _connector2.reset();
     }
 
-    engine::Ref<engine::InputField> serverNameField;
-    engine::Ref<engine::Button> setupButton;
-    std::string defaultServerName = "test";
     UserUI userUI1;
     UserUI userUI2;
 
     void InitUI() override;
-    void ClearUI() override;
 
     // The set-up button: prepares the account, then each device's connection and kicker. False
     // when a step failed (logged); no kicker is made then.
@@ -78,7 +68,6 @@ public:
     const std::shared_ptr<online::IServerAuthInfo>& AuthInfo2() const { return _authInfo2; }
 
 private:
-    using ServerPtr = std::shared_ptr<online::NakamaServer>;
     using AuthInfo = std::shared_ptr<online::IServerAuthInfo>;
     using DeviceKicker = online::Kicker<KickInfo>;
     // A device's server and kicker; the kicker goes first, as its connection refers to the server.
@@ -101,10 +90,8 @@ private:
     AuthInfo _authInfo1;
     AuthInfo _authInfo2;
     engine::Ref<studio::VexaThreadDispatcher> _threadDispatcher;
-    // Every server and device of every press: earlier kickers stay bound to their buttons.
-    std::vector<ServerPtr> servers_;
+    // Every device of every press: earlier kickers stay bound to their buttons.
     std::vector<std::shared_ptr<Device>> devices_;
-    std::shared_ptr<BaaSExamplesThreadOutput> output_ = std::make_shared<BaaSExamplesThreadOutput>();
 };
 
 } // namespace debug

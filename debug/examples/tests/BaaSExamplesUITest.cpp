@@ -3,6 +3,7 @@
 // trip through the buttons, with the storage fields filled from what the server holds.
 
 #include "debug/examples/BaaSExamplesUI.h"
+#include "debug/examples/tests/BaaSExamplesScreenFixture.h"
 #include "online/client/tests/AuthServerSupport.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "runtime/engine/core/GameObject.h"
@@ -14,12 +15,8 @@ namespace {
 
 using debug::BaaSExamplesUI;
 
-class BaaSExamplesUITest : public baastest::LocalServerFixture {
+class BaaSExamplesUITest : public examplestest::BaaSExamplesScreenFixture<BaaSExamplesUI> {
 protected:
-    template <class C> engine::Ref<C> Control(const std::string& name) {
-        return engine::Ref<C>(engine::GameObject::Create(name, root->transform())->AddComponent<C>());
-    }
-
     void SetUp() override {
         baastest::LocalServerFixture::SetUp();
         studio::DebugSettings::Instance()->set_IsEnabled(true);
@@ -59,10 +56,6 @@ protected:
         dropdown.set_value(static_cast<int>(dropdown.options().size()) - 1);
     }
 
-    std::string Output() const { return screen->outputText->text(); }
-
-    engine::GameObject* root = nullptr;
-    BaaSExamplesUI* screen = nullptr;
 };
 
 TEST_F(BaaSExamplesUITest, StartFillsTheControlsWithTheInitialValues) {

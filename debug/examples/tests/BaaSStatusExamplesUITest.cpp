@@ -3,8 +3,9 @@
 // its joins before its leaves, and the output from another thread waits for the dispatcher's frame.
 
 #include "debug/examples/BaaSStatusExamplesUI.h"
-#include "online/client/AnonymousSignSettings.h"
+#include "debug/examples/tests/BaaSExamplesScreenFixture.h"
 #include "online/client/tests/AuthServerSupport.h"
+#include "online/client/AnonymousSignSettings.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/GameObject.h"
 #include "studio/core/settings/DebugSettings.h"
@@ -19,7 +20,7 @@ using debug::BaaSStatusExamplesUI;
 using online::BaaSManager;
 using online::ResultStatus;
 
-class BaaSStatusExamplesUITest : public baastest::LocalServerFixture {
+class BaaSStatusExamplesUITest : public examplestest::BaaSExamplesScreenFixture<BaaSStatusExamplesUI> {
 protected:
     void SetUp() override {
         baastest::LocalServerFixture::SetUp();
@@ -32,10 +33,6 @@ protected:
         Panel(screen->userUI1, "rider", "-phone-a");
         Panel(screen->userUI2, "groom", "-phone-b");
         StepFrames(1);
-    }
-
-    template <class C> engine::Ref<C> Control(const std::string& name) {
-        return engine::Ref<C>(engine::GameObject::Create(name, root->transform())->AddComponent<C>());
     }
 
     void Panel(BaaSStatusExamplesUI::UserUI& ui, const std::string& key, const std::string& suffix) {
@@ -67,10 +64,6 @@ protected:
         return auth;
     }
 
-    std::string Output() const { return screen->outputText->text(); }
-
-    engine::GameObject* root = nullptr;
-    BaaSStatusExamplesUI* screen = nullptr;
 };
 
 TEST_F(BaaSStatusExamplesUITest, EachUserHasAnAccountOfItsOwnNamedWithoutItsId) {

@@ -3,6 +3,7 @@
 // owns it; neither account is left without an identity, and the operations that stop early say why.
 
 #include "debug/examples/BaaSSyncExamplesUI.h"
+#include "debug/examples/tests/BaaSExamplesScreenFixture.h"
 #include "online/client/tests/AuthServerSupport.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/sdk/SocialNetworkSdk.h"
@@ -18,7 +19,7 @@ using online::BaaSManager;
 using online::ResultStatus;
 using online::SignMode;
 
-class BaaSSyncExamplesUITest : public baastest::LocalServerFixture {
+class BaaSSyncExamplesUITest : public examplestest::BaaSExamplesScreenFixture<BaaSSyncExamplesUI> {
 protected:
     void SetUp() override {
         baastest::LocalServerFixture::SetUp();
@@ -44,12 +45,6 @@ protected:
         screen->switchAuthButton = Control<engine::Button>("SwitchAuth");
         StepFrames(1);
     }
-
-    template <class C> engine::Ref<C> Control(const std::string& name) {
-        return engine::Ref<C>(engine::GameObject::Create(name, root->transform())->AddComponent<C>());
-    }
-
-    std::string Output() const { return screen->outputText->text(); }
 
     // Presses the button and waits for the handler's line.
     std::string Press(engine::Button& button, const std::string& handler) {
@@ -87,8 +82,6 @@ protected:
 
     std::shared_ptr<gameserver::local::StandInSocialTokens> tokens =
         std::make_shared<gameserver::local::StandInSocialTokens>();
-    engine::GameObject* root = nullptr;
-    BaaSSyncExamplesUI* screen = nullptr;
 };
 
 TEST_F(BaaSSyncExamplesUITest, SwitchLinkMovesTheIdentityAndLeavesTheOtherAccountAFreshOne) {

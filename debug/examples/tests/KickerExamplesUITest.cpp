@@ -4,6 +4,7 @@
 // shares the other's suffix, is told nothing. Device ids reach the log only masked.
 
 #include "debug/examples/KickerExamplesUI.h"
+#include "debug/examples/tests/BaaSExamplesScreenFixture.h"
 #include "online/client/tests/AuthServerSupport.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/GameObject.h"
@@ -20,7 +21,7 @@ using gameserver::local::IdentityKind;
 using online::BaaSManager;
 using online::SignMode;
 
-class KickerExamplesUITest : public baastest::LocalServerFixture {
+class KickerExamplesUITest : public examplestest::BaaSExamplesScreenFixture<KickerExamplesUI> {
 protected:
     void SetUp() override {
         baastest::LocalServerFixture::SetUp();
@@ -44,10 +45,6 @@ protected:
         Panel(screen->userUI2, suffix2);
         StepFrames(1);
         screen->serverNameField->set_text("local");
-    }
-
-    template <class C> engine::Ref<C> Control(const std::string& name) {
-        return engine::Ref<C>(engine::GameObject::Create(name, root->transform())->AddComponent<C>());
     }
 
     void Panel(KickerExamplesUI::UserUI& ui, const std::string& suffix) {
@@ -87,11 +84,7 @@ protected:
         return engine::SystemInfo::deviceUniqueIdentifier() + suffix;
     }
 
-    std::string Output() const { return screen->outputText->text(); }
-
     std::shared_ptr<online::IServerAuthInfo> account;
-    engine::GameObject* root = nullptr;
-    KickerExamplesUI* screen = nullptr;
 };
 
 TEST_F(KickerExamplesUITest, BothDevicesAuthenticateIntoThePreparedAccountOnlyAfterTheLinks) {
