@@ -10,6 +10,9 @@ namespace online {
 class NakamaForgetMeButton : public engine::MonoBehaviour {
     HF_COMPONENT(NakamaForgetMeButton, "online::NakamaForgetMeButton")
 public:
+    // The layer-2 menu's entry that holds the button.
+    static constexpr const char* kLayerTemplate = "layer2_nakama_forgetme";
+
     NakamaForgetMeButton() = default;
     NakamaForgetMeButton(const NakamaForgetMeButton& other) : engine::MonoBehaviour(other) {}
 

@@ -13,6 +13,7 @@
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Object.h"
+#include "runtime/engine/core/Templates.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/InputField.h"
 #include "runtime/engine/ui/Text.h"
@@ -108,11 +109,12 @@ TEST_F(S8ForgetMePopupTest, OnlyTheExactWordRequestsTheForgetMeAndASuccessIsReme
 }
 
 TEST_F(S8ForgetMePopupTest, TheDebugButtonOpensThePopupInDevelopmentBuildsOnly) {
+    // The button as the layer-2 menu makes it, from its entry's template.
     auto makeButton = [] {
-        auto* go = engine::GameObject::Create("ForgetMeBtn");
-        auto* button = go->AddComponent<engine::Button>();
-        go->AddComponent<online::NakamaForgetMeButton>();
-        return engine::Ref<engine::Button>(button);
+        engine::GameObject* original = engine::Templates::Load(online::NakamaForgetMeButton::kLayerTemplate);
+        EXPECT_NE(original, nullptr);
+        engine::GameObject* go = original ? engine::Object::Instantiate(original) : nullptr;
+        return engine::Ref<engine::Button>(go ? go->GetComponent<engine::Button>() : nullptr);
     };
     auto countPopups = [] { return engine::Object::FindObjectsOfType<NakamaForgetMeConfirmPopup>().size(); };
 
