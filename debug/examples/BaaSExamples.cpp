@@ -42,6 +42,34 @@ void BaaSExamples::Log(const std::string& operation, const std::string& text) {
     BaaSManager::Instance()->Logger().LogInfo("BaaSExamples->" + operation + ": " + text);
 }
 
+// The sign-in that starts the explicit operations: logged, and answered with the sign info only when
+// it completed (a failure is logged and answered with null).
+void BaaSExamples::SignInStep(const std::string& op, SignMode signMode, bool explicitly,
+                              std::function<void(std::shared_ptr<online::ISignAuthInfo>)> then) {
+    Log(op, BaaSExamplesSignStart(signMode, explicitly));
+    BaaSManager::Instance()->SignIn(signMode, explicitly,
+                                    [op, then](std::shared_ptr<online::ISignAuthInfo> signInfo) {
+                                        Log(op, "sign in auth info: " + BaaSExamplesText(signInfo));
+                                        if (!BaaSExamplesSucceeded(signInfo)) {
+                                            Log(op, BaaSExamplesFailText(signInfo));
+                                            signInfo = nullptr;
+                                        }
+                                        then(std::move(signInfo));
+                                    });
+}
+
+async::Task<std::shared_ptr<online::ISignAuthInfo>> BaaSExamples::SignInStepAsync(std::string op, SignMode signMode,
+                                                                               bool explicitly) {
+    Log(op, BaaSExamplesSignStart(signMode, explicitly));
+    auto signInfo = co_await BaaSManager::Instance()->SignInAsync(signMode, explicitly);
+    Log(op, "sign in auth info: " + BaaSExamplesText(signInfo));
+    if (!BaaSExamplesSucceeded(signInfo)) {
+        Log(op, BaaSExamplesFailText(signInfo));
+        co_return nullptr;
+    }
+    co_return signInfo;
+}
+
 std::shared_ptr<online::ISigner> BaaSExamples::RegisterSignMode(SignMode signMode) {
     return BaaSManager::Instance()->RegisterSigner(signMode, nullptr, false);
 }
@@ -118,13 +146,10 @@ async::Task<BaaSExamples::AuthInfo> BaaSExamples::SetupAsync(std::string serverN
 void BaaSExamples::SignInAndAuth(SignMode signMode, bool explicitly, std::function<void(AuthInfo)> endAction,
                                  bool create) {
     static const std::string op = "SignInAndAuth";
-    Log(op, BaaSExamplesSignStart(signMode, explicitly));
-    BaaSManager::Instance()->SignIn(
-        signMode, explicitly, [this, signMode, explicitly, endAction, create](std::shared_ptr<online::ISignAuthInfo> signInfo) {
+    SignInStep(
+        op, signMode, explicitly, [this, signMode, explicitly, endAction, create](std::shared_ptr<online::ISignAuthInfo> signInfo) {
             auto* manager = BaaSManager::Instance();
-            Log(op, "sign in auth info: " + BaaSExamplesText(signInfo));
-            if (!BaaSExamplesSucceeded(signInfo)) {
-                Log(op, BaaSExamplesFailText(signInfo));
+            if (!signInfo) {
                 if (endAction) endAction(manager->MakeAuthFault(BaaSExamplesSignFault(signMode, explicitly)));
                 return;
             }
@@ -148,11 +173,8 @@ void BaaSExamples::SignInAndAuth(SignMode signMode, bool explicitly, std::functi
 async::Task<BaaSExamples::AuthInfo> BaaSExamples::SignInAndAuthAsync(SignMode signMode, bool explicitly, bool create) {
     static const std::string op = "SignInAndAuthAsync";
     auto* manager = BaaSManager::Instance();
-    Log(op, BaaSExamplesSignStart(signMode, explicitly));
-    auto signInfo = co_await manager->SignInAsync(signMode, explicitly);
-    Log(op, "sign in auth info: " + BaaSExamplesText(signInfo));
-    if (!BaaSExamplesSucceeded(signInfo)) {
-        Log(op, BaaSExamplesFailText(signInfo));
+    auto signInfo = co_await SignInStepAsync(op, signMode, explicitly);
+    if (!signInfo) {
         co_return manager->MakeAuthFault(BaaSExamplesSignFault(signMode, explicitly));
     }
     online::ISigner::UserAction partLog = [](std::shared_ptr<online::ISignUserInfo> part) {
@@ -181,13 +203,10 @@ void BaaSExamples::UnAuthAndSignOut(SignMode signMode) {
 
 void BaaSExamples::SignInAndLink(SignMode signMode, bool explicitly, std::function<void(LinkInfo)> endAction) {
     static const std::string op = "SignInAndLink";
-    Log(op, BaaSExamplesSignStart(signMode, explicitly));
-    BaaSManager::Instance()->SignIn(
-        signMode, explicitly, [signMode, explicitly, endAction](std::shared_ptr<online::ISignAuthInfo> signInfo) {
+    SignInStep(
+        op, signMode, explicitly, [signMode, explicitly, endAction](std::shared_ptr<online::ISignAuthInfo> signInfo) {
             auto* manager = BaaSManager::Instance();
-            Log(op, "sign in auth info: " + BaaSExamplesText(signInfo));
-            if (!BaaSExamplesSucceeded(signInfo)) {
-                Log(op, BaaSExamplesFailText(signInfo));
+            if (!signInfo) {
                 if (endAction) endAction(manager->MakeLinkFault(BaaSExamplesSignFault(signMode, explicitly)));
                 return;
             }
@@ -202,11 +221,8 @@ void BaaSExamples::SignInAndLink(SignMode signMode, bool explicitly, std::functi
 async::Task<BaaSExamples::LinkInfo> BaaSExamples::SignInAndLinkAsync(SignMode signMode, bool explicitly) {
     static const std::string op = "SignInAndLinkAsync";
     auto* manager = BaaSManager::Instance();
-    Log(op, BaaSExamplesSignStart(signMode, explicitly));
-    auto signInfo = co_await manager->SignInAsync(signMode, explicitly);
-    Log(op, "sign in auth info: " + BaaSExamplesText(signInfo));
-    if (!BaaSExamplesSucceeded(signInfo)) {
-        Log(op, BaaSExamplesFailText(signInfo));
+    auto signInfo = co_await SignInStepAsync(op, signMode, explicitly);
+    if (!signInfo) {
         co_return manager->MakeLinkFault(BaaSExamplesSignFault(signMode, explicitly));
     }
     Log(op, "signed in, start link");
@@ -217,13 +233,10 @@ async::Task<BaaSExamples::LinkInfo> BaaSExamples::SignInAndLinkAsync(SignMode si
 
 void BaaSExamples::UnlinkAndSignOut(SignMode signMode, bool explicitly, std::function<void(UnlinkInfo)> endAction) {
     static const std::string op = "UnlinkAndSignOut";
-    Log(op, BaaSExamplesSignStart(signMode, explicitly));
-    BaaSManager::Instance()->SignIn(
-        signMode, explicitly, [signMode, explicitly, endAction](std::shared_ptr<online::ISignAuthInfo> signInfo) {
+    SignInStep(
+        op, signMode, explicitly, [signMode, explicitly, endAction](std::shared_ptr<online::ISignAuthInfo> signInfo) {
             auto* manager = BaaSManager::Instance();
-            Log(op, "sign in auth info: " + BaaSExamplesText(signInfo));
-            if (!BaaSExamplesSucceeded(signInfo)) {
-                Log(op, BaaSExamplesFailText(signInfo));
+            if (!signInfo) {
                 if (endAction) endAction(manager->MakeUnlinkFault(BaaSExamplesSignFault(signMode, explicitly)));
                 return;
             }
@@ -238,11 +251,8 @@ void BaaSExamples::UnlinkAndSignOut(SignMode signMode, bool explicitly, std::fun
 async::Task<BaaSExamples::UnlinkInfo> BaaSExamples::UnlinkAndSignOutAsync(SignMode signMode, bool explicitly) {
     static const std::string op = "UnlinkAndSignOutAsync";
     auto* manager = BaaSManager::Instance();
-    Log(op, BaaSExamplesSignStart(signMode, explicitly));
-    auto signInfo = co_await manager->SignInAsync(signMode, explicitly);
-    Log(op, "sign in auth info: " + BaaSExamplesText(signInfo));
-    if (!BaaSExamplesSucceeded(signInfo)) {
-        Log(op, BaaSExamplesFailText(signInfo));
+    auto signInfo = co_await SignInStepAsync(op, signMode, explicitly);
+    if (!signInfo) {
         co_return manager->MakeUnlinkFault(BaaSExamplesSignFault(signMode, explicitly));
     }
     Log(op, "signed in, start unlink");

@@ -70,6 +70,11 @@ public:
 
 private:
     static void Log(const std::string& operation, const std::string& text);
+    // The logged sign-in that starts the explicit operations; null unless it completed.
+    static void SignInStep(const std::string& op, online::SignMode signMode, bool explicitly,
+                           std::function<void(std::shared_ptr<online::ISignAuthInfo>)> then);
+    static async::Task<std::shared_ptr<online::ISignAuthInfo>> SignInStepAsync(std::string op, online::SignMode signMode,
+                                                                             bool explicitly);
 };
 
 } // namespace debug
