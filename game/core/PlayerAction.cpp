@@ -1,0 +1,156 @@
+#include "game/core/PlayerAction.h"
+
+#include "framework/data/IGameDB.h"
+#include "game/progress/hud/UiCoinControl.h"
+#include "game/progress/hud/UiDiamondControl.h"
+#include "game/progress/hud/UiEnergyControl.h"
+#include "runtime/engine/core/Debug.h"
+
+#include <algorithm>
+
+namespace game {
+
+const char* PayCurrencyName(PayCurrency currency) {
+    switch (currency) {
+    case PayCurrency::Coin:
+        return "coin";
+    case PayCurrency::Diamond:
+        return "diamond";
+    case PayCurrency::Energy:
+        return "energy";
+    }
+    return "?";
+}
+
+int CostFromCell(int cell, std::string_view table, std::string_view row) {
+    if (cell >= 0) {
+        return cell;
+    }
+    engine::Debug::LogError(std::string("the table ") + std::string(table) + ", row " + std::string(row) +
+                            ", holds the negative cost " + std::to_string(cell) + "; it reads as 0");
+    return 0;
+}
+
+namespace {
+
+int Held(GameRecordStateModel& record, PayCurrency currency) {
+    switch (currency) {
+    case PayCurrency::Coin:
+        return record.coinNum();
+    case PayCurrency::Diamond:
+        return record.diamond();
+    case PayCurrency::Energy:
+        return record.energy();
+    }
+    return 0;
+}
+
+// The registered bar of the currency, when it shows this record.
+ComUiBarBase* BarOf(PayCurrency currency, const GameRecordStateModel* record) {
+    ComUiBarBase* bar = nullptr;
+    switch (currency) {
+    case PayCurrency::Coin:
+        bar = UiCoinControl::instance();
+        break;
+    case PayCurrency::Diamond:
+        bar = UiDiamondControl::instance();
+        break;
+    case PayCurrency::Energy:
+        bar = UiEnergyControl::instance();
+        break;
+    }
+    return bar != nullptr && bar->recordStateModel.get() == record ? bar : nullptr;
+}
+
+void RefreshBars(const GameRecordStateModel* record) {
+    for (PayCurrency currency : {PayCurrency::Coin, PayCurrency::Diamond, PayCurrency::Energy}) {
+        if (ComUiBarBase* bar = BarOf(currency, record)) {
+            bar->AddValueForEffect(0);
+        }
+    }
+}
+
+} // namespace
+
+PlayerAction::PlayerAction(std::string name, std::shared_ptr<GameRecordStateModel> record)
+    : name_(std::move(name)), record_(std::move(record)) {
+    TakePart(record_);
+}
+
+bool PlayerAction::Has(const void* model) const {
+    return std::any_of(parts_.begin(), parts_.end(), [model](const Part& part) { return part.model == model; });
+}
+
+bool PlayerAction::Pay(const PlayerPrice& price) {
+    if (!record_) {
+        engine::Debug::LogError(name_ + ": no game record; nothing is paid");
+        return false;
+    }
+    if (price.amount < 0) {
+        engine::Debug::LogError(name_ + ": a negative price (" + std::to_string(price.amount) + " " +
+                                PayCurrencyName(price.currency) + ") is not paid");
+        return false;
+    }
+    const int held = Held(*record_, price.currency);
+    if (held < price.amount) {
+        engine::Debug::LogWarning(name_ + ": the price is " + std::to_string(price.amount) + " " +
+                                  PayCurrencyName(price.currency) + ", the record holds " + std::to_string(held));
+        return false;
+    }
+    if (price.amount == 0) {
+        return true;
+    }
+    if (ComUiBarBase* bar = BarOf(price.currency, record_.get())) {
+        bar->AddValueForSave(-price.amount);
+        bar->AddValueForEffect(0);
+        return true;
+    }
+    switch (price.currency) {
+    case PayCurrency::Coin:
+        record_->set_coinNum(held - price.amount);
+        break;
+    case PayCurrency::Diamond:
+        record_->set_diamond(held - price.amount);
+        break;
+    case PayCurrency::Energy:
+        record_->set_energy(held - price.amount);
+        break;
+    }
+    return record_->SaveState();
+}
+
+bool PlayerAction::Commit(const std::function<bool()>& writes) {
+    if (committed_) {
+        engine::Debug::LogError(name_ + ": the action was committed already");
+        return false;
+    }
+    committed_ = true;
+    const std::shared_ptr<fw::IGameDB> db = record_ ? record_->_gameDB : nullptr;
+    bool ran = false;
+    const bool stored = db ? db->SaveTogether([&] { return ran = writes(); }) : false;
+    if (!db) {
+        engine::Debug::LogError(name_ + ": no database; nothing is stored");
+    } else if (!stored) {
+        engine::Debug::LogError(name_ + (ran ? ": the commit failed; the action is undone"
+                                             : ": the action did not complete; it is undone"));
+    }
+    if (!stored) {
+        Restore();
+    }
+    return stored;
+}
+
+void PlayerAction::Restore() {
+    for (auto it = parts_.rbegin(); it != parts_.rend(); ++it) {
+        it->restore();
+    }
+    RefreshBars(record_.get());
+}
+
+bool PayTogether(const std::string& name, const std::shared_ptr<GameRecordStateModel>& record,
+                 const PlayerPrice& price, const std::function<bool()>& buy) {
+    PlayerAction action(name, record);
+    return action.Commit([&] { return action.Pay(price) && (!buy || buy()); });
+}
+
+} // namespace game
