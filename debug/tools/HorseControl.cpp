@@ -63,6 +63,7 @@ void HorseControl::RayCasting() {
     if (engine::Physics::Raycast(origin, engine::Vector3::down(), hit, _centerPivots.rayLength,
                                  GroundLayer)) {
         hit_Center = hit;
+        engine::Debug::DrawRay(hit.point, hit.normal * 0.2f);
         centerray = true;
         if (!platform) {
             platform = hit.transform();

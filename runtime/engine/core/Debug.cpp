@@ -157,6 +157,10 @@ void Debug::LogAssertion(std::string_view message, const Object* context) {
     LogMessage(LogType::Assert, message, context);
 }
 
+void Debug::DrawRay(const Vector3&, const Vector3&) {}
+
+void Debug::DrawRay(const Vector3&, const Vector3&, const Color&, float) {}
+
 void Debug::LogException(const std::exception& exception, const Object* context) {
     if (!Passes(LogType::Exception)) {
         return;

@@ -13,6 +13,8 @@
 namespace engine {
 
 class Object;
+struct Vector3;
+struct Color;
 
 enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 
@@ -49,6 +51,11 @@ public:
     static void LogFormat(LogType type, const Object* context, std::string_view format, const Args&... args) {
         LogMessage(type, base::Format(format, args...), context);
     }
+
+    // Draws a line from `start` along `dir` in the scene view for `duration` seconds (one frame at 0).
+    // Headless there is no scene view: it draws nothing and records nothing.
+    static void DrawRay(const Vector3& start, const Vector3& dir);
+    static void DrawRay(const Vector3& start, const Vector3& dir, const Color& color, float duration = 0.0f);
 
     // The current handler; never null (the default handler when none was set).
     static std::shared_ptr<ILogHandler> logHandler();
