@@ -2,10 +2,10 @@
 
 #include "game/core/GameActivitiesGLD.h"
 #include "game/core/GameAssetsControl.h"
+#include "game/map/NeedGoodsElement.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
-#include "runtime/engine/ui/Text.h"
 
 HF_REGISTER_COMPONENT(game::StableInfoPanel)
 
@@ -26,9 +26,9 @@ void StableInfoPanel::InitMaterialsInfo() {
     _elements.clear();
     GameActivitiesGLD* activities = GameAssetsControl::gameActicitiesGLD();
     const int wheat = activities != nullptr ? activities->GetStableNeedWheat() : 0;
-    engine::GameObject* element = engine::GameObject::Create("Wheat", root);
-    element->AddComponent<engine::Text>()->set_text("Wheat x" + std::to_string(wheat));
-    _elements.emplace_back(element);
+    if (NeedGoodsElement* element = NeedGoodsElement::Create(root, "Wheat", wheat)) {
+        _elements.emplace_back(element);
+    }
 }
 
 } // namespace game

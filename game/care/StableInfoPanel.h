@@ -1,6 +1,6 @@
 #pragma once
 // StableInfoPanel: the small panel beside the dragged wheat pack that lists what one pack costs
-// (the goods "Wheat" and its amount), one entry object with a text per goods under _elementRoot.
+// (the goods "Wheat" and its amount), one needed-goods row per goods under _elementRoot.
 // Owned by the engine; the wheat-pack tool shows and hides it.
 
 #include "runtime/engine/core/MonoBehaviour.h"
@@ -16,6 +16,8 @@ class Transform;
 
 namespace game {
 
+class NeedGoodsElement;
+
 class StableInfoPanel : public engine::MonoBehaviour {
     HF_COMPONENT(StableInfoPanel, "game::StableInfoPanel")
 public:
@@ -23,8 +25,8 @@ public:
     StableInfoPanel(const StableInfoPanel& other) : engine::MonoBehaviour(other), _elementRoot(other._elementRoot) {}
 
     engine::Ref<engine::Transform> _elementRoot;
-    // The listed entries; their text reads "<goods> x<amount>".
-    std::vector<engine::Ref<engine::GameObject>> _elements;
+    // The listed rows (held and needed amount of each goods).
+    std::vector<engine::Ref<NeedGoodsElement>> _elements;
 
     // Activates the panel and lists the materials.
     void Show();

@@ -2,10 +2,12 @@
 // file, a pack paid per slot through the tool's drop test, the draw order of placed packs, the end
 // of the activity ("A15", experience, the rest timer) and the fade back to a full stable; a design
 // row asking for more than the 16 slots is kept to 16.
+#include "game/care/StableInfoPanel.h"
 #include "game/care/StackItemControl.h"
 #include "game/care/WheatStackDragTool.h"
 #include "game/care/tests/StableSceneSupport.h"
 #include "game/map/BuildingState.h"
+#include "game/map/NeedGoodsElement.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
@@ -117,6 +119,31 @@ TEST_F(WheatPackTest, ALeftStableResumesSlotBySlotAndShortWheatPlacesNothing) {
     stable.Clear();
     EXPECT_EQ(MissionEventsOf("A15"), (std::vector<std::string>{"missionStarted", "missionAbandoned"}));
     EXPECT_EQ(ReadFile(kWheatStackFile), "[9,11]");
+}
+
+TEST_F(WheatPackTest, TheInfoPanelShowsTheWheatHeldAgainstWhatAPackNeeds) {
+    auto& stable = StartStable();
+    stable.OnButtonClickWithButtonName("stable");
+    StepSeconds(1.0f);
+    game::StableInfoPanel* panel = stable.stableDragTool->infoPanel.get();
+    ASSERT_NE(panel, nullptr);
+    struct Case {
+        int held;
+        bool enough;
+        const char* shown;
+    };
+    for (const Case& c : {Case{2, false, "<color=#FF0000>2</color>"}, Case{5, true, "<color=#511764>5</color>"}}) {
+        SetGoods("Wheat", c.held);
+        panel->Show(); // as the pack's press shows it
+        ASSERT_EQ(panel->_elements.size(), 1u) << "the rows of an earlier show are replaced";
+        game::NeedGoodsElement* row = panel->_elements[0].get();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->goodType, "Wheat");
+        EXPECT_EQ(row->goodEnough, c.enough) << c.held;
+        EXPECT_EQ(row->_curCount->text(), c.shown);
+        EXPECT_EQ(row->_needCount->text(), "/3");
+    }
+    panel->Hide();
 }
 
 TEST_F(WheatPackTest, DrawCountsAreKeptWithinTheSixteenSlots) {
