@@ -171,6 +171,16 @@ void ConnectionHandler::Init() {
     set_Url(ConfigText(config, "server", kDefaultUrl));
     _clientVersion = ConfigText(config, "clientVersion", "1.0");
     _clientConfigVersion = ConfigText(config, "clientConfigVersion", "1.0");
+    const std::string timeout = ConfigText(config, "requestTimeout", std::to_string(kDefaultRequestTimeout));
+    int seconds = 0;
+    const auto [end, error] = std::from_chars(timeout.data(), timeout.data() + timeout.size(), seconds);
+    if (error != std::errc{} || seconds <= 0) {
+        engine::Debug::LogError(Tag() + " The request time-out \"" + timeout + "\" is no positive number of seconds; using " +
+                                std::to_string(kDefaultRequestTimeout));
+        seconds = kDefaultRequestTimeout;
+    }
+    (void)end;
+    _requestTimeout = seconds;
 }
 
 void ConnectionHandler::Init(std::shared_ptr<IGameDB> database) {
@@ -482,6 +492,7 @@ engine::Routine ConnectionHandler::CheckInternetConnection(std::shared_ptr<bool>
     bool reachable = NetworkCheck::DeviceReachable();
     if (reachable && NetworkCheck::HasReachabilityAddress()) {
         std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(NetworkCheck::NetworkCheckUrl());
+        request->set_timeout(NetworkCheck::RequestTimeout());
         engine::AsyncOperationPtr wait = request->SendWebRequest();
         co_yield std::move(wait);
         reachable = request->isDone() && request->downloadedBytes() > 0;
@@ -513,6 +524,7 @@ engine::Routine ConnectionHandler::SendAttempt(PreparedRequest prepared, std::sh
     std::shared_ptr<engine::WebRequest> request =
         prepared.body ? engine::WebRequest::Post(prepared.url, *prepared.body, "application/json")
                       : engine::WebRequest::Get(prepared.url);
+    request->set_timeout(_requestTimeout);
     for (const auto& [name, value] : headers) {
         // The engine computes the length from the body; the header values never hold line breaks
         // from outside except through the token, which the database keeps as the server sent it.

@@ -5,7 +5,9 @@
 // with the headers "token" (the login token of the game database's sync info), "clientVersion",
 // "clientConfigVersion", "Content-Length" and "Content-Type", decides a result from the answer and
 // repeats the failures that may pass (no internet, server unreachable, internal server error), 3
-// attempts in all with 0.5 s between them. Every request keeps its own address and answer, so
+// attempts in all with 0.5 s between them. Each attempt has a time limit (the "requestTimeout"
+// member of the configuration, seconds, 30 unless set): a server that takes the connection and
+// never answers counts as one that cannot be reached. Every request keeps its own address and answer, so
 // requests may run side by side on one handler; the handler only remembers the last evaluated
 // result for tools (requestResult/requestData). Release builds accept only an https base address;
 // development builds also accept http to a loopback host.
@@ -47,6 +49,8 @@ public:
 
     static constexpr int MaxRequestRetries = 3;
     static constexpr float RequestFailWaitTime = 0.5f;
+    // Seconds an attempt may take when the configuration sets no "requestTimeout".
+    static constexpr int kDefaultRequestTimeout = 30;
     // Request bodies longer than this are cut in the request log line.
     static constexpr int kLoggedBodyLength = 300;
     // Used when the configuration names no (acceptable) server: asks the integrator for the real one.
@@ -97,6 +101,7 @@ public:
     RequestResult requestResult() const { return _requestResult; }
     const std::string& requestData() const { return _requestData; }
     bool internetAvailable() const { return _internetAvailable; }
+    int requestTimeout() const { return _requestTimeout; }
 
     // What status evaluation reads of a finished web request.
     struct WebAnswer {
@@ -165,6 +170,7 @@ protected:
     RequestResult _requestResult = RequestResult::Ok;
     std::string _requestData;
     bool _internetAvailable = true;
+    int _requestTimeout = kDefaultRequestTimeout;
 
 private:
     std::optional<PreparedRequest> Prepared(RequestType type, const std::string& data,

@@ -12,6 +12,7 @@
 #include "framework/net/ServerErrorData.h"
 #include "framework/net/ServerTime.h"
 #include "framework/net/SyncDataExchange.h"
+#include "framework/services/GeneralDialogData.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/scenes/SceneManager.h"
@@ -95,7 +96,14 @@ std::string ModelSyncService::SyncTypeName(SyncType type) {
 }
 
 ModelSyncService::ModelSyncService() = default;
-ModelSyncService::~ModelSyncService() = default;
+ModelSyncService::~ModelSyncService() {
+    if (gameResumedSignal && _resumedListener != 0) {
+        gameResumedSignal->RemoveListener(_resumedListener);
+    }
+    if (networkConnectionChangedSignal && _networkListener != 0) {
+        networkConnectionChangedSignal->RemoveListener(_networkListener);
+    }
+}
 
 void ModelSyncService::Init() {
     if (initialized) {
@@ -103,7 +111,50 @@ void ModelSyncService::Init() {
     }
     _connectionHandler = std::make_shared<ConnectionHandler>();
     _connectionHandler->Init(_gameDB);
+    if (gameResumedSignal) {
+        _resumedListener = gameResumedSignal->AddListener([this](float pausedFor) { OnGameResumed(pausedFor); });
+    }
+    if (networkConnectionChangedSignal) {
+        _networkListener = networkConnectionChangedSignal->AddListener(
+            [this](bool connected) { OnNetworkConnectionChanged(connected); });
+    }
     initialized = true;
+}
+
+void ModelSyncService::OnGameResumed(float pausedFor) {
+    (void)pausedFor;
+    if (_syncState == SyncLoopState::DisconnectedOnHold) {
+        Log("Back in the foreground with the flow on hold: restarting");
+        RestartFlowAfterBackground();
+    }
+}
+
+void ModelSyncService::OnNetworkConnectionChanged(bool connected) {
+    if (connected && _syncState == SyncLoopState::DisconnectedOnHold) {
+        Log("The network is back with the flow on hold: resuming");
+        ResumeConnectionAfterHold();
+    }
+}
+
+void ModelSyncService::ShowErrorDialog(const std::string& title, const std::string& message,
+                                       const std::string& buttonCaption) {
+    if (!_generalDialog) {
+        LogError("ShowErrorDialog - no dialog service to show \"" + message + "\"");
+        return;
+    }
+    GeneralDialogData data;
+    data.title = title;
+    data.message = message;
+    data.hasCloseButton = false;
+    if (!buttonCaption.empty()) {
+        const std::weak_ptr<int> alive = _lifetime;
+        data.buttons.push_back(std::make_shared<DialogButtonData>(buttonCaption, [this, alive] {
+            if (!alive.expired()) {
+                ResumeConnectionAfterHold();
+            }
+        }));
+    }
+    _generalDialog->Show(data, true, false, false);
 }
 
 void ModelSyncService::Start(engine::Routine routine) {

@@ -5,7 +5,9 @@
 // a continuous loop (a push every 5 s, a poll once a second while a failure holds it), on demand
 // (one login and fetch at start, a push for each SyncData call) or off. It owns the sync state
 // machine; the other framework services hand their failed answers to HandleErrorResponse and
-// restart the flow when the user changes. The start chain waits on TryConnectToServer's promise.
+// restart the flow when the user changes. A flow on hold starts again at the next return to the
+// foreground (GameResumedSignal) and when the network comes back (NetworkConnectionChangedSignal
+// with true). The start chain waits on TryConnectToServer's promise.
 // One cross-context instance, bound under ISyncService and ModelSyncService.
 #include "framework/data/IGameDB.h"
 #include "framework/data/SyncConfigsSignal.h"
@@ -13,12 +15,15 @@
 #include "framework/data/SyncStatesSignal.h"
 #include "framework/kernel/injection/MainContext.h"
 #include "framework/net/ConnectionDisconnectedSignal.h"
+#include "framework/kernel/injection/KernelSignals.h"
 #include "framework/net/ModelSyncSignals.h"
+#include "framework/net/NetworkCheck.h"
 #include "framework/net/RequestResult.h"
 #include "framework/services/IServerTime.h"
 #include "runtime/async/Promise.h"
 #include "runtime/engine/routines/Routine.h"
 #include "runtime/inject/Injectable.h"
+#include "runtime/inject/OptionalInject.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -91,6 +96,11 @@ public:
     HF_INJECT(std::shared_ptr<IRoutineRunner>, routineRunner);
     // The clock the answers set; only the server-corrected one (ServerTime) takes server times.
     HF_INJECT(std::shared_ptr<IServerTime>, serverTime);
+    // Where bound, they restart a flow on hold: the return to the foreground and the network back.
+    HF_INJECT_OPTIONAL(std::shared_ptr<GameResumedSignal>, gameResumedSignal);
+    HF_INJECT_OPTIONAL(std::shared_ptr<NetworkConnectionChangedSignal>, networkConnectionChangedSignal);
+    // Only ShowErrorDialog uses it.
+    HF_INJECT_OPTIONAL(std::shared_ptr<IGeneralDialogService>, _generalDialog);
 
     ModelSyncService();
     ~ModelSyncService() override;
@@ -126,6 +136,11 @@ public:
     void RestartFlowAfterUserSwitch();
     void RestartFlowAfterBackground();
     void ResumeConnectionAfterHold();
+
+    // The game's general dialog with that title and message, no close button, shown over other
+    // dialogs and kept on a tap outside; a non-empty caption adds one button that runs
+    // ResumeConnectionAfterHold. Logs an error when no dialog service is bound.
+    void ShowErrorDialog(const std::string& title, const std::string& message, const std::string& buttonCaption);
 
     // Logs the failed answer, maps its result (and, inside an answer with an error member, the
     // error's code) to the disconnect reason and the sync state, then sends
@@ -167,6 +182,8 @@ private:
     engine::Routine SendOwnRequest(RequestType type,
                                    void (ModelSyncService::*onAnswer)(RequestResult, const std::string&));
     void Start(engine::Routine routine);
+    void OnGameResumed(float pausedFor);
+    void OnNetworkConnectionChanged(bool connected);
 
     void HandleLoginResponse(RequestResult result, const std::string& response);
     void HandleServerTimeResponse(RequestResult result, const std::string& response);
@@ -193,6 +210,8 @@ private:
     bool _timedOut = false;
     bool _editorMode = false;
     bool _lateAnswerDropped = false;
+    inject::ListenerId _resumedListener = 0;
+    inject::ListenerId _networkListener = 0;
     // Routines and answer callbacks check it before touching the service.
     std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
 };

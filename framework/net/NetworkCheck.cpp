@@ -17,6 +17,7 @@ namespace {
 
 struct NetworkCheckWorld {
     std::string url = NetworkCheck::kDefaultNetworkCheckUrl;
+    int timeout = NetworkCheck::kDefaultRequestTimeout;
 };
 
 NetworkCheckWorld& World() {
@@ -35,6 +36,7 @@ engine::Routine CheckOnce(std::string url, std::function<void(bool)> callback) {
         co_return;
     }
     std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
+    request->set_timeout(NetworkCheck::RequestTimeout());
     engine::AsyncOperationPtr wait = request->SendWebRequest();
     co_yield std::move(wait);
     if (callback) {
@@ -79,6 +81,20 @@ void NetworkCheck::set_NetworkCheckUrl(std::string url) {
     World().url = std::move(url);
 }
 
+int NetworkCheck::RequestTimeout() {
+    return World().timeout;
+}
+
+void NetworkCheck::set_RequestTimeout(int seconds) {
+    if (seconds <= 0) {
+        engine::Debug::LogError(Prefixed("The check time-out " + std::to_string(seconds) +
+                                         " is no positive number of seconds; using " +
+                                         std::to_string(kDefaultRequestTimeout)));
+        seconds = kDefaultRequestTimeout;
+    }
+    World().timeout = seconds;
+}
+
 void NetworkCheck::Init() {
     const std::string configured =
         generalParameterConfigModel ? generalParameterConfigModel->GetString("NetworkCheckUrl", "") : std::string();
@@ -91,6 +107,9 @@ void NetworkCheck::Init() {
         const char separator = NetworkCheckUrl().find('?') == std::string::npos ? '?' : '&';
         set_NetworkCheckUrl(NetworkCheckUrl() + separator + "bundleId=" +
                             engine::WebRequest::EscapeURL(engine::Application::identifier()));
+    }
+    if (generalParameterConfigModel && !generalParameterConfigModel->GetString("NetworkCheckTimeout", "").empty()) {
+        set_RequestTimeout(generalParameterConfigModel->GetInt("NetworkCheckTimeout", kDefaultRequestTimeout));
     }
     Init(nullptr);
 }
@@ -138,6 +157,7 @@ engine::Routine NetworkCheck::PollLoop(std::shared_ptr<PollState> state) {
         const char separator = base.find('?') == std::string::npos ? '?' : '&';
         const std::string url = base + separator + "p=" + std::to_string(engine::Random::Range(1, 100000000));
         std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
+        request->set_timeout(RequestTimeout());
         engine::AsyncOperationPtr wait = request->SendWebRequest();
         co_yield std::move(wait);
         if (state->stopped) {

@@ -3,7 +3,9 @@
 // the two dialogs that tell the player a connection or the games service is missing. Once started
 // it polls the reachability address every 5 s for the life of the process (a fresh "p" parameter
 // per poll so no cache answers) and announces every change of the answer with
-// NetworkConnectionChangedSignal; a poll counts as a success when at least one byte came back.
+// NetworkConnectionChangedSignal; a poll counts as a success when at least one byte came back. A
+// poll or check has a time limit (the general parameter "NetworkCheckTimeout", seconds, 30 unless
+// set); one that runs out counts as no connection.
 // The same address serves the framework connection's own internet check. The debug panel's
 // network switch fakes a missing connection in development builds. Bound as a cross-context
 // singleton; the address is one per engine world.
@@ -30,6 +32,7 @@ class NetworkCheck : public IDebugNetworkSwitch {
 public:
     static constexpr const char* Tag = "NetworkCheck";
     static constexpr const char* kDefaultNetworkCheckUrl = "https://connectivity.framework-server.invalid/ping";
+    static constexpr int kDefaultRequestTimeout = 30;
 
     HF_INJECT(std::shared_ptr<NetworkConnectionChangedSignal>, networkConnectionChangedSignal);
     HF_INJECT(std::shared_ptr<IGeneralDialogService>, generalDialogService);
@@ -73,6 +76,9 @@ public:
     static bool HasReachabilityAddress();
     static bool DeviceReachable();
     static void set_NetworkCheckUrl(std::string url);
+    // Seconds a poll or check may take, one value per engine world.
+    static int RequestTimeout();
+    static void set_RequestTimeout(int seconds);
 
 private:
     struct PollState;

@@ -9,7 +9,8 @@
 // the user id that every listening device joins: a real server ignores a session's own user id in a
 // follow, so only the room reaches the account's other devices. ListenAsync is true only once the
 // room is joined (and the follow answered); LoginSelfAsync only once the kick info went out both
-// ways. A kick info heard both ways raises OnOtherLogin once.
+// ways. One log-in heard both ways raises OnOtherLogin once; a later log-in with the same kick
+// info raises it again, also while this device keeps listening.
 //
 // Route: every socket call goes to Connector when set, else to the facade BaaSManager. Tasks start
 // and end on the main thread and never fail: failures show as false. The events are raised on the
@@ -26,7 +27,9 @@
 #include "runtime/engine/core/Engine.h"
 #include "runtime/gameserver/SocketEvent.h"
 
+#include <array>
 #include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -138,6 +141,9 @@ private:
         }
     };
 
+    // The two ways a kick info reaches this device.
+    enum class Way : std::size_t { Status = 0, Room = 1 };
+
     struct Core {
         Core(std::string userId, TInfo kickInfo)
             : userId(std::move(userId)), kickInfo(std::move(kickInfo)),
@@ -161,7 +167,7 @@ private:
         }
         void ForgetRaised() {
             std::lock_guard lock(mutex);
-            raised.clear();
+            deliveries.clear();
         }
 
         bool IsOther(const IKickInfo* other) const {
@@ -207,14 +213,18 @@ private:
             return text;
         }
 
-        // Raises OnOtherLogin once per kick-info text, whichever way it came.
-        void RaiseOtherLogin(const TInfo& info, const std::string& text) {
+        // Every log-in sends its kick info once by each way. A delivery is the twin of a log-in
+        // already raised while this way has not yet caught up with the other; otherwise it is a new
+        // log-in, even when its text equals an earlier one.
+        void RaiseOtherLogin(const TInfo& info, const std::string& text, Way way) {
             {
                 std::lock_guard lock(mutex);
-                if (raised == text) {
+                std::array<int, 2>& count = deliveries[text];
+                const auto own = static_cast<std::size_t>(way);
+                ++count[own];
+                if (count[own] <= count[1 - own]) {
                     return;
                 }
-                raised = text;
             }
             otherLogin.Raise(HandlerErrors("OnOtherLogin"), info);
         }
@@ -232,7 +242,7 @@ private:
                     continue;
                 }
                 if (auto other = ReceiveKickInfo(text)) {
-                    RaiseOtherLogin(*other, text);
+                    RaiseOtherLogin(*other, text, Way::Status);
                     return;
                 }
             }
@@ -245,7 +255,7 @@ private:
                 return;
             }
             if (auto other = ReceiveKickInfo(message.content)) {
-                RaiseOtherLogin(*other, message.content);
+                RaiseOtherLogin(*other, message.content, Way::Room);
             }
         }
 
@@ -277,9 +287,10 @@ private:
         HandlerId closedId = 0, statusId = 0, roomId_ = 0;
         gameserver::SocketEvent<const TInfo&> otherLogin;
         gameserver::SocketEvent<> listenInterrupted;
-        mutable std::mutex mutex; // guards roomId and raised (main thread and the socket's)
+        mutable std::mutex mutex; // guards roomId and deliveries (main thread and the socket's)
         std::string roomId;
-        std::string raised;
+        // Per kick-info text, its deliveries by status and by room message since ListenAsync.
+        std::map<std::string, std::array<int, 2>> deliveries;
     };
 
     void Register() {

@@ -231,6 +231,16 @@ void GameGLDtoCDP::ReceiveData(std::function<void(bool)> pOnEnterInterent) {
             manager->DataUnit().SupersedeHeldMainData(*taken);
         }
         manager->DataUnit().EnableDataWrite(kDisableKeyApply);
+        if (!_lastApplyFailed) {
+            // The choice asked for the active record while writes were held, so it never left:
+            // it goes up now, which signs the other installation out without waiting for a save.
+            manager->DataUnit().MarkActiveInfoChanged(true);
+            // The taken save goes back up unchanged after it: the version the server answers is
+            // then this installation's, so a start before the next save finds nothing to decide.
+            if (taken) {
+                SyncDataToBaaS(*taken);
+            }
+        }
         answer(!_lastApplyFailed);
     };
     std::function<void(int)> endAction = onSelected;

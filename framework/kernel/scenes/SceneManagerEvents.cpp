@@ -32,6 +32,11 @@ void SceneManagerEvents::Init() {
         });
     }
     _paused = app->ApplicationEvents().Paused().Subscribe([this] { gamePausedSignal->Dispatch(); });
+    _resumed = app->ApplicationEvents().Resumed().Subscribe([this](float pausedFor) {
+        if (gameResumedSignal) {
+            gameResumedSignal->Dispatch(pausedFor);
+        }
+    });
     _quit = app->ApplicationEvents().Quit().Subscribe([this] { gameQuitSignal->Dispatch(); });
 }
 
@@ -54,6 +59,7 @@ SceneManagerEvents::~SceneManagerEvents() {
     }
     app->ApplicationEvents().LevelLoaded().Unsubscribe(_levelLoaded);
     app->ApplicationEvents().Paused().Unsubscribe(_paused);
+    app->ApplicationEvents().Resumed().Unsubscribe(_resumed);
     app->ApplicationEvents().Quit().Unsubscribe(_quit);
     if (_sceneManager && _firstScene != 0) {
         _sceneManager->SceneLoaded().Unsubscribe(_firstScene);

@@ -6,6 +6,9 @@
 #include "framework/kernel/boot/BuildSettings.h"
 #include "framework/kernel/boot/GameApplication.h"
 #include "framework/net/ModelSyncService.h"
+#include "framework/net/NetworkCheck.h"
+#include "framework/services/GeneralDialogData.h"
+#include "framework/services/NullServices.h"
 #include "framework/net/ServerTime.h"
 #include "framework/net/SyncDataExchange.h"
 #include "framework/net/tests/ClockTestSupport.h"
@@ -20,6 +23,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <tuple>
 
 namespace fw::testdata {
 namespace {
@@ -50,7 +54,7 @@ protected:
         GameDbTest::TearDown();
     }
     // The "connection" configuration the service reads; an empty text ships none.
-    void Configure(const std::string& syncType, float loopLength = 5) {
+    void Configure(const std::string& syncType, float loopLength = 5, int requestTimeout = 0) {
         GameApplication::ResetStaticsForTests();
         engine::Resources::UnloadCachedAssetsForTests();
         const auto path = resources / "Framework" / "Config" / "connection.json";
@@ -58,6 +62,9 @@ protected:
         SyncJson config{{"server", server.BaseUrl()}, {"syncLoopLength", loopLength}};
         if (!syncType.empty()) {
             config["syncType"] = syncType;
+        }
+        if (requestTimeout > 0) {
+            config["requestTimeout"] = requestTimeout;
         }
         std::ofstream(path) << config.dump();
     }
@@ -73,6 +80,8 @@ protected:
         binder->Bind<IRoutineRunner>().ToValue(runner);
         binder->Bind<GamePausedSignal>().ToSingleton();
         binder->Bind<GameQuitSignal>().ToSingleton();
+        binder->Bind<GameResumedSignal>().ToSingleton();
+        binder->Bind<NetworkConnectionChangedSignal>().ToSingleton();
         binder->Bind<IServerTime>().Bind<ServerTime>().To<ServerTime>().ToSingleton();
         binder->Bind<IGameDB>().ToValue(shared);
         binder->Bind<ModelSyncStartSignal>().ToSingleton();
@@ -285,6 +294,111 @@ TEST_F(SyncLoopTest, NoInternetHoldsTheFlow) {
     StepSeconds(6);
     EXPECT_EQ(events, (std::vector<std::string>{"disconnected:NoInternet", "promise", "completed"}))
         << "the start-up wait still ends";
+}
+
+TEST_F(SyncLoopTest, AFlowOnHoldStartsAgainInTheForegroundOrWhenTheNetworkIsBack) {
+    const struct {
+        const char* name;
+        std::function<void(inject::InjectionBinder&)> recover;
+        int coins;
+    } cases[] = {
+        {"back in the foreground",
+         [](inject::InjectionBinder& b) { b.GetInstance<GameResumedSignal>()->Dispatch(12.0f); }, 70},
+        {"network back",
+         [](inject::InjectionBinder& b) { b.GetInstance<NetworkConnectionChangedSignal>()->Dispatch(true); }, 71},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::int64_t id = KnownPlayer();
+        Connect("Continuous");
+        ASSERT_TRUE(WaitFor(SyncState::Connected));
+        const std::size_t pushes = routes.Pushes().size();
+        // One short outage: three failed pushes in a row hold the flow.
+        server.http().FailNext(routes.PlayerPath(id), 500, 3);
+        shared->UpdateState("rewardState", SyncJson{{"coins", c.coins}, {"claimed", SyncJson::array()}}.dump());
+        ASSERT_TRUE(WaitFor(SyncState::DisconnectedOnHold));
+        // A lost network or a return while the flow runs changes nothing.
+        binder->GetInstance<NetworkConnectionChangedSignal>()->Dispatch(false);
+        StepSeconds(3);
+        EXPECT_EQ(sync->syncState(), SyncState::DisconnectedOnHold);
+        EXPECT_EQ(routes.Pushes().size(), pushes);
+
+        c.recover(*binder);
+        ASSERT_TRUE(StepUntil([&] { return routes.PlayerState(id, "rewardState").has_value() && StateSync("rewardState") == 0; }))
+            << "the saved row reaches the server after the restart";
+        EXPECT_EQ(routes.PlayerState(id, "rewardState").value()["coins"], c.coins);
+        EXPECT_EQ(sync->syncState(), SyncState::Connected);
+        // A signal while connected does not start the flow over.
+        const std::size_t logins = routes.LoginCount();
+        c.recover(*binder);
+        StepSeconds(1);
+        EXPECT_EQ(routes.LoginCount(), logins);
+    }
+}
+
+TEST_F(SyncLoopTest, AServerThatTakesTheRequestAndNeverAnswersHoldsTheFlowUntilItIsBack) {
+    const std::int64_t id = KnownPlayer();
+    server.http().Hold(hftest::FrameworkSyncRoutes::kLoginPath);
+    // A long start-up wait, so the login's end is not dropped as late.
+    Configure("Continuous", 120, 1);
+    Make();
+    sync->TryConnectToServer();
+    ASSERT_TRUE(StepUntil([&] { return sync->syncState() == SyncState::DisconnectedOnHold; }, 30))
+        << "the login never ended";
+    EXPECT_EQ(sync->flowDisconnectReason(), FlowDisconnectReason::CantReachServer);
+    EXPECT_NE(std::find(events.begin(), events.end(), std::string("disconnected:CantReachServer")), events.end());
+    EXPECT_EQ(Info("token"), "");
+
+    server.http().Release(hftest::FrameworkSyncRoutes::kLoginPath);
+    binder->GetInstance<NetworkConnectionChangedSignal>()->Dispatch(true);
+    ASSERT_TRUE(WaitFor(SyncState::Connected));
+    EXPECT_EQ(Info("token").size(), 32u);
+    shared->UpdateState("rewardState", R"({"coins":33,"claimed":[]})");
+    ASSERT_TRUE(StepUntil([&] { return routes.PlayerState(id, "rewardState").has_value(); }));
+    EXPECT_EQ(routes.PlayerState(id, "rewardState").value()["coins"], 33);
+}
+
+TEST_F(SyncLoopTest, TheErrorDialogOffersTheRestartOnItsButton) {
+    struct Dialogs : NullGeneralDialogService {
+        std::vector<GeneralDialogData> shown;
+        std::vector<std::tuple<bool, bool, bool>> flags;
+        std::shared_ptr<IModalHandle> Show(const GeneralDialogData& data, bool overriding, bool outsideTap,
+                                           bool stacking) override {
+            shown.push_back(data);
+            flags.emplace_back(overriding, outsideTap, stacking);
+            return nullptr;
+        }
+    };
+    const std::int64_t id = KnownPlayer();
+    Configure("Continuous");
+    Make();
+    auto dialogs = std::make_shared<Dialogs>();
+    sync->_generalDialog = dialogs;
+    sync->TryConnectToServer();
+    ASSERT_TRUE(WaitFor(SyncState::Connected));
+    server.http().FailNext(routes.PlayerPath(id), 500, 3);
+    ASSERT_TRUE(WaitFor(SyncState::DisconnectedOnHold));
+
+    sync->ShowErrorDialog("Offline", "The farm lost its server", "");
+    sync->ShowErrorDialog("Offline", "The farm lost its server", "Retry");
+    ASSERT_EQ(dialogs->shown.size(), 2u);
+    EXPECT_TRUE(dialogs->shown[0].buttons.empty());
+    for (std::size_t i = 0; i < dialogs->shown.size(); ++i) {
+        EXPECT_EQ(dialogs->shown[i].title, "Offline");
+        EXPECT_EQ(dialogs->shown[i].message, "The farm lost its server");
+        EXPECT_FALSE(dialogs->shown[i].hasCloseButton);
+        EXPECT_EQ(dialogs->flags[i], std::make_tuple(true, false, false)) << "over other dialogs, kept on a tap outside";
+    }
+    ASSERT_EQ(dialogs->shown[1].buttons.size(), 1u);
+    EXPECT_EQ(dialogs->shown[1].buttons[0]->caption, "Retry");
+    EXPECT_EQ(sync->syncState(), SyncState::DisconnectedOnHold);
+    dialogs->shown[1].buttons[0]->Dispatch();
+    ASSERT_TRUE(WaitFor(SyncState::Connected));
+    EXPECT_EQ(routes.LoginCount(), 2u);
+
+    sync->_generalDialog = nullptr;
+    sync->ShowErrorDialog("Offline", "no service", "Retry");
+    ExpectLogContains("no dialog service");
 }
 
 TEST_F(SyncLoopTest, APlayerTheServerForgotStartsANewGame) {

@@ -65,6 +65,23 @@ TEST_F(ConnNetworkCheckTest, PollsEveryFiveSecondsAndAnnouncesOnlyChanges) {
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
 }
 
+TEST_F(ConnNetworkCheckTest, APollTheServerNeverAnswersCountsAsNoConnectionUntilItAnswersAgain) {
+    NetworkCheck::set_NetworkCheckUrl(server.ReachabilityUrl());
+    NetworkCheck::set_RequestTimeout(1);
+    check.Init(factory);
+    ASSERT_TRUE(StepUntil([&] { return check.HasInternetConnection(); }));
+    server.http().Hold(hftest::FrameworkServer::kReachabilityPath);
+    ASSERT_TRUE(StepUntil([&] { return !check.HasInternetConnection(); }, 20)) << "the stale answer stayed";
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+    server.http().Release(hftest::FrameworkServer::kReachabilityPath);
+    ASSERT_TRUE(StepUntil([&] { return check.HasInternetConnection(); }, 20));
+    EXPECT_EQ(changes, (std::vector<bool>{true, false, true}));
+
+    NetworkCheck::set_RequestTimeout(0);
+    ExpectLogContains("is no positive number of seconds");
+    EXPECT_EQ(NetworkCheck::RequestTimeout(), NetworkCheck::kDefaultRequestTimeout);
+}
+
 TEST_F(ConnNetworkCheckTest, TheGeneralParameterReplacesTheAddressAndAnEmptyAnswerIsAFailedPoll) {
     server.http().ServeBytes("/empty", "", "text/plain");
     Exec(dbFile, "INSERT INTO general_parameter_config VALUES ('NetworkCheckUrl', '{\"id\":\"NetworkCheckUrl\","

@@ -154,6 +154,48 @@ TEST_F(KickerTest, RoomMessagesOfTheAccountSignOutOnceWhicheverWayTheyCome) {
     EXPECT_EQ(log.Devices(), (std::vector<std::string>{"B", "C"}));
 }
 
+TEST_F(KickerTest, EveryLogInOfTheOtherDeviceSignsOutWhileThisOneKeepsListening) {
+    // Each delivery: 'S' the status, 'R' the room message, all with device B's same kick info.
+    // One log-in reaches this device once by each way, in either order.
+    const struct {
+        const char* deliveries;
+        int raised;
+    } cases[] = {
+        {"SR", 1},     // one log-in, both ways
+        {"RS", 1},     // the room message first
+        {"SRSR", 2},   // a second log-in while listening
+        {"SRRS", 2},   // the second log-in's room message ahead of its status
+        {"SRSRSR", 3}, // a third
+        {"RRR", 3},    // a server that sends no status of the own user: every room message
+        {"SSS", 3},    // only the status way
+    };
+    for (const auto& c : cases) {
+        fake = std::make_shared<FakeConnector>();
+        auto kicker = MakeKicker();
+        KickLog log;
+        log.Attach(*kicker);
+        ASSERT_TRUE(Run(kicker->ListenAsync()));
+        for (const char* way = c.deliveries; *way; ++way) {
+            if (*way == 'S') {
+                fake->RaiseJoins({{kKickUser, KickJson("B")}});
+            } else {
+                fake->RaiseRoomMessage(kKickUser, kKickUser, KickJson("B"));
+            }
+        }
+        EXPECT_EQ(log.Devices(), std::vector<std::string>(c.raised, "B")) << c.deliveries;
+    }
+
+    // Listening again forgets what was heard: the twin of a log-in heard before is new again.
+    auto kicker = MakeKicker();
+    KickLog log;
+    log.Attach(*kicker);
+    ASSERT_TRUE(Run(kicker->ListenAsync()));
+    fake->RaiseJoins({{kKickUser, KickJson("B")}});
+    ASSERT_TRUE(Run(kicker->ListenAsync()));
+    fake->RaiseRoomMessage(kKickUser, kKickUser, KickJson("B"));
+    EXPECT_EQ(log.Devices(), (std::vector<std::string>{"B", "B"}));
+}
+
 TEST_F(KickerTest, AClosedConnectionInterruptsOnlyWhileListening) {
     auto kicker = MakeKicker();
     KickLog log;
@@ -211,6 +253,30 @@ TEST_F(KickLocalServerTest, TheDeviceThatLogsInLastSignsTheEarlierOneOut) {
     EXPECT_GE(server->CloseSockets(account->UserId()), 1);
     ASSERT_TRUE(StepUntil([&] { return logA.Interrupted() == 1; }));
     EXPECT_EQ(logB.Interrupted(), 0);
+    deviceA.Dispose();
+}
+
+TEST_F(KickLocalServerTest, TheListeningDeviceIsSignedOutByEachLaterLogInOfTheOther) {
+    auto account = SignInPreferred("device-kick-0003");
+    KickerOf deviceA(account->UserId(), TestKickInfo("derived-A-0004", "Phone A"));
+    auto connectorB = std::make_shared<online::NakamaConnector>(Manager().Server());
+    KickerOf deviceB(account->UserId(), TestKickInfo("derived-B-0005", "Phone B"));
+    deviceB.set_Connector(connectorB);
+    KickLog logA;
+    logA.Attach(deviceA);
+    ASSERT_TRUE(Await(deviceA.ListenAsync()));
+    ASSERT_TRUE(Await(deviceB.ListenAsync()));
+
+    // A stays listening (its owner decided to keep this device) while B logs in again and again
+    // with the same kick info: every log-in reaches A.
+    for (std::size_t login = 1; login <= 3; ++login) {
+        EXPECT_TRUE(Await(deviceB.LoginSelfAsync())) << login;
+        ASSERT_TRUE(StepUntil([&] { return logA.Devices().size() >= login; })) << login;
+    }
+    // The server keeps B's status published and both devices in the account's room.
+    EXPECT_EQ(server->Rooms().Members(account->UserId()).size(), 2u);
+    EXPECT_TRUE(Await(deviceB.UnlistenAsync()));
+    EXPECT_EQ(logA.Devices(), std::vector<std::string>(3, "derived-B-0005"));
     deviceA.Dispose();
 }
 

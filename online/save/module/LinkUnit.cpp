@@ -7,6 +7,7 @@
 #include "online/client/ISignUserAvatarInfo.h"
 #include "online/client/ISignUserInfo.h"
 #include "online/client/JsonUtilityParser.h"
+#include "online/client/NakamaServerUtil.h"
 #include "online/save/module/BaaSSaveManager.h"
 #include "online/save/module/BaaSSaveUtil.h"
 #include "online/save/module/DataUnit.h"
@@ -383,6 +384,14 @@ async::Task<void> LinkUnit::RefreshLinkedSignRecordAsync(std::vector<SignMode> s
             break;
         }
         case LinkStatus::NoLinked:
+            if (before && NakamaServerUtil::IsTransientException(info.otherAuthInfo)) {
+                // The server could not say whether the identity has an account (unavailable, no
+                // answer): as with a sign-in that fails in passing, the link stays for the next try.
+                Log(LogLevel::Warning, "RefreshLinkedSignRecordAsync",
+                    base::Format("sign mode: {0}, link check failed in passing, keep record entry",
+                                 SignModeName(mode)));
+                break;
+            }
             if (before) {
                 if (accountInfo == nullptr) {
                     async::Task<std::shared_ptr<IServerAccountInfo>> read = BaaSManager::Instance()->GetAccountInfoAsync();

@@ -4,6 +4,7 @@
 #include "online/client/IServerAccountInfo.h"
 #include "online/client/ISignAuthInfo.h"
 #include "online/save/module/BaaSSaveManager.h"
+#include "online/save/module/DataUnit.h"
 #include "online/save/module/IBaaSSaveAdapter.h"
 #include "online/save/module/PopupShowOptions.h"
 #include "online/save/module/PopupUtil.h"
@@ -108,7 +109,14 @@ async::Task<std::optional<RpcResponse>> PrivacyUnit::ForgetMeAsync() {
     async::Task<std::shared_ptr<IServerAuthInfo>> auth = GetAuthInfoAsync();
     std::shared_ptr<IServerAuthInfo> authInfo = co_await auth;
     std::optional<RpcResponse> response;
+    BaaSSaveManager* holder = PrivacyUnitManager();
     if (authInfo != nullptr && authInfo->Status() == ResultStatus::Completed) {
+        // From here on the session is still valid while the data goes away: a save, or the write
+        // buffer's next pass, would bring it back. Writes stay held and queued ones are dropped.
+        if (holder != nullptr) {
+            holder->DataUnit().DisableDataWrite(DISABLE_KEY_FORGET_ME);
+        }
+        BaaSManager::Instance()->ClearStorageBuffer();
         Log(LogLevel::Verbose, "ForgetMeAsync", "process additional rpc requests");
         async::Task<void> additional = ProcessAdditionalRpcRequestsAsync(authInfo);
         co_await additional;
@@ -125,6 +133,10 @@ async::Task<std::optional<RpcResponse>> PrivacyUnit::ForgetMeAsync() {
     Log(LogLevel::Verbose, "ForgetMeAsync", "disable game");
     async::Task<void> disabled = DisableGameAsync();
     co_await disabled;
+    // The session is gone with the disable step; a later consent in this process writes again.
+    if (BaaSSaveManager* manager = PrivacyUnitManager(); manager != nullptr && manager == holder) {
+        manager->DataUnit().EnableDataWrite(DISABLE_KEY_FORGET_ME);
+    }
     _isForgettingMe = false;
     BaaSSaveManager::set_IsForgetMe(true);
     Log(LogLevel::Verbose, "ForgetMeAsync", "end");

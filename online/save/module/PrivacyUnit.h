@@ -23,6 +23,8 @@ class PrivacyUnit {
 public:
     // Stored-preference key of a forget-me not yet answered by a new consent.
     static constexpr const char* PREFS_KEY_FORGET_ME = "mw_baas_privacy_forget_me";
+    // The data-write hold from the deletion until the service is off.
+    static constexpr const char* DISABLE_KEY_FORGET_ME = "FORGET_ME";
 
     PrivacyUnit() = default;
     virtual ~PrivacyUnit();

@@ -168,6 +168,33 @@ TEST_F(BridgeCloudChoiceTest, ACloudApplyThatFailsMidwayGivesTheLocalProgressBac
     EXPECT_EQ(LevelOfBlob(CloudMainSave()), 3);
 }
 
+TEST_F(BridgeCloudChoiceTest, TakingTheCloudSignsTheOtherInstallationOutBeforeAnySaveAndSurvivesAKill) {
+    OtherSaveIsPending(BlobAtLevel(9));
+    const std::string otherActive = CloudActiveId();
+    ASSERT_EQ(Choose(ScriptedPopupAdapter::Answer{0, false}), std::optional<bool>(true));
+    ASSERT_FALSE(manager->DataUnit().IsDataWriteDisabled());
+
+    // No main save follows: the active record alone names this installation on the server, which
+    // is what signs the other one out.
+    const std::string here = manager->DataUnit().ActiveId();
+    ASSERT_NE(here, otherActive);
+    EXPECT_TRUE(StepUntil([&] { return CloudActiveId() == here; }));
+    EXPECT_EQ(CloudMainSave(), cloudBlob) << "the taken save stays the cloud's";
+    // The version recorded here is the one the server answered for this installation's write.
+    EXPECT_TRUE(StepUntil([&] { return !manager->DataUnit().MainDataVersion().empty(); }));
+    auto main = Await(online::BaaSSaveUtil::ReadMainDataAsync(AccountSession(), true));
+    EXPECT_EQ(manager->DataUnit().MainDataVersion(), main.Version);
+
+    // Killed before its next save, then started again: the data unit reads the summary afresh and
+    // finds nothing to decide; the device keeps the cloud's progress.
+    manager->ReplaceDataUnit(std::make_unique<online::DataUnit>());
+    manager->DataUnit().Init();
+    ReadSummary(SignInHere());
+    EXPECT_EQ(manager->DataUnit().SummaryStatus(), online::SummaryStatus::Self);
+    EXPECT_FALSE(online::BaaSSaveBridge::IsCloudDataPending());
+    EXPECT_EQ(record().level(), 9);
+}
+
 // The parts of the game that keep what they read: the greenhouse plots, the feed plan, the festival
 // sign-ins and pack links, the contest profile on the server and the push registration.
 class BridgeCloudApplyTest : public BridgeCloudChoiceTest {

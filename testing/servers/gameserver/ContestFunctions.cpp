@@ -412,6 +412,13 @@ json ContestFunctions::VotingPair(const RpcContext& context, const std::string&)
     return {{"contest", chosen.contest.ToJson()}, {"workPairs", works}};
 }
 
+std::string ContestFunctions::VotedPairKey(const std::string& contestId, const std::string& workA,
+                                           const std::string& workB) {
+    const bool ordered = workA < workB;
+    // JSON keeps the parts apart whatever characters the ids hold.
+    return json::array({contestId, ordered ? workA : workB, ordered ? workB : workA}).dump();
+}
+
 json ContestFunctions::Vote(const RpcContext& context, const std::string& payload) {
     json body = ContestPayloadObject(payload);
     const std::string contestId = ContestString(body, "contest_id", kContestMaxIdLength);
@@ -456,7 +463,11 @@ json ContestFunctions::Vote(const RpcContext& context, const std::string& payloa
     if (!match) {
         ContestRefuse(GrpcCode::InvalidArgument, "The vote names players outside the pairs issued to you.");
     }
-    if (match->voted) {
+    // The same two works may have been issued more than once (a client fetching ahead): the
+    // voter's vote on them counts once, whichever copy it names.
+    const std::string pairKey = VotedPairKey(contestId, match->works[0].workId, match->works[1].workId);
+    std::set<std::string>& votedPairs = votedPairs_[context.userId];
+    if (match->voted || votedPairs.count(pairKey)) {
         ContestRefuse(GrpcCode::AlreadyExists, "This pair has been voted on already.");
     }
     const IssuedWork& likedWork = match->works[0].userId == liked ? match->works[0] : match->works[1];
@@ -465,6 +476,7 @@ json ContestFunctions::Vote(const RpcContext& context, const std::string& payloa
         ContestRefuse(GrpcCode::FailedPrecondition, "The liked work is no longer in the contest.");
     }
     match->voted = true;
+    votedPairs.insert(pairKey);
     votedWorks_[context.userId].insert(match->works[0].workId);
     votedWorks_[context.userId].insert(match->works[1].workId);
     LeaderboardRecord record = store_.WriteRecord(contest->BoardId(), liked, entry->username, 1, 0, "",

@@ -22,8 +22,9 @@
 // bounded.
 //
 // Votes come from the clients, so a vote counts only for a pair this server issued to that voter,
-// once, naming the pair's two players. Pairs never hold the voter's own work or a work the voter
-// has voted on. The issued pairs live in memory. Safe to use from any thread (one lock).
+// once per pair of works however often the pair was issued, naming the pair's two players. Pairs
+// never hold the voter's own work or a work the voter has voted on. The issued pairs live in
+// memory. Safe to use from any thread (one lock).
 
 #include <cstdint>
 #include <functional>
@@ -90,6 +91,10 @@ private:
     void AddMonthlyLike(const std::string& userId);
     void UpdateBoardRules();
 
+    // One pair of works of a contest, whichever order they were issued in.
+    static std::string VotedPairKey(const std::string& contestId, const std::string& workA,
+                                    const std::string& workB);
+
     struct IssuedWork {
         std::string workId;
         std::string userId;
@@ -109,6 +114,7 @@ private:
     std::mt19937 random_;
     std::map<std::string, std::vector<IssuedPair>> issued_;   // voter -> pairs, oldest first
     std::map<std::string, std::set<std::string>> votedWorks_; // voter -> work ids voted on
+    std::map<std::string, std::set<std::string>> votedPairs_; // voter -> VotedPairKey of each vote
 };
 
 } // namespace gameserver::local

@@ -3,6 +3,8 @@
 // back; a forget-me without a usable session sends nothing; no consent and the service check.
 
 #include "online/client/BaaSManager.h"
+#include "online/client/BufferSettings.h"
+#include "online/client/WriteBufferedStorage.h"
 #include "online/client/tests/StorageServerSupport.h"
 #include "online/save/module/BaaSSaveConfiguration.h"
 #include "online/save/module/BaaSSaveManager.h"
@@ -169,6 +171,77 @@ TEST_F(S5PrivacyUnitTest, TheServiceCheckAnswersFalseWithThePopupOnlyWhileOff) {
     }
     EXPECT_EQ(adapter->popups, (std::vector<PopupType>{PopupType::PrivacyUnavailable, PopupType::PrivacyUnavailable}));
     EXPECT_EQ(adapter->settingsOpened, 1);
+}
+
+
+// The forget-me popup holds the flow after the deletion: the game may save meanwhile, and the write
+// buffer keeps its own upload loop. Here the client buffers its writes as the game does.
+class S5ForgetMeBufferedTest : public S5PrivacyUnitTest {
+protected:
+    void SetUp() override {
+        S5PrivacyUnitTest::SetUp();
+        online::BufferSettings::Editable()->uploadInterval = 10.0f;
+        online::BufferSettings::Editable()->retryInterval = 10.0f;
+        online::BufferSettings::set_StorageBufferMode(online::StorageBufferMode::Write);
+        online::BaaSManager::Instance()->Setup("local");
+    }
+
+    // More frame time than the buffer's upload and retry intervals, with its retries let through.
+    void LetTheBufferRun() {
+        for (int i = 0; i < 60; ++i) {
+            StepFrames(1, 0.5f);
+            retryClock->Advance(5.0);
+        }
+        StepUntil([] {
+            auto* buffered = online::WriteBufferedStorage::Instance();
+            return buffered == nullptr || !buffered->IsBufferUploading();
+        });
+    }
+
+    struct HoldingPopups : S5PrivacyAdapter {
+        std::function<void(int)> open;
+        void ShowSelectionPopup(PopupType type, std::shared_ptr<online::PopupShowOptions>,
+                                std::shared_ptr<online::IPopupExtraInfo>, std::function<void(int)> end) override {
+            popups.push_back(type);
+            open = std::move(end);
+        }
+    };
+};
+
+TEST_F(S5ForgetMeBufferedTest, NothingSavedDuringTheForgetMePopupBringsTheDeletedDataBack) {
+    online::BaaSManager::Instance()->EnableStorageAccess(online::ServerStorageAccess::Write);
+    auto self = SignIn("s5-forget-buffered");
+    ASSERT_TRUE(Await(online::BaaSSaveUtil::WriteMainDataAsync(R"({"level":8})", self, true)));
+    // A save the buffer still holds when the player asks to be forgotten.
+    ASSERT_TRUE(Await(online::BaaSSaveUtil::WriteMainDataAsync(R"({"level":8,"queued":true})", self, false)));
+
+    auto holding = std::make_shared<HoldingPopups>();
+    manager.get()->set_Adapter(holding);
+    async::Task<std::optional<online::RpcResponse>> forget = manager.get()->ForgetMeAsync();
+    ASSERT_TRUE(StepUntil([&] { return holding->open != nullptr; }));
+    EXPECT_EQ(holding->popups, std::vector<PopupType>{PopupType::PrivacyForgetMe});
+    EXPECT_FALSE(Await(online::BaaSSaveUtil::ReadMainDataAsync(self, true)).Data.has_value());
+
+    // The game saves while the popup is open, directly and through the buffer, and the buffer's
+    // upload loop gets its time.
+    EXPECT_FALSE(Await(online::BaaSSaveUtil::WriteMainDataAsync(R"({"level":9})", self, true)));
+    Await(online::BaaSSaveUtil::WriteMainDataAsync(R"({"level":9,"buffered":true})", self, false));
+    LetTheBufferRun();
+    EXPECT_FALSE(Await(online::BaaSSaveUtil::ReadMainDataAsync(self, true)).Data.has_value())
+        << "the deleted save came back during the popup";
+
+    holding->open(0);
+    ASSERT_TRUE(StepUntil([&] { return forget.IsCompleted(); }));
+    LetTheBufferRun();
+    EXPECT_FALSE(Await(online::BaaSSaveUtil::ReadMainDataAsync(self, true)).Data.has_value())
+        << "the deleted save came back after the forget-me";
+    EXPECT_TRUE(manager.get()->IsServiceDisabled());
+
+    // Consent in the same process: the service writes again.
+    manager.get()->set_Adapter(adapter);
+    AwaitEnd(manager.get()->UpdatePrivacyConsentAsync(true));
+    EXPECT_FALSE(manager.get()->IsServiceDisabled());
+    EXPECT_TRUE(online::BaaSManager::Instance()->IsAccessAllowed(online::ServerStorageAccess::Write));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,52 @@ TEST_F(S8LinkPromptTest, ASilentRefreshThatCannotReachTheLinkKeepsTheRecordedIde
     RefreshSilently();
     EXPECT_FALSE(manager.get()->GetLinkedSignRecordInfo(SignMode::Google).has_value());
     EXPECT_TRUE(Account(self)->IsLinkedSign(SignMode::Google));
+}
+
+
+TEST_F(S8LinkPromptTest, AnIdentityCheckThatFailsForAPassingReasonKeepsTheLinkForTheNextRefresh) {
+    // The account no longer holds the recorded identity (another device unlinked it), so the
+    // refresh asks the server whether the identity has an account of its own, and the server
+    // cannot answer for now.
+    const struct {
+        const char* name;
+        std::function<void()> fault;
+    } cases[] = {
+        {"service unavailable",
+         [&] { server->Faults().FailNext("POST /v2/account/authenticate/google", 503, 20); }},
+        {"connection dropped", [&] { server->Faults().DropNext("POST /v2/account/authenticate/google", 20); }},
+    };
+    LinkGoogle();
+    auto unlinked = Await(online::BaaSManager::Instance()->UnlinkAccountAsync(
+        signer->Make(online::ResultStatus::Completed), self));
+    ASSERT_EQ(unlinked->Status(), online::ResultStatus::Completed);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.fault();
+        auto refresh = manager.get()->RefreshAllSignLinkStatusesAsync(false, LinkFromSource::RefreshStatus);
+        ASSERT_TRUE(StepUntil([&] {
+            retryClock->Advance(5.0);
+            return refresh.IsCompleted();
+        }));
+        server->Faults().Clear();
+        ASSERT_EQ(manager.get()->GetSignLinkStatus(SignMode::Google), LinkStatus::NoLinked);
+        ASSERT_TRUE(manager.get()->GetLinkedSignRecordInfo(SignMode::Google).has_value());
+        EXPECT_EQ(manager.get()->GetLinkedSignRecordInfo(SignMode::Google)->id, "g-player");
+        EXPECT_TRUE(online::BaaSManager::Instance()->IsSignedIn(SignMode::Google)) << "not signed out";
+        EXPECT_FALSE(Await(Links().ShowLinkChangePromptAsync())) << "no change to note";
+        EXPECT_TRUE(adapter->shown.empty());
+    }
+
+    // The next refresh the server answers: the identity is linked nowhere, which is noted once and
+    // signed out.
+    RefreshSilently();
+    EXPECT_FALSE(manager.get()->GetLinkedSignRecordInfo(SignMode::Google).has_value());
+    EXPECT_TRUE(Await(Links().ShowLinkChangePromptAsync()));
+    ASSERT_EQ(adapter->Types(), std::vector<PopupType>{PopupType::LinkChange});
+    const auto* extra = dynamic_cast<const online::PopupExtraInfo*>(adapter->shown[0].extra.get());
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(std::any_cast<LinkChangeType>(extra->content2), LinkChangeType::Logout);
+    EXPECT_FALSE(online::BaaSManager::Instance()->IsSignedIn(SignMode::Google));
 }
 
 } // namespace

@@ -299,6 +299,52 @@ TEST_F(ContestTest, AVoteCountsOnlyForAPairIssuedToTheVoterOnceNamingItsPlayers)
     EXPECT_EQ(vote(bob, "open_a", cara.userId, dan.userId).code, 9);
 }
 
+TEST_F(ContestTest, APairFetchedAheadTwiceCountsTheVotersVoteOnce) {
+    Enter(bob, "open_a", "w_bob");
+    Enter(cara, "open_a", "w_cara");
+    // The vote panel fetches the next pair before the player votes: with two works left the same
+    // pair comes twice, and the player votes on each copy, in either order of the players.
+    std::vector<json> copies;
+    for (int fetch = 0; fetch < 2; ++fetch) {
+        ContestAnswer pair = Call(alice, "_mp_get_voting_work_pair");
+        ASSERT_EQ(pair.code, 0);
+        ASSERT_EQ(pair.data["workPairs"].size(), 2u);
+        copies.push_back(pair.data["workPairs"]);
+    }
+    const int codes[] = {0, 6};
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        const json& works = copies[i];
+        ContestAnswer vote = Call(alice, "_mp_vote",
+                                  json{{"contest_id", "open_a"},
+                                       {"liked", {{"user_id", works[i % 2]["user_id"]}}},
+                                       {"not_liked", {{"user_id", works[1 - i % 2]["user_id"]}}}});
+        EXPECT_EQ(vote.code, codes[i]) << "copy " << i << ": " << vote.message;
+    }
+    // One like in all: on the board, in the performances, in the profile and in the month's board.
+    int likes = 0;
+    int totalLikes = 0;
+    for (const Login* owner : {&bob, &cara}) {
+        const std::string work = owner == &bob ? "w_bob" : "w_cara";
+        likes += ReadValue(alice, "contest_work_performances", work, owner->userId)["likes"].get<int>();
+        json profile = ReadValue(alice, "user_profile", "profile_awesome", owner->userId);
+        totalLikes += profile.value("total_likes", 0);
+    }
+    EXPECT_EQ(likes, 1);
+    EXPECT_EQ(totalLikes, 1);
+    Reply month = api->Send("GET", "/v2/leaderboard/top_likes_month", alice);
+    ASSERT_EQ(month.body["records"].size(), 1u);
+    EXPECT_EQ(month.body["records"][0]["score"], "1");
+    // Another voter's vote on the same pair still counts.
+    ContestAnswer danPair = Call(dan, "_mp_get_voting_work_pair");
+    ASSERT_EQ(danPair.data["workPairs"].size(), 2u);
+    EXPECT_EQ(Call(dan, "_mp_vote",
+                   json{{"contest_id", "open_a"},
+                        {"liked", {{"user_id", bob.userId}}},
+                        {"not_liked", {{"user_id", cara.userId}}}})
+                  .code,
+              0);
+}
+
 TEST_F(ContestTest, TheEndedContestNamesItsWinnerAndRewardsByRankUntilCollected) {
     Enter(bob, "open_a", "w_bob");
     Enter(cara, "open_a", "w_cara");
