@@ -29,13 +29,6 @@ std::string Column(const std::string& table, const char* suffix) {
     return Quote(table + suffix);
 }
 
-bool IsLocked(const SQLite::Exception& e) {
-    const int primary = e.getErrorCode() & 0xff;
-    const int extended = e.getExtendedErrorCode() & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || extended == SQLITE_BUSY ||
-           extended == SQLITE_LOCKED;
-}
-
 // "URI=file:<path>;Timeout=<ms>;..." -> path and busy timeout.
 void ParseConnectionString(const std::string& text, std::string& path, int& timeoutMs) {
     path.clear();
@@ -89,6 +82,17 @@ const char* SyncStatusName(SyncStatus status) {
     return "Unknown";
 }
 
+bool GameDB::IsBusyError(const std::exception& error) {
+    auto* e = dynamic_cast<const SQLite::Exception*>(&error);
+    if (e == nullptr) {
+        return false;
+    }
+    const int primary = e->getErrorCode() & 0xff;
+    const int extended = e->getExtendedErrorCode() & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || extended == SQLITE_BUSY ||
+           extended == SQLITE_LOCKED;
+}
+
 GameDB::GameDB() : GameDB(Options{}) {}
 
 GameDB::GameDB(Options options) : options_(std::move(options)) {}
@@ -135,8 +139,10 @@ bool GameDB::OpenConnection() {
         return false;
     }
     try {
-        _dbcon =
-            std::make_unique<SQLite::Database>(connectionPath_, SQLite::OPEN_READWRITE, connectionTimeoutMs_);
+        // A file another program held at the start is only read: its writer's rows stay as they are.
+        _dbcon = std::make_unique<SQLite::Database>(
+            connectionPath_, startHeld_.empty() ? SQLite::OPEN_READWRITE : SQLite::OPEN_READONLY,
+            connectionTimeoutMs_);
         return true;
     } catch (const std::exception& e) {
         PrintException(e);
@@ -231,13 +237,15 @@ int GameDB::ExecuteQueryWithLockCheck(const std::string& sql, const std::vector<
             count = st.exec();
             done = true;
         } catch (const std::exception& e) {
-            auto* sqlError = dynamic_cast<const SQLite::Exception*>(&e);
             // Inside SaveTogether a fresh connection would lose the open savepoint: give up.
-            if (sqlError == nullptr || !IsLocked(*sqlError) || togetherDepth_ > 0) {
+            if (!IsBusyError(e) || togetherDepth_ > 0) {
                 // A read-only or malformed file, a broken constraint: trying again gives the same
                 // answer, so it is reported once and the statement is given up.
                 Debug::LogError(std::string("GameDB Query failed due error (not fixed): ") + e.what() + "\n" +
                                 sql);
+                if (!startHeld_.empty()) {
+                    Debug::LogError("GameDB - this run does not write the database: " + startHeld_);
+                }
                 gaveUp = true;
                 break;
             }

@@ -111,8 +111,17 @@ public:
     // The db_version of the file at the path; 0 when it cannot be read.
     int CheckDBVersion(const std::string& path);
     // Empty when SQLite's quick check finds the file sound; else what it reports (or why the file
-    // cannot be checked).
+    // cannot be checked). A file another connection holds is not reported here: it is busy, not
+    // damaged (see startHeld()).
     std::string CheckDBIntegrity(const std::string& path);
+    // Empty when no other connection holds the file for writing; else SQLite's busy answer, given
+    // once the busy timeout has passed. Nothing in the file is changed.
+    std::string CheckDBHeld(const std::string& path);
+    // Set when the start-up found the working copy held by another connection: the run then
+    // reads the file but never writes it, as with a read-only folder.
+    const std::string& startHeld() const {
+        return startHeld_;
+    }
     // Replaces a damaged working copy by a fresh copy of the shipped file, carrying over the state,
     // shared-state and sync_info rows that can still be read; the damaged file is kept aside as
     // game.db.broken (older ones as .broken.1, .broken.2). False when no fresh copy was put in place.
@@ -121,6 +130,9 @@ public:
     // rows and sync_info values over. The working copy is replaced only when every step worked;
     // false (and the old copy kept) otherwise.
     bool TableCopyFlow(const std::string& shippedPath, const std::string& workingPath);
+
+    // True for SQLite's answers that another connection holds the file (busy, locked).
+    static bool IsBusyError(const std::exception& error);
 
     // Logs an exception's type and message, one line each.
     static void PrintException(const std::exception& e);
@@ -196,6 +208,8 @@ private:
     std::string dbPath_;
     std::string dbStreamingAsset_;
     bool _debugQueries = false;
+    // Why this run does not write the working copy (another connection held it at the start).
+    std::string startHeld_;
 };
 
 } // namespace fw

@@ -114,7 +114,7 @@ void DropWorkCopy(const std::string& workPath) {
 std::string GameDB::CheckDBIntegrity(const std::string& path) {
     std::lock_guard lock(_dbAccessLock);
     try {
-        SQLite::Database db(path, SQLite::OPEN_READWRITE);
+        SQLite::Database db(path, SQLite::OPEN_READWRITE, options_.busyTimeoutMs);
         SQLite::Statement st(db, "PRAGMA quick_check");
         if (!st.executeStep()) {
             return "the integrity check gave no answer";
@@ -122,7 +122,26 @@ std::string GameDB::CheckDBIntegrity(const std::string& path) {
         const std::string first = st.getColumn(0).getString();
         return first == "ok" ? std::string() : first;
     } catch (const std::exception& e) {
+        if (IsBusyError(e)) {
+            // Another program holds the file: that says nothing about its pages.
+            startHeld_ = e.what();
+            return std::string();
+        }
         return e.what();
+    }
+}
+
+std::string GameDB::CheckDBHeld(const std::string& path) {
+    std::lock_guard lock(_dbAccessLock);
+    try {
+        SQLite::Database db(path, SQLite::OPEN_READWRITE, options_.busyTimeoutMs);
+        // Taking the write lock and giving it back at once changes nothing in the file.
+        db.exec("BEGIN IMMEDIATE");
+        db.exec("ROLLBACK");
+        return std::string();
+    } catch (const std::exception& e) {
+        // Anything but a busy answer (a read-only or damaged file) is for the other checks.
+        return IsBusyError(e) ? std::string(e.what()) : std::string();
     }
 }
 
@@ -132,13 +151,16 @@ int GameDB::CheckDBVersion(const std::string& path) {
         // Opened for writing (a write-protected file falls back to reading), so that a journal left
         // by a writer that was killed is rolled back first: opened read-only, such a file cannot be
         // read at all and would count as version 0.
-        SQLite::Database db(path, SQLite::OPEN_READWRITE);
+        SQLite::Database db(path, SQLite::OPEN_READWRITE, options_.busyTimeoutMs);
         SQLite::Statement st(db, "SELECT db_version_version FROM db_version");
         if (!st.executeStep()) {
             throw std::runtime_error("db_version has no row");
         }
         return st.getColumn(0).getInt();
     } catch (const std::exception& e) {
+        if (IsBusyError(e)) {
+            startHeld_ = e.what();
+        }
         Debug::Log(std::string("GameDB CheckDBVersion - no db, assuming version 0.\n") + e.what());
         return 0;
     }
@@ -174,18 +196,33 @@ void GameDB::InitDB() {
     bool upgrade = false;
     int localVersion = 0;
     std::string damage;
+    startHeld_.clear();
     if (engine::File::Exists(dbPath_)) {
-        localVersion = CheckDBVersion(dbPath_);
-        Debug::Log(fmt::format("GameDB Found db: {} vesion ={}", dbPath_, localVersion));
+        // Another program (a second copy of the game) writing the file is waited for within the
+        // busy timeout; still held after it, the file is left to that program for this run.
+        startHeld_ = CheckDBHeld(dbPath_);
+        if (startHeld_.empty()) {
+            localVersion = CheckDBVersion(dbPath_);
+            Debug::Log(fmt::format("GameDB Found db: {} vesion ={}", dbPath_, localVersion));
+        }
         // A readable version row says nothing of the other pages: one bad page of the state table
         // would fail every load and every save from now on.
-        damage = CheckDBIntegrity(dbPath_);
-        if (!damage.empty()) {
+        if (startHeld_.empty()) {
+            damage = CheckDBIntegrity(dbPath_);
+        }
+        if (!startHeld_.empty()) {
+            Debug::LogError("GameDB - the working copy is held by another program (" + startHeld_ +
+                            "); it is not checked, upgraded or written in this run: " + dbPath_);
+        } else if (!damage.empty()) {
             Debug::LogError("GameDB - the working copy is damaged: " + damage);
         }
-        upgrade = damage.empty() && (localVersion == 0 || localVersion < shippedVersion);
+        upgrade = startHeld_.empty() && damage.empty() && (localVersion == 0 || localVersion < shippedVersion);
     } else {
         Debug::Log("GameDB Not found db:" + dbPath_);
+    }
+    if (!startHeld_.empty()) {
+        SetUpWorkingCopy();
+        return;
     }
 
     engine::Directory::CreateDirectory(dbFolder_);

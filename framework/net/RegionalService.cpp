@@ -2,6 +2,7 @@
 
 #include "framework/core/extensions/StringExtensions.h"
 #include "framework/net/ISO3166.h"
+#include "framework/net/ServerAnswer.h"
 #include "runtime/engine/core/Debug.h"
 
 #include <nlohmann/json.hpp>
@@ -43,7 +44,7 @@ void RegionalService::HandleCountryResponse(const async::Promise<std::string>& p
         promise.Reject(response);
         return;
     }
-    const nlohmann::json answer = nlohmann::json::parse(response, nullptr, false);
+    const nlohmann::json answer = ReadServerAnswer(response);
     if (!answer.is_object() || !answer.contains("country") || !answer["country"].is_string() ||
         answer["country"].get<std::string>().empty()) {
         engine::Debug::LogError(std::string(Tag) + " The country answer holds no country code: " +

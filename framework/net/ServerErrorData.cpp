@@ -1,5 +1,7 @@
 #include "framework/net/ServerErrorData.h"
 
+#include "framework/net/ServerAnswer.h"
+
 #include <nlohmann/json.hpp>
 
 #include <limits>
@@ -16,7 +18,7 @@ std::string Text(const nlohmann::json& error, const char* key) {
 } // namespace
 
 std::optional<ServerErrorData> ServerErrorData::FromAnswer(const std::string& answer) {
-    const nlohmann::json parsed = nlohmann::json::parse(answer, nullptr, false);
+    const nlohmann::json parsed = ReadServerAnswer(answer);
     if (!parsed.is_object()) {
         return std::nullopt;
     }

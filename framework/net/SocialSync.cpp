@@ -1,6 +1,7 @@
 #include "framework/net/SocialSync.h"
 
 #include "framework/net/PlayerInfoService.h"
+#include "framework/net/ServerAnswer.h"
 
 #include "framework/core/tasks/ICoroutineFactory.h"
 #include "framework/data/DataElement.h"
@@ -36,7 +37,7 @@ std::string Cut(const std::string& text) {
 
 // The connect answer without its social state, which holds the player's e-mail and identities.
 std::string MaskedConnectAnswer(const std::string& response) {
-    nlohmann::json answer = nlohmann::json::parse(response, nullptr, false);
+    nlohmann::json answer = ReadServerAnswer(response);
     if (!answer.is_object()) {
         return Cut(response.size() > 40 ? std::to_string(response.size()) + " characters" : response);
     }
@@ -208,7 +209,7 @@ void SocialSync::HandleConnectToNetworkResponse(const SocialConnectData& data, R
         }
         return;
     }
-    const nlohmann::json answer = nlohmann::json::parse(response, nullptr, false);
+    const nlohmann::json answer = ReadServerAnswer(response);
     if (!answer.is_object()) {
         engine::Debug::LogError(std::string(Tag) +
                                 ": HandleConnectToNetworkResponse - the answer is no JSON object; "
@@ -363,7 +364,7 @@ std::vector<std::string> RelationshipsScoresResponseHandler::HandleGetRelationsh
     }
     SocialLog("HandleGetRelationshipsScoresResponse (result=" + RequestResultName(result) +
         ")\nresponse=" + Cut(response));
-    const nlohmann::json answer = nlohmann::json::parse(response, nullptr, false);
+    const nlohmann::json answer = ReadServerAnswer(response);
     if (!answer.is_array()) {
         engine::Debug::LogWarning("relationships scores response bad format A");
         return {};

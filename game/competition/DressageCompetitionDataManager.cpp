@@ -715,7 +715,8 @@ int DressageCompetitionDataManager::RunDueTicks(const TempRefreshParameter& p, f
     }
     const float elapsed = std::min(elapsedSeconds, p.TotalCompTime);
     int ran = 0;
-    while (static_cast<float>(refreshCount) * static_cast<float>(p.SecsToRefresh) < elapsed) {
+    while (ran < kMaxTicksPerRefresh &&
+           static_cast<double>(refreshCount) * static_cast<double>(p.SecsToRefresh) < elapsed) {
         RunTick(p, refreshCount, riders, contenders, draws);
         ++refreshCount;
         ++ran;

@@ -196,7 +196,9 @@ public:
     static void RunTick(const TempRefreshParameter& p, int tick, std::vector<OpponentData>& riders,
                         const std::vector<int>& contenders, const LeagueDraws& draws);
     // Every due tick (tick x SecsToRefresh below the elapsed seconds, capped at the season's
-    // length) from refreshCount on; returns how many ran and advances refreshCount.
+    // length) from refreshCount on, at most kMaxTicksPerRefresh of them (the rest at the next
+    // refreshes, so a long catch-up spreads over frames); returns how many ran and advances refreshCount.
+    static constexpr int kMaxTicksPerRefresh = 1000;
     static int RunDueTicks(const TempRefreshParameter& p, float elapsedSeconds, int& refreshCount,
                            std::vector<OpponentData>& riders, const std::vector<int>& contenders,
                            const LeagueDraws& draws);

@@ -115,6 +115,12 @@ TempRefreshParameter TempRefreshParameter::Read(const GLDRows& rows, const TempR
         LogFallback("SecSecsToRefresh", std::to_string(fallback.SecsToRefresh));
         p.SecsToRefresh = fallback.SecsToRefresh;
     }
+    if (p.SecsToRefresh < kMinSecsToRefresh) {
+        engine::Debug::LogError("TempRefreshParameter: the row \"SecSecsToRefresh\" of DressageRankData is " +
+                                std::to_string(p.SecsToRefresh) + " seconds, under the least interval; " +
+                                std::to_string(kMinSecsToRefresh) + " is used");
+        p.SecsToRefresh = kMinSecsToRefresh;
+    }
     for (const GLDRow& row : rows) {
         if (!row.empty() && row[0] == "Contenders boost") {
             if (!ParseContenders(row.size() > 1 ? row[1] : std::string(), p.ContenderBoostsAndRates)) {

@@ -27,6 +27,9 @@ struct TempRefreshParameter {
     std::vector<std::pair<float, float>> ContenderBoostsAndRates; // "Contenders boost": boost, rate
     float SleepRate = 0.3f;      // "FallAsleepDefault"
 
+    // The least refresh interval a table may give; a shorter one reads as this (logged).
+    static constexpr int kMinSecsToRefresh = 60;
+
     // The values of the rows; each missing or malformed one keeps the fallback's value (logged).
     static TempRefreshParameter Read(const GLDRows& rows, const TempRefreshParameter& fallback);
     // The shipped table's values (the built-in ones where even it lacks a row).

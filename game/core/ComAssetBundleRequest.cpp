@@ -103,6 +103,7 @@ void ComAssetBundleRequest::StartDownload() {
     }
     if (IsHttpUrl(url)) {
         downloadWWW = engine::WebRequest::Get(url);
+        downloadWWW->set_maxResponseBytes(engine::WebRequest::kAssetMaxResponseBytes);
         downloadWWW->SendWebRequest();
         return;
     }

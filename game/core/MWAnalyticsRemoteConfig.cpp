@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <stdexcept>
 
 namespace game {
 
@@ -47,6 +48,19 @@ json::Tree ParseRemoteText(const std::string& text) {
     json::Tree value = std::move(parsed).value();
     Normalize(value);
     return value;
+}
+
+// Levels of arrays and objects in a value (0 for a plain value); only called on values the
+// depth-limited reader produced, so the recursion is bounded.
+int NestingDepth(const json::Tree& value) {
+    if (!value.is_object() && !value.is_array()) {
+        return 0;
+    }
+    int deepest = 0;
+    for (const auto& item : value) {
+        deepest = std::max(deepest, NestingDepth(item));
+    }
+    return deepest + 1;
 }
 
 } // namespace
@@ -92,7 +106,13 @@ void MWAnalyticsRemoteConfig::SaveToCache(const Keys& keys) {
             if (cache.contains(key)) {
                 throw std::invalid_argument("the key is listed twice");
             }
-            cache[key] = ParseRemoteText(platform::LMKAnalytics::GetStringValue(key));
+            json::Tree value = ParseRemoteText(platform::LMKAnalytics::GetStringValue(key));
+            // The cache object adds one level; a value the next load could not read is left out.
+            if (NestingDepth(value) + 1 > json::MaxDepth) {
+                throw std::length_error(base::Format("the value nests deeper than {0} levels inside the cache",
+                                                     json::MaxDepth));
+            }
+            cache[key] = std::move(value);
         } catch (const std::exception& e) {
             MWAnalyticsRemoteConfigLogError("MWAnalyticsRemoteConfig RemoteConfigTest : GetRemoteValue Key = " + key +
                      ", lost, error : " + e.what());

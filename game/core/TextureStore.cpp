@@ -246,6 +246,7 @@ engine::Routine TextureStore::FetchRoutine(std::string url, std::function<void(c
         tempPath() + *name + "." + std::to_string(++studio::detail::World<StoreWorld>().downloadCounter) + ".tmp";
     auto request = std::make_shared<engine::WebRequest>(url, engine::WebRequest::kHttpVerbGET);
     request->set_downloadHandler(std::make_shared<engine::DownloadHandlerFile>(tempFile));
+    request->set_maxResponseBytes(engine::WebRequest::kAssetMaxResponseBytes);
     std::shared_ptr<engine::AsyncOperation> operation = request->SendWebRequest();
     co_yield std::move(operation);
     if (request->result() != engine::WebRequest::Result::Success) {

@@ -166,8 +166,8 @@ void Finish(const BERawDataLoader::Done& done, RawDataSourceType source, std::op
 }
 
 // After the remote source failed: the cache, then the default, then none.
-void Fallback(const BERawDataLoader::Done& done, std::size_t maxBytes) {
-    if (auto cached = BERawDataLoader::ReadCache(maxBytes)) {
+void Fallback(const BERawDataLoader::Done& done, std::size_t maxBytes, BEModeType mode, bool testEnvironment) {
+    if (auto cached = BERawDataLoader::ReadCache(maxBytes, mode, testEnvironment)) {
         Finish(done, RawDataSourceType::Cache, std::move(cached));
     } else if (auto shipped = BERawDataLoader::ReadDefault(maxBytes)) {
         Finish(done, RawDataSourceType::Default, std::move(shipped));
@@ -194,6 +194,14 @@ const char* RawDataSourceTypeName(RawDataSourceType type) {
 
 std::string BERawDataLoader::BEDataFilePath() {
     return (std::filesystem::path(engine::Application::persistentDataPath()) / kCacheFileName).string();
+}
+
+std::string BERawDataLoader::CacheTagFilePath() {
+    return (std::filesystem::path(engine::Application::persistentDataPath()) / kCacheTagFileName).string();
+}
+
+std::string BERawDataLoader::CacheTag(BEModeType mode, bool testEnvironment) {
+    return BEModeTypeName(mode) + (testEnvironment ? " TEST" : " PRO");
 }
 
 std::string BERawDataLoader::CheckLink(const std::string& url, bool allowLoopbackHttp) {
@@ -239,6 +247,11 @@ std::optional<BERawData> BERawDataLoader::Parse(std::string_view text, std::size
         return std::nullopt;
     }
     BERawData data = std::move(read.value());
+    if (data.version > kReadsVersion) {
+        error = "document version " + std::to_string(data.version) + " is newer than this game reads (" +
+                std::to_string(kReadsVersion) + ")";
+        return std::nullopt;
+    }
     Clean(data);
     return data;
 }
@@ -248,6 +261,20 @@ std::optional<BERawData> BERawDataLoader::ReadCache(std::size_t maxBytes) {
         return std::nullopt;
     }
     return ReadFile(BEDataFilePath(), maxBytes, "cached backend document");
+}
+
+std::optional<BERawData> BERawDataLoader::ReadCache(std::size_t maxBytes, BEModeType mode, bool testEnvironment) {
+    if (engine::Application::persistentDataPath().empty() || !engine::File::Exists(BEDataFilePath())) {
+        return std::nullopt;
+    }
+    const std::string wanted = CacheTag(mode, testEnvironment);
+    const std::string tag = engine::File::ReadAllText(CacheTagFilePath()).value_or("");
+    if (tag != wanted) {
+        BELogger::LogError("cached backend document was downloaded for " + (tag.empty() ? std::string("an unknown source") : "\"" + tag + "\"") +
+                           ", not \"" + wanted + "\"; not served");
+        return std::nullopt;
+    }
+    return ReadCache(maxBytes);
 }
 
 std::optional<BERawData> BERawDataLoader::ReadDefault(std::size_t maxBytes) {
@@ -263,11 +290,24 @@ std::optional<BERawData> BERawDataLoader::ReadDefault(std::size_t maxBytes) {
     return data;
 }
 
-bool BERawDataLoader::WriteCache(std::string_view text) {
+bool BERawDataLoader::WriteCache(std::string_view text, BEModeType mode, bool testEnvironment) {
     const bool fails = studio::detail::World<LoaderState>().cacheWriteFails;
-    if (engine::Application::persistentDataPath().empty() ||
-        !engine::File::WriteAtomically(BEDataFilePath(), text, fails)) {
+    if (engine::Application::persistentDataPath().empty()) {
         BELogger::LogError("could not cache the backend document; the last cached copy is kept");
+        return false;
+    }
+    const std::string tag = CacheTag(mode, testEnvironment);
+    const bool sameSource = engine::File::ReadAllText(CacheTagFilePath()).value_or("") == tag;
+    if (!sameSource) {
+        std::error_code ignored;
+        std::filesystem::remove(CacheTagFilePath(), ignored);
+    }
+    if (!engine::File::WriteAtomically(BEDataFilePath(), text, fails)) {
+        BELogger::LogError("could not cache the backend document; the last cached copy is kept");
+        return false;
+    }
+    if (!sameSource && !engine::File::WriteAtomically(CacheTagFilePath(), tag, false)) {
+        BELogger::LogError("could not record what the backend cache was downloaded for; it will not be served");
         return false;
     }
     return true;
@@ -289,7 +329,7 @@ void BERawDataLoader::Load(BEModeType mode, bool testEnvironment, Done done) {
         } else {
             BELogger::Log("backend link: " + refused);
         }
-        Fallback(done, maxBytes);
+        Fallback(done, maxBytes, mode, testEnvironment);
         return;
     }
     auto request = engine::WebRequest::Get(url);
@@ -297,13 +337,13 @@ void BERawDataLoader::Load(BEModeType mode, bool testEnvironment, Done done) {
     request->set_timeout(std::max(settings.timeoutSeconds, 1));
     request->set_redirectLimit(0);
     auto operation = request->SendWebRequest();
-    operation->completed([request, done, maxBytes](engine::AsyncOperation&) {
+    operation->completed([request, done, maxBytes, mode, testEnvironment](engine::AsyncOperation&) {
         if (request->result() != engine::WebRequest::Result::Success) {
             const std::string why = request->downloadHandler() && !request->downloadHandler()->error().empty()
                                         ? request->downloadHandler()->error()
                                         : request->error();
             BELogger::LogError("backend download failed: " + why);
-            Fallback(done, maxBytes);
+            Fallback(done, maxBytes, mode, testEnvironment);
             return;
         }
         const std::string text = request->downloadHandler()->text();
@@ -311,10 +351,10 @@ void BERawDataLoader::Load(BEModeType mode, bool testEnvironment, Done done) {
         auto data = Parse(text, maxBytes, error);
         if (!data) {
             BELogger::LogError("downloaded backend document unreadable: " + error);
-            Fallback(done, maxBytes);
+            Fallback(done, maxBytes, mode, testEnvironment);
             return;
         }
-        WriteCache(text);
+        WriteCache(text, mode, testEnvironment);
         Finish(done, RawDataSourceType::Remote, std::move(data));
     });
 }

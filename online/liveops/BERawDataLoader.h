@@ -31,9 +31,16 @@ public:
 
     static constexpr const char* kCacheFileName = "backend.json";
     static constexpr const char* kDefaultAssetPath = "BE/backend_default";
+    // Beside the cache: the mode and environment its document was downloaded for.
+    static constexpr const char* kCacheTagFileName = "backend.tag";
+    // The newest document version this game reads; a newer one is unreadable.
+    static constexpr int kReadsVersion = 1;
 
     // "backend.json" in the persistent data folder.
     static std::string BEDataFilePath();
+    static std::string CacheTagFilePath();
+    // What the tag file holds for a mode and environment, e.g. "Live PRO".
+    static std::string CacheTag(BEModeType mode, bool testEnvironment);
 
     // Looks for the mode's document; done runs once on the main thread: at once when there is no
     // usable link, else when the download has ended.
@@ -45,10 +52,14 @@ public:
     // Why the link may not be used; empty when it may.
     static std::string CheckLink(const std::string& url, bool allowLoopbackHttp);
 
+    // The cache whatever it was downloaded for (debug views).
     static std::optional<BERawData> ReadCache(std::size_t maxBytes);
+    // The cache only when it was downloaded for this mode and environment.
+    static std::optional<BERawData> ReadCache(std::size_t maxBytes, BEModeType mode, bool testEnvironment);
     static std::optional<BERawData> ReadDefault(std::size_t maxBytes);
     // Replaces the cache with the text, atomically; false leaves the old cache as it was.
-    static bool WriteCache(std::string_view text);
+    // The tag is removed first and written last, so a cache is never served under another's tag.
+    static bool WriteCache(std::string_view text, BEModeType mode, bool testEnvironment);
     // Test seam: cache writes fail after writing their temporary file, as a killed write would.
     static void SetCacheWriteFailsForTests(bool fails);
 

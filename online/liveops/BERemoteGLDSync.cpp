@@ -1,5 +1,6 @@
 #include "online/liveops/BERemoteGLDSync.h"
 
+#include "debug/BEDebugData/BEDebugData.h"
 #include "debug/BEDebugData/BEDebugStatus.h"
 #include "online/liveops/BEEventControl.h"
 #include "online/liveops/BELinkSettingsData.h"
@@ -27,7 +28,8 @@ std::vector<BEParentEventData> BERemoteGLDSync::GetParentData(bool needActive) {
     const BERawData* data = control->m_RawData ? &*control->m_RawData : nullptr;
     const char* source = RawDataSourceTypeName(control->RawDataSourceType);
     if (data == nullptr) {
-        cached = BERawDataLoader::ReadCache(static_cast<std::size_t>(BELinkSettingsData::Current().maxDocumentBytes));
+        cached = BERawDataLoader::ReadCache(static_cast<std::size_t>(BELinkSettingsData::Current().maxDocumentBytes),
+                                            BEEventControl::ModeType(), debugtools::BEDebugData::UseTestEnvironment());
         data = cached ? &*cached : nullptr;
         source = "Cache";
     }

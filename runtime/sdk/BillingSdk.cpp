@@ -410,6 +410,13 @@ void BillingSdk::Initialise(int error) {
         initialised_ = true;
     }
     initEvent_.Invoke(error);
+    if (error == 0) {
+        // As a store's queue of unfinished purchases does: everything bought and not consumed (a
+        // grant that could not be recorded) is handed in again once billing is ready.
+        for (const Answer& held : unconsumed_) {
+            Deliver(held);
+        }
+    }
 }
 
 bool BillingSdk::LoadCatalogue(const std::string& json) {

@@ -105,7 +105,8 @@ public:
     // Replaces the catalogue with a JSON array of products (id, price, currency, amount, consumable,
     // owned); false, with the catalogue unchanged, for a text that is not such an array.
     bool LoadCatalogue(const std::string& json);
-    // Billing has started with the error code (0: ready, which sets the initialised flag).
+    // Billing has started with the error code (0: ready, which sets the initialised flag, then hands
+    // in every unconsumed purchase as a bought answer, as a delivered purchase arrives).
     void Initialise(int error);
     // The store could not start, for the reason (not initialised; raises the failed event).
     void FailInitialise(InitFailure reason);

@@ -1,6 +1,7 @@
 #include "runtime/sdk/SocialNetworkSdk.h"
 
 #include "runtime/engine/core/Engine.h"
+#include "runtime/json/JsonMapper.h"
 
 #include <nlohmann/json.hpp>
 
@@ -127,7 +128,8 @@ std::string SocialValue::ToText() const {
 
 SocialNetworkResult::SocialNetworkResult(std::string rawResult, std::string error, bool cancelled)
     : raw_(std::move(rawResult)), error_(std::move(error)), cancelled_(cancelled) {
-    const auto doc = nlohmann::json::parse(raw_, nullptr, false);
+    // The depth-limited reader first: the converter below recurses once per level.
+    const auto doc = json::ParseTree(raw_).ok() ? nlohmann::json::parse(raw_, nullptr, false) : nlohmann::json();
     if (doc.is_object()) {
         const SocialValue content = SocialNetworkSdkFromJson(doc);
         dictionary_ = *content.AsDictionary();

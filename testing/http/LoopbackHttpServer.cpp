@@ -1,5 +1,7 @@
 #include "testing/http/LoopbackHttpServer.h"
 
+#include "testing/http/SystemBacklog.h"
+
 #include <arpa/inet.h>
 #include <dirent.h>
 #include <netinet/in.h>
@@ -30,9 +32,10 @@ bool RecordedRequest::HasHeader(const std::string& name) const {
     return false;
 }
 
-LoopbackHttpServer::LoopbackHttpServer() {
+LoopbackHttpServer::LoopbackHttpServer(std::size_t bodyLimit) {
     // Short keep-alive so that stopping never waits long for idle client connections.
     server_.set_keep_alive_timeout(1);
+    server_.set_payload_max_length(bodyLimit);
     const auto dispatch = [this](const httplib::Request& req, httplib::Response& res) { Dispatch(req, res); };
     server_.Get(".*", dispatch);
     server_.Post(".*", dispatch);
@@ -41,7 +44,7 @@ LoopbackHttpServer::LoopbackHttpServer() {
     server_.Delete(".*", dispatch);
     server_.Options(".*", dispatch);
 
-    port_ = server_.bind_to_any_port("127.0.0.1");
+    port_ = BindWithSystemBacklog(server_, "127.0.0.1");
     if (port_ <= 0) {
         throw std::runtime_error("LoopbackHttpServer: could not bind 127.0.0.1 to a free port");
     }
@@ -134,26 +137,28 @@ bool LoopbackHttpServer::Sleep(std::chrono::milliseconds limit) {
 
 std::vector<RecordedRequest> LoopbackHttpServer::Requests() const {
     std::lock_guard lock(mutex_);
-    return log_;
+    std::vector<RecordedRequest> kept;
+    kept.reserve(log_.size());
+    for (const auto& entry : log_) {
+        kept.push_back(entry.second);
+    }
+    return kept;
 }
 
 std::size_t LoopbackHttpServer::RequestCount() const {
     std::lock_guard lock(mutex_);
-    return log_.size();
+    return received_;
 }
 
 std::size_t LoopbackHttpServer::RequestCount(const std::string& path) const {
     std::lock_guard lock(mutex_);
-    std::size_t n = 0;
-    for (const auto& r : log_) {
-        n += r.path == path ? 1 : 0;
-    }
-    return n;
+    auto it = receivedByPath_.find(path);
+    return it == receivedByPath_.end() ? 0 : it->second;
 }
 
 RecordedRequest LoopbackHttpServer::LastRequest() const {
     std::lock_guard lock(mutex_);
-    return log_.empty() ? RecordedRequest{} : log_.back();
+    return log_.empty() ? RecordedRequest{} : log_.back().second;
 }
 
 // httplib gives a handler no access to its socket, so the server side of the connection is found
@@ -235,9 +240,15 @@ void LoopbackHttpServer::Dispatch(const httplib::Request& req, httplib::Response
     bool badBody = false;
     Handler handler;
     httplib::Request routed = req;
+    std::uint64_t arrival = 0;
     {
         std::lock_guard lock(mutex_);
-        log_.push_back(RecordedRequest{req.method, req.path, req.target, req.headers, req.body});
+        arrival = ++received_;
+        ++receivedByPath_[req.path];
+        log_.emplace_back(arrival, RecordedRequest{req.method, req.path, req.target, req.headers, req.body});
+        while (log_.size() > kKeptRequests) {
+            log_.pop_front();
+        }
         if (auto it = faults_.find(req.path); it != faults_.end()) {
             auto& f = it->second;
             faults.delay = f.delay;
@@ -293,6 +304,17 @@ void LoopbackHttpServer::Dispatch(const httplib::Request& req, httplib::Response
         return;
     }
     handler(routed, res);
+    if (res.status >= 400 && res.status < 500) {
+        // A refused request (no token, a bad one) is kept as a fact, not with what it carried.
+        std::lock_guard lock(mutex_);
+        for (auto& entry : log_) {
+            if (entry.first == arrival) {
+                entry.second.body.clear();
+                entry.second.body.shrink_to_fit();
+                break;
+            }
+        }
+    }
 }
 
 } // namespace hftest

@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <regex>
@@ -36,9 +38,15 @@ class LoopbackHttpServer {
 public:
     using Handler = httplib::Server::Handler;
 
-    // Binds 127.0.0.1 on a free port and waits (at most about 2 s) until it listens; throws
-    // std::runtime_error when it can't.
-    LoopbackHttpServer();
+    // Requests kept for assertions: the newest ones, older ones drop out (counts stay whole).
+    static constexpr std::size_t kKeptRequests = 500;
+    // The largest request body taken unless a server sets its own; longer ones answer 413 and
+    // are never read whole.
+    static constexpr std::size_t kDefaultBodyLimit = 32u * 1024 * 1024;
+
+    // Binds 127.0.0.1 on a free port with the system's usual backlog and waits (at most about 2 s)
+    // until it listens; throws std::runtime_error when it can't.
+    explicit LoopbackHttpServer(std::size_t bodyLimit = kDefaultBodyLimit);
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
@@ -83,7 +91,10 @@ public:
     // Returns false when the server is stopping.
     bool Sleep(std::chrono::milliseconds limit);
 
+    // The kept requests (the last kKeptRequests), oldest first. A request the server refused (a 4xx
+    // answer) is kept without its body.
     std::vector<RecordedRequest> Requests() const;
+    // Every request received, also those no longer kept.
     std::size_t RequestCount() const;
     // Requests received for this exact path.
     std::size_t RequestCount(const std::string& path) const;
@@ -121,7 +132,9 @@ private:
     std::condition_variable stopCv_;
     std::vector<Route> routes_;
     std::map<std::string, Faults> faults_;
-    std::vector<RecordedRequest> log_;
+    std::deque<std::pair<std::uint64_t, RecordedRequest>> log_; // arrival number, request
+    std::uint64_t received_ = 0;
+    std::map<std::string, std::size_t> receivedByPath_;
     std::map<std::string, std::size_t> held_; // held path -> requests waiting on it
     std::size_t inFlight_ = 0;
     std::size_t maxInFlight_ = 0;

@@ -13,6 +13,10 @@ bool MoneyJournalDB::Journal(const std::string& stateId, const std::string& json
 }
 
 bool MoneyJournalDB::SaveTogether(const std::function<bool()>& writes) {
+    if (diskFull_) {
+        writes();
+        return false;
+    }
     if (killed()) {
         return writes(); // its writes are dropped one by one
     }
@@ -34,6 +38,9 @@ bool MoneyJournalDB::SaveTogether(const std::function<bool()>& writes) {
 }
 
 bool MoneyJournalDB::UpdateState(const std::string& stateId, const std::string& json) {
+    if (diskFull_) {
+        return false;
+    }
     if (killed()) {
         return true; // the process is gone: nothing reaches the file
     }
@@ -41,6 +48,9 @@ bool MoneyJournalDB::UpdateState(const std::string& stateId, const std::string& 
 }
 
 bool MoneyJournalDB::SyncState(const std::string& stateId, const std::string& json) {
+    if (diskFull_) {
+        return false;
+    }
     if (killed()) {
         return true;
     }

@@ -29,6 +29,8 @@ public:
     // Writes after this many saves are dropped; -1: every write goes through.
     void set_killAfterSaves(int count) { killAfter_ = count; }
     bool killed() const { return killAfter_ >= 0 && commits_ >= killAfter_; }
+    // A full disk: every state write and commit fails and nothing reaches the file.
+    void set_diskFull(bool full) { diskFull_ = full; }
     // Commits so far: each save alone, or a group saved together, counts once.
     int commits() const { return commits_; }
     // Tells the journal how many ledger entries are declared now.
@@ -61,16 +63,16 @@ public:
     }
     bool WriteSharedStateRow(const std::string& table, const std::string& id, const std::string& json,
                              fw::SyncStatus status) override {
-        return killed() || inner_.WriteSharedStateRow(table, id, json, status);
+        return !diskFull_ && (killed() || inner_.WriteSharedStateRow(table, id, json, status));
     }
     bool SaveSharedState(const std::string& table, const std::string& id, const std::string& json) override {
-        return killed() || inner_.SaveSharedState(table, id, json);
+        return !diskFull_ && (killed() || inner_.SaveSharedState(table, id, json));
     }
     bool DeleteSharedStateRow(const std::string& table, const std::string& id) override {
-        return killed() || inner_.DeleteSharedStateRow(table, id);
+        return !diskFull_ && (killed() || inner_.DeleteSharedStateRow(table, id));
     }
     bool ClearSharedStateTable(const std::string& table) override {
-        return killed() || inner_.ClearSharedStateTable(table);
+        return !diskFull_ && (killed() || inner_.ClearSharedStateTable(table));
     }
     int SetSyncStatus(fw::SyncStatus oldStatus, fw::SyncStatus newStatus) override {
         return inner_.SetSyncStatus(oldStatus, newStatus);
@@ -93,6 +95,7 @@ private:
     fw::IGameDB& inner_;
     std::vector<JournalSave> saves_;
     int killAfter_ = -1;
+    bool diskFull_ = false;
     int togetherDepth_ = 0;
     int commits_ = 0;
 };

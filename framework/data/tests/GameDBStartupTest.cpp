@@ -410,5 +410,51 @@ TEST_F(GameDBStartupTest, StartUpCopiesAreSyncedBeforeTheyReplaceTheWorkingCopy)
     EXPECT_EQ(*std::next(rename), "sync-folder " + working.parent_path().string());
 }
 
+TEST_F(GameDBStartupTest, AWorkingCopyHeldByAnotherProgramIsLeftAsItIs) {
+    BuildWorking(2);
+    const std::string before = ReadBytes(working);
+    {
+        // Another program holds the write lock for longer than the busy timeout.
+        SQLite::Database holder(working.string(), SQLite::OPEN_READWRITE);
+        holder.exec("BEGIN EXCLUSIVE");
+        auto started = Start();
+        ExpectLogContains("GameDB - the working copy is held by another program");
+        EXPECT_FALSE(LogContains("damaged"));
+        EXPECT_FALSE(started->UpdateState("rewardState", R"({"coins":1})"));
+        holder.exec("ROLLBACK");
+        EXPECT_FALSE(started->UpdateState("rewardState", R"({"coins":1})"))
+            << "the run goes on without writing the file it found held";
+        EXPECT_EQ(started->LoadState<RewardRecord>()->coins, 55);
+        ExpectLogContains("GameDB - this run does not write the database");
+    }
+    EXPECT_EQ(ReadBytes(working), before) << "the file on disk is unchanged";
+    EXPECT_FALSE(std::filesystem::exists(working.string() + ".broken"));
+
+    ClearLog();
+    auto next = Start();
+    EXPECT_FALSE(LogContains("held by another program"));
+    EXPECT_EQ(next->LoadState<RewardRecord>()->coins, 55);
+    EXPECT_TRUE(next->UpdateState("rewardState", R"({"coins":56})"));
+}
+
+TEST_F(GameDBStartupTest, TwoStartsOnOneFolderLeaveTheFileToTheFirst) {
+    BuildWorking(2);
+    auto first = Start();
+    std::unique_ptr<GameDB> second;
+    ASSERT_TRUE(first->SaveTogether([&] {
+        const bool saved = first->UpdateState("rewardState", R"({"coins":77})");
+        second = Start(); // while the first holds the file for its commit
+        return saved;
+    }));
+    ASSERT_NE(second, nullptr);
+    ExpectLogContains("GameDB - the working copy is held by another program");
+    EXPECT_EQ(second->LoadState<RewardRecord>()->coins, 77);
+    EXPECT_FALSE(second->UpdateState("rewardState", R"({"coins":1})"));
+    EXPECT_TRUE(first->UpdateState("rewardState", R"({"coins":78})"));
+    EXPECT_EQ(QueryText(working, "SELECT state_data FROM state WHERE state_id = 'rewardState'"),
+              R"({"coins":78})");
+    EXPECT_FALSE(std::filesystem::exists(working.string() + ".broken"));
+}
+
 } // namespace
 } // namespace fw::testdata

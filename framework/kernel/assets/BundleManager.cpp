@@ -247,6 +247,7 @@ engine::Routine BundleManager::DownloadAndCache(std::string name, BundleHandler 
                             (expected.empty() || RecordedHash(folder) == expected);
         if (!cached) {
             auto request = engine::WebRequest::Get(url);
+            request->set_maxResponseBytes(engine::WebRequest::kAssetMaxResponseBytes);
             auto sent = request->SendWebRequest();
             base::OnExit release{[request] { request->Abort(); }};
             const engine::AsyncOperationPtr sending = sent;

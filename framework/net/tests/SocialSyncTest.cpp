@@ -256,5 +256,18 @@ TEST_F(SocialSyncTest, ARebuildOfTheFriendsIsPostedForThePlayer) {
     EXPECT_TRUE(StepUntil([&] { return routes.RefreshCount("42") == 1; }));
 }
 
+TEST_F(SocialSyncTest, AScoresAnswerNestedTooDeepIsRefusedAndStoresNothing) {
+    const int depth = 200000;
+    const std::string deep =
+        R"([{"id":"3","scores":)" + std::string(depth, '[') + std::string(depth, ']') + "}]";
+    RelationshipsScoresResponseHandler handler("3");
+    EXPECT_TRUE(handler.HandleGetRelationshipsScoresResponse(RequestResult::Ok, deep, db.get()).empty());
+    EXPECT_TRUE(Rows(RelationshipScoreStateData::TABLE_NAME).empty());
+
+    const std::string plain = R"([{"id":"3","scores":[{"playerId":"7","score":90}]}])";
+    EXPECT_EQ(handler.HandleGetRelationshipsScoresResponse(RequestResult::Ok, plain, db.get()),
+              (std::vector<std::string>{"3"}));
+}
+
 } // namespace
 } // namespace fw::socialnettest

@@ -29,12 +29,21 @@ namespace {
 
 using Result = ConnectionHandler::RequestResult;
 
+// A server reply read with the depth-limited reader; null when it cannot be read.
+json::Tree ReadReply(const std::string& reply) {
+    auto tree = json::ParseTree(reply);
+    if (!tree.ok()) {
+        return json::Tree();
+    }
+    return std::move(tree).value();
+}
+
 // The rows of a leaderboard member; none when the member is missing or holds no rows.
-std::optional<std::vector<LeaderboardPlayerData>> ReadRows(const nlohmann::json& reply, const char* member) {
+std::optional<std::vector<LeaderboardPlayerData>> ReadRows(const json::Tree& reply, const char* member) {
     if (!reply.contains(member) || !reply[member].is_array()) {
         return std::nullopt;
     }
-    auto rows = json::FromJson<std::vector<LeaderboardPlayerData>>(reply[member].dump());
+    auto rows = json::FromTree<std::vector<LeaderboardPlayerData>>(reply[member]);
     if (!rows.ok()) {
         return std::nullopt;
     }
@@ -270,7 +279,7 @@ void EventSystemService::HandleGetRankAndNeighboursResponse(const async::Promise
 
 std::optional<EventStateData> EventSystemService::ReadRegistrationReply(const std::string& reply,
                                                                         const std::string& eventID) {
-    const auto tree = nlohmann::json::parse(reply, nullptr, false);
+    const json::Tree tree = ReadReply(reply);
     if (!tree.is_object() || !tree.contains("id") || !tree["id"].is_string() ||
         tree["id"].get<std::string>() != eventID) {
         return std::nullopt;
@@ -284,7 +293,7 @@ std::optional<EventStateData> EventSystemService::ReadRegistrationReply(const st
 
 std::optional<EventLeaderboardData> EventSystemService::ReadTopLeaderboardReply(const std::string& reply,
                                                                                  const std::string& playerId) {
-    const auto tree = nlohmann::json::parse(reply, nullptr, false);
+    const json::Tree tree = ReadReply(reply);
     EventLeaderboardData data;
     data.leaderboardData = tree.is_object() ? ReadRows(tree, "topLeaderboard") : std::nullopt;
     if (!data.leaderboardData) {
@@ -300,7 +309,7 @@ std::optional<EventLeaderboardData> EventSystemService::ReadTopLeaderboardReply(
 }
 
 std::optional<EventLeaderboardData> EventSystemService::ReadRankAndNeighboursReply(const std::string& reply) {
-    const auto tree = nlohmann::json::parse(reply, nullptr, false);
+    const json::Tree tree = ReadReply(reply);
     EventLeaderboardData data;
     data.leaderboardData = tree.is_object() ? ReadRows(tree, "neighborsLeaderboard") : std::nullopt;
     if (!data.leaderboardData || !tree.contains("rank") || !tree["rank"].is_number_integer()) {

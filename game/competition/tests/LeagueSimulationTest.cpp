@@ -172,6 +172,30 @@ TEST_F(LeagueSimulationTest, DueTicksRunOncePerIntervalUpToTheSeasonsEnd) {
     EXPECT_GT(total, 49 * 5);
 }
 
+TEST_F(LeagueSimulationTest, AnIntervalUnderAMinuteReadsAsAMinuteAndALongCatchUpSpreadsOverRefreshes) {
+    std::string text = kLeagueParameters;
+    text.replace(text.find("TotalTime,1000"), 14, "TotalTime,604800");
+    text.replace(text.find("SecSecsToRefresh,100"), 20, "SecSecsToRefresh,1");
+    ClearLog();
+    const TempRefreshParameter p = TempRefreshParameter::Read(comptest::Rows(text), {});
+    ExpectLogContains("\"SecSecsToRefresh\"");
+    EXPECT_EQ(p.SecsToRefresh, 60);
+
+    base::Random random(5);
+    const auto draws = Manager::LeagueDraws::From(random);
+    std::vector<game::OpponentData> riders = comptest::Riders(std::vector<int>(49, 5));
+    // A week at one tick a minute: no refresh runs more than its share; together they reach the end.
+    int count = 0;
+    int refreshes = 0;
+    while (count < 604800 / 60 && refreshes < 100) {
+        EXPECT_LE(Manager::RunDueTicks(p, 604800.0f, count, riders, {}, draws), Manager::kMaxTicksPerRefresh);
+        ++refreshes;
+    }
+    EXPECT_EQ(count, 604800 / 60);
+    EXPECT_GT(refreshes, 1);
+    EXPECT_EQ(Manager::RunDueTicks(p, 604800.0f, count, riders, {}, draws), 0);
+}
+
 TEST_F(LeagueSimulationTest, ContendersAreDistinctRidersOnePerPair) {
     TempRefreshParameter p;
     p.ContenderBoostsAndRates = std::vector<std::pair<float, float>>(49, {1.5f, 0.2f});

@@ -113,6 +113,22 @@ TEST_F(RemoteConfigTest, TheCacheHoldsOnlyTheListedKeys) {
     EXPECT_EQ(Config().GetString("word", "default"), "default");
 }
 
+TEST_F(RemoteConfigTest, AValueTooDeepForTheCacheIsLostAloneAndTheOtherKeysAreCached) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    Start();
+    Sdk().SetRemoteValue("word", "kept");
+    Sdk().SetRemoteValue("ratio", nested(255));
+    Sdk().SetRemoteValue("lost", nested(256));
+    Sdk().CompleteFetch(true);
+    ExpectLogContains("MWAnalyticsRemoteConfig RemoteConfigTest : GetRemoteValue Key = lost, lost, error : ");
+
+    // The next start reads the cache: every other key is there.
+    Config().LoadCache();
+    EXPECT_EQ(Config().GetString("word", "default"), "kept");
+    EXPECT_NE(PlayerPrefs::GetString(kSaveKey).find("\"ratio\""), std::string::npos);
+    EXPECT_EQ(PlayerPrefs::GetString(kSaveKey).find("\"lost\""), std::string::npos);
+}
+
 TEST_F(RemoteConfigTest, InitAfterTheFetchAlreadyCompletedKeepsTheOldCacheForThisRun) {
     PlayerPrefs::SetString(kSaveKey, R"({"RewardEnergyWhenLevelUp":{"RewardEnergy":7}})");
     Sdk().SetRemoteValue("RewardEnergyWhenLevelUp", R"({"RewardEnergy":30})");

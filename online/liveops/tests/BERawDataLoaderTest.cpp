@@ -79,7 +79,7 @@ TEST_P(LoaderSourceTest, TheFirstReadableSourceWins) {
     const SourceCase& c = GetParam();
     server_->SetDocument("Live", Document("FromServer"));
     if (c.cached) {
-        ASSERT_TRUE(engine::File::WriteAllText(BERawDataLoader::BEDataFilePath(), Document("FromCache")));
+        ASSERT_TRUE(BERawDataLoader::WriteCache(Document("FromCache"), online::BEModeType::Live, false));
     }
     if (!c.shippedDefault) {
         engine::Resources::set_root(tempRoot().string());
@@ -135,6 +135,45 @@ TEST_F(BERawDataLoaderTest, TheTestEnvironmentTakesTheModesTestLink) {
     EXPECT_EQ(server_->Requests("Live"), 0u);
 }
 
+TEST_F(BERawDataLoaderTest, TheCacheServesOnlyTheModeAndEnvironmentItWasDownloadedFor) {
+    server_->SetDocument("LiveTest", Document("TestServer"));
+    ASSERT_EQ(Load(true).source, RawDataSourceType::Remote);
+    EXPECT_EQ(CacheText(), Document("TestServer")) << "the file keeps the document as downloaded";
+
+    // Switched to production and its download fails: the test document is not served.
+    server_->FailNext("Live", 404);
+    const auto production = Load(false);
+    EXPECT_EQ(production.source, RawDataSourceType::Default);
+    EXPECT_EQ(FirstEventName(production), "ShippedDefault");
+    ExpectLogContains("not served");
+
+    // Back on the test link, a failed download serves its own cache.
+    server_->FailNext("LiveTest", 404);
+    const auto test = Load(true);
+    EXPECT_EQ(test.source, RawDataSourceType::Cache);
+    EXPECT_EQ(FirstEventName(test), "TestServer");
+
+    // A cache without a record of where it came from is not served.
+    std::filesystem::remove(BERawDataLoader::CacheTagFilePath());
+    server_->FailNext("LiveTest", 404);
+    EXPECT_EQ(Load(true).source, RawDataSourceType::Default);
+}
+
+TEST_F(BERawDataLoaderTest, ADocumentNewerThanTheGameReadsIsUnreadable) {
+    std::string newer = Document("Newer");
+    newer.replace(newer.find("\"version\": 1"), 12, "\"version\": 2");
+    std::string error;
+    EXPECT_FALSE(BERawDataLoader::Parse(newer, 1 << 20, error).has_value());
+    EXPECT_NE(error.find("newer"), std::string::npos);
+
+    ASSERT_TRUE(BERawDataLoader::WriteCache(Document("OldCache"), online::BEModeType::Live, false));
+    server_->SetDocument("Live", newer);
+    const auto result = Load();
+    EXPECT_EQ(result.source, RawDataSourceType::Cache);
+    EXPECT_EQ(FirstEventName(result), "OldCache");
+    EXPECT_EQ(CacheText(), Document("OldCache"));
+}
+
 TEST_F(BERawDataLoaderTest, APlainHttpLinkIsRefusedWithoutARequest) {
     server_->SetDocument("Live", Document("FromServer"));
     BELinkSettingsData::Editable()->allowLoopbackHttp = false;
@@ -171,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Links, LinkCheckTest,
 
 TEST_F(BERawDataLoaderTest, AnOversizedAnswerIsRefusedAndTheCacheServes) {
     const std::string small = Document("FromCache");
-    ASSERT_TRUE(engine::File::WriteAllText(BERawDataLoader::BEDataFilePath(), small));
+    ASSERT_TRUE(BERawDataLoader::WriteCache(small, online::BEModeType::Live, false));
     std::string big = Document("FromServer");
     big.insert(big.size() - 1, ", \"colors\": {\"pad\": \"" + std::string(4096, 'A') + "\"}");
     server_->SetDocument("Live", big);
@@ -183,7 +222,7 @@ TEST_F(BERawDataLoaderTest, AnOversizedAnswerIsRefusedAndTheCacheServes) {
 }
 
 TEST_F(BERawDataLoaderTest, AKilledCacheWriteLeavesTheOldCacheForTheNextStart) {
-    ASSERT_TRUE(engine::File::WriteAllText(BERawDataLoader::BEDataFilePath(), Document("OldCache")));
+    ASSERT_TRUE(BERawDataLoader::WriteCache(Document("OldCache"), online::BEModeType::Live, false));
     server_->SetDocument("Live", Document("NewServer"));
     BERawDataLoader::SetCacheWriteFailsForTests(true);
     const auto first = Load();

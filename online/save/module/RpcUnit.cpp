@@ -2,6 +2,7 @@
 
 #include "online/client/BaaSManager.h"
 #include "online/client/IServerRpcInfo.h"
+#include "runtime/json/JsonMapper.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,7 +28,9 @@ RpcResponsePayload RpcUnit::ParseRpcResponsePayload(const std::optional<std::str
         payload.Message = "empty payload json";
         return payload;
     }
-    nlohmann::json root = nlohmann::json::parse(*payloadJson, nullptr, false);
+    // Checked by the depth-limited reader first: the data member is written out again below.
+    nlohmann::json root = json::ParseTree(*payloadJson).ok() ? nlohmann::json::parse(*payloadJson, nullptr, false)
+                                                              : nlohmann::json(nlohmann::json::value_t::discarded);
     if (!root.is_object()) {
         payload.Code = ServerGrpcStatusCode::DataLoss;
         payload.Message = "parse payload json failed";

@@ -29,6 +29,7 @@ std::shared_ptr<AssetBundleDownload> AssetBundleDownload::Start(const std::strin
         return op;
     }
     op->request_ = WebRequest::Get(url);
+    op->request_->set_maxResponseBytes(WebRequest::kAssetMaxResponseBytes);
     op->sent_ = op->request_->SendWebRequest();
     op->sent_->completed([weak](AsyncOperation&) {
         if (auto self = weak.lock(); self && !self->isDone()) {

@@ -1,4 +1,5 @@
 #include "runtime/engine/web/WebRequest.h"
+#include "runtime/engine/core/Debug.h"
 
 #include "runtime/engine/web/DownloadHandler.h"
 #include "runtime/engine/web/UploadHandler.h"
@@ -8,6 +9,7 @@
 #include "runtime/engine/web/WebTransfer.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -224,6 +226,11 @@ void WebRequest::set_redirectLimit(int limit) {
     redirectLimit_ = std::max(limit, 0);
 }
 
+void WebRequest::set_maxResponseBytes(std::uint64_t bytes) {
+    RequireNotSent("set_maxResponseBytes");
+    maxResponseBytes_ = bytes;
+}
+
 void WebRequest::set_uploadHandler(std::shared_ptr<UploadHandler> handler) {
     RequireNotSent("set_uploadHandler");
     uploadHandler_ = std::move(handler);
@@ -305,6 +312,7 @@ WebRequest::SendWebRequest(const std::shared_ptr<WebRequestWorker>& worker) {
     }
     t->timeoutSeconds = timeout_;
     t->redirectLimit = redirectLimit_;
+    t->maxResponseBytes = maxResponseBytes_;
     t->downloadHandler = downloadHandler_;
     t->uploadTotal = t->body.size();
 
@@ -349,6 +357,12 @@ void WebRequest::ApplyOutcome(WebRequestAsyncOperation& op) {
     } else if (out.abortReason != Reason::None) {
         result_ = Result::ConnectionError;
         error_ = "Request aborted";
+    } else if (out.tooLarge) {
+        result_ = Result::DataProcessingError;
+        error_ = kResponseTooLargeText;
+        // The query may carry a token: the address is logged without it.
+        Debug::LogError(fmt::format("WebRequest: the answer of {} is longer than {} bytes; refused",
+                                    url_.substr(0, url_.find('?')), maxResponseBytes_));
     } else if (out.handlerFailed) {
         result_ = Result::DataProcessingError;
         error_ = kDataProcessingErrorText;

@@ -9,7 +9,8 @@
 // Results: Success (status below 400, or a local file read), ConnectionError (no usable answer:
 // "Cannot connect to destination host", "Cannot resolve destination host", "Request timeout",
 // "Request aborted", ...), ProtocolError (status 400 or more; error() is "HTTP/1.1 404 Not Found"
-// style), DataProcessingError (the download handler refused the body).
+// style), DataProcessingError (the download handler refused the body, or the body was longer than
+// maxResponseBytes).
 //
 // Response headers keep their names as sent and are looked up case-insensitively; the status line
 // of the final response ("HTTP/1.1 200 OK") is the entry under kStatusHeaderKey ("STATUS"), which a
@@ -52,6 +53,11 @@ public:
     static constexpr const char* kHttpVerbCREATE = "CREATE";
     // The response-header key of the status line.
     static constexpr const char* kStatusHeaderKey = "STATUS";
+    // The answer size every request takes unless it sets its own: server answers are small.
+    static constexpr std::uint64_t kDefaultMaxResponseBytes = 8u * 1024 * 1024;
+    // Asset downloads (bundles, downloaded files) take this much.
+    static constexpr std::uint64_t kAssetMaxResponseBytes = 512u * 1024 * 1024;
+    static constexpr const char* kResponseTooLargeText = "Response body too large";
 
     WebRequest() = default;
     explicit WebRequest(std::string url, std::string method = kHttpVerbGET);
@@ -84,6 +90,11 @@ public:
     void set_timeout(int seconds);
     int redirectLimit() const { return redirectLimit_; }
     void set_redirectLimit(int limit);
+    // The most bytes of an answer's body the request takes, counted as delivered (a compressed
+    // answer by its expanded size); a longer answer ends the transfer and the request fails with
+    // DataProcessingError and kResponseTooLargeText. 0 means no limit.
+    std::uint64_t maxResponseBytes() const { return maxResponseBytes_; }
+    void set_maxResponseBytes(std::uint64_t bytes);
     // Throws std::invalid_argument for a name that is not an HTTP token or a value holding a line
     // break, so no outside text can add headers. "Content-Length" is computed from the body and a
     // value set for it is not sent.
@@ -154,6 +165,7 @@ private:
     std::shared_ptr<DownloadHandler> downloadHandler_;
     int timeout_ = 0;
     int redirectLimit_ = 8;
+    std::uint64_t maxResponseBytes_ = kDefaultMaxResponseBytes;
 
     bool sent_ = false;
     bool done_ = false;

@@ -71,6 +71,11 @@ size_t OnWrite(char* data, size_t size, size_t count, void* user) {
     if (t.abortReason() != WebTransfer::AbortReason::None) {
         return 0;
     }
+    // Bytes arrive here decoded, so a compressed answer counts by what it expands to.
+    if (t.maxResponseBytes > 0 && t.downloadedBytes + n > t.maxResponseBytes) {
+        t.workerTooLarge = true;
+        return 0;
+    }
     if (!t.HandlerReceive(data, n)) {
         t.workerHandlerFailed = true;
         return 0;
@@ -379,6 +384,7 @@ void WebRequestWorker::Run() {
         out.curlCode = static_cast<int>(code);
         out.abortReason = t.abortReason();
         out.handlerFailed = t.workerHandlerFailed;
+        out.tooLarge = t.workerTooLarge;
         out.statusLine = std::move(t.workerStatusLine);
         out.headers = std::move(t.workerHeaders);
         out.detail = ctx->errorBuffer[0] != '\0' ? ctx->errorBuffer : curl_easy_strerror(code);

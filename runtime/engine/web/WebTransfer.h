@@ -33,6 +33,7 @@ public:
         HeaderList headers;         // of the final response, in arrival order
         std::string detail;         // libcurl's own message, for logs
         bool handlerFailed = false; // the download handler refused the body
+        bool tooLarge = false;      // the body went past maxResponseBytes
         AbortReason abortReason = AbortReason::None;
     };
 
@@ -44,6 +45,7 @@ public:
     bool hasBody = false;
     int timeoutSeconds = 0;
     int redirectLimit = 8;
+    std::uint64_t maxResponseBytes = 0; // 0: no limit
     std::shared_ptr<DownloadHandler> downloadHandler;
 
     // Written by the worker, read by anyone.
@@ -120,6 +122,7 @@ public:
     std::string workerStatusLine;
     HeaderList workerHeaders;
     bool workerHandlerFailed = false;
+    bool workerTooLarge = false;
     std::uint64_t workerPostedBytes = 0;
     std::chrono::steady_clock::time_point workerLastProgressPost{};
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <random>
 
 namespace hftest {
@@ -23,9 +24,21 @@ bool ParseInt(const std::string& text, std::int64_t& value) {
     return error == std::errc{} && end == text.data() + text.size();
 }
 
+// The bucket of a leaderboard path; false (and a 400 answer) for a number out of range.
+bool BucketOf(const std::string& text, httplib::Response& res, std::int32_t& bucket) {
+    std::int64_t value = 0;
+    if (!ParseInt(text, value) || value < INT32_MIN || value > INT32_MAX) {
+        res.status = 400;
+        Json(res, {{"error", {{"code", 400}, {"message", "bad bucket"}}}});
+        return false;
+    }
+    bucket = static_cast<std::int32_t>(value);
+    return true;
+}
+
 } // namespace
 
-FrameworkServer::FrameworkServer(std::string token) : token_(std::move(token)) {
+FrameworkServer::FrameworkServer(std::string token) : token_(std::move(token)), http_(kBodyLimit) {
     http_.Get(kReachabilityPath, [](const httplib::Request&, httplib::Response& res) {
         res.set_content("1", "text/plain");
     });
@@ -36,6 +49,9 @@ FrameworkServer::FrameworkServer(std::string token) : token_(std::move(token)) {
         {
             std::lock_guard lock(mutex_);
             analyticsReports_.push_back({"analytics/" + std::string(req.matches[1]), req.body});
+            while (analyticsReports_.size() > kKeptReports) {
+                analyticsReports_.pop_front();
+            }
         }
         AnswerOk(res, "{}");
     });
@@ -78,7 +94,11 @@ FrameworkServer::FrameworkServer(std::string token) : token_(std::move(token)) {
                   if (TakeFault(res) || !Authorised(req, res)) {
                       return;
                   }
-                  const auto ranked = Ranked(req.matches[1], std::stoi(req.matches[2]));
+                  std::int32_t bucket = 0;
+                  if (!BucketOf(req.matches[2], res, bucket)) {
+                      return;
+                  }
+                  const auto ranked = Ranked(req.matches[1], bucket);
                   nlohmann::json rows = nlohmann::json::array();
                   for (std::size_t i = 0; i < ranked.size(); ++i) {
                       rows.push_back(Row(ranked[i], static_cast<int>(i) + 1));
@@ -96,7 +116,11 @@ FrameworkServer::FrameworkServer(std::string token) : token_(std::move(token)) {
                       Json(res, {{"error", {{"code", 400}, {"message", "score missing"}}}});
                       return;
                   }
-                  const auto ranked = Ranked(req.matches[1], std::stoi(req.matches[2]));
+                  std::int32_t bucket = 0;
+                  if (!BucketOf(req.matches[2], res, bucket)) {
+                      return;
+                  }
+                  const auto ranked = Ranked(req.matches[1], bucket);
                   // The rank the score would take, and the rows just above and below it.
                   std::size_t position = 0;
                   while (position < ranked.size() && ranked[position].score > score) {
@@ -158,7 +182,7 @@ void FrameworkServer::AnswerOk(httplib::Response& res, const std::string& compac
 
 std::vector<FrameworkServer::AnalyticsReport> FrameworkServer::AnalyticsReports() const {
     std::lock_guard lock(mutex_);
-    return analyticsReports_;
+    return {analyticsReports_.begin(), analyticsReports_.end()};
 }
 
 bool FrameworkServer::TakeFault(httplib::Response& res) {

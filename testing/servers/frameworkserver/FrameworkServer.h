@@ -14,6 +14,7 @@
 #include "testing/http/LoopbackHttpServer.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
@@ -24,6 +25,11 @@ namespace hftest {
 class FrameworkServer {
 public:
     static constexpr const char* kReachabilityPath = "/ping";
+    // The largest request body taken (the game's biggest, a full sync, is far below it); longer
+    // ones answer 413 unread.
+    static constexpr std::size_t kBodyLimit = 2u * 1024 * 1024;
+    // Analytics reports kept for assertions: the newest ones.
+    static constexpr std::size_t kKeptReports = 500;
 
     struct AnalyticsReport {
         std::string path; // below the base address, such as "analytics/levelReport"
@@ -72,7 +78,7 @@ public:
 
     // The reachability address as the network check is configured with it.
     std::string ReachabilityUrl() const { return http_.Url(kReachabilityPath); }
-    // The analytics reports accepted so far, in arrival order.
+    // The analytics reports accepted so far (the last kKeptReports), in arrival order.
     std::vector<AnalyticsReport> AnalyticsReports() const;
 
     // Stops listening: every later request finds the port closed.
@@ -96,7 +102,7 @@ private:
     int rawFaultTimes_ = 0;
     int rawFaultStatus_ = 500;
     std::string rawFaultBody_;
-    std::vector<AnalyticsReport> analyticsReports_;
+    std::deque<AnalyticsReport> analyticsReports_;
     std::map<std::string, std::vector<Player>> events_;
     std::map<std::string, std::int32_t> buckets_;
     LoopbackHttpServer http_;

@@ -106,12 +106,27 @@ FaultInjector::SocketRequestFault FaultInjector::OnSocketRequest(const std::stri
     return SocketRequestFault(hit.status);
 }
 
+void FaultInjector::FailNextAccepts(int count) {
+    std::lock_guard lock(mutex_);
+    acceptFailures_ = count;
+}
+
+bool FaultInjector::TakeAcceptFailure() {
+    std::lock_guard lock(mutex_);
+    if (acceptFailures_ <= 0) {
+        return false;
+    }
+    --acceptFailures_;
+    return true;
+}
+
 void FaultInjector::Clear() {
     std::lock_guard lock(mutex_);
     delays_.clear();
     failures_.clear();
     drops_.clear();
     socketFaults_.clear();
+    acceptFailures_ = 0;
 }
 
 int FaultInjector::CallCount(const std::string& route) const {

@@ -33,6 +33,9 @@ public:
     void SwallowSocketRequest(const std::string& kind, int count = 1);
     // The next `count` socket requests of this kind end their connection before any answer.
     void CutSocketOnRequest(const std::string& kind, int count = 1);
+    // The next `count` accepted connections fail as an accept does when the process is out of
+    // descriptors: closed at once, and accepting pauses briefly before it goes on.
+    void FailNextAccepts(int count = 1);
     void Clear();
 
     // Calls of this route received so far (answered, failed or dropped alike).
@@ -48,6 +51,8 @@ public:
     // Counts a call that reaches the handlers and consumes the faults it triggers.
     Decision OnRequest(const std::string& method, const std::string& path);
     enum class SocketRequestFault { None, Swallow, Cut };
+    // Whether this accepted connection is to fail (consumes one FailNextAccepts).
+    bool TakeAcceptFailure();
     // Counts a socket request and consumes the fault it triggers.
     SocketRequestFault OnSocketRequest(const std::string& kind);
     // Waits `delay`, or less if Shutdown is called meanwhile.
@@ -78,6 +83,7 @@ private:
     std::vector<Fault> delays_;
     std::vector<Fault> failures_;
     std::vector<Fault> drops_;
+    int acceptFailures_ = 0;
     std::vector<Fault> socketFaults_;                          // status: a SocketRequestFault
     std::map<std::pair<std::string, std::string>, int> calls_; // (method, path) -> calls
 };

@@ -13,6 +13,7 @@
 #include "testing/servers/gameserver/ContestFunctions.h"
 #include "testing/servers/gameserver/HttpApi.h"
 #include "testing/servers/gameserver/SocketFront.h"
+#include "testing/http/SystemBacklog.h"
 
 namespace gameserver::local {
 
@@ -91,7 +92,7 @@ std::unique_ptr<LocalGameServer> LocalGameServer::Start(LocalGameServerOptions o
                                s.leaderboardRules_, s.storageRules_});
     s.images_ = std::make_unique<ImageStore>(o.imageGameName);
     s.images_->Register(*s.http_, *s.tokens_);
-    int httpPort = s.http_->bind_to_any_port("127.0.0.1");
+    int httpPort = hftest::BindWithSystemBacklog(*s.http_, "127.0.0.1");
     if (httpPort <= 0) {
         throw std::runtime_error("LocalGameServer::Start: could not bind the HTTP API on 127.0.0.1");
     }
@@ -128,6 +129,8 @@ std::unique_ptr<LocalGameServer> LocalGameServer::Start(LocalGameServerOptions o
     };
     hooks.socketRequestFault = [&s](const std::string& kind) { return s.faults_.OnSocketRequest(kind); };
     hooks.nowSeconds = [&s] { return static_cast<long long>(s.options_.clock() / 1000); };
+    hooks.acceptFault = [&s] { return s.faults_.TakeAcceptFailure(); };
+    hooks.headTimeout = s.options_.requestHeadTimeout;
     try {
         s.front_ = std::make_unique<SocketFront>(s.options_.port, httpPort, *s.hub_, *s.rooms_,
                                                  std::move(hooks), std::move(tls));

@@ -32,6 +32,7 @@
 // stops both listeners and joins their threads.
 
 #include <cstdint>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -95,6 +96,8 @@ struct LocalGameServerOptions {
     std::function<std::optional<std::string>(IdentityKind kind, const std::string& token)> resolveSocialToken;
     // Also listen for TLS connections on a certificate made at start.
     bool tls = false;
+    // A connection that sends no whole request head within this time is closed (idle clients).
+    std::chrono::milliseconds requestHeadTimeout{5000};
     // The first segment of every image upload path ("{game}/players/{user id}/..."); empty takes
     // any one.
     std::string imageGameName;

@@ -41,6 +41,9 @@ using tcp = asio::ip::tcp;
 using error_code = boost::system::error_code;
 
 constexpr std::size_t kMaxHeaderBytes = 64 * 1024;
+// After a failed accept (out of descriptors, say) the listener waits this long before the next one,
+// so a lasting failure does not spin.
+constexpr std::chrono::milliseconds kAcceptRetry{100};
 constexpr std::size_t kMaxSocketMessageBytes = 1024 * 1024;
 
 // Realtime error codes of the socket protocol.
@@ -114,7 +117,8 @@ struct WsSession;
 struct SocketFront::Impl {
     Impl(int port, int httpPort, PresenceHub& hub, ChatRooms& rooms, SocketFrontHooks hooks,
          std::optional<TlsIdentity> identity)
-        : acceptor(io), tlsAcceptor(io), httpPort(httpPort), hub(hub), rooms(rooms), hooks(std::move(hooks)) {
+        : acceptor(io), tlsAcceptor(io), acceptRetry(io), tlsAcceptRetry(io), httpPort(httpPort), hub(hub),
+          rooms(rooms), hooks(std::move(hooks)) {
         this->port = Listen(acceptor, port);
         if (identity) {
             tls.emplace(asio::ssl::context::tls_server);
@@ -137,10 +141,14 @@ struct SocketFront::Impl {
 
     void Accept();
     void AcceptTls();
+    // False when the accept failed (or a test failed it): accepting goes on after kAcceptRetry.
+    bool Accepted(error_code ec, tcp::socket& socket, asio::steady_timer& retry, void (Impl::*again)());
 
     asio::io_context io;
     tcp::acceptor acceptor;
     tcp::acceptor tlsAcceptor;
+    asio::steady_timer acceptRetry;
+    asio::steady_timer tlsAcceptRetry;
     std::optional<asio::ssl::context> tls;
     int port = 0;
     int tlsPort = 0;
@@ -560,15 +568,30 @@ template <class Stream> struct Splice : std::enable_shared_from_this<Splice<Stre
 // Reads the head of a new connection (after the TLS handshake on the TLS port) and decides: realtime
 // socket, passed-through HTTP, or dropped.
 template <class Stream> struct Sniffer : std::enable_shared_from_this<Sniffer<Stream>> {
-    Sniffer(SocketFront::Impl& front, Stream socket) : front(front), socket(std::move(socket)) {}
+    Sniffer(SocketFront::Impl& front, Stream socket)
+        : front(front), socket(std::move(socket)), deadline(Lowest(this->socket).get_executor()) {}
 
     void Start() {
         auto self = this->shared_from_this();
+        // A client that opens a connection and sends no whole head in time (idle, or trickling
+        // bytes) loses it, so idle connections never pile up.
+        deadline.expires_after(front.hooks.headTimeout);
+        deadline.async_wait([weak = std::weak_ptr<Sniffer>(self)](error_code ec) {
+            auto self = weak.lock();
+            if (ec || !self) {
+                return;
+            }
+            engine::Debug::LogWarning(fmt::format("Game server: closed a connection that sent no request within {} ms",
+                                                  self->front.hooks.headTimeout.count()));
+            error_code ignored;
+            Lowest(self->socket).close(ignored);
+        });
         if constexpr (std::is_same_v<Stream, TlsSocket>) {
             socket.async_handshake(asio::ssl::stream_base::server, [self](error_code ec) {
                 if (ec) {
                     engine::Debug::LogWarning(
                         fmt::format("Game server: TLS handshake failed: {}", ec.message()));
+                    self->deadline.cancel();
                     error_code ignored;
                     Lowest(self->socket).close(ignored);
                     return;
@@ -601,6 +624,7 @@ template <class Stream> struct Sniffer : std::enable_shared_from_this<Sniffer<St
     }
 
     void OnHeader(error_code ec, std::size_t n) {
+        deadline.cancel();
         if (ec) {
             error_code ignored;
             Lowest(socket).close(ignored);
@@ -656,15 +680,42 @@ template <class Stream> struct Sniffer : std::enable_shared_from_this<Sniffer<St
 
     SocketFront::Impl& front;
     Stream socket;
+    asio::steady_timer deadline;
     std::string data;
 };
 
 } // namespace
 
+bool SocketFront::Impl::Accepted(error_code ec, tcp::socket& socket, asio::steady_timer& retry,
+                                 void (Impl::*again)()) {
+    if (!ec && hooks.acceptFault && hooks.acceptFault()) {
+        error_code ignored;
+        socket.close(ignored);
+        ec = asio::error::no_descriptors;
+    }
+    if (!ec) {
+        return true;
+    }
+    if (ec == asio::error::operation_aborted) {
+        return false; // closed on stop
+    }
+    // A passing failure (out of descriptors, a connection reset before it was taken) must not end
+    // accepting for good: try again shortly.
+    engine::Debug::LogWarning(fmt::format("Game server: accepting a connection failed ({}); retrying in {} ms",
+                                          ec.message(), kAcceptRetry.count()));
+    retry.expires_after(kAcceptRetry);
+    retry.async_wait([this, again](error_code waited) {
+        if (!waited) {
+            (this->*again)();
+        }
+    });
+    return false;
+}
+
 void SocketFront::Impl::Accept() {
     acceptor.async_accept([this](error_code ec, tcp::socket socket) {
-        if (ec) {
-            return; // closed on stop
+        if (!Accepted(ec, socket, acceptRetry, &Impl::Accept)) {
+            return;
         }
         std::make_shared<Sniffer<tcp::socket>>(*this, std::move(socket))->Start();
         Accept();
@@ -673,8 +724,8 @@ void SocketFront::Impl::Accept() {
 
 void SocketFront::Impl::AcceptTls() {
     tlsAcceptor.async_accept([this](error_code ec, tcp::socket socket) {
-        if (ec) {
-            return; // closed on stop
+        if (!Accepted(ec, socket, tlsAcceptRetry, &Impl::AcceptTls)) {
+            return;
         }
         std::make_shared<Sniffer<TlsSocket>>(*this, TlsSocket(std::move(socket), *tls))->Start();
         AcceptTls();

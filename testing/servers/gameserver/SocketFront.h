@@ -8,6 +8,7 @@
 // (wss and https). One I/O thread runs everything; the public methods are safe from any thread.
 // Owned by the LocalGameServer.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,6 +41,12 @@ struct SocketFrontHooks {
     std::function<FaultInjector::SocketRequestFault(const std::string& kind)> socketRequestFault;
     // Seconds since the epoch, for the times of chat messages.
     std::function<long long()> nowSeconds;
+    // Counts an accepted connection and says whether to fail it as a failing accept does (the
+    // process out of descriptors): the connection is closed and accepting pauses briefly.
+    std::function<bool()> acceptFault;
+    // A connection that has not sent a whole request head (after the TLS handshake) within this
+    // time is closed.
+    std::chrono::milliseconds headTimeout{5000};
 };
 
 class SocketFront {

@@ -17,6 +17,7 @@
 #include "testing/servers/gameserver/ContestFunctions.h"
 #include "testing/servers/gameserver/LocalGameServer.h"
 #include "testing/servers/gameserver/SessionTokens.h"
+#include "testing/servers/gameserver/TemporaryDatabaseFile.h"
 
 namespace {
 
@@ -84,14 +85,9 @@ int main(int argc, char** argv) {
         std::cerr << "hf_gameserver_server: give --server-key or set HF_GAMESERVER_SERVER_KEY\n";
         return 2;
     }
-    if (database.empty()) {
-        std::string suffix;
-        for (char c : gameserver::local::RandomBytes(6)) {
-            suffix += fmt::format("{:02x}", uint8_t(c));
-        }
-        database =
-            (std::filesystem::temp_directory_path() / fmt::format("hf_gameserver_{}.db", suffix)).string();
-    }
+    // Declared before the server, so the file it made goes after the server has closed it.
+    const gameserver::local::TemporaryDatabaseFile databaseFile(database);
+    database = databaseFile.path();
     options.databasePath = database;
     options.tls = !authorityFile.empty();
 

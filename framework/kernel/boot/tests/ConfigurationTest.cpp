@@ -96,6 +96,22 @@ TEST_F(ConfigurationTest, TheInjectedServiceAnswersTheConnectionDocumentWithoutB
     engine::Object::DestroyImmediate(root);
 }
 
+TEST_F(ConfigurationTest, AConnectionDocumentThatIsNoJsonLeavesTheInjectedServiceAnsweringNA) {
+    Write("Framework", "Config/connection", R"({"server":"live:1",)");
+    auto* root = engine::GameObject::Create("Root");
+    {
+        inject::Context context(root);
+        context.injectionBinder().Bind<fw::ConfigurationService>().ToSingleton();
+        EXPECT_NO_THROW(context.injectionBinder().GetInstance<fw::ConfigurationService>());
+        auto service = context.injectionBinder().GetInstance<fw::ConfigurationService>();
+        ASSERT_NE(service, nullptr);
+        EXPECT_EQ(service->GetServerUrl(), "N/A");
+        EXPECT_EQ(service->GetConfigParam("serverDev"), "N/A");
+    }
+    engine::Object::DestroyImmediate(root);
+    ExpectLogContains("the connection configuration cannot be read");
+}
+
 TEST_F(ConfigurationTest, MissingDocumentIsTheNullElementAndEmptyIdReadsGameConfig) {
     EXPECT_TRUE(fw::GameApplication::GetConfiguration("nothing")->IsNull());
     Write("Framework", "Config/gameConfig", R"({"title":"farm"})");

@@ -325,5 +325,25 @@ TEST_F(EventSystemTest, ARandomLevelIsOneOfTheEventsLevels) {
     EXPECT_EQ(service->GetRandomLevelForEvent("unknown"), "");
 }
 
+// A reply member nested far deeper than any real answer; the readers refuse it instead of recursing.
+std::string DeeplyNested(const char* member, int depth, const std::string& rest = "") {
+    return "{\"" + std::string(member) + "\":" + std::string(depth, '[') + std::string(depth, ']') + rest + "}";
+}
+
+TEST(EventReplyReaders, ALeaderboardReplyNestedTooDeepIsRefusedAndAPlainOneIsRead) {
+    EXPECT_FALSE(EventSystemService::ReadTopLeaderboardReply(DeeplyNested("topLeaderboard", 200000), "7"));
+    EXPECT_FALSE(EventSystemService::ReadRankAndNeighboursReply(
+        DeeplyNested("neighborsLeaderboard", 200000, ",\"rank\":3")));
+
+    const auto top = EventSystemService::ReadTopLeaderboardReply(
+        R"({"topLeaderboard":[{"playerId":7,"score":40,"rank":2,"playerName":"Ann"}]})", "7");
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->rank, 2);
+    const auto near = EventSystemService::ReadRankAndNeighboursReply(
+        R"({"neighborsLeaderboard":[{"playerId":7,"score":40,"rank":5,"playerName":"Ann"}],"rank":5})");
+    ASSERT_TRUE(near);
+    EXPECT_EQ(near->rank, 5);
+}
+
 } // namespace
 } // namespace fw::testdata

@@ -52,8 +52,8 @@ protected:
     void StartBillingWithoutRestore() {
         auto& agent = sdk::BillingSdk::Current();
         agent.SimulateRestart();
+        // The ready command runs as the ready signal runs it, before the store's queued answers.
         agent.Initialise(0);
-        StepFrames(2);
         binder.Create<BillingReadyCommand>()->Execute();
         StepFrames(2);
     }
@@ -100,9 +100,10 @@ TEST_F(PurchaseRetryTest, ADeliveredPurchaseKilledBeforeItsGrantIsGrantedOnceAtT
             EXPECT_TRUE(agent.Unconsumed().empty()) << "consumed once granted";
             retried = true;
         } else if (!granted) {
-            // Stopped before the delivery was recorded: only the store knows it, and keeps it.
-            EXPECT_EQ(Hard(), before);
-            EXPECT_EQ(agent.Unconsumed().size(), 1u) << "not granted, so not consumed";
+            // Stopped before the delivery was recorded: only the store knows it, and hands it in
+            // again once billing is ready.
+            EXPECT_EQ(Hard(), before + 50);
+            EXPECT_TRUE(agent.Unconsumed().empty()) << "consumed once granted";
         }
         // The store's restore settles what only it knows, granting nothing twice.
         agent.SimulateRestart();
@@ -117,6 +118,26 @@ TEST_F(PurchaseRetryTest, ADeliveredPurchaseKilledBeforeItsGrantIsGrantedOnceAtT
     }
     EXPECT_TRUE(retried) << "some stop leaves a delivered purchase that the start grants";
     ExpectLogContains("retrying the grant of delivered transaction");
+}
+
+TEST_F(PurchaseRetryTest, APurchaseWhoseGrantHitAFullDiskIsGrantedOnceAtTheNextStartWithSpace) {
+    StartKilledAfter(-1);
+    const int before = Hard();
+    retryJournal_->set_diskFull(true);
+    Buy("gems_pack");
+    auto& agent = sdk::BillingSdk::Current();
+    ASSERT_EQ(agent.Unconsumed().size(), 1u) << "not recorded, so not consumed";
+
+    ReadRetryRecordsFromFile();
+    EXPECT_EQ(Hard(), before) << "nothing of the purchase reached the file";
+    StartBillingWithoutRestore();
+    EXPECT_EQ(Hard(), before + 50) << "the store hands the unconsumed purchase in when billing is ready";
+    EXPECT_TRUE(agent.Unconsumed().empty());
+    ReadRetryRecordsFromFile();
+    EXPECT_EQ(Hard(), before + 50) << "the grant is in the file";
+
+    StartWithoutRestore();
+    EXPECT_EQ(Hard(), before + 50) << "granted once";
 }
 
 TEST_F(PurchaseRetryTest, AnUnknownProductIsRetriedAtEachStartUntilTheConfigurationKnowsIt) {
@@ -159,10 +180,17 @@ TEST_F(PurchaseRetryTest, ADeliveredEntryWhoseReceiptDoesNotVerifyIsNotGranted) 
                                         sdk::BillingSdk::ReceiptFor("orphan_product", "another")));
     Row("item_config", "orphan", R"({"id":"orphan","iapConfigId":"iap_orphan"})");
     Get<ItemConfigModel>()->Load();
-    StartWithoutRestore();
-    EXPECT_EQ(Pieces("orphan"), 0);
-    EXPECT_EQ(sdk::BillingSdk::Current().Unconsumed().size(), 1u);
+    ReadRetryRecordsFromFile();
+    auto& agent = sdk::BillingSdk::Current();
+    agent.SimulateRestart();
+    agent.Initialise(0);
+    binder.Create<BillingReadyCommand>()->Execute();
+    EXPECT_EQ(Pieces("orphan"), 0) << "the stored entry alone grants nothing";
     ExpectLogContains("has no receipt that verifies");
+    // The store's own answer for the transaction, signed by the store, is what gets granted.
+    StepFrames(2);
+    EXPECT_EQ(Pieces("orphan"), 1);
+    EXPECT_TRUE(agent.Unconsumed().empty());
 }
 
 // The store answers a purchase with "duplicate transaction": a failure without error that names a

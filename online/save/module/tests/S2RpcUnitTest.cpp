@@ -42,7 +42,10 @@ struct S2RpcCase {
 };
 
 TEST(S2RpcResponse, StatusMessageAndDataFollowTheClientThenThePayload) {
+    const std::string tooDeep = R"({"code":0,"data":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
     const S2RpcCase cases[] = {
+        {"data nested too deep", true, ResultStatus::Completed, "", tooDeep, ResultStatus::Faulted,
+         ServerGrpcStatusCode::DataLoss, "parse payload json failed", std::nullopt},
         {"ok with data", true, ResultStatus::Completed, "", R"({"code":0,"message":"fine","data":{ "a" : [1, 2] }})",
          ResultStatus::Completed, ServerGrpcStatusCode::Ok, "fine", R"({"a":[1,2]})"},
         {"both messages", true, ResultStatus::Completed, "http 200", R"({"code":0,"message":"fine"})",

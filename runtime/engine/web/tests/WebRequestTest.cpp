@@ -552,5 +552,48 @@ TEST(WebRequestEscape, UnEscapeURLAcceptsUpperCaseAndKeepsBrokenEscapes) {
     EXPECT_EQ(WebRequest::UnEscapeURL("%41%"), "A%");
 }
 
+TEST_F(WebRequestTest, AnswersLongerThanTheLimitFailTheRequest) {
+    constexpr std::uint64_t kLimit = 64 * 1024;
+    // Text is compressed by the server for a client that accepts it; octet streams are not.
+    server_.Get("/text/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(std::string(std::stoul(req.matches[1]), 'a'), "text/plain");
+    });
+    server_.Get("/bytes/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(std::string(std::stoul(req.matches[1]), 'b'), "application/octet-stream");
+    });
+    struct Case {
+        std::string path;
+        std::uint64_t limit;
+        Result result;
+    } cases[] = {
+        {"/bytes/" + std::to_string(kLimit), kLimit, Result::Success},
+        {"/bytes/" + std::to_string(kLimit + 1), kLimit, Result::DataProcessingError},
+        {"/text/" + std::to_string(kLimit), kLimit, Result::Success},
+        {"/text/" + std::to_string(kLimit + 1), kLimit, Result::DataProcessingError},
+        {"/bytes/" + std::to_string(WebRequest::kDefaultMaxResponseBytes + 1), 0, Result::DataProcessingError},
+        {"/bytes/" + std::to_string(kLimit * 4), WebRequest::kAssetMaxResponseBytes, Result::Success},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto request = WebRequest::Get(server_.Url(c.path));
+        if (c.limit != 0) {
+            request->set_maxResponseBytes(c.limit);
+        }
+        auto op = request->SendWebRequest();
+        ASSERT_TRUE(RunFramesUntilDone(op));
+        EXPECT_EQ(request->result(), c.result);
+        if (c.result == Result::Success) {
+            EXPECT_EQ(request->downloadHandler()->data().size(), request->downloadedBytes());
+        } else {
+            EXPECT_EQ(request->error(), WebRequest::kResponseTooLargeText);
+            EXPECT_LE(request->downloadedBytes(), c.limit == 0 ? WebRequest::kDefaultMaxResponseBytes : c.limit);
+        }
+        if (c.path.rfind("/text/", 0) == 0) {
+            EXPECT_FALSE(request->GetResponseHeader("Content-Encoding").empty())
+                << "the answer came compressed and counted by its expanded size";
+        }
+    }
+}
+
 } // namespace
 } // namespace engine
