@@ -5,6 +5,7 @@
 #include "analytics/GameDDNATransactionData.h"
 #include "analytics/GameDDNATutorialStepData.h"
 #include "game/care/FeedModule.h"
+#include "game/care/PicnicModule.h"
 #include "game/core/ComAssetsNotReadyPopup.h"
 #include "game/core/GameActivitiesGLD.h"
 #include "game/core/GameAssetsControl.h"
@@ -560,12 +561,18 @@ void MainSceneBuildingUiInfo::ShowUiInfo() {
     if (type == BuildingType::Silo && state->Level > 0 && siloSlider) {
         siloSlider->gameObject()->SetActive(true);
     }
-    if (type == BuildingType::FeedingHouse && state->Level > 0 && !planList_) {
+    if ((type == BuildingType::FeedingHouse || type == BuildingType::Picnic) && state->Level > 0 && !planList_) {
         if (auto* list = studio::MirraLoad::InstantiateOrCreate<MainScenePlanListView>(
                 MainScenePlanListView::kPath, transform(), studio::MirraLoad::TransStayOption::Non)) {
             MainScenePlanListView::Entries entries;
-            if (FeedModule* feed = FeedModule::Instance()) {
-                for (const auto& [name, food] : feed->NeedFeedDic()) {
+            if (type == BuildingType::FeedingHouse) {
+                if (FeedModule* feed = FeedModule::Instance()) {
+                    for (const auto& [name, food] : feed->NeedFeedDic()) {
+                        entries.emplace_back(name, food.needCount);
+                    }
+                }
+            } else if (PicnicModule* picnic = PicnicModule::Instance()) {
+                for (const auto& [name, food] : picnic->NeedFeedDic()) {
                     entries.emplace_back(name, food.needCount);
                 }
             }
