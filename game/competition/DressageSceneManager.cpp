@@ -15,6 +15,7 @@
 #include "game/dress/DressUIControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
+#include "game/core/PlayerAction.h"
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/ui/ComPopupManager.h"
@@ -54,6 +55,13 @@ void DressageSceneManagerSaveGame() {
 
 bool SceneSwitching() {
     return studio::MirraMainController::sceneSwitchControl() != nullptr;
+}
+
+// Whether the slot's rest is in the tournament record (a rest that ran out is ended by the data
+// manager's next check; until then the slot still rests).
+bool SlotRests(const DressageCompetiitonSaveData& save, int index) {
+    const auto rests = save.coolDownTimeDic();
+    return rests.find(std::to_string(index)) != rests.end();
 }
 
 std::optional<CompetitionDemand> CompetitionAt(int index) {
@@ -323,6 +331,11 @@ void DressageSceneManager::OnSelectItem(int index) {
         engine::Debug::LogError(base::Format("{0}OnSelectItem: there is no competition {1}", kDressageSceneManagerLogTag, index));
         return;
     }
+    if (SlotRests(*save, index)) {
+        engine::Debug::LogWarning(base::Format("{0}OnSelectItem: competition {1} rests; it is not entered",
+                                               kDressageSceneManagerLogTag, index));
+        return;
+    }
     if (save->HavePurchased(index)) {
         EnterDressageUI(index);
         return;
@@ -361,19 +374,42 @@ void DressageSceneManager::OnSelectItem(int index) {
 }
 
 void DressageSceneManager::PayAndEnter(int index, const char* currency, int cost) {
+    std::optional<DressageCompetiitonSaveData> save = DressageCompetitionDataManager::CurSaveData();
+    GameSaveModule* module = DressageCompetitionDataManager::SaveData();
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (!save || module == nullptr || !record) {
+        engine::Debug::LogError(std::string(kDressageSceneManagerLogTag) + "PayAndEnter: no game save; nothing is paid");
+        return;
+    }
+    if (save->HavePurchased(index)) {
+        // A second answer for an entry paid meanwhile (two taps, two shortage popups).
+        EnterDressageUI(index);
+        return;
+    }
+    if (SlotRests(*save, index)) {
+        engine::Debug::LogWarning(base::Format("{0}PayAndEnter: competition {1} rests; nothing is paid",
+                                               kDressageSceneManagerLogTag, index));
+        return;
+    }
     const bool gems = std::string(currency) == "Gem";
-    ComUiBarBase* bar = gems ? static_cast<ComUiBarBase*>(UiDiamondControl::instance())
-                             : static_cast<ComUiBarBase*>(UiCoinControl::instance());
-    if (bar != nullptr) {
-        bar->AddValueForSave(-cost);
-        bar->AddValueForEffect(-cost);
-    } else if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
-        if (gems) {
-            record->set_diamond(record->diamond() - cost);
-        } else {
-            record->set_coinNum(record->coinNum() - cost);
+    // The price and the paid entry reach the file together.
+    PlayerAction action("dressage entry", record);
+    action.TakePart(module);
+    const bool paid = action.Commit([&] {
+        if (!action.Pay({gems ? PayCurrency::Diamond : PayCurrency::Coin, cost})) {
+            return false;
         }
-        record->SaveState();
+        std::optional<DressageCompetiitonSaveData> entry = DressageCompetitionDataManager::CurSaveData();
+        if (!entry) {
+            return false;
+        }
+        std::vector<int> list = entry->HavePurchaseList();
+        list.push_back(index);
+        entry->set_HavePurchaseList(list);
+        return module->SaveState();
+    });
+    if (!paid) {
+        return;
     }
     EnterDressageUI(index);
     SendSelectCompetitionDDNA(index, {currency, cost});
@@ -443,32 +479,42 @@ void DressageSceneManager::OnSpeedUp(CompetitionDemandElement* card) {
     if (card == nullptr) {
         return;
     }
+    const int index = card->Index;
+    std::optional<DressageCompetiitonSaveData> save = DressageCompetitionDataManager::CurSaveData();
+    if (!save || !SlotRests(*save, index)) {
+        // The rest was rushed or ran out already (the card may still slide): nothing to pay for.
+        card->inRefresh = false;
+        return;
+    }
+    DressageCompetitionDataManager* data = CompetitionDataManager();
+    GameSaveModule* module = DressageCompetitionDataManager::SaveData();
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (data == nullptr || module == nullptr || !record) {
+        engine::Debug::LogError(std::string(kDressageSceneManagerLogTag) +
+                                "OnSpeedUp: no dressage data manager or game save; nothing is paid");
+        return;
+    }
     const int cost = card->SpeedUpCost;
     UiDiamondControl* gems = UiDiamondControl::instance();
-    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
-    const bool enough =
-        gems != nullptr ? gems->CheckHaveEnoughValue(cost, true) : (record && record->diamond() >= cost);
+    const bool enough = gems != nullptr ? gems->CheckHaveEnoughValue(cost, true) : record->diamond() >= cost;
     if (!enough) {
         return;
     }
-    if (gems != nullptr) {
-        gems->AddValueForSave(-cost);
-        gems->AddValueForEffect(-cost);
-    } else if (record) {
-        record->set_diamond(record->diamond() - cost);
-        record->SaveState();
-    }
-    const int index = card->Index;
-    std::string competitionId;
-    if (DressageCompetitionDataManager* data = CompetitionDataManager()) {
-        competitionId = data->GetCompetitionID(index);
+    const std::string competitionId = data->GetCompetitionID(index);
+    // The gems and the ended rest reach the file together.
+    PlayerAction action("dressage rush", record);
+    action.TakePart(module);
+    const bool rushed = action.Commit([&] {
+        if (!action.Pay({PayCurrency::Diamond, cost})) {
+            return false;
+        }
         data->CoolDownOver(std::to_string(index));
-    } else {
-        engine::Debug::LogError(std::string(kDressageSceneManagerLogTag) +
-                                "OnSpeedUp: no dressage data manager; the rest goes on");
+        return module->SaveState();
+    });
+    if (!rushed) {
+        return;
     }
-    // The gems are saved already; the ended rest is saved with them, so a restart cannot bring it back.
-    DressageSceneManagerSaveGame();
+    card->inRefresh = false;
     analytics::Products spent;
     spent.AddVirtualCurrency("Gem", cost);
     analytics::GameDDNATransactionData::DDNANoMissionTransaction(nullptr, &spent, "Boost_" + competitionId);

@@ -6,6 +6,7 @@
 #include "game/core/GameGLDDefine.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameSaveModule.h"
+#include "game/core/PlayerAction.h"
 #include "runtime/base/Number.h"
 #include "runtime/base/Random.h"
 #include "runtime/engine/core/Debug.h"
@@ -111,8 +112,12 @@ void LevelInfoManager::LoadLevelDatas(const GLDRows& rows) {
         }
         data.CompetitionName = LevelInfoManagerCell(row, 1);
         data.LeveName = LevelInfoManagerCell(row, 2);
-        data.CostEnergyNum = GameGLDDefine::TextToInt(LevelInfoManagerCell(row, 7));
-        data.ReplayCostEnergyNum = GameGLDDefine::TextToInt(LevelInfoManagerCell(row, 8));
+        // A negative cost would pay the player for the run.
+        const std::string levelRow = "level " + LevelInfoManagerCell(row, 0);
+        data.CostEnergyNum = CostFromCell(GameGLDDefine::TextToInt(LevelInfoManagerCell(row, 7)),
+                                          GameGLDDefine::GLD_NAME_LevelRequirement, levelRow);
+        data.ReplayCostEnergyNum = CostFromCell(GameGLDDefine::TextToInt(LevelInfoManagerCell(row, 8)),
+                                                GameGLDDefine::GLD_NAME_LevelRequirement, levelRow + " (replay)");
         const auto addNeed = [&row](std::vector<std::pair<RoleSkillType, int>>& list, RoleSkillType type,
                                     std::size_t column) {
             const int value = GameGLDDefine::TextToInt(LevelInfoManagerCell(row, column));

@@ -15,6 +15,7 @@
 #include "game/competition/SkillUpgradePopup.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
+#include "game/core/PlayerAction.h"
 #include "game/progress/hud/SatisfactionManager.h"
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiEnergyControl.h"
@@ -396,15 +397,24 @@ void LevelSelectPopup::PayAndChoose(int answer) {
                                   std::to_string(recordStateModel->energy()));
         return;
     }
-    if (UiEnergyControl* bar = UiEnergyControl::instance()) {
-        bar->AddValueForSave(-_levelNeedEnergy);
-        bar->AddValueForEffect(0);
-    } else {
-        recordStateModel->set_energy(recordStateModel->energy() - _levelNeedEnergy);
-        recordStateModel->SaveState();
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (record.get() != recordStateModel) {
+        engine::Debug::LogError("LevelSelectPopup: the game record changed; the level is not paid");
+        return;
     }
-    if (SatisfactionManager* satisfaction = SatisfactionManager::Instance()) {
-        satisfaction->DoReduceActivityPoint(true);
+    // The energy and the activity point the run uses reach the file together.
+    SatisfactionManager* satisfaction = SatisfactionManager::Instance();
+    const bool paid = PayTogether("level " + std::to_string(_curSelectID), record,
+                                  {PayCurrency::Energy, _levelNeedEnergy}, [satisfaction] {
+                                      if (satisfaction != nullptr) {
+                                          satisfaction->DoReduceActivityPoint(true);
+                                      }
+                                      return true;
+                                  });
+    if (!paid) {
+        return;
+    }
+    if (satisfaction != nullptr) {
         satisfaction->SendReduceEventDDNA("CompetitionStart");
     }
     engine::Debug::Log("LevelSelectPopup: level " + std::to_string(_curSelectID) + " chosen for " +

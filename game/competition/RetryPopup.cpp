@@ -4,6 +4,7 @@
 #include "game/competition/CompetitionUiTools.h"
 #include "game/competition/LevelInfoManager.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/PlayerAction.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/PopupTemplates.h"
@@ -119,8 +120,10 @@ void RetryPopup::OnEnergyAnswer(int answer) {
         return;
     }
     _paid = true;
-    bar->AddValueForSave(-_energyCost);
-    bar->AddValueForEffect(0);
+    if (!PayTogether("competition retry", bar->recordStateModel, {PayCurrency::Energy, _energyCost}, {})) {
+        _paid = false;
+        return;
+    }
     if (CompetitionUiTools::HaveStartedCompetitionMission(_sceneData->SelectedLevelIndex)) {
         m_GameDDNAPopupSpend.energySpend = _energyCost;
     }

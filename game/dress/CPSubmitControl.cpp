@@ -6,6 +6,7 @@
 #include "game/competition/HeadPicTool.h"
 #include "game/competition/OpponentPair.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/PlayerAction.h"
 #include "game/dress/CardMakerShoot.h"
 #include "game/dress/ContestDiamondView.h"
 #include "game/dress/ContestEnergyView.h"
@@ -503,8 +504,11 @@ void CPSubmitControl::PlayConsume() {
             return;
         }
         FashionContestModule* module = FashionContestModule::Instance();
-        if (auto record = module ? module->recordStateModel() : nullptr) {
-            record->set_diamond(record->diamond() - kPremiumCost);
+        std::shared_ptr<GameRecordStateModel> record = module ? module->recordStateModel() : nullptr;
+        // The accepted entry's gems are stored at once.
+        if (!record || !PayTogether("contest premium entry", record, {PayCurrency::Diamond, kPremiumCost}, nullptr)) {
+            engine::Debug::LogError("CPSubmitControl->PlayConsume: the gems of the premium entry in contest " +
+                                    contestId + " could not be taken");
         }
         end();
         return;

@@ -2,6 +2,7 @@
 
 #include "analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
+#include "game/core/PlayerAction.h"
 #include "game/dress/FCCounterTweens.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -28,8 +29,11 @@ engine::Routine ContestDiamondView::PlayConsumeProgress(engine::Ref<engine::Game
     if (gems == nullptr) {
         gems = UiDiamondControl::instance();
     }
-    if (gems != nullptr) {
-        gems->AddValueForSave(-kPremiumCost);
+    if (gems != nullptr && gems->recordStateModel) {
+        if (!PayTogether("contest premium entry", gems->recordStateModel, {PayCurrency::Diamond, kPremiumCost},
+                         nullptr)) {
+            engine::Debug::LogError("ContestDiamondView->PlayConsume: the gems of the accepted entry were not taken");
+        }
         gems->AddValueForEffect(0);
     } else {
         engine::Debug::LogError("ContestDiamondView->PlayConsume: no gem bar; the gems are not taken");

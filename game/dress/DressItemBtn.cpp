@@ -11,6 +11,7 @@
 #include "game/core/GameGLDDefine.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/PlayerAction.h"
 #include "game/dress/ClothLabels.h"
 #include "game/dress/GameDressStateModel.h"
 #include "game/progress/hud/UiCoinControl.h"
@@ -502,40 +503,50 @@ void DressItemBtn::BuyItem() {
 }
 
 void DressItemBtn::OnPaid(int result) {
-    if (result != 1 || !selfData) {
+    if (result != 1 || !selfData || !recordStateModel) {
         return;
     }
-    const ClothesData& item = *selfData;
-    analytics::GameDDNATransactionData::IsDressageEvent() = CurrentScene() == studio::MirraSceneID::Dressage;
-    if (dressStateModel) {
-        dressStateModel->PurchaseItem(item.id);
+    const ClothesData item = *selfData;
+    if (dressStateModel && dressStateModel->IsItemPurchased(item.id)) {
+        // Owned meanwhile (a second answer, a pack): nothing to pay for.
+        itemStatus = DressItemStatus::Available;
+        UpdateLockUis();
+        return;
     }
+    // An item priced both ways is sold for its coins, as the check above and the unpaid-clothes
+    // popup read it; taking the gems as well could drive the gem count below zero.
+    PlayerPrice price;
+    if (item.coin > 0) {
+        price = {PayCurrency::Coin, item.coin};
+    } else if (item.diamond > 0) {
+        price = {PayCurrency::Diamond, item.diamond};
+    }
+    // The price and the owned item reach the file together.
+    PlayerAction action("buy clothes " + item.id, recordStateModel);
+    action.TakePart(dressStateModel);
+    const bool bought = action.Commit([&] {
+        if (!action.Pay(price)) {
+            return false;
+        }
+        if (!dressStateModel) {
+            return true;
+        }
+        dressStateModel->PurchaseItem(item.id, false);
+        return dressStateModel->SaveState();
+    });
+    if (!bought) {
+        UpdateLockUis();
+        return;
+    }
+    analytics::GameDDNATransactionData::IsDressageEvent() = CurrentScene() == studio::MirraSceneID::Dressage;
     const bool packRunning = !item.specialOfferTag.empty() && SuitPackTool::PackEnable(item.specialOfferTag);
     const bool showOffer = SuitPackTool::BuyNewCloth(item, true);
 
     analytics::Products received;
     analytics::Products spent;
     received.AddClothData(item, packRunning);
-    // An item priced both ways is sold for its coins, as the check above and the unpaid-clothes
-    // popup read it; taking the gems as well could drive the gem count below zero.
-    if (item.coin > 0) {
-        if (UiCoinControl* coins = UiCoinControl::instance()) {
-            coins->AddValueForSave(-item.coin);
-            coins->RefreshValue();
-        } else if (recordStateModel) {
-            recordStateModel->set_coinNum(recordStateModel->coinNum() - item.coin);
-            recordStateModel->SaveState();
-        }
-        spent.AddVirtualCurrency("Coin", item.coin);
-    } else if (item.diamond > 0) {
-        if (UiDiamondControl* gems = UiDiamondControl::instance()) {
-            gems->AddValueForSave(-item.diamond);
-            gems->RefreshValue();
-        } else if (recordStateModel) {
-            recordStateModel->set_diamond(recordStateModel->diamond() - item.diamond);
-            recordStateModel->SaveState();
-        }
-        spent.AddVirtualCurrency("Gem", item.diamond);
+    if (price.amount > 0) {
+        spent.AddVirtualCurrency(price.currency == PayCurrency::Coin ? "Coin" : "Gem", price.amount);
     }
     if (CurrentScene() == studio::MirraSceneID::Dress) {
         if (analytics::GameDDNAManager* ddna = analytics::GameDDNAManager::Instance()) {

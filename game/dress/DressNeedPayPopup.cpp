@@ -3,6 +3,7 @@
 #include "analytics/GameDDNAManager.h"
 #include "framework/core/extensions/RectTransformExtensions.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/PlayerAction.h"
 #include "game/dress/GameDressStateModel.h"
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiDiamondControl.h"
@@ -217,8 +218,8 @@ void DressNeedPayPopup::OnClickBuy() {
 }
 
 void DressNeedPayPopup::CheckDiamondEnough() {
-    if (isClosed() || recordStateModel == nullptr) {
-        return;
+    if (isClosed() || recordStateModel == nullptr || closeType == Buy) {
+        return; // closed, or paid already (a second answer or tap)
     }
     if (recordStateModel->diamond() < totalGem) {
         if (UiDiamondControl* bar = UiDiamondControl::instance()) {
@@ -232,23 +233,15 @@ void DressNeedPayPopup::CheckDiamondEnough() {
                                   std::to_string(recordStateModel->coinNum()) + " held; nothing is paid");
         return;
     }
-    if (totalGem > 0) {
-        if (UiDiamondControl* bar = UiDiamondControl::instance()) {
-            bar->AddValueForSave(-totalGem);
-            bar->AddValueForEffect(0);
-        } else {
-            recordStateModel->set_diamond(recordStateModel->diamond() - totalGem);
-            recordStateModel->SaveState();
-        }
-    }
-    if (totalPrice > 0) {
-        if (UiCoinControl* bar = UiCoinControl::instance()) {
-            bar->AddValueForSave(-totalPrice);
-            bar->AddValueForEffect(0);
-        } else {
-            recordStateModel->set_coinNum(recordStateModel->coinNum() - totalPrice);
-            recordStateModel->SaveState();
-        }
+    // Both prices reach the file in one commit.
+    // Not owned here: the popup's record lives for the call.
+    PlayerAction action("pay worn clothes",
+                        std::shared_ptr<GameRecordStateModel>(std::shared_ptr<void>(), recordStateModel));
+    if (!action.Commit([&] {
+            return action.Pay({PayCurrency::Diamond, std::max(totalGem, 0)}) &&
+                   action.Pay({PayCurrency::Coin, std::max(totalPrice, 0)});
+        })) {
+        return;
     }
     closeType = Buy;
     m_DDNAPopupResult = analytics::DDNAPopupResult::Buy;

@@ -3,6 +3,8 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGeneralGLD.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/PlayerAction.h"
+#include "game/map/BuildingRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/GameTruckRvButton.h"
 #include "game/map/MainSceneBuildingBar.h"
@@ -93,12 +95,24 @@ bool BuildingCountDownControl::OnRushClick() {
     if (record->diamond() < price) {
         return false;
     }
-    record->set_diamond(record->diamond() - price);
-    record->SaveState();
-    state->NormalState.CountDownEndTime = record->nowTime();
-    manager->DoCheckBuildingState();
+    // The gems and the ended timer reach the file together.
+    PlayerAction action("rush countdown", record);
+    manager->TakePartIn(action);
+    const bool rushed = action.Commit([&] {
+        if (!action.Pay({PayCurrency::Diamond, price})) {
+            return false;
+        }
+        BuildingStateStruct* timer = manager->GetBuildingStateStruct(BuildingType_);
+        if (timer == nullptr) {
+            return false;
+        }
+        timer->NormalState.CountDownEndTime = record->nowTime();
+        manager->DoCheckBuildingState();
+        manager->SaveData();
+        return true;
+    });
     Refresh();
-    return true;
+    return rushed;
 }
 
 void BuildingCountDownControl::OnRvResult(bool watched) {

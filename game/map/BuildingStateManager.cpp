@@ -5,6 +5,7 @@
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameUpgradesGLD.h"
+#include "game/core/PlayerAction.h"
 #include "game/map/BuildingRecordStateModel.h"
 #include "game/map/BuildingTypeExtensions.h"
 #include "game/map/FodderGLDData.h"
@@ -289,6 +290,19 @@ void BuildingStateManager::Apply(const BuildingRecordData& record) {
     AddMissing();
 }
 
+BuildingRecordData BuildingStateManager::SnapshotRecord() const {
+    return ToRecord();
+}
+
+void BuildingStateManager::RestoreRecord(const BuildingRecordData& record) {
+    Apply(record);
+}
+
+void BuildingStateManager::TakePartIn(PlayerAction& action) {
+    action.TakePart(this);
+    action.TakePart(studio::MirraRoot::TryGetInstance<BuildingRecordStateModel>());
+}
+
 void BuildingStateManager::SaveData() {
     ++_saveCount;
     if (!_inited) {
@@ -522,6 +536,8 @@ void BuildingStateManager::DoMiniGameRecover(BuildingType type, ActivityType) {
             SaveData();
             return;
         }
+    } else if (state->NormalState.State != Status::Finish) {
+        return; // nothing to collect
     }
     state->DoMiniGameRecoverNormal();
     BuildingMiniGameStateChageSignal.Dispatch(type, Status::Finish, Status::Idle);
@@ -591,6 +607,8 @@ void BuildingStateManager::DoUpgradeRecover(BuildingType type) {
             SaveData();
             return;
         }
+    } else if (state->UpgradeState.State != Status::Finish) {
+        return; // nothing to collect
     }
     state->DoUpgradeRecoverNormal();
     BuildingUpgradeStateChageSignal.Dispatch(type, Status::Finish, Status::Idle);

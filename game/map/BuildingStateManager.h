@@ -25,6 +25,7 @@
 namespace game {
 
 struct BuildingRecordData;
+class PlayerAction;
 
 class BuildingStateManager : public engine::MonoBehaviour {
     HF_COMPONENT(BuildingStateManager, "game::BuildingStateManager")
@@ -76,7 +77,7 @@ public:
     void DoMiniGameComplete(BuildingType type);
     // Collects finished work: a work timer still running completes first; then the timer goes
     // back to idle (its end a year in the past), the state change (Finish to Idle) is raised and the
-    // states are saved. Nothing for a building without a state record.
+    // states are saved. Nothing for a building without a state record or with nothing finished.
     void DoMiniGameRecover(BuildingType type, ActivityType activity);
 
     // --- Upgrade timers ---
@@ -90,7 +91,8 @@ public:
     void DoUpgradeComplete(BuildingType type);
     // Collects the upgrade: a running one completes first (the building reaches its next level);
     // then the upgrade timer goes back to idle, the upgrade state change (Finish to Idle) is raised
-    // and the states are saved. Nothing for a building without a state record.
+    // and the states are saved. Nothing for a building without a state record or with nothing
+    // finished (the change to idle is what grants the upgrade's experience).
     void DoUpgradeRecover(BuildingType type);
 
     // --- Production ---
@@ -115,6 +117,13 @@ public:
     // --- Storage ---
     // Saves all building states into the building record once the manager is initialised.
     void SaveData();
+    // The states and queues held now, put back by RestoreRecord when an action that changed them is
+    // undone (in memory only; records handed out before are then no longer valid).
+    BuildingRecordData SnapshotRecord() const;
+    void RestoreRecord(const BuildingRecordData& record);
+    // Takes the states and their stored record part in a player action, so that a refused commit
+    // puts both back.
+    void TakePartIn(PlayerAction& action);
     // How many times a save was asked for (tools and tests).
     int saveCount() const { return _saveCount; }
     // The JSON text of all building states and queues (the cloud save's copy).

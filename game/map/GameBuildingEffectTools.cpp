@@ -7,6 +7,8 @@
 #include "game/core/GameGoodsDefine.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameUpgradesGLD.h"
+#include "game/core/PlayerAction.h"
+#include "game/map/BuildingRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/GameBuildingEffectDefine.h"
 #include "game/map/GameUpgradeBuildingBuyGoodsPopup.h"
@@ -56,7 +58,9 @@ std::vector<GameGoodsData> GoodsCost(const GameBuildingUpgradeConfigData& config
 }
 
 int CoinCost(const GameBuildingUpgradeConfigData& config) {
-    return std::max(config.ConisCost, 0);
+    return CostFromCell(config.ConisCost, "upgraded",
+                        TypeName(static_cast<BuildingType>(config.buildingType)) + " level " +
+                            std::to_string(config.level));
 }
 
 void OpenPopup(const char* templatePath) {
@@ -194,25 +198,32 @@ bool GameBuildingEffectTools::UpgradeBuilding(const BuildingStateStruct& record,
         return false;
     }
 
-    // Pay: the coins first, so that the save of the goods stores both.
-    const int coinsBefore = player->coinNum();
-    player->set_coinNum(coinsBefore - CoinCost(*config));
-    if (const auto goods = GoodsCost(*config); !goods.empty()) {
-        GameGoodsControl* inventory = GameGoodsControl::Instance();
-        if (inventory == nullptr || !inventory->ReduceGoods(goods)) {
-            player->set_coinNum(coinsBefore);
-            engine::Debug::LogError(std::string(kLogTag) + "the goods of " + TypeName(type) +
-                                    " could not be taken");
+    // The coins, the goods and the started upgrade reach the file together.
+    const int seconds = std::max(config->UpgradeTime, 0);
+    PlayerAction action(std::string("upgrade ") + TypeName(type), player);
+    manager->TakePartIn(action);
+    const bool started = action.Commit([&] {
+        if (!action.Pay({PayCurrency::Coin, CoinCost(*config)})) {
             return false;
         }
-    }
-    player->SaveState();
-
-    const int seconds = std::max(config->UpgradeTime, 0);
-    if (seconds == 0 && BuildIsFixedType(type)) {
-        manager->DoUpgradeComplete(type);
-    } else {
-        manager->DoStartUpgrade(type, seconds);
+        if (const auto goods = GoodsCost(*config); !goods.empty()) {
+            GameGoodsControl* inventory = GameGoodsControl::Instance();
+            if (inventory == nullptr || !inventory->ReduceGoods(goods)) {
+                engine::Debug::LogError(std::string(kLogTag) + "the goods of " + TypeName(type) +
+                                        " could not be taken");
+                return false;
+            }
+        }
+        if (seconds == 0 && BuildIsFixedType(type)) {
+            manager->DoUpgradeComplete(type);
+        } else {
+            manager->DoStartUpgrade(type, seconds);
+        }
+        const BuildingStateStruct* after = manager->GetBuildingStateStruct(type);
+        return after != nullptr && after->UpgradeState.State != BuildingState::Status::Idle;
+    });
+    if (!started) {
+        return false;
     }
     if (refresh) {
         refresh();

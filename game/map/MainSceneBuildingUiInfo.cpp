@@ -15,6 +15,8 @@
 #include "game/core/GameGoodsDefine.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameUpgradesGLD.h"
+#include "game/core/PlayerAction.h"
+#include "game/map/BuildingRecordStateModel.h"
 #include "game/map/BuildingQueTipControl.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/BuildingTypeExtensions.h"
@@ -988,10 +990,7 @@ void MainSceneBuildingUiInfo::OnTapBuildingEvent(MainSceneBuildingTag* pTag) {
         return;
     }
     if (pTag == buildingTag.get() && UpgradeIs(Status::Finish)) {
-        if (BuildingStateManager* manager = manager_.get()) {
-            manager->DoUpgradeRecover(buildingType());
-        }
-        InitUis(true, true);
+        CollectUpgrade();
         return;
     }
     if (pTag != buildingTag.get() || uiShowed) {
@@ -1100,10 +1099,7 @@ void MainSceneBuildingUiInfo::ClickChildBtn(const std::string& pName) {
         ProcessSpeedUp();
     } else if (pName == "upFinishBtn") {
         if (UpgradeIs(Status::Finish)) {
-            if (BuildingStateManager* manager = manager_.get()) {
-                manager->DoUpgradeRecover(buildingType());
-            }
-            InitUis(true, true);
+            CollectUpgrade();
         }
     } else if (pName == "workFinishBtn") {
         if (WorkIs(Status::Finish)) {
@@ -1365,50 +1361,59 @@ void MainSceneBuildingUiInfo::ProcessSpeedUp() {
     } else if (state->NormalState.State == Status::Progress) {
         price = workRushCostValue();
     }
+    if (!upgrading && state->NormalState.State != Status::Progress) {
+        return; // nothing runs: nothing to rush
+    }
     UiDiamondControl* gems = UiDiamondControl::instance();
-    if (gems != nullptr) {
-        if (!gems->CheckHaveEnoughValue(price, false)) {
-            return;
-        }
-        gems->AddValueForSave(-price);
-        gems->AddValueForEffect(0);
-    } else if (record->diamond() < price) {
+    if (gems != nullptr ? !gems->CheckHaveEnoughValue(price, false) : record->diamond() < price) {
         return;
-    } else {
-        record->set_diamond(record->diamond() - price);
-        record->SaveState();
     }
     const std::string typeName = BuildingTypeName(static_cast<int>(type));
+    const int level = state->Level;
+    const auto activity = static_cast<ActivityType>(state->NormalState.Type);
+    // The gems and the ended timer (with what its end completes) reach the file together.
+    PlayerAction action("rush " + typeName, record);
+    manager->TakePartIn(action);
+    const bool rushed = action.Commit([&] {
+        if (!action.Pay({PayCurrency::Diamond, price})) {
+            return false;
+        }
+        BuildingStateStruct* timer = manager->GetBuildingStateStruct(type);
+        if (timer == nullptr) {
+            return false;
+        }
+        (upgrading ? timer->UpgradeState : timer->NormalState).CountDownEndTime = record->nowTime();
+        manager->DoCheckBuildingState();
+        manager->SaveData();
+        return true;
+    });
+    if (!rushed) {
+        return;
+    }
     if (upgrading) {
         SetAnalyticsTask(
-            static_cast<int>(state->Level < 1 ? MissionType::BuildBuilding : MissionType::UpgradeBuilding),
+            static_cast<int>(level < 1 ? MissionType::BuildBuilding : MissionType::UpgradeBuilding),
             analytics::GameDDNAMissionTools::GetBuildDDNAKey(type), typeName);
         DDNASpeedUpTransaction(price);
-        state->UpgradeState.CountDownEndTime = record->nowTime();
         for (auto* bar : {upgradeBarNormal.get(), upgradeBarNormal_rv.get()}) {
             if (bar != nullptr) {
                 bar->set_isSpeedUp(true);
             }
         }
-        manager->DoCheckBuildingState();
         // One press rushes one timer: with both running, the work timer keeps its own rush.
         return;
     }
-    if (state->NormalState.State == Status::Progress) {
-        TaskData work;
-        work.buildingType = type;
-        work.activity = static_cast<ActivityType>(state->NormalState.Type);
-        SetAnalyticsTask(static_cast<int>(MissionType::CompleteScene),
-                         analytics::GameDDNAMissionTools::GetActivityID(work), typeName);
-        DDNASpeedUpTransaction(price);
-        state->NormalState.CountDownEndTime = record->nowTime();
-        if (workBarNormal) {
-            workBarNormal->set_isSpeedUp(true);
-        }
-        if (type == BuildingType::Truck && workBarNormal_rv) {
-            workBarNormal_rv->set_isSpeedUp(true);
-        }
-        manager->DoCheckBuildingState();
+    TaskData work;
+    work.buildingType = type;
+    work.activity = activity;
+    SetAnalyticsTask(static_cast<int>(MissionType::CompleteScene),
+                     analytics::GameDDNAMissionTools::GetActivityID(work), typeName);
+    DDNASpeedUpTransaction(price);
+    if (workBarNormal) {
+        workBarNormal->set_isSpeedUp(true);
+    }
+    if (type == BuildingType::Truck && workBarNormal_rv) {
+        workBarNormal_rv->set_isSpeedUp(true);
     }
 }
 
@@ -1434,10 +1439,25 @@ void MainSceneBuildingUiInfo::DoUpgradeSpeedUp(bool result) {
     manager_->SaveData();
 }
 
+void MainSceneBuildingUiInfo::CollectUpgrade() {
+    BuildingStateManager* manager = manager_.get();
+    if (manager != nullptr && UpgradeIs(Status::Finish)) {
+        // The upgrade's experience (granted by the change to idle) and the collected timer reach
+        // the file together.
+        PlayerAction action("collect upgrade " + BuildingTypeName(static_cast<int>(buildingType())), Record());
+        manager->TakePartIn(action);
+        action.Commit([&] {
+            manager->DoUpgradeRecover(buildingType());
+            return true;
+        });
+    }
+    InitUis(true, true);
+}
+
 void MainSceneBuildingUiInfo::MiniGameRecover() {
     BuildingStateStruct* state = buildingState();
     BuildingStateManager* manager = manager_.get();
-    if (state == nullptr || manager == nullptr) {
+    if (state == nullptr || manager == nullptr || state->NormalState.State != Status::Finish) {
         return;
     }
     TaskData work;
@@ -1446,8 +1466,23 @@ void MainSceneBuildingUiInfo::MiniGameRecover() {
     SetAnalyticsTask(static_cast<int>(MissionType::CompleteScene),
                      analytics::GameDDNAMissionTools::GetActivityID(work),
                      BuildingTypeName(static_cast<int>(buildingType())));
-    ProcessReward();
-    manager->DoMiniGameRecover(buildingType(), buildingTag ? buildingTag->activityType : ActivityType::None);
+    // The rewards and the collected timer reach the file together: a stop between them would pay
+    // the same work again at the next start.
+    PlayerAction action("collect " + BuildingTypeName(static_cast<int>(buildingType())), Record());
+    manager->TakePartIn(action);
+    const bool collected = action.Commit([&] {
+        if (!ProcessReward()) {
+            return false;
+        }
+        manager->DoMiniGameRecover(buildingType(), buildingTag ? buildingTag->activityType : ActivityType::None);
+        return true;
+    });
+    if (collected && buildingType() == BuildingType::Truck) {
+        if (ComGiftRewardPopup* box =
+                ComGiftRewardPopup::ShowGiftBox(GiftType::Truck, true, PrePopHideType::HideGrayBg)) {
+            box->showGrayBg = true;
+        }
+    }
     InitUis(true, true);
 }
 
@@ -1482,11 +1517,7 @@ bool MainSceneBuildingUiInfo::ProcessReward() {
         if (auto record = Record()) {
             record->set_truckTimes(record->truckTimes() + 1);
         }
-        if (ComGiftRewardPopup* box =
-                ComGiftRewardPopup::ShowGiftBox(GiftType::Truck, true, PrePopHideType::HideGrayBg)) {
-            box->showGrayBg = true;
-        }
-        return true;
+        return true; // its gift box opens once the run is stored
     default:
         return true;
     }

@@ -131,6 +131,8 @@ public:
     void ProcessUpgrade(const BuildingStateStruct& pBuildingData);
     void ProcessSpeedUp();
     void MiniGameRecover();
+    // Collects a finished upgrade (its experience with the timer, in one commit).
+    void CollectUpgrade();
     bool ProcessReward();
     int workRushCostValue() const;
     int upgradeRushCostValue() const;

@@ -5,6 +5,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGeneralGLD.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/PlayerAction.h"
 #include "game/progress/missions/MissionType.h"
 #include "game/progress/missions/TaskData.h"
 #include "game/progress/missions/UiMissionControl.h"
@@ -112,8 +113,9 @@ void GameUISelectButton::SetMissionTip() {
 
 void GameUISelectButton::DoSetRequirementInfo(GameUISelectItemControl* tip) {
     if (auto row = TrainingRequirement::GetInstance()->GetRequirementData(type)) {
-        consumeGold = row->CoinsCost;
-        consumeEnergy = row->EnergyCost;
+        const std::string name = "activity " + std::to_string(static_cast<int>(type));
+        consumeGold = CostFromCell(row->CoinsCost, "TrainingRequirement", name);
+        consumeEnergy = CostFromCell(row->EnergyCost, "TrainingRequirement", name);
     } else {
         consumeGold = kDefaultCost;
         consumeEnergy = kDefaultCost;
@@ -186,9 +188,10 @@ engine::Routine GameUISelectButton::ConsumeGold() {
         }
         co_return;
     }
-    if (UiCoinControl* bar = UiCoinControl::instance()) {
-        bar->AddValueForSave(-consumeGold);
-        bar->AddValueForEffect(-consumeGold);
+    UiCoinControl* bar = UiCoinControl::instance();
+    if (bar == nullptr || !bar->recordStateModel ||
+        !PayTogether("training start", bar->recordStateModel, {PayCurrency::Coin, consumeGold}, nullptr)) {
+        co_return;
     }
     isCanClick = false;
     StartCoroutine(StartGame(), "StartGame");

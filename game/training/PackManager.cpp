@@ -5,6 +5,7 @@
 #include "analytics/Products.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
+#include "game/core/PlayerAction.h"
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/training/FreeRideGLDData.h"
@@ -123,8 +124,10 @@ bool PackManager::DoBagUpgrade() {
     }
     const std::string currency = bagData.CurrencyType();
     const int cost = bagData.Cost();
+    PayCurrency paid = PayCurrency::Coin;
     ComUiBarBase* bar = nullptr;
     if (currency == "Gem") {
+        paid = PayCurrency::Diamond;
         bar = UiDiamondControl::instance();
     } else if (currency == "Coin") {
         bar = UiCoinControl::instance();
@@ -132,32 +135,29 @@ bool PackManager::DoBagUpgrade() {
         return false;
     }
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
-    if (bar != nullptr) {
-        if (!bar->CheckHaveEnoughValue(cost, false)) {
+    if (!record) {
+        return false;
+    }
+    // The bar checks (and offers the store); without one a short wallet buys nothing.
+    if (bar != nullptr ? !bar->CheckHaveEnoughValue(cost, false)
+                       : (currency == "Gem" ? record->diamond() : record->coinNum()) < cost) {
+        return false;
+    }
+    // The price and the bag's new level reach the file together.
+    PlayerAction action("bag upgrade", record);
+    action.TakePart(gameSaveModule);
+    const bool upgraded = action.Commit([&] {
+        if (!action.Pay({paid, cost})) {
             return false;
         }
-        bar->AddValueForSave(-cost);
-        bar->AddValueForEffect(-cost);
-    } else {
-        // Without the heads-up bar the wallet is paid directly; a short wallet buys nothing.
-        if (!record) {
-            return false;
-        }
-        const int owned = currency == "Gem" ? record->diamond() : record->coinNum();
-        if (owned < cost) {
-            return false;
-        }
-        if (currency == "Gem") {
-            record->set_diamond(owned - cost);
-        } else {
-            record->set_coinNum(owned - cost);
-        }
-        record->SaveState();
+        gameSaveModule->set_PackLevel(BagLevel + 1);
+        return gameSaveModule->SaveState();
+    });
+    InitBagData();
+    if (!upgraded) {
+        return false;
     }
     SendUpgradeTransaction(currency, cost);
-    gameSaveModule->set_PackLevel(BagLevel + 1);
-    InitBagData();
-    gameSaveModule->SaveState();
     OnBagUpgrade.Dispatch();
     return true;
 }

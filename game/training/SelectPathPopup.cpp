@@ -3,6 +3,7 @@
 #include "game/core/GameGoodsControl.h"
 #include "game/progress/missions/ActivityMission.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/PlayerAction.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/ComBuildingBusyPopup.h"
 #include "game/map/GameBuildingEffectTools.h"
@@ -221,21 +222,25 @@ void SelectPathPopup::OnEnergyChecked(int result, int cost, bool wasShort) {
         isClickBtn = false;
         return;
     }
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    SatisfactionManager* satisfaction = SatisfactionManager::Instance();
+    // The energy and the satisfaction the ride uses reach the file together.
+    if (!record || !PayTogether("free ride", record, {PayCurrency::Energy, cost}, [satisfaction] {
+            if (satisfaction != nullptr) {
+                satisfaction->DoReduceActivityPoint(true);
+            }
+            return true;
+        })) {
+        isClickBtn = false;
+        return;
+    }
     isEneterFrerRide = true;
     if (wasShort) {
         if (engine::Graphic* gray = grayBg.get()) {
             gray->gameObject()->SetActive(false);
         }
     }
-    if (UiEnergyControl* energy = UiEnergyControl::instance()) {
-        energy->AddValueForSave(-cost);
-        energy->RefreshValue();
-    } else if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
-        record->set_energy(record->energy() - cost);
-        record->SaveState();
-    }
-    if (SatisfactionManager* satisfaction = SatisfactionManager::Instance()) {
-        satisfaction->DoReduceActivityPoint(true);
+    if (satisfaction != nullptr) {
         satisfaction->SendReduceEventDDNA("FreeRideStart");
     }
     StartCoroutine(EnterAfter(wasShort ? 0.5f : 1.0f, cost), "EnterFreeRide");

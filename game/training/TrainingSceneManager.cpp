@@ -10,6 +10,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSignals.h"
+#include "game/core/PlayerAction.h"
 #include "game/map/BuildingCountDownControl.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/progress/hud/ComUiBarBase.h"
@@ -714,9 +715,11 @@ engine::Routine TrainingSceneManager::TryAgainGame(engine::Ref<GameUISelectButto
     if (energy == nullptr || !energy->CheckHaveEnoughValue(cost, true)) {
         co_return;
     }
+    if (!energy->recordStateModel ||
+        !PayTogether("training retry", energy->recordStateModel, {PayCurrency::Energy, cost}, nullptr)) {
+        co_return;
+    }
     b->isCanClick = false;
-    energy->AddValueForSave(-cost);
-    energy->AddValueForEffect(-cost);
     isTryAgain = true;
     co_yield engine::WaitForSeconds{0.8f};
     if (removePopupSignal) {

@@ -2,6 +2,7 @@
 
 #include "game/progress/missions/ActivityMission.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/PlayerAction.h"
 #include "game/progress/hud/SatisfactionManager.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/hud/UiHorsePowerControl.h"
@@ -181,13 +182,13 @@ void TrainingSkillPopup::OnBuyGold(int result) {
 }
 
 void TrainingSkillPopup::DoStartGame() {
+    if (isClosed()) {
+        return; // started already
+    }
     if (_energyCostInt != 0) {
-        if (UiEnergyControl* energy = UiEnergyControl::instance()) {
-            energy->AddValueForSave(-_energyCostInt);
-            energy->AddValueForEffect(-_energyCostInt);
-        } else if (recordStateModel) {
-            recordStateModel->set_energy(recordStateModel->energy() - _energyCostInt);
-            recordStateModel->SaveState();
+        if (!recordStateModel ||
+            !PayTogether("training energy", recordStateModel, {PayCurrency::Energy, _energyCostInt}, nullptr)) {
+            return;
         }
     }
     DDNALunch();

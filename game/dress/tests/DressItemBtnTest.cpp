@@ -162,6 +162,31 @@ TEST_F(DressItemBuyTest, ShortWalletOrLevelBuysNothing) {
     EXPECT_EQ(record().coinNum(), 500);
 }
 
+TEST_F(DressItemBuyTest, AnItemOwnedMeanwhileIsNotPaidForAndReadsAsOwned) {
+    DressItemBtn& button = Button("top_both");
+    button.OnClick(); // tried on
+    ASSERT_EQ(button.itemStatus, DressItemStatus::NeedPurchase);
+    dress().PurchaseItem("top_both"); // a pack granted it while the button showed its price
+
+    button.BuyItem();
+    button.BuyItem();
+    EXPECT_EQ(Reloaded().coinNum, 500) << "nothing is charged for an owned item";
+    EXPECT_EQ(record().coinNum(), 500);
+    EXPECT_EQ(button.itemStatus, DressItemStatus::Available);
+    EXPECT_EQ(dress().purchasedItemIds(), std::vector<std::string>{"top_both"}) << "owned once";
+}
+
+TEST_F(DressItemBuyTest, ABuyStoresThePriceWithTheOwnedItem) {
+    DressItemBtn& button = Button("top_both");
+    button.OnClick();
+    button.OnClick();
+    button.BuyItem(); // a further answer once owned
+    EXPECT_EQ(Reloaded().coinNum, 400);
+    binder().Unbind<game::GameDressStateModel>();
+    binder().Bind<game::GameDressStateModel>().ToSingleton();
+    EXPECT_TRUE(dress().IsItemPurchased("top_both")) << "the next start owns what was paid for";
+}
+
 TEST(DressItemCategoryIcons, RoleAndTypeLowerCased) {
     EXPECT_EQ(game::DressCategoryBtn::IconName("horse", game::ClothesType::Saddle, false), "icon_horse_saddle");
     EXPECT_EQ(game::DressCategoryBtn::IconName("horse", game::ClothesType::Saddle, true), "icon_horse_saddle_xz");

@@ -322,3 +322,18 @@ TEST_F(FCContestListTest, EveryContestPlayedShowsTheNextContestCountdown) {
 
 } // namespace
 } // namespace fctest
+
+namespace fctest {
+
+TEST_F(FCContestSubmitTest, AnAcceptedPremiumEntryWithoutAGemBarIsStoredWithItsGemsTakenAtOnce) {
+    Record().set_diamond(25);
+    Record().SaveState();
+    game::CPSubmitControl& control = Stage(true);
+    Finish(control);
+    ASSERT_EQ(bridge_->writes, 1);
+    EXPECT_EQ(leftToMap_, 1);
+    StartAgain(); // killed after the entry: the next start reads the file
+    EXPECT_EQ(Record().diamond(), 15) << "the accepted entry's gems are in the stored record";
+}
+
+} // namespace fctest

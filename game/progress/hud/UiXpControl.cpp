@@ -145,29 +145,48 @@ void UiXpControl::AddValueForSave(int pValue) {
     if (pValue <= 0 || ForceRefuse || !recordStateModel) {
         return;
     }
-    GameRecordStateModel& record = *recordStateModel;
-    const XpGain gain = ConvertXp(record.xp(), record.level(), pValue, maxLv > 0 ? maxLv : kXpIntMax);
-    if (gain.stoppedOnBadNeed) {
-        engine::Debug::LogError("UiXpControl->AddValueForSave: the level table needs " +
-                                std::to_string(GetMaxXp(gain.level)) + " experience at level " +
-                                std::to_string(gain.level) + "; levelling stops there");
+    AddXpToRecord(*recordStateModel, pValue, maxLv > 0 ? maxLv : kXpIntMax);
+    SaveRecord();
+}
+
+void UiXpControl::AddXpToRecord(GameRecordStateModel& record, int gain, int maxLevel) {
+    if (gain <= 0) {
+        return;
     }
-    record.set_xp(gain.xp);
-    record.set_level(gain.level);
+    const XpGain result = ConvertXp(record.xp(), record.level(), gain, maxLevel);
+    if (result.stoppedOnBadNeed) {
+        engine::Debug::LogError("UiXpControl->AddValueForSave: the level table needs " +
+                                std::to_string(GetMaxXp(result.level)) + " experience at level " +
+                                std::to_string(result.level) + "; levelling stops there");
+    }
+    record.set_xp(result.xp);
+    record.set_level(result.level);
     std::vector<int> queue = record.lvUpEffect();
-    for (int lv : gain.levelsReached) {
+    for (int lv : result.levelsReached) {
         LevelUpSignal().Dispatch(lv);
         if (std::find(queue.begin(), queue.end(), lv) == queue.end()) {
             queue.push_back(lv);
         }
     }
     record.set_lvUpEffect(std::move(queue));
-    if (!gain.levelsReached.empty()) {
+    if (!result.levelsReached.empty()) {
         if (GameAssetsControl* assets = GameAssetsControl::Instance()) {
-            assets->ProcessOdrAssets(gain.level);
+            assets->ProcessOdrAssets(result.level);
         }
     }
-    SaveRecord();
+}
+
+bool UiXpControl::SaveXp(GameRecordStateModel& record, int gain) {
+    if (gain <= 0) {
+        return true;
+    }
+    UiXpControl* bar = instance();
+    if (bar != nullptr && bar->recordStateModel.get() == &record && !bar->ForceRefuse) {
+        bar->AddValueForSave(gain);
+        return true;
+    }
+    AddXpToRecord(record, gain, kXpIntMax);
+    return record.SaveState();
 }
 
 void UiXpControl::AddValueForEffect(int pValue) {

@@ -69,6 +69,13 @@ public:
     // Converts the experience into levels, queues each level for its popup and saves. Zero or
     // negative amounts, and any amount while ForceRefuse is set, change nothing.
     void AddValueForSave(int pValue) override;
+    // The record's part of a save, for a path that grants experience with no bar bound to its
+    // record: converts `gain` into levels (up to `maxLevel`), raises LevelUpSignal and queues each
+    // level reached; the caller saves the record. Zero or negative amounts change nothing.
+    static void AddXpToRecord(GameRecordStateModel& record, int gain, int maxLevel);
+    // Grants experience through the bar's save path: the bar on screen when it shows this record
+    // (and does not refuse), else the record itself (saved). Saves made inside a commit join it.
+    static bool SaveXp(GameRecordStateModel& record, int gain);
     // Adds to the experience waiting to be shown; the per-frame step shows it.
     void AddValueForEffect(int pValue) override;
     bool isShowingEffect() const override;

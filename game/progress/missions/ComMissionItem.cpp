@@ -3,6 +3,7 @@
 #include "analytics/GameDDNATransactionData.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/PlayerAction.h"
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/hud/UiEnergyControl.h"
@@ -311,14 +312,36 @@ void ComMissionItem::OnChildBtnClick(const std::string& pName) {
         return;
     }
     if (pName == "rushBtn") {
+        const bool counting = std::any_of(mission->taskList.begin(), mission->taskList.end(),
+                                          [](const TaskData& t) { return t.status == MissionStatus::CountDown; });
+        if (!counting || !recordStateModel) {
+            return; // the countdown ended already: nothing to rush
+        }
         const int price = RushPrice();
         UiDiamondControl* gems = UiDiamondControl::instance();
         if (gems == nullptr || !gems->CheckHaveEnoughValue(price, true)) {
             return;
         }
-        gems->AddValueForSave(-price);
-        gems->AddValueForEffect(0);
-        if (!mission->taskList.empty()) {
+        // The gems and the ended countdown reach the file together.
+        const std::string id = mission->id;
+        if (!PayTogether("rush mission " + id, recordStateModel, {PayCurrency::Diamond, price}, [&] {
+                MissionData* rushed = selfMission();
+                if (rushed == nullptr) {
+                    return false;
+                }
+                const base::DateTime past = recordStateModel->nowTime().AddSeconds(-1);
+                for (TaskData& task : rushed->taskList) {
+                    if (task.status == MissionStatus::CountDown) {
+                        task.timeCounter = past;
+                        task.status = MissionStatus::Complete;
+                    }
+                }
+                return recordStateModel->SaveState();
+            })) {
+            return;
+        }
+        mission = selfMission();
+        if (mission != nullptr && !mission->taskList.empty()) {
             analytics::Products spent;
             spent.AddVirtualCurrency("Gem", price);
             std::string& button = analytics::GameDDNATransactionData::shopButtonID();
@@ -328,7 +351,10 @@ void ComMissionItem::OnChildBtnClick(const std::string& pName) {
                                                           &mission->taskList.front());
             button = before;
         }
-        RushTimeOver();
+        if (UiMissionControl* control = UiMissionControl::instance()) {
+            control->ForceCheckHasClaim();
+        }
+        InitUiStatus();
     } else if (pName == "claimBtn") {
         onClaimEvent.Invoke(this);
         if (RateUsTool::CanShowRateUs()) {
@@ -347,7 +373,7 @@ void ComMissionItem::OnChildBtnClick(const std::string& pName) {
         if (energy != nullptr && !energy->CheckHaveEnoughValue(mission->goCostEnergy, true)) {
             return;
         }
-        const int coinCost = mission->goCostCoin;
+        const int coinCost = CostFromCell(mission->goCostCoin, "mission", mission->id);
         engine::Ref<ComMissionItem> self(this);
         const auto go = [self, coinCost](int result) {
             ComMissionItem* item = self.get();
@@ -356,8 +382,11 @@ void ComMissionItem::OnChildBtnClick(const std::string& pName) {
                 return;
             }
             if (UiCoinControl* coins = UiCoinControl::instance(); coins != nullptr && coinCost != 0) {
-                coins->AddValueForSave(-coinCost);
-                coins->AddValueForEffect(0);
+                if (!coins->recordStateModel ||
+                    !PayTogether("mission go " + m->id, coins->recordStateModel, {PayCurrency::Coin, coinCost},
+                                 nullptr)) {
+                    return;
+                }
             }
             const TaskData task = m->taskList.front();
             item->ProcessGotBtn(task);

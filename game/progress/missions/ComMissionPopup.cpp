@@ -6,6 +6,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/PlayerAction.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/hud/UiXpControl.h"
@@ -43,7 +44,8 @@ int AddClamped(int value, int amount) {
     return static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
 }
 
-// Writes the mission's rewards into the record (no save); the goods to add come back.
+// Writes the mission's coins, gems and energy into the record (no save); the goods to add come back.
+// The experience goes through the experience bar's save path (its level-ups).
 std::vector<GameGoodsData> GrantInRecord(GameRecordStateModel& record, const MissionData& mission) {
     std::vector<GameGoodsData> goods;
     for (const auto& [key, amount] : mission.rewardDic) {
@@ -53,9 +55,7 @@ std::vector<GameGoodsData> GrantInRecord(GameRecordStateModel& record, const Mis
             record.set_diamond(AddClamped(record.diamond(), amount));
         } else if (key == "Energy") {
             record.set_energy(UiEnergyControl::CappedEnergy(record.energy(), amount, record.energyMax));
-        } else if (key == "XP") {
-            record.set_xp(AddClamped(record.xp(), amount));
-        } else if (key != "Gift") {
+        } else if (key != "XP" && key != "Gift") {
             goods.emplace_back(key, amount);
         }
     }
@@ -325,18 +325,32 @@ int ComMissionPopup::DailyRushPrice() {
 }
 
 void ComMissionPopup::Rush() {
-    const int price = DailyRushPrice();
-    UiDiamondControl* gems = UiDiamondControl::instance();
-    if (gems == nullptr || !recordStateModel || !gems->CheckHaveEnoughValue(price, true)) {
+    if (!recordStateModel) {
         return;
     }
-    gems->AddValueForSave(-price);
-    gems->AddValueForEffect(0);
+    GameRecordStateModel& record = *recordStateModel;
+    const bool dailyLeft = std::any_of(record.missionDatas().begin(), record.missionDatas().end(),
+                                       [](const MissionData& m) { return m.typeIndex == 1; });
+    if (dailyLeft || record.dailyMissionTime() <= record.nowTime()) {
+        // The countdown ended or the new set arrived: nothing is left to rush.
+        return;
+    }
+    const int price = DailyRushPrice();
+    UiDiamondControl* gems = UiDiamondControl::instance();
+    if (gems == nullptr || !gems->CheckHaveEnoughValue(price, true)) {
+        return;
+    }
+    // The gems and the ended countdown reach the file together.
+    const bool rushed = PayTogether("rush daily missions", recordStateModel, {PayCurrency::Diamond, price}, [&] {
+        record.set_dailyMissionTime(record.nowTime());
+        return record.SaveState();
+    });
+    if (!rushed) {
+        return;
+    }
     analytics::Products spent;
     spent.AddVirtualCurrency("Gem", price);
     analytics::GameDDNATransactionData::DDNANoMissionTransaction(nullptr, &spent, "speedupDailyMission");
-    recordStateModel->set_dailyMissionTime(recordStateModel->nowTime());
-    recordStateModel->SaveState();
 }
 
 void ComMissionPopup::ResetDailyMission() {
@@ -527,8 +541,8 @@ void ComMissionPopup::ProcessMissionGoBtn(const MissionData& pMission, const Tas
 
 void ComMissionPopup::ProcessMissionClaim(ComMissionItem* pItem) {
     MissionData* held = pItem != nullptr ? pItem->selfMission() : nullptr;
-    if (held == nullptr || !recordStateModel) {
-        return;
+    if (held == nullptr || !recordStateModel || held->status != MissionStatus::Claim) {
+        return; // claimed already, or not finished
     }
     GameRecordStateModel& record = *recordStateModel;
     ++haveUiEffect;
@@ -543,31 +557,43 @@ void ComMissionPopup::ProcessMissionClaim(ComMissionItem* pItem) {
     DestoryHandTip();
     MissionData mission = *held;
     mission.status = MissionStatus::Complete;
-    if (mission.id == "N25") {
-        record.specialNcMission().push_back(mission.id);
-    }
-    // The removal and every reward go into one save; the icons below only present them.
-    auto& missions = record.missionDatas();
-    missions.erase(std::remove_if(missions.begin(), missions.end(),
-                                  [&](const MissionData& m) { return m.id == mission.id; }),
-                   missions.end());
-    if (mission.typeIndex == 0) {
-        record.set_lastFinishedMission(mission);
-    }
-    auto& laundry = record.laundryClothes();
-    for (const std::string& clothes : mission.laundryClothes) {
-        laundry.erase(std::remove(laundry.begin(), laundry.end(), clothes), laundry.end());
-    }
-    const std::vector<GameGoodsData> goods = GrantInRecord(record, mission);
-    GameGoodsControl* goodsControl = GameGoodsControl::Instance();
-    if (!goods.empty() && goodsControl != nullptr) {
-        goodsControl->IncreaceGoodsWithOutCapacity(goods); // saves the whole record
-    } else {
-        if (!goods.empty()) {
+    // The removal and every reward, the experience's level-ups included, reach the file in one
+    // commit; the icons below only present them.
+    PlayerAction action("claim mission " + mission.id, recordStateModel);
+    const bool claimed = action.Commit([&] {
+        if (mission.id == "N25") {
+            record.specialNcMission().push_back(mission.id);
+        }
+        auto& missions = record.missionDatas();
+        missions.erase(std::remove_if(missions.begin(), missions.end(),
+                                      [&](const MissionData& m) { return m.id == mission.id; }),
+                       missions.end());
+        if (mission.typeIndex == 0) {
+            record.set_lastFinishedMission(mission);
+        }
+        auto& laundry = record.laundryClothes();
+        for (const std::string& clothes : mission.laundryClothes) {
+            laundry.erase(std::remove(laundry.begin(), laundry.end(), clothes), laundry.end());
+        }
+        const std::vector<GameGoodsData> goods = GrantInRecord(record, mission);
+        GameGoodsControl* goodsControl = GameGoodsControl::Instance();
+        if (!goods.empty() && goodsControl != nullptr) {
+            goodsControl->IncreaceGoodsWithOutCapacity(goods); // saves the whole record
+        } else if (!goods.empty()) {
             engine::Debug::LogError("ComMissionPopup: no goods control; the goods of mission " + mission.id +
                                     " are not granted");
         }
-        record.SaveState();
+        const int* xp = mission.rewardDic.get("XP");
+        return UiXpControl::SaveXp(record, xp != nullptr ? *xp : 0) && record.SaveState();
+    });
+    if (!claimed) {
+        engine::Debug::LogError("ComMissionPopup: the claim of mission " + mission.id + " was not stored");
+        --haveUiEffect;
+        --completeMissionAmount;
+        if (haveUiEffect <= 0) {
+            m_ClaimHold.reset();
+        }
+        return;
     }
     if (auto* ddna = analytics::GameDDNAManager::Instance()) {
         const auto received = analytics::GameDDNAManager::ConvertRewardDicToDDNADic(mission.rewardDic);

@@ -5,6 +5,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGeneralGLD.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/PlayerAction.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/store/UpdateRvStatusSignal.h"
 #include "game/store/ads/MirraAdsControl.h"
@@ -118,13 +119,18 @@ void RefreshMissionPopup::UpdatePriceEvent() {
 }
 
 void RefreshMissionPopup::OnButtonClick(const std::string& buttonName) {
+    if (isClosed()) {
+        return; // paid, or closing: a further tap does nothing
+    }
     if (buttonName == "gemBtn") {
         UiDiamondControl* gems = UiDiamondControl::instance();
         if (gems == nullptr || !gems->CheckHaveEnoughValue(cost, true)) {
             return;
         }
-        gems->AddValueForSave(-cost);
-        gems->AddValueForEffect(0);
+        if (!gems->recordStateModel ||
+            !PayTogether("refresh mission", gems->recordStateModel, {PayCurrency::Diamond, cost}, nullptr)) {
+            return;
+        }
         analytics::Products spent;
         spent.AddVirtualCurrency("Gem", cost);
         analytics::GameDDNATransactionData::DDNANoMissionTransaction(nullptr, &spent, "refreshMissionButton");
