@@ -100,6 +100,12 @@ int AwardConstant::ClampLevel(int level) const {
 }
 
 int AwardConstant::GetCompetitionXp(int level, int rank) const {
+    if (rank < 1 || rank > 8) {
+        // No place (a level without reference scores ranks nobody): no place's experience.
+        engine::Debug::LogWarning("AwardConstant->GetCompetitionXp: level " + std::to_string(level) + " has no place " +
+                                  std::to_string(rank) + "; no experience");
+        return 0;
+    }
     auto it = _competitionLevelScore.find(ClampLevel(level));
     if (it == _competitionLevelScore.end()) {
         return 0;

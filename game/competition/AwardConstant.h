@@ -26,8 +26,8 @@ public:
     // not a number (the header) are skipped; other cells that are not integers read 0.
     void Load(const GLDRows& rows);
 
-    // Experience of the place (clamped to 1..4, 4 standing for every worse place) on the level
-    // (clamped to 1..MaxLevel); 0 without levels.
+    // Experience of the place 1..8 (4 standing for every worse place) on the level (clamped to
+    // 1..MaxLevel); 0, logged, for a place outside 1..8; 0 without levels.
     int GetCompetitionXp(int level, int rank) const;
     // The level's coefficients, the level clamped to 1..MaxLevel.
     ScoreCoefficient GetScoreCoefficient(int level) const;

@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <set>
 
 namespace game {
@@ -97,10 +99,20 @@ void CompetitionData::CalculateScore(const AwardConstant& awards) {
     const ScoreCoefficient coefficient = awards.GetScoreCoefficient(SelectedLevelIndex);
     CompetitionScore = coefficient.BaseScore;
     StaminaToScoreRatio = static_cast<float>(coefficient.StaminaBonus);
-    StaminaInteger = static_cast<int>(std::floor(static_cast<float>(StaminaRemain) * StaminaToScoreRatio));
+    StaminaInteger = BoundedScore(std::floor(static_cast<double>(StaminaRemain) * StaminaToScoreRatio));
     StyleBonus = static_cast<float>(coefficient.StyleBonus);
-    StyleScore = static_cast<int>(std::floor(StyleBonus * static_cast<float>(GetSkillNum(RoleSkillType::Style))));
-    TotalScore = CompetitionScore + StaminaInteger + StyleScore;
+    StyleScore =
+        BoundedScore(std::floor(static_cast<double>(StyleBonus) * static_cast<double>(GetSkillNum(RoleSkillType::Style))));
+    // Rows of any size: the sum stays inside the score bound, so the ranking's TotalScore + 1 and
+    // the scores drawn around it stay inside int.
+    TotalScore = BoundedScore(static_cast<double>(CompetitionScore) + StaminaInteger + StyleScore);
+}
+
+int CompetitionData::BoundedScore(double score) {
+    if (std::isnan(score)) {
+        return 0;
+    }
+    return static_cast<int>(std::clamp(score, static_cast<double>(-kScoreBound), static_cast<double>(kScoreBound)));
 }
 
 void CompetitionData::CalculateRanking(const RankOrder& order, base::Random& random) {
@@ -108,12 +120,14 @@ void CompetitionData::CalculateRanking(const RankOrder& order, base::Random& ran
     CurLevelRanking = places;
     RankScoreList.clear();
     bool placed = false;
+    const std::int64_t total = TotalScore;
     for (int i = 0; i < places; ++i) {
         const int reference = order.RankScoreList[static_cast<std::size_t>(i)];
-        const int d = random.Range(-order.RandomRange, order.RandomRange);
-        const int score = placed ? std::clamp(reference + d, 0, std::max(TotalScore - 1, 0))
-                                 : std::max(reference + d, TotalScore + 1);
-        RankScoreList.push_back(score);
+        const std::int64_t jittered = static_cast<std::int64_t>(reference) + random.Range(-order.RandomRange, order.RandomRange);
+        const std::int64_t score = placed ? std::clamp<std::int64_t>(jittered, 0, std::max<std::int64_t>(total - 1, 0))
+                                          : std::max(jittered, total + 1);
+        RankScoreList.push_back(static_cast<int>(
+            std::clamp<std::int64_t>(score, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
         if (!placed && TotalScore >= reference) {
             placed = true;
             CurLevelRanking = i + 1;
@@ -294,8 +308,7 @@ bool CompetitionData::ApplyPodium(LevelSaveData& save, const std::string& persis
 }
 
 void CompetitionData::CalculateResult(const AwardConstant& awards, const RankOrder& order, LevelSaveData& save,
-                                      const std::optional<GameRewardData>& tableGift,
-                                      const std::vector<OpponentData*>& furtherRiders,
+                                      const GiftLookup& tableGift, const std::vector<OpponentData*>& furtherRiders,
                                       const std::string& persistentFolder, base::Random& random) {
     CompetitionScene = false;
     CalculateScore(awards);
@@ -303,7 +316,8 @@ void CompetitionData::CalculateResult(const AwardConstant& awards, const RankOrd
         RankPlayer(order, random);
         SetOpponentData(random, furtherRiders);
     }
-    BuildBoxGift(tableGift, awards.GetCompetitionXp(SelectedLevelIndex, CurLevelRanking));
+    BuildBoxGift(tableGift ? tableGift(SelectedLevelIndex, CurLevelRanking) : std::nullopt,
+                 awards.GetCompetitionXp(SelectedLevelIndex, CurLevelRanking));
     ApplyPodium(save, persistentFolder);
 }
 

@@ -164,9 +164,17 @@ public:
     // The end of a run (finish or failure): score, place (when the opponents were prepared),
     // opponent order and trophies, the gift with the place's experience, and for a podium place
     // the level's record. The caller grants BoxGift and saves the game save.
+    // The gift-box table's gift of (level, place); none when it has none.
+    using GiftLookup = std::function<std::optional<GameRewardData>(int level, int place)>;
     void CalculateResult(const AwardConstant& awards, const RankOrder& order, LevelSaveData& save,
-                         const std::optional<GameRewardData>& tableGift, const std::vector<OpponentData*>& furtherRiders,
+                         const GiftLookup& tableGift, const std::vector<OpponentData*>& furtherRiders,
                          const std::string& persistentFolder, base::Random& random);
+
+    // Scores are held within this bound, far enough below the largest int that the ranking's
+    // scores around them cannot overflow.
+    static constexpr int kScoreBound = 1'000'000'000;
+    // The score rounded down to an int within +-kScoreBound (0 for NaN).
+    static int BoundedScore(double score);
 
     // Weighted pick: r from 1 to the sum; the first index whose running sum reaches r, 0 if none.
     static int GetWeightIndex(const std::vector<int>& weights, base::Random& random);

@@ -882,53 +882,6 @@ void CompetitionSceneManager::DoGameOver() {
     StartCoroutine(DelayedCall(1.0f, [this] { ShowResult(); }), "ShowResultDelay");
 }
 
-void CompetitionSceneManager::SettleResult() {
-    CompetitionData& data = *SceneData;
-    auto save = studio::MirraRoot::TryGetInstance<GameSaveModule>();
-    LevelSaveData levels = save ? LevelSaveData::Read(save->LevelSaveData()) : LevelSaveData{};
-    RankOrder order;
-    if (levelInfoManager) {
-        const CompetitionScoreConfig& scores = levelInfoManager->competitionScoreConfig;
-        auto found = scores.RankOrderDic.find(data.SelectedLevelIndex);
-        order = data.InFTUE || found == scores.RankOrderDic.end() ? scores.FTUERankOrder : found->second;
-    }
-    base::Random& random = _random;
-    data.CompetitionScene = false;
-    data.CalculateScore(AwardConstant::Instance());
-    if (data.HaveInitOpponent) {
-        data.RankPlayer(order, random);
-        std::vector<OpponentData*> further;
-        for (int key : LevelInfoManager::GetRandomOpponents(_opponentField, 9, &data.OpponentKeys,
-                                                            levels.GainTrophiesCount, random)) {
-            if (OpponentData* rider = _opponentField.Find(key)) {
-                further.push_back(rider);
-            }
-        }
-        data.SetOpponentData(random, further);
-    }
-    std::optional<GameRewardData> gift;
-    if (GameGiftBoxesGLD* gifts = GameAssetsControl::gameGiftBoxesGLD()) {
-        gift = gifts->GetCompetitionGift(data.SelectedLevelIndex, data.CurLevelRanking);
-    }
-    data.BuildBoxGift(
-        gift, AwardConstant::Instance().GetCompetitionXp(data.SelectedLevelIndex, data.CurLevelRanking));
-    if (GameGoodsControl* goods = GameGoodsControl::Instance()) {
-        goods->SaveRewardData(data.BoxGift);
-    }
-    if (data.ApplyPodium(levels, engine::Application::persistentDataPath())) {
-        LevelInfoManager::UpdateOpponentConfig(_opponentField, data.SelectedLevelIndex);
-    }
-    if (save) {
-        levels.Write(save->LevelSaveData());
-        _opponentField.Write(save->OpponentsConfig());
-        save->Save();
-    }
-    engine::Debug::Log("CompetitionSceneManager: level " + std::to_string(data.SelectedLevelIndex) +
-                       " scored " + std::to_string(data.TotalScore) + " (stamina left " +
-                       std::to_string(data.StaminaRemain) + "), place " +
-                       std::to_string(data.CurLevelRanking));
-}
-
 void CompetitionSceneManager::OnCompleteEnd() {
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
     if (SceneData->CompetitionScene) {

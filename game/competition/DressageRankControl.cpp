@@ -11,6 +11,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
+#include "game/core/PlayerAction.h"
 #include "game/ui/ComPopupData.h"
 #include "game/ui/RichTextEscape.h"
 #include "runtime/base/Format.h"
@@ -159,15 +160,23 @@ std::vector<DressagaRankData> DressageRankControl::TakeDueLeagueGifts(DressageCo
             gained.push_back(league.leagueIndex);
         }
     }
-    save.set_lastMedalCount(medals);
-    save.set_GainedGiftList(gained);
-    // Granted in the step that records them, and saved with them: a gift is never recorded as
-    // taken without the player holding it. The gift popup only shows it.
-    for (const DressagaRankData& league : due) {
-        Grant(league.reward);
+    if (due.empty()) {
+        save.set_lastMedalCount(medals);
+        save.set_GainedGiftList(gained);
+        return due;
     }
-    if (!due.empty()) {
-        Save();
+    // Granted in the commit that records them as taken: a gift is never recorded as taken without
+    // the player holding it, nor held twice. The gift popup only shows it.
+    const bool stored = CommitClaim("DressageRankControl->TakeDueLeagueGifts", [&] {
+        save.set_lastMedalCount(medals);
+        save.set_GainedGiftList(gained);
+        for (const DressagaRankData& league : due) {
+            Grant(league.reward);
+        }
+        return Save();
+    });
+    if (!stored) {
+        return {};
     }
     return due;
 }
@@ -220,12 +229,26 @@ void DressageRankControl::Grant(const GameRewardData& reward) {
     }
 }
 
-void DressageRankControl::Save() {
+bool DressageRankControl::Save() {
     if (saveData) {
         saveData();
-    } else if (GameSaveModule* save = DressageCompetitionDataManager::SaveData()) {
-        save->SaveState();
+        return true;
     }
+    if (GameSaveModule* save = DressageCompetitionDataManager::SaveData()) {
+        return save->SaveState();
+    }
+    return true;
+}
+
+bool DressageRankControl::CommitClaim(const std::string& name, const std::function<bool()>& writes) {
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (!record || !record->_gameDB) {
+        engine::Debug::LogWarning(name + ": no game record on a database; the claim is saved step by step");
+        return writes();
+    }
+    PlayerAction action(name, record);
+    action.TakePart(DressageCompetitionDataManager::SaveData());
+    return action.Commit(writes);
 }
 
 void DressageRankControl::CheckSeasonReward() {
@@ -430,8 +453,16 @@ DressageRankControl::SeasonClaim DressageRankControl::ProcessRankSeason(Dressage
             break;
         }
     }
-    Grant(claim.reward);
-    ClearOldSeason(save);
+    // The reward and the cleared season reach the file together: a stop between them would pay
+    // the season again at the next start.
+    const bool stored = CommitClaim("DressageRankControl->ProcessRankSeason", [&] {
+        Grant(claim.reward);
+        ClearOldSeason(save);
+        return Save();
+    });
+    if (!stored) {
+        return SeasonClaim{};
+    }
     return claim;
 }
 

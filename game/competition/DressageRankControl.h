@@ -84,7 +84,8 @@ public:
     float GetGiftBarValue(int medals);
     // The league gifts now due (their league's top below the medals, not yet taken), lower league
     // first; each joins GainedGiftList, is granted at once and saved with it; lastMedalCount takes
-    // the medals. The gift popup only shows them.
+    // the medals, all in one commit; none (the save as it was) when that commit fails. The gift
+    // popup only shows them.
     std::vector<DressagaRankData> TakeDueLeagueGifts(DressageCompetiitonSaveData& save);
     // The analytics ids of a league gift ("collect_win_ League_{0}", "win_ League_{0}", league + 1).
     static std::pair<std::string, std::string> LeagueGiftAchievementIds(int leagueIndex);
@@ -114,8 +115,9 @@ public:
     // A "Gift" entry of g is removed and the season's gift content added g times (giftCount = g).
     GameRewardData GetSeasonReward(int place, int season, int& giftCount);
     // The claim: the reward of the player's place in the finished season granted (grantReward),
-    // then the season cleared. Returns what was granted and the place; nothing (place 0) when no
-    // season result waits, so a claim is granted once.
+    // then the season cleared, in one commit. Returns what was granted and the place; nothing
+    // (place 0) when no season result waits, so a claim is granted once, or when the commit failed
+    // (the save then as it was, the result still waiting).
     struct SeasonClaim {
         GameRewardData reward;
         int place = 0;
@@ -145,7 +147,12 @@ public:
 private:
     std::vector<DressagaRankData> Section(const std::string& name, int mode, std::size_t endColumn);
     GLDRow SeasonGiftRow(int season);
-    void Save();
+    // saveData when set, else the game save; false when the game save could not be stored.
+    bool Save();
+    // Runs a claim's grant and its record as one player action: everything it saves reaches the
+    // file in one commit, and a failed commit puts the game record and the game save back in
+    // memory. Without a game record on a database the writes run on their own (logged).
+    bool CommitClaim(const std::string& name, const std::function<bool()>& writes);
     // grantReward when set, else the goods control (no shown-value update, maximum checked).
     void Grant(const GameRewardData& reward);
 

@@ -99,7 +99,14 @@ void ABTestManager::RequestABTestItem(const ABTestConfigItemData& test, const It
         result->group = ABTestDefine::Default_Group;
         result->hasSetResult = true;
         result->state = ABTestState::Excluded;
-        result->Save();
+        // What the settlement applies (the starting gems) is applied only once the settlement is
+        // stored: otherwise a later start settles again and applies it again.
+        if (!result->Save()) {
+            m_ResultManager.RemoveRequestName(test.name);
+            LogError("ABTestManager:: RequestABTestItem " + test.name +
+                     ": the result could not be stored; the test stays open for the next run");
+            return;
+        }
     } else if (result->state == ABTestState::Included) {
         result->hasSendResponse = true;
         LogError(base::Format(

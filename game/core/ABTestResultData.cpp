@@ -35,12 +35,33 @@ std::shared_ptr<ABTestResultData> ABTestResultData::Load(const ABTestConfigItemD
     return result;
 }
 
-void ABTestResultData::Save() const {
+bool ABTestResultData::Save() const {
+    const std::string key = SaveKeyPrefix + name;
+    const bool had = engine::PlayerPrefs::HasKey(key);
+    const std::string before = had ? engine::PlayerPrefs::GetString(key) : std::string();
     try {
-        engine::PlayerPrefs::SetString(SaveKeyPrefix + name, ToString());
+        engine::PlayerPrefs::SetString(key, ToString());
     } catch (const engine::PlayerPrefsException& e) {
         engine::Debug::LogError("ABTestResultData::Save: " + name + " was not stored: " + e.what());
+        return false;
     }
+    if (!engine::PlayerPrefs::Save()) {
+        // The store keeps what the file holds, so this process does not act on a result a later
+        // start would not find.
+        try {
+            if (had) {
+                engine::PlayerPrefs::SetString(key, before);
+            } else {
+                engine::PlayerPrefs::DeleteKey(key);
+            }
+        } catch (const engine::PlayerPrefsException& e) {
+            engine::Debug::LogError(std::string("ABTestResultData::Save: ") + e.what());
+        }
+        engine::Debug::LogError("ABTestResultData::Save: the preference file was not written; " + name +
+                                " is not stored");
+        return false;
+    }
+    return true;
 }
 
 } // namespace game

@@ -36,9 +36,10 @@ public:
     // The stored result of the test, or a new one holding the test's name and decision point. A
     // stored text that does not read as a result is logged and counts as none.
     static std::shared_ptr<ABTestResultData> Load(const ABTestConfigItemData& test);
-    // Writes the result under "ABTestSave_" + name; the preference store writes its file at its own
-    // time. A store that refuses the value is logged; the stored text stays as it was.
-    void Save() const;
+    // Writes the result under "ABTestSave_" + name and the preference file at once, so a settled
+    // result outlives a stop right after what it applied. False (logged) when the store refused the
+    // value or the file could not be written; the stored value then stays as it was.
+    bool Save() const;
     // The stored JSON text.
     std::string ToString() const { return json::ToJson(*this); }
 

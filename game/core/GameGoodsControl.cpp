@@ -112,8 +112,15 @@ bool GameGoodsControl::HasEnoughCount(const std::string& name, int count) {
 }
 
 bool GameGoodsControl::HasEnoughCount(const std::vector<GameGoodsData>& entries) {
+    // A payment may name one goods twice (a recipe "Wheat:3;Wheat:3"): the take removes the sum, so
+    // the sum is what must be held. Negative counts are skipped by the take and count as nothing.
+    base::OrderedMap<std::string, std::int64_t> needed;
     for (const auto& entry : entries) {
-        if (!HasEnoughCount(entry.name, entry.count)) {
+        needed[entry.name] += std::max(entry.count, 0);
+    }
+    for (const auto& [name, count] : needed) {
+        const GameGoodsEntry* held = GetGoodsByName(name);
+        if (held == nullptr || held->count < count) {
             return false;
         }
     }

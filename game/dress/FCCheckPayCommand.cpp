@@ -90,8 +90,12 @@ void FCCheckPayCommand::HandleResult(int closeType, GameRoleControl* role, const
             for (const ClothesDataPtr& item : left) {
                 received.AddClothData(*item,
                                       !item->specialOfferTag.empty() && SuitPackTool::PackEnable(item->specialOfferTag));
-                coins += item->coin;
-                gems += item->diamond;
+                // What the pay popup charged: an item priced both ways costs its coins only.
+                if (item->coin >= 1) {
+                    coins += item->coin;
+                } else if (item->diamond > 0) {
+                    gems += item->diamond;
+                }
             }
             if (coins > 0) {
                 spent.AddVirtualCurrency("Coin", coins);

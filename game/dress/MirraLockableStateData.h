@@ -18,8 +18,19 @@ struct MirraLockableStateData : fw::IStateData {
     std::vector<std::string> purchasedItemIds;
     std::set<std::string> m_PurchasedItemIdSet;
 
-    // Rebuilds the owned set from the stored list.
-    void Init() { m_PurchasedItemIdSet = {purchasedItemIds.begin(), purchasedItemIds.end()}; }
+    // Rebuilds the owned set from the stored list and drops repeated ids from the list (a file
+    // holding one twice would keep a copy after the item is removed, and own it again next start).
+    void Init() {
+        m_PurchasedItemIdSet.clear();
+        std::vector<std::string> unique;
+        unique.reserve(purchasedItemIds.size());
+        for (std::string& id : purchasedItemIds) {
+            if (m_PurchasedItemIdSet.insert(id).second) {
+                unique.push_back(std::move(id));
+            }
+        }
+        purchasedItemIds = std::move(unique);
+    }
 
     std::string ToLogString() const override {
         return GetStateName() + ": m_TempUnlockedItemIdSet [" +

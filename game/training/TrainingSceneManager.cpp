@@ -46,7 +46,10 @@
 #include "runtime/engine/ui/Text.h"
 #include "runtime/tween/Tween.h"
 #include "studio/core/MirraMainController.h"
+#include "studio/core/singleton/SingletonWorld.h"
 #include "studio/ui/MCAction.h"
+
+#include <optional>
 
 HF_REGISTER_COMPONENT(game::TrainingSceneManager)
 
@@ -515,6 +518,16 @@ void TrainingSceneManager::OnMiniGameOver(BuildingType buildingType, ActivityTyp
     if (buildingType != BuildingType::HorseRing) {
         return;
     }
+    // A completion (a rush) before the run has started stops the start and the count-down, so
+    // that neither starts the laps again after the training ended.
+    if (m_StartGame && !m_StartGame.IsFinished()) {
+        StopCoroutine(m_StartGame);
+    }
+    m_StartGame = {};
+    if (m_CountDown && !m_CountDown.IsFinished()) {
+        StopCoroutine(m_CountDown);
+    }
+    m_CountDown = {};
     StartCoroutine(ShowGameCompleteAnim(activityType), "TrainingSceneManager.Complete");
 }
 
@@ -542,17 +555,48 @@ engine::Routine TrainingSceneManager::ShowGameCompleteAnim(ActivityType activity
     }
 }
 
+namespace {
+// The end time of the ring's work timer whose run has paid a won game's reward. It outlives the
+// scene, so leaving and entering again does not pay the same run twice.
+struct RingWinPaid {
+    std::optional<base::DateTime> endTime;
+};
+} // namespace
+
+bool TrainingSceneManager::TakeWinReward() {
+    BuildingStateStruct* ring =
+        buildingManager ? buildingManager->GetBuildingStateStruct(BuildingType::HorseRing) : nullptr;
+    if (ring == nullptr || !ring->IsInWorking()) {
+        engine::Debug::LogWarning(
+            "TrainingSceneManager->OnSucess: the ring's work timer does not run; the won game pays nothing");
+        return false;
+    }
+    std::optional<base::DateTime>& paid = studio::detail::World<RingWinPaid>().endTime;
+    if (paid && *paid == ring->NormalState.CountDownEndTime) {
+        engine::Debug::LogWarning(
+            "TrainingSceneManager->OnSucess: this run of the ring's timer has paid a won game already; "
+            "this one pays nothing");
+        return false;
+    }
+    paid = ring->NormalState.CountDownEndTime;
+    return true;
+}
+
 void TrainingSceneManager::OnSucess() {
     // The rewards are those of the training being played, not always the running training's.
     const ActivityType type = IsHorseTraining(gameType) ? gameType : ActivityType::TrainRunning;
-    StartCoroutine(MiniGameWon(type), "TrainingSceneManager.CoinToFly");
+    StartCoroutine(MiniGameWon(type, TakeWinReward()), "TrainingSceneManager.CoinToFly");
 }
 
-engine::Routine TrainingSceneManager::MiniGameWon(ActivityType type) {
+engine::Routine TrainingSceneManager::MiniGameWon(ActivityType type, bool paid) {
     const bool dance = m_DanceGame;
     const bool taming = m_TamingGame;
-    engine::Routine fly = CoinToFly(type);
-    co_yield std::move(fly);
+    if (paid) {
+        engine::Routine fly = CoinToFly(type);
+        co_yield std::move(fly);
+    } else {
+        co_yield engine::WaitForSeconds{1.0f};
+    }
     if (dance && m_DanceGame) {
         BackToSelcetUI();
     } else if (taming && m_TamingGame) {
@@ -691,7 +735,7 @@ engine::Routine TrainingSceneManager::SetButtonActive() {
 }
 
 engine::Routine TrainingSceneManager::SetButtonUnActive() {
-    StartCoroutine(StartGame(), "TrainingSceneManager.StartGame");
+    m_StartGame = StartCoroutine(StartGame(), "TrainingSceneManager.StartGame");
     StartCoroutine(SetTopAndBottomButtonState(false), "TrainingSceneManager.TopAndBottom");
     const std::vector<engine::Ref<engine::GameObject>> buttons = allButton;
     for (const auto& button : buttons) {

@@ -124,7 +124,8 @@ public:
 
     engine::Routine CoinToFly(ActivityType type);
     // The rewards of a full progress bar; after a trick game, then back to the choice screen.
-    engine::Routine MiniGameWon(ActivityType type);
+    // Without `paid` nothing flies.
+    engine::Routine MiniGameWon(ActivityType type, bool paid);
     engine::Routine ShowGameCompleteAnim(ActivityType activityType);
     engine::Routine TryAgainGame(engine::Ref<GameUISelectButton> button);
     engine::Routine StartCountDown(ActivityType type);
@@ -158,9 +159,13 @@ private:
     ActivityType CurrentActivity() const;
     // Ends a trick game started here (its UI goes, time runs normally again).
     void StopDanceGame();
+    // A won game pays only while the ring's work timer runs, and once per run of it (logged when
+    // it pays nothing); true when this win pays.
+    bool TakeWinReward();
 
     engine::Ref<engine::Animator> m_CameraAnimator;
     engine::Coroutine m_CountDown;
+    engine::Coroutine m_StartGame;
     bool m_CountDownRunning = false;
     inject::ListenerId m_TamingListener = 0;
     inject::ListenerId m_ProcessListener = 0;

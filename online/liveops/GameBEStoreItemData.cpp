@@ -1,5 +1,6 @@
 #include "online/liveops/GameBEStoreItemData.h"
 
+#include "framework/data/GameElementData.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameRewardData.h"
 #include "online/liveops/BELogger.h"
@@ -18,7 +19,8 @@ void AddGrants(const std::vector<BEGrantData>& grants, game::GameRewardData& rew
                 }
             }
         } else if (!grant.grantType.empty() && grant.grantValue > 0) {
-            reward.rewardDic[grant.grantType] += grant.grantValue;
+            int& sum = reward.rewardDic[grant.grantType];
+            sum = fw::GameElementData::SaturatedSum(sum, grant.grantValue, grant.grantType);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "online/liveops/GameTopRewardManager.h"
 
 #include "analytics/MirraFlurry.h"
+#include "framework/data/GameElementData.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRewardData.h"
 #include "game/ui/ComPopupManager.h"
@@ -58,7 +59,8 @@ game::GameRewardData RewardOf(const BECouponGroupData& group) {
     game::GameRewardData reward;
     for (const auto& grant : group.grants) {
         if (grant.grantType != "Clothing" && !grant.grantType.empty() && grant.grantValue > 0) {
-            reward.rewardDic[grant.grantType] += grant.grantValue;
+            int& sum = reward.rewardDic[grant.grantType];
+            sum = fw::GameElementData::SaturatedSum(sum, grant.grantValue, grant.grantType);
         }
     }
     return reward;

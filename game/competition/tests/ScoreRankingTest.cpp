@@ -37,7 +37,7 @@ TEST(ScoreAwardTable, ExperienceAndCoefficientsClampLevelAndPlace) {
     EXPECT_EQ(awards.MaxLevel, 3);
     struct Case { int level, rank, xp; };
     for (const Case c : {Case{1, 1, 50}, Case{1, 4, 10}, Case{1, 8, 10}, Case{2, 1, 60}, Case{2, 4, 0},
-                         Case{0, 2, 40}, Case{9, 3, 40}, Case{3, 0, 70}}) {
+                         Case{0, 2, 40}, Case{9, 3, 40}, Case{3, 0, 0}}) {
         EXPECT_EQ(awards.GetCompetitionXp(c.level, c.rank), c.xp) << c.level << "/" << c.rank;
     }
     EXPECT_EQ(awards.GetScoreCoefficient(2).BaseScore, 1200);
@@ -287,7 +287,7 @@ TEST_F(ScoreRecordTest, AResultScoresRanksRewardsAndRecordsInOneCall) {
     data.StaminaRemain = 20; // 1000 + 100 + 2 x 10 style points = 1120
     data.skillPoints = [](game::RoleSkillType) { return 10; };
     data.OrderLevelOpponents(comptest::Pointers(level), false, random);
-    data.CalculateResult(awards, RankOrder({1500, 1300, 1100, 900, 700, 500, 300, 100}, 30), save, std::nullopt,
+    data.CalculateResult(awards, RankOrder({1500, 1300, 1100, 900, 700, 500, 300, 100}, 30), save, {},
                          comptest::Pointers(further), persistentDataPath().string(), random);
     EXPECT_EQ(data.TotalScore, 1120);
     EXPECT_EQ(data.CurLevelRanking, 3);

@@ -149,6 +149,45 @@ TEST_F(ABTestRunTest, AFreshPlayerIsSettledOnceAndTheNextStartPlaysTheStoredResu
     EXPECT_TRUE(again.ResultManager().GetResultData("abtest_default_gems")->hasSendResponse);
 }
 
+// A stop of the process right after the settlement: what the preference store had not written is
+// lost, as with a kill.
+TEST_F(ABTestRunTest, ASettlementIsStoredWithTheGemsItGaveSoAStopAfterwardsKeepsTheBalanceEarned) {
+    WriteConfig(kGemsNoLimits);
+    Run();
+    StepFrames(1);
+    ASSERT_TRUE(StoredGems(20));
+    // Still a fresh player, who spends gems; then the process dies.
+    Record()->set_diamond(12);
+    Record()->SaveState();
+    engine::PlayerPrefs::ReloadFromDiskForTests();
+    EXPECT_NE(StoredResult("abtest_default_gems").find(R"("state":"Excluded")"), std::string::npos)
+        << "the settlement is in the preference file";
+
+    Restart();
+    ABTestManager& again = Run();
+    StepFrames(1);
+    EXPECT_TRUE(again.allABTestReady());
+    EXPECT_EQ(Record()->diamond(), 12) << "not set back to the starting gems";
+    EXPECT_TRUE(StoredGems(12));
+}
+
+TEST_F(ABTestRunTest, ASettlementThatCannotBeStoredGivesNothingAndIsSettledAtTheNextStart) {
+    WriteConfig(kGemsNoLimits);
+    engine::PlayerPrefs::FailNextWriteForTests();
+    ABTestManager& manager = Run();
+    StepFrames(1);
+    EXPECT_TRUE(manager.allABTestReady()) << "the run still completes";
+    EXPECT_EQ(StoredResult("abtest_default_gems"), "");
+    EXPECT_EQ(Record()->diamond(), 50) << "no starting gems without a stored settlement";
+    ExpectLogContains("the result could not be stored");
+
+    Restart();
+    Run();
+    StepFrames(1);
+    EXPECT_NE(StoredResult("abtest_default_gems").find(R"("state":"Excluded")"), std::string::npos);
+    EXPECT_TRUE(StoredGems(20));
+}
+
 TEST_F(ABTestRunTest, AnOfflineStartReportsTheExcludedPlayerAtTheNextOnlineStart) {
     WriteConfig(kGemsNoLimits);
     engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);

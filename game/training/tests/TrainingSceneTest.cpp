@@ -292,7 +292,54 @@ TEST_F(TrainingSceneTest, AWonJumpGamePaysJumpExperienceNotStamina) {
     EXPECT_EQ(Reloaded().xp, xpBefore + 50) << "the jump training's row";
     EXPECT_GT(SkillXp(Reloaded().jumpSkill), jumpBefore);
     EXPECT_EQ(SkillXp(Reloaded().staminaSkill), staminaBefore);
+    const int jumpAfter = SkillXp(Reloaded().jumpSkill);
+
+    // Another win in the same run of the ring's timer, also after leaving and entering again.
+    game::GameSignals::ProcessBarFinish().Dispatch();
+    StepSeconds(4.0f);
     LeaveScene();
+    ring = EnterRing();
+    StepFrames(2);
+    ASSERT_EQ(ring->gameState, game::TrainingGameState::Training);
+    game::GameSignals::ProcessBarFinish().Dispatch();
+    StepSeconds(4.0f);
+    EXPECT_EQ(Reloaded().xp, xpBefore + 50) << "a run pays a won game once";
+    EXPECT_EQ(SkillXp(Reloaded().jumpSkill), jumpAfter);
+    ExpectLogContains("has paid a won game already");
+    LeaveScene();
+}
+
+// The ring's timer ending while the run is still starting (during the start's wait; a rush on the
+// timer panel during the count-down): the training ends and pays once, and no late step of the
+// start sets the horse lapping again.
+TEST_F(TrainingSceneTest, ATimerEndingWhileTheRunStartsEndsItForGood) {
+    for (const bool rushOnPanel : {false, true}) {
+        SCOPED_TRACE(rushOnPanel ? "rush during the count-down" : "timer end during the start's wait");
+        game::TrainingSceneManager* ring = EnterRing();
+        StepSeconds(1.0f);
+        const int xpBefore = record().xp();
+        ring->OnButtonClickWithButtonName("training");
+        if (rushOnPanel) {
+            for (int frame = 0; frame < 120 && !ring->_buildingCountDownControl->acceptsInput(); ++frame) {
+                StepFrames(1);
+            }
+            ASSERT_NE(ring->gameState, game::TrainingGameState::Training) << "still counting down";
+            ASSERT_TRUE(ring->_buildingCountDownControl->OnRushClick());
+        } else {
+            StepSeconds(0.3f);
+            State(BuildingType::HorseRing).NormalState.CountDownEndTime = record().nowTime();
+            buildings_->DoCheckBuildingState();
+        }
+        StepSeconds(6.0f);
+        EXPECT_EQ(Stored(BuildingType::HorseRing)->NormalState.State, Status::Idle);
+        EXPECT_EQ(Reloaded().xp, xpBefore + 40);
+        StepSeconds(3.0f);
+        EXPECT_EQ(ring->gameState, game::TrainingGameState::Start) << "back on the choice screen";
+        EXPECT_FALSE(ring->_trainingGameControl->_trainingStart) << "the horse does not lap";
+        EXPECT_TRUE(ring->selectUI->activeSelf());
+        EXPECT_EQ(Reloaded().xp, xpBefore + 40) << "paid once";
+        LeaveScene();
+    }
 }
 
 TEST_F(TrainingSceneTest, HomeDuringAJumpRunDismountsButTheLapsRunOnUntilTheRingCompletes) {
@@ -540,7 +587,7 @@ protected:
     std::vector<int> shown_;
 };
 
-TEST_F(TrickGameSceneTest, TheTrickGamePlaysFromTheChoiceScreenAndAFullBarPaysTheRunningRewards) {
+TEST_F(TrickGameSceneTest, TheTrickGamePlaysFromTheChoiceScreenAndAFullBarWithTheRingIdlePaysNothing) {
     game::TrainingSceneManager* ring = EnterRing();
     StepSeconds(1.0f);
     ASSERT_TRUE(Dance(ring)) << "the scene's horse knows its trick game";
@@ -586,8 +633,9 @@ TEST_F(TrickGameSceneTest, TheTrickGamePlaysFromTheChoiceScreenAndAFullBarPaysTh
     EXPECT_FALSE(Dance(ring)->m_UIRoot);
     EXPECT_EQ(game::ComPopupManager::Instance()->PopupCount(), 0) << "no failure for the fifth move";
     StepSeconds(4.0f);
-    EXPECT_EQ(Reloaded().xp, xpBefore + 40) << "the running training's row";
-    EXPECT_GT(SkillXp(Reloaded().staminaSkill), staminaBefore);
+    EXPECT_EQ(Reloaded().xp, xpBefore) << "no reward without the ring's timer running";
+    EXPECT_EQ(SkillXp(Reloaded().staminaSkill), staminaBefore);
+    ExpectLogContains("the ring's work timer does not run; the won game pays nothing");
     EXPECT_FALSE(ring->dancePlaying());
     EXPECT_TRUE(ring->selectUI->activeSelf()) << "back to the choice screen";
     EXPECT_EQ(ring->gameState, game::TrainingGameState::Start);
@@ -657,7 +705,7 @@ game::TamingItemControl* AskedArrow(game::TamingGameControl* taming) {
     return arrow != nullptr && !arrow->isFinish ? arrow : nullptr;
 }
 
-TEST_F(TrickGameSceneTest, TheTamingGamePlaysOnTheScenesBoardPaysTheJumpRewardsAndIsRetriedAfterAFailure) {
+TEST_F(TrickGameSceneTest, TheTamingGamePlaysOnTheScenesBoardPaysNothingWithTheRingIdleAndIsRetriedAfterAFailure) {
     game::TrainingSceneManager* ring = EnterRing();
     StepSeconds(1.0f);
     game::TamingGameControl* taming = ring->m_TamingControl.get();
@@ -690,8 +738,8 @@ TEST_F(TrickGameSceneTest, TheTamingGamePlaysOnTheScenesBoardPaysTheJumpRewardsA
     EXPECT_TRUE(taming->isComplete);
     EXPECT_FALSE(taming->TamingUI->activeSelf());
     StepSeconds(4.0f);
-    EXPECT_EQ(Reloaded().xp, xpBefore + 50) << "the jump training's row";
-    EXPECT_GT(SkillXp(Reloaded().jumpSkill), jumpBefore);
+    EXPECT_EQ(Reloaded().xp, xpBefore) << "no reward without the ring's timer running";
+    EXPECT_EQ(SkillXp(Reloaded().jumpSkill), jumpBefore);
     EXPECT_FALSE(ring->tamingPlaying());
     EXPECT_TRUE(ring->selectUI->activeSelf());
 
