@@ -43,7 +43,7 @@ public:
 
     // The discount the purchase started with (0 without one).
     double Discount() const;
-    // Gems a pack of `rewardsCount` grants with the discount: ceil((1 + discount) x count).
+    // Gems a pack of `rewardsCount` grants with the discount: game::DiscountedGems, as the row shows.
     static int DiscountedGems(int rewardsCount, double discount);
 
     // The store id of a product, none when no IAP configuration or store item knows it.

@@ -2,6 +2,7 @@
 // stand-in: gem packs with the discount their purchase started with, the store reward popup while
 // the store is open, a pack without a design row, the premium wheel's pre-rolled gems, and a gem
 // purchase killed after any commit.
+#include "game/store/popup/GameStoreItemUIFestival.h"
 #include "game/store/popup/GameStorePopup.h"
 #include "game/store/popup/StoreRewardPopupView.h"
 #include "game/store/popup/tests/PurchaseGrantSupport.h"
@@ -78,6 +79,46 @@ TEST_F(PurchaseGrantTest, GemPacksGrantTheirRowWithTheDiscountTheirPurchaseStart
         StepFrames(2);
     }
     EXPECT_TRUE(sdk::BillingSdk::Current().Unconsumed().empty());
+}
+
+// The sale's discount comes from the festival table as a float; the row shows and the purchase
+// grants ceil((1 + d) x gems) of the discount as the table writes it, never a gem more.
+TEST_F(PurchaseGrantTest, TheRowAndTheGrantGiveTheSameDiscountedGemsOfTheTablesDiscount) {
+    Sell(MirraStoreID::GemsPack4, "gems_4");
+    Sell(MirraStoreID::GemsPack5, "gems_5");
+    sdk::BillingSdk::Current().LoadCatalogue(R"([{"id":"gems_1","price":"$0.99"},{"id":"gems_2","price":"$4.99"},
+        {"id":"gems_3","price":"$9.99"},{"id":"gems_4","price":"$19.99"},{"id":"gems_5","price":"$49.99"}])");
+    struct Case {
+        const char* product; // none: no row sells that count
+        int rowGems;
+        float discount;
+        int gems;
+    };
+    const Case cases[] = {
+        {"gems_2", 500, 0.2f, 600},    // the sale's own example
+        {"gems_1", 80, 0.2f, 96},      // the shipped 20 % sale
+        {"gems_4", 2000, 0.1f, 2200},
+        {"gems_5", 5500, 0.3f, 7150},
+        {"gems_3", 950, 0.15f, 1093},  // 1092.5 rounds up
+        {"gems_1", 80, 0.0f, 80},
+        {nullptr, 120, 0.333f, 160},   // 159.96 rounds up
+        {nullptr, 100, -0.5f, 100},    // a negative cell is no discount
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rowGems) + " at " + std::to_string(c.discount));
+        EXPECT_EQ(game::GameStoreItemUIFestival::DiscountedGems(c.rowGems, c.discount), c.gems) << "the row";
+        EXPECT_EQ(game::IAPPurchaseDoneCommand::DiscountedGems(c.rowGems, static_cast<double>(c.discount)),
+                  c.gems);
+        if (c.product == nullptr) {
+            continue;
+        }
+        const int before = StoredGems();
+        const float discount = c.discount;
+        // As the game's source hands it over: the festival's float, widened.
+        ledger().set_DiscountSource([discount](const std::string&) { return static_cast<double>(discount); });
+        Buy(c.product);
+        EXPECT_EQ(StoredGems(), before + c.gems) << "the grant";
+    }
 }
 
 TEST_F(PurchaseGrantTest, APackWithoutARowOrAProductNoConfigurationKnowsGrantsNothing) {
