@@ -202,6 +202,17 @@ void IAPLedgerStateModel::DropPending(const std::string& productId) {
     Save();
 }
 
+void IAPLedgerStateModel::TakeOldestPending(const std::string& productId) {
+    auto& pending = Data().pending;
+    auto oldest = std::find_if(pending.begin(), pending.end(),
+                               [&](const IAPPendingPurchase& p) { return p.productId == productId; });
+    if (oldest == pending.end()) {
+        return;
+    }
+    pending.erase(oldest);
+    Save();
+}
+
 std::size_t IAPLedgerStateModel::PendingCount(const std::string& productId) {
     const auto& pending = Data().pending;
     return static_cast<std::size_t>(std::count_if(

@@ -114,6 +114,9 @@ public:
     // A purchase of the product ended without a sale (cancelled, failed): its newest pending entry
     // goes, the one the store has just answered.
     void DropPending(const std::string& productId);
+    // A purchase of the product was granted without a transaction the ledger records: its oldest
+    // pending entry goes, as a recorded delivery takes it.
+    void TakeOldestPending(const std::string& productId);
 
     // How many purchases of the product are pending.
     std::size_t PendingCount(const std::string& productId);
@@ -122,6 +125,10 @@ public:
     void set_DiscountSource(std::function<double(const std::string& productId)> source) {
         _discountSource = std::move(source);
     }
+    // Whether the game sells the product through one of its store items (registered by the game at
+    // start); without one, every product the configuration knows counts as sold.
+    void set_SellsProduct(std::function<bool(const std::string& productId)> sells) { _sellsProduct = std::move(sells); }
+    bool SellsProduct(const std::string& productId) const { return !_sellsProduct || _sellsProduct(productId); }
 
 private:
     void MarkGrantedInMemory(const std::string& transactionId);
@@ -131,6 +138,7 @@ private:
 
     std::string _pendingProductId;
     std::function<double(const std::string&)> _discountSource;
+    std::function<bool(const std::string&)> _sellsProduct;
 };
 
 } // namespace fw

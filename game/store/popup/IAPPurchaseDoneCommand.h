@@ -48,6 +48,9 @@ public:
 
     // The store id of a product, none when no IAP configuration or store item knows it.
     static std::optional<studio::MirraStoreID> StoreIdOfProduct(const std::string& productId);
+    // A store item of the game sells the product; the purchase ledger asks it before a grant, so a
+    // product nothing here sells stays unconsumed instead of being granted for nothing.
+    static bool StoreItemSells(const std::string& productId) { return StoreIdOfProduct(productId).has_value(); }
     // The discount a purchase of the product starts with: the running festival sale's for a gem
     // pack, else 0. The purchase ledger keeps it with the purchase until the grant.
     static double PurchaseStartDiscount(const std::string& productId);

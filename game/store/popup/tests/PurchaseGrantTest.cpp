@@ -136,6 +136,60 @@ TEST_F(PurchaseGrantTest, APackWithoutARowOrAProductNoConfigurationKnowsGrantsNo
     studio::MirraSignals::updatePriceSignal().RemoveListener(listener);
 }
 
+// Two purchases of one pack wait for the store, the first started during a sale: each grants with
+// the discount it started with, across a restart.
+TEST_F(PurchaseGrantTest, TwoPendingPurchasesOfOnePackEachGrantWithTheirOwnDiscount) {
+    const int before = StoredGems();
+    double discount = 0.2;
+    ledger().set_DiscountSource([&discount](const std::string&) { return discount; });
+    sdk::BillingSdk::Current().SetNextOutcome(Outcome::Late);
+    Buy("gems_2");
+    discount = 0.0;
+    sdk::BillingSdk::Current().SetNextOutcome(Outcome::Late);
+    Buy("gems_2");
+    Restart();
+    ASSERT_TRUE(sdk::BillingSdk::Current().DeliverLate());
+    StepFrames(2);
+    Restart();
+    EXPECT_EQ(StoredGems(), before + 600 + 500);
+}
+
+// The framework knows the product and its item, but no store item of the game sells it: nothing is
+// granted, the purchase stays unconsumed, and a later start whose store sells it grants it once.
+TEST_F(PurchaseGrantTest, AProductNoStoreItemSellsGrantsNothingUntilALaterStartSellsIt) {
+    Exec(R"(INSERT OR REPLACE INTO iap_config VALUES ('iap_lost', '{"id":"iap_lost","iapData":[{"store":0,"iapId":"lost_pack"},{"store":2,"iapId":"lost_pack"}],"consumable":true}'))");
+    Exec(R"(INSERT OR REPLACE INTO item_config VALUES ('pack_lost', '{"id":"pack_lost","iapConfigId":"iap_lost","quantity":1}'))");
+    sdk::BillingSdk::Current().LoadCatalogue(R"([{"id":"gems_2","price":"$4.99"},{"id":"lost_pack","price":"$1.99"}])");
+    Restart(); // the configuration rows are read again
+    std::vector<platform::PurchaseIAPResult> done;
+    auto hook = binder().GetInstance<fw::IAPPurchaseDoneSignal>()->AddListener(
+        [&done](const platform::PurchaseIAPResult& r) { done.push_back(r); });
+    Buy("lost_pack");
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0].result, platform::PurchaseIAPResultCode::Failed);
+    EXPECT_EQ(done[0].error, platform::BillerErrors::ITEM_UNAVAILABLE);
+    ExpectLogContains("no store item sells");
+    ASSERT_EQ(sdk::BillingSdk::Current().Unconsumed().size(), 1u) << "paid for: kept for a later start";
+    const std::string transaction = sdk::BillingSdk::Current().Unconsumed()[0].transactionId;
+    EXPECT_TRUE(ledger().IsDelivered(transaction));
+    EXPECT_FALSE(ledger().IsGranted(transaction));
+    binder().GetInstance<fw::IAPPurchaseDoneSignal>()->RemoveListener(hook);
+
+    Restart();
+    EXPECT_EQ(binder().GetInstance<fw::InventoryStateModel>()->GetQuantity("pack_lost"), 0)
+        << "the framework's item alone is not granted";
+    EXPECT_EQ(sdk::BillingSdk::Current().Unconsumed().size(), 1u) << "tried again, still unsold";
+
+    // An update sells it as a gem pack: the next start grants it, once.
+    storeConfig_->Add(MirraStoreID::GemsPack2, "iap_lost", "lost_pack");
+    const int before = StoredGems();
+    Restart();
+    EXPECT_EQ(StoredGems(), before + 500);
+    EXPECT_TRUE(sdk::BillingSdk::Current().Unconsumed().empty());
+    Restart();
+    EXPECT_EQ(StoredGems(), before + 500);
+}
+
 TEST_F(PurchaseGrantTest, TheGoldWheelGrantsItsRolledGemsWhereverItWasOpenedAndNeverDrivesTheCountBelowZero) {
     struct Case {
         const char* name;
