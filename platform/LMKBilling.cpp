@@ -1,5 +1,6 @@
 #include "platform/LMKBilling.h"
 
+#include "framework/kernel/boot/BuildSettings.h"
 #include "platform/LMKCore.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
@@ -10,6 +11,7 @@
 #include "runtime/sdk/PublisherSdk.h"
 
 #include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -26,6 +28,7 @@ struct BillingBridgeEvents {
     base::Subscription initFailedHook;
     bool hooked = false;
     bool restoreWaiting = false;
+    bool receiptRefusalLogged = false;
     std::optional<bool> agentAvailable;
 };
 
@@ -94,12 +97,18 @@ const char* FailureName(Failure reason) {
     return "Unknown";
 }
 
-// Appends the bought product to the kept list ("id;" each).
+bool ListHolds(const std::string& list, const std::string& productId);
+
+// Appends the bought product to the kept list ("id;" each), once: consumables are bought again and
+// again, and the list would otherwise grow with every purchase.
 void RememberPurchased(const std::string& productId) {
     if (productId.empty()) {
         return;
     }
     std::string list = engine::PlayerPrefs::GetString(LMKBilling::kPurchasedListKey, "");
+    if (ListHolds(list, productId)) {
+        return;
+    }
     list += productId + ";";
     engine::PlayerPrefs::SetString(LMKBilling::kPurchasedListKey, list);
 }
@@ -121,10 +130,6 @@ bool ListHolds(const std::string& list, const std::string& productId) {
         start = end + 1;
     }
     return false;
-}
-
-bool InPurchasedList(const std::string& productId) {
-    return ListHolds(engine::PlayerPrefs::GetString(LMKBilling::kPurchasedListKey, ""), productId);
 }
 
 PurchaseIAPResult ToResult(const sdk::BillingSdk::Answer& answer) {
@@ -299,11 +304,9 @@ bool LMKBilling::IsPurchased(const std::string& productId) {
     if (!HasAgent("IsPurchased")) {
         return false;
     }
-    auto& agent = sdk::BillingSdk::Current();
-    if (agent.IsPurchased(productId)) {
-        return true;
-    }
-    return InPurchasedList(productId) && !agent.IsConsumable(productId);
+    // The store alone: the kept list is a plain preference anyone can edit, and it keeps what the
+    // store refunded.
+    return sdk::BillingSdk::Current().IsPurchased(productId);
 }
 
 bool LMKBilling::IsNoAdsItem(const std::string& productId) {
@@ -353,6 +356,17 @@ bool LMKBilling::ConsumePurchase(const std::string& productId, const std::string
 }
 
 bool LMKBilling::VerifyReceipt(const InAppPurchasableItem& item) {
+    // The stand-in's built-in key is known to anyone who reads the code: only a development build
+    // may trust receipts signed with it.
+    if (!sdk::BillingSdk::ReceiptKeyConfigured() && !fw::BuildSettings::IsDevelopmentBuild()) {
+        BillingBridgeEvents& events = Events();
+        if (!std::exchange(events.receiptRefusalLogged, true)) {
+            engine::Debug::LogError(std::string("LMKBilling: no receipt key is set (") +
+                                    sdk::BillingSdk::ReceiptKeySetting +
+                                    "); outside a development build no receipt verifies and nothing is granted");
+        }
+        return false;
+    }
     if (item.id.empty() || item.receipt.empty()) {
         return false;
     }

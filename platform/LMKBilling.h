@@ -72,9 +72,9 @@ public:
     static void PurchaseItem(const std::string& productId, std::function<void()> onComplete = {});
     // Starts restoring; the outcome arrives through OnPurchasesRestoredEvent.
     static void RestorePurchases(std::function<void()> onComplete = {});
-    // The store's receipt of the product, or, for a non-consumable or subscription, the bought list
-    // kept under "LPXBillingIAPs" (consumables are bought again and again, so the list does not
-    // answer for them).
+    // The store holds the product's purchase (a non-consumable it has not refunded). The bought list
+    // kept under "LPXBillingIAPs" is still written (each id once) but answers nothing: a hand-edited
+    // list owns nothing and a refund the store confirms revokes.
     static bool IsPurchased(const std::string& productId);
     static constexpr const char* kPurchasedListKey = "LPXBillingIAPs";
     static bool IsConsumable(const std::string& productId);
@@ -87,7 +87,8 @@ public:
     // Tells the store the purchase was granted (consumes a consumable, acknowledges the rest); call
     // only after the grant was saved. False when the store holds no such unconsumed purchase.
     static bool ConsumePurchase(const std::string& productId, const std::string& transactionId);
-    // The receipt is the store's signature of this product and transaction.
+    // The receipt is the store's signature of this product and transaction. Outside a development
+    // build with no receipt key set ("HF_BILLING_RECEIPT_KEY") nothing verifies (logged once).
     static bool VerifyReceipt(const InAppPurchasableItem& item);
     // The billing agent's initialised flag; raises sdk::SdkError when the agent cannot be read.
     static bool ReadBillingInitialisedFlag();

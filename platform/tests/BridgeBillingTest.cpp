@@ -1,6 +1,8 @@
-// The billing bridge turns the store's start and purchase failures into its own results, keeps
-// the bought list "LPXBillingIAPs" that answers ownership for non-consumables and subscriptions
-// only, and tells a no-ads product by its whole id.
+// The billing bridge turns the store's start and purchase failures into its own results, answers
+// ownership from the store alone (the bought list "LPXBillingIAPs" is written, each id once, but
+// decides nothing), trusts the built-in receipt key only in development builds, and tells a no-ads
+// product by its whole id.
+#include "framework/kernel/boot/BuildSettings.h"
 #include "platform/LMKBilling.h"
 #include "platform/tests/BridgeTestSupport.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -115,21 +118,29 @@ TEST_F(BridgeBillingTest, StartFailureReasonsBecomeErrorsAndEndAWaitingRestore) 
     ExpectLogContains("Billing::OnInitialized");
 }
 
-TEST_F(BridgeBillingTest, TheBoughtListAnswersForNonConsumablesOnlyAndNoAdsIdsAreWhole) {
+TEST_F(BridgeBillingTest, TheStoreAloneAnswersOwnershipAndTheBoughtListHoldsEachIdOnce) {
     agent().Initialise(0);
     agent().set_NoAdsProductIds("noads_pack;remove_ads_big");
     ASSERT_EQ(BillingBuy("gems_small")->result, PurchaseIAPResultCode::Success);
     ASSERT_EQ(BillingBuy("noads_pack")->result, PurchaseIAPResultCode::Success);
-    EXPECT_EQ(engine::PlayerPrefs::GetString(LMKBilling::kPurchasedListKey, ""), "gems_small;noads_pack;");
+    ASSERT_EQ(BillingBuy("gems_small")->result, PurchaseIAPResultCode::Success);
+    ASSERT_EQ(BillingBuy("gems_small")->result, PurchaseIAPResultCode::Success);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(LMKBilling::kPurchasedListKey, ""), "gems_small;noads_pack;")
+        << "a consumable bought again is not appended again";
     ExpectLogContains("Billing::ProcessPurchase : IsNoAdsItem=true calling PurchaseAd");
 
-    // The kept list answers where the store holds no receipt (vip_sub was bought on an earlier
-    // install), for what is owned for good, never for what is used up.
-    engine::PlayerPrefs::SetString(LMKBilling::kPurchasedListKey, "gems_small;noads_pack;vip_sub;");
-    EXPECT_FALSE(LMKBilling::IsPurchased("gems_small")) << "a consumable is not owned for being bought once";
-    EXPECT_TRUE(LMKBilling::IsPurchased("noads_pack"));
-    EXPECT_TRUE(LMKBilling::IsPurchased("vip_sub")) << "a subscription in the list";
-    EXPECT_FALSE(LMKBilling::IsPurchased("vip")) << "whole ids only";
+    // Ids written into the list by hand own nothing; what the store holds is owned until refunded.
+    engine::PlayerPrefs::SetString(LMKBilling::kPurchasedListKey, "gems_small;noads_pack;vip_sub;vip;");
+    struct Case {
+        const char* id;
+        bool owned;
+    };
+    for (const Case& c : {Case{"gems_small", false}, Case{"noads_pack", true}, Case{"vip_sub", false},
+                          Case{"vip", false}}) {
+        EXPECT_EQ(LMKBilling::IsPurchased(c.id), c.owned) << c.id;
+    }
+    ASSERT_TRUE(agent().Refund("noads_pack"));
+    EXPECT_FALSE(LMKBilling::IsPurchased("noads_pack")) << "the list still names it; the store refunded it";
 
     struct NoAdsCase {
         const char* id;
@@ -139,6 +150,45 @@ TEST_F(BridgeBillingTest, TheBoughtListAnswersForNonConsumablesOnlyAndNoAdsIdsAr
                                {"ads_big", false},   {"noads_pack;remove", false}, {"", false}};
     for (const NoAdsCase& c : noAds) {
         EXPECT_EQ(LMKBilling::IsNoAdsItem(c.id), c.noAds) << c.id;
+    }
+}
+
+// A forged answer signed with the built-in key must not switch ads off outside development builds.
+TEST_F(BridgeBillingTest, OutsideDevelopmentBuildsNoReceiptVerifiesWithoutAConfiguredKey) {
+    agent().Initialise(0);
+    agent().set_NoAdsProductIds("noads_pack");
+    ::unsetenv(sdk::BillingSdk::ReceiptKeySetting);
+    struct Case {
+        const char* name;
+        bool development;
+        const char* key; // null: not set
+        bool verifies;
+    };
+    const Case cases[] = {
+        {"development build, default key", true, nullptr, true},
+        {"release build, no key", false, nullptr, false},
+        {"release build, key set", false, "deployment-secret-key", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fw::BuildSettings::set_DevelopmentBuild(c.development);
+        if (c.key != nullptr) {
+            ::setenv(sdk::BillingSdk::ReceiptKeySetting, c.key, 1);
+        }
+        ClearLog();
+        const auto forged = BillingBuy("noads_pack");
+        const auto again = BillingBuy("gems_small");
+        ::unsetenv(sdk::BillingSdk::ReceiptKeySetting);
+        fw::BuildSettings::Reset();
+        ASSERT_TRUE(forged.has_value());
+        ASSERT_TRUE(again.has_value());
+        EXPECT_EQ(forged->result == PurchaseIAPResultCode::Success, c.verifies);
+        EXPECT_EQ(again->result == PurchaseIAPResultCode::Success, c.verifies);
+        int refusals = 0;
+        for (const std::string& line : LogMessages(engine::LogType::Error)) {
+            refusals += line.find("no receipt key is set") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(refusals, c.verifies ? 0 : 1) << "logged once";
     }
 }
 

@@ -80,6 +80,11 @@ std::string BillingSdk::ReceiptFor(const std::string& productId, const std::stri
     return text;
 }
 
+bool BillingSdk::ReceiptKeyConfigured() {
+    const char* key = std::getenv(ReceiptKeySetting);
+    return key != nullptr && *key != '\0';
+}
+
 BillingSdk& BillingSdk::Current() {
     if (engine::Engine* e = engine::Engine::Current()) {
         BillingSdk& agent = e->Service<BillingSdk>();

@@ -8,7 +8,8 @@
 //
 // Like a real store it signs what it sells: every bought answer carries a receipt, an HMAC-SHA256
 // over product id and transaction id (ReceiptFor) with the key of the setting
-// "HF_BILLING_RECEIPT_KEY" (environment; a built-in default otherwise). A bought purchase stays
+// "HF_BILLING_RECEIPT_KEY" (environment; a built-in default otherwise, which the billing bridge
+// trusts only in development builds). A bought purchase stays
 // unconsumed until the game consumes it (ConsumePurchase) and is delivered again by every restore
 // until then; non-consumables stay owned and are replayed by restores until refunded. Unconsumed
 // and held (Late) purchases and owned products are kept in "billing_standin.json" in the
@@ -145,6 +146,8 @@ public:
 
     // The receipt the store gives a purchase, and the signing key's setting.
     static std::string ReceiptFor(const std::string& productId, const std::string& transactionId);
+    // The signing key is given by the setting, not the built-in default.
+    static bool ReceiptKeyConfigured();
     static constexpr const char* ReceiptKeySetting = "HF_BILLING_RECEIPT_KEY";
     static constexpr const char* KeptFileName = "billing_standin.json";
 

@@ -1,15 +1,30 @@
 #include "framework/services/store/IAPLedgerStateModel.h"
 
+#include "platform/LMKBilling.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace fw {
 
 bool IAPLedgerStateModel::IsGranted(const std::string& transactionId) {
-    const auto& ids = Data().transactionIds;
-    return !transactionId.empty() && std::find(ids.begin(), ids.end(), transactionId) != ids.end();
+    if (transactionId.empty()) {
+        return false;
+    }
+    const auto& data = Data();
+    const auto& ids = data.transactionIds;
+    const auto& owned = data.ownedTransactionIds;
+    return std::find(ids.begin(), ids.end(), transactionId) != ids.end() ||
+           std::find(owned.begin(), owned.end(), transactionId) != owned.end();
+}
+
+bool IAPLedgerStateModel::KeptForGood(const std::string& productId) {
+    if (productId.empty()) {
+        return false;
+    }
+    return !platform::LMKBilling::IsConsumable(productId);
 }
 
 const IAPDeliveredEntry* IAPLedgerStateModel::Delivered(const std::string& transactionId) {
@@ -69,6 +84,14 @@ bool IAPLedgerStateModel::RecordDelivered(const std::string& transactionId, cons
 
 void IAPLedgerStateModel::MarkGrantedInMemory(const std::string& transactionId) {
     auto& data = Data();
+    const IAPDeliveredEntry* entry = Delivered(transactionId);
+    if (entry != nullptr && KeptForGood(entry->productId)) {
+        data.delivered.erase(std::remove_if(data.delivered.begin(), data.delivered.end(),
+                                            [&](const IAPDeliveredEntry& e) { return e.transactionId == transactionId; }),
+                             data.delivered.end());
+        data.ownedTransactionIds.push_back(transactionId);
+        return;
+    }
     data.delivered.erase(std::remove_if(data.delivered.begin(), data.delivered.end(),
                                         [&](const IAPDeliveredEntry& e) { return e.transactionId == transactionId; }),
                          data.delivered.end());
@@ -128,13 +151,15 @@ bool IAPLedgerStateModel::MarkProcessed(const std::string& transactionId) {
 bool IAPLedgerStateModel::Forget(const std::string& transactionId) {
     auto& data = Data();
     auto& ids = data.transactionIds;
-    const auto idsBefore = ids.size();
+    auto& owned = data.ownedTransactionIds;
+    const auto idsBefore = ids.size() + owned.size();
     const auto deliveredBefore = data.delivered.size();
     ids.erase(std::remove(ids.begin(), ids.end(), transactionId), ids.end());
+    owned.erase(std::remove(owned.begin(), owned.end(), transactionId), owned.end());
     data.delivered.erase(std::remove_if(data.delivered.begin(), data.delivered.end(),
                                         [&](const IAPDeliveredEntry& e) { return e.transactionId == transactionId; }),
                          data.delivered.end());
-    if (ids.size() == idsBefore && data.delivered.size() == deliveredBefore) {
+    if (ids.size() + owned.size() == idsBefore && data.delivered.size() == deliveredBefore) {
         return false;
     }
     return Save();
@@ -147,9 +172,6 @@ void IAPLedgerStateModel::BeginPurchase(const std::string& productId) {
     }
     const double discount = _discountSource ? std::max(0.0, _discountSource(productId)) : 0.0;
     auto& pending = Data().pending;
-    pending.erase(std::remove_if(pending.begin(), pending.end(),
-                                 [&](const IAPPendingPurchase& p) { return p.productId == productId; }),
-                  pending.end());
     pending.push_back({productId, discount});
     if (pending.size() > MaxPending) {
         pending.erase(pending.begin());
@@ -171,13 +193,30 @@ std::optional<IAPPendingPurchase> IAPLedgerStateModel::PendingPurchase(const std
 
 void IAPLedgerStateModel::DropPending(const std::string& productId) {
     auto& pending = Data().pending;
-    const auto before = pending.size();
-    pending.erase(std::remove_if(pending.begin(), pending.end(),
-                                 [&](const IAPPendingPurchase& p) { return p.productId == productId; }),
-                  pending.end());
-    if (pending.size() != before) {
-        Save();
+    auto newest = std::find_if(pending.rbegin(), pending.rend(),
+                               [&](const IAPPendingPurchase& p) { return p.productId == productId; });
+    if (newest == pending.rend()) {
+        return;
     }
+    pending.erase(std::next(newest).base());
+    Save();
+}
+
+void IAPLedgerStateModel::TakeOldestPending(const std::string& productId) {
+    auto& pending = Data().pending;
+    auto oldest = std::find_if(pending.begin(), pending.end(),
+                               [&](const IAPPendingPurchase& p) { return p.productId == productId; });
+    if (oldest == pending.end()) {
+        return;
+    }
+    pending.erase(oldest);
+    Save();
+}
+
+std::size_t IAPLedgerStateModel::PendingCount(const std::string& productId) {
+    const auto& pending = Data().pending;
+    return static_cast<std::size_t>(std::count_if(
+        pending.begin(), pending.end(), [&](const IAPPendingPurchase& p) { return p.productId == productId; }));
 }
 
 } // namespace fw

@@ -5,10 +5,12 @@
 // written in the same database commit as the grant itself (GrantTogether), so a process killed at
 // any point neither grants a transaction twice nor loses it: a delivered entry is granted when the
 // store delivers it again or when billing is ready at a later start (BillingReadyCommand, with the
-// receipt kept here); its purchase stays unconsumed until granted. A granted id grants nothing. Records written before the two states read their ids as granted. Purchases the player
-// started are kept as pending entries (product and discount) until their outcome arrives, also
-// across a restart; in memory only, the product of the purchase started last in this run, for
-// outcomes without transaction id. A cross-context singleton; main thread only.
+// receipt kept here); its purchase stays unconsumed until granted. A granted id grants nothing;
+// ids of non-consumables are kept for good, since the store replays those at every restore. Records
+// written before the two states read their ids as granted. Each purchase the player started is kept
+// as a pending entry (product and discount) until its outcome arrives, also across a restart; in
+// memory only, the product of the purchase started last in this run, for outcomes without
+// transaction id. A cross-context singleton; main thread only.
 
 #include "framework/data/IStateData.h"
 #include "framework/data/StateModel.h"
@@ -45,24 +47,30 @@ struct IAPLedgerStateData : IStateData {
     // Granted transactions, newest last.
     std::vector<std::string> transactionIds;
     std::vector<IAPDeliveredEntry> delivered;
+    // Purchases started and not answered, oldest first; a product may have several.
     std::vector<IAPPendingPurchase> pending;
+    // Granted transactions of non-consumables, kept for good: the store replays them at every
+    // restore. Records written before it hold them in transactionIds.
+    std::vector<std::string> ownedTransactionIds;
 
     std::string GetStateName() const override { return "iapLedgerState"; }
     std::string ToLogString() const override {
-        return "IAPLedgerStateData: " + std::to_string(transactionIds.size()) + " granted, " +
+        return "IAPLedgerStateData: " + std::to_string(transactionIds.size() + ownedTransactionIds.size()) +
+               " granted, " +
                std::to_string(delivered.size()) + " delivered, " + std::to_string(pending.size()) +
                " pending";
     }
     IAPLedgerStateData Clone() const { return *this; }
 
-    HF_JSON_FIELDS(IAPLedgerStateData, transactionIds, delivered, pending)
+    HF_JSON_FIELDS(IAPLedgerStateData, transactionIds, delivered, pending, ownedTransactionIds)
 };
 
 class IAPLedgerStateModel : public StateModel<IAPLedgerStateData> {
 public:
-    // The oldest granted ids are dropped beyond this many (a store redelivers recent outcomes only).
+    // The oldest granted ids of consumables are dropped beyond this many (a store redelivers recent
+    // outcomes of consumed purchases only). Ids of non-consumables are never dropped.
     static constexpr std::size_t MaxTransactions = 1000;
-    // Pending purchases kept at most (one per product is enough; a few products are bought at once).
+    // Pending purchases kept at most (the oldest goes first).
     static constexpr std::size_t MaxPending = 20;
 
     // The transaction was granted (on this start or an earlier one).
@@ -73,8 +81,8 @@ public:
     const IAPDeliveredEntry* Delivered(const std::string& transactionId);
     std::vector<IAPDeliveredEntry> DeliveredEntries() { return Data().delivered; }
 
-    // Records the delivery (once) and saves; the product's pending purchase, when there is one,
-    // gives the entry its discount and ends. False for an empty id, a granted one, or when the
+    // Records the delivery (once) and saves; the product's oldest pending purchase, when there is
+    // one, gives the entry its discount and ends (the others wait for their own outcomes). False for an empty id, a granted one, or when the
     // record could not be saved (nothing recorded then).
     bool RecordDelivered(const std::string& transactionId, const std::string& productId,
                          const std::string& receipt = {});
@@ -91,31 +99,46 @@ public:
     // Takes back a granted or delivered id, so that a redelivery grants it (tests, support tools).
     bool Forget(const std::string& transactionId);
 
-    // The player starts buying the product: kept as pending (with the discount the source gives
-    // now) until its outcome arrives.
+    // The player starts buying the product: a pending entry of its own (with the discount the source
+    // gives now) until its outcome arrives. A time-out ends none, so a late answer finds its discount.
     void BeginPurchase(const std::string& productId);
     const std::string& PendingProductId() const { return _pendingProductId; }
     // True when a purchase of the product was started in this run and not yet answered.
     bool IsPending(const std::string& productId) const {
         return !productId.empty() && productId == _pendingProductId;
     }
-    // The pending purchase of the product (this run or an earlier one), if any.
+    // The oldest pending purchase of the product (this run or an earlier one), if any.
     std::optional<IAPPendingPurchase> PendingPurchase(const std::string& productId);
     // The purchase started in this run is answered.
     void EndPurchase() { _pendingProductId.clear(); }
-    // The purchase of the product ended without a sale (cancelled, failed): its pending entry goes.
+    // A purchase of the product ended without a sale (cancelled, failed): its newest pending entry
+    // goes, the one the store has just answered.
     void DropPending(const std::string& productId);
+    // A purchase of the product was granted without a transaction the ledger records: its oldest
+    // pending entry goes, as a recorded delivery takes it.
+    void TakeOldestPending(const std::string& productId);
+
+    // How many purchases of the product are pending.
+    std::size_t PendingCount(const std::string& productId);
 
     // Where the discount of a starting purchase comes from (the game's running sale); 0 without.
     void set_DiscountSource(std::function<double(const std::string& productId)> source) {
         _discountSource = std::move(source);
     }
+    // Whether the game sells the product through one of its store items (registered by the game at
+    // start); without one, every product the configuration knows counts as sold.
+    void set_SellsProduct(std::function<bool(const std::string& productId)> sells) { _sellsProduct = std::move(sells); }
+    bool SellsProduct(const std::string& productId) const { return !_sellsProduct || _sellsProduct(productId); }
 
 private:
     void MarkGrantedInMemory(const std::string& transactionId);
+    // Whether the store keeps the product's purchase for good (a non-consumable). A product the
+    // store does not know counts as kept: its id then stays, which only costs room.
+    static bool KeptForGood(const std::string& productId);
 
     std::string _pendingProductId;
     std::function<double(const std::string&)> _discountSource;
+    std::function<bool(const std::string&)> _sellsProduct;
 };
 
 } // namespace fw

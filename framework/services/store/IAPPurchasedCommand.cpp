@@ -3,6 +3,8 @@
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
 
+#include <algorithm>
+
 namespace fw {
 
 namespace {
@@ -88,8 +90,15 @@ void IAPPurchasedCommand::Execute() {
     if (iap != nullptr) {
         item = itemConfigModel->GetItemByIapConfigId(iap->id);
     }
-    if (!item) {
-        engine::Debug::LogError(Tag() + ": Could not find item config id for iap + " + maskedProduct);
+    const bool sold = item && iapLedger->SellsProduct(productId);
+    if (!sold) {
+        if (!item) {
+            engine::Debug::LogError(Tag() + ": Could not find item config id for iap + " + maskedProduct);
+        } else {
+            // The framework knows the product, but no store item of the game sells it: granting the
+            // framework's item alone would take the money for nothing the player sees.
+            engine::Debug::LogError(Tag() + ": no store item sells " + maskedProduct + "; nothing granted");
+        }
         // Paid for but not known here: it stays delivered and unconsumed, so the store hands it in
         // again at a later start, when the configuration may know it.
         if (!transactionId.empty() && iapLedger->RecordDelivered(transactionId, productId,
@@ -112,13 +121,13 @@ void IAPPurchasedCommand::Execute() {
         iapLedger->EndPurchase();
     }
     if (transactionId.empty()) {
-        iapLedger->DropPending(productId);
+        iapLedger->TakeOldestPending(productId);
     }
     std::string failure;
     // Everything the purchase grants, here and in the listeners of the done signal (the game's
     // grants), is saved in one commit with the ledger's granted mark.
     auto grant = [&] {
-        const auto granted = collectGameElementsSignal->DispatchGrant({ItemConfigModel::ToGameElement(*item)});
+        const auto granted = collectGameElementsSignal->DispatchGrant(Granted(*item));
         if (!granted.Granted()) {
             failure = granted.failure;
             return false;
@@ -146,6 +155,27 @@ void IAPPurchasedCommand::Execute() {
     if (saved) {
         platform::LMKBilling::ConsumePurchase(productId, transactionId);
     }
+}
+
+std::vector<GameElementData> IAPPurchasedCommand::Granted(const ItemConfigData& item) const {
+    std::vector<GameElementData> granted{ItemConfigModel::ToGameElement(item)};
+    if (item.itemType != ItemType::PackCost || !itemGroupConfigModel) {
+        return granted;
+    }
+    for (const ItemGroupConfigData& group : itemGroupConfigModel->GetAllGroups()) {
+        if (group.type != ItemGroupConfigType::Pack ||
+            std::find(group.items.begin(), group.items.end(), item.id) == group.items.end()) {
+            continue;
+        }
+        for (const std::string& id : group.items) {
+            const std::optional<ItemConfigData> content = itemConfigModel->GetItem(id);
+            if (content && content->itemType != ItemType::PackCost) {
+                granted.push_back(ItemConfigModel::ToGameElement(*content));
+            }
+        }
+        break; // a price item prices one pack
+    }
+    return granted;
 }
 
 void IAPPurchasedCommand::CheckNoAds(const ItemConfigData& item) {

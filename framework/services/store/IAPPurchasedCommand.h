@@ -5,20 +5,25 @@
 // the done signal's listeners grant) is saved in one commit with the ledger's granted mark; only
 // then is the store told to consume it. A redelivered granted transaction grants nothing. An
 // outcome without transaction id is granted only when it names the product the player is buying.
-// A product the configuration does not sell is refused and reported done as failed, so the buyer's
-// promise settles; its transaction stays delivered and unconsumed for a later start. A no-ads
-// product switches adverts off. Owned by its command run.
+// A product the configuration does not sell, or that no store item of the game sells (the ledger's
+// SellsProduct, which the game registers), is refused and reported done as failed, so the buyer's
+// promise settles; nothing is granted and its transaction stays delivered and unconsumed for a
+// later start. The price item of a pack (its group's PackCost item) is granted with the pack's
+// other items, in the same commit. A no-ads product switches adverts off. Owned by its command run.
 
 #include "framework/data/CollectGameElementsSignal.h"
 #include "framework/data/IAPConfigModel.h"
+#include "framework/data/ItemGroupConfigModel.h"
 #include "framework/data/ItemConfigModel.h"
 #include "framework/data/SettingsStateModel.h"
 #include "framework/kernel/injection/GameView.h"
 #include "framework/services/store/BillingSignals.h"
 #include "framework/services/store/IAPLedgerStateModel.h"
 #include "platform/PlatformServices.h"
+#include "runtime/inject/OptionalInject.h"
 
 #include <memory>
+#include <vector>
 
 namespace fw {
 
@@ -34,6 +39,7 @@ public:
     HF_INJECT(std::shared_ptr<CollectGameElementsSignal>, collectGameElementsSignal);
     HF_INJECT(std::shared_ptr<IAPPurchaseDoneSignal>, iapPurchaseDoneSignal);
     HF_INJECT(std::shared_ptr<IAPLedgerStateModel>, iapLedger);
+    HF_INJECT_OPTIONAL(std::shared_ptr<ItemGroupConfigModel>, itemGroupConfigModel);
 
     void Execute() override;
 
@@ -44,6 +50,9 @@ private:
     // delivered and not granted, the purchase becomes that delivery again (its grant is retried).
     void RetryDuplicateTransaction();
     void CheckNoAds(const ItemConfigData& item);
+    // What the bought item grants: the item itself and, for the price item of a pack, the pack's
+    // other items.
+    std::vector<GameElementData> Granted(const ItemConfigData& item) const;
 };
 
 } // namespace fw

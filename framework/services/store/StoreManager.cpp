@@ -95,20 +95,20 @@ Promise StoreManager::BuyItem(const std::string& itemId, CurrencyType currencyTy
     return promise;
 }
 
-BuyItemResult StoreManager::BuyItemWithVC(const ItemConfigData& item) {
+BuyItemResult StoreManager::BuyItemWithVC(const ItemConfigData& item, const std::vector<GameElementData>& packContents) {
     // The alternative costs are the price of items without costs, never a fallback for an
     // unaffordable price.
     if (!item.costs.empty()) {
-        return BuyItemByCostArray(item.id, item.costs);
+        return BuyItemByCostArray(item.id, item.costs, packContents);
     }
     if (!item.alternativeCosts.empty()) {
-        return BuyItemByCostArray(item.id, item.alternativeCosts);
+        return BuyItemByCostArray(item.id, item.alternativeCosts, packContents);
     }
     return BuyItemResult(BuyItemResultCode::Error, std::nullopt);
 }
 
-BuyItemResult StoreManager::BuyItemByCostArray(const std::string& itemId,
-                                               const std::vector<GameElementData>& costs) {
+BuyItemResult StoreManager::BuyItemByCostArray(const std::string& itemId, const std::vector<GameElementData>& costs,
+                                               const std::vector<GameElementData>& packContents) {
     if (!restrictionVerifier->VerifyRestrictions(itemConfigModel->GetRestrictions(itemId))) {
         engine::Debug::Log("StoreManager.BuyItemByCostArray - Restrictions not met for item - " + itemId);
         return BuyItemResult(BuyItemResultCode::RestrictionsNotMet, std::nullopt);
@@ -118,21 +118,58 @@ BuyItemResult StoreManager::BuyItemByCostArray(const std::string& itemId,
         return BuyItemResult(BuyItemResultCode::InsufficientCurrency, std::nullopt);
     }
     const std::optional<ItemConfigData> item = itemConfigModel->GetItem(itemId);
-    if (!item || !currencyStateModel->DecreaseCurrency(costs)) {
+    if (!item) {
         LogError("could not take the price of " + itemId);
         return BuyItemResult(BuyItemResultCode::Error, std::nullopt);
     }
-    const auto granted = collectGameElementsSignal->DispatchGrant({ItemConfigModel::ToGameElement(*item)});
-    if (!granted.Granted()) {
-        // Nothing was granted, so the price goes back.
-        LogError("granting " + itemId + " failed (" + granted.failure + "); the price is given back");
-        currencyStateModel->IncreaseCurrency(costs);
+    std::vector<GameElementData> bought{ItemConfigModel::ToGameElement(*item)};
+    // The price item of a pack is bought with the pack's contents, in the same commit.
+    for (const GameElementData& content : packContents) {
+        bought.push_back(content);
+    }
+    std::string failure;
+    if (!PayAndGrant(costs, bought, failure)) {
+        LogError("buying " + itemId + " failed (" + failure + "); nothing is taken or granted");
         return BuyItemResult(BuyItemResultCode::Error, std::nullopt);
     }
     if (item->itemType == ItemType::Reward) {
         rewardItemBoughtSignal->Dispatch(*item);
     }
     return BuyItemResult(BuyItemResultCode::Success, std::nullopt);
+}
+
+bool StoreManager::PayAndGrant(const std::vector<GameElementData>& costs, const std::vector<GameElementData>& elements,
+                               std::string& failure) {
+    auto walletBefore = currencyStateModel->SnapshotRecord();
+    auto inventoryBefore = inventoryStateModel->SnapshotRecord();
+    bool paid = false;
+    auto writes = [&] {
+        if (!currencyStateModel->DecreaseCurrency(costs)) {
+            failure = "the price could not be taken";
+            return false;
+        }
+        paid = true;
+        const auto granted = collectGameElementsSignal->DispatchGrant(elements);
+        if (!granted.Granted()) {
+            failure = granted.failure.empty() ? std::string("not granted") : granted.failure;
+            return false;
+        }
+        return true;
+    };
+    const std::shared_ptr<IGameDB> db = currencyStateModel->_gameDB;
+    if (db ? db->SaveTogether(writes) : writes()) {
+        return true;
+    }
+    if (failure.empty()) {
+        failure = "not saved";
+    }
+    // Nothing of it reached the file: the wallet and the inventory in memory go back to it.
+    currencyStateModel->RestoreRecord(std::move(walletBefore));
+    inventoryStateModel->RestoreRecord(std::move(inventoryBefore));
+    if (paid) {
+        currencyStateModel->Save(); // a database without transactions has written the price already
+    }
+    return false;
 }
 
 void StoreManager::BuyItemByIAP(const ItemConfigData& item, const Promise& promise) {
@@ -196,27 +233,27 @@ Promise StoreManager::BuyItemPack(const ItemGroupConfigData& group) {
             "Cannot find Pack cost - item groups with more than one item require a pack cost item");
         return Resolved(BuyItemResultCode::Error);
     }
-    const std::string groupId = group.id;
-    return BuyItem(packCost->id, CurrencyType::AutoDetect).Then([this, groupId](const BuyItemResult& inner) {
-        if (inner.resultCode != BuyItemResultCode::Success) {
+    std::vector<GameElementData> contents;
+    for (const std::string& id : itemGroupConfigModel->GetItemIds(group.id)) {
+        const std::optional<ItemConfigData> item = itemConfigModel->GetItem(id);
+        if (item && item->itemType != ItemType::PackCost) {
+            contents.push_back(ItemConfigModel::ToGameElement(*item));
+        }
+    }
+    auto logFailed = [this](const BuyItemResult& result) {
+        if (result.resultCode != BuyItemResultCode::Success) {
             Log("BuyItemPack - Will not collect game elements since buy attempt failed. Result code: " +
-                BuyItemResultCodeName(inner.resultCode));
-            return inner;
+                BuyItemResultCodeName(result.resultCode));
         }
-        std::vector<GameElementData> contents;
-        for (const std::string& id : itemGroupConfigModel->GetItemIds(groupId)) {
-            const std::optional<ItemConfigData> item = itemConfigModel->GetItem(id);
-            if (item && item->itemType != ItemType::PackCost) {
-                contents.push_back(ItemConfigModel::ToGameElement(*item));
-            }
-        }
-        const auto granted = collectGameElementsSignal->DispatchGrant(contents);
-        if (!granted.Granted()) {
-            LogError("granting the contents of pack " + groupId + " failed (" + granted.failure + ")");
-            return BuyItemResult(BuyItemResultCode::Error, inner.purchaseIAPResult);
-        }
-        return inner;
-    });
+        return result;
+    };
+    // Paid with currency: the price, the price item and the contents in one commit.
+    if (ItemConfigModel::HasAnyCosts(*packCost)) {
+        return Promise::Resolved(logFailed(BuyItemWithVC(*packCost, contents)));
+    }
+    // Paid with money: the purchase command grants the contents with the price item, in the commit
+    // that marks the purchase granted, so nothing is left to collect here.
+    return BuyItem(packCost->id, CurrencyType::AutoDetect).Then(logFailed);
 }
 
 Promise StoreManager::BuyUpgrade(const ItemGroupConfigData& group) {

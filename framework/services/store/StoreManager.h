@@ -3,9 +3,11 @@
 // decides how an item is paid for (the wallet's currency, or an in-app purchase handed to billing
 // through RequestPurchaseInAppItemSignal), checks the item's restrictions, takes the price, grants
 // the item through CollectGameElementsSignal and answers a promise of the outcome that resolves
-// exactly once. A payment with currency takes nothing when the grant cannot be made. At most one
-// in-app purchase runs at a time; each buy request keeps its own state, the manager none. A
-// cross-context singleton (bound under IStoreManager and StoreManager); main thread only.
+// exactly once. A payment with currency takes the price and grants what it buys (a pack's price
+// item with the pack's contents) in one commit, and takes nothing when the grant cannot be made; a
+// pack bought with money gets its contents from the purchase command, with the purchase's grant.
+// At most one in-app purchase runs at a time; each buy request keeps its own state, the manager
+// none. A cross-context singleton (bound under IStoreManager and StoreManager); main thread only.
 
 #include "framework/data/CollectGameElementsSignal.h"
 #include "framework/data/CurrencyStateModel.h"
@@ -55,8 +57,14 @@ public:
     static std::string CurrencyKey(CurrencyType currencyType);
 
 private:
-    BuyItemResult BuyItemWithVC(const ItemConfigData& item);
-    BuyItemResult BuyItemByCostArray(const std::string& itemId, const std::vector<GameElementData>& costs);
+    // Pays with the wallet; `packContents` are granted with the item (a pack's price item).
+    BuyItemResult BuyItemWithVC(const ItemConfigData& item, const std::vector<GameElementData>& packContents = {});
+    BuyItemResult BuyItemByCostArray(const std::string& itemId, const std::vector<GameElementData>& costs,
+                                     const std::vector<GameElementData>& packContents);
+    // Takes the price and grants the elements in one commit; false, with the wallet and the
+    // inventory as they were (in memory and stored), when either could not be done or saved.
+    bool PayAndGrant(const std::vector<GameElementData>& costs, const std::vector<GameElementData>& elements,
+                     std::string& failure);
     void BuyItemByIAP(const ItemConfigData& item, const async::Promise<BuyItemResult>& promise);
     async::Promise<BuyItemResult> BuyItemPack(const ItemGroupConfigData& group);
     async::Promise<BuyItemResult> BuyUpgrade(const ItemGroupConfigData& group);

@@ -120,6 +120,7 @@ void GameStartModule::InitSignals() {
     BindCommand<platform::RequestGeneralLocalNotificationSignal, platform::GameGLDNotificationCommand>();
     if (auto ledger = studio::MirraRoot::TryGetInstance<fw::IAPLedgerStateModel>()) {
         ledger->set_DiscountSource(&IAPPurchaseDoneCommand::PurchaseStartDiscount);
+        ledger->set_SellsProduct(&IAPPurchaseDoneCommand::StoreItemSells);
     }
     BindValue<studio::IMirraSceneLoadingMarks>(std::make_shared<ModuleManagerLoadingMarks>());
 }
@@ -130,6 +131,7 @@ void GameStartModule::CleanSignals() {
     }
     if (auto ledger = studio::MirraRoot::TryGetInstance<fw::IAPLedgerStateModel>()) {
         ledger->set_DiscountSource(nullptr);
+        ledger->set_SellsProduct(nullptr);
     }
     Unbind<GameBuyPremiumWheelSignal>();
     Unbind<GameBuyClothesSignal>();

@@ -3,6 +3,7 @@
 #include "game/core/MirraRootData.h"
 #include "game/store/popup/GameStoreItemConfigData.h"
 #include "game/store/popup/GameStoreItemUINormal.h"
+#include "game/store/popup/StoreDiscount.h"
 #include "online/liveops/FestivalCommonConfig.h"
 #include "online/liveops/FestivalControl.h"
 #include "runtime/base/Format.h"
@@ -50,11 +51,7 @@ engine::Text* ChildText(engine::GameObject* object, const char* name) {
 } // namespace
 
 int GameStoreItemUIFestival::DiscountedGems(int gems, float discount) {
-    const double shown = std::ceil(static_cast<double>(discount + 1.0f) * gems);
-    if (!(shown >= 0.0)) {
-        return 0;
-    }
-    return shown > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(shown);
+    return game::DiscountedGems(gems, static_cast<double>(discount));
 }
 
 std::string GameStoreItemUIFestival::GetFestivalColor(online::FestivalName festival) {

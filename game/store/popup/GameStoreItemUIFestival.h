@@ -45,7 +45,7 @@ public:
     // As SetUITheme with the discount fraction given.
     void SetUITheme(online::FestivalName festival, float discount);
     static std::string GetFestivalColor(online::FestivalName festival);
-    // ceil((1 + discount) x gems), as the purchase grants.
+    // ceil((1 + discount) x gems), as the purchase grants (game::DiscountedGems).
     static int DiscountedGems(int gems, float discount);
 
 private:

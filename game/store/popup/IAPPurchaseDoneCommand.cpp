@@ -20,6 +20,7 @@
 #include "game/store/GameBuySpecialOfferSignal.h"
 #include "game/store/core/IMirraStoreConfigData.h"
 #include "game/store/popup/GameStorePopup.h"
+#include "game/store/popup/StoreDiscount.h"
 #include "game/store/popup/StoreRewardPopupView.h"
 #include "game/store/wheels/GamePremiumWheelPopup.h"
 #include "online/liveops/FestivalControl.h"
@@ -93,10 +94,7 @@ bool IsGemsPack(MirraStoreID id) {
 } // namespace
 
 int IAPPurchaseDoneCommand::DiscountedGems(int rewardsCount, double discount) {
-    // The discount is a fraction of a few digits; without the small allowance 500 x 1.2 would round
-    // up to 601 from the binary fraction.
-    const double gems = std::ceil((1.0 + std::max(0.0, discount)) * rewardsCount - 1e-9);
-    return static_cast<int>(std::max(0.0, gems));
+    return game::DiscountedGems(rewardsCount, discount);
 }
 
 double IAPPurchaseDoneCommand::Discount() const {

@@ -43,11 +43,14 @@ public:
 
     // The discount the purchase started with (0 without one).
     double Discount() const;
-    // Gems a pack of `rewardsCount` grants with the discount: ceil((1 + discount) x count).
+    // Gems a pack of `rewardsCount` grants with the discount: game::DiscountedGems, as the row shows.
     static int DiscountedGems(int rewardsCount, double discount);
 
     // The store id of a product, none when no IAP configuration or store item knows it.
     static std::optional<studio::MirraStoreID> StoreIdOfProduct(const std::string& productId);
+    // A store item of the game sells the product; the purchase ledger asks it before a grant, so a
+    // product nothing here sells stays unconsumed instead of being granted for nothing.
+    static bool StoreItemSells(const std::string& productId) { return StoreIdOfProduct(productId).has_value(); }
     // The discount a purchase of the product starts with: the running festival sale's for a gem
     // pack, else 0. The purchase ledger keeps it with the purchase until the grant.
     static double PurchaseStartDiscount(const std::string& productId);

@@ -1,11 +1,13 @@
 // The purchase ledger under kills and redeliveries: a transaction is granted exactly once whatever
 // commit the process stopped after, an altered receipt grants and consumes nothing, a product the
 // configuration does not know stays delivered and unconsumed until a later start knows it, and a
-// purchase keeps the discount it started with across a restart.
+// purchase keeps the discount it started with across a restart, each started purchase its own, and
+// owned non-consumables stay granted however many purchases follow.
 #include "framework/services/store/tests/StoreTestSupport.h"
 #include "testing/money/MoneyJournalDB.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
 namespace fw::storetest {
@@ -212,6 +214,83 @@ TEST_F(IAPLedgerTest, AnOldLedgerOfIdsOnlyReadsAsGrantedAndAPurchaseKeepsItsStar
     EXPECT_DOUBLE_EQ(ledger->DiscountOf("GPA.8"), 0.2);
     EXPECT_FALSE(ledger->PendingPurchase("gems_small").has_value());
     EXPECT_DOUBLE_EQ(ledger->DiscountOf("GPA.9"), 0.0) << "a purchase without a start has none";
+}
+
+// Every started purchase keeps its own discount: a delivery takes the oldest of its product, a
+// cancel or a failure the store reports drops the newest, a time-out drops none.
+TEST_F(IAPLedgerTest, EachStartedPurchaseKeepsItsOwnDiscountUntilItsOwnOutcome) {
+    auto& agent = sdk::BillingSdk::Current();
+    double discount = 0;
+    auto source = [&discount](const std::string&) { return discount; };
+    Get<IAPLedgerStateModel>()->set_DiscountSource(source);
+    std::vector<double> found; // the discount each grant found, in grant order
+    const auto hook = Get<IAPPurchaseDoneSignal>()->AddListener([&](const platform::PurchaseIAPResult& r) {
+        if (r.result == platform::PurchaseIAPResultCode::Success) {
+            found.push_back(Get<IAPLedgerStateModel>()->DiscountOf(r.purchasedItem.transactionId));
+        }
+    });
+    auto start = [&](double d) {
+        discount = d;
+        Get<IAPLedgerStateModel>()->BeginPurchase("gems_small");
+        Get<IBillingService>()->PurchaseItem("gems_small");
+        StepFrames(2);
+    };
+    agent.SetNextOutcome(Outcome::Late);
+    start(0.2);
+    agent.SetNextOutcome(Outcome::Late);
+    start(0.0);
+    agent.SetNextOutcome(Outcome::Cancel);
+    start(0.1);
+    agent.FailNextPurchase(sdk::BillingSdk::PurchaseFailure::PaymentDeclined);
+    start(0.3);
+    EXPECT_EQ(Get<IAPLedgerStateModel>()->PendingCount("gems_small"), 2u) << "the two the store holds";
+
+    Restart();
+    EXPECT_EQ(Get<IAPLedgerStateModel>()->PendingCount("gems_small"), 2u) << "kept across a restart";
+    ASSERT_TRUE(agent.DeliverLate());
+    StepFrames(2);
+    EXPECT_EQ(found, (std::vector<double>{0.2, 0.0}));
+    EXPECT_EQ(Get<IAPLedgerStateModel>()->PendingCount("gems_small"), 0u);
+
+    // The store's answer comes after the purchase was given up: it still finds its discount.
+    Get<IAPLedgerStateModel>()->set_DiscountSource(source);
+    discount = 0.25;
+    agent.SetNextOutcome(Outcome::Late);
+    auto result = std::make_shared<std::optional<BuyItemResult>>();
+    Get<IStoreManager>()->BuyItem("gems_pack", CurrencyType::AutoDetect).Then([result](const BuyItemResult& r) {
+        *result = r;
+    });
+    StepSeconds(static_cast<float>(PurchaseInAppItemCommand::PurchaseTimeoutSeconds) + 5.0f, 1.0f);
+    ASSERT_TRUE(result->has_value());
+    EXPECT_EQ((*result)->resultCode, BuyItemResultCode::InAppPurchaseFailed);
+    EXPECT_EQ(Get<IAPLedgerStateModel>()->PendingCount("gems_small"), 1u) << "a time-out ends none";
+    discount = 0.0;
+    ASSERT_TRUE(agent.DeliverLate());
+    StepFrames(2);
+    EXPECT_EQ(found, (std::vector<double>{0.2, 0.0, 0.25}));
+    Get<IAPPurchaseDoneSignal>()->RemoveListener(hook);
+    Restart();
+    EXPECT_EQ(Hard(), 150) << "three paid purchases, each granted once";
+}
+
+// The store replays owned non-consumables at every restore: their granted ids outlive the cap.
+TEST_F(IAPLedgerTest, OwnedNonConsumablesStayGrantedBeyondTheCapAndARestoreGrantsThemNoMore) {
+    ASSERT_EQ(Buy("NoAds")->resultCode, BuyItemResultCode::Success);
+    ASSERT_EQ(Pieces("NoAds"), 1);
+    // A thousand consumed purchases since, as an old player's ledger holds them.
+    auto stored = nlohmann::json::parse(Stored("iapLedgerState"));
+    for (std::size_t i = 0; i < IAPLedgerStateModel::MaxTransactions; ++i) {
+        stored["transactionIds"].push_back("GPA.old." + std::to_string(i));
+    }
+    testdata::Exec(dbFile, "UPDATE state SET state_data = '" + stored.dump() + "' WHERE state_id = 'iapLedgerState'");
+    Restart();
+    ASSERT_EQ(Pieces("NoAds"), 1);
+    ASSERT_EQ(Buy("gems_pack")->resultCode, BuyItemResultCode::Success);
+    EXPECT_FALSE(Get<IAPLedgerStateModel>()->IsGranted("GPA.old.0")) << "the oldest consumed id goes";
+    Restart();
+    EXPECT_EQ(Pieces("NoAds"), 1) << "the replayed no-ads purchase grants nothing again";
+    EXPECT_EQ(Hard(), 50);
+    EXPECT_TRUE(sdk::BillingSdk::Current().IsPurchased("noads"));
 }
 
 TEST(BillingStandInTest, RefundsUnknownProductsAndInitFailuresAnswerAsAStoreWould) {

@@ -72,7 +72,8 @@ protected:
         auto& agent = sdk::BillingSdk::Current();
         agent.LoadCatalogue(R"([{"id":"gems_small","price":"$0.99","currency":"USD","amount":0.99},
                                 {"id":"noads","price":"$2.99","currency":"USD","amount":2.99,"consumable":false},
-                                {"id":"gems_five","price":"$0.49"},{"id":"orphan_product","price":"$1.99"}])");
+                                {"id":"gems_five","price":"$0.49"},{"id":"orphan_product","price":"$1.99"},
+                                {"id":"bundle_pack","price":"$3.99"}])");
         agent.Initialise(0);
         modality = std::make_shared<OpeningModalityManager>();
         binder.Bind<IModalityManager>().ToValue(std::static_pointer_cast<IModalityManager>(modality));
@@ -111,7 +112,8 @@ protected:
         ServiceTest::TearDown();
     }
 
-    // Items sold for currency and for money, IAP entries, a pack and an upgrade chain.
+    // Items sold for currency and for money, IAP entries, packs (for currency, for money) and an
+    // upgrade chain.
     void Catalogue() {
         Row("iap_config", "iap_gems",
             R"({"id":"iap_gems","iapData":[{"store":2,"iapId":"gems_small"}],"consumable":true})");
@@ -121,6 +123,8 @@ protected:
             R"({"id":"iap_gems_5","iapData":[{"store":0,"iapId":"gems_five"}],"consumable":true})");
         Row("iap_config", "iap_orphan",
             R"({"id":"iap_orphan","iapData":[{"store":0,"iapId":"orphan_product"}]})");
+        Row("iap_config", "iap_bundle",
+            R"({"id":"iap_bundle","iapData":[{"store":0,"iapId":"bundle_pack"}],"consumable":true})");
         Row("item_config", "gems_pack",
             R"({"id":"gems_pack","iapConfigId":"iap_gems","itemType":1,"itemTypeKey":"hard","quantity":50})");
         Row("item_config", "NoAds", R"({"id":"NoAds","iapConfigId":"iap_noads"})");
@@ -144,6 +148,10 @@ protected:
         Row("item_config", "stall_2", R"({"id":"stall_2","costs":[{"type":0,"key":"soft","value":80}]})");
         Row("item_group_config", "starter",
             R"({"id":"starter","type":0,"items":["pack_price","saddle","bridle"]})");
+        // A pack sold for money: its price item is an in-app purchase.
+        Row("item_config", "bundle_price", R"({"id":"bundle_price","itemType":3,"iapConfigId":"iap_bundle"})");
+        Row("item_group_config", "bundle",
+            R"({"id":"bundle","type":0,"items":["bundle_price","saddle","bridle"]})");
         Row("item_group_config", "single", R"({"id":"single","type":0,"items":["saddle"]})");
         Row("item_group_config", "empty", R"({"id":"empty","type":0,"items":[]})");
         Row("item_group_config", "no_price", R"({"id":"no_price","type":0,"items":["saddle","bridle"]})");

@@ -1,5 +1,8 @@
 #include "game/store/core/tests/StoreControlSupport.h"
+#include "framework/services/store/IAPLedgerStateModel.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -9,7 +12,25 @@
 namespace storecontroltest {
 namespace {
 
-class StoreControlOwnershipTest : public StoreControlTest {};
+class StoreControlOwnershipTest : public StoreControlTest {
+protected:
+    // The stored inventory's quantity of the item (what the next start reads); -1 without an entry.
+    int StoredPieces(const std::string& key) {
+        const auto doc = nlohmann::json::parse(Stored("inventoryState"), nullptr, false);
+        if (doc.is_object() && doc.contains("items") && doc["items"].is_array()) {
+            for (const auto& item : doc["items"]) {
+                if (item.value("itemConfigId", "") == key) {
+                    return item.value("quantity", 0);
+                }
+            }
+        }
+        return -1;
+    }
+    bool StoredNoAds() {
+        const auto doc = nlohmann::json::parse(Stored("settingsState"), nullptr, false);
+        return doc.is_object() && doc.value("noAds", false);
+    }
+};
 
 TEST_F(StoreControlOwnershipTest, PacksParentsAndCyclesDecideWhatIsOwned) {
     struct Case {
@@ -107,9 +128,10 @@ TEST_F(StoreControlOwnershipTest, TheStartUpRefreshKeepsNoAdsInLineWithTheOwnedN
 }
 
 // After a reinstall nothing local remembers the purchases; the store's restored receipts do. A
-// refund is the store answering "not owned" at the next restore.
+// refund is the store answering "not owned" at the next restore, even though the bought list the
+// bridge wrote at the purchase still names the product, as a device leaves it.
 TEST_F(StoreControlOwnershipTest, ReinstallKeepsReceiptItemsAndARefundAtRestoreRevokes) {
-    engine::PlayerPrefs::SetString(game::MirraStoreControl::BillingIapsPrefKey, "");
+    engine::PlayerPrefs::SetString(game::MirraStoreControl::BillingIapsPrefKey, "no_ads;christmas_outfit;");
     Catalogue({"no_ads", "christmas_outfit"});
     sdk::BillingSdk::Current().Initialise(0);
     auto* control = MakeControl();
@@ -121,14 +143,93 @@ TEST_F(StoreControlOwnershipTest, ReinstallKeepsReceiptItemsAndARefundAtRestoreR
     EXPECT_EQ(Pieces("no_ads"), 1);
     EXPECT_EQ(updates, 1);
 
-    Catalogue({"no_ads"}); // the outfit was refunded
+    ASSERT_TRUE(sdk::BillingSdk::Current().Refund("christmas_outfit"));
     Get<fw::IBillingService>()->RestorePurchases();
     StepFrames(2);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(game::MirraStoreControl::BillingIapsPrefKey),
+              "no_ads;christmas_outfit;")
+        << "the list is left as it was";
     EXPECT_FALSE(control->IsPurchased(ID::ChristmasOutfit));
     EXPECT_EQ(Pieces("christmas_outfit"), 0);
+    EXPECT_EQ(StoredPieces("christmas_outfit"), 0) << "the next start reads it revoked";
     EXPECT_TRUE(control->IsPurchased(ID::NoAds, false));
     EXPECT_TRUE(control->IsNoAds());
     EXPECT_EQ(updates, 2);
+
+    // A refund of the no-ads item switches adverts on again, in the stored settings too.
+    ASSERT_TRUE(sdk::BillingSdk::Current().Refund("no_ads"));
+    Get<fw::IBillingService>()->RestorePurchases();
+    StepFrames(2);
+    EXPECT_FALSE(control->IsNoAds());
+    EXPECT_EQ(StoredNoAds(), false);
+}
+
+// Which source decides whether a non-consumable is owned: until billing has answered, the
+// inventory copy; once it has, the store alone. The purchase ledger and the bought list never do.
+TEST_F(StoreControlOwnershipTest, TheInventoryAnswersUntilBillingAnswersThenTheStoreAlone) {
+    struct Case {
+        const char* name;
+        bool billingAnswered;
+        bool storeHolds;
+        bool ledgerGranted; // the ledger holds granted transactions of the product (they accumulate)
+        int inventory;      // the inventory copy's quantity
+        bool listed;        // "LPXBillingIAPs" names the product
+        bool owned;
+    };
+    const Case cases[] = {
+        {"offline: the store's purchase waits for billing", false, true, false, 0, false, false},
+        {"answered: the store owns over a zero copy", true, true, false, 0, false, true},
+        {"answered: a hand-written list owns nothing", true, false, false, 0, true, false},
+        {"offline: the inventory copy owns", false, false, true, 1, true, true},
+        {"offline: the ledger and the list own nothing", false, false, true, 0, true, false},
+        {"answered: a refund revokes the copy, the ledger and the list", true, false, true, 1, true, false},
+        {"answered: a granted ledger entry owns nothing", true, false, true, 0, false, false},
+        {"answered: the store owns with a granted entry", true, true, true, 0, false, true},
+    };
+    int transaction = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& billing = sdk::BillingSdk::Current();
+        billing.set_FlagReadable(c.billingAnswered);
+        if (c.billingAnswered) {
+            billing.Initialise(0);
+        }
+        Catalogue(c.storeHolds ? std::vector<std::string>{"christmas_outfit", "no_ads"}
+                               : std::vector<std::string>{});
+        engine::PlayerPrefs::SetString(game::MirraStoreControl::BillingIapsPrefKey,
+                                       c.listed ? "christmas_outfit;no_ads;" : "");
+        auto ledger = Get<fw::IAPLedgerStateModel>();
+        if (c.ledgerGranted) {
+            for (const char* product : {"christmas_outfit", "no_ads"}) {
+                const std::string id = "GPA.owned." + std::to_string(++transaction);
+                ASSERT_TRUE(ledger->RecordDelivered(id, product));
+                ASSERT_TRUE(ledger->MarkProcessed(id));
+            }
+        }
+        for (const char* key : {"christmas_outfit", "no_ads"}) {
+            Get<fw::InventoryStateModel>()->SetQuantity(key, c.inventory);
+        }
+        // No-ads is set the other way before, so that following the answer shows.
+        Get<fw::SettingsStateModel>()->SetNoAds(!c.owned);
+
+        auto* control = MakeControl(StoreControlRows(), false);
+        if (!c.billingAnswered) {
+            control->BillingService = nullptr; // the bridge's flag is unreadable: not started
+        }
+        controlObject.get()->SetActive(true);
+        EXPECT_EQ(control->IsInitialised(), c.billingAnswered);
+        EXPECT_EQ(control->IsPurchased(ID::ChristmasOutfit), c.owned);
+        EXPECT_EQ(control->IsPurchased(ID::NoAds, false), c.owned);
+        if (c.billingAnswered) {
+            EXPECT_EQ(control->IsNoAds(), c.owned) << "no-ads follows the store";
+            EXPECT_EQ(StoredNoAds(), c.owned);
+            EXPECT_EQ(StoredPieces("christmas_outfit"), c.owned ? 1 : 0)
+                << "the refresh writes the store's answer into the stored inventory";
+        } else {
+            EXPECT_EQ(StoredPieces("christmas_outfit"), c.inventory) << "nothing rewritten offline";
+        }
+        engine::Object::DestroyImmediate(controlObject.get());
+    }
 }
 
 TEST_F(StoreControlOwnershipTest, BillingStartingLateOrFailingDecidesWhenTheStoreIsRead) {

@@ -187,6 +187,8 @@ private:
         b.Bind<fw::IAPLedgerStateModel>().ToSingleton();
         b.Bind<fw::ProgressStateModel>().ToSingleton();
         b.Bind<fw::RewardStateModel>().ToSingleton();
+        // As the game's start registers it.
+        b.GetInstance<fw::IAPLedgerStateModel>()->set_SellsProduct(&game::IAPPurchaseDoneCommand::StoreItemSells);
     }
     static std::vector<void (*)(inject::InjectionBinder&)> ModelUnbinders() {
         return {+[](inject::InjectionBinder& b) { b.Unbind<fw::CurrencyStateModel>(); },

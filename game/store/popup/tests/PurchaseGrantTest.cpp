@@ -2,6 +2,7 @@
 // stand-in: gem packs with the discount their purchase started with, the store reward popup while
 // the store is open, a pack without a design row, the premium wheel's pre-rolled gems, and a gem
 // purchase killed after any commit.
+#include "game/store/popup/GameStoreItemUIFestival.h"
 #include "game/store/popup/GameStorePopup.h"
 #include "game/store/popup/StoreRewardPopupView.h"
 #include "game/store/popup/tests/PurchaseGrantSupport.h"
@@ -80,6 +81,46 @@ TEST_F(PurchaseGrantTest, GemPacksGrantTheirRowWithTheDiscountTheirPurchaseStart
     EXPECT_TRUE(sdk::BillingSdk::Current().Unconsumed().empty());
 }
 
+// The sale's discount comes from the festival table as a float; the row shows and the purchase
+// grants ceil((1 + d) x gems) of the discount as the table writes it, never a gem more.
+TEST_F(PurchaseGrantTest, TheRowAndTheGrantGiveTheSameDiscountedGemsOfTheTablesDiscount) {
+    Sell(MirraStoreID::GemsPack4, "gems_4");
+    Sell(MirraStoreID::GemsPack5, "gems_5");
+    sdk::BillingSdk::Current().LoadCatalogue(R"([{"id":"gems_1","price":"$0.99"},{"id":"gems_2","price":"$4.99"},
+        {"id":"gems_3","price":"$9.99"},{"id":"gems_4","price":"$19.99"},{"id":"gems_5","price":"$49.99"}])");
+    struct Case {
+        const char* product; // none: no row sells that count
+        int rowGems;
+        float discount;
+        int gems;
+    };
+    const Case cases[] = {
+        {"gems_2", 500, 0.2f, 600},    // the sale's own example
+        {"gems_1", 80, 0.2f, 96},      // the shipped 20 % sale
+        {"gems_4", 2000, 0.1f, 2200},
+        {"gems_5", 5500, 0.3f, 7150},
+        {"gems_3", 950, 0.15f, 1093},  // 1092.5 rounds up
+        {"gems_1", 80, 0.0f, 80},
+        {nullptr, 120, 0.333f, 160},   // 159.96 rounds up
+        {nullptr, 100, -0.5f, 100},    // a negative cell is no discount
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rowGems) + " at " + std::to_string(c.discount));
+        EXPECT_EQ(game::GameStoreItemUIFestival::DiscountedGems(c.rowGems, c.discount), c.gems) << "the row";
+        EXPECT_EQ(game::IAPPurchaseDoneCommand::DiscountedGems(c.rowGems, static_cast<double>(c.discount)),
+                  c.gems);
+        if (c.product == nullptr) {
+            continue;
+        }
+        const int before = StoredGems();
+        const float discount = c.discount;
+        // As the game's source hands it over: the festival's float, widened.
+        ledger().set_DiscountSource([discount](const std::string&) { return static_cast<double>(discount); });
+        Buy(c.product);
+        EXPECT_EQ(StoredGems(), before + c.gems) << "the grant";
+    }
+}
+
 TEST_F(PurchaseGrantTest, APackWithoutARowOrAProductNoConfigurationKnowsGrantsNothing) {
     int priceUpdates = 0;
     auto listener = studio::MirraSignals::updatePriceSignal().AddListener([&] { ++priceUpdates; });
@@ -93,6 +134,60 @@ TEST_F(PurchaseGrantTest, APackWithoutARowOrAProductNoConfigurationKnowsGrantsNo
     EXPECT_EQ(StoredGems(), 50);
     EXPECT_EQ(sdk::BillingSdk::Current().Unconsumed().size(), 1u) << "paid for: kept for a later start";
     studio::MirraSignals::updatePriceSignal().RemoveListener(listener);
+}
+
+// Two purchases of one pack wait for the store, the first started during a sale: each grants with
+// the discount it started with, across a restart.
+TEST_F(PurchaseGrantTest, TwoPendingPurchasesOfOnePackEachGrantWithTheirOwnDiscount) {
+    const int before = StoredGems();
+    double discount = 0.2;
+    ledger().set_DiscountSource([&discount](const std::string&) { return discount; });
+    sdk::BillingSdk::Current().SetNextOutcome(Outcome::Late);
+    Buy("gems_2");
+    discount = 0.0;
+    sdk::BillingSdk::Current().SetNextOutcome(Outcome::Late);
+    Buy("gems_2");
+    Restart();
+    ASSERT_TRUE(sdk::BillingSdk::Current().DeliverLate());
+    StepFrames(2);
+    Restart();
+    EXPECT_EQ(StoredGems(), before + 600 + 500);
+}
+
+// The framework knows the product and its item, but no store item of the game sells it: nothing is
+// granted, the purchase stays unconsumed, and a later start whose store sells it grants it once.
+TEST_F(PurchaseGrantTest, AProductNoStoreItemSellsGrantsNothingUntilALaterStartSellsIt) {
+    Exec(R"(INSERT OR REPLACE INTO iap_config VALUES ('iap_lost', '{"id":"iap_lost","iapData":[{"store":0,"iapId":"lost_pack"},{"store":2,"iapId":"lost_pack"}],"consumable":true}'))");
+    Exec(R"(INSERT OR REPLACE INTO item_config VALUES ('pack_lost', '{"id":"pack_lost","iapConfigId":"iap_lost","quantity":1}'))");
+    sdk::BillingSdk::Current().LoadCatalogue(R"([{"id":"gems_2","price":"$4.99"},{"id":"lost_pack","price":"$1.99"}])");
+    Restart(); // the configuration rows are read again
+    std::vector<platform::PurchaseIAPResult> done;
+    auto hook = binder().GetInstance<fw::IAPPurchaseDoneSignal>()->AddListener(
+        [&done](const platform::PurchaseIAPResult& r) { done.push_back(r); });
+    Buy("lost_pack");
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0].result, platform::PurchaseIAPResultCode::Failed);
+    EXPECT_EQ(done[0].error, platform::BillerErrors::ITEM_UNAVAILABLE);
+    ExpectLogContains("no store item sells");
+    ASSERT_EQ(sdk::BillingSdk::Current().Unconsumed().size(), 1u) << "paid for: kept for a later start";
+    const std::string transaction = sdk::BillingSdk::Current().Unconsumed()[0].transactionId;
+    EXPECT_TRUE(ledger().IsDelivered(transaction));
+    EXPECT_FALSE(ledger().IsGranted(transaction));
+    binder().GetInstance<fw::IAPPurchaseDoneSignal>()->RemoveListener(hook);
+
+    Restart();
+    EXPECT_EQ(binder().GetInstance<fw::InventoryStateModel>()->GetQuantity("pack_lost"), 0)
+        << "the framework's item alone is not granted";
+    EXPECT_EQ(sdk::BillingSdk::Current().Unconsumed().size(), 1u) << "tried again, still unsold";
+
+    // An update sells it as a gem pack: the next start grants it, once.
+    storeConfig_->Add(MirraStoreID::GemsPack2, "iap_lost", "lost_pack");
+    const int before = StoredGems();
+    Restart();
+    EXPECT_EQ(StoredGems(), before + 500);
+    EXPECT_TRUE(sdk::BillingSdk::Current().Unconsumed().empty());
+    Restart();
+    EXPECT_EQ(StoredGems(), before + 500);
 }
 
 TEST_F(PurchaseGrantTest, TheGoldWheelGrantsItsRolledGemsWhereverItWasOpenedAndNeverDrivesTheCountBelowZero) {

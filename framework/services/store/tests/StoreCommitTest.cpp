@@ -1,0 +1,120 @@
+// What a buy stores reaches the file in one commit: a process stopped after any commit of a buy with
+// currency holds the wallet and the inventory either as they were or with the price taken and
+// everything bought; a pack bought with money gets its contents with the purchase's grant, however
+// late, and at the next start after a stop.
+#include "framework/services/store/PurchaseInAppItemCommand.h"
+#include "framework/services/store/tests/KilledStoreSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace fw::storetest {
+namespace {
+
+using Code = BuyItemResultCode;
+
+class StoreCommitTest : public KilledStoreTest {};
+
+TEST_F(StoreCommitTest, ABuyWithCurrencyKilledAfterAnyCommitKeepsThePriceAndWhatItBoughtTogether) {
+    struct Case {
+        const char* name;
+        bool group;   // bought as an item group
+        int soft, hard; // the wallet before
+        int softPaid, hardPaid;
+        std::vector<const char*> bought; // one piece each
+    };
+    const Case cases[] = {
+        {"saddle", false, 150, 0, 100, 0, {"saddle"}},
+        {"starter", true, 0, 25, 0, 20, {"saddle", "bridle"}}, // the pack's price item, then its contents
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto buy = [&] { return c.group ? BuyGroup(c.name) : Buy(c.name); };
+        int commits = 0;
+        {
+            ReadRetryRecordsFromFile();
+            SetWallet(c.soft, c.hard);
+            StartKilledAfter(-1);
+            ASSERT_EQ(buy()->resultCode, Code::Success);
+            commits = retryJournal_->commits();
+        }
+        EXPECT_EQ(commits, 1) << "one commit for the price and everything bought";
+        for (int kill = 0; kill <= commits; ++kill) {
+            SCOPED_TRACE("killed after commit " + std::to_string(kill));
+            ReadRetryRecordsFromFile();
+            SetWallet(c.soft, c.hard);
+            std::vector<int> before;
+            for (const char* item : c.bought) {
+                before.push_back(Pieces(item));
+            }
+            StartKilledAfter(kill);
+            buy();
+            ReadRetryRecordsFromFile(); // what the next start reads
+            const bool paid = Soft() == c.soft - c.softPaid && Hard() == c.hard - c.hardPaid;
+            EXPECT_TRUE(paid || (Soft() == c.soft && Hard() == c.hard)) << "the whole price or none";
+            for (size_t i = 0; i < c.bought.size(); ++i) {
+                EXPECT_EQ(Pieces(c.bought[i]), before[i] + (paid ? 1 : 0)) << c.bought[i];
+            }
+            EXPECT_EQ(paid, kill == commits);
+            EXPECT_EQ(Pieces("pack_price"), 0);
+        }
+    }
+}
+
+TEST_F(StoreCommitTest, APackBoughtWithMoneyKilledAfterAnyCommitGetsItsContentsOnceAtTheNextStart) {
+    int commits = 0;
+    {
+        StartKilledAfter(-1);
+        ASSERT_EQ(BuyGroup("bundle")->resultCode, Code::Success);
+        commits = retryJournal_->commits();
+        EXPECT_EQ(Pieces("saddle"), 1);
+        EXPECT_EQ(Pieces("bridle"), 1);
+    }
+    for (int kill = 0; kill <= commits; ++kill) {
+        SCOPED_TRACE("killed after commit " + std::to_string(kill));
+        StartWithoutRestore();
+        const int saddles = Pieces("saddle");
+        const int bridles = Pieces("bridle");
+        StartKilledAfter(kill);
+        BuyGroup("bundle");
+        ReadRetryRecordsFromFile();
+        const bool granted = Pieces("saddle") == saddles + 1;
+        EXPECT_EQ(Pieces("bridle"), bridles + (granted ? 1 : 0)) << "the contents come together";
+
+        StartBillingWithoutRestore();
+        auto& agent = sdk::BillingSdk::Current();
+        if (agent.Unconsumed().empty()) {
+            EXPECT_EQ(Pieces("saddle"), saddles + 1) << "consumed only once granted";
+            EXPECT_EQ(Pieces("bridle"), bridles + 1);
+        } else {
+            // Stopped before the store's answer was recorded: the store keeps it for its restore.
+            agent.SimulateRestart();
+            agent.Initialise(0);
+            Get<IBillingService>()->RestorePurchases();
+            StepFrames(3);
+        }
+        StartWithoutRestore();
+        EXPECT_EQ(Pieces("saddle"), saddles + 1) << "the pack's contents, once";
+        EXPECT_EQ(Pieces("bridle"), bridles + 1);
+        EXPECT_TRUE(agent.Unconsumed().empty());
+    }
+}
+
+TEST_F(StoreCommitTest, APackWhoseMoneyAnswerComesAfterTheTimeOutStillGetsItsContents) {
+    sdk::BillingSdk::Current().SetNextOutcome(sdk::BillingSdk::Outcome::Late);
+    auto result = std::make_shared<std::optional<BuyItemResult>>();
+    Get<IStoreManager>()->BuyItemGroup("bundle").Then([result](const BuyItemResult& r) { *result = r; });
+    StepSeconds(static_cast<float>(PurchaseInAppItemCommand::PurchaseTimeoutSeconds) + 5.0f, 1.0f);
+    ASSERT_TRUE(result->has_value());
+    EXPECT_EQ((*result)->resultCode, Code::InAppPurchaseFailed);
+    EXPECT_EQ(Pieces("saddle"), 0);
+
+    ASSERT_TRUE(sdk::BillingSdk::Current().DeliverLate());
+    StepFrames(2);
+    ReadRetryRecordsFromFile();
+    EXPECT_EQ(Pieces("saddle"), 1);
+    EXPECT_EQ(Pieces("bridle"), 1);
+    EXPECT_TRUE(sdk::BillingSdk::Current().Unconsumed().empty());
+}
+
+} // namespace
+} // namespace fw::storetest
