@@ -25,11 +25,7 @@ const char* PushReceiveTypeName(PushReceiveType type) {
 }
 
 int DDNAPushDebugData::LoggingLevel() {
-    if (engine::Engine::Current() == nullptr) {
-        return 2;
-    }
-    studio::DebugSettings* debug = studio::DebugSettings::Instance();
-    const Settings* s = debug != nullptr && debug->IsEnabled() ? SettingsInstance() : nullptr;
+    const Settings* s = studio::DebugSettings::IsGlobalOn() ? SettingsInstance() : nullptr;
     return s != nullptr ? s->logLevel : 2;
 }
 
