@@ -3,12 +3,14 @@
 #include "analytics/CampaignManager.h"
 #include "online/save/BaaSSaveBridge.h"
 #include "platform/AnalyticsService.h"
+#include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
 #include "studio/core/singleton/GeneralSingleton.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <optional>
 #include <sstream>
 
 namespace analytics {
@@ -17,7 +19,6 @@ namespace {
 
 // Tools read the recent events; a long run must not keep every one.
 constexpr std::size_t kMaxCampaignEvents = 500;
-constexpr std::size_t kShownPrefix = 4;
 
 struct FlurryState : studio::GeneralDefaultSingleton<FlurryState> {
     std::shared_ptr<platform::IAnalyticsService> service;
@@ -32,7 +33,9 @@ bool IsSecretKey(const std::string& key) {
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     auto has = [&lower](const char* part) { return lower.find(part) != std::string::npos; };
     const bool endsWithId = lower.size() >= 2 && lower.compare(lower.size() - 2, 2, "id") == 0;
-    return endsWithId || has("token") || has("userid") || has("key") || has("secret") || has("password");
+    // A deep link's sub-value and its raw result carry the coupon code it routes.
+    return endsWithId || has("token") || has("userid") || has("key") || has("secret") || has("password") ||
+           has("sub1") || has("rawresult");
 }
 
 std::string Quoted(const std::string& text) {
@@ -51,19 +54,8 @@ std::string MapText(const std::map<std::string, std::any>& members) {
     return out + "}";
 }
 
-std::string ValueText(const std::any& value, bool secret) {
-    if (const auto* s = std::any_cast<std::string>(&value)) {
-        if (secret) {
-            return Quoted(s->size() > kShownPrefix ? s->substr(0, kShownPrefix) + "***" : std::string("***"));
-        }
-        return Quoted(*s);
-    }
-    if (const auto* c = std::any_cast<const char*>(&value)) {
-        return ValueText(std::string(*c ? *c : ""), secret);
-    }
-    if (const auto* b = std::any_cast<bool>(&value)) {
-        return *b ? "true" : "false";
-    }
+// The text of a number, or none for any other value.
+std::optional<std::string> NumberText(const std::any& value) {
     if (const auto* i = std::any_cast<int>(&value)) {
         return std::to_string(*i);
     }
@@ -76,6 +68,12 @@ std::string ValueText(const std::any& value, bool secret) {
     if (const auto* u = std::any_cast<unsigned>(&value)) {
         return std::to_string(*u);
     }
+    if (const auto* ul = std::any_cast<unsigned long>(&value)) {
+        return std::to_string(*ul);
+    }
+    if (const auto* ull = std::any_cast<unsigned long long>(&value)) {
+        return std::to_string(*ull);
+    }
     if (const auto* f = std::any_cast<float>(&value)) {
         std::ostringstream out;
         out << *f;
@@ -85,6 +83,23 @@ std::string ValueText(const std::any& value, bool secret) {
         std::ostringstream out;
         out << *d;
         return out.str();
+    }
+    return std::nullopt;
+}
+
+std::string ValueText(const std::any& value, bool secret) {
+    // A secret is masked whatever its type: a numeric player id is as secret as a text one.
+    if (const auto* s = std::any_cast<std::string>(&value)) {
+        return Quoted(secret ? engine::SystemInfo::MaskSecret(*s) : *s);
+    }
+    if (const auto* c = std::any_cast<const char*>(&value)) {
+        return ValueText(std::string(*c ? *c : ""), secret);
+    }
+    if (const auto* b = std::any_cast<bool>(&value)) {
+        return *b ? "true" : "false";
+    }
+    if (const std::optional<std::string> number = NumberText(value)) {
+        return secret ? Quoted(engine::SystemInfo::MaskSecret(*number)) : *number;
     }
     if (const auto* list = std::any_cast<std::vector<std::any>>(&value)) {
         std::string out = "[";

@@ -1,6 +1,5 @@
 #include "debug/CommonDebugData.h"
 
-#include "framework/kernel/boot/BuildSettings.h"
 #include "runtime/engine/core/Engine.h"
 
 #include <memory>
@@ -17,8 +16,7 @@ CommonDebugSettings* Payload() {
 } // namespace
 
 bool CommonDebugData::IsGlobalEnabled() {
-    studio::DebugSettings* debug = engine::Engine::Current() ? studio::DebugSettings::Instance() : nullptr;
-    return debug != nullptr && debug->IsEnabled() && fw::BuildSettings::IsDevelopmentBuild();
+    return studio::DebugSettings::IsGlobalOn();
 }
 
 bool CommonDebugData::IsABTestRequestEnabled() {
@@ -44,7 +42,7 @@ void CommonDebugData::set_IsABTestRequestEnabled(bool on) {
 
 bool CommonDebugData::IsGodMode() {
     const CommonDebugSettings* s = Payload();
-    return s != nullptr && fw::BuildSettings::IsDevelopmentBuild() && IsGlobalEnabled() && s->godMode;
+    return s != nullptr && IsGlobalEnabled() && s->godMode;
 }
 
 bool CommonDebugData::IsFpsHUDEnable() {
@@ -64,8 +62,7 @@ bool CommonDebugData::IsNotificationTestModeEnabled() {
 
 bool CommonDebugData::IsDebugPanelEnabled() {
     const CommonDebugSettings* s = Payload();
-    return s != nullptr && fw::BuildSettings::IsDevelopmentBuild() && IsGlobalEnabled() &&
-           s->m_IsDebugPanelEnabled;
+    return s != nullptr && IsGlobalEnabled() && s->m_IsDebugPanelEnabled;
 }
 
 bool CommonDebugData::IsSkipRVPopupEnabled() {

@@ -1,6 +1,7 @@
 #include "debug/ProductionModeSwitch.h"
 
 #include "debug/tools/ProductionModePopup.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/input/Input.h"
@@ -10,13 +11,29 @@
 #include "runtime/engine/time/Time.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
+#include <set>
+
 namespace debugtools {
 
 namespace {
 struct ModeState {
     std::string name;
+    // The preferences whose stored value this run already refused, so each is logged once.
+    std::set<std::string> refusedLogged;
 };
 } // namespace
+
+bool ProductionModeSwitch::AcceptsStoredMode(const char* prefsKey) {
+    if (fw::BuildSettings::IsDevelopmentBuild() || ProductionModePopup::HasAccessCode()) {
+        return true;
+    }
+    if (studio::detail::World<ModeState>().refusedLogged.insert(prefsKey).second) {
+        engine::Debug::LogWarning(std::string("ProductionModeSwitch: this build has no staging access code; the "
+                                              "stored \"") +
+                                  prefsKey + "\" is ignored");
+    }
+    return false;
+}
 
 const std::string& ProductionModeSwitch::ModeName() {
     return studio::detail::World<ModeState>().name;
@@ -46,7 +63,7 @@ void ProductionModeSwitch::SaveMode(const std::string& name) {
 }
 
 void ProductionModeSwitch::Start() {
-    if (engine::PlayerPrefs::HasKey(kModeKey)) {
+    if (engine::PlayerPrefs::HasKey(kModeKey) && AcceptsStoredMode(kModeKey)) {
         set_ModeName(engine::PlayerPrefs::GetString(kModeKey));
     }
     m_LaunchCount = engine::PlayerPrefs::GetInt(kLaunchCountKey, 0);

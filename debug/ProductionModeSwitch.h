@@ -3,8 +3,9 @@
 // two launches it watches for a burst of taps for a moment before the scene moves on; after that it
 // is finished at once. The chosen server name (ModeName) is kept in the preferences and read by the
 // contest server's choice of server. Six taps in the hot area within the watch open the mode popup,
-// whose access code saves "staging"; a build without an access code never opens it. Owned by the
-// engine; a component of the expansion-file scene, gone with it.
+// whose access code saves "staging"; a build without an access code never opens it, and a store build
+// without one ignores a stored name. Owned by the engine; a component of the expansion-file scene,
+// gone with it.
 
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "debug/tools/ProductionModePopup.h"
@@ -40,6 +41,11 @@ public:
     static bool IsModeName(const std::string& name);
     // Stores a newly chosen server name.
     void SaveMode(const std::string& name);
+    // Whether this build takes a stored server mode or staging device id at all: a development
+    // build, or one with a staging access code. Without either nothing in the game can have stored
+    // one, so the stored value came from an edited or restored file: it is ignored, and the first
+    // refusal of each preference in a run is logged (prefsKey names it).
+    static bool AcceptsStoredMode(const char* prefsKey);
 
     int launchCount() const { return m_LaunchCount; }
 

@@ -1,5 +1,7 @@
 #include "debug/StagingNakamaSaveData.h"
 
+#include "debug/ProductionModeSwitch.h"
+
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Engine.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
@@ -8,7 +10,8 @@
 namespace debugtools {
 
 StagingNakamaSaveData StagingNakamaSaveData::Load() {
-    if (engine::Engine::Current() == nullptr || !engine::PlayerPrefs::HasKey(kPrefsKey)) {
+    if (engine::Engine::Current() == nullptr || !engine::PlayerPrefs::HasKey(kPrefsKey) ||
+        !ProductionModeSwitch::AcceptsStoredMode(kPrefsKey)) {
         return {};
     }
     const std::string text = engine::PlayerPrefs::GetString(kPrefsKey);

@@ -15,7 +15,8 @@ struct StagingNakamaSaveData {
 
     bool IsStaging() const { return !stagingDeviceId.empty(); }
 
-    // The stored record, or a new one (an unreadable one is logged and replaced by a new one).
+    // The stored record, or a new one (an unreadable one is logged and replaced by a new one; a
+    // store build without a staging access code ignores the stored one, see ProductionModeSwitch).
     static StagingNakamaSaveData Load();
     static void Save(const StagingNakamaSaveData& data);
 

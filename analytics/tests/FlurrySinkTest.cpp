@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
+
 namespace analyticstest {
 
 using FlurrySinkTest = hftest::EngineFixture;
@@ -74,25 +76,56 @@ TEST_F(FlurrySinkTest, CloudSaveParametersComeFirstAndReachEveryListenerWithoutR
     EXPECT_EQ(std::any_cast<std::string>(pair.parameters.at("response")), "rate");
 }
 
-TEST_F(FlurrySinkTest, TheDebugEchoIsOneLineThatShowsOnlyAPrefixOfIdsKeysAndTokens) {
+TEST_F(FlurrySinkTest, TheDebugEchoIsOneLineThatShowsOnlyTheEndsOfIdsKeysAndTokens) {
     analytics::MirraFlurry::set_DebugLog(true);
     analytics::MirraFlurry::LogEventDeltaDNA(
         "couponCheck", {{"couponKey", std::string("SPRING-2024-XYZ")},
-                        {"pushToken", std::string("tok-abcdef")},
+                        {"pushToken", std::string("tok-abcdefgh")},
                         {"clientUserId", std::string("0f9e8d7c-1234")},
                         {"missionID", std::string("N7")},
                         {"userLevel", 3},
                         {"loadingBlockGame", true},
                         {"shopName", std::string("Main store")}});
     const std::string line =
-        R"(MirraFlurry->LogEventDeltaDNA: couponCheck {"clientUserId":"0f9e***","couponKey":"SPRI***",)"
-        R"("loadingBlockGame":true,"missionID":"***","pushToken":"tok-***","shopName":"Main store","userLevel":3})";
+        R"(MirraFlurry->LogEventDeltaDNA: couponCheck {"clientUserId":"0f9e...1234","couponKey":"SPRI...-XYZ",)"
+        R"("loadingBlockGame":true,"missionID":"***","pushToken":"tok-...efgh","shopName":"Main store","userLevel":3})";
     const auto errors = LogMessages(engine::LogType::Error);
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors.back(), line);
     for (const auto& l : log().Lines()) {
         EXPECT_EQ(l.message.find("SPRING-2024"), std::string::npos) << l.message;
-        EXPECT_EQ(l.message.find("abcdef"), std::string::npos) << l.message;
+        EXPECT_EQ(l.message.find("abcdefgh"), std::string::npos) << l.message;
+    }
+}
+
+TEST_F(FlurrySinkTest, TheDebugEchoMasksIdsWhateverTheTypeOfTheirValue) {
+    analytics::MirraFlurry::set_DebugLog(true);
+    struct Case {
+        const char* key;
+        std::any value;
+        const char* shown;  // the member as the echo writes it
+        const char* full;   // what must not appear
+    };
+    const Case cases[] = {
+        {"playerID", 123456789012LL, R"("playerID":"1234...9012")", "123456789012"},
+        {"userId", 987654321, R"("userId":"9876...4321")", "987654321"},
+        {"accountId", 4200000000u, R"("accountId":"4200...0000")", "4200000000"},
+        {"userId", std::string("0f9e8d7c-5678"), R"("userId":"0f9e...5678")", "0f9e8d7c-5678"},
+        {"deepLinkSub1", std::string("SPRINGGIFT"), R"("deepLinkSub1":"SPRI...GIFT")", "SPRINGGIFT"},
+        {"userLevel", 123456789, R"("userLevel":123456789)", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ClearLog();
+        analytics::MirraFlurry::LogEventDeltaDNA("idCheck", {{c.key, c.value}});
+        const auto errors = LogMessages(engine::LogType::Error);
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors.back().find(c.shown), std::string::npos) << errors.back();
+        if (c.full != nullptr) {
+            for (const auto& l : log().Lines()) {
+                EXPECT_EQ(l.message.find(c.full), std::string::npos) << l.message;
+            }
+        }
     }
 }
 

@@ -12,14 +12,10 @@ namespace {
 BEDebugSettings* Payload() {
     return engine::Engine::Current() ? BEDebugData::SettingsInstance() : nullptr;
 }
-bool GlobalEnabled() {
-    studio::DebugSettings* debug = engine::Engine::Current() ? studio::DebugSettings::Instance() : nullptr;
-    return debug != nullptr && debug->IsEnabled();
-}
 // A gated switch: the global switch and the field are both on.
 template <class Get> bool Gated(Get get) {
     const BEDebugSettings* s = Payload();
-    return s != nullptr && GlobalEnabled() && (s->*get)();
+    return s != nullptr && studio::DebugSettings::IsGlobalOn() && (s->*get)();
 }
 } // namespace
 

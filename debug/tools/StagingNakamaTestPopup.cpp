@@ -1,6 +1,8 @@
 #include "debug/tools/StagingNakamaTestPopup.h"
 
+#include "framework/kernel/boot/BuildSettings.h"
 #include "online/client/BaaSManager.h"
+#include "online/client/NakamaServer.h"
 #include "online/client/NakamaSettings.h"
 #include "online/liveops/BEEventControl.h"
 #include "online/liveops/BEModeTypeControl.h"
@@ -35,6 +37,15 @@ async::Task<bool> StagingNakamaTestPopup::Verify(std::string deviceId,
     if (!entry) {
         engine::Debug::LogError("StagingNakamaTestPopup->Verify: no game-server entry named \"staging\"");
         report("check error : no staging server");
+        co_return false;
+    }
+    // The same rule as the game's own client: https, or plain http to a loopback host in a
+    // development build.
+    if (const std::string refused =
+            online::NakamaServer::CheckServerEntry(*entry, fw::BuildSettings::IsDevelopmentBuild());
+        !refused.empty()) {
+        engine::Debug::LogError("StagingNakamaTestPopup->Verify: can NOT use the \"staging\" entry: " + refused);
+        report("check error : " + refused);
         co_return false;
     }
     // A client of its own: the game's signed-in client is left alone.

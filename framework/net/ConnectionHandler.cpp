@@ -8,6 +8,7 @@
 #include "framework/kernel/boot/GameApplication.h"
 #include "framework/net/NetworkCheck.h"
 #include "framework/net/PlayerInfoService.h"
+#include "framework/net/SyncDataExchange.h"
 #include "framework/services/events/EventStateModel.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/app/Application.h"
@@ -391,9 +392,9 @@ void ConnectionHandler::LogRequest(const std::string& requestName, const std::st
             text += "\"" + name + "\"=\"" + shown + "\" ";
         }
     }
-    // A push carries the player's whole state (purchase ids, social identity): the log keeps its
-    // start only, as it does with long answers.
-    text += requestBody ? "\nBody: " + StringExtensions::SSubstring(*requestBody, kLoggedBodyLength)
+    // A push carries the player's whole state (purchase ids, social identity): its secret members
+    // are masked first, as in the answers, and the log keeps its start only.
+    text += requestBody ? "\nBody: " + SyncDataExchange::MaskedAnswer(*requestBody, kLoggedBodyLength)
                         : std::string("\nBody: none");
     engine::Debug::Log(Tag() + " " + text);
 }

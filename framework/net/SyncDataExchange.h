@@ -49,8 +49,8 @@ public:
     // the requests read); false, with a warning, when a row is missing.
     static bool SaveSharedStamp(IGameDB& db, const std::string& stamp);
 
-    // The answer for a log line: tokens, social tokens and e-mail addresses masked, then cut to
-    // `limit` characters.
+    // An answer or a request body for a log line: tokens, social tokens and e-mail addresses
+    // masked, then cut to `limit` characters.
     static std::string MaskedAnswer(const std::string& answer, int limit);
 };
 

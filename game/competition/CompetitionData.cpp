@@ -5,6 +5,7 @@
 #include "runtime/base/Format.h"
 #include "runtime/base/Random.h"
 #include "runtime/engine/core/Debug.h"
+#include "runtime/engine/io/File.h"
 #include "runtime/engine/render/Texture2D.h"
 #include "runtime/engine/resources/Resources.h"
 #include "studio/core/localization/GameLocalization.h"
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <set>
 
@@ -293,10 +293,8 @@ bool CompetitionData::ApplyPodium(LevelSaveData& save, const std::string& persis
     }
     if ((info.Score != oldScore || info.Ranking != oldRanking) && SceneSavePhoto && !SceneSavePhoto->empty()) {
         const std::string name = LevelSaveData::PhotoFileName(level);
-        std::ofstream file(persistentFolder + "/" + name, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(SceneSavePhoto->data()),
-                   static_cast<std::streamsize>(SceneSavePhoto->size()));
-        if (file) {
+        // Through the engine's files, like every persistent write: atomic, and refused after a wipe.
+        if (engine::File::WriteAllBytes(persistentFolder + "/" + name, *SceneSavePhoto)) {
             info.ImagePath = name;
         } else {
             engine::Debug::LogError("CompetitionData->ApplyPodium: the photo of level " + key +

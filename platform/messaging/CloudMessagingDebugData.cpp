@@ -8,14 +8,7 @@ namespace platform {
 
 namespace {
 const CloudMessagingDebugSettings* CloudMessagingDebugDataActive() {
-    if (engine::Engine::Current() == nullptr) {
-        return nullptr;
-    }
-    studio::DebugSettings* debug = studio::DebugSettings::Instance();
-    if (debug == nullptr || !debug->IsEnabled()) {
-        return nullptr;
-    }
-    return CloudMessagingDebugData::SettingsInstance();
+    return studio::DebugSettings::IsGlobalOn() ? CloudMessagingDebugData::SettingsInstance() : nullptr;
 }
 } // namespace
 

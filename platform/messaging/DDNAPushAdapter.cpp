@@ -34,7 +34,8 @@ void DDNAPushAdapter::ReceivePush(const std::string& notification, PushReceiveTy
     if (receiveType == PushReceiveType::InForeground) {
         DDNAPushUtil::LogWarning(base::Format("{0}->{1}: ignore notification type: {2}, payload: {3}",
                                               "DDNAPushAdapter", "ReceivePush",
-                                              PushReceiveTypeName(receiveType), notification));
+                                              PushReceiveTypeName(receiveType),
+                                              DDNAPushUtil::PayloadForLog(notification)));
         return;
     }
     if (receiveType != PushReceiveType::InBackground && receiveType != PushReceiveType::InLaunch) {
@@ -48,7 +49,8 @@ void DDNAPushAdapter::ReceivePush(const std::string& notification, PushReceiveTy
     }
     auto parsed = json::ParseTree(notification);
     if (!parsed.ok() || !parsed.value().is_object() || parsed.value().empty()) {
-        DDNAPushUtil::LogWarning("DDNAPushAdapter->ReceivePush: empty notification payload: " + notification);
+        DDNAPushUtil::LogWarning("DDNAPushAdapter->ReceivePush: empty notification payload: " +
+                                 DDNAPushUtil::PayloadForLog(notification));
         return;
     }
     const json::Tree& payload = parsed.value();

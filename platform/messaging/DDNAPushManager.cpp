@@ -71,7 +71,7 @@ void DDNAPushManager::set_Adapter(DDNAPushAdapter* adapter) {
 
 void DDNAPushManager::ReceiveMessage(const std::string& payload, PushReceiveType receiveType) {
     DDNAPushUtil::LogInfo(base::Format("{0}->{1}: receive type: {2}, payload: {3}", "DDNAPushManager",
-                                       "ReceiveMessage", PushReceiveTypeName(receiveType), payload));
+                                       "ReceiveMessage", PushReceiveTypeName(receiveType), DDNAPushUtil::PayloadForLog(payload)));
     if (IsAdapterReady()) {
         _adapter->ReceivePush(payload, receiveType);
         return;
@@ -80,7 +80,7 @@ void DDNAPushManager::ReceiveMessage(const std::string& payload, PushReceiveType
 }
 
 void DDNAPushManager::AddPendingPush(const std::string& payload, PushReceiveType receiveType) {
-    DDNAPushUtil::LogInfo("DDNAPushManager->AddPendingPush: payload: " + payload);
+    DDNAPushUtil::LogInfo("DDNAPushManager->AddPendingPush: payload: " + DDNAPushUtil::PayloadForLog(payload));
     const bool known = std::any_of(_pendingPayloads.begin(), _pendingPayloads.end(),
                                    [&](const auto& p) { return p.first == payload; });
     if (known) {
@@ -88,7 +88,7 @@ void DDNAPushManager::AddPendingPush(const std::string& payload, PushReceiveType
     }
     if (_pendingPayloads.size() >= kMaxPendingPayloads) {
         DDNAPushUtil::LogError("DDNAPushManager->AddPendingPush: too many pending payloads, dropped: " +
-                               payload.substr(0, 200));
+                               DDNAPushUtil::PayloadForLog(payload).substr(0, 200));
         return;
     }
     _pendingPayloads.emplace_back(payload, receiveType);

@@ -1,6 +1,8 @@
 #include "platform/messaging/DDNAPushUtil.h"
 
+#include "platform/messaging/CouponInfoHandler.h"
 #include "runtime/base/Format.h"
+#include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Engine.h"
 #include "runtime/engine/time/Time.h"
 #include "studio/core/logging/LogUtil.h"
@@ -25,16 +27,26 @@ const char* PushReceiveTypeName(PushReceiveType type) {
 }
 
 int DDNAPushDebugData::LoggingLevel() {
-    if (engine::Engine::Current() == nullptr) {
-        return 2;
-    }
-    studio::DebugSettings* debug = studio::DebugSettings::Instance();
-    const Settings* s = debug != nullptr && debug->IsEnabled() ? SettingsInstance() : nullptr;
+    const Settings* s = studio::DebugSettings::IsGlobalOn() ? SettingsInstance() : nullptr;
     return s != nullptr ? s->logLevel : 2;
 }
 
 std::string DDNAPushUtil::LogTag() {
     return base::Format("[MW DDNAPush] [{0}]", engine::Time::realtimeSinceStartup());
+}
+
+std::string DDNAPushUtil::PayloadForLog(const std::string& payload) {
+    auto parsed = json::ParseTree(payload);
+    if (!parsed.ok() || !parsed.value().is_object()) {
+        return payload.find(CouponInfoHandler::KEY_COUPON) == std::string::npos
+                   ? payload
+                   : base::Format("<{0} characters>", static_cast<long long>(payload.size()));
+    }
+    json::Tree& tree = parsed.value();
+    if (auto coupon = tree.find(CouponInfoHandler::KEY_COUPON); coupon != tree.end()) {
+        *coupon = engine::SystemInfo::MaskSecret(TextOf(*coupon));
+    }
+    return json::Dump(tree);
 }
 
 void DDNAPushUtil::LogInfo(const std::string& message) {

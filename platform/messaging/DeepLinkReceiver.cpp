@@ -2,6 +2,8 @@
 
 #include "analytics/MirraFlurry.h"
 #include "platform/ExtraInfoManager.h"
+#include "platform/messaging/CouponInfoHandler.h"
+#include "runtime/engine/app/SystemInfo.h"
 #include "studio/core/util/JsonUtil.h"
 
 namespace platform {
@@ -74,7 +76,9 @@ void DeepLinkReceiver::OnDeepLinkReceived(const DeepLinkResult& result) {
         DeepLinkReceiverLog(Level::Error, "link value or sub1 too long, not routed");
         return;
     }
-    DeepLinkReceiverLog(Level::Warning, "value: " + *value + ", sub1: " + *sub1);
+    // With the coupon key, sub1 is the coupon code: only its ends are logged.
+    const std::string shownSub1 = *value == CouponInfoHandler::KEY_COUPON ? engine::SystemInfo::MaskSecret(*sub1) : *sub1;
+    DeepLinkReceiverLog(Level::Warning, "value: " + *value + ", sub1: " + shownSub1);
     if (ExtraInfoManager* manager = ExtraInfoManager::Instance()) {
         manager->ReceiveInfo(ExtraInfo{{*value, *sub1}}, SOURCE);
     }

@@ -89,7 +89,8 @@ bool PromoReceiver::ReceivePush(const json::Tree& payload) {
     const bool isPromo = ReceivePromo(payload, data);
     if (isPromo) {
         const std::string key = DeliveryKey(data, payload);
-        if (_inDelivery.count(key) != 0 || WasDelivered(key)) {
+        // Earlier versions remembered the payload as received.
+        if (_inDelivery.count(key) != 0 || WasDelivered(key) || WasDelivered(ReceivedOrderKey(data, payload))) {
             // The same promotion can arrive both at launch and from the background, or again later.
             DDNAPushUtil::LogWarning("PromoReceiver->ReceivePush: promo already delivered, dropped: " +
                                      data.ToString());
@@ -134,7 +135,13 @@ std::string PromoReceiver::DeliveryKey(const PromoData& data, const json::Tree& 
     if (!data.promoId.empty()) {
         return "id:" + data.promoId;
     }
-    return "msg:" + PromoReceiverDigest(json::Dump(payload));
+    // A canonical form (keys sorted at every level): the same promotion sent with its fields in
+    // another order is the same promotion.
+    return "msg:" + PromoReceiverDigest(nlohmann::json::parse(json::Dump(payload)).dump());
+}
+
+std::string PromoReceiver::ReceivedOrderKey(const PromoData& data, const json::Tree& payload) {
+    return data.promoId.empty() ? "msg:" + PromoReceiverDigest(json::Dump(payload)) : DeliveryKey(data, payload);
 }
 
 std::vector<std::string> PromoReceiver::DeliveredKeys() {

@@ -65,8 +65,11 @@ public:
     std::string ReceiverName() const override { return TypeName; }
     bool ReceivePush(const json::Tree& payload) override;
 
-    // The key a promotion is remembered by: "id:" and its id, else "msg:" and a digest of the payload.
+    // The key a promotion is remembered by: "id:" and its id, else "msg:" and a digest of the
+    // payload's canonical JSON (keys sorted), so the order of its fields does not matter.
     static std::string DeliveryKey(const PromoData& data, const json::Tree& payload);
+    // The key earlier versions remembered a promotion without an id by: the payload as received.
+    static std::string ReceivedOrderKey(const PromoData& data, const json::Tree& payload);
     static bool WasDelivered(const std::string& key);
 
 private:

@@ -7,11 +7,7 @@ namespace platform {
 HF_REGISTER_SETTINGS_MODULE(platform::LocalNotificationDebugData)
 
 studio::LogUtil::LogLevel LocalNotificationDebugData::FilterLogLevel() {
-    if (engine::Engine::Current() == nullptr) {
-        return studio::LogUtil::LogLevel::Error;
-    }
-    studio::DebugSettings* debug = studio::DebugSettings::Instance();
-    if (debug == nullptr || !debug->IsEnabled()) {
+    if (!studio::DebugSettings::IsGlobalOn()) {
         return studio::LogUtil::LogLevel::Error;
     }
     const LocalNotificationDebugSettings* s = SettingsInstance();

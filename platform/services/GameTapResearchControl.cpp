@@ -17,9 +17,28 @@ namespace platform {
 
 namespace {
 
-// The service's API tokens (build settings): one for test devices, one for players.
-constexpr const char* kTestApiToken = "5f1c0e9ab37d42c6a8e1d0b94c72e31f";
-constexpr const char* kProductionApiToken = "c04b7e2d19a84f6bb3d5e8a7f2c61094";
+// The service's API tokens are settings of the build, never texts of the source: one for players
+// and one for test devices, which only a development build carries.
+#ifdef HF_SURVEY_API_TOKEN
+constexpr const char* kBuiltApiToken = HF_SURVEY_API_TOKEN;
+#else
+constexpr const char* kBuiltApiToken = "";
+#endif
+#if defined(HF_SURVEY_TEST_API_TOKEN) && !defined(NDEBUG)
+constexpr const char* kBuiltTestApiToken = HF_SURVEY_TEST_API_TOKEN;
+#else
+constexpr const char* kBuiltTestApiToken = "";
+#endif
+
+struct SurveyApiTokens {
+    std::string production = kBuiltApiToken;
+    std::string test = kBuiltTestApiToken;
+};
+
+SurveyApiTokens& SurveyTokens() {
+    static SurveyApiTokens tokens;
+    return tokens;
+}
 
 void GameTapResearchControlLog(const std::string& text) {
     engine::Debug::Log("GameTapResearchControl->" + text);
@@ -31,16 +50,36 @@ bool GameTapResearchControl::TestModeAllowed() {
     return fw::BuildSettings::IsDevelopmentBuild();
 }
 
+const std::string& GameTapResearchControl::ApiToken() {
+    return SurveyTokens().production;
+}
+
+const std::string& GameTapResearchControl::TestApiToken() {
+    return SurveyTokens().test;
+}
+
+void GameTapResearchControl::SetApiTokens(std::string production, std::string test) {
+    SurveyTokens() = SurveyApiTokens{std::move(production), std::move(test)};
+}
+
+void GameTapResearchControl::ResetApiTokens() {
+    SurveyTokens() = SurveyApiTokens{};
+}
+
 void GameTapResearchControl::Init() {
     sdk::SurveyPanelSdk& survey = sdk::SurveyPanelSdk::Current();
     if (IsTestMode && !TestModeAllowed()) {
         GameTapResearchControlLog("Init: test mode is for development builds only; the player's token is used");
     }
-    if (IsTestMode && TestModeAllowed()) {
-        survey.Configure(kTestApiToken);
+    const bool testMode = IsTestMode && TestModeAllowed();
+    const std::string& token = testMode ? TestApiToken() : ApiToken();
+    if (token.empty()) {
+        engine::Debug::LogError(std::string("GameTapResearchControl->Init: this build has no ") +
+                                (testMode ? "test " : "") + "API token; the survey service will refuse it");
+    }
+    survey.Configure(token);
+    if (testMode) {
         survey.SetDebugMode(true);
-    } else {
-        survey.Configure(kProductionApiToken);
     }
     userID = LoadUserID();
     survey.SetUniqueUserIdentifier(userID);
@@ -225,6 +264,21 @@ bool GameTapResearchControl::IsTransactionKnown(const std::string& transactionId
 std::vector<std::string> GameTapResearchControl::GrantedTransactions() {
     std::vector<std::string> ids;
     const std::string stored = engine::PlayerPrefs::GetString(kGrantedTransactionsKey, "");
+    if (stored.empty()) {
+        return ids;
+    }
+    auto parsed = json::Value::Parse(stored);
+    if (parsed.ok()) {
+        if (auto array = parsed.value().AsArray(); array.ok()) {
+            for (const json::Value& item : *array.value()) {
+                if (auto id = item.AsString(); id.ok() && !id.value().empty()) {
+                    ids.push_back(id.value());
+                }
+            }
+            return ids;
+        }
+    }
+    // The older form joined the ids with ';': read once and stored again as a list.
     std::size_t start = 0;
     while (start < stored.size()) {
         std::size_t end = stored.find(';', start);
@@ -236,7 +290,19 @@ std::vector<std::string> GameTapResearchControl::GrantedTransactions() {
         }
         start = end + 1;
     }
+    StoreGranted(ids);
+    GameTapResearchControlLog("GrantedTransactions: " + std::to_string(ids.size()) +
+                              " granted transaction(s) moved to the list form");
     return ids;
+}
+
+void GameTapResearchControl::StoreGranted(const std::vector<std::string>& ids) {
+    json::Value::Array items;
+    for (const std::string& id : ids) {
+        items.emplace_back(id);
+    }
+    engine::PlayerPrefs::SetString(kGrantedTransactionsKey, json::Value(std::move(items)).ToJson());
+    engine::PlayerPrefs::Save();
 }
 
 void GameTapResearchControl::NoteGranted(const std::vector<Reward>& rewards) {
@@ -254,12 +320,7 @@ void GameTapResearchControl::NoteGranted(const std::vector<Reward>& rewards) {
     if (ids.size() > kGrantedTransactionsKept) {
         ids.erase(ids.begin(), ids.end() - static_cast<std::ptrdiff_t>(kGrantedTransactionsKept));
     }
-    std::string joined;
-    for (const std::string& id : ids) {
-        joined += (joined.empty() ? "" : ";") + id;
-    }
-    engine::PlayerPrefs::SetString(kGrantedTransactionsKey, joined);
-    engine::PlayerPrefs::Save();
+    StoreGranted(ids);
 }
 
 void GameTapResearchControl::OnRewardCollectionReceived(const std::vector<Reward>& rewards) {

@@ -30,8 +30,8 @@ public:
     static constexpr const char* kUserIdKey = "TapResearchUserID";
     static constexpr const char* kTestDevicesKey = "GameTapResearchTest_TestDevices";
     static constexpr const char* kTestDeviceUserId = "ttzpfpcia_ysup";
-    // The transactions already handed on (";"-separated, the newest kept), so that a reward the
-    // service reports again pays nothing.
+    // The transactions already handed on (a JSON array of ids, the newest kept), so that a reward
+    // the service reports again pays nothing. An older ";"-joined text is read once and rewritten.
     static constexpr const char* kGrantedTransactionsKey = "TapResearchGrantedTransactions";
     static constexpr std::size_t kGrantedTransactionsKept = 100;
     // The rewards collected while a wall is open and not yet handed over: a JSON array of
@@ -50,6 +50,13 @@ public:
     // development builds only (a store build always uses the player's token and id).
     bool IsTestMode = false;
     static bool TestModeAllowed();
+    // The build's API tokens (HF_SURVEY_API_TOKEN, and HF_SURVEY_TEST_API_TOKEN in development
+    // builds only); empty when the build has none. Tools and tests may set others.
+    static const std::string& ApiToken();
+    static const std::string& TestApiToken();
+    static void SetApiTokens(std::string production, std::string test);
+    // Back to what the build says.
+    static void ResetApiTokens();
     std::string userID;
 
     // Also restores the rewards a killed game collected but did not hand over.
@@ -78,6 +85,7 @@ private:
     void Forget(const std::string& placementIdentifier);
     bool IsTransactionKnown(const std::string& transactionIdentifier) const;
     static std::vector<std::string> GrantedTransactions();
+    static void StoreGranted(const std::vector<std::string>& ids);
     static void NoteGranted(const std::vector<Reward>& rewards);
     void HandOver(std::vector<Reward> rewards);
     void StorePending() const;

@@ -1,5 +1,7 @@
 #include "platform/services/HelpShiftService.h"
 
+#include "framework/kernel/boot/BuildSettings.h"
+#include "framework/net/ConnectionHandler.h"
 #include "platform/services/HelpShiftSettings.h"
 #include "platform/services/ServiceConsent.h"
 #include "runtime/base/Format.h"
@@ -37,17 +39,11 @@ std::string HelpShiftMask(const std::string& id) {
     return studio::DataUtil::EncryptKey(id, "[0-9a-zA-f]?");
 }
 
-// HTTPS, or a loopback address (local servers of development and tests).
+// HTTPS, or plain http to a loopback host in a development build (local servers of development and
+// tests): the address is parsed as the framework's server address is, so user info cannot pass
+// another host off as the loopback one.
 bool HelpShiftIsSecureAddress(const std::string& url) {
-    if (url.rfind("https://", 0) == 0) {
-        return true;
-    }
-    for (const char* loopback : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://localhost/"}) {
-        if (url.rfind(loopback, 0) == 0) {
-            return true;
-        }
-    }
-    return false;
+    return fw::ConnectionHandler::IsAcceptedBaseUrl(url, fw::BuildSettings::IsDevelopmentBuild());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <any>
@@ -25,14 +26,19 @@ using Reward = sdk::SurveyReward;
 class SurveyPanelTest : public hftest::EngineFixture {
 protected:
     // The survey's test mode and test device exist in development builds only.
+    // The tokens are settings of the build; these tests pose as a build that has both.
     void SetUp() override {
         hftest::EngineFixture::SetUp();
         fw::BuildSettings::set_DevelopmentBuild(true);
+        GameTapResearchControl::SetApiTokens(kProductionToken, kTestToken);
     }
     void TearDown() override {
+        GameTapResearchControl::ResetApiTokens();
         fw::BuildSettings::Reset();
         hftest::EngineFixture::TearDown();
     }
+    static constexpr const char* kProductionToken = "0123456789abcdef0123456789abcdef";
+    static constexpr const char* kTestToken = "fedcba9876543210fedcba9876543210";
     GameTapResearchControl& Control() { return *GameTapResearchControl::Instance(); }
     sdk::SurveyPanelSdk& Sdk() { return sdk::SurveyPanelSdk::Current(); }
 };
@@ -79,8 +85,8 @@ TEST_F(SurveyPanelTest, InitConfiguresProductionOrTestModeAndLogsTheUserIdMasked
     Control().Init();
     EXPECT_EQ(Sdk().Calls(), (std::vector<std::string>{"Configure", "SetDebugMode(true)", "SetUniqueUserIdentifier",
                                                        "SetCallbacks"}));
-    EXPECT_NE(Sdk().apiToken(), production);
-    EXPECT_EQ(Sdk().apiToken().size(), 32u);
+    EXPECT_EQ(production, kProductionToken);
+    EXPECT_EQ(Sdk().apiToken(), kTestToken);
 
     // A store build keeps the player's token and id whatever the switches say.
     fw::BuildSettings::set_DevelopmentBuild(false);
@@ -231,6 +237,57 @@ TEST_F(SurveyPanelTest, AnUnreadableStoredRewardListIsLoggedAndDropped) {
     EXPECT_EQ(calls, 0);
     ExpectLogContains("GameTapResearchControl->RestorePending: stored rewards unreadable");
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(GameTapResearchControl::kPendingRewardsKey));
+}
+
+TEST_F(SurveyPanelTest, TheSourceCarriesNoTokenTheBuildWithoutOneConfiguresNoneAndSaysSo) {
+    GameTapResearchControl::ResetApiTokens();
+    Control().Init();
+    EXPECT_EQ(Sdk().apiToken(), GameTapResearchControl::ApiToken()) << "only the build's setting";
+    Control().IsTestMode = true;
+    Control().Init();
+    EXPECT_EQ(Sdk().apiToken(), GameTapResearchControl::TestApiToken());
+    if (GameTapResearchControl::TestApiToken().empty()) {
+        ExpectLogContains("this build has no test API token");
+    }
+}
+
+TEST_F(SurveyPanelTest, GrantedTransactionsAreAListSoAnIdWithASeparatorPaysOnceAlsoAfterARestart) {
+    std::vector<std::vector<Reward>> handed;
+    auto collect = [&](const std::vector<Reward>& rewards) { handed.push_back(rewards); };
+    Control().Init();
+    Control().OnRewardCollectAction = collect;
+    Sdk().RaiseRewardCollection({{"tx;42", "gems", "p1", 5}, {"tx-43", "gems", "p1", 3}});
+    Sdk().RaiseSurveyWallDismissed({"p1", "gems", 1, true, 40});
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].size(), 2u);
+    const auto stored = nlohmann::json::parse(
+        engine::PlayerPrefs::GetString(GameTapResearchControl::kGrantedTransactionsKey), nullptr, false);
+    EXPECT_EQ(stored, nlohmann::json::parse(R"(["tx;42","tx-43"])")) << "a JSON array of the ids";
+
+    // The service reports both again after a restart: neither pays a second time.
+    RestartEngine();
+    GameTapResearchControl::SetApiTokens(kProductionToken, kTestToken);
+    Control().Init();
+    Control().OnRewardCollectAction = collect;
+    Sdk().RaiseRewardCollection({{"tx;42", "gems", "p1", 5}, {"tx-43", "gems", "p1", 3}});
+    Sdk().RaiseSurveyWallDismissed({"p1", "gems", 1, true, 40});
+    ASSERT_EQ(handed.size(), 2u);
+    EXPECT_TRUE(handed[1].empty());
+}
+
+TEST_F(SurveyPanelTest, TheOlderJoinedFormIsReadOnceAndStoredAsAList) {
+    engine::PlayerPrefs::SetString(GameTapResearchControl::kGrantedTransactionsKey, "old-1;old-2");
+    std::vector<std::vector<Reward>> handed;
+    Control().Init();
+    Control().OnRewardCollectAction = [&](const std::vector<Reward>& rewards) { handed.push_back(rewards); };
+    Sdk().RaiseRewardCollection({{"old-2", "gems", "p1", 5}, {"new-3", "gems", "p1", 3}});
+    Sdk().RaiseSurveyWallDismissed({"p1", "gems", 1, true, 40});
+    ASSERT_EQ(handed.size(), 1u);
+    ASSERT_EQ(handed[0].size(), 1u) << "the old form's ids still count";
+    EXPECT_EQ(handed[0][0].transactionIdentifier, "new-3");
+    const auto stored = nlohmann::json::parse(
+        engine::PlayerPrefs::GetString(GameTapResearchControl::kGrantedTransactionsKey), nullptr, false);
+    EXPECT_EQ(stored, nlohmann::json::parse(R"(["old-1","old-2","new-3"])"));
 }
 
 } // namespace platformtest

@@ -77,6 +77,17 @@ TEST_F(StagingNakamaTestPopupTest, OnlyAKnownStagingDeviceIdPassesTheCheck) {
     EXPECT_FALSE(Await(debugtools::StagingNakamaTestPopup::Verify("staging-unknown-device", onMessage)));
 }
 
+TEST_F(StagingNakamaTestPopupTest, AStoreBuildRefusesAPlainHttpStagingEntryAsTheGamesClientDoes) {
+    SignIn("staging-known-device");
+    AddStagingEntry();
+    fw::BuildSettings::set_DevelopmentBuild(false);
+    std::string last;
+    std::function<void(const std::string&)> onMessage = [&last](const std::string& m) { last = m; };
+    EXPECT_FALSE(Await(debugtools::StagingNakamaTestPopup::Verify("staging-known-device", onMessage)));
+    EXPECT_EQ(last, "check error : plain http is NOT allowed in release builds");
+    EXPECT_FALSE(LogContains("check success"));
+}
+
 TEST_F(StagingNakamaTestPopupTest, WithoutAStagingEntryTheCheckFails) {
     std::string last;
     std::function<void(const std::string&)> onMessage = [&last](const std::string& m) { last = m; };

@@ -265,6 +265,23 @@ TEST_F(ConnConnectionTest, AnUploadWithoutTableSendsNothingAndLongBodiesLogOnlyT
     EXPECT_FALSE(LogContains(push.substr(0, ConnectionHandler::kLoggedBodyLength + 1)));
 }
 
+TEST_F(ConnConnectionTest, APushLogsItsRowsWithTheirSecretMembersMaskedBeforeTheCut) {
+    server.http().Post("/players/.*", [](const httplib::Request&, httplib::Response& res) {
+        hftest::FrameworkServer::AnswerOk(res, "{}");
+    });
+    // The social row comes first, so the cut would keep its e-mail address and tokens.
+    const std::string push = R"({"playerData":{"socialState":{"email":"rider.one@example.com",)"
+                             R"("socialToken":"EAAGm0PX4ZCpsBAKZB9ZAfirstsecret","network":1},)"
+                             R"("state":")" + std::string(400, 's') + R"("}})";
+    const Sent sent = Send(RequestType::SyncData, push);
+    EXPECT_EQ(sent.result, ConnRR::Ok);
+    EXPECT_EQ(server.http().LastRequest().body, push) << "the server gets the whole body";
+    EXPECT_FALSE(LogContains("rider.one@example.com"));
+    EXPECT_FALSE(LogContains("EAAGm0PX4ZCpsBAKZB9ZAfirstsecret"));
+    ExpectLogContains(R"("email":"ride....com")");
+    ExpectLogContains("... TRUNCATED");
+}
+
 TEST_F(ConnConnectionTest, SocialConnectionsPostOnlyTheFirstTimeAndNeverLogTheSecrets) {
     server.http().Post("/players/.*", [](const httplib::Request&, httplib::Response& res) {
         hftest::FrameworkServer::AnswerOk(res, "{}");

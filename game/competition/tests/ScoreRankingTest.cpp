@@ -2,6 +2,7 @@
 #include "game/competition/CompetitionData.h"
 #include "game/competition/tests/CompetitionCoreSupport.h"
 #include "runtime/base/Random.h"
+#include "runtime/engine/prefs/LocalSaveBlock.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +248,23 @@ TEST_F(ScoreRecordTest, APodiumKeepsTheBestPlaceAndStoresThePhotoByNameOnly) {
         EXPECT_EQ(game::LevelSaveData::PhotoPath(folder, info.ImagePath).value_or(""),
                   info.ImagePath.empty() ? "" : folder + "/Level_2.png");
     }
+}
+
+TEST_F(ScoreRecordTest, AfterALocalWipeThePodiumPhotoIsNotWrittenAndTheRecordKeepsItsOldPhoto) {
+    const std::string folder = persistentDataPath().string();
+    std::filesystem::remove(persistentDataPath() / "Level_2.png");
+    engine::LocalSaveBlock::Block("the local files were wiped");
+    game::LevelSaveData save;
+    save.UpdataData("2", {500, "", 3});
+    CompetitionData data;
+    data.SelectedLevelIndex = 2;
+    data.CurLevelRanking = 1;
+    data.TotalScore = 900;
+    data.SceneSavePhoto = std::vector<std::uint8_t>{0x89, 'P', 'N', 'G'};
+    EXPECT_TRUE(data.ApplyPodium(save, folder));
+    EXPECT_FALSE(std::filesystem::exists(persistentDataPath() / "Level_2.png")) << "the wipe is not undone";
+    EXPECT_EQ(save.GetCompetitionInfo("2").ImagePath, "") << "no photo name for a file that was not written";
+    ExpectLogContains("could not be written");
 }
 
 TEST_F(ScoreRecordTest, FourthPlaceChangesNoRecordAndTheNextLevelUnlocksOnlyOnAPodium) {

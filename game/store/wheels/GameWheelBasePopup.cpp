@@ -1,6 +1,5 @@
 #include "game/store/wheels/GameWheelBasePopup.h"
 
-#include "framework/kernel/boot/BuildSettings.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/store/wheels/SpinWheelRewardPopup.h"
 #include "game/ui/ComPopupManager.h"
@@ -80,9 +79,7 @@ void GameWheelBasePopup::SetDebugTarget(int target) {
 
 void GameWheelBasePopup::GenrateRandomData() {
     const int count = static_cast<int>(datas.size());
-    studio::DebugSettings* debug = studio::DebugSettings::Instance();
-    if (m_DebugTarget > 0 && count > 0 && fw::BuildSettings::IsDevelopmentBuild() && debug != nullptr &&
-        debug->IsEnabled()) {
+    if (m_DebugTarget > 0 && count > 0 && studio::DebugSettings::IsGlobalOn()) {
         itemNumber = std::min(m_DebugTarget, count) - 1;
         return;
     }

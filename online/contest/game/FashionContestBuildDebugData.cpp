@@ -10,14 +10,6 @@ namespace online {
 
 namespace {
 
-bool FashionContestBuildDebugDataOn() {
-    if (engine::Engine::Current() == nullptr) {
-        return false;
-    }
-    studio::DebugSettings* debug = studio::DebugSettings::Instance();
-    return debug != nullptr && debug->IsEnabled();
-}
-
 const FashionContestBuildDebugSettings* FashionContestBuildDebugDataPayload() {
     return engine::Engine::Current() != nullptr ? FashionContestBuildDebugData::SettingsInstance() : nullptr;
 }
@@ -26,7 +18,7 @@ const FashionContestBuildDebugSettings* FashionContestBuildDebugDataPayload() {
 
 bool FashionContestBuildDebugData::UseABTest() {
     const Settings* s = FashionContestBuildDebugDataPayload();
-    return !FashionContestBuildDebugDataOn() || s == nullptr || s->ABTest;
+    return !studio::DebugSettings::IsGlobalOn() || s == nullptr || s->ABTest;
 }
 
 int FashionContestBuildDebugData::LastContestUpdateSeconds() {
@@ -45,7 +37,7 @@ void FashionContestBuildDebugData::set_LastContestUpdateSeconds(int seconds) {
 
 bool FashionContestBuildDebugData::LogEnable() {
     const Settings* s = FashionContestBuildDebugDataPayload();
-    return FashionContestBuildDebugDataOn() && s != nullptr && s->logEnable;
+    return studio::DebugSettings::IsGlobalOn() && s != nullptr && s->logEnable;
 }
 
 FashionContestBuildDebugData::Settings* FashionContestBuildDebugData::Editable() {

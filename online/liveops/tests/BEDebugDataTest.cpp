@@ -3,6 +3,7 @@
 #include "debug/BEDebugData/BEDebugData.h"
 #include "debug/BEDebugData/BEDebugStatus.h"
 #include "online/liveops/BEClassTime.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "testing/engine/EngineFixture.h"
 
 #include "studio/core/settings/DebugSettings.h"
@@ -13,7 +14,18 @@ namespace {
 
 using debugtools::BEDebugData;
 
-class BEDebugDataTest : public hftest::EngineFixture {};
+class BEDebugDataTest : public hftest::EngineFixture {
+protected:
+    // The debug switches act in development builds only.
+    void SetUp() override {
+        hftest::EngineFixture::SetUp();
+        fw::BuildSettings::set_DevelopmentBuild(true);
+    }
+    void TearDown() override {
+        fw::BuildSettings::Reset();
+        hftest::EngineFixture::TearDown();
+    }
+};
 
 TEST_F(BEDebugDataTest, WithoutTheModuleTheBackendRunsAndNoDebugSwitchIsOn) {
     EXPECT_TRUE(BEDebugData::IsEnabled());

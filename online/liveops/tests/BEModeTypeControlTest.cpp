@@ -1,6 +1,7 @@
 // The backend's server mode: what is stored, what a load makes of it, the debug QA override.
 #include "debug/BEDebugData/BEDebugData.h"
 #include "online/liveops/BEModeTypeControl.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "testing/engine/EngineFixture.h"
 
 #include "runtime/engine/prefs/PlayerPrefs.h"
@@ -16,7 +17,18 @@ namespace {
 using online::BEModeType;
 using online::BEModeTypeControl;
 
-class BEModeTypeControlTest : public hftest::EngineFixture {};
+class BEModeTypeControlTest : public hftest::EngineFixture {
+protected:
+    // The debug switches act in development builds only.
+    void SetUp() override {
+        hftest::EngineFixture::SetUp();
+        fw::BuildSettings::set_DevelopmentBuild(true);
+    }
+    void TearDown() override {
+        fw::BuildSettings::Reset();
+        hftest::EngineFixture::TearDown();
+    }
+};
 
 struct ModeCase {
     const char* name;

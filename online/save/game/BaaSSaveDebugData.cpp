@@ -13,28 +13,13 @@ namespace {
 
 // The payload while the debug switch is on; null while it is off or there is no payload.
 const BaaSSaveDebugSettings* BaaSSaveDebugDataOn() {
-    if (engine::Engine::Current() == nullptr) {
-        return nullptr;
-    }
-    studio::DebugSettings* debug = studio::DebugSettings::Instance();
-    if (debug == nullptr || !debug->IsEnabled()) {
-        return nullptr;
-    }
-    return BaaSSaveDebugData::SettingsInstance();
-}
-
-bool BaaSSaveDebugDataSwitchOn() {
-    if (engine::Engine::Current() == nullptr) {
-        return false;
-    }
-    studio::DebugSettings* debug = studio::DebugSettings::Instance();
-    return debug != nullptr && debug->IsEnabled();
+    return studio::DebugSettings::IsGlobalOn() ? BaaSSaveDebugData::SettingsInstance() : nullptr;
 }
 
 } // namespace
 
 std::string BaaSSaveDebugData::SpecifiedServerName() {
-    if (!BaaSSaveDebugDataSwitchOn()) {
+    if (!studio::DebugSettings::IsGlobalOn()) {
         return RELEASE_SERVER_NAME;
     }
     const Settings* s = BaaSSaveDebugDataOn();

@@ -203,6 +203,43 @@ TEST_F(PushPromotionTest, APromotionReportedAtLaunchAndFromTheBackgroundIsGrante
     EXPECT_TRUE(routed_.empty());
 }
 
+TEST_F(PushPromotionTest, APromotionWithoutAnIdIsTheSameWhateverTheOrderOfItsFieldsAlsoAfterARestart) {
+    SetAdapter();
+    MapReady();
+    const int coins = record().coinNum();
+    Push(R"({"promoType":"COINS","promoValue":70,"_ddCampaign":4})");
+    StepFrames(4);
+    EXPECT_EQ(record().coinNum(), coins + 70);
+    Push(R"({"_ddCampaign":4,"promoValue":70,"promoType":"COINS"})");
+    StepFrames(4);
+    EXPECT_EQ(record().coinNum(), coins + 70) << "the same promotion, its fields in another order";
+
+    DropWorld();
+    RestartEngine();
+    db = MakeDb();
+    db->UseDatabaseFile(dbFile.string());
+    BuildWorld();
+    SetAdapter();
+    MapReady();
+    Push(R"({"promoValue":70,"_ddCampaign":4,"promoType":"COINS"})");
+    StepFrames(4);
+    EXPECT_EQ(record().coinNum(), coins + 70) << "the next start knows it too";
+    // A promotion remembered by an earlier version as it was received is still known.
+    const std::string received = R"({"promoType":"GEMS","promoValue":6,"_ddCampaign":9})";
+    platform::PromoData data;
+    data.promoType = "GEMS";
+    data.promoValue = 6;
+    const auto tree = json::ParseTree(received);
+    ASSERT_TRUE(tree.ok());
+    const std::string legacy = platform::PromoReceiver::ReceivedOrderKey(data, tree.value());
+    ASSERT_NE(legacy, platform::PromoReceiver::DeliveryKey(data, tree.value()));
+    engine::PlayerPrefs::SetString(platform::PromoReceiver::PREFS_KEY_DELIVERED, "[\"" + legacy + "\"]");
+    const int gems = Gems();
+    Push(received);
+    StepFrames(4);
+    EXPECT_EQ(Gems(), gems);
+}
+
 TEST_F(PushPromotionTest, APanelWithoutTheCurrencysBarStillGrantsIntoTheRecordAndGoesAway) {
     engine::Templates::Register("ddna_push/PromoUiPanel", [] {
         auto* go = engine::GameObject::Create("PromoUiPanel");

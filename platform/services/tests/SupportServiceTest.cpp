@@ -2,6 +2,7 @@
 // the consent it waits for, and the forget-me deletion request against a loopback web API.
 #include "analytics/MirraFlurry.h"
 #include "game/ui/ComPopupBase.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "platform/services/HelpShiftButton.h"
 #include "platform/services/HelpShiftService.h"
 #include "runtime/engine/app/Application.h"
@@ -38,6 +39,10 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::SystemInfo::set_deviceUniqueIdentifier(kDevice);
+    }
+    void TearDown() override {
+        fw::BuildSettings::Reset();
+        EngineFixture::TearDown();
     }
     static HelpShiftService& Service() { return *HelpShiftService::Instance(); }
     static sdk::SupportSdk& Sdk() { return sdk::SupportSdk::Current(); }
@@ -120,6 +125,8 @@ TEST_F(SupportServiceTest, TheLoginWaitsForTheConsentAndSdkErrorsAreLoggedNotPas
 }
 
 TEST_F(SupportServiceTest, ForgetMeSendsTheRedactionFormWithTheKeyOnlyInItsAuthorization) {
+    // The local server speaks plain http, which only a development build reaches.
+    fw::BuildSettings::set_DevelopmentBuild(true);
     hftest::LoopbackHttpServer server;
     hftest::SupportRedactionRoutes::Install(server, "farmteam", kApiKey);
     Configure();
@@ -161,19 +168,25 @@ TEST_F(SupportServiceTest, ForgetMeSendsTheRedactionFormWithTheKeyOnlyInItsAutho
 TEST_F(SupportServiceTest, ForgetMeSendsNothingWithoutAnIdAKeyOrAnHttpsAddress) {
     struct Case {
         const char* name;
+        bool development;
         const char* userId;
         const char* key;
         const char* host;
         const char* log;
     };
     const Case cases[] = {
-        {"no user id", "", kApiKey, "https://api.example.test", "cant NOT get active user id, skip"},
-        {"no key in the build", "helpshift_x", "", "https://api.example.test", "the deletion request is off"},
-        {"plain http", "helpshift_x", kApiKey, "http://api.example.test", "is not HTTPS"},
+        {"no user id", true, "", kApiKey, "https://api.example.test", "cant NOT get active user id, skip"},
+        {"no key in the build", true, "helpshift_x", "", "https://api.example.test", "the deletion request is off"},
+        {"plain http", true, "helpshift_x", kApiKey, "http://api.example.test", "is not HTTPS"},
+        // User info names the loopback host while the request goes to another one.
+        {"loopback user info before another host", true, "helpshift_x", kApiKey, "http://127.0.0.1:80@otherhost",
+         "is not HTTPS"},
+        {"loopback http in a store build", false, "helpshift_x", kApiKey, "http://127.0.0.1:8080", "is not HTTPS"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RestartEngine();
+        fw::BuildSettings::set_DevelopmentBuild(c.development);
         Configure();
         HelpShiftSettings::Editable()->apiKey = c.key;
         HelpShiftSettings::Editable()->apiHost = c.host;

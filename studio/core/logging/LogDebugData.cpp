@@ -34,8 +34,7 @@ LogDebugSettings* Payload() {
 } // namespace
 
 ::studio::LogLevel LogDebugData::LogLevel() {
-    DebugSettings* debug = engine::Engine::Current() ? DebugSettings::Instance() : nullptr;
-    if (debug == nullptr || !debug->IsEnabled()) {
+    if (!DebugSettings::IsGlobalOn()) {
         return ::studio::LogLevel::ERROR;
     }
     LogDebugSettings* s = Payload();

@@ -1,8 +1,19 @@
 #include "studio/core/settings/DebugSettings.h"
 
+#include "framework/kernel/boot/BuildSettings.h"
 #include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/Engine.h"
 
 namespace studio {
+
+bool DebugSettings::IsEnabled() const {
+    return isEnabled_ && fw::BuildSettings::IsDevelopmentBuild();
+}
+
+bool DebugSettings::IsGlobalOn() {
+    const DebugSettings* debug = engine::Engine::Current() ? Instance() : nullptr;
+    return debug != nullptr && debug->IsEnabled();
+}
 
 bool DebugSettings::ReadAsset(const nlohmann::json& json) {
     if (!SettingsGroup::ReadAsset(json)) {

@@ -2,7 +2,9 @@
 // DebugSettings: the settings group of debug switches ("debug/debug_settings"), with the global
 // debug switch IsEnabled and a second module list of editor-only data. A debug switch of another
 // subsystem is on when IsEnabled and its own module field are both true. ModuleDebugData and
-// EditorOnlyDebugData are the bases of its modules.
+// EditorOnlyDebugData are the bases of its modules. The global switch holds only in a development
+// build: a store build acts as if it were off, whatever its settings asset or override says, so no
+// module can act there. Every module asks IsGlobalOn.
 
 #include "studio/core/settings/SettingsGroup.h"
 
@@ -20,7 +22,10 @@ public:
     static constexpr const char* RESOURCE_PATH = "debug/debug_settings";
     std::string GetTypeName() const override { return "studio::DebugSettings"; }
 
-    bool IsEnabled() const { return isEnabled_; }
+    // The global switch: the stored flag, in a development build only.
+    bool IsEnabled() const;
+    // The global switch as the debug modules ask it: false without an engine or a group.
+    static bool IsGlobalOn();
     void set_IsEnabled(bool enabled) { isEnabled_ = enabled; }
     std::vector<SettingsModule*> EditorOnlyDatas() const { return editorOnlyDatas_.Modules(); }
     bool AddEditorData(std::unique_ptr<SettingsModule> module) {

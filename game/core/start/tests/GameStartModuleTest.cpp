@@ -381,7 +381,7 @@ TEST_F(MainRoadTest, TheStartPlacesTheEnergyTickerMakesTheSingletonsAndWiresTheS
     const std::vector<std::string> configured = {"Configure", "SetUniqueUserIdentifier", "SetCallbacks"};
     EXPECT_EQ(survey.Calls(), configured) << "production set-up: no debug mode";
     EXPECT_FALSE(survey.debugMode());
-    EXPECT_EQ(survey.apiToken().size(), 32u);
+    EXPECT_EQ(survey.apiToken(), platform::GameTapResearchControl::ApiToken()) << "the build's token";
     const std::string userId = engine::PlayerPrefs::GetString("TapResearchUserID");
     EXPECT_EQ(userId.size(), 36u) << "a new install's id, stored";
     EXPECT_EQ(survey.userIdentifier(), userId);

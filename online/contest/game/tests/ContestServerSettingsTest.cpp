@@ -55,9 +55,12 @@ TEST_F(ContestServerSettingsTest, InitChoosesTheServerAndItsImageStoreEntry) {
         {"development, debug off", true, false, "test", "", "", "pro", false},
         {"development, debug on", true, true, "test", "", "", "test", false},
         {"debug on, empty name", true, true, "", "", "", "test", false},
-        {"release, debug on", false, true, "staging", "", "", "staging", false},
+        // A store build obeys no debug asset, whatever its server name.
+        {"release, debug on", false, true, "staging", "", "", "pro", false},
         {"staging tester", true, false, "test", "", "dev-1", "staging", true},
-        {"saved mode wins", false, true, "test", "pro", "dev-1", "pro", true},
+        {"saved mode wins", true, true, "test", "pro", "dev-1", "pro", true},
+        // Without a staging access code a store build cannot have stored either.
+        {"store build ignores a stored mode and staging id", false, true, "test", "staging", "dev-1", "pro", false},
         {"saved staging", true, false, "", "staging", "", "staging", false},
         {"unknown saved mode ignored", true, true, "test", "qa", "", "test", false},
     };

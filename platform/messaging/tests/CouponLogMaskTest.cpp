@@ -1,0 +1,79 @@
+// A coupon code reaches the log only by its ends, whichever way it comes in: a deep link, extra info
+// from a push, a push ignored in the foreground or one waiting for the game's adapter; at the most
+// verbose levels, with the analytics echo on.
+#include "analytics/MirraFlurry.h"
+#include "framework/kernel/boot/BuildSettings.h"
+#include "platform/ExtraInfoManager.h"
+#include "platform/messaging/DDNAPushAdapter.h"
+#include "platform/messaging/DDNAPushManager.h"
+#include "platform/messaging/DDNAPushUtil.h"
+#include "platform/messaging/DeepLinkReceiver.h"
+#include "platform/messaging/DeepLinkResult.h"
+#include "runtime/engine/app/Application.h"
+#include "studio/core/settings/DebugSettings.h"
+#include "testing/engine/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace couponmasktest {
+
+constexpr const char* kCoupon = "SPRING-2024-XYZ";
+constexpr const char* kMasked = "SPRI...-XYZ";
+
+class CouponLogMaskTest : public hftest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::Application::set_platform(engine::RuntimePlatform::Android);
+        fw::BuildSettings::set_DevelopmentBuild(true);
+        studio::DebugSettings* debug = studio::DebugSettings::Instance();
+        ASSERT_NE(debug, nullptr);
+        debug->AddModule(std::make_unique<platform::DDNAPushDebugData>());
+        platform::DDNAPushDebugData::SettingsInstance()->logLevel = 0;
+        debug->set_IsEnabled(true);
+        analytics::MirraFlurry::set_DebugLog(true);
+    }
+    void TearDown() override {
+        analytics::MirraFlurry::set_DebugLog(false);
+        fw::BuildSettings::Reset();
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(CouponLogMaskTest, EveryWayInLogsTheCouponCodeByItsEndsOnly) {
+    const std::string push = std::string(R"({"couponKey":")") + kCoupon + R"("})";
+    struct Case {
+        const char* way;
+        std::function<void()> deliver;
+    };
+    const Case cases[] = {
+        {"a deep link", [] {
+             platform::DeepLinkReceiver().OnDeepLinkReceived(platform::DeepLinkResult::Parse(
+                 std::string(R"({"status":"FOUND","deepLink":{"deep_link_value":"couponKey","deep_link_sub1":")") +
+                 kCoupon + R"("}})"));
+         }},
+        {"extra info", [] {
+             platform::ExtraInfoManager::Instance()->ReceiveInfo({{"couponKey", kCoupon}}, "pushNotification");
+         }},
+        {"a push opened in the foreground", [push] {
+             platform::DDNAPushAdapter::Instance()->ReceivePush(push, platform::PushReceiveType::InForeground);
+         }},
+        {"a push before the adapter is set", [push] {
+             platform::DDNAPushManager::Instance()->ReceiveMessage(push, platform::PushReceiveType::InLaunch);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        ClearLog();
+        c.deliver();
+        StepFrames(2);
+        EXPECT_FALSE(LogContains(kCoupon));
+        ExpectLogContains(kMasked);
+    }
+}
+
+} // namespace couponmasktest
