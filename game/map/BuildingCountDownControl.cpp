@@ -6,6 +6,7 @@
 #include "game/map/BuildingStateManager.h"
 #include "game/map/GameTruckRvButton.h"
 #include "game/map/MainSceneBuildingBar.h"
+#include "runtime/base/ElapsedTime.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/Text.h"
@@ -110,7 +111,8 @@ void BuildingCountDownControl::OnRvResult(bool watched) {
         return;
     }
     state->NormalState.CountDownEndTime =
-        state->NormalState.CountDownEndTime.AddMinutes(-general->GetRvSpeedTimeByBuilding(BuildingType_));
+        base::AfterElapsed(state->NormalState.CountDownEndTime,
+                           base::TimeSpan::FromMinutes(-general->GetRvSpeedTimeByBuilding(BuildingType_)));
     manager->SaveData();
     manager->DoCheckBuildingState();
     Refresh();

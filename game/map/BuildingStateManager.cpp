@@ -33,6 +33,13 @@ base::DateTime GameNow() {
     return record ? record->nowTime() : base::DateTime::Now();
 }
 
+// The game's clock that many seconds of real time from now (a countdown's end), in local time.
+base::DateTime GameNowAfter(double seconds) {
+    const base::TimeSpan span = base::TimeSpan::FromSeconds(seconds);
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    return record ? record->nowTimeAfter(span) : base::DateTime::UtcNow().Add(span).ToLocalTime();
+}
+
 using Status = BuildingState::Status;
 
 // A timer further away than this is not one the game starts (the longest upgrade takes hours).
@@ -531,7 +538,7 @@ void BuildingStateManager::DoStartMiniGame(ActivityType activity) {
     const int seconds = ActivitySeconds(type, activity);
     state->NormalState.State = Status::Progress;
     state->NormalState.Type = static_cast<int>(activity);
-    state->NormalState.CountDownEndTime = GameNow().AddSeconds(seconds);
+    state->NormalState.CountDownEndTime = GameNowAfter(seconds);
     BuildingMiniGameStateChageSignal.Dispatch(type, Status::Idle, Status::Progress);
     SaveData();
 }
@@ -600,7 +607,7 @@ void BuildingStateManager::DoStartUpgrade(BuildingType type, int upgradeSeconds)
         return;
     }
     state->UpgradeState.State = Status::Progress;
-    state->UpgradeState.CountDownEndTime = GameNow().AddSeconds(std::max(0, upgradeSeconds));
+    state->UpgradeState.CountDownEndTime = GameNowAfter(std::max(0, upgradeSeconds));
     BuildingUpgradeStateChageSignal.Dispatch(type, Status::Idle, Status::Progress);
     SaveData();
 }

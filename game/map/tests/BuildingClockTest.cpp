@@ -4,6 +4,8 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/map/tests/BuildingTestSupport.h"
 
+#include "runtime/base/LocalTimeZone.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -156,6 +158,50 @@ TEST_F(BuildingClockTest, ACloudCopyFromBeforeTheClockWentBackIsRepairedNotRefus
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(Find(StoredRecord(), BuildingType::Truck)->NormalState.State, Status::Finish);
     EXPECT_EQ(Find(StoredRecord(), BuildingType::Silo)->Level, 6);
+}
+
+TEST_F(BuildingClockTest, ACountdownStartedBeforeAClockChangeEndsAfterItsRealTime) {
+    base::ScopedLocalTimeZone zone("Europe/Berlin");
+    using base::DateTime;
+    using base::DateTimeKind;
+    struct Case {
+        const char* what;
+        DateTime start; // UTC: 23:00 local the evening before the change
+        DateTime upgradeEnd; // local, five hours of real time later
+    };
+    const Case cases[] = {
+        {"no change", DateTime(2026, 6, 1, 21, 0, 0, DateTimeKind::Utc), DateTime(2026, 6, 2, 4, 0, 0, DateTimeKind::Local)},
+        {"clocks forward", DateTime(2026, 3, 28, 22, 0, 0, DateTimeKind::Utc),
+         DateTime(2026, 3, 29, 5, 0, 0, DateTimeKind::Local)},
+        {"clocks back", DateTime(2026, 10, 24, 21, 0, 0, DateTimeKind::Utc),
+         DateTime(2026, 10, 25, 3, 0, 0, DateTimeKind::Local)},
+    };
+    // The truck's work lasts as long on every night.
+    wallClock().Set(DateTime(2026, 6, 10, 10, 0, 0, DateTimeKind::Utc));
+    buildings_->DoStartMiniGame(ActivityType::Car);
+    const base::TimeSpan work = State(BuildingType::Truck).NormalState.CountDownEndTime.ToUniversalTime() -
+                                DateTime(2026, 6, 10, 10, 0, 0, DateTimeKind::Utc);
+    ASSERT_GT(work, base::TimeSpan::Zero);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wallClock().Set(c.start);
+        State(BuildingType::Truck).NormalState.State = Status::Idle;
+        State(BuildingType::Stable).Level = 2;
+        State(BuildingType::Stable).UpgradeState.State = Status::Idle;
+        buildings_->DoStartMiniGame(ActivityType::Car);
+        buildings_->DoStartUpgrade(BuildingType::Stable, 5 * 3600);
+        EXPECT_EQ(Find(StoredRecord(), BuildingType::Stable)->UpgradeState.CountDownEndTime, c.upgradeEnd);
+        EXPECT_EQ(Find(StoredRecord(), BuildingType::Truck)->NormalState.CountDownEndTime.ToUniversalTime(),
+                  c.start + work);
+
+        // A second before the five hours the upgrade still runs; at them it is done.
+        wallClock().Set(c.start.AddHours(5).AddSeconds(-1));
+        buildings_->DoCheckBuildingState();
+        EXPECT_TRUE(State(BuildingType::Stable).IsInUpgrade());
+        wallClock().Set(c.start.AddHours(5));
+        buildings_->DoCheckBuildingState();
+        EXPECT_EQ(State(BuildingType::Stable).Level, 3);
+    }
 }
 
 } // namespace
