@@ -12,9 +12,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const base::DateTime latest = base::DateTime::Now().AddDays(366);
+    const base::DateTime now = base::DateTime::Now();
     std::string why;
-    const auto record = game::BuildingStateManager::ReadCloudCopy(text, latest, &why);
+    const auto record = game::BuildingStateManager::ReadCloudCopy(text, now, &why);
     if (!record) {
         if (why.empty()) {
             std::abort(); // a refusal always says why
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::string written = json::ToJson(*record);
-    const auto again = game::BuildingStateManager::ReadCloudCopy(written, latest, &why);
+    const auto again = game::BuildingStateManager::ReadCloudCopy(written, now, &why);
     if (!again || json::ToJson(*again) != written) {
         std::abort();
     }

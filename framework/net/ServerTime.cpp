@@ -4,6 +4,7 @@
 #include "framework/net/ModelSyncService.h"
 #include "runtime/engine/core/Debug.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -22,6 +23,23 @@ std::string Invariant(const base::DateTime& time) { return time.ToString(kInvari
 // written.
 base::DateTime AsLocal(const base::DateTime& value) {
     return value.Kind() == base::DateTimeKind::Utc ? value.ToLocalTime() : value;
+}
+
+// A server time outside these years is a broken answer or a broken store, not a clock to follow: near
+// the calendar's end the next second of counting would leave the calendar.
+constexpr int kFirstYear = 2000;
+constexpr int kLastYear = 9000;
+
+bool IsPlausible(const base::DateTime& time) { return time.Year() >= kFirstYear && time.Year() <= kLastYear; }
+
+// The time moved by the span, held at the calendar's ends instead of leaving it.
+base::DateTime Saturated(const base::DateTime& time, base::TimeSpan span) {
+    std::int64_t ticks = 0;
+    if (__builtin_add_overflow(time.Ticks(), span.Ticks(), &ticks)) {
+        ticks = span.Ticks() < 0 ? 0 : base::DateTime::MaxTicks;
+    }
+    ticks = std::clamp<std::int64_t>(ticks, 0, base::DateTime::MaxTicks);
+    return base::DateTime(ticks, time.Kind());
 }
 
 // Seconds read back from "ServerTime_TimeDiff"; a negative count is no running difference.
@@ -67,13 +85,15 @@ std::string ServerTime::FormatServer(const base::DateTime& local) {
 
 void ServerTime::Init() {
     const std::string stored = LMPlayerPrefs::GetValue(ServerTimeKey, Invariant(_serverTime));
-    if (auto parsed = ParseStored(stored); parsed && LMPlayerPrefs::HasKey(ServerTimeKey)) {
+    const std::optional<base::DateTime> parsed = ParseStored(stored);
+    if (parsed && IsPlausible(*parsed) && LMPlayerPrefs::HasKey(ServerTimeKey)) {
         _serverTime = *parsed;
     } else {
         // A first launch without a server counts on from the device's clock, not from year 1.
         if (LMPlayerPrefs::HasKey(ServerTimeKey)) {
-            engine::Debug::LogError("ServerTime.Init - stored \"" + std::string(ServerTimeKey) + "\" \"" +
-                                    stored + "\" is no date-time; using the device's time");
+            engine::Debug::LogError("ServerTime.Init - stored \"" + std::string(ServerTimeKey) + "\" \"" + stored +
+                                    (parsed ? "\" is outside the years 2000 to 9000" : "\" is no date-time") +
+                                    "; using the device's time");
         }
         _serverTime = TruncateMillisecs(base::DateTime::Now());
     }
@@ -131,6 +151,12 @@ bool ServerTime::Set(const std::string& serverTimeText) {
                                 "\" is no date-time; the clock stays at " + Invariant(GetLocalTime()));
         return false;
     }
+    if (!IsPlausible(AsLocal(parsed.value()))) {
+        engine::Debug::LogError("ServerTime.Set: \"" + serverTimeText +
+                                "\" is outside the years 2000 to 9000; the clock stays at " +
+                                Invariant(GetLocalTime()));
+        return false;
+    }
     _serverTime = AsLocal(parsed.value());
     // The new server time already holds every second that passed; counting on from the old
     // difference would run the clock ahead by it.
@@ -141,12 +167,8 @@ bool ServerTime::Set(const std::string& serverTimeText) {
 }
 
 base::DateTime ServerTime::GetLocalTime() {
-    try {
-        return TruncateMillisecs(_serverTime + _timeDiff + _skipTimeForDebug);
-    } catch (const std::out_of_range&) {
-        // Only a debug skip far past the calendar's end gets here.
-        return TruncateMillisecs(_serverTime + _timeDiff);
-    }
+    const base::DateTime utc = Saturated(Saturated(_serverTime.ToUniversalTime(), _timeDiff), _skipTimeForDebug);
+    return TruncateMillisecs(utc.ToLocalTime());
 }
 
 base::DateTime ServerTime::TruncateMillisecs(const base::DateTime& time) {
@@ -154,11 +176,11 @@ base::DateTime ServerTime::TruncateMillisecs(const base::DateTime& time) {
 }
 
 base::DateTime ServerTime::TruncateTime(const base::DateTime& time) {
-    return time.Date() + base::TimeSpan::FromHours(12);
+    return Saturated(time.Date(), base::TimeSpan::FromHours(12));
 }
 
 base::DateTime ServerTime::GetDateStart(const base::DateTime& time) {
-    return time.Date() + base::TimeSpan::FromHours(_newDayHour);
+    return Saturated(time.Date(), base::TimeSpan::FromHours(_newDayHour));
 }
 
 std::string ServerTime::GetTodayStart() { return FormatServer(GetDateStart(GetLocalTime())); }
@@ -190,7 +212,10 @@ std::optional<base::DateTime> ServerTime::ToLocal(const std::string& text) {
     return TruncateMillisecs(AsLocal(parsed.value()));
 }
 
-std::string ServerTime::ToServerString(const base::DateTime& time) { return FormatServer(time - _timeDiff); }
+std::string ServerTime::ToServerString(const base::DateTime& time) {
+    // The inverse of GetLocalTime: the difference is taken off the instant.
+    return FormatServer(Saturated(time.ToUniversalTime(), -_timeDiff));
+}
 
 void ServerTime::Refresh() {
     std::shared_ptr<ISyncService> sync;

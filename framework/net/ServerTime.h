@@ -42,8 +42,8 @@ public:
     ServerTime& operator=(const ServerTime&) = delete;
     ~ServerTime() override;
 
-    // Loads the stored clock (the device's local time when none is stored or it is unreadable),
-    // starts counting and saves on pause and quit.
+    // Loads the stored clock (the device's local time when none is stored, it is unreadable or it
+    // lies outside the years 2000 to 9000), starts counting and saves on pause and quit.
     void Init();
     HF_POST_CONSTRUCT(Init);
 
@@ -51,11 +51,14 @@ public:
     void ReCalculateTimeDiffFromServer();
     // Writes both preferences and saves them.
     void OnGamePausedOrQuit();
-    // Takes a new server time ("2024-03-05T06:00:00Z") and counts on from it, the difference reset.
-    // A text that is no date-time is logged and leaves the clock as it was; answers whether taken.
+    // Takes a new server time ("2024-03-05T06:00:00Z") and counts on from it, the difference reset;
+    // an earlier time than the clock's is taken too. A text that is no date-time, or one outside the
+    // years 2000 to 9000, is logged and leaves the clock as it was; answers whether taken.
     bool Set(const std::string& serverTimeText);
 
-    // Now on the game's clock: server time + difference + debug skip, whole seconds, local time.
+    // Now on the game's clock: server time + difference + debug skip, whole seconds, local time. The
+    // spans are added to the instant (a daylight-saving change in between moves nothing) and the
+    // result is held at the calendar's ends; this and every reader below never throw.
     base::DateTime GetLocalTime() override;
     static base::DateTime TruncateMillisecs(const base::DateTime& time);
     // The date of the time at 12:00:00.

@@ -56,6 +56,10 @@ base::DateTime TickerService::Now() const {
 }
 
 std::string TickerService::FormatCounter(float timeLeft, float* minutesOut, float* secondsOut) {
+    // A countdown that ran past zero while the game was away reads as ended, not as "-1:00".
+    if (!(timeLeft > 0.0f)) {
+        timeLeft = 0.0f;
+    }
     float minutes = std::floor(timeLeft / 60.0f);
     float seconds = std::ceil(std::fmod(timeLeft, 60.0f));
     if (seconds == 60.0f) {

@@ -108,7 +108,7 @@ public:
     // The text as a number; 0 when it does not parse.
     static float GetFloat(const std::string& stringValue);
 
-    // What one tick shows for `timeLeft` seconds: 125 -> "2:05", 59.2 -> "1:00".
+    // What one tick shows for `timeLeft` seconds: 125 -> "2:05", 59.2 -> "1:00", 0 or less -> "0:00".
     static std::string FormatCounter(float timeLeft, float* minutes = nullptr, float* seconds = nullptr);
 
 private:

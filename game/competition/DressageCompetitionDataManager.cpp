@@ -65,6 +65,14 @@ base::DateTime GameNow() {
     return base::DateTime::Now();
 }
 
+// The game's clock a span of real time from now, in local time.
+base::DateTime GameNowAfter(base::TimeSpan span) {
+    if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
+        return record->nowTimeAfter(span);
+    }
+    return (base::DateTime::UtcNow() + span).ToLocalTime();
+}
+
 // A season record's start when it is known (a record without one reads as MinValue).
 std::optional<base::DateTime> SeasonStartTime(const base::DateTime& start) {
     if (start == base::DateTime::MinValue) {
@@ -246,7 +254,8 @@ void DressageCompetitionDataManager::BeginCoolDown(int index) {
         return;
     }
     auto rests = save->coolDownTimeDic();
-    rests[std::to_string(index)] = GameNow().AddMinutes(week[static_cast<std::size_t>(index)].CoolDownTime);
+    rests[std::to_string(index)] =
+        GameNowAfter(base::TimeSpan::FromMinutes(week[static_cast<std::size_t>(index)].CoolDownTime));
     save->set_coolDownTimeDic(rests);
     CleanPurchase(index);
     SaveGame();

@@ -280,7 +280,7 @@ void GameRecordStateModel::set_riderPower(int value) {
 }
 
 base::DateTime GameRecordStateModel::nowTime() {
-    return base::DateTime::Now().AddSeconds(timeOffset());
+    return utcNowTime().ToLocalTime();
 }
 
 base::DateTime GameRecordStateModel::utcNowTime() {

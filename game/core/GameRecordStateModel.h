@@ -142,8 +142,12 @@ public:
     void UpdatePackEnergy() {}
 
     // --- Clock ---
+    // The game's clock: the device's time moved by the debug offset, whose seconds are real time.
     base::DateTime nowTime();
     base::DateTime utcNowTime();
+    // The game's clock a span of real time from now, in local time: counted on the instant, so a
+    // daylight-saving change before the moment does not move it by an hour.
+    base::DateTime nowTimeAfter(base::TimeSpan span) { return utcNowTime().Add(span).ToLocalTime(); }
     int timeOffset() { return GetInt(timeOffsetKey); }
     void set_timeOffset(int seconds) { SetData(timeOffsetKey, seconds); }
 

@@ -8,6 +8,7 @@
 #include "game/map/BuildingStateManager.h"
 #include "game/map/GameTruckRvButton.h"
 #include "game/map/MainSceneBuildingBar.h"
+#include "runtime/base/ElapsedTime.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/Text.h"
@@ -124,7 +125,8 @@ void BuildingCountDownControl::OnRvResult(bool watched) {
         return;
     }
     state->NormalState.CountDownEndTime =
-        state->NormalState.CountDownEndTime.AddMinutes(-general->GetRvSpeedTimeByBuilding(BuildingType_));
+        base::AfterElapsed(state->NormalState.CountDownEndTime,
+                           base::TimeSpan::FromMinutes(-general->GetRvSpeedTimeByBuilding(BuildingType_)));
     manager->SaveData();
     manager->DoCheckBuildingState();
     Refresh();

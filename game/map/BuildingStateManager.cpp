@@ -34,6 +34,13 @@ base::DateTime GameNow() {
     return record ? record->nowTime() : base::DateTime::Now();
 }
 
+// The game's clock that many seconds of real time from now (a countdown's end), in local time.
+base::DateTime GameNowAfter(double seconds) {
+    const base::TimeSpan span = base::TimeSpan::FromSeconds(seconds);
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    return record ? record->nowTimeAfter(span) : base::DateTime::UtcNow().Add(span).ToLocalTime();
+}
+
 using Status = BuildingState::Status;
 
 // A timer further away than this is not one the game starts (the longest upgrade takes hours).
@@ -62,37 +69,70 @@ int GoodsCount(GameGoodsControl* goods, const std::string& name) {
     return entry != nullptr ? entry->count : 0;
 }
 
-// Why the building record cannot be used, or empty when it can.
-std::string CheckState(const BuildingStateStruct& state, const base::DateTime& latest) {
+// The highest level the design table has for the building (a generous bound without the table).
+int TopLevel(BuildingType type) {
+    if (GameUpgradesGLD* upgrades = GameAssetsControl::gameUpgradesGLD()) {
+        const int tableMax = upgrades->GetBulidingUpgradeMaxLevel(TypeNumber(type));
+        if (tableMax >= 0) {
+            return tableMax;
+        }
+    }
+    return kMaxLevelWithoutTable;
+}
+
+// Why the building's state record cannot be used, or empty when it can. A level above the table's
+// top and a far timer are no reasons: the clock or the table moved, the player's progress did not.
+std::string CheckState(const BuildingStateStruct& state) {
     const auto& types = BuildingStateManager::initTypes();
     if (std::find(types.begin(), types.end(), state.Type_) == types.end()) {
         return base::Format("unknown building type {0}", TypeNumber(state.Type_));
     }
-    int maxLevel = kMaxLevelWithoutTable;
-    if (GameUpgradesGLD* upgrades = GameAssetsControl::gameUpgradesGLD()) {
-        const int tableMax = upgrades->GetBulidingUpgradeMaxLevel(TypeNumber(state.Type_));
-        if (tableMax >= 0) {
-            maxLevel = tableMax;
-        }
-    }
-    if (state.Level < 0 || state.Level > maxLevel) {
-        return base::Format("building {0} has the level {1} (0 to {2} allowed)", TypeNumber(state.Type_),
-                            state.Level, maxLevel);
+    if (state.Level < 0) {
+        return base::Format("building {0} has the level {1}", TypeNumber(state.Type_), state.Level);
     }
     for (const BuildingState* timer : {&state.NormalState, &state.UpgradeState}) {
         if (!IsKnownStatus(timer->State)) {
             return base::Format("building {0} has the timer state {1}", TypeNumber(state.Type_),
                                 static_cast<int>(timer->State));
         }
-        if (timer->State == Status::Progress && timer->CountDownEndTime > latest) {
-            return base::Format("building {0} has a timer ending after {1} days", TypeNumber(state.Type_),
-                                kMaxTimerDays);
-        }
     }
     return {};
 }
 
-std::string CheckQueue(const ProduceQueData& queue, const base::DateTime& latest) {
+// A running timer ending more than a year after the clock was started before the device clock was
+// set back: it ends at the clock instead and completes at the next check. True when one was moved.
+bool RepairTimers(BuildingStateStruct& state, const base::DateTime& now, const char* where) {
+    bool repaired = false;
+    const base::DateTime latest = now.AddDays(kMaxTimerDays);
+    for (BuildingState* timer : {&state.NormalState, &state.UpgradeState}) {
+        if (timer->State == Status::Progress && timer->CountDownEndTime > latest) {
+            engine::Debug::LogWarning(base::Format(
+                "BuildingStateManager->{0}: a timer of building {1} ends {2}, more than {3} days after the "
+                "clock ({4}); it ends now",
+                where, TypeNumber(state.Type_), timer->CountDownEndTime.ToString(), kMaxTimerDays, now.ToString()));
+            timer->CountDownEndTime = now;
+            repaired = true;
+        }
+    }
+    return repaired;
+}
+
+// The same for the slots of a production queue; the slots keep their order.
+void RepairQueue(ProduceQueData& queue, const base::DateTime& now, const char* where) {
+    const base::DateTime latest = now.AddDays(kMaxTimerDays);
+    for (ProduceData& slot : queue.slots) {
+        if (slot.endTime > latest) {
+            engine::Debug::LogWarning(base::Format(
+                "BuildingStateManager->{0}: a slot of the queue of building {1} ends {2}, more than {3} days "
+                "after the clock ({4}); it ends now",
+                where, TypeNumber(queue.Type), slot.endTime.ToString(), kMaxTimerDays, now.ToString()));
+            slot.endTime = now;
+            slot.startTime = std::min(slot.startTime, now);
+        }
+    }
+}
+
+std::string CheckQueue(const ProduceQueData& queue) {
     if (!QueControl::IsQueBuilding(queue.Type)) {
         return base::Format("building {0} has no production queue", TypeNumber(queue.Type));
     }
@@ -109,7 +149,7 @@ std::string CheckQueue(const ProduceQueData& queue, const base::DateTime& latest
             return base::Format("the queue of building {0} has a slot of {1} [{2}]", TypeNumber(queue.Type),
                                 slot.count, slot.product);
         }
-        if (slot.endTime < slot.startTime || slot.endTime > latest) {
+        if (slot.endTime < slot.startTime) {
             return base::Format("the queue of building {0} has a slot with times out of range",
                                 TypeNumber(queue.Type));
         }
@@ -118,10 +158,10 @@ std::string CheckQueue(const ProduceQueData& queue, const base::DateTime& latest
 }
 
 // Why the whole record cannot be used, or empty when it can.
-std::string CheckRecord(const BuildingRecordData& record, const base::DateTime& latest) {
+std::string CheckRecord(const BuildingRecordData& record) {
     std::set<BuildingType> seen;
     for (const BuildingStateStruct& state : record.states) {
-        if (std::string why = CheckState(state, latest); !why.empty()) {
+        if (std::string why = CheckState(state); !why.empty()) {
             return why;
         }
         if (!seen.insert(state.Type_).second) {
@@ -130,7 +170,7 @@ std::string CheckRecord(const BuildingRecordData& record, const base::DateTime& 
     }
     std::set<BuildingType> queues;
     for (const ProduceQueData& queue : record.queues) {
-        if (std::string why = CheckQueue(queue, latest); !why.empty()) {
+        if (std::string why = CheckQueue(queue); !why.empty()) {
             return why;
         }
         if (!queues.insert(queue.Type).second) {
@@ -196,13 +236,14 @@ void BuildingStateManager::Init(bool force) {
     bool changed = false;
     if (model && (!_inited || force)) {
         BuildingRecordData stored = model->Record();
-        const base::DateTime latest = GameNow().AddDays(kMaxTimerDays);
-        // A stored entry the game cannot use is dropped alone; the others are kept.
+        const base::DateTime now = GameNow();
+        // A stored entry the game cannot use is dropped alone; the others are kept. What is only
+        // repaired here (a far timer, a level above the table) is not stored for it.
         BuildingRecordData usable;
         for (const BuildingStateStruct& state : stored.states) {
             const bool repeated = std::any_of(usable.states.begin(), usable.states.end(),
                                               [&](const auto& kept) { return kept.Type_ == state.Type_; });
-            std::string why = repeated ? std::string("listed twice") : CheckState(state, latest);
+            std::string why = repeated ? std::string("listed twice") : CheckState(state);
             if (why.empty()) {
                 usable.states.push_back(state);
             } else {
@@ -214,7 +255,7 @@ void BuildingStateManager::Init(bool force) {
         for (const ProduceQueData& queue : stored.queues) {
             const bool repeated = std::any_of(usable.queues.begin(), usable.queues.end(),
                                               [&](const auto& kept) { return kept.Type == queue.Type; });
-            std::string why = repeated ? std::string("listed twice") : CheckQueue(queue, latest);
+            std::string why = repeated ? std::string("listed twice") : CheckQueue(queue);
             if (why.empty()) {
                 usable.queues.push_back(queue);
             } else {
@@ -223,12 +264,7 @@ void BuildingStateManager::Init(bool force) {
                 changed = true;
             }
         }
-        for (const BuildingStateStruct& state : usable.states) {
-            _states[state.Type_] = state;
-        }
-        for (const ProduceQueData& queue : usable.queues) {
-            QueControl.BuildQueDic[queue.Type] = queue;
-        }
+        Take(usable, now, "Init");
     } else if (!model && !_inited) {
         engine::Debug::Log(
             "BuildingStateManager->Init: no building record is bound; the states are not stored");
@@ -271,6 +307,10 @@ BuildingRecordData BuildingStateManager::ToRecord() const {
     BuildingRecordData record;
     for (const auto& [type, state] : _states) {
         record.states.push_back(state);
+        // A level above the table's top plays as the top but is never written back lowered.
+        if (auto kept = _keptLevels.find(type); kept != _keptLevels.end() && kept->second > state.Level) {
+            record.states.back().Level = kept->second;
+        }
     }
     for (const auto& [type, queue] : QueControl.BuildQueDic) {
         record.queues.push_back(queue);
@@ -278,15 +318,32 @@ BuildingRecordData BuildingStateManager::ToRecord() const {
     return record;
 }
 
-void BuildingStateManager::Apply(const BuildingRecordData& record) {
-    _states.clear();
-    for (const BuildingStateStruct& state : record.states) {
+void BuildingStateManager::Take(const BuildingRecordData& record, const base::DateTime& now, const char* where) {
+    for (BuildingStateStruct state : record.states) {
+        RepairTimers(state, now, where);
+        _keptLevels.erase(state.Type_);
+        const int top = TopLevel(state.Type_);
+        if (state.Level > top) {
+            engine::Debug::LogWarning(base::Format(
+                "BuildingStateManager->{0}: building {1} has the level {2}, above the table's top {3}; it "
+                "plays as level {3} and keeps its level {2}",
+                where, TypeNumber(state.Type_), state.Level, top));
+            _keptLevels[state.Type_] = state.Level;
+            state.Level = top;
+        }
         _states[state.Type_] = state;
     }
-    QueControl.BuildQueDic.clear();
-    for (const ProduceQueData& queue : record.queues) {
+    for (ProduceQueData queue : record.queues) {
+        RepairQueue(queue, now, where);
         QueControl.BuildQueDic[queue.Type] = queue;
     }
+}
+
+void BuildingStateManager::Apply(const BuildingRecordData& record) {
+    _states.clear();
+    _keptLevels.clear();
+    QueControl.BuildQueDic.clear();
+    Take(record, GameNow(), "ResumeDataByJson");
     AddMissing();
 }
 
@@ -325,9 +382,9 @@ std::string BuildingStateManager::DataJson() {
 }
 
 std::optional<BuildingRecordData>
-BuildingStateManager::ReadCloudCopy(const std::string& text, const base::DateTime& latest, std::string* why) {
+BuildingStateManager::ReadCloudCopy(const std::string& text, const base::DateTime& now, std::string* why) {
     auto read = json::FromJson<BuildingRecordData>(text);
-    std::string reason = read.ok() ? CheckRecord(read.value(), latest)
+    std::string reason = read.ok() ? CheckRecord(read.value())
                                    : "it is not a building record (" + read.error().ToString() + ")";
     if (!reason.empty()) {
         if (why != nullptr) {
@@ -335,13 +392,19 @@ BuildingStateManager::ReadCloudCopy(const std::string& text, const base::DateTim
         }
         return std::nullopt;
     }
-    return std::move(read.value());
+    BuildingRecordData record = std::move(read.value());
+    for (BuildingStateStruct& state : record.states) {
+        RepairTimers(state, now, "ReadCloudCopy");
+    }
+    for (ProduceQueData& queue : record.queues) {
+        RepairQueue(queue, now, "ReadCloudCopy");
+    }
+    return record;
 }
 
 bool BuildingStateManager::ResumeDataByJson(const std::string& text) {
     std::string why;
-    const std::optional<BuildingRecordData> record =
-        ReadCloudCopy(text, GameNow().AddDays(kMaxTimerDays), &why);
+    const std::optional<BuildingRecordData> record = ReadCloudCopy(text, GameNow(), &why);
     if (!record) {
         engine::Debug::LogError("BuildingStateManager->ResumeDataByJson: the copy is refused: " + why +
                                 "; the building states are kept");
@@ -364,6 +427,7 @@ BuildingStateStruct* BuildingStateManager::GetBuildingStateStruct(BuildingType t
 
 void BuildingStateManager::SetBuildingStateStruct(const BuildingStateStruct& state) {
     _states[state.Type_] = state;
+    _keptLevels.erase(state.Type_);
 }
 
 std::vector<BuildingStateStruct*> BuildingStateManager::AllBuildingState() {
@@ -488,7 +552,7 @@ void BuildingStateManager::DoStartMiniGame(ActivityType activity) {
     const int seconds = ActivitySeconds(type, activity);
     state->NormalState.State = Status::Progress;
     state->NormalState.Type = static_cast<int>(activity);
-    state->NormalState.CountDownEndTime = GameNow().AddSeconds(seconds);
+    state->NormalState.CountDownEndTime = GameNowAfter(seconds);
     BuildingMiniGameStateChageSignal.Dispatch(type, Status::Idle, Status::Progress);
     SaveData();
 }
@@ -559,7 +623,7 @@ void BuildingStateManager::DoStartUpgrade(BuildingType type, int upgradeSeconds)
         return;
     }
     state->UpgradeState.State = Status::Progress;
-    state->UpgradeState.CountDownEndTime = GameNow().AddSeconds(std::max(0, upgradeSeconds));
+    state->UpgradeState.CountDownEndTime = GameNowAfter(std::max(0, upgradeSeconds));
     BuildingUpgradeStateChageSignal.Dispatch(type, Status::Idle, Status::Progress);
     SaveData();
 }

@@ -34,7 +34,8 @@ public:
 
     BuildingStateManager() = default;
     BuildingStateManager(const BuildingStateManager& other)
-        : engine::MonoBehaviour(other), QueControl(other.QueControl), _states(other._states) {}
+        : engine::MonoBehaviour(other), QueControl(other.QueControl), _states(other._states),
+          _keptLevels(other._keptLevels) {}
 
     // The building types the manager keeps states for: 1 to 16 but the competition.
     static const std::vector<BuildingType>& initTypes();
@@ -44,7 +45,9 @@ public:
 
     // Loads the stored building record (the first time, or again with force), adds the records and
     // queues that are missing and saves when something changed (always with force). From here on
-    // SaveData writes. Without a building record model the states stay in memory.
+    // SaveData writes. Without a building record model the states stay in memory. A level above the
+    // design table's top plays as the top (logged) and is written back as stored; a timer ending
+    // more than 366 days after the clock ends at the clock (logged, not stored for that alone).
     void Init(bool force = false);
     bool inited() const { return _inited; }
 
@@ -129,13 +132,13 @@ public:
     // The JSON text of all building states and queues (the cloud save's copy).
     std::string DataJson();
     // Restores the building states and queues from a cloud copy and saves when they changed. A copy
-    // that is not one (bad JSON, unknown or repeated building types, levels out of range, unknown
-    // timer states, end times out of range, bad queues) is refused whole: logged, false, nothing
-    // changed.
+    // that is not one (bad JSON, unknown or repeated building types, negative levels, unknown timer
+    // states, bad queues) is refused whole: logged, false, nothing changed. A copy made before the
+    // clock was set back or the table lowered is taken and repaired as at start-up.
     bool ResumeDataByJson(const std::string& json);
-    // Reads a cloud copy and checks it against the game's buildings, timers ending by `latest` at
-    // the latest; none, with the reason, when it is refused.
-    static std::optional<BuildingRecordData> ReadCloudCopy(const std::string& json, const base::DateTime& latest,
+    // Reads a cloud copy and checks it against the game's buildings; none, with the reason, when it
+    // is refused. A timer or queue slot ending more than 366 days after `now` ends at `now`.
+    static std::optional<BuildingRecordData> ReadCloudCopy(const std::string& json, const base::DateTime& now,
                                                            std::string* why);
 
     // --- Signals ---
@@ -162,11 +165,16 @@ private:
     // Adds the records and queues missing; true when it added one.
     bool AddMissing();
     BuildingRecordData ToRecord() const;
+    // Puts a checked record's states and queues in place: a timer ending more than 366 days after
+    // `now` ends at `now`, a level above the table's top plays as the top and is kept for writing.
+    void Take(const BuildingRecordData& record, const base::DateTime& now, const char* where);
     // Replaces the states and queues with a checked record's.
     void Apply(const BuildingRecordData& record);
     static void WireActivityTableSources();
 
     std::map<BuildingType, BuildingStateStruct> _states;
+    // Stored levels above the design table's top, written back in place of the top.
+    std::map<BuildingType, int> _keptLevels;
     bool _inited = false;
     bool _checkBegun = false;
     int _saveInterval = 0;

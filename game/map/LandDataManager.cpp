@@ -49,6 +49,13 @@ base::DateTime Clock() {
     return record ? record->nowTime() : base::DateTime::Now();
 }
 
+// The game's clock that many minutes of real time from now, in local time.
+base::DateTime ClockAfterMinutes(int minutes) {
+    const base::TimeSpan span = base::TimeSpan::FromMinutes(minutes);
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    return record ? record->nowTimeAfter(span) : base::DateTime::UtcNow().Add(span).ToLocalTime();
+}
+
 void ReportPlant(MissionType type, const std::string& crop) {
     if (UiMissionControl* missions = UiMissionControl::instance()) {
         missions->CompletePlantMission(type, crop, 1);
@@ -456,7 +463,7 @@ void LandDataManager::DoPlant(const LandStruct& data, const std::string& type) {
     }
     plot->State = LandState::Planted;
     plot->PlantType = type;
-    plot->ReadyTime = Clock().AddMinutes(grow);
+    plot->ReadyTime = ClockAfterMinutes(grow);
     plot->TotalGrowTime = grow * 60;
     Raise(*plot, LandState::Normal);
     ReportPlant(MissionType::GrowPlant, type);

@@ -48,6 +48,7 @@
 #include "game/ui/ComFlyEffectTool.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/CommonPopView.h"
+#include "runtime/base/ElapsedTime.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -1424,7 +1425,8 @@ void MainSceneBuildingUiInfo::DoWorkSpeedUp(bool result) {
         return;
     }
     state->NormalState.CountDownEndTime =
-        state->NormalState.CountDownEndTime.AddMinutes(-general->GetRvSpeedTimeByBuilding(buildingType()));
+        base::AfterElapsed(state->NormalState.CountDownEndTime,
+                           base::TimeSpan::FromMinutes(-general->GetRvSpeedTimeByBuilding(buildingType())));
     manager_->SaveData();
 }
 
@@ -1435,7 +1437,8 @@ void MainSceneBuildingUiInfo::DoUpgradeSpeedUp(bool result) {
         return;
     }
     state->UpgradeState.CountDownEndTime =
-        state->UpgradeState.CountDownEndTime.AddMinutes(-general->GetRvSpeedTimeByBuilding(buildingType()));
+        base::AfterElapsed(state->UpgradeState.CountDownEndTime,
+                           base::TimeSpan::FromMinutes(-general->GetRvSpeedTimeByBuilding(buildingType())));
     manager_->SaveData();
 }
 

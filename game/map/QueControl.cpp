@@ -4,6 +4,7 @@
 #include "game/map/SiloModule.h"
 #include "game/map/SmithGLDData.h"
 #include "game/map/WaterPumpGLDData.h"
+#include "runtime/base/ElapsedTime.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
@@ -96,7 +97,8 @@ QueControl::AddResult QueControl::AddProduce(BuildingType type, ActivityType act
     slot.count = recipe->count;
     const ProduceData* last = queue->LastData();
     slot.startTime = last != nullptr && last->endTime > now ? last->endTime : now;
-    slot.endTime = slot.startTime.AddSeconds(static_cast<double>(static_cast<std::int64_t>(recipe->CostTime) * 60));
+    slot.endTime = base::AfterElapsed(
+        slot.startTime, base::TimeSpan::FromSeconds(static_cast<double>(static_cast<std::int64_t>(recipe->CostTime) * 60)));
     queue->slots.push_back(std::move(slot));
     queue->State = ProduceState::Progress;
     return AddResult::Added;

@@ -97,7 +97,8 @@ void FestivalControl::ForceCheck() {
 }
 
 void FestivalControl::CheckFestivals() {
-    const base::DateTime now = GameNow();
+    // An instant: a local wall time is ambiguous in the hour the clocks go back.
+    const base::DateTime now = GameUtcNow();
     std::vector<std::size_t> changed;
     for (std::size_t i = 0; i < AllFestivalDatas.size(); ++i) {
         FestivalData& festival = AllFestivalDatas[i];
@@ -246,6 +247,13 @@ base::DateTime FestivalControl::GameNow() {
         return record->nowTime();
     }
     return base::DateTime::Now();
+}
+
+base::DateTime FestivalControl::GameUtcNow() {
+    if (auto record = Record()) {
+        return record->utcNowTime();
+    }
+    return base::DateTime::UtcNow();
 }
 
 // --- Sign-in records ---

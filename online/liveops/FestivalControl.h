@@ -104,6 +104,8 @@ public:
 
     // The game clock the calendar is checked against.
     static base::DateTime GameNow();
+    // The same moment as an instant (UTC): what the calendar compares its dates with.
+    static base::DateTime GameUtcNow();
 
 private:
     void CheckFestivals();

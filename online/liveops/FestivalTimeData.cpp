@@ -7,24 +7,51 @@
 
 namespace online {
 
+namespace {
+
+// The calendar's dates are local wall times; compared as such, the hour the clocks go back would
+// run twice. Each is read as one instant, a repeated hour by the zone's standard offset (the later
+// of the two), as every local conversion here reads it.
+struct PeriodInstants {
+    std::optional<base::DateTime> ready;
+    base::DateTime begin;
+    base::DateTime end;
+};
+
+PeriodInstants Instants(const FestivalTimeData& period) {
+    PeriodInstants instants;
+    if (period.ReadyTime) {
+        instants.ready = period.ReadyTime->ToUniversalTime();
+    }
+    instants.begin = period.BeginTime.ToUniversalTime();
+    instants.end = period.EndTime.ToUniversalTime();
+    return instants;
+}
+
+} // namespace
+
 FestivalEventProgress FestivalTimeData::ProgressAt(const base::DateTime& now) const {
-    if (ReadyTime && now < *ReadyTime) {
+    const PeriodInstants at = Instants(*this);
+    const base::DateTime instant = now.ToUniversalTime();
+    if (at.ready && instant < *at.ready) {
         return FestivalEventProgress::NotReady;
     }
-    if (now < BeginTime) {
+    if (instant < at.begin) {
         return FestivalEventProgress::Ready;
     }
-    if (now < EndTime) {
+    if (instant < at.end) {
         return FestivalEventProgress::Begin;
     }
-    if (LaterHours > 0.0 && now < EndTime.AddHours(LaterHours)) {
+    // Hours of real time after the end.
+    if (LaterHours > 0.0 && instant < at.end.AddHours(LaterHours)) {
         return FestivalEventProgress::Later;
     }
     return FestivalEventProgress::End;
 }
 
 bool FestivalTimeData::IsValid() const {
-    return BeginTime < EndTime && (!ReadyTime || !(BeginTime < *ReadyTime)) && LaterHours >= 0.0 &&
+    const PeriodInstants at = Instants(*this);
+    return at.begin < at.end && (!at.ready || !(at.begin < *at.ready)) && LaterHours >= 0.0 &&
            Notification_End_Hours >= 0.0;
 }
 

@@ -26,7 +26,8 @@ struct FestivalTimeData {
     double Notification_End_Hours = 0.0;
     std::map<std::string, std::string> Notification_Dict;
 
-    // The progress of the period at that moment.
+    // The progress of the period at that moment. The dates and the moment are compared as instants
+    // (pass a UTC moment: a local one is ambiguous in the hour the clocks go back).
     FestivalEventProgress ProgressAt(const base::DateTime& now) const;
     // True when the dates can make a period: it ends after it begins, the ready time (when given)
     // is not after the begin and the hours are not negative.

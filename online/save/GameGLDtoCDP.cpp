@@ -53,9 +53,6 @@ namespace {
 
 // Writes are held while a cloud blob is applied, so nothing half-applied leaves the device.
 constexpr const char* kDisableKeyApply = "SYNC_APPLY";
-// How far ahead a timer of a cloud copy may end and still be checked as plausible here; the building
-// manager applies its own stricter bound when the copy is applied.
-constexpr int kBlobTimerDays = 3650;
 // Seconds after an apply before the device registers for push messages.
 constexpr float kPushRegisterDelay = 2.0f;
 
@@ -168,8 +165,7 @@ std::optional<GLDtoCDPData> GameGLDtoCDP::ReadBlob(const std::string& json, std:
     }
     if (!data.buildingJson.empty()) {
         std::string buildingWhy;
-        if (!game::BuildingStateManager::ReadCloudCopy(data.buildingJson,
-                                                       base::DateTime::Now().AddDays(kBlobTimerDays), &buildingWhy)) {
+        if (!game::BuildingStateManager::ReadCloudCopy(data.buildingJson, base::DateTime::Now(), &buildingWhy)) {
             return fail("buildingJson: " + buildingWhy);
         }
     }

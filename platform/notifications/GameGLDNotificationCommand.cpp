@@ -11,6 +11,7 @@
 #include "game/map/LandDataManager.h"
 #include "online/liveops/FestivalConfigData.h"
 #include "online/liveops/FestivalControl.h"
+#include "runtime/base/ElapsedTime.h"
 #include "runtime/base/TextUtil.h"
 #include "studio/core/localization/GameLocalization.h"
 #include "studio/core/modules/MirraRoot.h"
@@ -238,7 +239,9 @@ void GameGLDNotificationCommand::SendEventBaseNotification(const online::Festiva
     if (period.BeginTime > now) {
         ScheduleLocalNotificationByTextKey("txt_" + word + "_notification1", period.BeginTime);
     }
-    const base::DateTime endMoment = period.EndTime.AddHours(period.Notification_End_Hours);
+    // Hours of real time after the end, as the calendar counts its later hours.
+    const base::DateTime endMoment =
+        base::AfterElapsed(period.EndTime, base::TimeSpan::FromHours(period.Notification_End_Hours));
     if (online::FestivalConfigData::GetEndNotificationEnable(festival) && endMoment > now) {
         ScheduleLocalNotificationByTextKey("txt_" + word + "_notification2", endMoment);
     }

@@ -83,8 +83,10 @@ base::DateTime GameNotificationAdapter::ProvideEnergyFireTime() {
     }
     const double seconds = std::ceil(
         static_cast<double>(game::ComEnergyUpdateTool::refillDuration()) * (maximum - energy) - progress);
+    // Seconds of real time: counted on the instant, so a daylight-saving change before the refill
+    // ends does not move the notification by an hour.
     const base::DateTime now = base::DateTime::Now();
-    const base::DateTime fireTime = now.AddSeconds(seconds);
+    const base::DateTime fireTime = base::DateTime::UtcNow().AddSeconds(seconds).ToLocalTime();
     GameNotificationAdapterLog(Level::Info, "ProvideEnergyFireTime",
                                "now: " + now.ToString() + ", fire time: " + fireTime.ToString());
     return fireTime;

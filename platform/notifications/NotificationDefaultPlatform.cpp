@@ -43,7 +43,9 @@ void NotificationDefaultPlatform::ScheduleDefaultNotification(const Notification
 
 engine::Routine NotificationDefaultPlatform::WaitAndReceive(Notification notification,
                                                             base::DateTime fireTime) {
-    const double seconds = (fireTime - base::DateTime::Now()).TotalSeconds();
+    // The real time until the moment: a wall-clock difference would be an hour off across a
+    // daylight-saving change.
+    const double seconds = (fireTime.ToUniversalTime() - base::DateTime::UtcNow()).TotalSeconds();
     NotificationDefaultPlatformLog(Level::Info, "ScheduleDefaultNotification",
                                    "fire time: " + fireTime.ToString() +
                                        ", interval secs: " + std::to_string(static_cast<long long>(seconds)) +

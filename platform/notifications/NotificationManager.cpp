@@ -93,7 +93,7 @@ bool NotificationManager::ScheduleNotification(const Notification& notification)
     }
     const base::DateTime fireTime =
         NotificationUtil::GetNextFireTime(dynamicInfo.FireTime, notification.RepeatInterval);
-    if (fireTime <= base::DateTime::Now()) {
+    if (fireTime.ToUniversalTime() <= base::DateTime::UtcNow()) {
         NotificationManagerLog(Level::Warning, "ScheduleNotification",
                                "fire time NOT set or earlier than now for notification: " +
                                    notification.ToString());

@@ -5,17 +5,19 @@
 namespace platform {
 
 base::DateTime NotificationUtil::GetNextFireTime(base::DateTime fireTime, base::TimeSpan repeatInterval) {
-    const base::DateTime now = base::DateTime::Now();
-    if (fireTime > now || repeatInterval <= base::TimeSpan::Zero) {
+    // The device repeats on real time: the periods are counted on instants.
+    const base::DateTime now = base::DateTime::UtcNow();
+    const base::DateTime first = fireTime.ToUniversalTime();
+    if (first > now || repeatInterval <= base::TimeSpan::Zero) {
         return fireTime;
     }
-    const std::int64_t elapsed = (now - fireTime).Ticks() / base::TimeSpan::TicksPerSecond;
+    const std::int64_t elapsed = (now - first).Ticks() / base::TimeSpan::TicksPerSecond;
     const std::int64_t period = repeatInterval.Ticks() / base::TimeSpan::TicksPerSecond;
     if (period <= 0) {
         return fireTime;
     }
     const std::int64_t remaining = period - elapsed % period;
-    return now.AddSeconds(static_cast<double>(remaining > 0 ? remaining : period));
+    return now.AddSeconds(static_cast<double>(remaining > 0 ? remaining : period)).ToLocalTime();
 }
 
 void NotificationUtil::Log(studio::LogUtil::LogLevel level, const std::string& key,

@@ -2,6 +2,7 @@
 
 #include "platform/services/ForceUpdateAdapter.h"
 #include "platform/services/ForceUpdateUtil.h"
+#include "runtime/base/ElapsedTime.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
@@ -101,7 +102,7 @@ bool ForceUpdateChecker::ShouldShowPopup(const IForceUpdateInfo& info, const bas
         const base::DateTime shown = ForceUpdateUtil::TimeFromString(last.showTime);
         base::DateTime next = shown;
         try {
-            next = shown.AddHours(info.PopupShowIntervalHours());
+            next = base::AfterElapsed(shown, base::TimeSpan::FromHours(info.PopupShowIntervalHours()));
         } catch (const std::exception&) {
             next = info.PopupShowIntervalHours() < 0 ? base::DateTime::MinValue : base::DateTime::MaxValue;
         }

@@ -41,15 +41,19 @@ void MobileNotificationsSdk::CancelDisplayedNotification(int id) {
 }
 
 std::vector<int> MobileNotificationsSdk::FireDue() {
+    // The device fires on instants: a local fire time is compared and repeated as the moment it
+    // names, so a daylight-saving change neither fires it an hour off nor twice.
     const base::DateTime now = base::DateTime::Now();
+    const base::DateTime utcNow = base::DateTime::UtcNow();
     std::vector<Request> due;
     for (const auto& [id, request] : scheduled_) {
-        if (request.fireTime <= now) {
+        if (request.fireTime.ToUniversalTime() <= utcNow) {
             due.push_back(request);
         }
     }
-    std::sort(due.begin(), due.end(),
-              [](const Request& a, const Request& b) { return a.fireTime < b.fireTime; });
+    std::sort(due.begin(), due.end(), [](const Request& a, const Request& b) {
+        return a.fireTime.ToUniversalTime() < b.fireTime.ToUniversalTime();
+    });
     std::vector<int> shown;
     for (const Request& request : due) {
         Intent intent{request.id, request.channel, request.title, request.text, request.intentData, now};
@@ -57,9 +61,13 @@ std::vector<int> MobileNotificationsSdk::FireDue() {
         shown.push_back(request.id);
         if (request.repeatInterval && *request.repeatInterval > base::TimeSpan::Zero) {
             Request next = request;
-            while (next.fireTime <= now) {
-                next.fireTime += *request.repeatInterval;
+            base::DateTime moment = request.fireTime.ToUniversalTime();
+            while (moment <= utcNow) {
+                moment += *request.repeatInterval;
             }
+            next.fireTime = request.fireTime.Kind() == base::DateTimeKind::Utc
+                                ? moment
+                                : base::DateTime::SpecifyKind(moment.ToLocalTime(), request.fireTime.Kind());
             scheduled_[request.id] = next;
         } else {
             scheduled_.erase(request.id);

@@ -112,6 +112,79 @@ TEST_F(ClockServerTimeTest, SetWithAnUnreadableTextKeepsTheClock) {
     ExpectLogContains("ServerTime.Set: \"soon\" is no date-time");
 }
 
+TEST_F(ClockServerTimeTest, FarOrBrokenServerTimesNeverBreakTheClock) {
+    struct Case {
+        const char* what;
+        const char* text;
+        bool taken;
+        base::DateTime after; // the game's clock two seconds after the answer
+    };
+    const Case cases[] = {
+        {"year 1", "0001-01-01T00:00:00Z", false, ClockLocal(2024, 3, 5, 15, 0, 12)},
+        {"year 9999", "9999-12-31T23:59:59Z", false, ClockLocal(2024, 3, 5, 15, 0, 12)},
+        {"after year 9000", "9001-01-01T00:00:00Z", false, ClockLocal(2024, 3, 5, 15, 0, 12)},
+        {"before year 2000", "1999-12-31T12:00:00Z", false, ClockLocal(2024, 3, 5, 15, 0, 12)},
+        {"an hour back", "2024-03-05T05:00:10Z", true, ClockLocal(2024, 3, 5, 14, 0, 12)},
+        {"garbage", "12/40/2024 99:00", false, ClockLocal(2024, 3, 5, 15, 0, 12)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto time = LaunchAt("03/05/2024 15:00:00", 10);
+        EXPECT_EQ(time->Set(c.text), c.taken);
+        Play(2);
+        EXPECT_EQ(time->GetLocalTime(), c.after);
+        // Every reader answers, one second and one frame after another.
+        EXPECT_FALSE(time->GetAsServerString().empty());
+        EXPECT_FALSE(time->GetTodayStart().empty());
+        EXPECT_FALSE(time->ToServerString(time->GetLocalTime()).empty());
+        time->IsNewDay("03/04/2024 02:00:00");
+        binder->GetInstance<GamePausedSignal>()->Dispatch();
+        EXPECT_EQ(LMPlayerPrefs::GetValue("ServerTime", ""),
+                  c.taken ? "03/05/2024 14:00:10" : "03/05/2024 15:00:00");
+    }
+}
+
+TEST_F(ClockServerTimeTest, AStoredTimeNearTheCalendarsEndStartsFromTheDevice) {
+    for (const char* stored : {"12/31/9999 23:59:00", "01/01/0001 00:00:00", "06/01/1999 10:00:00"}) {
+        SCOPED_TRACE(stored);
+        auto time = LaunchAt(stored, 120);
+        ExpectLogContains("is outside the years 2000 to 9000; using the device's time");
+        EXPECT_EQ(time->GetLocalTime(), ClockLocal(2024, 3, 10, 12, 2, 0));
+        Play(2);
+        EXPECT_EQ(time->GetLocalTime(), ClockLocal(2024, 3, 10, 12, 2, 2));
+        EXPECT_EQ(time->GetAsServerString(), "2024-03-10T03:02:02Z");
+    }
+}
+
+TEST_F(ClockServerTimeTest, ReadersHoldAtTheCalendarsEnds) {
+    auto time = LaunchAt("03/05/2024 15:00:00", 90);
+    // A game time at the calendar's start: taking the difference off would leave it.
+    EXPECT_EQ(time->ToServerString(base::DateTime::MinValue), "0001-01-01T00:00:00Z");
+    EXPECT_EQ(ServerTime::TruncateTime(base::DateTime::MaxValue), base::DateTime(9999, 12, 31, 12, 0, 0));
+    time->set_SkipTimeForDebug(base::TimeSpan::FromDays(3000000));
+    EXPECT_EQ(time->GetLocalTime(), base::DateTime(9999, 12, 31, 23, 59, 59, base::DateTimeKind::Local));
+    EXPECT_EQ(time->GetAsServerString(), "9999-12-31T14:59:59Z");
+    EXPECT_EQ(time->GetTodayStart(), "9999-12-30T21:00:00Z");
+    EXPECT_TRUE(time->IsNewDay("03/04/2024 02:00:00"));
+    time->set_SkipTimeForDebug(base::TimeSpan::FromDays(-3000000));
+    // The calendar's first instant in local time (the zone's offset of that era).
+    EXPECT_EQ(time->GetLocalTime(),
+              ServerTime::TruncateMillisecs(base::DateTime(0, base::DateTimeKind::Utc).ToLocalTime()));
+    EXPECT_EQ(time->GetLocalTime().Date(), base::DateTime(1, 1, 1));
+}
+
+TEST_F(ClockServerTimeTest, CountingAcrossADaylightSavingChangeKeepsTheInstant) {
+    zone.reset();
+    zone = std::make_unique<base::ScopedLocalTimeZone>("Europe/Berlin");
+    // Saturday 23:00 local (CEST); the clocks go back at 03:00 to 02:00 in the night.
+    auto time = LaunchAt("10/26/2024 23:00:00", 0);
+    time->set_SkipTimeForDebug(base::TimeSpan::FromHours(5));
+    // Five hours of real time later it is 03:00 standard time, not 04:00.
+    EXPECT_EQ(time->GetLocalTime(), base::DateTime(2024, 10, 27, 3, 0, 0, base::DateTimeKind::Local));
+    EXPECT_EQ(time->GetAsServerString(), "2024-10-27T02:00:00Z");
+    EXPECT_EQ(time->ToServerString(time->GetLocalTime()), "2024-10-27T02:00:00Z");
+}
+
 TEST_F(ClockServerTimeTest, PauseStoresWhatTheNextLaunchReads) {
     auto time = Launch();
     ASSERT_TRUE(time->Set("2024-03-05T06:00:00Z"));

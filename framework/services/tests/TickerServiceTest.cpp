@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace fw::testdata {
 namespace {
 
@@ -102,6 +104,13 @@ TEST_F(TickerServiceTest, TimeInTheBackgroundCountsAtTheNextTick) {
     wallClock().Advance(base::TimeSpan::FromSeconds(125));
     Play(1);
     EXPECT_EQ(ticker->TimerCounter("long"), "7:54");
+
+    // Suspended past the end: the last tick shows the end, not a negative count.
+    ticker->StartTimer(60, "short", false);
+    wallClock().Advance(base::TimeSpan::FromSeconds(182));
+    StepFrames(5, 0.25f);
+    EXPECT_EQ(ticker->TimerCounter("short"), "0:00");
+    EXPECT_EQ(std::count(expired.begin(), expired.end(), "short"), 1);
 }
 
 TEST_F(TickerServiceTest, ANonPositiveLengthExpiresAtOnce) {
@@ -118,7 +127,9 @@ TEST_F(TickerServiceTest, CounterTexts) {
         const char* text;
     };
     for (const Case& c : {Case{125, "2:05"}, Case{59.2f, "1:00"}, Case{0.4f, "0:01"}, Case{0, "0:00"},
-                          Case{3600, "60:00"}, Case{61, "1:01"}}) {
+                          Case{3600, "60:00"}, Case{61, "1:01"},
+                          // Past zero (time away while suspended): ended, never negative.
+                          Case{-0.5f, "0:00"}, Case{-1, "0:00"}, Case{-122, "0:00"}}) {
         EXPECT_EQ(TickerService::FormatCounter(c.timeLeft), c.text) << c.timeLeft;
     }
     auto ticker = Ticker();

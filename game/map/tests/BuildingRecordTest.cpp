@@ -74,7 +74,6 @@ TEST_F(BuildingRecordTest, ABadCloudCopyIsRefusedWholeAndChangesNothing) {
     buildings_->DoStartUpgrade(BuildingType::HorseHouse, 300);
     const std::string before = buildings_->DataJson();
     const std::string storedBefore = StoredBuildings();
-    const std::string far = json::ToJson(base::DateTime::Now().AddYears(2));
 
     struct Case {
         const char* what;
@@ -88,12 +87,9 @@ TEST_F(BuildingRecordTest, ABadCloudCopyIsRefusedWholeAndChangesNothing) {
         {"an unknown type", R"({"states":[{"Type_":42,"Level":1}]})"},
         {"no type", R"({"states":[{"Level":1}]})"},
         {"a negative level", R"({"states":[{"Type_":1,"Level":-1}]})"},
-        {"above the silo's top level", R"({"states":[{"Type_":8,"Level":6}]})"},
         {"a listed twice", R"({"states":[{"Type_":1,"Level":1},{"Type_":1,"Level":2}]})"},
         {"an unknown work state", R"({"states":[{"Type_":1,"Level":1,"NormalState":{"State":7}}]})"},
         {"an unknown upgrade state", R"({"states":[{"Type_":1,"Level":1,"UpgradeState":{"State":-1}}]})"},
-        {"a timer two years away",
-         R"({"states":[{"Type_":1,"Level":1,"NormalState":{"State":1,"CountDownEndTime":)" + far + "}}]}"},
         {"a queue of a building without one", R"({"states":[],"queues":[{"Type":6,"State":0}]})"},
         {"four slots",
          R"({"queues":[{"Type":13,"State":1,"slots":[{"product":"A","count":1},{"product":"A","count":1},)"

@@ -360,7 +360,8 @@ void ComMissionPopup::ResetDailyMission() {
     // The set's end is only kept in memory here: the gift box that grants the set's reward saves it
     // together with the reward, so a stop in between loses neither.
     recordStateModel->set_dailyMissionTime(
-        recordStateModel->nowTime().AddHours(static_cast<double>(UiMissionControl::NextDailyMissionHours())));
+        recordStateModel->nowTimeAfter(
+            base::TimeSpan::FromHours(static_cast<double>(UiMissionControl::NextDailyMissionHours()))));
     auto& missions = recordStateModel->missionDatas();
     missions.erase(std::remove_if(missions.begin(), missions.end(),
                                   [](const MissionData& m) { return m.typeIndex == 1; }),

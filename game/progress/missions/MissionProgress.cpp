@@ -89,7 +89,7 @@ bool AllComplete(const MissionData& mission) {
 void MissionProgress::CompleteTask(TaskData& pTask) {
     if (pTask.timeValue > 0.0f) {
         pTask.status = MissionStatus::CountDown;
-        pTask.timeCounter = m_Record.nowTime().AddSeconds(pTask.timeValue);
+        pTask.timeCounter = m_Record.nowTimeAfter(base::TimeSpan::FromSeconds(pTask.timeValue));
         return;
     }
     CountCompletion(pTask);

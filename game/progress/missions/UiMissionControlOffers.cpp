@@ -389,7 +389,7 @@ void UiMissionControl::AddDailyMissions(int pLimitIndex) {
     }
     if (!chosen.empty()) {
         SetHaveNewMission();
-        recordStateModel->set_dailyMissionTime(recordStateModel->nowTime().AddHours(NextDailyMissionHours()));
+        recordStateModel->set_dailyMissionTime(recordStateModel->nowTimeAfter(base::TimeSpan::FromHours(NextDailyMissionHours())));
         Save();
         updateNewDailyMissionEvent.Invoke();
     }

@@ -290,7 +290,7 @@ void LevelUpPopup::ClosePopup() {
     ComHorseFootAudio::set_enableSFX(true);
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
     if (record && record->HasKey(kOfferStepKey) && record->GetInt(kOfferStepKey) == -1) {
-        record->set_specialOfferTime(record->nowTime().AddHours(kStarterPackHours));
+        record->set_specialOfferTime(record->nowTimeAfter(base::TimeSpan::FromHours(kStarterPackHours)));
         // Stores the time and the step in one save.
         record->SetData(kOfferStepKey, 1);
         SpecialOfferControl::ShowStarterPackPopup("Starter pack", "auto_popUp", "Starter pack", "Starter pack");

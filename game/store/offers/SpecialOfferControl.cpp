@@ -100,7 +100,7 @@ void WriteStep(GameRecordStateModel& record, int step) {
 }
 
 void NewWindow(GameRecordStateModel& record) {
-    record.set_specialOfferTime(record.nowTime().AddHours(SpecialOfferControl::kWindowHours));
+    record.set_specialOfferTime(record.nowTimeAfter(base::TimeSpan::FromHours(SpecialOfferControl::kWindowHours)));
 }
 
 } // namespace

@@ -157,7 +157,7 @@ void StoreDailyDealUiControl::OnRvResult(bool pRes) {
             "StoreDailyDealUiControl->OnRvResult: no record or \"giftboxes\"; nothing granted");
         return;
     }
-    record->rvOfferTime()[rvOfferKey] = record->nowTime().AddMinutes(LockMinutes());
+    record->rvOfferTime()[rvOfferKey] = record->nowTimeAfter(base::TimeSpan::FromMinutes(LockMinutes()));
     const GameRewardData reward = table->GetRvDealReward(gldTimeDurationKey);
     if (GameGoodsControl* goods = GameGoodsControl::Instance()) {
         // Saves the lock with the reward.

@@ -88,9 +88,10 @@ bool SuitPackTool::BuyNewCloth(const ClothesData& data, bool triggerSave) {
     bool result = false;
     if (!record->HasKey(tag)) {
         if (!record->suitPackTimes().contains(tag)) {
-            const base::DateTime now = record->nowTime();
-            record->suitPackTimes()[tag] = now.AddHours(pack->timer);
-            record->suitPackTimesNotifications()[tag] = now.AddHours(pack->timer - 1.0);
+            // Hours of real time, counted on the instant and named in local time.
+            const base::DateTime now = record->utcNowTime();
+            record->suitPackTimes()[tag] = now.AddHours(pack->timer).ToLocalTime();
+            record->suitPackTimesNotifications()[tag] = now.AddHours(pack->timer - 1.0).ToLocalTime();
         }
         if (triggerSave) {
             // Saves the window with the flag.

@@ -91,7 +91,7 @@ void GameSpinWheelPopupControl::OnSpinWheel(int direction) {
     AddAward(awardName, awardValue);
     data.intKeyValueDic[GameSpinWheelUIButtonControl::kStateKey] = 1;
     data.dailySpinDataDic.clear();
-    data.nextDailySpinTime = record->nowTime().AddHours(hours);
+    data.nextDailySpinTime = record->nowTimeAfter(base::TimeSpan::FromHours(hours));
     data.isCanPremiumSPin = true;
     data.isAutoOpenPremiumSPin = true;
     data.spinPremiumCount = std::max(0, premiumSpins);

@@ -12,6 +12,7 @@
 #include "online/liveops/FestivalConfigData.h"
 #include "online/liveops/FestivalDiscountGLDData.h"
 #include "online/liveops/GameBEControl.h"
+#include "runtime/base/LocalTimeZone.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/inject/Context.h"
@@ -126,6 +127,34 @@ TEST_F(FestivalTest, ProgressFollowsTheGameClockThroughEveryStage) {
     record->set_timeOffset(8 * 24 * 3600);
     festivals->ForceCheck();
     EXPECT_EQ(MainProgress(FestivalName::ChristmasSale), P::Begin);
+}
+
+TEST_F(FestivalTest, ASaleEndingInTheRepeatedHourEndsOnceWhenTheClocksGoBack) {
+    base::ScopedLocalTimeZone zone("Europe/Berlin");
+    const char* calendar = R"({ "festivals": [ { "Name": "ThanksgivingSale",
+        "Datas": [ { "TimeData": { "BeginTime": "2026-10-20T00:00:00", "EndTime": "2026-10-25T02:30:00",
+                                   "LaterHours": 1 } } ] } ] })";
+    // 01:50 CEST; at 03:00 CEST the clocks go back to 02:00 CET.
+    const DateTime start(2026, 10, 24, 23, 50, 0, DateTimeKind::Utc);
+    wallClock().Set(start);
+    StartFestivals(calendar);
+    ASSERT_EQ(MainProgress(FestivalName::ThanksgivingSale), P::Begin);
+    heard.clear();
+    std::vector<P> seen;
+    for (int minutes = 10; minutes <= 200; minutes += 10) {
+        wallClock().Set(start.AddMinutes(minutes));
+        festivals->ForceCheck();
+        seen.push_back(MainProgress(FestivalName::ThanksgivingSale));
+    }
+    // The sale ends once, at 02:30 standard time (01:30 UTC), and is Later for one real hour.
+    const std::vector<std::tuple<std::string, P, P>> expected = {
+        {"ThanksgivingSale", P::Begin, P::Later}, {"ThanksgivingSale", P::Later, P::End}};
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(seen[3], P::Begin);  // 00:30 UTC: the first 02:30, summer time
+    EXPECT_EQ(seen[8], P::Begin);  // 01:20 UTC
+    EXPECT_EQ(seen[9], P::Later);  // 01:30 UTC: the second 02:30, standard time
+    EXPECT_EQ(seen[14], P::Later); // 02:20 UTC
+    EXPECT_EQ(seen[15], P::End);   // 02:30 UTC
 }
 
 TEST_F(FestivalTest, TheMainPeriodIsTheFirstNotEndedAndTheLastOnceAllEnded) {

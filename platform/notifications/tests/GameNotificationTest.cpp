@@ -17,6 +17,7 @@
 #include "platform/notifications/GameNotificationAdapter.h"
 #include "platform/notifications/LocalNotificationDebugData.h"
 #include "platform/notifications/NotificationManager.h"
+#include "runtime/base/LocalTimeZone.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
@@ -159,6 +160,43 @@ TEST_F(GameNotificationTest, EnergyAndNamesComeFromTheRecordAndTheQueuedTriggerK
     EXPECT_EQ(Service().scheduled().count(1001), 0u);
     EXPECT_EQ(manager().TriggerQueue().Items().count(1001), 1u);
     ExpectLogContains("energy is full, do NOT need to fire notification");
+}
+
+TEST_F(GameNotificationTest, TheEnergyNotificationFiresAfterTheRefillsRealTimeAcrossBothClockChanges) {
+    base::ScopedLocalTimeZone zone("Europe/Berlin");
+    game::ComEnergyUpdateTool::set_refillDuration(3600.0f);
+    record().energyMax = 10;
+    record().set_energy(5);
+    record().set_curEnergyProgress(0.0f);
+    platform::ETNotificationFactory::Send("EnergyFull");
+    struct Case {
+        const char* what;
+        base::DateTime start; // UTC
+        base::DateTime fireLocal;
+    };
+    const Case cases[] = {
+        // 23:00 CET; the clocks go forward at 02:00: five hours later it is 05:00 CEST.
+        {"spring", base::DateTime(2026, 3, 28, 22, 0, 0, base::DateTimeKind::Utc),
+         base::DateTime(2026, 3, 29, 5, 0, 0, base::DateTimeKind::Local)},
+        // 23:00 CEST; the clocks go back at 03:00: five hours later it is 03:00 CET.
+        {"autumn", base::DateTime(2026, 10, 24, 21, 0, 0, base::DateTimeKind::Utc),
+         base::DateTime(2026, 10, 25, 3, 0, 0, base::DateTimeKind::Local)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wallClock().Set(c.start);
+        engine().SetApplicationPaused(true);
+        ASSERT_EQ(Service().scheduled().count(1001), 1u);
+        const base::DateTime fire = Service().scheduled().at(1001).fireTime;
+        EXPECT_EQ(fire, c.fireLocal);
+        EXPECT_EQ(fire.ToUniversalTime(), c.start.AddHours(5));
+        // The device shows it when the five hours have passed, not a wall-clock hour off.
+        wallClock().Set(c.start.AddHours(5).AddSeconds(-1));
+        EXPECT_TRUE(Service().FireDue().empty());
+        wallClock().Set(c.start.AddHours(5));
+        EXPECT_EQ(Service().FireDue(), std::vector<int>{1001});
+        engine().SetApplicationPaused(false);
+    }
 }
 
 TEST_F(GameNotificationTest, AReceivedNotificationHandsItsExtrasOnAndIsReportedOnlyWhenNotSimulated) {

@@ -4,6 +4,7 @@
 #include "platform/notifications/NotificationAndroidPlatform.h"
 #include "platform/notifications/NotificationDefaultPlatform.h"
 #include "platform/notifications/tests/NotificationTestSupport.h"
+#include "runtime/base/LocalTimeZone.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,30 @@ TEST_F(NotificationPlatformTest, TheSimulationFiresOnceAtTheLastScheduledTime) {
     manager.CancelScheduledNotification(4);
     StepSeconds(10.0f);
     EXPECT_EQ(adapter->received.size(), 1u);
+}
+
+TEST_F(NotificationPlatformTest, TheSimulationAndTheDeviceWaitRealTimeAcrossTheClocksGoingBack) {
+    base::ScopedLocalTimeZone zone("Europe/Berlin");
+    // 00:30 CEST; the clocks go back at 03:00 to 02:00.
+    const base::DateTime start(2026, 10, 24, 22, 30, 0, base::DateTimeKind::Utc);
+    wallClock().Set(start);
+    auto& manager = StartManager(false);
+    auto* simulated = platform::NotificationDefaultPlatform::Instance();
+    // Four hours of real time: 03:30 CET, three hours on the wall clock.
+    ASSERT_TRUE(manager.ScheduleNotification(
+        PlatformNotification(6, start.AddHours(4).ToLocalTime(), false, {})));
+    StepSeconds(3.5f * 3600.0f, 60.0f);
+    EXPECT_TRUE(adapter->received.empty());
+    EXPECT_TRUE(simulated->IsWaiting(6));
+    StepSeconds(0.5f * 3600.0f + 60.0f, 60.0f);
+    EXPECT_EQ(adapter->received.size(), 1u);
+
+    // The device: a moment in the second 02:00 to 03:00 is not due during the first.
+    Service().SendNotification({.id = 7, .fireTime = start.AddHours(3).AddMinutes(15).ToLocalTime()});
+    wallClock().Set(start.AddHours(2).AddMinutes(20)); // 02:50 CEST
+    EXPECT_TRUE(Service().FireDue().empty());
+    wallClock().Set(start.AddHours(3).AddMinutes(15)); // 02:45 CET
+    EXPECT_EQ(Service().FireDue(), std::vector<int>{7});
 }
 
 } // namespace platformtest

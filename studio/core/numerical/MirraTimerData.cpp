@@ -8,7 +8,7 @@ bool MirraTimerData::IsTargetReached() const {
 
 bool MirraTimerData::StartTimer() {
     m_IsTiming = true;
-    m_TargetTime = base::DateTime::Now() + m_IntervalTime;
+    m_TargetTime = (base::DateTime::UtcNow() + m_IntervalTime).ToLocalTime();
     return true;
 }
 
