@@ -64,7 +64,7 @@ function(hf_add_module_tests)
             # Most of a test source's compile time goes into the test framework's and the game's
             # templates it instantiates; batching shares them.
             if(HF_UNITY_TESTS)
-                set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+                set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${HF_UNITY_TEST_BATCH})
                 set_source_files_properties(${CMAKE_SOURCE_DIR}/cmake/TestDataDir.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
             endif()
             target_compile_definitions(${name} PRIVATE HF_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
