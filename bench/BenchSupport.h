@@ -16,6 +16,8 @@
 #include <string>
 #include <system_error>
 
+#include <time.h>
+
 namespace hfbench {
 
 // The built program's folder (the program, its assets/ and the game.db made from assets/db).
@@ -115,6 +117,13 @@ public:
 private:
     std::shared_ptr<CountingLogHandler> handler_;
 };
+
+// The calling thread's CPU time in seconds.
+inline double ThreadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 
 inline double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

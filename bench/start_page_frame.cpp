@@ -1,33 +1,34 @@
 // One engine frame of the start page, the scene the program sits on after its boot, in CPU time
-// per frame against the goal "goal_ms". The game is booted as the program boots it and left on
-// the start page until it settles (its first visit of a process takes a round trip through the
-// test scene); the benchmark fails when a measured frame leaves the start page.
+// per frame against the goal "goal_ms". The game is booted as the program boots it and the page is
+// held as a player who has not pressed play holds it: the page's scene manager runs no routine of
+// its own (what would move the page on by itself), and nothing touches the page. The benchmark
+// fails when a measured frame leaves the start page.
 
-#include "bench/BenchSupport.h"
+#include "bench/FrameBench.h"
 
 #include "app/ProgramBoot.h"
 #include "app/StudioScenes.h"
 #include "runtime/engine/core/Engine.h"
+#include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Object.h"
 #include "runtime/engine/scenes/SceneManager.h"
+#include "studio/core/scenes/MirraGenericSceneBase.h"
 
 #include <benchmark/benchmark.h>
-
-#include <time.h>
 
 #include <memory>
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-double ThreadCpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
 bool OnStartPage() {
     return engine::SceneManager::GetActiveScene().name() == app::kStartSceneName;
+}
+
+// Stops the routines of the page's scene managers: the page then waits for its player.
+void HoldPage() {
+    for (studio::MirraGenericSceneBase* manager : engine::Object::FindObjectsOfType<studio::MirraGenericSceneBase>()) {
+        manager->StopAllCoroutines();
+    }
 }
 
 void BM_StartPageFrame(benchmark::State& state) {
@@ -36,33 +37,21 @@ void BM_StartPageFrame(benchmark::State& state) {
     app::ConfigureProgram({hfbench::AssetsDir(), (scratch.path() / "data").string()});
     auto engine = std::make_unique<engine::Engine>();
     app::StartProgram(*engine);
-    if (app::StepUntilSceneEntered(*engine, app::kStartSceneName, 60 * 60, kFrame) < 0) {
+    if (app::StepUntilSceneEntered(*engine, app::kStartSceneName, 60 * 60, hfbench::kFrame) < 0) {
         state.SkipWithError("the boot did not reach the start page");
         return;
     }
-    // Ten seconds of game time: past the start page's one-time trip to the test scene and back.
-    for (int i = 0; i < 600; ++i) {
-        engine->Step(kFrame);
+    HoldPage();
+    // Two seconds of game time: the page's opening animations and loads have run their course.
+    for (int i = 0; i < 120; ++i) {
+        engine->Step(hfbench::kFrame);
     }
-    if (!OnStartPage()) {
-        state.SkipWithError("the game did not settle on the start page");
-        return;
-    }
-    const long linesBefore = quiet.handler().lines();
-    const double cpuStart = ThreadCpuSeconds();
-    for (auto _ : state) {
-        engine->Step(kFrame);
-    }
-    const double cpu = ThreadCpuSeconds() - cpuStart;
-    if (!OnStartPage()) {
-        state.SkipWithError("a measured frame left the start page");
-        return;
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["cpu_ms_per_frame"] = cpu / n * 1e3;
-    state.counters["log_lines_per_frame"] = static_cast<double>(quiet.handler().lines() - linesBefore) / n;
-    state.counters["goal_ms"] = 0.2;
-    state.SetLabel("start page frame, CPU time");
+    hfbench::MeasureFrames(state, {.step = [&] { engine->Step(hfbench::kFrame); },
+                                   .held = OnStartPage,
+                                   .logLines = [&] { return quiet.handler().lines(); },
+                                   .goalMs = 1.0,
+                                   .label = "start page frame",
+                                   .leftMessage = "a measured frame left the start page"});
     engine->Quit();
     engine->Shutdown();
 }

@@ -119,8 +119,13 @@ bool SatisfactionAllowsTraining() {
     return satisfaction == nullptr || satisfaction->DoCheckEnough(studio::MirraSceneID::Training);
 }
 
+// The live mission control when its object is active. Asked by every building's tag every frame:
+// the control's own slot answers at once where a search of the loaded objects would scan them all.
 UiMissionControl* Missions() {
-    return engine::Object::FindObjectOfType<UiMissionControl>();
+    UiMissionControl* control = UiMissionControl::instance();
+    return control != nullptr && control->gameObject() != nullptr && control->gameObject()->activeInHierarchy()
+               ? control
+               : nullptr;
 }
 
 } // namespace
