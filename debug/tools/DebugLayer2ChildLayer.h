@@ -9,8 +9,9 @@
 #include <string>
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+} // namespace engine
 
 namespace debugtools {
 
@@ -30,6 +31,14 @@ public:
     // A new active button "layer2_ItemButton" with that label, calling onClick on every click; null
     // (logged) when the template cannot be made.
     DebugLayer2Button* AddButton(const std::string& text, std::function<void()> onClick);
+
+    // For template builders: an empty child layer named `name` (a 64-high row whose buttons go into
+    // a grid of 200 x 56 cells under "ButtonRoot").
+    static DebugLayer2ChildLayer* BuildLayer(const std::string& name);
+    // For template builders: a 200 x 56 button "name" with a label under the layer's button root,
+    // carrying a Button (and an Image to catch touches); the caller adds the component it drives.
+    static engine::GameObject* BuildButton(DebugLayer2ChildLayer* layer, const std::string& name,
+                                           const std::string& label);
 };
 
 } // namespace debugtools

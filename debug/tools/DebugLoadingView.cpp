@@ -1,6 +1,7 @@
 #include "debug/tools/DebugLoadingView.h"
 
 #include "debug/CommonDebugData.h"
+#include "framework/core/debug/DebugPanelLogger.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/math/ColorUtility.h"
@@ -16,6 +17,8 @@
 
 #include <cctype>
 #include <cstdio>
+#include <mutex>
+#include <utility>
 
 namespace debugtools {
 
@@ -45,6 +48,16 @@ bool DebugLoadingViewIsWhite(engine::Color c) {
     return c.r == 1.0f && c.g == 1.0f && c.b == 1.0f && c.a == 1.0f;
 }
 } // namespace
+
+// Filled by the logger on whatever thread logs; emptied by the overlay's frame.
+struct DebugLoadingView::LogQueue {
+    struct Entry {
+        engine::LogType type;
+        std::string message;
+    };
+    std::mutex mutex;
+    std::vector<Entry> entries; // guarded by mutex
+};
 
 DebugLoadingView::DebugLoadingView(const DebugLoadingView& other)
     : engine::MonoBehaviour(other), text(other.text), currentPageText(other.currentPageText),
@@ -79,9 +92,11 @@ void DebugLoadingView::Awake() {
         filter->onValueChanged().AddListener([this](const std::string& value) { UpdateFilter(value); });
     }
     Reset();
+    AttachToLog();
 }
 
 void DebugLoadingView::OnDestroy() {
+    DetachFromLog();
     auto& state = studio::detail::World<DebugLoadingViewState>();
     if (state.instance.get() == this) {
         state.instance = nullptr;
@@ -274,11 +289,12 @@ void DebugLoadingView::Lumora_Logger_MessageLogged(const std::string& message, c
     switch (type) {
     case engine::LogType::Error: {
         const std::size_t at = message.find(":Error:");
-        SetError((at == std::string::npos ? message : message.substr(at)) + ": " + stackTrace);
+        SetError((at == std::string::npos ? message : message.substr(at)) +
+                 (stackTrace.empty() ? std::string() : ": " + stackTrace));
         break;
     }
     case engine::LogType::Exception:
-        SetError(message + ": " + stackTrace);
+        SetError(message + (stackTrace.empty() ? std::string() : ": " + stackTrace));
         break;
     case engine::LogType::Warning:
         SetWarning(message);
@@ -288,7 +304,51 @@ void DebugLoadingView::Lumora_Logger_MessageLogged(const std::string& message, c
     }
 }
 
+void DebugLoadingView::AttachToLog() {
+    if (m_Logger) {
+        return;
+    }
+    m_LogQueue = std::make_shared<LogQueue>();
+    m_Logger = fw::DebugPanelLogger::Install();
+    // Only kinds the handler shows are queued; the queue outlives this overlay while a logging
+    // thread still holds the receiver.
+    std::weak_ptr<LogQueue> queue = m_LogQueue;
+    m_Logger->OnLogEvent.Subscribe([queue](engine::LogType type, const engine::Object*, std::string message) {
+        if (type != engine::LogType::Error && type != engine::LogType::Exception && type != engine::LogType::Warning) {
+            return;
+        }
+        if (std::shared_ptr<LogQueue> q = queue.lock()) {
+            std::lock_guard lock(q->mutex);
+            q->entries.push_back({type, std::move(message)});
+        }
+    });
+}
+
+void DebugLoadingView::DetachFromLog() {
+    if (m_Logger) {
+        m_Logger->Uninstall();
+        m_Logger.reset();
+    }
+    m_LogQueue.reset();
+}
+
+void DebugLoadingView::DrainLog() {
+    if (!m_LogQueue) {
+        return;
+    }
+    std::vector<LogQueue::Entry> entries;
+    {
+        std::lock_guard lock(m_LogQueue->mutex);
+        entries.swap(m_LogQueue->entries);
+    }
+    // The engine's log carries no stack trace.
+    for (const LogQueue::Entry& entry : entries) {
+        Lumora_Logger_MessageLogged(entry.message, std::string(), entry.type);
+    }
+}
+
 void DebugLoadingView::Update() {
+    DrainLog();
     m_SinceRefresh += engine::Time::unscaledDeltaTime();
     if (m_SinceRefresh < kRefreshSeconds) {
         return;

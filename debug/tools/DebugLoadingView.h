@@ -4,15 +4,22 @@
 // panel can page back and forth and show only the lines of the newest page that contain a filter
 // text. The shown text refreshes every half second. One live instance (Instance), which survives
 // scene loads; the static line operations do nothing without it. It exists only while the global
-// debug switch is on (asked when it wakes and at each line). Main thread only.
+// debug switch is on (asked when it wakes and at each line). While it lives it is attached to the
+// engine's log: every warning, error and exception logged (from any thread) reaches its log
+// handler at its next frame. Main thread only, except the attachment's queue.
 
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Color.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace fw {
+class DebugPanelLogger;
+}
 
 namespace engine {
 class Button;
@@ -104,6 +111,15 @@ private:
     std::vector<std::string> m_FilterCache;
     std::string m_VisibleText;
     float m_SinceRefresh = 0;
+
+    // The attachment to the engine's log: the logger in front of the engine's handler, and the
+    // messages it queued for the next frame.
+    struct LogQueue;
+    void AttachToLog();
+    void DetachFromLog();
+    void DrainLog();
+    std::shared_ptr<fw::DebugPanelLogger> m_Logger;
+    std::shared_ptr<LogQueue> m_LogQueue;
 };
 
 } // namespace debugtools

@@ -2,10 +2,12 @@
 
 #include "debug/CommonDebugData.h"
 #include "debug/FashionContestDebugData.h"
+#include "debug/tools/DebugLayer2ChildLayer.h"
 #include "game/core/GameFileClear.h"
 #include "online/contest/game/BaaSMPBridge.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
 #include "runtime/engine/ui/Button.h"
 
 namespace debugtools {
@@ -39,3 +41,21 @@ void GameFileClearButton::OnClick() {
 } // namespace debugtools
 
 HF_REGISTER_COMPONENT(debugtools::GameFileClearButton)
+
+// The contest bridge's rows of the layer-2 menu. "layer2_fashionContest" is an empty row the bridge
+// reserves for the contest's tools; "layer2_fashionContest_cleartexture" holds the two cache
+// clearings: every cached image at once, and the images past their effective days.
+HF_TEMPLATE("layer2_fashionContest", [] {
+    return debugtools::DebugLayer2ChildLayer::BuildLayer("layer2_fashionContest")->gameObject();
+})
+
+HF_TEMPLATE("layer2_fashionContest_cleartexture", [] {
+    auto* layer = debugtools::DebugLayer2ChildLayer::BuildLayer("layer2_fashionContest_cleartexture");
+    debugtools::DebugLayer2ChildLayer::BuildButton(layer, "ClearAllTextures", "Clear All Textures")
+        ->AddComponent<debugtools::GameFileClearButton>()
+        ->m_ClearImmediately = true;
+    debugtools::DebugLayer2ChildLayer::BuildButton(layer, "ClearOldTextures", "Clear Old Textures")
+        ->AddComponent<debugtools::GameFileClearButton>()
+        ->m_ClearImmediately = false;
+    return layer->gameObject();
+})

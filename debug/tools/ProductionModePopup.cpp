@@ -2,8 +2,11 @@
 
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
 #include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/InputField.h"
+#include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
 
 #include <openssl/crypto.h>
@@ -129,3 +132,54 @@ void ProductionModePopup::OnCheck() {
 } // namespace debugtools
 
 HF_REGISTER_COMPONENT(debugtools::ProductionModePopup)
+
+namespace {
+
+engine::RectTransform* ProductionModePopupPart(const char* name, engine::GameObject* parent, engine::Vector2 at,
+                                               engine::Vector2 size) {
+    auto* rect = engine::GameObject::Create(name, parent->transform())->AddComponent<engine::RectTransform>();
+    rect->set_sizeDelta(size);
+    rect->set_anchoredPosition(at);
+    return rect;
+}
+
+engine::Text* ProductionModePopupLabel(engine::GameObject* parent, const std::string& text) {
+    auto* rect = ProductionModePopupPart("Text", parent, {0, 0}, {0, 0});
+    rect->set_anchorMin({0, 0});
+    rect->set_anchorMax({1, 1});
+    auto* label = rect->gameObject()->AddComponent<engine::Text>();
+    label->set_text(text);
+    return label;
+}
+
+engine::Button* ProductionModePopupButton(const char* name, engine::GameObject* parent, engine::Vector2 at,
+                                          const std::string& text) {
+    auto* rect = ProductionModePopupPart(name, parent, at, {220, 80});
+    rect->gameObject()->AddComponent<engine::Image>();
+    ProductionModePopupLabel(rect->gameObject(), text);
+    return rect->gameObject()->AddComponent<engine::Button>();
+}
+
+} // namespace
+
+// A 600 x 400 panel at the centre of its canvas: the access-code field, the result line, and the
+// Check and Close buttons below them.
+HF_TEMPLATE(debugtools::ProductionModePopup::kTemplate, [] {
+    auto* root = engine::GameObject::Create(debugtools::ProductionModePopup::kTemplate);
+    root->AddComponent<engine::RectTransform>()->set_sizeDelta({600, 400});
+    root->AddComponent<engine::Image>()->set_color(engine::Color(0, 0, 0, 0.8f));
+    auto* popup = root->AddComponent<debugtools::ProductionModePopup>();
+
+    auto* input = ProductionModePopupPart("InputField", root, {0, 100}, {500, 80});
+    input->gameObject()->AddComponent<engine::Image>();
+    auto* field = input->gameObject()->AddComponent<engine::InputField>();
+    field->set_textComponent(ProductionModePopupLabel(input->gameObject(), ""));
+    popup->m_InputField = field;
+
+    auto* result = ProductionModePopupPart("Result", root, {0, 0}, {500, 60});
+    popup->m_Result = result->gameObject()->AddComponent<engine::Text>();
+
+    popup->m_ButtonCheck = ProductionModePopupButton("ButtonCheck", root, {-130, -120}, "Check");
+    popup->m_ButtonClose = ProductionModePopupButton("ButtonClose", root, {130, -120}, "Close");
+    return root;
+})

@@ -21,6 +21,7 @@ namespace debugtools {
 class ProductionModePopup : public engine::MonoBehaviour {
     HF_COMPONENT(ProductionModePopup, "debugtools::ProductionModePopup")
 public:
+    static constexpr const char* kTemplate = "ProductionModePopup";
     static constexpr std::size_t kAccessCodeLength = 40;
     static constexpr const char* kStagingName = "staging";
 

@@ -165,4 +165,25 @@ TEST_F(DebugLoadingViewTest, NoOverlayExistsWhileTheDebugToolsAreOff) {
     EXPECT_EQ(engine::Object::FindObjectOfType<DebugLoadingView>(), nullptr);
 }
 
+TEST_F(DebugLoadingViewTest, WhileItLivesTheEngineLogsWarningsAndErrorsReachItsPages) {
+    const std::shared_ptr<engine::ILogHandler> before = engine::Debug::logHandler();
+    DebugLoadingView* view = Make();
+    engine::Debug::Log("chatter");
+    engine::Debug::LogWarning("low on disk");
+    engine::Debug::LogError("[Net] x:Error: timeout");
+    StepFrames(1);
+    const std::string& page = view->Pages().back();
+    EXPECT_NE(page.find(":<color=#FFEB04>low on disk</color>\n"), std::string::npos) << page;
+    EXPECT_NE(page.find(":<color=#FF0000>:Error: timeout</color>\n"), std::string::npos) << page;
+    EXPECT_EQ(page.find("chatter"), std::string::npos);
+    ExpectLogContains("low on disk"); // the engine's own handler still gets every line
+
+    engine::Object::Destroy(view->gameObject());
+    StepFrames(1);
+    EXPECT_EQ(engine::Debug::logHandler(), before) << "the engine's handler is given back";
+    engine::Debug::LogWarning("after the overlay");
+    StepFrames(1);
+    ExpectLogContains("after the overlay");
+}
+
 } // namespace

@@ -13,6 +13,8 @@
 #include "debug/tools/DebugLayer2Button.h"
 #include "debug/tools/TopRewardTest.h"
 #include "debug/tools/WheelDebug.h"
+#include "debug/tools/DebugLayer2ChildLayer.h"
+#include "debug/tools/tests/ScreenTapSupport.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "framework/kernel/injection/GameStateModel.h"
 #include "framework/kernel/injection/KernelSignals.h"
@@ -57,6 +59,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using debugtools::CommonDebugData;
+using debugtools::DebugLayer2;
 
 class OtherDebugButtonsTest : public hftest::EngineFixture {
 protected:
@@ -394,6 +397,34 @@ TEST_F(FileClearButtonTest, OutsideGodModeAClickDeletesNothing) {
     SetGodMode(false);
     Click(MakeButton(true));
     EXPECT_TRUE(fs::exists(old));
+}
+
+TEST_F(FileClearButtonTest, TheContestRowsOfTheMenuClearTheCacheByTouch) {
+    // As the contest bridge registers them.
+    DebugLayer2::Config::Clear();
+    DebugLayer2::Config::Add("layer2_fashionContest");
+    DebugLayer2::Config::Add("layer2_fashionContest_cleartexture");
+    const fs::path old = Cached("old.png", 11);
+    const fs::path recent = Cached("recent.png", 2);
+    DebugLayer2* menu = screentap::OpenMenuOnCanvas();
+    ASSERT_NE(menu, nullptr);
+    StepFrames(3);
+    engine::GameObject* contest = screentap::MenuItem(menu, "layer2_fashionContest");
+    ASSERT_NE(contest, nullptr);
+    EXPECT_NE(contest->GetComponent<debugtools::DebugLayer2ChildLayer>(), nullptr);
+    engine::GameObject* clear = screentap::MenuItem(menu, "layer2_fashionContest_cleartexture");
+    ASSERT_NE(clear, nullptr);
+
+    engine::InputSimulator::Tap(screentap::ScreenCentreOf(clear, "ButtonRoot/ClearOldTextures"));
+    StepFrames(3);
+    EXPECT_FALSE(fs::exists(old)) << "past the effective days";
+    EXPECT_TRUE(fs::exists(recent));
+
+    engine::InputSimulator::Tap(screentap::ScreenCentreOf(clear, "ButtonRoot/ClearAllTextures"));
+    StepFrames(3);
+    EXPECT_FALSE(fs::exists(recent)) << "everything goes at once";
+    DebugLayer2::DestroyIfOpen();
+    StepFrames(1);
 }
 
 // --- The outfit ids ---

@@ -2,6 +2,9 @@
 // launches, the popup's access code, and the server name it leaves in the preferences.
 #include "debug/ProductionModeSwitch.h"
 #include "debug/tools/ProductionModePopup.h"
+#include "debug/tools/ProductionModeSwitchScene.h"
+#include "debug/tools/tests/ScreenTapSupport.h"
+#include "runtime/engine/app/Screen.h"
 #include "runtime/engine/input/InputSimulator.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/engine/ui/Button.h"
@@ -143,6 +146,54 @@ TEST_F(ProductionModeSwitchTest, OnlyTheExactAccessCodeStoresStaging) {
         engine::Object::Destroy(popup->transform()->parent()->gameObject());
         StepFrames(1);
     }
+}
+
+TEST_F(ProductionModeSwitchTest, TheSceneSwitchOpensByTapsInItsCornerAndItsPopupStoresStagingForTheNextStart) {
+    engine::Screen::SetResolution(1000, 1000, true);
+    debugtools::ProductionModeSwitch* modeSwitch = debugtools::ProductionModeSwitchScene::Build();
+    ASSERT_NE(modeSwitch, nullptr);
+    ASSERT_TRUE(modeSwitch->m_ModePopup) << "the scene's switch has its popup";
+    debugtools::ProductionModePopup* shown = modeSwitch->m_ModePopup.get();
+    EXPECT_FALSE(shown->gameObject()->activeSelf());
+    StepFrames(1);
+    // The hot area is the top right corner, 240 pixels square.
+    for (int i = 0; i < 6; ++i) {
+        engine::InputSimulator::Tap({900, 900});
+        StepFrames(2);
+    }
+    ASSERT_TRUE(shown->gameObject()->activeSelf());
+    EXPECT_FALSE(modeSwitch->IsEnd) << "the scene waits for the popup";
+
+    shown->m_InputField->set_text(kModeSwitchTestCode);
+    engine::InputSimulator::Tap(screentap::ScreenCentreOf(shown->gameObject(), "ButtonCheck"));
+    StepFrames(3);
+    EXPECT_EQ(shown->m_Result->text(), "switch to Staging !!");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(debugtools::ProductionModeSwitch::kModeKey), "staging");
+    engine::InputSimulator::Tap(screentap::ScreenCentreOf(shown->gameObject(), "ButtonClose"));
+    StepFrames(3);
+    EXPECT_FALSE(shown->gameObject()->activeSelf());
+    EXPECT_TRUE(modeSwitch->IsEnd);
+
+    // The next start reads the stored server name.
+    RestartEngine();
+    debugtools::ProductionModePopup::SetAccessCodeHash(kModeSwitchTestSalt, kModeSwitchTestHash);
+    EXPECT_TRUE(debugtools::ProductionModeSwitch::ModeName().empty());
+    debugtools::ProductionModeSwitchScene::Build();
+    StepFrames(1);
+    EXPECT_EQ(debugtools::ProductionModeSwitch::ModeName(), "staging");
+}
+
+TEST_F(ProductionModeSwitchTest, TapsOutsideTheSceneSwitchsCornerOpenNothing) {
+    engine::Screen::SetResolution(1000, 1000, true);
+    debugtools::ProductionModeSwitch* modeSwitch = debugtools::ProductionModeSwitchScene::Build();
+    StepFrames(1);
+    for (int i = 0; i < 6; ++i) {
+        engine::InputSimulator::Tap({500, 500});
+        StepFrames(2);
+    }
+    StepSeconds(2.0f);
+    EXPECT_FALSE(modeSwitch->m_ModePopup->gameObject()->activeSelf());
+    EXPECT_TRUE(modeSwitch->IsEnd);
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 // The staging sign-in test against a local game server: the device-id check on the "staging"
 // entry, and Save refusing to store an id that has not passed it.
+#include "debug/DebugLayer2.h"
+#include "debug/ProductionModeSwitch.h"
 #include "debug/StagingNakamaSaveData.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "debug/tools/StagingNakamaTestButton.h"
 #include "debug/tools/StagingNakamaTestPopup.h"
+#include "debug/tools/tests/ScreenTapSupport.h"
 #include "online/client/tests/RpcServerSupport.h"
+#include "online/contest/game/BaasMPServerUtil.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
@@ -148,6 +152,30 @@ TEST_F(StagingNakamaTestPopupTest, TheMenuButtonOpensThePopupAndCloseRemovesIt) 
     popup->m_ButtonClose->onClick().Invoke();
     StepFrames(1);
     EXPECT_EQ(engine::Object::FindObjectOfType<debugtools::StagingNakamaTestPopup>(), nullptr);
+}
+
+TEST_F(StagingNakamaTestPopupTest, OnTheStagingServerTheMenuHoldsTheTestRowWhoseButtonOpensThePopup) {
+    // The hidden switch chose the staging server; the contest server starts on it.
+    debugtools::ProductionModeSwitch::set_ModeName("staging");
+    online::BaasMPServerUtil::set_ServerName("staging");
+    debugtools::DebugLayer2::Config::Clear();
+    online::BaasMPServerUtil::RegisterStagingTest();
+    debugtools::DebugLayer2* menu = screentap::OpenMenuOnCanvas();
+    ASSERT_NE(menu, nullptr);
+    StepFrames(3);
+    engine::GameObject* row = screentap::MenuItem(menu, online::BaasMPServerUtil::STAGING_DEBUG_LAYER);
+    ASSERT_NE(row, nullptr) << "the staging row is in the menu";
+    ASSERT_NE(row->GetComponentInChildren<debugtools::StagingNakamaTestButton>(), nullptr);
+    EXPECT_EQ(engine::Object::FindObjectOfType<debugtools::StagingNakamaTestPopup>(), nullptr);
+
+    engine::InputSimulator::Tap(screentap::ScreenCentreOf(row, "ButtonRoot/StagingNakamaTestButton"));
+    StepFrames(3);
+    auto* popup = engine::Object::FindObjectOfType<debugtools::StagingNakamaTestPopup>();
+    ASSERT_NE(popup, nullptr) << "a tap on the row's button opens the test";
+    EXPECT_EQ(popup->m_LocalID->text(), Manager().AnonymousDeviceId());
+    debugtools::DebugLayer2::DestroyIfOpen();
+    popup->m_ButtonClose->onClick().Invoke();
+    StepFrames(1);
 }
 
 } // namespace
