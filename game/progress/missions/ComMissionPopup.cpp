@@ -24,6 +24,7 @@
 #include "runtime/engine/time/Time.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/ScrollRect.h"
+#include "runtime/engine/ui/Slider.h"
 #include "runtime/engine/ui/Text.h"
 #include "runtime/tween/Tween.h"
 #include "studio/core/MirraMainController.h"
@@ -62,13 +63,31 @@ std::vector<GameGoodsData> GrantInRecord(GameRecordStateModel& record, const Mis
     return goods;
 }
 
+void ShowIf(const engine::Ref<engine::GameObject>& ui, bool shown) {
+    if (engine::GameObject* go = ui.get()) {
+        go->SetActive(shown);
+    }
+}
+
+// The progress panel: the parent of the daily bar (or, without a bar, of its text).
+engine::GameObject* DailyProgressPanel(engine::Slider* slider, engine::Text* text) {
+    engine::Component* inPanel = slider != nullptr ? static_cast<engine::Component*>(slider) : text;
+    if (inPanel == nullptr || inPanel->transform()->parent() == nullptr) {
+        return nullptr;
+    }
+    return inPanel->transform()->parent()->gameObject();
+}
+
 } // namespace
 
 ComMissionPopup::ComMissionPopup(const ComMissionPopup& other)
     : ComPopupBase(other), missionItemsParent(other.missionItemsParent), narrativeTabUi(other.narrativeTabUi),
       dailyTabUi(other.dailyTabUi), narrativeEmptyUi(other.narrativeEmptyUi),
       dailyEmptyText(other.dailyEmptyText), dailyProgressText(other.dailyProgressText),
-      costText(other.costText), openTab(other.openTab), itemOutAnimTime(other.itemOutAnimTime),
+      costText(other.costText), dailySlider(other.dailySlider), giftUi(other.giftUi),
+      haveNarrativeClaimUi(other.haveNarrativeClaimUi), haveDailyClaimUi(other.haveDailyClaimUi),
+      dailyImageBg(other.dailyImageBg), narraImageBg(other.narraImageBg), shakeCurve(other.shakeCurve),
+      openTab(other.openTab), itemOutAnimTime(other.itemOutAnimTime),
       itemUpAnimTime(other.itemUpAnimTime), dragCount(other.dragCount) {}
 
 void ComMissionPopup::Start() {
@@ -143,6 +162,8 @@ void ComMissionPopup::SelectMissionTab(int pIndex) {
         return;
     }
     curMissionTab = pIndex;
+    ShowIf(dailyImageBg, pIndex == 1);
+    ShowIf(narraImageBg, pIndex == 0);
     if (engine::GameObject* empty = narrativeEmptyUi.get()) {
         bool anyLeft = false;
         if (recordStateModel) {
@@ -154,6 +175,16 @@ void ComMissionPopup::SelectMissionTab(int pIndex) {
         empty->SetActive(pIndex == 0 && !anyLeft);
     }
     CreateMissionItems();
+    if (pIndex == 0) {
+        ShowIf(haveNarrativeClaimUi, false);
+        if (engine::Text* text = dailyEmptyText.get(); text != nullptr && text->transform()->parent() != nullptr) {
+            text->transform()->parent()->gameObject()->SetActive(false);
+        }
+        if (engine::GameObject* panel = DailyProgressPanel(dailySlider.get(), dailyProgressText.get())) {
+            panel->SetActive(false);
+        }
+        return;
+    }
     if (pIndex == 1 && recordStateModel) {
         int n = 0;
         int done = 0;
@@ -163,13 +194,17 @@ void ComMissionPopup::SelectMissionTab(int pIndex) {
                 done += m.status != MissionStatus::None ? 1 : 0;
             }
         }
+        const int shown = defaultTab == 1 ? n - 1 : done;
         if (engine::Text* text = dailyProgressText.get()) {
-            text->set_text(defaultTab == 1 ? base::Format("{0}/{1}", n - 1, n)
-                                           : base::Format("{0}/{1}", done, n));
+            text->set_text(base::Format("{0}/{1}", shown, n));
         }
-        m_UpdateDailyUi = true;
+        if (engine::Slider* bar = dailySlider.get()) {
+            bar->set_value(n > 0 ? static_cast<float>(shown) / static_cast<float>(n) : 0.0f);
+        }
+        updateDailyUi = true;
         UpdateDailyMissionUi();
         m_NextDailyUpdate = engine::Time::time() + 1.0f;
+        ShowIf(haveDailyClaimUi, false);
     }
 }
 
@@ -275,7 +310,13 @@ void ComMissionPopup::ClickChildBtn(const std::string& pName) {
 }
 
 void ComMissionPopup::Update() {
-    if (curMissionTab == 1 && m_UpdateDailyUi && engine::Time::time() >= m_NextDailyUpdate) {
+    if (curMissionTab == 1) {
+        UiMissionControl* control = UiMissionControl::instance();
+        ShowIf(haveNarrativeClaimUi, control != nullptr && control->haveNarrativeClaimMission);
+    } else {
+        ShowIf(haveDailyClaimUi, false);
+    }
+    if (curMissionTab == 1 && updateDailyUi && engine::Time::time() >= m_NextDailyUpdate) {
         UpdateDailyMissionUi();
         m_NextDailyUpdate = engine::Time::time() + 1.0f;
     }
@@ -304,6 +345,9 @@ void ComMissionPopup::UpdateDailyMissionUi() {
             const auto whole = static_cast<long long>(remaining);
             text->set_text(base::Format("{0:D2}:{1:D2}:{2:D2}", whole / 3600, (whole / 60) % 60, whole % 60));
         }
+    }
+    if (engine::GameObject* panel = DailyProgressPanel(dailySlider.get(), dailyProgressText.get())) {
+        panel->SetActive(finished < all);
     }
     if (allDone) {
         const int price = DailyRushPrice();
@@ -490,7 +534,7 @@ void ComMissionPopup::OnShowFinished() {
 }
 
 engine::Routine ComMissionPopup::ShowDailyAllCompleteEffect() {
-    m_UpdateDailyUi = false;
+    updateDailyUi = false;
     studio::MirraTouchHold hold = studio::MirraMainController::HoldTouch();
     while (UiXpControl::instance() != nullptr && UiXpControl::instance()->isShowingEffect()) {
         co_yield nullptr;
@@ -502,8 +546,35 @@ engine::Routine ComMissionPopup::ShowDailyAllCompleteEffect() {
     if (engine::Text* text = dailyProgressText.get()) {
         text->set_text(base::Format("{0}/{1}", n, n));
     }
+    if (engine::Slider* bar = dailySlider.get()) {
+        engine::Ref<engine::Slider> barRef(bar);
+        tween::Tween::To([barRef] { return barRef.get() != nullptr ? barRef->value() : 1.0f; },
+                         [barRef](float v) {
+                             if (engine::Slider* b = barRef.get()) {
+                                 b->set_value(v);
+                             }
+                         },
+                         1.0f, 0.5f)
+            .SetEase(tween::Ease::InCubic);
+    }
     co_yield engine::WaitForSeconds{0.5f};
-    co_yield engine::WaitForSeconds{1.0f};
+    // The gift icon shakes for a second.
+    if (engine::GameObject* gift = giftUi.get()) {
+        const engine::Quaternion rest = gift->transform()->localRotation();
+        for (float t = 0.0f; t < 1.0f; t += engine::Time::deltaTime()) {
+            if (giftUi.get() == nullptr) {
+                break;
+            }
+            gift->transform()->set_localRotation(
+                rest * engine::Quaternion::Euler(engine::Vector3(0.0f, 0.0f, shakeCurve.Evaluate(t) * 20.0f)));
+            co_yield nullptr;
+        }
+        if (giftUi.get() != nullptr) {
+            gift->transform()->set_localRotation(rest);
+        }
+    } else {
+        co_yield engine::WaitForSeconds{1.0f};
+    }
     hold.Release();
     ResetDailyMission();
     while (ComPopupBase* gift = m_DailyGift.get()) {
@@ -515,7 +586,7 @@ engine::Routine ComMissionPopup::ShowDailyAllCompleteEffect() {
     // Stores the reset also when the gift box had nothing to grant (and so saved nothing).
     recordStateModel->SaveState();
     CreateMissionItems();
-    m_UpdateDailyUi = true;
+    updateDailyUi = true;
     defaultTab = 0;
 }
 
@@ -767,8 +838,24 @@ HF_TEMPLATE(game::ComMissionPopup::kTemplatePath, [] {
     auto* emptyPanel = engine::GameObject::Create("dailyEmptyPanel", root->transform());
     popup->dailyEmptyText = engine::Ref<engine::Text>(
         engine::GameObject::Create("dailyEmptyText", emptyPanel->transform())->AddComponent<engine::Text>());
+    auto* progressPanel = engine::GameObject::Create("dailyProgressPanel", root->transform());
     popup->dailyProgressText = engine::Ref<engine::Text>(
-        engine::GameObject::Create("dailyProgressText", root->transform())->AddComponent<engine::Text>());
+        engine::GameObject::Create("dailyProgressText", progressPanel->transform())->AddComponent<engine::Text>());
+    popup->dailySlider = engine::Ref<engine::Slider>(
+        engine::GameObject::Create("dailySlider", progressPanel->transform())->AddComponent<engine::Slider>());
+    popup->giftUi =
+        engine::Ref<engine::GameObject>(engine::GameObject::Create("giftUi", progressPanel->transform()));
+    popup->shakeCurve = engine::AnimationCurve({{0.0f, 0.0f}, {0.25f, 1.0f}, {0.5f, -1.0f}, {0.75f, 1.0f}, {1.0f, 0.0f}});
+    popup->dailyImageBg =
+        engine::Ref<engine::GameObject>(engine::GameObject::Create("dailyImageBg", root->transform()));
+    popup->narraImageBg =
+        engine::Ref<engine::GameObject>(engine::GameObject::Create("narraImageBg", root->transform()));
+    popup->haveNarrativeClaimUi = engine::Ref<engine::GameObject>(
+        engine::GameObject::Create("haveNarrativeClaimUi", popup->narrativeTabUi.get() != nullptr
+                                                               ? popup->narrativeTabUi->transform()
+                                                               : root->transform()));
+    popup->haveDailyClaimUi = engine::Ref<engine::GameObject>(
+        engine::GameObject::Create("haveDailyClaimUi", popup->dailyTabUi->transform()));
     popup->costText = engine::Ref<engine::Text>(
         engine::GameObject::Create("costText", emptyPanel->transform())->AddComponent<engine::Text>());
     return root;

@@ -13,6 +13,7 @@
 #include "game/ui/ComPopupBase.h"
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/Ref.h"
+#include "runtime/engine/math/AnimationCurve.h"
 #include "runtime/engine/math/Vector2.h"
 #include "studio/core/MirraTouchHold.h"
 #include "studio/core/scenes/MirraSceneID.h"
@@ -81,6 +82,17 @@ public:
     engine::Ref<engine::Text> dailyEmptyText;
     engine::Ref<engine::Text> dailyProgressText;
     engine::Ref<engine::Text> costText;
+    // The daily progress bar (its parent is the progress panel) and its gift icon.
+    engine::Ref<engine::Slider> dailySlider;
+    engine::Ref<engine::GameObject> giftUi;
+    // The narrative tab's badge while the daily tab shows; the daily tab's badge, always hidden.
+    engine::Ref<engine::GameObject> haveNarrativeClaimUi;
+    engine::Ref<engine::GameObject> haveDailyClaimUi;
+    // The backgrounds of the two tabs.
+    engine::Ref<engine::GameObject> dailyImageBg;
+    engine::Ref<engine::GameObject> narraImageBg;
+    // The gift icon's shake: its rotation about the view axis is the curve's value times 20 degrees.
+    engine::AnimationCurve shakeCurve;
     int completeMissionAmount = 0;
     int sumMissionAmount = 0;
     int defaultTab = 0;
@@ -149,7 +161,7 @@ private:
     base::Subscription m_NarrativeSubscription;
     std::shared_ptr<studio::MirraTouchHold> m_ClaimHold;
     engine::Ref<ComPopupBase> m_DailyGift;
-    bool m_UpdateDailyUi = false;
+    bool updateDailyUi = false;
 };
 
 } // namespace game

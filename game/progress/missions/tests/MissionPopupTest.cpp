@@ -383,9 +383,19 @@ TEST_F(MissionPopupWorldTest, AFullyClaimableDailySetEndsWithItsGiftAndTheCountd
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->curTab(), 1);
     EXPECT_EQ(popup->dailyProgressText.get()->text(), "2/3") << "the last step is animated";
+    ASSERT_NE(popup->dailySlider.get(), nullptr);
+    EXPECT_NEAR(popup->dailySlider->value(), 2.0f / 3.0f, 1e-4f);
+    EXPECT_TRUE(popup->dailyImageBg->activeSelf());
+    EXPECT_FALSE(popup->narraImageBg->activeSelf());
+    EXPECT_FALSE(popup->haveDailyClaimUi->activeSelf()) << "the daily tab's badge is always hidden";
 
-    StepSeconds(3.0f);
+    StepSeconds(0.9f); // the bar fills in half a second; the gift shakes during the next second
+    EXPECT_FLOAT_EQ(popup->dailySlider->value(), 1.0f);
+    const float shaken = popup->giftUi->transform()->localEulerAngles().z;
+    EXPECT_TRUE(shaken > 1.0f && shaken < 359.0f) << "the gift icon turns while it shakes: " << shaken;
+    StepSeconds(2.1f);
     EXPECT_EQ(popup->dailyProgressText.get()->text(), "3/3");
+    EXPECT_NEAR(popup->giftUi->transform()->localEulerAngles().z, 0.0f, 1e-3f) << "the gift comes to rest";
     // Without a gift table the box has nothing to show and goes at once; the set's end is stored
     // when it is gone.
     if (auto* gift =
