@@ -5,6 +5,9 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/dress/DressItemBtn.h"
+#include "game/dress/DressItemUI.h"
+#include "game/dress/FCDressItem.h"
+#include "runtime/engine/ui/Button.h"
 #include "game/dress/FCOutfitPreviewPopup.h"
 #include "game/dress/FCRoleCamera.h"
 #include "game/dress/FCUIPosition.h"
@@ -216,6 +219,24 @@ TEST_F(FCPreviewItemsTest, TheWalletBarsMoveBesideThePreviewAndComeBackOnce) {
         engine::Object::Destroy(energyObject);
         StepFrames(1);
     }
+}
+
+TEST_F(FCPreviewItemsTest, AContestItemShowsItsRowAndHandsItOverWhenTapped) {
+    auto* object = engine::GameObject::Create("FCDressItem");
+    auto* item = object->AddComponent<game::FCDressItem>();
+    item->m_UI = object->AddComponent<game::DressItemUI>();
+    item->m_Button = object->AddComponent<engine::Button>();
+    const game::ClothesDataPtr row = game::GameAssetsControl::getClothData("pv_shoes_free");
+    ASSERT_TRUE(row);
+    item->SetItemData(row);
+    game::FCDressItem* tapped = nullptr;
+    item->OnClickAction = [&tapped](game::FCDressItem* which) { tapped = which; };
+    StepFrames(1);
+    EXPECT_EQ(item->m_UI->m_ClothesData, row) << "the row is on the item widget";
+    item->m_Button->onClick().Invoke();
+    ASSERT_EQ(tapped, item);
+    EXPECT_EQ(tapped->selfData(), row);
+    engine::Object::Destroy(object);
 }
 
 } // namespace fcpreviewitemstest
