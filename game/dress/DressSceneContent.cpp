@@ -3,6 +3,7 @@
 #include "game/competition/DressageUiTool.h"
 #include "game/dress/DressNeedSkillPanel.h"
 #include "game/dress/DressSceneManager.h"
+#include "game/map/GameBuildingModelCreator.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
@@ -26,6 +27,16 @@ void DressSceneContent::Build(engine::GameObject* root, DressSceneManager* scene
     }
     engine::GameObject* scenery = DressageUiTool::Child(r, "SceneRoot");
     engine::GameObject* roles = DressageUiTool::Child(scenery->transform(), "RoleRoot");
+    // The house is built by the scene once it knows whose dress-up it is, so the creator starts
+    // inactive.
+    engine::GameObject* building = scenery->transform()->Find("BuildingCreator") != nullptr
+                                       ? scenery->transform()->Find("BuildingCreator")->gameObject()
+                                       : nullptr;
+    if (building == nullptr) {
+        building = engine::GameObject::Create("BuildingCreator", scenery->transform());
+        building->SetActive(false);
+        building->AddComponent<GameBuildingModelCreator>();
+    }
     engine::GameObject* ui = DressageUiTool::Child(r, "DressUi");
     engine::GameObject* categories = DressageUiTool::Child(ui->transform(), "CategoryGrid");
     engine::GameObject* scroll = DressageUiTool::Child(ui->transform(), "ItemScroll");
@@ -60,6 +71,7 @@ void DressSceneContent::Build(engine::GameObject* root, DressSceneManager* scene
     };
     keep(scene->roleRoot, roles->transform());
     keep(scene->sceneRoot, scenery->transform());
+    keep(scene->buildingCreator, building->GetComponent<GameBuildingModelCreator>());
     keep(scene->categoryGrid, categories->transform());
     keep(scene->itemGrid, items->transform());
     keep(scene->centerTrans, centre->transform());

@@ -18,6 +18,7 @@
 #include "game/dress/DressSceneContent.h"
 #include "game/dress/DressUIControl.h"
 #include "game/dress/GameDressStateModel.h"
+#include "game/map/GameBuildingModelCreator.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/progress/profile/ComSkillPopup.h"
@@ -236,6 +237,15 @@ engine::Routine DressSceneManager::StartRoutine() {
         global->curActivityType = editorRoleType;
     }
     const bool horse = IsHorse();
+    if (GameBuildingModelCreator* creator = buildingCreator.get()) {
+        creator->m_InternalBuild = horse ? BuildingType::HorseHouse : BuildingType::RiderHouse;
+        creator->m_UseEnvironment = horse;
+        if (creator->gameObject()->activeSelf()) {
+            creator->Init();
+        } else {
+            creator->gameObject()->SetActive(true);
+        }
+    }
     for (auto* button : {girlListBtn.get(), horseListBtn.get()}) {
         if (button != nullptr) {
             button->SetActive(false);

@@ -38,6 +38,7 @@ class ComUiDragOperationControl;
 class DressCategoryBtn;
 class DressItemBtn;
 class DressNeedSkillPanel;
+class GameBuildingModelCreator;
 class GameDressStateModel;
 class GameRoleControl;
 class LevelInfoManager;
@@ -113,6 +114,9 @@ public:
     engine::Ref<ComUiDragOperationControl> uiDragControl;
     engine::Ref<engine::GameObject> girlListBtn;
     engine::Ref<engine::GameObject> horseListBtn;
+    // Builds the house the scene takes place in (the rider's house for the girl, the horse's house
+    // with its surroundings for the horse) when the scene starts.
+    engine::Ref<GameBuildingModelCreator> buildingCreator;
 
     // --- Run-time state ---
     engine::Ref<GameRoleControl> curRoleControl;

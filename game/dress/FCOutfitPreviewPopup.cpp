@@ -10,6 +10,9 @@
 #include "game/dress/FCUpdateRoleSingal.h"
 #include "game/dress/FashionContestModule.h"
 #include "game/dress/GameDressStateModel.h"
+#include "game/progress/hud/UiCoinControl.h"
+#include "game/progress/hud/UiDiamondControl.h"
+#include "game/progress/hud/UiEnergyControl.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/world/GameRoleControl.h"
@@ -205,6 +208,57 @@ void FCOutfitPreviewPopup::UpdateSelected() {
     for (DressItemBtn* button : ItemButtons()) {
         button->SetSelectStatus(button->selfData && Wears(*button->selfData));
     }
+}
+
+namespace {
+template <class Bar> engine::Transform* BarTransform() {
+    Bar* bar = ComUiBarBase::InstanceOf<Bar>();
+    return bar != nullptr ? bar->transform() : nullptr;
+}
+} // namespace
+
+void FCOutfitPreviewPopup::SetTopSortingOrder() {
+    FCOutfitPopupBase::SetTopSortingOrder();
+    if (m_HasSaveBarPos) {
+        return;
+    }
+    m_HasSaveBarPos = true;
+    if (engine::Transform* coin = BarTransform<UiCoinControl>()) {
+        m_CoinPos_Save = coin->position();
+        if (const engine::Transform* marker = m_CoinPos.get()) {
+            coin->set_position(marker->position());
+        }
+    }
+    if (engine::Transform* diamond = BarTransform<UiDiamondControl>()) {
+        m_DiamondPos_Save = diamond->position();
+        if (const engine::Transform* marker = m_DiamondPos.get()) {
+            diamond->set_position(marker->position());
+        }
+    }
+    if (engine::Transform* energy = BarTransform<UiEnergyControl>()) {
+        m_EnergyPos_Save = energy->localPosition();
+        engine::Vector3 lifted = m_EnergyPos_Save;
+        lifted.y += kEnergyBarLift;
+        energy->set_localPosition(lifted);
+    }
+}
+
+void FCOutfitPreviewPopup::ResumeBar() {
+    if (HasResumeBar()) {
+        return;
+    }
+    if (m_HasSaveBarPos) {
+        if (engine::Transform* coin = BarTransform<UiCoinControl>(); coin != nullptr && m_CoinPos) {
+            coin->set_position(m_CoinPos_Save);
+        }
+        if (engine::Transform* diamond = BarTransform<UiDiamondControl>(); diamond != nullptr && m_DiamondPos) {
+            diamond->set_position(m_DiamondPos_Save);
+        }
+        if (engine::Transform* energy = BarTransform<UiEnergyControl>()) {
+            energy->set_localPosition(m_EnergyPos_Save);
+        }
+    }
+    FCOutfitPopupBase::ResumeBar();
 }
 
 void FCOutfitPreviewPopup::SlidePanels(bool show) {
@@ -443,5 +497,12 @@ HF_TEMPLATE(game::FCOutfitPreviewPopup::kTemplatePath, [] {
     tip->bgRectTrans = engine::GameObject::Create("Bg", tipObject->transform())->AddComponent<engine::RectTransform>();
     tipObject->SetActive(false);
     popup->m_DresssTip = tip;
+    // The wallet bars' places beside the girl while the preview is open.
+    auto* coinPos = engine::GameObject::Create("CoinPos", root->transform())->transform();
+    coinPos->set_localPosition({-420.0f, 860.0f, 0.0f});
+    popup->m_CoinPos = coinPos;
+    auto* diamondPos = engine::GameObject::Create("DiamondPos", root->transform())->transform();
+    diamondPos->set_localPosition({-420.0f, 760.0f, 0.0f});
+    popup->m_DiamondPos = diamondPos;
     return root;
 })

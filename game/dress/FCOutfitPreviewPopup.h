@@ -10,6 +10,7 @@
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
+#include "runtime/engine/math/Vector3.h"
 
 #include <memory>
 #include <optional>
@@ -62,7 +63,8 @@ public:
 
     FCOutfitPreviewPopup() = default;
     FCOutfitPreviewPopup(const FCOutfitPreviewPopup& other)
-        : FCOutfitPopupBase(other), m_DresssTip(other.m_DresssTip), m_DressItemsRoot(other.m_DressItemsRoot) {}
+        : FCOutfitPopupBase(other), m_DresssTip(other.m_DresssTip), m_DressItemsRoot(other.m_DressItemsRoot),
+          m_CoinPos(other.m_CoinPos), m_DiamondPos(other.m_DiamondPos) {}
 
     static FCOutfitPreviewPopup* Create();
 
@@ -81,6 +83,17 @@ public:
 
     engine::Ref<FCOutfitPreviewTip> m_DresssTip;
     engine::Ref<engine::Transform> m_DressItemsRoot;
+    // Where the coin and gem bars stand while the preview is open (either may be unset: that bar
+    // stays where it is).
+    engine::Ref<engine::Transform> m_CoinPos;
+    engine::Ref<engine::Transform> m_DiamondPos;
+    // The bar positions before the preview moved them (saved the first time only).
+    engine::Vector3 m_CoinPos_Save;
+    engine::Vector3 m_DiamondPos_Save;
+    engine::Vector3 m_EnergyPos_Save;
+    bool m_HasSaveBarPos = false;
+    // The energy bar is moved up this far in local y while the preview is open.
+    static constexpr float kEnergyBarLift = 1000.0f;
 
     // Puts the item on, or takes it off when worn and not still to be paid.
     void SelectItem(const ClothesDataPtr& item);
@@ -98,6 +111,10 @@ public:
     // Nothing to switch: the preview has no scroll area.
     void ShowUis() override {}
     void HideUis() override {}
+    // Besides the base's layer: the coin and gem bars move to their markers and the energy bar up
+    // out of sight, positions saved the first time only; ResumeBar gives them back once.
+    void SetTopSortingOrder() override;
+    void ResumeBar() override;
 
     // Head gear, hair, tops, trousers and shoes: the girl's clothes the preview offers.
     static bool IsOffered(ClothesType type);

@@ -5,6 +5,9 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/dress/DressItemBtn.h"
+#include "game/dress/DressItemUI.h"
+#include "game/dress/FCDressItem.h"
+#include "runtime/engine/ui/Button.h"
 #include "game/dress/FCOutfitPreviewPopup.h"
 #include "game/dress/FCRoleCamera.h"
 #include "game/dress/FCUIPosition.h"
@@ -13,6 +16,8 @@
 #include "game/dress/tests/FCContestSupport.h"
 #include "game/dress/FCOutfitPopupBase.h"
 #include "game/progress/hud/UiCoinControl.h"
+#include "game/progress/hud/UiDiamondControl.h"
+#include "game/progress/hud/UiEnergyControl.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/ui/RectTransform.h"
@@ -61,10 +66,13 @@ protected:
         game::GameAssetsControl::ResetForTests();
         FCContestWorldTest::TearDown();
     }
-    game::FCOutfitPreviewPopup* OpenPreviewOf(const std::vector<std::string>& ids) {
+    game::FCOutfitPreviewPopup* OpenPreviewOf(const std::vector<std::string>& ids, bool coinMarker = true) {
         game::FCOutfitPreviewPopup* preview = game::FCOutfitPreviewPopup::Create();
         if (preview == nullptr) {
             return nullptr;
+        }
+        if (!coinMarker) {
+            preview->m_CoinPos = {};
         }
         preview->SetDressupData(std::optional<std::vector<std::string>>(ids));
         engine::Ref<game::FCOutfitPreviewPopup> held(preview);
@@ -168,6 +176,67 @@ TEST_F(FCPreviewItemsTest, AnEventItemShowsTheLimitedBannerFittedToItsText) {
     EXPECT_EQ(tip->content->text(), "Limited Item");
     StepSeconds(2.6f);
     EXPECT_FALSE(tip->gameObject()->activeSelf()) << "hidden again after its time";
+}
+
+TEST_F(FCPreviewItemsTest, TheWalletBarsMoveBesideThePreviewAndComeBackOnce) {
+    for (const bool coinMarker : {true, false}) {
+        SCOPED_TRACE(coinMarker ? "both markers" : "no coin marker");
+        auto* coinObject = engine::GameObject::Create("CoinBar");
+        auto* coin = coinObject->AddComponent<game::UiCoinControl>();
+        auto* gemObject = engine::GameObject::Create("GemBar");
+        auto* gem = gemObject->AddComponent<game::UiDiamondControl>();
+        auto* energyObject = engine::GameObject::Create("EnergyBar");
+        auto* energy = energyObject->AddComponent<game::UiEnergyControl>();
+        coin->transform()->set_position({10.0f, 20.0f, 0.0f});
+        gem->transform()->set_position({30.0f, 40.0f, 0.0f});
+        energy->transform()->set_localPosition({50.0f, 60.0f, 0.0f});
+        StepFrames(1);
+
+        game::FCOutfitPreviewPopup* preview = OpenPreviewOf({"pv_shoes_free"}, coinMarker);
+        ASSERT_NE(preview, nullptr);
+        ASSERT_TRUE(preview->m_DiamondPos);
+        const engine::Vector3 coinAt = coinMarker ? preview->m_CoinPos->position() : engine::Vector3{10.0f, 20.0f, 0.0f};
+        EXPECT_EQ(coin->transform()->position(), coinAt);
+        EXPECT_EQ(gem->transform()->position(), preview->m_DiamondPos->position());
+        EXPECT_FLOAT_EQ(energy->transform()->localPosition().y, 1060.0f);
+
+        // Shown again over another popup: the positions are not saved a second time.
+        preview->OnReShow();
+        EXPECT_FLOAT_EQ(energy->transform()->localPosition().y, 1060.0f);
+
+        engine::Ref<game::FCOutfitPreviewPopup> held(preview);
+        preview->CloseBtnClick();
+        EXPECT_EQ(coin->transform()->position(), (engine::Vector3{10.0f, 20.0f, 0.0f}));
+        EXPECT_EQ(gem->transform()->position(), (engine::Vector3{30.0f, 40.0f, 0.0f}));
+        EXPECT_EQ(energy->transform()->localPosition(), (engine::Vector3{50.0f, 60.0f, 0.0f}));
+        // Given back once: the bar's later place stays when the preview goes.
+        energy->transform()->set_localPosition({0.0f, 5.0f, 0.0f});
+        StepSeconds(1.0f);
+        EXPECT_FALSE(held.IsAlive());
+        EXPECT_EQ(energy->transform()->localPosition(), (engine::Vector3{0.0f, 5.0f, 0.0f}));
+        engine::Object::Destroy(coinObject);
+        engine::Object::Destroy(gemObject);
+        engine::Object::Destroy(energyObject);
+        StepFrames(1);
+    }
+}
+
+TEST_F(FCPreviewItemsTest, AContestItemShowsItsRowAndHandsItOverWhenTapped) {
+    auto* object = engine::GameObject::Create("FCDressItem");
+    auto* item = object->AddComponent<game::FCDressItem>();
+    item->m_UI = object->AddComponent<game::DressItemUI>();
+    item->m_Button = object->AddComponent<engine::Button>();
+    const game::ClothesDataPtr row = game::GameAssetsControl::getClothData("pv_shoes_free");
+    ASSERT_TRUE(row);
+    item->SetItemData(row);
+    game::FCDressItem* tapped = nullptr;
+    item->OnClickAction = [&tapped](game::FCDressItem* which) { tapped = which; };
+    StepFrames(1);
+    EXPECT_EQ(item->m_UI->m_ClothesData, row) << "the row is on the item widget";
+    item->m_Button->onClick().Invoke();
+    ASSERT_EQ(tapped, item);
+    EXPECT_EQ(tapped->selfData(), row);
+    engine::Object::Destroy(object);
 }
 
 } // namespace fcpreviewitemstest

@@ -37,6 +37,7 @@
 #include "game/ui/ComPopupManager.h"
 #include "online/liveops/FestivalCommonConfig.h"
 #include "online/liveops/FestivalControl.h"
+#include "online/liveops/FestivalPackControl.h"
 #include "online/liveops/BELogger.h"
 #include "online/liveops/GameBEControl.h"
 #include "online/liveops/GameBENewIAPItemButton.h"
@@ -324,31 +325,78 @@ void GameStorePopup::AddUIFestivalPack() {
     if (festivals == nullptr) {
         return;
     }
-    auto dress = studio::MirraRoot::TryGetInstance<GameDressStateModel>();
     for (const online::FestivalPackData& pack : festivals->m_ConfigData.festivalPackDatas) {
-        if (!festivals->IsInFestival(pack.festivalName)) {
-            continue;
+        AddFestivalPackTile(pack);
+    }
+}
+
+void GameStorePopup::AddFestivalPackTile(const online::FestivalPackData& pack) {
+    online::FestivalControl* festivals = MirraRootData::FestivalControl();
+    if (festivals == nullptr || !festivals->IsInFestival(pack.festivalName)) {
+        return;
+    }
+    if (pack.storeId != -1 &&
+        MirraStoreControl::Instance()->IsPurchased(static_cast<studio::MirraStoreID>(pack.storeId))) {
+        return;
+    }
+    auto dress = studio::MirraRoot::TryGetInstance<GameDressStateModel>();
+    const auto outfit = GameAssetsControl::GetSpecialOfferOutfit(pack.packTag);
+    const bool allOwned = std::all_of(outfit.begin(), outfit.end(), [&dress](const ClothesDataPtr& piece) {
+        return piece && dress && dress->IsItemPurchased(piece->id);
+    });
+    if (outfit.empty() || allOwned) {
+        return;
+    }
+    // The tile's template is named by the festival configuration: only our own templates.
+    if (!GameStoreItemConfigData::IsSafeResourceName(pack.itemInStorePrefab, "GameStorePopup->AddUIFestivalPack")) {
+        return;
+    }
+    engine::GameObject* tile = InstantiateNamed(pack.itemInStorePrefab.c_str(), itemsParent.get(), true);
+    if (tile != nullptr && festivalPackUis.find(pack.festivalName) == festivalPackUis.end()) {
+        festivalPackUis[pack.festivalName] = engine::Ref<engine::GameObject>(tile);
+    }
+}
+
+void GameStorePopup::OnFestivalSateChangeEvent(const std::string& name, online::FestivalEventProgress from,
+                                               online::FestivalEventProgress to) {
+    const auto festival = online::ParseFestivalName(name);
+    const auto& sales = online::FestivalCommonConfig::FestivalSaleEventsNames;
+    if (!festival || std::find(sales.begin(), sales.end(), *festival) == sales.end()) {
+        return;
+    }
+    UpdateSaleUi();
+    UpdateFestivalSuitPacks(*festival, from, to);
+}
+
+void GameStorePopup::UpdateFestivalSuitPacks(online::FestivalName name, online::FestivalEventProgress from,
+                                             online::FestivalEventProgress to) {
+    online::FestivalControl* festivals = MirraRootData::FestivalControl();
+    if (festivals == nullptr) {
+        return;
+    }
+    if (from == online::FestivalEventProgress::Ready && to == online::FestivalEventProgress::Begin) {
+        for (const online::FestivalPackData& pack : festivals->m_ConfigData.festivalPackDatas) {
+            if (pack.festivalName == name) {
+                AddFestivalPackTile(pack);
+            }
         }
-        if (pack.storeId != -1 &&
-            MirraStoreControl::Instance()->IsPurchased(static_cast<studio::MirraStoreID>(pack.storeId))) {
-            continue;
-        }
-        const auto outfit = GameAssetsControl::GetSpecialOfferOutfit(pack.packTag);
-        const bool allOwned = std::all_of(outfit.begin(), outfit.end(), [&dress](const ClothesDataPtr& piece) {
-            return piece && dress && dress->IsItemPurchased(piece->id);
-        });
-        if (outfit.empty() || allOwned) {
-            continue;
-        }
-        // The tile's template is named by the festival configuration: only our own templates.
-        if (!GameStoreItemConfigData::IsSafeResourceName(pack.itemInStorePrefab, "GameStorePopup->AddUIFestivalPack")) {
-            continue;
-        }
-        engine::GameObject* tile = InstantiateNamed(pack.itemInStorePrefab.c_str(), itemsParent.get(), true);
-        if (tile != nullptr && festivalPackUis.find(pack.festivalName) == festivalPackUis.end()) {
-            festivalPackUis[pack.festivalName] = engine::Ref<engine::GameObject>(tile);
+        return;
+    }
+    if (to != online::FestivalEventProgress::End) {
+        return;
+    }
+    const auto found = festivalPackUis.find(name);
+    if (found == festivalPackUis.end()) {
+        return;
+    }
+    if (engine::GameObject* tile = found->second.get()) {
+        if (auto* pack = tile->GetComponent<online::FestivalPackControl>()) {
+            pack->DiappearUiWithAnim();
+        } else {
+            engine::Object::Destroy(tile);
         }
     }
+    festivalPackUis.erase(found);
 }
 
 void GameStorePopup::AddSpecialOffer() {
@@ -495,12 +543,8 @@ void GameStorePopup::ListenToFestivals() {
     }
     _festivalControl = engine::Ref<online::FestivalControl>(control);
     _festivalListener = control->FestivalSateChangeSignal.AddListener(
-        [this](std::string name, online::FestivalEventProgress, online::FestivalEventProgress) {
-            const auto festival = online::ParseFestivalName(name);
-            const auto& sales = online::FestivalCommonConfig::FestivalSaleEventsNames;
-            if (festival && std::find(sales.begin(), sales.end(), *festival) != sales.end()) {
-                UpdateSaleUi();
-            }
+        [this](std::string name, online::FestivalEventProgress from, online::FestivalEventProgress to) {
+            OnFestivalSateChangeEvent(name, from, to);
         });
 }
 

@@ -12,7 +12,9 @@
 #include "game/store/popup/StoreBuyConfirmPopView.h"
 #include "game/store/popup/StoreOpenType.h"
 #include "game/ui/ComPopupBase.h"
+#include "online/liveops/FestivalEventProgress.h"
 #include "online/liveops/FestivalName.h"
+#include "online/liveops/FestivalPackData.h"
 #include "runtime/engine/math/Vector3.h"
 #include "runtime/engine/routines/Routine.h"
 #include "studio/core/MirraTouchHold.h"
@@ -207,6 +209,10 @@ public:
     // Themes the gem rows with the first festival sale that runs, else the normal look.
     void UpdateSaleUi();
     void UpdateFestivalDiscount(online::FestivalName name);
+    // A festival sale changed phase: the gem rows' theme follows, and its pack tiles come in when it
+    // begins and go when it ends. Other festivals change nothing here.
+    void OnFestivalSateChangeEvent(const std::string& name, online::FestivalEventProgress from,
+                                   online::FestivalEventProgress to);
 
     void ClickChildBtn(const std::string& buttonName) override;
     void CloseBtnClick() override;
@@ -223,6 +229,10 @@ private:
     void AddUIBENewPack();
     void AddUIBENewIAP();
     void AddUIFestivalPack();
+    // The pack's tile, when its festival runs and the pack is still to be had.
+    void AddFestivalPackTile(const online::FestivalPackData& pack);
+    void UpdateFestivalSuitPacks(online::FestivalName name, online::FestivalEventProgress from,
+                                 online::FestivalEventProgress to);
     void AddSpecialOffer();
     void AddDailyDeals();
     void AddSpecialOfferOutfit();

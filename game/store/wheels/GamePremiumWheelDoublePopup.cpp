@@ -1,9 +1,9 @@
 #include "game/store/wheels/GamePremiumWheelDoublePopup.h"
 
 #include "game/core/GameRecordStateModel.h"
+#include "game/store/wheels/GameWheelItem.h"
 #include "runtime/engine/core/ComponentType.h"
 
-#include <iterator>
 
 namespace game {
 
@@ -17,9 +17,14 @@ base::OrderedMap<std::string, json::Tree>& GamePremiumWheelDoublePopup::StoredWh
     return record.PremiumDoubleSpinData();
 }
 
-std::string GamePremiumWheelDoublePopup::CreateWheelItem(const SpinWheelItem& item, int index) {
+GameWheelItem* GamePremiumWheelDoublePopup::CreateWheelItem(const SpinWheelItem& item, int index,
+                                                            engine::Transform* parent) {
     (void)index;
-    return "+" + std::to_string(item.Value / 2);
+    GameWheelItem* view = GameWheelItem::CreatePremiunItem(parent);
+    if (view != nullptr) {
+        view->SetInfo(item.Value / 2, item.name);
+    }
+    return view;
 }
 
 engine::Routine GamePremiumWheelDoublePopup::PlayItemDouble() {
@@ -28,9 +33,10 @@ engine::Routine GamePremiumWheelDoublePopup::PlayItemDouble() {
     float wait = 0.1f;
     for (int step = 0; step < count; ++step) {
         const int slot = (step + 1) % count;
-        auto item = std::next(datas.begin(), slot);
         // Twice the half shown: an odd amount shows one less than it grants until the spin.
-        m_ItemList[slot] = "+" + std::to_string(item->second.Value / 2 * 2);
+        if (GameWheelItem* view = m_ItemList[static_cast<std::size_t>(slot)].get()) {
+            view->PlayDouble();
+        }
         co_yield engine::WaitForSeconds{wait};
         wait -= count > 1 ? 0.095f / static_cast<float>(count - 1) : 0.0f;
     }

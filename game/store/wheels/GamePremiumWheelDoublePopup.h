@@ -17,7 +17,8 @@ public:
     GamePremiumWheelDoublePopup() = default;
     GamePremiumWheelDoublePopup(const GamePremiumWheelDoublePopup& other) : GamePremiumWheelPopup(other) {}
 
-    std::string CreateWheelItem(const SpinWheelItem& item, int index) override;
+    // Half the amount first (integer division); PlayItemDouble doubles what each view shows.
+    GameWheelItem* CreateWheelItem(const SpinWheelItem& item, int index, engine::Transform* parent) override;
     void SetSaleTime() override {}
     // Slot by slot, 1 to 11 then 0, each text doubles what it shows.
     engine::Routine PlayItemDouble();

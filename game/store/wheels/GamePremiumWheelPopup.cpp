@@ -1,5 +1,7 @@
 #include "game/store/wheels/GamePremiumWheelPopup.h"
 
+#include "game/store/wheels/GameWheelItem.h"
+
 #include "game/store/core/GameConnectivityManager.h"
 
 #include "game/core/GameRecordStateModel.h"
@@ -140,6 +142,15 @@ void GamePremiumWheelPopup::UpdatePrice() {
     if (!text.empty()) {
         price = text;
     }
+}
+
+GameWheelItem* GamePremiumWheelPopup::CreateWheelItem(const SpinWheelItem& item, int index, engine::Transform* parent) {
+    (void)index;
+    GameWheelItem* view = GameWheelItem::CreatePremiunItem(parent);
+    if (view != nullptr) {
+        view->SetInfo(item.Value, item.name);
+    }
+    return view;
 }
 
 void GamePremiumWheelPopup::OnSpinWheel(int direction) {

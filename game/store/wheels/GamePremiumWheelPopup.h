@@ -79,6 +79,8 @@ public:
     // Closes the popup once the next daily spin is due.
     virtual void SetSaleTime();
 
+    // The premium slot view ("premiunWheelItem") with the amount.
+    GameWheelItem* CreateWheelItem(const SpinWheelItem& item, int index, engine::Transform* parent) override;
     void OnSpinWheel(int direction) override;
     void OnComplete() override;
     void ReStart() override;

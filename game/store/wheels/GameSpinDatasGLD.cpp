@@ -176,16 +176,20 @@ std::array<float, GameSpinDatasGLD::kSlotCount> GameSpinDatasGLD::GetAngleArray(
     return angles;
 }
 
+void GameSpinDatasGLD::InitLevelBonusData() {
+    levelBonusRead = true;
+    const int start = GetStartIndexByName("Level");
+    for (int r = start + 1; start >= 0 && r <= start + 6; ++r) {
+        const std::string level = Trimmed(CellOrEmpty(r, 0));
+        if (!level.empty()) {
+            levelBonusData[level] = CellOrEmpty(r, 1);
+        }
+    }
+}
+
 const std::map<std::string, std::string>& GameSpinDatasGLD::GetLevelBonusData() {
     if (!levelBonusRead) {
-        levelBonusRead = true;
-        const int start = GetStartIndexByName("Level");
-        for (int r = start + 1; start >= 0 && r <= start + 6; ++r) {
-            const std::string level = Trimmed(CellOrEmpty(r, 0));
-            if (!level.empty()) {
-                levelBonusData[level] = CellOrEmpty(r, 1);
-            }
-        }
+        InitLevelBonusData();
     }
     return levelBonusData;
 }

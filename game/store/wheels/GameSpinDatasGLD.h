@@ -61,6 +61,8 @@ private:
     SpinWheelData BuildWheel(const char* section, int rowOffset, int level);
     std::string DrawName(std::vector<std::string>& pool, const char* section, int rows, int level);
     int SingleValue(const char* section, int fallback);
+    // Reads the "Level" section into levelBonusData (level text to bonus text).
+    void InitLevelBonusData();
 
     std::map<std::string, std::string> levelBonusData;
     bool levelBonusRead = false;

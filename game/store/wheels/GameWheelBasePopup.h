@@ -5,13 +5,16 @@
 // spin. The daily and premium wheels derive from it and decide when the roll happens and how the
 // reward is granted; the base grants nothing. Owned by the engine; it lives on the popup stack.
 //
-// Headless, the wheel is one angle (the 3D wheel and the UI wheel show the same); it turns once per
-// fixed step along the chosen speed curve.
+// The wheel's angle (wheelAngle) is shown twice: by the 3D wheel ("SpinWheel3D", from the level
+// packs; its camera renders into render3DUi) and by the UI wheel (spinUITransform); the 3D needle,
+// knocked about by the wheel's pegs, is copied to the UI needle every frame. The wheel turns once per
+// fixed step along the chosen speed curve of the template.
 
 #include "game/store/wheels/GameSpinDatasGLD.h"
 #include "game/store/wheels/SpinWheelItem.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/engine/core/Ref.h"
+#include "runtime/engine/math/AnimationCurve.h"
 #include "runtime/engine/math/Vector2.h"
 #include "runtime/engine/ui/EventInterfaces.h"
 #include "runtime/engine/routines/Routine.h"
@@ -20,9 +23,23 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Animation;
+class Animator;
+class Button;
+class Camera;
+class CanvasGroup;
+class Collider;
+class GameObject;
+class RawImage;
+class Transform;
+} // namespace engine
+
 namespace game {
 
 class GameRecordStateModel;
+class GameRoleControl;
+class GameWheelItem;
 
 class GameWheelBasePopup : public ComPopupBase,
                            public engine::IBeginDragHandler,
@@ -31,6 +48,8 @@ class GameWheelBasePopup : public ComPopupBase,
     HF_COMPONENT(GameWheelBasePopup, "game::GameWheelBasePopup")
 public:
     static constexpr const char* kRewardPopup = "SpinWheelRewardPopup";
+    static constexpr const char* kWheel3D = "SpinWheel3D";
+    static constexpr const char* kSpinEffectAnim = "spinEffect";
 
     GameWheelBasePopup() = default;
     GameWheelBasePopup(const GameWheelBasePopup& other);
@@ -41,6 +60,22 @@ public:
     float rotateSpeed = 130.0f;
     float speed = 1000.0f;
     bool isPremiumWheelPopup = false;
+    // The fraction of the turn done at each normalised time: 0 and 1 serve flicks, 2 and 3 the spin
+    // button. A missing curve eases out quadratically.
+    std::vector<engine::AnimationCurve> animationCurves;
+    // The motion blur overlay's opacity over the spin.
+    engine::AnimationCurve blurCurve;
+    engine::Ref<engine::CanvasGroup> blurUi;
+    engine::Ref<engine::Button> spinBtn;
+    engine::Ref<engine::Animator> wheelAnimator;
+    engine::Ref<engine::Transform> itemParent;
+    // The wheel's touch area.
+    engine::Ref<engine::Collider> m_UICollider;
+    engine::Ref<engine::GameObject> starParticle;
+    // Shows what the 3D wheel's camera renders.
+    engine::Ref<engine::RawImage> render3DUi;
+    engine::Ref<engine::Transform> spinUITransform;
+    engine::Ref<engine::Transform> needleUITransform;
 
     // --- State ---
     bool spinning = false;
@@ -61,13 +96,21 @@ public:
     // The wheel's z angle, degrees.
     float wheelAngle = 0.0f;
     engine::Ref<ComPopupBase> m_RewardPopup;
-    // The slot views' texts, in slot order.
-    std::vector<std::string> m_ItemList;
+    // The slot views, in slot order.
+    std::vector<engine::Ref<GameWheelItem>> m_ItemList;
+    // The 3D wheel: the scene object, its wheel ("collider") and its needle ("needle").
+    engine::Ref<engine::GameObject> SpinWheel3DCollider;
+    engine::Ref<engine::Transform> spinCollider;
+    engine::Ref<engine::Transform> needleCollider;
+    engine::Ref<engine::Camera> uiCamera;
+    // The avatar beside the 3D wheel: the record's horse on the daily wheel, its girl on the premium
+    // wheels.
+    engine::Ref<GameRoleControl> roleControl;
 
     virtual void InitAngleArray();
     virtual void InitUIs(const SpinWheelData& wheel);
-    // The view of one slot; headless, its text ("+" and the amount shown).
-    virtual std::string CreateWheelItem(const SpinWheelItem& item, int index);
+    // The view of one slot under the parent; the base makes a "spinWheelItem" showing the amount.
+    virtual GameWheelItem* CreateWheelItem(const SpinWheelItem& item, int index, engine::Transform* parent);
     virtual void OnWheelButtonClick();
     virtual void GenrateRandomData();
     // Starts the spin towards itemNumber (the base does not roll).
@@ -95,14 +138,34 @@ public:
     void SetDebugTarget(int target);
     int DebugTarget() const { return m_DebugTarget; }
 
+    // The wheel at this z angle: the 3D wheel turns, the UI wheel and needle copy the 3D ones.
+    void RotateSpinWheel(float angle);
+    // The current touch is on the wheel's touch area (the coordinates are not used); without a touch
+    // area any touch is.
+    bool CheckInSpinWheel(float x, float y) const;
+    // Waits to the end of the frame, then completes the spin.
+    engine::Routine ShowSpinWheelEffect(int dir);
+    // The 3D camera stops rendering into the popup and the picture is hidden.
+    void Stop3DRender();
+    // An object of the on-demand level packs, instantiated without a parent (the headless build ships
+    // it with the program when no pack holds it); null, logged, when neither has it.
+    static engine::GameObject* GenetateObj(const std::string& path);
+
     void CloseBtnClick() override;
     void HideUis() override;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
 
 protected:
+    void Build3DWheel();
+    void CreateAvatar(engine::Transform* parent);
+    engine::Routine AvatarEntry();
+    // The wheel's angle on the 3D and UI wheels.
+    void ShowWheelAngle();
+    engine::Vector2 TouchPoint(engine::Vector2 screen) const;
     static std::shared_ptr<GameRecordStateModel> Record();
     // The reward popup, shown over the wheel (it only shows: the wheel granted the reward already).
     void ShowRewardPopup();
@@ -114,6 +177,7 @@ protected:
     engine::Coroutine spinCoroution;
     bool _rewardListening = false;
     int m_DebugTarget = 0;
+    engine::Ref<engine::Animation> m_SpinBtnAnim;
 };
 
 } // namespace game

@@ -7,17 +7,68 @@
 #include "game/store/wheels/GameSpinWheelPopupControl.h"
 #include "game/store/wheels/GameWheelDataControl.h"
 #include "game/store/wheels/PremiumWheelGoldWedgePopup.h"
+#include "runtime/engine/anim/Animation.h"
+#include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/physics/BoxCollider.h"
+#include "runtime/engine/physics/Rigidbody.h"
+#include "runtime/engine/render/Camera.h"
+#include "runtime/engine/render/ParticleSystem.h"
+#include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/CanvasGroup.h"
+#include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/RawImage.h"
 
 #include <type_traits>
 
 namespace {
 
+engine::GameObject* Part(const char* name, engine::Transform* parent) {
+    return engine::GameObject::Create(name, parent);
+}
+
+// The scene parts every wheel popup has: the 3D wheel's picture, the UI wheel with its slot parent
+// and touch area, the needle, the blur overlay, the star effect and the spin button; the speed
+// curves (two for flicks, two for the button, all easing out) and the blur's rise and fall.
+void AddWheelParts(game::GameWheelBasePopup& popup) {
+    engine::Transform* root = popup.transform();
+    popup.wheelAnimator = root->gameObject()->AddComponent<engine::Animator>();
+    auto* picture = Part("Render3D", root)->AddComponent<engine::RawImage>();
+    popup.render3DUi = picture;
+    engine::GameObject* wheel = Part("SpinWheel", root);
+    popup.spinUITransform = wheel->transform();
+    popup.itemParent = Part("Items", wheel->transform())->transform();
+    auto* area = wheel->AddComponent<engine::BoxCollider>();
+    area->set_size({640.0f, 640.0f, 1.0f});
+    popup.m_UICollider = area;
+    popup.needleUITransform = Part("Needle", root)->transform();
+    auto* blur = Part("Blur", root)->AddComponent<engine::CanvasGroup>();
+    blur->set_alpha(0.0f);
+    popup.blurUi = blur;
+    engine::GameObject* stars = Part("StarParticle", root);
+    stars->AddComponent<engine::ParticleSystem>();
+    popup.starParticle = stars;
+    engine::GameObject* button = Part("SpinBtn", root);
+    button->AddComponent<engine::Image>();
+    popup.spinBtn = button->AddComponent<engine::Button>();
+    button->AddComponent<engine::Animation>();
+    popup.animationCurves = {
+        engine::AnimationCurve{{0.0f, 0.0f}, {0.5f, 0.8f}, {1.0f, 1.0f}},
+        engine::AnimationCurve{{0.0f, 0.0f}, {0.4f, 0.7f}, {1.0f, 1.0f}},
+        engine::AnimationCurve{{0.0f, 0.0f}, {0.3f, 0.45f}, {0.7f, 0.93f}, {1.0f, 1.0f}},
+        engine::AnimationCurve{{0.0f, 0.0f}, {0.35f, 0.55f}, {0.75f, 0.95f}, {1.0f, 1.0f}},
+    };
+    popup.blurCurve = engine::AnimationCurve{{0.0f, 0.0f}, {0.2f, 1.0f}, {0.7f, 1.0f}, {1.0f, 0.0f}};
+}
+
 template <class T> engine::GameObject* WheelTemplate(const char* name, studio::MirraStoreID storeId) {
     auto* root = engine::GameObject::Create(name);
     T* popup = root->AddComponent<T>();
+    if constexpr (std::is_base_of_v<game::GameWheelBasePopup, T>) {
+        AddWheelParts(*popup);
+    }
     if constexpr (std::is_base_of_v<game::GamePremiumWheelPopup, T>) {
         popup->m_StoreID = storeId;
     }
@@ -30,6 +81,19 @@ template <class T> engine::GameObject* WheelTemplate(const char* name, studio::M
 }
 
 } // namespace
+
+// The 3D wheel: a camera rendering into the popup's picture, the wheel ("collider", turned about z)
+// and the needle ("needle", a rigid body the wheel's pegs knock about). No meshes ship headless.
+HF_TEMPLATE(game::GameWheelBasePopup::kWheel3D, [] {
+    auto* root = engine::GameObject::Create(game::GameWheelBasePopup::kWheel3D);
+    Part("Camera", root->transform())->AddComponent<engine::Camera>();
+    engine::GameObject* wheel = Part("collider", root->transform());
+    wheel->AddComponent<engine::BoxCollider>();
+    engine::GameObject* needle = Part("needle", root->transform());
+    needle->AddComponent<engine::BoxCollider>();
+    needle->AddComponent<engine::Rigidbody>();
+    return root;
+})
 
 HF_TEMPLATE(game::GameSpinWheelPopupControl::kTemplateName, [] {
     return WheelTemplate<game::GameSpinWheelPopupControl>(game::GameSpinWheelPopupControl::kTemplateName, {});

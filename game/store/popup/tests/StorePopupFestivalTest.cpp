@@ -5,6 +5,9 @@
 #include "game/store/popup/tests/StorePopupSupport.h"
 #include "online/liveops/FestivalConfigData.h"
 #include "online/liveops/FestivalControl.h"
+#include "online/liveops/FestivalPackControl.h"
+#include "game/core/GameAssetsControl.h"
+#include "runtime/engine/core/Templates.h"
 #include "online/liveops/FestivalDiscountGLDData.h"
 #include "runtime/engine/ui/Text.h"
 
@@ -72,6 +75,59 @@ TEST_F(StorePopupFestivalTest, TheRunningSaleShowsAndGrantsItsCountUntilItEnds) 
     store->ClickChildBtn("Gems-3");
     ASSERT_EQ(purchases_.size(), 2u);
     EXPECT_FLOAT_EQ(game::GameStorePopup::saleFactor(), 0.0f);
+}
+
+} // namespace storepopuptest
+
+namespace storepopuptest {
+
+const char* kStorePackCalendar = R"({
+  "festivals": [
+    { "Name": "ChristmasSale",
+      "Datas": [ { "TimeData": { "BeginTime": "2026-12-18T00:00:00", "EndTime": "2026-12-28T00:00:00" } } ] }
+  ],
+  "festivalPackDatas": [
+    { "festivalName": "ChristmasSale", "packTag": "Winter Look", "storeId": -1,
+      "popupPrefab": "ComChristmasSaleTipPopup", "itemInStorePrefab": "StoreTestWinterPackTile" }
+  ]
+})";
+
+TEST_F(StorePopupFestivalTest, AFestivalPackTileComesWhenItsSaleBeginsAndGoesWhenItEnds) {
+    game::GameAssetsControl::InitGLD("ClothConfig",
+                                     "type,roleList,id,model,materials,order,lockType,showStatus,coin,diamond,level\n"
+                                     "Tops,girl,winter_top,m,x,1,Gold,1,100,0,1,1,Winter Look\n",
+                                     "");
+    engine::Templates::Register("StoreTestWinterPackTile", [] {
+        auto* tile = engine::GameObject::Create("StoreTestWinterPackTile");
+        tile->AddComponent<online::FestivalPackControl>();
+        return tile;
+    });
+    wallClock().Set(base::DateTime(2026, 12, 17, 12, 0, 0, base::DateTimeKind::Local));
+    auto config = online::FestivalConfigData::FromJsonText(kStorePackCalendar);
+    ASSERT_TRUE(config.has_value());
+    festivals_->InitData(*config);
+    festivals_->ForceCheck();
+
+    game::GameStorePopup* store = OpenStore(game::StoreOpenType::Diamonds);
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->festivalPackUis.empty()) << "no tile before the sale begins";
+
+    wallClock().Set(base::DateTime(2026, 12, 20, 12, 0, 0, base::DateTimeKind::Local));
+    festivals_->ForceCheck();
+    ASSERT_EQ(store->festivalPackUis.count(online::FestivalName::ChristmasSale), 1u);
+    engine::Ref<engine::GameObject> tile = store->festivalPackUis[online::FestivalName::ChristmasSale];
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->transform()->parent(), store->itemsParent.get());
+    EXPECT_EQ(tile->transform()->GetSiblingIndex(), 0) << "the pack comes first";
+    EXPECT_TRUE(game::GameStorePopup::specialEnable());
+
+    wallClock().Set(base::DateTime(2026, 12, 29, 12, 0, 0, base::DateTimeKind::Local));
+    festivals_->ForceCheck();
+    EXPECT_TRUE(store->festivalPackUis.empty());
+    EXPECT_FALSE(game::GameStorePopup::specialEnable());
+    StepSeconds(1.0f);
+    EXPECT_FALSE(tile.IsAlive()) << "the tile shrinks away";
+    engine::Templates::Unregister("StoreTestWinterPackTile");
 }
 
 } // namespace storepopuptest

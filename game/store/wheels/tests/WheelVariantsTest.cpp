@@ -12,6 +12,8 @@
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/io/File.h"
 
+#include "game/store/wheels/GameWheelItem.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,9 +70,12 @@ TEST_F(WheelVariantsTest, EachFestivalWheelKeepsItsOwnWheelBuiltOnce) {
     EXPECT_TRUE(wedge->entryPlayed());
 
     // A slot of 25 gems shows 12 first, then doubles to 24; a spin grants the 25.
-    EXPECT_EQ(doubled->m_ItemList[0], "+12");
+    ASSERT_EQ(doubled->m_ItemList.size(), 12u);
+    ASSERT_TRUE(doubled->m_ItemList[0]);
+    EXPECT_EQ(doubled->m_ItemList[0]->ShownText(), "+12");
     StepSeconds(3.0f);
-    EXPECT_EQ(doubled->m_ItemList[0], "+24");
+    EXPECT_EQ(doubled->m_ItemList[0]->ShownText(), "+24");
+    EXPECT_EQ(doubled->m_ItemList[0]->m_Count, 24);
     EXPECT_EQ(doubled->datas.begin()->second.Value, 25);
 
     // A later level does not rebuild the stored wheel.

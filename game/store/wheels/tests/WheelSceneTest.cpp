@@ -1,0 +1,179 @@
+// The wheel popups' scene: the slot views standing at their angles, the 3D wheel with its avatar
+// beside it, the UI wheel and needle following the 3D ones through a spin that ends with the rolled
+// slot under the needle, the spin button off while the wheel turns, and the 3D wheel gone with the
+// popup however it closes.
+
+#include "game/core/GameRecordStateModel.h"
+#include "game/store/wheels/GamePremiumWheelPopup.h"
+#include "game/store/wheels/GameSpinWheelPopupControl.h"
+#include "game/store/wheels/GameWheelDataControl.h"
+#include "game/store/wheels/GameWheelItem.h"
+#include "game/store/wheels/SpinWheelRewardPopup.h"
+#include "game/store/wheels/tests/WheelTestSupport.h"
+#include "game/ui/ComPopupManager.h"
+#include "game/world/GameRoleControl.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/physics/Rigidbody.h"
+#include "runtime/engine/render/Camera.h"
+#include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/CanvasGroup.h"
+#include "runtime/engine/ui/EventData.h"
+#include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/RawImage.h"
+#include "runtime/engine/ui/Text.h"
+#include "runtime/engine/render/Sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+float Degrees360(float a) {
+    const float r = std::fmod(a, 360.0f);
+    return r < 0.0f ? r + 360.0f : r;
+}
+
+class WheelSceneTest : public wheeltest::WheelWorldTest {
+protected:
+    void SetUp() override {
+        WheelWorldTest::SetUp();
+        game::RoleData horse;
+        horse.roleType = game::RoleType::Horse_0;
+        horse.basicTemplate = game::GameRoleControl::kHorseTemplate;
+        record().set_horse0(horse);
+        game::RoleData girl;
+        girl.roleType = game::RoleType::Girl_0;
+        girl.basicTemplate = game::GameRoleControl::kGirlTemplate;
+        record().set_girl0(girl);
+        record().set_IsCanShowSpinWheel(true);
+        record().set_SpinWheelState(0);
+        record().set_NextDailySpinTime(record().nowTime().AddSeconds(-1));
+        record().SaveState();
+    }
+    template <class T> T* Show(const char* name) {
+        auto* popup = dynamic_cast<T*>(game::ComPopupManager::Instance()->ShowPopupWithBase(name, game::PrePopHideType::HideAll));
+        StepFrames(30);
+        return popup;
+    }
+};
+
+TEST_F(WheelSceneTest, TheDailyWheelShowsItsSlotsAndTheHorseBesideThe3DWheel) {
+    auto* wheel = Show<game::GameSpinWheelPopupControl>(game::GameSpinWheelPopupControl::kTemplateName);
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_EQ(wheel->m_ItemList.size(), 12u);
+    for (int i = 0; i < 12; ++i) {
+        game::GameWheelItem* view = wheel->m_ItemList[static_cast<std::size_t>(i)].get();
+        ASSERT_NE(view, nullptr) << i;
+        EXPECT_EQ(view->transform()->parent(), wheel->itemParent.get());
+        EXPECT_NEAR(Degrees360(view->transform()->localEulerAngles().z), Degrees360(-30.0f * i), 0.01f) << i;
+    }
+    EXPECT_EQ(wheel->m_ItemList[0]->ShownText(), "+150");
+    EXPECT_EQ(wheel->m_ItemList[0]->m_Count, 150);
+
+    ASSERT_TRUE(wheel->SpinWheel3DCollider);
+    ASSERT_TRUE(wheel->spinCollider);
+    ASSERT_TRUE(wheel->needleCollider);
+    auto* camera = wheel->SpinWheel3DCollider->GetComponentInChildren<engine::Camera>(true);
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(camera->targetTexture(), nullptr);
+    EXPECT_EQ(wheel->render3DUi->texture().get(), camera->targetTexture()) << "the popup shows what the 3D camera renders";
+    EXPECT_EQ(camera->transform()->localPosition(), (engine::Vector3{-0.82f, 1.3f, -2.0f}));
+    ASSERT_TRUE(wheel->roleControl);
+    EXPECT_TRUE(wheel->roleControl->transform()->IsChildOf(wheel->SpinWheel3DCollider->transform()));
+    EXPECT_NEAR(Degrees360(wheel->roleControl->transform()->localEulerAngles().y), Degrees360(-134.0f), 0.01f);
+    EXPECT_EQ(wheel->roleControl->selfRoleData.roleType, game::RoleType::Horse_0);
+}
+
+TEST_F(WheelSceneTest, TheSpinButtonTurnsBothWheelsUntilTheRolledSlotIsUnderTheNeedle) {
+    const int coins = record().coinNum();
+    auto* wheel = Show<game::GameSpinWheelPopupControl>(game::GameSpinWheelPopupControl::kTemplateName);
+    ASSERT_NE(wheel, nullptr);
+    engine::Button* button = wheel->spinBtn.get();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->enabled());
+    button->onClick().Invoke();
+    EXPECT_TRUE(wheel->spinning);
+    EXPECT_EQ(Reloaded().coinNum, coins + 150) << "the daily reward is stored when the spin starts";
+    StepSeconds(3.0f);
+    EXPECT_FALSE(button->enabled()) << "no second spin while the wheel turns";
+    EXPECT_GT(wheel->blurUi->alpha(), 0.0f) << "the motion blur shows mid-spin";
+    const float mid = wheel->spinCollider->localEulerAngles().z;
+    EXPECT_NEAR(Degrees360(wheel->spinUITransform->localEulerAngles().z), Degrees360(mid), 0.01f);
+    wheel->needleCollider->set_localEulerAngles({0.0f, 0.0f, 12.0f});
+    StepFrames(1);
+    EXPECT_NEAR(wheel->needleUITransform->localEulerAngles().z, 12.0f, 0.01f) << "the UI needle copies the 3D one";
+
+    engine::Ref<game::GameSpinWheelPopupControl> held(wheel);
+    StepUntil([&] { return !held || !held->spinning; }, 30);
+    ASSERT_TRUE(held);
+    EXPECT_NEAR(Degrees360(held->spinCollider->localEulerAngles().z), Degrees360(held->m_AngleArray[held->itemNumber]), 0.01f);
+    EXPECT_NEAR(Degrees360(held->spinUITransform->localEulerAngles().z), Degrees360(held->m_AngleArray[held->itemNumber]), 0.01f);
+    EXPECT_FLOAT_EQ(held->blurUi->alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(held->needleCollider->gameObject()->GetComponent<engine::Rigidbody>()->angularDrag(), 50.0f);
+}
+
+TEST_F(WheelSceneTest, ClosingMidSpinShowsTheRewardAtOnceAndTakesThe3DWheelAway) {
+    auto* wheel = Show<game::GameSpinWheelPopupControl>(game::GameSpinWheelPopupControl::kTemplateName);
+    ASSERT_NE(wheel, nullptr);
+    wheel->spinBtn->onClick().Invoke();
+    StepSeconds(1.0f);
+    engine::Ref<engine::GameObject> wheel3D = wheel->SpinWheel3DCollider;
+    ASSERT_TRUE(wheel3D);
+    engine::Ref<engine::RawImage> picture = wheel->render3DUi;
+    wheel->CloseBtnClick();
+    StepSeconds(1.0f);
+    EXPECT_FALSE(picture->gameObject()->activeSelf());
+    EXPECT_NE(engine::Object::FindObjectOfType<game::SpinWheelRewardPopup>(), nullptr);
+    EXPECT_FALSE(wheel3D.IsAlive());
+}
+
+TEST_F(WheelSceneTest, APremiumWheelShowsPremiumSlotsAndTheGirl) {
+    record().set_SpinWheelState(1);
+    record().set_NextDailySpinTime(record().nowTime().AddSeconds(3600));
+    record().SaveState();
+    auto* wheel = Show<game::GamePremiumWheelPopup>(game::GameWheelDataControl::kPlainPopup);
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_EQ(wheel->m_ItemList.size(), 12u);
+    ASSERT_TRUE(wheel->m_ItemList[0]);
+    EXPECT_EQ(wheel->m_ItemList[0]->gameObject()->name().find(game::GameWheelItem::kPremiumItemTemplate), 0u);
+    EXPECT_EQ(wheel->m_ItemList[0]->ShownText(), "+40");
+    ASSERT_TRUE(wheel->roleControl);
+    EXPECT_EQ(wheel->roleControl->selfRoleData.roleType, game::RoleType::Girl_0);
+    EXPECT_NEAR(wheel->roleControl->transform()->localPosition().y, 0.4f, 0.001f);
+    EXPECT_NEAR(Degrees360(wheel->roleControl->transform()->localEulerAngles().y), 180.0f, 0.01f);
+}
+
+TEST_F(WheelSceneTest, ADragOffTheWheelsTouchAreaDoesNotTurnIt) {
+    auto* wheel = Show<game::GameSpinWheelPopupControl>(game::GameSpinWheelPopupControl::kTemplateName);
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_FALSE(wheel->CheckInSpinWheel(0.0f, 0.0f)) << "no finger is on the wheel";
+    engine::PointerEventData e;
+    e.set_position({1.0f, 0.0f});
+    wheel->OnBeginDrag(e);
+    e.set_position({0.0f, 1.0f});
+    wheel->OnDrag(e);
+    wheel->OnEndDrag(e);
+    EXPECT_FALSE(wheel->spinning);
+    EXPECT_FLOAT_EQ(wheel->wheelAngle, 0.0f);
+}
+
+TEST_F(WheelSceneTest, ASlotViewDoublesItsAmountWithASwell) {
+    auto* parent = engine::GameObject::Create("Slots");
+    game::GameWheelItem* view = game::GameWheelItem::CreatePremiunItem(parent->transform());
+    ASSERT_NE(view, nullptr);
+    view->SetInfo(7, "Gem");
+    EXPECT_EQ(view->ShownText(), "+7");
+    view->PlayDouble();
+    StepSeconds(0.1f);
+    EXPECT_EQ(view->ShownText(), "+7");
+    EXPECT_GT(view->m_TextReward->transform()->localScale().x, 1.0f);
+    StepSeconds(1.0f);
+    EXPECT_EQ(view->ShownText(), "+14");
+    EXPECT_EQ(view->m_Count, 14);
+    EXPECT_FLOAT_EQ(view->m_TextReward->transform()->localScale().x, 1.0f);
+    engine::Object::Destroy(parent);
+}
+
+} // namespace
