@@ -1,6 +1,8 @@
 #include "game/competition/CompetitionSceneManager.h"
+#include "game/progress/profile/ComSkillPopup.h"
 
 #include "analytics/GameDDNAManager.h"
+#include "analytics/GameDDNATransactionData.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/competition/AwardConstant.h"
 #include "game/competition/ColliderTrigger.h"
@@ -26,6 +28,8 @@
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/missions/ActivityMission.h"
 #include "game/progress/missions/MissionType.h"
+#include "game/progress/missions/TaskData.h"
+#include "online/contest/game/FCPlayerDataControl.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/progress/rewards/ComGiftRewardPopup.h"
 #include "game/progress/rewards/ComGiftRewardTool.h"
@@ -349,6 +353,7 @@ void CompetitionSceneManager::InitLevelInfo() {
     if (save) {
         save->Save();
     }
+    online::FCPlayerDataControl::UploadProfileRoleData();
     if (riders.empty()) {
         engine::Debug::LogError(
             "CompetitionSceneManager->InitLevelInfo: level " + std::to_string(SceneData->SelectedLevelIndex) +
@@ -882,6 +887,28 @@ void CompetitionSceneManager::DoGameOver() {
     StartCoroutine(DelayedCall(1.0f, [this] { ShowResult(); }), "ShowResultDelay");
 }
 
+void CompetitionSceneManager::GrantBoxGift() {
+    GameGoodsControl* goods = GameGoodsControl::Instance();
+    if (goods == nullptr) {
+        engine::Debug::LogError("CompetitionSceneManager->GrantBoxGift: no goods control; the gift is not granted");
+        return;
+    }
+    const CompetitionData& data = *SceneData;
+    TaskData task;
+    task.missionType = MissionType::Competition;
+    task.competitionLevel = data.SelectedLevelIndex;
+    task.final_competitionLevel = data.SelectedLevelIndex;
+    if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+        ddna->set_curTask(&task);
+    }
+    goods->SaveRewardData(data.BoxGift);
+    std::string& button = analytics::GameDDNATransactionData::shopButtonID();
+    const std::string previous = button;
+    button = "competition_gift_box";
+    goods->SendDDNAByRewardData(data.BoxGift);
+    analytics::GameDDNATransactionData::shopButtonID() = previous;
+}
+
 void CompetitionSceneManager::OnCompleteEnd() {
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
     if (SceneData->CompetitionScene) {
@@ -1060,8 +1087,31 @@ void CompetitionSceneManager::OnButtonClickWithButtonName(const std::string& but
         if (popups != nullptr && !popups->hasPopup()) {
             popups->ShowPopupWithBase("Popup/TakePhotoPopup", PrePopHideType::HideAll);
         }
+    } else if (buttonName == "DressListBtn") {
+        ShowSKillPopup();
     } else {
         GameGenericSceneBase::OnButtonClickWithButtonName(buttonName);
+    }
+}
+
+void CompetitionSceneManager::ShowSKillPopup() {
+    engine::Ref<CompetitionSceneManager> self(this);
+    ComSkillPopup::CreateOverOthers(
+        [self] { return self ? self->InitType() : 200; },
+        [self](int roleType) {
+            if (self) {
+                self->UpdateRecordType(roleType);
+            }
+        });
+}
+
+int CompetitionSceneManager::InitType() const {
+    return SceneData ? SceneData->RecordRoleType : 200;
+}
+
+void CompetitionSceneManager::UpdateRecordType(int roleType) {
+    if (SceneData) {
+        SceneData->RecordRoleType = roleType;
     }
 }
 

@@ -153,6 +153,11 @@ public:
     void ShowGift();
     void RetryGame();
     void DoSkipStep();
+    // "DressListBtn": the skill popup over the scene, showing the saved clothes' style and the
+    // skills of the role kept in the visit's data.
+    void ShowSKillPopup();
+    int InitType() const;
+    void UpdateRecordType(int roleType);
     void DoSpecialRank(int rank);
     void InitMarisolInfo();
     void OntoggleChange(bool value) { _isTestMode = value; }
@@ -262,6 +267,8 @@ private:
     void InitLevelInfo();
     // Scores and ranks the run, grants the gift and saves the game save.
     void SettleResult();
+    // Grants BoxGift; its transaction is reported as the competition gift box of this level.
+    void GrantBoxGift();
     void OnCompleteEnd();
     void StopBars();
     void ShowPlanes();

@@ -11,6 +11,7 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
 #include "game/core/PlayerAction.h"
+#include "online/contest/game/FCPlayerDataControl.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/Debug.h"
 #include "studio/core/modules/MirraRoot.h"
@@ -54,11 +55,7 @@ void CompetitionSceneManager::SettleResult() {
     PlayerAction action("competition result", record);
     action.TakePart(save);
     const bool stored = action.Commit([&] {
-        if (GameGoodsControl* goods = GameGoodsControl::Instance()) {
-            goods->SaveRewardData(data.BoxGift);
-        } else {
-            engine::Debug::LogError("CompetitionSceneManager->SettleResult: no goods control; the gift is not granted");
-        }
+        GrantBoxGift();
         if (!save) {
             engine::Debug::LogError("CompetitionSceneManager->SettleResult: no game save; the result is not stored");
             return false;
@@ -67,6 +64,9 @@ void CompetitionSceneManager::SettleResult() {
         _opponentField.Write(save->OpponentsConfig());
         return save->Save();
     });
+    if (stored && data.CompetitionScene) {
+        online::FCPlayerDataControl::UploadProfileRoleData();
+    }
     if (!stored) {
         // Values put back in place: the run's riders point into the field.
         for (auto& [key, rider] : _opponentField.OpponentsDic) {

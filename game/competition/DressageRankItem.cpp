@@ -25,8 +25,9 @@
 namespace game {
 
 DressageRankItem::DressageRankItem(const DressageRankItem& other)
-    : engine::MonoBehaviour(other), mainText(other.mainText), nameText(other.nameText),
-      medalText(other.medalText), GiftImage(other.GiftImage), GiftLightUi(other.GiftLightUi),
+    : engine::MonoBehaviour(other), playerRankImage(other.playerRankImage), playerRankText(other.playerRankText),
+      playerNameText(other.playerNameText), playerMedalText(other.playerMedalText), GiftProgressText(other.GiftProgressText), GiftImage(other.GiftImage),
+      GiftSprites(other.GiftSprites), GiftLightUi(other.GiftLightUi),
       MiniRankGiftUi(other.MiniRankGiftUi), goldUiParent(other.goldUiParent),
       RankChangeImage(other.RankChangeImage), GiftRewardTip(other.GiftRewardTip),
       m_RankRangeText(other.m_RankRangeText), m_RangeRewardGrid(other.m_RangeRewardGrid),
@@ -142,13 +143,26 @@ engine::Color32 DressageRankItem::RowColor() const {
 }
 
 void DressageRankItem::InitRankPlayerUis() {
-    if (engine::Text* text = mainText.get()) {
+    const std::string medal = MedalImage(selfData.rank);
+    if (engine::Text* text = playerRankText.get()) {
         text->set_text(RankText(selfData.rank));
+        text->gameObject()->SetActive(medal.empty());
     }
-    if (engine::Text* text = nameText.get()) {
+    if (engine::Image* image = playerRankImage.get()) {
+        image->gameObject()->SetActive(!medal.empty());
+        if (!medal.empty()) {
+            if (engine::Sprite* sprite = engine::Resources::Load<engine::Sprite>(medal)) {
+                image->set_sprite(sprite);
+                image->SetNativeSize();
+            } else {
+                engine::Debug::LogWarning("DressageRankItem: no medal sprite " + medal + "; the place shows none");
+            }
+        }
+    }
+    if (engine::Text* text = playerNameText.get()) {
         text->set_text(RowName(selfData));
     }
-    if (engine::Text* text = medalText.get()) {
+    if (engine::Text* text = playerMedalText.get()) {
         text->set_text(std::to_string(selfData.medal));
     }
     if (engine::GameObject* mark = MiniRankGiftUi.get()) {
@@ -167,8 +181,14 @@ void DressageRankItem::InitRankPlayerUis() {
 }
 
 void DressageRankItem::InitGiftRulerUis() {
-    if (engine::Text* text = mainText.get()) {
+    if (engine::Text* text = GiftProgressText.get()) {
         text->set_text(std::to_string(selfData.rangeMax + 1));
+    }
+    engine::Image* giftPicture = GiftImage ? GiftImage->GetComponent<engine::Image>() : nullptr;
+    const int league = selfData.leagueIndex;
+    if (giftPicture != nullptr && league >= 0 && league < static_cast<int>(GiftSprites.size()) && GiftSprites[league]) {
+        giftPicture->set_sprite(GiftSprites[league].get());
+        giftPicture->SetNativeSize();
     }
     _tipCells = 0;
     for (const auto& [name, amount] : selfData.reward.rewardDic) {
@@ -242,7 +262,7 @@ void DressageRankItem::AddRewardCells(engine::Transform* parent, const std::stri
 }
 
 void DressageRankItem::InitRankRewardSplitUis() {
-    engine::Text* text = m_RankRangeText ? m_RankRangeText.get() : mainText.get();
+    engine::Text* text = m_RankRangeText ? m_RankRangeText.get() : playerRankText.get();
     if (text != nullptr) {
         text->set_text(RangeText(selfData));
     }
@@ -400,13 +420,19 @@ engine::GameObject* BuildDressageRankItem(const char* name) {
     auto* item = root->AddComponent<game::DressageRankItem>();
     auto* main = engine::GameObject::Create("Text", root->transform())->AddComponent<engine::Text>();
     main->set_supportRichText(true);
-    item->mainText = engine::Ref<engine::Text>(main);
+    item->playerRankText = engine::Ref<engine::Text>(main);
+    item->GiftProgressText = item->playerRankText;
+    auto* rankImage = engine::GameObject::Create("RankImage", root->transform());
+    rankImage->SetActive(false);
+    item->playerRankImage = engine::Ref<engine::Image>(rankImage->AddComponent<engine::Image>());
     auto* label = engine::GameObject::Create("Name", root->transform())->AddComponent<engine::Text>();
     label->set_supportRichText(true);
-    item->nameText = engine::Ref<engine::Text>(label);
-    item->medalText =
+    item->playerNameText = engine::Ref<engine::Text>(label);
+    item->playerMedalText =
         engine::Ref<engine::Text>(engine::GameObject::Create("Medal", root->transform())->AddComponent<engine::Text>());
-    item->GiftImage = engine::Ref<engine::GameObject>(engine::GameObject::Create("GiftImage", root->transform()));
+    auto* giftImage = engine::GameObject::Create("GiftImage", root->transform());
+    giftImage->AddComponent<engine::Image>();
+    item->GiftImage = engine::Ref<engine::GameObject>(giftImage);
     item->GiftLightUi = engine::Ref<engine::GameObject>(engine::GameObject::Create("GiftLight", root->transform()));
     item->MiniRankGiftUi = engine::Ref<engine::GameObject>(engine::GameObject::Create("MiniRankGift", root->transform()));
     item->goldUiParent = engine::Ref<engine::Transform>(engine::GameObject::Create("GoldUi", root->transform())->transform());
@@ -418,7 +444,7 @@ engine::GameObject* BuildDressageRankItem(const char* name) {
     engine::GameObject::Create("RewardGrid", tip->transform());
     tip->transform()->set_localScale({0.0f, 0.0f, 0.0f});
     item->GiftRewardTip = engine::Ref<engine::Transform>(tip->transform());
-    item->m_RankRangeText = item->mainText;
+    item->m_RankRangeText = item->playerRankText;
     item->m_RangeRewardGrid =
         engine::Ref<engine::Transform>(engine::GameObject::Create("RangeRewardGrid", root->transform())->transform());
     auto* cupParent = engine::GameObject::Create("CupParent", root->transform());

@@ -20,6 +20,7 @@ namespace engine {
 class GameObject;
 class Image;
 class ScrollRect;
+class Sprite;
 class Text;
 class Transform;
 } // namespace engine
@@ -46,10 +47,17 @@ public:
     // "#{0} - {1}" of a separator.
     static std::string RangeText(const DressagaRankData& data);
 
-    engine::Ref<engine::Text> mainText;
-    engine::Ref<engine::Text> nameText;
-    engine::Ref<engine::Text> medalText;
+    // A contestant row's place: a medal image for the top three, else the "#n" text; its name and
+    // medal count.
+    engine::Ref<engine::Image> playerRankImage;
+    engine::Ref<engine::Text> playerRankText;
+    engine::Ref<engine::Text> playerNameText;
+    engine::Ref<engine::Text> playerMedalText;
+    // A ruler's progress text (the medals its league starts at) and its gift, whose picture is the
+    // league's entry of GiftSprites.
+    engine::Ref<engine::Text> GiftProgressText;
     engine::Ref<engine::GameObject> GiftImage;
+    std::vector<engine::Ref<engine::Sprite>> GiftSprites;
     // A ruler's light behind its gift, shown with it.
     engine::Ref<engine::GameObject> GiftLightUi;
     // A short-list row's gift mark, shown for the top three places only.

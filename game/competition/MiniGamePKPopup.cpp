@@ -2,6 +2,7 @@
 
 #include "game/competition/MiniGameTournament.h"
 #include "game/competition/MiniGameVSView.h"
+#include "game/competition/SeachPKPlayer.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/ui/ComPopupManager.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -35,7 +36,7 @@ void SetX(engine::Transform* t, float x) {
 MiniGamePKPopup::MiniGamePKPopup(const MiniGamePKPopup& other)
     : ComPopupBase(other), m_playerHead(other.m_playerHead), m_opponentHead(other.m_opponentHead),
       m_playerInfo(other.m_playerInfo), m_opponentInfo(other.m_opponentInfo), seachPlayer(other.seachPlayer),
-      VSView(other.VSView), playerHeadImg(other.playerHeadImg), OpponentHeadImg(other.OpponentHeadImg) {}
+      BgAudio1(other.BgAudio1), BgAudio2(other.BgAudio2), VSView(other.VSView), playerHeadImg(other.playerHeadImg), OpponentHeadImg(other.OpponentHeadImg) {}
 
 MiniGamePKPopup* MiniGamePKPopup::CreateMiniGamePKPopup() {
     return ComPopupManager::ShowPopupOf<MiniGamePKPopup>(kTemplatePath, PrePopHideType::HideAll,
@@ -56,6 +57,20 @@ MiniGamePKPopup* MiniGamePKPopup::CreateMiniGamePKPopup(engine::Texture2D* playe
     return popup;
 }
 
+engine::Transform* MiniGamePKPopup::SearchRoot() const {
+    SeachPKPlayer* search = seachPlayer.get();
+    return search != nullptr ? search->transform() : nullptr;
+}
+
+void MiniGamePKPopup::PlayOn(engine::GameObject* source, int audioId, bool loop) {
+    const auto id = static_cast<studio::MirraAudioID>(audioId);
+    if (source != nullptr) {
+        studio::MirraAudio::PlayOnTarget(source, id, loop);
+    } else {
+        studio::MirraAudio::PlaySound(id, loop);
+    }
+}
+
 void MiniGamePKPopup::InitVS() {
     if (VSView) {
         VSView->InitVS();
@@ -71,7 +86,7 @@ void MiniGamePKPopup::Init() {
         }
     }
     m_playerMedals = std::to_string(MiniGameTournament::Current().curMedalCount());
-    SetX(seachPlayer.get(), 1000);
+    SetX(SearchRoot(), 1000);
     if (m_opponentHead) {
         m_opponentHead->gameObject()->SetActive(false);
     }
@@ -83,15 +98,17 @@ void MiniGamePKPopup::Init() {
 }
 
 engine::Routine MiniGamePKPopup::Sequence() {
-    studio::MirraAudio::PlaySound(studio::MirraAudioID::ambiance_loop, true);
-    studio::MirraAudio::PlaySound(studio::MirraAudioID::ambiance_claps_and_crowd);
+    PlayOn(BgAudio1.get(), static_cast<int>(studio::MirraAudioID::ambiance_loop), true);
+    PlayOn(BgAudio2.get(), static_cast<int>(studio::MirraAudioID::ambiance_claps_and_crowd), false);
     SetX(m_playerHead.get(), -250);
-    SetX(seachPlayer.get(), 250);
+    SetX(SearchRoot(), 250);
     co_yield engine::WaitForSeconds{1.0f};
     SetX(m_playerInfo.get(), 190);
     studio::MirraAudio::PlaySound(studio::MirraAudioID::small_bubble_pop);
     co_yield engine::WaitForSeconds{0.5f};
-    // Searching for the opponent.
+    if (SeachPKPlayer* search = seachPlayer.get()) {
+        search->StartSeach();
+    }
     co_yield engine::WaitForSeconds{static_cast<float>(searchSeconds)};
     if (seachPlayer) {
         seachPlayer->gameObject()->SetActive(false);
@@ -137,7 +154,11 @@ HF_TEMPLATE(game::MiniGamePKPopup::kTemplatePath, [] {
     popup->m_opponentHead = child("OpponentHead");
     popup->m_playerInfo = child("PlayerInfo");
     popup->m_opponentInfo = child("OpponentInfo");
-    popup->seachPlayer = child("SeachPlayer");
+    auto* search = engine::GameObject::Create("SeachPlayer", root->transform())->AddComponent<game::SeachPKPlayer>();
+    search->image = engine::Ref<engine::GameObject>(engine::GameObject::Create("SearchImage", search->transform()));
+    popup->seachPlayer = engine::Ref<game::SeachPKPlayer>(search);
+    popup->BgAudio1 = engine::Ref<engine::GameObject>(engine::GameObject::Create("BgAudio1", root->transform()));
+    popup->BgAudio2 = engine::Ref<engine::GameObject>(engine::GameObject::Create("BgAudio2", root->transform()));
     auto image = [](engine::Transform* parent, const char* name) {
         return engine::Ref<engine::RawImage>(
             engine::GameObject::Create(name, parent)->AddComponent<engine::RawImage>());

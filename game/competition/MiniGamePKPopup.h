@@ -18,6 +18,7 @@ class Texture2D;
 namespace game {
 
 class MiniGameVSView;
+class SeachPKPlayer;
 
 class MiniGamePKPopup : public ComPopupBase {
     HF_COMPONENT(MiniGamePKPopup, "game::MiniGamePKPopup")
@@ -34,7 +35,10 @@ public:
                                                   engine::Texture2D* opponentPortrait);
 
     engine::Ref<engine::Transform> m_playerHead, m_opponentHead;
-    engine::Ref<engine::Transform> m_playerInfo, m_opponentInfo, seachPlayer;
+    engine::Ref<engine::Transform> m_playerInfo, m_opponentInfo;
+    engine::Ref<SeachPKPlayer> seachPlayer;
+    // The arena's ambiance loop and the crowd's claps play on these.
+    engine::Ref<engine::GameObject> BgAudio1, BgAudio2;
     engine::Ref<MiniGameVSView> VSView;
     engine::Ref<engine::RawImage> playerHeadImg, OpponentHeadImg;
     std::string m_playerName, m_playerMedals, m_playerLeague;
@@ -57,6 +61,8 @@ public:
 
 private:
     engine::Routine Sequence();
+    engine::Transform* SearchRoot() const;
+    static void PlayOn(engine::GameObject* source, int audioId, bool loop);
     bool _closing = false;
 };
 

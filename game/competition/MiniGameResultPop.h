@@ -9,6 +9,13 @@
 
 #include <string>
 
+namespace engine {
+class GameObject;
+class ParticleSystem;
+class Text;
+class Transform;
+} // namespace engine
+
 namespace game {
 
 class MiniGameResultPop : public ComPopupBase {
@@ -17,20 +24,28 @@ public:
     static constexpr const char* kTemplatePath = "MiniGameResultPop";
 
     MiniGameResultPop() = default;
-    MiniGameResultPop(const MiniGameResultPop& other) : ComPopupBase(other) {}
+    MiniGameResultPop(const MiniGameResultPop& other);
 
     static MiniGameResultPop* CreateMiniGameResultPop();
 
     // 1 win, 2 loss.
     int GameResult = 2;
     int MetalCount = 0;
+    // World position the won medals fly to.
     engine::Vector3 FlyTargetPos;
-    bool YouWin = false;
-    bool NiceTry = false;
-    bool winParticle = false;
-    bool giftShown = false;
-    // "+n" in white on a win, "-n" in red on a loss.
-    std::string winGiftText;
+    // The medal gift: its count text ("+n" in white on a win, "-n" in red on a loss), and the
+    // medal image and count that the effects hide.
+    engine::Ref<engine::Transform> winGift;
+    engine::Ref<engine::Text> winGiftText;
+    engine::Ref<engine::GameObject> Image;
+    engine::Ref<engine::GameObject> CountText;
+    engine::Ref<engine::GameObject> winParticle;
+    engine::Ref<engine::ParticleSystem> particle;
+    engine::Ref<engine::GameObject> lightEffect;
+    engine::Ref<engine::GameObject> lightParticle;
+    // The banners.
+    engine::Ref<engine::GameObject> YouWin;
+    engine::Ref<engine::GameObject> NiceTry;
     // The medals flew to the bar.
     bool medalsFlown = false;
 

@@ -8,8 +8,10 @@
 #include "game/progress/hud/ComUiBarBase.h"
 #include "game/progress/hud/UIMetalControl.h"
 #include "game/ui/GameCountdownControl.h"
+#include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/RawImage.h"
 #include "runtime/engine/ui/RectTransform.h"
+#include "runtime/engine/ui/Text.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
@@ -113,8 +115,14 @@ void MiniGameSceneContent::Build(engine::GameObject* root, MiniGameSceneManager*
         engine::Ref<engine::Transform>(Place(overlay->transform(), "LeftHeadRoot", {-640, 360, 0}));
     ui->RightHeadRoot =
         engine::Ref<engine::Transform>(Place(overlay->transform(), "RightHeadRoot", {640, 360, 0}));
-    ui->pausePopParent =
+    ui->PausePopParent =
         engine::Ref<engine::Transform>(Place(overlay->transform(), "PauseParent", engine::Vector3::zero()));
+    auto* pause = Place(overlay->transform(), "PauseBtn", engine::Vector3::zero())->gameObject();
+    pause->AddComponent<engine::Button>();
+    pause->SetActive(false);
+    ui->PauseBtn = engine::Ref<engine::GameObject>(pause);
+    ui->tittleName = engine::Ref<engine::Text>(
+        engine::GameObject::Create("TitleName", ui->title->transform())->AddComponent<engine::Text>());
     auto* skip = engine::GameObject::Create("SkipEnterAniBtn", overlay->transform());
     skip->SetActive(false);
 

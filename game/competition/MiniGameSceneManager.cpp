@@ -647,7 +647,9 @@ void MiniGameSceneManager::ShowScorePop() {
         scorePop = engine::Ref<MiniGameScorePop>(popup);
         popup->data = dressageMiniGameData;
         if (uiControl) {
-            uiControl->MoveHeadToScorePopTop(popup->leftHeadAnchor.get(), popup->rightHeadAnchor.get());
+            uiControl->LeftHeadScoreRoot = popup->leftHeadAnchor;
+            uiControl->RightHeadScoreRoot = popup->rightHeadAnchor;
+            uiControl->MoveHeadToScorePopTop();
             engine::Ref<MiniGameUIControl> ui = uiControl;
             _wires.push_back(popup->ShowHeadEvent.SubscribeScoped([ui] {
                 if (ui) {

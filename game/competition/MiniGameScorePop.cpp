@@ -8,6 +8,7 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/render/ParticleSystem.h"
 #include "runtime/engine/routines/YieldValue.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RectTransform.h"
@@ -35,6 +36,10 @@ MiniGameScorePop::MiniGameScorePop(const MiniGameScorePop& other)
       leftBarImg(other.leftBarImg), RightBarImg(other.RightBarImg), LeftTotalScoreText(other.LeftTotalScoreText),
       RightTotalScoreBarText(other.RightTotalScoreBarText), LeftBarUpParticle(other.LeftBarUpParticle),
       RightBarUpParticle(other.RightBarUpParticle) {
+    for (int i = 0; i < 3; ++i) {
+        LeftParticleArr[i] = other.LeftParticleArr[i];
+        RightParticleArr[i] = other.RightParticleArr[i];
+    }
     for (int i = 0; i < 3; ++i) {
         LeftScoreObjArr[i] = other.LeftScoreObjArr[i];
         RightScoreObjArr[i] = other.RightScoreObjArr[i];
@@ -71,6 +76,15 @@ void MiniGameScorePop::Init() {
     const auto lifetimes = ParticleLifetimes(engine::Screen::width(), engine::Screen::height());
     leftParticleLifetime = lifetimes.first;
     rightParticleLifetime = lifetimes.second;
+    // The engine's particles hold one start lifetime: the longer of the two constants.
+    for (int i = 0; i < 3; ++i) {
+        if (engine::ParticleSystem* burst = LeftParticleArr[i].get()) {
+            burst->main().startLifetime = std::max(leftParticleLifetime.first, leftParticleLifetime.second);
+        }
+        if (engine::ParticleSystem* burst = RightParticleArr[i].get()) {
+            burst->main().startLifetime = std::max(rightParticleLifetime.first, rightParticleLifetime.second);
+        }
+    }
     ReadScores();
     GameRusltEvent(playerStyleScore + playerDanceMoveScore + playerCompetitionScore >=
                            opponentStyleScore + opponentDanceMoveScore + opponentCommpetitionScore
@@ -261,7 +275,7 @@ engine::Routine MiniGameScorePop::PlayStep() {
     studio::MirraAudio::PlaySound(MirraAudioID::score_woosh);
     studio::MirraAudio::PlaySound(MirraAudioID::score_woosh);
     co_yield engine::WaitForSeconds{0.5f};
-    // The style lines burst here.
+    BurstLine(0);
     co_yield engine::WaitForSeconds{1.0f};
     AddScoreToBar(true, playerStyleScore);
     AddScoreToBar(false, opponentStyleScore);
@@ -272,7 +286,7 @@ engine::Routine MiniGameScorePop::PlayStep() {
     studio::MirraAudio::PlaySound(MirraAudioID::small_bubble_pop);
     studio::MirraAudio::PlaySound(MirraAudioID::small_bubble_pop);
     co_yield engine::WaitForSeconds{0.5f};
-    // The competition lines burst here.
+    BurstLine(2);
     co_yield engine::WaitForSeconds{1.0f};
     AddScoreToBar(true, playerCompetitionScore);
     AddScoreToBar(false, opponentCommpetitionScore);
@@ -293,7 +307,15 @@ void MiniGameScorePop::ShowAddScore2() {
 }
 
 void MiniGameScorePop::ShowAddScore2Particle() {
-    // The dance-move line's burst has no headless counterpart.
+    BurstLine(1);
+}
+
+void MiniGameScorePop::BurstLine(int line) {
+    for (engine::ParticleSystem* burst : {LeftParticleArr[line].get(), RightParticleArr[line].get()}) {
+        if (burst != nullptr) {
+            burst->Play();
+        }
+    }
 }
 
 void MiniGameScorePop::ParticleInit() {
@@ -338,6 +360,10 @@ engine::GameObject* BuildScorePopTemplate() {
                 engine::Ref<engine::Text>(line->AddComponent<engine::Text>());
             (left ? popup->LeftScoreObjArr : popup->RightScoreObjArr)[i] =
                 engine::Ref<engine::Transform>(line->transform());
+            auto* burst = child(side + "LineParticle", line->transform())->AddComponent<engine::ParticleSystem>();
+            burst->main().playOnAwake = false;
+            burst->main().loop = false;
+            (left ? popup->LeftParticleArr : popup->RightParticleArr)[i] = engine::Ref<engine::ParticleSystem>(burst);
         }
         engine::GameObject* bar = child(side + "ScoreBar", column->transform());
         bar->SetActive(false);

@@ -14,6 +14,7 @@
 
 namespace engine {
 class Image;
+class ParticleSystem;
 class Text;
 class Transform;
 } // namespace engine
@@ -62,6 +63,8 @@ public:
     engine::Ref<engine::Image> leftBarImg, RightBarImg;
     engine::Ref<engine::Text> LeftTotalScoreText, RightTotalScoreBarText;
     engine::Ref<engine::Transform> LeftBarUpParticle, RightBarUpParticle;
+    // The bursts of the score lines (0 style, 1 dance move, 2 competition).
+    engine::Ref<engine::ParticleSystem> LeftParticleArr[3], RightParticleArr[3];
     // The score lines' particle start lifetime (two constants) of each side.
     std::pair<float, float> leftParticleLifetime{0.5f, 0.93f}, rightParticleLifetime{0.5f, 0.93f};
 
@@ -79,6 +82,8 @@ public:
     void ShowAddScore2();
     void ShowAddScore2Particle();
     void ParticleInit();
+    // Plays both sides' burst of a score line.
+    void BurstLine(int line);
     void SynTotalScore();
 
     // Fits the particles, reads the scores, raises GameRusltEvent and starts the reveal.

@@ -7,8 +7,11 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/render/Sprite.h"
+#include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/routines/YieldValue.h"
 #include "runtime/engine/time/Time.h"
+#include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/tween/Tween.h"
 #include "studio/core/audio/MirraAudio.h"
@@ -51,12 +54,17 @@ void MoveLocalX(engine::Transform* t, float x, float seconds, tween::Ease ease) 
 
 MiniGameTrotPop::MiniGameTrotPop(const MiniGameTrotPop& other)
     : ComPopupBase(other), FTUETipText(other.FTUETipText), FTUETipObj(other.FTUETipObj), MaskBtn(other.MaskBtn),
-      BarRoot(other.BarRoot), green(other.green), yellow(other.yellow), red(other.red) {
+      BarRoot(other.BarRoot), green(other.green), yellow(other.yellow), red(other.red),
+      PerfectAudioObj(other.PerfectAudioObj), HandlePos(other.HandlePos) {
     for (int i = 0; i < 3; ++i) {
         TrotObjArr[i] = other.TrotObjArr[i];
     }
     for (int i = 0; i < 4; ++i) {
         resultArr[i] = other.resultArr[i];
+    }
+    for (int i = 0; i < 3; ++i) {
+        TrotProgressArr[i] = other.TrotProgressArr[i];
+        TrotImgArr[i] = other.TrotImgArr[i];
     }
 }
 
@@ -157,6 +165,16 @@ void MiniGameTrotPop::TrotUIInit() {
         TrotImg[i] = picture;
         TrotName[i] = studio::MirraLocalization::Get(name);
         TrotProgress[i] = 0;
+        if (engine::Image* image = TrotImgArr[i].get()) {
+            // No figure art ships with the headless build: the image then stays empty.
+            if (engine::Sprite* sprite = engine::Resources::Load<engine::Sprite>(picture)) {
+                image->set_sprite(sprite);
+                image->SetNativeSize();
+            }
+        }
+        if (engine::Image* fill = TrotProgressArr[i].get()) {
+            fill->set_fillAmount(0);
+        }
         if (engine::GameObject* label = TrotObjArr[i].get()) {
             engine::Transform* t = label->transform();
             engine::Vector3 p = t->localPosition();
@@ -203,6 +221,9 @@ engine::Routine MiniGameTrotPop::SHowOneTrotStartUI(int trot) {
     CurTrot = std::clamp(trot, 1, 3);
     barMoveTotalTime = trotTimeArr[CurTrot - 1];
     TrotProgress[CurTrot - 1] = 0;
+    if (engine::Image* image = TrotProgressArr[CurTrot - 1].get()) {
+        image->set_fillAmount(0);
+    }
     _progressRunning = true;
     allowBarMove = true;
     moveDirRight = true;
@@ -237,6 +258,9 @@ void MiniGameTrotPop::Update() {
     if (_progressRunning && CurTrot >= 1) {
         float& fill = TrotProgress[CurTrot - 1];
         fill = barMoveTotalTime > 0 ? std::min(1.0f, fill + dt / barMoveTotalTime) : 1.0f;
+        if (engine::Image* image = TrotProgressArr[CurTrot - 1].get()) {
+            image->set_fillAmount(fill);
+        }
         if (fill >= 1) {
             _progressRunning = false;
             if (engine::GameObject* label = TrotObjArr[CurTrot - 1].get()) {
@@ -264,6 +288,7 @@ void MiniGameTrotPop::Update() {
     }
     pin += (moveDirRight ? 1.0f : -1.0f) * dt / barMoveOneTurnTime;
     pin = std::clamp(pin, 0.0f, 1.0f);
+    PlaceHandle();
     if (pin >= 1 || pin <= 0) {
         moveDirRight = !moveDirRight;
     }
@@ -322,12 +347,13 @@ bool MiniGameTrotPop::CheckPerfectAudio(bool perfect) {
 
 void MiniGameTrotPop::PlayPerfectAudio() {
     perfectCheerPlaying = true;
-    studio::MirraAudio::PlayOnTarget(gameObject(), studio::MirraAudioID::cheer_perfect_tap_loop, false);
+    engine::GameObject* source = PerfectAudioObj ? PerfectAudioObj.get() : gameObject();
+    studio::MirraAudio::PlayOnTarget(source, studio::MirraAudioID::cheer_perfect_tap_loop, false);
 }
 
 void MiniGameTrotPop::StopPerfectAudio() {
     perfectCheerPlaying = false;
-    studio::MirraAudio::StopOnTarget(gameObject());
+    studio::MirraAudio::StopOnTarget(PerfectAudioObj ? PerfectAudioObj.get() : gameObject());
 }
 
 engine::Routine MiniGameTrotPop::ShowBarMoveResult(ClickResultType result) {
@@ -339,6 +365,18 @@ engine::Routine MiniGameTrotPop::ShowBarMoveResult(ClickResultType result) {
     if (engine::GameObject* shown = resultArr[stamp].get()) {
         shown->SetActive(true);
         shown->transform()->set_localScale(engine::Vector3::zero());
+        if (engine::Transform* handle = HandlePos.get()) {
+            shown->transform()->set_position(handle->position());
+        }
+        engine::Ref<engine::Transform> ref(shown->transform());
+        tween::Tween::To([ref] { return ref ? ref->localPosition() : engine::Vector3::zero(); },
+                         [ref](engine::Vector3 v) {
+                             if (ref) {
+                                 ref->set_localPosition(v);
+                             }
+                         },
+                         engine::Vector3::zero(), 0.3f)
+            .SetTarget(shown->transform());
     }
     co_yield engine::WaitForSeconds{0.3f};
     if (resultArr[stamp]) {
@@ -360,6 +398,15 @@ engine::Routine MiniGameTrotPop::ShowBarMoveResult(ClickResultType result) {
     MoveBarRoot(kBarHiddenY, 0.3f);
     co_yield engine::WaitForSeconds{0.3f};
     pin = 0;
+    PlaceHandle();
+}
+
+void MiniGameTrotPop::PlaceHandle() {
+    if (engine::Transform* handle = HandlePos.get()) {
+        engine::Vector3 p = handle->localPosition();
+        p.x = (pin - 0.5f) * kBarWidth;
+        handle->set_localPosition(p);
+    }
 }
 
 namespace {
@@ -374,8 +421,15 @@ engine::GameObject* BuildTrotPopTemplate() {
     for (int i = 0; i < 3; ++i) {
         popup->TrotObjArr[i] = engine::Ref<engine::GameObject>(child(("Trot" + std::to_string(i + 1)).c_str()));
     }
+    for (int i = 0; i < 3; ++i) {
+        engine::Transform* label = popup->TrotObjArr[i]->transform();
+        popup->TrotImgArr[i] = engine::Ref<engine::Image>(child("Image", label)->AddComponent<engine::Image>());
+        popup->TrotProgressArr[i] = engine::Ref<engine::Image>(child("Progress", label)->AddComponent<engine::Image>());
+    }
+    popup->PerfectAudioObj = engine::Ref<engine::GameObject>(child("PerfectAudio"));
     engine::GameObject* bar = child("BarRoot");
     popup->BarRoot = engine::Ref<engine::Transform>(bar->transform());
+    popup->HandlePos = engine::Ref<engine::Transform>(child("Handle", bar->transform())->transform());
     popup->green = engine::Ref<engine::RectTransform>(child("Green", bar->transform())->AddComponent<engine::RectTransform>());
     popup->yellow = engine::Ref<engine::RectTransform>(child("Yellow", bar->transform())->AddComponent<engine::RectTransform>());
     popup->red = engine::Ref<engine::RectTransform>(child("Red", bar->transform())->AddComponent<engine::RectTransform>());

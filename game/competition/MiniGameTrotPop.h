@@ -16,6 +16,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class RectTransform;
 class Transform;
 } // namespace engine
@@ -46,6 +47,13 @@ public:
     engine::Ref<engine::RectTransform> green, yellow, red;
     // The stamps: 0 miss, 1 pass, 2 good, 3 perfect.
     engine::Ref<engine::GameObject> resultArr[4];
+    // Each figure label's progress fill and picture.
+    engine::Ref<engine::Image> TrotProgressArr[3];
+    engine::Ref<engine::Image> TrotImgArr[3];
+    // Where the perfect-streak cheer plays.
+    engine::Ref<engine::GameObject> PerfectAudioObj;
+    // The pin's handle: it follows the pin along the bar, and stamps start from it.
+    engine::Ref<engine::Transform> HandlePos;
 
     // --- Set up from the duel data ---
     // The record's first-time flag when the popup was set up.
@@ -109,6 +117,7 @@ private:
     void SetTapArea(bool shown);
     void SetActive(const engine::Ref<engine::GameObject>& part, bool active);
     void MoveBarRoot(float y, float seconds);
+    void PlaceHandle();
     bool _progressRunning = false;
 };
 

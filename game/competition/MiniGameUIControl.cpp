@@ -11,7 +11,9 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/routines/YieldValue.h"
+#include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/CanvasGroup.h"
+#include "runtime/engine/ui/Text.h"
 #include "runtime/tween/Tween.h"
 #include "studio/core/audio/MirraAudio.h"
 #include "studio/core/audio/MirraAudioID.h"
@@ -25,10 +27,21 @@ MiniGameUIControl::MiniGameUIControl(const MiniGameUIControl& other)
     : engine::MonoBehaviour(other), title(other.title), Countdown(other.Countdown),
       CountdownLittleScreen(other.CountdownLittleScreen), LeftHead(other.LeftHead),
       RightHead(other.RightHead), LeftHeadRoot(other.LeftHeadRoot), RightHeadRoot(other.RightHeadRoot),
-      pausePopParent(other.pausePopParent), splitLine(other.splitLine), WhiteImg(other.WhiteImg),
-      DebugBtn(other.DebugBtn) {}
+      LeftHeadScoreRoot(other.LeftHeadScoreRoot), RightHeadScoreRoot(other.RightHeadScoreRoot), PauseBtn(other.PauseBtn),
+      PausePopParent(other.PausePopParent), splitLine(other.splitLine), WhiteImg(other.WhiteImg),
+      DebugBtn(other.DebugBtn), tittleName(other.tittleName) {}
 
 void MiniGameUIControl::Awake() {
+    if (engine::GameObject* pause = PauseBtn.get()) {
+        if (auto* button = pause->GetComponent<engine::Button>()) {
+            engine::Ref<MiniGameUIControl> self(this);
+            button->onClick().AddListener([self] {
+                if (self) {
+                    self->ShowPausePopup();
+                }
+            });
+        }
+    }
     if (!DebugBtn) {
         DebugBtn = engine::Ref<engine::GameObject>(engine::GameObject::Create("DebugBtn", transform()));
     }
@@ -46,7 +59,7 @@ void MiniGameUIControl::DebugBtnClick() {
         return;
     }
     if (ComPopupManager* popups = ComPopupManager::Instance()) {
-        popups->ShowPopupWithBase("MiniGameDebugPop", PrePopHideType::NotHide, pausePopParent.get());
+        popups->ShowPopupWithBase("MiniGameDebugPop", PrePopHideType::NotHide, PausePopParent.get());
     }
 }
 
@@ -111,7 +124,20 @@ void MiniGameUIControl::IniTtitle() {
 }
 
 void MiniGameUIControl::SetTitleName(const std::string& titleKey) {
-    titleName = DressageCompetitionDataManager::GetCompetitionName(titleKey);
+    if (engine::Text* text = tittleName.get()) {
+        text->set_text(DressageCompetitionDataManager::GetCompetitionName(titleKey));
+    }
+}
+
+void MiniGameUIControl::SetPauseBtnShown(bool shown) {
+    pauseBtnShown = shown;
+    if (engine::GameObject* button = PauseBtn.get()) {
+        button->SetActive(shown);
+    }
+}
+
+void MiniGameUIControl::MoveHeadToScorePopTop() {
+    MoveHeadToScorePopTop(LeftHeadScoreRoot.get(), RightHeadScoreRoot.get());
 }
 
 void MiniGameUIControl::ShowSplitScreenLine() {
@@ -239,8 +265,8 @@ void MiniGameUIControl::ShowPausePopup() {
     if (pause == nullptr) {
         return;
     }
-    if (pausePopParent) {
-        pause->transform()->SetParent(pausePopParent.get(), false);
+    if (PausePopParent) {
+        pause->transform()->SetParent(PausePopParent.get(), false);
     }
     PausePopup::ChangeChangeSceneID(studio::MirraSceneID::Dressage);
     studio::MirraAudio::PauseAll(true);

@@ -17,6 +17,7 @@
 
 namespace engine {
 class CanvasGroup;
+class Text;
 class GameObject;
 class Transform;
 } // namespace engine
@@ -37,7 +38,11 @@ public:
     engine::Ref<GameCountdownControl> CountdownLittleScreen;
     engine::Ref<engine::Transform> LeftHead, RightHead;
     engine::Ref<engine::Transform> LeftHeadRoot, RightHeadRoot;
-    engine::Ref<engine::Transform> pausePopParent;
+    // Where the heads sit on the score popup (its anchors, handed over when it opens).
+    engine::Ref<engine::Transform> LeftHeadScoreRoot, RightHeadScoreRoot;
+    // The pause button (its click opens the pause popup) and the parent of the pause popup.
+    engine::Ref<engine::GameObject> PauseBtn;
+    engine::Ref<engine::Transform> PausePopParent;
     engine::Ref<engine::Transform> splitLine;
     engine::Ref<engine::CanvasGroup> WhiteImg;
     engine::Ref<engine::GameObject> DebugBtn;
@@ -45,7 +50,7 @@ public:
     base::Event<> PausePopHomeBtnEvent;
 
     // The competition's localised title.
-    std::string titleName;
+    engine::Ref<engine::Text> tittleName;
     bool splitLineShown = false;
     bool pauseBtnShown = false;
     bool countdownShown = false;
@@ -69,10 +74,12 @@ public:
     void RightHeadMoveToRoot();
     // Parents both badges to the score popup's anchors at (0, 300).
     void MoveHeadToScorePopTop(engine::Transform* leftAnchor, engine::Transform* rightAnchor);
+    // The same onto LeftHeadScoreRoot and RightHeadScoreRoot.
+    void MoveHeadToScorePopTop();
     void ShowHeadOnScorePop();
     void HideHeadOnScorePop();
-    void ShowPauseBtn() { pauseBtnShown = true; }
-    void HidePauseBtn() { pauseBtnShown = false; }
+    void ShowPauseBtn() { SetPauseBtnShown(true); }
+    void HidePauseBtn() { SetPauseBtnShown(false); }
     // The pause button's action: the pause popup whose home button leads to the dressage scene.
     void ShowPausePopup();
     void StartFlashWhite(float seconds);
@@ -87,6 +94,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void SetPauseBtnShown(bool shown);
     static void MoveLocal(engine::Transform* t, engine::Vector3 to, float seconds, int ease);
     static void ScaleTo(engine::Transform* t, float scale, float seconds);
     engine::Routine FlashWhite(float seconds);

@@ -2,6 +2,7 @@
 
 #include "game/ui/ComAnimStateEvent.h"
 #include "game/world/GameRoleControl.h"
+#include "runtime/engine/anim/AnimationClip.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/anim/RuntimeAnimatorController.h"
 #include "runtime/base/Format.h"
@@ -10,6 +11,8 @@
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Random.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/render/Material.h"
+#include "runtime/engine/render/Projector.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/time/Time.h"
 
@@ -62,10 +65,52 @@ void PlayerMoveControlBase::Init() {
     if (GameRoleControl* horse = horse0Control.get()) {
         horse->SetSaddleRiderOn();
     }
+    auto takeShadow = [](GameRoleControl* role, engine::Ref<engine::Projector>& shadow, float& size) {
+        engine::GameObject* object = role != nullptr ? role->roleShadow.get() : nullptr;
+        engine::Projector* projector = object != nullptr ? object->GetComponent<engine::Projector>() : nullptr;
+        shadow = engine::Ref<engine::Projector>(projector);
+        size = projector != nullptr ? projector->orthographicSize() : 0.0f;
+    };
+    takeShadow(horse0Control.get(), _horseShadow, _horseShadowSize);
+    takeShadow(girl0Control.get(), _girlShadow, _girlShadowSize);
     if (GameRoleControl* girl = girl0Control.get()) {
         girl->SetShadowActive(false);
     }
     UpdateAnim();
+}
+
+engine::AnimationClip* PlayerMoveControlBase::GetAnimClip(engine::Animator* animator, const std::string& name) {
+    engine::RuntimeAnimatorController* controller =
+        animator != nullptr ? animator->runtimeAnimatorController() : nullptr;
+    if (controller == nullptr) {
+        return nullptr;
+    }
+    for (engine::AnimationClip* clip : controller->animationClips()) {
+        if (clip != nullptr && clip->name() == name) {
+            return clip;
+        }
+    }
+    return nullptr;
+}
+
+void PlayerMoveControlBase::UpdateShadow(engine::Projector* shadow, float ratio) {
+    if (shadow == nullptr) {
+        return;
+    }
+    ratio = std::clamp(ratio, 0.0f, 1.0f);
+    if (engine::Material* material = shadow->material()) {
+        material->SetFloat("_Alpha", ratio * ratio * ratio);
+    }
+    const float initial = shadow == _girlShadow.get() ? _girlShadowSize : _horseShadowSize;
+    shadow->set_orthographicSize(ratio * initial);
+}
+
+engine::Projector* PlayerMoveControlBase::horseShadow() const {
+    return _horseShadow.get();
+}
+
+engine::Projector* PlayerMoveControlBase::girlShadow() const {
+    return _girlShadow.get();
 }
 
 void PlayerMoveControlBase::UpdateAnim() {
@@ -151,6 +196,7 @@ void PlayerMoveControlBase::DoUpdate(float step) {
         }
         role.SetAnimSpeed(jump.animSpeed);
     });
+    UpdateShadow(_horseShadow.get(), jump.shadowRatio);
     if (jump.landed && OnRoleLandAction) {
         OnRoleLandAction();
     }

@@ -20,8 +20,10 @@
 #include <string_view>
 
 namespace engine {
+class AnimationClip;
 class Animator;
 class GameObject;
+class Projector;
 class Transform;
 } // namespace engine
 
@@ -92,6 +94,13 @@ public:
     void ShowRole();
     void RebindAnim();
     void SetEffectName(std::string name) { _effectName = std::move(name); }
+    // The clip of that name in the animator's controller; null when there is none.
+    static engine::AnimationClip* GetAnimClip(engine::Animator* animator, const std::string& name);
+    // Fades and shrinks a shadow with the ratio (clamped to 0..1): alpha = ratio cubed, size =
+    // ratio x the size it had when the avatars were set up.
+    void UpdateShadow(engine::Projector* shadow, float ratio);
+    engine::Projector* horseShadow() const;
+    engine::Projector* girlShadow() const;
 
     // An animation state entered or updating on one of the avatars' animators; the hub's handlers
     // call them for the avatars' own animators only.
@@ -130,6 +139,9 @@ protected:
     engine::Ref<engine::Animator> _awardProp;
     engine::Ref<engine::GameObject> _garland;
     int speedLineParticles_ = 0;
+    // The avatars' shadow projectors and their sizes when taken.
+    engine::Ref<engine::Projector> _girlShadow, _horseShadow;
+    float _girlShadowSize = 0.0f, _horseShadowSize = 0.0f;
     base::EventToken enterToken_ = 0;
     base::EventToken updateToken_ = 0;
 };

@@ -11,6 +11,9 @@
 #include "game/ui/ComPopupManager.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/render/Sprite.h"
+#include "runtime/engine/render/Texture2D.h"
+#include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
@@ -104,6 +107,54 @@ TEST_F(DressageRankRowsTest, OnlyTheTopThreeShortListRowsCarryTheGiftMark) {
     ruler->UpdateGiftUis(false);
     EXPECT_TRUE(ruler->GiftLightUi->activeSelf());
     EXPECT_EQ(RowsCellNames(*ruler), (std::vector<std::string>{"Coin"})) << "the ruler's tip lists the reward";
+}
+
+TEST_F(DressageRankRowsTest, ContestantRowsShowAMedalForTheTopThreeAndTheirPlaceTextBelow) {
+    struct Case {
+        int rank;
+        bool medal;
+        const char* text;
+    };
+    auto* parent = engine::GameObject::Create("PopGrid");
+    for (const Case c : {Case{0, true, ""}, Case{2, true, ""}, Case{3, false, "#4"}, Case{48, false, "#49"}}) {
+        game::DressagaRankData data("rider", 17, false);
+        data.typeIndex = 1;
+        data.rank = c.rank;
+        Item* item = Item::CreateItem(data, parent->transform());
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->playerRankImage);
+        EXPECT_EQ(item->playerRankImage->gameObject()->activeSelf(), c.medal) << "rank " << c.rank;
+        EXPECT_EQ(item->playerRankText->gameObject()->activeSelf(), !c.medal) << "rank " << c.rank;
+        EXPECT_EQ(item->playerRankText->text(), c.text);
+        EXPECT_EQ(item->playerMedalText->text(), "17");
+        EXPECT_EQ(item->playerNameText->text(), Item::RowName(data));
+    }
+}
+
+TEST_F(DressageRankRowsTest, ARulerShowsWhereItsLeagueStartsAndTheLeaguesGiftPicture) {
+    auto* parent = engine::GameObject::Create("Bar");
+    game::DressagaRankData league = RowsRange(0, 0, 49, "Coin,300");
+    league.leagueIndex = 1;
+    Item* ruler = Item::CreateItem(league, parent->transform());
+    ASSERT_NE(ruler, nullptr);
+    EXPECT_EQ(ruler->GiftProgressText->text(), "50");
+    auto* texture = engine::Texture2D::Create(64, 64);
+    std::vector<engine::Ref<engine::Sprite>> sprites;
+    for (float width : {16.0f, 40.0f, 24.0f}) {
+        sprites.emplace_back(engine::Sprite::Create(texture, {0, 0, width, 32}, {0.5f, 0.5f}));
+    }
+    ruler->GiftSprites = sprites;
+    ruler->InitItem(league);
+    auto* picture = ruler->GiftImage->GetComponent<engine::Image>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->sprite().get(), sprites[1].get()) << "the picture of its league";
+    auto* rect = ruler->GiftImage->GetComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_FLOAT_EQ(rect->sizeDelta().x, 40.0f) << "at its native size";
+
+    league.leagueIndex = 7; // past the pictures: the gift keeps what it shows
+    ruler->InitItem(league);
+    EXPECT_EQ(picture->sprite().get(), sprites[1].get());
 }
 
 TEST_F(DressageRankRowsTest, TopRewardsShowTheirPlacesCupAndEveryEntryButTheGift) {

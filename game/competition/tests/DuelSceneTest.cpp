@@ -2,8 +2,11 @@
 #include "game/competition/MiniGamRetryPop.h"
 #include "game/competition/MiniGameResultPop.h"
 #include "game/competition/tests/DuelSupport.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/time/Time.h"
+#include "runtime/engine/ui/Text.h"
 
 #include <cmath>
 #include <filesystem>
@@ -61,10 +64,20 @@ TEST_F(DuelSceneTest, AWonDuelAddsTheMedalsSavesAndReturnsToDressageAfterTheResu
     ASSERT_TRUE(Ran("win"));
     game::MiniGameResultPop* result = scene.resultPop.get();
     ASSERT_NE(result, nullptr);
-    EXPECT_TRUE(result->YouWin);
+    EXPECT_TRUE(result->YouWin->activeSelf());
+    EXPECT_FALSE(result->NiceTry->activeSelf());
+    EXPECT_TRUE(result->winParticle->activeSelf());
     EXPECT_EQ(result->MetalCount, kRewardMedals);
+    EXPECT_EQ(result->winGiftText->text(), "<color=#FFFFFF>+" + std::to_string(kRewardMedals) + "</color>");
     StepSeconds(6.0f);
     EXPECT_TRUE(result->medalsFlown);
+    EXPECT_TRUE(result->winGift->gameObject()->activeSelf());
+    EXPECT_NEAR(engine::Vector3::Distance(result->winGift->position(), result->FlyTargetPos), 0.0f, 1e-3f)
+        << "the gift flew to the medal bar";
+    EXPECT_NEAR(result->winGift->localScale().x, 0.5f, 1e-3f);
+    EXPECT_FALSE(result->Image->activeSelf());
+    EXPECT_FALSE(result->CountText->activeSelf());
+    EXPECT_FALSE(result->lightEffect->activeSelf());
     ASSERT_TRUE(Ran("leave"));
     EXPECT_FALSE(scene.retryPop);
     StepSeconds(1.3f);
@@ -94,10 +107,16 @@ TEST_F(DuelSceneTest, ALostDuelKeepsTheMedalsAndWaitsForTheRetryPopupBeforeLeavi
     ASSERT_TRUE(Ran("loss"));
     game::MiniGameResultPop* result = scene.resultPop.get();
     ASSERT_NE(result, nullptr);
-    EXPECT_TRUE(result->NiceTry);
-    EXPECT_FALSE(result->YouWin);
+    EXPECT_TRUE(result->NiceTry->activeSelf());
+    EXPECT_FALSE(result->YouWin->activeSelf());
+    EXPECT_FALSE(result->winParticle->activeSelf());
+    EXPECT_EQ(result->winGiftText->text(), "<color=#FF0000>-" + std::to_string(result->MetalCount) + "</color>");
     StepSeconds(6.0f);
+    EXPECT_FALSE(result->lightParticle->activeSelf());
     EXPECT_FALSE(result->medalsFlown);
+    EXPECT_FALSE(result->winGift->gameObject()->activeSelf()) << "no medals are shown flying";
+    EXPECT_FALSE(result->lightEffect->activeSelf());
+    EXPECT_TRUE(result->Image->activeSelf());
     ASSERT_TRUE(scene.retryPop);
     StepSeconds(3.0f);
     EXPECT_EQ(dressageEntered_, 0);
@@ -126,7 +145,7 @@ TEST_F(DuelSceneTest, AWinWhileASeasonResultWaitsGrantsNothingShowsNothingAndThe
     EXPECT_EQ(sent_[1].data.MedalsResult, 0);
     StepSeconds(7.6f);
     ASSERT_NE(scene.resultPop.get(), nullptr);
-    EXPECT_TRUE(scene.resultPop->YouWin);
+    EXPECT_TRUE(scene.resultPop->YouWin->activeSelf());
     EXPECT_EQ(scene.resultPop->MetalCount, 0);
 
     // The map's season check then claims the waiting result once.

@@ -4,6 +4,11 @@
 #include "game/competition/MiniGameVSView.h"
 #include "game/competition/tests/DuelSupport.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/PausePopup.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/render/ParticleSystem.h"
+#include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/EventData.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/Text.h"
@@ -160,6 +165,47 @@ TEST_F(DuelScorePopTest, WithoutStylePointsTheBarsNeverDivideByZero) {
     EXPECT_EQ(atClose_, std::vector<int>{2});
 }
 
+TEST_F(DuelScorePopTest, EachScoreLineBurstsAsItSlidesIn) {
+    ScoreSides(50, 3, 0, 60, 1, 0);
+    game::MiniGameScorePop& pop = ScoreOpen();
+    StepFrames(1);
+    for (int line = 0; line < 3; ++line) {
+        ASSERT_TRUE(pop.LeftParticleArr[line] && pop.RightParticleArr[line]);
+        EXPECT_FALSE(pop.LeftParticleArr[line]->isPlaying());
+        EXPECT_GT(pop.LeftParticleArr[line]->main().startLifetime, 0.5f) << "fitted to the screen";
+    }
+    ScoreReveal(2.7f);
+    EXPECT_TRUE(pop.LeftParticleArr[0]->isPlaying()) << "the style lines burst";
+    EXPECT_TRUE(pop.RightParticleArr[0]->isPlaying());
+    EXPECT_FALSE(pop.LeftParticleArr[2]->isPlaying());
+    ScoreReveal(2.5f);
+    EXPECT_TRUE(pop.LeftParticleArr[2]->isPlaying()) << "then the competition lines";
+    EXPECT_TRUE(pop.RightParticleArr[2]->isPlaying());
+    EXPECT_FALSE(pop.LeftParticleArr[1]->isPlaying()) << "the dance-move line never slides in";
+}
+
+TEST_F(DuelScorePopTest, ThePauseButtonShowsWithThePlayAndOpensThePausePopupUnderItsParent) {
+    auto* overlay = engine::GameObject::Create("DuelUiPause");
+    auto* pauseBtn = engine::GameObject::Create("PauseBtn", overlay->transform());
+    auto* button = pauseBtn->AddComponent<engine::Button>();
+    auto* parent = engine::GameObject::Create("PausePopParent", overlay->transform());
+    overlay->SetActive(false);
+    auto* ui = overlay->AddComponent<game::MiniGameUIControl>();
+    ui->PauseBtn = pauseBtn;
+    ui->PausePopParent = parent->transform();
+    overlay->SetActive(true);
+    ui->HidePauseBtn();
+    EXPECT_FALSE(pauseBtn->activeSelf());
+    ui->ShowPauseBtn();
+    EXPECT_TRUE(pauseBtn->activeSelf());
+
+    engine::PointerEventData click(nullptr);
+    button->OnPointerClick(click);
+    StepFrames(2);
+    ASSERT_EQ(parent->transform()->childCount(), 1) << "the pause popup opens under its parent";
+    EXPECT_NE(parent->transform()->GetChild(0)->GetComponent<game::PausePopup>(), nullptr);
+}
+
 TEST_F(DuelScorePopTest, TheBackKeyIsSwallowedWhileTheScoresCount) {
     ScoreSides(40, 1, 0, 40, 1, 0);
     game::MiniGameScorePop& pop = ScoreOpen();
@@ -190,8 +236,9 @@ TEST_F(DuelScorePopTest, TheDebugButtonIsAbsentOutsideDevelopmentBuilds) {
 TEST_F(DuelScorePopTest, TheOverlayTitlesTheCompetitionAndTheVersusLettersReportTheirEnd) {
     studio::MirraLocalization::Set("English", {{"txt_dressage_Name_Spring", "Spring Cup"}});
     auto* ui = engine::GameObject::Create("DuelUiTitle")->AddComponent<game::MiniGameUIControl>();
+    ui->tittleName = engine::GameObject::Create("TitleName", ui->transform())->AddComponent<engine::Text>();
     ui->SetTitleName("Spring");
-    EXPECT_EQ(ui->titleName, "Spring Cup");
+    EXPECT_EQ(ui->tittleName->text(), "Spring Cup");
 
     auto* vs = engine::GameObject::Create("Versus")->AddComponent<game::MiniGameVSView>();
     int ends = 0;

@@ -1,6 +1,8 @@
 #include "game/competition/MiniGameTrotPop.h"
 #include "game/competition/tests/DuelSupport.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/ui/Image.h"
 #include "runtime/engine/time/Time.h"
 #include "runtime/engine/ui/RectTransform.h"
 
@@ -127,6 +129,32 @@ TEST_F(DuelTrotPopTest, ThePinSweepsBothWaysAndAnUntappedFigureIsOneMiss) {
     EXPECT_EQ(data_->playerClicks.size(), 1u) << "a judged figure takes no second result";
     EXPECT_FLOAT_EQ(pop.TrotProgress[0], 1);
     EXPECT_FALSE(pop.TrotObjArr[0]) << "the finished figure's label went";
+}
+
+TEST_F(DuelTrotPopTest, TheFiguresFillFollowsItsTimeAndTheStampLeavesFromThePinsHandle) {
+    Record().set_DressageMiniGameFtue(false);
+    game::MiniGameTrotPop& pop = TrotOpen();
+    ASSERT_TRUE(pop.TrotProgressArr[0] && pop.HandlePos && pop.PerfectAudioObj);
+    EXPECT_FLOAT_EQ(pop.TrotProgressArr[0]->fillAmount(), 0);
+    TrotStart(pop, 1);
+    StepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(pop.TrotProgressArr[0]->fillAmount(), pop.TrotProgress[0]);
+    EXPECT_GT(pop.TrotProgressArr[0]->fillAmount(), 0.1f);
+    EXPECT_FLOAT_EQ(pop.TrotProgressArr[1]->fillAmount(), 0) << "only the running figure fills";
+    EXPECT_NEAR(pop.HandlePos->localPosition().x, (pop.pin - 0.5f) * 800, 1e-3f) << "the handle rides the pin";
+
+    const engine::Vector3 handle = pop.HandlePos->position();
+    pop.MaskButtonClick();
+    engine::Transform* stamp = nullptr;
+    for (auto& each : pop.resultArr) {
+        if (each && each->activeSelf()) {
+            stamp = each->transform();
+        }
+    }
+    ASSERT_NE(stamp, nullptr);
+    EXPECT_NEAR(engine::Vector3::Distance(stamp->position(), handle), 0.0f, 1e-3f) << "it starts at the handle";
+    StepSeconds(0.35f);
+    EXPECT_NEAR(stamp->localPosition().magnitude(), 0.0f, 1e-3f) << "and comes to its place";
 }
 
 TEST_F(DuelTrotPopTest, TwoPerfectFiguresInARowStartTheCheerAndAnotherResultStopsIt) {

@@ -2,6 +2,10 @@
 // and raises the jump root; contacts are taken once.
 
 #include "game/competition/PlayerMoveControlBase.h"
+#include "game/world/GameRoleControl.h"
+#include "runtime/engine/render/Material.h"
+#include "runtime/engine/render/Projector.h"
+#include "runtime/engine/render/Shader.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/time/Time.h"
@@ -89,6 +93,41 @@ TEST_F(RiderMoveControlTest, AHeldJumpLiftsTheJumpRootAndLands) {
     control_->Motion().OnStateEnter("jump_land", true);
     EXPECT_FALSE(control_->isLongPress());
     EXPECT_EQ(control_->curRunStatus(), RunStatus::Run);
+}
+
+TEST_F(RiderMoveControlTest, TheHorsesShadowFadesAndShrinksWithTheJumpsHeight) {
+    auto* horse = engine::GameObject::Create("Horse")->AddComponent<game::GameRoleControl>();
+    auto* projector = engine::GameObject::Create("Shadow", horse->transform())->AddComponent<engine::Projector>();
+    projector->set_orthographicSize(2.0f);
+    projector->set_material(engine::Material::Create(engine::Shader::Find("Projector/Shadow")));
+    horse->roleShadow = projector->gameObject();
+    control_->horse0Control = horse;
+    control_->InitPlayer();
+    ASSERT_EQ(control_->horseShadow(), projector);
+
+    control_->jump = 5.0f; // high enough to fade the shadow visibly
+    control_->set_curRunStatus(RunStatus::Run);
+    control_->Motion().OnStateEnter("Move", true);
+    StepSeconds(1.0f);
+    control_->DoJump();
+    control_->Motion().OnStateEnter("jump_up", true);
+    float smallest = 2.0f;
+    for (int i = 0; i < 400 && control_->Motion().height >= 0.0f; ++i) {
+        StepFrames(1, engine::Time::fixedDeltaTime());
+        const float ratio = (10.0f - jumpRoot_->localPosition().y) / 10.0f;
+        EXPECT_NEAR(projector->orthographicSize(), 2.0f * ratio, 1e-4f);
+        EXPECT_NEAR(projector->material()->GetFloat("_Alpha"), ratio * ratio * ratio, 1e-4f);
+        smallest = std::min(smallest, projector->orthographicSize());
+        if (i > 10 && jumpRoot_->localPosition().y <= 0.0f) {
+            break;
+        }
+    }
+    EXPECT_LT(smallest, 1.5f) << "the shadow shrank at the top of the jump";
+    EXPECT_NEAR(projector->orthographicSize(), 2.0f, 1e-4f) << "full size again on the ground";
+
+    control_->UpdateShadow(projector, 3.0f);
+    EXPECT_FLOAT_EQ(projector->orthographicSize(), 2.0f) << "the ratio is clamped";
+    EXPECT_FLOAT_EQ(projector->material()->GetFloat("_Alpha"), 1.0f);
 }
 
 TEST_F(RiderMoveControlTest, APoleIsTakenOnceUntilTheCrashEnds) {

@@ -6,6 +6,8 @@
 #include "game/ui/ComPopupManager.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/base/Format.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
 #include "runtime/engine/ui/Slider.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/core/modules/MirraRoot.h"
@@ -25,14 +27,7 @@ ComSkillPopup* ComSkillPopup::Create(const std::vector<GameRoleControl*>& roles)
     if (popup == nullptr) {
         return nullptr;
     }
-    if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
-        if (record->girl0()) {
-            popup->girlClothesList = record->girl0()->curCloths;
-        }
-        if (record->horse0()) {
-            popup->horseClothesList = record->horse0()->curCloths;
-        }
-    }
+    popup->FillSavedClothes();
     for (GameRoleControl* role : roles) {
         if (role == nullptr) {
             continue;
@@ -52,6 +47,37 @@ ComSkillPopup* ComSkillPopup::Create(const std::vector<GameRoleControl*>& roles)
     return popup;
 }
 
+ComSkillPopup* ComSkillPopup::CreateOverOthers(std::function<int()> initRoleType,
+                                               std::function<void(int)> onSelectRoleType) {
+    ComSkillPopup* popup =
+        ComPopupManager::ShowPopupOf<ComSkillPopup>(kTemplatePath, PrePopHideType::NotHide, "ComSkillPopup.CreateOverOthers");
+    if (popup == nullptr) {
+        return nullptr;
+    }
+    popup->InitRoleType = std::move(initRoleType);
+    popup->OnSelectRoleType = std::move(onSelectRoleType);
+    popup->FillSavedClothes();
+    return popup;
+}
+
+void ComSkillPopup::FillSavedClothes() {
+    if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
+        if (record->girl0()) {
+            girlClothesList = record->girl0()->curCloths;
+        }
+        if (record->horse0()) {
+            horseClothesList = record->horse0()->curCloths;
+        }
+    }
+}
+
+void ComSkillPopup::SelectRoleType(int roleType) {
+    _curRoleType = roleType;
+    if (OnSelectRoleType) {
+        OnSelectRoleType(roleType);
+    }
+}
+
 int ComSkillPopup::StyleSum() const {
     int sum = 0;
     for (const auto* list : {&girlClothesList, &horseClothesList}) {
@@ -66,6 +92,9 @@ int ComSkillPopup::StyleSum() const {
 
 void ComSkillPopup::Init() {
     ComPopupBase::Init();
+    if (InitRoleType) {
+        _curRoleType = InitRoleType();
+    }
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
     if (record) {
         for (const ProfileSkillRow& row : ProfileSkillRows::Read(*record)) {
@@ -86,3 +115,26 @@ void ComSkillPopup::Init() {
 } // namespace game
 
 HF_REGISTER_COMPONENT(game::ComSkillPopup)
+
+HF_TEMPLATE(game::ComSkillPopup::kTemplatePath, [] {
+    auto* root = engine::GameObject::Create(game::ComSkillPopup::kTemplatePath);
+    auto* popup = root->AddComponent<game::ComSkillPopup>();
+    auto text = [root](const char* name) {
+        return engine::Ref<engine::Text>(engine::GameObject::Create(name, root->transform())->AddComponent<engine::Text>());
+    };
+    auto bar = [root](const char* name) {
+        return engine::Ref<engine::Slider>(
+            engine::GameObject::Create(name, root->transform())->AddComponent<engine::Slider>());
+    };
+    popup->skillJumpLvText = text("JumpLv");
+    popup->skillJumpXpText = text("JumpXp");
+    popup->skillJumpBar = bar("JumpBar");
+    popup->skillSpeedLvText = text("SpeedLv");
+    popup->skillSpeedXpText = text("SpeedXp");
+    popup->skillSpeedBar = bar("SpeedBar");
+    popup->skillStaminaLvText = text("StaminaLv");
+    popup->skillStaminaXpText = text("StaminaXp");
+    popup->skillStaminaBar = bar("StaminaBar");
+    popup->styleText = text("Style");
+    return root;
+})
