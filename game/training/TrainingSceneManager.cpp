@@ -1,4 +1,5 @@
 #include "game/training/TrainingSceneManager.h"
+#include "game/training/TrainingSceneShared.h"
 
 #include "game/training/ButtonPopIn.h"
 
@@ -57,14 +58,11 @@ namespace game {
 
 namespace {
 
+using training_scene::IsHorseTraining;
+using training_scene::SetActive;
+
 const engine::Vector3 kRestPosition(-4.369999f, -0.14f, 1.94f);
 const engine::Vector3 kRestRotation(0.0f, 116.8f, 0.0f);
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* go = object.get()) {
-        go->SetActive(active);
-    }
-}
 
 void FadeGroup(const engine::Ref<engine::CanvasGroup>& group, float alpha, float seconds) {
     if (!group) {
@@ -78,10 +76,6 @@ void FadeGroup(const engine::Ref<engine::CanvasGroup>& group, float alpha, float
                      },
                      alpha, seconds)
         .SetTarget(group.get());
-}
-
-bool IsHorseTraining(ActivityType type) {
-    return type == ActivityType::TrainObstacle || type == ActivityType::TrainRunning;
 }
 
 } // namespace
@@ -512,183 +506,6 @@ void TrainingSceneManager::DoStartMiniGame(ActivityType type) {
     if (TrainingGameControl* game = _trainingGameControl.get()) {
         game->DoStartGame();
     }
-}
-
-void TrainingSceneManager::OnMiniGameOver(BuildingType buildingType, ActivityType activityType) {
-    if (buildingType != BuildingType::HorseRing) {
-        return;
-    }
-    // A completion (a rush) before the run has started stops the start and the count-down, so
-    // that neither starts the laps again after the training ended.
-    if (m_StartGame && !m_StartGame.IsFinished()) {
-        StopCoroutine(m_StartGame);
-    }
-    m_StartGame = {};
-    if (m_CountDown && !m_CountDown.IsFinished()) {
-        StopCoroutine(m_CountDown);
-    }
-    m_CountDown = {};
-    StartCoroutine(ShowGameCompleteAnim(activityType), "TrainingSceneManager.Complete");
-}
-
-engine::Routine TrainingSceneManager::ShowGameCompleteAnim(ActivityType activityType) {
-    studio::MirraMainController* main = studio::MirraMainController::Instance();
-    if (main != nullptr) {
-        main->set_TouchEnable(false);
-    }
-    if (TrainingGameControl* game = _trainingGameControl.get()) {
-        game->Release();
-    }
-    if (engine::Animator* camera = m_CameraAnimator.get()) {
-        camera->SetBool("Play", false);
-    }
-    co_yield engine::WaitForSeconds{0.5f};
-    if (buildingManager) {
-        buildingManager->DoMiniGameRecover(BuildingType::HorseRing, activityType);
-    }
-    engine::Routine fly = CoinToFly(activityType);
-    co_yield std::move(fly);
-    co_yield engine::WaitForSeconds{0.5f};
-    BackToSelcetUI();
-    if (studio::MirraMainController* again = studio::MirraMainController::Instance()) {
-        again->set_TouchEnable(true);
-    }
-}
-
-namespace {
-// The end time of the ring's work timer whose run has paid a won game's reward. It outlives the
-// scene, so leaving and entering again does not pay the same run twice.
-struct RingWinPaid {
-    std::optional<base::DateTime> endTime;
-};
-} // namespace
-
-bool TrainingSceneManager::TakeWinReward() {
-    BuildingStateStruct* ring =
-        buildingManager ? buildingManager->GetBuildingStateStruct(BuildingType::HorseRing) : nullptr;
-    if (ring == nullptr || !ring->IsInWorking()) {
-        engine::Debug::LogWarning(
-            "TrainingSceneManager->OnSucess: the ring's work timer does not run; the won game pays nothing");
-        return false;
-    }
-    std::optional<base::DateTime>& paid = studio::detail::World<RingWinPaid>().endTime;
-    if (paid && *paid == ring->NormalState.CountDownEndTime) {
-        engine::Debug::LogWarning(
-            "TrainingSceneManager->OnSucess: this run of the ring's timer has paid a won game already; "
-            "this one pays nothing");
-        return false;
-    }
-    paid = ring->NormalState.CountDownEndTime;
-    return true;
-}
-
-void TrainingSceneManager::OnSucess() {
-    // The rewards are those of the training being played, not always the running training's.
-    const ActivityType type = IsHorseTraining(gameType) ? gameType : ActivityType::TrainRunning;
-    StartCoroutine(MiniGameWon(type, TakeWinReward()), "TrainingSceneManager.CoinToFly");
-}
-
-engine::Routine TrainingSceneManager::MiniGameWon(ActivityType type, bool paid) {
-    const bool dance = m_DanceGame;
-    const bool taming = m_TamingGame;
-    if (paid) {
-        engine::Routine fly = CoinToFly(type);
-        co_yield std::move(fly);
-    } else {
-        co_yield engine::WaitForSeconds{1.0f};
-    }
-    if (dance && m_DanceGame) {
-        BackToSelcetUI();
-    } else if (taming && m_TamingGame) {
-        BackTamingToSelcetUI();
-    }
-}
-
-engine::Routine TrainingSceneManager::CoinToFly(ActivityType type) {
-    const std::optional<TrainingRequirementStruct> row =
-        TrainingRequirement::GetInstance()->GetRequirementData(type);
-    if (!row) {
-        engine::Debug::LogError(base::Format(
-            "TrainingSceneManager->CoinToFly: no requirement row of activity {0} for the ring's level; "
-            "no reward flies",
-            static_cast<int>(type)));
-        co_return;
-    }
-    ++m_RewardFlights;
-    const engine::Vector3 xpFrom = xpPos ? xpPos->transform()->position() : transform()->position();
-    const engine::Vector3 skillFrom = skillPos ? skillPos->transform()->position() : transform()->position();
-    ComFlyEffectTool::AddEffect("XP", xpFrom, row->XpReward, 0.0f, false, true);
-    if (type == ActivityType::TrainObstacle) {
-        ComFlyEffectTool::AddEffect("JumpXp", skillFrom, row->SkillReward, 1.0f, false, true);
-    } else if (type == ActivityType::TrainRunning) {
-        ComFlyEffectTool::AddEffect("StaminaXp", skillFrom, row->SkillReward, 1.0f, false, true);
-    }
-    co_yield engine::WaitForSeconds{3.0f};
-    if (UiXpControl* xp = UiXpControl::instance()) {
-        xp->HideUiAtPosY(0.5f);
-    }
-    if (type == ActivityType::TrainObstacle) {
-        if (UiJumpControl* jump = ComUiBarBase::InstanceOf<UiJumpControl>()) {
-            jump->HideUiAtPosY(0.5f);
-        }
-    } else if (type == ActivityType::TrainRunning) {
-        if (UiStaminaControl* stamina = ComUiBarBase::InstanceOf<UiStaminaControl>()) {
-            stamina->HideUiAtPosY(0.5f);
-        }
-    }
-}
-
-void TrainingSceneManager::BackToSelcetUI() {
-    StopDanceGame();
-    SetActive(rope, false);
-    SetMissionPanel(true);
-    StartCoroutine(SetTopAndBottomButtonState(true), "TrainingSceneManager.TopAndBottom");
-    StartCoroutine(SetButtonActive(), "TrainingSceneManager.SetButtonActive");
-    // A late count-down must not restart a run after the return.
-    if (m_CountDown && !m_CountDown.IsFinished()) {
-        StopCoroutine(m_CountDown);
-    }
-    m_CountDown = {};
-    if (engine::Image* image = countDown.get()) {
-        image->gameObject()->SetActive(false);
-    }
-    gameState = TrainingGameState::Start;
-    SetActive(trainingBackbtn, false);
-    SetActive(selectUI, true);
-    InitCameraPosition();
-    if (TrainingPlayerControl* player = playerControl.get()) {
-        if (engine::Transform* move = player->moveRoot.get()) {
-            move->set_localPosition({-0.2700005f, 0.0f, 0.9400001f});
-            move->set_localEulerAngles({0.0f, 4.97f, 0.0f});
-        }
-    }
-    if (GameRoleControl* boy = _mainRole.get()) {
-        if (engine::Animator* horseAnim = HorseAnimator()) {
-            boy->transform()->set_position(horseAnim->transform()->position());
-            boy->transform()->set_rotation(horseAnim->transform()->rotation());
-        }
-    }
-    if (GameRoleControl* horse = playerControl ? playerControl->horse0Control.get() : nullptr) {
-        horse->SetAnimFloat("moveSpeed", 0.0f);
-    }
-    PlayBoth(standbyHash);
-}
-
-void TrainingSceneManager::BackTamingToSelcetUI() {
-    m_TamingGame = false;
-    SetMissionPanel(true);
-    StartCoroutine(SetTopAndBottomButtonState(true), "TrainingSceneManager.TopAndBottom");
-    StartCoroutine(SetButtonActive(), "TrainingSceneManager.SetButtonActive");
-    if (engine::Image* image = countDown.get()) {
-        image->gameObject()->SetActive(false);
-    }
-    gameState = TrainingGameState::Start;
-    SetActive(trainingBackbtn, false);
-    SetActive(selectUI, true);
-    if (TamingGameControl* taming = m_TamingControl.get()) {
-        taming->BackGame();
-    }
-    GetDownHorse();
 }
 
 void TrainingSceneManager::GetDownHorse() {
