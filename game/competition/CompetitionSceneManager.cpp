@@ -24,6 +24,7 @@
 #include "game/core/GameGiftBoxesGLD.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/PlayerAction.h"
 #include "game/core/GameSaveModule.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/missions/ActivityMission.h"
@@ -239,16 +240,19 @@ engine::Routine CompetitionSceneManager::SetUpScene() {
         }
         auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
         if (record && !record->GetBool(FtueCostEnergyKey)) {
-            record->SetData(FtueCostEnergyKey, true);
-            const int cost = levelInfoManager ? levelInfoManager->GetLevelCostEnergy(1) : 0;
-            if (UiEnergyControl* energy = UiEnergyControl::instance()) {
-                energy->AddValueForSave(-cost);
-                energy->AddValueForEffect(0);
-            } else {
-                record->set_energy(record->energy() - cost);
+            // The tutorial run goes ahead whatever the player holds: it takes its cost, or what is
+            // held when that is less (never below 0), together with the mark that it was paid.
+            const int cost = std::max(levelInfoManager ? levelInfoManager->GetLevelCostEnergy(1) : 0, 0);
+            const int charged = std::min(cost, std::max(record->energy(), 0));
+            PlayerAction action("tutorial run", record);
+            if (!action.Commit([&] {
+                    record->SetData(FtueCostEnergyKey, true);
+                    return action.Pay({PayCurrency::Energy, charged}) && record->SaveState();
+                })) {
+                engine::Debug::LogError("CompetitionSceneManager: the tutorial run's energy was not stored");
             }
             engine::Debug::Log("CompetitionSceneManager: the tutorial run costs " + std::to_string(cost) +
-                               " energy");
+                               " energy, " + std::to_string(charged) + " taken");
             SendMissionStarted(1);
         }
     }

@@ -1,6 +1,8 @@
 #include "game/map/ComBuildingBusyPopup.h"
 
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/PlayerAction.h"
+#include "game/map/BuildingStateManager.h"
 #include "game/ui/ComPopupManager.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
@@ -42,12 +44,36 @@ bool ComBuildingBusyPopup::SpeedUp() {
     if (_reported || !record) {
         return false;
     }
+    auto manager = studio::MirraRoot::TryGetInstance<BuildingStateManager>();
+    BuildingStateStruct* busy = manager ? manager->GetBuildingStateStruct(buildingState.Type_) : nullptr;
+    if (busy == nullptr) {
+        engine::Debug::LogError("ComBuildingBusyPopup->SpeedUp: no state of the busy building; nothing is paid");
+        return false;
+    }
+    buildingState = *busy;
+    if (!busy->IsInWorking()) {
+        // The work ended meanwhile: nothing is left to pay for, and the way is free.
+        Report(true);
+        Close();
+        return true;
+    }
     const int price = SpeedUpPrice();
     if (record->diamond() < price) {
         return false;
     }
-    record->set_diamond(record->diamond() - price);
-    record->SaveState();
+    // The gems and the finished work of the busy building reach the file in one commit.
+    const BuildingType type = buildingState.Type_;
+    PlayerAction action("speed up the busy building", record);
+    manager->TakePartIn(action);
+    if (!action.Commit([&] {
+            if (!action.Pay({PayCurrency::Diamond, price})) {
+                return false;
+            }
+            manager->DoMiniGameComplete(type);
+            return true;
+        })) {
+        return false;
+    }
     Report(true);
     Close();
     return true;

@@ -3,7 +3,7 @@
 // offers to finish that building's work at once for gems. Opened from the template
 // "ComBuildingBusyPopup" on the popup stack; the engine owns it. Its speed-up event is raised
 // exactly once: with true after the player paid, with false when the popup ends any other way (so
-// a caller's guard always clears). Finishing the busy building's work is the listener's part.
+// a caller's guard always clears). The payment finishes the busy building's work in the same commit.
 
 #include "game/map/BuildingStateStruct.h"
 #include "game/ui/ComPopupBase.h"
@@ -37,9 +37,11 @@ public:
 
     // The gems that finish the busy building's work now (the price of the time left).
     int SpeedUpPrice();
-    // The speed-up button: with enough gems, takes the price, saves the record, raises the speed-up
-    // event with true and closes; false (nothing taken) when the gems do not cover it or the popup
-    // was already used.
+    // The speed-up button: with enough gems, takes the price and completes the busy building's work
+    // (as the building manager holds it now) in one commit, raises the speed-up event with true and
+    // closes; work that ended meanwhile costs nothing and reports true. False (nothing taken) when
+    // the gems do not cover it, the commit failed, no building manager knows the building, or the
+    // popup was already used.
     bool SpeedUp();
 
     void ClosePopup() override;

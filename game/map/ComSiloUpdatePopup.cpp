@@ -1,6 +1,8 @@
 #include "game/map/ComSiloUpdatePopup.h"
 
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/PlayerAction.h"
+#include "game/map/BuildingStateManager.h"
 #include "game/ui/ComPopupManager.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -41,14 +43,32 @@ bool ComSiloUpdatePopup::SpeedUp() {
     if (_used || !record) {
         return false;
     }
-    const int price = SpeedUpPrice();
+    // The upgrade as it stands now: one that ended meanwhile costs nothing to finish.
+    auto manager = studio::MirraRoot::TryGetInstance<BuildingStateManager>();
+    if (BuildingStateStruct* live = manager ? manager->GetBuildingStateStruct(buildingState.Type_) : nullptr) {
+        buildingState = *live;
+    }
+    const bool running = buildingState.UpgradeState.State == BuildingState::Status::Progress;
+    const int price = running ? SpeedUpPrice() : 0;
     if (record->diamond() < price) {
         return false;
     }
     _used = true;
-    record->set_diamond(record->diamond() - price);
-    record->SaveState();
-    speedUpEvent.Invoke(true);
+    // The gems and the finished upgrade (the listener's part) reach the file in one commit.
+    PlayerAction action("finish the silo upgrade", record);
+    if (manager) {
+        manager->TakePartIn(action);
+    }
+    if (!action.Commit([&] {
+            if (!action.Pay({PayCurrency::Diamond, price})) {
+                return false;
+            }
+            speedUpEvent.Invoke(true);
+            return true;
+        })) {
+        _used = false;
+        return false;
+    }
     speedUpEvent.Clear();
     Close();
     return true;

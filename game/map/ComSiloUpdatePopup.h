@@ -28,9 +28,10 @@ public:
 
     // The gems that finish the upgrade now (the price of the time left).
     int SpeedUpPrice();
-    // The speed-up button: with enough gems, takes the price, saves the record, raises the
-    // speed-up event with true and closes; false (nothing taken) when the gems do not cover it or
-    // the popup was already used.
+    // The speed-up button: with enough gems, takes the price and raises the speed-up event with true
+    // (whose listener finishes the upgrade) in one commit, then closes; an upgrade that is no longer
+    // running costs nothing. False (nothing taken) when the gems do not cover it, the commit failed
+    // or the popup was already used.
     bool SpeedUp();
 
 private:

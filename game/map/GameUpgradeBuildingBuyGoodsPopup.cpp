@@ -6,7 +6,9 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameResourceGLD.h"
 #include "game/core/GameUpgradesGLD.h"
+#include "game/core/PlayerAction.h"
 #include "game/map/GameUpgradeBuildingNeedGoodsPopupTool.h"
+#include "game/progress/hud/UiCoinControl.h"
 #include "game/ui/ComPopupManager.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -92,12 +94,22 @@ bool GameUpgradeBuildingBuyGoodsPopup::BuyClick() {
         return false;
     }
     _used = true;
-    record->set_diamond(record->diamond() - gemPrice);
-    record->set_coinNum(record->coinNum() + missingCoins);
-    if (!missingGoods.empty()) {
-        inventory->IncreaceGoodsWithOutCapacity(missingGoods);
+    // The gems, the coins and the goods bought reach the file in one commit.
+    const bool bought = PayTogether("upgrade goods for gems", record, {PayCurrency::Diamond, gemPrice}, [&] {
+        record->set_coinNum(static_cast<int>(std::min<std::int64_t>(
+            static_cast<std::int64_t>(record->coinNum()) + missingCoins, std::numeric_limits<int>::max())));
+        if (!missingGoods.empty()) {
+            inventory->IncreaceGoodsWithOutCapacity(missingGoods);
+        }
+        return record->SaveState();
+    });
+    if (UiCoinControl* coins = UiCoinControl::instance()) {
+        coins->AddValueForEffect(0);
     }
-    record->SaveState();
+    if (!bought) {
+        _used = false;
+        return false;
+    }
     HadBuyGoods.Invoke(true);
     HadBuyGoods.Clear();
     Close();

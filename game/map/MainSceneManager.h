@@ -290,9 +290,10 @@ public:
     void UpdateRoleDress(const std::vector<ClothesData>& clothes);
     // The horse choice: builds the candidates, lets the player pick one, charges its body once.
     engine::Routine StartSelectHorse();
-    // Charges a body not yet purchased, coins when the wallet holds them, else gems; false when
-    // neither suffices (nothing charged).
-    bool ChargeHorseBody(const SelectHorseData& choice);
+    // Charges a body not yet purchased, coins when the wallet holds them, else gems, and runs `take`
+    // (the horse taking the body) in the same commit; false when neither suffices or the commit
+    // failed (nothing charged or stored).
+    bool ChargeHorseBody(const SelectHorseData& choice, const std::function<bool()>& take = nullptr);
     // The candidates on offer (showHorseDatas) from the table: the first five always, the last two
     // once their body is owned; each with its body's id as lockId, and its model (horseModels) in a
     // row under the map.

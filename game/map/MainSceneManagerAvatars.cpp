@@ -3,6 +3,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGeneralGLD.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/PlayerAction.h"
 #include "game/dress/GameDressStateModel.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/MainSceneManager.h"
@@ -229,25 +230,37 @@ void MainSceneManager::ReadSelectHorseTable() {
                      });
 }
 
-bool MainSceneManager::ChargeHorseBody(const SelectHorseData& choice) {
+bool MainSceneManager::ChargeHorseBody(const SelectHorseData& choice, const std::function<bool()>& take) {
     auto dress = studio::MirraRoot::TryGetInstance<GameDressStateModel>();
     if (!recordStateModel || !dress || choice.lockId.empty()) {
         return false;
     }
-    if (dress->IsItemPurchased(choice.lockId)) {
-        return true;
-    }
     GameRecordStateModel& record = *recordStateModel;
-    if (choice.coin > 0 && record.coinNum() >= choice.coin) {
-        record.set_coinNum(record.coinNum() - choice.coin);
-    } else if (record.diamond() >= choice.diamond && (choice.coin == 0 || choice.diamond > 0)) {
-        record.set_diamond(record.diamond() - choice.diamond);
-    } else {
-        return false;
+    PlayerPrice price{PayCurrency::Coin, 0};
+    if (!dress->IsItemPurchased(choice.lockId)) {
+        if (choice.coin > 0 && record.coinNum() >= choice.coin) {
+            price = {PayCurrency::Coin, choice.coin};
+        } else if (record.diamond() >= choice.diamond && (choice.coin == 0 || choice.diamond > 0)) {
+            price = {PayCurrency::Diamond, choice.diamond};
+        } else {
+            return false;
+        }
     }
-    record.SaveState();
-    dress->PurchaseItem(choice.lockId);
-    return true;
+    // The price, the owned body and the horse taking it reach the file in one commit.
+    PlayerAction action("choose the horse " + choice.name, recordStateModel);
+    action.TakePart(dress);
+    return action.Commit([&] {
+        if (!action.Pay(price)) {
+            return false;
+        }
+        if (!dress->IsItemPurchased(choice.lockId)) {
+            dress->PurchaseItem(choice.lockId, false);
+            if (!dress->SaveState()) {
+                return false;
+            }
+        }
+        return !take || take();
+    });
 }
 
 namespace {
@@ -456,7 +469,10 @@ engine::Routine MainSceneManager::StartSelectHorse() {
     }
     if (*choice >= 0 && *choice < static_cast<int>(showHorseDatas.size())) {
         const SelectHorseData picked = showHorseDatas[*choice];
-        if (ChargeHorseBody(picked) && recordStateModel && recordStateModel->horse0()) {
+        const auto wear = [this, &picked] {
+            if (!recordStateModel || !recordStateModel->horse0()) {
+                return true;
+            }
             RoleData& record = *recordStateModel->horse0();
             record.name = picked.name;
             std::vector<std::string> kept;
@@ -473,7 +489,9 @@ engine::Routine MainSceneManager::StartSelectHorse() {
                 }
             }
             record.curCloths = std::move(kept);
-            recordStateModel->SaveState();
+            return recordStateModel->SaveState();
+        };
+        if (ChargeHorseBody(picked, wear)) {
             RecreateHorse(false);
         }
         co_yield engine::WaitForSeconds{1.0f};

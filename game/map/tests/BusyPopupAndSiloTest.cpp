@@ -29,6 +29,7 @@ protected:
         ring_.NormalState.CountDownEndTime = record().nowTime().AddSeconds(600);
         stable_.Type_ = BuildingType::Stable;
         stable_.Level = 1;
+        buildings_->SetBuildingStateStruct(ring_);
         record().set_diamond(20);
         record().SaveState();
     }
@@ -62,7 +63,19 @@ TEST_F(BusyPopupTest, ASpeedUpPaysOnceAndReportsTrueOnly) {
     EXPECT_EQ(reports_, (std::vector<bool>{true}));
     EXPECT_EQ(record().diamond(), 15);
     EXPECT_EQ(StoredGems(), 15);
+    EXPECT_FALSE(buildings_->GetBuildingStateStruct(BuildingType::HorseRing)->IsInWorking())
+        << "the gems finished the busy building's work";
     EXPECT_TRUE(OpenPopups().empty());
+}
+
+TEST_F(BusyPopupTest, WorkThatEndedMeanwhileCostsNothingAndFreesTheWay) {
+    ComBuildingBusyPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    buildings_->GetBuildingStateStruct(BuildingType::HorseRing)->NormalState.State = BuildingState::Status::Finish;
+    EXPECT_TRUE(popup->SpeedUp());
+    StepFrames(2);
+    EXPECT_EQ(reports_, (std::vector<bool>{true}));
+    EXPECT_EQ(StoredGems(), 20);
 }
 
 TEST_F(BusyPopupTest, TooFewGemsTakeNothingAndTheCloseThenReportsFalse) {

@@ -7,6 +7,7 @@
 #include "analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/PlayerAction.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/ui/ComPopupManager.h"
@@ -118,19 +119,19 @@ void ComEnergyNotEnoughPopupView::Buy() {
         return;
     }
     _buying = true;
-    // The gems and the bought energy go into one save, so a stop in between can lose neither. The
-    // energy is not capped at the maximum: what was paid is kept.
-    record->set_diamond(record->diamond() - needDiamond);
-    const std::int64_t energy = static_cast<std::int64_t>(record->energy()) + offsetEnergy;
-    record->set_energy(static_cast<int>(std::min<std::int64_t>(energy, std::numeric_limits<int>::max())));
-    if (!record->SaveState()) {
-        engine::Debug::LogError("ComEnergyNotEnoughPopupView->Buy: the game record was not saved");
-    }
-    if (gemBar != nullptr) {
-        gemBar->AddValueForEffect(0);
-    }
+    // The gems and the bought energy reach the file in one commit, so a stop in between can lose
+    // neither. The energy is not capped at the maximum: what was paid is kept.
+    const bool bought = PayTogether("energy for gems", record, {PayCurrency::Diamond, needDiamond}, [&] {
+        const std::int64_t energy = static_cast<std::int64_t>(record->energy()) + offsetEnergy;
+        record->set_energy(static_cast<int>(std::min<std::int64_t>(energy, std::numeric_limits<int>::max())));
+        return record->SaveState();
+    });
     if (UiEnergyControl* energyBar = UiEnergyControl::instance()) {
         energyBar->AddValueForEffect(0);
+    }
+    if (!bought) {
+        _buying = false;
+        return;
     }
     analytics::Products received;
     received.AddVirtualCurrency("Energy", offsetEnergy);

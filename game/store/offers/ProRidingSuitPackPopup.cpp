@@ -7,6 +7,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/PlayerAction.h"
 #include "game/dress/GameDressStateModel.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/missions/UiMissionControl.h"
@@ -101,18 +102,44 @@ void ProRidingSuitPackPopup::OnBuyClick() {
     if (!enough) {
         return;
     }
+    std::vector<ClothesDataPtr> granted = SuitPackTool::UnownedClothes(tag);
+    if (granted.empty()) {
+        // The set arrived meanwhile: nothing is left to sell.
+        engine::Debug::Log("ProRidingSuitPackPopup->OnBuyClick: every cloth of [" + tag + "] is owned; nothing sold");
+        _bought = true;
+        CloseBtnClick();
+        return;
+    }
     _bought = true;
+    std::vector<std::string> ids;
+    for (const ClothesDataPtr& cloth : granted) {
+        ids.push_back(cloth->id);
+    }
+    // The gems, the clothes and the completed pack reach the file in one commit.
+    PlayerAction action("suit pack " + tag, record);
+    action.TakePart(dress);
+    if (!action.Commit([&] {
+            if (!action.Pay({PayCurrency::Diamond, price})) {
+                return false;
+            }
+            dress->PurchaseItems(ids, false);
+            if (!dress->SaveState()) {
+                return false;
+            }
+            SuitPackTool::CompletePack(tag);
+            return true;
+        })) {
+        _bought = false;
+        return;
+    }
     if (auto signal = studio::MirraRoot::TryGetInstance<GameBuySpecialOfferSignal>()) {
         signal->Dispatch(tag);
     }
     auto global = studio::MirraRoot::TryGetInstance<GameGlobalData>();
     const bool dressGirl = global && global->curActivityType == ActivityType::DressGirl;
     UiMissionControl* missions = UiMissionControl::instance();
-    std::vector<ClothesDataPtr> granted = SuitPackTool::UnownedClothes(tag);
-    std::vector<std::string> ids;
     analytics::Products received;
     for (const ClothesDataPtr& cloth : granted) {
-        ids.push_back(cloth->id);
         received.AddClothData(*cloth, true);
         if (missions != nullptr) {
             missions->CompleteDressMission(
@@ -123,20 +150,11 @@ void ProRidingSuitPackPopup::OnBuyClick() {
                                            *cloth);
         }
     }
-    dress->PurchaseItems(ids, true);
-    SuitPackTool::CompletePack(tag);
     analytics::Products spent;
     spent.AddVirtualCurrency("Gem", price);
     analytics::GameDDNATransactionData::LunchDDNA(&received, &spent, false);
     if (global && !granted.empty()) {
         global->FlyClothes(global->CurSceneID(), granted);
-    }
-    if (gemBar != nullptr) {
-        gemBar->AddValueForSave(-price);
-        gemBar->AddValueForEffect(-price);
-    } else {
-        record->set_diamond(record->diamond() - price);
-        record->SaveState();
     }
     CloseBtnClick();
 }

@@ -5,6 +5,7 @@
 #include "analytics/Products.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/PlayerAction.h"
 #include "game/dress/GameDressStateModel.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/missions/UiMissionControl.h"
@@ -83,24 +84,43 @@ void StoreSpecialOfferOutfitUIControl::BuyOutfit() {
         CommonPopView::Create(studio::GameLocalization::Get("txt_store_gems_not_enough"));
         return;
     }
+    const std::vector<ClothesDataPtr> granted = SuitPackTool::UnownedClothes(packName);
+    if (granted.empty()) {
+        // The set arrived meanwhile: nothing is left to sell.
+        engine::Debug::Log("StoreSpecialOfferOutfitUIControl->BuyOutfit: every cloth of [" + packName +
+                           "] is owned; nothing sold");
+        CloseBtnClick();
+        return;
+    }
     // From here the tile is on its way out: no second sale.
     _closing = true;
+    // The gems, the clothes and the completed pack reach the file in one commit.
+    PlayerAction action("special offer " + packName, record);
+    action.TakePart(dress);
+    if (!action.Commit([&] {
+            if (!action.Pay({PayCurrency::Diamond, price})) {
+                return false;
+            }
+            for (const ClothesDataPtr& cloth : granted) {
+                dress->PurchaseItem(cloth->id, false);
+            }
+            if (!dress->SaveState()) {
+                return false;
+            }
+            SuitPackTool::CompletePack(packName);
+            return true;
+        })) {
+        _closing = false;
+        return;
+    }
     if (auto signal = studio::MirraRoot::TryGetInstance<GameBuySpecialOfferSignal>()) {
         signal->Dispatch(packName);
-    }
-    if (UiDiamondControl* gemBar = UiDiamondControl::instance()) {
-        gemBar->AddValueForSave(-price);
-        gemBar->AddValueForEffect(-price);
-    } else {
-        record->set_diamond(record->diamond() - price);
-        record->SaveState();
     }
     auto global = studio::MirraRoot::TryGetInstance<GameGlobalData>();
     const bool inDress = global && global->CurSceneID() == studio::MirraSceneID::Dress;
     const bool dressGirl = global && global->curActivityType == ActivityType::DressGirl;
     UiMissionControl* missions = inDress ? UiMissionControl::instance() : nullptr;
     auto gemDress = studio::MirraRoot::TryGetInstance<GameBuyGemDressSignal>();
-    const std::vector<ClothesDataPtr> granted = SuitPackTool::UnownedClothes(packName);
     analytics::Products received;
     for (const ClothesDataPtr& cloth : granted) {
         if (missions != nullptr) {
@@ -116,11 +136,8 @@ void StoreSpecialOfferOutfitUIControl::BuyOutfit() {
         if (gemDress) {
             gemDress->Dispatch(cloth->id);
         }
-        dress->PurchaseItem(cloth->id, false);
         received.AddClothData(*cloth, true);
     }
-    dress->Save();
-    SuitPackTool::CompletePack(packName);
     analytics::Products spent;
     spent.AddVirtualCurrency("Gem", price);
     std::string& button = analytics::GameDDNATransactionData::shopButtonID();

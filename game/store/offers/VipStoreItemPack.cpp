@@ -6,6 +6,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/PlayerAction.h"
 #include "game/dress/GameDressStateModel.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/store/offers/OfferResourceLookup.h"
@@ -131,46 +132,52 @@ void VipStoreItemPack::OnButtonClick() {
         return;
     }
     isPurches = true;
+    // The gems, the pack's bought state and its clothes reach the file in one commit.
+    std::vector<ClothesDataPtr> shown;
+    PlayerAction action("vip pack " + itemPackName, record);
+    action.TakePart(dress);
+    const bool bought = action.Commit([&] {
+        if (!action.Pay({PayCurrency::Diamond, gem})) {
+            return false;
+        }
+        record->AddPurchesedSpecialOfferPack(itemPackName);
+        std::vector<std::string> ids;
+        for (const ClothesDataPtr& cloth : clothes) {
+            ids.push_back(cloth->id);
+            auto& fresh = record->newAvailableItems();
+            if (std::find(fresh.begin(), fresh.end(), cloth->id) == fresh.end()) {
+                fresh.push_back(cloth->id);
+            }
+            if (Contains(cloth->id, "horse_hair") && !record->OpenHorseHairCategory()) {
+                record->set_OpenHorseHairCategory(true);
+            }
+            if (!Contains(cloth->id, "horse_tail")) {
+                shown.push_back(cloth);
+            }
+        }
+        dress->PurchaseItems(ids, false);
+        if (!dress->SaveState() || !record->SaveState()) {
+            return false;
+        }
+        ApplyHorseLook();
+        return true;
+    });
+    if (!bought) {
+        isPurches = false;
+        return;
+    }
     if (engine::GameObject* done = doneObj.get()) {
         done->SetActive(true);
-    }
-    // The gems and the pack's bought state go into one save.
-    record->AddPurchesedSpecialOfferPack(itemPackName);
-    if (gemBar != nullptr) {
-        gemBar->AddValueForSave(-gem);
-        gemBar->AddValueForEffect(0);
-    } else {
-        record->set_diamond(record->diamond() - gem);
-        record->SaveState();
     }
     analytics::Products received;
     received.AddItem(DDNAkey, " VIP store_outfit", 1);
     analytics::Products spent;
     spent.AddVirtualCurrency("Gem", gem);
     analytics::GameDDNATransactionData::DDNANoMissionTransaction(&received, &spent, itemPackName, false);
-
-    std::vector<std::string> ids;
-    std::vector<ClothesDataPtr> shown;
-    for (const ClothesDataPtr& cloth : clothes) {
-        ids.push_back(cloth->id);
-        auto& fresh = record->newAvailableItems();
-        if (std::find(fresh.begin(), fresh.end(), cloth->id) == fresh.end()) {
-            fresh.push_back(cloth->id);
-        }
-        if (Contains(cloth->id, "horse_hair") && !record->OpenHorseHairCategory()) {
-            record->set_OpenHorseHairCategory(true);
-        }
-        if (!Contains(cloth->id, "horse_tail")) {
-            shown.push_back(cloth);
-        }
-    }
-    dress->PurchaseItems(ids, true);
-    record->SaveState();
     auto global = studio::MirraRoot::TryGetInstance<GameGlobalData>();
     if (global && !shown.empty()) {
         global->FlyClothes(global->CurSceneID(), shown);
     }
-    ApplyHorseLook();
 }
 
 void VipStoreItemPack::ApplyHorseLook() {

@@ -6,6 +6,7 @@
 #include "analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/PlayerAction.h"
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/ui/ComPopupManager.h"
@@ -100,16 +101,20 @@ void ComCoinNotEnoughPopup::PurchaseCoins() {
     if (record == nullptr) {
         return;
     }
+    // The gems paid and the coins bought reach the file in one commit: a stop between them must not
+    // leave the gems gone and the coins missing.
+    const bool bought = PayTogether("coins for gems", record, {PayCurrency::Diamond, needDiamond}, [&] {
+        record->set_coinNum(static_cast<int>(std::min<long long>(
+            static_cast<long long>(record->coinNum()) + offsetCoin, std::numeric_limits<int>::max())));
+        return record->SaveState();
+    });
+    if (!bought) {
+        gems->AddValueForEffect(0);
+        coins->AddValueForEffect(0);
+        return;
+    }
     purchaseResult = 1;
     CanSendDDNAClick = false;
-    // One save holds the gems paid and the coins bought: a stop between two saves must not leave
-    // the gems gone and the coins missing.
-    record->set_diamond(record->diamond() - needDiamond);
-    record->set_coinNum(static_cast<int>(std::min<long long>(
-        static_cast<long long>(record->coinNum()) + offsetCoin, std::numeric_limits<int>::max())));
-    if (!record->SaveState()) {
-        engine::Debug::LogError("ComCoinNotEnoughPopup->PurchaseCoins: the game record was not saved");
-    }
     ComUiBarBase::SaveCrossDeviceOnMap();
     gems->AddValueForEffect(0);
     coins->AddValueForEffect(0);

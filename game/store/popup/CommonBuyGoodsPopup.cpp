@@ -9,6 +9,7 @@
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameGoodsToosKit.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/PlayerAction.h"
 #include "game/core/GameResourceGLD.h"
 #include "game/map/GameUpgradeBuildingNeedGoodsPopupTool.h"
 #include "game/progress/hud/ComUiBarBase.h"
@@ -205,20 +206,20 @@ bool CommonBuyGoodsPopup::BuyClick() {
             return false;
         }
     }
-    GameRecordStateModel& record = *control->recordStateModel;
-    if (record.diamond() < gemPrice) {
+    const std::shared_ptr<GameRecordStateModel> record = control->recordStateModel;
+    if (record->diamond() < gemPrice) {
         return false;
     }
     _used = true;
+    // The gems and the goods reach the file in one commit.
+    if (!PayTogether("goods for gems", record, {PayCurrency::Diamond, gemPrice},
+                     [&] { return control->IncreaceGoodsWithOutCapacity(missingGoods); })) {
+        _used = false;
+        return false;
+    }
     CanSendDDNAClick = false;
     hasBuyEnoughMaterial = true;
-    // The gems go with the goods in the record save of the goods change.
-    record.set_diamond(record.diamond() - gemPrice);
-    control->IncreaceGoodsWithOutCapacity(missingGoods);
     ComUiBarBase::SaveCrossDeviceOnMap();
-    if (UiDiamondControl* gems = UiDiamondControl::instance()) {
-        gems->AddValueForEffect(-gemPrice);
-    }
     analytics::Products received;
     for (const auto& goods : missingGoods) {
         received.AddItem(goods.name, "materials", goods.count);

@@ -19,6 +19,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/dress/GameDressStateModel.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/PlayerAction.h"
 #include "game/core/MirraRootData.h"
 #include "game/progress/hud/ComUiBarBase.h"
 #include "game/progress/hud/UiCoinControl.h"
@@ -743,17 +744,20 @@ void GameStorePopup::BuyConfirmPopClickCallBack(const StoreTradeRow& row) {
         MoveScrollViewByIndex(1);
         return;
     }
-    // The gems paid and the amount bought go into one save: a stop between two saves must not leave
-    // the gems gone and nothing received.
-    record->set_diamond(record->diamond() - row.price);
-    if (row.type == StoreRewardType::Coin) {
-        record->set_coinNum(SaturatedAdd(record->coinNum(), row.count));
-    } else {
-        // An energy trade may go beyond the maximum.
-        record->set_energy(SaturatedAdd(record->energy(), row.count));
-    }
-    if (!record->SaveState()) {
-        engine::Debug::LogError("GameStorePopup->BuyConfirmPopClickCallBack: the game record was not saved");
+    // The gems paid and the amount bought reach the file in one commit: a stop between them must not
+    // leave the gems gone and nothing received.
+    const bool bought = PayTogether("store trade", record, {PayCurrency::Diamond, row.price}, [&] {
+        if (row.type == StoreRewardType::Coin) {
+            record->set_coinNum(SaturatedAdd(record->coinNum(), row.count));
+        } else {
+            // An energy trade may go beyond the maximum.
+            record->set_energy(SaturatedAdd(record->energy(), row.count));
+        }
+        return record->SaveState();
+    });
+    if (!bought) {
+        UpdateTopLeftUis(-1);
+        return;
     }
     ComUiBarBase::SaveCrossDeviceOnMap();
     if (UiDiamondControl* gems = UiDiamondControl::instance()) {
