@@ -70,6 +70,7 @@ ComPopupBase* ComPopupManager::Show(engine::GameObject* templ, const std::string
     popup->popupKey = popupKey;
     popup->_hideType = hideType;
     popup->_manager = engine::Ref<ComPopupManager>(this);
+    popup->OnPushed();
     _stack.emplace_back(popup);
     // Popups that stay on top keep drawing above the newcomer.
     if (!onTop && under != nullptr) {

@@ -253,6 +253,31 @@ TEST_F(ComPopupManagerTest, LeavingTheSceneClosesAPopupStillInItsEntrance) {
     StepFrames(1);
 }
 
+TEST_F(ComPopupManagerTest, APopupHiddenBeforeItsFirstFrameStillLeavesWithItsScene) {
+    // Two popups asked for in one frame: the lower one is hidden before it ever starts.
+    engine::Ref<game::ComPopupBase> lower(manager().ShowPopupWithBase(kPlain));
+    engine::Ref<game::ComPopupBase> upper(manager().ShowPopupWithBase(kPlain));
+    StepFrames(1);
+    ASSERT_FALSE(lower->gameObject()->activeSelf());
+    StepSeconds(upper->maxAnimTime + 0.05f);
+
+    binder().GetInstance<studio::MirraRemovePopupSignal>()->Dispatch();
+    StepSeconds(1.0f);
+
+    EXPECT_FALSE(lower.IsAlive()) << "the lower popup went with the scene";
+    EXPECT_FALSE(upper.IsAlive());
+    EXPECT_FALSE(manager().hasPopup()) << "nothing is left to stall a queue waiting for no popup";
+    EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "closed StackTest/Plain"), 2);
+}
+
+TEST_F(ComPopupManagerTest, APopupClosedInTheFrameItWasShownSendsItsClosedSignal) {
+    game::ComPopupBase* popup = manager().ShowPopupWithBase(kPlain);
+    popup->CloseWithoutAnimation();
+    StepFrames(1);
+    EXPECT_FALSE(manager().hasPopup());
+    EXPECT_EQ(trace_, std::vector<std::string>{"closed StackTest/Plain"});
+}
+
 struct EventCase {
     const char* stringName;
     const char* ddnaName;
