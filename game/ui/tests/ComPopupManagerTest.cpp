@@ -159,7 +159,7 @@ TEST_F(ComPopupManagerTest, PopupsGoUnderTheUiRootOrTheirParentAndAreFoundByKey)
     game::ComPopupBase* plain = manager().ShowPopupWithBase(kPlain);
     game::ComPopupBase* under = manager().ShowPopupWithBase(kPlain, game::PrePopHideType::NotHide, scene->transform());
     game::ComPopupBase* onTop = manager().ShowPopupWithBase(kOnTop, game::PrePopHideType::NotHide);
-    EXPECT_EQ(plain->transform()->parent(), manager().transform());
+    EXPECT_EQ(plain->transform()->parent(), manager().uiRootWidth.get());
     EXPECT_EQ(under->transform()->parent(), scene->transform());
     EXPECT_EQ(onTop->transform()->parent(), nullptr) << "a popup on top stays out of the popup root";
     EXPECT_EQ(manager().GetExistPopBase(kPlain), under) << "the newest with the key";
