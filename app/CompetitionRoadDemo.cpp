@@ -1,4 +1,5 @@
 #include "app/CompetitionRoadDemo.h"
+#include "app/ScriptedPlayer.h"
 
 #include "game/competition/BillboardPopup.h"
 #include "game/competition/CompetitionData.h"
@@ -53,6 +54,8 @@ engine::Routine CompetitionRoadDemo::Run() {
         co_return;
     }
     Log("the cup button enters the competition");
+    ScriptedPlayer::DirectCall("press the scene button \"CupBtn_com\"",
+                               "the scene's buttons have no template on the screen yet");
     map->OnButtonClickWithButtonName("CupBtn_com");
     for (int i = 0; i < 600 && (Switching() || Scene() == nullptr || !Scene()->initOver); ++i) {
         co_yield engine::WaitForSeconds{0.1f};
@@ -97,6 +100,8 @@ engine::Routine CompetitionRoadDemo::Run() {
         if (auto* board = engine::Object::FindObjectOfType<game::BillboardPopup>();
             board != nullptr && board->handleBackEvent) {
             Log("the riders' billboard is tapped away");
+            ScriptedPlayer::DirectCall("close the popup by its close button",
+                                       "the popup's template puts no close button on the screen yet");
             board->CloseBtnClick();
         }
         co_yield engine::WaitForSeconds{0.1f};
@@ -160,6 +165,8 @@ engine::Routine CompetitionRoadDemo::Run() {
         }
         if (auto* retry = engine::Object::FindObjectOfType<game::RetryPopup>()) {
             Log("the retry is declined");
+            ScriptedPlayer::DirectCall("close the popup by its close button",
+                                       "the popup's template puts no close button on the screen yet");
             retry->CloseBtnClick();
         } else if (auto* gift = engine::Object::FindObjectOfType<game::ComGiftRewardPopup>()) {
             // The box plays on real time, which a headless run barely has: after a few seconds
@@ -175,6 +182,8 @@ engine::Routine CompetitionRoadDemo::Run() {
                 boardLogged = true;
                 Log("the result board shows place " + std::to_string(place) + " of 8");
             }
+            ScriptedPlayer::DirectCall("close the popup by its close button",
+                                       "the popup's template puts no close button on the screen yet");
             board->CloseBtnClick();
         }
     }

@@ -1,4 +1,5 @@
 #include "app/DuelRoadDemo.h"
+#include "app/ScriptedPlayer.h"
 
 #include "game/competition/DressageMiniGameData.h"
 #include "game/competition/MiniGameSceneManager.h"
@@ -90,6 +91,8 @@ engine::Routine DuelRoadDemo::Run() {
             co_yield engine::WaitForSeconds{0.5f};
             if (scene && scene->retryPop) {
                 Log("the retry popup is closed");
+                ScriptedPlayer::DirectCall("close the popup by its close button",
+                                           "the popup's template puts no close button on the screen yet");
                 scene->retryPop->CloseBtnClick();
             }
             retryClosed = true;

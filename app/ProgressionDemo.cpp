@@ -1,4 +1,5 @@
 #include "app/ProgressionDemo.h"
+#include "app/ScriptedPlayer.h"
 
 #include "game/core/GameRecordStateModel.h"
 #include "game/progress/hud/ComEnergyUpdateTool.h"
@@ -108,6 +109,8 @@ engine::Routine ProgressionDemo::Run() {
             }
             co_yield engine::WaitForSeconds{3.0f};
             if (popup = engine::Object::FindObjectOfType<game::ComMissionPopup>(); popup != nullptr) {
+                ScriptedPlayer::DirectCall("close the popup by its close button",
+                                           "the popup's template puts no close button on the screen yet");
                 popup->CloseBtnClick();
             }
         } else {
@@ -143,6 +146,8 @@ engine::Routine ProgressionDemo::Run() {
             }
             Log("after the gift box: " + Wallet(*record));
             if (auto* still = engine::Object::FindObjectOfType<game::LevelUpPopup>()) {
+                ScriptedPlayer::DirectCall("close the popup by its close button",
+                                           "the popup's template puts no close button on the screen yet");
                 still->CloseBtnClick();
             }
         } else {

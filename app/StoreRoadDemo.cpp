@@ -1,4 +1,5 @@
 #include "app/StoreRoadDemo.h"
+#include "app/ScriptedPlayer.h"
 
 #include "framework/services/store/IAPLedgerStateModel.h"
 #include "game/core/GameGoodsControl.h"
@@ -45,6 +46,8 @@ void CloseNewest() {
     if (game::ComPopupManager* popups = game::ComPopupManager::Instance()) {
         const std::vector<game::ComPopupBase*> open = popups->existPopupList();
         if (!open.empty() && open.back() != nullptr) {
+            ScriptedPlayer::DirectCall("close the popup by its close button",
+                                       "the popup's template puts no close button on the screen yet");
             open.back()->CloseBtnClick();
         }
     }
@@ -87,6 +90,8 @@ engine::Routine StoreRoadDemo::Run() {
                     game::ComPopupManager::Instance()->hasPopup();
          ++i) {
         if (game::GameStorePopup* open = game::GameStorePopup::Instance()) {
+            ScriptedPlayer::DirectCall("close the popup by its close button",
+                                       "the popup's template puts no close button on the screen yet");
             open->CloseBtnClick();
         } else {
             CloseNewest();

@@ -4,6 +4,7 @@
 #include "game/ui/tests/PopupTestSupport.h"
 
 #include "game/ui/ScreenTouch.h"
+#include "online/save/game/StartPagePanel.h"
 #include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
@@ -35,6 +36,14 @@ const std::vector<ControlRow>& TemplateRows() {
         {"GameUpgradeBuildingNeedLevelPopup", {"Body/OkBtn", "Body/CloseBtn"}},
         {"GameUpgradeGreenHouseGrowingPopup", {"Body/OkBtn", "Body/CloseBtn"}},
         {"GameUpgradeBuildingQueBusyPopup", {"Body/OkBtn", "Body/CloseBtn"}},
+    };
+    return rows;
+}
+
+// The screens (not popups) the player taps: template, then its controls' paths below its root.
+const std::vector<ControlRow>& ScreenRows() {
+    static const std::vector<ControlRow> rows = {
+        {"StartPage/StartPageScreen", {"PlayBtn"}},
     };
     return rows;
 }
@@ -100,6 +109,38 @@ TEST_F(ScreenControlsTest, EveryControlOfEachPopupHasARectangleOnScreenAndATapAt
             StepFrames(3);
             EXPECT_EQ(presses, 1) << "the tap at " << rect->center().ToString() << " did not press it";
             CloseAll();
+        }
+    }
+}
+
+TEST_F(ScreenControlsTest, EveryControlOfEachScreenHasARectangleOnScreenAndATapAtItsCentrePressesIt) {
+    manager();
+    for (const ControlRow& row : ScreenRows()) {
+        const auto* templ = engine::Resources::Load<engine::GameObject>(row.templatePath);
+        ASSERT_NE(templ, nullptr) << row.templatePath;
+        for (const char* path : row.controls) {
+            SCOPED_TRACE(std::string(row.templatePath) + " " + path);
+            engine::GameObject* screen = engine::Object::Instantiate(templ);
+            // Only the screen's layout is under test: its panel stays asleep.
+            if (auto* panel = screen->GetComponent<online::StartPagePanel>()) {
+                panel->set_enabled(false);
+            }
+            StepFrames(1);
+            engine::GameObject* control = game::ScreenTouch::Find(screen->transform(), path);
+            ASSERT_NE(control, nullptr) << "no control at that path";
+            const auto rect = game::ScreenTouch::ScreenRect(control);
+            ASSERT_TRUE(rect.has_value()) << "no rectangle";
+            EXPECT_TRUE(game::ScreenTouch::OnScreen(*rect)) << rect->ToString();
+            int presses = 0;
+            auto* button = control->GetComponent<studio::MirraUINormalButton>();
+            ASSERT_NE(button, nullptr) << "the control has no button";
+            button->OnClickEvent.Subscribe([&](studio::MirraUINormalButton*) { ++presses; });
+            std::string why;
+            EXPECT_TRUE(game::ScreenTouch::Tap(control, &why)) << why;
+            StepFrames(3);
+            EXPECT_EQ(presses, 1) << "the tap at " << rect->center().ToString() << " did not press it";
+            engine::Object::Destroy(screen);
+            StepFrames(1);
         }
     }
 }
