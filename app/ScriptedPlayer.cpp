@@ -179,7 +179,7 @@ engine::Routine Play() {
     if (ScriptedPlayer::Failed()) {
         co_return;
     }
-    co_yield ScriptedPlayer::WaitForScene(kMapSceneName);
+    co_yield ScriptedPlayer::WaitForScene(kMapSceneName, 180.0f);
     if (ScriptedPlayer::Failed()) {
         co_return;
     }

@@ -2,6 +2,8 @@
 // the map drives, the touch area, the avatar camera and the girl's and horse's anchors, all handed
 // to the map before it starts, and nothing doubled when built again.
 #include "game/map/BuildingStateManager.h"
+#include "game/map/GameBuildingEffectBaseView.h"
+#include "game/map/GameBuildingEffectCarView.h"
 #include "game/map/MainSceneBuildingTag.h"
 #include "game/map/MainSceneContent.h"
 #include "game/map/MainSceneTrainingGirl.h"
@@ -52,6 +54,18 @@ TEST_F(MapSceneContentTest, EveryBuildingGetsOneModelAndOneTag) {
 
     game::MainSceneContent::Build(farm, map_);
     EXPECT_EQ(TagTypes().size(), shipped.size()) << "building again doubles nothing";
+}
+
+TEST_F(MapSceneContentTest, EachBuildingsEffectViewSitsBesideItsTagAndFollowsItsBuilding) {
+    StartMapWithContent(13);
+    for (game::MainSceneBuildingTag* tag : engine::Object::FindObjectsOfType<game::MainSceneBuildingTag>(true)) {
+        SCOPED_TRACE(static_cast<int>(tag->buildingType));
+        auto* effect = tag->GetComponent<game::GameBuildingEffectBaseView>();
+        ASSERT_NE(effect, nullptr) << "no effect view on the tag's object";
+        EXPECT_EQ(effect->buildingType, tag->buildingType) << "the tag prepared it when it started";
+        EXPECT_EQ(dynamic_cast<game::GameBuildingEffectCarView*>(effect) != nullptr,
+                  tag->buildingType == game::BuildingType::Truck);
+    }
 }
 
 TEST_F(MapSceneContentTest, TheMapDrivesTheBuiltCameraTouchAreaAndRoles) {
