@@ -78,21 +78,30 @@ void LogArrival(const std::string& where) {
 // The start page as a player meets it: the farm's panel below it plays its own short script
 // (inventory, A/B tests, the feed and gift buttons, a store purchase), then the play button.
 engine::Routine StartPage() {
-    co_yield ScriptedPlayer::WaitForScene(kStartSceneName);
+    {
+        engine::Routine step = ScriptedPlayer::WaitForScene(kStartSceneName);
+        co_yield std::move(step);
+    }
     if (ScriptedPlayer::Failed()) {
         co_return;
     }
     LogArrival("the start page");
     auto* farm = engine::GameObject::Create("Farm");
     engine::Ref<DemoPanel> panel(farm->AddComponent<DemoPanel>());
-    co_yield ScriptedPlayer::WaitToSee(
-        "the farm panel's script end", [panel] { return !panel || panel->done(); }, 30.0f);
+    {
+        engine::Routine step = ScriptedPlayer::WaitToSee(
+            "the farm panel's script end", [panel] { return !panel || panel->done(); }, 30.0f);
+        co_yield std::move(step);
+    }
     if (ScriptedPlayer::Failed()) {
         co_return;
     }
-    co_yield ScriptedPlayer::Tap("the start page's play button", [] {
-        return game::ScreenTouch::FindInScenes("StartPageScreen", "PlayBtn");
-    });
+    {
+        engine::Routine step = ScriptedPlayer::Tap("the start page's play button", [] {
+            return game::ScreenTouch::FindInScenes("StartPageScreen", "PlayBtn");
+        });
+        co_yield std::move(step);
+    }
 }
 
 // A popup closed by its close button, then a short dialog tapped through line by line.
@@ -105,13 +114,21 @@ engine::Routine PopupsOnTheMap() {
         co_return;
     }
     Log("opened " + popup->popupKey);
-    co_yield ScriptedPlayer::Tap("the coming-soon popup's close button", [popup]() -> engine::GameObject* {
-        // A popup takes a tap once its entrance has played.
-        return popup && popup->handleBackEvent ? game::ScreenTouch::Find(popup->transform(), "Body/CloseBtn")
-                                               : nullptr;
-    });
-    co_yield ScriptedPlayer::WaitToSee("the coming-soon popup closed",
-                                       [popup] { return !popup || popup->isClosed(); });
+    {
+        engine::Routine step =
+            ScriptedPlayer::Tap("the coming-soon popup's close button", [popup]() -> engine::GameObject* {
+                // A popup takes a tap once its entrance has played.
+                return popup && popup->handleBackEvent
+                           ? game::ScreenTouch::Find(popup->transform(), "Body/CloseBtn")
+                           : nullptr;
+            });
+        co_yield std::move(step);
+    }
+    {
+        engine::Routine step = ScriptedPlayer::WaitToSee("the coming-soon popup closed",
+                                                         [popup] { return !popup || popup->isClosed(); });
+        co_yield std::move(step);
+    }
     if (ScriptedPlayer::Failed()) {
         co_return;
     }
@@ -138,9 +155,13 @@ engine::Routine PopupsOnTheMap() {
                 shown = line;
             }
         }
-        co_yield ScriptedPlayer::Tap("the dialog's tap area", [current]() -> engine::GameObject* {
-            return current ? game::ScreenTouch::Find(current->transform(), ".") : nullptr;
-        });
+        {
+            engine::Routine step =
+                ScriptedPlayer::Tap("the dialog's tap area", [current]() -> engine::GameObject* {
+                    return current ? game::ScreenTouch::Find(current->transform(), ".") : nullptr;
+                });
+            co_yield std::move(step);
+        }
         if (ScriptedPlayer::Failed()) {
             co_return;
         }
@@ -179,7 +200,10 @@ engine::Routine Play() {
     if (ScriptedPlayer::Failed()) {
         co_return;
     }
-    co_yield ScriptedPlayer::WaitForScene(kMapSceneName, 180.0f);
+    {
+        engine::Routine step = ScriptedPlayer::WaitForScene(kMapSceneName, 180.0f);
+        co_yield std::move(step);
+    }
     if (ScriptedPlayer::Failed()) {
         co_return;
     }
@@ -273,9 +297,12 @@ engine::Routine ScriptedPlayer::Tap(std::string what, std::function<engine::Game
 }
 
 engine::Routine ScriptedPlayer::WaitForScene(std::string sceneName, float seconds) {
-    co_yield WaitToSee(
-        "the scene \"" + sceneName + "\"",
-        [sceneName] { return engine::SceneManager::GetActiveScene().name() == sceneName; }, seconds);
+    {
+        engine::Routine step = WaitToSee(
+            "the scene \"" + sceneName + "\"",
+            [sceneName] { return engine::SceneManager::GetActiveScene().name() == sceneName; }, seconds);
+        co_yield std::move(step);
+    }
     // Its objects start in the next frame.
     co_yield nullptr;
     co_yield nullptr;
