@@ -64,6 +64,8 @@ protected:
         }
         StepFrames(2);
     }
+    // Opens each popup of the table and taps each of its controls at its centre: it is pressed once.
+    void ExpectEveryPopupControlPressedByATap();
 };
 
 TEST_F(ScreenControlsTest, ThePopupManagerCarriesTheUiCameraCanvasAndRaycaster) {
@@ -83,8 +85,7 @@ TEST_F(ScreenControlsTest, ThePopupManagerCarriesTheUiCameraCanvasAndRaycaster) 
     EXPECT_NEAR(rect->height, static_cast<float>(engine::Screen::height()), 1.0f);
 }
 
-TEST_F(ScreenControlsTest, EveryControlOfEachPopupHasARectangleOnScreenAndATapAtItsCentrePressesIt) {
-    manager();
+void ScreenControlsTest::ExpectEveryPopupControlPressedByATap() {
     for (const ControlRow& row : TemplateRows()) {
         ASSERT_NE(engine::Resources::Load<engine::GameObject>(row.templatePath), nullptr) << row.templatePath;
         for (const char* path : row.controls) {
@@ -111,6 +112,34 @@ TEST_F(ScreenControlsTest, EveryControlOfEachPopupHasARectangleOnScreenAndATapAt
             CloseAll();
         }
     }
+}
+
+TEST_F(ScreenControlsTest, EveryControlOfEachPopupHasARectangleOnScreenAndATapAtItsCentrePressesIt) {
+    manager();
+    ExpectEveryPopupControlPressedByATap();
+}
+
+// A development build shows the debug canvas above the game: its button keeps to a corner of the
+// screen, is pressed there, and covers none of the popups' controls.
+TEST_F(ScreenControlsTest, TheDebugButtonSitsInACornerAndCoversNoControlOfThePopups) {
+    manager();
+    const auto* templ = engine::Resources::Load<engine::GameObject>("Debug/DebugCanvas");
+    ASSERT_NE(templ, nullptr);
+    engine::GameObject* debugCanvas = engine::Object::Instantiate(templ);
+    StepFrames(1);
+    engine::GameObject* debugButton = game::ScreenTouch::Find(debugCanvas->transform(), "DebugButton");
+    ASSERT_NE(debugButton, nullptr);
+    const auto rect = game::ScreenTouch::ScreenRect(debugButton);
+    ASSERT_TRUE(rect.has_value());
+    EXPECT_NEAR(rect->xMin(), 0.0f, 1.0f) << rect->ToString();
+    EXPECT_NEAR(rect->yMax(), static_cast<float>(engine::Screen::height()), 1.0f) << rect->ToString();
+    EXPECT_LE(rect->width, 0.05f * static_cast<float>(engine::Screen::width())) << rect->ToString();
+    std::string why;
+    EXPECT_TRUE(game::ScreenTouch::Pressable(debugButton, &why)) << why;
+
+    ExpectEveryPopupControlPressedByATap();
+    engine::Object::Destroy(debugCanvas);
+    StepFrames(1);
 }
 
 TEST_F(ScreenControlsTest, EveryControlOfEachScreenHasARectangleOnScreenAndATapAtItsCentrePressesIt) {
