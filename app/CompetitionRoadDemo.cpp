@@ -100,9 +100,8 @@ engine::Routine CompetitionRoadDemo::Run() {
         if (auto* board = engine::Object::FindObjectOfType<game::BillboardPopup>();
             board != nullptr && board->handleBackEvent) {
             Log("the riders' billboard is tapped away");
-            ScriptedPlayer::DirectCall("close the popup by its close button",
-                                       "the popup's template puts no close button on the screen yet");
-            board->CloseBtnClick();
+            engine::Routine step = ScriptedPlayer::ClosePopup("the riders' billboard", board);
+            co_yield std::move(step);
         }
         co_yield engine::WaitForSeconds{0.1f};
     }
@@ -165,16 +164,18 @@ engine::Routine CompetitionRoadDemo::Run() {
         }
         if (auto* retry = engine::Object::FindObjectOfType<game::RetryPopup>()) {
             Log("the retry is declined");
-            ScriptedPlayer::DirectCall("close the popup by its close button",
-                                       "the popup's template puts no close button on the screen yet");
-            retry->CloseBtnClick();
+            engine::Routine step = ScriptedPlayer::ClosePopup("the retry popup", retry);
+            co_yield std::move(step);
         } else if (auto* gift = engine::Object::FindObjectOfType<game::ComGiftRewardPopup>()) {
             // The box plays on real time, which a headless run barely has: after a few seconds
             // it is closed as its close button would.
             if (++giftWaits > 10) {
                 Log("the gift box is closed");
+                ScriptedPlayer::DirectCall("close the gift box",
+                                           "its box plays on real time, which a headless run barely has");
                 gift->ClosePopup();
             } else {
+                ScriptedPlayer::DirectCall("press the back key on the gift box", "the program has no back key");
                 gift->OnBackButtonPress();
             }
         } else if (auto* board = engine::Object::FindObjectOfType<game::LeadboardPopup>()) {
@@ -182,9 +183,8 @@ engine::Routine CompetitionRoadDemo::Run() {
                 boardLogged = true;
                 Log("the result board shows place " + std::to_string(place) + " of 8");
             }
-            ScriptedPlayer::DirectCall("close the popup by its close button",
-                                       "the popup's template puts no close button on the screen yet");
-            board->CloseBtnClick();
+            engine::Routine step = ScriptedPlayer::ClosePopup("the result board", board);
+            co_yield std::move(step);
         }
     }
     for (int i = 0;

@@ -91,9 +91,8 @@ engine::Routine DuelRoadDemo::Run() {
             co_yield engine::WaitForSeconds{0.5f};
             if (scene && scene->retryPop) {
                 Log("the retry popup is closed");
-                ScriptedPlayer::DirectCall("close the popup by its close button",
-                                           "the popup's template puts no close button on the screen yet");
-                scene->retryPop->CloseBtnClick();
+                engine::Routine step = ScriptedPlayer::ClosePopup("the retry popup", scene->retryPop.get());
+                co_yield std::move(step);
             }
             retryClosed = true;
         }

@@ -109,9 +109,8 @@ engine::Routine ProgressionDemo::Run() {
             }
             co_yield engine::WaitForSeconds{3.0f};
             if (popup = engine::Object::FindObjectOfType<game::ComMissionPopup>(); popup != nullptr) {
-                ScriptedPlayer::DirectCall("close the popup by its close button",
-                                           "the popup's template puts no close button on the screen yet");
-                popup->CloseBtnClick();
+                engine::Routine step = ScriptedPlayer::ClosePopup("the mission popup", popup);
+                co_yield std::move(step);
             }
         } else {
             Log("the mission popup did not open");
@@ -146,9 +145,8 @@ engine::Routine ProgressionDemo::Run() {
             }
             Log("after the gift box: " + Wallet(*record));
             if (auto* still = engine::Object::FindObjectOfType<game::LevelUpPopup>()) {
-                ScriptedPlayer::DirectCall("close the popup by its close button",
-                                           "the popup's template puts no close button on the screen yet");
-                still->CloseBtnClick();
+                engine::Routine step = ScriptedPlayer::ClosePopup("the level-up popup", still);
+                co_yield std::move(step);
             }
         } else {
             Log("the level-up popup did not open");

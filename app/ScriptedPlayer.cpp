@@ -27,6 +27,7 @@
 #include "game/training/FreeRideRoadDemo.h"
 #include "game/training/TrainingRoadDemo.h"
 #include "game/ui/ComDialogPopup.h"
+#include "game/ui/ComPopupBase.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/ComingSoonPopup.h"
 #include "game/ui/DialogTextControl.h"
@@ -42,6 +43,8 @@
 #include "runtime/engine/input/InputSimulator.h"
 #include "runtime/engine/scenes/SceneManager.h"
 #include "runtime/engine/time/Time.h"
+
+#include <vector>
 
 namespace app {
 
@@ -115,18 +118,7 @@ engine::Routine PopupsOnTheMap() {
     }
     Log("opened " + popup->popupKey);
     {
-        engine::Routine step =
-            ScriptedPlayer::Tap("the coming-soon popup's close button", [popup]() -> engine::GameObject* {
-                // A popup takes a tap once its entrance has played.
-                return popup && popup->handleBackEvent
-                           ? game::ScreenTouch::Find(popup->transform(), "Body/CloseBtn")
-                           : nullptr;
-            });
-        co_yield std::move(step);
-    }
-    {
-        engine::Routine step = ScriptedPlayer::WaitToSee("the coming-soon popup closed",
-                                                         [popup] { return !popup || popup->isClosed(); });
+        engine::Routine step = ScriptedPlayer::ClosePopup("the coming-soon popup", popup.get());
         co_yield std::move(step);
     }
     if (ScriptedPlayer::Failed()) {
@@ -294,6 +286,55 @@ engine::Routine ScriptedPlayer::Tap(std::string what, std::function<engine::Game
     // The press lands in the next frame, the release in the one after.
     co_yield nullptr;
     co_yield nullptr;
+}
+
+engine::GameObject* ScriptedPlayer::CloseButtonOf(const game::ComPopupBase* popup) {
+    if (popup == nullptr) {
+        return nullptr;
+    }
+    std::vector<const engine::Transform*> open{popup->transform()};
+    while (!open.empty()) {
+        const engine::Transform* t = open.back();
+        open.pop_back();
+        for (int i = 0; i < t->childCount(); ++i) {
+            engine::Transform* child = t->GetChild(i);
+            if (child->gameObject()->name() == "CloseBtn") {
+                return child->gameObject();
+            }
+            open.push_back(child);
+        }
+    }
+    return nullptr;
+}
+
+engine::Routine ScriptedPlayer::ClosePopup(std::string what, game::ComPopupBase* popup, float seconds) {
+    engine::Ref<game::ComPopupBase> target(popup);
+    if (!target || target->isClosed()) {
+        co_return;
+    }
+    if (CloseButtonOf(target.get()) == nullptr) {
+        DirectCall("close " + what + " by its close button", "its template puts no close button on it");
+        target->CloseBtnClick();
+        co_return;
+    }
+    {
+        engine::Routine step = Tap(
+            what + "'s close button",
+            [target]() -> engine::GameObject* {
+                // A popup takes a tap once its entrance has played.
+                return target && target->handleBackEvent ? CloseButtonOf(target.get()) : nullptr;
+            },
+            seconds);
+        co_yield std::move(step);
+    }
+    if (Failed()) {
+        co_return;
+    }
+    {
+        engine::Routine step = WaitToSee(
+            what + " closed", [target] { return !target || target->isClosed(); }, seconds);
+        co_yield std::move(step);
+    }
 }
 
 engine::Routine ScriptedPlayer::WaitForScene(std::string sceneName, float seconds) {

@@ -17,6 +17,9 @@
 namespace engine {
 class GameObject;
 }
+namespace game {
+class ComPopupBase;
+}
 
 namespace app {
 
@@ -38,6 +41,13 @@ public:
     // tap; fails the run when it cannot be found or pressed within `seconds`.
     static engine::Routine Tap(std::string what, std::function<engine::GameObject*()> find,
                                float seconds = 20.0f);
+    // Closes the popup as a player does: once its entrance has played, taps its close button
+    // ("CloseBtn" anywhere below it) and waits until it has closed. A popup whose template puts no
+    // close button on it is closed by a direct call, logged as one; a close button that stays
+    // hidden or covered, or a tap that closes nothing, fails the run.
+    static engine::Routine ClosePopup(std::string what, game::ComPopupBase* popup, float seconds = 10.0f);
+    // The close button below the popup, or none.
+    static engine::GameObject* CloseButtonOf(const game::ComPopupBase* popup);
     // Waits until the scene of that name is the active one and its objects have started.
     static engine::Routine WaitForScene(std::string sceneName, float seconds = 60.0f);
 };

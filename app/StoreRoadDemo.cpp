@@ -41,15 +41,16 @@ int GoodsUnits() {
     return units;
 }
 
-// Closes the newest open popup as its close button would.
-void CloseNewest() {
+// Closes the newest open popup by its close button.
+engine::Routine CloseNewest() {
+    game::ComPopupBase* newest = nullptr;
     if (game::ComPopupManager* popups = game::ComPopupManager::Instance()) {
         const std::vector<game::ComPopupBase*> open = popups->existPopupList();
-        if (!open.empty() && open.back() != nullptr) {
-            ScriptedPlayer::DirectCall("close the popup by its close button",
-                                       "the popup's template puts no close button on the screen yet");
-            open.back()->CloseBtnClick();
-        }
+        newest = open.empty() ? nullptr : open.back();
+    }
+    if (newest != nullptr) {
+        engine::Routine step = ScriptedPlayer::ClosePopup("the popup \"" + newest->popupKey + "\"", newest);
+        co_yield std::move(step);
     }
 }
 
@@ -90,11 +91,11 @@ engine::Routine StoreRoadDemo::Run() {
                     game::ComPopupManager::Instance()->hasPopup();
          ++i) {
         if (game::GameStorePopup* open = game::GameStorePopup::Instance()) {
-            ScriptedPlayer::DirectCall("close the popup by its close button",
-                                       "the popup's template puts no close button on the screen yet");
-            open->CloseBtnClick();
+            engine::Routine step = ScriptedPlayer::ClosePopup("the store", open);
+            co_yield std::move(step);
         } else {
-            CloseNewest();
+            engine::Routine step = CloseNewest();
+            co_yield std::move(step);
         }
         co_yield engine::WaitForSeconds{0.5f};
     }
@@ -123,7 +124,8 @@ engine::Routine StoreRoadDemo::Run() {
                      coins, record->coinNum(), gems, record->diamond(), energy, record->energy(), goods, GoodsUnits(),
                      (record->NextDailySpinTime() - record->nowTime()).TotalHours()));
     for (int i = 0; i < 20 && popups->hasPopup(); ++i) {
-        CloseNewest();
+        engine::Routine step = CloseNewest();
+        co_yield std::move(step);
         co_yield engine::WaitForSeconds{0.5f};
     }
 }
