@@ -14,6 +14,7 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/map/MainSceneManager.h"
 #include "game/progress/rewards/ComGiftRewardPopup.h"
+#include "game/ui/ScreenTouch.h"
 #include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -83,6 +84,8 @@ engine::Routine CompetitionRoadDemo::Run() {
             Log("level 1 has no tip");
             co_return;
         }
+        ScriptedPlayer::DirectCall("press the level tip's start button",
+                                   "the level list's template gives its tips no rectangle on the screen yet");
         tip->OnStartClick();
         if (!select->levelChosen()) {
             Log("level 1 could not be started (energy " + std::to_string(before) + ")");
@@ -156,6 +159,7 @@ engine::Routine CompetitionRoadDemo::Run() {
     // Through the result popups: the leaderboard, then the gift box or the retry offer (declined).
     int giftWaits = 0;
     bool boardLogged = false;
+    const game::LeadboardPopup* tappedBoard = nullptr;
     const int place = data.CurLevelRanking;
     for (int i = 0; i < 240 && Scene() != nullptr; ++i) {
         co_yield engine::WaitForSeconds{0.5f};
@@ -167,24 +171,39 @@ engine::Routine CompetitionRoadDemo::Run() {
             engine::Routine step = ScriptedPlayer::ClosePopup("the retry popup", retry);
             co_yield std::move(step);
         } else if (auto* gift = engine::Object::FindObjectOfType<game::ComGiftRewardPopup>()) {
-            // The box plays on real time, which a headless run barely has: after a few seconds
-            // it is closed as its close button would.
+            // The back key opens the box; the box plays on real time, which a headless run
+            // barely has: after a few seconds it is closed as its close button would.
             if (++giftWaits > 10) {
                 Log("the gift box is closed");
                 ScriptedPlayer::DirectCall("close the gift box",
                                            "its box plays on real time, which a headless run barely has");
                 gift->ClosePopup();
             } else {
-                ScriptedPlayer::DirectCall("press the back key on the gift box", "the program has no back key");
-                gift->OnBackButtonPress();
+                engine::Routine step = ScriptedPlayer::PressBack("on the gift box", giftWaits == 1);
+                co_yield std::move(step);
             }
         } else if (auto* board = engine::Object::FindObjectOfType<game::LeadboardPopup>()) {
             if (!boardLogged) {
                 boardLogged = true;
                 Log("the result board shows place " + std::to_string(place) + " of 8");
             }
-            engine::Routine step = ScriptedPlayer::ClosePopup("the result board", board);
-            co_yield std::move(step);
+            // The board's OK button closes it; once pressed, the board is on its way out.
+            if (board != tappedBoard) {
+                tappedBoard = board;
+                engine::Ref<game::LeadboardPopup> boardRef(board);
+                engine::Routine step = ScriptedPlayer::Tap(
+                    "the result board's OK button",
+                    [boardRef]() -> engine::GameObject* {
+                        return boardRef && boardRef->handleBackEvent
+                                   ? game::ScreenTouch::Find(boardRef->transform(), "Body/SureBtn")
+                                   : nullptr;
+                    },
+                    30.0f);
+                co_yield std::move(step);
+                if (ScriptedPlayer::Failed()) {
+                    co_return;
+                }
+            }
         }
     }
     for (int i = 0;

@@ -200,6 +200,8 @@ engine::Routine DressageRoadDemo::Finish() {
     }
     Log("back from the duel: " + Standing());
     co_yield engine::WaitForSeconds{1.0f};
+    ScriptedPlayer::DirectCall("press the dressage scene's back button",
+                               "the scene's screen gives its back button no rectangle on the screen yet");
     scene->OnBackButtonClick();
     engine::Routine map = WaitFor([] { return SettledIn(kMapSceneName); }, reached);
     co_yield std::move(map);

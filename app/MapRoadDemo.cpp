@@ -174,6 +174,8 @@ engine::Routine MapRoadDemo::Run() {
             co_yield engine::WaitForSeconds{0.5f};
             if (auto* popup = engine::Object::FindObjectOfType<game::GameCarSendPopup>()) {
                 Log("truck send popup: delivery " + std::to_string(popup->tGLDTime / 60) + " minutes");
+                ScriptedPlayer::DirectCall("press the truck popup's send button",
+                                           "the popup's template gives its send button no rectangle on the screen yet");
                 popup->OnSendButtonClick();
                 co_yield engine::WaitForSeconds{1.0f};
             }

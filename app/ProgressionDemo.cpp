@@ -102,6 +102,8 @@ engine::Routine ProgressionDemo::Run() {
             for (game::ComMissionItem* item : popup->items()) {
                 const game::MissionData* mission = item != nullptr ? item->selfMission() : nullptr;
                 if (mission != nullptr && mission->id == id) {
+                    ScriptedPlayer::DirectCall("press the mission's claim button",
+                                               "the mission list's items have no rectangle on the screen yet");
                     popup->ProcessMissionClaim(item);
                     Log("claimed " + id + ": " + Wallet(*record));
                     break;

@@ -288,6 +288,16 @@ engine::Routine ScriptedPlayer::Tap(std::string what, std::function<engine::Game
     co_yield nullptr;
 }
 
+engine::Routine ScriptedPlayer::PressBack(std::string what, bool log) {
+    if (log) {
+        Log("press the back key " + what);
+    }
+    engine::InputSimulator::PressBack();
+    // The key goes down in the next frame and up in the one after.
+    co_yield nullptr;
+    co_yield nullptr;
+}
+
 engine::GameObject* ScriptedPlayer::CloseButtonOf(const game::ComPopupBase* popup) {
     if (popup == nullptr) {
         return nullptr;

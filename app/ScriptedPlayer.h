@@ -41,6 +41,9 @@ public:
     // tap; fails the run when it cannot be found or pressed within `seconds`.
     static engine::Routine Tap(std::string what, std::function<engine::GameObject*()> find,
                                float seconds = 20.0f);
+    // Presses the phone's back key (a key tap the back-button service reads) and steps past it;
+    // logs the press when `log` is set.
+    static engine::Routine PressBack(std::string what, bool log = true);
     // Closes the popup as a player does: once its entrance has played, taps its close button
     // ("CloseBtn" anywhere below it) and waits until it has closed. A popup whose template puts no
     // close button on it is closed by a direct call, logged as one; a close button that stays

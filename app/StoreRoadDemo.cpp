@@ -83,6 +83,8 @@ engine::Routine StoreRoadDemo::Run() {
     const std::size_t grantedBefore = GrantedPurchases();
     billing.SetNextOutcome(sdk::BillingSdk::Outcome::Duplicate);
     Log("buying the first gem pack; the store will deliver the purchase twice");
+    ScriptedPlayer::DirectCall("press the store's row \"Gems-1\"",
+                               "the store's scrolled rows have no rectangle on the screen yet");
     store->ClickChildBtn("Gems-1");
     co_yield engine::WaitForSeconds{2.0f};
     Log(base::Format("gems {0} -> {1}; purchases granted {2} -> {3}", gemsBefore, record->diamond(), grantedBefore,
@@ -117,6 +119,8 @@ engine::Routine StoreRoadDemo::Run() {
     const int gems = record->diamond();
     const int energy = record->energy();
     const int goods = GoodsUnits();
+    ScriptedPlayer::DirectCall("press the daily wheel's spin button",
+                               "the wheel popup's template gives its spin button no rectangle on the screen yet");
     wheel->OnWheelButtonClick();
     co_yield engine::WaitForSeconds{8.0f};
     Log(base::Format("the daily wheel spun: coins {0} -> {1}, gems {2} -> {3}, energy {4} -> {5}, goods {6} -> {7}; "

@@ -36,6 +36,8 @@ const std::vector<ControlRow>& TemplateRows() {
         {"GameUpgradeBuildingNeedLevelPopup", {"Body/OkBtn", "Body/CloseBtn"}},
         {"GameUpgradeGreenHouseGrowingPopup", {"Body/OkBtn", "Body/CloseBtn"}},
         {"GameUpgradeBuildingQueBusyPopup", {"Body/OkBtn", "Body/CloseBtn"}},
+        {"GameStorePopup", {"Body/CloseBtn"}},
+        {"UI/ComMissionPopup", {"CloseBtn"}},
     };
     return rows;
 }
