@@ -1,4 +1,5 @@
 #include "app/CompetitionRoadDemo.h"
+#include "app/ScriptedPlayer.h"
 
 #include "game/competition/BillboardPopup.h"
 #include "game/competition/CompetitionData.h"
@@ -13,6 +14,7 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/map/MainSceneManager.h"
 #include "game/progress/rewards/ComGiftRewardPopup.h"
+#include "game/ui/ScreenTouch.h"
 #include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -53,6 +55,8 @@ engine::Routine CompetitionRoadDemo::Run() {
         co_return;
     }
     Log("the cup button enters the competition");
+    ScriptedPlayer::DirectCall("press the scene button \"CupBtn_com\"",
+                               "the scene's buttons have no template on the screen yet");
     map->OnButtonClickWithButtonName("CupBtn_com");
     for (int i = 0; i < 600 && (Switching() || Scene() == nullptr || !Scene()->initOver); ++i) {
         co_yield engine::WaitForSeconds{0.1f};
@@ -80,6 +84,8 @@ engine::Routine CompetitionRoadDemo::Run() {
             Log("level 1 has no tip");
             co_return;
         }
+        ScriptedPlayer::DirectCall("press the level tip's start button",
+                                   "the level list's template gives its tips no rectangle on the screen yet");
         tip->OnStartClick();
         if (!select->levelChosen()) {
             Log("level 1 could not be started (energy " + std::to_string(before) + ")");
@@ -97,7 +103,8 @@ engine::Routine CompetitionRoadDemo::Run() {
         if (auto* board = engine::Object::FindObjectOfType<game::BillboardPopup>();
             board != nullptr && board->handleBackEvent) {
             Log("the riders' billboard is tapped away");
-            board->CloseBtnClick();
+            engine::Routine step = ScriptedPlayer::ClosePopup("the riders' billboard", board);
+            co_yield std::move(step);
         }
         co_yield engine::WaitForSeconds{0.1f};
     }
@@ -152,6 +159,7 @@ engine::Routine CompetitionRoadDemo::Run() {
     // Through the result popups: the leaderboard, then the gift box or the retry offer (declined).
     int giftWaits = 0;
     bool boardLogged = false;
+    const game::LeadboardPopup* tappedBoard = nullptr;
     const int place = data.CurLevelRanking;
     for (int i = 0; i < 240 && Scene() != nullptr; ++i) {
         co_yield engine::WaitForSeconds{0.5f};
@@ -160,22 +168,42 @@ engine::Routine CompetitionRoadDemo::Run() {
         }
         if (auto* retry = engine::Object::FindObjectOfType<game::RetryPopup>()) {
             Log("the retry is declined");
-            retry->CloseBtnClick();
+            engine::Routine step = ScriptedPlayer::ClosePopup("the retry popup", retry);
+            co_yield std::move(step);
         } else if (auto* gift = engine::Object::FindObjectOfType<game::ComGiftRewardPopup>()) {
-            // The box plays on real time, which a headless run barely has: after a few seconds
-            // it is closed as its close button would.
+            // The back key opens the box; the box plays on real time, which a headless run
+            // barely has: after a few seconds it is closed as its close button would.
             if (++giftWaits > 10) {
                 Log("the gift box is closed");
+                ScriptedPlayer::DirectCall("close the gift box",
+                                           "its box plays on real time, which a headless run barely has");
                 gift->ClosePopup();
             } else {
-                gift->OnBackButtonPress();
+                engine::Routine step = ScriptedPlayer::PressBack("on the gift box", giftWaits == 1);
+                co_yield std::move(step);
             }
         } else if (auto* board = engine::Object::FindObjectOfType<game::LeadboardPopup>()) {
             if (!boardLogged) {
                 boardLogged = true;
                 Log("the result board shows place " + std::to_string(place) + " of 8");
             }
-            board->CloseBtnClick();
+            // The board's OK button closes it; once pressed, the board is on its way out.
+            if (board != tappedBoard) {
+                tappedBoard = board;
+                engine::Ref<game::LeadboardPopup> boardRef(board);
+                engine::Routine step = ScriptedPlayer::Tap(
+                    "the result board's OK button",
+                    [boardRef]() -> engine::GameObject* {
+                        return boardRef && boardRef->handleBackEvent
+                                   ? game::ScreenTouch::Find(boardRef->transform(), "Body/SureBtn")
+                                   : nullptr;
+                    },
+                    30.0f);
+                co_yield std::move(step);
+                if (ScriptedPlayer::Failed()) {
+                    co_return;
+                }
+            }
         }
     }
     for (int i = 0;

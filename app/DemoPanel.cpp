@@ -23,7 +23,7 @@
 namespace app {
 
 namespace {
-// The frames of the script: the economy is looked at once the start has refreshed it, then the
+// The frames of the script, counted from the panel's first update: the economy is looked at once the start has refreshed it, then the
 // player taps the feed button and, after its tween, the gift button.
 constexpr int kEconomyFrame = 20;
 constexpr int kTapFrame = 30;
@@ -74,7 +74,7 @@ void DemoPanel::Awake() {
 }
 
 void DemoPanel::Update() {
-    const int frame = engine::Time::frameCount();
+    const int frame = ++frames_;
     const engine::Vector2 centre{engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f};
     if (frame == kEconomyFrame) {
         FarmEconomyDemo::LogInventory();
@@ -89,6 +89,7 @@ void DemoPanel::Update() {
         engine::InputSimulator::Tap(gift);
     } else if (frame == kStoreFrame) {
         FarmEconomyDemo::BuyInStore();
+        done_ = true;
     }
 }
 

@@ -27,6 +27,8 @@ public:
     void Update() override;
 
     int clicks() const { return clicks_; }
+    // The panel's script has played to its end (the store purchase asked for).
+    bool done() const { return done_; }
 
 private:
     void OnClicked();
@@ -34,6 +36,8 @@ private:
     base::Subscription abRun_;
     engine::Ref<engine::Animator> horse_;
     int clicks_ = 0;
+    int frames_ = 0;
+    bool done_ = false;
 };
 
 } // namespace app

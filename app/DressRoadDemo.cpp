@@ -1,4 +1,5 @@
 #include "app/DressRoadDemo.h"
+#include "app/ScriptedPlayer.h"
 
 #include "app/StudioScenes.h"
 #include "game/core/GameGlobalData.h"
@@ -116,16 +117,22 @@ engine::Routine DressRoadDemo::Run() {
         DressLog("nothing to try on at this level");
     } else {
         const std::string id = trial->selfData->id;
+        ScriptedPlayer::DirectCall("try the priced item on",
+                                   "the dress scene's item buttons have no template on the screen yet");
         trial->OnClick();
         DressLog(base::Format("tried on {0} ({1} coins, {2} gems)", id, trial->selfData->coin,
                              trial->selfData->diamond));
     }
     co_yield engine::WaitForSeconds{1.0f};
+    ScriptedPlayer::DirectCall("press the scene button \"BackBtn\"",
+                               "the scene's buttons have no template on the screen yet");
     scene->OnButtonClickWithButtonName("BackBtn");
     co_yield engine::WaitForSeconds{0.5f};
     if (auto* popup = engine::Object::FindObjectOfType<game::DressNeedPayPopup>()) {
         DressLog(base::Format("the pay popup asks {0} coins and {1} gems; the player removes the items",
                               popup->totalPrice, popup->totalGem));
+        ScriptedPlayer::DirectCall("answer the pay popup with Remove",
+                                   "the pay popup's template puts no button on the screen yet");
         popup->OnClickRemove();
     } else {
         DressLog("no pay popup: nothing worn on trial");

@@ -1,4 +1,5 @@
 #include "app/DressageRoadDemo.h"
+#include "app/ScriptedPlayer.h"
 
 #include "app/StudioScenes.h"
 #include "game/competition/CompetitionDemandElement.h"
@@ -103,6 +104,8 @@ engine::Routine DressageRoadDemo::Enter() {
         co_return;
     }
     Log("the map's dressage button");
+    ScriptedPlayer::DirectCall("press the scene button \"CupBtn_du\"",
+                               "the scene's buttons have no template on the screen yet");
     map->OnButtonClickWithButtonName("CupBtn_du");
     engine::Routine arrive = WaitFor(DressageReady, reached);
     co_yield std::move(arrive);
@@ -197,6 +200,8 @@ engine::Routine DressageRoadDemo::Finish() {
     }
     Log("back from the duel: " + Standing());
     co_yield engine::WaitForSeconds{1.0f};
+    ScriptedPlayer::DirectCall("press the dressage scene's back button",
+                               "the scene's screen gives its back button no rectangle on the screen yet");
     scene->OnBackButtonClick();
     engine::Routine map = WaitFor([] { return SettledIn(kMapSceneName); }, reached);
     co_yield std::move(map);

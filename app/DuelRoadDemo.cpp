@@ -1,4 +1,5 @@
 #include "app/DuelRoadDemo.h"
+#include "app/ScriptedPlayer.h"
 
 #include "game/competition/DressageMiniGameData.h"
 #include "game/competition/MiniGameSceneManager.h"
@@ -90,7 +91,8 @@ engine::Routine DuelRoadDemo::Run() {
             co_yield engine::WaitForSeconds{0.5f};
             if (scene && scene->retryPop) {
                 Log("the retry popup is closed");
-                scene->retryPop->CloseBtnClick();
+                engine::Routine step = ScriptedPlayer::ClosePopup("the retry popup", scene->retryPop.get());
+                co_yield std::move(step);
             }
             retryClosed = true;
         }

@@ -1,4 +1,5 @@
 #include "app/MapRoadDemo.h"
+#include "app/ScriptedPlayer.h"
 
 #include "app/FeedingRoadDemo.h"
 
@@ -77,18 +78,24 @@ engine::Routine Upgrade(game::GameRecordStateModel& record, BuildingType type) {
         co_return;
     }
     const int level = panel->buildingState()->Level;
+    ScriptedPlayer::DirectCall("press the panel button \"upBtn\"",
+                               "building panels float over the map's world, where no screen rectangle is read yet");
     panel->ClickChildBtn("upBtn");
     co_yield engine::WaitForSeconds{0.5f};
     Log(name + " after the upgrade button: " + Describe(panel->buildingState()));
     if (panel->buildingState()->UpgradeState.State == Status::Progress) {
         const int gems = record.diamond();
         panel->ShowUiInfo();
+        ScriptedPlayer::DirectCall("press the panel button \"speedBtn\"",
+                                   "building panels float over the map's world, where no screen rectangle is read yet");
         panel->ClickChildBtn("speedBtn");
         co_yield engine::WaitForSeconds{0.5f};
         Log(base::Format("{0} rushed for {1} gems: {2}", name, gems - record.diamond(),
                          Describe(panel->buildingState())));
     }
     if (panel->buildingState()->UpgradeState.State == Status::Finish) {
+        ScriptedPlayer::DirectCall("tap a building on the map",
+                                   "the map's buildings have no collider a touch ray hits");
         game::MainSceneBuildingTag::tapBuildingEvent().Invoke(panel->buildingTag.get());
         co_yield engine::WaitForSeconds{1.0f};
         Log(name + " collected: " + Describe(panel->buildingState()));
@@ -96,6 +103,8 @@ engine::Routine Upgrade(game::GameRecordStateModel& record, BuildingType type) {
     if (panel->buildingState()->Level == level) {
         Log(name + " stays at level " + std::to_string(level));
     }
+    ScriptedPlayer::DirectCall("tap a building on the map",
+                               "the map's buildings have no collider a touch ray hits");
     game::MainSceneBuildingTag::tapBuildingEvent().Invoke(nullptr);
 }
 
@@ -159,10 +168,14 @@ engine::Routine MapRoadDemo::Run() {
     if (game::MainSceneBuildingUiInfo* truck = Panel(BuildingType::Truck)) {
         const game::BuildingStateStruct* state = truck->buildingState();
         if (state != nullptr && state->Level > 0 && !state->IsBusying()) {
+            ScriptedPlayer::DirectCall("press the panel button \"enterBtn\"",
+                                       "building panels float over the map's world, where no screen rectangle is read yet");
             truck->ClickChildBtn("enterBtn");
             co_yield engine::WaitForSeconds{0.5f};
             if (auto* popup = engine::Object::FindObjectOfType<game::GameCarSendPopup>()) {
                 Log("truck send popup: delivery " + std::to_string(popup->tGLDTime / 60) + " minutes");
+                ScriptedPlayer::DirectCall("press the truck popup's send button",
+                                           "the popup's template gives its send button no rectangle on the screen yet");
                 popup->OnSendButtonClick();
                 co_yield engine::WaitForSeconds{1.0f};
             }
@@ -173,6 +186,8 @@ engine::Routine MapRoadDemo::Run() {
                 Log("the clock moves a day on: truck " + Describe(truck->buildingState()));
             }
             const int runs = record->truckTimes();
+            ScriptedPlayer::DirectCall("press the panel button \"workFinishBtn\"",
+                                       "building panels float over the map's world, where no screen rectangle is read yet");
             truck->ClickChildBtn("workFinishBtn");
             const bool box = engine::Object::FindObjectOfType<game::ComGiftRewardPopup>() != nullptr;
             co_yield engine::WaitForSeconds{1.0f};

@@ -1,4 +1,5 @@
 #include "app/ProgressionDemo.h"
+#include "app/ScriptedPlayer.h"
 
 #include "game/core/GameRecordStateModel.h"
 #include "game/progress/hud/ComEnergyUpdateTool.h"
@@ -101,6 +102,8 @@ engine::Routine ProgressionDemo::Run() {
             for (game::ComMissionItem* item : popup->items()) {
                 const game::MissionData* mission = item != nullptr ? item->selfMission() : nullptr;
                 if (mission != nullptr && mission->id == id) {
+                    ScriptedPlayer::DirectCall("press the mission's claim button",
+                                               "the mission list's items have no rectangle on the screen yet");
                     popup->ProcessMissionClaim(item);
                     Log("claimed " + id + ": " + Wallet(*record));
                     break;
@@ -108,7 +111,8 @@ engine::Routine ProgressionDemo::Run() {
             }
             co_yield engine::WaitForSeconds{3.0f};
             if (popup = engine::Object::FindObjectOfType<game::ComMissionPopup>(); popup != nullptr) {
-                popup->CloseBtnClick();
+                engine::Routine step = ScriptedPlayer::ClosePopup("the mission popup", popup);
+                co_yield std::move(step);
             }
         } else {
             Log("the mission popup did not open");
@@ -143,7 +147,8 @@ engine::Routine ProgressionDemo::Run() {
             }
             Log("after the gift box: " + Wallet(*record));
             if (auto* still = engine::Object::FindObjectOfType<game::LevelUpPopup>()) {
-                still->CloseBtnClick();
+                engine::Routine step = ScriptedPlayer::ClosePopup("the level-up popup", still);
+                co_yield std::move(step);
             }
         } else {
             Log("the level-up popup did not open");

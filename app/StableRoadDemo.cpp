@@ -1,4 +1,5 @@
 #include "app/StableRoadDemo.h"
+#include "app/ScriptedPlayer.h"
 
 #include "app/RoadHost.h"
 
@@ -83,6 +84,8 @@ engine::Routine WaitFor(std::function<bool()> condition, float seconds, bool* he
 }
 
 engine::Routine Horseshoes(engine::Ref<game::StableSceneManager> stable) {
+    ScriptedPlayer::DirectCall("press the scene button \"horseShoe\"",
+                               "the scene's buttons have no template on the screen yet");
     stable->OnButtonClickWithButtonName("horseShoe");
     co_yield engine::WaitForSeconds{1.5f};
     if (!stable) {
@@ -124,6 +127,8 @@ engine::Routine Horseshoes(engine::Ref<game::StableSceneManager> stable) {
 }
 
 engine::Routine WheatPacks(engine::Ref<game::StableSceneManager> stable) {
+    ScriptedPlayer::DirectCall("press the scene button \"stable\"",
+                               "the scene's buttons have no template on the screen yet");
     stable->OnButtonClickWithButtonName("stable");
     co_yield engine::WaitForSeconds{1.0f};
     if (!stable) {
@@ -202,6 +207,8 @@ engine::Routine Play() {
         }
     }
     Log("entering the stable: " + Rewards() + "; " + Timer());
+    ScriptedPlayer::DirectCall("press the panel button \"enterBtn\"",
+                               "building panels float over the map's world, where no screen rectangle is read yet");
     panel->ClickChildBtn("enterBtn");
     bool entered = false;
     engine::Routine step4 = WaitFor([] { return Stable() != nullptr; }, 10.0f, &entered);
@@ -227,6 +234,8 @@ engine::Routine Play() {
     }
     if (stable) {
         Log("back to the map");
+        ScriptedPlayer::DirectCall("press the scene's back button",
+                                   "the scene's buttons have no template on the screen yet");
         stable->OnButtonClickWithButtonId(static_cast<int>(studio::MirraUIButtonID::Common_Back));
     }
     bool onMap = false;

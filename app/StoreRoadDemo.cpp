@@ -1,4 +1,5 @@
 #include "app/StoreRoadDemo.h"
+#include "app/ScriptedPlayer.h"
 
 #include "framework/services/store/IAPLedgerStateModel.h"
 #include "game/core/GameGoodsControl.h"
@@ -40,13 +41,16 @@ int GoodsUnits() {
     return units;
 }
 
-// Closes the newest open popup as its close button would.
-void CloseNewest() {
+// Closes the newest open popup by its close button.
+engine::Routine CloseNewest() {
+    game::ComPopupBase* newest = nullptr;
     if (game::ComPopupManager* popups = game::ComPopupManager::Instance()) {
         const std::vector<game::ComPopupBase*> open = popups->existPopupList();
-        if (!open.empty() && open.back() != nullptr) {
-            open.back()->CloseBtnClick();
-        }
+        newest = open.empty() ? nullptr : open.back();
+    }
+    if (newest != nullptr) {
+        engine::Routine step = ScriptedPlayer::ClosePopup("the popup \"" + newest->popupKey + "\"", newest);
+        co_yield std::move(step);
     }
 }
 
@@ -79,6 +83,8 @@ engine::Routine StoreRoadDemo::Run() {
     const std::size_t grantedBefore = GrantedPurchases();
     billing.SetNextOutcome(sdk::BillingSdk::Outcome::Duplicate);
     Log("buying the first gem pack; the store will deliver the purchase twice");
+    ScriptedPlayer::DirectCall("press the store's row \"Gems-1\"",
+                               "the store's scrolled rows have no rectangle on the screen yet");
     store->ClickChildBtn("Gems-1");
     co_yield engine::WaitForSeconds{2.0f};
     Log(base::Format("gems {0} -> {1}; purchases granted {2} -> {3}", gemsBefore, record->diamond(), grantedBefore,
@@ -87,9 +93,11 @@ engine::Routine StoreRoadDemo::Run() {
                     game::ComPopupManager::Instance()->hasPopup();
          ++i) {
         if (game::GameStorePopup* open = game::GameStorePopup::Instance()) {
-            open->CloseBtnClick();
+            engine::Routine step = ScriptedPlayer::ClosePopup("the store", open);
+            co_yield std::move(step);
         } else {
-            CloseNewest();
+            engine::Routine step = CloseNewest();
+            co_yield std::move(step);
         }
         co_yield engine::WaitForSeconds{0.5f};
     }
@@ -111,6 +119,8 @@ engine::Routine StoreRoadDemo::Run() {
     const int gems = record->diamond();
     const int energy = record->energy();
     const int goods = GoodsUnits();
+    ScriptedPlayer::DirectCall("press the daily wheel's spin button",
+                               "the wheel popup's template gives its spin button no rectangle on the screen yet");
     wheel->OnWheelButtonClick();
     co_yield engine::WaitForSeconds{8.0f};
     Log(base::Format("the daily wheel spun: coins {0} -> {1}, gems {2} -> {3}, energy {4} -> {5}, goods {6} -> {7}; "
@@ -118,7 +128,8 @@ engine::Routine StoreRoadDemo::Run() {
                      coins, record->coinNum(), gems, record->diamond(), energy, record->energy(), goods, GoodsUnits(),
                      (record->NextDailySpinTime() - record->nowTime()).TotalHours()));
     for (int i = 0; i < 20 && popups->hasPopup(); ++i) {
-        CloseNewest();
+        engine::Routine step = CloseNewest();
+        co_yield std::move(step);
         co_yield engine::WaitForSeconds{0.5f};
     }
 }

@@ -1,4 +1,5 @@
 #include "app/WashingRoadDemo.h"
+#include "app/ScriptedPlayer.h"
 
 #include "game/care/CleanSceneManager.h"
 #include "game/care/ShowerItemControl.h"
@@ -75,10 +76,14 @@ engine::Routine MakeIdle(game::GameRecordStateModel& record, game::BuildingState
         Log("the clock moves a day on: cleaning centre " + TimerText(record, state));
     }
     if (state->UpgradeState.State == Status::Finish) {
+        ScriptedPlayer::DirectCall("press the panel button \"upFinishBtn\"",
+                                   "building panels float over the map's world, where no screen rectangle is read yet");
         panel->ClickChildBtn("upFinishBtn");
         co_yield engine::WaitForSeconds{0.5f};
     }
     if (state->NormalState.State == Status::Finish) {
+        ScriptedPlayer::DirectCall("press the panel button \"workFinishBtn\"",
+                                   "building panels float over the map's world, where no screen rectangle is read yet");
         panel->ClickChildBtn("workFinishBtn");
         co_yield engine::WaitForSeconds{0.5f};
     }
@@ -112,6 +117,8 @@ engine::Routine WashingRoadDemo::Run() {
 
     const int xpBefore = record->xp();
     const int energyBefore = record->energy();
+    ScriptedPlayer::DirectCall("press the panel button \"enterBtn\"",
+                               "building panels float over the map's world, where no screen rectangle is read yet");
     CentrePanel()->ClickChildBtn("enterBtn");
     game::CleanSceneManager* wash = nullptr;
     for (int i = 0; i < 600 && wash == nullptr; ++i) {
@@ -139,6 +146,8 @@ engine::Routine WashingRoadDemo::Run() {
         game::GameGoodsControl* goods = game::GameGoodsControl::Instance();
         if (goods == nullptr || goods->GetGoodsByName(kWater) == nullptr) {
             Log("short of water and no water in the goods: the brush stays on its tray; back to the map");
+            ScriptedPlayer::DirectCall("press the scene's back button",
+                                       "the scene's buttons have no template on the screen yet");
             scene->OnButtonClickWithButtonId(static_cast<int>(studio::MirraUIButtonID::Common_Back));
             engine::WaitUntil back{[] { return engine::Object::FindObjectOfType<game::MainSceneManager>() != nullptr; }};
             co_yield std::move(back);

@@ -1,9 +1,11 @@
 // horsefarm: boots the game on the headless engine and drives it, either for a number of frames
-// (as fast as possible) or paced in real time until the game quits.
+// (as fast as possible) or paced in real time until the game quits. Development builds play the
+// scripted run through the screen; a run that cannot press a control it needs exits with 1.
 
 #include "analytics/MirraFlurry.h"
 #include "debug/ProductionModeSwitch.h"
 #include "app/ProgramBoot.h"
+#include "app/ScriptedPlayer.h"
 #include "framework/data/DataElement.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "framework/kernel/boot/GameApplication.h"
@@ -213,6 +215,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     app::StartProgram(engine, seed);
+    app::ScriptedPlayer::Start();
     if (realtime) {
         engine.Run();
     } else {
@@ -220,6 +223,10 @@ int main(int argc, char** argv) {
     }
     engine.Quit();
     engine.Shutdown();
+    if (app::ScriptedPlayer::Failed()) {
+        engine::Debug::LogError("horsefarm: stopped: the scripted run failed");
+        return 1;
+    }
     engine::Debug::Log("horsefarm: stopped");
     return 0;
 }

@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -285,3 +286,45 @@ TEST_F(ProgramDataTest, KillsDuringBootAndSavesLeaveSoundFilesAndACleanNextStart
 }
 
 } // namespace
+
+namespace {
+
+// The log's lines that contain every one of the parts.
+std::vector<std::string> LinesWith(const std::string& log, std::initializer_list<const char*> parts) {
+    std::vector<std::string> lines;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        bool all = true;
+        for (const char* part : parts) {
+            all = all && line.find(part) != std::string::npos;
+        }
+        if (all) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+// The whole scripted run, bounded in frames: it ends by itself, presses the start page, the popup
+// and the dialog by taps at their places on the screen, plays every road, and the start-up's
+// tracking sends each of its steps once.
+TEST_F(ProgramDataTest, TheScriptedRunPlaysThroughTouchesAndSendsEveryTrackingStepOnce) {
+    Program program({"--data", (root_ / "data").string(), "--frames", "45000", "--seed", "7"},
+                    {"HOME=" + (root_ / "home").string(), "XDG_DATA_HOME"}, root_ / "run.log");
+    const RunResult run = program.Execute(std::nullopt, std::chrono::seconds(600));
+    ASSERT_TRUE(run.exited && run.exitCode == 0) << "exit " << run.exitCode << " signal " << run.signal << "\n"
+                                                 << run.log.substr(run.log.size() > 20000 ? run.log.size() - 20000 : 0);
+    EXPECT_TRUE(LinesWith(run.log, {"ScriptedPlayer: the run failed"}).empty());
+    for (const char* tap : {"tap the start page's play button", "tap the coming-soon popup's close button",
+                            "tap the dialog's tap area"}) {
+        EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: ", tap}).empty()) << tap;
+    }
+    EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: every road has been played"}).empty());
+    for (const char* step : {"0_StartGame", "1_Prepare", "2_SwitchInitScene", "3_InInitScene", "4_SwitchStartPage",
+                             "5_InStartPage", "6_SwitchLoadingScene", "7_InLoadingScene", "8_SwitchMainScene"}) {
+        EXPECT_EQ(LinesWith(run.log, {"LogEventDeltaDNA: gameLoadingTrack", "StartupStep", step}).size(), 1u)
+            << step;
+    }
+}

@@ -81,6 +81,11 @@ base::Event<BuildingType, const std::string&>& MainSceneBuildingTag::clickUiBtn(
 
 void MainSceneBuildingTag::Start() {
     fw::GameView::Start();
+    // The effect view beside the tag follows its building wherever the tag stands, with a panel or
+    // without one.
+    if (auto* effect = GetComponent<GameBuildingEffectBaseView>()) {
+        effect->InitEffect(buildingType);
+    }
     auto global = studio::MirraRoot::TryGetInstance<GameGlobalData>();
     if (!global || global->CurSceneID() != studio::MirraSceneID::Map || uiInfo) {
         return;
@@ -107,9 +112,6 @@ void MainSceneBuildingTag::Start() {
     if (panel != nullptr && buildingType == BuildingType::GreenHouse) {
         auto* tip = panel->gameObject()->AddComponent<GreenHousePlantTip>();
         tip->icon = panel->tipIconImage;
-    }
-    if (auto* effect = GetComponent<GameBuildingEffectBaseView>()) {
-        effect->InitEffect(buildingType);
     }
     OnCameraModeChange(engine::PlayerPrefs::GetInt("MapOpeType", 0));
     if (cameraModeToken_ == 0) {

@@ -1,11 +1,25 @@
 #include "game/map/MainSceneContent.h"
 
 #include "game/map/BuildingStateManager.h"
+#include "game/map/GameBuildingEffectBaseView.h"
+#include "game/map/GameBuildingEffectCarView.h"
 #include "game/map/GameBuildingModelCreator.h"
 #include "game/map/MainSceneBuildingTag.h"
 #include "game/map/MainSceneManager.h"
 #include "game/map/MainSceneTrainingGirl.h"
 #include "game/map/RoleAiBehavior.h"
+#include "game/progress/hud/UIMetalControl.h"
+#include "game/progress/hud/UiCoinControl.h"
+#include "game/progress/hud/UiDiamondControl.h"
+#include "game/progress/hud/UiEnergyControl.h"
+#include "game/progress/hud/UiHorsePowerControl.h"
+#include "game/progress/hud/UiJumpControl.h"
+#include "game/progress/hud/UiRiderPowerControl.h"
+#include "game/progress/hud/UiSiloControl.h"
+#include "game/progress/hud/UiSpeedControl.h"
+#include "game/progress/hud/UiStaminaControl.h"
+#include "game/progress/hud/UiXpControl.h"
+#include "game/progress/missions/UiMissionControl.h"
 #include "game/training/TrainningStateControl.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -67,8 +81,19 @@ void BuildBuildings(engine::GameObject* root) {
         if (model == nullptr) {
             continue;
         }
-        if (model->GetComponentInChildren<MainSceneBuildingTag>(true) == nullptr) {
-            model->AddComponent<MainSceneBuildingTag>()->buildingType = type;
+        MainSceneBuildingTag* tag = model->GetComponentInChildren<MainSceneBuildingTag>(true);
+        if (tag == nullptr) {
+            tag = model->AddComponent<MainSceneBuildingTag>();
+            tag->buildingType = type;
+        }
+        // The effect view sits beside the tag, which prepares it when it starts.
+        engine::GameObject* tagged = tag->gameObject();
+        if (tagged->GetComponent<GameBuildingEffectBaseView>() == nullptr) {
+            if (type == BuildingType::Truck) {
+                tagged->AddComponent<GameBuildingEffectCarView>();
+            } else {
+                tagged->AddComponent<GameBuildingEffectBaseView>();
+            }
         }
         if (type == BuildingType::RidingCenter &&
             model->GetComponentInChildren<MainSceneTrainingGirl>(true) == nullptr) {
@@ -119,7 +144,44 @@ void MainSceneContent::Build(engine::GameObject* root, MainSceneManager* map) {
     }
 }
 
+engine::GameObject* MainSceneContent::BuildHud(engine::GameObject* root) {
+    engine::Transform* placed = root != nullptr ? root->transform()->Find("Hud") : nullptr;
+    if (placed != nullptr) {
+        return placed->gameObject();
+    }
+    auto* hud = engine::GameObject::Create("Hud", root != nullptr ? root->transform() : nullptr);
+    hud->AddComponent<UiCoinControl>();
+    hud->AddComponent<UiDiamondControl>();
+    hud->AddComponent<UiEnergyControl>();
+    hud->AddComponent<UiXpControl>();
+    hud->AddComponent<UiMissionControl>();
+    hud->AddComponent<UiHorsePowerControl>();
+    hud->AddComponent<UiRiderPowerControl>();
+    hud->AddComponent<UiSpeedControl>();
+    hud->AddComponent<UiStaminaControl>();
+    hud->AddComponent<UiJumpControl>();
+    hud->AddComponent<UiSiloControl>();
+    hud->AddComponent<UIMetalControl>();
+    return hud;
+}
+
 void MainSceneContent::Awake() {
+    // While its scene is still being built the scene's objects are not searchable yet: the content
+    // waits until the scene has loaded, which is before any of its objects starts.
+    if (gameObject()->scene().isLoaded()) {
+        Wire();
+    }
+}
+
+void MainSceneContent::OnLevelWasLoaded(int level) {
+    (void)level;
+    if (!wired_) {
+        Wire();
+    }
+}
+
+void MainSceneContent::Wire() {
+    wired_ = true;
     MainSceneManager* map = engine::Object::FindObjectOfType<MainSceneManager>(true);
     if (map == nullptr) {
         engine::Debug::LogWarning("MainSceneContent: no map scene manager; the content is built unwired");

@@ -25,6 +25,7 @@
 #include "game/map/GameBuildingShopControl.h"
 #include "game/map/MainSceneBuildingTag.h"
 #include "game/map/MainSceneManager.h"
+#include "game/core/GameModuleManager.h"
 
 #include "game/progress/hud/SatisfactionManager.h"
 #include "game/map/RoleAiBehavior.h"
@@ -498,6 +499,10 @@ void MainSceneManager::Start() {
         buildings->BeginCheckState();
     }
     GameGenericSceneBase::Start();
+    if (GameModuleManager* modules = GameModuleManager::Instance()) {
+        // The switch into the map ends here: the start-up's last tracking step.
+        modules->OnTrackStepGamePlayStart();
+    }
     online::GameTopRewardManager::set_HasEnterMainScene(true);
     StartCoroutine(studio::MirraWait::WaitForTime(0.5f, [] { platform::DDNAPushAdapter::MarkReadyForDeliverPromo(); }),
                    "ReadyForDeliverPromo");

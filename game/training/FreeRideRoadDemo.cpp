@@ -67,9 +67,14 @@ engine::Routine FreeRideRoadDemo::Run() {
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
     const int before = record ? record->energy() : 0;
     if (SelectPathPopup* popup = selectRef.get()) {
+        // The run's player logs each step it takes without a control on the screen.
+        engine::Debug::Log("ScriptedPlayer: direct call: press the trail \"item1\" (the trail selection's "
+                           "template gives its items no rectangle on the screen yet)");
         popup->OnItemButton("item1");
         if (!popup->isEneterFrerRide) {
             Log("the first trail could not be started (energy " + std::to_string(before) + ")");
+            engine::Debug::Log("ScriptedPlayer: direct call: close the trail selection (its template puts no "
+                               "close button on it)");
             popup->CloseBtnClick();
             co_return;
         }

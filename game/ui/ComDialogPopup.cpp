@@ -1,5 +1,8 @@
 #include "game/ui/ComDialogPopup.h"
 
+#include "game/ui/PopupTemplates.h"
+#include "runtime/engine/ui/Image.h"
+
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/DialogTextControl.h"
 #include "game/ui/DialogUnit.h"
@@ -101,7 +104,10 @@ HF_REGISTER_COMPONENT(game::ComDialogPopup)
 HF_TEMPLATE(game::ComDialogPopup::kTemplatePath, [] {
     auto* root = engine::GameObject::Create(game::ComDialogPopup::kTemplatePath);
     auto* popup = root->AddComponent<game::ComDialogPopup>();
-    // The whole popup is the tap area that moves the dialog on.
+    // The whole popup is the tap area that moves the dialog on: a clear picture over the UI root
+    // takes the touch for its button.
+    game::PopupTemplates::EnsureRect(root);
+    root->AddComponent<engine::Image>()->set_color(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
     root->AddComponent<engine::Button>();
     auto* player = engine::GameObject::Create("DialogTextControl", root->transform());
     popup->textControl = player->AddComponent<game::DialogTextControl>();

@@ -66,7 +66,9 @@ ComPopupBase::ComPopupBase(const ComPopupBase& other)
       m_GameDDNAPopupSpend(other.m_GameDDNAPopupSpend), m_DDNAParamters(other.m_DDNAParamters),
       autoOpenType(other.autoOpenType) {}
 
-ComPopupBase::~ComPopupBase() = default;
+// A popup that never became active gets no OnDestroy: its listener on the remove-popup signal,
+// which holds this popup, goes here.
+ComPopupBase::~ComPopupBase() { StopListeningToRemoveSignal(); }
 
 void ComPopupBase::AddDDNAParamters(const std::string& key, std::any value) {
     if (key.empty() || !value.has_value()) {
@@ -224,6 +226,7 @@ void ComPopupBase::ClosePopup() {
     }
     onClose.Invoke(this);
     RemoveListeners();
+    StopListeningToRemoveSignal();
     LeaveStack();
     engine::Object::Destroy(gameObject());
     if (popupClosedSignal) {
@@ -243,6 +246,7 @@ void ComPopupBase::LeaveStack() {
 
 void ComPopupBase::OnDestroy() {
     RemoveListeners();
+    StopListeningToRemoveSignal();
     LeaveStack();
 }
 
@@ -293,11 +297,16 @@ void ComPopupBase::OnUIButtonClick(studio::MirraUINormalButton* button) {
     ClickChildBtn(button->ButtonKey());
 }
 
-void ComPopupBase::AddListeners() {
-    if (_listening) {
+void ComPopupBase::OnPushed() {
+    LookUpSignals();
+    ListenToRemoveSignal();
+}
+
+void ComPopupBase::LookUpSignals() {
+    if (_signalsLookedUp) {
         return;
     }
-    _listening = true;
+    _signalsLookedUp = true;
     popupShowSignal = MirraRoot::TryGetInstance<studio::MirraPopupShowSignal>();
     popupClosedSignal = MirraRoot::TryGetInstance<studio::MirraPopupClosedSignal>();
     m_CloseSignal = MirraRoot::TryGetInstance<studio::MirraRemovePopupSignal>();
@@ -306,24 +315,46 @@ void ComPopupBase::AddListeners() {
     auto* serviceObject = dynamic_cast<engine::Object*>(backButtonService.get());
     _backButtonServiceObject = engine::Ref<engine::Object>(serviceObject);
     _backButtonServiceIsObject = serviceObject != nullptr;
+}
+
+void ComPopupBase::ListenToRemoveSignal() {
+    if (!m_CloseSignal || _removeListener != 0 || _closed) {
+        return;
+    }
+    // Leaving the scene: a popup still in its entrance, or hidden by the stack before it ever
+    // started, goes at once rather than outliving it.
+    _removeListener = m_CloseSignal->AddListener([this] {
+        if (handleBackEvent) {
+            CloseBtnClick();
+        } else if (!_closing) {
+            CloseWithoutAnimation();
+        }
+    });
+}
+
+void ComPopupBase::StopListeningToRemoveSignal() {
+    if (m_CloseSignal && _removeListener != 0) {
+        m_CloseSignal->RemoveListener(_removeListener);
+    }
+    _removeListener = 0;
+}
+
+void ComPopupBase::AddListeners() {
+    if (_listening) {
+        return;
+    }
+    _listening = true;
+    LookUpSignals();
     if (uiButtonClickSignal) {
         _clickListener = uiButtonClickSignal->AddListener(
             [this](studio::MirraUINormalButton* const& button) { OnUIButtonClick(button); });
     }
-    if (m_CloseSignal) {
-        // Leaving the scene: a popup still in its entrance goes at once rather than outliving it.
-        _removeListener = m_CloseSignal->AddListener([this] {
-            if (handleBackEvent) {
-                CloseBtnClick();
-            } else if (!_closing) {
-                CloseWithoutAnimation();
-            }
-        });
-    }
+    ListenToRemoveSignal();
     SubscribeToBackButtonEvent();
 }
 
 void ComPopupBase::RemoveListeners() {
+    StopListeningToRemoveSignal();
     if (!_listening) {
         return;
     }
@@ -332,10 +363,6 @@ void ComPopupBase::RemoveListeners() {
         uiButtonClickSignal->RemoveListener(_clickListener);
     }
     _clickListener = 0;
-    if (m_CloseSignal && _removeListener != 0) {
-        m_CloseSignal->RemoveListener(_removeListener);
-    }
-    _removeListener = 0;
     UnSubscribeFromBackButtonEvent();
 }
 

@@ -165,6 +165,13 @@ private:
     void PrepareCanvas();
     void OnUIButtonClick(studio::MirraUINormalButton* button);
     void LeaveStack();
+    // Called by the manager when the popup is pushed: the signals are looked up and the scene's
+    // remove-popup signal is listened to from then on, so a popup hidden or closed before its first
+    // frame still sends its closed signal and still leaves with its scene.
+    void OnPushed();
+    void LookUpSignals();
+    void ListenToRemoveSignal();
+    void StopListeningToRemoveSignal();
 
     PrePopHideType _hideType = PrePopHideType::HideAll;
     engine::Ref<ComPopupManager> _manager;
@@ -172,6 +179,7 @@ private:
     bool _hiddenByStack = false;
     bool _grayHiddenByStack = false;
     bool _listening = false;
+    bool _signalsLookedUp = false;
     bool _subscribedToBack = false;
     bool _closing = false;
     bool _closed = false;

@@ -4,7 +4,13 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/resources/Resources.h"
+#include "runtime/engine/render/Camera.h"
+#include "runtime/engine/ui/Canvas.h"
+#include "runtime/engine/ui/CanvasScaler.h"
+#include "runtime/engine/ui/EventSystem.h"
 #include "runtime/engine/ui/Graphic.h"
+#include "runtime/engine/ui/GraphicRaycaster.h"
+#include "runtime/engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -16,7 +22,48 @@ void LogMissingTemplate(const std::string& path) {
     engine::Debug::LogError("Prefab is null :" + path);
 }
 
+// Far from the map's world, so the UI camera and its canvas never meet a scene's objects.
+const engine::Vector3 kUiRootPosition{0.0f, -10000.0f, 0.0f};
+constexpr float kUiPlaneDistance = 100.0f;
+
 } // namespace
+
+void ComPopupManager::OnSingletonAwake() {
+    if (GetComponent<engine::Camera>() == nullptr) {
+        transform()->set_position(kUiRootPosition);
+        auto* camera = gameObject()->AddComponent<engine::Camera>();
+        camera->set_orthographic(true);
+        camera->set_orthographicSize(kReferenceHeight / 200.0f);
+        camera->set_clearFlags(engine::CameraClearFlags::Depth);
+        camera->set_depth(10.0f);
+    }
+    if (!uiRootWidth) {
+        auto* canvasObject = engine::GameObject::Create("UIRoot", transform());
+        canvasObject->AddComponent<engine::RectTransform>();
+        auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+        canvas->set_renderMode(engine::RenderMode::ScreenSpaceCamera);
+        canvas->set_planeDistance(kUiPlaneDistance);
+        canvas->set_worldCamera(GetComponent<engine::Camera>());
+        canvas->set_sortingOrder(100);
+        auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
+        scaler->set_uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler->set_referenceResolution({kReferenceWidth, kReferenceHeight});
+        // The whole reference layout fits on any screen, portrait or landscape.
+        scaler->set_screenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
+        canvasObject->AddComponent<engine::GraphicRaycaster>();
+        auto* widthObject = engine::GameObject::Create("UIRoot_Width", canvasObject->transform());
+        auto* width = widthObject->AddComponent<engine::RectTransform>();
+        width->set_anchorMin(engine::Vector2::zero());
+        width->set_anchorMax(engine::Vector2::one());
+        width->set_offsetMin(engine::Vector2::zero());
+        width->set_offsetMax(engine::Vector2::zero());
+        uiRootWidth = engine::Ref<engine::Transform>(width);
+    }
+    // Taps reach the popups in every scene, also in those that bring no event system of their own.
+    if (engine::EventSystem::current() == nullptr) {
+        engine::GameObject::Create("EventSystem", transform())->AddComponent<engine::EventSystem>();
+    }
+}
 
 ComPopupBase* ComPopupManager::ShowPopupWithBase(const std::string& templatePath, PrePopHideType hideType,
                                                  engine::Transform* parent) {
@@ -70,6 +117,7 @@ ComPopupBase* ComPopupManager::Show(engine::GameObject* templ, const std::string
     popup->popupKey = popupKey;
     popup->_hideType = hideType;
     popup->_manager = engine::Ref<ComPopupManager>(this);
+    popup->OnPushed();
     _stack.emplace_back(popup);
     // Popups that stay on top keep drawing above the newcomer.
     if (!onTop && under != nullptr) {

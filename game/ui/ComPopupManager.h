@@ -1,6 +1,9 @@
 #pragma once
 // ComPopupManager: the game's popup stack, a process-wide component singleton. Its object carries
-// the UI camera the studio main controller takes. The open operations load a popup template from
+// the UI root: the UI camera the studio main controller takes, and under it the popups' canvas (in
+// front of that camera, scaled so the popups' reference layout fits the screen, with the graphic raycaster that lets a touch
+// reach a popup's controls) whose stretched child is uiRootWidth; and the persistent event system
+// when the game has none. The open operations load a popup template from
 // the engine's resources (or take a loaded one), put a copy under the width-fitted UI root
 // uiRootWidth (or the given parent; a forceOnTop popup only under a given parent), reset its scale
 // and offsets and push it on the stack, where its hide type acts on the popups below: HideAll hides
@@ -15,6 +18,7 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Ref.h"
 #include "studio/core/singleton/MonoSingleton.h"
+#include "studio/core/singleton/SingletonHandlers.h"
 
 #include <functional>
 #include <string>
@@ -26,9 +30,14 @@ class Transform;
 
 namespace game {
 
-class ComPopupManager : public studio::MonoDefaultSingleton<ComPopupManager> {
+class ComPopupManager : public studio::MonoDefaultSingleton<ComPopupManager>,
+                        public studio::IMonoSingletonAwakeHandler {
     HF_COMPONENT(ComPopupManager, "game::ComPopupManager")
 public:
+    // The layout the popups' canvas scales to fit (the popups are laid out for it).
+    static constexpr float kReferenceWidth = 1080.0f;
+    static constexpr float kReferenceHeight = 1920.0f;
+
     using PopupAction = std::function<void(ComPopupBase*)>;
 
     ComPopupManager() = default;
@@ -87,6 +96,10 @@ public:
     bool hasPopup() { return PopupCount() > 0; }
     // The newest open popup with that key, or none.
     ComPopupBase* GetExistPopBase(const std::string& key);
+
+    // Builds the UI root on the manager's object when it is missing (a manager placed with its
+    // own root keeps it).
+    void OnSingletonAwake() override;
 
 private:
     friend class ComPopupBase;

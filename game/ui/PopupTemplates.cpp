@@ -6,6 +6,7 @@
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/core/localization/GameLocalization.h"
 #include "studio/ui/MirraUINormalButton.h"
@@ -14,6 +15,36 @@ namespace game {
 
 namespace {
 
+// The body's size and where its parts sit, in the popups' reference units (the UI root is 1080
+// wide).
+constexpr engine::Vector2 kBodySize{900.0f, 1200.0f};
+constexpr engine::Vector2 kButtonSize{400.0f, 120.0f};
+constexpr engine::Vector2 kCloseSize{120.0f, 120.0f};
+constexpr float kFirstButtonY = -150.0f;
+constexpr float kButtonStep = 150.0f;
+
+// A rectangle of that size around the parent's centre (or stretched over the parent).
+engine::RectTransform* Rect(engine::GameObject* go, engine::Vector2 size, engine::Vector2 at = {}) {
+    auto* rect = go->GetComponent<engine::RectTransform>();
+    if (rect == nullptr) {
+        rect = go->AddComponent<engine::RectTransform>();
+    }
+    rect->set_sizeDelta(size);
+    rect->set_anchoredPosition(at);
+    return rect;
+}
+
+void Stretch(engine::GameObject* go) {
+    auto* rect = go->GetComponent<engine::RectTransform>();
+    if (rect == nullptr) {
+        rect = go->AddComponent<engine::RectTransform>();
+    }
+    rect->set_anchorMin(engine::Vector2::zero());
+    rect->set_anchorMax(engine::Vector2::one());
+    rect->set_offsetMin(engine::Vector2::zero());
+    rect->set_offsetMax(engine::Vector2::zero());
+}
+
 engine::Transform* Body(ComPopupBase& popup) {
     if (engine::CanvasGroup* body = popup.scaleCanvas.get()) {
         return body->transform();
@@ -21,13 +52,24 @@ engine::Transform* Body(ComPopupBase& popup) {
     return popup.transform();
 }
 
-void AddText(engine::Transform* parent, const char* name, const std::string& key) {
-    auto* text = engine::GameObject::Create(name, parent)->AddComponent<engine::Text>();
+void AddText(engine::Transform* parent, const char* name, const std::string& key, engine::Vector2 size,
+             engine::Vector2 at = {}) {
+    auto* go = engine::GameObject::Create(name, parent);
+    Rect(go, size, at);
+    auto* text = go->AddComponent<engine::Text>();
     text->set_text(studio::GameLocalization::Get(key));
+    // Words never take a tap from the button they sit on.
+    text->set_raycastTarget(false);
 }
 
-studio::MirraUINormalButton* AddButtonObject(ComPopupBase& popup, const std::string& name) {
-    auto* button = engine::GameObject::Create(name, Body(popup))->AddComponent<studio::MirraUINormalButton>();
+studio::MirraUINormalButton* AddButtonObject(ComPopupBase& popup, const std::string& name, engine::Vector2 size,
+                                             engine::Vector2 at) {
+    PopupTemplates::EnsureRect(popup.gameObject());
+    auto* go = engine::GameObject::Create(name, Body(popup));
+    Rect(go, size, at);
+    // The button's own picture is what a touch hits.
+    go->AddComponent<engine::Image>();
+    auto* button = go->AddComponent<studio::MirraUINormalButton>();
     // A template button works without an injection context (it then sends no clicks).
     button->set_requiresContext(false);
     return button;
@@ -35,26 +77,44 @@ studio::MirraUINormalButton* AddButtonObject(ComPopupBase& popup, const std::str
 
 } // namespace
 
+void PopupTemplates::EnsureRect(engine::GameObject* root) {
+    if (root != nullptr && root->GetComponent<engine::RectTransform>() == nullptr) {
+        Stretch(root);
+    }
+}
+
 void PopupTemplates::AddFrame(ComPopupBase& popup, const std::string& titleKey, const std::string& contentKey) {
-    auto* gray = engine::GameObject::Create("GrayBg", popup.transform())->AddComponent<engine::Image>();
+    EnsureRect(popup.gameObject());
+    auto* grayObject = engine::GameObject::Create("GrayBg", popup.transform());
+    Stretch(grayObject);
+    auto* gray = grayObject->AddComponent<engine::Image>();
     gray->set_color(engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
     popup.grayBg = engine::Ref<engine::Graphic>(gray);
-    auto* body = engine::GameObject::Create("Body", popup.transform())->AddComponent<engine::CanvasGroup>();
+    auto* bodyObject = engine::GameObject::Create("Body", popup.transform());
+    Rect(bodyObject, kBodySize);
+    auto* body = bodyObject->AddComponent<engine::CanvasGroup>();
     popup.scaleCanvas = engine::Ref<engine::CanvasGroup>(body);
-    AddText(body->transform(), "Title", titleKey);
+    AddText(body->transform(), "Title", titleKey, {800.0f, 120.0f}, {0.0f, 480.0f});
     if (!contentKey.empty()) {
-        AddText(body->transform(), "Content", contentKey);
+        AddText(body->transform(), "Content", contentKey, {800.0f, 400.0f}, {0.0f, 200.0f});
     }
 }
 
 void PopupTemplates::AddButton(ComPopupBase& popup, const std::string& key, const std::string& labelKey) {
-    auto* button = AddButtonObject(popup, key);
+    int buttons = 0;
+    engine::Transform* body = Body(popup);
+    for (int i = 0; i < body->childCount(); ++i) {
+        const auto* b = body->GetChild(i)->gameObject()->GetComponent<studio::MirraUINormalButton>();
+        buttons += b != nullptr && !b->UseButtonID() ? 1 : 0;
+    }
+    auto* button = AddButtonObject(popup, key, kButtonSize, {0.0f, kFirstButtonY - kButtonStep * buttons});
     button->set_ButtonKey(key);
-    AddText(button->transform(), "Label", labelKey);
+    AddText(button->transform(), "Label", labelKey, kButtonSize);
 }
 
 void PopupTemplates::AddCloseButton(ComPopupBase& popup) {
-    AddButtonObject(popup, "CloseBtn")->set_ButtonID(studio::MirraUIButtonID::Popup_Close);
+    const engine::Vector2 corner{kBodySize.x / 2.0f - kCloseSize.x / 2.0f, kBodySize.y / 2.0f - kCloseSize.y / 2.0f};
+    AddButtonObject(popup, "CloseBtn", kCloseSize, corner)->set_ButtonID(studio::MirraUIButtonID::Popup_Close);
 }
 
 } // namespace game

@@ -2,9 +2,15 @@
 // PopupTemplates: the shared build steps of the game's own simple popup templates (pause, coming
 // soon, the connection messages, rate-us, the countdown): a dimmed background, a body that grows
 // in with a localised title and message, and key-named buttons that reach the popup's
-// ClickChildBtn. A static helper; the objects it makes belong to the template being built.
+// ClickChildBtn. Every part has a rectangle (the popup's root is stretched over the UI root, the
+// body is centred) and every button a picture a touch hits, so a tap at a button's place on the
+// screen presses it. A static helper; the objects it makes belong to the template being built.
 
 #include <string>
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
@@ -17,8 +23,10 @@ public:
     static void AddFrame(ComPopupBase& popup, const std::string& titleKey, const std::string& contentKey = {});
     // A button under the body whose key is its name; its label shows the localised text.
     static void AddButton(ComPopupBase& popup, const std::string& key, const std::string& labelKey);
-    // The close button (id Popup_Close) under the body.
+    // The close button (id Popup_Close) at the body's top right.
     static void AddCloseButton(ComPopupBase& popup);
+    // Stretches the object over its parent's rectangle when it has no rectangle of its own.
+    static void EnsureRect(engine::GameObject* root);
 };
 
 } // namespace game

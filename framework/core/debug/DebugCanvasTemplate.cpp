@@ -1,6 +1,7 @@
 // The template "Debug/DebugCanvas": a canvas with the debug button and the framework's debug panel
 // (hidden until the button opens it), the panel's lines, switches and log view, and one button per
-// panel operation.
+// panel operation. The button is a small square in the screen's top-left corner, so it sits above
+// the game without covering any of its controls; the panel, once opened, covers the whole screen.
 #include "framework/core/debug/DebugButton.h"
 #include "framework/core/debug/DebugCanvas.h"
 #include "framework/core/debug/DebugPanel.h"
@@ -20,6 +21,9 @@
 namespace fw {
 
 namespace {
+
+// The debug button's side, in screen pixels.
+constexpr float kDebugButtonSize = 64.0f;
 
 engine::GameObject* UiObject(const char* name, engine::GameObject* parent) {
     auto* go = engine::GameObject::Create(name, parent->transform());
@@ -49,6 +53,11 @@ engine::GameObject* BuildDebugCanvas() {
     auto* canvas = root->AddComponent<DebugCanvas>();
 
     auto* panelObject = UiObject("DebugPanel", root);
+    auto* panelRect = panelObject->GetComponent<engine::RectTransform>();
+    panelRect->set_anchorMin(engine::Vector2::zero());
+    panelRect->set_anchorMax(engine::Vector2::one());
+    panelRect->set_offsetMin(engine::Vector2::zero());
+    panelRect->set_offsetMax(engine::Vector2::zero());
     auto* panel = panelObject->AddComponent<DebugPanel>();
     panel->debugViewBackground = engine::Ref<engine::Image>(panelObject->AddComponent<engine::Image>());
     panel->localTime = engine::Ref<engine::Text>(UiChild<engine::Text>("LocalTime", panelObject));
@@ -94,6 +103,12 @@ engine::GameObject* BuildDebugCanvas() {
         panelObject->transform()->Find("SendEmail")->gameObject()->GetComponent<engine::Button>());
 
     auto* buttonObject = UiObject("DebugButton", root);
+    auto* buttonRect = buttonObject->GetComponent<engine::RectTransform>();
+    buttonRect->set_anchorMin({0.0f, 1.0f});
+    buttonRect->set_anchorMax({0.0f, 1.0f});
+    buttonRect->set_pivot({0.0f, 1.0f});
+    buttonRect->set_sizeDelta({kDebugButtonSize, kDebugButtonSize});
+    buttonRect->set_anchoredPosition(engine::Vector2::zero());
     buttonObject->AddComponent<engine::Image>();
     buttonObject->AddComponent<engine::Button>();
     auto* button = buttonObject->AddComponent<DebugButton>();

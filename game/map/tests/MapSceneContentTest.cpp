@@ -1,7 +1,12 @@
 // The map scene's own content: one model with one tag per building the game keeps, the camera rig
 // the map drives, the touch area, the avatar camera and the girl's and horse's anchors, all handed
 // to the map before it starts, and nothing doubled when built again.
+#include "game/core/GameAssetsControl.h"
+#include "game/core/GameUpgradesGLD.h"
 #include "game/map/BuildingStateManager.h"
+#include "game/map/MainSceneBuildingUiInfo.h"
+#include "game/map/GameBuildingEffectBaseView.h"
+#include "game/map/GameBuildingEffectCarView.h"
 #include "game/map/MainSceneBuildingTag.h"
 #include "game/map/MainSceneContent.h"
 #include "game/map/MainSceneTrainingGirl.h"
@@ -19,10 +24,13 @@ namespace mapflowtest {
 
 class MapSceneContentTest : public MapWorldTest {
 protected:
-    engine::GameObject* StartMapWithContent(int flowStep) {
+    engine::GameObject* StartMapWithContent(int flowStep, bool withHud = false) {
         record().set_FlowStep(flowStep);
         map_ = engine::GameObject::Create("SceneManager")->AddComponent<game::MainSceneManager>();
         auto* farm = engine::GameObject::Create("Farm");
+        if (withHud) {
+            game::MainSceneContent::BuildHud(farm);
+        }
         farm->AddComponent<game::MainSceneContent>();
         StepSeconds(1.0f);
         return farm;
@@ -52,6 +60,54 @@ TEST_F(MapSceneContentTest, EveryBuildingGetsOneModelAndOneTag) {
 
     game::MainSceneContent::Build(farm, map_);
     EXPECT_EQ(TagTypes().size(), shipped.size()) << "building again doubles nothing";
+}
+
+TEST_F(MapSceneContentTest, EachBuildingsEffectViewSitsBesideItsTagAndFollowsItsBuilding) {
+    StartMapWithContent(13);
+    for (game::MainSceneBuildingTag* tag : engine::Object::FindObjectsOfType<game::MainSceneBuildingTag>(true)) {
+        SCOPED_TRACE(static_cast<int>(tag->buildingType));
+        auto* effect = tag->GetComponent<game::GameBuildingEffectBaseView>();
+        ASSERT_NE(effect, nullptr) << "no effect view on the tag's object";
+        EXPECT_EQ(effect->buildingType, tag->buildingType) << "the tag prepared it when it started";
+        EXPECT_EQ(dynamic_cast<game::GameBuildingEffectCarView*>(effect) != nullptr,
+                  tag->buildingType == game::BuildingType::Truck);
+    }
+}
+
+// The greenhouse's level rows: its upgrade from level 1 to 2 is worth 20 experience.
+const char* kGreenHouseUpgrades = "GreenHouse Building,Construct,0\n"
+                                  "Level,Player level,Coins,Time (min),XP,Stone,Wood,Nail\n"
+                                  "0,1,0,0,10,0,0,0\n1,1,0,5,20,0,0,0\n2+,10,0,0,40,0,0,0\n";
+
+TEST_F(MapSceneContentTest, CollectingAFinishedUpgradeOnTheMapGrantsItsExperience) {
+    game::GameAssetsControl::InitGLD("upgraded", kGreenHouseUpgrades, "");
+    game::BuildingStateStruct greenHouse;
+    greenHouse.Type_ = game::BuildingType::GreenHouse;
+    greenHouse.Level = 1;
+    buildings_->SetBuildingStateStruct(greenHouse);
+    global_->set_CurSceneID(studio::MirraSceneID::Map);
+    StartMapWithContent(13, true);
+    const int xpBefore = record().xp();
+    const int levelBefore = record().level();
+
+    buildings_->DoStartUpgrade(game::BuildingType::GreenHouse, 0);
+    buildings_->DoUpgradeComplete(game::BuildingType::GreenHouse);
+    ASSERT_EQ(State(game::BuildingType::GreenHouse).UpgradeState.State, game::BuildingState::Status::Finish);
+    ASSERT_EQ(State(game::BuildingType::GreenHouse).Level, 2);
+    game::MainSceneBuildingUiInfo* panel = nullptr;
+    for (game::MainSceneBuildingUiInfo* info :
+         engine::Object::FindObjectsOfType<game::MainSceneBuildingUiInfo>(true)) {
+        if (info->buildingType() == game::BuildingType::GreenHouse) {
+            panel = info;
+        }
+    }
+    ASSERT_NE(panel, nullptr) << "the greenhouse has no panel on the map";
+    panel->ClickChildBtn("upFinishBtn");
+    StepSeconds(4.0f);
+
+    EXPECT_EQ(State(game::BuildingType::GreenHouse).UpgradeState.State, game::BuildingState::Status::Idle);
+    EXPECT_EQ(record().level(), levelBefore);
+    EXPECT_EQ(record().xp(), xpBefore + 20) << "the collect granted the upgrade's experience";
 }
 
 TEST_F(MapSceneContentTest, TheMapDrivesTheBuiltCameraTouchAreaAndRoles) {

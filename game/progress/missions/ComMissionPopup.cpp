@@ -15,6 +15,7 @@
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/progress/rewards/ComGiftRewardPopup.h"
 #include "game/ui/ComFlyEffectTool.h"
+#include "game/ui/PopupTemplates.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -858,5 +859,6 @@ HF_TEMPLATE(game::ComMissionPopup::kTemplatePath, [] {
         engine::GameObject::Create("haveDailyClaimUi", popup->dailyTabUi->transform()));
     popup->costText = engine::Ref<engine::Text>(
         engine::GameObject::Create("costText", emptyPanel->transform())->AddComponent<engine::Text>());
+    game::PopupTemplates::AddCloseButton(*popup);
     return root;
 })

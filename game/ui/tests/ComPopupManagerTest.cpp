@@ -159,7 +159,7 @@ TEST_F(ComPopupManagerTest, PopupsGoUnderTheUiRootOrTheirParentAndAreFoundByKey)
     game::ComPopupBase* plain = manager().ShowPopupWithBase(kPlain);
     game::ComPopupBase* under = manager().ShowPopupWithBase(kPlain, game::PrePopHideType::NotHide, scene->transform());
     game::ComPopupBase* onTop = manager().ShowPopupWithBase(kOnTop, game::PrePopHideType::NotHide);
-    EXPECT_EQ(plain->transform()->parent(), manager().transform());
+    EXPECT_EQ(plain->transform()->parent(), manager().uiRootWidth.get());
     EXPECT_EQ(under->transform()->parent(), scene->transform());
     EXPECT_EQ(onTop->transform()->parent(), nullptr) << "a popup on top stays out of the popup root";
     EXPECT_EQ(manager().GetExistPopBase(kPlain), under) << "the newest with the key";
@@ -251,6 +251,31 @@ TEST_F(ComPopupManagerTest, LeavingTheSceneClosesAPopupStillInItsEntrance) {
     EXPECT_FALSE(manager().hasPopup());
     EXPECT_EQ(trace_, (std::vector<std::string>{"shown StackTest/Plain", "closed StackTest/Plain"}));
     StepFrames(1);
+}
+
+TEST_F(ComPopupManagerTest, APopupHiddenBeforeItsFirstFrameStillLeavesWithItsScene) {
+    // Two popups asked for in one frame: the lower one is hidden before it ever starts.
+    engine::Ref<game::ComPopupBase> lower(manager().ShowPopupWithBase(kPlain));
+    engine::Ref<game::ComPopupBase> upper(manager().ShowPopupWithBase(kPlain));
+    StepFrames(1);
+    ASSERT_FALSE(lower->gameObject()->activeSelf());
+    StepSeconds(upper->maxAnimTime + 0.05f);
+
+    binder().GetInstance<studio::MirraRemovePopupSignal>()->Dispatch();
+    StepSeconds(1.0f);
+
+    EXPECT_FALSE(lower.IsAlive()) << "the lower popup went with the scene";
+    EXPECT_FALSE(upper.IsAlive());
+    EXPECT_FALSE(manager().hasPopup()) << "nothing is left to stall a queue waiting for no popup";
+    EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "closed StackTest/Plain"), 2);
+}
+
+TEST_F(ComPopupManagerTest, APopupClosedInTheFrameItWasShownSendsItsClosedSignal) {
+    game::ComPopupBase* popup = manager().ShowPopupWithBase(kPlain);
+    popup->CloseWithoutAnimation();
+    StepFrames(1);
+    EXPECT_FALSE(manager().hasPopup());
+    EXPECT_EQ(trace_, std::vector<std::string>{"closed StackTest/Plain"});
 }
 
 struct EventCase {

@@ -10,6 +10,9 @@
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "studio/core/MirraMainController.h"
+#include "studio/ui/MirraUINormalButton.h"
+
+#include <functional>
 
 HF_REGISTER_COMPONENT(online::StartPagePanel)
 
@@ -41,6 +44,7 @@ void StartPagePanel::Start() {
             }
         });
     }
+    ListenToButtons();
     RefreshConnectButton();
     BaaSUtil::TaskToAction<std::shared_ptr<IServerAuthInfo>>(BaaSSaveBridge::StartUpAsync(false, false),
                                                              [self](std::shared_ptr<IServerAuthInfo>) {
@@ -53,6 +57,34 @@ void StartPagePanel::Start() {
 void StartPagePanel::OnDestroy() {
     _isDestroyed = true;
     _signIn.Reset();
+    _taps.clear();
+}
+
+void StartPagePanel::ListenToButtons() {
+    auto listen = [this](engine::GameObject* go, std::function<void(StartPagePanel&, engine::GameObject*)> act) {
+        auto* button = go != nullptr ? go->GetComponent<studio::MirraUINormalButton>() : nullptr;
+        if (button == nullptr) {
+            return;
+        }
+        engine::Ref<StartPagePanel> owner(this);
+        engine::Ref<engine::GameObject> target(go);
+        _taps.push_back(button->OnClickEvent.SubscribeScoped([owner, target, act](studio::MirraUINormalButton*) {
+            if (StartPagePanel* p = owner.get()) {
+                act(*p, target.get());
+            }
+        }));
+    };
+    listen(playButtonGo.get(), [](StartPagePanel& p, engine::GameObject*) { p.OnPlay(); });
+    listen(connectButtonGo.get(), [](StartPagePanel& p, engine::GameObject*) { p.OnShowOptions(); });
+    if (SignInOptionPanel* panel = optionPanel.get()) {
+        for (const SignInOptionPanel::OptionButton& option : panel->optionButtons) {
+            listen(option.buttonGo.get(), [](StartPagePanel& p, engine::GameObject* go) {
+                if (SignInOptionPanel* options = p.optionPanel.get()) {
+                    options->OnOptionClick(go);
+                }
+            });
+        }
+    }
 }
 
 void StartPagePanel::OnPlay() {

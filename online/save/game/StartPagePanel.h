@@ -3,7 +3,9 @@
 // enters the cover page, and a connect button (shown while some sign mode still needs connecting)
 // that opens the sign-mode chooser; a chosen mode is linked to the game-server account before
 // play. One play or connect request runs at a time. At its start the panel runs the cloud-save
-// start-up without creating an account. Owned by the engine with the screen.
+// start-up without creating an account. At its start the panel also listens to its buttons' taps
+// (play, connect and the chooser's options). The screen's template is "StartPage/StartPageScreen".
+// Owned by the engine with the screen.
 
 #include "online/client/SignMode.h"
 #include "runtime/base/Event.h"
@@ -12,6 +14,7 @@
 
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -26,8 +29,12 @@ class StartPagePanel : public engine::MonoBehaviour {
 public:
     StartPagePanel() = default;
     StartPagePanel(const StartPagePanel& other)
-        : engine::MonoBehaviour(other), connectButtonGo(other.connectButtonGo), optionPanel(other.optionPanel) {}
+        : engine::MonoBehaviour(other), playButtonGo(other.playButtonGo), connectButtonGo(other.connectButtonGo),
+          optionPanel(other.optionPanel) {}
 
+    static constexpr const char* kScreenTemplatePath = "StartPage/StartPageScreen";
+
+    engine::Ref<engine::GameObject> playButtonGo;
     engine::Ref<engine::GameObject> connectButtonGo;
     engine::Ref<SignInOptionPanel> optionPanel;
 
@@ -50,6 +57,8 @@ private:
     bool _isProcessing = false;
     std::optional<std::set<SignMode>> _neededSignModes;
     base::Subscription _signIn;
+    std::vector<base::Subscription> _taps;
+    void ListenToButtons();
 };
 
 } // namespace online

@@ -1,0 +1,364 @@
+#include "app/ScriptedPlayer.h"
+
+#include "app/AdsRoadDemo.h"
+#include "app/CompetitionRoadDemo.h"
+#include "app/DebugToolsRoadDemo.h"
+#include "app/DemoPanel.h"
+#include "app/DressRoadDemo.h"
+#include "app/DressageRoadDemo.h"
+#include "app/DuelRoadDemo.h"
+#include "app/MapRoadDemo.h"
+#include "app/MessagingRoadDemo.h"
+#include "app/NotificationRoadDemo.h"
+#include "app/PicnicRoadDemo.h"
+#include "app/ProgressionDemo.h"
+#include "app/PublisherRoadDemo.h"
+#include "app/RoadHost.h"
+#include "app/SignInRoadDemo.h"
+#include "app/StableRoadDemo.h"
+#include "app/StartPageRoadDemo.h"
+#include "app/StoreRoadDemo.h"
+#include "app/StudioScenes.h"
+#include "app/WashingRoadDemo.h"
+#include "framework/kernel/boot/BuildSettings.h"
+#include "framework/services/sound/SoundManager.h"
+#include "framework/services/sound/SoundManagerPlayer.h"
+#include "game/dress/ContestRoadDemo.h"
+#include "game/training/FreeRideRoadDemo.h"
+#include "game/training/TrainingRoadDemo.h"
+#include "game/ui/ComDialogPopup.h"
+#include "game/ui/ComPopupBase.h"
+#include "game/ui/ComPopupManager.h"
+#include "game/ui/ComingSoonPopup.h"
+#include "game/ui/DialogTextControl.h"
+#include "game/ui/ScreenTouch.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/audio/AudioSource.h"
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/Engine.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/input/InputSimulator.h"
+#include "runtime/engine/scenes/SceneManager.h"
+#include "runtime/engine/time/Time.h"
+
+#include <vector>
+
+namespace app {
+
+namespace {
+
+bool& FailedFlag() {
+    static bool failed = false;
+    return failed;
+}
+
+void Log(const std::string& text) {
+    engine::Debug::Log("ScriptedPlayer: " + text);
+}
+
+// The clip last started and not stopped on the music layer, or "none". The program ships no sound
+// files, so this is what would be heard.
+std::string PlayingMusic() {
+    fw::SoundManagerPlayer* player = fw::SoundManager::Player();
+    if (player != nullptr) {
+        for (const auto& record : player->Records(fw::SoundLayer::Music)) {
+            const engine::AudioSource* source = record->source();
+            if (source != nullptr && !source->calls().empty() && source->calls().back().method == "Play") {
+                return record->_audioClipPath;
+            }
+        }
+    }
+    return "none";
+}
+
+void LogArrival(const std::string& where) {
+    Log("on " + where + "; background music " + PlayingMusic());
+}
+
+// The start page as a player meets it: the farm's panel below it plays its own short script
+// (inventory, A/B tests, the feed and gift buttons, a store purchase), then the play button.
+engine::Routine StartPage() {
+    {
+        engine::Routine step = ScriptedPlayer::WaitForScene(kStartSceneName);
+        co_yield std::move(step);
+    }
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
+    LogArrival("the start page");
+    auto* farm = engine::GameObject::Create("Farm");
+    engine::Ref<DemoPanel> panel(farm->AddComponent<DemoPanel>());
+    {
+        engine::Routine step = ScriptedPlayer::WaitToSee(
+            "the farm panel's script end", [panel] { return !panel || panel->done(); }, 30.0f);
+        co_yield std::move(step);
+    }
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
+    {
+        engine::Routine step = ScriptedPlayer::Tap("the start page's play button", [] {
+            return game::ScreenTouch::FindInScenes("StartPageScreen", "PlayBtn");
+        });
+        co_yield std::move(step);
+    }
+}
+
+// A popup closed by its close button, then a short dialog tapped through line by line.
+engine::Routine PopupsOnTheMap() {
+    co_yield engine::WaitForSeconds{0.5f};
+    ScriptedPlayer::DirectCall("open the coming-soon popup", "no control of the map opens it in this build");
+    engine::Ref<game::ComPopupBase> popup(game::ComingSoonPopup::Create());
+    if (!popup) {
+        ScriptedPlayer::Fail("open the coming-soon popup", "it did not open");
+        co_return;
+    }
+    Log("opened " + popup->popupKey);
+    {
+        engine::Routine step = ScriptedPlayer::ClosePopup("the coming-soon popup", popup.get());
+        co_yield std::move(step);
+    }
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
+    game::ComPopupManager* popups = game::ComPopupManager::Instance();
+    Log(std::string("popup closed; popups open: ") +
+        (popups != nullptr && popups->hasPopup() ? "yes" : "no"));
+
+    ScriptedPlayer::DirectCall("start the dialog \"Dialog_5\"",
+                               "a story step opens it, and the story is not played here");
+    if (game::ComDialogPopup::ShowDialog("Dialog_5") == nullptr) {
+        Log("no dialog \"Dialog_5\"");
+        co_return;
+    }
+    std::string shown;
+    for (int taps = 0; taps < 50; ++taps) {
+        engine::Ref<game::ComDialogPopup> current(game::ComDialogPopup::curDialogPop());
+        if (!current) {
+            break;
+        }
+        if (game::DialogTextControl* text = current->textControl.get()) {
+            const std::string line = text->curSpeakerName() + ": " + text->curText();
+            if (line != shown) {
+                Log(line);
+                shown = line;
+            }
+        }
+        {
+            engine::Routine step =
+                ScriptedPlayer::Tap("the dialog's tap area", [current]() -> engine::GameObject* {
+                    return current ? game::ScreenTouch::Find(current->transform(), ".") : nullptr;
+                });
+            co_yield std::move(step);
+        }
+        if (ScriptedPlayer::Failed()) {
+            co_return;
+        }
+        co_yield engine::WaitForSeconds{0.5f};
+    }
+    Log("the dialog has ended");
+}
+
+engine::Routine PlayRoads() {
+    co_yield PublisherRoadDemo::Run();
+    co_yield SignInRoadDemo::Run();
+    co_yield MessagingRoadDemo::Run();
+    co_yield StartPageRoadDemo::Run();
+    co_yield ProgressionDemo::Run();
+    co_yield StoreRoadDemo::Run();
+    co_yield MapRoadDemo::Run();
+    co_yield DebugToolsRoadDemo::Run();
+    co_yield NotificationRoadDemo::Run();
+    co_yield RoadHost::Run("TrainingRoadDemo", [] { return game::TrainingRoadDemo::Play(); });
+    co_yield WashingRoadDemo::Run();
+    co_yield PicnicRoadDemo::Run();
+    co_yield StableRoadDemo::Run();
+    co_yield AdsRoadDemo::Run();
+    co_yield CompetitionRoadDemo::Run();
+    co_yield DressRoadDemo::Run();
+    co_yield game::ContestRoadDemo::Run();
+    co_yield DressageRoadDemo::Enter();
+    co_yield DuelRoadDemo::Run();
+    co_yield DressageRoadDemo::Finish();
+    co_yield RoadHost::Run("FreeRideRoadDemo", [] { return game::FreeRideRoadDemo::Run(); });
+    engine::Debug::Log("ScriptedPlayer: every road has been played");
+}
+
+engine::Routine Play() {
+    co_yield StartPage();
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
+    {
+        engine::Routine step = ScriptedPlayer::WaitForScene(kMapSceneName, 180.0f);
+        co_yield std::move(step);
+    }
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
+    LogArrival("the map");
+    co_yield PopupsOnTheMap();
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
+    co_yield PlayRoads();
+}
+
+// The run's host: it survives the scene changes.
+class ScriptedPlayerHost : public engine::MonoBehaviour {
+    HF_COMPONENT(ScriptedPlayerHost, "app::ScriptedPlayerHost")
+public:
+    ScriptedPlayerHost() = default;
+    ScriptedPlayerHost(const ScriptedPlayerHost& other) : engine::MonoBehaviour(other) {}
+
+    void Begin() { StartCoroutine(Play(), "ScriptedPlayer"); }
+};
+
+} // namespace
+
+void ScriptedPlayer::Start() {
+    if (!fw::BuildSettings::IsDevelopmentBuild()) {
+        Log("the scripted run plays in development builds only; this build waits on the start page");
+        return;
+    }
+    auto* host = engine::GameObject::Create("ScriptedPlayer");
+    engine::Object::DontDestroyOnLoad(host);
+    host->AddComponent<ScriptedPlayerHost>()->Begin();
+}
+
+bool ScriptedPlayer::Failed() {
+    return FailedFlag();
+}
+
+void ScriptedPlayer::Fail(const std::string& step, const std::string& why) {
+    if (FailedFlag()) {
+        return;
+    }
+    FailedFlag() = true;
+    engine::Debug::LogError("ScriptedPlayer: the run failed: cannot " + step + ": " + why);
+    if (engine::Engine* engine = engine::Engine::Current()) {
+        engine->Quit();
+    }
+}
+
+void ScriptedPlayer::DirectCall(const std::string& step, const std::string& why) {
+    Log("direct call: " + step + " (" + why + ")");
+}
+
+engine::Routine ScriptedPlayer::WaitToSee(std::string what, std::function<bool()> seen, float seconds) {
+    float waited = 0.0f;
+    while (!seen()) {
+        if (waited >= seconds) {
+            Fail("see " + what, base::Format("not seen within {0} s", seconds));
+            co_return;
+        }
+        co_yield nullptr;
+        waited += engine::Time::unscaledDeltaTime();
+    }
+}
+
+engine::Routine ScriptedPlayer::Tap(std::string what, std::function<engine::GameObject*()> find,
+                                    float seconds) {
+    float waited = 0.0f;
+    std::string why;
+    for (;;) {
+        engine::GameObject* control = find();
+        if (control != nullptr && game::ScreenTouch::Pressable(control, &why)) {
+            const engine::Vector2 at = game::ScreenTouch::ScreenRect(control)->center();
+            Log(base::Format("tap {0} ({1}) at ({2}, {3})", what, game::ScreenTouch::PathOf(control), at.x,
+                             at.y));
+            engine::InputSimulator::Tap(at);
+            break;
+        }
+        if (control == nullptr) {
+            why = "no such control on the screen";
+        }
+        if (waited >= seconds) {
+            Fail("press " + what, why);
+            co_return;
+        }
+        co_yield nullptr;
+        waited += engine::Time::unscaledDeltaTime();
+    }
+    // The press lands in the next frame, the release in the one after.
+    co_yield nullptr;
+    co_yield nullptr;
+}
+
+engine::Routine ScriptedPlayer::PressBack(std::string what, bool log) {
+    if (log) {
+        Log("press the back key " + what);
+    }
+    engine::InputSimulator::PressBack();
+    // The key goes down in the next frame and up in the one after.
+    co_yield nullptr;
+    co_yield nullptr;
+}
+
+engine::GameObject* ScriptedPlayer::CloseButtonOf(const game::ComPopupBase* popup) {
+    if (popup == nullptr) {
+        return nullptr;
+    }
+    std::vector<const engine::Transform*> open{popup->transform()};
+    while (!open.empty()) {
+        const engine::Transform* t = open.back();
+        open.pop_back();
+        for (int i = 0; i < t->childCount(); ++i) {
+            engine::Transform* child = t->GetChild(i);
+            if (child->gameObject()->name() == "CloseBtn") {
+                return child->gameObject();
+            }
+            open.push_back(child);
+        }
+    }
+    return nullptr;
+}
+
+engine::Routine ScriptedPlayer::ClosePopup(std::string what, game::ComPopupBase* popup, float seconds) {
+    engine::Ref<game::ComPopupBase> target(popup);
+    if (!target || target->isClosed()) {
+        co_return;
+    }
+    if (CloseButtonOf(target.get()) == nullptr) {
+        DirectCall("close " + what + " by its close button", "its template puts no close button on it");
+        target->CloseBtnClick();
+        co_return;
+    }
+    {
+        engine::Routine step = Tap(
+            what + "'s close button",
+            [target]() -> engine::GameObject* {
+                // A popup takes a tap once its entrance has played.
+                return target && target->handleBackEvent ? CloseButtonOf(target.get()) : nullptr;
+            },
+            seconds);
+        co_yield std::move(step);
+    }
+    if (Failed()) {
+        co_return;
+    }
+    {
+        engine::Routine step = WaitToSee(
+            what + " closed", [target] { return !target || target->isClosed(); }, seconds);
+        co_yield std::move(step);
+    }
+}
+
+engine::Routine ScriptedPlayer::WaitForScene(std::string sceneName, float seconds) {
+    {
+        engine::Routine step = WaitToSee(
+            "the scene \"" + sceneName + "\"",
+            [sceneName] { return engine::SceneManager::GetActiveScene().name() == sceneName; }, seconds);
+        co_yield std::move(step);
+    }
+    // Its objects start in the next frame.
+    co_yield nullptr;
+    co_yield nullptr;
+}
+
+} // namespace app
+
+HF_REGISTER_COMPONENT(app::ScriptedPlayerHost)

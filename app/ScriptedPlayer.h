@@ -1,0 +1,58 @@
+#pragma once
+// ScriptedPlayer: the program's scripted run, played as a player would. It runs on a host object of
+// its own that outlives the scenes: on the start page it presses the play button, on the map it
+// closes a popup by its close button and taps a short dialog through, then it plays the roads.
+// Where the game has a control it finds the control by its path, takes its rectangle on the screen
+// and taps its centre with a simulated finger, then waits for what a player would see. A step the
+// game offers no control for is a direct call, and says so in the log. A control it cannot find or
+// press fails the run: one clear line, the engine quits, and the program exits non-zero.
+//
+// The run grants and buys through the SDK stand-ins, so it plays in development builds only.
+
+#include "runtime/engine/routines/Routine.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+namespace game {
+class ComPopupBase;
+}
+
+namespace app {
+
+class ScriptedPlayer {
+public:
+    // Starts the run (development builds only; a store build logs that it has none).
+    static void Start();
+    // A step of the run failed; the program's exit code says so.
+    static bool Failed();
+    // Fails the run with one line naming the step and why, and asks the engine to quit.
+    static void Fail(const std::string& step, const std::string& why);
+    // Logs a step the game has no control for, done by a direct call.
+    static void DirectCall(const std::string& step, const std::string& why);
+
+    // Waits until `seen` holds, at most `seconds` of real time; fails the run (naming `what`) when it
+    // never does.
+    static engine::Routine WaitToSee(std::string what, std::function<bool()> seen, float seconds = 20.0f);
+    // Waits until the control `find` answers can be pressed, taps its centre and steps past the
+    // tap; fails the run when it cannot be found or pressed within `seconds`.
+    static engine::Routine Tap(std::string what, std::function<engine::GameObject*()> find,
+                               float seconds = 20.0f);
+    // Presses the phone's back key (a key tap the back-button service reads) and steps past it;
+    // logs the press when `log` is set.
+    static engine::Routine PressBack(std::string what, bool log = true);
+    // Closes the popup as a player does: once its entrance has played, taps its close button
+    // ("CloseBtn" anywhere below it) and waits until it has closed. A popup whose template puts no
+    // close button on it is closed by a direct call, logged as one; a close button that stays
+    // hidden or covered, or a tap that closes nothing, fails the run.
+    static engine::Routine ClosePopup(std::string what, game::ComPopupBase* popup, float seconds = 10.0f);
+    // The close button below the popup, or none.
+    static engine::GameObject* CloseButtonOf(const game::ComPopupBase* popup);
+    // Waits until the scene of that name is the active one and its objects have started.
+    static engine::Routine WaitForScene(std::string sceneName, float seconds = 60.0f);
+};
+
+} // namespace app

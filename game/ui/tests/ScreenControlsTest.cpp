@@ -1,0 +1,190 @@
+// Every control of the popups the scripted player and the game's own flows open is reached as a
+// player reaches it: it has a rectangle on the screen, and a simulated finger tap at the centre of
+// that rectangle presses it through the event system.
+#include "game/ui/tests/PopupTestSupport.h"
+
+#include "game/ui/ScreenTouch.h"
+#include "online/save/game/StartPagePanel.h"
+#include "runtime/engine/app/Screen.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/render/Camera.h"
+#include "runtime/engine/resources/Resources.h"
+#include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/Canvas.h"
+#include "runtime/engine/ui/GraphicRaycaster.h"
+#include "studio/core/MirraMainController.h"
+
+namespace popuptest {
+
+namespace {
+
+struct ControlRow {
+    const char* templatePath;
+    // Paths below the popup's root; "." is the popup itself (a tap area).
+    std::vector<const char*> controls;
+};
+
+// The popup templates whose controls a tap must press.
+const std::vector<ControlRow>& TemplateRows() {
+    static const std::vector<ControlRow> rows = {
+        {"Popup_NoInternet", {"Body/CloseBtn"}},
+        {"Popup_InternetFailed", {"Body/CloseBtn"}},
+        {"Popup/ComingSoonPopup", {"Body/CloseBtn"}},
+        {"Popup/PausePopup", {"Body/ResumeBtn", "Body/HomeBtn"}},
+        {"Panel_RateUSPop", {"Body/RateBtn", "Body/LaterBtn"}},
+        {"ComDialogPopup", {"."}},
+        {"GameUpgradeBuildingNeedLevelPopup", {"Body/OkBtn", "Body/CloseBtn"}},
+        {"GameUpgradeGreenHouseGrowingPopup", {"Body/OkBtn", "Body/CloseBtn"}},
+        {"GameUpgradeBuildingQueBusyPopup", {"Body/OkBtn", "Body/CloseBtn"}},
+        {"GameStorePopup", {"Body/CloseBtn"}},
+        {"UI/ComMissionPopup", {"CloseBtn"}},
+    };
+    return rows;
+}
+
+// The screens (not popups) the player taps: template, then its controls' paths below its root.
+const std::vector<ControlRow>& ScreenRows() {
+    static const std::vector<ControlRow> rows = {
+        {"StartPage/StartPageScreen", {"PlayBtn"}},
+    };
+    return rows;
+}
+
+} // namespace
+
+class ScreenControlsTest : public PopupTest {
+protected:
+    // Opens a fresh copy of the template and lets its entrance play.
+    game::ComPopupBase* Open(const char* path) {
+        game::ComPopupBase* popup = manager().ShowPopupWithBase(path, game::PrePopHideType::HideAll);
+        StepSeconds(1.0f);
+        return popup;
+    }
+    void CloseAll() {
+        for (game::ComPopupBase* open : manager().OpenPopups()) {
+            open->CloseWithoutAnimation();
+        }
+        StepFrames(2);
+    }
+    // Opens each popup of the table and taps each of its controls at its centre: it is pressed once.
+    void ExpectEveryPopupControlPressedByATap();
+};
+
+TEST_F(ScreenControlsTest, ThePopupManagerCarriesTheUiCameraCanvasAndRaycaster) {
+    game::ComPopupManager& popups = manager();
+    ASSERT_NE(popups.GetComponent<engine::Camera>(), nullptr);
+    ASSERT_TRUE(popups.uiRootWidth);
+    const engine::Canvas* canvas = engine::Canvas::Of(popups.uiRootWidth->gameObject());
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->renderMode(), engine::RenderMode::ScreenSpaceCamera);
+    EXPECT_EQ(canvas->worldCamera<engine::Camera>(), popups.GetComponent<engine::Camera>());
+    EXPECT_NE(canvas->GetComponent<engine::GraphicRaycaster>(), nullptr);
+    // The stretched root covers the screen.
+    StepFrames(1);
+    const auto rect = game::ScreenTouch::ScreenRect(popups.uiRootWidth->gameObject());
+    ASSERT_TRUE(rect.has_value());
+    EXPECT_NEAR(rect->width, static_cast<float>(engine::Screen::width()), 1.0f);
+    EXPECT_NEAR(rect->height, static_cast<float>(engine::Screen::height()), 1.0f);
+}
+
+void ScreenControlsTest::ExpectEveryPopupControlPressedByATap() {
+    for (const ControlRow& row : TemplateRows()) {
+        ASSERT_NE(engine::Resources::Load<engine::GameObject>(row.templatePath), nullptr) << row.templatePath;
+        for (const char* path : row.controls) {
+            SCOPED_TRACE(std::string(row.templatePath) + " " + path);
+            game::ComPopupBase* popup = Open(row.templatePath);
+            ASSERT_NE(popup, nullptr);
+            engine::GameObject* control = game::ScreenTouch::Find(popup->transform(), path);
+            ASSERT_NE(control, nullptr) << "no control at that path";
+            const auto rect = game::ScreenTouch::ScreenRect(control);
+            ASSERT_TRUE(rect.has_value()) << "no rectangle";
+            EXPECT_TRUE(game::ScreenTouch::OnScreen(*rect)) << rect->ToString();
+            int presses = 0;
+            if (auto* button = control->GetComponent<studio::MirraUINormalButton>()) {
+                button->OnClickEvent.Subscribe([&](studio::MirraUINormalButton*) { ++presses; });
+            } else if (auto* plain = control->GetComponent<engine::Button>()) {
+                plain->onClick().AddListener([&] { ++presses; });
+            } else {
+                ADD_FAILURE() << "the control has no button";
+            }
+            std::string why;
+            EXPECT_TRUE(game::ScreenTouch::Tap(control, &why)) << why;
+            StepFrames(3);
+            EXPECT_EQ(presses, 1) << "the tap at " << rect->center().ToString() << " did not press it";
+            CloseAll();
+        }
+    }
+}
+
+TEST_F(ScreenControlsTest, EveryControlOfEachPopupHasARectangleOnScreenAndATapAtItsCentrePressesIt) {
+    manager();
+    ExpectEveryPopupControlPressedByATap();
+}
+
+// A development build shows the debug canvas above the game: its button keeps to a corner of the
+// screen, is pressed there, and covers none of the popups' controls.
+TEST_F(ScreenControlsTest, TheDebugButtonSitsInACornerAndCoversNoControlOfThePopups) {
+    manager();
+    const auto* templ = engine::Resources::Load<engine::GameObject>("Debug/DebugCanvas");
+    ASSERT_NE(templ, nullptr);
+    engine::GameObject* debugCanvas = engine::Object::Instantiate(templ);
+    StepFrames(1);
+    engine::GameObject* debugButton = game::ScreenTouch::Find(debugCanvas->transform(), "DebugButton");
+    ASSERT_NE(debugButton, nullptr);
+    const auto rect = game::ScreenTouch::ScreenRect(debugButton);
+    ASSERT_TRUE(rect.has_value());
+    EXPECT_NEAR(rect->xMin(), 0.0f, 1.0f) << rect->ToString();
+    EXPECT_NEAR(rect->yMax(), static_cast<float>(engine::Screen::height()), 1.0f) << rect->ToString();
+    EXPECT_LE(rect->width, 0.05f * static_cast<float>(engine::Screen::width())) << rect->ToString();
+    std::string why;
+    EXPECT_TRUE(game::ScreenTouch::Pressable(debugButton, &why)) << why;
+
+    ExpectEveryPopupControlPressedByATap();
+    engine::Object::Destroy(debugCanvas);
+    StepFrames(1);
+}
+
+TEST_F(ScreenControlsTest, EveryControlOfEachScreenHasARectangleOnScreenAndATapAtItsCentrePressesIt) {
+    manager();
+    for (const ControlRow& row : ScreenRows()) {
+        const auto* templ = engine::Resources::Load<engine::GameObject>(row.templatePath);
+        ASSERT_NE(templ, nullptr) << row.templatePath;
+        for (const char* path : row.controls) {
+            SCOPED_TRACE(std::string(row.templatePath) + " " + path);
+            engine::GameObject* screen = engine::Object::Instantiate(templ);
+            // Only the screen's layout is under test: its panel stays asleep.
+            if (auto* panel = screen->GetComponent<online::StartPagePanel>()) {
+                panel->set_enabled(false);
+            }
+            StepFrames(1);
+            engine::GameObject* control = game::ScreenTouch::Find(screen->transform(), path);
+            ASSERT_NE(control, nullptr) << "no control at that path";
+            const auto rect = game::ScreenTouch::ScreenRect(control);
+            ASSERT_TRUE(rect.has_value()) << "no rectangle";
+            EXPECT_TRUE(game::ScreenTouch::OnScreen(*rect)) << rect->ToString();
+            int presses = 0;
+            auto* button = control->GetComponent<studio::MirraUINormalButton>();
+            ASSERT_NE(button, nullptr) << "the control has no button";
+            button->OnClickEvent.Subscribe([&](studio::MirraUINormalButton*) { ++presses; });
+            std::string why;
+            EXPECT_TRUE(game::ScreenTouch::Tap(control, &why)) << why;
+            StepFrames(3);
+            EXPECT_EQ(presses, 1) << "the tap at " << rect->center().ToString() << " did not press it";
+            engine::Object::Destroy(screen);
+            StepFrames(1);
+        }
+    }
+}
+
+TEST_F(ScreenControlsTest, AControlUnderAnotherPopupIsNotPressable) {
+    game::ComPopupBase* lower = Open("Popup/ComingSoonPopup");
+    game::ComPopupBase* upper = manager().ShowPopupWithBase("Popup/PausePopup", game::PrePopHideType::NotHide);
+    StepSeconds(1.0f);
+    std::string why;
+    EXPECT_FALSE(game::ScreenTouch::Pressable(game::ScreenTouch::Find(lower->transform(), "Body/CloseBtn"), &why));
+    EXPECT_NE(why.find("covered"), std::string::npos) << why;
+    EXPECT_TRUE(game::ScreenTouch::Pressable(game::ScreenTouch::Find(upper->transform(), "Body/ResumeBtn")));
+    CloseAll();
+}
+
+} // namespace popuptest
