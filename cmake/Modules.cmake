@@ -70,8 +70,13 @@ function(hf_add_module_tests)
             target_compile_definitions(${name} PRIVATE HF_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                                        HF_TEST_DATA_DIR="${d}/tests/data")
             set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+            # The program's own tests play the whole scripted run, several minutes under the sanitizers.
+            set(timeout 300)
+            if(rel STREQUAL "app")
+                set(timeout 1200)
+            endif()
             gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                                 PROPERTIES LABELS "${rel}" TIMEOUT 300)
+                                 PROPERTIES LABELS "${rel}" TIMEOUT ${timeout})
         endforeach()
     endforeach()
 endfunction()

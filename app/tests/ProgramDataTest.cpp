@@ -313,7 +313,7 @@ std::vector<std::string> LinesWith(const std::string& log, std::initializer_list
 TEST_F(ProgramDataTest, TheScriptedRunPlaysThroughTouchesAndSendsEveryTrackingStepOnce) {
     Program program({"--data", (root_ / "data").string(), "--frames", "45000", "--seed", "7"},
                     {"HOME=" + (root_ / "home").string(), "XDG_DATA_HOME"}, root_ / "run.log");
-    const RunResult run = program.Execute(std::nullopt, std::chrono::seconds(600));
+    const RunResult run = program.Execute(std::nullopt, std::chrono::seconds(1100));
     ASSERT_TRUE(run.exited && run.exitCode == 0) << "exit " << run.exitCode << " signal " << run.signal << "\n"
                                                  << run.log.substr(run.log.size() > 20000 ? run.log.size() - 20000 : 0);
     EXPECT_TRUE(LinesWith(run.log, {"ScriptedPlayer: the run failed"}).empty());

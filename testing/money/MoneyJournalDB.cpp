@@ -1,5 +1,7 @@
 #include "testing/money/MoneyJournalDB.h"
 
+#include <vector>
+
 namespace moneytest {
 
 bool MoneyJournalDB::Journal(const std::string& stateId, const std::string& json, bool written) {
@@ -33,6 +35,20 @@ bool MoneyJournalDB::SaveTogether(const std::function<bool()>& writes) {
     }
     if (saves_.size() > before) {
         ++commits_;
+        // What the file holds after the commit: each record's last write within it, not the
+        // intermediate states its writes passed through.
+        std::vector<JournalSave> committedSaves;
+        for (size_t i = before; i < saves_.size(); ++i) {
+            bool laterWrite = false;
+            for (size_t j = i + 1; j < saves_.size(); ++j) {
+                laterWrite = laterWrite || saves_[j].stateId == saves_[i].stateId;
+            }
+            if (!laterWrite) {
+                committedSaves.push_back(saves_[i]);
+            }
+        }
+        saves_.resize(before);
+        saves_.insert(saves_.end(), committedSaves.begin(), committedSaves.end());
     }
     return true;
 }

@@ -143,29 +143,20 @@ TEST_F(BridgeCloudChoiceTest, AnUnreadableCloudBlobChangesNothingAndStaysPending
     }
 }
 
-TEST_F(BridgeCloudChoiceTest, ACloudApplyThatFailsMidwayGivesTheLocalProgressBackAndKeepsTheChoiceOpen) {
-    // The buildings are checked against the game clock only when applied: a timer far in the future
-    // passes the blob's check and is refused after the record and the save were already replaced.
-    const std::string blob = BlobRefusedMidwayAtLevel(9);
-    const std::string localRecord = record().cdpJson();
-
+TEST_F(BridgeCloudChoiceTest, ACloudCopyWhoseTimerRunsFarAheadIsTakenWithTheTimerEndingAtTheClock) {
+    // The other device's clock ran a year ahead: its silo upgrade ends 400 days from now. The copy is
+    // taken whole and the timer ends at this device's clock, so it completes at the next check.
+    const std::string blob = BlobWithAFarTimerAtLevel(9);
     OtherSaveIsPending(blob);
-    const std::string otherActive = CloudActiveId();
-    EXPECT_EQ(Choose(ScriptedPopupAdapter::Answer{0, false}), std::optional<bool>(false));
+    EXPECT_EQ(Choose(ScriptedPopupAdapter::Answer{0, false}), std::optional<bool>(true));
 
-    EXPECT_EQ(record().level(), 3);
-    EXPECT_EQ(record().cdpJson(), localRecord);
-    EXPECT_EQ(buildings_->DataJson().find("\"State\":1"), std::string::npos) << "the far timer is not kept";
-    EXPECT_TRUE(online::BaaSSaveBridge::IsCloudDataPending());
-    EXPECT_TRUE(manager->DataUnit().IsDataWriteDisabled());
-    SaveAndSettle();
-    EXPECT_EQ(CloudMainSave(), cloudBlob) << "no half-applied state went up";
-    EXPECT_EQ(CloudActiveId(), otherActive);
-
-    // The player can still choose: keeping the local progress uploads it whole.
-    EXPECT_EQ(Choose(ScriptedPopupAdapter::Answer{1, false}), std::optional<bool>(false));
-    SaveAndSettle();
-    EXPECT_EQ(LevelOfBlob(CloudMainSave()), 3);
+    EXPECT_EQ(record().level(), 9);
+    EXPECT_FALSE(online::BaaSSaveBridge::IsCloudDataPending());
+    const game::BuildingStateStruct* silo = buildings_->GetBuildingStateStruct(game::BuildingType::Silo);
+    ASSERT_NE(silo, nullptr);
+    EXPECT_EQ(silo->Level, 2);
+    EXPECT_EQ(silo->UpgradeState.State, game::BuildingState::Status::Progress);
+    EXPECT_LE(silo->UpgradeState.CountDownEndTime, record().nowTime()) << "the far timer ends at the clock";
 }
 
 TEST_F(BridgeCloudChoiceTest, TakingTheCloudSignsTheOtherInstallationOutBeforeAnySaveAndSurvivesAKill) {

@@ -242,13 +242,12 @@ TEST_F(BridgePlatformCloudTest, ARecordThatCannotBeAppliedChangesNothingAndStays
     EXPECT_TRUE(log->With("not a record").empty()) << "the record's content stays out of the log";
 }
 
-TEST_F(BridgePlatformCloudTest, ARecordWhoseApplyFailsMidwayGivesTheLocalProgressBackAndStaysPending) {
-    // A silo timer far in the future passes the record's check and is refused only when the
-    // buildings are applied, after the game record and the save were already replaced.
-    const std::string blob = BlobRefusedMidwayAtLevel(9);
-    const std::string localRecord = record().cdpJson();
+TEST_F(BridgePlatformCloudTest, ARecordWhoseTimerRunsFarAheadIsTakenWithTheTimerEndingAtTheClock) {
+    // The tablet's clock ran a year ahead: its silo upgrade ends 400 days from now. Taking its record
+    // applies it whole, the timer ending at this device's clock.
+    const std::string blob = BlobWithAFarTimerAtLevel(9);
     FailStartUp();
-    const std::string tabletId = TabletCommits(blob);
+    TabletCommits(blob);
 
     BaaSSaveBridge::CheckICloudSync(Busy());
     StepSeconds(1.0f);
@@ -256,13 +255,11 @@ TEST_F(BridgePlatformCloudTest, ARecordWhoseApplyFailsMidwayGivesTheLocalProgres
     Press("Button0");
     StepSeconds(1.0f);
 
-    EXPECT_EQ(record().level(), 3);
-    EXPECT_EQ(record().cdpJson(), localRecord);
-    EXPECT_TRUE(syncResults.empty());
-    EXPECT_TRUE(GameGLDtoCDP::Instance()->IsICloudDataPending());
-    EXPECT_NE(control->LocalDataHeader().Id.value_or(""), tabletId);
-    GameGLDtoCDP::Instance()->SaveData();
-    EXPECT_EQ(StoredRecord().Header.Id, tabletId) << "no half-applied state went to the store";
+    EXPECT_EQ(record().level(), 9);
+    EXPECT_FALSE(GameGLDtoCDP::Instance()->IsICloudDataPending());
+    const game::BuildingStateStruct* silo = buildings_->GetBuildingStateStruct(game::BuildingType::Silo);
+    ASSERT_NE(silo, nullptr);
+    EXPECT_LE(silo->UpgradeState.CountDownEndTime, record().nowTime()) << "the far timer ends at the clock";
 }
 
 TEST_F(BridgePlatformCloudTest,

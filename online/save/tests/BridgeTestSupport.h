@@ -154,10 +154,10 @@ protected:
         return blob;
     }
 
-    // A blob at the level that passes the whole-blob check and is refused midway when applied: its
-    // silo's upgrade timer lies 400 days ahead, which only the buildings' apply holds against the game
-    // clock, after the record and the save were replaced. The local silo goes back to level 2, idle.
-    std::string BlobRefusedMidwayAtLevel(int level) {
+    // A blob at the level whose silo's upgrade timer lies 400 days ahead (the other device's clock
+    // set forward): taking it repairs the timer to end at the clock. The local silo goes back to
+    // level 2, idle.
+    std::string BlobWithAFarTimerAtLevel(int level) {
         game::BuildingStateStruct silo;
         silo.Type_ = game::BuildingType::Silo;
         silo.Level = 2;

@@ -16,6 +16,7 @@
 #include "runtime/base/TimeSpan.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/ScrollRect.h"
+#include "runtime/engine/ui/Slider.h"
 #include "runtime/engine/ui/Text.h"
 
 #include <gtest/gtest.h>

@@ -140,7 +140,11 @@ TEST_F(MainControllerTest, TheUICameraIsThePopupManagersAndASwitchClearsTheCache
     EXPECT_EQ(studio::MirraMainController::UICamera(), nullptr);
     auto* popups = game::ComPopupManager::Instance();
     ASSERT_NE(popups, nullptr);
-    auto* camera = popups->gameObject()->AddComponent<engine::Camera>();
+    // The popup manager's object carries the UI camera (added here when it has none).
+    auto* camera = popups->gameObject()->GetComponent<engine::Camera>();
+    if (camera == nullptr) {
+        camera = popups->gameObject()->AddComponent<engine::Camera>();
+    }
     EXPECT_EQ(studio::MirraMainController::UICamera(), camera);
     auto* other = engine::GameObject::Create("Other")->AddComponent<engine::Camera>();
     studio::MirraMainController::set_UICamera(other);
