@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -322,6 +323,20 @@ TEST_F(ProgramDataTest, TheScriptedRunPlaysThroughTouchesAndSendsEveryTrackingSt
         EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: ", tap}).empty()) << tap;
     }
     EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: every road has been played"}).empty());
+    // The run logs every level; nothing secret reaches it: no e-mail address, not the coupon code
+    // the run's deep link carries, not the billing stand-in's receipt key or a games-platform token,
+    // no full user id.
+    const std::regex email(R"([A-Za-z0-9._%+-]+@[A-Za-z0-9-]+\.[A-Za-z]{2,})");
+    const std::regex userId(
+        R"((userId|UserId|playerID|playerId)[^,]{0,20}[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12})");
+    std::istringstream lines(run.log);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_FALSE(std::regex_search(line, email)) << line;
+        EXPECT_FALSE(std::regex_search(line, userId)) << line;
+        for (const char* secret : {"SPRINGGIFT", "hf-billing-standin-receipts", "gs-token."}) {
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        }
+    }
     for (const char* step : {"0_StartGame", "1_Prepare", "2_SwitchInitScene", "3_InInitScene", "4_SwitchStartPage",
                              "5_InStartPage", "6_SwitchLoadingScene", "7_InLoadingScene", "8_SwitchMainScene"}) {
         EXPECT_EQ(LinesWith(run.log, {"LogEventDeltaDNA: gameLoadingTrack", "StartupStep", step}).size(), 1u)
