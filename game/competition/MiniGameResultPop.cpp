@@ -1,5 +1,7 @@
 #include "game/competition/MiniGameResultPop.h"
 
+#include "game/competition/MiniGameUIControl.h"
+
 #include "game/progress/hud/UIMetalControl.h"
 #include "game/ui/ComPopupManager.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -23,22 +25,6 @@ void SetShown(const engine::Ref<engine::GameObject>& part, bool shown) {
     if (engine::GameObject* object = part.get()) {
         object->SetActive(shown);
     }
-}
-
-void ScaleGift(engine::Transform* t, float scale, float seconds, tween::Ease ease) {
-    if (t == nullptr) {
-        return;
-    }
-    engine::Ref<engine::Transform> ref(t);
-    tween::Tween::To([ref] { return ref ? ref->localScale() : engine::Vector3::one(); },
-                     [ref](engine::Vector3 v) {
-                         if (ref) {
-                             ref->set_localScale(v);
-                         }
-                     },
-                     engine::Vector3{scale, scale, scale}, seconds)
-        .SetEase(ease)
-        .SetTarget(t);
 }
 
 void MoveGift(engine::Transform* t, engine::Vector3 to, float seconds) {
@@ -124,10 +110,10 @@ engine::Routine MiniGameResultPop::WinEffect() {
     if (engine::ParticleSystem* burst = particle.get()) {
         burst->Play();
     }
-    ScaleGift(winGift.get(), 1.0f, 0.3f, tween::Ease::OutBack);
+    MiniGameUIControl::ScaleTo(winGift.get(), 1.0f, 0.3f, tween::Ease::OutBack);
     co_yield engine::WaitForSeconds{1.5f};
     SetShown(lightEffect, false);
-    ScaleGift(winGift.get(), 0.5f, 0.5f, tween::Ease::InOutQuad);
+    MiniGameUIControl::ScaleTo(winGift.get(), 0.5f, 0.5f, tween::Ease::InOutQuad);
     MoveGift(winGift.get(), FlyTargetPos, 0.5f);
     co_yield engine::WaitForSeconds{0.2f};
     if (engine::Transform* flying = winGift.get()) {

@@ -87,7 +87,7 @@ void MiniGameUIControl::MoveLocal(engine::Transform* t, engine::Vector3 to, floa
         .SetTarget(t);
 }
 
-void MiniGameUIControl::ScaleTo(engine::Transform* t, float scale, float seconds) {
+void MiniGameUIControl::ScaleTo(engine::Transform* t, float scale, float seconds, tween::Ease ease) {
     if (t == nullptr) {
         return;
     }
@@ -99,7 +99,7 @@ void MiniGameUIControl::ScaleTo(engine::Transform* t, float scale, float seconds
                          }
                      },
                      engine::Vector3{scale, scale, scale}, seconds)
-        .SetEase(tween::Ease::OutQuart)
+        .SetEase(ease)
         .SetTarget(t);
 }
 

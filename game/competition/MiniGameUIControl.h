@@ -9,6 +9,7 @@
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
+#include "runtime/tween/Ease.h"
 #include "runtime/engine/math/Vector3.h"
 #include "runtime/engine/routines/Routine.h"
 
@@ -87,7 +88,8 @@ public:
     static bool DebugButtonAllowed();
     // Opens "MiniGameDebugPop" under the pause parent; nothing outside development builds.
     void DebugBtnClick();
-
+    // Tweens the transform's local scale to a uniform scale (the tween stops with the transform).
+    static void ScaleTo(engine::Transform* t, float scale, float seconds, tween::Ease ease = tween::Ease::OutQuart);
 
 protected:
     void Awake() override;
@@ -96,7 +98,6 @@ protected:
 private:
     void SetPauseBtnShown(bool shown);
     static void MoveLocal(engine::Transform* t, engine::Vector3 to, float seconds, int ease);
-    static void ScaleTo(engine::Transform* t, float scale, float seconds);
     engine::Routine FlashWhite(float seconds);
     engine::Routine PopSoundAfter(engine::Ref<engine::Transform> head, float seconds);
     void RemoveHomeListener();
