@@ -74,6 +74,8 @@ function(hf_add_module_tests)
             set(timeout 300)
             if(rel STREQUAL "app")
                 set(timeout 1200)
+                # Beside the program itself, its tests check the program's own start-up objects.
+                target_link_libraries(${name} PRIVATE horsefarm_app)
             endif()
             gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                                  PROPERTIES LABELS "${rel}" TIMEOUT ${timeout})

@@ -1,7 +1,7 @@
 #pragma once
 // For test programs that talk to local servers over plain http and ws, which only a development
 // build allows: every test of the program runs as one, whatever the build type of the test program
-// (the sanitizer build defines NDEBUG). The refusal in release builds is tested on the entry check
+// (a release build defines NDEBUG). The refusal in release builds is tested on the entry check
 // itself. One source file of the program registers it:
 //     HF_RUN_TESTS_AS_DEVELOPMENT_BUILD();
 #include "framework/kernel/boot/BuildSettings.h"
