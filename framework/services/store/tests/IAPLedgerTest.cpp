@@ -119,7 +119,9 @@ TEST_F(IAPLedgerTest, RedeliveredPurchasesGrantOnceAndAreConsumedOnlyAfterTheGra
          }},
         {"restore replaying it", [] {},
          [&] {
-             agent.DeliverUnsolicited("gems_small", Get<IAPLedgerStateModel>()->GetState().transactionIds.back());
+             const auto& granted = Get<IAPLedgerStateModel>()->GetState().transactionIds;
+             ASSERT_FALSE(granted.empty()) << "the earlier purchases were granted";
+             agent.DeliverUnsolicited("gems_small", granted.back());
              Restart();
          }},
     };
