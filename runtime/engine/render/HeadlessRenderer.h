@@ -8,7 +8,8 @@
 // CaptureScreen renders the screen cameras once more into a screen-sized buffer. A camera with a
 // target then runs the image effects of its object (IImageEffect). UI canvases are not rasterised.
 //
-// It also keeps what the graphics layer owns per engine: the list of enabled cameras, the active
+// It also keeps what the graphics layer owns per engine: the list of enabled cameras, the renderers
+// (whose objects a camera's render tells it is about to draw them), the active
 // render texture, the pool of temporary render textures, and the assets made in code (textures,
 // sprites, materials), which it frees at shutdown unless they were destroyed before.
 
