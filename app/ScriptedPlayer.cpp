@@ -100,9 +100,8 @@ engine::Routine StartPage() {
         co_return;
     }
     {
-        engine::Routine step = ScriptedPlayer::Tap("the start page's play button", [] {
-            return game::ScreenTouch::FindInScenes("StartPageScreen", "PlayBtn");
-        });
+        engine::Routine step =
+            ScriptedPlayer::Tap("the start page's play button", &ScriptedPlayer::StartPagePlayButton);
         co_yield std::move(step);
     }
 }
@@ -345,6 +344,10 @@ engine::Routine ScriptedPlayer::ClosePopup(std::string what, game::ComPopupBase*
             what + " closed", [target] { return !target || target->isClosed(); }, seconds);
         co_yield std::move(step);
     }
+}
+
+engine::GameObject* ScriptedPlayer::StartPagePlayButton() {
+    return game::ScreenTouch::FindInScenes("StartPageScreen", "PlayBtn");
 }
 
 engine::Routine ScriptedPlayer::WaitForScene(std::string sceneName, float seconds) {

@@ -53,6 +53,8 @@ public:
     static engine::GameObject* CloseButtonOf(const game::ComPopupBase* popup);
     // Waits until the scene of that name is the active one and its objects have started.
     static engine::Routine WaitForScene(std::string sceneName, float seconds = 60.0f);
+    // The start page's play button on the screen, or none while the page shows none.
+    static engine::GameObject* StartPagePlayButton();
 };
 
 } // namespace app

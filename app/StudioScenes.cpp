@@ -11,9 +11,14 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/scenes/SceneRegistry.h"
+#include "runtime/engine/ui/EventSystem.h"
 
 HF_SCENE(app::kStartSceneName, 2, [](engine::Scene) {
     engine::GameObject::Create("SceneManager")->AddComponent<online::StartPageSceneManager>();
+    // The page's buttons take a player's touches through the scene's event system.
+    if (engine::EventSystem::current() == nullptr) {
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    }
     if (engine::GameObject* screen = engine::Templates::Load(online::StartPagePanel::kScreenTemplatePath)) {
         engine::Object::Instantiate(screen)->set_name("StartPageScreen");
     } else {

@@ -79,15 +79,19 @@ inline double PeakResidentMiB() {
     return StatusMiB("VmHWM");
 }
 
-// Counts the game's log lines instead of printing them.
+// Counts the game's log lines instead of printing them; with $HF_BENCH_LOG set it prints them to
+// the standard error too (to see where a benchmark's road went astray).
 class CountingLogHandler : public engine::ILogHandler {
 public:
     void LogFormat(engine::LogType type, const engine::Object*, const std::string& message) override {
         lines_.fetch_add(1, std::memory_order_relaxed);
+        if (printAll_) {
+            std::fprintf(stderr, "[game] %s\n", message.c_str());
+        }
         if (type == engine::LogType::Error || type == engine::LogType::Exception ||
             type == engine::LogType::Assert) {
             errors_.fetch_add(1, std::memory_order_relaxed);
-            if (printErrors_) {
+            if (printErrors_ && !printAll_) {
                 std::fprintf(stderr, "[game error] %s\n", message.c_str());
             }
         }
@@ -103,6 +107,7 @@ private:
     std::atomic<long> lines_{0};
     std::atomic<long> errors_{0};
     bool printErrors_ = false;
+    bool printAll_ = std::getenv("HF_BENCH_LOG") != nullptr;
 };
 
 // Installs a counting handler for its lifetime.

@@ -1,41 +1,41 @@
 #pragma once
 // The road from the program's start to the map, shared by the map's benchmarks: the program's own
-// start-up (its start page, the cover page and the start-up flow move on as they do in a run), and
-// the map held where a player who does nothing would see it.
+// start-up up to its start page, the start page's play button pressed as a player presses it (a
+// simulated tap at the button's place on the screen, by the scripted player's own tap), then the
+// cover page and the start-up flow as they run in the program. Nothing else plays on the map: it
+// shows its buildings, tags, HUD and camera and waits for a touch.
 
 #include "app/ProgramBoot.h"
+#include "app/ScriptedPlayer.h"
 #include "app/StudioScenes.h"
 #include "runtime/engine/core/Engine.h"
-#include "runtime/engine/core/MonoBehaviour.h"
-#include "runtime/engine/core/Object.h"
+#include "runtime/engine/routines/RoutineRunner.h"
 #include "runtime/engine/scenes/SceneManager.h"
-
-#include <string_view>
 
 namespace hfbench {
 
-// At most ten minutes of game time from the start to the map.
+// At most ten minutes of game time from the start to the start page, and as much on to the map.
 inline constexpr int kMaxFramesToMap = 60 * 60 * 10;
 
 inline bool OnMap() {
     return engine::SceneManager::GetActiveScene().name() == app::kMapSceneName;
 }
 
-// Steps a started engine until the map has been entered; the frames stepped or -1.
+// Steps a started engine to the start page, presses its play button once it can be pressed, and
+// steps on until the map has been entered; the frames stepped or -1 (the page or the map was not
+// reached, or the button could not be pressed).
 inline int StepToMap(engine::Engine& engine, float dt) {
-    return app::StepUntilSceneEntered(engine, app::kMapSceneName, kMaxFramesToMap, dt);
-}
-
-// Stops the run's headless demonstration on the map (its popups and the roads through the other
-// scenes, played by the map's stand-in), which a player would not see: the map then shows its
-// buildings, tags, HUD and camera and waits for a touch.
-inline void HoldMap() {
-    constexpr std::string_view kDemo = "app::MapPlaceholder";
-    for (engine::MonoBehaviour* behaviour : engine::Object::FindObjectsOfType<engine::MonoBehaviour>()) {
-        if (behaviour->GetTypeName() == kDemo) {
-            behaviour->StopAllCoroutines();
-        }
+    const int toPage = app::StepUntilSceneEntered(engine, app::kStartSceneName, kMaxFramesToMap, dt);
+    if (toPage < 0) {
+        return -1;
     }
+    // No host: the tap's routine outlives the start page's scene.
+    engine.routines().Start(engine::ObjectHandle{},
+                            app::ScriptedPlayer::Tap("the start page's play button",
+                                                     &app::ScriptedPlayer::StartPagePlayButton),
+                            "PressPlay");
+    const int toMap = app::StepUntilSceneEntered(engine, app::kMapSceneName, kMaxFramesToMap, dt);
+    return toMap < 0 || app::ScriptedPlayer::Failed() ? -1 : toPage + toMap;
 }
 
 } // namespace hfbench

@@ -4,7 +4,8 @@
 //
 // Each boot runs in a fresh child process (the program's per-process state starts anew, as in a
 // real start), on a new install (an empty data folder) or as a returning player (the data folder
-// a first start to the map left). The boot's frames are timed one by one in process CPU time. The
+// a first start to the map left). The start page's play button is tapped as soon as it takes a
+// touch (bench/MapRoad.h). The boot's frames are timed one by one in process CPU time. The
 // start-up waits in game time (the hidden mode switch, the start page, the cover page's pauses),
 // which headless stepping runs as fast as the frames allow: a frame that costs no more than twice
 // the boot's median frame is a frame of a wait. "cpu_ms" is the boot's CPU time without those

@@ -1,8 +1,8 @@
 // One engine frame of the map with its buildings, tags, HUD and camera, after the program's
-// start-up flow has brought a new install there, in CPU time per frame against the goal "goal_ms".
-// The map is held as a player who does nothing holds it (bench/MapRoad.h); the benchmark fails
-// when a measured frame leaves the map. The iterations are a fixed number of frames: the program's
-// start page moves on by itself once per process, so the map is reached once.
+// start-up flow has brought a new install there (its play button pressed on the start page), in CPU
+// time per frame against the goal "goal_ms". The map is held as a player who does nothing holds it
+// (bench/MapRoad.h); the benchmark fails when a measured frame leaves the map. The iterations are a
+// fixed number of frames: the program's start-up runs once per process, so the map is reached once.
 
 #include "bench/FrameBench.h"
 #include "bench/MapRoad.h"
@@ -23,7 +23,6 @@ void BM_MapFrame(benchmark::State& state) {
         state.SkipWithError("the start-up did not reach the map");
         return;
     }
-    hfbench::HoldMap();
     // Three seconds of game time: the map's arrival (camera, tags, HUD bars) has run its course.
     for (int i = 0; i < 180; ++i) {
         engine->Step(hfbench::kFrame);

@@ -1,18 +1,14 @@
 // One engine frame of the start page, the scene the program sits on after its boot, in CPU time
 // per frame against the goal "goal_ms". The game is booted as the program boots it and the page is
-// held as a player who has not pressed play holds it: the page's scene manager runs no routine of
-// its own (what would move the page on by itself), and nothing touches the page. The benchmark
-// fails when a measured frame leaves the start page.
+// held as a player who has not pressed play holds it: nothing touches the page, which waits for its
+// play button. The benchmark fails when a measured frame leaves the start page.
 
 #include "bench/FrameBench.h"
 
 #include "app/ProgramBoot.h"
 #include "app/StudioScenes.h"
 #include "runtime/engine/core/Engine.h"
-#include "runtime/engine/core/MonoBehaviour.h"
-#include "runtime/engine/core/Object.h"
 #include "runtime/engine/scenes/SceneManager.h"
-#include "studio/core/scenes/MirraGenericSceneBase.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,13 +18,6 @@ namespace {
 
 bool OnStartPage() {
     return engine::SceneManager::GetActiveScene().name() == app::kStartSceneName;
-}
-
-// Stops the routines of the page's scene managers: the page then waits for its player.
-void HoldPage() {
-    for (studio::MirraGenericSceneBase* manager : engine::Object::FindObjectsOfType<studio::MirraGenericSceneBase>()) {
-        manager->StopAllCoroutines();
-    }
 }
 
 void BM_StartPageFrame(benchmark::State& state) {
@@ -41,7 +30,6 @@ void BM_StartPageFrame(benchmark::State& state) {
         state.SkipWithError("the boot did not reach the start page");
         return;
     }
-    HoldPage();
     // Two seconds of game time: the page's opening animations and loads have run their course.
     for (int i = 0; i < 120; ++i) {
         engine->Step(hfbench::kFrame);

@@ -14,10 +14,10 @@ public:
     Vector3 size() const { return size_; }
     void set_size(Vector3 s) { size_ = s; }
 
-    Bounds bounds() const override;
-    Vector3 ClosestPoint(Vector3 position) const override;
+    Bounds BoundsAt(const ColliderPose& pose) const override;
+    Vector3 ClosestPointAt(const ColliderPose& pose, Vector3 position) const override;
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const override;
-    Vector3 WorldCenter() const override;
+    Vector3 WorldCenterAt(const ColliderPose& pose) const override;
 
 private:
     Vector3 center_;

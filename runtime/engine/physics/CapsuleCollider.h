@@ -19,11 +19,12 @@ public:
     void set_direction(int axis) { direction_ = axis < 0 || axis > 2 ? 1 : axis; }
 
     // The world segment the capsule is rounded around, and its world radius.
-    void WorldSegment(Vector3& a, Vector3& b, float& radius) const;
-    Bounds bounds() const override;
-    Vector3 ClosestPoint(Vector3 position) const override;
+    void WorldSegment(Vector3& a, Vector3& b, float& radius) const { WorldSegmentAt(Pose(), a, b, radius); }
+    void WorldSegmentAt(const ColliderPose& pose, Vector3& a, Vector3& b, float& radius) const;
+    Bounds BoundsAt(const ColliderPose& pose) const override;
+    Vector3 ClosestPointAt(const ColliderPose& pose, Vector3 position) const override;
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const override;
-    Vector3 WorldCenter() const override;
+    Vector3 WorldCenterAt(const ColliderPose& pose) const override;
 
 protected:
     Vector3 center_;

@@ -7,6 +7,8 @@
 
 #include "runtime/engine/core/Behaviour.h"
 #include "runtime/engine/math/Bounds.h"
+#include "runtime/engine/math/Matrix4x4.h"
+#include "runtime/engine/math/Quaternion.h"
 #include "runtime/engine/math/Ray.h"
 #include "runtime/engine/math/Vector3.h"
 
@@ -27,6 +29,17 @@ struct RaycastHit {
     Transform* transform() const;
 };
 
+// Where a collider's object lies in the world, read from its transform at one moment (each read
+// walks the object's parents). The shape's answers from a pose equal those read from the transform
+// while the transform stays put, so a pass that asks a shape many questions (the contact pass of a
+// fixed step) reads the pose once.
+struct ColliderPose {
+    Matrix4x4 localToWorld;
+    Matrix4x4 worldToLocal;
+    Quaternion rotation;
+    Vector3 lossyScale;
+};
+
 class Collider : public Behaviour {
 public:
     Collider() = default;
@@ -41,14 +54,22 @@ public:
     // True while enabled on an object active in the hierarchy.
     bool IsLive() const { return isActiveAndEnabled(); }
 
+    // The object's pose in the world now.
+    ColliderPose Pose() const;
+
     // The world box around the shape.
-    virtual Bounds bounds() const = 0;
+    Bounds bounds() const { return BoundsAt(Pose()); }
     // The point of the shape nearest to `position` (the position itself when inside).
-    virtual Vector3 ClosestPoint(Vector3 position) const = 0;
+    Vector3 ClosestPoint(Vector3 position) const { return ClosestPointAt(Pose(), position); }
     // Casts the ray against this collider alone.
     virtual bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const = 0;
     // A point inside the shape, where overlap searches start.
-    virtual Vector3 WorldCenter() const = 0;
+    Vector3 WorldCenter() const { return WorldCenterAt(Pose()); }
+
+    // The same, with the object at `pose`.
+    virtual Bounds BoundsAt(const ColliderPose& pose) const = 0;
+    virtual Vector3 ClosestPointAt(const ColliderPose& pose, Vector3 position) const = 0;
+    virtual Vector3 WorldCenterAt(const ColliderPose& pose) const = 0;
 
     void OnEnable() override;
 

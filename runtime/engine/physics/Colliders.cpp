@@ -72,41 +72,49 @@ void Collider::OnEnable() {
     PhysicsSystem::Current().Add(*this);
 }
 
-// --- Box ---
-
-Vector3 BoxCollider::WorldCenter() const {
-    return transform()->TransformPoint(center_);
+ColliderPose Collider::Pose() const {
+    const Transform* t = transform();
+    ColliderPose pose;
+    pose.localToWorld = t->localToWorldMatrix();
+    pose.worldToLocal = pose.localToWorld.inverse();
+    pose.rotation = t->rotation();
+    pose.lossyScale = t->lossyScale();
+    return pose;
 }
 
-Bounds BoxCollider::bounds() const {
-    const Transform* t = transform();
+// --- Box ---
+
+Vector3 BoxCollider::WorldCenterAt(const ColliderPose& pose) const {
+    return pose.localToWorld.MultiplyPoint3x4(center_);
+}
+
+Bounds BoxCollider::BoundsAt(const ColliderPose& pose) const {
     const Vector3 e = size_ * 0.5f;
-    Bounds b(t->TransformPoint(center_), Vector3::zero());
+    Bounds b(pose.localToWorld.MultiplyPoint3x4(center_), Vector3::zero());
     for (int i = 0; i < 8; ++i) {
         const Vector3 corner{(i & 1) ? e.x : -e.x, (i & 2) ? e.y : -e.y, (i & 4) ? e.z : -e.z};
-        b.Encapsulate(t->TransformPoint(center_ + corner));
+        b.Encapsulate(pose.localToWorld.MultiplyPoint3x4(center_ + corner));
     }
     return b;
 }
 
-Vector3 BoxCollider::ClosestPoint(Vector3 position) const {
-    const Transform* t = transform();
-    const Vector3 local = t->InverseTransformPoint(position) - center_;
+Vector3 BoxCollider::ClosestPointAt(const ColliderPose& pose, Vector3 position) const {
+    const Vector3 local = pose.worldToLocal.MultiplyPoint3x4(position) - center_;
     const Vector3 e = size_ * 0.5f;
     const Vector3 clamped{std::clamp(local.x, -e.x, e.x), std::clamp(local.y, -e.y, e.y),
                           std::clamp(local.z, -e.z, e.z)};
     if (clamped == local) {
         return position;
     }
-    return t->TransformPoint(center_ + clamped);
+    return pose.localToWorld.MultiplyPoint3x4(center_ + clamped);
 }
 
 bool BoxCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
-    const Transform* t = transform();
+    const ColliderPose pose = Pose();
     // The local ray is the world ray mapped by the inverse transform, so its parameter stays the
     // world distance.
-    const Vector3 o = t->InverseTransformPoint(ray.origin()) - center_;
-    const Vector3 d = t->InverseTransformVector(ray.direction());
+    const Vector3 o = pose.worldToLocal.MultiplyPoint3x4(ray.origin()) - center_;
+    const Vector3 d = pose.worldToLocal.MultiplyVector(ray.direction());
     const Vector3 e = size_ * 0.5f;
     const SlabCrossing c = CrossSlabs<3>(o, d, e);
     const float tEnter = c.tEnter;
@@ -118,35 +126,35 @@ bool BoxCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) co
     }
     Vector3 n;
     n[axis] = sign;
-    const Vector3 scale = t->lossyScale();
+    const Vector3 scale = pose.lossyScale;
     Vector3 scaled{n.x / (scale.x != 0.0f ? scale.x : 1.0f), n.y / (scale.y != 0.0f ? scale.y : 1.0f),
                    n.z / (scale.z != 0.0f ? scale.z : 1.0f)};
     hit.collider = const_cast<BoxCollider*>(this);
     hit.distance = tEnter;
     hit.point = ray.GetPoint(tEnter);
-    hit.normal = (t->rotation() * scaled).normalized();
+    hit.normal = (pose.rotation * scaled).normalized();
     return true;
 }
 
 // --- Sphere ---
 
-float SphereCollider::WorldRadius() const {
-    return radius_ * MaxAbs(transform()->lossyScale());
+float SphereCollider::WorldRadiusAt(const ColliderPose& pose) const {
+    return radius_ * MaxAbs(pose.lossyScale);
 }
 
-Vector3 SphereCollider::WorldCenter() const {
-    return transform()->TransformPoint(center_);
+Vector3 SphereCollider::WorldCenterAt(const ColliderPose& pose) const {
+    return pose.localToWorld.MultiplyPoint3x4(center_);
 }
 
-Bounds SphereCollider::bounds() const {
-    const float r = WorldRadius();
-    return Bounds(WorldCenter(), Vector3{r, r, r} * 2.0f);
+Bounds SphereCollider::BoundsAt(const ColliderPose& pose) const {
+    const float r = WorldRadiusAt(pose);
+    return Bounds(WorldCenterAt(pose), Vector3{r, r, r} * 2.0f);
 }
 
-Vector3 SphereCollider::ClosestPoint(Vector3 position) const {
-    const Vector3 c = WorldCenter();
+Vector3 SphereCollider::ClosestPointAt(const ColliderPose& pose, Vector3 position) const {
+    const Vector3 c = WorldCenterAt(pose);
     const Vector3 d = position - c;
-    const float r = WorldRadius();
+    const float r = WorldRadiusAt(pose);
     if (d.sqrMagnitude() <= r * r) {
         return position;
     }
@@ -154,8 +162,9 @@ Vector3 SphereCollider::ClosestPoint(Vector3 position) const {
 }
 
 bool SphereCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
-    const Vector3 c = WorldCenter();
-    const float r = WorldRadius();
+    const ColliderPose pose = Pose();
+    const Vector3 c = WorldCenterAt(pose);
+    const float r = WorldRadiusAt(pose);
     if ((ray.origin() - c).sqrMagnitude() < r * r) {
         return false;
     }
@@ -172,9 +181,8 @@ bool SphereCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance)
 
 // --- Capsule ---
 
-void CapsuleCollider::WorldSegment(Vector3& a, Vector3& b, float& radius) const {
-    const Transform* t = transform();
-    const Vector3 scale = t->lossyScale();
+void CapsuleCollider::WorldSegmentAt(const ColliderPose& pose, Vector3& a, Vector3& b, float& radius) const {
+    const Vector3 scale = pose.lossyScale;
     Vector3 axis;
     axis[direction_] = 1.0f;
     float radial = 0.0f;
@@ -186,29 +194,29 @@ void CapsuleCollider::WorldSegment(Vector3& a, Vector3& b, float& radius) const 
     radius = radius_ * radial;
     const float axial = std::fabs(scale[direction_]);
     const float halfWorld = std::max(0.0f, height_ * 0.5f * axial - radius);
-    const Vector3 c = t->TransformPoint(center_);
-    const Vector3 dir = t->TransformDirection(axis);
+    const Vector3 c = pose.localToWorld.MultiplyPoint3x4(center_);
+    const Vector3 dir = pose.rotation * axis;
     a = c - dir * halfWorld;
     b = c + dir * halfWorld;
 }
 
-Vector3 CapsuleCollider::WorldCenter() const {
-    return transform()->TransformPoint(center_);
+Vector3 CapsuleCollider::WorldCenterAt(const ColliderPose& pose) const {
+    return pose.localToWorld.MultiplyPoint3x4(center_);
 }
 
-Bounds CapsuleCollider::bounds() const {
+Bounds CapsuleCollider::BoundsAt(const ColliderPose& pose) const {
     Vector3 a, b;
     float r = 0.0f;
-    WorldSegment(a, b, r);
+    WorldSegmentAt(pose, a, b, r);
     Bounds out;
     out.SetMinMax(Vector3::Min(a, b) - Vector3{r, r, r}, Vector3::Max(a, b) + Vector3{r, r, r});
     return out;
 }
 
-Vector3 CapsuleCollider::ClosestPoint(Vector3 position) const {
+Vector3 CapsuleCollider::ClosestPointAt(const ColliderPose& pose, Vector3 position) const {
     Vector3 a, b;
     float r = 0.0f;
-    WorldSegment(a, b, r);
+    WorldSegmentAt(pose, a, b, r);
     const Vector3 q = ClosestOnSegment(a, b, position);
     const Vector3 d = position - q;
     if (d.sqrMagnitude() <= r * r) {

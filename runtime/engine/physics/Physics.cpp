@@ -112,15 +112,16 @@ bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float ma
     }
     bool found = false;
     for (Collider* c : Candidates(layerMask)) {
+        const ColliderPose pose = c->Pose();
         const Vector3 start = ray.origin();
-        if ((c->ClosestPoint(start) - start).magnitude() <= radius) {
+        if ((c->ClosestPointAt(pose, start) - start).magnitude() <= radius) {
             continue; // already touching at the start
         }
         // Conservative advancement: step by the free distance until the sphere touches.
         float t = 0.0f;
         for (int i = 0; i < 256 && t <= maxDistance; ++i) {
             const Vector3 p = ray.GetPoint(t);
-            const Vector3 q = c->ClosestPoint(p);
+            const Vector3 q = c->ClosestPointAt(pose, p);
             const float gap = (p - q).magnitude() - radius;
             if (gap <= 1e-4f) {
                 if (!found || t < hit.distance) {

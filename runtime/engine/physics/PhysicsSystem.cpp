@@ -37,22 +37,23 @@ template <class T> T* Resolve(std::uint64_t key) {
 }
 
 // Convex shapes touch when alternating projections between them meet; from a point inside the
-// other shape they meet at once.
-template <class Shape, class Vec> bool Touch(const Shape& a, const Shape& b) {
+// other shape they meet at once. `closestA` and `closestB` answer each shape's nearest point.
+template <class Vec, class ClosestA, class ClosestB>
+bool Touch(const ClosestA& closestA, const ClosestB& closestB, Vec centerB) {
     constexpr float kTouch = 1e-4f;
-    Vec x = a.ClosestPoint(b.WorldCenter());
+    Vec x = closestA(centerB);
     for (int i = 0; i < 32; ++i) {
-        const Vec y = b.ClosestPoint(x);
+        const Vec y = closestB(x);
         if ((x - y).magnitude() <= kTouch) {
             return true;
         }
-        const Vec next = a.ClosestPoint(y);
+        const Vec next = closestA(y);
         if ((next - x).magnitude() <= 1e-6f) {
             return false;
         }
         x = next;
     }
-    return (x - b.ClosestPoint(x)).magnitude() <= kTouch;
+    return (x - closestB(x)).magnitude() <= kTouch;
 }
 
 // The MonoBehaviours that hear about a collider's contacts: its object's and, when the collider
@@ -184,13 +185,16 @@ void PhysicsSystem::FixedStep(float dt) {
 
 void PhysicsSystem::UpdateContacts3D() {
     const std::vector<Collider*> live = Colliders();
-    // Each collider's body and world box, found once per step: the pair test below runs for every
-    // pair, and shapes whose boxes are apart cannot touch, so the costly shape test is skipped.
+    // Each collider's body, pose and world box, found once per step: the pair test below runs for
+    // every pair and asks the shapes many nearest points, and shapes whose boxes are apart cannot
+    // touch, so the costly shape test is skipped.
     std::vector<Rigidbody*> bodies(live.size());
+    std::vector<ColliderPose> poses(live.size());
     std::vector<Bounds> boxes(live.size());
     for (std::size_t i = 0; i < live.size(); ++i) {
         bodies[i] = live[i]->attachedRigidbody();
-        boxes[i] = live[i]->bounds();
+        poses[i] = live[i]->Pose();
+        boxes[i] = live[i]->BoundsAt(poses[i]);
         boxes[i].Expand(1e-3f);
     }
     std::vector<std::pair<PairKey, bool>> now;
@@ -211,7 +215,10 @@ void PhysicsSystem::UpdateContacts3D() {
             if (!boxes[i].Intersects(boxes[j])) {
                 continue;
             }
-            if (Touch<Collider, Vector3>(a, b)) {
+            const ColliderPose& pa = poses[i];
+            const ColliderPose& pb = poses[j];
+            if (Touch([&](Vector3 p) { return a.ClosestPointAt(pa, p); },
+                      [&](Vector3 p) { return b.ClosestPointAt(pb, p); }, b.WorldCenterAt(pb))) {
                 now.emplace_back(PairKey{Key(a), Key(b)}, trigger);
             }
         }
@@ -295,7 +302,8 @@ void PhysicsSystem::UpdateContacts2D() {
             if ((ra == nullptr && rb == nullptr) || ra == rb || !(a.isTrigger() || b.isTrigger())) {
                 continue;
             }
-            if (Touch<Collider2D, Vector2>(a, b)) {
+            if (Touch([&](Vector2 p) { return a.ClosestPoint(p); }, [&](Vector2 p) { return b.ClosestPoint(p); },
+                      b.WorldCenter())) {
                 now.emplace_back(Key(a), Key(b));
             }
         }

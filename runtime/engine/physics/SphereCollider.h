@@ -14,11 +14,12 @@ public:
     float radius() const { return radius_; }
     void set_radius(float r) { radius_ = r; }
 
-    float WorldRadius() const;
-    Bounds bounds() const override;
-    Vector3 ClosestPoint(Vector3 position) const override;
+    float WorldRadius() const { return WorldRadiusAt(Pose()); }
+    float WorldRadiusAt(const ColliderPose& pose) const;
+    Bounds BoundsAt(const ColliderPose& pose) const override;
+    Vector3 ClosestPointAt(const ColliderPose& pose, Vector3 position) const override;
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const override;
-    Vector3 WorldCenter() const override;
+    Vector3 WorldCenterAt(const ColliderPose& pose) const override;
 
 private:
     Vector3 center_;

@@ -117,14 +117,26 @@ Camera* HeadlessRenderer::currentCamera() {
 
 void HeadlessRenderer::NotifyWillRender(Camera& camera) {
     std::vector<Ref<Component>> listeners;
-    for (Renderer* renderer : Object::FindObjectsOfType<Renderer>()) {
-        GameObject* go = renderer->gameObject();
-        if (!renderer->enabled() || go == nullptr || (camera.cullingMask() & (1 << go->layer())) == 0) {
+    std::size_t gone = 0;
+    for (const Ref<Renderer>& ref : renderers_) {
+        Renderer* renderer = ref.get();
+        GameObject* go = renderer != nullptr ? renderer->gameObject() : nullptr;
+        if (go == nullptr) {
+            ++gone;
+            continue;
+        }
+        if (!renderer->enabled() || !go->activeInHierarchy() || renderer->IsDestroyPending() ||
+            (camera.cullingMask() & (1 << go->layer())) == 0) {
             continue;
         }
         for (IWillRenderObject* listener : go->GetComponents<IWillRenderObject>()) {
-            listeners.emplace_back(dynamic_cast<Component*>(listener));
+            if (go->scene().isLoaded()) {
+                listeners.emplace_back(dynamic_cast<Component*>(listener));
+            }
         }
+    }
+    if (gone > renderers_.size() / 2) {
+        std::erase_if(renderers_, [](const Ref<Renderer>& r) { return !r.IsAlive(); });
     }
     if (listeners.empty()) {
         return;
@@ -189,6 +201,17 @@ void HeadlessRenderer::AddCamera(Camera* camera) {
     }
     std::erase_if(cameras_, [](const Ref<Camera>& c) { return !c.IsAlive(); });
     cameras_.emplace_back(camera);
+}
+
+void HeadlessRenderer::AddRenderer(Renderer* renderer) {
+    if (renderer == nullptr) {
+        return;
+    }
+    // Forget renderers freed meanwhile so the list stays as long as the live ones.
+    if (renderers_.size() >= 64 && renderers_.size() == renderers_.capacity()) {
+        std::erase_if(renderers_, [](const Ref<Renderer>& r) { return !r.IsAlive(); });
+    }
+    renderers_.emplace_back(renderer);
 }
 
 void HeadlessRenderer::RemoveCamera(Camera* camera) {

@@ -8,7 +8,8 @@
 // CaptureScreen renders the screen cameras once more into a screen-sized buffer. A camera with a
 // target then runs the image effects of its object (IImageEffect). UI canvases are not rasterised.
 //
-// It also keeps what the graphics layer owns per engine: the list of enabled cameras, the active
+// It also keeps what the graphics layer owns per engine: the list of enabled cameras, the renderers
+// (whose objects a camera's render tells it is about to draw them), the active
 // render texture, the pool of temporary render textures, and the assets made in code (textures,
 // sprites, materials), which it frees at shutdown unless they were destroyed before.
 
@@ -25,6 +26,7 @@ namespace engine {
 
 class Camera;
 class Engine;
+class Renderer;
 
 class HeadlessRenderer {
 public:
@@ -62,6 +64,11 @@ public:
     void RemoveCamera(Camera* camera);
     // Live enabled cameras in the order they were enabled.
     std::vector<Camera*> cameras() const;
+
+    // --- Renderers (Renderer lists itself at its Awake; a destroyed one drops out) ---
+    // A camera's render tells the objects of the listed renderers that are enabled on active
+    // objects of the loaded scenes, in the order the renderers woke.
+    void AddRenderer(Renderer* renderer);
 
     // --- Assets made in code ---
     // Adds the asset to the current registry and frees it at shutdown if it still exists.
@@ -102,6 +109,7 @@ private:
     std::vector<HookEntry> hooks_;
     int nextHookId_ = 1;
     std::vector<Ref<Camera>> cameras_;
+    std::vector<Ref<Renderer>> renderers_;
     std::vector<ObjectHandle> owned_;
     std::vector<Pooled> pool_;
     Ref<RenderTexture> active_;

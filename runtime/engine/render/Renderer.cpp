@@ -2,6 +2,7 @@
 
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/render/HeadlessRenderer.h"
 #include "runtime/engine/render/Material.h"
 
 #include <algorithm>
@@ -75,6 +76,10 @@ std::vector<Material*> Renderer::materials() {
 Bounds Renderer::bounds() const {
     const Transform* t = transform();
     return Bounds(t != nullptr ? t->position() : Vector3::zero(), Vector3::zero());
+}
+
+void Renderer::Awake() {
+    HeadlessRenderer::Get().AddRenderer(this);
 }
 
 void Renderer::OnDestroy() {

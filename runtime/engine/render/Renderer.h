@@ -54,6 +54,8 @@ public:
     // World-space box: the local bounds placed by the transform (a point at its position here).
     virtual Bounds bounds() const;
 
+    // Lists the renderer with the engine's renderer (see HeadlessRenderer::AddRenderer).
+    void Awake() override;
     void OnDestroy() override;
 
 private:

@@ -250,6 +250,70 @@ TEST_F(PhysicsTest, TriggerEnterStayExitAtFixedSteps) {
     EXPECT_THAT(horseLog->events, ElementsAre());
 }
 
+// Shapes on children of a turned, scaled and moved object lie where the whole hierarchy puts them,
+// in the queries and at every fixed step's contacts.
+TEST_F(PhysicsTest, ShapesFollowTheirParentsTurnScaleAndMoves) {
+    Time::set_fixedDeltaTime(0.1f);
+    auto* rider = GameObject::Create("Rider");
+    rider->transform()->set_position({10, 0, 0});
+    rider->transform()->set_rotation(Quaternion::Euler(0, 90, 0));
+    rider->transform()->set_localScale({2, 2, 2});
+    auto* body = rider->AddComponent<Rigidbody>();
+    body->set_isKinematic(true);
+    body->set_useGravity(false);
+    auto child = [&](const char* name, Vector3 local) {
+        auto* go = GameObject::Create(name);
+        go->transform()->SetParent(rider->transform(), false);
+        go->transform()->set_localPosition(local);
+        return go;
+    };
+    // Local +X turns to world -Z; every size doubles.
+    auto* box = child("Box", {1, 0, 0})->AddComponent<BoxCollider>();
+    auto* ball = child("Ball", {0, 1, 0})->AddComponent<SphereCollider>();
+    auto* pole = child("Pole", {0, 0, 0})->AddComponent<CapsuleCollider>();
+    pole->set_radius(0.5f);
+    pole->set_height(2.0f);
+    struct Case {
+        const char* name;
+        Collider* shape;
+        Vector3 from;
+        Vector3 closest;
+        Vector3 boundsMin;
+        Vector3 boundsMax;
+    };
+    const Case cases[] = {
+        {"box", box, {10, 0, 5}, {10, 0, -1}, {9, -1, -3}, {11, 1, -1}},
+        {"ball", ball, {10, 10, 0}, {10, 3, 0}, {9, 1, -1}, {11, 3, 1}},
+        {"pole, beside it", pole, {13, 0, 0}, {11, 0, 0}, {9, -2, -1}, {11, 2, 1}},
+        {"pole, above it", pole, {10, 5, 0}, {10, 2, 0}, {9, -2, -1}, {11, 2, 1}},
+    };
+    auto near = [](Vector3 a, Vector3 b) { return (a - b).magnitude() < 1e-4f; };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(near(c.shape->ClosestPoint(c.from), c.closest)) << c.name;
+        EXPECT_TRUE(near(c.shape->bounds().min(), c.boundsMin)) << c.name;
+        EXPECT_TRUE(near(c.shape->bounds().max(), c.boundsMax)) << c.name;
+    }
+
+    auto* gate = Make<SphereCollider>("Gate", {10, 0, -6});
+    gate->set_radius(1.0f);
+    gate->set_isTrigger(true);
+    auto* gateLog = gate->gameObject()->AddComponent<ContactLog>();
+    StepFrames(2, 0.1f);
+    EXPECT_THAT(gateLog->events, ElementsAre());
+    // The rider steps forward between fixed steps: its box reaches the gate, then it steps back.
+    rider->transform()->set_position({10, 0, -3});
+    StepFrames(2, 0.1f);
+    rider->transform()->set_position({10, 0, 0});
+    StepFrames(1, 0.1f);
+    std::vector<std::string> kinds;
+    for (const std::string& e : gateLog->events) {
+        if (kinds.empty() || kinds.back() != e) {
+            kinds.push_back(e);
+        }
+    }
+    EXPECT_THAT(kinds, ElementsAre("trigger-enter:Box", "trigger-stay:Box", "trigger-exit:Box"));
+}
+
 TEST_F(PhysicsTest, TwoDimensionalQueriesAndTriggers) {
     auto* pad = Make<BoxCollider2D>("Pad", {0, 0, 0});
     pad->set_size({2, 2});

@@ -5,11 +5,15 @@
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/HeadlessRenderer.h"
 #include "runtime/engine/render/IImageEffect.h"
+#include "runtime/engine/render/IWillRenderObject.h"
+#include "runtime/engine/render/MeshRenderer.h"
 #include "runtime/engine/render/RenderTexture.h"
 #include "runtime/engine/render/Texture2D.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace engine {
 namespace {
@@ -27,6 +31,18 @@ public:
         ++calls;
     }
     int calls = 0;
+};
+
+// Counts the renders about to draw its object, and which camera each was.
+class WillRenderCounter : public MonoBehaviour, public IWillRenderObject {
+    HF_COMPONENT(WillRenderCounter, "enginetest::WillRenderCounter")
+public:
+    void OnWillRenderObject() override {
+        ++calls;
+        camera = HeadlessRenderer::currentCamera();
+    }
+    int calls = 0;
+    Camera* camera = nullptr;
 };
 
 class CameraTest : public hftest::EngineFixture {
@@ -267,7 +283,55 @@ TEST_F(CameraTest, TemporaryRenderTexturesComeBackFromThePool) {
     EXPECT_EQ(fresh, c);
 }
 
+TEST_F(CameraTest, ARenderTellsTheObjectsItDrawsOnly) {
+    constexpr int kHiddenLayer = 8;
+    struct Case {
+        const char* name;
+        // Changes the object (its renderer made already unless `noRenderer`) before the frame.
+        std::function<void(GameObject&, WillRenderCounter&)> change;
+        bool noRenderer;
+        int heard;
+    };
+    const Case cases[] = {
+        {"an enabled renderer on an active object", [](GameObject&, WillRenderCounter&) {}, false, 1},
+        {"the renderer switched off",
+         [](GameObject& go, WillRenderCounter&) { go.GetComponent<Renderer>()->set_enabled(false); }, false, 0},
+        {"the object switched off", [](GameObject& go, WillRenderCounter&) { go.SetActive(false); }, false, 0},
+        {"a layer the camera does not show", [](GameObject& go, WillRenderCounter&) { go.set_layer(kHiddenLayer); },
+         false, 0},
+        {"the listener switched off", [](GameObject&, WillRenderCounter& c) { c.set_enabled(false); }, false, 0},
+        {"the renderer destroyed",
+         [](GameObject& go, WillRenderCounter&) { Object::DestroyImmediate(go.GetComponent<Renderer>()); }, false, 0},
+        {"no renderer on the object", [](GameObject&, WillRenderCounter&) {}, true, 0},
+        {"a renderer added while the object was off, then the object on",
+         [](GameObject& go, WillRenderCounter&) {
+             go.SetActive(false);
+             go.AddComponent<MeshRenderer>();
+             go.SetActive(true);
+         },
+         true, 1},
+    };
+    Camera* camera = MakeCamera("Main", Vector3::zero(), Vector3::zero());
+    camera->set_cullingMask(~(1 << kHiddenLayer));
+    for (const Case& c : cases) {
+        GameObject* go = GameObject::Create(c.name);
+        if (!c.noRenderer) {
+            go->AddComponent<MeshRenderer>();
+        }
+        auto* counter = go->AddComponent<WillRenderCounter>();
+        c.change(*go, *counter);
+        StepFrames(1);
+        EXPECT_EQ(counter->calls, c.heard) << c.name;
+        if (c.heard > 0) {
+            EXPECT_EQ(counter->camera, camera) << c.name;
+        }
+        Object::DestroyImmediate(go);
+    }
+    EXPECT_EQ(HeadlessRenderer::currentCamera(), nullptr);
+}
+
 } // namespace
 } // namespace engine
 
 HF_REGISTER_COMPONENT(engine::FlipEffect)
+HF_REGISTER_COMPONENT(engine::WillRenderCounter)
