@@ -335,9 +335,7 @@ void ComDebugPopup::ClickChildBtn(const std::string& buttonName) {
     } else if (buttonName == "triggerNC") {
         upload = TriggerNC(ComDebugPopupText(triggerNcText));
     } else if (buttonName == "triggerLevel") {
-        if (game::ComPopupManager* popups = game::ComPopupManager::Instance()) {
-            popups->ShowPopupWithBase(ComDebugPopupText(triggerDialogText), game::PrePopHideType::HideAll);
-        }
+        TriggerDialogs(ComDebugPopupText(triggerDialogText));
     } else if (buttonName == "showDialogText") {
         game::ComDialogPopup::ShowDialog(ComDebugPopupText(showDialogText), true);
     } else if (buttonName == "lastRankMedal") {
@@ -369,6 +367,12 @@ void ComDebugPopup::EnableDressName(bool on) {
         return;
     }
     showDressName() = on;
+}
+
+void ComDebugPopup::TriggerDialogs(const std::string& popupName) {
+    if (game::ComPopupManager* popups = game::ComPopupManager::Instance()) {
+        popups->ShowPopupWithBase(popupName, game::PrePopHideType::HideAll);
+    }
 }
 
 // --- The template, built in code with every child the popup looks up ---
