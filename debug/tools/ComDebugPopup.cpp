@@ -26,7 +26,9 @@
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/ui/Dropdown.h"
+#include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/InputField.h"
+#include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
 #include "runtime/engine/ui/Toggle.h"
 #include "studio/core/MirraMainController.h"
@@ -89,6 +91,23 @@ void ComDebugPopupSetField(const engine::Ref<engine::InputField>& field, const s
 
 template <class T> engine::Ref<T> ComDebugPopupChild(engine::GameObject* root, const char* name) {
     return engine::Ref<T>(engine::GameObject::Create(name, root->transform())->AddComponent<T>());
+}
+
+// A button the tester touches: a rectangle at its place in the body, with an image that takes the
+// touch and its label.
+engine::GameObject* ComDebugPopupTouchButton(engine::GameObject* body, const char* name, engine::Vector2 at,
+                                             const char* label) {
+    auto* go = engine::GameObject::Create(name, body->transform());
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->set_sizeDelta({320, 90});
+    rect->set_anchoredPosition(at);
+    go->AddComponent<engine::Image>();
+    go->AddComponent<engine::Button>();
+    auto* text = engine::GameObject::Create("Text", go->transform());
+    auto* textRect = text->AddComponent<engine::RectTransform>();
+    textRect->set_sizeDelta({320, 90});
+    text->AddComponent<engine::Text>()->set_text(label);
+    return go;
 }
 
 } // namespace
@@ -316,9 +335,7 @@ void ComDebugPopup::ClickChildBtn(const std::string& buttonName) {
     } else if (buttonName == "triggerNC") {
         upload = TriggerNC(ComDebugPopupText(triggerNcText));
     } else if (buttonName == "triggerLevel") {
-        if (game::ComPopupManager* popups = game::ComPopupManager::Instance()) {
-            popups->ShowPopupWithBase(ComDebugPopupText(triggerDialogText), game::PrePopHideType::HideAll);
-        }
+        TriggerDialogs(ComDebugPopupText(triggerDialogText));
     } else if (buttonName == "showDialogText") {
         game::ComDialogPopup::ShowDialog(ComDebugPopupText(showDialogText), true);
     } else if (buttonName == "lastRankMedal") {
@@ -352,6 +369,12 @@ void ComDebugPopup::EnableDressName(bool on) {
     showDressName() = on;
 }
 
+void ComDebugPopup::TriggerDialogs(const std::string& popupName) {
+    if (game::ComPopupManager* popups = game::ComPopupManager::Instance()) {
+        popups->ShowPopupWithBase(popupName, game::PrePopHideType::HideAll);
+    }
+}
+
 // --- The template, built in code with every child the popup looks up ---
 
 namespace {
@@ -359,8 +382,13 @@ namespace {
 const bool kComDebugPopupTemplateRegistered = [] {
     engine::Templates::Register(ComDebugPopup::kPopupName, [] {
         auto* root = engine::GameObject::Create(ComDebugPopup::kPopupName);
+        auto* rootRect = root->AddComponent<engine::RectTransform>();
+        rootRect->set_anchorMin({0, 0});
+        rootRect->set_anchorMax({1, 1});
+        rootRect->set_sizeDelta({0, 0});
         auto* pop = root->AddComponent<ComDebugPopup>();
         auto* body = engine::GameObject::Create("Body", root->transform());
+        body->AddComponent<engine::RectTransform>()->set_sizeDelta({900, 900});
         pop->scaleCanvas = engine::Ref<engine::CanvasGroup>(body->AddComponent<engine::CanvasGroup>());
         struct FieldSlot {
             engine::Ref<engine::InputField>* field;
@@ -432,11 +460,9 @@ const bool kComDebugPopupTemplateRegistered = [] {
         pop->autoWorkToggle = ComDebugPopupChild<engine::Toggle>(body, "autoWorkToggle");
         pop->dressNameToggle = ComDebugPopupChild<engine::Toggle>(body, "dressNameToggle");
         pop->resetICloudButton = engine::Ref<engine::GameObject>(
-            engine::GameObject::Create("resetICloudButton", body->transform()));
-        pop->resetICloudButton->AddComponent<engine::Button>();
-        pop->resetBaasButton =
-            engine::Ref<engine::GameObject>(engine::GameObject::Create("resetBaasButton", body->transform()));
-        pop->resetBaasButton->AddComponent<engine::Button>();
+            ComDebugPopupTouchButton(body, "resetICloudButton", {-200, -380}, "Reset cross-device"));
+        pop->resetBaasButton = engine::Ref<engine::GameObject>(
+            ComDebugPopupTouchButton(body, "resetBaasButton", {200, -380}, "Reset cloud save"));
         pop->buildLevelUpButton = ComDebugPopupChild<engine::Button>(body, "buildLevelUp");
         pop->buildLevelDownButton = ComDebugPopupChild<engine::Button>(body, "buildLevelDown");
         for (int step : pop->goodsSteps) {

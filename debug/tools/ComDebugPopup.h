@@ -111,6 +111,8 @@ public:
     // Whole-number fields read strictly: false (nothing changed) when one does not parse.
     bool SetData();
     bool TriggerNC(const std::string& text);
+    // Shows the popup template of that name over the others (HideAll).
+    void TriggerDialogs(const std::string& popupName);
     void CompleteMission(const std::string& id);
     void ProcessAddMission();
     void ChangeBuildLevel(int step);

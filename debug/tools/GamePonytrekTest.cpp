@@ -6,7 +6,7 @@
 #include "game/core/GameGeneralGLD.h"
 #include "game/core/GameGoodsConfig.h"
 #include "game/core/GameGoodsControl.h"
-#include "game/ui/ComPopupManager.h"
+#include "game/map/GameCarRewardPopup.h"
 #include "game/ui/GameAnimationCurveDefine.h"
 #include "runtime/engine/core/Debug.h"
 
@@ -58,8 +58,7 @@ void GamePonytrekTest::InitData() {
         }));
     easyTestData.push_back(GameEasyTestFacory::NormalItem("汽车奖励弹窗", [] {
         if (CommonDebugData::IsGodMode()) {
-            game::ComPopupManager::Instance()->ShowPopupWithBase(kTruckRewardPopup,
-                                                                 game::PrePopHideType::HideAll);
+            game::GameCarRewardPopup::ShowPopup();
         }
     }));
     easyTestData.push_back(GameEasyTestFacory::NormalItem("晃动头像星星", [] {

@@ -14,7 +14,6 @@ namespace debugtools {
 class GamePonytrekTest : public GameEasyTestBase {
     HF_COMPONENT(GamePonytrekTest, "debugtools::GamePonytrekTest")
 public:
-    static constexpr const char* kTruckRewardPopup = "_Car/CarRewardPopup";
     static constexpr const char* kAvatarShake = "map_avatar";
 
     GamePonytrekTest() = default;

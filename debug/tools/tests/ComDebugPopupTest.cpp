@@ -2,6 +2,7 @@
 // gate it, and the local wipe (inside its folders only, and no save of the running game after it).
 #include "debug/tools/ComDebugPopup.h"
 #include "debug/CommonDebugData.h"
+#include "debug/tools/tests/ScreenTapSupport.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/core/GameSaveModule.h"
@@ -503,11 +504,13 @@ TEST_F(ComDebugPopupTest, TheDressNameToggleSetsTheLabelSwitchOnlyWhileThePanelI
 }
 
 TEST_F(ComDebugPopupTest, ACloudResetThatCannotUnlinkTheDeviceShowsAnErrorAndKeepsTheLocalData) {
-    ComDebugPopup* pop = Open();
+    auto* canvas = engine::uitest::MakeCanvas("PopupCanvas");
+    auto* pop = dynamic_cast<ComDebugPopup*>(game::ComPopupManager::Instance()->ShowPopupWithBase(
+        ComDebugPopup::kPopupName, game::PrePopHideType::HideAll, canvas->transform()));
     ASSERT_NE(pop, nullptr);
+    StepSeconds(1.0f);
     const std::size_t before = sdk::NativeAlertSdk::Current().Alerts().size();
-    ASSERT_TRUE(pop->resetBaasButton);
-    pop->resetBaasButton->GetComponent<engine::Button>()->onClick().Invoke();
+    engine::InputSimulator::Tap(screentap::ScreenCentreOf(pop->gameObject(), "Body/resetBaasButton"));
     StepFrames(5);
     const auto& alerts = sdk::NativeAlertSdk::Current().Alerts();
     ASSERT_EQ(alerts.size(), before + 1);

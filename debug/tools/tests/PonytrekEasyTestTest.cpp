@@ -1,5 +1,6 @@
 // The game's easy tests: goods added (through the silo check) and removed by the chosen item and
-// number, the avatar shake request, the experience sum, all only in god mode.
+// number, the truck's reward popup around the truck's gift box, the avatar shake request, the
+// experience sum, all only in god mode.
 #include "debug/CommonDebugData.h"
 #include "debug/tools/GameEasyTestNormalItemData.h"
 #include "debug/tools/GameEasyTestStorageItemData.h"
@@ -7,8 +8,14 @@
 #include "debug/tools/tests/DebugSwitchTestSupport.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/core/tests/GoodsTestSupport.h"
+#include "game/map/GameCarRewardPopup.h"
+#include "game/progress/rewards/ComGiftRewardPopup.h"
+#include "game/progress/rewards/ComGiftRewardTool.h"
 #include "game/ui/GameAnimationCurveDefine.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/render/GUIRecorder.h"
+#include "runtime/engine/ui/Canvas.h"
+#include "runtime/engine/ui/CanvasGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +101,75 @@ TEST_F(PonytrekEasyTestTest, TheShakeAndTheExperienceSumItems) {
     Normal(4)->Run();
     EXPECT_EQ(LogMessages(engine::LogType::Error), (std::vector<std::string>{"1680"}))
         << "levels 1 to 4 (100 + 250 + 500 + 800) plus 30";
+}
+
+// The panel draws its items as buttons; the tester presses the truck reward's.
+class EasyTestPanelOfTheGame : public engine::MonoBehaviour {
+    HF_COMPONENT(EasyTestPanelOfTheGame, "EasyTestPanelOfTheGame")
+public:
+    EasyTestPanelOfTheGame() = default;
+    EasyTestPanelOfTheGame(const EasyTestPanelOfTheGame& other) : engine::MonoBehaviour(other) {}
+    debugtools::GameEasyTestBase* target = nullptr;
+    void OnGUI() override {
+        for (const auto& item : target->easyTestData) {
+            item->Rendering();
+        }
+    }
+};
+
+TEST_F(PonytrekEasyTestTest, TheTruckRewardButtonShowsTheRewardPopupAroundTheTrucksGiftBoxUntilItCloses) {
+    // The truck's gift at the player's level: 60 coins.
+    game::GameAssetsControl::InitGLD(
+        "giftboxes", "giftboxes\n\nTruck - chance to get currency \nLevel,Reward\n1,\"Coin,60,100\"\n", "");
+    const int coins = Reloaded().coinNum;
+    std::vector<bool> closed;
+    auto token =
+        game::GameCarRewardPopup::OnCarRewardPopupClose().Subscribe([&](bool c) { closed.push_back(c); });
+    engine::GameObject::Create("Panel")->AddComponent<EasyTestPanelOfTheGame>()->target = test_;
+    StepFrames(1);
+    engine::GUIRecorder::Get().PressButton("汽车奖励弹窗");
+    StepFrames(2);
+    auto* popup = engine::Object::FindObjectOfType<game::GameCarRewardPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->popupKey, game::GameCarRewardPopup::kPath);
+    EXPECT_EQ(popup->hideType(), game::PrePopHideType::HideAll);
+    ASSERT_TRUE(popup->selfCanvas);
+    const int ownOrder = popup->selfCanvas->sortingOrder();
+    EXPECT_NE(ownOrder, game::GameCarRewardPopup::kOpenedSortingOrder);
+
+    // The entrance played: the truck's box opens over the popup, which stays behind it.
+    StepSeconds(0.5f);
+    auto* box = engine::Object::FindObjectOfType<game::ComGiftRewardPopup>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->giftType, game::GiftType::Truck);
+    EXPECT_EQ(box->hideType(), game::PrePopHideType::HideGrayBg);
+    EXPECT_EQ(popup->selfCanvas->sortingOrder(), ownOrder) << "the box has not opened yet";
+    const engine::Ref<game::ComGiftRewardPopup> boxAlive(box);
+    ASSERT_TRUE(StepUntil([&] { return boxAlive && box->boxState() == "open"; }, 5));
+    StepSeconds(0.35f);
+    EXPECT_EQ(popup->selfCanvas->sortingOrder(), game::GameCarRewardPopup::kOpenedSortingOrder)
+        << "above the box once it opened";
+    EXPECT_EQ(engine::Object::FindObjectOfType<game::GameCarRewardPopup>(), popup)
+        << "waits while the box is there";
+    EXPECT_TRUE(closed.empty());
+
+    EXPECT_EQ(Reloaded().coinNum, coins + 60) << "the truck's gift is stored when the box starts";
+
+    // The coins wait for a tap on the box (its tap area has no place of its own on the screen: tapped
+    // as the box's own tests do); then the box closes, the flags fade and the popup closes, once.
+    ASSERT_TRUE(StepUntil([&] { return box->giftRewardTool->TapAreaShown(); }, 5));
+    box->giftRewardTool->ClickGiftBox();
+    const engine::Ref<game::GameCarRewardPopup> popupAlive(popup);
+    ASSERT_TRUE(StepUntil([&] { return !boxAlive; }, 10));
+    StepFrames(2);
+    ASSERT_TRUE(popupAlive) << "the flags fade first";
+    EXPECT_LT(popup->flagUi1->alpha(), 1.0f);
+    EXPECT_LT(popup->flagUi2->alpha(), 1.0f);
+    ASSERT_TRUE(StepUntil([&] { return !popupAlive; }, 5));
+    StepSeconds(0.5f);
+    EXPECT_EQ(closed, std::vector<bool>{true});
+    EXPECT_EQ(game::ComPopupManager::Instance()->PopupCount(), 0);
+    game::GameCarRewardPopup::OnCarRewardPopupClose().Unsubscribe(token);
 }
 
 } // namespace
