@@ -12,6 +12,7 @@
 #include "game/map/MainSceneBuildingTag.h"
 #include "game/map/MainSceneBuildingUiInfo.h"
 #include "game/progress/rewards/ComGiftRewardPopup.h"
+#include "game/ui/ScreenTouch.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -174,9 +175,18 @@ engine::Routine MapRoadDemo::Run() {
             co_yield engine::WaitForSeconds{0.5f};
             if (auto* popup = engine::Object::FindObjectOfType<game::GameCarSendPopup>()) {
                 Log("truck send popup: delivery " + std::to_string(popup->tGLDTime / 60) + " minutes");
-                ScriptedPlayer::DirectCall("press the truck popup's send button",
-                                           "the popup's template gives its send button no rectangle on the screen yet");
-                popup->OnSendButtonClick();
+                engine::Ref<game::GameCarSendPopup> sendPopup(popup);
+                engine::Routine step = ScriptedPlayer::Tap("the truck popup's send button",
+                                                           [sendPopup]() -> engine::GameObject* {
+                                                               return sendPopup && sendPopup->handleBackEvent
+                                                                          ? game::ScreenTouch::Find(
+                                                                                sendPopup->transform(), "Body/Send")
+                                                                          : nullptr;
+                                                           });
+                co_yield std::move(step);
+                if (ScriptedPlayer::Failed()) {
+                    co_return;
+                }
                 co_yield engine::WaitForSeconds{1.0f};
             }
             Log("truck after sending: " + Describe(truck->buildingState()));
