@@ -12,6 +12,7 @@
 #include "game/map/MainSceneBuildingTag.h"
 #include "game/map/MainSceneBuildingUiInfo.h"
 #include "game/progress/rewards/ComGiftRewardPopup.h"
+#include "game/ui/ComPopupManager.h"
 #include "game/ui/ScreenTouch.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
@@ -95,18 +96,40 @@ engine::Routine Upgrade(game::GameRecordStateModel& record, BuildingType type) {
                          Describe(panel->buildingState())));
     }
     if (panel->buildingState()->UpgradeState.State == Status::Finish) {
-        ScriptedPlayer::DirectCall("tap a building on the map",
-                                   "the map's buildings have no collider a touch ray hits");
-        game::MainSceneBuildingTag::tapBuildingEvent().Invoke(panel->buildingTag.get());
+        {
+            engine::Routine step = ScriptedPlayer::TapBuilding("the " + name, panel->buildingTag.get());
+            co_yield std::move(step);
+        }
+        if (ScriptedPlayer::Failed()) {
+            co_return;
+        }
         co_yield engine::WaitForSeconds{1.0f};
         Log(name + " collected: " + Describe(panel->buildingState()));
     }
     if (panel->buildingState()->Level == level) {
         Log(name + " stays at level " + std::to_string(level));
     }
-    ScriptedPlayer::DirectCall("tap a building on the map",
-                               "the map's buildings have no collider a touch ray hits");
-    game::MainSceneBuildingTag::tapBuildingEvent().Invoke(nullptr);
+    // What the button opened (a refusal) is closed by its close button first: it covers the map. A
+    // gift box closes itself.
+    for (int i = 0; i < 10 && !ScriptedPlayer::Failed(); ++i) {
+        game::ComPopupManager* popups = game::ComPopupManager::Instance();
+        const std::vector<game::ComPopupBase*> open =
+            popups != nullptr ? popups->existPopupList() : std::vector<game::ComPopupBase*>();
+        if (open.empty()) {
+            break;
+        }
+        if (ScriptedPlayer::CloseButtonOf(open.back()) == nullptr) {
+            co_yield engine::WaitForSeconds{0.5f};
+            continue;
+        }
+        engine::Routine step = ScriptedPlayer::ClosePopup("the popup \"" + open.back()->popupKey + "\"", open.back());
+        co_yield std::move(step);
+    }
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
+    engine::Routine away = ScriptedPlayer::TapMapAway("the map away from the buildings");
+    co_yield std::move(away);
 }
 
 } // namespace

@@ -19,7 +19,8 @@ class GameObject;
 }
 namespace game {
 class ComPopupBase;
-}
+class MainSceneBuildingTag;
+} // namespace game
 
 namespace app {
 
@@ -41,6 +42,13 @@ public:
     // tap; fails the run when it cannot be found or pressed within `seconds`.
     static engine::Routine Tap(std::string what, std::function<engine::GameObject*()> find,
                                float seconds = 20.0f);
+    // Taps the building where it stands on the screen (its box as the map's camera sees it), once
+    // the map's touch area takes a touch there and the touch's ray reaches the building; fails the
+    // run when it cannot within `seconds`.
+    static engine::Routine TapBuilding(std::string what, const game::MainSceneBuildingTag* tag,
+                                       float seconds = 10.0f);
+    // Taps the map where no building stands (an open panel closes).
+    static engine::Routine TapMapAway(std::string what, float seconds = 10.0f);
     // Presses the phone's back key (a key tap the back-button service reads) and steps past it;
     // logs the press when `log` is set.
     static engine::Routine PressBack(std::string what, bool log = true);

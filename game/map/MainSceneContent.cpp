@@ -26,13 +26,26 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
+#include "runtime/engine/physics/BoxCollider.h"
+#include "runtime/engine/ui/Canvas.h"
 #include "runtime/engine/ui/EventTrigger.h"
+#include "runtime/engine/ui/GraphicRaycaster.h"
+#include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/RectTransform.h"
 
 HF_REGISTER_COMPONENT(game::MainSceneContent)
 
 namespace game {
 
 namespace {
+
+constexpr float kTouchPlaneDistance = 1.0f;
+constexpr int kTouchCanvasOrder = -10; // below the popups' canvas
+constexpr int kBuildingColumns = 8;
+constexpr float kBuildingDistance = 30.0f;
+constexpr float kBuildingStep = 7.0f;
+constexpr float kRowHeight = 6.0f;
+constexpr float kBuildingSize = 4.0f;
 
 engine::GameObject* Child(engine::GameObject* root, const std::string& name) {
     engine::Transform* found = root->transform()->Find(name);
@@ -58,8 +71,31 @@ void BuildCameras(engine::GameObject* root, MainSceneManager* map) {
     }
 }
 
+// The map takes a finger on a full-screen picture of a canvas of its own, drawn by the map's camera
+// below the popups' canvas; the map then casts the touch's ray into the farm.
 void BuildTouchArea(engine::GameObject* root, MainSceneManager* map) {
-    engine::GameObject* area = Child(root, "TouchArea");
+    engine::GameObject* canvasObject = Child(root, "TouchCanvas");
+    if (canvasObject->GetComponent<engine::Canvas>() == nullptr) {
+        canvasObject->AddComponent<engine::RectTransform>();
+        auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+        canvas->set_renderMode(engine::RenderMode::ScreenSpaceCamera);
+        canvas->set_planeDistance(kTouchPlaneDistance);
+        canvas->set_worldCamera(engine::Camera::main());
+        canvas->set_sortingOrder(kTouchCanvasOrder);
+        canvasObject->AddComponent<engine::GraphicRaycaster>();
+    }
+    engine::GameObject* area = Child(canvasObject, "TouchArea");
+    if (area->GetComponent<engine::Image>() == nullptr) {
+        auto* rect = area->GetComponent<engine::RectTransform>();
+        if (rect == nullptr) {
+            rect = area->AddComponent<engine::RectTransform>();
+        }
+        rect->set_anchorMin(engine::Vector2::zero());
+        rect->set_anchorMax(engine::Vector2::one());
+        rect->set_offsetMin(engine::Vector2::zero());
+        rect->set_offsetMax(engine::Vector2::zero());
+        area->AddComponent<engine::Image>()->set_color(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    }
     engine::EventTrigger* trigger = area->GetComponent<engine::EventTrigger>();
     if (trigger == nullptr) {
         trigger = area->AddComponent<engine::EventTrigger>();
@@ -69,13 +105,34 @@ void BuildTouchArea(engine::GameObject* root, MainSceneManager* map) {
     }
 }
 
-void BuildBuildings(engine::GameObject* root) {
+// A model without a collider of its own stands in two rows before the near camera's first view
+// (the rig's place and yaw), with a box on the buildings' layer that the map's touch ray hits; the
+// near camera faces it at that yaw.
+void PlaceBuilding(MainSceneBuildingTag* tag, engine::GameObject* model, int index, const MainSceneManager* map) {
+    if (map == nullptr || model->GetComponentInChildren<engine::Collider>(true) != nullptr) {
+        return;
+    }
+    const float yaw = map->defaultEulr0.y;
+    const engine::Quaternion facing = engine::Quaternion::Euler(0.0f, yaw, 0.0f);
+    const int row = index / kBuildingColumns;
+    const float column = static_cast<float>(index % kBuildingColumns) - (kBuildingColumns - 1) / 2.0f;
+    const engine::Vector3 offset(column * kBuildingStep, row == 0 ? -kRowHeight : kRowHeight, kBuildingDistance);
+    model->transform()->set_position(map->defaultPos0 + facing * offset);
+    model->transform()->set_rotation(facing);
+    model->set_layer(MainSceneManager::kBuildingLayer);
+    model->AddComponent<engine::BoxCollider>()->set_size(
+        engine::Vector3(kBuildingSize, kBuildingSize, kBuildingSize));
+    tag->camCenterY = yaw;
+}
+
+void BuildBuildings(engine::GameObject* root, const MainSceneManager* map) {
     engine::GameObject* holder = Child(root, "Buildings");
     GameBuildingModelCreator* creator = holder->GetComponent<GameBuildingModelCreator>();
     if (creator == nullptr) {
         creator = holder->AddComponent<GameBuildingModelCreator>();
     }
     creator->Init();
+    int placed = 0;
     for (BuildingType type : BuildingStateManager::initTypes()) {
         engine::GameObject* model = creator->GetModel(type);
         if (model == nullptr) {
@@ -86,6 +143,7 @@ void BuildBuildings(engine::GameObject* root) {
             tag = model->AddComponent<MainSceneBuildingTag>();
             tag->buildingType = type;
         }
+        PlaceBuilding(tag, model, placed++, map);
         // The effect view sits beside the tag, which prepares it when it starts.
         engine::GameObject* tagged = tag->gameObject();
         if (tagged->GetComponent<GameBuildingEffectBaseView>() == nullptr) {
@@ -137,7 +195,7 @@ void MainSceneContent::Build(engine::GameObject* root, MainSceneManager* map) {
     }
     BuildCameras(root, map);
     BuildTouchArea(root, map);
-    BuildBuildings(root);
+    BuildBuildings(root, map);
     BuildRoles(root, map);
     if (map != nullptr) {
         map->CollectBuildingTags(root);

@@ -12,6 +12,11 @@
 #include "game/map/MainSceneTrainingGirl.h"
 #include "game/map/RoleAiBehavior.h"
 #include "game/map/tests/MapFlowSupport.h"
+#include "game/ui/ComPopupManager.h"
+#include "game/ui/ScreenTouch.h"
+#include "runtime/engine/app/Screen.h"
+#include "runtime/engine/input/InputSimulator.h"
+#include "runtime/engine/physics/Collider.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/ui/EventTrigger.h"
@@ -72,6 +77,50 @@ TEST_F(MapSceneContentTest, EachBuildingsEffectViewSitsBesideItsTagAndFollowsIts
         EXPECT_EQ(dynamic_cast<game::GameBuildingEffectCarView*>(effect) != nullptr,
                   tag->buildingType == game::BuildingType::Truck);
     }
+}
+
+// A finger on the map reaches a building where the map's camera shows it: each building's box
+// stands on the screen under the map's touch area, a tap at its centre hands the map that building,
+// and a tap above the rows hands it none.
+TEST_F(MapSceneContentTest, ATapWhereABuildingStandsOnTheScreenTapsThatBuilding) {
+    ASSERT_NE(game::ComPopupManager::Instance(), nullptr); // the UI camera, canvas and event system
+    StartMapWithContent(13);
+    std::vector<game::MainSceneBuildingTag*> tapped;
+    const base::EventToken token = game::MainSceneBuildingTag::tapBuildingEvent().Subscribe(
+        [&tapped](game::MainSceneBuildingTag* tag) { tapped.push_back(tag); });
+    const engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const auto tapAt = [&](engine::Vector2 at) {
+        tapped.clear();
+        engine::GameObject* top = game::ScreenTouch::TopHit(at);
+        EXPECT_TRUE(top != nullptr && top->name() == "TouchArea")
+            << "the touch at " << at.ToString() << " lands on " << game::ScreenTouch::PathOf(top);
+        engine::InputSimulator::Tap(at);
+        StepFrames(3);
+        for (game::ComPopupBase* open : game::ComPopupManager::Instance()->OpenPopups()) {
+            open->CloseWithoutAnimation();
+        }
+        StepFrames(2);
+    };
+    const std::vector<game::MainSceneBuildingTag*> tags =
+        engine::Object::FindObjectsOfType<game::MainSceneBuildingTag>(true);
+    ASSERT_EQ(tags.size(), game::BuildingStateManager::initTypes().size());
+    for (game::MainSceneBuildingTag* tag : tags) {
+        SCOPED_TRACE(game::BuildingTypeName(static_cast<int>(tag->buildingType)));
+        const auto* box = tag->GetComponent<engine::Collider>();
+        ASSERT_NE(box, nullptr) << "no box a touch's ray hits";
+        const engine::Vector3 screen = cam->WorldToScreenPoint(box->bounds().center());
+        ASSERT_GT(screen.z, 0.0f) << "behind the map's camera";
+        const engine::Vector2 at(screen.x, screen.y);
+        EXPECT_TRUE(game::ScreenTouch::OnScreen(engine::Rect(at.x - 0.5f, at.y - 0.5f, 1.0f, 1.0f))) << at.ToString();
+        tapAt(at);
+        ASSERT_EQ(tapped.size(), 1u);
+        EXPECT_EQ(tapped.front(), tag);
+    }
+    tapAt({0.5f * static_cast<float>(engine::Screen::width()), 0.9f * static_cast<float>(engine::Screen::height())});
+    ASSERT_EQ(tapped.size(), 1u);
+    EXPECT_EQ(tapped.front(), nullptr) << "above the rows no building is reached";
+    game::MainSceneBuildingTag::tapBuildingEvent().Unsubscribe(token);
 }
 
 // The greenhouse's level rows: its upgrade from level 1 to 2 is worth 20 experience.
