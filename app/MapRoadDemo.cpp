@@ -80,17 +80,26 @@ engine::Routine Upgrade(game::GameRecordStateModel& record, BuildingType type) {
         co_return;
     }
     const int level = panel->buildingState()->Level;
-    ScriptedPlayer::DirectCall("press the panel button \"upBtn\"",
-                               "building panels float over the map's world, where no screen rectangle is read yet");
-    panel->ClickChildBtn("upBtn");
+    co_yield ScriptedPlayer::OpenPanel(panel, name);
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
+    co_yield ScriptedPlayer::PressPanelButton(panel, "upBtn", ScriptedPlayer::UpButtonPaths());
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
     co_yield engine::WaitForSeconds{0.5f};
     Log(name + " after the upgrade button: " + Describe(panel->buildingState()));
     if (panel->buildingState()->UpgradeState.State == Status::Progress) {
         const int gems = record.diamond();
-        panel->ShowUiInfo();
-        ScriptedPlayer::DirectCall("press the panel button \"speedBtn\"",
-                                   "building panels float over the map's world, where no screen rectangle is read yet");
-        panel->ClickChildBtn("speedBtn");
+        co_yield ScriptedPlayer::OpenPanel(panel, name);
+        if (ScriptedPlayer::Failed()) {
+            co_return;
+        }
+        co_yield ScriptedPlayer::PressPanelButton(panel, "speedBtn", ScriptedPlayer::Paths("UpgradeBar/speedBtn"));
+        if (ScriptedPlayer::Failed()) {
+            co_return;
+        }
         co_yield engine::WaitForSeconds{0.5f};
         Log(base::Format("{0} rushed for {1} gems: {2}", name, gems - record.diamond(),
                          Describe(panel->buildingState())));
@@ -192,9 +201,14 @@ engine::Routine MapRoadDemo::Run() {
     if (game::MainSceneBuildingUiInfo* truck = Panel(BuildingType::Truck)) {
         const game::BuildingStateStruct* state = truck->buildingState();
         if (state != nullptr && state->Level > 0 && !state->IsBusying()) {
-            ScriptedPlayer::DirectCall("press the panel button \"enterBtn\"",
-                                       "building panels float over the map's world, where no screen rectangle is read yet");
-            truck->ClickChildBtn("enterBtn");
+            co_yield ScriptedPlayer::OpenPanel(truck, "truck");
+            if (ScriptedPlayer::Failed()) {
+                co_return;
+            }
+            co_yield ScriptedPlayer::PressPanelButton(truck, "enterBtn", ScriptedPlayer::EnterButtonPaths());
+            if (ScriptedPlayer::Failed()) {
+                co_return;
+            }
             co_yield engine::WaitForSeconds{0.5f};
             if (auto* popup = engine::Object::FindObjectOfType<game::GameCarSendPopup>()) {
                 Log("truck send popup: delivery " + std::to_string(popup->tGLDTime / 60) + " minutes");
@@ -219,9 +233,10 @@ engine::Routine MapRoadDemo::Run() {
                 Log("the clock moves a day on: truck " + Describe(truck->buildingState()));
             }
             const int runs = record->truckTimes();
-            ScriptedPlayer::DirectCall("press the panel button \"workFinishBtn\"",
-                                       "building panels float over the map's world, where no screen rectangle is read yet");
-            truck->ClickChildBtn("workFinishBtn");
+            co_yield ScriptedPlayer::PressPanelButton(truck, "workFinishBtn", ScriptedPlayer::Paths("WorkFinish/workFinishBtn"));
+            if (ScriptedPlayer::Failed()) {
+                co_return;
+            }
             const bool box = engine::Object::FindObjectOfType<game::ComGiftRewardPopup>() != nullptr;
             co_yield engine::WaitForSeconds{1.0f};
             Log(base::Format("truck collected: runs {0} -> {1}, gift box {2}; {3}", runs,

@@ -27,6 +27,7 @@
 #include "game/training/FreeRideRoadDemo.h"
 #include "game/training/TrainingRoadDemo.h"
 #include "game/map/MainSceneBuildingTag.h"
+#include "game/map/MainSceneBuildingUiInfo.h"
 #include "game/map/MainSceneManager.h"
 #include "game/ui/ComDialogPopup.h"
 #include "game/ui/ComPopupBase.h"
@@ -380,7 +381,7 @@ engine::Routine ScriptedPlayer::TapBuilding(std::string what, const game::MainSc
 engine::Routine ScriptedPlayer::TapMapAway(std::string what, float seconds) {
     // Above the buildings' rows, clear of the corner the debug button keeps.
     const engine::Vector2 at(0.5f * static_cast<float>(engine::Screen::width()),
-                             0.9f * static_cast<float>(engine::Screen::height()));
+                             0.97f * static_cast<float>(engine::Screen::height()));
     float waited = 0.0f;
     std::string why;
     for (;;) {
@@ -402,6 +403,42 @@ engine::Routine ScriptedPlayer::TapMapAway(std::string what, float seconds) {
     }
     co_yield nullptr;
     co_yield nullptr;
+}
+
+std::vector<std::string> ScriptedPlayer::UpButtonPaths() {
+    return {"Normal/UpgradeGroup/UpgradeHolder/upBtn", "Normal/CannotEnter/upBtn"};
+}
+
+std::vector<std::string> ScriptedPlayer::EnterButtonPaths() {
+    return {"Normal/enterBtn", "Normal/EnterOnly"};
+}
+
+engine::Routine ScriptedPlayer::OpenPanel(game::MainSceneBuildingUiInfo* panel, std::string name) {
+    if (panel == nullptr || panel->isShowUi()) {
+        co_return;
+    }
+    engine::Routine step = TapBuilding("the " + name, panel->buildingTag.get());
+    co_yield std::move(step);
+    co_yield engine::WaitForSeconds{0.3f};
+}
+
+engine::Routine ScriptedPlayer::PressPanelButton(game::MainSceneBuildingUiInfo* panel, std::string key,
+                                                 std::vector<std::string> paths) {
+    engine::Ref<game::MainSceneBuildingUiInfo> ref(panel);
+    for (const std::string& path : paths) {
+        engine::GameObject* control = ref ? game::ScreenTouch::Find(ref->transform(), path) : nullptr;
+        if (control != nullptr && game::ScreenTouch::Pressable(control)) {
+            engine::Routine step = Tap("the panel button \"" + key + "\"", [ref, path]() -> engine::GameObject* {
+                return ref ? game::ScreenTouch::Find(ref->transform(), path) : nullptr;
+            });
+            co_yield std::move(step);
+            co_return;
+        }
+    }
+    if (ref) {
+        DirectCall("press the panel button \"" + key + "\"", "the building's panel does not show it in this state");
+        ref->ClickChildBtn(key);
+    }
 }
 
 engine::Routine ScriptedPlayer::PressBack(std::string what, bool log) {

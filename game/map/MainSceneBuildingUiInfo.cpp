@@ -33,6 +33,8 @@
 #include "runtime/tween/Tween.h"
 #include "studio/core/data/MirraSignals.h"
 #include "studio/core/modules/MirraRoot.h"
+#include "studio/ui/MirraUINormalButton.h"
+#include "studio/ui/MirraUISignals.h"
 #include "studio/core/util/MirraLoad.h"
 
 HF_REGISTER_COMPONENT(game::MainSceneBuildingUiInfo)
@@ -240,6 +242,11 @@ void MainSceneBuildingUiInfo::Subscribe() {
     priceListener_ = studio::MirraSignals::updatePriceSignal().AddListener([this] { UpdatePrice(); });
     currencyListener_ = studio::MirraSignals::updateCurrencySignal().AddListener([this] { UpdatePrice(); });
     goodsListener_ = GameGoodsDefine::GoodsNumberChangeEvent().AddListener([this] { ProcessUpgradeTip(); });
+    buttonClickSignal_ = studio::MirraRoot::TryGetInstance<studio::MirraUIButtonClickSignal>();
+    if (buttonClickSignal_) {
+        buttonClickListener_ = buttonClickSignal_->AddListener(
+            [this](studio::MirraUINormalButton* const& button) { OnUIButtonClick(button); });
+    }
     tapToken_ = MainSceneBuildingTag::tapBuildingEvent().Subscribe(
         [this](MainSceneBuildingTag* tag) { OnTapBuildingEvent(tag); });
     stopSignToken_ =
@@ -279,6 +286,10 @@ void MainSceneBuildingUiInfo::Unsubscribe() {
     studio::MirraSignals::updatePriceSignal().RemoveListener(priceListener_);
     studio::MirraSignals::updateCurrencySignal().RemoveListener(currencyListener_);
     GameGoodsDefine::GoodsNumberChangeEvent().RemoveListener(goodsListener_);
+    if (buttonClickSignal_ && buttonClickListener_ != 0) {
+        buttonClickSignal_->RemoveListener(buttonClickListener_);
+    }
+    buttonClickListener_ = 0;
     MainSceneBuildingTag::tapBuildingEvent().Unsubscribe(tapToken_);
     GameBuildingEffectDefine::OnCarStopSignClikc().Unsubscribe(stopSignToken_);
     for (base::EventToken token : tagTokens_) {
@@ -292,6 +303,13 @@ void MainSceneBuildingUiInfo::Unsubscribe() {
     GameBuildingEffectDefine::OnUpgradeWin().Unsubscribe(upgradeWinToken_);
     GameBuildingEffectDefine::OnUpgrade2Idle().Unsubscribe(upgrade2IdleToken_);
     GameBuildingEffectDefine::OnCarAnimStateChange().Unsubscribe(carAnimToken_);
+}
+
+void MainSceneBuildingUiInfo::OnUIButtonClick(studio::MirraUINormalButton* button) {
+    if (button != nullptr && !button->UseButtonID() && gameObject()->activeInHierarchy() &&
+        button->transform()->IsChildOf(transform())) {
+        ClickChildBtn(button->ButtonKey());
+    }
 }
 
 void MainSceneBuildingUiInfo::AddListeners() {

@@ -21,6 +21,7 @@
 #include "game/progress/hud/UiXpControl.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/training/TrainningStateControl.h"
+#include "game/ui/ComPopupManager.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -28,10 +29,12 @@
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/physics/BoxCollider.h"
 #include "runtime/engine/ui/Canvas.h"
+#include "runtime/engine/ui/CanvasScaler.h"
 #include "runtime/engine/ui/EventTrigger.h"
 #include "runtime/engine/ui/GraphicRaycaster.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RectTransform.h"
+#include "studio/core/MirraMainController.h"
 
 HF_REGISTER_COMPONENT(game::MainSceneContent)
 
@@ -46,6 +49,9 @@ constexpr float kBuildingDistance = 30.0f;
 constexpr float kBuildingStep = 7.0f;
 constexpr float kRowHeight = 6.0f;
 constexpr float kBuildingSize = 4.0f;
+constexpr float kPanelLift = 1.5f;
+constexpr float kPanelPlaneDistance = 100.0f;
+constexpr int kPanelCanvasOrder = 50; // between the touch area and the popups
 
 engine::GameObject* Child(engine::GameObject* root, const std::string& name) {
     engine::Transform* found = root->transform()->Find(name);
@@ -105,10 +111,37 @@ void BuildTouchArea(engine::GameObject* root, MainSceneManager* map) {
     }
 }
 
+// The buildings' panels float on a canvas of their own, drawn by the UI camera between the map's
+// touch area and the popups.
+engine::Transform* BuildPanelCanvas(engine::GameObject* root) {
+    engine::GameObject* canvasObject = Child(root, "BuildingUiCanvas");
+    if (canvasObject->GetComponent<engine::Canvas>() == nullptr) {
+        canvasObject->AddComponent<engine::RectTransform>();
+        auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+        canvas->set_renderMode(engine::RenderMode::ScreenSpaceCamera);
+        canvas->set_planeDistance(kPanelPlaneDistance);
+        // The UI camera is the popup manager's, which outlives the scenes (a search of the loaded
+        // scenes may not reach it while this scene is being built).
+        engine::Camera* ui = studio::MirraMainController::UICamera();
+        if (const ComPopupManager* popups = ComPopupManager::Instance(); ui == nullptr && popups != nullptr) {
+            ui = popups->GetComponent<engine::Camera>();
+        }
+        canvas->set_worldCamera(ui);
+        canvas->set_sortingOrder(kPanelCanvasOrder);
+        auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
+        scaler->set_uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler->set_referenceResolution({ComPopupManager::kReferenceWidth, ComPopupManager::kReferenceHeight});
+        scaler->set_screenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
+        canvasObject->AddComponent<engine::GraphicRaycaster>();
+    }
+    return canvasObject->transform();
+}
+
 // A model without a collider of its own stands in two rows before the near camera's first view
 // (the rig's place and yaw), with a box on the buildings' layer that the map's touch ray hits; the
 // near camera faces it at that yaw.
-void PlaceBuilding(MainSceneBuildingTag* tag, engine::GameObject* model, int index, const MainSceneManager* map) {
+void PlaceBuilding(MainSceneBuildingTag* tag, engine::GameObject* model, int index, const MainSceneManager* map,
+                   engine::Transform* panels) {
     if (map == nullptr || model->GetComponentInChildren<engine::Collider>(true) != nullptr) {
         return;
     }
@@ -123,6 +156,14 @@ void PlaceBuilding(MainSceneBuildingTag* tag, engine::GameObject* model, int ind
     model->AddComponent<engine::BoxCollider>()->set_size(
         engine::Vector3(kBuildingSize, kBuildingSize, kBuildingSize));
     tag->camCenterY = yaw;
+    // Its panel stands above its box, clear of the point a finger taps the building at.
+    engine::GameObject* anchor = engine::GameObject::Create("UiPoint", model->transform());
+    anchor->transform()->set_localPosition(engine::Vector3(0.0f, kBuildingSize / 2.0f + kPanelLift, 0.0f));
+    tag->cubePoint1 = engine::Ref<engine::Transform>(anchor->transform());
+    tag->cubePoint2 = tag->cubePoint1;
+    if (!tag->uiParent) {
+        tag->uiParent = engine::Ref<engine::Transform>(panels);
+    }
 }
 
 void BuildBuildings(engine::GameObject* root, const MainSceneManager* map) {
@@ -132,6 +173,7 @@ void BuildBuildings(engine::GameObject* root, const MainSceneManager* map) {
         creator = holder->AddComponent<GameBuildingModelCreator>();
     }
     creator->Init();
+    engine::Transform* panels = BuildPanelCanvas(root);
     int placed = 0;
     for (BuildingType type : BuildingStateManager::initTypes()) {
         engine::GameObject* model = creator->GetModel(type);
@@ -143,7 +185,7 @@ void BuildBuildings(engine::GameObject* root, const MainSceneManager* map) {
             tag = model->AddComponent<MainSceneBuildingTag>();
             tag->buildingType = type;
         }
-        PlaceBuilding(tag, model, placed++, map);
+        PlaceBuilding(tag, model, placed++, map, panels);
         // The effect view sits beside the tag, which prepares it when it starts.
         engine::GameObject* tagged = tag->gameObject();
         if (tagged->GetComponent<GameBuildingEffectBaseView>() == nullptr) {

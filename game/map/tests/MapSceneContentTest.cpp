@@ -4,6 +4,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameUpgradesGLD.h"
 #include "game/map/BuildingStateManager.h"
+#include "game/map/GameCarSendPopup.h"
 #include "game/map/MainSceneBuildingUiInfo.h"
 #include "game/map/GameBuildingEffectBaseView.h"
 #include "game/map/GameBuildingEffectCarView.h"
@@ -20,6 +21,7 @@
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/ui/EventTrigger.h"
+#include "studio/ui/MirraUISignals.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +119,7 @@ TEST_F(MapSceneContentTest, ATapWhereABuildingStandsOnTheScreenTapsThatBuilding)
         ASSERT_EQ(tapped.size(), 1u);
         EXPECT_EQ(tapped.front(), tag);
     }
-    tapAt({0.5f * static_cast<float>(engine::Screen::width()), 0.9f * static_cast<float>(engine::Screen::height())});
+    tapAt({0.5f * static_cast<float>(engine::Screen::width()), 0.97f * static_cast<float>(engine::Screen::height())});
     ASSERT_EQ(tapped.size(), 1u);
     EXPECT_EQ(tapped.front(), nullptr) << "above the rows no building is reached";
     game::MainSceneBuildingTag::tapBuildingEvent().Unsubscribe(token);
@@ -157,6 +159,39 @@ TEST_F(MapSceneContentTest, CollectingAFinishedUpgradeOnTheMapGrantsItsExperienc
     EXPECT_EQ(State(game::BuildingType::GreenHouse).UpgradeState.State, game::BuildingState::Status::Idle);
     EXPECT_EQ(record().level(), levelBefore);
     EXPECT_EQ(record().xp(), xpBefore + 20) << "the collect granted the upgrade's experience";
+}
+
+// A building's panel stands over its building: opened by a tap on the building, its buttons have
+// rectangles on the screen above the building, and a tap on the upgrade button starts the upgrade.
+TEST_F(MapSceneContentTest, ABuildingsPanelStandsOverItAndATapOnItsUpgradeButtonStartsTheUpgrade) {
+    ASSERT_NE(game::ComPopupManager::Instance(), nullptr);
+    binder().Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
+    game::GameAssetsControl::InitGLD("upgraded", kGreenHouseUpgrades, "");
+    game::BuildingStateStruct greenHouse;
+    greenHouse.Type_ = game::BuildingType::GreenHouse;
+    greenHouse.Level = 1;
+    buildings_->SetBuildingStateStruct(greenHouse);
+    global_->set_CurSceneID(studio::MirraSceneID::Map);
+    StartMapWithContent(13);
+    game::MainSceneBuildingTag* tag = map_->allBuildingTags[game::BuildingType::GreenHouse].get();
+    ASSERT_NE(tag, nullptr);
+    ASSERT_TRUE(tag->uiInfo);
+    const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(
+        tag->GetComponent<engine::Collider>()->bounds().center());
+    engine::InputSimulator::Tap({screen.x, screen.y});
+    StepFrames(5);
+    ASSERT_TRUE(tag->uiInfo->isShowUi()) << "the tap opened the panel";
+    engine::GameObject* upgrade =
+        game::ScreenTouch::Find(tag->uiInfo->transform(), "Normal/UpgradeGroup/UpgradeHolder/upBtn");
+    ASSERT_NE(upgrade, nullptr);
+    const auto rect = game::ScreenTouch::ScreenRect(upgrade);
+    ASSERT_TRUE(rect.has_value());
+    EXPECT_GT(rect->yMin(), screen.y) << "above the building: " << rect->ToString() << " over " << screen.y;
+    EXPECT_NEAR(rect->center().x, screen.x, 150.0f) << rect->ToString();
+    std::string why;
+    ASSERT_TRUE(game::ScreenTouch::Tap(upgrade, &why)) << why;
+    StepFrames(3);
+    EXPECT_EQ(State(game::BuildingType::GreenHouse).UpgradeState.State, game::BuildingState::Status::Progress);
 }
 
 TEST_F(MapSceneContentTest, TheMapDrivesTheBuiltCameraTouchAreaAndRoles) {
