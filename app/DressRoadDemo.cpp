@@ -9,6 +9,7 @@
 #include "game/dress/DressNeedPayPopup.h"
 #include "game/dress/DressSceneManager.h"
 #include "game/dress/GameDressStateModel.h"
+#include "game/ui/ScreenTouch.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
@@ -131,9 +132,16 @@ engine::Routine DressRoadDemo::Run() {
     if (auto* popup = engine::Object::FindObjectOfType<game::DressNeedPayPopup>()) {
         DressLog(base::Format("the pay popup asks {0} coins and {1} gems; the player removes the items",
                               popup->totalPrice, popup->totalGem));
-        ScriptedPlayer::DirectCall("answer the pay popup with Remove",
-                                   "the pay popup's template puts no button on the screen yet");
-        popup->OnClickRemove();
+        engine::Ref<game::DressNeedPayPopup> pay(popup);
+        engine::Routine step =
+            ScriptedPlayer::Tap("the pay popup's Remove button", [pay]() -> engine::GameObject* {
+                return pay && pay->handleBackEvent ? game::ScreenTouch::Find(pay->transform(), "Body/RemoveBtn")
+                                                   : nullptr;
+            });
+        co_yield std::move(step);
+        if (ScriptedPlayer::Failed()) {
+            co_return;
+        }
     } else {
         DressLog("no pay popup: nothing worn on trial");
     }

@@ -12,6 +12,8 @@
 #include "game/map/MainSceneBuildingTag.h"
 #include "game/map/MainSceneBuildingUiInfo.h"
 #include "game/progress/rewards/ComGiftRewardPopup.h"
+#include "game/ui/ComPopupManager.h"
+#include "game/ui/ScreenTouch.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -78,34 +80,65 @@ engine::Routine Upgrade(game::GameRecordStateModel& record, BuildingType type) {
         co_return;
     }
     const int level = panel->buildingState()->Level;
-    ScriptedPlayer::DirectCall("press the panel button \"upBtn\"",
-                               "building panels float over the map's world, where no screen rectangle is read yet");
-    panel->ClickChildBtn("upBtn");
+    co_yield ScriptedPlayer::OpenPanel(panel, name);
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
+    co_yield ScriptedPlayer::PressPanelButton(panel, "upBtn", ScriptedPlayer::UpButtonPaths());
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
     co_yield engine::WaitForSeconds{0.5f};
     Log(name + " after the upgrade button: " + Describe(panel->buildingState()));
     if (panel->buildingState()->UpgradeState.State == Status::Progress) {
         const int gems = record.diamond();
-        panel->ShowUiInfo();
-        ScriptedPlayer::DirectCall("press the panel button \"speedBtn\"",
-                                   "building panels float over the map's world, where no screen rectangle is read yet");
-        panel->ClickChildBtn("speedBtn");
+        co_yield ScriptedPlayer::OpenPanel(panel, name);
+        if (ScriptedPlayer::Failed()) {
+            co_return;
+        }
+        co_yield ScriptedPlayer::PressPanelButton(panel, "speedBtn", ScriptedPlayer::Paths("UpgradeBar/speedBtn"));
+        if (ScriptedPlayer::Failed()) {
+            co_return;
+        }
         co_yield engine::WaitForSeconds{0.5f};
         Log(base::Format("{0} rushed for {1} gems: {2}", name, gems - record.diamond(),
                          Describe(panel->buildingState())));
     }
     if (panel->buildingState()->UpgradeState.State == Status::Finish) {
-        ScriptedPlayer::DirectCall("tap a building on the map",
-                                   "the map's buildings have no collider a touch ray hits");
-        game::MainSceneBuildingTag::tapBuildingEvent().Invoke(panel->buildingTag.get());
+        {
+            engine::Routine step = ScriptedPlayer::TapBuilding("the " + name, panel->buildingTag.get());
+            co_yield std::move(step);
+        }
+        if (ScriptedPlayer::Failed()) {
+            co_return;
+        }
         co_yield engine::WaitForSeconds{1.0f};
         Log(name + " collected: " + Describe(panel->buildingState()));
     }
     if (panel->buildingState()->Level == level) {
         Log(name + " stays at level " + std::to_string(level));
     }
-    ScriptedPlayer::DirectCall("tap a building on the map",
-                               "the map's buildings have no collider a touch ray hits");
-    game::MainSceneBuildingTag::tapBuildingEvent().Invoke(nullptr);
+    // What the button opened (a refusal) is closed by its close button first: it covers the map. A
+    // gift box closes itself.
+    for (int i = 0; i < 10 && !ScriptedPlayer::Failed(); ++i) {
+        game::ComPopupManager* popups = game::ComPopupManager::Instance();
+        const std::vector<game::ComPopupBase*> open =
+            popups != nullptr ? popups->existPopupList() : std::vector<game::ComPopupBase*>();
+        if (open.empty()) {
+            break;
+        }
+        if (ScriptedPlayer::CloseButtonOf(open.back()) == nullptr) {
+            co_yield engine::WaitForSeconds{0.5f};
+            continue;
+        }
+        engine::Routine step = ScriptedPlayer::ClosePopup("the popup \"" + open.back()->popupKey + "\"", open.back());
+        co_yield std::move(step);
+    }
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
+    engine::Routine away = ScriptedPlayer::TapMapAway("the map away from the buildings");
+    co_yield std::move(away);
 }
 
 } // namespace
@@ -168,15 +201,29 @@ engine::Routine MapRoadDemo::Run() {
     if (game::MainSceneBuildingUiInfo* truck = Panel(BuildingType::Truck)) {
         const game::BuildingStateStruct* state = truck->buildingState();
         if (state != nullptr && state->Level > 0 && !state->IsBusying()) {
-            ScriptedPlayer::DirectCall("press the panel button \"enterBtn\"",
-                                       "building panels float over the map's world, where no screen rectangle is read yet");
-            truck->ClickChildBtn("enterBtn");
+            co_yield ScriptedPlayer::OpenPanel(truck, "truck");
+            if (ScriptedPlayer::Failed()) {
+                co_return;
+            }
+            co_yield ScriptedPlayer::PressPanelButton(truck, "enterBtn", ScriptedPlayer::EnterButtonPaths());
+            if (ScriptedPlayer::Failed()) {
+                co_return;
+            }
             co_yield engine::WaitForSeconds{0.5f};
             if (auto* popup = engine::Object::FindObjectOfType<game::GameCarSendPopup>()) {
                 Log("truck send popup: delivery " + std::to_string(popup->tGLDTime / 60) + " minutes");
-                ScriptedPlayer::DirectCall("press the truck popup's send button",
-                                           "the popup's template gives its send button no rectangle on the screen yet");
-                popup->OnSendButtonClick();
+                engine::Ref<game::GameCarSendPopup> sendPopup(popup);
+                engine::Routine step = ScriptedPlayer::Tap("the truck popup's send button",
+                                                           [sendPopup]() -> engine::GameObject* {
+                                                               return sendPopup && sendPopup->handleBackEvent
+                                                                          ? game::ScreenTouch::Find(
+                                                                                sendPopup->transform(), "Body/Send")
+                                                                          : nullptr;
+                                                           });
+                co_yield std::move(step);
+                if (ScriptedPlayer::Failed()) {
+                    co_return;
+                }
                 co_yield engine::WaitForSeconds{1.0f};
             }
             Log("truck after sending: " + Describe(truck->buildingState()));
@@ -186,9 +233,10 @@ engine::Routine MapRoadDemo::Run() {
                 Log("the clock moves a day on: truck " + Describe(truck->buildingState()));
             }
             const int runs = record->truckTimes();
-            ScriptedPlayer::DirectCall("press the panel button \"workFinishBtn\"",
-                                       "building panels float over the map's world, where no screen rectangle is read yet");
-            truck->ClickChildBtn("workFinishBtn");
+            co_yield ScriptedPlayer::PressPanelButton(truck, "workFinishBtn", ScriptedPlayer::Paths("WorkFinish/workFinishBtn"));
+            if (ScriptedPlayer::Failed()) {
+                co_return;
+            }
             const bool box = engine::Object::FindObjectOfType<game::ComGiftRewardPopup>() != nullptr;
             co_yield engine::WaitForSeconds{1.0f};
             Log(base::Format("truck collected: runs {0} -> {1}, gift box {2}; {3}", runs,

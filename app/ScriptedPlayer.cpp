@@ -26,6 +26,9 @@
 #include "game/dress/ContestRoadDemo.h"
 #include "game/training/FreeRideRoadDemo.h"
 #include "game/training/TrainingRoadDemo.h"
+#include "game/map/MainSceneBuildingTag.h"
+#include "game/map/MainSceneBuildingUiInfo.h"
+#include "game/map/MainSceneManager.h"
 #include "game/ui/ComDialogPopup.h"
 #include "game/ui/ComPopupBase.h"
 #include "game/ui/ComPopupManager.h"
@@ -33,6 +36,7 @@
 #include "game/ui/DialogTextControl.h"
 #include "game/ui/ScreenTouch.h"
 #include "runtime/base/Format.h"
+#include "runtime/engine/app/Screen.h"
 #include "runtime/engine/audio/AudioSource.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -41,8 +45,12 @@
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/input/InputSimulator.h"
+#include "runtime/engine/physics/Collider.h"
+#include "runtime/engine/physics/Physics.h"
+#include "runtime/engine/render/Camera.h"
 #include "runtime/engine/scenes/SceneManager.h"
 #include "runtime/engine/time/Time.h"
+#include "studio/core/MirraMainController.h"
 
 #include <vector>
 
@@ -72,6 +80,18 @@ std::string PlayingMusic() {
         }
     }
     return "none";
+}
+
+// The game takes touches (it holds them off while an effect plays or a popup enters).
+bool TouchOn(std::string* why = nullptr) {
+    const studio::MirraMainController* main = studio::MirraMainController::Instance();
+    if (main != nullptr && !main->TouchEnable()) {
+        if (why != nullptr) {
+            *why = "the game holds touches off";
+        }
+        return false;
+    }
+    return true;
 }
 
 void LogArrival(const std::string& where) {
@@ -265,14 +285,15 @@ engine::Routine ScriptedPlayer::Tap(std::string what, std::function<engine::Game
     std::string why;
     for (;;) {
         engine::GameObject* control = find();
-        if (control != nullptr && game::ScreenTouch::Pressable(control, &why)) {
+        const bool touchOn = TouchOn(&why);
+        if (touchOn && control != nullptr && game::ScreenTouch::Pressable(control, &why)) {
             const engine::Vector2 at = game::ScreenTouch::ScreenRect(control)->center();
             Log(base::Format("tap {0} ({1}) at ({2}, {3})", what, game::ScreenTouch::PathOf(control), at.x,
                              at.y));
             engine::InputSimulator::Tap(at);
             break;
         }
-        if (control == nullptr) {
+        if (control == nullptr && touchOn) {
             why = "no such control on the screen";
         }
         if (waited >= seconds) {
@@ -285,6 +306,138 @@ engine::Routine ScriptedPlayer::Tap(std::string what, std::function<engine::Game
     // The press lands in the next frame, the release in the one after.
     co_yield nullptr;
     co_yield nullptr;
+}
+
+namespace {
+
+// Where a touch on the map at `at` lands: nothing when a control above the map's touch area takes
+// it; else the building whose box the touch's ray hits first (none when it hits none).
+bool MapTakes(engine::Vector2 at, const game::MainSceneBuildingTag** building, std::string* why) {
+    engine::GameObject* top = game::ScreenTouch::TopHit(at);
+    if (top == nullptr || top->name() != "TouchArea") {
+        *why = top == nullptr ? "nothing takes a touch there" : "it is covered by " + game::ScreenTouch::PathOf(top);
+        return false;
+    }
+    *building = nullptr;
+    const engine::Camera* cam = engine::Camera::main();
+    engine::RaycastHit hit;
+    if (cam != nullptr && engine::Physics::Raycast(cam->ScreenPointToRay(engine::Vector3(at.x, at.y, 0.0f)), hit,
+                                                   engine::Physics::kInfinity,
+                                                   1 << game::MainSceneManager::kBuildingLayer)) {
+        *building = hit.collider->gameObject()->GetComponentInParent<game::MainSceneBuildingTag>(true);
+    }
+    return true;
+}
+
+// The centre of the building's box on the screen, when it stands in front of the map's camera.
+std::optional<engine::Vector2> BuildingOnScreen(const game::MainSceneBuildingTag* tag) {
+    const engine::Camera* cam = engine::Camera::main();
+    const auto* box = tag != nullptr ? tag->GetComponent<engine::Collider>() : nullptr;
+    if (cam == nullptr || box == nullptr) {
+        return std::nullopt;
+    }
+    const engine::Vector3 screen = cam->WorldToScreenPoint(box->bounds().center());
+    const engine::Vector2 at(screen.x, screen.y);
+    if (screen.z <= 0.0f || !game::ScreenTouch::OnScreen(engine::Rect(at.x - 0.5f, at.y - 0.5f, 1.0f, 1.0f))) {
+        return std::nullopt;
+    }
+    return at;
+}
+
+} // namespace
+
+engine::Routine ScriptedPlayer::TapBuilding(std::string what, const game::MainSceneBuildingTag* building,
+                                            float seconds) {
+    engine::Ref<game::MainSceneBuildingTag> tag(const_cast<game::MainSceneBuildingTag*>(building));
+    float waited = 0.0f;
+    std::string why;
+    for (;;) {
+        const std::optional<engine::Vector2> at = BuildingOnScreen(tag.get());
+        const game::MainSceneBuildingTag* reached = nullptr;
+        if (!tag) {
+            why = "the building is gone";
+        } else if (!at) {
+            why = "the building has no box in view of the map's camera";
+        } else if (TouchOn(&why) && MapTakes(*at, &reached, &why)) {
+            if (reached == tag.get()) {
+                Log(base::Format("tap {0} on the map at ({1}, {2})", what, at->x, at->y));
+                engine::InputSimulator::Tap(*at);
+                break;
+            }
+            why = "the touch's ray reaches another building first";
+        }
+        if (waited >= seconds) {
+            Fail("tap " + what, why);
+            co_return;
+        }
+        co_yield nullptr;
+        waited += engine::Time::unscaledDeltaTime();
+    }
+    co_yield nullptr;
+    co_yield nullptr;
+}
+
+engine::Routine ScriptedPlayer::TapMapAway(std::string what, float seconds) {
+    // Above the buildings' rows, clear of the corner the debug button keeps.
+    const engine::Vector2 at(0.5f * static_cast<float>(engine::Screen::width()),
+                             0.97f * static_cast<float>(engine::Screen::height()));
+    float waited = 0.0f;
+    std::string why;
+    for (;;) {
+        const game::MainSceneBuildingTag* reached = nullptr;
+        if (TouchOn(&why) && MapTakes(at, &reached, &why)) {
+            if (reached == nullptr) {
+                Log(base::Format("tap {0} at ({1}, {2})", what, at.x, at.y));
+                engine::InputSimulator::Tap(at);
+                break;
+            }
+            why = "a building stands there";
+        }
+        if (waited >= seconds) {
+            Fail("tap " + what, why);
+            co_return;
+        }
+        co_yield nullptr;
+        waited += engine::Time::unscaledDeltaTime();
+    }
+    co_yield nullptr;
+    co_yield nullptr;
+}
+
+std::vector<std::string> ScriptedPlayer::UpButtonPaths() {
+    return {"Normal/UpgradeGroup/UpgradeHolder/upBtn", "Normal/CannotEnter/upBtn"};
+}
+
+std::vector<std::string> ScriptedPlayer::EnterButtonPaths() {
+    return {"Normal/enterBtn", "Normal/EnterOnly"};
+}
+
+engine::Routine ScriptedPlayer::OpenPanel(game::MainSceneBuildingUiInfo* panel, std::string name) {
+    if (panel == nullptr || panel->isShowUi()) {
+        co_return;
+    }
+    engine::Routine step = TapBuilding("the " + name, panel->buildingTag.get());
+    co_yield std::move(step);
+    co_yield engine::WaitForSeconds{0.3f};
+}
+
+engine::Routine ScriptedPlayer::PressPanelButton(game::MainSceneBuildingUiInfo* panel, std::string key,
+                                                 std::vector<std::string> paths) {
+    engine::Ref<game::MainSceneBuildingUiInfo> ref(panel);
+    for (const std::string& path : paths) {
+        engine::GameObject* control = ref ? game::ScreenTouch::Find(ref->transform(), path) : nullptr;
+        if (control != nullptr && game::ScreenTouch::Pressable(control)) {
+            engine::Routine step = Tap("the panel button \"" + key + "\"", [ref, path]() -> engine::GameObject* {
+                return ref ? game::ScreenTouch::Find(ref->transform(), path) : nullptr;
+            });
+            co_yield std::move(step);
+            co_return;
+        }
+    }
+    if (ref) {
+        DirectCall("press the panel button \"" + key + "\"", "the building's panel does not show it in this state");
+        ref->ClickChildBtn(key);
+    }
 }
 
 engine::Routine ScriptedPlayer::PressBack(std::string what, bool log) {

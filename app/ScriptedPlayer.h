@@ -13,13 +13,16 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
 }
 namespace game {
 class ComPopupBase;
-}
+class MainSceneBuildingTag;
+class MainSceneBuildingUiInfo;
+} // namespace game
 
 namespace app {
 
@@ -41,6 +44,25 @@ public:
     // tap; fails the run when it cannot be found or pressed within `seconds`.
     static engine::Routine Tap(std::string what, std::function<engine::GameObject*()> find,
                                float seconds = 20.0f);
+    // Taps the building where it stands on the screen (its box as the map's camera sees it), once
+    // the map's touch area takes a touch there and the touch's ray reaches the building; fails the
+    // run when it cannot within `seconds`.
+    static engine::Routine TapBuilding(std::string what, const game::MainSceneBuildingTag* tag,
+                                       float seconds = 10.0f);
+    // Taps the map where no building stands (an open panel closes).
+    static engine::Routine TapMapAway(std::string what, float seconds = 10.0f);
+    // Opens the building's panel as a player does, by a tap on its building (unless it shows).
+    static engine::Routine OpenPanel(game::MainSceneBuildingUiInfo* panel, std::string name);
+    // Presses the panel's button `key` by a tap where the panel shows it (the first of `paths`, below
+    // the panel, that can be pressed). A panel that does not show it in this state has it pressed
+    // by a direct call, logged as one.
+    static engine::Routine PressPanelButton(game::MainSceneBuildingUiInfo* panel, std::string key,
+                                            std::vector<std::string> paths);
+    // Where a panel shows its buttons: the upgrade button of a built building or the build button
+    // of one not built yet; the enter button, or the one of a building with a single level.
+    static std::vector<std::string> UpButtonPaths();
+    static std::vector<std::string> EnterButtonPaths();
+    static std::vector<std::string> Paths(const char* path) { return {path}; }
     // Presses the phone's back key (a key tap the back-button service reads) and steps past it;
     // logs the press when `log` is set.
     static engine::Routine PressBack(std::string what, bool log = true);

@@ -207,9 +207,14 @@ engine::Routine Play() {
         }
     }
     Log("entering the stable: " + Rewards() + "; " + Timer());
-    ScriptedPlayer::DirectCall("press the panel button \"enterBtn\"",
-                               "building panels float over the map's world, where no screen rectangle is read yet");
-    panel->ClickChildBtn("enterBtn");
+    co_yield ScriptedPlayer::OpenPanel(panel, "stable");
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
+    co_yield ScriptedPlayer::PressPanelButton(panel, "enterBtn", ScriptedPlayer::EnterButtonPaths());
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
     bool entered = false;
     engine::Routine step4 = WaitFor([] { return Stable() != nullptr; }, 10.0f, &entered);
     co_yield std::move(step4);

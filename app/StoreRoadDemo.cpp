@@ -8,6 +8,7 @@
 #include "game/store/wheels/GameSpinWheelPopupControl.h"
 #include "game/store/wheels/GameSpinWheelUIButtonControl.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/ScreenTouch.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -119,9 +120,18 @@ engine::Routine StoreRoadDemo::Run() {
     const int gems = record->diamond();
     const int energy = record->energy();
     const int goods = GoodsUnits();
-    ScriptedPlayer::DirectCall("press the daily wheel's spin button",
-                               "the wheel popup's template gives its spin button no rectangle on the screen yet");
-    wheel->OnWheelButtonClick();
+    {
+        engine::Ref<game::GameSpinWheelPopupControl> wheelRef(wheel);
+        engine::Routine step =
+            ScriptedPlayer::Tap("the daily wheel's spin button", [wheelRef]() -> engine::GameObject* {
+                return wheelRef && wheelRef->handleBackEvent ? game::ScreenTouch::Find(wheelRef->transform(), "SpinBtn")
+                                                             : nullptr;
+            });
+        co_yield std::move(step);
+    }
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
     co_yield engine::WaitForSeconds{8.0f};
     Log(base::Format("the daily wheel spun: coins {0} -> {1}, gems {2} -> {3}, energy {4} -> {5}, goods {6} -> {7}; "
                      "next spin in {8:F0} hours",

@@ -76,15 +76,13 @@ engine::Routine MakeIdle(game::GameRecordStateModel& record, game::BuildingState
         Log("the clock moves a day on: cleaning centre " + TimerText(record, state));
     }
     if (state->UpgradeState.State == Status::Finish) {
-        ScriptedPlayer::DirectCall("press the panel button \"upFinishBtn\"",
-                                   "building panels float over the map's world, where no screen rectangle is read yet");
-        panel->ClickChildBtn("upFinishBtn");
+        // A finished upgrade is collected by a tap on its building.
+        engine::Routine step = ScriptedPlayer::TapBuilding("the cleaning centre", panel->buildingTag.get());
+        co_yield std::move(step);
         co_yield engine::WaitForSeconds{0.5f};
     }
     if (state->NormalState.State == Status::Finish) {
-        ScriptedPlayer::DirectCall("press the panel button \"workFinishBtn\"",
-                                   "building panels float over the map's world, where no screen rectangle is read yet");
-        panel->ClickChildBtn("workFinishBtn");
+        co_yield ScriptedPlayer::PressPanelButton(panel, "workFinishBtn", ScriptedPlayer::Paths("WorkFinish/workFinishBtn"));
         co_yield engine::WaitForSeconds{0.5f};
     }
 }
@@ -117,9 +115,14 @@ engine::Routine WashingRoadDemo::Run() {
 
     const int xpBefore = record->xp();
     const int energyBefore = record->energy();
-    ScriptedPlayer::DirectCall("press the panel button \"enterBtn\"",
-                               "building panels float over the map's world, where no screen rectangle is read yet");
-    CentrePanel()->ClickChildBtn("enterBtn");
+    co_yield ScriptedPlayer::OpenPanel(CentrePanel(), "cleaning centre");
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
+    co_yield ScriptedPlayer::PressPanelButton(CentrePanel(), "enterBtn", ScriptedPlayer::EnterButtonPaths());
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
     game::CleanSceneManager* wash = nullptr;
     for (int i = 0; i < 600 && wash == nullptr; ++i) {
         co_yield nullptr;

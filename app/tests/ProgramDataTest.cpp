@@ -319,7 +319,11 @@ TEST_F(ProgramDataTest, TheScriptedRunPlaysThroughTouchesAndSendsEveryTrackingSt
                                                  << run.log.substr(run.log.size() > 20000 ? run.log.size() - 20000 : 0);
     EXPECT_TRUE(LinesWith(run.log, {"ScriptedPlayer: the run failed"}).empty());
     for (const char* tap : {"tap the start page's play button", "tap the coming-soon popup's close button",
-                            "tap the dialog's tap area"}) {
+                            "tap the dialog's tap area", "tap the daily wheel's spin button",
+                            "tap the truck popup's send button", "on the map at (",
+                            "tap the map away from the buildings", "tap the pay popup's Remove button",
+                            "tap the panel button \"upBtn\"", "tap the panel button \"speedBtn\"",
+                            "tap the panel button \"enterBtn\""}) {
         EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: ", tap}).empty()) << tap;
     }
     EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: every road has been played"}).empty());

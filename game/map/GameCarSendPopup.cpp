@@ -6,6 +6,7 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/map/GameBuildingShopItemTools.h"
 #include "game/progress/missions/MissionData.h"
+#include "game/ui/PopupTemplates.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
@@ -86,6 +87,9 @@ void GameCarSendPopup::ClosePopup() {
 HF_TEMPLATE(game::GameCarSendPopup::kPath, [] {
     auto* root = engine::GameObject::Create("GameCarSendPopup");
     auto* popup = root->AddComponent<game::GameCarSendPopup>();
+    game::PopupTemplates::AddFrame(*popup, "");
+    game::PopupTemplates::AddButton(*popup, "Send", "txt_com_btn_go");
+    game::PopupTemplates::AddCloseButton(*popup);
     popup->m_DeliveryTime = engine::Ref<engine::Text>(
         engine::GameObject::Create("DeliveryTime", root->transform())->AddComponent<engine::Text>());
     popup->iconImage = engine::Ref<engine::Image>(

@@ -13,11 +13,13 @@
 #include "game/map/BuildingState.h"
 #include "game/map/BuildingType.h"
 #include "runtime/base/Event.h"
+#include "runtime/inject/Signal.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,11 @@ class Slider;
 class Text;
 class Transform;
 } // namespace engine
+
+namespace studio {
+class MirraUIButtonClickSignal;
+class MirraUINormalButton;
+} // namespace studio
 
 namespace game {
 
@@ -184,6 +191,10 @@ private:
     bool subscribed_ = false;
     std::uint64_t miniGameListener_ = 0, upgradeListener_ = 0, stateListener_ = 0;
     std::uint64_t priceListener_ = 0, currencyListener_ = 0, goodsListener_ = 0;
+    // The studio's button clicks: a click of one of the panel's own buttons is its press.
+    std::shared_ptr<studio::MirraUIButtonClickSignal> buttonClickSignal_;
+    inject::ListenerId buttonClickListener_ = 0;
+    void OnUIButtonClick(studio::MirraUINormalButton* button);
     void RemoveHandTip();
     void SetAnalyticsTask(int missionType, const std::string& missionId, const std::string& missionName);
     void ShowHand(engine::Transform* parent, engine::Vector3 localPosition, engine::GameObject* holder);

@@ -21,18 +21,37 @@
 #include "game/progress/hud/UiXpControl.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/training/TrainningStateControl.h"
+#include "game/ui/ComPopupManager.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
+#include "runtime/engine/physics/BoxCollider.h"
+#include "runtime/engine/ui/Canvas.h"
+#include "runtime/engine/ui/CanvasScaler.h"
 #include "runtime/engine/ui/EventTrigger.h"
+#include "runtime/engine/ui/GraphicRaycaster.h"
+#include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/RectTransform.h"
+#include "studio/core/MirraMainController.h"
 
 HF_REGISTER_COMPONENT(game::MainSceneContent)
 
 namespace game {
 
 namespace {
+
+constexpr float kTouchPlaneDistance = 1.0f;
+constexpr int kTouchCanvasOrder = -10; // below the popups' canvas
+constexpr int kBuildingColumns = 8;
+constexpr float kBuildingDistance = 30.0f;
+constexpr float kBuildingStep = 7.0f;
+constexpr float kRowHeight = 6.0f;
+constexpr float kBuildingSize = 4.0f;
+constexpr float kPanelLift = 1.5f;
+constexpr float kPanelPlaneDistance = 100.0f;
+constexpr int kPanelCanvasOrder = 50; // between the touch area and the popups
 
 engine::GameObject* Child(engine::GameObject* root, const std::string& name) {
     engine::Transform* found = root->transform()->Find(name);
@@ -58,8 +77,31 @@ void BuildCameras(engine::GameObject* root, MainSceneManager* map) {
     }
 }
 
+// The map takes a finger on a full-screen picture of a canvas of its own, drawn by the map's camera
+// below the popups' canvas; the map then casts the touch's ray into the farm.
 void BuildTouchArea(engine::GameObject* root, MainSceneManager* map) {
-    engine::GameObject* area = Child(root, "TouchArea");
+    engine::GameObject* canvasObject = Child(root, "TouchCanvas");
+    if (canvasObject->GetComponent<engine::Canvas>() == nullptr) {
+        canvasObject->AddComponent<engine::RectTransform>();
+        auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+        canvas->set_renderMode(engine::RenderMode::ScreenSpaceCamera);
+        canvas->set_planeDistance(kTouchPlaneDistance);
+        canvas->set_worldCamera(engine::Camera::main());
+        canvas->set_sortingOrder(kTouchCanvasOrder);
+        canvasObject->AddComponent<engine::GraphicRaycaster>();
+    }
+    engine::GameObject* area = Child(canvasObject, "TouchArea");
+    if (area->GetComponent<engine::Image>() == nullptr) {
+        auto* rect = area->GetComponent<engine::RectTransform>();
+        if (rect == nullptr) {
+            rect = area->AddComponent<engine::RectTransform>();
+        }
+        rect->set_anchorMin(engine::Vector2::zero());
+        rect->set_anchorMax(engine::Vector2::one());
+        rect->set_offsetMin(engine::Vector2::zero());
+        rect->set_offsetMax(engine::Vector2::zero());
+        area->AddComponent<engine::Image>()->set_color(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    }
     engine::EventTrigger* trigger = area->GetComponent<engine::EventTrigger>();
     if (trigger == nullptr) {
         trigger = area->AddComponent<engine::EventTrigger>();
@@ -69,13 +111,70 @@ void BuildTouchArea(engine::GameObject* root, MainSceneManager* map) {
     }
 }
 
-void BuildBuildings(engine::GameObject* root) {
+// The buildings' panels float on a canvas of their own, drawn by the UI camera between the map's
+// touch area and the popups.
+engine::Transform* BuildPanelCanvas(engine::GameObject* root) {
+    engine::GameObject* canvasObject = Child(root, "BuildingUiCanvas");
+    if (canvasObject->GetComponent<engine::Canvas>() == nullptr) {
+        canvasObject->AddComponent<engine::RectTransform>();
+        auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+        canvas->set_renderMode(engine::RenderMode::ScreenSpaceCamera);
+        canvas->set_planeDistance(kPanelPlaneDistance);
+        // The UI camera is the popup manager's, which outlives the scenes (a search of the loaded
+        // scenes may not reach it while this scene is being built).
+        engine::Camera* ui = studio::MirraMainController::UICamera();
+        if (const ComPopupManager* popups = ComPopupManager::Instance(); ui == nullptr && popups != nullptr) {
+            ui = popups->GetComponent<engine::Camera>();
+        }
+        canvas->set_worldCamera(ui);
+        canvas->set_sortingOrder(kPanelCanvasOrder);
+        auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
+        scaler->set_uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler->set_referenceResolution({ComPopupManager::kReferenceWidth, ComPopupManager::kReferenceHeight});
+        scaler->set_screenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
+        canvasObject->AddComponent<engine::GraphicRaycaster>();
+    }
+    return canvasObject->transform();
+}
+
+// A model without a collider of its own stands in two rows before the near camera's first view
+// (the rig's place and yaw), with a box on the buildings' layer that the map's touch ray hits; the
+// near camera faces it at that yaw.
+void PlaceBuilding(MainSceneBuildingTag* tag, engine::GameObject* model, int index, const MainSceneManager* map,
+                   engine::Transform* panels) {
+    if (map == nullptr || model->GetComponentInChildren<engine::Collider>(true) != nullptr) {
+        return;
+    }
+    const float yaw = map->defaultEulr0.y;
+    const engine::Quaternion facing = engine::Quaternion::Euler(0.0f, yaw, 0.0f);
+    const int row = index / kBuildingColumns;
+    const float column = static_cast<float>(index % kBuildingColumns) - (kBuildingColumns - 1) / 2.0f;
+    const engine::Vector3 offset(column * kBuildingStep, row == 0 ? -kRowHeight : kRowHeight, kBuildingDistance);
+    model->transform()->set_position(map->defaultPos0 + facing * offset);
+    model->transform()->set_rotation(facing);
+    model->set_layer(MainSceneManager::kBuildingLayer);
+    model->AddComponent<engine::BoxCollider>()->set_size(
+        engine::Vector3(kBuildingSize, kBuildingSize, kBuildingSize));
+    tag->camCenterY = yaw;
+    // Its panel stands above its box, clear of the point a finger taps the building at.
+    engine::GameObject* anchor = engine::GameObject::Create("UiPoint", model->transform());
+    anchor->transform()->set_localPosition(engine::Vector3(0.0f, kBuildingSize / 2.0f + kPanelLift, 0.0f));
+    tag->cubePoint1 = engine::Ref<engine::Transform>(anchor->transform());
+    tag->cubePoint2 = tag->cubePoint1;
+    if (!tag->uiParent) {
+        tag->uiParent = engine::Ref<engine::Transform>(panels);
+    }
+}
+
+void BuildBuildings(engine::GameObject* root, const MainSceneManager* map) {
     engine::GameObject* holder = Child(root, "Buildings");
     GameBuildingModelCreator* creator = holder->GetComponent<GameBuildingModelCreator>();
     if (creator == nullptr) {
         creator = holder->AddComponent<GameBuildingModelCreator>();
     }
     creator->Init();
+    engine::Transform* panels = BuildPanelCanvas(root);
+    int placed = 0;
     for (BuildingType type : BuildingStateManager::initTypes()) {
         engine::GameObject* model = creator->GetModel(type);
         if (model == nullptr) {
@@ -86,6 +185,7 @@ void BuildBuildings(engine::GameObject* root) {
             tag = model->AddComponent<MainSceneBuildingTag>();
             tag->buildingType = type;
         }
+        PlaceBuilding(tag, model, placed++, map, panels);
         // The effect view sits beside the tag, which prepares it when it starts.
         engine::GameObject* tagged = tag->gameObject();
         if (tagged->GetComponent<GameBuildingEffectBaseView>() == nullptr) {
@@ -137,7 +237,7 @@ void MainSceneContent::Build(engine::GameObject* root, MainSceneManager* map) {
     }
     BuildCameras(root, map);
     BuildTouchArea(root, map);
-    BuildBuildings(root);
+    BuildBuildings(root, map);
     BuildRoles(root, map);
     if (map != nullptr) {
         map->CollectBuildingTags(root);

@@ -4,6 +4,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameUpgradesGLD.h"
 #include "game/map/BuildingStateManager.h"
+#include "game/map/GameCarSendPopup.h"
 #include "game/map/MainSceneBuildingUiInfo.h"
 #include "game/map/GameBuildingEffectBaseView.h"
 #include "game/map/GameBuildingEffectCarView.h"
@@ -12,9 +13,15 @@
 #include "game/map/MainSceneTrainingGirl.h"
 #include "game/map/RoleAiBehavior.h"
 #include "game/map/tests/MapFlowSupport.h"
+#include "game/ui/ComPopupManager.h"
+#include "game/ui/ScreenTouch.h"
+#include "runtime/engine/app/Screen.h"
+#include "runtime/engine/input/InputSimulator.h"
+#include "runtime/engine/physics/Collider.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/ui/EventTrigger.h"
+#include "studio/ui/MirraUISignals.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +81,50 @@ TEST_F(MapSceneContentTest, EachBuildingsEffectViewSitsBesideItsTagAndFollowsIts
     }
 }
 
+// A finger on the map reaches a building where the map's camera shows it: each building's box
+// stands on the screen under the map's touch area, a tap at its centre hands the map that building,
+// and a tap above the rows hands it none.
+TEST_F(MapSceneContentTest, ATapWhereABuildingStandsOnTheScreenTapsThatBuilding) {
+    ASSERT_NE(game::ComPopupManager::Instance(), nullptr); // the UI camera, canvas and event system
+    StartMapWithContent(13);
+    std::vector<game::MainSceneBuildingTag*> tapped;
+    const base::EventToken token = game::MainSceneBuildingTag::tapBuildingEvent().Subscribe(
+        [&tapped](game::MainSceneBuildingTag* tag) { tapped.push_back(tag); });
+    const engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const auto tapAt = [&](engine::Vector2 at) {
+        tapped.clear();
+        engine::GameObject* top = game::ScreenTouch::TopHit(at);
+        EXPECT_TRUE(top != nullptr && top->name() == "TouchArea")
+            << "the touch at " << at.ToString() << " lands on " << game::ScreenTouch::PathOf(top);
+        engine::InputSimulator::Tap(at);
+        StepFrames(3);
+        for (game::ComPopupBase* open : game::ComPopupManager::Instance()->OpenPopups()) {
+            open->CloseWithoutAnimation();
+        }
+        StepFrames(2);
+    };
+    const std::vector<game::MainSceneBuildingTag*> tags =
+        engine::Object::FindObjectsOfType<game::MainSceneBuildingTag>(true);
+    ASSERT_EQ(tags.size(), game::BuildingStateManager::initTypes().size());
+    for (game::MainSceneBuildingTag* tag : tags) {
+        SCOPED_TRACE(game::BuildingTypeName(static_cast<int>(tag->buildingType)));
+        const auto* box = tag->GetComponent<engine::Collider>();
+        ASSERT_NE(box, nullptr) << "no box a touch's ray hits";
+        const engine::Vector3 screen = cam->WorldToScreenPoint(box->bounds().center());
+        ASSERT_GT(screen.z, 0.0f) << "behind the map's camera";
+        const engine::Vector2 at(screen.x, screen.y);
+        EXPECT_TRUE(game::ScreenTouch::OnScreen(engine::Rect(at.x - 0.5f, at.y - 0.5f, 1.0f, 1.0f))) << at.ToString();
+        tapAt(at);
+        ASSERT_EQ(tapped.size(), 1u);
+        EXPECT_EQ(tapped.front(), tag);
+    }
+    tapAt({0.5f * static_cast<float>(engine::Screen::width()), 0.97f * static_cast<float>(engine::Screen::height())});
+    ASSERT_EQ(tapped.size(), 1u);
+    EXPECT_EQ(tapped.front(), nullptr) << "above the rows no building is reached";
+    game::MainSceneBuildingTag::tapBuildingEvent().Unsubscribe(token);
+}
+
 // The greenhouse's level rows: its upgrade from level 1 to 2 is worth 20 experience.
 const char* kGreenHouseUpgrades = "GreenHouse Building,Construct,0\n"
                                   "Level,Player level,Coins,Time (min),XP,Stone,Wood,Nail\n"
@@ -108,6 +159,39 @@ TEST_F(MapSceneContentTest, CollectingAFinishedUpgradeOnTheMapGrantsItsExperienc
     EXPECT_EQ(State(game::BuildingType::GreenHouse).UpgradeState.State, game::BuildingState::Status::Idle);
     EXPECT_EQ(record().level(), levelBefore);
     EXPECT_EQ(record().xp(), xpBefore + 20) << "the collect granted the upgrade's experience";
+}
+
+// A building's panel stands over its building: opened by a tap on the building, its buttons have
+// rectangles on the screen above the building, and a tap on the upgrade button starts the upgrade.
+TEST_F(MapSceneContentTest, ABuildingsPanelStandsOverItAndATapOnItsUpgradeButtonStartsTheUpgrade) {
+    ASSERT_NE(game::ComPopupManager::Instance(), nullptr);
+    binder().Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
+    game::GameAssetsControl::InitGLD("upgraded", kGreenHouseUpgrades, "");
+    game::BuildingStateStruct greenHouse;
+    greenHouse.Type_ = game::BuildingType::GreenHouse;
+    greenHouse.Level = 1;
+    buildings_->SetBuildingStateStruct(greenHouse);
+    global_->set_CurSceneID(studio::MirraSceneID::Map);
+    StartMapWithContent(13);
+    game::MainSceneBuildingTag* tag = map_->allBuildingTags[game::BuildingType::GreenHouse].get();
+    ASSERT_NE(tag, nullptr);
+    ASSERT_TRUE(tag->uiInfo);
+    const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(
+        tag->GetComponent<engine::Collider>()->bounds().center());
+    engine::InputSimulator::Tap({screen.x, screen.y});
+    StepFrames(5);
+    ASSERT_TRUE(tag->uiInfo->isShowUi()) << "the tap opened the panel";
+    engine::GameObject* upgrade =
+        game::ScreenTouch::Find(tag->uiInfo->transform(), "Normal/UpgradeGroup/UpgradeHolder/upBtn");
+    ASSERT_NE(upgrade, nullptr);
+    const auto rect = game::ScreenTouch::ScreenRect(upgrade);
+    ASSERT_TRUE(rect.has_value());
+    EXPECT_GT(rect->yMin(), screen.y) << "above the building: " << rect->ToString() << " over " << screen.y;
+    EXPECT_NEAR(rect->center().x, screen.x, 150.0f) << rect->ToString();
+    std::string why;
+    ASSERT_TRUE(game::ScreenTouch::Tap(upgrade, &why)) << why;
+    StepFrames(3);
+    EXPECT_EQ(State(game::BuildingType::GreenHouse).UpgradeState.State, game::BuildingState::Status::Progress);
 }
 
 TEST_F(MapSceneContentTest, TheMapDrivesTheBuiltCameraTouchAreaAndRoles) {

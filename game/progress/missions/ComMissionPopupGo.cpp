@@ -2,7 +2,9 @@
 // mission and task and enters the map; on the map it centres the camera on the task's building and
 // opens its scene, shop or tip through the map's building events.
 
+#include "analytics/GameDDNATutorialStepData.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/GameRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/ComBuildingBusyPopup.h"
 #include "game/map/GameBuildingEffectTools.h"
@@ -293,6 +295,27 @@ void ComMissionPopup::ProcessGoBtn(const MissionData& pMission, const TaskData& 
         return;
     }
     enter(scene);
+}
+
+void ComMissionPopup::ProcessMissionGoBtn(const MissionData& pMission, const TaskData& pTask) {
+    if (recordStateModel && recordStateModel->FlowStep() == 6) {
+        analytics::GameDDNATutorialStepData::LunchDDNA(analytics::GameDDNATutorial::Mission_tutorial_display);
+    }
+    DestoryHandTip();
+    if (recordStateModel) {
+        for (MissionData& m : recordStateModel->missionDatas()) {
+            for (TaskData& t : m.taskList) {
+                if (m.id == pMission.id && t.id == pTask.id) {
+                    t.isNew = false;
+                }
+            }
+        }
+        recordStateModel->set_curMission(pMission);
+        recordStateModel->set_curTask(pTask);
+    }
+    m_DDNAPopupResult = analytics::DDNAPopupResult::GO;
+    ProcessGoBtn(pMission, pTask);
+    ClosePopup();
 }
 
 } // namespace game

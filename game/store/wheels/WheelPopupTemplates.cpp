@@ -7,6 +7,7 @@
 #include "game/store/wheels/GameSpinWheelPopupControl.h"
 #include "game/store/wheels/GameWheelDataControl.h"
 #include "game/store/wheels/PremiumWheelGoldWedgePopup.h"
+#include "game/ui/PopupTemplates.h"
 #include "runtime/engine/anim/Animation.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/core/GameObject.h"
@@ -20,6 +21,7 @@
 #include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RawImage.h"
+#include "runtime/engine/ui/RectTransform.h"
 
 #include <type_traits>
 
@@ -33,6 +35,8 @@ engine::GameObject* Part(const char* name, engine::Transform* parent) {
 // and touch area, the needle, the blur overlay, the star effect and the spin button; the speed
 // curves (two for flicks, two for the button, all easing out) and the blur's rise and fall.
 void AddWheelParts(game::GameWheelBasePopup& popup) {
+    // The popup's rectangle first: it replaces the root's transform.
+    game::PopupTemplates::EnsureRect(popup.gameObject());
     engine::Transform* root = popup.transform();
     popup.wheelAnimator = root->gameObject()->AddComponent<engine::Animator>();
     auto* picture = Part("Render3D", root)->AddComponent<engine::RawImage>();
@@ -51,6 +55,10 @@ void AddWheelParts(game::GameWheelBasePopup& popup) {
     stars->AddComponent<engine::ParticleSystem>();
     popup.starParticle = stars;
     engine::GameObject* button = Part("SpinBtn", root);
+    // Below the wheel, where a finger presses it.
+    auto* place = button->AddComponent<engine::RectTransform>();
+    place->set_sizeDelta({360.0f, 140.0f});
+    place->set_anchoredPosition({0.0f, -480.0f});
     button->AddComponent<engine::Image>();
     popup.spinBtn = button->AddComponent<engine::Button>();
     button->AddComponent<engine::Animation>();
@@ -61,6 +69,7 @@ void AddWheelParts(game::GameWheelBasePopup& popup) {
         engine::AnimationCurve{{0.0f, 0.0f}, {0.35f, 0.55f}, {0.75f, 0.95f}, {1.0f, 1.0f}},
     };
     popup.blurCurve = engine::AnimationCurve{{0.0f, 0.0f}, {0.2f, 1.0f}, {0.7f, 1.0f}, {1.0f, 0.0f}};
+    game::PopupTemplates::AddCloseButton(popup);
 }
 
 template <class T> engine::GameObject* WheelTemplate(const char* name, studio::MirraStoreID storeId) {

@@ -38,6 +38,10 @@ const std::vector<ControlRow>& TemplateRows() {
         {"GameUpgradeBuildingQueBusyPopup", {"Body/OkBtn", "Body/CloseBtn"}},
         {"GameStorePopup", {"Body/CloseBtn"}},
         {"UI/ComMissionPopup", {"CloseBtn"}},
+        {"_Car/GameCarSendPopup", {"Body/Send", "Body/CloseBtn"}},
+        {"DressNeedPayPopup", {"Body/BuyBtn", "Body/RemoveBtn", "Body/CloseBtn"}},
+        // Its spin button, pressed only while a spin is due, is tapped in the wheel's own tests.
+        {"SpinWheelPopup", {"CloseBtn"}},
     };
     return rows;
 }

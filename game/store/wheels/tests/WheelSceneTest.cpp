@@ -11,6 +11,7 @@
 #include "game/store/wheels/SpinWheelRewardPopup.h"
 #include "game/store/wheels/tests/WheelTestSupport.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/ScreenTouch.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
@@ -93,8 +94,10 @@ TEST_F(WheelSceneTest, TheSpinButtonTurnsBothWheelsUntilTheRolledSlotIsUnderTheN
     engine::Button* button = wheel->spinBtn.get();
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->enabled());
-    button->onClick().Invoke();
-    EXPECT_TRUE(wheel->spinning);
+    std::string why;
+    ASSERT_TRUE(game::ScreenTouch::Tap(button->gameObject(), &why)) << why;
+    StepFrames(3);
+    EXPECT_TRUE(wheel->spinning) << "a tap at the spin button's place spins the wheel";
     EXPECT_EQ(Reloaded().coinNum, coins + 150) << "the daily reward is stored when the spin starts";
     StepSeconds(3.0f);
     EXPECT_FALSE(button->enabled()) << "no second spin while the wheel turns";

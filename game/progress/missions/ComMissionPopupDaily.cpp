@@ -1,0 +1,151 @@
+// The mission popup's daily missions: the gem rush of the next set, the new set and the effect when
+// every daily mission is done.
+
+#include "game/progress/missions/ComMissionPopup.h"
+
+#include "analytics/GameDDNATransactionData.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/progress/hud/UiDiamondControl.h"
+#include "game/progress/hud/UiXpControl.h"
+#include "game/progress/missions/UiMissionControl.h"
+#include "game/progress/rewards/ComGiftRewardPopup.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/time/Time.h"
+#include "runtime/engine/ui/RectTransform.h"
+#include "runtime/engine/ui/ScrollRect.h"
+#include "runtime/engine/ui/Slider.h"
+#include "runtime/engine/ui/Text.h"
+#include "runtime/tween/Tween.h"
+#include "studio/core/MirraMainController.h"
+
+#include <algorithm>
+
+namespace game {
+
+int ComMissionPopup::DailyRushPrice() {
+    if (!recordStateModel) {
+        return 0;
+    }
+    const double remaining =
+        (recordStateModel->dailyMissionTime() - recordStateModel->nowTime()).TotalSeconds();
+    return recordStateModel->GetDiamonByTime(static_cast<int>(std::max(0.0, remaining)));
+}
+
+void ComMissionPopup::Rush() {
+    if (!recordStateModel) {
+        return;
+    }
+    GameRecordStateModel& record = *recordStateModel;
+    const bool dailyLeft = std::any_of(record.missionDatas().begin(), record.missionDatas().end(),
+                                       [](const MissionData& m) { return m.typeIndex == 1; });
+    if (dailyLeft || record.dailyMissionTime() <= record.nowTime()) {
+        // The countdown ended or the new set arrived: nothing is left to rush.
+        return;
+    }
+    const int price = DailyRushPrice();
+    UiDiamondControl* gems = UiDiamondControl::instance();
+    if (gems == nullptr || !gems->CheckHaveEnoughValue(price, true)) {
+        return;
+    }
+    // The gems and the ended countdown reach the file together.
+    const bool rushed = PayTogether("rush daily missions", recordStateModel, {PayCurrency::Diamond, price}, [&] {
+        record.set_dailyMissionTime(record.nowTime());
+        return record.SaveState();
+    });
+    if (!rushed) {
+        return;
+    }
+    analytics::Products spent;
+    spent.AddVirtualCurrency("Gem", price);
+    analytics::GameDDNATransactionData::DDNANoMissionTransaction(nullptr, &spent, "speedupDailyMission");
+}
+
+void ComMissionPopup::ResetDailyMission() {
+    if (!recordStateModel) {
+        return;
+    }
+    // The set's end is only kept in memory here: the gift box that grants the set's reward saves it
+    // together with the reward, so a stop in between loses neither.
+    recordStateModel->set_dailyMissionTime(
+        recordStateModel->nowTimeAfter(
+            base::TimeSpan::FromHours(static_cast<double>(UiMissionControl::NextDailyMissionHours()))));
+    auto& missions = recordStateModel->missionDatas();
+    missions.erase(std::remove_if(missions.begin(), missions.end(),
+                                  [](const MissionData& m) { return m.typeIndex == 1; }),
+                   missions.end());
+    if (UiMissionControl* control = UiMissionControl::instance()) {
+        control->ForceCheckHasClaim();
+    }
+    ComGiftRewardPopup* gift =
+        ComGiftRewardPopup::ShowGiftBox(GiftType::DailyMission, true, PrePopHideType::HideGrayBg);
+    m_DailyGift = engine::Ref<ComPopupBase>(gift);
+    if (gift == nullptr) {
+        recordStateModel->SaveState();
+    } else {
+        gift->showGrayBg = true;
+    }
+}
+
+engine::Routine ComMissionPopup::ShowDailyAllCompleteEffect() {
+    updateDailyUi = false;
+    studio::MirraTouchHold hold = studio::MirraMainController::HoldTouch();
+    while (UiXpControl::instance() != nullptr && UiXpControl::instance()->isShowingEffect()) {
+        co_yield nullptr;
+    }
+    int n = 0;
+    for (const MissionData& m : recordStateModel->missionDatas()) {
+        n += m.typeIndex == 1 ? 1 : 0;
+    }
+    if (engine::Text* text = dailyProgressText.get()) {
+        text->set_text(base::Format("{0}/{1}", n, n));
+    }
+    if (engine::Slider* bar = dailySlider.get()) {
+        engine::Ref<engine::Slider> barRef(bar);
+        tween::Tween::To([barRef] { return barRef.get() != nullptr ? barRef->value() : 1.0f; },
+                         [barRef](float v) {
+                             if (engine::Slider* b = barRef.get()) {
+                                 b->set_value(v);
+                             }
+                         },
+                         1.0f, 0.5f)
+            .SetEase(tween::Ease::InCubic);
+    }
+    co_yield engine::WaitForSeconds{0.5f};
+    // The gift icon shakes for a second.
+    if (engine::GameObject* gift = giftUi.get()) {
+        const engine::Quaternion rest = gift->transform()->localRotation();
+        for (float t = 0.0f; t < 1.0f; t += engine::Time::deltaTime()) {
+            if (giftUi.get() == nullptr) {
+                break;
+            }
+            gift->transform()->set_localRotation(
+                rest * engine::Quaternion::Euler(engine::Vector3(0.0f, 0.0f, shakeCurve.Evaluate(t) * 20.0f)));
+            co_yield nullptr;
+        }
+        if (giftUi.get() != nullptr) {
+            gift->transform()->set_localRotation(rest);
+        }
+    } else {
+        co_yield engine::WaitForSeconds{1.0f};
+    }
+    hold.Release();
+    ResetDailyMission();
+    while (ComPopupBase* gift = m_DailyGift.get()) {
+        if (gift->isClosed()) {
+            break;
+        }
+        co_yield nullptr;
+    }
+    // Stores the reset also when the gift box had nothing to grant (and so saved nothing).
+    recordStateModel->SaveState();
+    CreateMissionItems();
+    updateDailyUi = true;
+    defaultTab = 0;
+}
+
+} // namespace game
