@@ -9,8 +9,11 @@
 #include "game/map/MainSceneBuildingUiInfo.h"
 #include "runtime/engine/ui/Slider.h"
 #include "runtime/engine/ui/Text.h"
+#include "testing/engine/ScopedTemplate.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace maptest {
 
@@ -85,14 +88,16 @@ protected:
         global_ = std::make_shared<game::GameGlobalData>(binder().GetInstance<game::GameRecordStateModel>());
         binder().Bind<game::GameGlobalData>().ToValue(global_);
         global_->set_CurSceneID(studio::MirraSceneID::Map);
-        engine::Templates::Register("ComBuildingUiPrefab", [] { return panelsupport::PanelTemplate(); });
+        // The shipped panel comes back when the test ends (its own templates ride on top of it).
+        panelTemplate_.emplace("ComBuildingUiPrefab", [] { return panelsupport::PanelTemplate(); });
         StartGoods();
         record().set_level(3);
     }
     void TearDown() override {
-        engine::Templates::Unregister("ComBuildingUiPrefab");
+        panelTemplate_.reset();
         GoodsWorldTest::TearDown();
     }
+    std::optional<hftest::ScopedTemplate> panelTemplate_;
     // A building in that state with its tag and panel started.
     game::MainSceneBuildingUiInfo* Building(game::BuildingType type, int level, Status work = Status::Idle,
                                             Status upgrade = Status::Idle) {

@@ -4,10 +4,12 @@
 #include "game/store/wheels/GamePremiumWheelPopup.h"
 #include "game/ui/ComBtnEventReceiver.h"
 #include "runtime/engine/bundles/AssetBundle.h"
+#include "testing/engine/ScopedTemplate.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 namespace uitest {
 
@@ -21,7 +23,7 @@ class ComBtnEventReceiverTest : public goodstest::GoodsWorldTest {
 protected:
     void SetUp() override {
         GoodsWorldTest::SetUp();
-        engine::Templates::Register("GameStorePopup", [] {
+        storeTemplate_.emplace("GameStorePopup", [] {
             auto* root = engine::GameObject::Create("GameStorePopup");
             root->AddComponent<game::ComPopupBase>();
             return root;
@@ -35,9 +37,11 @@ protected:
                                                              nullptr);
     }
     void TearDown() override {
-        engine::Templates::Unregister("GameStorePopup");
         GoodsWorldTest::TearDown();
+        storeTemplate_.reset();
     }
+    // The shipped store comes back when the test ends.
+    std::optional<hftest::ScopedTemplate> storeTemplate_;
     void LoadWheelPack() {
         const std::filesystem::path packDir = tempRoot() / "packs" / "level_3_pack";
         std::filesystem::create_directories(packDir);
