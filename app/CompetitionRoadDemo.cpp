@@ -55,9 +55,13 @@ engine::Routine CompetitionRoadDemo::Run() {
         co_return;
     }
     Log("the cup button enters the competition");
-    ScriptedPlayer::DirectCall("press the scene button \"CupBtn_com\"",
-                               "the scene's buttons have no template on the screen yet");
-    map->OnButtonClickWithButtonName("CupBtn_com");
+    {
+        engine::Routine step = ScriptedPlayer::PressMapCupEntry("CupBtn_com");
+        co_yield std::move(step);
+    }
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
     for (int i = 0; i < 600 && (Switching() || Scene() == nullptr || !Scene()->initOver); ++i) {
         co_yield engine::WaitForSeconds{0.1f};
     }
@@ -84,9 +88,17 @@ engine::Routine CompetitionRoadDemo::Run() {
             Log("level 1 has no tip");
             co_return;
         }
-        ScriptedPlayer::DirectCall("press the level tip's start button",
-                                   "the level list's template gives its tips no rectangle on the screen yet");
-        tip->OnStartClick();
+        {
+            engine::Ref<game::SelectTip> tipRef(tip);
+            engine::Routine step =
+                ScriptedPlayer::Tap("the level tip's start button", [tipRef]() -> engine::GameObject* {
+                    return tipRef ? game::ScreenTouch::Find(tipRef->transform(), "Body/StartButton") : nullptr;
+                });
+            co_yield std::move(step);
+        }
+        if (ScriptedPlayer::Failed() || !select) {
+            co_return;
+        }
         if (!select->levelChosen()) {
             Log("level 1 could not be started (energy " + std::to_string(before) + ")");
             co_return;

@@ -104,9 +104,13 @@ engine::Routine DressageRoadDemo::Enter() {
         co_return;
     }
     Log("the map's dressage button");
-    ScriptedPlayer::DirectCall("press the scene button \"CupBtn_du\"",
-                               "the scene's buttons have no template on the screen yet");
-    map->OnButtonClickWithButtonName("CupBtn_du");
+    {
+        engine::Routine step = ScriptedPlayer::PressMapCupEntry("CupBtn_du");
+        co_yield std::move(step);
+    }
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
     engine::Routine arrive = WaitFor(DressageReady, reached);
     co_yield std::move(arrive);
     game::DressageSceneManager* scene = Scene();

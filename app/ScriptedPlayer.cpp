@@ -308,6 +308,40 @@ engine::Routine ScriptedPlayer::Tap(std::string what, std::function<engine::Game
     co_yield nullptr;
 }
 
+engine::Routine ScriptedPlayer::TapInScenes(std::string what, std::string rootName, std::string path,
+                                            float seconds) {
+    engine::Routine step = Tap(
+        std::move(what), [rootName, path] { return game::ScreenTouch::FindInScenes(rootName, path); }, seconds);
+    co_yield std::move(step);
+}
+
+engine::Routine ScriptedPlayer::PressMapCupEntry(std::string key) {
+    // A popup a road left over the map covers its buttons: a player closes it first.
+    for (int i = 0; i < 10 && !Failed(); ++i) {
+        game::ComPopupManager* popups = game::ComPopupManager::Instance();
+        if (popups == nullptr || !popups->hasPopup()) {
+            break;
+        }
+        engine::Routine step = CloseNewestPopup();
+        co_yield std::move(step);
+        co_yield engine::WaitForSeconds{0.3f};
+    }
+    if (Failed()) {
+        co_return;
+    }
+    {
+        engine::Routine step = TapInScenes("the map's cup button", "HudCanvas", "CupBtn");
+        co_yield std::move(step);
+    }
+    if (Failed()) {
+        co_return;
+    }
+    // The entries rise above the cup in a quarter of a second.
+    co_yield engine::WaitForSeconds{0.5f};
+    engine::Routine step = TapInScenes("the map's cup entry \"" + key + "\"", "HudCanvas", "CupButtons/" + key);
+    co_yield std::move(step);
+}
+
 namespace {
 
 // Where a touch on the map at `at` lands: nothing when a control above the map's touch area takes
@@ -495,6 +529,18 @@ engine::Routine ScriptedPlayer::ClosePopup(std::string what, game::ComPopupBase*
     {
         engine::Routine step = WaitToSee(
             what + " closed", [target] { return !target || target->isClosed(); }, seconds);
+        co_yield std::move(step);
+    }
+}
+
+engine::Routine ScriptedPlayer::CloseNewestPopup() {
+    game::ComPopupBase* newest = nullptr;
+    if (game::ComPopupManager* popups = game::ComPopupManager::Instance()) {
+        const std::vector<game::ComPopupBase*> open = popups->existPopupList();
+        newest = open.empty() ? nullptr : open.back();
+    }
+    if (newest != nullptr) {
+        engine::Routine step = ClosePopup("the popup \"" + newest->popupKey + "\"", newest);
         co_yield std::move(step);
     }
 }

@@ -44,6 +44,13 @@ public:
     // tap; fails the run when it cannot be found or pressed within `seconds`.
     static engine::Routine Tap(std::string what, std::function<engine::GameObject*()> find,
                                float seconds = 20.0f);
+    // Taps the control at `path` below the first active object named `rootName` in the loaded
+    // scenes (a scene's own button), as Tap does.
+    static engine::Routine TapInScenes(std::string what, std::string rootName, std::string path,
+                                       float seconds = 20.0f);
+    // On the map: closes the popups left over it, taps the cup button, waits for its entries to
+    // rise above it, and taps the entry `key` ("CupBtn_com" or "CupBtn_du").
+    static engine::Routine PressMapCupEntry(std::string key);
     // Taps the building where it stands on the screen (its box as the map's camera sees it), once
     // the map's touch area takes a touch there and the touch's ray reaches the building; fails the
     // run when it cannot within `seconds`.
@@ -71,6 +78,8 @@ public:
     // close button on it is closed by a direct call, logged as one; a close button that stays
     // hidden or covered, or a tap that closes nothing, fails the run.
     static engine::Routine ClosePopup(std::string what, game::ComPopupBase* popup, float seconds = 10.0f);
+    // Closes the newest open popup as ClosePopup does (nothing when none is open).
+    static engine::Routine CloseNewestPopup();
     // The close button below the popup, or none.
     static engine::GameObject* CloseButtonOf(const game::ComPopupBase* popup);
     // Waits until the scene of that name is the active one and its objects have started.

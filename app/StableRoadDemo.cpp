@@ -84,9 +84,13 @@ engine::Routine WaitFor(std::function<bool()> condition, float seconds, bool* he
 }
 
 engine::Routine Horseshoes(engine::Ref<game::StableSceneManager> stable) {
-    ScriptedPlayer::DirectCall("press the scene button \"horseShoe\"",
-                               "the scene's buttons have no template on the screen yet");
-    stable->OnButtonClickWithButtonName("horseShoe");
+    {
+        engine::Routine tap = ScriptedPlayer::TapInScenes("the scene button \"horseShoe\"", "StableUI", "Buttons/horseShoe");
+        co_yield std::move(tap);
+    }
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
     co_yield engine::WaitForSeconds{1.5f};
     if (!stable) {
         co_return;
@@ -127,9 +131,13 @@ engine::Routine Horseshoes(engine::Ref<game::StableSceneManager> stable) {
 }
 
 engine::Routine WheatPacks(engine::Ref<game::StableSceneManager> stable) {
-    ScriptedPlayer::DirectCall("press the scene button \"stable\"",
-                               "the scene's buttons have no template on the screen yet");
-    stable->OnButtonClickWithButtonName("stable");
+    {
+        engine::Routine tap = ScriptedPlayer::TapInScenes("the scene button \"stable\"", "StableUI", "Buttons/stable");
+        co_yield std::move(tap);
+    }
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
     co_yield engine::WaitForSeconds{1.0f};
     if (!stable) {
         co_return;
@@ -239,9 +247,11 @@ engine::Routine Play() {
     }
     if (stable) {
         Log("back to the map");
-        ScriptedPlayer::DirectCall("press the scene's back button",
-                                   "the scene's buttons have no template on the screen yet");
-        stable->OnButtonClickWithButtonId(static_cast<int>(studio::MirraUIButtonID::Common_Back));
+        engine::Routine tap = ScriptedPlayer::TapInScenes("the scene's back button", "StableUI", "Buttons/BackToMap");
+        co_yield std::move(tap);
+        if (ScriptedPlayer::Failed()) {
+            co_return;
+        }
     }
     bool onMap = false;
     engine::Routine step7 = WaitFor([] { return engine::Object::FindObjectOfType<game::MainSceneManager>() != nullptr; }, 10.0f, &onMap);

@@ -42,19 +42,6 @@ int GoodsUnits() {
     return units;
 }
 
-// Closes the newest open popup by its close button.
-engine::Routine CloseNewest() {
-    game::ComPopupBase* newest = nullptr;
-    if (game::ComPopupManager* popups = game::ComPopupManager::Instance()) {
-        const std::vector<game::ComPopupBase*> open = popups->existPopupList();
-        newest = open.empty() ? nullptr : open.back();
-    }
-    if (newest != nullptr) {
-        engine::Routine step = ScriptedPlayer::ClosePopup("the popup \"" + newest->popupKey + "\"", newest);
-        co_yield std::move(step);
-    }
-}
-
 } // namespace
 
 engine::Routine StoreRoadDemo::Run() {
@@ -84,9 +71,19 @@ engine::Routine StoreRoadDemo::Run() {
     const std::size_t grantedBefore = GrantedPurchases();
     billing.SetNextOutcome(sdk::BillingSdk::Outcome::Duplicate);
     Log("buying the first gem pack; the store will deliver the purchase twice");
-    ScriptedPlayer::DirectCall("press the store's row \"Gems-1\"",
-                               "the store's scrolled rows have no rectangle on the screen yet");
-    store->ClickChildBtn("Gems-1");
+    {
+        engine::Ref<game::GameStorePopup> storeRef(store);
+        engine::Routine step = ScriptedPlayer::Tap("the store's row \"Gems-1\"", [storeRef]() -> engine::GameObject* {
+            return storeRef && storeRef->handleBackEvent && storeRef->scrollContent
+                       ? game::ScreenTouch::Find(storeRef->scrollContent.get(),
+                                                 std::string(game::GameStorePopup::kGemsSection) + "/Gems-1")
+                       : nullptr;
+        });
+        co_yield std::move(step);
+    }
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
     co_yield engine::WaitForSeconds{2.0f};
     Log(base::Format("gems {0} -> {1}; purchases granted {2} -> {3}", gemsBefore, record->diamond(), grantedBefore,
                      GrantedPurchases()));
@@ -97,7 +94,7 @@ engine::Routine StoreRoadDemo::Run() {
             engine::Routine step = ScriptedPlayer::ClosePopup("the store", open);
             co_yield std::move(step);
         } else {
-            engine::Routine step = CloseNewest();
+            engine::Routine step = ScriptedPlayer::CloseNewestPopup();
             co_yield std::move(step);
         }
         co_yield engine::WaitForSeconds{0.5f};
@@ -138,7 +135,7 @@ engine::Routine StoreRoadDemo::Run() {
                      coins, record->coinNum(), gems, record->diamond(), energy, record->energy(), goods, GoodsUnits(),
                      (record->NextDailySpinTime() - record->nowTime()).TotalHours()));
     for (int i = 0; i < 20 && popups->hasPopup(); ++i) {
-        engine::Routine step = CloseNewest();
+        engine::Routine step = ScriptedPlayer::CloseNewestPopup();
         co_yield std::move(step);
         co_yield engine::WaitForSeconds{0.5f};
     }

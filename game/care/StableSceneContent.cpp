@@ -7,6 +7,7 @@
 #include "game/care/StableSceneManager.h"
 #include "game/care/StackItemControl.h"
 #include "game/care/WheatStackDragTool.h"
+#include "game/ui/SceneUiCanvas.h"
 #include "runtime/engine/anim/Animation.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
@@ -38,6 +39,12 @@ HF_TEMPLATE(game::StableSceneManager::kClevisTemplate, [] {
 namespace game {
 
 namespace {
+
+// The selection's buttons, in the UI's reference units.
+constexpr engine::Vector2 kSelectSize{400.0f, 400.0f};
+constexpr float kSelectStep = 250.0f;
+constexpr engine::Vector2 kBackSize{160.0f, 160.0f};
+constexpr float kBackInset = 200.0f;
 
 engine::GameObject* StableSceneContentChild(engine::GameObject* root, const std::string& name) {
     engine::Transform* found = root->transform()->Find(name);
@@ -112,14 +119,21 @@ void BuildTools(engine::GameObject* ui, StableSceneManager* stable) {
     }
 }
 
-void BuildSelection(engine::GameObject* ui, StableSceneManager* stable) {
+// The selection's buttons stand on a screen canvas of the scene: the two activities side by side in
+// the middle, the way back to the map in the top left corner (clear of the debug button), the way
+// back to the selection in the top right one.
+void BuildSelection(engine::GameObject* stableUi, StableSceneManager* stable) {
     struct Entry {
         const char* key;
         ActivityType type;
+        float x;
     };
-    for (const Entry& entry : {Entry{"horseShoe", ActivityType::ChangeHorseshoe},
-                               Entry{"stable", ActivityType::CleaningStable}}) {
+    engine::GameObject* ui = StableSceneContentChild(stableUi, "Buttons");
+    SceneUiCanvas::Make(ui);
+    for (const Entry& entry : {Entry{"horseShoe", ActivityType::ChangeHorseshoe, -kSelectStep},
+                               Entry{"stable", ActivityType::CleaningStable, kSelectStep}}) {
         engine::GameObject* go = StableSceneContentChild(ui, entry.key);
+        SceneUiCanvas::Place(go, kSelectSize, {0.5f, 0.5f}, {entry.x, 0.0f});
         auto* button = StableSceneContentEnsure<GameStableSelectUI>(go);
         button->type = entry.type;
         button->set_ButtonKey(entry.key);
@@ -130,8 +144,10 @@ void BuildSelection(engine::GameObject* ui, StableSceneManager* stable) {
         }
     }
     engine::GameObject* back = StableSceneContentChild(ui, "BackToMap");
+    SceneUiCanvas::Place(back, kBackSize, {0.0f, 1.0f}, {kBackInset, -kBackInset});
     StableSceneContentEnsure<studio::MirraUINormalButton>(back)->set_ButtonID(studio::MirraUIButtonID::Common_Back);
     engine::GameObject* backToSelect = StableSceneContentChild(ui, "BackToSelect");
+    SceneUiCanvas::Place(backToSelect, kBackSize, {1.0f, 1.0f}, {-kBackInset, -kBackInset});
     StableSceneContentEnsure<studio::MirraUINormalButton>(backToSelect)->set_ButtonKey("BackToSelect");
     backToSelect->SetActive(false);
     if (stable != nullptr) {

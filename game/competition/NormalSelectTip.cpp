@@ -151,7 +151,7 @@ HF_TEMPLATE(game::NormalSelectTip::kTemplatePath, [] {
         engine::GameObject::Create("GirlNeed", plate->transform())->AddComponent<game::NeedElement>());
     tip->_greyMaterial = engine::Ref<engine::Material>(engine::Material::Create(engine::Shader::Find("UI/Grey")));
     engine::GameObject* start = tip->_startButton->gameObject();
-    tip->_colorChangeImages.emplace_back(start->AddComponent<engine::Image>());
+    tip->_colorChangeImages.emplace_back(start->GetComponent<engine::Image>());
     auto* effect = engine::GameObject::Create("Effect", start->transform());
     tip->_effect = engine::Ref<engine::GameObject>(effect);
     return root;

@@ -4,11 +4,14 @@
 #include "game/competition/CompetitionData.h"
 #include "game/competition/CompetitionUiTools.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/ui/PopupTemplates.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/CanvasGroup.h"
+#include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
 #include "runtime/tween/Tween.h"
 #include "studio/core/audio/MirraAudio.h"
@@ -22,6 +25,10 @@ namespace game {
 namespace {
 
 constexpr float kCheckFadeTime = 0.1f;
+// The tip's body and buttons, in the UI's reference units.
+constexpr engine::Vector2 kBodySize{700.0f, 500.0f};
+constexpr engine::Vector2 kStartSize{360.0f, 120.0f};
+constexpr engine::Vector2 kCloseSize{100.0f, 100.0f};
 const engine::Vector3 kCloseButtonPos{-71.0f, -67.1f, 0.0f};
 
 void SelectTipScale(engine::CanvasGroup* group, engine::Vector3 to, float duration, tween::Ease ease) {
@@ -78,22 +85,40 @@ SelectTip::SelectTip(const SelectTip& other)
       m_DDNAPopupName(other.m_DDNAPopupName) {}
 
 void SelectTip::BuildTemplateParts(SelectTip& tip) {
+    // The tip covers its popup: a tap on its mask closes it, one on its start or close button
+    // presses that; each has a rectangle and a picture a touch hits.
+    game::PopupTemplates::EnsureRect(tip.gameObject());
     engine::Transform* root = tip.transform();
     tip._plate = engine::Ref<engine::GameObject>(engine::GameObject::Create("Plate", root));
     auto* mask = engine::GameObject::Create("Mask", root);
+    game::PopupTemplates::EnsureRect(mask);
+    mask->AddComponent<engine::Image>()->set_color(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
     tip._mask = engine::Ref<engine::GameObject>(mask);
     tip._maskButton = engine::Ref<engine::Button>(mask->AddComponent<engine::Button>());
-    auto* body = engine::GameObject::Create("Body", root)->AddComponent<engine::CanvasGroup>();
+    auto* bodyObject = engine::GameObject::Create("Body", root);
+    bodyObject->AddComponent<engine::RectTransform>()->set_sizeDelta(kBodySize);
+    auto* body = bodyObject->AddComponent<engine::CanvasGroup>();
     tip.scaleCanvas = engine::Ref<engine::CanvasGroup>(body);
-    tip._title = engine::Ref<engine::Text>(engine::GameObject::Create("Title", body->transform())->AddComponent<engine::Text>());
+    auto* title = engine::GameObject::Create("Title", body->transform())->AddComponent<engine::Text>();
+    title->set_raycastTarget(false);
+    tip._title = engine::Ref<engine::Text>(title);
     auto* start = engine::GameObject::Create("StartButton", body->transform());
+    auto* startRect = start->AddComponent<engine::RectTransform>();
+    startRect->set_sizeDelta(kStartSize);
+    startRect->set_anchoredPosition({0.0f, -kBodySize.y / 2.0f + kStartSize.y});
+    start->AddComponent<engine::Image>();
     tip._startButton = engine::Ref<engine::Button>(start->AddComponent<engine::Button>());
     auto* energy = engine::GameObject::Create("Energy", start->transform())->AddComponent<engine::Text>();
     energy->set_supportRichText(true);
+    energy->set_raycastTarget(false);
     tip._energyNum = engine::Ref<engine::Text>(energy);
     auto* closeRoot = engine::GameObject::Create("CloseRoot", root)->AddComponent<engine::CanvasGroup>();
     tip.closeBtnParentCanvas = engine::Ref<engine::CanvasGroup>(closeRoot);
     auto* close = engine::GameObject::Create("CloseButton", closeRoot->transform());
+    auto* closeRect = close->AddComponent<engine::RectTransform>();
+    closeRect->set_sizeDelta(kCloseSize);
+    closeRect->set_anchoredPosition({kBodySize.x / 2.0f - kCloseSize.x / 2.0f, kBodySize.y / 2.0f - kCloseSize.y / 2.0f});
+    close->AddComponent<engine::Image>();
     tip._closeButton = engine::Ref<engine::Button>(close->AddComponent<engine::Button>());
 }
 

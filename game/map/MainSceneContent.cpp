@@ -22,6 +22,7 @@
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/training/TrainningStateControl.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/SceneUiCanvas.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -31,10 +32,12 @@
 #include "runtime/engine/ui/Canvas.h"
 #include "runtime/engine/ui/CanvasScaler.h"
 #include "runtime/engine/ui/EventTrigger.h"
+#include "runtime/engine/ui/Graphic.h"
 #include "runtime/engine/ui/GraphicRaycaster.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "studio/core/MirraMainController.h"
+#include "studio/ui/MirraUINormalButton.h"
 
 HF_REGISTER_COMPONENT(game::MainSceneContent)
 
@@ -52,6 +55,8 @@ constexpr float kBuildingSize = 4.0f;
 constexpr float kPanelLift = 1.5f;
 constexpr float kPanelPlaneDistance = 100.0f;
 constexpr int kPanelCanvasOrder = 50; // between the touch area and the popups
+constexpr engine::Vector2 kCupSize{140.0f, 140.0f};
+constexpr engine::Vector2 kCupAt{-110.0f, 110.0f}; // from the bottom right corner
 
 engine::GameObject* Child(engine::GameObject* root, const std::string& name) {
     engine::Transform* found = root->transform()->Find(name);
@@ -229,6 +234,34 @@ void BuildRoles(engine::GameObject* root, MainSceneManager* map) {
     }
 }
 
+// The map's own buttons on a screen canvas of the map: the cup in the bottom right corner, and the
+// competition and dressage entries that rise above it when the cup is pressed (they rest under it).
+void BuildSceneButtons(engine::GameObject* root, MainSceneManager* map) {
+    engine::GameObject* canvasObject = Child(root, "HudCanvas");
+    SceneUiCanvas::Make(canvasObject);
+    engine::GameObject* cups = Child(canvasObject, "CupButtons");
+    SceneUiCanvas::Place(cups, kCupSize, {1.0f, 0.0f}, kCupAt);
+    cups->GetComponent<engine::Graphic>()->set_raycastTarget(false);
+    std::vector<engine::Ref<engine::Transform>> entries;
+    for (const char* key : {"CupBtn_com", "CupBtn_du"}) {
+        engine::GameObject* entry = Child(cups, key);
+        if (entry->GetComponent<studio::MirraUINormalButton>() == nullptr) {
+            SceneUiCanvas::Place(entry, kCupSize, {0.5f, 0.5f});
+            entry->AddComponent<studio::MirraUINormalButton>()->set_ButtonKey(key);
+        }
+        entries.emplace_back(entry->transform());
+    }
+    // Built after the entries, the cup is drawn over them while they rest.
+    engine::GameObject* cup = Child(canvasObject, "CupBtn");
+    if (cup->GetComponent<studio::MirraUINormalButton>() == nullptr) {
+        SceneUiCanvas::Place(cup, kCupSize, {1.0f, 0.0f}, kCupAt);
+        cup->AddComponent<studio::MirraUINormalButton>()->set_ButtonKey("CupBtn");
+    }
+    if (map != nullptr && map->competitionUis.empty()) {
+        map->competitionUis = entries;
+    }
+}
+
 } // namespace
 
 void MainSceneContent::Build(engine::GameObject* root, MainSceneManager* map) {
@@ -239,6 +272,7 @@ void MainSceneContent::Build(engine::GameObject* root, MainSceneManager* map) {
     BuildTouchArea(root, map);
     BuildBuildings(root, map);
     BuildRoles(root, map);
+    BuildSceneButtons(root, map);
     if (map != nullptr) {
         map->CollectBuildingTags(root);
     }

@@ -21,6 +21,7 @@
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/ui/EventTrigger.h"
+#include "studio/ui/MirraUINormalButton.h"
 #include "studio/ui/MirraUISignals.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +193,48 @@ TEST_F(MapSceneContentTest, ABuildingsPanelStandsOverItAndATapOnItsUpgradeButton
     ASSERT_TRUE(game::ScreenTouch::Tap(upgrade, &why)) << why;
     StepFrames(3);
     EXPECT_EQ(State(game::BuildingType::GreenHouse).UpgradeState.State, game::BuildingState::Status::Progress);
+}
+
+// The map's cup button sits in a corner of the screen: its competition entries rest under it, a tap
+// on it raises them above it where a tap reaches them, and a second tap lowers them again.
+TEST_F(MapSceneContentTest, ATapOnTheCupRaisesItsEntriesWhereATapReachesThem) {
+    ASSERT_NE(game::ComPopupManager::Instance(), nullptr);
+    binder().Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
+    global_->set_CurSceneID(studio::MirraSceneID::Map);
+    engine::GameObject* farm = StartMapWithContent(13);
+    engine::GameObject* cup = game::ScreenTouch::Find(farm->transform(), "HudCanvas/CupBtn");
+    ASSERT_NE(cup, nullptr);
+    const auto cupRect = game::ScreenTouch::ScreenRect(cup);
+    ASSERT_TRUE(cupRect.has_value());
+    EXPECT_TRUE(game::ScreenTouch::OnScreen(*cupRect)) << cupRect->ToString();
+    ASSERT_EQ(map_->competitionUis.size(), 2u) << "the map lifts both entries";
+    const auto entries = [&] {
+        return std::vector<engine::GameObject*>{
+            game::ScreenTouch::Find(farm->transform(), "HudCanvas/CupButtons/CupBtn_com"),
+            game::ScreenTouch::Find(farm->transform(), "HudCanvas/CupButtons/CupBtn_du")};
+    };
+    for (engine::GameObject* entry : entries()) {
+        ASSERT_NE(entry, nullptr);
+        EXPECT_FALSE(game::ScreenTouch::Pressable(entry)) << "at rest the cup covers it";
+    }
+    std::string why;
+    ASSERT_TRUE(game::ScreenTouch::Tap(cup, &why)) << why;
+    StepSeconds(0.5f);
+    EXPECT_TRUE(map_->competitionUiShowed);
+    float below = cupRect->yMax();
+    for (engine::GameObject* entry : entries()) {
+        const auto rect = game::ScreenTouch::ScreenRect(entry);
+        ASSERT_TRUE(rect.has_value());
+        EXPECT_GE(rect->yMin(), below - 1.0f) << "above the cup and the entry before: " << rect->ToString();
+        below = rect->yMax();
+        EXPECT_TRUE(game::ScreenTouch::Pressable(entry, &why)) << why;
+    }
+    ASSERT_TRUE(game::ScreenTouch::Tap(cup, &why)) << why;
+    StepSeconds(0.5f);
+    EXPECT_FALSE(map_->competitionUiShowed);
+    for (engine::GameObject* entry : entries()) {
+        EXPECT_FALSE(game::ScreenTouch::Pressable(entry)) << "lowered under the cup again";
+    }
 }
 
 TEST_F(MapSceneContentTest, TheMapDrivesTheBuiltCameraTouchAreaAndRoles) {

@@ -22,6 +22,9 @@
 
 namespace {
 
+constexpr engine::Vector2 kRowSize{280.0f, 500.0f};
+constexpr float kRowStep = 300.0f;
+
 engine::Transform* Child(engine::Transform* parent, const char* name) {
     return engine::GameObject::Create(name, parent)->transform();
 }
@@ -39,7 +42,10 @@ engine::RectTransform* AddRect(engine::Transform* parent, const char* name, floa
 void AddRow(engine::Transform* section, game::StoreRewardType type, const char* kind, int number) {
     const std::string name = base::Format("{0}-{1}", kind, number);
     auto* row = engine::GameObject::Create(name, section);
-    row->transform()->set_localPosition(engine::Vector3((number - 1) * 300.0f, 0.0f, 0.0f));
+    // The row's rectangle and picture are what a finger taps, where the scroll shows the row.
+    row->AddComponent<engine::RectTransform>()->set_sizeDelta(kRowSize);
+    row->AddComponent<engine::Image>();
+    row->transform()->set_localPosition(engine::Vector3((number - 1) * kRowStep, 0.0f, 0.0f));
     // A gem row's button buys its gem pack; the others only report the press.
     studio::MirraUINormalButton* button = nullptr;
     if (type == game::StoreRewardType::Diamond) {

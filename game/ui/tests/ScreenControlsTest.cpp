@@ -3,16 +3,25 @@
 // that rectangle presses it through the event system.
 #include "game/ui/tests/PopupTestSupport.h"
 
+#include "game/care/StableSceneContent.h"
+#include "game/competition/NormalSelectTip.h"
+#include "game/core/GameAssetsControl.h"
+#include "game/store/popup/GameStorePopup.h"
+#include "game/store/popup/tests/StorePopupSupport.h"
+
 #include "game/ui/ScreenTouch.h"
 #include "online/save/game/StartPagePanel.h"
 #include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
+#include "runtime/engine/core/Templates.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/Canvas.h"
 #include "runtime/engine/ui/GraphicRaycaster.h"
 #include "studio/core/MirraMainController.h"
+
+#include <functional>
 
 namespace popuptest {
 
@@ -22,6 +31,8 @@ struct ControlRow {
     const char* templatePath;
     // Paths below the popup's root; "." is the popup itself (a tap area).
     std::vector<const char*> controls;
+    // How the game opens it when not by its name alone.
+    std::function<game::ComPopupBase*()> open = {};
 };
 
 // The popup templates whose controls a tap must press.
@@ -37,6 +48,14 @@ const std::vector<ControlRow>& TemplateRows() {
         {"GameUpgradeGreenHouseGrowingPopup", {"Body/OkBtn", "Body/CloseBtn"}},
         {"GameUpgradeBuildingQueBusyPopup", {"Body/OkBtn", "Body/CloseBtn"}},
         {"GameStorePopup", {"Body/CloseBtn"}},
+        // On its gem tab the scroll shows the gem rows.
+        {"GameStorePopup",
+         {"Body/ScrollView/Content/StoreItemPrefabGems/Gems-1", "Body/ScrollView/Content/StoreItemPrefabGems/Gems-2"},
+         [] {
+             game::GameAssetsControl::InitGLD("IAPLinked", storepopuptest::kStorePopupPrices, "");
+             return game::GameStorePopup::Open(game::StoreOpenType::Diamonds, game::PrePopHideType::HideAll,
+                                               "ScreenControlsTest");
+         }},
         {"UI/ComMissionPopup", {"CloseBtn"}},
         {"_Car/GameCarSendPopup", {"Body/Send", "Body/CloseBtn"}},
         {"DressNeedPayPopup", {"Body/BuyBtn", "Body/RemoveBtn", "Body/CloseBtn"}},
@@ -54,6 +73,39 @@ const std::vector<ControlRow>& ScreenRows() {
     return rows;
 }
 
+// The scenes whose own buttons the player taps: a scene's content built in code under a root, then
+// its controls' paths below that root.
+struct SceneRow {
+    const char* name;
+    // Builds the part and answers its root.
+    std::function<engine::GameObject*()> build;
+    std::vector<const char*> controls;
+};
+
+const std::vector<SceneRow>& SceneRows() {
+    static const std::vector<SceneRow> rows = {
+        {"stable",
+         [] {
+             engine::GameObject* root = engine::GameObject::Create("Stable");
+             game::StableSceneContent::Build(root, nullptr);
+             return root;
+         },
+         {"StableUI/Buttons/horseShoe", "StableUI/Buttons/stable", "StableUI/Buttons/BackToMap"}},
+        // A level's tip, shown over the level selection on the popups' canvas.
+        {"level tip",
+         [] {
+             engine::GameObject* tip =
+                 engine::Object::Instantiate(engine::Templates::Load(game::NormalSelectTip::kTemplatePath),
+                                             game::ComPopupManager::Instance()->uiRootWidth.get());
+             // The level selection shows it with its entrance.
+             tip->GetComponent<game::SelectTip>()->ShowAnim();
+             return tip;
+         },
+         {"Body/StartButton", "Mask"}},
+    };
+    return rows;
+}
+
 } // namespace
 
 class ScreenControlsTest : public PopupTest {
@@ -61,6 +113,14 @@ protected:
     // Opens a fresh copy of the template and lets its entrance play.
     game::ComPopupBase* Open(const char* path) {
         game::ComPopupBase* popup = manager().ShowPopupWithBase(path, game::PrePopHideType::HideAll);
+        StepSeconds(1.0f);
+        return popup;
+    }
+    game::ComPopupBase* Open(const ControlRow& row) {
+        if (!row.open) {
+            return Open(row.templatePath);
+        }
+        game::ComPopupBase* popup = row.open();
         StepSeconds(1.0f);
         return popup;
     }
@@ -96,7 +156,7 @@ void ScreenControlsTest::ExpectEveryPopupControlPressedByATap() {
         ASSERT_NE(engine::Resources::Load<engine::GameObject>(row.templatePath), nullptr) << row.templatePath;
         for (const char* path : row.controls) {
             SCOPED_TRACE(std::string(row.templatePath) + " " + path);
-            game::ComPopupBase* popup = Open(row.templatePath);
+            game::ComPopupBase* popup = Open(row);
             ASSERT_NE(popup, nullptr);
             engine::GameObject* control = game::ScreenTouch::Find(popup->transform(), path);
             ASSERT_NE(control, nullptr) << "no control at that path";
@@ -175,6 +235,37 @@ TEST_F(ScreenControlsTest, EveryControlOfEachScreenHasARectangleOnScreenAndATapA
             StepFrames(3);
             EXPECT_EQ(presses, 1) << "the tap at " << rect->center().ToString() << " did not press it";
             engine::Object::Destroy(screen);
+            StepFrames(1);
+        }
+    }
+}
+
+TEST_F(ScreenControlsTest, EveryButtonOfEachScenesOwnCanvasHasARectangleOnScreenAndATapAtItsCentrePressesIt) {
+    manager();
+    for (const SceneRow& row : SceneRows()) {
+        for (const char* path : row.controls) {
+            SCOPED_TRACE(std::string(row.name) + " " + path);
+            engine::GameObject* root = row.build();
+            ASSERT_NE(root, nullptr);
+            StepSeconds(1.0f);
+            engine::GameObject* control = game::ScreenTouch::Find(root->transform(), path);
+            ASSERT_NE(control, nullptr) << "no control at that path";
+            const auto rect = game::ScreenTouch::ScreenRect(control);
+            ASSERT_TRUE(rect.has_value()) << "no rectangle";
+            EXPECT_TRUE(game::ScreenTouch::OnScreen(*rect)) << rect->ToString();
+            int presses = 0;
+            if (auto* button = control->GetComponent<studio::MirraUINormalButton>()) {
+                button->OnClickEvent.Subscribe([&](studio::MirraUINormalButton*) { ++presses; });
+            } else if (auto* plain = control->GetComponent<engine::Button>()) {
+                plain->onClick().AddListener([&] { ++presses; });
+            } else {
+                ADD_FAILURE() << "the control has no button";
+            }
+            std::string why;
+            EXPECT_TRUE(game::ScreenTouch::Tap(control, &why)) << why;
+            StepFrames(3);
+            EXPECT_EQ(presses, 1) << "the tap at " << rect->center().ToString() << " did not press it";
+            engine::Object::Destroy(root);
             StepFrames(1);
         }
     }
