@@ -125,9 +125,13 @@ engine::Routine DressRoadDemo::Run() {
                              trial->selfData->diamond));
     }
     co_yield engine::WaitForSeconds{1.0f};
-    ScriptedPlayer::DirectCall("press the scene button \"BackBtn\"",
-                               "the scene's buttons have no template on the screen yet");
-    scene->OnButtonClickWithButtonName("BackBtn");
+    {
+        engine::Routine tap = ScriptedPlayer::TapInScenes("the scene button \"BackBtn\"", "DressUi", "Buttons/BackBtn");
+        co_yield std::move(tap);
+    }
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
     co_yield engine::WaitForSeconds{0.5f};
     if (auto* popup = engine::Object::FindObjectOfType<game::DressNeedPayPopup>()) {
         DressLog(base::Format("the pay popup asks {0} coins and {1} gems; the player removes the items",

@@ -4,16 +4,25 @@
 #include "game/dress/DressNeedSkillPanel.h"
 #include "game/dress/DressSceneManager.h"
 #include "game/map/GameBuildingModelCreator.h"
+#include "game/ui/SceneUiCanvas.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/ui/MirraUINormalButton.h"
 
 HF_REGISTER_COMPONENT(game::DressSceneContent)
 
 namespace game {
+
+namespace {
+
+constexpr engine::Vector2 kBackSize{160.0f, 160.0f};
+constexpr float kBackInset = 200.0f;
+
+} // namespace
 
 void DressSceneContent::Build(engine::GameObject* root, DressSceneManager* scene) {
     if (root == nullptr) {
@@ -59,6 +68,15 @@ void DressSceneContent::Build(engine::GameObject* root, DressSceneManager* scene
     engine::Text* startCost = DressageUiTool::TextChild(startRoot->transform(), "StartCostText");
     engine::GameObject* grey = DressageUiTool::Child(ui->transform(), "TempGrayBg");
     grey->SetActive(false);
+    // The way back to the map stands on a screen canvas of the scene, in the top left corner
+    // (clear of the debug button).
+    engine::GameObject* buttons = DressageUiTool::Child(ui->transform(), "Buttons");
+    SceneUiCanvas::Make(buttons);
+    engine::GameObject* back = DressageUiTool::Child(buttons->transform(), "BackBtn");
+    if (back->GetComponent<studio::MirraUINormalButton>() == nullptr) {
+        SceneUiCanvas::Place(back, kBackSize, {0.0f, 1.0f}, {kBackInset, -kBackInset});
+        back->AddComponent<studio::MirraUINormalButton>()->set_ButtonKey("BackBtn");
+    }
     engine::GameObject* girlList = DressageUiTool::Child(ui->transform(), "GirlListBtn");
     engine::GameObject* horseList = DressageUiTool::Child(ui->transform(), "HorseListBtn");
     if (scene == nullptr) {

@@ -6,6 +6,7 @@
 #include "game/care/StableSceneContent.h"
 #include "game/competition/NormalSelectTip.h"
 #include "game/core/GameAssetsControl.h"
+#include "game/dress/DressSceneContent.h"
 #include "game/store/popup/GameStorePopup.h"
 #include "game/store/popup/tests/StorePopupSupport.h"
 
@@ -91,6 +92,13 @@ const std::vector<SceneRow>& SceneRows() {
              return root;
          },
          {"StableUI/Buttons/horseShoe", "StableUI/Buttons/stable", "StableUI/Buttons/BackToMap"}},
+        {"dress",
+         [] {
+             engine::GameObject* root = engine::GameObject::Create("Dress");
+             game::DressSceneContent::Build(root, nullptr);
+             return root;
+         },
+         {"DressUi/Buttons/BackBtn"}},
         // A level's tip, shown over the level selection on the popups' canvas.
         {"level tip",
          [] {
