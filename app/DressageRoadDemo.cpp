@@ -204,9 +204,14 @@ engine::Routine DressageRoadDemo::Finish() {
     }
     Log("back from the duel: " + Standing());
     co_yield engine::WaitForSeconds{1.0f};
-    ScriptedPlayer::DirectCall("press the dressage scene's back button",
-                               "the scene's screen gives its back button no rectangle on the screen yet");
-    scene->OnBackButtonClick();
+    {
+        engine::Routine tap = ScriptedPlayer::TapInScenes("the dressage scene's back button", "SelectCompetitionUi",
+                                                          "Buttons/BackToMap");
+        co_yield std::move(tap);
+    }
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
     engine::Routine map = WaitFor([] { return SettledIn(kMapSceneName); }, reached);
     co_yield std::move(map);
     Log(*reached ? "back on the map" : "the map did not load");

@@ -16,6 +16,7 @@
 #include "game/map/MainSceneBuildingTag.h"
 #include "game/map/MainSceneBuildingUiInfo.h"
 #include "game/map/MainSceneManager.h"
+#include "game/ui/ScreenTouch.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -24,6 +25,7 @@
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/ui/EventData.h"
+#include "studio/core/MirraMainController.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/ui/MirraUIButtonID.h"
 
@@ -247,10 +249,30 @@ engine::Routine Play() {
     }
     if (stable) {
         Log("back to the map");
-        engine::Routine tap = ScriptedPlayer::TapInScenes("the scene's back button", "StableUI", "Buttons/BackToMap");
-        co_yield std::move(tap);
-        if (ScriptedPlayer::Failed()) {
-            co_return;
+        // An activity left open shows the way back to the selection; the way to the map is there.
+        if (game::ScreenTouch::FindInScenes("StableUI", "Buttons/BackToMap") == nullptr &&
+            game::ScreenTouch::FindInScenes("StableUI", "Buttons/BackToSelect") != nullptr) {
+            engine::Routine tap =
+                ScriptedPlayer::TapInScenes("the scene's back-to-selection button", "StableUI", "Buttons/BackToSelect");
+            co_yield std::move(tap);
+            // The scene goes back to its selection, or (in this state) straight to the map.
+            engine::Routine seen = ScriptedPlayer::WaitToSee(
+                "the stable's selection or the map", [] {
+                    return Stable() == nullptr || studio::MirraMainController::sceneSwitchControl() != nullptr ||
+                           game::ScreenTouch::FindInScenes("StableUI", "Buttons/BackToMap") != nullptr;
+                },
+                10.0f);
+            co_yield std::move(seen);
+            if (ScriptedPlayer::Failed()) {
+                co_return;
+            }
+        }
+        if (Stable() != nullptr && studio::MirraMainController::sceneSwitchControl() == nullptr) {
+            engine::Routine tap = ScriptedPlayer::TapInScenes("the scene's back button", "StableUI", "Buttons/BackToMap");
+            co_yield std::move(tap);
+            if (ScriptedPlayer::Failed()) {
+                co_return;
+            }
         }
     }
     bool onMap = false;

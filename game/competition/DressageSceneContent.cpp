@@ -5,16 +5,25 @@
 #include "game/competition/DressageSceneManager.h"
 #include "game/competition/DressageSelectCompetitionUIControl.h"
 #include "game/competition/DressageUiTool.h"
+#include "game/ui/SceneUiCanvas.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/scenes/SceneRegistry.h"
+#include "studio/ui/MirraUINormalButton.h"
 
 HF_REGISTER_COMPONENT(game::DressageSceneContent)
 
 namespace game {
+
+namespace {
+
+constexpr engine::Vector2 kBackSize{160.0f, 160.0f};
+constexpr float kBackInset = 200.0f;
+
+} // namespace
 
 void DressageSceneContent::Build(engine::GameObject* root, DressageSceneManager* scene) {
     if (root == nullptr) {
@@ -30,6 +39,15 @@ void DressageSceneContent::Build(engine::GameObject* root, DressageSceneManager*
         screenObject->GetComponent<DressageSelectCompetitionUIControl>();
     if (screen == nullptr) {
         screen = screenObject->AddComponent<DressageSelectCompetitionUIControl>();
+    }
+    // The way back to the map stands with the choice screen, in the top left corner of a screen
+    // canvas of the scene (clear of the debug button).
+    engine::GameObject* buttons = DressageUiTool::Child(screenObject->transform(), "Buttons");
+    SceneUiCanvas::Make(buttons);
+    engine::GameObject* back = DressageUiTool::Child(buttons->transform(), "BackToMap");
+    if (back->GetComponent<studio::MirraUINormalButton>() == nullptr) {
+        SceneUiCanvas::Place(back, kBackSize, {0.0f, 1.0f}, {kBackInset, -kBackInset});
+        back->AddComponent<studio::MirraUINormalButton>()->set_ButtonID(studio::MirraUIButtonID::Common_Back);
     }
     if (!engine::SceneRegistry::FindByName(DressageSceneManager::DressageDuSceneName) &&
         DressageDUControl::Instance() == nullptr) {

@@ -4,6 +4,7 @@
 #include "game/ui/tests/PopupTestSupport.h"
 
 #include "game/care/StableSceneContent.h"
+#include "game/competition/DressageSceneContent.h"
 #include "game/competition/NormalSelectTip.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/dress/DressSceneContent.h"
@@ -99,6 +100,13 @@ const std::vector<SceneRow>& SceneRows() {
              return root;
          },
          {"DressUi/Buttons/BackBtn"}},
+        {"dressage",
+         [] {
+             engine::GameObject* root = engine::GameObject::Create("Dressage");
+             game::DressageSceneContent::Build(root, nullptr);
+             return root;
+         },
+         {"SelectCompetitionUi/Buttons/BackToMap"}},
         // A level's tip, shown over the level selection on the popups' canvas.
         {"level tip",
          [] {
