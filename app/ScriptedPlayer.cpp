@@ -52,6 +52,8 @@
 #include "runtime/engine/time/Time.h"
 #include "studio/core/MirraMainController.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace app {
@@ -279,25 +281,27 @@ engine::Routine ScriptedPlayer::WaitToSee(std::string what, std::function<bool()
     }
 }
 
-engine::Routine ScriptedPlayer::Tap(std::string what, std::function<engine::GameObject*()> find,
-                                    float seconds) {
+namespace {
+
+struct TapTarget {
+    engine::Vector2 at;
+    std::string line;
+};
+
+// Waits until `ready` names the point to tap (or says why not), logs its line and taps there, then
+// steps past the press and the release; fails `step` when nothing is ready within `seconds`.
+engine::Routine TapWhenReady(std::string step, float seconds,
+                             std::function<std::optional<TapTarget>(std::string* why)> ready) {
     float waited = 0.0f;
     std::string why;
     for (;;) {
-        engine::GameObject* control = find();
-        const bool touchOn = TouchOn(&why);
-        if (touchOn && control != nullptr && game::ScreenTouch::Pressable(control, &why)) {
-            const engine::Vector2 at = game::ScreenTouch::ScreenRect(control)->center();
-            Log(base::Format("tap {0} ({1}) at ({2}, {3})", what, game::ScreenTouch::PathOf(control), at.x,
-                             at.y));
-            engine::InputSimulator::Tap(at);
+        if (std::optional<TapTarget> target = ready(&why)) {
+            Log(target->line);
+            engine::InputSimulator::Tap(target->at);
             break;
         }
-        if (control == nullptr && touchOn) {
-            why = "no such control on the screen";
-        }
         if (waited >= seconds) {
-            Fail("press " + what, why);
+            ScriptedPlayer::Fail(step, why);
             co_return;
         }
         co_yield nullptr;
@@ -306,6 +310,26 @@ engine::Routine ScriptedPlayer::Tap(std::string what, std::function<engine::Game
     // The press lands in the next frame, the release in the one after.
     co_yield nullptr;
     co_yield nullptr;
+}
+
+} // namespace
+
+engine::Routine ScriptedPlayer::Tap(std::string what, std::function<engine::GameObject*()> find,
+                                    float seconds) {
+    return TapWhenReady("press " + what, seconds,
+                        [what, find = std::move(find)](std::string* why) -> std::optional<TapTarget> {
+                            engine::GameObject* control = find();
+                            const bool touchOn = TouchOn(why);
+                            if (touchOn && control != nullptr && game::ScreenTouch::Pressable(control, why)) {
+                                const engine::Vector2 at = game::ScreenTouch::ScreenRect(control)->center();
+                                return TapTarget{at, base::Format("tap {0} ({1}) at ({2}, {3})", what,
+                                                                  game::ScreenTouch::PathOf(control), at.x, at.y)};
+                            }
+                            if (control == nullptr && touchOn) {
+                                *why = "no such control on the screen";
+                            }
+                            return std::nullopt;
+                        });
 }
 
 engine::Routine ScriptedPlayer::TapInScenes(std::string what, std::string rootName, std::string path,
@@ -383,59 +407,37 @@ std::optional<engine::Vector2> BuildingOnScreen(const game::MainSceneBuildingTag
 engine::Routine ScriptedPlayer::TapBuilding(std::string what, const game::MainSceneBuildingTag* building,
                                             float seconds) {
     engine::Ref<game::MainSceneBuildingTag> tag(const_cast<game::MainSceneBuildingTag*>(building));
-    float waited = 0.0f;
-    std::string why;
-    for (;;) {
+    return TapWhenReady("tap " + what, seconds, [what, tag](std::string* why) -> std::optional<TapTarget> {
         const std::optional<engine::Vector2> at = BuildingOnScreen(tag.get());
         const game::MainSceneBuildingTag* reached = nullptr;
         if (!tag) {
-            why = "the building is gone";
+            *why = "the building is gone";
         } else if (!at) {
-            why = "the building has no box in view of the map's camera";
-        } else if (TouchOn(&why) && MapTakes(*at, &reached, &why)) {
+            *why = "the building has no box in view of the map's camera";
+        } else if (TouchOn(why) && MapTakes(*at, &reached, why)) {
             if (reached == tag.get()) {
-                Log(base::Format("tap {0} on the map at ({1}, {2})", what, at->x, at->y));
-                engine::InputSimulator::Tap(*at);
-                break;
+                return TapTarget{*at, base::Format("tap {0} on the map at ({1}, {2})", what, at->x, at->y)};
             }
-            why = "the touch's ray reaches another building first";
+            *why = "the touch's ray reaches another building first";
         }
-        if (waited >= seconds) {
-            Fail("tap " + what, why);
-            co_return;
-        }
-        co_yield nullptr;
-        waited += engine::Time::unscaledDeltaTime();
-    }
-    co_yield nullptr;
-    co_yield nullptr;
+        return std::nullopt;
+    });
 }
 
 engine::Routine ScriptedPlayer::TapMapAway(std::string what, float seconds) {
     // Above the buildings' rows, clear of the corner the debug button keeps.
     const engine::Vector2 at(0.5f * static_cast<float>(engine::Screen::width()),
                              0.97f * static_cast<float>(engine::Screen::height()));
-    float waited = 0.0f;
-    std::string why;
-    for (;;) {
+    return TapWhenReady("tap " + what, seconds, [what, at](std::string* why) -> std::optional<TapTarget> {
         const game::MainSceneBuildingTag* reached = nullptr;
-        if (TouchOn(&why) && MapTakes(at, &reached, &why)) {
+        if (TouchOn(why) && MapTakes(at, &reached, why)) {
             if (reached == nullptr) {
-                Log(base::Format("tap {0} at ({1}, {2})", what, at.x, at.y));
-                engine::InputSimulator::Tap(at);
-                break;
+                return TapTarget{at, base::Format("tap {0} at ({1}, {2})", what, at.x, at.y)};
             }
-            why = "a building stands there";
+            *why = "a building stands there";
         }
-        if (waited >= seconds) {
-            Fail("tap " + what, why);
-            co_return;
-        }
-        co_yield nullptr;
-        waited += engine::Time::unscaledDeltaTime();
-    }
-    co_yield nullptr;
-    co_yield nullptr;
+        return std::nullopt;
+    });
 }
 
 std::vector<std::string> ScriptedPlayer::UpButtonPaths() {
