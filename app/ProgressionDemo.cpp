@@ -99,16 +99,28 @@ engine::Routine ProgressionDemo::Run() {
         missions->ShowMissionPopup();
         co_yield engine::WaitForSeconds{1.0f};
         if (auto* popup = engine::Object::FindObjectOfType<game::ComMissionPopup>()) {
+            engine::Ref<game::ComMissionItem> row;
             for (game::ComMissionItem* item : popup->items()) {
                 const game::MissionData* mission = item != nullptr ? item->selfMission() : nullptr;
                 if (mission != nullptr && mission->id == id) {
-                    ScriptedPlayer::DirectCall("press the mission's claim button",
-                                               "the mission list's items have no rectangle on the screen yet");
-                    popup->ProcessMissionClaim(item);
-                    Log("claimed " + id + ": " + Wallet(*record));
+                    row = engine::Ref<game::ComMissionItem>(item);
                     break;
                 }
             }
+            if (!row) {
+                ScriptedPlayer::Fail("claim " + id, "the mission popup shows no row for it");
+                co_return;
+            }
+            {
+                engine::Routine tap = ScriptedPlayer::Tap("the claim button of " + id, [row]() -> engine::GameObject* {
+                    return row ? row->claimBtn.get() : nullptr;
+                });
+                co_yield std::move(tap);
+            }
+            if (ScriptedPlayer::Failed()) {
+                co_return;
+            }
+            Log("claimed " + id + ": " + Wallet(*record));
             co_yield engine::WaitForSeconds{3.0f};
             if (popup = engine::Object::FindObjectOfType<game::ComMissionPopup>(); popup != nullptr) {
                 engine::Routine step = ScriptedPlayer::ClosePopup("the mission popup", popup);

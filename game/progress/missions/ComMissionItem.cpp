@@ -12,6 +12,7 @@
 #include "game/progress/missions/RefreshMissionPopup.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/SceneUiCanvas.h"
 #include "game/ui/GameRateUsPopup.h"
 #include "game/ui/RateUsTool.h"
 #include "runtime/base/Format.h"
@@ -21,11 +22,13 @@
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/time/Time.h"
+#include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Slider.h"
 #include "runtime/engine/ui/Text.h"
 #include "runtime/tween/Tween.h"
 #include "studio/core/MirraMainController.h"
 #include "studio/core/localization/GameLocalization.h"
+#include "studio/ui/MirraUINormalButton.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,6 +129,24 @@ void ComMissionItem::Start() {
     }
     InitRewards(*mission);
     Show(refreshButton, mission->typeIndex == 1 && mission->status == MissionStatus::None);
+    if (auto* rect = GetComponent<engine::RectTransform>()) {
+        rect->set_sizeDelta({rect->sizeDelta().x, bgSizeY});
+    }
+    // A press of one of the row's buttons reaches the row by the button's name ("goBtn_daily" is
+    // a go button too).
+    engine::Ref<ComMissionItem> self(this);
+    for (const engine::Ref<engine::GameObject>* object : {&goBtn, &goBtn_daily, &rushBtn, &claimBtn, &refreshButton}) {
+        auto* press = object->get() != nullptr ? object->get()->GetComponent<studio::MirraUINormalButton>() : nullptr;
+        if (press == nullptr) {
+            continue;
+        }
+        const std::string name = object == &goBtn_daily ? std::string("goBtn") : press->gameObject()->name();
+        press->OnClickEvent.Subscribe([self, name](studio::MirraUINormalButton*) {
+            if (ComMissionItem* item = self.get()) {
+                item->OnChildBtnClick(name);
+            }
+        });
+    }
 }
 
 void ComMissionItem::InitRewards(const MissionData& mission) {
@@ -480,14 +501,25 @@ HF_REGISTER_COMPONENT(game::ComMissionItem)
 HF_TEMPLATE(game::ComMissionItem::kTemplatePath, [] {
     auto* root = engine::GameObject::Create(game::ComMissionItem::kTemplatePath);
     auto* item = root->AddComponent<game::ComMissionItem>();
+    root->AddComponent<engine::RectTransform>()->set_sizeDelta({game::ComMissionItem::kRowWidth, item->bgSizeY});
     const auto child = [root](const char* name) {
         auto* object = engine::GameObject::Create(name, root->transform());
         return engine::Ref<engine::GameObject>(object);
     };
-    item->goBtn = child("goBtn");
-    item->goBtn_daily = child("goBtn_daily");
-    item->rushBtn = child("rushBtn");
-    item->claimBtn = child("claimBtn");
+    // A button at the row's right end, named as the row dispatches it.
+    const auto button = [root](const char* name) {
+        auto* object = engine::GameObject::Create(name, root->transform());
+        game::SceneUiCanvas::Place(object, game::ComMissionItem::kButtonSize, {1.0f, 0.5f},
+                                   {-game::ComMissionItem::kButtonSize.x / 2.0f - 20.0f, 0.0f});
+        auto* press = object->AddComponent<studio::MirraUINormalButton>();
+        press->set_requiresContext(false);
+        press->set_ButtonKey(name);
+        return engine::Ref<engine::GameObject>(object);
+    };
+    item->goBtn = button("goBtn");
+    item->goBtn_daily = button("goBtn_daily");
+    item->rushBtn = button("rushBtn");
+    item->claimBtn = button("claimBtn");
     item->completeUi = child("completeUi");
     item->newTagUi = child("newTagUi");
     item->refreshButton = child("RefreshMission");
@@ -501,5 +533,10 @@ HF_TEMPLATE(game::ComMissionItem::kTemplatePath, [] {
         engine::GameObject::Create("titleText", root->transform())->AddComponent<engine::Text>());
     item->progressText = engine::Ref<engine::Text>(
         engine::GameObject::Create("progressText", root->transform())->AddComponent<engine::Text>());
+    // Words never take a tap from the buttons they sit by.
+    for (engine::Text* text : {item->timeText.get(), item->rushCostText.get(), item->titleText.get(),
+                               item->progressText.get()}) {
+        text->set_raycastTarget(false);
+    }
     return root;
 })

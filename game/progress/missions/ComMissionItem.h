@@ -11,6 +11,7 @@
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
+#include "runtime/engine/math/Vector2.h"
 
 #include <map>
 #include <memory>
@@ -37,6 +38,9 @@ public:
     static constexpr const char* kTemplatePath = "ComMissionItemPrefab";
     static constexpr const char* kRefreshPopupPath = "UI/RefreshMissionPopup";
     static constexpr float kRewardLineHeight = 57.0f;
+    // The row's width and its buttons' size (reference units).
+    static constexpr float kRowWidth = 860.0f;
+    static constexpr engine::Vector2 kButtonSize{220.0f, 90.0f};
     // Where the progress bar, else the title, sits in a row without rewards.
     static constexpr float kNoRewardProgressX = -245.0f;
     static constexpr float kNoRewardTitleY = -26.0f;

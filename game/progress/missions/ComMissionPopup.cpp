@@ -273,7 +273,31 @@ void ComMissionPopup::ClickChildBtn(const std::string& pName) {
     }
 }
 
+void ComMissionPopup::LayOutRows() {
+    auto* list = missionItemsParent.get() != nullptr
+                     ? missionItemsParent->gameObject()->GetComponent<engine::RectTransform>()
+                     : nullptr;
+    if (list == nullptr) {
+        return;
+    }
+    float top = 0.0f;
+    for (int i = 0; i < list->transform()->childCount(); ++i) {
+        engine::Transform* child = list->transform()->GetChild(i);
+        auto* row = child->gameObject()->GetComponent<engine::RectTransform>();
+        if (row == nullptr || !child->gameObject()->activeSelf() || child->gameObject()->IsDestroyPending()) {
+            continue;
+        }
+        row->set_anchorMin({0.5f, 1.0f});
+        row->set_anchorMax({0.5f, 1.0f});
+        row->set_pivot({0.5f, 1.0f});
+        row->set_anchoredPosition({0.0f, -top});
+        top += row->sizeDelta().y + kRowSpacing;
+    }
+    list->set_sizeDelta({0.0f, std::max(0.0f, top - kRowSpacing)});
+}
+
 void ComMissionPopup::Update() {
+    LayOutRows();
     if (curMissionTab == 1) {
         UiMissionControl* control = UiMissionControl::instance();
         ShowIf(haveNarrativeClaimUi, control != nullptr && control->haveNarrativeClaimMission);

@@ -61,6 +61,9 @@ public:
     static constexpr const char* kTemplatePath = "UI/ComMissionPopup";
     // Seconds a rebuilt list stays still before it scrolls again.
     static constexpr float kScrollResumeDelay = 0.1f;
+    // The list's view (reference units) and the gap between its rows.
+    static constexpr engine::Vector2 kListViewSize{900.0f, 1200.0f};
+    static constexpr float kRowSpacing = 10.0f;
 
     ComMissionPopup() = default;
     ComMissionPopup(const ComMissionPopup& other);
@@ -148,6 +151,8 @@ private:
     // The hand pointer 20 units right of the button; in automated play the button is pressed 1 s later.
     void PointAt(ComMissionItem* item, engine::GameObject* button, const char* buttonName);
     void CreateMissionItems();
+    // Stacks the rows from the top of the list, each as tall as it shows, and sizes the list.
+    void LayOutRows();
     ComMissionItem* CreateItem(const MissionData& mission, int siblingIndex);
     void OnUpdateNewDailyMissionEvent();
     void OnNewNaMissionAdded();

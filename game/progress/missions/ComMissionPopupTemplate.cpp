@@ -19,12 +19,21 @@
 HF_TEMPLATE(game::ComMissionPopup::kTemplatePath, [] {
     auto* root = engine::GameObject::Create("ComMissionPopup");
     auto* popup = root->AddComponent<game::ComMissionPopup>();
+    game::PopupTemplates::EnsureRect(root);
+    // The list scrolls in a view at the popup's centre; its rows are laid out from its top.
     auto* view = engine::GameObject::Create("Scroll View", root->transform());
-    view->AddComponent<engine::RectTransform>();
+    auto* viewRect = view->AddComponent<engine::RectTransform>();
+    viewRect->set_sizeDelta(game::ComMissionPopup::kListViewSize);
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->set_horizontal(false);
     auto* list = engine::GameObject::Create("missionItemsParent", view->transform());
-    scroll->set_content(list->AddComponent<engine::RectTransform>());
+    auto* listRect = list->AddComponent<engine::RectTransform>();
+    listRect->set_anchorMin({0.0f, 1.0f});
+    listRect->set_anchorMax({1.0f, 1.0f});
+    listRect->set_pivot({0.5f, 1.0f});
+    listRect->set_sizeDelta({0.0f, 0.0f});
+    listRect->set_anchoredPosition({0.0f, 0.0f});
+    scroll->set_content(listRect);
     popup->missionItemsParent = engine::Ref<engine::Transform>(list->transform());
     popup->narrativeEmptyUi =
         engine::Ref<engine::GameObject>(engine::GameObject::Create("narrativeEmptyUi", root->transform()));

@@ -8,6 +8,7 @@
 #include "game/competition/NormalSelectTip.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/dress/DressSceneContent.h"
+#include "game/progress/missions/ComMissionPopup.h"
 #include "game/store/popup/GameStorePopup.h"
 #include "game/store/popup/tests/StorePopupSupport.h"
 
@@ -59,6 +60,22 @@ const std::vector<ControlRow>& TemplateRows() {
                                                "ScreenControlsTest");
          }},
         {"UI/ComMissionPopup", {"CloseBtn"}},
+        // A story mission whose tasks are done shows its row's claim button.
+        {"UI/ComMissionPopup",
+         {"Scroll View/missionItemsParent/ComMissionItemPrefab(Clone)/claimBtn"},
+         [] {
+             auto record = std::make_shared<game::GameRecordStateModel>();
+             game::MissionData mission;
+             mission.id = "ScreenControlsMission";
+             mission.typeIndex = 0;
+             mission.status = game::MissionStatus::Claim;
+             mission.taskList.emplace_back();
+             record->missionDatas().push_back(mission);
+             auto* popup = game::ComPopupManager::ShowPopupOf<game::ComMissionPopup>(
+                 game::ComMissionPopup::kTemplatePath, game::PrePopHideType::HideAll, "ScreenControlsTest");
+             popup->recordStateModel = record;
+             return popup;
+         }},
         {"_Car/GameCarSendPopup", {"Body/Send", "Body/CloseBtn"}},
         {"DressNeedPayPopup", {"Body/BuyBtn", "Body/RemoveBtn", "Body/CloseBtn"}},
         // Its spin button, pressed only while a spin is due, is tapped in the wheel's own tests.
