@@ -204,7 +204,13 @@ engine::Routine PlayRoads() {
     co_yield DressageRoadDemo::Enter();
     co_yield DuelRoadDemo::Run();
     co_yield DressageRoadDemo::Finish();
-    co_yield RoadHost::Run("FreeRideRoadDemo", [] { return game::FreeRideRoadDemo::Run(); });
+    co_yield RoadHost::Run("FreeRideRoadDemo", [] {
+        return game::FreeRideRoadDemo::Run(
+            {[](std::string what, std::function<engine::GameObject*()> find) {
+                 return ScriptedPlayer::Tap(std::move(what), std::move(find));
+             },
+             &ScriptedPlayer::Failed});
+    });
     engine::Debug::Log("ScriptedPlayer: every road has been played");
 }
 

@@ -9,6 +9,7 @@
 #include "game/training/FreeRiderPlayerContorl.h"
 #include "game/training/PackManager.h"
 #include "game/training/PickGoddsItem.h"
+#include "game/training/SelctPathItemControl.h"
 #include "game/training/SelectPathPopup.h"
 #include "game/training/TerrainManager.h"
 #include "game/ui/ComPopupManager.h"
@@ -48,7 +49,7 @@ const char* StepName(FreeRideSceneManager::GuideProgress step) {
 
 } // namespace
 
-engine::Routine FreeRideRoadDemo::Run() {
+engine::Routine FreeRideRoadDemo::Run(Player player) {
     if (engine::Object::FindObjectOfType<MainSceneManager>() == nullptr) {
         Log("not on the map; no free ride");
         co_return;
@@ -66,11 +67,20 @@ engine::Routine FreeRideRoadDemo::Run() {
     co_yield engine::WaitForSeconds{0.5f};
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
     const int before = record ? record->energy() : 0;
+    {
+        engine::Routine tap = player.tap("the first trail of the trail selection", [selectRef]() -> engine::GameObject* {
+            SelectPathPopup* popup = selectRef.get();
+            if (popup == nullptr || popup->itemList.empty() || !popup->itemList.front()) {
+                return nullptr;
+            }
+            return popup->itemList.front()->gameObject();
+        });
+        co_yield std::move(tap);
+    }
+    if (player.failed()) {
+        co_return;
+    }
     if (SelectPathPopup* popup = selectRef.get()) {
-        // The run's player logs each step it takes without a control on the screen.
-        engine::Debug::Log("ScriptedPlayer: direct call: press the trail \"item1\" (the trail selection's "
-                           "template gives its items no rectangle on the screen yet)");
-        popup->OnItemButton("item1");
         if (!popup->isEneterFrerRide) {
             Log("the first trail could not be started (energy " + std::to_string(before) + ")");
             engine::Debug::Log("ScriptedPlayer: direct call: close the trail selection (its template puts no "

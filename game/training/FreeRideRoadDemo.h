@@ -8,11 +8,24 @@
 
 #include "runtime/engine/routines/Routine.h"
 
+#include <functional>
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 class FreeRideRoadDemo {
 public:
-    static engine::Routine Run();
+    // The run's player: taps the control `find` answers (naming it `what`) as a finger would, and
+    // says whether a step it could not take failed the run.
+    struct Player {
+        std::function<engine::Routine(std::string what, std::function<engine::GameObject*()> find)> tap;
+        std::function<bool()> failed;
+    };
+    static engine::Routine Run(Player player);
 };
 
 } // namespace game

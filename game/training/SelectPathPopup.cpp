@@ -13,6 +13,7 @@
 #include "game/training/FreeRideGLDData.h"
 #include "game/training/SelctPathItemControl.h"
 #include "game/training/SelectPathItemEnableControl.h"
+#include "game/ui/PopupTemplates.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -87,8 +88,27 @@ void SelectPathPopup::Start() {
             itemEnableList.emplace_back(item);
         }
     }
+    LayOutEntries();
     ActivityMission mission("A14", "TrailRiding", ActivityType::TrailRiding);
     mission.BeginContext();
+}
+
+void SelectPathPopup::LayOutEntries() {
+    engine::Transform* grid = Grid.get();
+    if (grid == nullptr) {
+        return;
+    }
+    float left = kEntryGap;
+    for (int i = 0; i < grid->childCount(); ++i) {
+        auto* entry = grid->GetChild(i)->gameObject()->GetComponent<engine::RectTransform>();
+        if (entry == nullptr) {
+            continue;
+        }
+        entry->set_anchorMin({0.0f, 0.5f});
+        entry->set_anchorMax({0.0f, 0.5f});
+        entry->set_anchoredPosition({left + entry->sizeDelta().x / 2.0f, 0.0f});
+        left += entry->sizeDelta().x + kEntryGap;
+    }
 }
 
 void SelectPathPopup::HideUis() {
@@ -266,12 +286,16 @@ void SelectPathPopup::EnterFreeRideScene(int cost) {
 namespace {
 
 engine::Image* SelectPathIcon(const char* name, engine::Transform* parent) {
-    return engine::GameObject::Create(name, parent)->AddComponent<engine::Image>();
+    auto* icon = engine::GameObject::Create(name, parent)->AddComponent<engine::Image>();
+    // The entry takes the tap, not its pictures and words.
+    icon->set_raycastTarget(false);
+    return icon;
 }
 
 engine::Text* SelectPathText(const char* name, engine::Transform* parent) {
     engine::Text* text = engine::GameObject::Create(name, parent)->AddComponent<engine::Text>();
     text->set_supportRichText(true);
+    text->set_raycastTarget(false);
     return text;
 }
 
@@ -280,10 +304,14 @@ engine::Text* SelectPathText(const char* name, engine::Transform* parent) {
 HF_TEMPLATE("SelectPathPopup", [] {
     auto* root = engine::GameObject::Create("SelectPathPopup");
     auto* popup = root->AddComponent<game::SelectPathPopup>();
+    game::PopupTemplates::EnsureRect(root);
+    // The trails stand side by side in a view at the popup's centre.
     auto* view = engine::GameObject::Create("Scroll View", root->transform());
+    view->AddComponent<engine::RectTransform>()->set_sizeDelta(game::SelectPathPopup::kViewSize);
     auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->set_vertical(false);
     auto* grid = engine::GameObject::Create("Grid", view->transform());
-    grid->AddComponent<engine::RectTransform>();
+    game::PopupTemplates::EnsureRect(grid);
     popup->Grid = engine::Ref<engine::Transform>(grid->transform());
     popup->scrollRect = engine::Ref<engine::ScrollRect>(scroll);
     return root;
@@ -292,8 +320,10 @@ HF_TEMPLATE("SelectPathPopup", [] {
 HF_TEMPLATE("FreeRidePopItem", [] {
     auto* root = engine::GameObject::Create("FreeRidePopItem");
     auto* item = root->AddComponent<game::SelctPathItemControl>();
+    // The entry is its own button: its picture is what a touch hits.
+    root->AddComponent<engine::RectTransform>()->set_sizeDelta(game::SelectPathPopup::kEntrySize);
     root->AddComponent<engine::Image>();
-    root->AddComponent<studio::MirraUINormalButton>();
+    root->AddComponent<studio::MirraUINormalButton>()->set_requiresContext(false);
     item->titleName = engine::Ref<engine::Text>(SelectPathText("Title", root->transform()));
     item->highChange01 = engine::Ref<engine::Image>(SelectPathIcon("HighChange01", root->transform()));
     item->highChange02 = engine::Ref<engine::Image>(SelectPathIcon("HighChange02", root->transform()));
@@ -304,6 +334,7 @@ HF_TEMPLATE("FreeRidePopItem", [] {
 
 HF_TEMPLATE("FreeRidePopItemEnable", [] {
     auto* root = engine::GameObject::Create("FreeRidePopItemEnable");
+    root->AddComponent<engine::RectTransform>()->set_sizeDelta(game::SelectPathPopup::kEntrySize);
     auto* item = root->AddComponent<game::SelectPathItemEnableControl>();
     item->titleName = engine::Ref<engine::Text>(SelectPathText("Title", root->transform()));
     item->highChange01 = engine::Ref<engine::Image>(SelectPathIcon("HighChange01", root->transform()));

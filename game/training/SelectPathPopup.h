@@ -9,6 +9,7 @@
 
 #include "game/ui/ComPopupBase.h"
 #include "runtime/engine/core/Ref.h"
+#include "runtime/engine/math/Vector2.h"
 #include "runtime/engine/routines/Routine.h"
 
 #include <functional>
@@ -29,6 +30,10 @@ class SelectPathPopup : public ComPopupBase {
 
 public:
     static constexpr const char* kTemplatePath = "SelectPathPopup";
+    // The trails' view, an entry and the gap between entries (reference units).
+    static constexpr engine::Vector2 kViewSize{1000.0f, 420.0f};
+    static constexpr engine::Vector2 kEntrySize{230.0f, 360.0f};
+    static constexpr float kEntryGap = 20.0f;
 
     SelectPathPopup() = default;
     SelectPathPopup(const SelectPathPopup& other)
@@ -56,6 +61,8 @@ public:
     bool isClickBtn = false;
 
 private:
+    // Stands the entries side by side from the left of the grid.
+    void LayOutEntries();
     // The answer of a popup that stood in the way (the level pack, a busy building): the guard
     // clears however it ended, and a success selects the trail again, at once when the popup is
     // shown, else once it is shown again (a hidden popup cannot run the entering routine).

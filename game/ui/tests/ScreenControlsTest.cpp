@@ -10,6 +10,8 @@
 #include "game/dress/DressSceneContent.h"
 #include "game/progress/missions/ComMissionPopup.h"
 #include "game/store/popup/GameStorePopup.h"
+#include "game/training/FreeRideGLDData.h"
+#include "game/training/SelectPathPopup.h"
 #include "game/store/popup/tests/StorePopupSupport.h"
 
 #include "game/ui/ScreenTouch.h"
@@ -75,6 +77,16 @@ const std::vector<ControlRow>& TemplateRows() {
                  game::ComMissionPopup::kTemplatePath, game::PrePopHideType::HideAll, "ScreenControlsTest");
              popup->recordStateModel = record;
              return popup;
+         }},
+        // The trail selection lists the trails of the table; the first is the one ridden.
+        {"SelectPathPopup",
+         {"Scroll View/Grid/FreeRidePopItem(Clone)"},
+         [] {
+             game::TrackData trail;
+             trail.TrailName = "Trail";
+             game::FreeRideGLDData::Instance().TrackDataList = {trail};
+             return game::ComPopupManager::Instance()->ShowPopupWithBase(game::SelectPathPopup::kTemplatePath,
+                                                                        game::PrePopHideType::HideAll);
          }},
         {"_Car/GameCarSendPopup", {"Body/Send", "Body/CloseBtn"}},
         {"DressNeedPayPopup", {"Body/BuyBtn", "Body/RemoveBtn", "Body/CloseBtn"}},
