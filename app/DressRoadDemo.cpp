@@ -66,21 +66,38 @@ std::string DressWorn(const game::DressSceneManager& scene) {
 
 // The first listed item that would be worn on trial (priced, not owned, within the level), trying
 // every category of the column; none when the catalogue offers nothing to try.
-game::DressItemBtn* DressTrialItem(game::DressSceneManager& scene) {
-    engine::Transform* grid = scene.categoryGrid.get();
+// Looks through the categories (the one shown first) for a priced item not tried yet that shows on
+// the screen once the list has settled; `found` answers it, or the first such item off the screen
+// when none shows, or none.
+engine::Routine DressTrialItem(engine::Ref<game::DressSceneManager> scene, std::shared_ptr<engine::Ref<game::DressItemBtn>> found,
+                               std::shared_ptr<bool> onScreen) {
+    *onScreen = false;
+    engine::Transform* grid = scene ? scene->categoryGrid.get() : nullptr;
     const int count = grid != nullptr ? grid->childCount() : 0;
-    for (int i = -1; i < count; ++i) {
+    for (int i = -1; i < count && scene; ++i) {
         if (i >= 0) {
-            scene.SelectCategory(grid->GetChild(i)->gameObject()->GetComponent<game::DressCategoryBtn>());
+            scene->SelectCategory(grid->GetChild(i)->gameObject()->GetComponent<game::DressCategoryBtn>());
+            // The column moves to its worn item.
+            co_yield engine::WaitForSeconds{1.0f};
         }
-        for (const auto& ref : scene.allItemBtns) {
+        if (!scene) {
+            co_return;
+        }
+        for (const auto& ref : scene->allItemBtns) {
             game::DressItemBtn* button = ref.get();
-            if (button != nullptr && button->itemStatus == game::DressItemStatus::TryFirst) {
-                return button;
+            if (button == nullptr || button->itemStatus != game::DressItemStatus::TryFirst) {
+                continue;
+            }
+            if (!*found) {
+                *found = engine::Ref<game::DressItemBtn>(button);
+            }
+            if (game::ScreenTouch::Pressable(button->gameObject())) {
+                *found = engine::Ref<game::DressItemBtn>(button);
+                *onScreen = true;
+                co_return;
             }
         }
     }
-    return nullptr;
 }
 
 } // namespace
@@ -113,16 +130,33 @@ engine::Routine DressRoadDemo::Run() {
     DressLog(base::Format("arrived; the rider wears {0}; style {1}", DressWorn(*scene), scene->style.saved));
     const int coins = record->coinNum();
     const int gems = record->diamond();
-    game::DressItemBtn* trial = DressTrialItem(*scene);
-    if (trial == nullptr) {
+    auto found = std::make_shared<engine::Ref<game::DressItemBtn>>();
+    auto onScreen = std::make_shared<bool>(false);
+    {
+        engine::Routine look = DressTrialItem(engine::Ref<game::DressSceneManager>(scene), found, onScreen);
+        co_yield std::move(look);
+    }
+    scene = DressScene();
+    engine::Ref<game::DressItemBtn> trial = *found;
+    if (!trial || scene == nullptr) {
         DressLog("nothing to try on at this level");
     } else {
         const std::string id = trial->selfData->id;
-        ScriptedPlayer::DirectCall("try the priced item on",
-                                   "the dress scene's item buttons have no template on the screen yet");
-        trial->OnClick();
-        DressLog(base::Format("tried on {0} ({1} coins, {2} gems)", id, trial->selfData->coin,
-                             trial->selfData->diamond));
+        const int coin = trial->selfData->coin;
+        const int diamond = trial->selfData->diamond;
+        if (*onScreen) {
+            engine::Routine tap = ScriptedPlayer::Tap("the priced item " + id, [trial]() -> engine::GameObject* {
+                return trial ? trial->gameObject() : nullptr;
+            });
+            co_yield std::move(tap);
+            if (ScriptedPlayer::Failed()) {
+                co_return;
+            }
+        } else {
+            ScriptedPlayer::DirectCall("try the priced item on", "no priced item shows in the column without a swipe");
+            trial->OnClick();
+        }
+        DressLog(base::Format("tried on {0} ({1} coins, {2} gems)", id, coin, diamond));
     }
     co_yield engine::WaitForSeconds{1.0f};
     {

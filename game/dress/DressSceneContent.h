@@ -7,6 +7,7 @@
 // DressSceneManager (pieces already set are kept). Owned by the engine.
 
 #include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/math/Vector2.h"
 
 namespace engine {
 class GameObject;
@@ -19,11 +20,19 @@ class DressSceneManager;
 class DressSceneContent : public engine::MonoBehaviour {
     HF_COMPONENT(DressSceneContent, "game::DressSceneContent")
 public:
+    // An item of the column, the step from one item to the next and the column's inset from the
+    // screen's right edge (reference units).
+    static constexpr engine::Vector2 kItemSize{220.0f, 160.0f};
+    static constexpr float kItemStep = 180.0f;
+    static constexpr float kItemColumnInset = 200.0f;
+
     DressSceneContent() = default;
     DressSceneContent(const DressSceneContent& other) : engine::MonoBehaviour(other) {}
 
     // Builds the content under root and wires it into scene (may be null: content only).
     static void Build(engine::GameObject* root, DressSceneManager* scene);
+    // Gives the item at `index` of the column (0 the top) its rectangle and a picture a touch hits.
+    static void PlaceItem(engine::GameObject* item, int index);
 
 protected:
     void Awake() override;

@@ -163,6 +163,7 @@ void DressSceneManager::UpdateItemUis() {
         if (button == nullptr) {
             continue;
         }
+        DressSceneContent::PlaceItem(button->gameObject(), static_cast<int>(allItemBtns.size()));
         button->InitUis(item);
         button->onItemBtnClick = [self](DressItemBtn* b) {
             if (DressSceneManager* scene = self.get()) {

@@ -7,6 +7,7 @@
 #include "game/competition/DressageSceneContent.h"
 #include "game/competition/NormalSelectTip.h"
 #include "game/core/GameAssetsControl.h"
+#include "game/dress/DressItemBtn.h"
 #include "game/dress/DressSceneContent.h"
 #include "game/progress/missions/ComMissionPopup.h"
 #include "game/store/popup/GameStorePopup.h"
@@ -129,6 +130,18 @@ const std::vector<SceneRow>& SceneRows() {
              return root;
          },
          {"DressUi/Buttons/BackBtn"}},
+        // An item of the dress scene's column, where the scene puts the first item of a category.
+        {"dress item",
+         [] {
+             engine::GameObject* root = engine::GameObject::Create("Dress");
+             game::DressSceneContent::Build(root, nullptr);
+             engine::GameObject* item =
+                 engine::GameObject::Create("girl_top_001", root->transform()->Find("DressUi/ItemScroll/ItemGrid"));
+             item->AddComponent<game::DressItemBtn>();
+             game::DressSceneContent::PlaceItem(item, 0);
+             return root;
+         },
+         {"DressUi/ItemScroll/ItemGrid/girl_top_001"}},
         {"dressage",
          [] {
              engine::GameObject* root = engine::GameObject::Create("Dressage");
