@@ -168,6 +168,12 @@ const std::vector<SceneRow>& SceneRows() {
 
 class ScreenControlsTest : public PopupTest {
 protected:
+    // A row puts a trail of its own into the free-ride table; later tests of the program see the table
+    // as it was.
+    void TearDown() override {
+        game::FreeRideGLDData::Instance().TrackDataList = savedTrails_;
+        PopupTest::TearDown();
+    }
     // Opens a fresh copy of the template and lets its entrance play.
     game::ComPopupBase* Open(const char* path) {
         game::ComPopupBase* popup = manager().ShowPopupWithBase(path, game::PrePopHideType::HideAll);
@@ -190,6 +196,9 @@ protected:
     }
     // Opens each popup of the table and taps each of its controls at its centre: it is pressed once.
     void ExpectEveryPopupControlPressedByATap();
+
+private:
+    std::vector<game::TrackData> savedTrails_ = game::FreeRideGLDData::Instance().TrackDataList;
 };
 
 TEST_F(ScreenControlsTest, ThePopupManagerCarriesTheUiCameraCanvasAndRaycaster) {
