@@ -196,6 +196,9 @@ protected:
     }
     // Opens each popup of the table and taps each of its controls at its centre: it is pressed once.
     void ExpectEveryPopupControlPressedByATap();
+    // The control below `root` at `path` has a rectangle on the screen, and one tap at its centre
+    // presses it once.
+    void ExpectOnScreenAndPressedOnceByATap(engine::Transform* root, const char* path);
 
 private:
     std::vector<game::TrackData> savedTrails_ = game::FreeRideGLDData::Instance().TrackDataList;
@@ -218,6 +221,26 @@ TEST_F(ScreenControlsTest, ThePopupManagerCarriesTheUiCameraCanvasAndRaycaster) 
     EXPECT_NEAR(rect->height, static_cast<float>(engine::Screen::height()), 1.0f);
 }
 
+void ScreenControlsTest::ExpectOnScreenAndPressedOnceByATap(engine::Transform* root, const char* path) {
+    engine::GameObject* control = game::ScreenTouch::Find(root, path);
+    ASSERT_NE(control, nullptr) << "no control at that path";
+    const auto rect = game::ScreenTouch::ScreenRect(control);
+    ASSERT_TRUE(rect.has_value()) << "no rectangle";
+    EXPECT_TRUE(game::ScreenTouch::OnScreen(*rect)) << rect->ToString();
+    int presses = 0;
+    if (auto* button = control->GetComponent<studio::MirraUINormalButton>()) {
+        button->OnClickEvent.Subscribe([&](studio::MirraUINormalButton*) { ++presses; });
+    } else if (auto* plain = control->GetComponent<engine::Button>()) {
+        plain->onClick().AddListener([&] { ++presses; });
+    } else {
+        ADD_FAILURE() << "the control has no button";
+    }
+    std::string why;
+    EXPECT_TRUE(game::ScreenTouch::Tap(control, &why)) << why;
+    StepFrames(3);
+    EXPECT_EQ(presses, 1) << "the tap at " << rect->center().ToString() << " did not press it";
+}
+
 void ScreenControlsTest::ExpectEveryPopupControlPressedByATap() {
     for (const ControlRow& row : TemplateRows()) {
         ASSERT_NE(engine::Resources::Load<engine::GameObject>(row.templatePath), nullptr) << row.templatePath;
@@ -225,23 +248,7 @@ void ScreenControlsTest::ExpectEveryPopupControlPressedByATap() {
             SCOPED_TRACE(std::string(row.templatePath) + " " + path);
             game::ComPopupBase* popup = Open(row);
             ASSERT_NE(popup, nullptr);
-            engine::GameObject* control = game::ScreenTouch::Find(popup->transform(), path);
-            ASSERT_NE(control, nullptr) << "no control at that path";
-            const auto rect = game::ScreenTouch::ScreenRect(control);
-            ASSERT_TRUE(rect.has_value()) << "no rectangle";
-            EXPECT_TRUE(game::ScreenTouch::OnScreen(*rect)) << rect->ToString();
-            int presses = 0;
-            if (auto* button = control->GetComponent<studio::MirraUINormalButton>()) {
-                button->OnClickEvent.Subscribe([&](studio::MirraUINormalButton*) { ++presses; });
-            } else if (auto* plain = control->GetComponent<engine::Button>()) {
-                plain->onClick().AddListener([&] { ++presses; });
-            } else {
-                ADD_FAILURE() << "the control has no button";
-            }
-            std::string why;
-            EXPECT_TRUE(game::ScreenTouch::Tap(control, &why)) << why;
-            StepFrames(3);
-            EXPECT_EQ(presses, 1) << "the tap at " << rect->center().ToString() << " did not press it";
+            ExpectOnScreenAndPressedOnceByATap(popup->transform(), path);
             CloseAll();
         }
     }
@@ -315,23 +322,7 @@ TEST_F(ScreenControlsTest, EveryButtonOfEachScenesOwnCanvasHasARectangleOnScreen
             engine::GameObject* root = row.build();
             ASSERT_NE(root, nullptr);
             StepSeconds(1.0f);
-            engine::GameObject* control = game::ScreenTouch::Find(root->transform(), path);
-            ASSERT_NE(control, nullptr) << "no control at that path";
-            const auto rect = game::ScreenTouch::ScreenRect(control);
-            ASSERT_TRUE(rect.has_value()) << "no rectangle";
-            EXPECT_TRUE(game::ScreenTouch::OnScreen(*rect)) << rect->ToString();
-            int presses = 0;
-            if (auto* button = control->GetComponent<studio::MirraUINormalButton>()) {
-                button->OnClickEvent.Subscribe([&](studio::MirraUINormalButton*) { ++presses; });
-            } else if (auto* plain = control->GetComponent<engine::Button>()) {
-                plain->onClick().AddListener([&] { ++presses; });
-            } else {
-                ADD_FAILURE() << "the control has no button";
-            }
-            std::string why;
-            EXPECT_TRUE(game::ScreenTouch::Tap(control, &why)) << why;
-            StepFrames(3);
-            EXPECT_EQ(presses, 1) << "the tap at " << rect->center().ToString() << " did not press it";
+            ExpectOnScreenAndPressedOnceByATap(root->transform(), path);
             engine::Object::Destroy(root);
             StepFrames(1);
         }
