@@ -14,12 +14,14 @@
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Engine.h"
 #include "runtime/engine/io/File.h"
+#include "runtime/engine/time/IClock.h"
 #include "studio/core/settings/DebugSettings.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -202,7 +204,16 @@ int main(int argc, char** argv) {
     }
     app::ConfigureProgram({ProgramFolder(argv[0]) / "assets", dataDir});
 
-    engine::Engine engine;
+    // Stepped headless, each frame stands for dt of real time as well: real-time waits (a gift box's
+    // show, a loading screen's least time) take the frames they would take on a device, as in the
+    // tests. Paced in real time, the engine reads the system clock.
+    std::shared_ptr<engine::ManualClock> steppedClock;
+    engine::Engine::Options options;
+    if (!realtime) {
+        steppedClock = std::make_shared<engine::ManualClock>();
+        options.realClock = steppedClock;
+    }
+    engine::Engine engine(options);
     app::ScriptPublisherSdk(engine, sdkScript);
     analytics::MirraFlurry::set_DebugLog(analyticsLog);
     if (!frameworkServer.empty() && !OverrideFrameworkServer(frameworkServer)) {
@@ -219,7 +230,11 @@ int main(int argc, char** argv) {
     if (realtime) {
         engine.Run();
     } else {
-        engine.RunFrames(frames, 1.0f / 60.0f);
+        constexpr float kFrame = 1.0f / 60.0f;
+        for (int i = 0; i < frames && !engine.quitRequested(); ++i) {
+            steppedClock->Advance(kFrame);
+            engine.Step(kFrame);
+        }
     }
     engine.Quit();
     engine.Shutdown();

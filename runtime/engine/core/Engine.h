@@ -73,7 +73,7 @@ public:
 
     // Runs one frame of `dt` unscaled seconds.
     void Step(float dt);
-    // Steps n frames of dt each (the program's --frames); stops early after Quit.
+    // Steps n frames of dt each; stops early after Quit.
     void RunFrames(int n, float dt);
     // Paces frames in real time at the target frame rate until Quit.
     void Run();
