@@ -169,7 +169,6 @@ engine::Routine CompetitionRoadDemo::Run() {
     Log("rewards: " + (rewards.empty() ? std::string("none") : rewards));
 
     // Through the result popups: the leaderboard, then the gift box or the retry offer (declined).
-    int giftWaits = 0;
     bool boardLogged = false;
     const game::LeadboardPopup* tappedBoard = nullptr;
     const int place = data.CurLevelRanking;
@@ -183,17 +182,13 @@ engine::Routine CompetitionRoadDemo::Run() {
             engine::Routine step = ScriptedPlayer::ClosePopup("the retry popup", retry);
             co_yield std::move(step);
         } else if (auto* gift = engine::Object::FindObjectOfType<game::ComGiftRewardPopup>()) {
-            // The back key opens the box; the box plays on real time, which a headless run
-            // barely has: after a few seconds it is closed as its close button would.
-            if (++giftWaits > 10) {
-                Log("the gift box is closed");
-                ScriptedPlayer::DirectCall("close the gift box",
-                                           "its box plays on real time, which a headless run barely has");
-                gift->ClosePopup();
-            } else {
-                engine::Routine step = ScriptedPlayer::PressBack("on the gift box", giftWaits == 1);
-                co_yield std::move(step);
+            // The player taps the box open and watches it empty; it closes by itself.
+            engine::Routine step = ScriptedPlayer::ClosePopup("the gift box", gift);
+            co_yield std::move(step);
+            if (ScriptedPlayer::Failed()) {
+                co_return;
             }
+            Log("the gift box is closed");
         } else if (auto* board = engine::Object::FindObjectOfType<game::LeadboardPopup>()) {
             if (!boardLogged) {
                 boardLogged = true;

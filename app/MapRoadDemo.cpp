@@ -7,6 +7,7 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameUpgradesGLD.h"
 #include "game/map/BuildingStateManager.h"
+#include "game/map/GameBuildingShopDefine.h"
 #include "game/map/GameCarSendPopup.h"
 #include "game/map/LandDataManager.h"
 #include "game/map/MainSceneBuildingTag.h"
@@ -71,6 +72,17 @@ void PassMinutes(game::GameRecordStateModel& record, game::BuildingStateManager&
     buildings.DoCheckBuildingState();
 }
 
+// The panel shows one of the controls at `paths` where a tap presses it.
+bool ShowsAny(game::MainSceneBuildingUiInfo& panel, const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        engine::GameObject* control = game::ScreenTouch::Find(panel.transform(), path);
+        if (control != nullptr && game::ScreenTouch::Pressable(control)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // One building through its panel's upgrade flow: the upgrade button, a gem rush while the timer
 // runs, and the tap that collects the finished level.
 engine::Routine Upgrade(game::GameRecordStateModel& record, BuildingType type) {
@@ -84,7 +96,16 @@ engine::Routine Upgrade(game::GameRecordStateModel& record, BuildingType type) {
     if (ScriptedPlayer::Failed()) {
         co_return;
     }
-    co_yield ScriptedPlayer::PressPanelButton(panel, "upBtn", ScriptedPlayer::UpButtonPaths());
+    if (level == 0 && !ShowsAny(*panel, ScriptedPlayer::UpButtonPaths())) {
+        // A care building not built yet shows no buttons on the map: the game builds it from the
+        // building shop, whose buy button raises the shop's build event.
+        ScriptedPlayer::DirectCall("build the " + name + " from the building shop",
+                                   "the shop's screen is not part of this build; its build event is raised");
+        const game::BuildingStateStruct state = *panel->buildingState();
+        game::GameBuildingShopDefine::UpgradeBuild().Invoke(state);
+    } else {
+        co_yield ScriptedPlayer::PressPanelButton(panel, "upBtn", ScriptedPlayer::UpButtonPaths());
+    }
     if (ScriptedPlayer::Failed()) {
         co_return;
     }
@@ -118,20 +139,14 @@ engine::Routine Upgrade(game::GameRecordStateModel& record, BuildingType type) {
     if (panel->buildingState()->Level == level) {
         Log(name + " stays at level " + std::to_string(level));
     }
-    // What the button opened (a refusal) is closed by its close button first: it covers the map. A
-    // gift box closes itself.
+    // What the button opened covers the map: a refusal is closed by its close button, a gift box
+    // tapped open and watched until it closes.
     for (int i = 0; i < 10 && !ScriptedPlayer::Failed(); ++i) {
         game::ComPopupManager* popups = game::ComPopupManager::Instance();
-        const std::vector<game::ComPopupBase*> open =
-            popups != nullptr ? popups->existPopupList() : std::vector<game::ComPopupBase*>();
-        if (open.empty()) {
+        if (popups == nullptr || popups->existPopupList().empty()) {
             break;
         }
-        if (ScriptedPlayer::CloseButtonOf(open.back()) == nullptr) {
-            co_yield engine::WaitForSeconds{0.5f};
-            continue;
-        }
-        engine::Routine step = ScriptedPlayer::ClosePopup("the popup \"" + open.back()->popupKey + "\"", open.back());
+        engine::Routine step = ScriptedPlayer::CloseNewestPopup();
         co_yield std::move(step);
     }
     if (ScriptedPlayer::Failed()) {
@@ -233,18 +248,26 @@ engine::Routine MapRoadDemo::Run() {
                 Log("the clock moves a day on: truck " + Describe(truck->buildingState()));
             }
             const int runs = record->truckTimes();
+            // Back from its run, the truck's panel offers the collect button.
+            co_yield ScriptedPlayer::OpenPanel(truck, "truck");
+            if (ScriptedPlayer::Failed()) {
+                co_return;
+            }
             co_yield ScriptedPlayer::PressPanelButton(truck, "workFinishBtn", ScriptedPlayer::Paths("WorkFinish/workFinishBtn"));
             if (ScriptedPlayer::Failed()) {
                 co_return;
             }
-            const bool box = engine::Object::FindObjectOfType<game::ComGiftRewardPopup>() != nullptr;
             co_yield engine::WaitForSeconds{1.0f};
+            auto* gift = engine::Object::FindObjectOfType<game::ComGiftRewardPopup>();
             Log(base::Format("truck collected: runs {0} -> {1}, gift box {2}; {3}", runs,
-                             record->truckTimes(), box ? "opened" : "not opened",
+                             record->truckTimes(), gift != nullptr ? "opened" : "not opened",
                              Describe(truck->buildingState())));
-            for (int i = 0; i < 40 && engine::Object::FindObjectOfType<game::ComGiftRewardPopup>() != nullptr;
-                 ++i) {
-                co_yield engine::WaitForSeconds{0.5f};
+            if (gift != nullptr) {
+                engine::Routine step = ScriptedPlayer::ClosePopup("the truck's gift box", gift);
+                co_yield std::move(step);
+                if (ScriptedPlayer::Failed()) {
+                    co_return;
+                }
             }
         } else {
             Log("truck not ready to send: " + Describe(state));

@@ -146,6 +146,7 @@ engine::Routine ProgressionDemo::Run() {
         }
         if (auto* levelUp = engine::Object::FindObjectOfType<game::LevelUpPopup>()) {
             Log("level-up popup opened for level " + std::to_string(levelUp->curLevel));
+            const engine::Ref<game::LevelUpPopup> levelUpRef(levelUp);
             for (int i = 0; i < 40 && engine::Object::FindObjectOfType<game::ComGiftRewardPopup>() == nullptr;
                  ++i) {
                 co_yield engine::WaitForSeconds{0.25f};
@@ -153,15 +154,15 @@ engine::Routine ProgressionDemo::Run() {
             Log(engine::Object::FindObjectOfType<game::ComGiftRewardPopup>() != nullptr
                     ? "its gift box opened"
                     : "no gift box opened");
-            for (int i = 0; i < 60 && engine::Object::FindObjectOfType<game::ComGiftRewardPopup>() != nullptr;
-                 ++i) {
-                co_yield engine::WaitForSeconds{0.5f};
-            }
-            Log("after the gift box: " + Wallet(*record));
-            if (auto* still = engine::Object::FindObjectOfType<game::LevelUpPopup>()) {
-                engine::Routine step = ScriptedPlayer::ClosePopup("the level-up popup", still);
+            // The player taps the box open; the level-up popup closes after it (or after its unlocks).
+            {
+                engine::Routine step = ScriptedPlayer::ClosePopup("the level-up popup", levelUpRef.get());
                 co_yield std::move(step);
             }
+            if (ScriptedPlayer::Failed()) {
+                co_return;
+            }
+            Log("after the gift box: " + Wallet(*record));
         } else {
             Log("the level-up popup did not open");
         }

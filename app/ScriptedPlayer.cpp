@@ -52,6 +52,7 @@
 #include "runtime/engine/time/Time.h"
 #include "studio/core/MirraMainController.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -466,18 +467,34 @@ engine::Routine ScriptedPlayer::OpenPanel(game::MainSceneBuildingUiInfo* panel, 
 engine::Routine ScriptedPlayer::PressPanelButton(game::MainSceneBuildingUiInfo* panel, std::string key,
                                                  std::vector<std::string> paths) {
     engine::Ref<game::MainSceneBuildingUiInfo> ref(panel);
-    for (const std::string& path : paths) {
-        engine::GameObject* control = ref ? game::ScreenTouch::Find(ref->transform(), path) : nullptr;
-        if (control != nullptr && game::ScreenTouch::Pressable(control)) {
-            engine::Routine step = Tap("the panel button \"" + key + "\"", [ref, path]() -> engine::GameObject* {
-                return ref ? game::ScreenTouch::Find(ref->transform(), path) : nullptr;
-            });
-            co_yield std::move(step);
-            co_return;
+    // A panel coming back (the truck home from its run) shows its buttons after a moment.
+    for (float waited = 0.0f; ref && waited <= kPanelButtonSeconds; waited += engine::Time::unscaledDeltaTime()) {
+        for (const std::string& path : paths) {
+            engine::GameObject* control = game::ScreenTouch::Find(ref->transform(), path);
+            if (control != nullptr && TouchOn() && game::ScreenTouch::Pressable(control)) {
+                engine::Routine step = Tap("the panel button \"" + key + "\"", [ref, path]() -> engine::GameObject* {
+                    return ref ? game::ScreenTouch::Find(ref->transform(), path) : nullptr;
+                });
+                co_yield std::move(step);
+                co_return;
+            }
         }
+        co_yield nullptr;
     }
     if (ref) {
-        DirectCall("press the panel button \"" + key + "\"", "the building's panel does not show it in this state");
+        std::string why = "no such control";
+        if (engine::GameObject* control = game::ScreenTouch::Find(ref->transform(), paths.front())) {
+            game::ScreenTouch::Pressable(control, &why);
+        } else if (engine::Transform* hidden = ref->transform()->Find(paths.front())) {
+            why = "it is hidden";
+            for (engine::Transform* t = hidden; t != nullptr; t = t->parent()) {
+                if (!t->gameObject()->activeSelf()) {
+                    why += " (" + t->gameObject()->name() + " is off)";
+                    break;
+                }
+            }
+        }
+        DirectCall("press the panel button \"" + key + "\"", "the building's panel does not show it in this state: " + why);
         ref->ClickChildBtn(key);
     }
 }
@@ -492,7 +509,10 @@ engine::Routine ScriptedPlayer::PressBack(std::string what, bool log) {
     co_yield nullptr;
 }
 
-engine::GameObject* ScriptedPlayer::CloseButtonOf(const game::ComPopupBase* popup) {
+namespace {
+
+// The first object named `name` below the popup, or none.
+engine::GameObject* NamedBelow(const game::ComPopupBase* popup, const std::string& name) {
     if (popup == nullptr) {
         return nullptr;
     }
@@ -502,10 +522,42 @@ engine::GameObject* ScriptedPlayer::CloseButtonOf(const game::ComPopupBase* popu
         open.pop_back();
         for (int i = 0; i < t->childCount(); ++i) {
             engine::Transform* child = t->GetChild(i);
-            if (child->gameObject()->name() == "CloseBtn") {
+            if (child->gameObject()->name() == name) {
                 return child->gameObject();
             }
             open.push_back(child);
+        }
+    }
+    return nullptr;
+}
+
+// The newest popup opened above `popup` on the popup stack, or none.
+game::ComPopupBase* PopupAbove(const game::ComPopupBase* popup) {
+    game::ComPopupManager* popups = game::ComPopupManager::Instance();
+    if (popups == nullptr) {
+        return nullptr;
+    }
+    const std::vector<game::ComPopupBase*> open = popups->existPopupList();
+    const auto at = std::find(open.begin(), open.end(), popup);
+    return at == open.end() || at + 1 == open.end() ? nullptr : open.back();
+}
+
+} // namespace
+
+engine::GameObject* ScriptedPlayer::CloseButtonOf(const game::ComPopupBase* popup) {
+    for (const char* name : {"CloseBtn", "OKBtn"}) {
+        if (engine::GameObject* button = NamedBelow(popup, name)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+engine::GameObject* ScriptedPlayer::TapAreaOf(const game::ComPopupBase* popup) {
+    for (const char* name : {"TapArea", "ClickGiftBtn"}) {
+        engine::GameObject* area = NamedBelow(popup, name);
+        if (area != nullptr && area->activeInHierarchy()) {
+            return area;
         }
     }
     return nullptr;
@@ -517,8 +569,8 @@ engine::Routine ScriptedPlayer::ClosePopup(std::string what, game::ComPopupBase*
         co_return;
     }
     if (CloseButtonOf(target.get()) == nullptr) {
-        DirectCall("close " + what + " by its close button", "its template puts no close button on it");
-        target->CloseBtnClick();
+        engine::Routine step = SeeThrough(std::move(what), target.get());
+        co_yield std::move(step);
         co_return;
     }
     {
@@ -538,6 +590,46 @@ engine::Routine ScriptedPlayer::ClosePopup(std::string what, game::ComPopupBase*
         engine::Routine step = WaitToSee(
             what + " closed", [target] { return !target || target->isClosed(); }, seconds);
         co_yield std::move(step);
+    }
+}
+
+engine::Routine ScriptedPlayer::SeeThrough(std::string what, game::ComPopupBase* popup) {
+    engine::Ref<game::ComPopupBase> target(popup);
+    Log(what + " has no close button: it plays through and closes by itself");
+    float waited = 0.0f;
+    while (target && !target->isClosed()) {
+        if (waited >= kSeeThroughSeconds) {
+            Fail("see " + what + " close by itself", base::Format("still open after {0} s", kSeeThroughSeconds));
+            co_return;
+        }
+        // What it opened on top of itself (its gift box, the unlocks) is seen through first.
+        game::ComPopupBase* newest = PopupAbove(target.get());
+        if (newest != nullptr && !newest->isClosed()) {
+            engine::Routine step = ClosePopup("the popup \"" + newest->popupKey + "\"", newest);
+            co_yield std::move(step);
+            if (Failed()) {
+                co_return;
+            }
+            continue;
+        }
+        std::string why;
+        if (engine::GameObject* area = TapAreaOf(target.get());
+            area != nullptr && TouchOn(&why) && game::ScreenTouch::Pressable(area, &why)) {
+            engine::Routine step = Tap(what + "'s tap area", [target]() -> engine::GameObject* {
+                return target ? TapAreaOf(target.get()) : nullptr;
+            });
+            co_yield std::move(step);
+            if (Failed()) {
+                co_return;
+            }
+            // A player looks at what the tap brought out before tapping again.
+            const float before = engine::Time::unscaledTime();
+            co_yield engine::WaitForSeconds{0.5f};
+            waited += engine::Time::unscaledTime() - before;
+            continue;
+        }
+        co_yield nullptr;
+        waited += engine::Time::unscaledDeltaTime();
     }
 }
 

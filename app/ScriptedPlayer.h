@@ -61,10 +61,12 @@ public:
     // Opens the building's panel as a player does, by a tap on its building (unless it shows).
     static engine::Routine OpenPanel(game::MainSceneBuildingUiInfo* panel, std::string name);
     // Presses the panel's button `key` by a tap where the panel shows it (the first of `paths`, below
-    // the panel, that can be pressed). A panel that does not show it in this state has it pressed
-    // by a direct call, logged as one.
+    // the panel, that can be pressed), waiting a moment for it to show. A panel that does not show
+    // it in this state has it pressed by a direct call, logged as one.
     static engine::Routine PressPanelButton(game::MainSceneBuildingUiInfo* panel, std::string key,
                                             std::vector<std::string> paths);
+    // How long PressPanelButton waits for the panel to show the button.
+    static constexpr float kPanelButtonSeconds = 3.0f;
     // Where a panel shows its buttons: the upgrade button of a built building or the build button
     // of one not built yet; the enter button, or the one of a building with a single level.
     static std::vector<std::string> UpButtonPaths();
@@ -73,15 +75,22 @@ public:
     // Presses the phone's back key (a key tap the back-button service reads) and steps past it;
     // logs the press when `log` is set.
     static engine::Routine PressBack(std::string what, bool log = true);
-    // Closes the popup as a player does: once its entrance has played, taps its close button
-    // ("CloseBtn" anywhere below it) and waits until it has closed. A popup whose template puts no
-    // close button on it is closed by a direct call, logged as one; a close button that stays
-    // hidden or covered, or a tap that closes nothing, fails the run.
+    // Closes the popup as a player does: once its entrance has played, taps its close button (see
+    // CloseButtonOf) and waits until it has closed. A popup without one plays through by itself
+    // (SeeThrough). A close button that stays hidden or covered, or a tap that closes nothing, fails
+    // the run.
     static engine::Routine ClosePopup(std::string what, game::ComPopupBase* popup, float seconds = 10.0f);
+    // Waits for a popup without a close button (a gift box, a prize) to close by itself: taps its tap
+    // area whenever it shows (half a second apart) and sees through the popups it opens on top of
+    // itself; fails the run when it is still open after kSeeThroughSeconds.
+    static engine::Routine SeeThrough(std::string what, game::ComPopupBase* popup);
+    static constexpr float kSeeThroughSeconds = 60.0f;
     // Closes the newest open popup as ClosePopup does (nothing when none is open).
     static engine::Routine CloseNewestPopup();
-    // The close button below the popup, or none.
+    // The button that closes the popup: "CloseBtn" anywhere below it, else its "OKBtn"; or none.
     static engine::GameObject* CloseButtonOf(const game::ComPopupBase* popup);
+    // The popup's full-screen tap area ("TapArea", or a gift box's "ClickGiftBtn") while it shows.
+    static engine::GameObject* TapAreaOf(const game::ComPopupBase* popup);
     // Waits until the scene of that name is the active one and its objects have started.
     static engine::Routine WaitForScene(std::string sceneName, float seconds = 60.0f);
     // The start page's play button on the screen, or none while the page shows none.

@@ -90,8 +90,11 @@ engine::Routine StoreRoadDemo::Run() {
     for (int i = 0; i < 20 && game::ComPopupManager::Instance() != nullptr &&
                     game::ComPopupManager::Instance()->hasPopup();
          ++i) {
-        if (game::GameStorePopup* open = game::GameStorePopup::Instance()) {
-            engine::Routine step = ScriptedPlayer::ClosePopup("the store", open);
+        // The newest first: the purchase's reward popup lies over the store.
+        game::GameStorePopup* store = game::GameStorePopup::Instance();
+        const std::vector<game::ComPopupBase*> open = game::ComPopupManager::Instance()->existPopupList();
+        if (store != nullptr && !open.empty() && open.back() == store) {
+            engine::Routine step = ScriptedPlayer::ClosePopup("the store", store);
             co_yield std::move(step);
         } else {
             engine::Routine step = ScriptedPlayer::CloseNewestPopup();

@@ -227,18 +227,11 @@ void MainSceneBuildingUiInfo::AddRvSkipButton(MainSceneBuildingBar* bar, bool up
 }
 
 void MainSceneBuildingUiInfo::Subscribe() {
+    SubscribeToBuilding();
     if (subscribed_) {
         return;
     }
     subscribed_ = true;
-    if (BuildingStateManager* manager = manager_.get()) {
-        miniGameListener_ = manager->MiniGameCompleteSignal.AddListener(
-            [this](BuildingType b, ActivityType a) { OnMiniGameOverEvent(b, a); });
-        upgradeListener_ =
-            manager->UpgradeCompleteSignal.AddListener([this](BuildingType b) { OnUpgradeOverEvent(b); });
-        stateListener_ = manager->BuildingMiniGameStateChageSignal.AddListener(
-            [this](BuildingType b, Status from, Status to) { UpdateMillIcon(b, from, to); });
-    }
     priceListener_ = studio::MirraSignals::updatePriceSignal().AddListener([this] { UpdatePrice(); });
     currencyListener_ = studio::MirraSignals::updateCurrencySignal().AddListener([this] { UpdatePrice(); });
     goodsListener_ = GameGoodsDefine::GoodsNumberChangeEvent().AddListener([this] { ProcessUpgradeTip(); });
@@ -267,6 +260,23 @@ void MainSceneBuildingUiInfo::Subscribe() {
         [this](BuildingType type) { OnBuildUpgradeWin(type); });
     upgrade2IdleToken_ = GameBuildingEffectDefine::OnUpgrade2Idle().Subscribe(
         [this](BuildingType type) { OnUpgrade2Idle(type); });
+}
+
+// The listeners that need the panel's building (its manager's signals, the truck's car) wait until the
+// panel is set up at its building; the panel's first listeners come earlier, with its injection.
+void MainSceneBuildingUiInfo::SubscribeToBuilding() {
+    if (buildingSubscribed_ || !setUp_) {
+        return;
+    }
+    buildingSubscribed_ = true;
+    if (BuildingStateManager* manager = manager_.get()) {
+        miniGameListener_ = manager->MiniGameCompleteSignal.AddListener(
+            [this](BuildingType b, ActivityType a) { OnMiniGameOverEvent(b, a); });
+        upgradeListener_ =
+            manager->UpgradeCompleteSignal.AddListener([this](BuildingType b) { OnUpgradeOverEvent(b); });
+        stateListener_ = manager->BuildingMiniGameStateChageSignal.AddListener(
+            [this](BuildingType b, Status from, Status to) { UpdateMillIcon(b, from, to); });
+    }
     if (buildingType() == BuildingType::Truck) {
         carAnimToken_ = GameBuildingEffectDefine::OnCarAnimStateChange().Subscribe(
             [this](bool running) { OnCarAnimStateChange(running); });
@@ -274,15 +284,19 @@ void MainSceneBuildingUiInfo::Subscribe() {
 }
 
 void MainSceneBuildingUiInfo::Unsubscribe() {
+    if (buildingSubscribed_) {
+        buildingSubscribed_ = false;
+        if (BuildingStateManager* manager = manager_.get()) {
+            manager->MiniGameCompleteSignal.RemoveListener(miniGameListener_);
+            manager->UpgradeCompleteSignal.RemoveListener(upgradeListener_);
+            manager->BuildingMiniGameStateChageSignal.RemoveListener(stateListener_);
+        }
+        GameBuildingEffectDefine::OnCarAnimStateChange().Unsubscribe(carAnimToken_);
+    }
     if (!subscribed_) {
         return;
     }
     subscribed_ = false;
-    if (BuildingStateManager* manager = manager_.get()) {
-        manager->MiniGameCompleteSignal.RemoveListener(miniGameListener_);
-        manager->UpgradeCompleteSignal.RemoveListener(upgradeListener_);
-        manager->BuildingMiniGameStateChageSignal.RemoveListener(stateListener_);
-    }
     studio::MirraSignals::updatePriceSignal().RemoveListener(priceListener_);
     studio::MirraSignals::updateCurrencySignal().RemoveListener(currencyListener_);
     GameGoodsDefine::GoodsNumberChangeEvent().RemoveListener(goodsListener_);
@@ -302,7 +316,6 @@ void MainSceneBuildingUiInfo::Unsubscribe() {
     GameBuildingShopDefine::BuildingShopPlaneActive().Unsubscribe(shopPlaneToken_);
     GameBuildingEffectDefine::OnUpgradeWin().Unsubscribe(upgradeWinToken_);
     GameBuildingEffectDefine::OnUpgrade2Idle().Unsubscribe(upgrade2IdleToken_);
-    GameBuildingEffectDefine::OnCarAnimStateChange().Unsubscribe(carAnimToken_);
 }
 
 void MainSceneBuildingUiInfo::OnUIButtonClick(studio::MirraUINormalButton* button) {

@@ -169,6 +169,7 @@ private:
     void SetUp();
     void Subscribe();
     void Unsubscribe();
+    void SubscribeToBuilding();
     bool IsCooling() const;
     bool WorkIs(BuildingState::Status s) const;
     bool UpgradeIs(BuildingState::Status s) const;
@@ -189,6 +190,7 @@ private:
     void AddRvSkipButton(MainSceneBuildingBar* bar, bool upgrade);
     bool setUp_ = false;
     bool subscribed_ = false;
+    bool buildingSubscribed_ = false;
     std::uint64_t miniGameListener_ = 0, upgradeListener_ = 0, stateListener_ = 0;
     std::uint64_t priceListener_ = 0, currencyListener_ = 0, goodsListener_ = 0;
     // The studio's button clicks: a click of one of the panel's own buttons is its press.
@@ -208,6 +210,8 @@ private:
                      carAnimToken_ = 0;
     std::vector<engine::Ref<engine::Animator>> _UIAnimators;
     bool animatorsFound_ = false;
+    // The panel's parts the truck's run hid, shown again when it is back.
+    std::vector<engine::Ref<engine::GameObject>> _hiddenByRun;
 };
 
 } // namespace game

@@ -60,12 +60,26 @@ void MainSceneBuildingUiInfo::OnCarStopSignClick() {
 void MainSceneBuildingUiInfo::OnCarAnimStateChange(bool pState) {
     _CarStopSignClick = false;
     if (!pState) {
+        // Back: the parts the run hid show again (those hidden before it, such as the finished
+        // upgrade's button, stay hidden), then the panel follows the truck's state.
         _CarIsRun = false;
-        for (int i = 0; i < transform()->childCount(); ++i) {
-            transform()->GetChild(i)->gameObject()->SetActive(true);
+        for (const auto& part : _hiddenByRun) {
+            if (part) {
+                part->SetActive(true);
+            }
         }
+        _hiddenByRun.clear();
         InitUis(true, true);
         return;
+    }
+    if (!_CarIsRun) {
+        _hiddenByRun.clear();
+        for (int i = 0; i < transform()->childCount(); ++i) {
+            engine::GameObject* part = transform()->GetChild(i)->gameObject();
+            if (part->activeSelf()) {
+                _hiddenByRun.emplace_back(part);
+            }
+        }
     }
     _CarIsRun = true;
     if (!animatorsFound_) {

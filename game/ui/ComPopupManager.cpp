@@ -1,5 +1,6 @@
 #include "game/ui/ComPopupManager.h"
 
+#include "game/ui/SceneUiCanvas.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
@@ -44,7 +45,7 @@ void ComPopupManager::OnSingletonAwake() {
         canvas->set_renderMode(engine::RenderMode::ScreenSpaceCamera);
         canvas->set_planeDistance(kUiPlaneDistance);
         canvas->set_worldCamera(GetComponent<engine::Camera>());
-        canvas->set_sortingOrder(100);
+        canvas->set_sortingOrder(kSortingOrder);
         auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
         scaler->set_uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
         scaler->set_referenceResolution({kReferenceWidth, kReferenceHeight});
@@ -107,6 +108,10 @@ ComPopupBase* ComPopupManager::Show(engine::GameObject* templ, const std::string
     engine::Transform* root = uiRootWidth ? uiRootWidth.get() : transform();
     engine::Transform* under = parent != nullptr ? parent : (onTop ? nullptr : root);
     auto* go = engine::Object::Instantiate(templ, under, false);
+    if (under == nullptr) {
+        // Out of the popup root, a popup kept on top is a screen canvas of its own above the root's.
+        SceneUiCanvas::Make(go, kOnTopSortingOrder);
+    }
     engine::Transform* t = go->transform();
     t->set_localScale(engine::Vector3::one());
     t->set_localPosition(engine::Vector3::zero());

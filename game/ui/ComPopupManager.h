@@ -37,6 +37,9 @@ public:
     // The layout the popups' canvas scales to fit (the popups are laid out for it).
     static constexpr float kReferenceWidth = 1080.0f;
     static constexpr float kReferenceHeight = 1920.0f;
+    // The popup root's canvas, and a popup kept on top (forceOnTop), drawn above it.
+    static constexpr int kSortingOrder = 100;
+    static constexpr int kOnTopSortingOrder = 200;
 
     using PopupAction = std::function<void(ComPopupBase*)>;
 

@@ -1,6 +1,7 @@
 #pragma once
-// SceneUiCanvas: the screen canvas a scene's own buttons stand on. It is drawn by the UI camera (the
-// popup manager's, which outlives the scenes) below the popups, scaled from the popups' reference
+// SceneUiCanvas: the screen canvas a scene's own buttons stand on (and a popup kept above the popup
+// root). It is drawn by the UI camera (the popup manager's, which outlives the scenes) at its sorting
+// order (a scene's below the popups), scaled from the popups' reference
 // size, with a raycaster, so a finger at a button's place on the screen presses it. Each control
 // placed on it gets a rectangle anchored to a point of the screen and a picture a touch hits. A
 // static helper; the objects it changes belong to the scene being built.

@@ -411,44 +411,69 @@ void BaaSSaveBridge::CheckBaaSServiceThenRun(const std::function<void()>& action
 
 // --- analytics
 
-GameBaaSAnalytics& BaaSSaveBridge::Analytics() { return *Instance()->_analytics; }
+// None once the bridge is gone: a flow that ends after it (at the program's quit) reports nothing.
+GameBaaSAnalytics* BaaSSaveBridge::Analytics() {
+    BaaSSaveBridge* bridge = Instance();
+    return bridge != nullptr ? bridge->_analytics.get() : nullptr;
+}
 
 void BaaSSaveBridge::SendServerActionEvent(SignMode signMode, const std::shared_ptr<IServerAuthInfo>& authInfo,
                                            bool login, bool isInitiator) {
-    Analytics().SendServerActionEvent(signMode, authInfo, login, isInitiator);
+    if (GameBaaSAnalytics* analytics = Analytics()) {
+        analytics->SendServerActionEvent(signMode, authInfo, login, isInitiator);
+    }
 }
 
-void BaaSSaveBridge::SendServerActionSyncEvent(bool syncCloud) { Analytics().SendServerActionSyncEvent(syncCloud); }
+void BaaSSaveBridge::SendServerActionSyncEvent(bool syncCloud) {
+    if (GameBaaSAnalytics* analytics = Analytics()) {
+        analytics->SendServerActionSyncEvent(syncCloud);
+    }
+}
 
 void BaaSSaveBridge::SendStartupResultEvent(StartUpStatus resultStatus, SummaryStatus dataStatus,
                                             float startupTime) {
-    Analytics().SendStartupResultEvent(resultStatus, dataStatus, startupTime);
+    if (GameBaaSAnalytics* analytics = Analytics()) {
+        analytics->SendStartupResultEvent(resultStatus, dataStatus, startupTime);
+    }
 }
 
-void BaaSSaveBridge::MarkStartupTimeout() { Analytics().MarkStartupTimeout(); }
+void BaaSSaveBridge::MarkStartupTimeout() {
+    if (GameBaaSAnalytics* analytics = Analytics()) {
+        analytics->MarkStartupTimeout();
+    }
+}
 
 void BaaSSaveBridge::SendSocialLoginEvent(SignMode signMode, ResultStatus resultStatus,
                                           const std::string& resultMessage, LinkFromSource source) {
-    Analytics().SendSocialLoginEvent(signMode, resultStatus, resultMessage, source);
+    if (GameBaaSAnalytics* analytics = Analytics()) {
+        analytics->SendSocialLoginEvent(signMode, resultStatus, resultMessage, source);
+    }
 }
 
 void BaaSSaveBridge::SendRewardTransactionEvent(SignMode signMode, const std::shared_ptr<ILinkRewardContent>& reward) {
-    Analytics().SendRewardTransactionEvent(signMode, reward);
+    if (GameBaaSAnalytics* analytics = Analytics()) {
+        analytics->SendRewardTransactionEvent(signMode, reward);
+    }
 }
 
 void BaaSSaveBridge::SendSocialAuthenticateEvent(SignMode signMode, bool explicitly, LinkFromSource source,
                                                  const std::shared_ptr<IResultInfo>& resultInfo) {
-    Analytics().SendSocialAuthenticateEvent(signMode, explicitly, source, resultInfo);
-}
-
-void BaaSSaveBridge::AddEventParams(const std::string& eventName, std::map<std::string, std::any>& eventParams) {
-    BaaSSaveBridge* bridge = Instance();
-    if (bridge != nullptr) {
-        bridge->_analytics->AddEventParams(eventName, eventParams);
+    if (GameBaaSAnalytics* analytics = Analytics()) {
+        analytics->SendSocialAuthenticateEvent(signMode, explicitly, source, resultInfo);
     }
 }
 
-void BaaSSaveBridge::ResetAnalytics() { Analytics().Reset(); }
+void BaaSSaveBridge::AddEventParams(const std::string& eventName, std::map<std::string, std::any>& eventParams) {
+    if (GameBaaSAnalytics* analytics = Analytics()) {
+        analytics->AddEventParams(eventName, eventParams);
+    }
+}
+
+void BaaSSaveBridge::ResetAnalytics() {
+    if (GameBaaSAnalytics* analytics = Analytics()) {
+        analytics->Reset();
+    }
+}
 
 SignAvatarUpdater& BaaSSaveBridge::SignAvatars() { return studio::detail::World<SignAvatarUpdater>(); }
 
@@ -486,6 +511,9 @@ async::Task<LinkStatus> BaaSSaveBridge::SwitchSignLinkStatusAsync(SignMode signM
     return BaaSSaveManager::Instance()->SwitchSignLinkStatusAsync(signMode, source);
 }
 
-bool BaaSSaveBridge::IsStartupTimeoutMarked() { return Analytics().IsStartupTimeout(); }
+bool BaaSSaveBridge::IsStartupTimeoutMarked() {
+    const GameBaaSAnalytics* analytics = Analytics();
+    return analytics != nullptr && analytics->IsStartupTimeout();
+}
 
 } // namespace online

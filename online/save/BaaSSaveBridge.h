@@ -172,7 +172,8 @@ public:
     // any event (once a log-in succeeded; a value already there is never replaced).
     static void AddEventParams(const std::string& eventName, std::map<std::string, std::any>& eventParams);
     static void ResetAnalytics();
-    static GameBaaSAnalytics& Analytics();
+    // The bridge's analytics; none once the bridge is gone (the senders then report nothing).
+    static GameBaaSAnalytics* Analytics();
 
 private:
     engine::Routine LaunchBaaSStartUpFlowCoro(std::function<bool()> busy, bool ownsHandle);

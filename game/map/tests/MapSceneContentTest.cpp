@@ -195,6 +195,41 @@ TEST_F(MapSceneContentTest, ABuildingsPanelStandsOverItAndATapOnItsUpgradeButton
     EXPECT_EQ(State(game::BuildingType::GreenHouse).UpgradeState.State, game::BuildingState::Status::Progress);
 }
 
+// The truck's panel hears its building: back from its run, the truck shows its collect button where
+// a tap reaches it, and the tap collects the run.
+TEST_F(MapSceneContentTest, BackFromItsRunTheTruckShowsItsCollectButtonAndATapCollects) {
+    ASSERT_NE(game::ComPopupManager::Instance(), nullptr);
+    binder().Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
+    game::BuildingStateStruct truck;
+    truck.Type_ = game::BuildingType::Truck;
+    truck.Level = 1;
+    buildings_->SetBuildingStateStruct(truck);
+    global_->set_CurSceneID(studio::MirraSceneID::Map);
+    StartMapWithContent(13);
+    game::MainSceneBuildingTag* tag = map_->allBuildingTags[game::BuildingType::Truck].get();
+    ASSERT_NE(tag, nullptr);
+    ASSERT_TRUE(tag->uiInfo);
+    const int runs = record().truckTimes();
+
+    buildings_->DoStartMiniGame(game::ActivityType::Car);
+    StepSeconds(1.0f);
+    ASSERT_EQ(State(game::BuildingType::Truck).NormalState.State, game::BuildingState::Status::Progress);
+    EXPECT_EQ(game::ScreenTouch::Find(tag->uiInfo->transform(), "WorkFinish/workFinishBtn"), nullptr)
+        << "no collect button while the truck is away";
+    record().set_timeOffset(record().timeOffset() + 24 * 3600);
+    buildings_->DoCheckBuildingState();
+    StepSeconds(1.0f);
+    ASSERT_EQ(State(game::BuildingType::Truck).NormalState.State, game::BuildingState::Status::Finish);
+
+    engine::GameObject* collect = game::ScreenTouch::Find(tag->uiInfo->transform(), "WorkFinish/workFinishBtn");
+    ASSERT_NE(collect, nullptr) << "the panel shows the truck's collect button";
+    std::string why;
+    ASSERT_TRUE(game::ScreenTouch::Tap(collect, &why)) << why;
+    StepFrames(3);
+    EXPECT_EQ(State(game::BuildingType::Truck).NormalState.State, game::BuildingState::Status::Idle);
+    EXPECT_EQ(record().truckTimes(), runs + 1);
+}
+
 // The map's cup button sits in a corner of the screen: its competition entries rest under it, a tap
 // on it raises them above it where a tap reaches them, and a second tap lowers them again.
 TEST_F(MapSceneContentTest, ATapOnTheCupRaisesItsEntriesWhereATapReachesThem) {

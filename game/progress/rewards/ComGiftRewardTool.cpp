@@ -11,6 +11,7 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RawImage.h"
 #include "runtime/engine/ui/Text.h"
@@ -73,6 +74,16 @@ void ComGiftRewardTool::InitUis() {
     }
     if (engine::GameObject* tap = clickGiftBtn.get()) {
         tap->SetActive(false);
+        // A tap on the area opens the box (the back key does the same through the popup).
+        if (auto* button = tap->GetComponent<engine::Button>(); button != nullptr && !_tapListening) {
+            _tapListening = true;
+            const engine::Ref<ComGiftRewardTool> self(this);
+            button->onClick().AddListener([self] {
+                if (ComGiftRewardTool* tool = self.get()) {
+                    tool->ClickGiftBox();
+                }
+            });
+        }
     }
     SetUiEnable(false);
     rewardAmount = 0;

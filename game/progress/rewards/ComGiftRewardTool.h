@@ -73,6 +73,8 @@ public:
     const std::vector<std::string>& shotEntries() const { return _shot; }
 
 private:
+    // The tap area's button reaches ClickGiftBox (wired once, at the first InitUis).
+    bool _tapListening = false;
     void PlayShootAnim();
     ComFlyEffectTool* CreateRewardPrefab(const std::string& key, int amount);
     // A general or unlock reward card under the tool, filled from the record, at scale 0.

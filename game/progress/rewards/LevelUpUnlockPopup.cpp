@@ -1,4 +1,5 @@
 #include "game/progress/rewards/LevelUpUnlockPopup.h"
+#include "game/ui/PopupTemplates.h"
 
 #include "game/core/GameGlobalData.h"
 #include "game/progress/rewards/LevelUpRewardItemData.h"
@@ -119,7 +120,8 @@ HF_TEMPLATE("LevelUpUnlockPopup", [] {
     auto* scroll = engine::GameObject::Create("Scroll", root->transform());
     scroll->AddComponent<engine::ScrollRect>();
     popup->itemParent = engine::Ref<engine::Transform>(engine::GameObject::Create("Items", scroll->transform())->transform());
-    engine::GameObject::Create("OKBtn", root->transform());
+    // The OK button, on the screen where a tap presses it.
+    game::PopupTemplates::AddButton(*popup, "OKBtn", "txt_com_ok");
     return root;
 })
 

@@ -1,4 +1,5 @@
 #include "game/store/offers/SpecialOfferPopup.h"
+#include "game/ui/PopupTemplates.h"
 
 #include "game/store/core/GameConnectivityManager.h"
 
@@ -226,7 +227,10 @@ engine::GameObject* BuildOfferPopup(const char* path, studio::MirraStoreID id) {
         return engine::Ref<engine::Text>(
             engine::GameObject::Create(name, root->transform())->AddComponent<engine::Text>());
     };
-    engine::GameObject::Create(game::SpecialOfferPopup::kPurchaseButton, root->transform());
+    // The buy and close buttons stand on the screen where a tap presses them.
+    game::PopupTemplates::EnsureRect(root);
+    game::PopupTemplates::AddButton(*popup, game::SpecialOfferPopup::kPurchaseButton, "txt_com_buy");
+    game::PopupTemplates::AddCloseButton(*popup);
     popup->priceText = text("PriceText");
     popup->timeText = text("TimeText");
     popup->discountText = text("DiscountText");

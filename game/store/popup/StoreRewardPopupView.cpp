@@ -5,6 +5,7 @@
 #include "studio/core/MirraMainController.h"
 #include "studio/core/MirraTouchHold.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/PopupTemplates.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -12,6 +13,8 @@
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/time/Time.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/Image.h"
 #include "studio/core/audio/MirraAudio.h"
 
 namespace game {
@@ -50,6 +53,20 @@ void StoreRewardPopupView::StoreRewardPopInit(GameStorePopup* store, StoreReward
     rewardImg = GetIconPath(type, rank < 0 ? 6 : rank + 1);
     RewardCountText = "+" + std::to_string(count);
     studio::MirraAudio::PlaySound("get_diamond");
+}
+
+void StoreRewardPopupView::Init() {
+    engine::Transform* tap = transform()->Find(kTapAreaName);
+    auto* button = tap != nullptr ? tap->gameObject()->GetComponent<engine::Button>() : nullptr;
+    if (button != nullptr && !_tapListening) {
+        _tapListening = true;
+        const engine::Ref<StoreRewardPopupView> self(this);
+        button->onClick().AddListener([self] {
+            if (StoreRewardPopupView* view = self.get()) {
+                view->CloseStorePopup();
+            }
+        });
+    }
 }
 
 void StoreRewardPopupView::Update() {
@@ -116,5 +133,11 @@ HF_REGISTER_COMPONENT(game::StoreRewardPopupView)
 HF_TEMPLATE(game::StoreRewardPopupView::kTemplatePath, [] {
     auto* root = engine::GameObject::Create(game::StoreRewardPopupView::kTemplatePath);
     root->AddComponent<game::StoreRewardPopupView>();
+    // The whole popup is its tap area: a clear picture over the UI root takes the touch.
+    game::PopupTemplates::EnsureRect(root);
+    auto* tap = engine::GameObject::Create(game::StoreRewardPopupView::kTapAreaName, root->transform());
+    game::PopupTemplates::EnsureRect(tap);
+    tap->AddComponent<engine::Image>()->set_color(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    tap->AddComponent<engine::Button>();
     return root;
 })

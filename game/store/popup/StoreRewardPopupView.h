@@ -28,6 +28,8 @@ class StoreRewardPopupView : public ComPopupBase {
 public:
     static constexpr const char* kTemplatePath = "StoreRewardPopup";
     static constexpr float kClickDelay = 0.8f;
+    // The full-screen tap area below the popup's root.
+    static constexpr const char* kTapAreaName = "TapArea";
 
     // Opens the popup (hide type NotHide); none (logged) when it cannot open.
     static StoreRewardPopupView* Create();
@@ -50,6 +52,7 @@ public:
     void Update() override;
 
 protected:
+    void Init() override;
     bool OnBackButtonPress() override;
     void ClickChildBtn(const std::string& buttonName) override;
 
@@ -58,6 +61,7 @@ private:
     engine::Ref<GameStorePopup> gameStorePop;
     // Touch held from the accepted tap; the store's counter pulse lets it go.
     std::shared_ptr<studio::MirraTouchHold> _hold;
+    bool _tapListening = false;
 };
 
 } // namespace game

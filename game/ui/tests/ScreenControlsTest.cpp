@@ -93,6 +93,22 @@ const std::vector<ControlRow>& TemplateRows() {
         {"DressNeedPayPopup", {"Body/BuyBtn", "Body/RemoveBtn", "Body/CloseBtn"}},
         // Its spin button, pressed only while a spin is due, is tapped in the wheel's own tests.
         {"SpinWheelPopup", {"CloseBtn"}},
+        // The whole popup takes the tap that sends the reward to the store's counter.
+        {"StoreRewardPopup", {"TapArea"}},
+        {"LevelUpUnlockPopup", {"OKBtn"}},
+        // A popup kept on top of the others stands out of the popup root, on a canvas of its own.
+        {"baas_bridge/ConnectPromptRewardPopup",
+         {"Body/CloseBtn"},
+         [] {
+             engine::GameObject* templ = engine::Templates::Load("baas_bridge/ConnectPromptRewardPopup");
+             templ->GetComponent<game::ComPopupBase>()->forceOnTop = true;
+             engine::GameObject* shown =
+                 game::ComPopupManager::Instance()->ShowPopupByPrefab(templ, game::PrePopHideType::NotHide, nullptr);
+             templ->GetComponent<game::ComPopupBase>()->forceOnTop = false;
+             return shown->GetComponent<game::ComPopupBase>();
+         }},
+        {"StarterPackPopup", {"purchaseBtn", "CloseBtn"}},
+        {"SpecialOfferPopup", {"purchaseBtn", "CloseBtn"}},
     };
     return rows;
 }

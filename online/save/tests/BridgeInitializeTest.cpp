@@ -84,3 +84,22 @@ TEST_F(BridgeInitializeTest, WithTheDebugSwitchOffOnlyErrorsAreLoggedAndTheOverl
 }
 
 } // namespace
+
+// The program quits while the cloud save's start-up runs: the bridge goes with the scene, and the
+// start-up's last step, which reports its result, comes after. Its reports are dropped, not sent
+// through a bridge that no longer exists.
+TEST_F(BridgeInitializeTest, ReportsThatComeAfterTheBridgeIsGoneAreDropped) {
+    auto init = BaaSSaveBridge::InitializeAsync("local");
+    ASSERT_TRUE(StepUntil([&init] { return init.IsCompleted(); }));
+    ASSERT_NE(BaaSSaveBridge::Instance(), nullptr);
+    engine::Object::Destroy(BaaSSaveBridge::Instance()->gameObject());
+    StepFrames(1);
+    ASSERT_EQ(BaaSSaveBridge::Instance(), nullptr);
+
+    EXPECT_EQ(BaaSSaveBridge::Analytics(), nullptr);
+    BaaSSaveBridge::MarkStartupTimeout();
+    BaaSSaveBridge::SendStartupResultEvent(online::StartUpStatus::Completed, online::SummaryStatus::Self, 1.5f);
+    BaaSSaveBridge::SendServerActionSyncEvent(true);
+    BaaSSaveBridge::ResetAnalytics();
+    EXPECT_FALSE(BaaSSaveBridge::IsStartupTimeoutMarked());
+}

@@ -6,6 +6,7 @@
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/hud/UiXpControl.h"
 #include "game/progress/rewards/ComGiftRewardTool.h"
+#include "game/ui/ScreenTouch.h"
 #include "runtime/engine/core/Transform.h"
 
 #include <gtest/gtest.h>
@@ -94,12 +95,15 @@ TEST_F(ComGiftRewardPopupTest, CurrenciesNeedOneTapEachCardItsOwn) {
     EXPECT_EQ(tool->shotEntries(), (std::vector<std::string>{"Coin", "Gem"})) << "one tap frees every currency";
     EXPECT_EQ(tool->rewardAmount, 4);
 
-    tool->ClickGiftBox();
+    // A finger on the box's tap area, where the screen shows it.
+    std::string why;
+    ASSERT_TRUE(tool->TapAreaShown());
+    EXPECT_TRUE(game::ScreenTouch::Tap(tool->clickGiftBtn.get(), &why)) << why;
     StepSeconds(2.0f);
     EXPECT_EQ(tool->shotEntries().size(), 3u) << "the clothes card took its own tap";
     EXPECT_EQ(tool->rewardAmount, 3);
-    tool->ClickGiftBox();
-    StepFrames(2);
+    EXPECT_TRUE(game::ScreenTouch::Tap(tool->clickGiftBtn.get(), &why)) << why;
+    StepFrames(3);
     EXPECT_EQ(tool->rewardAmount, 0) << "the unlocked items leave as one card, counting 3 at once";
     EXPECT_EQ(tool->unlockText->text(), "New Items Unlocked");
     StepSeconds(4.0f);
