@@ -82,7 +82,16 @@ engine::Routine CompetitionRoadDemo::Run() {
         }
         auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
         const int before = record ? record->energy() : 0;
-        select->ClickLevel(1);
+        {
+            engine::Routine step = ScriptedPlayer::Tap("level 1's node", [select]() -> engine::GameObject* {
+                game::LevelItem* node = select ? select->levelItem(1) : nullptr;
+                return node != nullptr ? node->gameObject() : nullptr;
+            });
+            co_yield std::move(step);
+        }
+        if (ScriptedPlayer::Failed() || !select) {
+            co_return;
+        }
         game::SelectTip* tip = select->showingTip();
         if (tip == nullptr) {
             Log("level 1 has no tip");

@@ -76,7 +76,20 @@ engine::Routine DressTrialItem(engine::Ref<game::DressSceneManager> scene, std::
     const int count = grid != nullptr ? grid->childCount() : 0;
     for (int i = -1; i < count && scene; ++i) {
         if (i >= 0) {
-            scene->SelectCategory(grid->GetChild(i)->gameObject()->GetComponent<game::DressCategoryBtn>());
+            auto* category = grid->GetChild(i)->gameObject()->GetComponent<game::DressCategoryBtn>();
+            if (category == nullptr) {
+                continue;
+            }
+            if (!category->isSelected()) {
+                engine::Ref<game::DressCategoryBtn> ref(category);
+                engine::Routine tap = ScriptedPlayer::Tap(
+                    "the category button \"" + category->gameObject()->name() + "\"",
+                    [ref]() -> engine::GameObject* { return ref ? ref->gameObject() : nullptr; });
+                co_yield std::move(tap);
+                if (ScriptedPlayer::Failed()) {
+                    co_return;
+                }
+            }
             // The column moves to its worn item.
             co_yield engine::WaitForSeconds{1.0f};
         }

@@ -16,7 +16,6 @@
 #include "runtime/engine/input/InputSimulator.h"
 #include "runtime/engine/render/Camera.h"
 #include "studio/core/MirraMainController.h"
-#include "studio/ui/MirraUIButtonID.h"
 #include "studio/core/modules/MirraRoot.h"
 
 #include <cmath>
@@ -149,10 +148,17 @@ engine::Routine WashingRoadDemo::Run() {
         game::GameGoodsControl* goods = game::GameGoodsControl::Instance();
         if (goods == nullptr || goods->GetGoodsByName(kWater) == nullptr) {
             Log("short of water and no water in the goods: the brush stays on its tray; back to the map");
-            ScriptedPlayer::DirectCall("press the scene's back button",
-                                       "the scene's buttons have no template on the screen yet");
-            scene->OnButtonClickWithButtonId(static_cast<int>(studio::MirraUIButtonID::Common_Back));
-            engine::WaitUntil back{[] { return engine::Object::FindObjectOfType<game::MainSceneManager>() != nullptr; }};
+            {
+                engine::Routine tap =
+                    ScriptedPlayer::TapInScenes("the washing scene's back button", "CleanUi", "Buttons/BackBtn");
+                co_yield std::move(tap);
+            }
+            if (ScriptedPlayer::Failed()) {
+                co_return;
+            }
+            engine::Routine back = ScriptedPlayer::WaitToSee("the map after the washing scene's back button", [] {
+                return engine::Object::FindObjectOfType<game::MainSceneManager>() != nullptr;
+            }, 60.0f);
             co_yield std::move(back);
             co_return;
         }

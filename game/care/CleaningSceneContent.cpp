@@ -5,6 +5,7 @@
 #include "game/care/ShowerPlayerControl.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/hud/UiXpControl.h"
+#include "game/ui/SceneUiCanvas.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -17,6 +18,7 @@
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/ui/MirraUINormalButton.h"
 
 HF_REGISTER_COMPONENT(game::CleaningSceneContent)
 
@@ -157,6 +159,20 @@ void BuildUi(engine::GameObject* root, CleanSceneManager* manager) {
     }
 }
 
+// The way back to the map stands in the top left corner of the scene's screen canvas (clear of the
+// debug button), as in the stable and the dress scene.
+void BuildButtons(engine::GameObject* root) {
+    constexpr engine::Vector2 kBackSize{160.0f, 160.0f};
+    constexpr float kBackInset = 200.0f;
+    engine::GameObject* buttons = Child(Child(root->transform(), "CleanUi")->transform(), "Buttons");
+    SceneUiCanvas::Make(buttons);
+    engine::GameObject* back = Child(buttons->transform(), "BackBtn");
+    if (back->GetComponent<studio::MirraUINormalButton>() == nullptr) {
+        SceneUiCanvas::Place(back, kBackSize, {0.0f, 1.0f}, {kBackInset, -kBackInset});
+        back->AddComponent<studio::MirraUINormalButton>()->set_ButtonID(studio::MirraUIButtonID::Common_Back);
+    }
+}
+
 } // namespace
 
 void CleaningSceneContent::Build(engine::GameObject* root, CleanSceneManager* manager) {
@@ -165,6 +181,7 @@ void CleaningSceneContent::Build(engine::GameObject* root, CleanSceneManager* ma
     }
     BuildWorld(root, manager);
     BuildUi(root, manager);
+    BuildButtons(root);
 }
 
 void CleaningSceneContent::Awake() {

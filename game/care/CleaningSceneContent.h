@@ -2,7 +2,8 @@
 // CleaningSceneContent: what the washing scene holds besides its scene manager: the main camera
 // looking at the horse, the horse's holder with the collider the brush scrubs ("HorseCollider"),
 // the anchors of the first-time hand and of the reward flights, the experience and energy bars,
-// and the brush panel (tray, water cost, dust, the water plane) on the scene's own canvas. Placed
+// the brush panel (tray, water cost, dust, the water plane) on the scene's own canvas, and the
+// back button to the map ("CleanUi/Buttons/BackBtn") on the scene's screen canvas. Placed
 // on the scene's root object; when it wakes it builds the content there and wires it into the
 // scene's CleanSceneManager (which must exist by then). Pieces already wired are kept. Owned by the
 // engine.

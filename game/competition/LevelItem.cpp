@@ -89,12 +89,34 @@ HF_REGISTER_COMPONENT(game::LevelItem)
 
 namespace {
 
+// The node's size in the popups' reference units; the nodes stand 200 apart along the map.
+constexpr engine::Vector2 kNodeSize{160.0f, 160.0f};
+
+// A part drawn over the whole node that leaves the tap to the node's own picture.
+template <class T> T* AddPart(engine::GameObject* root, const char* name) {
+    auto* go = engine::GameObject::Create(name, root->transform());
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->set_anchorMin(engine::Vector2::zero());
+    rect->set_anchorMax(engine::Vector2::one());
+    rect->set_sizeDelta(engine::Vector2::zero());
+    auto* part = go->AddComponent<T>();
+    part->set_raycastTarget(false);
+    return part;
+}
+
 engine::GameObject* BuildLevelItemTemplate(const char* name) {
     auto* root = engine::GameObject::Create(name);
-    root->AddComponent<engine::RectTransform>();
+    // A node's place is measured from the left edge of the map, at its middle height.
+    auto* rect = root->AddComponent<engine::RectTransform>();
+    rect->set_anchorMin({0.0f, 0.5f});
+    rect->set_anchorMax({0.0f, 0.5f});
+    rect->set_sizeDelta(kNodeSize);
+    // The node's own picture is what a touch hits.
+    root->AddComponent<engine::Image>()->set_color(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
     auto* item = root->AddComponent<game::LevelItem>();
-    item->_icon = engine::Ref<engine::Image>(engine::GameObject::Create("Icon", root->transform())->AddComponent<engine::Image>());
-    item->_level = engine::Ref<engine::Text>(engine::GameObject::Create("Level", root->transform())->AddComponent<engine::Text>());
+    item->set_requiresContext(false);
+    item->_icon = engine::Ref<engine::Image>(AddPart<engine::Image>(root, "Icon"));
+    item->_level = engine::Ref<engine::Text>(AddPart<engine::Text>(root, "Level"));
     return root;
 }
 

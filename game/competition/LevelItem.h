@@ -1,6 +1,7 @@
 #pragma once
 // LevelItem: one node of the level-select map: the level's number, its state picture and its
-// place. A tap reaches the level-select popup as the button key "LevelItem_{n}". Owned by the
+// place, measured from the map's left edge. The node's own picture takes a tap (its icon and number
+// do not), which reaches the level-select popup as the button key "LevelItem_{n}". Owned by the
 // engine; the popup builds and destroys the nodes.
 
 #include "game/competition/LevelInfo.h"

@@ -30,6 +30,7 @@
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/CanvasGroup.h"
+#include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/tween/Tween.h"
 #include "studio/core/modules/MirraRoot.h"
@@ -586,10 +587,16 @@ HF_TEMPLATE(game::LevelSelectPopup::kTemplatePath, [] {
     content->set_sizeDelta({160.0f + 200.0f * game::LevelSelectPopup::_mvpMaxLevel, 1920.0f});
     popup->_content = engine::Ref<engine::RectTransform>(content);
     popup->_decorateRoot = engine::Ref<engine::Transform>(engine::GameObject::Create("Clouds", content)->transform());
-    popup->_parent = engine::Ref<engine::Transform>(engine::GameObject::Create("Levels", content)->transform());
+    // The nodes stand on a layer over the whole map, each at its place from the map's left edge.
+    auto* levels = engine::GameObject::Create("Levels", content);
+    game::PopupTemplates::EnsureRect(levels);
+    popup->_parent = engine::Ref<engine::Transform>(levels->transform());
     popup->_secondPopupRoot = engine::Ref<engine::Transform>(engine::GameObject::Create("Tips", body)->transform());
     popup->_energyPos = engine::Ref<engine::Transform>(engine::GameObject::Create("EnergyPos", body)->transform());
+    // Over the map while it grows in and once a level is chosen, so no tap reaches a node then.
     auto* shelter = engine::GameObject::Create("Shelter", root->transform());
+    game::PopupTemplates::EnsureRect(shelter);
+    shelter->AddComponent<engine::Image>()->set_color(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
     popup->_shelter = engine::Ref<engine::GameObject>(shelter);
     auto* hand = engine::GameObject::Create("HandTip", root->transform());
     hand->SetActive(false);

@@ -49,6 +49,8 @@ void DressSceneContent::Build(engine::GameObject* root, DressSceneManager* scene
     }
     engine::GameObject* ui = DressageUiTool::Child(r, "DressUi");
     engine::GameObject* categories = DressageUiTool::Child(ui->transform(), "CategoryGrid");
+    // The clothes types stand in a column at the screen's left, on a screen canvas of the scene.
+    SceneUiCanvas::Make(categories);
     engine::GameObject* scroll = DressageUiTool::Child(ui->transform(), "ItemScroll");
     engine::GameObject* items = DressageUiTool::Child(scroll->transform(), "ItemGrid");
     engine::GameObject* centre = DressageUiTool::Child(scroll->transform(), "CenterTrans");
@@ -121,6 +123,12 @@ void DressSceneContent::Build(engine::GameObject* root, DressSceneManager* scene
 
 void DressSceneContent::PlaceItem(engine::GameObject* item, int index) {
     SceneUiCanvas::Place(item, kItemSize, {0.5f, 0.5f}, {0.0f, -static_cast<float>(index) * kItemStep});
+}
+
+void DressSceneContent::PlaceCategory(engine::GameObject* button, int index, int count) {
+    const float top = static_cast<float>(count - 1) * kCategoryStep / 2.0f;
+    SceneUiCanvas::Place(button, kCategorySize, {0.0f, 0.5f},
+                         {kCategoryColumnInset, top - static_cast<float>(index) * kCategoryStep});
 }
 
 void DressSceneContent::Awake() {

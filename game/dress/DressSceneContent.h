@@ -25,6 +25,11 @@ public:
     static constexpr engine::Vector2 kItemSize{220.0f, 160.0f};
     static constexpr float kItemStep = 180.0f;
     static constexpr float kItemColumnInset = 200.0f;
+    // A clothes type's button, the step between two and the column's inset from the screen's left
+    // edge; the column stands around the screen's middle height, below the back button.
+    static constexpr engine::Vector2 kCategorySize{160.0f, 160.0f};
+    static constexpr float kCategoryStep = 180.0f;
+    static constexpr float kCategoryColumnInset = 200.0f;
 
     DressSceneContent() = default;
     DressSceneContent(const DressSceneContent& other) : engine::MonoBehaviour(other) {}
@@ -33,6 +38,9 @@ public:
     static void Build(engine::GameObject* root, DressSceneManager* scene);
     // Gives the item at `index` of the column (0 the top) its rectangle and a picture a touch hits.
     static void PlaceItem(engine::GameObject* item, int index);
+    // Gives the category button at `index` of a column of `count` (0 the top) its rectangle and a
+    // picture a touch hits.
+    static void PlaceCategory(engine::GameObject* button, int index, int count);
 
 protected:
     void Awake() override;

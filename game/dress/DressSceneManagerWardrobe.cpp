@@ -68,6 +68,8 @@ void DressSceneManager::CreateCategoryUis() {
             continue;
         }
         button->gameObject()->set_name("DressCategoryBtn_" + ClothesTypeName(type));
+        DressSceneContent::PlaceCategory(button->gameObject(), static_cast<int>(made.size()),
+                                         static_cast<int>(types.size()));
         button->InitUis(type, roleKey, false);
         button->onCateBtnClick = [self](DressCategoryBtn* b) {
             if (DressSceneManager* scene = self.get()) {

@@ -13,6 +13,7 @@
 #include "game/training/SelectPathPopup.h"
 #include "game/training/TerrainManager.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/ScreenTouch.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
@@ -80,14 +81,20 @@ engine::Routine FreeRideRoadDemo::Run(Player player) {
     if (player.failed()) {
         co_return;
     }
-    if (SelectPathPopup* popup = selectRef.get()) {
-        if (!popup->isEneterFrerRide) {
-            Log("the first trail could not be started (energy " + std::to_string(before) + ")");
-            engine::Debug::Log("ScriptedPlayer: direct call: close the trail selection (its template puts no "
-                               "close button on it)");
-            popup->CloseBtnClick();
-            co_return;
+    if (SelectPathPopup* popup = selectRef.get(); popup != nullptr && !popup->isEneterFrerRide) {
+        Log("the first trail could not be started (energy " + std::to_string(before) + ")");
+        engine::Routine tap = player.tap("the trail selection's close button", [selectRef]() -> engine::GameObject* {
+            SelectPathPopup* shown = selectRef.get();
+            return shown != nullptr ? ScreenTouch::Find(shown->transform(), "Body/CloseBtn") : nullptr;
+        });
+        co_yield std::move(tap);
+        for (int i = 0; i < 50 && !player.failed() && selectRef && !selectRef->isClosed(); ++i) {
+            co_yield engine::WaitForSeconds{0.1f};
         }
+        if (selectRef && !selectRef->isClosed() && !player.failed()) {
+            Log("the trail selection stayed open after its close button was tapped");
+        }
+        co_return;
     }
     Log("the first trail is chosen for " + std::to_string(before - (record ? record->energy() : 0)) +
         " energy");

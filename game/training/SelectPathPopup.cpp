@@ -21,6 +21,7 @@
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/math/AnimationCurve.h"
 #include "runtime/engine/routines/YieldValue.h"
+#include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/ScrollRect.h"
@@ -305,8 +306,18 @@ HF_TEMPLATE("SelectPathPopup", [] {
     auto* root = engine::GameObject::Create("SelectPathPopup");
     auto* popup = root->AddComponent<game::SelectPathPopup>();
     game::PopupTemplates::EnsureRect(root);
-    // The trails stand side by side in a view at the popup's centre.
-    auto* view = engine::GameObject::Create("Scroll View", root->transform());
+    // A dimmed background over the map, then the body that grows in with the trails and the close
+    // button at its top right.
+    auto* grayObject = engine::GameObject::Create("GrayBg", root->transform());
+    game::PopupTemplates::EnsureRect(grayObject);
+    auto* gray = grayObject->AddComponent<engine::Image>();
+    gray->set_color(engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
+    popup->grayBg = engine::Ref<engine::Graphic>(gray);
+    auto* bodyObject = engine::GameObject::Create("Body", root->transform());
+    bodyObject->AddComponent<engine::RectTransform>()->set_sizeDelta(game::SelectPathPopup::kBodySize);
+    popup->scaleCanvas = engine::Ref<engine::CanvasGroup>(bodyObject->AddComponent<engine::CanvasGroup>());
+    // The trails stand side by side in a view at the body's centre.
+    auto* view = engine::GameObject::Create("Scroll View", bodyObject->transform());
     view->AddComponent<engine::RectTransform>()->set_sizeDelta(game::SelectPathPopup::kViewSize);
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->set_vertical(false);
@@ -314,6 +325,7 @@ HF_TEMPLATE("SelectPathPopup", [] {
     game::PopupTemplates::EnsureRect(grid);
     popup->Grid = engine::Ref<engine::Transform>(grid->transform());
     popup->scrollRect = engine::Ref<engine::ScrollRect>(scroll);
+    game::PopupTemplates::AddCloseButton(*popup);
     return root;
 })
 

@@ -4,8 +4,8 @@
 // of the building, busy horse or rider, satisfaction, silo room, energy), takes the energy and
 // enters the free-ride scene. One
 // selection runs at a time (isClickBtn); every check that fails or is answered clears the guard,
-// so the popup stays usable. Opened by the map from the template "SelectPathPopup"; the engine
-// owns it.
+// so the popup stays usable; its close button closes it. Opened by the map from the template
+// "SelectPathPopup"; the engine owns it.
 
 #include "game/ui/ComPopupBase.h"
 #include "runtime/engine/core/Ref.h"
@@ -30,7 +30,9 @@ class SelectPathPopup : public ComPopupBase {
 
 public:
     static constexpr const char* kTemplatePath = "SelectPathPopup";
-    // The trails' view, an entry and the gap between entries (reference units).
+    // The body (the popups' frame size), the trails' view, an entry and the gap between entries
+    // (reference units).
+    static constexpr engine::Vector2 kBodySize{900.0f, 1200.0f};
     static constexpr engine::Vector2 kViewSize{1000.0f, 420.0f};
     static constexpr engine::Vector2 kEntrySize{230.0f, 360.0f};
     static constexpr float kEntryGap = 20.0f;

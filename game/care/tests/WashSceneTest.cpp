@@ -1,6 +1,6 @@
 // The washing scene on the headless engine: the dirt rule while the brush moves, the water paid
 // only when the wash completes, the pump tip or the water offer when water is short, the rewards,
-// the cleaning centre's timer, the "A6" mission events, and leaving early.
+// the cleaning centre's timer, the "A6" mission events, and leaving early (by the back button's tap).
 
 #include "game/care/tests/WashSceneSupport.h"
 
@@ -10,7 +10,11 @@
 #include "game/store/popup/CommonBuyGoodsPopup.h"
 #include "game/ui/ComFlyEffectTool.h"
 #include "game/care/ShowerPlayerControl.h"
+#include "game/ui/ComPopupManager.h"
 #include "game/ui/CommonPopView.h"
+#include "game/ui/ScreenTouch.h"
+#include "runtime/engine/app/Screen.h"
+#include "studio/ui/MirraUISignals.h"
 #include "runtime/engine/render/Material.h"
 #include "runtime/engine/ui/Text.h"
 
@@ -158,6 +162,36 @@ TEST_F(WashSceneTest, LeavingBeforeTheEndSendsTheAbandonedEventAndCostsNothing) 
     EXPECT_EQ(record().xp(), xpBefore);
     EXPECT_EQ(record().energy(), energyBefore);
     EXPECT_FALSE(record().EndCleanHorseFirst());
+    EXPECT_EQ(State(BuildingType::CleaningCenter).NormalState.State, BuildingState::Status::Idle);
+}
+
+// The way back stands in the screen's top left corner; a tap at its centre leaves for the map, and
+// the unfinished wash costs nothing.
+TEST_F(WashSceneTest, ATapOnTheBackButtonLeavesForTheMapAndTheUnfinishedWashCostsNothing) {
+    // The scene hears its buttons through the shared click signal; its canvas is drawn by the popups'
+    // UI camera.
+    binder().Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
+    ASSERT_NE(game::ComPopupManager::Instance(), nullptr);
+    SetWater(30);
+    const int xpBefore = record().xp();
+    game::CleanSceneManager& wash = StartWash();
+    Press(OnHorse());
+    Scrub(1.0f);
+    Release();
+    ASSERT_FALSE(wash.alreadyClean);
+    engine::GameObject* back = game::ScreenTouch::FindInScenes("CleanUi", "Buttons/BackBtn");
+    ASSERT_NE(back, nullptr);
+    const auto rect = game::ScreenTouch::ScreenRect(back);
+    ASSERT_TRUE(rect.has_value());
+    EXPECT_LT(rect->center().x, engine::Screen::width() / 2.0f) << rect->ToString();
+    EXPECT_GT(rect->center().y, engine::Screen::height() / 2.0f) << rect->ToString();
+    ClearLog();
+    std::string why;
+    ASSERT_TRUE(game::ScreenTouch::Tap(back, &why)) << why;
+    StepFrames(3);
+    ExpectLogContains("EnterScene is Map");
+    EXPECT_EQ(Water(), 30);
+    EXPECT_EQ(record().xp(), xpBefore);
     EXPECT_EQ(State(BuildingType::CleaningCenter).NormalState.State, BuildingState::Status::Idle);
 }
 

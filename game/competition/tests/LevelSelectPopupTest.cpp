@@ -13,6 +13,7 @@
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/missions/TaskData.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/ScreenTouch.h"
 #include "game/ui/StoryStepData.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
@@ -83,6 +84,44 @@ TEST_F(LevelSelectPopupTest, ACloudTurnsAtTheMapsEdgeAndComesBackOnIt) {
     const float y = cloud->transform()->localPosition().y;
     EXPECT_GE(y, -256.0f);
     EXPECT_LE(y, 256.0f);
+}
+
+// The map opens on the newest level: its node and the ones beside it are on the screen, covered
+// while the map grows in, and a tap at a node's centre opens that level's tip.
+TEST_F(LevelSelectPopupTest, ANodeNearTheNewestLevelIsOnTheScreenAndATapAtItsCentreOpensItsTip) {
+    struct Case {
+        int newest, tapped;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {1, 1, game::LevelSelectPopup::NORMAL},
+        {1, 2, game::LevelSelectPopup::READY},
+        {6, 5, game::LevelSelectPopup::COMPLETE},
+        {28, 28, game::LevelSelectPopup::NORMAL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("newest " + std::to_string(c.newest) + ", tapped " + std::to_string(c.tapped));
+        SetNewestLevel(c.newest);
+        engine::Ref<game::LevelSelectPopup> popup(game::LevelSelectPopup::CreateSlectLevelPopup());
+        ASSERT_TRUE(popup);
+        StepFrames(2);
+        ASSERT_NE(popup->levelItem(c.tapped), nullptr);
+        engine::GameObject* node = popup->levelItem(c.tapped)->gameObject();
+        std::string why;
+        EXPECT_FALSE(game::ScreenTouch::Pressable(node, &why)) << "the map is still growing in";
+        StepUntil([&] { return !popup || popup->handleBackEvent; }, 5);
+        ASSERT_TRUE(popup);
+        const auto rect = game::ScreenTouch::ScreenRect(node);
+        ASSERT_TRUE(rect.has_value());
+        EXPECT_TRUE(game::ScreenTouch::OnScreen(*rect)) << rect->ToString();
+        ASSERT_TRUE(game::ScreenTouch::Tap(node, &why)) << why;
+        StepFrames(3);
+        EXPECT_EQ(popup->curSelectID(), c.tapped);
+        ASSERT_NE(popup->showingTip(), nullptr);
+        EXPECT_EQ(popup->showingTip(), popup->tip(c.tip));
+        popup->CloseWithoutAnimation();
+        StepFrames(2);
+    }
 }
 
 TEST_F(LevelSelectPopupTest, StartingTheNewestLevelSpendsItsEnergyAndHandsTheChoiceOn) {

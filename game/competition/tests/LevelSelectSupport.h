@@ -11,6 +11,7 @@
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/CanvasGroup.h"
 #include "studio/core/scenes/MirraSceneSignals.h"
+#include "studio/ui/MirraUISignals.h"
 
 #include <map>
 #include <string>
@@ -35,6 +36,8 @@ protected:
         // The scene hears the popup's close through the shared signal.
         binder().Bind<studio::MirraPopupClosedSignal>().ToSingleton();
         binder().Bind<studio::MirraPopupShowSignal>().ToSingleton();
+        // A tap on a node reaches the popup as the button's click.
+        binder().Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
         levels_->LoadLevelDatas(comptest::Rows(LevelSelectRows().c_str()));
         levels_->skillPointSource = [this](game::RoleSkillType type) {
             auto found = points_.find(type);

@@ -25,6 +25,7 @@
 #include "game/training/SelectPathPopup.h"
 #include "game/training/TerrainManager.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/ScreenTouch.h"
 #include "runtime/engine/bundles/AssetBundle.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
@@ -598,4 +599,23 @@ TEST_F(FreeRideWorldTest, TheTrailEntriesShowTheirGoodsAndLevelsAndTheFirstRides
     StepSeconds(1.5f);
     EXPECT_FALSE(held);
     game::FreeRideGLDData::Instance().Init(&freeRide_, &bag_);
+}
+
+// The player who does not ride closes the trail selection by the close button at its body's top
+// right: a tap at its centre closes it, and nothing is paid.
+TEST_F(FreeRideWorldTest, ATapOnTheTrailSelectionsCloseButtonClosesItWithoutARide) {
+    binder().Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
+    auto* popup = dynamic_cast<game::SelectPathPopup*>(game::ComPopupManager::Instance()->ShowPopupWithBase(
+        game::SelectPathPopup::kTemplatePath, game::PrePopHideType::HideAll, nullptr));
+    ASSERT_NE(popup, nullptr);
+    const engine::Ref<game::SelectPathPopup> held(popup);
+    StepUntil([&] { return !held || held->handleBackEvent; }, 5);
+    ASSERT_TRUE(held);
+    engine::GameObject* close = game::ScreenTouch::Find(popup->transform(), "Body/CloseBtn");
+    std::string why;
+    ASSERT_TRUE(game::ScreenTouch::Tap(close, &why)) << why;
+    StepSeconds(1.0f);
+    EXPECT_FALSE(held) << "the selection has closed";
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{});
+    EXPECT_EQ(Reloaded().energy, 20) << "no trail was paid";
 }

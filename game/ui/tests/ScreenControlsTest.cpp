@@ -3,10 +3,12 @@
 // that rectangle presses it through the event system.
 #include "game/ui/tests/PopupTestSupport.h"
 
+#include "game/care/CleaningSceneContent.h"
 #include "game/care/StableSceneContent.h"
 #include "game/competition/DressageSceneContent.h"
 #include "game/competition/NormalSelectTip.h"
 #include "game/core/GameAssetsControl.h"
+#include "game/dress/DressCategoryBtn.h"
 #include "game/dress/DressItemBtn.h"
 #include "game/dress/DressSceneContent.h"
 #include "game/progress/missions/ComMissionPopup.h"
@@ -79,9 +81,10 @@ const std::vector<ControlRow>& TemplateRows() {
              popup->recordStateModel = record;
              return popup;
          }},
+        {"SelectPathPopup", {"Body/CloseBtn"}},
         // The trail selection lists the trails of the table; the first is the one ridden.
         {"SelectPathPopup",
-         {"Scroll View/Grid/FreeRidePopItem(Clone)"},
+         {"Body/Scroll View/Grid/FreeRidePopItem(Clone)"},
          [] {
              game::TrackData trail;
              trail.TrailName = "Trail";
@@ -158,6 +161,28 @@ const std::vector<SceneRow>& SceneRows() {
              return root;
          },
          {"DressUi/ItemScroll/ItemGrid/girl_top_001"}},
+        // The dress scene's clothes types, a button each down the column at the left.
+        {"dress categories",
+         [] {
+             engine::GameObject* root = engine::GameObject::Create("Dress");
+             game::DressSceneContent::Build(root, nullptr);
+             engine::Transform* grid = root->transform()->Find("DressUi/CategoryGrid");
+             constexpr int kCount = 5;
+             for (int i = 0; i < kCount; ++i) {
+                 engine::GameObject* button = engine::GameObject::Create("Category" + std::to_string(i), grid);
+                 button->AddComponent<game::DressCategoryBtn>();
+                 game::DressSceneContent::PlaceCategory(button, i, kCount);
+             }
+             return root;
+         },
+         {"DressUi/CategoryGrid/Category0", "DressUi/CategoryGrid/Category2", "DressUi/CategoryGrid/Category4"}},
+        {"washing",
+         [] {
+             engine::GameObject* root = engine::GameObject::Create("Cleaning");
+             game::CleaningSceneContent::Build(root, nullptr);
+             return root;
+         },
+         {"CleanUi/Buttons/BackBtn"}},
         {"dressage",
          [] {
              engine::GameObject* root = engine::GameObject::Create("Dressage");
