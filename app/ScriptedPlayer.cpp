@@ -339,6 +339,16 @@ engine::Routine ScriptedPlayer::Tap(std::string what, std::function<engine::Game
                         });
 }
 
+engine::Routine ScriptedPlayer::Drag(std::string what, engine::Vector2 from, engine::Vector2 to, int steps) {
+    Log(base::Format("drag {0} from ({1}, {2}) to ({3}, {4})", what, from.x, from.y, to.x, to.y));
+    steps = std::max(1, steps);
+    engine::InputSimulator::Drag(from, to, steps);
+    // The press, the moves and the release land one a frame.
+    for (int i = 0; i < steps + 3; ++i) {
+        co_yield nullptr;
+    }
+}
+
 engine::Routine ScriptedPlayer::TapInScenes(std::string what, std::string rootName, std::string path,
                                             float seconds) {
     engine::Routine step = Tap(

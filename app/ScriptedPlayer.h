@@ -9,6 +9,7 @@
 //
 // The run grants and buys through the SDK stand-ins, so it plays in development builds only.
 
+#include "runtime/engine/math/Vector2.h"
 #include "runtime/engine/routines/Routine.h"
 
 #include <functional>
@@ -44,6 +45,9 @@ public:
     // tap; fails the run when it cannot be found or pressed within `seconds`.
     static engine::Routine Tap(std::string what, std::function<engine::GameObject*()> find,
                                float seconds = 20.0f);
+    // A finger drag on the screen (logged): pressed at `from`, moved in `steps` frames to `to`, lifted;
+    // steps past the release. Screen pixels, origin bottom left.
+    static engine::Routine Drag(std::string what, engine::Vector2 from, engine::Vector2 to, int steps = 10);
     // Taps the control at `path` below the first active object named `rootName` in the loaded
     // scenes (a scene's own button), as Tap does.
     static engine::Routine TapInScenes(std::string what, std::string rootName, std::string path,
