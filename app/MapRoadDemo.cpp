@@ -68,6 +68,7 @@ game::MainSceneBuildingUiInfo* Panel(BuildingType type) {
 
 // Moves the game clock on (as the player's device clock would) and lets the buildings check.
 void PassMinutes(game::GameRecordStateModel& record, game::BuildingStateManager& buildings, int minutes) {
+    ScriptedPlayer::DirectCall(base::Format("move the clock {0} minutes on", minutes), "time passes on the device");
     record.set_timeOffset(record.timeOffset() + minutes * 60);
     buildings.DoCheckBuildingState();
 }
@@ -177,6 +178,8 @@ engine::Routine MapRoadDemo::Run() {
         const int truckLevel =
             upgrades->GetBulidingUpgradeUnlockLevel(static_cast<int>(BuildingType::Truck), 0);
         if (truckLevel > record->level() && truckLevel < 100) {
+            ScriptedPlayer::DirectCall("raise the player to level " + std::to_string(truckLevel),
+                                       "it stands for the play that earns it");
             record->set_level(truckLevel);
             record->SaveState();
             Log("the player plays on to level " + std::to_string(truckLevel) +
@@ -199,11 +202,14 @@ engine::Routine MapRoadDemo::Run() {
                                                   : std::nullopt;
             const int needLevel = next ? next->PlayerLevelNeed : 0;
             if (needLevel > record->level() && needLevel < 100) {
+                ScriptedPlayer::DirectCall("raise the player to level " + std::to_string(needLevel),
+                                           "it stands for the play that earns it");
                 record->set_level(needLevel);
                 Log("the player plays on to level " + std::to_string(needLevel) +
                     ", where the cleaning centre's next level opens");
             }
             if (record->coinNum() < 5000) {
+                ScriptedPlayer::DirectCall("give the player 5000 coins", "they stand for the play that earns them");
                 record->set_coinNum(5000);
                 Log("the player has saved up 5000 coins for the next level");
             }
@@ -283,6 +289,8 @@ engine::Routine MapRoadDemo::Run() {
                 Describe(buildings->GetBuildingStateStruct(BuildingType::GreenHouse)) + ")");
         } else {
             const game::LandStruct plot = land->LandDatas().front();
+            ScriptedPlayer::DirectCall("plant and harvest a greenhouse plot",
+                                       "the greenhouse's planting screen is not part of this build");
             land->DoPlant(plot, crops.front());
             Log("planted " + crops.front() + " on plot " + plot.LandKey());
             record->set_timeOffset(record->timeOffset() + 24 * 3600);

@@ -63,6 +63,7 @@ engine::Routine ProgressionDemo::Run() {
     }
     // The scripted run plays as a player past the first-time flow.
     if (!record->FlowCompleted()) {
+        ScriptedPlayer::DirectCall("count the first-time flow as done", "the run plays past it");
         record->set_FlowStep(13);
         Log("the first-time flow counts as done for this run");
     }
@@ -82,6 +83,7 @@ engine::Routine ProgressionDemo::Run() {
     }
     // The first story cluster is offered once per player; a later run goes on with what it holds.
     if (FirstNarrative(*record) == nullptr && !record->lastFinishedMission().has_value()) {
+        ScriptedPlayer::DirectCall("offer the first story cluster", "the story's first step offers it, and the story is not played here");
         missions->InitNaMissions(1);
         co_yield engine::WaitForSeconds{1.0f};
     }
@@ -92,11 +94,18 @@ engine::Routine ProgressionDemo::Run() {
         Log("narrative mission offered: " + offered->id + " (" + std::to_string(offered->taskList.size()) +
             " tasks)");
         const std::string id = offered->id;
+        ScriptedPlayer::DirectCall("report every task of " + id + " done",
+                                   "its tasks are activities the run plays elsewhere");
         missions->ForceCompleteMission(*offered);
         record->SaveState();
         missions->ForceCheckHasClaim();
-        Log("scripted: every task of " + id + " reported done");
-        missions->ShowMissionPopup();
+        {
+            engine::Routine tap = ScriptedPlayer::TapInScenes("the mission button", "Hud", "HudButtons/MissionBtn");
+            co_yield std::move(tap);
+        }
+        if (ScriptedPlayer::Failed()) {
+            co_return;
+        }
         co_yield engine::WaitForSeconds{1.0f};
         if (auto* popup = engine::Object::FindObjectOfType<game::ComMissionPopup>()) {
             engine::Ref<game::ComMissionItem> row;
@@ -137,6 +146,7 @@ engine::Routine ProgressionDemo::Run() {
 
     if (game::UiXpControl* xp = game::UiXpControl::instance()) {
         const int need = std::max(1, game::UiXpControl::GetMaxXp(record->level()) - record->xp());
+        ScriptedPlayer::DirectCall("give the experience the next level needs", "it stands for the play that earns it");
         xp->AddValueForSave(need);
         xp->AddValueForEffect(need);
         xp->set_canShowLvPop(true);
@@ -169,6 +179,8 @@ engine::Routine ProgressionDemo::Run() {
     }
 
     if (auto* energy = engine::Object::FindObjectOfType<game::ComEnergyUpdateTool>()) {
+        ScriptedPlayer::DirectCall("spend 20 energy, leave the game for 10 minutes and come back",
+                                   "the energy is spent in other roads, and leaving is the phone's");
         record->set_energy(std::max(0, record->energy() - 20));
         record->SaveState();
         const int before = record->energy();

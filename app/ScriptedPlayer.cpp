@@ -295,10 +295,24 @@ struct TapTarget {
     std::string line;
 };
 
+// The open popup whose parts take a touch at the centre of `control` when the control is not part of
+// it (a popup that came up over what the player means to tap), or none.
+game::ComPopupBase* PopupCovering(const engine::GameObject* control) {
+    const auto rect = control != nullptr ? game::ScreenTouch::ScreenRect(control) : std::nullopt;
+    engine::GameObject* top = rect ? game::ScreenTouch::TopHit(rect->center()) : nullptr;
+    game::ComPopupBase* popup = top != nullptr ? top->GetComponentInParent<game::ComPopupBase>() : nullptr;
+    if (popup == nullptr || popup->isClosed() || control->transform()->IsChildOf(popup->transform())) {
+        return nullptr;
+    }
+    return popup;
+}
+
 // Waits until `ready` names the point to tap (or says why not), logs its line and taps there, then
-// steps past the press and the release; fails `step` when nothing is ready within `seconds`.
+// steps past the press and the release; fails `step` when nothing is ready within `seconds`. A popup
+// that comes up over the control (`covering`) is closed first, as a player would.
 engine::Routine TapWhenReady(std::string step, float seconds,
-                             std::function<std::optional<TapTarget>(std::string* why)> ready) {
+                             std::function<std::optional<TapTarget>(std::string* why)> ready,
+                             std::function<game::ComPopupBase*()> covering = {}) {
     float waited = 0.0f;
     std::string why;
     for (;;) {
@@ -306,6 +320,15 @@ engine::Routine TapWhenReady(std::string step, float seconds,
             Log(target->line);
             engine::InputSimulator::Tap(target->at);
             break;
+        }
+        if (game::ComPopupBase* over = covering ? covering() : nullptr) {
+            Log("the popup \"" + over->popupKey + "\" came up over the control: the player closes it first");
+            engine::Routine close = ScriptedPlayer::ClosePopup("the popup \"" + over->popupKey + "\"", over);
+            co_yield std::move(close);
+            if (ScriptedPlayer::Failed()) {
+                co_return;
+            }
+            continue;
         }
         if (waited >= seconds) {
             ScriptedPlayer::Fail(step, why);
@@ -336,7 +359,8 @@ engine::Routine ScriptedPlayer::Tap(std::string what, std::function<engine::Game
                                 *why = "no such control on the screen";
                             }
                             return std::nullopt;
-                        });
+                        },
+                        [find]() -> game::ComPopupBase* { return TouchOn() ? PopupCovering(find()) : nullptr; });
 }
 
 engine::Routine ScriptedPlayer::Drag(std::string what, engine::Vector2 from, engine::Vector2 to, int steps) {
@@ -356,16 +380,23 @@ engine::Routine ScriptedPlayer::TapInScenes(std::string what, std::string rootNa
     co_yield std::move(step);
 }
 
-engine::Routine ScriptedPlayer::PressMapCupEntry(std::string key) {
-    // A popup a road left over the map covers its buttons: a player closes it first.
+engine::Routine ScriptedPlayer::CloseOpenPopups() {
     for (int i = 0; i < 10 && !Failed(); ++i) {
         game::ComPopupManager* popups = game::ComPopupManager::Instance();
-        if (popups == nullptr || !popups->hasPopup()) {
+        if (popups == nullptr || popups->existPopupList().empty()) {
             break;
         }
         engine::Routine step = CloseNewestPopup();
         co_yield std::move(step);
         co_yield engine::WaitForSeconds{0.3f};
+    }
+}
+
+engine::Routine ScriptedPlayer::PressMapCupEntry(std::string key) {
+    // A popup a road left over the map covers its buttons: a player closes it first.
+    {
+        engine::Routine step = CloseOpenPopups();
+        co_yield std::move(step);
     }
     if (Failed()) {
         co_return;

@@ -52,6 +52,9 @@ public:
     // scenes (a scene's own button), as Tap does.
     static engine::Routine TapInScenes(std::string what, std::string rootName, std::string path,
                                        float seconds = 20.0f);
+    // Closes the open popups, newest first, as ClosePopup does (a popup over a scene covers its
+    // buttons).
+    static engine::Routine CloseOpenPopups();
     // On the map: closes the popups left over it, taps the cup button, waits for its entries to
     // rise above it, and taps the entry `key` ("CupBtn_com" or "CupBtn_du").
     static engine::Routine PressMapCupEntry(std::string key);

@@ -53,15 +53,24 @@ engine::Routine StoreRoadDemo::Run() {
     }
     auto& billing = sdk::BillingSdk::Current();
     if (!billing.IsInitialised()) {
+        ScriptedPlayer::DirectCall("give the store stand-in its catalogue", "a real store answers with it");
         billing.LoadCatalogue(R"([{"id":"gems_small","price":"$0.99","currency":"USD","amount":0.99}])");
         billing.Initialise(0);
     }
 
-    // The store on its gem tab; the first gem pack, delivered twice by the store.
-    game::GameStorePopup* store =
-        game::GameStorePopup::Open(game::StoreOpenType::Diamonds, game::PrePopHideType::HideGrayBg, "StoreRoadDemo");
+    // The store on its gem tab, opened by the gem bar's plus; the first gem pack, delivered twice by
+    // the store.
+    {
+        engine::Routine tap = ScriptedPlayer::TapInScenes("the gem bar's plus button", "Hud", "HudButtons/GemBar/AddBtn");
+        co_yield std::move(tap);
+    }
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
+    co_yield engine::WaitForSeconds{0.2f};
+    game::GameStorePopup* store = game::GameStorePopup::Instance();
     if (store == nullptr) {
-        Log("the store did not open");
+        ScriptedPlayer::Fail("open the store by the gem bar's plus button", "the store did not open");
         co_return;
     }
     Log("the store opened on its gem tab (tab " +
@@ -69,6 +78,8 @@ engine::Routine StoreRoadDemo::Run() {
     co_yield engine::WaitForSeconds{0.5f};
     const int gemsBefore = record->diamond();
     const std::size_t grantedBefore = GrantedPurchases();
+    ScriptedPlayer::DirectCall("make the store stand-in deliver the next purchase twice",
+                               "a real store sometimes does; the run checks it grants once");
     billing.SetNextOutcome(sdk::BillingSdk::Outcome::Duplicate);
     Log("buying the first gem pack; the store will deliver the purchase twice");
     {
@@ -103,16 +114,24 @@ engine::Routine StoreRoadDemo::Run() {
         co_yield engine::WaitForSeconds{0.5f};
     }
 
-    // The daily wheel, due now.
+    // The daily wheel, due now (a day has passed since the last spin), opened by its button.
+    ScriptedPlayer::DirectCall("make the daily wheel due", "a day passes on the device's clock");
     game::GameSpinWheelUIButtonControl::ResetSpinWheelState(*record);
     record->set_NextDailySpinTime(record->nowTime().AddSeconds(-1));
     record->SaveState();
     game::ComPopupManager* popups = game::ComPopupManager::Instance();
+    {
+        engine::Routine step = ScriptedPlayer::CloseOpenPopups();
+        co_yield std::move(step);
+    }
+    // The wheel's button on the map loads the wheel from its level's downloaded pack; the run ships
+    // no level packs, so the wheel is opened from its template.
+    ScriptedPlayer::DirectCall("open the daily wheel", "its button loads it from a level pack, and the run ships none");
     game::ComPopupBase* shown =
         popups != nullptr ? popups->ShowPopupWithBase(game::GameSpinWheelPopupControl::kTemplateName) : nullptr;
     auto* wheel = dynamic_cast<game::GameSpinWheelPopupControl*>(shown);
     if (wheel == nullptr) {
-        Log("the daily wheel did not open");
+        ScriptedPlayer::Fail("open the daily wheel", "it did not open");
         co_return;
     }
     co_yield engine::WaitForSeconds{0.5f};

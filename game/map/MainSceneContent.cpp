@@ -20,6 +20,7 @@
 #include "game/progress/hud/UiStaminaControl.h"
 #include "game/progress/hud/UiXpControl.h"
 #include "game/progress/missions/UiMissionControl.h"
+#include "game/store/wheels/GameSpinWheelUIButtonControl.h"
 #include "game/training/TrainningStateControl.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/SceneUiCanvas.h"
@@ -30,6 +31,7 @@
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/physics/BoxCollider.h"
 #include "runtime/engine/ui/Canvas.h"
+#include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/CanvasScaler.h"
 #include "runtime/engine/ui/EventTrigger.h"
 #include "runtime/engine/ui/Graphic.h"
@@ -38,6 +40,8 @@
 #include "runtime/engine/ui/RectTransform.h"
 #include "studio/core/MirraMainController.h"
 #include "studio/ui/MirraUINormalButton.h"
+
+#include <functional>
 
 HF_REGISTER_COMPONENT(game::MainSceneContent)
 
@@ -57,6 +61,11 @@ constexpr float kPanelPlaneDistance = 100.0f;
 constexpr int kPanelCanvasOrder = 50; // between the touch area and the popups
 constexpr engine::Vector2 kCupSize{140.0f, 140.0f};
 constexpr engine::Vector2 kCupAt{-110.0f, 110.0f}; // from the bottom right corner
+// The heads-up buttons: the currency bars along the top corners, the mission and wheel buttons in
+// the bottom left corner (the cup has the bottom right, the map's open sky the top middle).
+constexpr engine::Vector2 kBarSize{300.0f, 90.0f};
+constexpr engine::Vector2 kBarPlusSize{80.0f, 80.0f};
+constexpr engine::Vector2 kCornerButtonSize{160.0f, 160.0f};
 
 engine::GameObject* Child(engine::GameObject* root, const std::string& name) {
     engine::Transform* found = root->transform()->Find(name);
@@ -262,6 +271,78 @@ void BuildSceneButtons(engine::GameObject* root, MainSceneManager* map) {
     }
 }
 
+// A button whose tap runs `press`, placed on the heads-up canvas.
+engine::GameObject* HudButton(engine::GameObject* parent, const char* name, engine::Vector2 size,
+                              engine::Vector2 anchor, engine::Vector2 at, std::function<void()> press) {
+    engine::GameObject* go = Child(parent, name);
+    if (go->GetComponent<engine::Button>() == nullptr) {
+        SceneUiCanvas::Place(go, size, anchor, at);
+        go->AddComponent<engine::Button>()->onClick().AddListener(std::move(press));
+    }
+    return go;
+}
+
+// A currency bar: a tap on the bar or on its plus button opens the store at the bar's tab.
+template <class Bar>
+void HudBar(engine::GameObject* canvas, const char* name, Bar* bar, engine::Vector2 anchor, engine::Vector2 at,
+            void (Bar::*whole)(), void (Bar::*plus)()) {
+    const engine::Ref<Bar> ref(bar);
+    engine::GameObject* go = HudButton(canvas, name, kBarSize, anchor, at, [ref, whole] {
+        if (Bar* b = ref.get()) {
+            (b->*whole)();
+        }
+    });
+    HudButton(go, "AddBtn", kBarPlusSize, {1.0f, 0.5f}, {-kBarPlusSize.x / 2.0f, 0.0f}, [ref, plus] {
+        if (Bar* b = ref.get()) {
+            (b->*plus)();
+        }
+    });
+}
+
+// The heads-up buttons a player taps, on a screen canvas of the heads-up display.
+void BuildHudButtons(engine::GameObject* hud) {
+    engine::GameObject* canvas = Child(hud, "HudButtons");
+    SceneUiCanvas::Make(canvas);
+    HudBar(canvas, "CoinBar", hud->GetComponent<UiCoinControl>(), {0.0f, 1.0f}, {200.0f, -60.0f},
+           &UiCoinControl::ClickWholeBtn, &UiCoinControl::ClickAddCoin);
+    HudBar(canvas, "GemBar", hud->GetComponent<UiDiamondControl>(), {0.0f, 1.0f}, {520.0f, -60.0f},
+           &UiDiamondControl::ClickWholeBtn, &UiDiamondControl::ClickAddBtn);
+    HudBar(canvas, "EnergyBar", hud->GetComponent<UiEnergyControl>(), {1.0f, 1.0f}, {-200.0f, -60.0f},
+           &UiEnergyControl::ClickWholeBtn, &UiEnergyControl::ClickAddBtn);
+    const engine::Ref<UiMissionControl> missions(hud->GetComponent<UiMissionControl>());
+    engine::GameObject* missionButton =
+        HudButton(canvas, "MissionBtn", kCornerButtonSize, {0.0f, 0.0f}, {100.0f, 160.0f}, [missions] {
+            if (UiMissionControl* control = missions.get()) {
+                control->ClickMissionBtn();
+            }
+        });
+    if (UiMissionControl* control = missions.get(); control != nullptr && !control->uiParent) {
+        control->uiParent = engine::Ref<engine::GameObject>(missionButton);
+    }
+    // The daily wheel's button shows the look of the wheel that is due.
+    engine::GameObject* wheelObject = Child(canvas, "WheelBtn");
+    if (wheelObject->GetComponent<GameSpinWheelUIButtonControl>() == nullptr) {
+        SceneUiCanvas::Place(wheelObject, kCornerButtonSize, {0.0f, 0.0f}, {280.0f, 160.0f});
+        wheelObject->GetComponent<engine::Graphic>()->set_raycastTarget(false);
+        auto* wheel = wheelObject->AddComponent<GameSpinWheelUIButtonControl>();
+        const engine::Ref<GameSpinWheelUIButtonControl> ref(wheel);
+        engine::Ref<engine::GameObject>* looks[] = {&wheel->spinWheel, &wheel->premiumWheel, &wheel->noneWheel};
+        const char* names[] = {"SpinWheel", "PremiumWheel", "NoneWheel"};
+        for (int i = 0; i < 3; ++i) {
+            const std::string key = names[i];
+            engine::GameObject* look =
+                HudButton(wheelObject, names[i], kCornerButtonSize, {0.5f, 0.5f}, {}, [ref, key] {
+                    if (GameSpinWheelUIButtonControl* control = ref.get()) {
+                        control->OnButtonClick(key);
+                    }
+                });
+            // Hidden until the wheel's state shows the look that is due.
+            look->SetActive(false);
+            *looks[i] = engine::Ref<engine::GameObject>(look);
+        }
+    }
+}
+
 } // namespace
 
 void MainSceneContent::Build(engine::GameObject* root, MainSceneManager* map) {
@@ -296,6 +377,7 @@ engine::GameObject* MainSceneContent::BuildHud(engine::GameObject* root) {
     hud->AddComponent<UiJumpControl>();
     hud->AddComponent<UiSiloControl>();
     hud->AddComponent<UIMetalControl>();
+    BuildHudButtons(hud);
     return hud;
 }
 

@@ -11,6 +11,7 @@
 #include "game/dress/DressCategoryBtn.h"
 #include "game/dress/DressItemBtn.h"
 #include "game/dress/DressSceneContent.h"
+#include "game/map/MainSceneContent.h"
 #include "game/progress/missions/ComMissionPopup.h"
 #include "game/store/popup/GameStorePopup.h"
 #include "game/training/FreeRideGLDData.h"
@@ -379,6 +380,45 @@ TEST_F(ScreenControlsTest, AControlUnderAnotherPopupIsNotPressable) {
     EXPECT_NE(why.find("covered"), std::string::npos) << why;
     EXPECT_TRUE(game::ScreenTouch::Pressable(game::ScreenTouch::Find(upper->transform(), "Body/ResumeBtn")));
     CloseAll();
+}
+
+
+// The heads-up display's buttons stand on the screen: a tap on a currency bar or its plus opens the
+// store at that bar's tab, a tap on the mission button opens the missions.
+TEST_F(ScreenControlsTest, ATapOnAHeadsUpButtonOpensWhatItOpens) {
+    manager();
+    game::GameAssetsControl::InitGLD("IAPLinked", storepopuptest::kStorePopupPrices, "");
+    engine::GameObject* farm = engine::GameObject::Create("Farm");
+    game::MainSceneContent::BuildHud(farm);
+    StepFrames(2);
+    auto storeAt = [](game::StoreOpenType type) {
+        return [type] {
+            const game::GameStorePopup* store = game::GameStorePopup::Instance();
+            return store != nullptr && store->openType == type;
+        };
+    };
+    struct Case {
+        const char* path;
+        std::function<bool()> opened;
+    };
+    const std::vector<Case> cases = {
+        {"Hud/HudButtons/GemBar/AddBtn", storeAt(game::StoreOpenType::Diamonds)},
+        {"Hud/HudButtons/GemBar", storeAt(game::StoreOpenType::Diamonds)},
+        {"Hud/HudButtons/CoinBar/AddBtn", storeAt(game::StoreOpenType::Coins)},
+        {"Hud/HudButtons/EnergyBar/AddBtn", storeAt(game::StoreOpenType::Energy)},
+        {"Hud/HudButtons/MissionBtn",
+         [] { return engine::Object::FindObjectOfType<game::ComMissionPopup>() != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        engine::GameObject* button = game::ScreenTouch::Find(farm->transform(), c.path);
+        ASSERT_NE(button, nullptr);
+        std::string why;
+        ASSERT_TRUE(game::ScreenTouch::Tap(button, &why)) << why;
+        StepFrames(3);
+        EXPECT_TRUE(c.opened());
+        CloseAll();
+    }
 }
 
 } // namespace popuptest
