@@ -323,7 +323,10 @@ TEST_F(ProgramDataTest, TheScriptedRunPlaysThroughTouchesAndSendsEveryTrackingSt
                             "tap the truck popup's send button", "on the map at (",
                             "tap the map away from the buildings", "tap the pay popup's Remove button",
                             "tap the panel button \"upBtn\"", "tap the panel button \"speedBtn\"",
-                            "tap the panel button \"enterBtn\""}) {
+                            "tap the panel button \"enterBtn\"", "tap the panel button \"workFinishBtn\"",
+                            "gift box's tap area", "tap the popup \"StoreRewardPopup\"'s tap area",
+                            "tap the gem bar's plus button", "tap the mission button",
+                            "tap level 1's node"}) {
         EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: ", tap}).empty()) << tap;
     }
     EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: every road has been played"}).empty());
