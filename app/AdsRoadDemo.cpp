@@ -1,4 +1,5 @@
 #include "app/AdsRoadDemo.h"
+#include "app/ScriptedPlayer.h"
 
 #include "framework/data/SettingsStateModel.h"
 #include "framework/services/ads/ShowSessionStartCommand.h"
@@ -54,8 +55,8 @@ engine::Routine AdsRoadDemo::Run() {
         platform::LMKCore::Setup();
     }
     // The demo shows through the publisher's location manager, whose placements the desktop build
-    // simulates (each closes on the frame after it is shown): the bound one, unless a configuration
-    // left the Null one bound.
+    // simulates (each closes on the frame after it is shown, with no close control to tap): the bound
+    // one, unless a configuration left the Null one bound.
     std::shared_ptr<platform::ILocationManager> locations = injector->TryGetInstance<platform::ILocationManager>();
     if (!std::dynamic_pointer_cast<platform::LpxLocationManagerProvider>(locations)) {
         locations = injector->Create<platform::LpxLocationManagerProvider>();
@@ -75,6 +76,10 @@ engine::Routine AdsRoadDemo::Run() {
         (platform::LMKCrossPromotion::IsReady() ? "True" : "False"));
     auto sessionStart = injector->Create<fw::ShowSessionStartCommand>();
     sessionStart->locationManager = locations;
+    ScriptedPlayer::DirectCall("show the session-start placement",
+                               "the game shows it once a play session, as the cover page hands over to the map "
+                               "(done at this run's start); a new session is the ad SDK's announcement, which no "
+                               "control of the game makes");
     sessionStart->Execute();
     co_yield engine::WaitForSeconds{1.0f};
     sessionStart.reset();
@@ -98,6 +103,10 @@ engine::Routine AdsRoadDemo::Run() {
     interstitial->interstitialDoneSignal = injector->TryGetInstance<platform::InterstitialDoneSignal>();
     interstitial->locationManager = locations;
     interstitial->location = nullptr; // the scene transition
+    ScriptedPlayer::DirectCall("ask for the scene transition's interstitial",
+                               "the game asks for one as a scene changes, and its ads gate shows none before the "
+                               "first-time flow ends or 3 minutes are played; the request goes to the publisher's "
+                               "simulated placements here");
     interstitial->Execute();
     co_yield engine::WaitForSeconds{1.0f};
     Log("after the interstitial: the next scene may open");

@@ -6,6 +6,7 @@
 #include "game/competition/MiniGameTournament.h"
 #include "game/competition/MiniGameTrotPop.h"
 #include "game/competition/MiniGamRetryPop.h"
+#include "game/ui/ScreenTouch.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -79,10 +80,36 @@ engine::Routine DuelRoadDemo::Run() {
         // One tap per figure, as the pin crosses the middle of the bar.
         if (pop != nullptr && pop->tapActive && pop->judgedCount == tapped &&
             std::fabs(pop->pin - 0.5f) < 0.04f) {
-            pop->MaskButtonClick();
-            ++tapped;
-            Log(base::Format("figure {0}: tap at {1:F2}, {2}", tapped, pop->pin,
-                             JudgementName(pop->lastJudgement)));
+            engine::Ref<game::MiniGameTrotPop> popRef(pop);
+            const float at = pop->pin;
+            {
+                engine::Routine step = ScriptedPlayer::Tap(
+                    "the figure's tap area",
+                    [popRef]() -> engine::GameObject* {
+                        return popRef && popRef->tapActive ? game::ScreenTouch::Find(popRef->transform(), "MaskBtn")
+                                                           : nullptr;
+                    },
+                    1.0f);
+                co_yield std::move(step);
+            }
+            if (ScriptedPlayer::Failed()) {
+                co_return;
+            }
+            {
+                engine::Routine step = ScriptedPlayer::WaitToSee(
+                    "the figure's judgement after the tap",
+                    [popRef, tapped] { return !popRef || popRef->judgedCount > tapped; }, 1.0f);
+                co_yield std::move(step);
+            }
+            if (ScriptedPlayer::Failed()) {
+                co_return;
+            }
+            if (popRef) {
+                tapped = popRef->judgedCount;
+                Log(base::Format("figure {0}: tap as the pin passes {1:F2}, {2}", tapped, at,
+                                 JudgementName(popRef->lastJudgement)));
+            }
+            continue;
         } else if (pop != nullptr && pop->judgedCount > tapped) {
             tapped = pop->judgedCount;
             Log(base::Format("figure {0}: no tap in time, miss", tapped));

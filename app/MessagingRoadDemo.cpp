@@ -1,4 +1,5 @@
 #include "app/MessagingRoadDemo.h"
+#include "app/ScriptedPlayer.h"
 
 #include "game/core/GameRecordStateModel.h"
 #include "platform/messaging/DDNAPushAdapter.h"
@@ -48,18 +49,24 @@ engine::Routine MessagingRoadDemo::Run() {
                               R"(","_ddCampaign":7})";
     const int before = MessagingRoadGems();
     MessagingRoadLog("a push promotion of 25 gems opens the game (simulated): " + promo);
+    ScriptedPlayer::DirectCall("deliver the push promotion",
+                               "a push comes from the messaging SDK; the game has no control that sends one");
     platform::DDNAPushManager::Instance()->SimulateNotification(promo, platform::PushReceiveType::InLaunch);
     engine::WaitUntil mapReady{[adapter] { return adapter == nullptr || adapter->IsReadyForDeliverPromo; }};
     co_yield std::move(mapReady);
     co_yield engine::WaitForSeconds{0.2f};
     MessagingRoadLog("gems " + std::to_string(before) + " -> " + std::to_string(MessagingRoadGems()));
     // The same message reported again, as the plug-in does when it is opened from the background.
+    ScriptedPlayer::DirectCall("deliver the same push again from the background",
+                               "the messaging SDK reports it again as the app opens from the background");
     platform::DDNAPushManager::Instance()->SimulateNotification(promo,
                                                                 platform::PushReceiveType::InBackground);
     co_yield engine::WaitForSeconds{0.2f};
     MessagingRoadLog("after the same push again: gems " + std::to_string(MessagingRoadGems()));
 
     MessagingRoadLog("a deep link with a coupon is resolved");
+    ScriptedPlayer::DirectCall("resolve a deep link with a coupon",
+                               "the attribution SDK resolves a link tapped outside the game; no game control");
     platform::DeepLinkListener* listener = platform::DeepLinkListener::Instance();
     if (listener != nullptr && listener->IsListening()) {
         listener->OnDeepLinkResolved(kMessagingRoadDeepLink);

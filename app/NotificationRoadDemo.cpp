@@ -1,4 +1,5 @@
 #include "app/NotificationRoadDemo.h"
+#include "app/ScriptedPlayer.h"
 
 #include "analytics/MirraFlurry.h"
 #include "platform/LpxSignals.h"
@@ -42,6 +43,9 @@ engine::Routine NotificationRoadDemo::Run() {
         co_return;
     }
     // The player opens the daily missions' gift box: its reminder waits in the trigger queue.
+    ScriptedPlayer::DirectCall("report the daily missions' gift box as opened",
+                               "the road stands for the box's tap by its analytics event, which queues the "
+                               "reminder; the missions' box is not opened on this road");
     analytics::MirraFlurry::LogEventDeltaDNA("transaction",
                                              {{"buttonID", std::string("DailyMission_gift_box")}});
     Log("trigger notifications queued: " + std::to_string(manager->TriggerQueue().Items().size()));
@@ -50,9 +54,13 @@ engine::Routine NotificationRoadDemo::Run() {
     auto heard = std::make_shared<bool>(false);
     inject::ListenerId listener = signal ? signal->AddListener([heard] { *heard = true; }) : 0;
     Log("the game goes to the background");
+    ScriptedPlayer::DirectCall("send the app to the background",
+                               "the phone's home key pauses the app; the game has no control for it");
     engine->SetApplicationPaused(true);
     if (signal && !*heard) {
-        signal->Dispatch(); // as the plugin manager does on a pause
+        ScriptedPlayer::DirectCall("schedule the general local notifications",
+                                   "the plugin manager does it on a phone's pause, and did not on this one");
+        signal->Dispatch();
     }
     if (signal) {
         signal->RemoveListener(listener);
@@ -61,9 +69,12 @@ engine::Routine NotificationRoadDemo::Run() {
     co_yield nullptr;
 
     Log("the game comes back");
+    ScriptedPlayer::DirectCall("bring the app back", "the phone resumes the app; the game has no control for it");
     engine->SetApplicationPaused(false);
     if (!platform::MirraPluginManager::ScheduledNotificationIds().empty()) {
-        platform::MirraPluginManager::ClearLocalNotifications(); // as the plugin manager does on a resume
+        ScriptedPlayer::DirectCall("clear the scheduled local notifications",
+                                   "the plugin manager does it on a phone's resume, and did not on this one");
+        platform::MirraPluginManager::ClearLocalNotifications();
     }
     LogWaiting("resumed");
 }

@@ -201,7 +201,11 @@ engine::Routine PlayRoads() {
     co_yield AdsRoadDemo::Run();
     co_yield CompetitionRoadDemo::Run();
     co_yield DressRoadDemo::Run();
-    co_yield game::ContestRoadDemo::Run();
+    co_yield game::ContestRoadDemo::Run(
+        {[](std::string what, std::function<engine::GameObject*()> find) {
+             return ScriptedPlayer::Tap(std::move(what), std::move(find));
+         },
+         &ScriptedPlayer::DirectCall, &ScriptedPlayer::Failed});
     co_yield DressageRoadDemo::Enter();
     co_yield DuelRoadDemo::Run();
     co_yield DressageRoadDemo::Finish();

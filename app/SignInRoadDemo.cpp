@@ -1,4 +1,5 @@
 #include "app/SignInRoadDemo.h"
+#include "app/ScriptedPlayer.h"
 
 #include "online/client/GoogleAuthInfo.h"
 #include "online/client/GoogleSigner.h"
@@ -32,12 +33,16 @@ engine::Routine SignInRoadDemo::Run() {
     }
 
     auto status = std::make_shared<std::optional<platform::SignInStatus>>();
+    ScriptedPlayer::DirectCall("the games platform's silent sign-in",
+                               "the platform signs in on its own as the game starts; the game shows no control");
     manager.SignIn(false, [status](platform::SignInStatus s) { *status = s; });
     engine::WaitUntil silentAnswered{[status] { return status->has_value(); }};
     co_yield std::move(silentAnswered);
     Log(std::string("silent sign-in: ") + platform::SignInStatusName(**status));
     if (**status != platform::SignInStatus::Success) {
         status->reset();
+        ScriptedPlayer::DirectCall("the games platform's sign-in dialog",
+                                   "the platform's own dialog answers it; no game button asks the platform");
         manager.SignIn(true, [status](platform::SignInStatus s) { *status = s; });
         engine::WaitUntil manualAnswered{[status] { return status->has_value(); }};
         co_yield std::move(manualAnswered);
@@ -51,6 +56,8 @@ engine::Routine SignInRoadDemo::Run() {
     auto signer = std::make_shared<online::GoogleSigner>();
     auto auth = std::make_shared<std::shared_ptr<online::ISignAuthInfo>>();
     auto answered = std::make_shared<bool>(false);
+    ScriptedPlayer::DirectCall("the next start's silent sign-in of the game-server client",
+                               "the client signs in on its own at a start; the game shows no control");
     signer->SignIn(false, [auth, answered](std::shared_ptr<online::ISignAuthInfo> info) {
         *auth = std::move(info);
         *answered = true;

@@ -329,6 +329,9 @@ TEST_F(ProgramDataTest, TheScriptedRunPlaysThroughTouchesAndSendsEveryTrackingSt
                             "tap level 1's node"}) {
         EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: ", tap}).empty()) << tap;
     }
+    for (const char* tap : {"tap the debug button", "tap the contest list's close button", "tap the figure's tap area"}) {
+        EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: ", tap}).empty()) << tap;
+    }
     EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: every road has been played"}).empty());
     // The run logs every level; nothing secret reaches it: no e-mail address, not the coupon code
     // the run's deep link carries, not the billing stand-in's receipt key or a games-platform token,

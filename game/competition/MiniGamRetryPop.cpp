@@ -21,5 +21,6 @@ HF_TEMPLATE(game::MiniGamRetryPop::kTemplatePath, [] {
     auto* root = engine::GameObject::Create("MiniGameRetryPopup");
     auto* popup = root->AddComponent<game::MiniGamRetryPop>();
     game::PopupTemplates::AddFrame(*popup, "txt_dressage_retry_title", "txt_dressage_retry_body");
+    game::PopupTemplates::AddCloseButton(*popup);
     return root;
 })

@@ -1,5 +1,5 @@
 #pragma once
-// MiniGamRetryPop: the plain popup the duel opens after a loss; the player closes it, and the scene
+// MiniGamRetryPop: the plain popup the duel opens after a loss; the player closes it by its close button, and the scene
 // then returns to the dressage scene. Owned by the engine.
 
 #include "game/ui/ComPopupBase.h"

@@ -2,6 +2,7 @@
 
 #include "game/core/GameRecordStateModel.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/PopupTemplates.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/routines/YieldValue.h"
 #include "runtime/engine/time/Time.h"
+#include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/tween/Tween.h"
@@ -76,6 +78,17 @@ MiniGameTrotPop* MiniGameTrotPop::CreateMiniGameTropPop() {
 void MiniGameTrotPop::Init() {
     if (!data) {
         data = studio::MirraRoot::TryGetInstance<DressageMiniGameData>();
+    }
+    // A finger on the tap area is the figure's tap.
+    auto* button = MaskBtn ? MaskBtn->GetComponent<engine::Button>() : nullptr;
+    if (button != nullptr && !_tapListening) {
+        _tapListening = true;
+        const engine::Ref<MiniGameTrotPop> self(this);
+        button->onClick().AddListener([self] {
+            if (MiniGameTrotPop* pop = self.get()) {
+                pop->MaskButtonClick();
+            }
+        });
     }
 }
 
@@ -439,7 +452,12 @@ engine::GameObject* BuildTrotPopTemplate() {
         stamp->SetActive(false);
         popup->resultArr[i] = engine::Ref<engine::GameObject>(stamp);
     }
+    // The tap area covers the whole popup: a clear picture takes the touch for its button.
+    PopupTemplates::EnsureRect(root);
     engine::GameObject* mask = child("MaskBtn");
+    PopupTemplates::EnsureRect(mask);
+    mask->AddComponent<engine::Image>()->set_color(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    mask->AddComponent<engine::Button>();
     mask->SetActive(false);
     popup->MaskBtn = engine::Ref<engine::GameObject>(mask);
     engine::GameObject* tip = child("FTUETipText");

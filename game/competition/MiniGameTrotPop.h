@@ -1,10 +1,10 @@
 #pragma once
 // MiniGameTrotPop: the duel's figure popup. It lists the player's three figures with a progress fill
 // each and, for each figure, raises the timing bar and sweeps its pin back and forth until the
-// player taps (or the figure's window runs out: a miss). The tap is judged by the pin's position
-// against the league's zones (green Perfect, yellow Good, red pass, outside miss), reported to the
-// duel data once, and stamped for 0.9 s before the bar drops again. Two Perfect figures in a row
-// start the perfect cheer. On the player's first duel the first figure freezes game time with the
+// player taps its full-screen tap area (or the figure's window runs out: a miss). The tap is judged
+// by the pin's position against the league's zones (green Perfect, yellow Good, red pass, outside
+// miss), reported to the duel data once, and stamped for 0.9 s before the bar drops again. Two
+// Perfect figures in a row start the perfect cheer. On the player's first duel the first figure freezes game time with the
 // pin in the middle until the tap, once per record. Opened by the duel scene, which also closes it;
 // the back key is not taken here (it reaches the scene). Owned by the engine.
 
@@ -119,6 +119,7 @@ private:
     void MoveBarRoot(float y, float seconds);
     void PlaceHandle();
     bool _progressRunning = false;
+    bool _tapListening = false;
 };
 
 } // namespace game

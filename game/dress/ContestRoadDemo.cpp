@@ -1,50 +1,103 @@
 #include "game/dress/ContestRoadDemo.h"
 
-#include "game/dress/FashionContestModule.h"
 #include "game/dress/MapFashionContestButton.h"
 #include "game/dress/MapFashionContestControl.h"
 #include "game/dress/MapFashionContestPopup.h"
+#include "game/ui/ScreenTouch.h"
+#include "game/ui/SceneUiCanvas.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/ui/Button.h"
 
 namespace game {
 
 namespace {
+
 void ContestLog(const std::string& text) { engine::Debug::Log("ContestRoadDemo: " + text); }
+
+// Where the map keeps the contest button: a square at the screen's right edge.
+constexpr engine::Vector2 kContestButtonSize{160.0f, 160.0f};
+constexpr engine::Vector2 kContestButtonAt{-120.0f, 0.0f};
+
+// The contest list once it is settled: it asks the contest server when it starts and is settled
+// once it shows rows or its empty tip and no request is running.
+bool ListSettled(const MapFashionContestPopup& list) {
+    return !list.InRequestMenuData() && (!list.Rows().empty() || list.EmptyTipShown());
+}
+
 } // namespace
 
-engine::Routine ContestRoadDemo::Run() {
-    auto* root = engine::GameObject::Create("ContestRoadDemo");
-    engine::Ref<engine::GameObject> rootRef(root);
+engine::GameObject* ContestRoadDemo::BuildContestEntry(engine::GameObject* root) {
+    SceneUiCanvas::Make(root);
     auto* buttonObject = engine::GameObject::Create("Button_fashionContest", root->transform());
+    SceneUiCanvas::Place(buttonObject, kContestButtonSize, {1.0f, 0.5f}, kContestButtonAt);
+    buttonObject->AddComponent<engine::Button>();
     auto* button = buttonObject->AddComponent<MapFashionContestButton>();
     button->m_Lock = engine::Ref<engine::GameObject>(engine::GameObject::Create("Lock", buttonObject->transform()));
     button->m_NewTip = engine::Ref<engine::GameObject>(engine::GameObject::Create("NewTip", buttonObject->transform()));
     auto* control = root->AddComponent<MapFashionContestControl>();
     control->m_ButtonFashionContest = engine::Ref<MapFashionContestButton>(button);
     control->m_UIRoot = engine::Ref<engine::Transform>(root->transform());
+    return buttonObject;
+}
+
+engine::Routine ContestRoadDemo::Run(Player player) {
+    auto* root = engine::GameObject::Create("ContestRoadDemo");
+    engine::Ref<engine::GameObject> rootRef(root);
+    auto* button = BuildContestEntry(root)->GetComponent<MapFashionContestButton>();
+    engine::Ref<MapFashionContestControl> control(root->GetComponent<MapFashionContestControl>());
+    engine::Ref<MapFashionContestButton> buttonRef(button);
     co_yield nullptr;
     co_yield nullptr;
-    ContestLog(std::string("the map's contest button is ") + (control->ButtonShown() ? "shown" : "hidden") +
-               (button->LockShown() ? ", locked below level 6" : ", unlocked"));
-    MapFashionContestPopup* popup = MapFashionContestControl::ShowFashionContestPopup(false);
+    if (!control || !buttonRef) {
+        ContestLog("the contest entry went away");
+        co_return;
+    }
+    const bool shown = control->ButtonShown();
+    const bool locked = buttonRef->LockShown();
+    ContestLog(std::string("the map's contest button is ") + (shown ? "shown" : "hidden") +
+               (locked ? ", locked below level 6" : ", unlocked"));
+    MapFashionContestPopup* popup = nullptr;
+    if (shown && !locked) {
+        engine::Routine step = player.tap("the map's contest button", [buttonRef]() -> engine::GameObject* {
+            return buttonRef ? buttonRef->gameObject() : nullptr;
+        });
+        co_yield std::move(step);
+        if (player.failed()) {
+            co_return;
+        }
+        popup = engine::Object::FindObjectOfType<MapFashionContestPopup>();
+    } else {
+        player.direct("open the contest list", shown ? "the contest button opens it from level 6 only"
+                                                     : "the contest button shows only once the contest's intro "
+                                                       "has closed, and opens the list from level 6");
+        popup = MapFashionContestControl::ShowFashionContestPopup(false);
+    }
     if (popup == nullptr) {
         ContestLog("the contest list did not open");
     } else {
         engine::Ref<MapFashionContestPopup> list(popup);
-        // The list asks the contest server when it starts; it is settled once it shows rows or its
-        // empty tip and no request is running.
-        for (int frame = 0; frame < 1200 && list &&
-                            (list->InRequestMenuData() || (list->Rows().empty() && !list->EmptyTipShown()));
-             ++frame) {
+        for (int frame = 0; frame < 1200 && list && !ListSettled(*list); ++frame) {
             co_yield nullptr;
         }
         co_yield nullptr;
-        if (MapFashionContestPopup* shown = list.get()) {
-            ContestLog(std::string("the contest list shows ") + std::to_string(shown->Rows().size()) + " contests" +
-                       (shown->EmptyTipShown() ? " and its empty tip" : ""));
-            shown->CloseWithoutAnimation();
+        if (MapFashionContestPopup* settled = list.get()) {
+            ContestLog(std::string("the contest list shows ") + std::to_string(settled->Rows().size()) + " contests" +
+                       (settled->EmptyTipShown() ? " and its empty tip" : ""));
+            engine::Routine step = player.tap("the contest list's close button", [list]() -> engine::GameObject* {
+                // The list takes a tap once its entrance has played.
+                return list && list->handleBackEvent ? ScreenTouch::Find(list->transform(), "Body/CloseBtn") : nullptr;
+            });
+            co_yield std::move(step);
+            if (player.failed()) {
+                co_return;
+            }
+            for (int frame = 0; frame < 600 && list && !list->isClosed(); ++frame) {
+                co_yield nullptr;
+            }
+            ContestLog(!list || list->isClosed() ? "the contest list is closed"
+                                                 : "the contest list stayed open after its close button was tapped");
         }
     }
     co_yield nullptr;

@@ -4,6 +4,7 @@
 #include "game/dress/FashionContestModule.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/ui/Button.h"
 
 HF_REGISTER_COMPONENT(game::MapFashionContestButton)
 
@@ -16,6 +17,16 @@ int MapFashionContestButton::Level() const {
 }
 
 void MapFashionContestButton::Start() {
+    // A tap on the button on its object is the button's click.
+    if (auto* button = GetComponent<engine::Button>(); button != nullptr && !_tapListening) {
+        _tapListening = true;
+        const engine::Ref<MapFashionContestButton> self(this);
+        button->onClick().AddListener([self] {
+            if (MapFashionContestButton* contest = self.get()) {
+                contest->OnClick();
+            }
+        });
+    }
     UpdateNewTip();
     engine::Debug::Log(std::string("MapFashionContestButton: contest button ") +
                        (IsLocked(Level()) ? "locked below level 6" : "unlocked"));

@@ -1,7 +1,7 @@
 #pragma once
 // MapFashionContestButton: the map's contest button, locked below level 6 and marked "new" from
 // level 6 until the first tap on the unlocked button. A component on the button; the map control
-// sets what a tap does.
+// sets what a tap does, and a tap on the button on its object (from its start) clicks it.
 
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
@@ -20,7 +20,10 @@ public:
     static constexpr int LEVEL_LOCK = 6;
 
     MapFashionContestButton() = default;
-    MapFashionContestButton(const MapFashionContestButton&) = default;
+    // A copy keeps the template's parts, never the original's listener.
+    MapFashionContestButton(const MapFashionContestButton& other)
+        : engine::MonoBehaviour(other), m_Lock(other.m_Lock), m_NewTip(other.m_NewTip),
+          OnClickAction(other.OnClickAction) {}
 
     engine::Ref<engine::GameObject> m_Lock;
     engine::Ref<engine::GameObject> m_NewTip;
@@ -38,6 +41,7 @@ public:
 
 private:
     int Level() const;
+    bool _tapListening = false;
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 #include "game/competition/MiniGamRetryPop.h"
 #include "game/competition/MiniGameResultPop.h"
 #include "game/competition/tests/DuelSupport.h"
+#include "game/ui/ScreenTouch.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/resources/Resources.h"
@@ -120,7 +121,10 @@ TEST_F(DuelSceneTest, ALostDuelKeepsTheMedalsAndWaitsForTheRetryPopupBeforeLeavi
     ASSERT_TRUE(scene.retryPop);
     StepSeconds(3.0f);
     EXPECT_EQ(dressageEntered_, 0);
-    scene.retryPop->ClosePopup();
+    // The player closes it by its close button.
+    std::string why;
+    ASSERT_TRUE(game::ScreenTouch::Tap(game::ScreenTouch::Find(scene.retryPop->transform(), "Body/CloseBtn"), &why))
+        << why;
     StepSeconds(0.3f);
     EXPECT_EQ(dressageEntered_, 1);
     EXPECT_EQ(StoredTournament()["DressageRewardCount"], 10);

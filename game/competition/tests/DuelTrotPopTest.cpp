@@ -1,5 +1,6 @@
 #include "game/competition/MiniGameTrotPop.h"
 #include "game/competition/tests/DuelSupport.h"
+#include "game/ui/ScreenTouch.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/Image.h"
@@ -178,7 +179,7 @@ TEST_F(DuelTrotPopTest, TwoPerfectFiguresInARowStartTheCheerAndAnotherResultStop
     EXPECT_EQ(data_->PlayerResultValueList, (std::vector<float>{3, 3, 2}));
 }
 
-TEST_F(DuelTrotPopTest, TheTutorialFreezeHappensOnceAndClearsTheRecordFlagForGood) {
+TEST_F(DuelTrotPopTest, TheTutorialFreezeWaitsForAFingerOnTheTapAreaOnceAndClearsTheRecordFlagForGood) {
     ASSERT_TRUE(Record().DressageMiniGameFtue());
     game::MiniGameTrotPop& pop = TrotOpen();
     ASSERT_TRUE(pop.FTUE);
@@ -192,7 +193,15 @@ TEST_F(DuelTrotPopTest, TheTutorialFreezeHappensOnceAndClearsTheRecordFlagForGoo
     EXPECT_EQ(pop.JudgeBarValue(pop.pin), ClickResultType::Perfect) << pop.pin;
     StepSeconds(3.0f);
     EXPECT_TRUE(pop.tapActive) << "frozen: the window does not run out";
-    pop.MaskButtonClick();
+    // The player's finger on the tap area, where it covers the screen.
+    engine::GameObject* area = game::ScreenTouch::Find(pop.transform(), "MaskBtn");
+    ASSERT_NE(area, nullptr);
+    std::string why;
+    ASSERT_TRUE(game::ScreenTouch::Tap(area, &why)) << why;
+    StepFrames(3);
+    EXPECT_FALSE(pop.tapActive);
+    EXPECT_EQ(game::ScreenTouch::Find(pop.transform(), "MaskBtn"), nullptr) << "the tap area is gone until the next figure";
+    ASSERT_EQ(data_->playerClicks.size(), 1u) << "one tap, one judgement";
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(Record().DressageMiniGameFtue());
     EXPECT_FALSE(pop.FTUETipObj->activeSelf());

@@ -8,9 +8,11 @@
 #include "game/competition/DressageSceneContent.h"
 #include "game/competition/NormalSelectTip.h"
 #include "game/core/GameAssetsControl.h"
+#include "game/dress/ContestRoadDemo.h"
 #include "game/dress/DressCategoryBtn.h"
 #include "game/dress/DressItemBtn.h"
 #include "game/dress/DressSceneContent.h"
+#include "game/dress/MapFashionContestControl.h"
 #include "game/map/MainSceneContent.h"
 #include "game/progress/missions/ComMissionPopup.h"
 #include "game/store/popup/GameStorePopup.h"
@@ -113,6 +115,10 @@ const std::vector<ControlRow>& TemplateRows() {
          }},
         {"StarterPackPopup", {"purchaseBtn", "CloseBtn"}},
         {"SpecialOfferPopup", {"purchaseBtn", "CloseBtn"}},
+        {"Popup/Billboard", {"Body/CloseBtn"}},
+        {"Popup/RetryPopup", {"Body/CloseBtn"}},
+        {"MiniGameRetryPopup", {"Body/CloseBtn"}},
+        {"MapFashionContestPopup", {"Body/CloseBtn"}},
     };
     return rows;
 }
@@ -132,6 +138,8 @@ struct SceneRow {
     // Builds the part and answers its root.
     std::function<engine::GameObject*()> build;
     std::vector<const char*> controls;
+    // What the game does to the part once it has started, before the player taps.
+    std::function<void(engine::GameObject*)> started = {};
 };
 
 const std::vector<SceneRow>& SceneRows() {
@@ -191,6 +199,17 @@ const std::vector<SceneRow>& SceneRows() {
              return root;
          },
          {"SelectCompetitionUi/Buttons/BackToMap"}},
+        // The map's contest entry, once the contest's intro has let its button in.
+        {"contest entry",
+         [] {
+             engine::GameObject* root = engine::GameObject::Create("ContestEntry");
+             game::ContestRoadDemo::BuildContestEntry(root);
+             return root;
+         },
+         {"Button_fashionContest"},
+         [](engine::GameObject* root) {
+             root->GetComponent<game::MapFashionContestControl>()->ShowContestButton(true);
+         }},
         // A level's tip, shown over the level selection on the popups' canvas.
         {"level tip",
          [] {
@@ -364,6 +383,10 @@ TEST_F(ScreenControlsTest, EveryButtonOfEachScenesOwnCanvasHasARectangleOnScreen
             engine::GameObject* root = row.build();
             ASSERT_NE(root, nullptr);
             StepSeconds(1.0f);
+            if (row.started) {
+                row.started(root);
+                StepSeconds(1.0f);
+            }
             ExpectOnScreenAndPressedOnceByATap(root->transform(), path);
             engine::Object::Destroy(root);
             StepFrames(1);
