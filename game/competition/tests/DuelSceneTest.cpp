@@ -121,11 +121,11 @@ TEST_F(DuelSceneTest, ALostDuelKeepsTheMedalsAndWaitsForTheRetryPopupBeforeLeavi
     ASSERT_TRUE(scene.retryPop);
     StepSeconds(3.0f);
     EXPECT_EQ(dressageEntered_, 0);
-    // The player closes it by its close button.
+    // The player closes it by its close button; it shrinks away before the scene leaves.
     std::string why;
     ASSERT_TRUE(game::ScreenTouch::Tap(game::ScreenTouch::Find(scene.retryPop->transform(), "Body/CloseBtn"), &why))
         << why;
-    StepSeconds(0.3f);
+    StepSeconds(1.0f);
     EXPECT_EQ(dressageEntered_, 1);
     EXPECT_EQ(StoredTournament()["DressageRewardCount"], 10);
 }

@@ -115,8 +115,6 @@ const std::vector<ControlRow>& TemplateRows() {
          }},
         {"StarterPackPopup", {"purchaseBtn", "CloseBtn"}},
         {"SpecialOfferPopup", {"purchaseBtn", "CloseBtn"}},
-        {"Popup/Billboard", {"Body/CloseBtn"}},
-        {"Popup/RetryPopup", {"Body/CloseBtn"}},
         {"MiniGameRetryPopup", {"Body/CloseBtn"}},
         {"MapFashionContestPopup", {"Body/CloseBtn"}},
     };
