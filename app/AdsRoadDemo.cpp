@@ -76,10 +76,11 @@ engine::Routine AdsRoadDemo::Run() {
         (platform::LMKCrossPromotion::IsReady() ? "True" : "False"));
     auto sessionStart = injector->Create<fw::ShowSessionStartCommand>();
     sessionStart->locationManager = locations;
-    ScriptedPlayer::DirectCall("show the session-start placement",
-                               "the game shows it once a play session, as the cover page hands over to the map "
-                               "(done at this run's start); a new session is the ad SDK's announcement, which no "
-                               "control of the game makes");
+    ScriptedPlayer::DirectCall(
+        "show the session-start placement",
+        "the game shows it once a play session, as the cover page hands over to the map "
+        "(done at this run's start); a new session is the ad SDK's announcement, which no "
+        "control of the game makes");
     sessionStart->Execute();
     co_yield engine::WaitForSeconds{1.0f};
     sessionStart.reset();
@@ -103,10 +104,11 @@ engine::Routine AdsRoadDemo::Run() {
     interstitial->interstitialDoneSignal = injector->TryGetInstance<platform::InterstitialDoneSignal>();
     interstitial->locationManager = locations;
     interstitial->location = nullptr; // the scene transition
-    ScriptedPlayer::DirectCall("ask for the scene transition's interstitial",
-                               "the game asks for one as a scene changes, and its ads gate shows none before the "
-                               "first-time flow ends or 3 minutes are played; the request goes to the publisher's "
-                               "simulated placements here");
+    ScriptedPlayer::DirectCall(
+        "ask for the scene transition's interstitial",
+        "the game asks for one as a scene changes, and its ads gate shows none before the "
+        "first-time flow ends or 3 minutes are played; the request goes to the publisher's "
+        "simulated placements here");
     interstitial->Execute();
     co_yield engine::WaitForSeconds{1.0f};
     Log("after the interstitial: the next scene may open");

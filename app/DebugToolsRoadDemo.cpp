@@ -65,7 +65,8 @@ engine::Routine ThroughTheLayer2Menu(engine::Ref<debugtools::DebugLayer2> menu) 
             continue;
         }
         std::string buttons;
-        for (debugtools::DebugLayer2Button* button : item->GetComponentsInChildren<debugtools::DebugLayer2Button>()) {
+        for (debugtools::DebugLayer2Button* button :
+             item->GetComponentsInChildren<debugtools::DebugLayer2Button>()) {
             buttons += (buttons.empty() ? "" : ", ") + button->Text();
         }
         Log("  " + item->name() + (buttons.empty() ? "" : ": " + buttons));
@@ -73,13 +74,15 @@ engine::Routine ThroughTheLayer2Menu(engine::Ref<debugtools::DebugLayer2> menu) 
     engine::GameObject* close = menu->m_ButtonClose ? menu->m_ButtonClose->gameObject() : nullptr;
     std::string why;
     if (close != nullptr && game::ScreenTouch::Pressable(close, &why)) {
-        engine::Routine step = ScriptedPlayer::Tap("the layer-2 menu's close button", [menu]() -> engine::GameObject* {
-            return menu && menu->m_ButtonClose ? menu->m_ButtonClose->gameObject() : nullptr;
-        });
+        engine::Routine step =
+            ScriptedPlayer::Tap("the layer-2 menu's close button", [menu]() -> engine::GameObject* {
+                return menu && menu->m_ButtonClose ? menu->m_ButtonClose->gameObject() : nullptr;
+            });
         co_yield std::move(step);
     } else {
-        ScriptedPlayer::DirectCall("close the layer-2 menu", "its close button cannot be tapped: " +
-                                                                 (close == nullptr ? std::string("it has none") : why));
+        ScriptedPlayer::DirectCall("close the layer-2 menu",
+                                   "its close button cannot be tapped: " +
+                                       (close == nullptr ? std::string("it has none") : why));
         debugtools::DebugLayer2::DestroyIfOpen();
     }
     co_yield nullptr;
@@ -99,8 +102,9 @@ engine::Routine DebugToolsRoadDemo::Run() {
     }
     if (!debugtools::CommonDebugData::IsGlobalEnabled()) {
         Log("the debug settings are off: the settings popup's test button hides itself");
-        ScriptedPlayer::DirectCall("open the layer-2 menu",
-                                   "no control opens it while the debug tools are off; the menu's refusal is shown");
+        ScriptedPlayer::DirectCall(
+            "open the layer-2 menu",
+            "no control opens it while the debug tools are off; the menu's refusal is shown");
         if (debugtools::DebugLayer2::Create() == nullptr) {
             Log("the layer-2 menu does not open");
         }
@@ -108,22 +112,26 @@ engine::Routine DebugToolsRoadDemo::Run() {
     }
     {
         Log("the debug settings are on");
-        for (const debugtools::DebugLayer2PrefabsDataPtr& entry : debugtools::DebugLayer2::Config::GetSortList()) {
+        for (const debugtools::DebugLayer2PrefabsDataPtr& entry :
+             debugtools::DebugLayer2::Config::GetSortList()) {
             Log("layer-2 entry \"" + entry->prefabsName + "\" order " + std::to_string(entry->order));
         }
-        ScriptedPlayer::DirectCall("open the layer-2 menu",
-                                   "the settings popup's test button opens it, and the map shows no settings button "
-                                   "in this build");
-        engine::Routine step = ThroughTheLayer2Menu(engine::Ref<debugtools::DebugLayer2>(debugtools::DebugLayer2::Create()));
+        ScriptedPlayer::DirectCall(
+            "open the layer-2 menu",
+            "the settings popup's test button opens it, and the map shows no settings button "
+            "in this build");
+        engine::Routine step =
+            ThroughTheLayer2Menu(engine::Ref<debugtools::DebugLayer2>(debugtools::DebugLayer2::Create()));
         co_yield std::move(step);
         if (ScriptedPlayer::Failed()) {
             co_return;
         }
     }
     // One cheat of the common debug popup, as a tester presses it: 500 coins, saved at once.
-    ScriptedPlayer::DirectCall("press the cheat \"coin+\" 500",
-                               "the common debug popup that offers it opens from the map's debug button only while "
-                               "the debug panel is switched on, and the map shows no such button in this build");
+    ScriptedPlayer::DirectCall(
+        "press the cheat \"coin+\" 500",
+        "the common debug popup that offers it opens from the map's debug button only while "
+        "the debug panel is switched on, and the map shows no such button in this build");
     Log(std::string("cheat \"coin+\" 500: ") +
         (debugtools::ComDebugPopup::ApplyCheat("coin+", "500") ? "applied and saved" : "not applied"));
     co_yield nullptr;

@@ -2,10 +2,10 @@
 #include "app/ScriptedPlayer.h"
 
 #include "game/competition/DressageMiniGameData.h"
+#include "game/competition/MiniGamRetryPop.h"
 #include "game/competition/MiniGameSceneManager.h"
 #include "game/competition/MiniGameTournament.h"
 #include "game/competition/MiniGameTrotPop.h"
-#include "game/competition/MiniGamRetryPop.h"
 #include "game/ui/ScreenTouch.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
@@ -86,8 +86,9 @@ engine::Routine DuelRoadDemo::Run() {
                 engine::Routine step = ScriptedPlayer::Tap(
                     "the figure's tap area",
                     [popRef]() -> engine::GameObject* {
-                        return popRef && popRef->tapActive ? game::ScreenTouch::Find(popRef->transform(), "MaskBtn")
-                                                           : nullptr;
+                        return popRef && popRef->tapActive
+                                   ? game::ScreenTouch::Find(popRef->transform(), "MaskBtn")
+                                   : nullptr;
                     },
                     1.0f);
                 co_yield std::move(step);

@@ -65,8 +65,9 @@ engine::Routine MessagingRoadDemo::Run() {
     MessagingRoadLog("after the same push again: gems " + std::to_string(MessagingRoadGems()));
 
     MessagingRoadLog("a deep link with a coupon is resolved");
-    ScriptedPlayer::DirectCall("resolve a deep link with a coupon",
-                               "the attribution SDK resolves a link tapped outside the game; no game control");
+    ScriptedPlayer::DirectCall(
+        "resolve a deep link with a coupon",
+        "the attribution SDK resolves a link tapped outside the game; no game control");
     platform::DeepLinkListener* listener = platform::DeepLinkListener::Instance();
     if (listener != nullptr && listener->IsListening()) {
         listener->OnDeepLinkResolved(kMessagingRoadDeepLink);

@@ -69,7 +69,8 @@ engine::Routine NotificationRoadDemo::Run() {
     co_yield nullptr;
 
     Log("the game comes back");
-    ScriptedPlayer::DirectCall("bring the app back", "the phone resumes the app; the game has no control for it");
+    ScriptedPlayer::DirectCall("bring the app back",
+                               "the phone resumes the app; the game has no control for it");
     engine->SetApplicationPaused(false);
     if (!platform::MirraPluginManager::ScheduledNotificationIds().empty()) {
         ScriptedPlayer::DirectCall("clear the scheduled local notifications",

@@ -34,8 +34,9 @@ engine::Routine PublisherRoadDemo::Run() {
         remote->set_Requester(platform::LMKConfigRequester::Instance());
     }
     auto answer = std::make_shared<platform::ConfigSingleResponsePtr>();
-    ScriptedPlayer::DirectCall(std::string("ask the publisher for the remote value ") + kRemoteKey,
-                               "the game reads it on its own when it decides on a forced update; no control asks");
+    ScriptedPlayer::DirectCall(
+        std::string("ask the publisher for the remote value ") + kRemoteKey,
+        "the game reads it on its own when it decides on a forced update; no control asks");
     remote->RequestConfig(
         kRemoteKey, [answer](const platform::ConfigSingleResponsePtr& r) { *answer = r; }, kRemoteTimeout);
     while (*answer == nullptr) {

@@ -33,8 +33,9 @@ engine::Routine SignInRoadDemo::Run() {
     }
 
     auto status = std::make_shared<std::optional<platform::SignInStatus>>();
-    ScriptedPlayer::DirectCall("the games platform's silent sign-in",
-                               "the platform signs in on its own as the game starts; the game shows no control");
+    ScriptedPlayer::DirectCall(
+        "the games platform's silent sign-in",
+        "the platform signs in on its own as the game starts; the game shows no control");
     manager.SignIn(false, [status](platform::SignInStatus s) { *status = s; });
     engine::WaitUntil silentAnswered{[status] { return status->has_value(); }};
     co_yield std::move(silentAnswered);

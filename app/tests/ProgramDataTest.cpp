@@ -329,7 +329,8 @@ TEST_F(ProgramDataTest, TheScriptedRunPlaysThroughTouchesAndSendsEveryTrackingSt
                             "tap level 1's node"}) {
         EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: ", tap}).empty()) << tap;
     }
-    for (const char* tap : {"tap the debug button", "tap the contest list's close button", "tap the figure's tap area"}) {
+    for (const char* tap :
+         {"tap the debug button", "tap the contest list's close button", "tap the figure's tap area"}) {
         EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: ", tap}).empty()) << tap;
     }
     EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: every road has been played"}).empty());

@@ -1,6 +1,6 @@
 #pragma once
-// MiniGamRetryPop: the plain popup the duel opens after a loss; the player closes it by its close button, and the scene
-// then returns to the dressage scene. Owned by the engine.
+// MiniGamRetryPop: the plain popup the duel opens after a loss; the player closes it by its close button, and
+// the scene then returns to the dressage scene. Owned by the engine.
 
 #include "game/ui/ComPopupBase.h"
 

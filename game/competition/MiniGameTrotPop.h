@@ -4,9 +4,9 @@
 // player taps its full-screen tap area (or the figure's window runs out: a miss). The tap is judged
 // by the pin's position against the league's zones (green Perfect, yellow Good, red pass, outside
 // miss), reported to the duel data once, and stamped for 0.9 s before the bar drops again. Two
-// Perfect figures in a row start the perfect cheer. On the player's first duel the first figure freezes game time with the
-// pin in the middle until the tap, once per record. Opened by the duel scene, which also closes it;
-// the back key is not taken here (it reaches the scene). Owned by the engine.
+// Perfect figures in a row start the perfect cheer. On the player's first duel the first figure freezes game
+// time with the pin in the middle until the tap, once per record. Opened by the duel scene, which also closes
+// it; the back key is not taken here (it reaches the scene). Owned by the engine.
 
 #include "game/competition/DressageMiniGameData.h"
 #include "game/ui/ComPopupBase.h"

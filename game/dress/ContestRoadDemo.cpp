@@ -3,8 +3,8 @@
 #include "game/dress/MapFashionContestButton.h"
 #include "game/dress/MapFashionContestControl.h"
 #include "game/dress/MapFashionContestPopup.h"
-#include "game/ui/ScreenTouch.h"
 #include "game/ui/SceneUiCanvas.h"
+#include "game/ui/ScreenTouch.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
@@ -69,9 +69,10 @@ engine::Routine ContestRoadDemo::Run(Player player) {
         }
         popup = engine::Object::FindObjectOfType<MapFashionContestPopup>();
     } else {
-        player.direct("open the contest list", shown ? "the contest button opens it from level 6 only"
-                                                     : "the contest button shows only once the contest's intro "
-                                                       "has closed, and opens the list from level 6");
+        player.direct("open the contest list", shown
+                                                   ? "the contest button opens it from level 6 only"
+                                                   : "the contest button shows only once the contest's intro "
+                                                     "has closed, and opens the list from level 6");
         popup = MapFashionContestControl::ShowFashionContestPopup(false);
     }
     if (popup == nullptr) {
@@ -83,12 +84,15 @@ engine::Routine ContestRoadDemo::Run(Player player) {
         }
         co_yield nullptr;
         if (MapFashionContestPopup* settled = list.get()) {
-            ContestLog(std::string("the contest list shows ") + std::to_string(settled->Rows().size()) + " contests" +
-                       (settled->EmptyTipShown() ? " and its empty tip" : ""));
-            engine::Routine step = player.tap("the contest list's close button", [list]() -> engine::GameObject* {
-                // The list takes a tap once its entrance has played.
-                return list && list->handleBackEvent ? ScreenTouch::Find(list->transform(), "Body/CloseBtn") : nullptr;
-            });
+            ContestLog(std::string("the contest list shows ") + std::to_string(settled->Rows().size()) +
+                       " contests" + (settled->EmptyTipShown() ? " and its empty tip" : ""));
+            engine::Routine step =
+                player.tap("the contest list's close button", [list]() -> engine::GameObject* {
+                    // The list takes a tap once its entrance has played.
+                    return list && list->handleBackEvent
+                               ? ScreenTouch::Find(list->transform(), "Body/CloseBtn")
+                               : nullptr;
+                });
             co_yield std::move(step);
             if (player.failed()) {
                 co_return;
@@ -96,8 +100,9 @@ engine::Routine ContestRoadDemo::Run(Player player) {
             for (int frame = 0; frame < 600 && list && !list->isClosed(); ++frame) {
                 co_yield nullptr;
             }
-            ContestLog(!list || list->isClosed() ? "the contest list is closed"
-                                                 : "the contest list stayed open after its close button was tapped");
+            ContestLog(!list || list->isClosed()
+                           ? "the contest list is closed"
+                           : "the contest list stayed open after its close button was tapped");
         }
     }
     co_yield nullptr;

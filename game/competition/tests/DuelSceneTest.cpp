@@ -123,7 +123,8 @@ TEST_F(DuelSceneTest, ALostDuelKeepsTheMedalsAndWaitsForTheRetryPopupBeforeLeavi
     EXPECT_EQ(dressageEntered_, 0);
     // The player closes it by its close button; it shrinks away before the scene leaves.
     std::string why;
-    ASSERT_TRUE(game::ScreenTouch::Tap(game::ScreenTouch::Find(scene.retryPop->transform(), "Body/CloseBtn"), &why))
+    ASSERT_TRUE(
+        game::ScreenTouch::Tap(game::ScreenTouch::Find(scene.retryPop->transform(), "Body/CloseBtn"), &why))
         << why;
     StepSeconds(1.0f);
     EXPECT_EQ(dressageEntered_, 1);

@@ -3,8 +3,8 @@
 #include "game/ui/ScreenTouch.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
-#include "runtime/engine/ui/Image.h"
 #include "runtime/engine/time/Time.h"
+#include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
@@ -200,7 +200,8 @@ TEST_F(DuelTrotPopTest, TheTutorialFreezeWaitsForAFingerOnTheTapAreaOnceAndClear
     ASSERT_TRUE(game::ScreenTouch::Tap(area, &why)) << why;
     StepFrames(3);
     EXPECT_FALSE(pop.tapActive);
-    EXPECT_EQ(game::ScreenTouch::Find(pop.transform(), "MaskBtn"), nullptr) << "the tap area is gone until the next figure";
+    EXPECT_EQ(game::ScreenTouch::Find(pop.transform(), "MaskBtn"), nullptr)
+        << "the tap area is gone until the next figure";
     ASSERT_EQ(data_->playerClicks.size(), 1u) << "one tap, one judgement";
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(Record().DressageMiniGameFtue());

@@ -16,9 +16,9 @@
 #include "game/map/MainSceneContent.h"
 #include "game/progress/missions/ComMissionPopup.h"
 #include "game/store/popup/GameStorePopup.h"
+#include "game/store/popup/tests/StorePopupSupport.h"
 #include "game/training/FreeRideGLDData.h"
 #include "game/training/SelectPathPopup.h"
-#include "game/store/popup/tests/StorePopupSupport.h"
 
 #include "game/ui/ScreenTouch.h"
 #include "online/save/game/StartPagePanel.h"
@@ -61,7 +61,8 @@ const std::vector<ControlRow>& TemplateRows() {
         {"GameStorePopup", {"Body/CloseBtn"}},
         // On its gem tab the scroll shows the gem rows.
         {"GameStorePopup",
-         {"Body/ScrollView/Content/StoreItemPrefabGems/Gems-1", "Body/ScrollView/Content/StoreItemPrefabGems/Gems-2"},
+         {"Body/ScrollView/Content/StoreItemPrefabGems/Gems-1",
+          "Body/ScrollView/Content/StoreItemPrefabGems/Gems-2"},
          [] {
              game::GameAssetsControl::InitGLD("IAPLinked", storepopuptest::kStorePopupPrices, "");
              return game::GameStorePopup::Open(game::StoreOpenType::Diamonds, game::PrePopHideType::HideAll,
@@ -182,7 +183,8 @@ const std::vector<SceneRow>& SceneRows() {
              }
              return root;
          },
-         {"DressUi/CategoryGrid/Category0", "DressUi/CategoryGrid/Category2", "DressUi/CategoryGrid/Category4"}},
+         {"DressUi/CategoryGrid/Category0", "DressUi/CategoryGrid/Category2",
+          "DressUi/CategoryGrid/Category4"}},
         {"washing",
          [] {
              engine::GameObject* root = engine::GameObject::Create("Cleaning");
