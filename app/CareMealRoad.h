@@ -3,10 +3,12 @@
 // map, the building's information panel enters its scene; there the list's foods are dragged into
 // the bucket one unit at a time (one food outside the list first, which the bucket refuses), the
 // full bucket is dragged onto its target, the meal plays, and the rewards, the goods, the next list
-// and the building's rest timer are logged before the scene returns to the map. The drags are the
-// pointer events the event system would deliver for the finger. RunOnHost plays a script on a host
+// and the building's rest timer are logged before the scene returns to the map. The building's
+// panel is opened and pressed by taps; the drags are the pointer events the event system would
+// deliver for the finger, logged as direct calls. RunOnHost plays a script on a host
 // of its own that outlives the map scene and waits for it.
 
+#include "app/ScriptedPlayer.h"
 #include "game/care/BucketView.h"
 #include "game/care/FeedHorseListItemView.h"
 #include "game/care/FeedHorseView.h"
@@ -39,6 +41,8 @@ struct MealRoad {
     game::ActivityType activity = game::ActivityType::None;
     std::string powerName;
     std::function<int(game::GameRecordStateModel&)> power;
+    // The building as the map shows it, for the log.
+    std::string buildingName;
 };
 
 
@@ -152,6 +156,8 @@ template <class Manager, class Module> engine::Routine PlayMeal(MealRoad road) {
     Log("plan: " + PlanText(plan) + "; in stock: " + Stock(plan));
     for (const auto& [name, food] : plan) {
         if (game::GameGoodsEntry* entry = goods->GetGoodsByName(name); entry != nullptr && entry->count < food.needCount) {
+            ScriptedPlayer::DirectCall(base::Format("{0} {1} brought to the stock", food.needCount - entry->count, name),
+                                       "the farm's production of the plan's foods is not played in this road");
             goods->IncreaceGoods(name, food.needCount - entry->count, false);
             Log("topped up " + name + " to the plan's " + std::to_string(food.needCount));
         }
@@ -166,7 +172,18 @@ template <class Manager, class Module> engine::Routine PlayMeal(MealRoad road) {
             co_return;
         }
         if (state != nullptr && state->NormalState.State == game::BuildingState::Status::Finish) {
-            buildings->DoMiniGameRecover(road.building, road.activity);
+            // Collected as a player does: the building's panel, its work-finished button.
+            game::MainSceneBuildingUiInfo* finished = BuildingPanel(road.building);
+            co_yield ScriptedPlayer::OpenPanel(finished, road.buildingName);
+            if (ScriptedPlayer::Failed()) {
+                co_return;
+            }
+            co_yield ScriptedPlayer::PressPanelButton(finished, "workFinishBtn",
+                                                      ScriptedPlayer::Paths("WorkFinish/workFinishBtn"));
+            if (ScriptedPlayer::Failed()) {
+                co_return;
+            }
+            co_yield engine::WaitForSeconds{0.5f};
             Log("the building's finished rest is collected: " + House());
         }
         if (state != nullptr && state->NormalState.State != game::BuildingState::Status::Idle) {
@@ -182,8 +199,14 @@ template <class Manager, class Module> engine::Routine PlayMeal(MealRoad road) {
         Log("no panel of the building on the map");
         co_return;
     }
-    Log("the building's enter button is pressed");
-    panel->ClickChildBtn("enterBtn");
+    co_yield ScriptedPlayer::OpenPanel(panel, road.buildingName);
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
+    co_yield ScriptedPlayer::PressPanelButton(panel, "enterBtn", ScriptedPlayer::EnterButtonPaths());
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
 
     engine::Routine arrive = WaitFor(
         [] {
@@ -211,6 +234,9 @@ template <class Manager, class Module> engine::Routine PlayMeal(MealRoad road) {
         co_return;
     }
     Log("in the scene; the food list is open");
+    ScriptedPlayer::DirectCall("drag the foods from the list into the bucket",
+                               "the panel's list and bucket stand on no screen canvas a finger reaches; the drag "
+                               "handlers get the finger's positions");
 
     for (const auto& [name, food] : view->AllFoodsDic) {
         if (view->NeedFeedDic.find(name) == view->NeedFeedDic.end()) {
@@ -240,6 +266,9 @@ template <class Manager, class Module> engine::Routine PlayMeal(MealRoad road) {
         co_return;
     }
     Log("the bucket is full; it is carried onto its target");
+    ScriptedPlayer::DirectCall("drag the full bucket onto its target",
+                               "the panel's bucket stands on no screen canvas a finger reaches; the drag handlers "
+                               "get the target's screen point");
     DragOntoTrough(*view->bucketView);
 
     engine::Routine eaten = WaitFor(
