@@ -23,6 +23,8 @@
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/physics/Collider.h"
+#include "runtime/engine/physics/Physics.h"
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/input/InputSimulator.h"
 #include "runtime/engine/time/Time.h"
@@ -213,17 +215,25 @@ engine::Routine WheatPacks(engine::Ref<game::StableSceneManager> stable) {
         goods->IncreaceGoods(game::WheatStackDragTool::kGoods, wheatNeeded - Goods("Wheat"), false);
         Log(base::Format("the fields gave wheat: {0} owned for {1} needed", Goods("Wheat"), wheatNeeded));
     }
-    // The finger carries a pack from the tool onto the first empty slot; a pack paid over a slot on
-    // the way lands there.
-    int guard = game::StableProgressFile::kSlotCount + 2;
+    // The finger carries a pack from the tool onto an empty slot, aimed at the middle of the slot's
+    // top as the camera shows it; a pack paid over a slot on the way lands there. A slot that takes
+    // no pack is left for the next; a round that lays nothing fails.
+    std::size_t next = 0;
+    int missed = 0;
+    int guard = 3 * game::StableProgressFile::kSlotCount;
     while (stable && !stable->stackIndexList.empty() && guard-- > 0) {
         engine::Ref<game::WheatStackDragTool> tool(stable->stableDragTool.get());
         engine::Camera* cam = stable->mainCam.get();
-        const int index = stable->stackIndexList.front();
+        const int index = stable->stackIndexList[next % stable->stackIndexList.size()];
         if (!tool || cam == nullptr || index >= static_cast<int>(stable->stackList.size())) {
             co_return;
         }
-        const engine::Vector3 at = cam->WorldToScreenPoint(stable->stackList[index]->transform()->position());
+        engine::Transform* slot = stable->stackList[index]->transform();
+        engine::Vector3 top = slot->position();
+        if (const auto* box = slot->gameObject()->GetComponent<engine::Collider>()) {
+            top = box->bounds().center() + engine::Vector3{0.0f, box->bounds().extents().y, 0.0f};
+        }
+        const engine::Vector3 at = cam->WorldToScreenPoint(top);
         engine::Vector2 from;
         {
             engine::Routine find = ToolPoint("the wheat-pack tool", engine::Ref<engine::GameObject>(tool->gameObject()), &from);
@@ -243,12 +253,25 @@ engine::Routine WheatPacks(engine::Ref<game::StableSceneManager> stable) {
             co_return;
         }
         if (stable->stackIndexList.size() >= emptyBefore) {
-            ScriptedPlayer::Fail("lay a wheat pack on slot " + std::to_string(index),
-                                 "the pack dropped over the slot was not laid");
-            co_return;
+            engine::RaycastHit hit;
+            const bool covered = engine::Physics::Raycast(cam->ScreenPointToRay(at), hit, game::WheatStackDragTool::kRayLength,
+                                                          game::WheatStackDragTool::kSlotLayerMask) &&
+                                 hit.collider != nullptr;
+            Log(base::Format("the pack let go over slot {0} was not laid: the finger's point there meets {1}", index,
+                             covered ? game::ScreenTouch::PathOf(hit.collider->gameObject()) : std::string("nothing")));
+            ++next;
+            if (++missed >= static_cast<int>(stable->stackIndexList.size())) {
+                ScriptedPlayer::Fail("lay a wheat pack", "no empty slot took a pack let go over it");
+                co_return;
+            }
+            continue;
         }
+        missed = 0;
         Log(base::Format("pack laid; {0} wheat left, {1} slots empty", Goods("Wheat"),
                          static_cast<int>(stable->stackIndexList.size())));
+        // The pack rises over its slot and drops into place; until then it stands in front of the
+        // slots behind it.
+        co_yield engine::WaitForSeconds{1.0f};
     }
     bool back = false;
     engine::Routine step3 = WaitFor([stable] { return !stable || !stable->isStartGame; }, 16.0f, &back);
