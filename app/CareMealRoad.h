@@ -3,10 +3,12 @@
 // map, the building's information panel enters its scene; there the list's foods are dragged into
 // the bucket one unit at a time (one food outside the list first, which the bucket refuses), the
 // full bucket is dragged onto its target, the meal plays, and the rewards, the goods, the next list
-// and the building's rest timer are logged before the scene returns to the map. The drags are the
-// pointer events the event system would deliver for the finger. RunOnHost plays a script on a host
+// and the building's rest timer are logged before the scene returns to the map. The building's
+// panel is opened and pressed by taps, and a finger carries the foods and the bucket across the
+// screen. RunOnHost plays a script on a host
 // of its own that outlives the map scene and waits for it.
 
+#include "app/ScriptedPlayer.h"
 #include "game/care/BucketView.h"
 #include "game/care/FeedHorseListItemView.h"
 #include "game/care/FeedHorseView.h"
@@ -18,6 +20,7 @@
 #include "game/map/MainSceneBuildingUiInfo.h"
 #include "game/map/MainSceneManager.h"
 #include "game/progress/hud/SatisfactionManager.h"
+#include "game/ui/ScreenTouch.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -25,10 +28,11 @@
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/routines/Routine.h"
 #include "runtime/engine/time/Time.h"
-#include "runtime/engine/ui/EventData.h"
+#include "studio/core/MirraMainController.h"
 #include "studio/core/modules/MirraRoot.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace app::mealroad {
@@ -39,6 +43,8 @@ struct MealRoad {
     game::ActivityType activity = game::ActivityType::None;
     std::string powerName;
     std::function<int(game::GameRecordStateModel&)> power;
+    // The building as the map shows it, for the log.
+    std::string buildingName;
 };
 
 
@@ -104,29 +110,45 @@ inline game::FeedHorseListItemView* Item(game::FeedHorseView& panel, const std::
     return nullptr;
 }
 
-// The finger lifts the item out of the list upwards and lets it go over the bucket.
-inline void DragIntoBucket(game::FeedHorseListItemView& item) {
-    engine::PointerEventData finger;
-    finger.set_position({200.0f, 120.0f});
-    item.OnMCDragStart(finger);
-    finger.set_position({200.0f, 260.0f});
-    item.OnMCDragMove(finger);
-    item.IsTriggerBucket = item.triggerMove;
-    item.OnMCDragEnd(finger);
+// A finger presses the control where it shows (once a touch there reaches it) and drags it to `to`;
+// fails the run when the control cannot be pressed within the seconds.
+inline engine::Routine FingerDrag(std::string what, engine::Ref<engine::GameObject> control, engine::Vector2 to,
+                                  float seconds = 5.0f) {
+    float waited = 0.0f;
+    std::string why = "the control is gone";
+    for (;;) {
+        const studio::MirraMainController* main = studio::MirraMainController::Instance();
+        if (main != nullptr && !main->TouchEnable()) {
+            why = "the game holds touches off";
+        } else if (control && game::ScreenTouch::Pressable(control.get(), &why)) {
+            break;
+        }
+        if (waited >= seconds) {
+            ScriptedPlayer::Fail("drag " + what, why);
+            co_return;
+        }
+        co_yield nullptr;
+        waited += engine::Time::unscaledDeltaTime();
+    }
+    const engine::Vector2 from = game::ScreenTouch::ScreenRect(control.get())->center();
+    co_yield ScriptedPlayer::Drag(what, from, to, 12);
 }
 
-// Carries the full bucket to the screen point over the trough.
-inline void DragOntoTrough(game::BucketView& bucket) {
+// The bucket's centre on the screen, where a carried food is let go.
+inline engine::Vector2 BucketPoint(game::BucketView& bucket) {
+    const std::optional<engine::Rect> rect = game::ScreenTouch::ScreenRect(bucket.gameObject());
+    return rect ? rect->center() : engine::Vector2{};
+}
+
+// The trough's point on the screen, as the scene's camera shows it.
+inline std::optional<engine::Vector2> TroughPoint() {
     engine::GameObject* trough = engine::GameObject::Find(game::BucketView::kTroughName);
     engine::Camera* camera = engine::Camera::main();
-    engine::PointerEventData finger;
-    if (trough != nullptr && camera != nullptr) {
-        const engine::Vector3 screen = camera->WorldToScreenPoint(trough->transform()->position());
-        finger.set_position({screen.x, screen.y});
+    if (trough == nullptr || camera == nullptr) {
+        return std::nullopt;
     }
-    bucket.OnBeginDrag(finger);
-    bucket.OnDrag(finger);
-    bucket.OnEndDrag(finger);
+    const engine::Vector3 screen = camera->WorldToScreenPoint(trough->transform()->position());
+    return engine::Vector2{screen.x, screen.y};
 }
 
 template <class Predicate> engine::Routine WaitFor(Predicate ready, float limitSeconds) {
@@ -152,8 +174,9 @@ template <class Manager, class Module> engine::Routine PlayMeal(MealRoad road) {
     Log("plan: " + PlanText(plan) + "; in stock: " + Stock(plan));
     for (const auto& [name, food] : plan) {
         if (game::GameGoodsEntry* entry = goods->GetGoodsByName(name); entry != nullptr && entry->count < food.needCount) {
+            ScriptedPlayer::DirectCall(base::Format("{0} {1} brought to the stock", food.needCount - entry->count, name),
+                                       "the farm's production of the plan's foods is not played in this road");
             goods->IncreaceGoods(name, food.needCount - entry->count, false);
-            Log("topped up " + name + " to the plan's " + std::to_string(food.needCount));
         }
     }
     Log("building: " + House());
@@ -166,7 +189,18 @@ template <class Manager, class Module> engine::Routine PlayMeal(MealRoad road) {
             co_return;
         }
         if (state != nullptr && state->NormalState.State == game::BuildingState::Status::Finish) {
-            buildings->DoMiniGameRecover(road.building, road.activity);
+            // Collected as a player does: the building's panel, its work-finished button.
+            game::MainSceneBuildingUiInfo* finished = BuildingPanel(road.building);
+            co_yield ScriptedPlayer::OpenPanel(finished, road.buildingName);
+            if (ScriptedPlayer::Failed()) {
+                co_return;
+            }
+            co_yield ScriptedPlayer::PressPanelButton(finished, "workFinishBtn",
+                                                      ScriptedPlayer::Paths("WorkFinish/workFinishBtn"));
+            if (ScriptedPlayer::Failed()) {
+                co_return;
+            }
+            co_yield engine::WaitForSeconds{0.5f};
             Log("the building's finished rest is collected: " + House());
         }
         if (state != nullptr && state->NormalState.State != game::BuildingState::Status::Idle) {
@@ -182,8 +216,14 @@ template <class Manager, class Module> engine::Routine PlayMeal(MealRoad road) {
         Log("no panel of the building on the map");
         co_return;
     }
-    Log("the building's enter button is pressed");
-    panel->ClickChildBtn("enterBtn");
+    co_yield ScriptedPlayer::OpenPanel(panel, road.buildingName);
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
+    co_yield ScriptedPlayer::PressPanelButton(panel, "enterBtn", ScriptedPlayer::EnterButtonPaths());
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
 
     engine::Routine arrive = WaitFor(
         [] {
@@ -211,11 +251,32 @@ template <class Manager, class Module> engine::Routine PlayMeal(MealRoad road) {
         co_return;
     }
     Log("in the scene; the food list is open");
+    // The list grows in.
+    co_yield engine::WaitForSeconds{0.5f};
+    if (!view) {
+        co_return;
+    }
 
     for (const auto& [name, food] : view->AllFoodsDic) {
         if (view->NeedFeedDic.find(name) == view->NeedFeedDic.end()) {
-            if (game::FeedHorseListItemView* item = Item(*view, name)) {
-                DragIntoBucket(*item);
+            game::FeedHorseListItemView* item = Item(*view, name);
+            if (item != nullptr && !game::ScreenTouch::Pressable(item->gameObject())) {
+                Log(name + " is not in the plan and its place in the list is off the screen: not tried");
+            } else if (item != nullptr) {
+                const int before = view->bucketView->UnitsIn();
+                co_yield FingerDrag(name + " from the list to the bucket", engine::Ref<engine::GameObject>(item->gameObject()),
+                                    BucketPoint(*view->bucketView));
+                if (ScriptedPlayer::Failed() || !view) {
+                    co_return;
+                }
+                co_yield engine::WaitForSeconds{0.5f};
+                if (!view) {
+                    co_return;
+                }
+                if (view->bucketView->UnitsIn() != before) {
+                    ScriptedPlayer::Fail("see the bucket refuse " + name, "a food outside the plan went in");
+                    co_return;
+                }
                 Log(name + " is not in the plan: the bucket takes none (" +
                     std::to_string(view->bucketView->UnitsIn()) + " units in)");
             }
@@ -227,10 +288,25 @@ template <class Manager, class Module> engine::Routine PlayMeal(MealRoad road) {
             if (!view) {
                 co_return;
             }
-            if (game::FeedHorseListItemView* item = Item(*view, name)) {
-                DragIntoBucket(*item);
+            game::FeedHorseListItemView* item = Item(*view, name);
+            if (item == nullptr) {
+                ScriptedPlayer::Fail("carry " + name + " into the bucket", "the list shows no such food");
+                co_return;
+            }
+            const int before = view->bucketView->UnitsIn();
+            co_yield FingerDrag(name + " from the list to the bucket", engine::Ref<engine::GameObject>(item->gameObject()),
+                                BucketPoint(*view->bucketView));
+            if (ScriptedPlayer::Failed() || !view) {
+                co_return;
             }
             co_yield engine::WaitForSeconds{0.3f};
+            if (!view) {
+                co_return;
+            }
+            if (view->bucketView->UnitsIn() != before + 1) {
+                ScriptedPlayer::Fail("carry " + name + " into the bucket", "the food let go over the bucket did not go in");
+                co_return;
+            }
         }
         Log(base::Format("{0} into the bucket: {1} of {2} units", name, view->bucketView->UnitsIn(),
                          view->bucketView->UnitsWanted()));
@@ -240,7 +316,18 @@ template <class Manager, class Module> engine::Routine PlayMeal(MealRoad road) {
         co_return;
     }
     Log("the bucket is full; it is carried onto its target");
-    DragOntoTrough(*view->bucketView);
+    // The list closes and the bucket settles before it can be lifted.
+    co_yield engine::WaitForSeconds{1.0f};
+    const std::optional<engine::Vector2> trough = TroughPoint();
+    if (!view || !trough) {
+        ScriptedPlayer::Fail("carry the bucket onto its target", "the scene shows no target");
+        co_return;
+    }
+    co_yield FingerDrag("the full bucket onto its target", engine::Ref<engine::GameObject>(view->bucketView->gameObject()),
+                        *trough);
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
 
     engine::Routine eaten = WaitFor(
         [] {

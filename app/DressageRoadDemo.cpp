@@ -128,6 +128,8 @@ engine::Routine DressageRoadDemo::Enter() {
             Log(base::Format(
                 "the first card opens at level {0}; the run's player is level {1} and is raised to it",
                 first->lockLevel, record->level()));
+            ScriptedPlayer::DirectCall(base::Format("the player's level is set to {0}", first->lockLevel),
+                                       "the levels between are not played in this road");
             record->set_level(first->lockLevel);
             screen.Card(0)->InitLock();
             index = ChooseCard(screen, *record);
@@ -144,6 +146,8 @@ engine::Routine DressageRoadDemo::Enter() {
                      card->havePurchase ? " (paid before)" : "", card->Data.RewardCount));
     const int coins = record->coinNum();
     const int gems = record->diamond();
+    ScriptedPlayer::DirectCall(base::Format("choose card {0}", index + 1),
+                               "the tournament's cards stand on no screen canvas a finger reaches in this build");
     card->DoClickEvent();
     engine::Routine dressed = WaitFor(
         [] {
@@ -163,6 +167,10 @@ engine::Routine DressageRoadDemo::Enter() {
     if (!step->isAllFit) {
         // The player dresses for the card: each demand's best-fitting piece, bought and worn by the
         // rider or the horse, whichever it is made for.
+        ScriptedPlayer::DirectCall("dress for the card's demands",
+                                   "the dress-up step's wardrobe stands on no screen canvas a finger reaches in this "
+                                   "build; each piece is bought and worn by the role's own calls, and the step "
+                                   "rechecks the demands as each piece goes on");
         auto dress = studio::MirraRoot::TryGetInstance<game::GameDressStateModel>();
         for (const game::LabelDemandStruct& need : step->_needStructs) {
             game::ClothesDataPtr item =
@@ -183,10 +191,11 @@ engine::Routine DressageRoadDemo::Enter() {
             Log(base::Format("the {0} is dressed in {1} for \"{2}\"", forHorse ? "horse" : "rider",
                              need.BestFitCloth, need.ToString()));
         }
-        step->OnChangeCloth();
         Log(std::string("after dressing, all demands met: ") + (step->isAllFit ? "yes" : "no"));
     }
     co_yield engine::WaitForSeconds{1.0f};
+    ScriptedPlayer::DirectCall("press the dress-up step's complete button",
+                               "the step's complete button stands on no screen canvas a finger reaches in this build");
     step->CheckNeedPayClothes();
     engine::Routine duel = WaitFor([] { return SettledIn("MiniGameDemo"); }, reached);
     co_yield std::move(duel);

@@ -9,7 +9,8 @@ namespace app {
 
 engine::Routine FeedingRoadDemo::Run() {
     mealroad::MealRoad road{"FeedingRoadDemo", game::BuildingType::FeedingHouse, game::ActivityType::FeedHorse,
-                            "horse power", [](game::GameRecordStateModel& record) { return record.horsePower(); }};
+                            "horse power", [](game::GameRecordStateModel& record) { return record.horsePower(); },
+                            "feeding house"};
     engine::Routine run = mealroad::RunOnHost("FeedingRoadDemo", [road] {
         return mealroad::PlayMeal<game::FeedingSceneManager, game::FeedModule>(road);
     });

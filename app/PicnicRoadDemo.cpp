@@ -9,7 +9,7 @@ namespace app {
 
 engine::Routine PicnicRoadDemo::Run() {
     mealroad::MealRoad road{"PicnicRoadDemo", game::BuildingType::Picnic, game::ActivityType::Picnic, "rider power",
-                            [](game::GameRecordStateModel& record) { return record.riderPower(); }};
+                            [](game::GameRecordStateModel& record) { return record.riderPower(); }, "picnic"};
     engine::Routine run = mealroad::RunOnHost("PicnicRoadDemo", [road] {
         return mealroad::PlayMeal<game::PicnicSceneManager, game::PicnicModule>(road);
     });

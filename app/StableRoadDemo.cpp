@@ -23,12 +23,16 @@
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/physics/Collider.h"
+#include "runtime/engine/physics/Physics.h"
 #include "runtime/engine/render/Camera.h"
-#include "runtime/engine/ui/EventData.h"
+#include "runtime/engine/input/InputSimulator.h"
+#include "runtime/engine/time/Time.h"
 #include "studio/core/MirraMainController.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/ui/MirraUIButtonID.h"
 
+#include <optional>
 #include <string>
 
 namespace app {
@@ -85,6 +89,38 @@ engine::Routine WaitFor(std::function<bool()> condition, float seconds, bool* he
     *held = condition();
 }
 
+// Where a finger presses the tool: the centre of its rectangle, once a touch there reaches it (the
+// tool has slid in and takes touches). Fails the run when it does not within the seconds.
+engine::Routine ToolPoint(std::string what, engine::Ref<engine::GameObject> tool, engine::Vector2* at,
+                          float seconds = 5.0f) {
+    float waited = 0.0f;
+    std::string why = "the tool is gone";
+    for (;;) {
+        const studio::MirraMainController* main = studio::MirraMainController::Instance();
+        if (main != nullptr && !main->TouchEnable()) {
+            why = "the game holds touches off";
+        } else if (tool && game::ScreenTouch::Pressable(tool.get(), &why)) {
+            *at = game::ScreenTouch::ScreenRect(tool.get())->center();
+            co_return;
+        }
+        if (waited >= seconds) {
+            ScriptedPlayer::Fail("press " + what, why);
+            co_return;
+        }
+        co_yield nullptr;
+        waited += engine::Time::unscaledDeltaTime();
+    }
+}
+
+// The finger moves from `from` to `to` in `steps` frames (pressed all the while).
+engine::Routine MoveFinger(engine::Vector2 from, engine::Vector2 to, int steps) {
+    for (int step = 1; step <= steps; ++step) {
+        const float t = static_cast<float>(step) / static_cast<float>(steps);
+        engine::InputSimulator::MoveFinger(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        co_yield nullptr;
+    }
+}
+
 engine::Routine Horseshoes(engine::Ref<game::StableSceneManager> stable) {
     {
         engine::Routine tap = ScriptedPlayer::TapInScenes("the scene button \"horseShoe\"", "StableUI", "Buttons/horseShoe");
@@ -101,28 +137,53 @@ engine::Routine Horseshoes(engine::Ref<game::StableSceneManager> stable) {
                      static_cast<int>(stable->horseShoesDic[stable->requireKey].size()), Goods("Horseshoe")));
     int guard = 8;
     while (stable && !stable->horseShoesDic[stable->requireKey].empty() && guard-- > 0) {
-        game::StableClevisDragTool* tool = stable->dragTool.get();
-        if (tool == nullptr) {
+        engine::Ref<game::StableClevisDragTool> tool(stable->dragTool.get());
+        if (!tool) {
             Log("no horseshoe tool");
             co_return;
         }
         const int hoof = stable->horseShoesDic[stable->requireKey].front();
-        engine::PointerEventData touch;
-        tool->OnPointerDown(touch);
-        tool->OnBeginDrag(touch);
-        bool ready = false;
-        engine::Ref<game::StableClevisDragTool> ref(tool);
-        engine::Routine step1 = WaitFor([ref] { return ref && ref->enableChecking(); }, 3.0f, &ready);
-        co_yield std::move(step1);
-        if (!ready || !ref) {
-            Log("the hoof was not lifted; the horseshoes stop here");
+        const int owned = Goods("Horseshoe");
+        // The finger presses the tool (the camera turns to the hoof and the horse lifts it), lifts the
+        // icon a little and holds it until the hoof is up, then carries it onto the hoof.
+        engine::Vector2 from;
+        {
+            engine::Routine find = ToolPoint("the horseshoe tool", engine::Ref<engine::GameObject>(tool->gameObject()), &from);
+            co_yield std::move(find);
+        }
+        if (ScriptedPlayer::Failed() || !tool) {
             co_return;
         }
-        const engine::Vector3 target = ref->triggerTrans ? ref->triggerTrans->position() : engine::Vector3::zero();
-        touch.set_position({target.x, target.y});
-        ref->OnDrag(touch);
-        ref->OnPointerUp(touch);
+        const engine::Vector2 lifted{from.x, from.y + 40.0f};
+        Log(base::Format("the finger presses the horseshoe tool at ({0}, {1}) and lifts its icon", from.x, from.y));
+        engine::InputSimulator::PressFinger(0, from);
+        co_yield nullptr;
+        co_yield MoveFinger(from, lifted, 4);
+        bool ready = false;
+        engine::Routine step1 = WaitFor([tool] { return tool && tool->enableChecking(); }, 3.0f, &ready);
+        co_yield std::move(step1);
+        if (!ready || !tool || !tool->triggerTrans) {
+            engine::InputSimulator::ReleaseFinger(0);
+            co_yield nullptr;
+            ScriptedPlayer::Fail("shoe hoof " + std::to_string(hoof), "the hoof was not lifted for the held tool");
+            co_return;
+        }
+        const std::optional<engine::Rect> hoofRect = game::ScreenTouch::ScreenRect(tool->triggerTrans->gameObject());
+        if (!hoofRect) {
+            engine::InputSimulator::ReleaseFinger(0);
+            ScriptedPlayer::Fail("shoe hoof " + std::to_string(hoof), "the hoof's drop point is not on the screen");
+            co_return;
+        }
+        const engine::Vector2 hoofAt = hoofRect->center();
+        Log(base::Format("the hoof is up: the finger carries the horseshoe to ({0}, {1})", hoofAt.x, hoofAt.y));
+        co_yield MoveFinger(lifted, hoofAt, 12);
+        engine::InputSimulator::ReleaseFinger(0);
+        co_yield nullptr;
         co_yield engine::WaitForSeconds{1.2f};
+        if (Goods("Horseshoe") != owned - 1) {
+            ScriptedPlayer::Fail("shoe hoof " + std::to_string(hoof), "the horseshoe dropped on the hoof was not spent");
+            co_return;
+        }
         Log(base::Format("hoof {0} shod; {1} horseshoes left", hoof, Goods("Horseshoe")));
     }
     // The activity ends with its reward flight; the next one starts from the selection screen.
@@ -146,31 +207,71 @@ engine::Routine WheatPacks(engine::Ref<game::StableSceneManager> stable) {
     }
     Log(base::Format("stable cleaning: {0} empty slots, {1} wheat owned", static_cast<int>(stable->stackIndexList.size()),
                      Goods("Wheat")));
-    const std::vector<int> empty = stable->stackIndexList;
-    const int wheatNeeded = static_cast<int>(empty.size()) * game::GameAssetsControl::gameActicitiesGLD()->GetStableNeedWheat();
+    const int wheatNeeded = static_cast<int>(stable->stackIndexList.size()) *
+                            game::GameAssetsControl::gameActicitiesGLD()->GetStableNeedWheat();
     if (game::GameGoodsControl* goods = game::GameGoodsControl::Instance(); goods && Goods("Wheat") < wheatNeeded) {
+        ScriptedPlayer::DirectCall(base::Format("the fields give {0} wheat", wheatNeeded - Goods("Wheat")),
+                                   "the fields' harvest is not played in this road");
         goods->IncreaceGoods(game::WheatStackDragTool::kGoods, wheatNeeded - Goods("Wheat"), false);
         Log(base::Format("the fields gave wheat: {0} owned for {1} needed", Goods("Wheat"), wheatNeeded));
     }
-    for (int index : empty) {
-        game::WheatStackDragTool* tool = stable->stableDragTool.get();
+    // The finger carries a pack from the tool onto an empty slot, aimed at the middle of the slot's
+    // top as the camera shows it; a pack paid over a slot on the way lands there. A slot that takes
+    // no pack is left for the next; a round that lays nothing fails.
+    std::size_t next = 0;
+    int missed = 0;
+    int guard = 3 * game::StableProgressFile::kSlotCount;
+    while (stable && !stable->stackIndexList.empty() && guard-- > 0) {
+        engine::Ref<game::WheatStackDragTool> tool(stable->stableDragTool.get());
         engine::Camera* cam = stable->mainCam.get();
-        if (tool == nullptr || cam == nullptr || index >= static_cast<int>(stable->stackList.size())) {
+        const int index = stable->stackIndexList[next % stable->stackIndexList.size()];
+        if (!tool || cam == nullptr || index >= static_cast<int>(stable->stackList.size())) {
             co_return;
         }
-        const engine::Vector3 at = cam->WorldToScreenPoint(stable->stackList[index]->transform()->position());
-        engine::PointerEventData touch;
-        touch.set_position({at.x, at.y});
-        tool->OnPointerDown(touch);
-        tool->OnBeginDrag(touch);
-        tool->OnDrag(touch);
-        tool->OnPointerUp(touch);
+        engine::Transform* slot = stable->stackList[index]->transform();
+        engine::Vector3 top = slot->position();
+        if (const auto* box = slot->gameObject()->GetComponent<engine::Collider>()) {
+            top = box->bounds().center() + engine::Vector3{0.0f, box->bounds().extents().y, 0.0f};
+        }
+        const engine::Vector3 at = cam->WorldToScreenPoint(top);
+        engine::Vector2 from;
+        {
+            engine::Routine find = ToolPoint("the wheat-pack tool", engine::Ref<engine::GameObject>(tool->gameObject()), &from);
+            co_yield std::move(find);
+        }
+        if (ScriptedPlayer::Failed() || !stable) {
+            co_return;
+        }
+        const std::size_t emptyBefore = stable->stackIndexList.size();
+        {
+            engine::Routine drag = ScriptedPlayer::Drag("a wheat pack onto slot " + std::to_string(index), from,
+                                                        {at.x, at.y}, 12);
+            co_yield std::move(drag);
+        }
         co_yield engine::WaitForSeconds{0.3f};
         if (!stable) {
             co_return;
         }
-        Log(base::Format("pack on slot {0}; {1} wheat left, {2} slots empty", index, Goods("Wheat"),
+        if (stable->stackIndexList.size() >= emptyBefore) {
+            engine::RaycastHit hit;
+            const bool covered = engine::Physics::Raycast(cam->ScreenPointToRay(at), hit, game::WheatStackDragTool::kRayLength,
+                                                          game::WheatStackDragTool::kSlotLayerMask) &&
+                                 hit.collider != nullptr;
+            Log(base::Format("the pack let go over slot {0} was not laid: the finger's point there meets {1}", index,
+                             covered ? game::ScreenTouch::PathOf(hit.collider->gameObject()) : std::string("nothing")));
+            ++next;
+            if (++missed >= static_cast<int>(stable->stackIndexList.size())) {
+                ScriptedPlayer::Fail("lay a wheat pack", "no empty slot took a pack let go over it");
+                co_return;
+            }
+            continue;
+        }
+        missed = 0;
+        Log(base::Format("pack laid; {0} wheat left, {1} slots empty", Goods("Wheat"),
                          static_cast<int>(stable->stackIndexList.size())));
+        // The pack rises over its slot and drops into place; until then it stands in front of the
+        // slots behind it.
+        co_yield engine::WaitForSeconds{1.0f};
     }
     bool back = false;
     engine::Routine step3 = WaitFor([stable] { return !stable || !stable->isStartGame; }, 16.0f, &back);
@@ -206,7 +307,10 @@ engine::Routine Play() {
     if (game::GameGoodsControl* goods = game::GameGoodsControl::Instance()) {
         if (Goods("Horseshoe") < game::StableProgressFile::kHoofCount) {
             // The smith's products are not among the stock's configured goods; the road puts a
-            // smith's batch in the stock itself.
+            // smith's batch in the stock itself, and the record keeps it.
+            ScriptedPlayer::DirectCall(
+                base::Format("the smith makes {0} horseshoes", game::StableProgressFile::kHoofCount),
+                "the smith's work is not played in this road");
             game::GameGoodsEntry& shoes = goods->GetGoods()[game::StableClevisDragTool::kGoods];
             shoes.name = game::StableClevisDragTool::kGoods;
             shoes.count = game::StableProgressFile::kHoofCount;

@@ -104,9 +104,21 @@ HF_TEMPLATE(game::BucketListView::kTemplatePath, [] {
     frame->AddComponent<engine::RectTransform>()->set_sizeDelta({game::BucketListView::kMaxWidth, 140.0f});
     auto* list = frame->AddComponent<game::BucketListView>();
     auto* scroll = frame->AddComponent<studio::MirraScrollControl>();
+    // The foods stand side by side in one row across the frame, a cell each.
     auto* grid = engine::GameObject::Create("Content", frame->transform());
-    grid->AddComponent<engine::RectTransform>();
-    scroll->m_GridGroup = engine::Ref<engine::GridLayoutGroup>(grid->AddComponent<engine::GridLayoutGroup>());
+    auto* gridRect = grid->AddComponent<engine::RectTransform>();
+    gridRect->set_anchorMin(engine::Vector2::zero());
+    gridRect->set_anchorMax(engine::Vector2::one());
+    gridRect->set_sizeDelta(engine::Vector2::zero());
+    auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
+    constexpr float kCell = 115.0f;
+    layout->set_cellSize({kCell, kCell});
+    layout->set_spacing({game::BucketListView::kItemWidth - kCell, 0.0f});
+    layout->set_constraint(engine::GridLayoutGroup::Constraint::FixedRowCount);
+    layout->set_constraintCount(1);
+    const int inset = static_cast<int>(game::BucketListView::kPadding / 2.0f);
+    layout->set_padding({inset, inset, static_cast<int>((140.0f - kCell) / 2.0f), 0});
+    scroll->m_GridGroup = engine::Ref<engine::GridLayoutGroup>(layout);
     list->content = engine::Ref<engine::Transform>(grid->transform());
     return root;
 })

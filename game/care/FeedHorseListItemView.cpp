@@ -13,7 +13,9 @@
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/physics/BoxCollider2D.h"
 #include "runtime/engine/physics/Collider2D.h"
+#include "runtime/engine/physics/Rigidbody2D.h"
 #include "runtime/engine/render/Material.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/render/Sprite.h"
@@ -229,6 +231,11 @@ HF_TEMPLATE(game::FeedHorseListItemView::kTemplatePath, [] {
     auto* root = engine::GameObject::Create(game::FeedHorseListItemView::kTemplatePath);
     root->AddComponent<engine::RectTransform>()->set_sizeDelta({115.0f, 115.0f});
     auto* item = root->AddComponent<game::FeedHorseListItemView>();
+    // The item's 2D trigger meets the bucket's while the finger carries it.
+    auto* area = root->AddComponent<engine::BoxCollider2D>();
+    area->set_isTrigger(true);
+    area->set_size({115.0f, 115.0f});
+    root->AddComponent<engine::Rigidbody2D>()->set_bodyType(engine::RigidbodyType2D::Kinematic);
     // The list scrolls sideways; an upward drag lifts the food out.
     item->m_DefaultDragType = studio::DragMoveType::Vertical;
     item->AutoBack = true;

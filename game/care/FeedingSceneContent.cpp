@@ -10,6 +10,7 @@
 #include "game/care/FeedPlanView.h"
 #include "game/care/FeedingSceneManager.h"
 #include "game/progress/hud/UISatisfactionControl.h"
+#include "game/ui/SceneUiCanvas.h"
 #include "game/progress/hud/UiHorsePowerControl.h"
 #include "game/progress/hud/UiRiderPowerControl.h"
 #include "game/progress/hud/UiXpControl.h"
@@ -39,6 +40,12 @@ engine::GameObject* Make(const std::string& name, engine::GameObject* parent, bo
 }
 
 template <class T> engine::Ref<T> RefOf(T* value) { return engine::Ref<T>(value); }
+
+// The panel's layout on the scene's screen canvas, in the UI's reference units from the bottom edge.
+constexpr engine::Vector2 kBucketSize{320.0f, 320.0f};
+constexpr float kBucketY = 760.0f;
+constexpr float kListY = 420.0f;
+constexpr float kListOffsetX = 70.0f;
 
 } // namespace
 
@@ -76,8 +83,19 @@ void FeedingSceneContent::BuildBars(engine::GameObject* root, bool riderPower, b
     }
 }
 
+engine::GameObject* FeedingSceneContent::BuildCanvas(engine::GameObject* root) {
+    engine::GameObject* canvas = Make("Canvas", root);
+    SceneUiCanvas::Make(canvas);
+    return canvas;
+}
+
 FeedHorseView* FeedingSceneContent::BuildPanel(engine::GameObject* parent, int buildingType) {
     engine::GameObject* panel = Make("FeedPanel", parent, true);
+    // The panel covers its parent; the bucket stands in the lower half with the food list below it.
+    auto* panelRect = panel->GetComponent<engine::RectTransform>();
+    panelRect->set_anchorMin(engine::Vector2::zero());
+    panelRect->set_anchorMax(engine::Vector2::one());
+    panelRect->set_sizeDelta(engine::Vector2::zero());
     auto* view = panel->AddComponent<FeedHorseView>();
 
     engine::GameObject* plan = Make("PlanList", panel, true);
@@ -88,25 +106,37 @@ FeedHorseView* FeedingSceneContent::BuildPanel(engine::GameObject* parent, int b
 
     engine::GameObject* bucketObject = Make("BucketView", panel, true);
     bucketObject->AddComponent<engine::Image>();
+    SceneUiCanvas::Place(bucketObject, kBucketSize, {0.5f, 0.0f}, {0.0f, kBucketY});
     auto* bucket = bucketObject->AddComponent<BucketView>();
     bucket->relateBuildingType = static_cast<BuildingType>(buildingType);
     engine::GameObject* board = Make("Board", bucketObject, true);
     board->AddComponent<engine::Animator>();
     bucket->Board = RefOf(board);
     engine::GameObject* picture = Make(FeedHorseListItemView::kBucketName, bucketObject, true);
+    picture->GetComponent<engine::RectTransform>()->set_sizeDelta(kBucketSize);
     picture->AddComponent<engine::Animator>();
-    picture->AddComponent<engine::BoxCollider2D>()->set_isTrigger(true);
+    auto* bucketArea = picture->AddComponent<engine::BoxCollider2D>();
+    bucketArea->set_isTrigger(true);
+    bucketArea->set_size(kBucketSize);
     picture->AddComponent<BucketAniEvent>()->buView = RefOf(bucket);
     bucket->BucketObj = RefOf(picture);
     engine::GameObject* food = Make("FoodImage", picture, true);
     bucket->food_img = RefOf(food->AddComponent<engine::Image>());
-    bucket->scrollListParent = RefOf(Make("ListParent", panel, true)->transform());
+    engine::GameObject* listParent = Make("ListParent", panel, true);
+    // The list stands 70 units left of its parent's point (BucketView::InitUis): centred below the bucket.
+    auto* listRect = listParent->GetComponent<engine::RectTransform>();
+    listRect->set_anchorMin({0.5f, 0.0f});
+    listRect->set_anchorMax({0.5f, 0.0f});
+    listRect->set_sizeDelta(engine::Vector2::zero());
+    listRect->set_anchoredPosition({kListOffsetX, kListY});
+    bucket->scrollListParent = RefOf(listParent->transform());
     view->bucketView = RefOf(bucket);
 
     engine::GameObject* guideObject = Make("Guide", panel, true);
     auto* guide = guideObject->AddComponent<FeedGuideControl>();
     engine::GameObject* hand = Make("Hand", guideObject, true);
-    hand->AddComponent<engine::Image>();
+    // The guide's hand shows the way and takes no touch.
+    hand->AddComponent<engine::Image>()->set_raycastTarget(false);
     guide->ani = RefOf(hand->AddComponent<FeedFtueHandAni>());
     guide->hand = RefOf(hand);
     hand->SetActive(false);
@@ -143,7 +173,7 @@ void FeedingSceneContent::Build(engine::GameObject* root, FeedingSceneManager* m
     Make("XpPos", root);
     Make("EnergyPos", root);
 
-    FeedHorseView* panel = BuildPanel(Make("Canvas", root, true), static_cast<int>(BuildingType::FeedingHouse));
+    FeedHorseView* panel = BuildPanel(BuildCanvas(root), static_cast<int>(BuildingType::FeedingHouse));
     if (panel->GuideControl) {
         panel->GuideControl->bowlPos = RefOf(bowl->transform());
     }

@@ -28,6 +28,9 @@ public:
     static void Build(engine::GameObject* root, FeedingSceneManager* manager);
     // Wires content already built under root into the manager (a manager that woke after it).
     static void Wire(engine::GameObject* root, FeedingSceneManager* manager);
+    // The scene's screen canvas ("Canvas" under root) the panel stands on, so a finger reaches the
+    // foods and the bucket where they show.
+    static engine::GameObject* BuildCanvas(engine::GameObject* root);
     // The feeding panel alone (also the picnic's), under the parent; the building type is the one
     // whose level unlocks the panel's foods.
     static FeedHorseView* BuildPanel(engine::GameObject* parent, int buildingType);

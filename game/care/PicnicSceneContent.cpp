@@ -21,9 +21,7 @@ void PicnicSceneContent::Build(engine::GameObject* root, PicnicSceneManager* man
     engine::GameObject* target = FeedingSceneContent::BuildDropTarget(world);
     engine::GameObject::Create("XpPos", root->transform());
     engine::GameObject::Create("EnergyPos", root->transform());
-    engine::GameObject* canvas = engine::GameObject::Create("Canvas", root->transform());
-    canvas->AddComponent<engine::RectTransform>();
-    FeedHorseView* panel = FeedingSceneContent::BuildPanel(canvas, static_cast<int>(BuildingType::GreenHouse));
+    FeedHorseView* panel = FeedingSceneContent::BuildPanel(FeedingSceneContent::BuildCanvas(root), static_cast<int>(BuildingType::GreenHouse));
     if (panel->GuideControl) {
         panel->GuideControl->bowlPos = engine::Ref<engine::Transform>(target->transform());
     }

@@ -19,7 +19,9 @@
 #include "runtime/engine/render/MeshRenderer.h"
 #include "runtime/engine/render/ParticleSystem.h"
 #include "runtime/engine/render/Shader.h"
+#include "runtime/engine/ui/Canvas.h"
 #include "runtime/engine/ui/CanvasGroup.h"
+#include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/Text.h"
 
@@ -45,6 +47,13 @@ constexpr engine::Vector2 kSelectSize{400.0f, 400.0f};
 constexpr float kSelectStep = 250.0f;
 constexpr engine::Vector2 kBackSize{160.0f, 160.0f};
 constexpr float kBackInset = 200.0f;
+// The drag tools, in the same units.
+constexpr engine::Vector2 kToolSize{240.0f, 240.0f};
+constexpr engine::Vector2 kTraySize{300.0f, 120.0f};
+constexpr engine::Vector2 kIconSize{200.0f, 200.0f};
+constexpr engine::Vector2 kAmountSize{160.0f, 60.0f};
+// Below the bottom edge, as the tools' hidden height puts them.
+constexpr float kToolHiddenY = -155.0f;
 
 engine::GameObject* StableSceneContentChild(engine::GameObject* root, const std::string& name) {
     engine::Transform* found = root->transform()->Find(name);
@@ -90,22 +99,56 @@ void BuildPanel(engine::GameObject* ui, const std::string& name, engine::Ref<eng
     StableSceneContentWire(fill, StableSceneContentEnsure<engine::Image>(StableSceneContentChild(panel, "Fill")));
 }
 
+// A drag tool's picture on the tools' canvas: its rectangle at the middle of the bottom edge (the
+// tool slides in and out by its local height), the moving icon a touch presses and the tray behind
+// it; labels take no touch.
+engine::GameObject* BuildTool(engine::GameObject* bar, const std::string& name) {
+    engine::GameObject* tool = StableSceneContentChild(bar, name);
+    SceneUiCanvas::Place(tool, kToolSize, {0.5f, 0.5f}, {0.0f, kToolHiddenY});
+    SceneUiCanvas::Place(StableSceneContentChild(tool, "Tray"), kTraySize, {0.5f, 0.5f});
+    SceneUiCanvas::Place(StableSceneContentChild(tool, "Icon"), kIconSize, {0.5f, 0.5f});
+    return tool;
+}
+
+// The tools stand on a screen canvas of the scene, in a bar along the bottom edge, so a finger
+// presses a tool where it shows and carries its icon across the screen; the icon follows the finger
+// through the canvas's camera. The horseshoe's drop target (the lifted hoof as the camera frames it)
+// is the middle of the screen.
 void BuildTools(engine::GameObject* ui, StableSceneManager* stable) {
-    engine::GameObject* shoes = StableSceneContentChild(ui, "HorseshoeTool");
+    engine::GameObject* canvasObject = StableSceneContentChild(ui, "Tools");
+    engine::Canvas* canvas = SceneUiCanvas::Make(canvasObject);
+    engine::GameObject* bar = StableSceneContentChild(canvasObject, "BottomBar");
+    if (bar->GetComponent<engine::RectTransform>() == nullptr) {
+        auto* rect = bar->AddComponent<engine::RectTransform>();
+        rect->set_anchorMin({0.0f, 0.0f});
+        rect->set_anchorMax({1.0f, 0.0f});
+        rect->set_pivot({0.5f, 0.0f});
+        rect->set_sizeDelta({0.0f, 0.0f});
+        rect->set_anchoredPosition({0.0f, 0.0f});
+    }
+    engine::Camera* uiCam = canvas != nullptr ? canvas->worldCamera<engine::Camera>() : nullptr;
+    engine::GameObject* shoes = BuildTool(bar, "HorseshoeTool");
     auto* clevis = StableSceneContentEnsure<StableClevisDragTool>(shoes);
     clevis->selfCanvas = engine::Ref<engine::CanvasGroup>(StableSceneContentEnsure<engine::CanvasGroup>(shoes));
     StableSceneContentWire(clevis->woodBg, StableSceneContentChild(shoes, "Tray"));
     StableSceneContentWire(clevis->moveUi, StableSceneContentChild(shoes, "Icon")->transform());
-    StableSceneContentWire(clevis->amountText, StableSceneContentEnsure<engine::Text>(StableSceneContentChild(shoes, "Amount")));
-    // Where the icon is dropped on the lifted hoof, above the tool on the screen.
-    engine::GameObject* target = StableSceneContentChild(ui, "HoofTarget");
-    target->transform()->set_localPosition({0.0f, 400.0f, 0.0f});
+    StableSceneContentWire(clevis->uiCam, uiCam);
+    engine::GameObject* amount = StableSceneContentChild(shoes, "Amount");
+    SceneUiCanvas::Place(amount, kAmountSize, {0.5f, 0.0f}, {0.0f, 30.0f});
+    auto* amountText = StableSceneContentEnsure<engine::Text>(amount);
+    amountText->set_raycastTarget(false);
+    StableSceneContentWire(clevis->amountText, amountText);
+    engine::GameObject* target = StableSceneContentChild(canvasObject, "HoofTarget");
+    if (target->GetComponent<engine::RectTransform>() == nullptr) {
+        target->AddComponent<engine::RectTransform>()->set_sizeDelta({0.0f, 0.0f});
+    }
     StableSceneContentWire(clevis->triggerTrans, target->transform());
-    engine::GameObject* wheat = StableSceneContentChild(ui, "WheatTool");
+    engine::GameObject* wheat = BuildTool(bar, "WheatTool");
     auto* stack = StableSceneContentEnsure<WheatStackDragTool>(wheat);
     stack->selfCanvas = engine::Ref<engine::CanvasGroup>(StableSceneContentEnsure<engine::CanvasGroup>(wheat));
     StableSceneContentWire(stack->woodBg, StableSceneContentChild(wheat, "Tray"));
     StableSceneContentWire(stack->moveUi, StableSceneContentChild(wheat, "Icon")->transform());
+    StableSceneContentWire(stack->uiCam, uiCam);
     engine::GameObject* info = StableSceneContentChild(wheat, "InfoPanel");
     auto* panel = StableSceneContentEnsure<StableInfoPanel>(info);
     StableSceneContentWire(panel->_elementRoot, StableSceneContentChild(info, "Elements")->transform());

@@ -7,6 +7,11 @@
 #include "game/care/tests/FeedSceneSupport.h"
 #include "game/core/GameSignals.h"
 #include "game/ui/ComDialogPopup.h"
+#include "game/ui/ComPopupManager.h"
+#include "game/ui/ScreenTouch.h"
+#include "runtime/engine/input/InputSimulator.h"
+#include "runtime/engine/render/Camera.h"
+#include "studio/core/MirraMainController.h"
 #include "runtime/engine/core/GameObject.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +112,60 @@ TEST_F(FeedSceneTest, AFullBucketOnTheTroughFeedsRewardsConsumesThePlanAndGoesBa
     scene.Clear();
     EXPECT_EQ(MissionEvents(), (std::vector<std::string>{"missionStarted:A2", "missionCompleted:A2"}))
         << "a completed feeding is not abandoned";
+}
+
+// A finger carries each food from the list up into the bucket (a food outside the plan comes back),
+// then the full bucket onto the trough, where it is poured and the meal plays to its end. (The
+// lifted food follows the finger through the main controller's UI camera: a controller without a
+// start module stands by.)
+TEST_F(FeedSceneTest, AFingerDragsTheFoodsIntoTheBucketAndTheBucketOntoTheTrough) {
+    game::ComPopupManager::Instance();
+    engine::GameObject::Create("MainController")->AddComponent<studio::MirraMainController>()->startModuleType =
+        "feedtest::NoStartModule";
+    SetStock("Grain Mix", 2);
+    game::FeedingSceneManager& scene = Enter(13);
+    game::BucketView& bucket = *scene._feedHorseView->bucketView;
+    ASSERT_EQ(bucket.state, game::BucketView::ListOpen);
+    StepSeconds(1.0f);
+    const engine::Vector2 into = game::ScreenTouch::ScreenRect(bucket.gameObject())->center();
+    auto carry = [&](const std::string& name) {
+        game::FeedHorseListItemView* item = ListItem(*scene._feedHorseView, name);
+        ASSERT_NE(item, nullptr) << name;
+        std::string why;
+        ASSERT_TRUE(game::ScreenTouch::Pressable(item->gameObject(), &why)) << name << ": " << why;
+        engine::InputSimulator::Drag(game::ScreenTouch::ScreenRect(item->gameObject())->center(), into, 12);
+        StepFrames(15);
+        StepSeconds(1.0f);
+    };
+    carry("Grain Mix");
+    EXPECT_EQ(bucket.UnitsIn(), 0) << "a food outside the plan is not taken";
+    game::FeedHorseListItemView* refused = ListItem(*scene._feedHorseView, "Grain Mix");
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->foodNum, 2);
+    carry("Wheat");
+    carry("Wheat");
+    carry("Plain Wheat Bag");
+    EXPECT_EQ(bucket.UnitsIn(), 3);
+    ASSERT_EQ(bucket.state, game::BucketView::Full);
+
+    StepSeconds(1.0f);
+    int feedSignals = 0;
+    const inject::ListenerId counting = game::GameSignals::FeedSignal().AddListener([&feedSignals] { ++feedSignals; });
+    const engine::Vector3 trough = engine::Camera::main()->WorldToScreenPoint(Trough()->position());
+    std::string why;
+    ASSERT_TRUE(game::ScreenTouch::Pressable(bucket.gameObject(), &why)) << why;
+    engine::InputSimulator::Drag(into, {trough.x, trough.y}, 12);
+    StepFrames(15);
+    game::GameSignals::FeedSignal().RemoveListener(counting);
+    EXPECT_EQ(feedSignals, 1);
+    const int xp = record().xp();
+    StepSeconds(13.0f);
+    ASSERT_TRUE(scene.sceneComplete);
+    EXPECT_EQ(record().xp(), xp + 10);
+    EXPECT_EQ(Count("Wheat"), 3);
+    EXPECT_EQ(Count("Plain Wheat Bag"), 3);
+    EXPECT_EQ(Count("Grain Mix"), 2);
+    scene.Clear();
 }
 
 TEST_F(FeedSceneTest, TheFirstFeedingEndsWithItsDialogBeforeTheMap) {

@@ -4,6 +4,8 @@
 #include "game/care/StableClevisDragTool.h"
 #include "game/care/tests/StableSceneSupport.h"
 #include "game/map/BuildingState.h"
+#include "game/ui/ScreenTouch.h"
+#include "runtime/engine/input/InputSimulator.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/EventData.h"
 #include "runtime/engine/ui/Text.h"
@@ -22,18 +24,27 @@ class HorseshoeGameTest : public StableWorldTest {
 protected:
     game::StableClevisDragTool& Tool() { return *stable_->dragTool; }
 
-    // Presses the tool, waits for the camera and the leg lift, and drops the icon on the hoof.
+    // A finger presses the tool where it shows, lifts the icon, holds it while the camera turns and
+    // the leg lifts, and carries it onto the hoof's drop point.
     void ShoeOneHoof() {
-        engine::PointerEventData press;
-        Tool().OnPointerDown(press);
-        Tool().OnBeginDrag(press);
+        std::string why;
+        ASSERT_TRUE(game::ScreenTouch::Pressable(Tool().gameObject(), &why)) << why;
+        const engine::Vector2 from = game::ScreenTouch::ScreenRect(Tool().gameObject())->center();
+        const engine::Vector2 lifted{from.x, from.y + 40.0f};
+        engine::InputSimulator::PressFinger(0, from);
+        StepFrames(1);
+        engine::InputSimulator::MoveFinger(0, lifted);
+        StepFrames(1);
         StepSeconds(1.6f);
         ASSERT_TRUE(Tool().enableChecking());
-        engine::PointerEventData drop;
-        const engine::Vector3 target = Tool().triggerTrans->position();
-        drop.set_position({target.x, target.y});
-        Tool().OnDrag(drop);
-        Tool().OnPointerUp(drop);
+        const engine::Vector2 hoof = game::ScreenTouch::ScreenRect(Tool().triggerTrans->gameObject())->center();
+        for (int step = 1; step <= 10; ++step) {
+            const float t = static_cast<float>(step) / 10.0f;
+            engine::InputSimulator::MoveFinger(0, {lifted.x + (hoof.x - lifted.x) * t, lifted.y + (hoof.y - lifted.y) * t});
+            StepFrames(1);
+        }
+        engine::InputSimulator::ReleaseFinger(0);
+        StepFrames(1);
         StepSeconds(1.2f);
     }
     bool Worn(int hoof) { return stable_->clevisModes[hoof]->transform()->GetChild(0)->gameObject()->activeSelf(); }

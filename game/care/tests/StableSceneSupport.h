@@ -12,6 +12,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/map/tests/BuildingTestSupport.h"
 #include "game/progress/hud/SatisfactionManager.h"
+#include "game/ui/ComPopupManager.h"
 #include "game/progress/hud/UiXpControl.h"
 #include "runtime/engine/io/File.h"
 #include "studio/core/data/MirraGlobalData.h"
@@ -61,6 +62,8 @@ class StableWorldTest : public buildingtest::BuildingWorldTest {
 protected:
     void SetUp() override {
         BuildingWorldTest::SetUp();
+        // The UI camera, its canvas and the event system: the scene's tools are pressed by a finger.
+        game::ComPopupManager::Instance();
         // Replaces the building world's activities with one that also has the stable's rows.
         SetActivityRows(4, 4, 4, 4);
         game::GameAssetsControl::InitGLD("general", kStableGeneral, "");

@@ -8,6 +8,8 @@
 #include "game/care/tests/StableSceneSupport.h"
 #include "game/map/BuildingState.h"
 #include "game/map/NeedGoodsElement.h"
+#include "game/ui/ScreenTouch.h"
+#include "runtime/engine/input/InputSimulator.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
@@ -119,6 +121,33 @@ TEST_F(WheatPackTest, ALeftStableResumesSlotBySlotAndShortWheatPlacesNothing) {
     stable.Clear();
     EXPECT_EQ(MissionEventsOf("A15"), (std::vector<std::string>{"missionStarted", "missionAbandoned"}));
     EXPECT_EQ(ReadFile(kWheatStackFile), "[9,11]");
+}
+
+// A finger presses the pack tool where it shows at the bottom of the screen and carries a pack onto
+// an empty slot: the pack is paid and laid there; let go away from the slots, nothing is laid.
+TEST_F(WheatPackTest, AFingerDragFromTheToolOntoAnEmptySlotLaysAPack) {
+    WriteFile(kWheatStackFile, "[9,4]");
+    auto& stable = StartStable();
+    stable.OnButtonClickWithButtonName("stable");
+    StepSeconds(1.0f);
+    engine::GameObject* tool = stable.stableDragTool->gameObject();
+    std::string why;
+    ASSERT_TRUE(game::ScreenTouch::Pressable(tool, &why)) << why;
+    const engine::Vector2 from = game::ScreenTouch::ScreenRect(tool)->center();
+    const engine::Vector2 away{from.x, from.y + 60.0f};
+    engine::InputSimulator::Drag(from, away, 6);
+    StepFrames(9);
+    EXPECT_EQ(Goods("Wheat"), 100);
+    EXPECT_EQ(ReadFile(kWheatStackFile), "[9,4]");
+
+    const engine::Vector3 slot = stable.mainCam->WorldToScreenPoint(Slot(4).transform()->position());
+    engine::InputSimulator::Drag(from, {slot.x, slot.y}, 12);
+    StepFrames(15);
+    EXPECT_FALSE(Slot(4).isNUll);
+    EXPECT_TRUE(Slot(9).isNUll);
+    EXPECT_EQ(Goods("Wheat"), 97);
+    EXPECT_EQ(ReadFile(kWheatStackFile), "[9]");
+    stable.Clear();
 }
 
 TEST_F(WheatPackTest, TheInfoPanelShowsTheWheatHeldAgainstWhatAPackNeeds) {
