@@ -110,30 +110,6 @@ inline game::FeedHorseListItemView* Item(game::FeedHorseView& panel, const std::
     return nullptr;
 }
 
-// A finger presses the control where it shows (once a touch there reaches it) and drags it to `to`;
-// fails the run when the control cannot be pressed within the seconds.
-inline engine::Routine FingerDrag(std::string what, engine::Ref<engine::GameObject> control, engine::Vector2 to,
-                                  float seconds = 5.0f) {
-    float waited = 0.0f;
-    std::string why = "the control is gone";
-    for (;;) {
-        const studio::MirraMainController* main = studio::MirraMainController::Instance();
-        if (main != nullptr && !main->TouchEnable()) {
-            why = "the game holds touches off";
-        } else if (control && game::ScreenTouch::Pressable(control.get(), &why)) {
-            break;
-        }
-        if (waited >= seconds) {
-            ScriptedPlayer::Fail("drag " + what, why);
-            co_return;
-        }
-        co_yield nullptr;
-        waited += engine::Time::unscaledDeltaTime();
-    }
-    const engine::Vector2 from = game::ScreenTouch::ScreenRect(control.get())->center();
-    co_yield ScriptedPlayer::Drag(what, from, to, 12);
-}
-
 // The bucket's centre on the screen, where a carried food is let go.
 inline engine::Vector2 BucketPoint(game::BucketView& bucket) {
     const std::optional<engine::Rect> rect = game::ScreenTouch::ScreenRect(bucket.gameObject());
@@ -264,7 +240,7 @@ template <class Manager, class Module> engine::Routine PlayMeal(MealRoad road) {
                 Log(name + " is not in the plan and its place in the list is off the screen: not tried");
             } else if (item != nullptr) {
                 const int before = view->bucketView->UnitsIn();
-                co_yield FingerDrag(name + " from the list to the bucket", engine::Ref<engine::GameObject>(item->gameObject()),
+                co_yield ScriptedPlayer::DragControl(name + " from the list to the bucket", engine::Ref<engine::GameObject>(item->gameObject()),
                                     BucketPoint(*view->bucketView));
                 if (ScriptedPlayer::Failed() || !view) {
                     co_return;
@@ -294,7 +270,7 @@ template <class Manager, class Module> engine::Routine PlayMeal(MealRoad road) {
                 co_return;
             }
             const int before = view->bucketView->UnitsIn();
-            co_yield FingerDrag(name + " from the list to the bucket", engine::Ref<engine::GameObject>(item->gameObject()),
+            co_yield ScriptedPlayer::DragControl(name + " from the list to the bucket", engine::Ref<engine::GameObject>(item->gameObject()),
                                 BucketPoint(*view->bucketView));
             if (ScriptedPlayer::Failed() || !view) {
                 co_return;
@@ -323,7 +299,7 @@ template <class Manager, class Module> engine::Routine PlayMeal(MealRoad road) {
         ScriptedPlayer::Fail("carry the bucket onto its target", "the scene shows no target");
         co_return;
     }
-    co_yield FingerDrag("the full bucket onto its target", engine::Ref<engine::GameObject>(view->bucketView->gameObject()),
+    co_yield ScriptedPlayer::DragControl("the full bucket onto its target", engine::Ref<engine::GameObject>(view->bucketView->gameObject()),
                         *trough);
     if (ScriptedPlayer::Failed()) {
         co_return;

@@ -377,6 +377,38 @@ engine::Routine ScriptedPlayer::Drag(std::string what, engine::Vector2 from, eng
     }
 }
 
+engine::Routine ScriptedPlayer::PressPoint(std::string what, engine::Ref<engine::GameObject> control,
+                                           engine::Vector2* at, float seconds) {
+    float waited = 0.0f;
+    std::string why = "the control is gone";
+    for (;;) {
+        if (TouchOn(&why) && control && game::ScreenTouch::Pressable(control.get(), &why)) {
+            *at = game::ScreenTouch::ScreenRect(control.get())->center();
+            co_return;
+        }
+        if (waited >= seconds) {
+            Fail("press " + what, why);
+            co_return;
+        }
+        co_yield nullptr;
+        waited += engine::Time::unscaledDeltaTime();
+    }
+}
+
+engine::Routine ScriptedPlayer::DragControl(std::string what, engine::Ref<engine::GameObject> control,
+                                            engine::Vector2 to, float seconds) {
+    engine::Vector2 from;
+    {
+        engine::Routine press = PressPoint(what, control, &from, seconds);
+        co_yield std::move(press);
+    }
+    if (Failed()) {
+        co_return;
+    }
+    engine::Routine drag = Drag(what, from, to, 12);
+    co_yield std::move(drag);
+}
+
 engine::Routine ScriptedPlayer::TapInScenes(std::string what, std::string rootName, std::string path,
                                             float seconds) {
     engine::Routine step = Tap(

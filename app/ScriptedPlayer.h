@@ -9,6 +9,7 @@
 //
 // The run grants and buys through the SDK stand-ins, so it plays in development builds only.
 
+#include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector2.h"
 #include "runtime/engine/routines/Routine.h"
 
@@ -48,6 +49,13 @@ public:
     // A finger drag on the screen (logged): pressed at `from`, moved in `steps` frames to `to`, lifted;
     // steps past the release. Screen pixels, origin bottom left.
     static engine::Routine Drag(std::string what, engine::Vector2 from, engine::Vector2 to, int steps = 10);
+    // Waits until a touch at the centre of `control` would reach it (the game taking touches) and
+    // gives that point; fails the run (naming `what`) when it does not within `seconds`.
+    static engine::Routine PressPoint(std::string what, engine::Ref<engine::GameObject> control, engine::Vector2* at,
+                                      float seconds = 5.0f);
+    // A finger presses the control where it shows (once a touch there reaches it) and drags it to `to`.
+    static engine::Routine DragControl(std::string what, engine::Ref<engine::GameObject> control, engine::Vector2 to,
+                                       float seconds = 5.0f);
     // Taps the control at `path` below the first active object named `rootName` in the loaded
     // scenes (a scene's own button), as Tap does.
     static engine::Routine TapInScenes(std::string what, std::string rootName, std::string path,

@@ -89,29 +89,6 @@ engine::Routine WaitFor(std::function<bool()> condition, float seconds, bool* he
     *held = condition();
 }
 
-// Where a finger presses the tool: the centre of its rectangle, once a touch there reaches it (the
-// tool has slid in and takes touches). Fails the run when it does not within the seconds.
-engine::Routine ToolPoint(std::string what, engine::Ref<engine::GameObject> tool, engine::Vector2* at,
-                          float seconds = 5.0f) {
-    float waited = 0.0f;
-    std::string why = "the tool is gone";
-    for (;;) {
-        const studio::MirraMainController* main = studio::MirraMainController::Instance();
-        if (main != nullptr && !main->TouchEnable()) {
-            why = "the game holds touches off";
-        } else if (tool && game::ScreenTouch::Pressable(tool.get(), &why)) {
-            *at = game::ScreenTouch::ScreenRect(tool.get())->center();
-            co_return;
-        }
-        if (waited >= seconds) {
-            ScriptedPlayer::Fail("press " + what, why);
-            co_return;
-        }
-        co_yield nullptr;
-        waited += engine::Time::unscaledDeltaTime();
-    }
-}
-
 // The finger moves from `from` to `to` in `steps` frames (pressed all the while).
 engine::Routine MoveFinger(engine::Vector2 from, engine::Vector2 to, int steps) {
     for (int step = 1; step <= steps; ++step) {
@@ -148,7 +125,7 @@ engine::Routine Horseshoes(engine::Ref<game::StableSceneManager> stable) {
         // icon a little and holds it until the hoof is up, then carries it onto the hoof.
         engine::Vector2 from;
         {
-            engine::Routine find = ToolPoint("the horseshoe tool", engine::Ref<engine::GameObject>(tool->gameObject()), &from);
+            engine::Routine find = ScriptedPlayer::PressPoint("the horseshoe tool", engine::Ref<engine::GameObject>(tool->gameObject()), &from);
             co_yield std::move(find);
         }
         if (ScriptedPlayer::Failed() || !tool) {
@@ -236,7 +213,7 @@ engine::Routine WheatPacks(engine::Ref<game::StableSceneManager> stable) {
         const engine::Vector3 at = cam->WorldToScreenPoint(top);
         engine::Vector2 from;
         {
-            engine::Routine find = ToolPoint("the wheat-pack tool", engine::Ref<engine::GameObject>(tool->gameObject()), &from);
+            engine::Routine find = ScriptedPlayer::PressPoint("the wheat-pack tool", engine::Ref<engine::GameObject>(tool->gameObject()), &from);
             co_yield std::move(find);
         }
         if (ScriptedPlayer::Failed() || !stable) {
