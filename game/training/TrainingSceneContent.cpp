@@ -295,6 +295,8 @@ void TrainingSceneContent::Build(engine::GameObject* root, TrainingSceneManager*
     if (manager == nullptr) {
         return;
     }
+    // The choice screen's back button leads to the map.
+    manager->BackSceneID = studio::MirraSceneID::Map;
     manager->sceneRoot = engine::Ref<engine::Transform>(sceneRoot->transform());
     manager->camParent = engine::Ref<engine::Transform>(camHolder->transform());
     manager->_cameraMoveRoot = engine::Ref<engine::Transform>(rig->transform());
