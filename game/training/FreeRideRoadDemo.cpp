@@ -53,7 +53,7 @@ const char* StepName(FreeRideSceneManager::GuideProgress step) {
 }
 
 // A finger tap at a point of the screen (pressed this frame, lifted the next), stepped past.
-engine::Routine TapAt(const std::string& what, engine::Vector2 at) {
+engine::Routine TapAt(std::string what, engine::Vector2 at) {
     Log(base::Format("tap {0} at ({1:F0}, {2:F0})", what, at.x, at.y));
     engine::InputSimulator::Tap(at);
     for (int i = 0; i < 3; ++i) {
@@ -186,6 +186,9 @@ engine::Routine FreeRideRoadDemo::Run(Player player) {
                 if (const auto at = OnScreen(*ride, wheat->transform()->position())) {
                     engine::Routine tap = TapAt("the guide's wheat", *at);
                     co_yield std::move(tap);
+                } else if (ride->_camera) {
+                    const engine::Vector3 seen = ride->_camera->WorldToScreenPoint(wheat->transform()->position());
+                    Log(base::Format("the guide's wheat is off the screen at ({0:F0}, {1:F0}, {2:F1})", seen.x, seen.y, seen.z));
                 }
             }
             break;

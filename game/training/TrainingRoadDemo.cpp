@@ -244,6 +244,13 @@ engine::Routine TrainingRoadDemo::Play(Player player) {
         TrainingRoadDemoLog("the skill popup did not open");
         co_return;
     }
+    // The popup takes taps once its entrance has played.
+    bool shown = false;
+    engine::Routine entrance = WaitFor([skill] { return !skill || skill->handleBackEvent; }, 3.0f, &shown);
+    co_yield std::move(entrance);
+    if (!skill) {
+        co_return;
+    }
     if (record->horsePower() < skill->_powerCostInt) {
         player.direct(base::Format("top the horse's power up to {0}", skill->_powerCostInt),
                       "the power refills with time, which the run does not wait for");
@@ -261,9 +268,16 @@ engine::Routine TrainingRoadDemo::Play(Player player) {
     if (player.failed()) {
         co_return;
     }
+    bool closed = false;
+    engine::Routine shut = WaitFor([skill] { return !skill || skill->isClosed(); }, 5.0f, &closed);
+    co_yield std::move(shut);
+    if (!closed) {
+        TrainingRoadDemoLog(base::Format("the skill popup stayed open (horse power {0})", record->horsePower()));
+        co_return;
+    }
     bool running = false;
     engine::Routine run = WaitFor(
-        [scene] { return !scene || scene->gameState == TrainingGameState::Training; }, 5.0f, &running);
+        [scene] { return !scene || scene->gameState == TrainingGameState::Training; }, 15.0f, &running);
     co_yield std::move(run);
     if (!scene || !running) {
         TrainingRoadDemoLog("the run did not start");
