@@ -214,9 +214,16 @@ engine::Routine FreeRideRoadDemo::Run(Player player) {
             Log("the horse is not on the screen");
             co_return;
         }
-        const float up = static_cast<float>(engine::Screen::height()) * 0.35f;
-        engine::Routine drag = player.drag("up from the horse to full speed", *horse, {horse->x, horse->y + up}, 10);
-        co_yield std::move(drag);
+        // A drag's speed-up is its length; a short screen takes a second drag.
+        const float top = static_cast<float>(engine::Screen::height()) * 0.95f;
+        for (int i = 0; i < 3 && r && r->playerContorl && r->playerContorl->SpeedPercent < 0.99f; ++i) {
+            const auto from = HorseOnScreen(*r);
+            if (!from) {
+                break;
+            }
+            engine::Routine drag = player.drag("up from the horse to full speed", *from, {from->x, top}, 10);
+            co_yield std::move(drag);
+        }
     };
     {
         engine::Routine speed = fullSpeed(ride);
@@ -235,6 +242,10 @@ engine::Routine FreeRideRoadDemo::Run(Player player) {
         if (r->_uiControl && r->_uiControl->BagShowing()) {
             Log("the bag is full; the bag button closes it and the ride goes on");
             engine::Ref<FreeRideUIControl> ui = r->_uiControl;
+            // The button slides aside as the panel comes in; it is tapped where it comes to rest.
+            for (int wait = 0; wait < 20 && ui && ui->_maskRect && !ui->_maskRect->activeSelf(); ++wait) {
+                co_yield engine::WaitForSeconds{0.1f};
+            }
             engine::Routine tap = player.tap("the bag button", [ui]() -> engine::GameObject* {
                 return ui ? ui->_bagButton.get() : nullptr;
             });
@@ -257,7 +268,8 @@ engine::Routine FreeRideRoadDemo::Run(Player player) {
             for (PickGoddsItem* item : engine::Object::FindObjectsOfType<PickGoddsItem>()) {
                 const float ahead = item->transform()->position().z - z;
                 const auto at = OnScreen(*r, item->transform()->position());
-                if (at && !item->flying() && !item->inReset() && ahead > 0.0f && ahead < 4.0f &&
+                // Goods behind a control of the display (the bag button) are not reached by a tap.
+                if (at && ScreenTouch::TopHit(*at) == nullptr && !item->flying() && !item->inReset() && ahead > 0.0f && ahead < 4.0f &&
                     tapped[item->GetInstanceID()] < 2) {
                     ++tapped[item->GetInstanceID()];
                     ++taps;
