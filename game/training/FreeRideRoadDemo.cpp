@@ -68,13 +68,15 @@ engine::Vector2 Sky() {
 
 } // namespace
 
-std::optional<engine::Vector2> FreeRideRoadDemo::OnScreen(const FreeRideSceneManager& ride, engine::Vector3 world) {
+std::optional<engine::Vector2> FreeRideRoadDemo::OnScreen(const FreeRideSceneManager& ride,
+                                                          engine::Vector3 world) {
     const engine::Camera* camera = ride._camera.get();
     if (camera == nullptr) {
         return std::nullopt;
     }
     const engine::Vector3 point = camera->WorldToScreenPoint(world);
-    if (point.z <= 0.0f || point.x < 0.0f || point.y < 0.0f || point.x > static_cast<float>(engine::Screen::width()) ||
+    if (point.z <= 0.0f || point.x < 0.0f || point.y < 0.0f ||
+        point.x > static_cast<float>(engine::Screen::width()) ||
         point.y > static_cast<float>(engine::Screen::height())) {
         return std::nullopt;
     }
@@ -95,8 +97,9 @@ engine::Routine FreeRideRoadDemo::Run(Player player) {
         Log("not on the map; no free ride");
         co_return;
     }
-    player.direct("open the trail selection",
-                  "the map's road plays the buildings' taps; this one starts where the trail-riding building leads");
+    player.direct(
+        "open the trail selection",
+        "the map's road plays the buildings' taps; this one starts where the trail-riding building leads");
     ComPopupManager* popups = ComPopupManager::Instance();
     auto* select = popups == nullptr ? nullptr
                                      : dynamic_cast<SelectPathPopup*>(popups->ShowPopupWithBase(
@@ -177,7 +180,8 @@ engine::Routine FreeRideRoadDemo::Run(Player player) {
         }
         case Step::GuideUpSwipe:
             if (const auto horse = HorseOnScreen(*ride)) {
-                engine::Routine up = player.drag("up from the horse", *horse, {horse->x, horse->y + height * 0.3f}, 10);
+                engine::Routine up =
+                    player.drag("up from the horse", *horse, {horse->x, horse->y + height * 0.3f}, 10);
                 co_yield std::move(up);
             }
             break;
@@ -187,8 +191,10 @@ engine::Routine FreeRideRoadDemo::Run(Player player) {
                     engine::Routine tap = TapAt("the guide's wheat", *at);
                     co_yield std::move(tap);
                 } else if (ride->_camera) {
-                    const engine::Vector3 seen = ride->_camera->WorldToScreenPoint(wheat->transform()->position());
-                    Log(base::Format("the guide's wheat is off the screen at ({0:F0}, {1:F0}, {2:F1})", seen.x, seen.y, seen.z));
+                    const engine::Vector3 seen =
+                        ride->_camera->WorldToScreenPoint(wheat->transform()->position());
+                    Log(base::Format("the guide's wheat is off the screen at ({0:F0}, {1:F0}, {2:F1})",
+                                     seen.x, seen.y, seen.z));
                 }
             }
             break;
@@ -269,8 +275,8 @@ engine::Routine FreeRideRoadDemo::Run(Player player) {
                 const float ahead = item->transform()->position().z - z;
                 const auto at = OnScreen(*r, item->transform()->position());
                 // Goods behind a control of the display (the bag button) are not reached by a tap.
-                if (at && ScreenTouch::TopHit(*at) == nullptr && !item->flying() && !item->inReset() && ahead > 0.0f && ahead < 4.0f &&
-                    tapped[item->GetInstanceID()] < 2) {
+                if (at && ScreenTouch::TopHit(*at) == nullptr && !item->flying() && !item->inReset() &&
+                    ahead > 0.0f && ahead < 4.0f && tapped[item->GetInstanceID()] < 2) {
                     ++tapped[item->GetInstanceID()];
                     ++taps;
                     engine::Routine tap = TapAt("the " + item->GoodsType + " beside the trail", *at);

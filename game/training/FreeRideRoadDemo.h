@@ -34,7 +34,8 @@ public:
     struct Player {
         std::function<engine::Routine(std::string what, std::function<engine::GameObject*()> find)> tap;
         std::function<bool()> failed;
-        std::function<engine::Routine(std::string what, engine::Vector2 from, engine::Vector2 to, int steps)> drag;
+        std::function<engine::Routine(std::string what, engine::Vector2 from, engine::Vector2 to, int steps)>
+            drag;
         std::function<engine::Routine(std::string what, ComPopupBase* popup)> seeThrough;
         std::function<void(const std::string& step, const std::string& why)> direct;
     };

@@ -18,10 +18,10 @@
 #include "runtime/base/Format.h"
 #include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/Object.h"
 #include "runtime/engine/input/InputSimulator.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/resources/TextAsset.h"
-#include "runtime/engine/core/Object.h"
 #include "runtime/engine/time/Time.h"
 #include "runtime/gestures/DrawnShapeRecognizer.h"
 #include "runtime/gestures/StrokeMatching.h"
@@ -134,8 +134,9 @@ engine::Routine DrawWithFinger(std::vector<engine::Vector2> points) {
 // over the drawing area until the progress bar is full and the rewards have flown.
 engine::Routine PlayTrickGame(engine::Ref<TrainingSceneManager> scene, TrainingRoadDemo::Player player) {
     {
-        engine::Routine tap = player.tap("the trick game's button", SceneControl(std::string("SelectUI/") +
-                                                                                  TrainingSceneManager::kDanceButton));
+        engine::Routine tap =
+            player.tap("the trick game's button",
+                       SceneControl(std::string("SelectUI/") + TrainingSceneManager::kDanceButton));
         co_yield std::move(tap);
     }
     if (player.failed()) {
@@ -152,10 +153,12 @@ engine::Routine PlayTrickGame(engine::Ref<TrainingSceneManager> scene, TrainingR
     engine::Ref<DanceControl> dance = scene->playerControl ? scene->playerControl->danceControl : nullptr;
     int strokes = 0;
     float waited = 0.0f;
-    while (scene && dance && scene->dancePlaying() && !dance->complete && waited < 90.0f && !player.failed()) {
+    while (scene && dance && scene->dancePlaying() && !dance->complete && waited < 90.0f &&
+           !player.failed()) {
         DrawTip* tip = dance->m_DrawTip.get();
         gestures::DrawnShapeRecognizer* shapes = dance->recognizer.get();
-        if (tip != nullptr && tip->InPlay() && shapes != nullptr && shapes->patterns && !shapes->patterns->empty()) {
+        if (tip != nullptr && tip->InPlay() && shapes != nullptr && shapes->patterns &&
+            !shapes->patterns->empty()) {
             ++strokes;
             const std::string trick = shapes->patterns->front();
             std::vector<engine::Vector2> stroke = TrickOnScreen(trick);
@@ -163,10 +166,10 @@ engine::Routine PlayTrickGame(engine::Ref<TrainingSceneManager> scene, TrainingR
                 TrainingRoadDemoLog("no shape to draw for " + trick);
                 break;
             }
-            TrainingRoadDemoLog(base::Format("prompt {0}: trick {1} shown at time scale {2:F2}; {3} drawn with a finger "
-                                             "({4} points)",
-                                             strokes, dance->animationIndex, engine::Time::timeScale(), trick,
-                                             stroke.size()));
+            TrainingRoadDemoLog(base::Format(
+                "prompt {0}: trick {1} shown at time scale {2:F2}; {3} drawn with a finger "
+                "({4} points)",
+                strokes, dance->animationIndex, engine::Time::timeScale(), trick, stroke.size()));
             engine::Routine draw = DrawWithFinger(std::move(stroke));
             co_yield std::move(draw);
             TrainingRoadDemoLog(base::Format("judged: hearts {0}, time scale {1:F2}", tip->heartCount, engine::Time::timeScale()));
@@ -182,7 +185,8 @@ engine::Routine PlayTrickGame(engine::Ref<TrainingSceneManager> scene, TrainingR
     }
     if (scene && scene->dancePlaying() && dance && !dance->complete && !player.failed()) {
         TrainingRoadDemoLog("the trick game did not finish in time: back to the choice screen");
-        engine::Routine tap = player.tap("the training's back button", SceneControl("TrainingBackBtn/homeBtn"));
+        engine::Routine tap =
+            player.tap("the training's back button", SceneControl("TrainingBackBtn/homeBtn"));
         co_yield std::move(tap);
     }
     bool back = false;
@@ -216,7 +220,8 @@ engine::Routine TrainingRoadDemo::Play(Player player) {
         co_return;
     }
     TrainingRoadDemoLog("entering the horse ring: " + Rewards());
-    player.direct("enter the horse ring", "the map's road plays the buildings' enter buttons; this one starts in the ring");
+    player.direct("enter the horse ring",
+                  "the map's road plays the buildings' enter buttons; this one starts in the ring");
     studio::MirraMainController::EnterScene(studio::MirraSceneID::Training);
     bool entered = false;
     engine::Routine enter = WaitFor([] { return Ring() != nullptr; }, 10.0f, &entered);
@@ -257,8 +262,8 @@ engine::Routine TrainingRoadDemo::Play(Player player) {
         record->set_horsePower(skill->_powerCostInt);
         record->SaveState();
     }
-    TrainingRoadDemoLog(base::Format("the skill popup asks {0} horse power for {1} minutes", skill->_powerCostInt,
-                                     skill->_time));
+    TrainingRoadDemoLog(base::Format("the skill popup asks {0} horse power for {1} minutes",
+                                     skill->_powerCostInt, skill->_time));
     {
         engine::Routine tap = player.tap("the skill popup's start button", [skill]() -> engine::GameObject* {
             return skill ? skill->_trainingButton.get() : nullptr;
@@ -272,7 +277,8 @@ engine::Routine TrainingRoadDemo::Play(Player player) {
     engine::Routine shut = WaitFor([skill] { return !skill || skill->isClosed(); }, 5.0f, &closed);
     co_yield std::move(shut);
     if (!closed) {
-        TrainingRoadDemoLog(base::Format("the skill popup stayed open (horse power {0})", record->horsePower()));
+        TrainingRoadDemoLog(
+            base::Format("the skill popup stayed open (horse power {0})", record->horsePower()));
         co_return;
     }
     bool running = false;
@@ -298,17 +304,18 @@ engine::Routine TrainingRoadDemo::Play(Player player) {
     }
     const int gems = record->diamond();
     {
-        engine::Routine tap = player.tap("the timer panel's rush button",
-                                         SceneControl(std::string("BuildingCountDown/") + TrainingSceneContent::kRushButton));
+        engine::Routine tap =
+            player.tap("the timer panel's rush button",
+                       SceneControl(std::string("BuildingCountDown/") + TrainingSceneContent::kRushButton));
         co_yield std::move(tap);
     }
     if (player.failed()) {
         co_return;
     }
     co_yield engine::WaitForSeconds{0.2f};
-    TrainingRoadDemoLog(record->diamond() < gems
-                            ? base::Format("the ring's timer is rushed for {0} gems", gems - record->diamond())
-                            : std::string("the rush was refused"));
+    TrainingRoadDemoLog(record->diamond() < gems ? base::Format("the ring's timer is rushed for {0} gems",
+                                                                gems - record->diamond())
+                                                 : std::string("the rush was refused"));
     bool back = false;
     engine::Routine done = WaitFor(
         [scene] {
@@ -324,7 +331,8 @@ engine::Routine TrainingRoadDemo::Play(Player player) {
         co_return;
     }
     {
-        engine::Routine tap = player.tap("the choice screen's back button", SceneControl("SelectUI/BackToSelect"));
+        engine::Routine tap =
+            player.tap("the choice screen's back button", SceneControl("SelectUI/BackToSelect"));
         co_yield std::move(tap);
     }
     if (player.failed()) {

@@ -187,7 +187,8 @@ void PlaceScreenControls(engine::GameObject* canvas, BuildingCountDownControl* p
     constexpr engine::Vector2 kTopLeft{0.0f, 1.0f};
     SceneUiCanvas::Make(canvas);
     engine::Transform* root = canvas->transform();
-    const auto place = [root](const char* path, engine::Vector2 size, engine::Vector2 anchor, engine::Vector2 at) {
+    const auto place = [root](const char* path, engine::Vector2 size, engine::Vector2 anchor,
+                              engine::Vector2 at) {
         if (engine::Transform* control = root->Find(path)) {
             SceneUiCanvas::Place(control->gameObject(), size, anchor, at);
         }
@@ -199,8 +200,10 @@ void PlaceScreenControls(engine::GameObject* canvas, BuildingCountDownControl* p
     }
     place("SelectUI/training", kChoiceSize, kCentre, {-250.0f, 0.0f});
     place("SelectUI/taming", kChoiceSize, kCentre, {250.0f, 0.0f});
-    place((std::string("SelectUI/") + TrainingSceneManager::kDanceButton).c_str(), kGameSize, kCentre, {-250.0f, -400.0f});
-    place((std::string("SelectUI/") + TrainingSceneManager::kTamingButton).c_str(), kGameSize, kCentre, {250.0f, -400.0f});
+    place((std::string("SelectUI/") + TrainingSceneManager::kDanceButton).c_str(), kGameSize, kCentre,
+          {-250.0f, -400.0f});
+    place((std::string("SelectUI/") + TrainingSceneManager::kTamingButton).c_str(), kGameSize, kCentre,
+          {250.0f, -400.0f});
     place("SelectUI/BackToSelect", kBackSize, kTopLeft, {kBackInset, -kBackInset});
     place("TrainingBackBtn/homeBtn", kBackSize, kTopLeft, {kBackInset, -kBackInset});
     // The panel is a frame without a picture (it slides to its place when the training runs); only
@@ -208,7 +211,8 @@ void PlaceScreenControls(engine::GameObject* canvas, BuildingCountDownControl* p
     auto* frame = panel->gameObject()->AddComponent<engine::RectTransform>();
     frame->set_sizeDelta({600.0f, 200.0f});
     panel->shownPosition = {0.0f, 650.0f, 0.0f};
-    auto* rush = TrainingSceneContentChildWith<studio::MirraUINormalButton>(panel->gameObject(), TrainingSceneContent::kRushButton);
+    auto* rush = TrainingSceneContentChildWith<studio::MirraUINormalButton>(
+        panel->gameObject(), TrainingSceneContent::kRushButton);
     rush->set_ButtonKey(TrainingSceneContent::kRushButton);
     SceneUiCanvas::Place(rush->gameObject(), {300.0f, 120.0f}, kCentre, {0.0f, -40.0f});
     engine::Ref<BuildingCountDownControl> timer(panel);

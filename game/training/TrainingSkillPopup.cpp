@@ -1,12 +1,13 @@
 #include "game/training/TrainingSkillPopup.h"
 
-#include "game/progress/missions/ActivityMission.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"
 #include "game/progress/hud/SatisfactionManager.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/hud/UiHorsePowerControl.h"
 #include "game/progress/hud/UiRiderPowerControl.h"
+#include "game/progress/missions/ActivityMission.h"
+#include "game/training/TrainingSkillItem.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/PopupTemplates.h"
 #include "runtime/base/Format.h"
@@ -15,14 +16,13 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
-#include "runtime/engine/ui/CanvasGroup.h"
-#include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/render/Material.h"
-#include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/render/Sprite.h"
+#include "runtime/engine/resources/Resources.h"
+#include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
-#include "game/training/TrainingSkillItem.h"
 #include "studio/core/localization/GameLocalization.h"
 #include "studio/core/modules/MirraRoot.h"
 
@@ -229,8 +229,10 @@ HF_TEMPLATE(game::TrainingSkillPopup::kTemplatePath, [] {
     game::PopupTemplates::AddButton(*popup, game::TrainingSkillPopup::kStartButton, "txt_level_select_start");
     game::PopupTemplates::AddCloseButton(*popup);
     engine::Transform* body = popup->scaleCanvas ? popup->scaleCanvas->transform() : root->transform();
-    popup->_trainingButton = engine::Ref<engine::GameObject>(body->Find(game::TrainingSkillPopup::kStartButton)->gameObject());
-    popup->titleText = engine::Ref<engine::Text>(body->Find("Title")->gameObject()->GetComponent<engine::Text>());
+    popup->_trainingButton =
+        engine::Ref<engine::GameObject>(body->Find(game::TrainingSkillPopup::kStartButton)->gameObject());
+    popup->titleText =
+        engine::Ref<engine::Text>(body->Find("Title")->gameObject()->GetComponent<engine::Text>());
     const auto text = [body](const char* name, engine::Vector2 at) {
         auto* go = engine::GameObject::Create(name, body);
         auto* rect = go->AddComponent<engine::RectTransform>();
