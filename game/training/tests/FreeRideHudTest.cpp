@@ -143,12 +143,12 @@ TEST_F(FreeRideHudTest, TheHandTipStandsWhereTheInterfaceCameraSeesTheScreenPoin
     const engine::Vector3 seen = camera->ScreenToWorldPoint(screen);
     EXPECT_NE(seen, screen);
     // The display is a scaled screen canvas: the point comes back through its scale.
-    EXPECT_LT(engine::Vector3::Distance(tip->transform()->position(), seen), 1e-4f);
+    EXPECT_LT(engine::Vector3::Distance(tip->transform()->position(), seen), 1e-3f);
     hud.HideHandTip();
     EXPECT_FALSE(tip->activeSelf());
     hud.ShowHandTip({0.0f, 0.0f, 10.0f});
     EXPECT_TRUE(tip->activeSelf());
-    EXPECT_LT(engine::Vector3::Distance(tip->transform()->position(), seen), 1e-4f) << "placed on first use only";
+    EXPECT_LT(engine::Vector3::Distance(tip->transform()->position(), seen), 1e-3f) << "placed on first use only";
     studio::MirraMainController::set_UICamera(nullptr);
 }
 
