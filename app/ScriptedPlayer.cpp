@@ -19,6 +19,7 @@
 #include "app/StartPageRoadDemo.h"
 #include "app/StoreRoadDemo.h"
 #include "app/StudioScenes.h"
+#include "app/TrainingRoadPlayers.h"
 #include "app/WashingRoadDemo.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "framework/services/sound/SoundManager.h"
@@ -194,7 +195,7 @@ engine::Routine PlayRoads() {
     co_yield MapRoadDemo::Run();
     co_yield DebugToolsRoadDemo::Run();
     co_yield NotificationRoadDemo::Run();
-    co_yield RoadHost::Run("TrainingRoadDemo", [] { return game::TrainingRoadDemo::Play(); });
+    co_yield RoadHost::Run("TrainingRoadDemo", [] { return game::TrainingRoadDemo::Play(TrainingRoadPlayers::Training()); });
     co_yield WashingRoadDemo::Run();
     co_yield PicnicRoadDemo::Run();
     co_yield StableRoadDemo::Run();
@@ -209,13 +210,7 @@ engine::Routine PlayRoads() {
     co_yield DressageRoadDemo::Enter();
     co_yield DuelRoadDemo::Run();
     co_yield DressageRoadDemo::Finish();
-    co_yield RoadHost::Run("FreeRideRoadDemo", [] {
-        return game::FreeRideRoadDemo::Run(
-            {[](std::string what, std::function<engine::GameObject*()> find) {
-                 return ScriptedPlayer::Tap(std::move(what), std::move(find));
-             },
-             &ScriptedPlayer::Failed});
-    });
+    co_yield RoadHost::Run("FreeRideRoadDemo", [] { return game::FreeRideRoadDemo::Run(TrainingRoadPlayers::FreeRide()); });
     engine::Debug::Log("ScriptedPlayer: every road has been played");
 }
 

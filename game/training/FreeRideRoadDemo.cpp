@@ -14,9 +14,13 @@
 #include "game/training/TerrainManager.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/ScreenTouch.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/input/InputSimulator.h"
+#include "runtime/engine/render/Camera.h"
 #include "runtime/engine/routines/YieldValue.h"
 #include "studio/core/MirraMainController.h"
 #include "studio/core/modules/MirraRoot.h"
@@ -48,13 +52,54 @@ const char* StepName(FreeRideSceneManager::GuideProgress step) {
     return index >= 0 && index < 8 ? names[index] : "?";
 }
 
+// A finger tap at a point of the screen (pressed this frame, lifted the next), stepped past.
+engine::Routine TapAt(std::string what, engine::Vector2 at) {
+    Log(base::Format("tap {0} at ({1:F0}, {2:F0})", what, at.x, at.y));
+    engine::InputSimulator::Tap(at);
+    for (int i = 0; i < 3; ++i) {
+        co_yield nullptr;
+    }
+}
+
+// A point of the sky above the trail, where no goods lie and no control stands.
+engine::Vector2 Sky() {
+    return {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.85f};
+}
+
 } // namespace
+
+std::optional<engine::Vector2> FreeRideRoadDemo::OnScreen(const FreeRideSceneManager& ride,
+                                                          engine::Vector3 world) {
+    const engine::Camera* camera = ride._camera.get();
+    if (camera == nullptr) {
+        return std::nullopt;
+    }
+    const engine::Vector3 point = camera->WorldToScreenPoint(world);
+    if (point.z <= 0.0f || point.x < 0.0f || point.y < 0.0f ||
+        point.x > static_cast<float>(engine::Screen::width()) ||
+        point.y > static_cast<float>(engine::Screen::height())) {
+        return std::nullopt;
+    }
+    return engine::Vector2{point.x, point.y};
+}
+
+std::optional<engine::Vector2> FreeRideRoadDemo::HorseOnScreen(const FreeRideSceneManager& ride) {
+    const FreeRiderPlayerContorl* player = ride.playerContorl.get();
+    const engine::Transform* body = player != nullptr ? player->jumpRoot.get() : nullptr;
+    if (body == nullptr) {
+        return std::nullopt;
+    }
+    return OnScreen(ride, body->TransformPoint({0.0f, 0.8f, 0.0f}));
+}
 
 engine::Routine FreeRideRoadDemo::Run(Player player) {
     if (engine::Object::FindObjectOfType<MainSceneManager>() == nullptr) {
         Log("not on the map; no free ride");
         co_return;
     }
+    player.direct(
+        "open the trail selection",
+        "the map's road plays the buildings' taps; this one starts where the trail-riding building leads");
     ComPopupManager* popups = ComPopupManager::Instance();
     auto* select = popups == nullptr ? nullptr
                                      : dynamic_cast<SelectPathPopup*>(popups->ShowPopupWithBase(
@@ -110,39 +155,55 @@ engine::Routine FreeRideRoadDemo::Run(Player player) {
         std::to_string(ride->_curTrailElement ? ride->_curTrailElement->TotalSlots : 0) +
         " goods along the trail");
 
-    // The first-ride guide: each step answered with the gesture it teaches.
+    // The first-ride guide: each step answered with the gesture it teaches, by a finger.
     using Step = FreeRideSceneManager::GuideProgress;
+    const float width = static_cast<float>(engine::Screen::width());
+    const float height = static_cast<float>(engine::Screen::height());
     Step logged = Step::None;
-    for (int i = 0; i < 1200 && ride && ride->_needGuide; ++i) {
-        FreeRideSceneManager* r = ride.get();
-        if (r->_curGuideProgress != logged) {
-            logged = r->_curGuideProgress;
+    for (int i = 0; i < 600 && ride && ride->_needGuide && !player.failed(); ++i) {
+        if (ride->_curGuideProgress != logged) {
+            logged = ride->_curGuideProgress;
             Log(std::string("guide step ") + StepName(logged));
         }
-        switch (r->_curGuideProgress) {
-        case Step::GuideLeftSwipe:
-            r->OnDragStart(false, false);
-            r->OnDragMove({-60.0f, 0.0f});
-            r->OnDragEnd({-60.0f, 0.0f});
+        switch (ride->_curGuideProgress) {
+        case Step::GuideLeftSwipe: {
+            engine::Routine swipe = player.drag("a swipe across the trail", {width * 0.75f, height * 0.3f},
+                                                {width * 0.25f, height * 0.3f}, 10);
+            co_yield std::move(swipe);
             break;
+        }
         case Step::BeforeUpSwipe:
-        case Step::GuideContinue:
-            r->OnTap(nullptr, false);
+        case Step::GuideContinue: {
+            engine::Routine tap = TapAt("the sky over the trail", Sky());
+            co_yield std::move(tap);
             break;
+        }
         case Step::GuideUpSwipe:
-            r->OnDragStart(false, true);
-            r->OnDragMove({0.0f, 200.0f});
+            if (const auto horse = HorseOnScreen(*ride)) {
+                engine::Routine up =
+                    player.drag("up from the horse", *horse, {horse->x, horse->y + height * 0.3f}, 10);
+                co_yield std::move(up);
+            }
             break;
         case Step::GuidePick:
-            r->OnDragEnd({0.0f, 0.0f});
-            r->OnTap(r->_guideItem.get(), false);
+            if (PickGoddsItem* wheat = ride->_guideItem.get(); wheat != nullptr && !wheat->flying()) {
+                if (const auto at = OnScreen(*ride, wheat->transform()->position())) {
+                    engine::Routine tap = TapAt("the guide's wheat", *at);
+                    co_yield std::move(tap);
+                } else if (ride->_camera) {
+                    const engine::Vector3 seen =
+                        ride->_camera->WorldToScreenPoint(wheat->transform()->position());
+                    Log(base::Format("the guide's wheat is off the screen at ({0:F0}, {1:F0}, {2:F1})",
+                                     seen.x, seen.y, seen.z));
+                }
+            }
             break;
         default:
             break;
         }
         co_yield engine::WaitForSeconds{0.25f};
     }
-    if (!ride) {
+    if (!ride || player.failed()) {
         co_return;
     }
     if (ride->_needGuide) {
@@ -151,33 +212,55 @@ engine::Routine FreeRideRoadDemo::Run(Player player) {
     }
     Log("the first-ride guide is done or was done before");
 
-    // Full speed, and every goods item that comes near is tapped; a bag-full tip that opened the
-    // bag is closed again and the horse sent on.
-    auto fullSpeed = [](FreeRideSceneManager* r) {
-        r->OnDragStart(false, true);
-        r->OnDragMove({0.0f, 450.0f});
+    // Full speed by a drag up from the horse, and every goods item that comes near is tapped; a
+    // bag-full tip that opened the bag is closed by the bag button and the horse sent on.
+    auto fullSpeed = [player](engine::Ref<FreeRideSceneManager> r) -> engine::Routine {
+        const auto horse = r ? HorseOnScreen(*r) : std::nullopt;
+        if (!horse) {
+            Log("the horse is not on the screen");
+            co_return;
+        }
+        // A drag's speed-up is its length; a short screen takes a second drag.
+        const float top = static_cast<float>(engine::Screen::height()) * 0.95f;
+        for (int i = 0; i < 3 && r && r->playerContorl && r->playerContorl->SpeedPercent < 0.99f; ++i) {
+            const auto from = HorseOnScreen(*r);
+            if (!from) {
+                break;
+            }
+            engine::Routine drag = player.drag("up from the horse to full speed", *from, {from->x, top}, 10);
+            co_yield std::move(drag);
+        }
     };
-    fullSpeed(ride.get());
-    co_yield engine::WaitForSeconds{0.2f};
-    if (ride) {
-        ride->OnDragEnd({0.0f, 450.0f});
-        Log("a drag up on the horse sets full speed");
+    {
+        engine::Routine speed = fullSpeed(ride);
+        co_yield std::move(speed);
+    }
+    if (ride && ride->playerContorl) {
+        Log(base::Format("the drag up on the horse sets the speed to {0:F2} of full speed",
+                         ride->playerContorl->SpeedPercent));
     }
     int taps = 0;
     int pieces = 0;
     // Goods the bag refused come back beside the horse; each item is tapped twice at most.
     std::map<int, int> tapped;
-    for (int i = 0; i < 3000 && ride && !ride->isGameOver; ++i) {
+    for (int i = 0; i < 3000 && ride && !ride->isGameOver && !player.failed(); ++i) {
         FreeRideSceneManager* r = ride.get();
         if (r->_uiControl && r->_uiControl->BagShowing()) {
-            Log("the bag is full; the bag is closed and the ride goes on");
-            r->OnButtonClickWithButtonName("bagbutton");
-            fullSpeed(r);
-            co_yield engine::WaitForSeconds{0.2f};
-            if (!ride) {
+            Log("the bag is full; the bag button closes it and the ride goes on");
+            engine::Ref<FreeRideUIControl> ui = r->_uiControl;
+            // The button slides aside as the panel comes in; it is tapped where it comes to rest.
+            for (int wait = 0; wait < 20 && ui && ui->_maskRect && !ui->_maskRect->activeSelf(); ++wait) {
+                co_yield engine::WaitForSeconds{0.1f};
+            }
+            engine::Routine tap = player.tap("the bag button", [ui]() -> engine::GameObject* {
+                return ui ? ui->_bagButton.get() : nullptr;
+            });
+            co_yield std::move(tap);
+            if (!ride || player.failed()) {
                 break;
             }
-            ride->OnDragEnd({0.0f, 450.0f});
+            engine::Routine speed = fullSpeed(ride);
+            co_yield std::move(speed);
             continue;
         }
         if (r->_terrainManager && r->_terrainManager->createCount != pieces) {
@@ -190,11 +273,15 @@ engine::Routine FreeRideRoadDemo::Run(Player player) {
             const float z = root->position().z;
             for (PickGoddsItem* item : engine::Object::FindObjectsOfType<PickGoddsItem>()) {
                 const float ahead = item->transform()->position().z - z;
-                if (!item->flying() && !item->inReset() && ahead > 0.0f && ahead < 4.0f &&
-                    tapped[item->GetInstanceID()] < 2) {
+                const auto at = OnScreen(*r, item->transform()->position());
+                // Goods behind a control of the display (the bag button) are not reached by a tap.
+                if (at && ScreenTouch::TopHit(*at) == nullptr && !item->flying() && !item->inReset() &&
+                    ahead > 0.0f && ahead < 4.0f && tapped[item->GetInstanceID()] < 2) {
                     ++tapped[item->GetInstanceID()];
-                    r->OnTap(item, false);
                     ++taps;
+                    engine::Routine tap = TapAt("the " + item->GoodsType + " beside the trail", *at);
+                    co_yield std::move(tap);
+                    break;
                 }
             }
         }
@@ -221,14 +308,17 @@ engine::Routine FreeRideRoadDemo::Run(Player player) {
         Log("no harvest box opened");
         co_return;
     }
-    if (ComGiftRewardTool* tool = gift->giftRewardTool.get()) {
-        tool->m_AutoOpen = true;
-        if (tool->rewardData) {
-            Log("the harvest: " + std::to_string(tool->rewardData->GetRewardCount("XP")) + " XP and " +
-                std::to_string(tool->rewardData->rewardDic.empty() ? 0
-                                                                   : tool->rewardData->rewardDic.size() - 1) +
-                " kinds of goods");
-        }
+    if (ComGiftRewardTool* tool = gift->giftRewardTool.get(); tool != nullptr && tool->rewardData) {
+        Log("the harvest: " + std::to_string(tool->rewardData->GetRewardCount("XP")) + " XP and " +
+            std::to_string(tool->rewardData->rewardDic.empty() ? 0 : tool->rewardData->rewardDic.size() - 1) +
+            " kinds of goods");
+    }
+    {
+        engine::Routine box = player.seeThrough("the harvest box", gift);
+        co_yield std::move(box);
+    }
+    if (player.failed()) {
+        co_return;
     }
     for (int i = 0; i < 900 && (Switching() || Ride() != nullptr); ++i) {
         co_yield engine::WaitForSeconds{0.1f};

@@ -76,6 +76,10 @@ void FreeRideSceneContent::Build(engine::GameObject* root, FreeRideSceneManager*
         terrain = terrainObject->gameObject()->AddComponent<TerrainManager>();
         terrain->_terrainRoot = Child(terrainObject, "TerrainRoot");
         terrain->_itemArea = Child(terrainObject, "ItemArea");
+        // Goods are placed at their points of the trail; only the first-ride guide's wheat stands at
+        // its place in the goods area, which this offset puts just right of the trail, in the view
+        // of the camera behind the stopped horse.
+        terrain->_itemArea->set_localPosition(kItemAreaOffset);
     }
     auto* player = BuildRider<FreeRiderPlayerContorl>(top, "Player", engine::Vector3::zero(), true);
     auto* boy = BuildRider<FreeRideBoyControl>(top, "Companion", {-1.4f, 0.0f, 0.0f}, false);

@@ -7,6 +7,7 @@
 // lacks and wires it in; pieces it already has are kept. Owned by the engine.
 
 #include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/math/Vector3.h"
 
 namespace engine {
 class GameObject;
@@ -19,6 +20,9 @@ class FreeRideSceneManager;
 class FreeRideSceneContent : public engine::MonoBehaviour {
     HF_COMPONENT(FreeRideSceneContent, "game::FreeRideSceneContent")
 public:
+    // Where the goods area stands in the terrain manager.
+    static constexpr engine::Vector3 kItemAreaOffset{-6.3f, 0.0f, 0.0f};
+
     FreeRideSceneContent() = default;
     FreeRideSceneContent(const FreeRideSceneContent& other) : engine::MonoBehaviour(other) {}
 

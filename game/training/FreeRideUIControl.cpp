@@ -5,6 +5,8 @@
 #include "game/ui/ComAnimTool.h"
 #include "game/ui/DialogUnit.h"
 #include "game/ui/LeftSwipeGuideUnit.h"
+#include "game/ui/PopupTemplates.h"
+#include "game/ui/SceneUiCanvas.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -17,10 +19,12 @@
 #include "runtime/engine/ui/Text.h"
 #include "runtime/tween/Tween.h"
 #include "studio/core/MirraMainController.h"
+#include "studio/ui/MirraUINormalButton.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 HF_REGISTER_COMPONENT(game::FreeRideUIControl)
 
@@ -94,13 +98,30 @@ void FreeRideUIControl::Awake() {
     if (!_uiRoot) {
         _uiRoot = engine::Ref<engine::GameObject>(engine::GameObject::Create("UIRoot", transform()));
     }
+    // The display is a screen canvas over the ride; the bag's button and panel stand at its right
+    // edge. (A rectangle takes the place of an object's plain transform, so the root is read after.)
+    SceneUiCanvas::Make(gameObject());
+    PopupTemplates::EnsureRect(_uiRoot.get());
     engine::Transform* root = _uiRoot->transform();
-    for (auto [slot, name] : {std::pair{&_bagButton, "bagbutton"}, std::pair{&backButton, "backbutton"},
-                              std::pair{&_speedBar, "speedbar"}, std::pair{&_bagPlane, "BagPlane"},
-                              std::pair{&_guideRoot, "GuideRoot"}, std::pair{&_maskRect, "MaskRect"}}) {
+    engine::Transform* bagSide = root->Find(kBagSide);
+    if (bagSide == nullptr) {
+        auto* edge = engine::GameObject::Create(kBagSide, root)->AddComponent<engine::RectTransform>();
+        edge->set_anchorMin({1.0f, 0.0f});
+        edge->set_anchorMax({1.0f, 1.0f});
+        edge->set_sizeDelta(engine::Vector2::zero());
+        bagSide = edge;
+    }
+    for (auto [slot, name, parent] :
+         {std::tuple{&_bagButton, "bagbutton", bagSide}, std::tuple{&backButton, "backbutton", root},
+          std::tuple{&_speedBar, "speedbar", root}, std::tuple{&_bagPlane, "BagPlane", bagSide},
+          std::tuple{&_guideRoot, "GuideRoot", root}, std::tuple{&_maskRect, "MaskRect", root}}) {
         if (!*slot) {
-            *slot = engine::Ref<engine::GameObject>(engine::GameObject::Create(name, root));
+            *slot = engine::Ref<engine::GameObject>(engine::GameObject::Create(name, parent));
         }
+    }
+    if (_bagButton->GetComponent<studio::MirraUINormalButton>() == nullptr) {
+        SceneUiCanvas::Place(_bagButton.get(), kBagButtonSize, {0.5f, 0.5f});
+        _bagButton->AddComponent<studio::MirraUINormalButton>()->set_ButtonKey("bagbutton");
     }
     if (!_speedProgress) {
         auto* fill = engine::GameObject::Create("SpeedProgress", _speedBar->transform());

@@ -1,11 +1,13 @@
 #pragma once
-// FreeRideUIControl: the free ride's heads-up display: the speed bar, the bag button and the bag
-// panel, the back button, and the first-ride guide's widgets (dialog bubble, swipe hints, hand tip)
-// created on first use and only hidden afterwards. A component of the scene; the engine owns it and
+// FreeRideUIControl: the free ride's heads-up display, a screen canvas: the speed bar, the bag
+// button (a finger taps it at the right edge) and the bag panel, the back button, and the
+// first-ride guide's widgets (dialog bubble, swipe hints, hand tip) created on first use and only
+// hidden afterwards. A component of the scene; the engine owns it and
 // its widgets.
 
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
+#include "runtime/engine/math/Vector2.h"
 #include "runtime/engine/math/Vector3.h"
 
 #include <string>
@@ -25,6 +27,10 @@ class FreeRideUIControl : public engine::MonoBehaviour {
     HF_COMPONENT(FreeRideUIControl, "game::FreeRideUIControl")
 
 public:
+    // The container at the display's right edge that holds the bag's button and panel.
+    static constexpr const char* kBagSide = "BagSide";
+    static constexpr engine::Vector2 kBagButtonSize{150.0f, 150.0f};
+
     FreeRideUIControl() = default;
     FreeRideUIControl(const FreeRideUIControl& other)
         : engine::MonoBehaviour(other), _bagPlane(other._bagPlane), _bagButton(other._bagButton),

@@ -11,17 +11,27 @@
 #include "game/training/TrainingGameControl.h"
 #include "game/training/TrainingPlayerControl.h"
 #include "game/training/TrainingProcessView.h"
+#include "game/training/TrainingSceneContent.h"
 #include "game/training/TrainingSceneManager.h"
+#include "game/training/TrainingSkillPopup.h"
+#include "game/ui/ScreenTouch.h"
 #include "runtime/base/Format.h"
+#include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Object.h"
+#include "runtime/engine/input/InputSimulator.h"
+#include "runtime/engine/resources/Resources.h"
+#include "runtime/engine/resources/TextAsset.h"
 #include "runtime/engine/time/Time.h"
 #include "runtime/gestures/DrawnShapeRecognizer.h"
+#include "runtime/gestures/StrokeMatching.h"
 #include "studio/core/MirraMainController.h"
 #include "studio/core/modules/MirraRoot.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -74,10 +84,68 @@ float BarValue() {
     return bar != nullptr ? bar->value : 0.0f;
 }
 
-// The trick-drawing game from the choice screen: each prompt gets a well drawn stroke (the
-// recognizer's result is simulated) until the progress bar is full and the rewards have flown.
-engine::Routine PlayTrickGame(engine::Ref<TrainingSceneManager> scene) {
-    if (!scene || !scene->StartDanceGame()) {
+// The scene's own control at `path` below its screen canvas.
+std::function<engine::GameObject*()> SceneControl(std::string path) {
+    return [path] { return ScreenTouch::FindInScenes("Training", "TrainingCanvas/" + path); };
+}
+
+// The shape of the trick the prompt asks for (its pattern's points, y up), spread over a box in the
+// middle of the screen, in screen pixels.
+std::vector<engine::Vector2> TrickOnScreen(const std::string& pattern) {
+    std::vector<engine::Vector2> points;
+    const auto* asset = engine::Resources::Load<engine::TextAsset>(pattern);
+    if (asset == nullptr) {
+        return points;
+    }
+    const std::vector<engine::Vector2> shape = gestures::matching::ParsePoints(asset->text());
+    if (shape.empty()) {
+        return points;
+    }
+    engine::Vector2 low = shape.front();
+    engine::Vector2 high = shape.front();
+    for (const engine::Vector2& p : shape) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    const float side = std::max({high.x - low.x, high.y - low.y, 1.0f});
+    const float box = static_cast<float>(std::min(engine::Screen::width(), engine::Screen::height())) * 0.5f;
+    const engine::Vector2 centre{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
+    for (const engine::Vector2& p : shape) {
+        points.push_back({centre.x + (p.x - (low.x + high.x) * 0.5f) / side * box,
+                          centre.y + (p.y - (low.y + high.y) * 0.5f) / side * box});
+    }
+    return points;
+}
+
+// A finger drawn along the points, one point a frame, then lifted.
+engine::Routine DrawWithFinger(std::vector<engine::Vector2> points) {
+    engine::InputSimulator::PressFinger(0, points.front());
+    co_yield nullptr;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        engine::InputSimulator::MoveFinger(0, points[i]);
+        co_yield nullptr;
+    }
+    engine::InputSimulator::ReleaseFinger(0);
+    co_yield nullptr;
+    co_yield nullptr;
+}
+
+// The trick-drawing game from the choice screen's button: each prompt's trick is drawn with a finger
+// over the drawing area until the progress bar is full and the rewards have flown.
+engine::Routine PlayTrickGame(engine::Ref<TrainingSceneManager> scene, TrainingRoadDemo::Player player) {
+    {
+        engine::Routine tap =
+            player.tap("the trick game's button",
+                       SceneControl(std::string("SelectUI/") + TrainingSceneManager::kDanceButton));
+        co_yield std::move(tap);
+    }
+    if (player.failed()) {
+        co_return;
+    }
+    bool started = false;
+    engine::Routine wait = WaitFor([scene] { return !scene || scene->dancePlaying(); }, 5.0f, &started);
+    co_yield std::move(wait);
+    if (!scene || !started) {
         TrainingRoadDemoLog("the trick game did not start");
         co_return;
     }
@@ -85,17 +153,25 @@ engine::Routine PlayTrickGame(engine::Ref<TrainingSceneManager> scene) {
     engine::Ref<DanceControl> dance = scene->playerControl ? scene->playerControl->danceControl : nullptr;
     int strokes = 0;
     float waited = 0.0f;
-    while (scene && dance && scene->dancePlaying() && !dance->complete && waited < 90.0f) {
+    while (scene && dance && scene->dancePlaying() && !dance->complete && waited < 90.0f &&
+           !player.failed()) {
         DrawTip* tip = dance->m_DrawTip.get();
-        if (tip != nullptr && tip->InPlay()) {
+        gestures::DrawnShapeRecognizer* shapes = dance->recognizer.get();
+        if (tip != nullptr && tip->InPlay() && shapes != nullptr && shapes->patterns &&
+            !shapes->patterns->empty()) {
             ++strokes;
-            TrainingRoadDemoLog(base::Format("prompt {0}: trick {1} shown at time scale {2:F2}; a well drawn stroke", strokes,
-                             dance->animationIndex, engine::Time::timeScale()));
-            gestures::ShapeRecognitionResult result;
-            result.score = 0.95f;
-            if (gestures::DrawnShapeRecognizer* shapes = dance->recognizer.get()) {
-                shapes->OnRecognized.Invoke(result);
+            const std::string trick = shapes->patterns->front();
+            std::vector<engine::Vector2> stroke = TrickOnScreen(trick);
+            if (stroke.size() < 2) {
+                TrainingRoadDemoLog("no shape to draw for " + trick);
+                break;
             }
+            TrainingRoadDemoLog(base::Format(
+                "prompt {0}: trick {1} shown at time scale {2:F2}; {3} drawn with a finger "
+                "({4} points)",
+                strokes, dance->animationIndex, engine::Time::timeScale(), trick, stroke.size()));
+            engine::Routine draw = DrawWithFinger(std::move(stroke));
+            co_yield std::move(draw);
             TrainingRoadDemoLog(base::Format("judged: hearts {0}, time scale {1:F2}", tip->heartCount, engine::Time::timeScale()));
             co_yield engine::WaitForSeconds{0.5f};
             waited += 0.5f;
@@ -107,9 +183,11 @@ engine::Routine PlayTrickGame(engine::Ref<TrainingSceneManager> scene) {
         co_yield nullptr;
         waited += engine::Time::unscaledDeltaTime();
     }
-    if (scene && scene->dancePlaying() && dance && !dance->complete) {
+    if (scene && scene->dancePlaying() && dance && !dance->complete && !player.failed()) {
         TrainingRoadDemoLog("the trick game did not finish in time: back to the choice screen");
-        scene->OnButtonClickWithButtonName("homeBtn");
+        engine::Routine tap =
+            player.tap("the training's back button", SceneControl("TrainingBackBtn/homeBtn"));
+        co_yield std::move(tap);
     }
     bool back = false;
     engine::Routine done = WaitFor([scene] { return !scene || !scene->dancePlaying(); }, 10.0f, &back);
@@ -121,7 +199,7 @@ engine::Routine PlayTrickGame(engine::Ref<TrainingSceneManager> scene) {
 
 } // namespace
 
-engine::Routine TrainingRoadDemo::Play() {
+engine::Routine TrainingRoadDemo::Play(Player player) {
     co_yield engine::WaitForSeconds{0.5f};
     auto buildings = studio::MirraRoot::TryGetInstance<BuildingStateManager>();
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
@@ -132,6 +210,7 @@ engine::Routine TrainingRoadDemo::Play() {
         co_return;
     }
     if (ring->Level == 0) {
+        player.direct("build the horse ring (level 1)", "the farm's building is not what this road plays");
         ring->Level = 1;
         buildings->SaveData();
         TrainingRoadDemoLog("the horse ring is built for the road (level 1)");
@@ -141,6 +220,8 @@ engine::Routine TrainingRoadDemo::Play() {
         co_return;
     }
     TrainingRoadDemoLog("entering the horse ring: " + Rewards());
+    player.direct("enter the horse ring",
+                  "the map's road plays the buildings' enter buttons; this one starts in the ring");
     studio::MirraMainController::EnterScene(studio::MirraSceneID::Training);
     bool entered = false;
     engine::Routine enter = WaitFor([] { return Ring() != nullptr; }, 10.0f, &entered);
@@ -151,17 +232,64 @@ engine::Routine TrainingRoadDemo::Play() {
     }
     co_yield engine::WaitForSeconds{1.5f};
     engine::Ref<TrainingSceneManager> scene(Ring());
-    TrainingRoadDemoLog("choice screen shown; the running training is chosen (the click its button raises once paid)");
-    scene->OnButtonClickWithButtonName("training");
+    TrainingRoadDemoLog("choice screen shown");
+    {
+        engine::Routine tap = player.tap("the running training's button", SceneControl("SelectUI/training"));
+        co_yield std::move(tap);
+    }
+    if (player.failed()) {
+        co_return;
+    }
+    bool asked = false;
+    engine::Routine popupShown = WaitFor(
+        [] { return engine::Object::FindObjectOfType<TrainingSkillPopup>() != nullptr; }, 5.0f, &asked);
+    co_yield std::move(popupShown);
+    engine::Ref<TrainingSkillPopup> skill(engine::Object::FindObjectOfType<TrainingSkillPopup>());
+    if (!skill) {
+        TrainingRoadDemoLog("the skill popup did not open");
+        co_return;
+    }
+    // The popup takes taps once its entrance has played.
+    bool shown = false;
+    engine::Routine entrance = WaitFor([skill] { return !skill || skill->handleBackEvent; }, 3.0f, &shown);
+    co_yield std::move(entrance);
+    if (!skill) {
+        co_return;
+    }
+    if (record->horsePower() < skill->_powerCostInt) {
+        player.direct(base::Format("top the horse's power up to {0}", skill->_powerCostInt),
+                      "the power refills with time, which the run does not wait for");
+        record->set_horsePower(skill->_powerCostInt);
+        record->SaveState();
+    }
+    TrainingRoadDemoLog(base::Format("the skill popup asks {0} horse power for {1} minutes",
+                                     skill->_powerCostInt, skill->_time));
+    {
+        engine::Routine tap = player.tap("the skill popup's start button", [skill]() -> engine::GameObject* {
+            return skill ? skill->_trainingButton.get() : nullptr;
+        });
+        co_yield std::move(tap);
+    }
+    if (player.failed()) {
+        co_return;
+    }
+    bool closed = false;
+    engine::Routine shut = WaitFor([skill] { return !skill || skill->isClosed(); }, 5.0f, &closed);
+    co_yield std::move(shut);
+    if (!closed) {
+        TrainingRoadDemoLog(
+            base::Format("the skill popup stayed open (horse power {0})", record->horsePower()));
+        co_return;
+    }
     bool running = false;
     engine::Routine run = WaitFor(
-        [scene] { return !scene || scene->gameState == TrainingGameState::Training; }, 5.0f, &running);
+        [scene] { return !scene || scene->gameState == TrainingGameState::Training; }, 15.0f, &running);
     co_yield std::move(run);
     if (!scene || !running) {
         TrainingRoadDemoLog("the run did not start");
         co_return;
     }
-    TrainingRoadDemoLog("the horse runs its laps: " + RingTimer());
+    TrainingRoadDemoLog("the horse runs its laps: " + RingTimer() + "; " + Rewards());
     co_yield engine::WaitForSeconds{2.0f};
     if (!scene) {
         co_return;
@@ -170,12 +298,24 @@ engine::Routine TrainingRoadDemo::Play() {
         TrainingRoadDemoLog(base::Format("lap progress {0:F2}", game->_curPercent));
     }
     if (record->diamond() < 100) {
+        player.direct("grant gems up to 100", "the run buys no gems; the store road pays with its own");
         record->set_diamond(100);
         record->SaveState();
     }
-    BuildingCountDownControl* panel = scene->_buildingCountDownControl.get();
-    const bool rushed = panel != nullptr && panel->OnRushClick();
-    TrainingRoadDemoLog(rushed ? "the ring's timer is rushed with gems" : "the rush was refused");
+    const int gems = record->diamond();
+    {
+        engine::Routine tap =
+            player.tap("the timer panel's rush button",
+                       SceneControl(std::string("BuildingCountDown/") + TrainingSceneContent::kRushButton));
+        co_yield std::move(tap);
+    }
+    if (player.failed()) {
+        co_return;
+    }
+    co_yield engine::WaitForSeconds{0.2f};
+    TrainingRoadDemoLog(record->diamond() < gems ? base::Format("the ring's timer is rushed for {0} gems",
+                                                                gems - record->diamond())
+                                                 : std::string("the rush was refused"));
     bool back = false;
     engine::Routine done = WaitFor(
         [scene] {
@@ -185,12 +325,22 @@ engine::Routine TrainingRoadDemo::Play() {
     co_yield std::move(done);
     co_yield engine::WaitForSeconds{1.0f};
     TrainingRoadDemoLog(std::string(back ? "rewards flown: " : "no reward flight: ") + Rewards() + "; " + RingTimer());
-    engine::Routine trick = PlayTrickGame(scene);
+    engine::Routine trick = PlayTrickGame(scene, player);
     co_yield std::move(trick);
-    studio::MirraMainController::EnterScene(studio::MirraSceneID::Map);
+    if (player.failed()) {
+        co_return;
+    }
+    {
+        engine::Routine tap =
+            player.tap("the choice screen's back button", SceneControl("SelectUI/BackToSelect"));
+        co_yield std::move(tap);
+    }
+    if (player.failed()) {
+        co_return;
+    }
     bool onMap = false;
     engine::Routine map = WaitFor(
-        [] { return engine::Object::FindObjectOfType<MainSceneManager>() != nullptr; }, 10.0f, &onMap);
+        [] { return engine::Object::FindObjectOfType<MainSceneManager>() != nullptr; }, 30.0f, &onMap);
     co_yield std::move(map);
     TrainingRoadDemoLog(onMap ? "on the map again: " + RingTimer() : "the map did not come back");
 }

@@ -19,6 +19,8 @@
 #include "game/training/TrainingProcessView.h"
 #include "game/training/TrainingRouteControl.h"
 #include "game/training/TrainingSceneManager.h"
+#include "game/ui/PopupTemplates.h"
+#include "game/ui/SceneUiCanvas.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/anim/RuntimeAnimatorController.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -30,6 +32,7 @@
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
 #include "runtime/gestures/DragRecognizer.h"
 #include "runtime/gestures/DrawnShapeRecognizer.h"
@@ -171,6 +174,55 @@ void BuildTamingBoard(TamingGameControl* taming, engine::Transform* cameraHolder
     taming->cameraParent = engine::Ref<engine::Transform>(cameraHolder);
 }
 
+// The scene's buttons stand on its screen canvas: the two trainings side by side in the middle of
+// the choice screen with the trick and taming games below them, the way back in the top left corner
+// (the choice screen's to the map, the training's to the choice screen), and the timer panel at the
+// top with its rush button.
+void PlaceScreenControls(engine::GameObject* canvas, BuildingCountDownControl* panel) {
+    constexpr engine::Vector2 kChoiceSize{400.0f, 400.0f};
+    constexpr engine::Vector2 kGameSize{400.0f, 160.0f};
+    constexpr engine::Vector2 kBackSize{160.0f, 160.0f};
+    constexpr float kBackInset = 200.0f;
+    constexpr engine::Vector2 kCentre{0.5f, 0.5f};
+    constexpr engine::Vector2 kTopLeft{0.0f, 1.0f};
+    SceneUiCanvas::Make(canvas);
+    engine::Transform* root = canvas->transform();
+    const auto place = [root](const char* path, engine::Vector2 size, engine::Vector2 anchor,
+                              engine::Vector2 at) {
+        if (engine::Transform* control = root->Find(path)) {
+            SceneUiCanvas::Place(control->gameObject(), size, anchor, at);
+        }
+    };
+    for (const char* layer : {"SelectUI", "TrainingBackBtn"}) {
+        if (engine::Transform* group = root->Find(layer)) {
+            PopupTemplates::EnsureRect(group->gameObject());
+        }
+    }
+    place("SelectUI/training", kChoiceSize, kCentre, {-250.0f, 0.0f});
+    place("SelectUI/taming", kChoiceSize, kCentre, {250.0f, 0.0f});
+    place((std::string("SelectUI/") + TrainingSceneManager::kDanceButton).c_str(), kGameSize, kCentre,
+          {-250.0f, -400.0f});
+    place((std::string("SelectUI/") + TrainingSceneManager::kTamingButton).c_str(), kGameSize, kCentre,
+          {250.0f, -400.0f});
+    place("SelectUI/BackToSelect", kBackSize, kTopLeft, {kBackInset, -kBackInset});
+    place("TrainingBackBtn/homeBtn", kBackSize, kTopLeft, {kBackInset, -kBackInset});
+    // The panel is a frame without a picture (it slides to its place when the training runs); only
+    // its rush button takes a touch.
+    auto* frame = panel->gameObject()->AddComponent<engine::RectTransform>();
+    frame->set_sizeDelta({600.0f, 200.0f});
+    panel->shownPosition = {0.0f, 650.0f, 0.0f};
+    auto* rush = TrainingSceneContentChildWith<studio::MirraUINormalButton>(
+        panel->gameObject(), TrainingSceneContent::kRushButton);
+    rush->set_ButtonKey(TrainingSceneContent::kRushButton);
+    SceneUiCanvas::Place(rush->gameObject(), {300.0f, 120.0f}, kCentre, {0.0f, -40.0f});
+    engine::Ref<BuildingCountDownControl> timer(panel);
+    rush->OnClickEvent.Subscribe([timer](studio::MirraUINormalButton*) {
+        if (timer) {
+            timer->OnRushClick();
+        }
+    });
+}
+
 } // namespace
 
 void TrainingSceneContent::Awake() {
@@ -234,6 +286,7 @@ void TrainingSceneContent::Build(engine::GameObject* root, TrainingSceneManager*
     NamedButton(select, TrainingSceneManager::kDanceButton);
     DanceControl* dance = BuildDanceGame(root, sceneRoot, canvas);
     player->danceControl = engine::Ref<DanceControl>(dance);
+    PlaceScreenControls(canvas, panel);
 
     auto* bars = TrainingSceneContentChild(canvas, "Bars");
     std::vector<engine::Ref<ComUiBarBase>> hud{
@@ -246,6 +299,8 @@ void TrainingSceneContent::Build(engine::GameObject* root, TrainingSceneManager*
     if (manager == nullptr) {
         return;
     }
+    // The choice screen's back button leads to the map.
+    manager->BackSceneID = studio::MirraSceneID::Map;
     manager->sceneRoot = engine::Ref<engine::Transform>(sceneRoot->transform());
     manager->camParent = engine::Ref<engine::Transform>(camHolder->transform());
     manager->_cameraMoveRoot = engine::Ref<engine::Transform>(rig->transform());

@@ -2,10 +2,11 @@
 // TrainingSceneContent: what the horse ring's training scene holds besides its manager: the ring's
 // lap route and obstacle root, the horse's root and move root with the player control, the camera
 // holder and its moving rig, the choice screen with the two training buttons and the first-visit
-// hint, the in-training back button, the timer panel, the heads-up bars and the reward start
-// points. Placed on the scene's root object; when it starts it builds the content and wires it into
-// the scene's TrainingSceneManager. The training popups' templates ("TrainingPopupFail",
-// "TrainingPopupWin") are registered with this file. Owned by the engine.
+// hint, the in-training back button, the timer panel with its rush button, the heads-up bars and the reward
+// start points. The buttons stand on the scene's screen canvas, each with a rectangle a finger taps. Placed
+// on the scene's root object; when it starts it builds the content and wires it into the scene's
+// TrainingSceneManager. The training popups' templates ("TrainingPopupFail", "TrainingPopupWin") are
+// registered with this file. Owned by the engine.
 
 #include "runtime/engine/core/MonoBehaviour.h"
 
@@ -22,6 +23,8 @@ class TrainingSceneContent : public engine::MonoBehaviour {
 public:
     static constexpr const char* kWinTemplate = "TrainingPopupWin";
     static constexpr const char* kCameraAnimatorPath = "Animator/TrainingCamera";
+    // The timer panel's rush button (below "TrainingCanvas/BuildingCountDown").
+    static constexpr const char* kRushButton = "RushBtn";
 
     TrainingSceneContent() = default;
     TrainingSceneContent(const TrainingSceneContent& other) : engine::MonoBehaviour(other) {}

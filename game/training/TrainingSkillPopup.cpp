@@ -1,23 +1,28 @@
 #include "game/training/TrainingSkillPopup.h"
 
-#include "game/progress/missions/ActivityMission.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"
 #include "game/progress/hud/SatisfactionManager.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/hud/UiHorsePowerControl.h"
 #include "game/progress/hud/UiRiderPowerControl.h"
+#include "game/progress/missions/ActivityMission.h"
+#include "game/training/TrainingSkillItem.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/PopupTemplates.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Material.h"
-#include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/render/Sprite.h"
+#include "runtime/engine/resources/Resources.h"
+#include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
-#include "game/training/TrainingSkillItem.h"
 #include "studio/core/localization/GameLocalization.h"
 #include "studio/core/modules/MirraRoot.h"
 
@@ -213,3 +218,31 @@ void TrainingSkillPopup::DDNALunch() {
 }
 
 } // namespace game
+
+// The skill popup: the frame with the skill's title, the training's duration and power cost, the
+// start button "TrainingBtn" and the close button.
+HF_TEMPLATE(game::TrainingSkillPopup::kTemplatePath, [] {
+    auto* root = engine::GameObject::Create(game::TrainingSkillPopup::kTemplatePath);
+    auto* popup = root->AddComponent<game::TrainingSkillPopup>();
+    popup->m_DDNAPopupName = "Skill_level_TrainRunning";
+    game::PopupTemplates::AddFrame(*popup, "txt_stamina_title");
+    game::PopupTemplates::AddButton(*popup, game::TrainingSkillPopup::kStartButton, "txt_level_select_start");
+    game::PopupTemplates::AddCloseButton(*popup);
+    engine::Transform* body = popup->scaleCanvas ? popup->scaleCanvas->transform() : root->transform();
+    popup->_trainingButton =
+        engine::Ref<engine::GameObject>(body->Find(game::TrainingSkillPopup::kStartButton)->gameObject());
+    popup->titleText =
+        engine::Ref<engine::Text>(body->Find("Title")->gameObject()->GetComponent<engine::Text>());
+    const auto text = [body](const char* name, engine::Vector2 at) {
+        auto* go = engine::GameObject::Create(name, body);
+        auto* rect = go->AddComponent<engine::RectTransform>();
+        rect->set_sizeDelta({600.0f, 100.0f});
+        rect->set_anchoredPosition(at);
+        auto* shown = go->AddComponent<engine::Text>();
+        shown->set_raycastTarget(false);
+        return engine::Ref<engine::Text>(shown);
+    };
+    popup->_timeText = text("TimeText", {0.0f, 250.0f});
+    popup->_powerCost = text("PowerCost", {0.0f, 120.0f});
+    return root;
+})

@@ -30,6 +30,8 @@ class TrainingSkillPopup : public ComPopupBase {
     HF_COMPONENT(TrainingSkillPopup, "game::TrainingSkillPopup")
 public:
     static constexpr const char* kTemplatePath = "TrainingSkillPopup";
+    // The start button's name (its key) in the template.
+    static constexpr const char* kStartButton = "TrainingBtn";
 
     TrainingSkillPopup() = default;
     TrainingSkillPopup(const TrainingSkillPopup& other);

@@ -142,12 +142,13 @@ TEST_F(FreeRideHudTest, TheHandTipStandsWhereTheInterfaceCameraSeesTheScreenPoin
     ASSERT_NE(tip, nullptr);
     const engine::Vector3 seen = camera->ScreenToWorldPoint(screen);
     EXPECT_NE(seen, screen);
-    EXPECT_EQ(tip->transform()->position(), seen);
+    // The display is a scaled screen canvas: the point comes back through its scale.
+    EXPECT_LT(engine::Vector3::Distance(tip->transform()->position(), seen), 1e-3f);
     hud.HideHandTip();
     EXPECT_FALSE(tip->activeSelf());
     hud.ShowHandTip({0.0f, 0.0f, 10.0f});
     EXPECT_TRUE(tip->activeSelf());
-    EXPECT_EQ(tip->transform()->position(), seen) << "placed on first use only";
+    EXPECT_LT(engine::Vector3::Distance(tip->transform()->position(), seen), 1e-3f) << "placed on first use only";
     studio::MirraMainController::set_UICamera(nullptr);
 }
 

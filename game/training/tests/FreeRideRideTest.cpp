@@ -26,6 +26,7 @@
 #include "game/training/TerrainManager.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/ScreenTouch.h"
+#include "runtime/engine/app/Screen.h"
 #include "runtime/engine/bundles/AssetBundle.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
@@ -34,6 +35,7 @@
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/ScrollRect.h"
 #include "studio/ui/MirraUINormalButton.h"
+#include "studio/ui/MirraUISignals.h"
 #include "runtime/json/JsonMapper.h"
 #include "studio/core/modules/MirraRoot.h"
 
@@ -463,6 +465,36 @@ TEST_F(FreeRideWorldTest, AStandingHorsePosesAfterFiveSecondsAndAMovingOneDoesNo
     scene->AddSpeedPercent(0.5f);
     StepSeconds(2.0f);
     EXPECT_FLOAT_EQ(scene->interval, next) << "the timer waits while the horse moves";
+}
+
+// The bag button stands at the display's right edge: a tap there opens the bag and stops the horse,
+// a second tap closes it again.
+TEST_F(FreeRideWorldTest, ATapOnTheBagButtonOpensTheBagAndStopsTheHorseAndASecondClosesIt) {
+    binder().Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
+    ASSERT_NE(game::ComPopupManager::Instance(), nullptr);
+    record().SetData("freeRideGuide", true);
+    StartBag();
+    auto* scene = engine::GameObject::Create("SceneManager")->AddComponent<game::FreeRideSceneManager>();
+    StepFrames(1);
+    ASSERT_TRUE(scene->rideReady);
+    scene->OnLoadingFinished();
+    StepSeconds(4.5f);
+    scene->AddSpeedPercent(1.0f);
+    StepSeconds(0.5f);
+    game::FreeRideUIControl& ui = *scene->_uiControl;
+    ui.ShowBagButton();
+    StepSeconds(0.5f);
+    const auto rect = game::ScreenTouch::ScreenRect(ui._bagButton.get());
+    ASSERT_TRUE(rect.has_value());
+    EXPECT_GT(rect->center().x, engine::Screen::width() * 0.75f) << rect->ToString();
+    std::string why;
+    ASSERT_TRUE(game::ScreenTouch::Tap(ui._bagButton.get(), &why)) << why;
+    StepSeconds(1.0f);
+    EXPECT_TRUE(ui.BagShowing());
+    EXPECT_EQ(scene->playerContorl->SpeedPercent, 0.0f) << "the open bag stops the horse";
+    ASSERT_TRUE(game::ScreenTouch::Tap(ui._bagButton.get(), &why)) << why;
+    StepSeconds(1.0f);
+    EXPECT_FALSE(ui.BagShowing());
 }
 
 // The horse carries the bag model of the saved bag level from the start and of the new level

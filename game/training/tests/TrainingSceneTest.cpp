@@ -51,6 +51,8 @@
 #include "studio/ui/MirraUINormalButton.h"
 #include "studio/ui/MirraUISignals.h"
 
+#include "game/training/TrainingSkillPopup.h"
+#include "game/ui/ScreenTouch.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -200,6 +202,41 @@ TEST_F(TrainingSceneTest, ARunningTrainingRunsOnTheRingsTimerIsResumedAndPaysOnc
     EXPECT_TRUE(ring->trainingButton->gameObject()->activeSelf());
     StepSeconds(6.0f);
     EXPECT_EQ(Reloaded().xp, xpBefore + 40) << "paid once";
+    LeaveScene();
+}
+
+// A player starts the run by taps: the running training's button opens the skill popup, whose start
+// button pays the horse's power and starts the laps; the timer panel's rush button pays gems and
+// ends the ring's work.
+TEST_F(TrainingSceneTest, TapsStartTheRunThroughTheSkillPopupAndTheRushButtonEndsIt) {
+    binder().Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
+    ASSERT_NE(game::ComPopupManager::Instance(), nullptr);
+    record().set_horsePower(50);
+    record().SaveState();
+    game::TrainingSceneManager* ring = EnterRing();
+    StepSeconds(1.0f);
+    const auto tap = [this](engine::GameObject* control) {
+        std::string why;
+        EXPECT_TRUE(game::ScreenTouch::Tap(control, &why)) << why;
+        StepFrames(3);
+    };
+    tap(game::ScreenTouch::FindInScenes("Training", "TrainingCanvas/SelectUI/training"));
+    auto* skill = engine::Object::FindObjectOfType<game::TrainingSkillPopup>();
+    ASSERT_NE(skill, nullptr) << "the running training asks through the skill popup";
+    const int power = skill->_powerCostInt;
+    StepSeconds(1.0f);
+    tap(skill->_trainingButton.get());
+    StepSeconds(4.0f);
+    EXPECT_EQ(ring->gameState, game::TrainingGameState::Training);
+    EXPECT_EQ(Reloaded().horsePower, 50 - power);
+    EXPECT_EQ(Stored(BuildingType::HorseRing)->NormalState.State, Status::Progress);
+
+    const int gems = record().diamond();
+    tap(game::ScreenTouch::FindInScenes("Training", "TrainingCanvas/BuildingCountDown/RushBtn"));
+    StepSeconds(6.0f);
+    EXPECT_LT(Reloaded().diamond, gems) << "the rush is paid in gems";
+    EXPECT_EQ(Stored(BuildingType::HorseRing)->NormalState.State, Status::Idle);
+    EXPECT_EQ(ring->gameState, game::TrainingGameState::Start);
     LeaveScene();
 }
 

@@ -13,11 +13,14 @@
 #include "game/dress/DressItemBtn.h"
 #include "game/dress/DressSceneContent.h"
 #include "game/dress/MapFashionContestControl.h"
+#include "game/map/BuildingCountDownControl.h"
 #include "game/map/MainSceneContent.h"
 #include "game/progress/missions/ComMissionPopup.h"
 #include "game/store/popup/GameStorePopup.h"
 #include "game/store/popup/tests/StorePopupSupport.h"
 #include "game/training/FreeRideGLDData.h"
+#include "game/training/FreeRideSceneContent.h"
+#include "game/training/TrainingSceneContent.h"
 #include "game/training/SelectPathPopup.h"
 
 #include "game/ui/ScreenTouch.h"
@@ -86,6 +89,7 @@ const std::vector<ControlRow>& TemplateRows() {
              return popup;
          }},
         {"SelectPathPopup", {"Body/CloseBtn"}},
+        {"TrainingSkillPopup", {"Body/TrainingBtn", "Body/CloseBtn"}},
         // The trail selection lists the trails of the table; the first is the one ridden.
         {"SelectPathPopup",
          {"Body/Scroll View/Grid/FreeRidePopItem(Clone)"},
@@ -183,8 +187,35 @@ const std::vector<SceneRow>& SceneRows() {
              }
              return root;
          },
-         {"DressUi/CategoryGrid/Category0", "DressUi/CategoryGrid/Category2",
-          "DressUi/CategoryGrid/Category4"}},
+         {"DressUi/CategoryGrid/Category0", "DressUi/CategoryGrid/Category2", "DressUi/CategoryGrid/Category4"}},
+        // The horse ring's choice screen (the training's back button hidden, as the scene has it).
+        {"horse ring choice",
+         [] {
+             engine::GameObject* root = engine::GameObject::Create("Training");
+             game::TrainingSceneContent::Build(root, nullptr);
+             root->transform()->Find("TrainingCanvas/TrainingBackBtn")->gameObject()->SetActive(false);
+             return root;
+         },
+         {"TrainingCanvas/SelectUI/DanceGame", "TrainingCanvas/SelectUI/BackToSelect"}},
+        // A training running: the choice screen hidden, the timer panel slid in with its rush button.
+        {"horse ring training",
+         [] {
+             engine::GameObject* root = engine::GameObject::Create("Training");
+             game::TrainingSceneContent::Build(root, nullptr);
+             root->transform()->Find("TrainingCanvas/SelectUI")->gameObject()->SetActive(false);
+             engine::Transform* panel = root->transform()->Find("TrainingCanvas/BuildingCountDown");
+             panel->set_localPosition(panel->GetComponent<game::BuildingCountDownControl>()->shownPosition);
+             return root;
+         },
+         {"TrainingCanvas/TrainingBackBtn/homeBtn", "TrainingCanvas/BuildingCountDown/RushBtn"}},
+        // The free ride's bag button at the display's right edge.
+        {"free ride",
+         [] {
+             engine::GameObject* root = engine::GameObject::Create("FreeRide");
+             game::FreeRideSceneContent::Build(root, nullptr);
+             return root;
+         },
+         {"FreeRideUI/UIRoot/BagSide/bagbutton"}},
         {"washing",
          [] {
              engine::GameObject* root = engine::GameObject::Create("Cleaning");
