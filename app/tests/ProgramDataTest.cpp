@@ -334,6 +334,12 @@ TEST_F(ProgramDataTest, TheScriptedRunPlaysThroughTouchesAndSendsEveryTrackingSt
         EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: ", tap}).empty()) << tap;
     }
     EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: every road has been played"}).empty());
+    // What is left to a direct call says why; a panel button the panel did not show is not among
+    // them (the fallback of a panel that stopped showing a control).
+    for (const std::string& line : LinesWith(run.log, {"ScriptedPlayer: direct call: "})) {
+        EXPECT_EQ(line.back(), ')') << line;
+        EXPECT_EQ(line.find("press the panel button"), std::string::npos) << line;
+    }
     // The run logs every level; nothing secret reaches it: no e-mail address, not the coupon code
     // the run's deep link carries, not the billing stand-in's receipt key or a games-platform token,
     // no full user id.
