@@ -73,17 +73,6 @@ void PassMinutes(game::GameRecordStateModel& record, game::BuildingStateManager&
     buildings.DoCheckBuildingState();
 }
 
-// The panel shows one of the controls at `paths` where a tap presses it.
-bool ShowsAny(game::MainSceneBuildingUiInfo& panel, const std::vector<std::string>& paths) {
-    for (const std::string& path : paths) {
-        engine::GameObject* control = game::ScreenTouch::Find(panel.transform(), path);
-        if (control != nullptr && game::ScreenTouch::Pressable(control)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // One building through its panel's upgrade flow: the upgrade button, a gem rush while the timer
 // runs, and the tap that collects the finished level.
 engine::Routine Upgrade(game::GameRecordStateModel& record, BuildingType type) {
@@ -97,7 +86,7 @@ engine::Routine Upgrade(game::GameRecordStateModel& record, BuildingType type) {
     if (ScriptedPlayer::Failed()) {
         co_return;
     }
-    if (level == 0 && !ShowsAny(*panel, ScriptedPlayer::UpButtonPaths())) {
+    if (level == 0 && !ScriptedPlayer::PanelShows(*panel, ScriptedPlayer::UpButtonPaths())) {
         // A care building not built yet shows no buttons on the map: the game builds it from the
         // building shop, whose buy button raises the shop's build event.
         ScriptedPlayer::DirectCall("build the " + name + " from the building shop",

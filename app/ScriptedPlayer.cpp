@@ -27,6 +27,7 @@
 #include "game/dress/ContestRoadDemo.h"
 #include "game/training/FreeRideRoadDemo.h"
 #include "game/training/TrainingRoadDemo.h"
+#include "game/map/BuildingStateStruct.h"
 #include "game/map/MainSceneBuildingTag.h"
 #include "game/map/MainSceneBuildingUiInfo.h"
 #include "game/map/MainSceneManager.h"
@@ -534,6 +535,40 @@ engine::Routine ScriptedPlayer::OpenPanel(game::MainSceneBuildingUiInfo* panel, 
     engine::Routine step = TapBuilding("the " + name, panel->buildingTag.get());
     co_yield std::move(step);
     co_yield engine::WaitForSeconds{0.3f};
+}
+
+bool ScriptedPlayer::PanelShows(game::MainSceneBuildingUiInfo& panel, const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        engine::GameObject* control = game::ScreenTouch::Find(panel.transform(), path);
+        if (control != nullptr && game::ScreenTouch::Pressable(control)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+engine::Routine ScriptedPlayer::EnterBuilding(int buildingType, std::string name, bool* tapped) {
+    *tapped = false;
+    game::MainSceneBuildingUiInfo* found = nullptr;
+    for (game::MainSceneBuildingTag* tag : engine::Object::FindObjectsOfType<game::MainSceneBuildingTag>()) {
+        if (static_cast<int>(tag->buildingType) == buildingType && tag->uiInfo) {
+            found = tag->uiInfo.get();
+        }
+    }
+    engine::Ref<game::MainSceneBuildingUiInfo> panel(found);
+    if (!panel || panel->buildingState() == nullptr || panel->buildingState()->Level < 1) {
+        co_return;
+    }
+    {
+        engine::Routine open = OpenPanel(panel.get(), name);
+        co_yield std::move(open);
+    }
+    if (Failed() || !panel || !PanelShows(*panel, EnterButtonPaths())) {
+        co_return;
+    }
+    engine::Routine press = PressPanelButton(panel.get(), "enterBtn", EnterButtonPaths());
+    co_yield std::move(press);
+    *tapped = !Failed();
 }
 
 engine::Routine ScriptedPlayer::PressPanelButton(game::MainSceneBuildingUiInfo* panel, std::string key,

@@ -80,6 +80,12 @@ public:
     // it in this state has it pressed by a direct call, logged as one.
     static engine::Routine PressPanelButton(game::MainSceneBuildingUiInfo* panel, std::string key,
                                             std::vector<std::string> paths);
+    // The panel shows one of the controls at `paths` where a tap presses it.
+    static bool PanelShows(game::MainSceneBuildingUiInfo& panel, const std::vector<std::string>& paths);
+    // Enters the building as a player does, by a tap on it and on its panel's enter button; sets
+    // `tapped` (and does nothing) unless its panel shows the button, which the caller then stands
+    // in for by a direct call.
+    static engine::Routine EnterBuilding(int buildingType, std::string name, bool* tapped);
     // How long PressPanelButton waits for the panel to show the button.
     static constexpr float kPanelButtonSeconds = 3.0f;
     // Where a panel shows its buttons: the upgrade button of a built building or the build button

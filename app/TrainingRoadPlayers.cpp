@@ -25,6 +25,7 @@ game::FreeRideRoadDemo::Player TrainingRoadPlayers::FreeRide() {
         return ScriptedPlayer::SeeThrough(std::move(what), popup);
     };
     player.direct = &ScriptedPlayer::DirectCall;
+    player.enter = &ScriptedPlayer::EnterBuilding;
     return player;
 }
 
@@ -33,6 +34,7 @@ game::TrainingRoadDemo::Player TrainingRoadPlayers::Training() {
     player.tap = &TapControl;
     player.failed = &ScriptedPlayer::Failed;
     player.direct = &ScriptedPlayer::DirectCall;
+    player.enter = &ScriptedPlayer::EnterBuilding;
     return player;
 }
 

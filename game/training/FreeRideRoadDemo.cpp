@@ -10,6 +10,7 @@
 #include "game/training/PackManager.h"
 #include "game/training/PickGoddsItem.h"
 #include "game/training/SelctPathItemControl.h"
+#include "game/map/BuildingType.h"
 #include "game/training/SelectPathPopup.h"
 #include "game/training/TerrainManager.h"
 #include "game/ui/ComPopupManager.h"
@@ -97,13 +98,22 @@ engine::Routine FreeRideRoadDemo::Run(Player player) {
         Log("not on the map; no free ride");
         co_return;
     }
-    player.direct(
-        "open the trail selection",
-        "the map's road plays the buildings' taps; this one starts where the trail-riding building leads");
+    bool entered = false;
+    if (player.enter) {
+        engine::Routine enter = player.enter(static_cast<int>(BuildingType::TrailRiding), "trail-riding building", &entered);
+        co_yield std::move(enter);
+    }
+    if (player.failed()) {
+        co_return;
+    }
     ComPopupManager* popups = ComPopupManager::Instance();
-    auto* select = popups == nullptr ? nullptr
-                                     : dynamic_cast<SelectPathPopup*>(popups->ShowPopupWithBase(
-                                           SelectPathPopup::kTemplatePath, PrePopHideType::HideAll, nullptr));
+    SelectPathPopup* select = engine::Object::FindObjectOfType<SelectPathPopup>();
+    if (!entered || select == nullptr) {
+        player.direct("open the trail selection", "the trail-riding building's panel shows no enter button now");
+        select = popups == nullptr ? nullptr
+                                   : dynamic_cast<SelectPathPopup*>(popups->ShowPopupWithBase(
+                                         SelectPathPopup::kTemplatePath, PrePopHideType::HideAll, nullptr));
+    }
     if (select == nullptr) {
         Log("the trail selection popup did not open");
         co_return;

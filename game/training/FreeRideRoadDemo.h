@@ -38,6 +38,9 @@ public:
             drag;
         std::function<engine::Routine(std::string what, ComPopupBase* popup)> seeThrough;
         std::function<void(const std::string& step, const std::string& why)> direct;
+        // Enters the building (its type's number) by taps on it and its panel's enter button; sets
+        // the flag when it did.
+        std::function<engine::Routine(int buildingType, std::string name, bool* tapped)> enter;
     };
     static engine::Routine Run(Player player);
 

@@ -220,9 +220,18 @@ engine::Routine TrainingRoadDemo::Play(Player player) {
         co_return;
     }
     TrainingRoadDemoLog("entering the horse ring: " + Rewards());
-    player.direct("enter the horse ring",
-                  "the map's road plays the buildings' enter buttons; this one starts in the ring");
-    studio::MirraMainController::EnterScene(studio::MirraSceneID::Training);
+    bool tapped = false;
+    if (player.enter) {
+        engine::Routine enter = player.enter(static_cast<int>(BuildingType::HorseRing), "horse ring", &tapped);
+        co_yield std::move(enter);
+    }
+    if (player.failed()) {
+        co_return;
+    }
+    if (!tapped) {
+        player.direct("enter the horse ring", "its panel on the map shows no enter button now");
+        studio::MirraMainController::EnterScene(studio::MirraSceneID::Training);
+    }
     bool entered = false;
     engine::Routine enter = WaitFor([] { return Ring() != nullptr; }, 10.0f, &entered);
     co_yield std::move(enter);

@@ -26,6 +26,9 @@ public:
         std::function<engine::Routine(std::string what, std::function<engine::GameObject*()> find)> tap;
         std::function<bool()> failed;
         std::function<void(const std::string& step, const std::string& why)> direct;
+        // Enters the building (its type's number) by taps on it and its panel's enter button; sets
+        // the flag when it did.
+        std::function<engine::Routine(int buildingType, std::string name, bool* tapped)> enter;
     };
     static engine::Routine Play(Player player);
 };
