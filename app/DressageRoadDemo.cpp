@@ -149,10 +149,11 @@ engine::Routine DressageRoadDemo::Enter() {
     const int gems = record->diamond();
     {
         engine::Ref<game::CompetitionDemandElement> chosen(card);
-        engine::Routine tap = ScriptedPlayer::Tap(base::Format("card {0}'s select button", index + 1), [chosen] {
-            game::CompetitionDemandElement* c = chosen.get();
-            return c != nullptr && c->selectButton ? c->selectButton->gameObject() : nullptr;
-        });
+        engine::Routine tap =
+            ScriptedPlayer::Tap(base::Format("card {0}'s select button", index + 1), [chosen] {
+                game::CompetitionDemandElement* c = chosen.get();
+                return c != nullptr && c->selectButton ? c->selectButton->gameObject() : nullptr;
+            });
         co_yield std::move(tap);
     }
     if (ScriptedPlayer::Failed()) {

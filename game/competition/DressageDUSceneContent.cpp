@@ -63,7 +63,8 @@ DressageDUControl* DressageDUSceneContent::Build(engine::GameObject* root) {
     step->_coinBarPos = engine::Ref<engine::Transform>(coinPos->transform());
     step->_diamondBarPos = engine::Ref<engine::Transform>(gemPos->transform());
     // The complete button stands at the screen's bottom right, on a screen canvas of the step.
-    if (engine::GameObject* complete = step->CompleteButton.get(); complete != nullptr && step->_completeButton) {
+    if (engine::GameObject* complete = step->CompleteButton.get();
+        complete != nullptr && step->_completeButton) {
         SceneUiCanvas::Make(complete);
         SceneUiCanvas::Place(step->_completeButton->gameObject(), kCompleteSize, {1.0f, 0.0f},
                              {-kCompleteInset.x, kCompleteInset.y});

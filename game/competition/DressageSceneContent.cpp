@@ -63,7 +63,8 @@ void DressageSceneContent::Build(engine::GameObject* root, DressageSceneManager*
         back->AddComponent<studio::MirraUINormalButton>()->set_ButtonID(studio::MirraUIButtonID::Common_Back);
     }
     // The cards stand on a screen canvas of their own, their row anchored at the screen's bottom.
-    if (engine::Transform* cards = screen->_demandUIRoot.get(); cards != nullptr && cards->parent() != nullptr) {
+    if (engine::Transform* cards = screen->_demandUIRoot.get();
+        cards != nullptr && cards->parent() != nullptr) {
         engine::GameObject* cardCanvas = cards->parent()->gameObject();
         if (cardCanvas->GetComponent<engine::Canvas>() == nullptr) {
             SceneUiCanvas::Make(cardCanvas);

@@ -4,9 +4,9 @@
 #include "game/competition/DressageRankView.h"
 
 #include "game/competition/CompetitionDemandElement.h"
-#include "game/competition/DressageSceneContent.h"
 #include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/competition/DressageCompetitionDataManager.h"
+#include "game/competition/DressageSceneContent.h"
 #include "game/competition/DressageUiTool.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
@@ -107,7 +107,8 @@ void DressageSelectCompetitionUIControl::FindParts() {
         // The cards stand on a screen canvas of their own, apart from the background: the guide
         // raises the first card while the background stays hidden.
         engine::GameObject* canvas = DressageUiTool::Child(root, "CardCanvas");
-        _demandUIRoot = engine::Ref<engine::Transform>(DressageUiTool::Child(canvas->transform(), "Cards")->transform());
+        _demandUIRoot =
+            engine::Ref<engine::Transform>(DressageUiTool::Child(canvas->transform(), "Cards")->transform());
     }
     if (!layoutGroup) {
         layoutGroup = engine::Ref<engine::LayoutGroup>(_demandUIRoot->gameObject()->GetComponent<engine::LayoutGroup>());
