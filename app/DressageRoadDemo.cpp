@@ -17,6 +17,7 @@
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/scenes/SceneManager.h"
+#include "runtime/engine/ui/Button.h"
 #include "studio/core/MirraMainController.h"
 #include "studio/core/modules/MirraRoot.h"
 
@@ -146,9 +147,18 @@ engine::Routine DressageRoadDemo::Enter() {
                      card->havePurchase ? " (paid before)" : "", card->Data.RewardCount));
     const int coins = record->coinNum();
     const int gems = record->diamond();
-    ScriptedPlayer::DirectCall(base::Format("choose card {0}", index + 1),
-                               "the tournament's cards stand on no screen canvas a finger reaches in this build");
-    card->DoClickEvent();
+    {
+        engine::Ref<game::CompetitionDemandElement> chosen(card);
+        engine::Routine tap =
+            ScriptedPlayer::Tap(base::Format("card {0}'s select button", index + 1), [chosen] {
+                game::CompetitionDemandElement* c = chosen.get();
+                return c != nullptr && c->selectButton ? c->selectButton->gameObject() : nullptr;
+            });
+        co_yield std::move(tap);
+    }
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
     engine::Routine dressed = WaitFor(
         [] {
             game::DressageDUControl* step = game::DressageDUControl::Instance();
@@ -194,9 +204,16 @@ engine::Routine DressageRoadDemo::Enter() {
         Log(std::string("after dressing, all demands met: ") + (step->isAllFit ? "yes" : "no"));
     }
     co_yield engine::WaitForSeconds{1.0f};
-    ScriptedPlayer::DirectCall("press the dress-up step's complete button",
-                               "the step's complete button stands on no screen canvas a finger reaches in this build");
-    step->CheckNeedPayClothes();
+    {
+        engine::Routine tap = ScriptedPlayer::Tap("the dress-up step's complete button", [] {
+            game::DressageDUControl* s = game::DressageDUControl::Instance();
+            return s != nullptr && s->_completeButton ? s->_completeButton->gameObject() : nullptr;
+        });
+        co_yield std::move(tap);
+    }
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
     engine::Routine duel = WaitFor([] { return SettledIn("MiniGameDemo"); }, reached);
     co_yield std::move(duel);
     Log(*reached ? "the duel scene is loaded" : "the duel scene did not load");

@@ -3,16 +3,25 @@
 #include "game/competition/DressageDUControl.h"
 #include "game/dress/DressCategoryBtn.h"
 #include "game/dress/DressUIControl.h"
+#include "game/ui/SceneUiCanvas.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
+#include "runtime/engine/ui/Button.h"
 
 #include <string>
 
 HF_REGISTER_COMPONENT(game::DressageDUSceneContent)
 
 namespace game {
+
+namespace {
+
+constexpr engine::Vector2 kCompleteSize{320.0f, 160.0f};
+constexpr engine::Vector2 kCompleteInset{240.0f, 200.0f};
+
+} // namespace
 
 DressageDUControl* DressageDUSceneContent::Build(engine::GameObject* root) {
     if (DressageDUControl::Instance() != nullptr) {
@@ -53,6 +62,13 @@ DressageDUControl* DressageDUSceneContent::Build(engine::GameObject* root) {
     step->_camera = engine::Ref<engine::Camera>(camera);
     step->_coinBarPos = engine::Ref<engine::Transform>(coinPos->transform());
     step->_diamondBarPos = engine::Ref<engine::Transform>(gemPos->transform());
+    // The complete button stands at the screen's bottom right, on a screen canvas of the step.
+    if (engine::GameObject* complete = step->CompleteButton.get();
+        complete != nullptr && step->_completeButton) {
+        SceneUiCanvas::Make(complete);
+        SceneUiCanvas::Place(step->_completeButton->gameObject(), kCompleteSize, {1.0f, 0.0f},
+                             {-kCompleteInset.x, kCompleteInset.y});
+    }
     return step;
 }
 

@@ -2,7 +2,8 @@
 // DressageDUSceneContent: the content of the "Dressage_DU" scene that the dressage scene loads beside
 // itself: the dress-up step (DressageDUControl with its panel, tabs, demand list and buttons), its
 // camera for taps on the avatars, and the places of the wallet bars during the step. Placed on the
-// scene's root object; the dressage scene finds the step through DressageDUControl::Instance().
+// scene's root object; the dressage scene finds the step through DressageDUControl::Instance(). The
+// complete button stands at the screen's bottom right on a screen canvas of the step.
 // Owned by the engine.
 
 #include "runtime/engine/core/MonoBehaviour.h"

@@ -1,10 +1,12 @@
 #include "game/competition/DressageSceneContent.h"
 
+#include "game/competition/CompetitionDemandElement.h"
 #include "game/competition/DressageDUControl.h"
 #include "game/competition/DressageDUSceneContent.h"
 #include "game/competition/DressageSceneManager.h"
 #include "game/competition/DressageSelectCompetitionUIControl.h"
 #include "game/competition/DressageUiTool.h"
+#include "game/ui/ComPopupManager.h"
 #include "game/ui/SceneUiCanvas.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -12,6 +14,9 @@
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/scenes/SceneRegistry.h"
+#include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/Canvas.h"
+#include "runtime/engine/ui/RectTransform.h"
 #include "studio/ui/MirraUINormalButton.h"
 
 HF_REGISTER_COMPONENT(game::DressageSceneContent)
@@ -22,6 +27,14 @@ namespace {
 
 constexpr engine::Vector2 kBackSize{160.0f, 160.0f};
 constexpr float kBackInset = 200.0f;
+// The cards' row rests below the screen's bottom edge; the screen raises each card by its own
+// height above the row (DressageSelectCompetitionUIControl::m_localPosY) to show it.
+constexpr float kCardRowBelow = 300.0f;
+constexpr float kCardGap = 40.0f;
+constexpr float kCardHeight = 420.0f;
+// The select control is the card's foot, where its price or its continue mark shows.
+constexpr engine::Vector2 kSelectSize{260.0f, 120.0f};
+constexpr float kSelectLift = 80.0f;
 
 } // namespace
 
@@ -49,6 +62,21 @@ void DressageSceneContent::Build(engine::GameObject* root, DressageSceneManager*
         SceneUiCanvas::Place(back, kBackSize, {0.0f, 1.0f}, {kBackInset, -kBackInset});
         back->AddComponent<studio::MirraUINormalButton>()->set_ButtonID(studio::MirraUIButtonID::Common_Back);
     }
+    // The cards stand on a screen canvas of their own, their row anchored at the screen's bottom.
+    if (engine::Transform* cards = screen->_demandUIRoot.get();
+        cards != nullptr && cards->parent() != nullptr) {
+        engine::GameObject* cardCanvas = cards->parent()->gameObject();
+        if (cardCanvas->GetComponent<engine::Canvas>() == nullptr) {
+            SceneUiCanvas::Make(cardCanvas);
+            engine::GameObject* row = cards->gameObject();
+            auto* rect = row->GetComponent<engine::RectTransform>();
+            rect = rect != nullptr ? rect : row->AddComponent<engine::RectTransform>();
+            rect->set_anchorMin({0.5f, 0.0f});
+            rect->set_anchorMax({0.5f, 0.0f});
+            rect->set_sizeDelta(engine::Vector2::zero());
+            rect->set_anchoredPosition({0.0f, -kCardRowBelow});
+        }
+    }
     if (!engine::SceneRegistry::FindByName(DressageSceneManager::DressageDuSceneName) &&
         DressageDUControl::Instance() == nullptr) {
         // Without the dress-up scene the same step is built here.
@@ -65,6 +93,18 @@ void DressageSceneContent::Build(engine::GameObject* root, DressageSceneManager*
     }
     if (!scene->_selectCompetitionUi) {
         scene->_selectCompetitionUi = engine::Ref<DressageSelectCompetitionUIControl>(screen);
+    }
+}
+
+void DressageSceneContent::PlaceCard(CompetitionDemandElement* card, int index, int count) {
+    if (card == nullptr || count <= 0) {
+        return;
+    }
+    const float step = ComPopupManager::kReferenceWidth / static_cast<float>(count);
+    const float x = (static_cast<float>(index) - static_cast<float>(count - 1) / 2.0f) * step;
+    SceneUiCanvas::Place(card->gameObject(), {step - kCardGap, kCardHeight}, {0.5f, 0.5f}, {x, 0.0f});
+    if (engine::Button* select = card->selectButton.get()) {
+        SceneUiCanvas::Place(select->gameObject(), kSelectSize, {0.5f, 0.0f}, {0.0f, kSelectLift});
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/competition/CompetitionDemandElement.h"
 #include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/competition/DressageCompetitionDataManager.h"
+#include "game/competition/DressageSceneContent.h"
 #include "game/competition/DressageUiTool.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
@@ -103,8 +104,11 @@ void DressageSelectCompetitionUIControl::FindParts() {
     }
     t(whiteBgImg, "WhiteBg");
     if (!_demandUIRoot) {
+        // The cards stand on a screen canvas of their own, apart from the background: the guide
+        // raises the first card while the background stays hidden.
+        engine::GameObject* canvas = DressageUiTool::Child(root, "CardCanvas");
         _demandUIRoot =
-            engine::Ref<engine::Transform>(DressageUiTool::Child(whiteBgImg.get(), "Cards")->transform());
+            engine::Ref<engine::Transform>(DressageUiTool::Child(canvas->transform(), "Cards")->transform());
     }
     if (!layoutGroup) {
         layoutGroup = engine::Ref<engine::LayoutGroup>(_demandUIRoot->gameObject()->GetComponent<engine::LayoutGroup>());
@@ -147,8 +151,7 @@ void DressageSelectCompetitionUIControl::Init() {
     whiteBgImg->gameObject()->SetActive(false);
     whiteBgImg->set_localPosition(engine::Vector3{0.0f, 8.0f, 0.0f});
     UpdateRewardCount();
-    engine::Transform* widgetsParent =
-        _demandUIRoot->parent() != nullptr ? _demandUIRoot->parent() : transform();
+    engine::Transform* widgetsParent = whiteBgImg ? whiteBgImg.get() : transform();
     if (!RankGiftBarControl) {
         if (DressageRankView* bar = DressageRankControl::CreateGiftBar(widgetsParent)) {
             bar->transform()->set_localPosition(m_rankGiftPos);
@@ -278,6 +281,7 @@ void DressageSelectCompetitionUIControl::InitDemandUI(
             CompetitionDemandElement::Create(index, week[i], _demandUIRoot.get());
         DemandItemList.emplace_back(card->transform());
         curDemandElementsDic[index] = engine::Ref<CompetitionDemandElement>(card);
+        DressageSceneContent::PlaceCard(card, index, static_cast<int>(week.size()));
         card->OnSelect = _onSelect;
         card->OnSpeedUpItem = _onSpeedUp;
         ApplyCardState(*card, index, *save);

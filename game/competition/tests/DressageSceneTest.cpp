@@ -225,10 +225,10 @@ TEST_F(DressageSceneTest, TheChoiceScreenBringsTitleBackgroundAndCardsInTurn) {
     EXPECT_FALSE(screen.layoutGroupEnabled);
     EXPECT_TRUE(screen.m_rankButton->activeSelf()) << "a player who finished a competition sees the ranks";
     EXPECT_NEAR(screen.RankGiftBarControl->transform()->localPosition().x, 260.7f, 1e-3f);
-    // The widgets come from the rank control's builders, once, beside the cards.
+    // The widgets come from the rank control's builders, once, on the background beside the cards.
     EXPECT_EQ(screen.RankGiftBarControl->UiTypeIndex, game::DressageRankView::kGiftBar);
     EXPECT_EQ(screen.RankMiniUiControl->UiTypeIndex, game::DressageRankView::kMiniList);
-    EXPECT_EQ(screen.RankGiftBarControl->transform()->parent(), screen._demandUIRoot->parent());
+    EXPECT_EQ(screen.RankGiftBarControl->transform()->parent(), screen.whiteBgImg.get());
     const game::DressageRankView* bar = screen.RankGiftBarControl.get();
     screen.Init();
     EXPECT_EQ(screen.RankGiftBarControl.get(), bar);
