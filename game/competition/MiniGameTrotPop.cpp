@@ -80,16 +80,7 @@ void MiniGameTrotPop::Init() {
         data = studio::MirraRoot::TryGetInstance<DressageMiniGameData>();
     }
     // A finger on the tap area is the figure's tap.
-    auto* button = MaskBtn ? MaskBtn->GetComponent<engine::Button>() : nullptr;
-    if (button != nullptr && !_tapListening) {
-        _tapListening = true;
-        const engine::Ref<MiniGameTrotPop> self(this);
-        button->onClick().AddListener([self] {
-            if (MiniGameTrotPop* pop = self.get()) {
-                pop->MaskButtonClick();
-            }
-        });
-    }
+    PopupTemplates::ListenToTapArea(MaskBtn.get(), this, &MiniGameTrotPop::MaskButtonClick, _tapListening);
 }
 
 void MiniGameTrotPop::SetActive(const engine::Ref<engine::GameObject>& part, bool active) {
@@ -452,12 +443,8 @@ engine::GameObject* BuildTrotPopTemplate() {
         stamp->SetActive(false);
         popup->resultArr[i] = engine::Ref<engine::GameObject>(stamp);
     }
-    // The tap area covers the whole popup: a clear picture takes the touch for its button.
-    PopupTemplates::EnsureRect(root);
-    engine::GameObject* mask = child("MaskBtn");
-    PopupTemplates::EnsureRect(mask);
-    mask->AddComponent<engine::Image>()->set_color(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
-    mask->AddComponent<engine::Button>();
+    // The tap area covers the whole popup.
+    engine::GameObject* mask = PopupTemplates::AddTapArea(root, "MaskBtn");
     mask->SetActive(false);
     popup->MaskBtn = engine::Ref<engine::GameObject>(mask);
     engine::GameObject* tip = child("FTUETipText");

@@ -4,6 +4,7 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RectTransform.h"
@@ -81,6 +82,23 @@ void PopupTemplates::EnsureRect(engine::GameObject* root) {
     if (root != nullptr && root->GetComponent<engine::RectTransform>() == nullptr) {
         Stretch(root);
     }
+}
+
+engine::GameObject* PopupTemplates::AddTapArea(engine::GameObject* parent, const char* name) {
+    EnsureRect(parent);
+    auto* area = engine::GameObject::Create(name, parent->transform());
+    Stretch(area);
+    area->AddComponent<engine::Image>()->set_color(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    area->AddComponent<engine::Button>();
+    return area;
+}
+
+engine::Button* PopupTemplates::AreaButton(engine::GameObject* area) {
+    return area != nullptr ? area->GetComponent<engine::Button>() : nullptr;
+}
+
+void PopupTemplates::AddPress(engine::Button& button, std::function<void()> press) {
+    button.onClick().AddListener(std::move(press));
 }
 
 void PopupTemplates::AddFrame(ComPopupBase& popup, const std::string& titleKey, const std::string& contentKey) {

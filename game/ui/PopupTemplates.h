@@ -6,11 +6,15 @@
 // body is centred) and every button a picture a touch hits, so a tap at a button's place on the
 // screen presses it. A static helper; the objects it makes belong to the template being built.
 
+#include "runtime/engine/core/Ref.h"
+
+#include <functional>
 #include <string>
 
 namespace engine {
+class Button;
 class GameObject;
-}
+} // namespace engine
 
 namespace game {
 
@@ -27,6 +31,28 @@ public:
     static void AddCloseButton(ComPopupBase& popup);
     // Stretches the object over its parent's rectangle when it has no rectangle of its own.
     static void EnsureRect(engine::GameObject* root);
+    // A full-screen tap area named `name` under `parent`: stretched over it, a clear picture that
+    // takes the touch, and a button.
+    static engine::GameObject* AddTapArea(engine::GameObject* parent, const char* name);
+    // Has a tap on the area's button run `press` on `owner` while the owner lives; once (the flag
+    // remembers it). Nothing when the area has no button.
+    template <class T> static void ListenToTapArea(engine::GameObject* area, T* owner, void (T::*press)(), bool& listening) {
+        engine::Button* button = AreaButton(area);
+        if (button == nullptr || listening) {
+            return;
+        }
+        listening = true;
+        const engine::Ref<T> self(owner);
+        AddPress(*button, [self, press] {
+            if (T* live = self.get()) {
+                (live->*press)();
+            }
+        });
+    }
+
+private:
+    static engine::Button* AreaButton(engine::GameObject* area);
+    static void AddPress(engine::Button& button, std::function<void()> press);
 };
 
 } // namespace game

@@ -24,8 +24,6 @@
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/ParticleSystem.h"
 #include "runtime/engine/render/Renderer.h"
-#include "runtime/engine/ui/Button.h"
-#include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/core/audio/MirraAudio.h"
 #include "studio/core/modules/MirraRoot.h"
@@ -412,13 +410,8 @@ HF_TEMPLATE(game::ComGiftRewardPopup::kTemplatePath, [] {
     auto* tool = engine::GameObject::Create("GiftRewardTool", root->transform())->AddComponent<game::ComGiftRewardTool>();
     popup->giftRewardTool = engine::Ref<game::ComGiftRewardTool>(tool);
     popup->modelParent = engine::Ref<engine::GameObject>(engine::GameObject::Create("ModelParent", root->transform()));
-    // The box's tap area covers the whole popup: a clear picture takes the touch for its button.
-    game::PopupTemplates::EnsureRect(root);
-    auto* tap = engine::GameObject::Create("ClickGiftBtn", root->transform());
-    game::PopupTemplates::EnsureRect(tap);
-    tap->AddComponent<engine::Image>()->set_color(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
-    tap->AddComponent<engine::Button>();
-    tool->clickGiftBtn = engine::Ref<engine::GameObject>(tap);
+    // The box's tap area covers the whole popup.
+    tool->clickGiftBtn = engine::Ref<engine::GameObject>(game::PopupTemplates::AddTapArea(root, "ClickGiftBtn"));
     auto* panel = engine::GameObject::Create("RewardPanel", root->transform());
     tool->rewardPanel = engine::Ref<engine::GameObject>(panel);
     auto* badge = engine::GameObject::Create("AmountBadge", panel->transform());

@@ -6,12 +6,12 @@
 #include "game/progress/profile/UiProfileControl.h"
 #include "game/progress/rewards/LevelUpRewardItem.h"
 #include "game/ui/ComFlyEffectTool.h"
+#include "game/ui/PopupTemplates.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
-#include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RawImage.h"
 #include "runtime/engine/ui/Text.h"
@@ -75,15 +75,7 @@ void ComGiftRewardTool::InitUis() {
     if (engine::GameObject* tap = clickGiftBtn.get()) {
         tap->SetActive(false);
         // A tap on the area opens the box (the back key does the same through the popup).
-        if (auto* button = tap->GetComponent<engine::Button>(); button != nullptr && !_tapListening) {
-            _tapListening = true;
-            const engine::Ref<ComGiftRewardTool> self(this);
-            button->onClick().AddListener([self] {
-                if (ComGiftRewardTool* tool = self.get()) {
-                    tool->ClickGiftBox();
-                }
-            });
-        }
+        PopupTemplates::ListenToTapArea(tap, this, &ComGiftRewardTool::ClickGiftBox, _tapListening);
     }
     SetUiEnable(false);
     rewardAmount = 0;

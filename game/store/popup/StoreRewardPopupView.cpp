@@ -13,8 +13,6 @@
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/time/Time.h"
 #include "runtime/engine/core/Transform.h"
-#include "runtime/engine/ui/Button.h"
-#include "runtime/engine/ui/Image.h"
 #include "studio/core/audio/MirraAudio.h"
 
 namespace game {
@@ -57,16 +55,8 @@ void StoreRewardPopupView::StoreRewardPopInit(GameStorePopup* store, StoreReward
 
 void StoreRewardPopupView::Init() {
     engine::Transform* tap = transform()->Find(kTapAreaName);
-    auto* button = tap != nullptr ? tap->gameObject()->GetComponent<engine::Button>() : nullptr;
-    if (button != nullptr && !_tapListening) {
-        _tapListening = true;
-        const engine::Ref<StoreRewardPopupView> self(this);
-        button->onClick().AddListener([self] {
-            if (StoreRewardPopupView* view = self.get()) {
-                view->CloseStorePopup();
-            }
-        });
-    }
+    PopupTemplates::ListenToTapArea(tap != nullptr ? tap->gameObject() : nullptr, this,
+                                    &StoreRewardPopupView::CloseStorePopup, _tapListening);
 }
 
 void StoreRewardPopupView::Update() {
@@ -133,11 +123,7 @@ HF_REGISTER_COMPONENT(game::StoreRewardPopupView)
 HF_TEMPLATE(game::StoreRewardPopupView::kTemplatePath, [] {
     auto* root = engine::GameObject::Create(game::StoreRewardPopupView::kTemplatePath);
     root->AddComponent<game::StoreRewardPopupView>();
-    // The whole popup is its tap area: a clear picture over the UI root takes the touch.
-    game::PopupTemplates::EnsureRect(root);
-    auto* tap = engine::GameObject::Create(game::StoreRewardPopupView::kTapAreaName, root->transform());
-    game::PopupTemplates::EnsureRect(tap);
-    tap->AddComponent<engine::Image>()->set_color(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
-    tap->AddComponent<engine::Button>();
+    // The whole popup is its tap area.
+    game::PopupTemplates::AddTapArea(root, game::StoreRewardPopupView::kTapAreaName);
     return root;
 })
