@@ -211,8 +211,12 @@ engine::Routine TrainingRoadDemo::Play(Player player) {
     }
     if (ring->Level == 0) {
         player.direct("build the horse ring (level 1)", "the farm's building is not what this road plays");
-        ring->Level = 1;
-        buildings->SaveData();
+        // Built as a finished upgrade is: started, completed and collected, so the ring's panel
+        // on the map follows.
+        buildings->DoStartUpgrade(BuildingType::HorseRing, 0);
+        buildings->DoUpgradeComplete(BuildingType::HorseRing);
+        buildings->DoUpgradeRecover(BuildingType::HorseRing);
+        ring = buildings->GetBuildingStateStruct(BuildingType::HorseRing);
         TrainingRoadDemoLog("the horse ring is built for the road (level 1)");
     }
     if (ring->NormalState.State != Status::Idle) {
