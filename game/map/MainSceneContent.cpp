@@ -32,13 +32,11 @@
 #include "runtime/engine/physics/BoxCollider.h"
 #include "runtime/engine/ui/Canvas.h"
 #include "runtime/engine/ui/Button.h"
-#include "runtime/engine/ui/CanvasScaler.h"
 #include "runtime/engine/ui/EventTrigger.h"
 #include "runtime/engine/ui/Graphic.h"
 #include "runtime/engine/ui/GraphicRaycaster.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RectTransform.h"
-#include "studio/core/MirraMainController.h"
 #include "studio/ui/MirraUINormalButton.h"
 
 #include <functional>
@@ -57,7 +55,6 @@ constexpr float kBuildingStep = 7.0f;
 constexpr float kRowHeight = 6.0f;
 constexpr float kBuildingSize = 4.0f;
 constexpr float kPanelLift = 1.5f;
-constexpr float kPanelPlaneDistance = 100.0f;
 constexpr int kPanelCanvasOrder = 50; // between the touch area and the popups
 constexpr engine::Vector2 kCupSize{140.0f, 140.0f};
 constexpr engine::Vector2 kCupAt{-110.0f, 110.0f}; // from the bottom right corner
@@ -129,25 +126,7 @@ void BuildTouchArea(engine::GameObject* root, MainSceneManager* map) {
 // touch area and the popups.
 engine::Transform* BuildPanelCanvas(engine::GameObject* root) {
     engine::GameObject* canvasObject = Child(root, "BuildingUiCanvas");
-    if (canvasObject->GetComponent<engine::Canvas>() == nullptr) {
-        canvasObject->AddComponent<engine::RectTransform>();
-        auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-        canvas->set_renderMode(engine::RenderMode::ScreenSpaceCamera);
-        canvas->set_planeDistance(kPanelPlaneDistance);
-        // The UI camera is the popup manager's, which outlives the scenes (a search of the loaded
-        // scenes may not reach it while this scene is being built).
-        engine::Camera* ui = studio::MirraMainController::UICamera();
-        if (const ComPopupManager* popups = ComPopupManager::Instance(); ui == nullptr && popups != nullptr) {
-            ui = popups->GetComponent<engine::Camera>();
-        }
-        canvas->set_worldCamera(ui);
-        canvas->set_sortingOrder(kPanelCanvasOrder);
-        auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-        scaler->set_uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-        scaler->set_referenceResolution({ComPopupManager::kReferenceWidth, ComPopupManager::kReferenceHeight});
-        scaler->set_screenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
-        canvasObject->AddComponent<engine::GraphicRaycaster>();
-    }
+    SceneUiCanvas::Make(canvasObject, kPanelCanvasOrder);
     return canvasObject->transform();
 }
 
