@@ -10,7 +10,12 @@
 #include "game/competition/DressageSelectCompetitionUIControl.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/dress/DressCategoryBtn.h"
+#include "game/dress/DressItemBtn.h"
+#include "game/dress/DressNeedPayPopup.h"
+#include "game/dress/DressUIControl.h"
 #include "game/dress/GameDressStateModel.h"
+#include "game/ui/ScreenTouch.h"
 #include "game/world/GameRoleControl.h"
 #include "game/map/MainSceneManager.h"
 #include "runtime/base/Format.h"
@@ -53,6 +58,89 @@ engine::Routine WaitFor(std::function<bool()> condition, std::shared_ptr<bool> r
         waited += 0.1f;
     }
     *reached = true;
+}
+
+// The item button of the list showing `id`, else one of the list that meets the demand and shows on
+// the screen; none when neither is there.
+game::DressItemBtn* PieceFor(game::DressUIControl& panel, const game::LabelDemandStruct& need, const std::string& id) {
+    game::DressItemBtn* best = nullptr;
+    for (const auto& ref : panel.allItemBtns) {
+        game::DressItemBtn* button = ref.get();
+        if (button != nullptr && button->selfData && button->selfData->id == id) {
+            best = button;
+        }
+    }
+    if (best != nullptr && game::ScreenTouch::Pressable(best->gameObject())) {
+        return best;
+    }
+    for (const auto& ref : panel.allItemBtns) {
+        game::DressItemBtn* button = ref.get();
+        if (button != nullptr && button->selfData &&
+            game::DressageDUControl::CheckFit(button->selfData->tagList, need.colorLabels, need.styleLabels) &&
+            game::ScreenTouch::Pressable(button->gameObject())) {
+            return button;
+        }
+    }
+    return best;
+}
+
+// The player dresses for the card as the step shows it: for each demand's best-fitting piece, the
+// tab of the role that wears it, the piece's category and the piece in the item column.
+engine::Routine DressForTheCard(engine::Ref<game::DressageDUControl> step) {
+    const std::vector<game::LabelDemandStruct> needs = step ? step->_needStructs : std::vector<game::LabelDemandStruct>{};
+    for (const game::LabelDemandStruct& need : needs) {
+        game::ClothesDataPtr item =
+            need.BestFitCloth.empty() ? nullptr : game::GameAssetsControl::getClothData(need.BestFitCloth);
+        if (!step || !item) {
+            continue;
+        }
+        const bool forHorse =
+            std::find(item->roleList.begin(), item->roleList.end(), game::ClothesDefine::horse) != item->roleList.end();
+        if (forHorse != (step->CurrentRoleType == game::RoleType::Horse_0)) {
+            engine::Ref<engine::Button> tab = forHorse ? step->horseTable : step->girTable;
+            engine::Routine tap = ScriptedPlayer::Tap(forHorse ? "the horse's tab" : "the rider's tab",
+                                                      [tab]() -> engine::GameObject* { return tab ? tab->gameObject() : nullptr; });
+            co_yield std::move(tap);
+            if (ScriptedPlayer::Failed() || !step) {
+                co_return;
+            }
+        }
+        engine::Ref<game::DressUIControl> panel(step->UIControl());
+        engine::Ref<game::DressCategoryBtn> category;
+        for (const auto& button : panel ? panel->categoryBtnArr : std::vector<engine::Ref<game::DressCategoryBtn>>{}) {
+            if (button && button->gameObject()->activeInHierarchy() && button->selfType == item->type) {
+                category = button;
+            }
+        }
+        if (!category) {
+            ScriptedPlayer::Fail("dress for \"" + need.ToString() + "\"",
+                                 "the step shows no category for " + game::ClothesTypeName(item->type));
+            co_return;
+        }
+        if (!category->isSelected()) {
+            engine::Routine tap = ScriptedPlayer::Tap(
+                "the category button \"" + game::ClothesTypeName(item->type) + "\"",
+                [category]() -> engine::GameObject* { return category ? category->gameObject() : nullptr; });
+            co_yield std::move(tap);
+            if (ScriptedPlayer::Failed()) {
+                co_return;
+            }
+        }
+        // The column moves to its worn item.
+        co_yield engine::WaitForSeconds{1.0f};
+        if (!panel || !step) {
+            co_return;
+        }
+        engine::Ref<game::DressItemBtn> piece(PieceFor(*panel, need, item->id));
+        const std::string id = piece && piece->selfData ? piece->selfData->id : item->id;
+        engine::Routine tap = ScriptedPlayer::Tap(
+            "the piece " + id, [piece]() -> engine::GameObject* { return piece ? piece->gameObject() : nullptr; });
+        co_yield std::move(tap);
+        if (ScriptedPlayer::Failed()) {
+            co_return;
+        }
+        Log(base::Format("the {0} is dressed in {1} for \"{2}\"", forHorse ? "horse" : "rider", id, need.ToString()));
+    }
 }
 
 game::DressageSceneManager* Scene() {
@@ -175,31 +263,15 @@ engine::Routine DressageRoadDemo::Enter() {
                      coins - record->coinNum(), gems - record->diamond(), step->_needStructs.size(),
                      step->isAllFit ? "yes" : "no"));
     if (!step->isAllFit) {
-        // The player dresses for the card: each demand's best-fitting piece, bought and worn by the
-        // rider or the horse, whichever it is made for.
-        ScriptedPlayer::DirectCall("dress for the card's demands",
-                                   "the dress-up step's wardrobe stands on no screen canvas a finger reaches in this "
-                                   "build; each piece is bought and worn by the role's own calls, and the step "
-                                   "rechecks the demands as each piece goes on");
-        auto dress = studio::MirraRoot::TryGetInstance<game::GameDressStateModel>();
-        for (const game::LabelDemandStruct& need : step->_needStructs) {
-            game::ClothesDataPtr item =
-                need.BestFitCloth.empty() ? nullptr : game::GameAssetsControl::getClothData(need.BestFitCloth);
-            if (!item) {
-                continue;
-            }
-            const bool forHorse = std::find(item->roleList.begin(), item->roleList.end(),
-                                            game::ClothesDefine::horse) != item->roleList.end();
-            game::GameRoleControl* wearer = forHorse ? step->horseControl.get() : step->girlControl.get();
-            if (wearer == nullptr) {
-                continue;
-            }
-            if (dress && !dress->IsItemPurchased(need.BestFitCloth)) {
-                dress->PurchaseItem(need.BestFitCloth);
-            }
-            wearer->TakeOnCloth(item, true);
-            Log(base::Format("the {0} is dressed in {1} for \"{2}\"", forHorse ? "horse" : "rider",
-                             need.BestFitCloth, need.ToString()));
+        engine::Routine dress = DressForTheCard(engine::Ref<game::DressageDUControl>(step));
+        co_yield std::move(dress);
+        if (ScriptedPlayer::Failed()) {
+            co_return;
+        }
+        step = game::DressageDUControl::Instance();
+        if (step == nullptr) {
+            Log("the dress-up step closed while dressing; the dressage road ends here");
+            co_return;
         }
         Log(std::string("after dressing, all demands met: ") + (step->isAllFit ? "yes" : "no"));
     }
@@ -213,6 +285,20 @@ engine::Routine DressageRoadDemo::Enter() {
     }
     if (ScriptedPlayer::Failed()) {
         co_return;
+    }
+    // What was worn on trial is paid before the duel.
+    co_yield engine::WaitForSeconds{0.7f};
+    if (auto* popup = engine::Object::FindObjectOfType<game::DressNeedPayPopup>()) {
+        Log(base::Format("the pay popup asks {0} coins and {1} gems; the player buys", popup->totalPrice,
+                         popup->totalGem));
+        engine::Ref<game::DressNeedPayPopup> pay(popup);
+        engine::Routine buy = ScriptedPlayer::Tap("the pay popup's Buy button", [pay]() -> engine::GameObject* {
+            return pay && pay->handleBackEvent ? game::ScreenTouch::Find(pay->transform(), "Body/BuyBtn") : nullptr;
+        });
+        co_yield std::move(buy);
+        if (ScriptedPlayer::Failed()) {
+            co_return;
+        }
     }
     engine::Routine duel = WaitFor([] { return SettledIn("MiniGameDemo"); }, reached);
     co_yield std::move(duel);

@@ -330,7 +330,8 @@ TEST_F(ProgramDataTest, TheScriptedRunPlaysThroughTouchesAndSendsEveryTrackingSt
         EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: ", tap}).empty()) << tap;
     }
     for (const char* tap :
-         {"tap the debug button", "tap the contest list's close button", "tap the figure's tap area"}) {
+         {"tap the debug button", "tap the contest list's close button", "tap the figure's tap area",
+          "tap the piece girl_top_005_001", "tap the pay popup's Buy button"}) {
         EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: ", tap}).empty()) << tap;
     }
     EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: every road has been played"}).empty());

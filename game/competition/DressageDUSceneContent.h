@@ -3,7 +3,9 @@
 // itself: the dress-up step (DressageDUControl with its panel, tabs, demand list and buttons), its
 // camera for taps on the avatars, and the places of the wallet bars during the step. Placed on the
 // scene's root object; the dressage scene finds the step through DressageDUControl::Instance(). The
-// complete button stands at the screen's bottom right on a screen canvas of the step.
+// step's controls stand on screen canvases of the step: the category column at the left with the
+// rider's and the horse's tabs below it, the item column at the right and the complete button at
+// the bottom right, left of the items.
 // Owned by the engine.
 
 #include "runtime/engine/core/MonoBehaviour.h"

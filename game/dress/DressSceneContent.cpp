@@ -54,20 +54,7 @@ void DressSceneContent::Build(engine::GameObject* root, DressSceneManager* scene
     engine::GameObject* scroll = DressageUiTool::Child(ui->transform(), "ItemScroll");
     engine::GameObject* items = DressageUiTool::Child(scroll->transform(), "ItemGrid");
     engine::GameObject* centre = DressageUiTool::Child(scroll->transform(), "CenterTrans");
-    // The items stand in a column at the screen's right, on a screen canvas of the scene; the
-    // column moves so that the chosen item comes level with its centre mark.
-    if (scroll->GetComponent<engine::Canvas>() == nullptr) {
-        SceneUiCanvas::Make(scroll);
-        for (engine::GameObject* piece : {items, centre}) {
-            auto* rect = piece->GetComponent<engine::RectTransform>() != nullptr
-                             ? piece->GetComponent<engine::RectTransform>()
-                             : piece->AddComponent<engine::RectTransform>();
-            rect->set_anchorMin({1.0f, 0.5f});
-            rect->set_anchorMax({1.0f, 0.5f});
-            rect->set_sizeDelta({kItemSize.x, 0.0f});
-            rect->set_anchoredPosition({-kItemColumnInset, 0.0f});
-        }
-    }
+    MakeItemColumn(scroll, items, centre);
     engine::GameObject* styleBg = DressageUiTool::Child(ui->transform(), "StyleBg");
     if (styleBg->GetComponent<engine::RectTransform>() == nullptr) {
         styleBg->AddComponent<engine::RectTransform>();
@@ -119,6 +106,22 @@ void DressSceneContent::Build(engine::GameObject* root, DressSceneManager* scene
     keep(scene->tempGrayBg, grey);
     keep(scene->girlListBtn, girlList);
     keep(scene->horseListBtn, horseList);
+}
+
+void DressSceneContent::MakeItemColumn(engine::GameObject* column, engine::GameObject* items,
+                                       engine::GameObject* centre) {
+    if (column->GetComponent<engine::Canvas>() != nullptr) {
+        return;
+    }
+    SceneUiCanvas::Make(column);
+    for (engine::GameObject* piece : {items, centre}) {
+        auto* rect = piece->GetComponent<engine::RectTransform>() != nullptr ? piece->GetComponent<engine::RectTransform>()
+                                                                             : piece->AddComponent<engine::RectTransform>();
+        rect->set_anchorMin({1.0f, 0.5f});
+        rect->set_anchorMax({1.0f, 0.5f});
+        rect->set_sizeDelta({kItemSize.x, 0.0f});
+        rect->set_anchoredPosition({-kItemColumnInset, 0.0f});
+    }
 }
 
 void DressSceneContent::PlaceItem(engine::GameObject* item, int index) {

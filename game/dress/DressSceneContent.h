@@ -36,6 +36,10 @@ public:
 
     // Builds the content under root and wires it into scene (may be null: content only).
     static void Build(engine::GameObject* root, DressSceneManager* scene);
+    // Makes `column` the screen canvas of an item column at the screen's right: the item grid and
+    // its centre mark stand level at the column's place, and the grid moves so that the chosen item
+    // comes level with the mark (once; a column already a canvas is kept).
+    static void MakeItemColumn(engine::GameObject* column, engine::GameObject* items, engine::GameObject* centre);
     // Gives the item at `index` of the column (0 the top) its rectangle and a picture a touch hits.
     static void PlaceItem(engine::GameObject* item, int index);
     // Gives the category button at `index` of a column of `count` (0 the top) its rectangle and a

@@ -7,6 +7,7 @@
 #include "game/dress/DressCategoryBtn.h"
 #include "game/dress/DressItemBtn.h"
 #include "game/dress/DressNeedPayPopup.h"
+#include "game/dress/DressObjectTool.h"
 #include "game/dress/GameDressStateModel.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/store/offers/SuitPackTool.h"
@@ -37,7 +38,7 @@ DressUIControl::DressUIControl(const DressUIControl& other)
     : engine::MonoBehaviour(other), m_DDNAButtonID(other.m_DDNAButtonID), categoryGrid(other.categoryGrid),
       categoryBtnArr(other.categoryBtnArr), itemGrid(other.itemGrid), itemScrollRect(other.itemScrollRect),
       centerTrans(other.centerTrans), girlClothTypes(other.girlClothTypes), horseClothTypes(other.horseClothTypes),
-      useBasicClothes(other.useBasicClothes) {}
+      useBasicClothes(other.useBasicClothes), placeItem(other.placeItem) {}
 
 void DressUIControl::SetGuide(bool needGuide) {
     m_needGuide = needGuide;
@@ -106,16 +107,13 @@ void DressUIControl::UpdateCategory() {
     }
 }
 
-DressItemBtn* DressUIControl::CreateItemButton(const ClothesDataPtr& item) {
-    engine::GameObject* templ = engine::Templates::Load(DressItemBtn::kTemplatePath);
-    if (templ == nullptr) {
-        engine::Debug::LogError(std::string("DressUIControl->UpdateItemUis: no template ") + DressItemBtn::kTemplatePath);
+DressItemBtn* DressUIControl::CreateItemButton(const ClothesDataPtr& item, int index) {
+    auto* button = DressObjectTool::FromTemplate<DressItemBtn>(DressItemBtn::kTemplatePath, itemGrid.get());
+    if (button == nullptr) {
         return nullptr;
     }
-    auto* go = engine::Object::Instantiate(templ, itemGrid.get(), false);
-    auto* button = go->GetComponent<DressItemBtn>();
-    if (button == nullptr) {
-        button = go->AddComponent<DressItemBtn>();
+    if (placeItem) {
+        placeItem(button->gameObject(), index);
     }
     if (!button->dressStateModel) {
         button->dressStateModel = dressStateModel;
@@ -177,7 +175,7 @@ void DressUIControl::UpdateItemUis() {
         if (item->showStatus == 2 && !(dressStateModel && dressStateModel->IsItemPurchased(item->id))) {
             continue;
         }
-        DressItemBtn* button = CreateItemButton(item);
+        DressItemBtn* button = CreateItemButton(item, static_cast<int>(allItemBtns.size()));
         if (button == nullptr) {
             continue;
         }

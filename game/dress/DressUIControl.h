@@ -85,6 +85,9 @@ public:
     std::vector<ClothesType> horseClothTypes{ClothesType::Body};
     // Taking an item off puts the role's default item back (else the previously worn one).
     bool useBasicClothes = true;
+    // Lays the item button at an index of the list (0 the first) out where it shows on the screen;
+    // none keeps the button where its template puts it.
+    std::function<void(engine::GameObject*, int)> placeItem;
 
     // --- Run time ---
     std::string roleKey = ClothesDefine::girl;
@@ -120,7 +123,7 @@ private:
     void RunGuide();
     void DestroyHand();
     void CenterStep();
-    DressItemBtn* CreateItemButton(const ClothesDataPtr& item);
+    DressItemBtn* CreateItemButton(const ClothesDataPtr& item, int index);
 };
 
 } // namespace game
