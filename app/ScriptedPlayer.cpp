@@ -1,32 +1,32 @@
 #include "app/ScriptedPlayer.h"
 
-#include "app/AdsRoadDemo.h"
-#include "app/CompetitionRoadDemo.h"
-#include "app/DebugToolsRoadDemo.h"
-#include "app/DemoPanel.h"
-#include "app/DressRoadDemo.h"
-#include "app/DressageRoadDemo.h"
-#include "app/DuelRoadDemo.h"
-#include "app/MapRoadDemo.h"
-#include "app/MessagingRoadDemo.h"
-#include "app/NotificationRoadDemo.h"
-#include "app/PicnicRoadDemo.h"
-#include "app/ProgressionDemo.h"
-#include "app/PublisherRoadDemo.h"
-#include "app/RoadHost.h"
-#include "app/SignInRoadDemo.h"
-#include "app/StableRoadDemo.h"
-#include "app/StartPageRoadDemo.h"
-#include "app/StoreRoadDemo.h"
+#include "app/roads/AdsRoad.h"
+#include "app/roads/CompetitionRoad.h"
+#include "app/roads/DebugToolsRoad.h"
+#include "app/roads/FarmPanel.h"
+#include "app/roads/DressRoad.h"
+#include "app/roads/DressageRoad.h"
+#include "app/roads/DuelRoad.h"
+#include "app/roads/MapRoad.h"
+#include "app/roads/MessagingRoad.h"
+#include "app/roads/NotificationRoad.h"
+#include "app/roads/PicnicRoad.h"
+#include "app/roads/ProgressionRoad.h"
+#include "app/roads/PublisherRoad.h"
+#include "app/roads/RoadHost.h"
+#include "app/roads/SignInRoad.h"
+#include "app/roads/StableRoad.h"
+#include "app/roads/StartPageRoad.h"
+#include "app/roads/StoreRoad.h"
 #include "app/StudioScenes.h"
-#include "app/TrainingRoadPlayers.h"
-#include "app/WashingRoadDemo.h"
+#include "app/roads/TrainingRoadPlayers.h"
+#include "app/roads/WashingRoad.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "framework/services/sound/SoundManager.h"
 #include "framework/services/sound/SoundManagerPlayer.h"
-#include "game/dress/ContestRoadDemo.h"
-#include "game/training/FreeRideRoadDemo.h"
-#include "game/training/TrainingRoadDemo.h"
+#include "app/roads/ContestRoad.h"
+#include "app/roads/FreeRideRoad.h"
+#include "app/roads/TrainingRoad.h"
 #include "game/map/BuildingStateStruct.h"
 #include "game/map/MainSceneBuildingTag.h"
 #include "game/map/MainSceneBuildingUiInfo.h"
@@ -115,7 +115,7 @@ engine::Routine StartPage() {
     }
     LogArrival("the start page");
     auto* farm = engine::GameObject::Create("Farm");
-    engine::Ref<DemoPanel> panel(farm->AddComponent<DemoPanel>());
+    engine::Ref<FarmPanel> panel(farm->AddComponent<FarmPanel>());
     {
         engine::Routine step = ScriptedPlayer::WaitToSee(
             "the farm panel's script end", [panel] { return !panel || panel->done(); }, 30.0f);
@@ -187,31 +187,31 @@ engine::Routine PopupsOnTheMap() {
 }
 
 engine::Routine PlayRoads() {
-    co_yield PublisherRoadDemo::Run();
-    co_yield SignInRoadDemo::Run();
-    co_yield MessagingRoadDemo::Run();
-    co_yield StartPageRoadDemo::Run();
-    co_yield ProgressionDemo::Run();
-    co_yield StoreRoadDemo::Run();
-    co_yield MapRoadDemo::Run();
-    co_yield DebugToolsRoadDemo::Run();
-    co_yield NotificationRoadDemo::Run();
-    co_yield RoadHost::Run("TrainingRoadDemo", [] { return game::TrainingRoadDemo::Play(TrainingRoadPlayers::Training()); });
-    co_yield WashingRoadDemo::Run();
-    co_yield PicnicRoadDemo::Run();
-    co_yield StableRoadDemo::Run();
-    co_yield AdsRoadDemo::Run();
-    co_yield CompetitionRoadDemo::Run();
-    co_yield DressRoadDemo::Run();
-    co_yield game::ContestRoadDemo::Run(
+    co_yield PublisherRoad::Run();
+    co_yield SignInRoad::Run();
+    co_yield MessagingRoad::Run();
+    co_yield StartPageRoad::Run();
+    co_yield ProgressionRoad::Run();
+    co_yield StoreRoad::Run();
+    co_yield MapRoad::Run();
+    co_yield DebugToolsRoad::Run();
+    co_yield NotificationRoad::Run();
+    co_yield RoadHost::Run("TrainingRoad", [] { return TrainingRoad::Play(TrainingRoadPlayers::Training()); });
+    co_yield WashingRoad::Run();
+    co_yield PicnicRoad::Run();
+    co_yield StableRoad::Run();
+    co_yield AdsRoad::Run();
+    co_yield CompetitionRoad::Run();
+    co_yield DressRoad::Run();
+    co_yield ContestRoad::Run(
         {[](std::string what, std::function<engine::GameObject*()> find) {
              return ScriptedPlayer::Tap(std::move(what), std::move(find));
          },
          &ScriptedPlayer::DirectCall, &ScriptedPlayer::Failed});
-    co_yield DressageRoadDemo::Enter();
-    co_yield DuelRoadDemo::Run();
-    co_yield DressageRoadDemo::Finish();
-    co_yield RoadHost::Run("FreeRideRoadDemo", [] { return game::FreeRideRoadDemo::Run(TrainingRoadPlayers::FreeRide()); });
+    co_yield DressageRoad::Enter();
+    co_yield DuelRoad::Run();
+    co_yield DressageRoad::Finish();
+    co_yield RoadHost::Run("FreeRideRoad", [] { return FreeRideRoad::Run(TrainingRoadPlayers::FreeRide()); });
     engine::Debug::Log("ScriptedPlayer: every road has been played");
 }
 

@@ -14,6 +14,7 @@
 #include "game/progress/hud/UiXpControl.h"
 #include "game/dress/FCCounterTweens.h"
 #include "game/ui/ComPopupData.h"
+#include "game/ui/SceneUiCanvas.h"
 #include "online/client/BaaSWaiter.h"
 #include "online/contest/game/BaaSMPBridge.h"
 #include "online/contest/game/MPContestNotificationData.h"
@@ -22,6 +23,7 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/ui/Button.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/util/MirraLoad.h"
 
@@ -30,6 +32,9 @@ HF_REGISTER_COMPONENT(game::MapFashionContestControl)
 namespace game {
 
 namespace {
+
+constexpr engine::Vector2 kEntryButtonSize{160.0f, 160.0f};
+constexpr engine::Vector2 kEntryButtonAt{-120.0f, 0.0f};
 
 template <class Bar> void MapFashionContestControlLowerBar() {
     if (Bar* bar = ComUiBarBase::InstanceOf<Bar>()) {
@@ -227,6 +232,20 @@ engine::Routine MapFashionContestControl::RequestNotificationData() {
     engine::Routine wait = online::BaaSWaiter::WaitForTask<std::shared_ptr<online::ContestMenuData>>(task, end);
     co_yield std::move(wait);
     online::MPContestNotificationData::SaveContestList(menu->get());
+}
+
+engine::GameObject* MapFashionContestControl::BuildEntry(engine::GameObject* root) {
+    SceneUiCanvas::Make(root);
+    auto* buttonObject = engine::GameObject::Create("Button_fashionContest", root->transform());
+    SceneUiCanvas::Place(buttonObject, kEntryButtonSize, {1.0f, 0.5f}, kEntryButtonAt);
+    buttonObject->AddComponent<engine::Button>();
+    auto* button = buttonObject->AddComponent<MapFashionContestButton>();
+    button->m_Lock = engine::Ref<engine::GameObject>(engine::GameObject::Create("Lock", buttonObject->transform()));
+    button->m_NewTip = engine::Ref<engine::GameObject>(engine::GameObject::Create("NewTip", buttonObject->transform()));
+    auto* control = root->AddComponent<MapFashionContestControl>();
+    control->m_ButtonFashionContest = engine::Ref<MapFashionContestButton>(button);
+    control->m_UIRoot = engine::Ref<engine::Transform>(root->transform());
+    return buttonObject;
 }
 
 } // namespace game

@@ -53,6 +53,10 @@ public:
     // ("fashioncontest_main") and opens the contest list (the no-internet popup without network);
     // the list, or none.
     static MapFashionContestPopup* ShowFashionContestPopup(bool autoOpen);
+    // The contest entry built on `root`: a screen canvas with the control and its button
+    // "Button_fashionContest" (a square at the screen's right edge, its lock and its new mark);
+    // answers the button.
+    static engine::GameObject* BuildEntry(engine::GameObject* root);
 
     void Start() override;
     void OnDestroy() override;

@@ -8,7 +8,6 @@
 #include "game/competition/DressageSceneContent.h"
 #include "game/competition/NormalSelectTip.h"
 #include "game/core/GameAssetsControl.h"
-#include "game/dress/ContestRoadDemo.h"
 #include "game/dress/DressCategoryBtn.h"
 #include "game/dress/DressItemBtn.h"
 #include "game/dress/DressSceneContent.h"
@@ -234,7 +233,7 @@ const std::vector<SceneRow>& SceneRows() {
         {"contest entry",
          [] {
              engine::GameObject* root = engine::GameObject::Create("ContestEntry");
-             game::ContestRoadDemo::BuildContestEntry(root);
+             game::MapFashionContestControl::BuildEntry(root);
              return root;
          },
          {"Button_fashionContest"},

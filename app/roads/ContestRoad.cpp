@@ -1,0 +1,101 @@
+#include "app/roads/ContestRoad.h"
+
+#include "game/dress/MapFashionContestButton.h"
+#include "game/dress/MapFashionContestControl.h"
+#include "game/dress/MapFashionContestPopup.h"
+#include "game/ui/SceneUiCanvas.h"
+#include "game/ui/ScreenTouch.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/ui/Button.h"
+
+namespace app {
+
+using namespace game;
+
+namespace {
+
+void ContestLog(const std::string& text) { engine::Debug::Log("ContestRoad: " + text); }
+
+// Where the map keeps the contest button: a square at the screen's right edge.
+
+// The contest list once it is settled: it asks the contest server when it starts and is settled
+// once it shows rows or its empty tip and no request is running.
+bool ListSettled(const MapFashionContestPopup& list) {
+    return !list.InRequestMenuData() && (!list.Rows().empty() || list.EmptyTipShown());
+}
+
+} // namespace
+
+engine::Routine ContestRoad::Run(Player player) {
+    auto* root = engine::GameObject::Create("ContestRoad");
+    engine::Ref<engine::GameObject> rootRef(root);
+    auto* button = MapFashionContestControl::BuildEntry(root)->GetComponent<MapFashionContestButton>();
+    engine::Ref<MapFashionContestControl> control(root->GetComponent<MapFashionContestControl>());
+    engine::Ref<MapFashionContestButton> buttonRef(button);
+    co_yield nullptr;
+    co_yield nullptr;
+    if (!control || !buttonRef) {
+        ContestLog("the contest entry went away");
+        co_return;
+    }
+    const bool shown = control->ButtonShown();
+    const bool locked = buttonRef->LockShown();
+    ContestLog(std::string("the map's contest button is ") + (shown ? "shown" : "hidden") +
+               (locked ? ", locked below level 6" : ", unlocked"));
+    MapFashionContestPopup* popup = nullptr;
+    if (shown && !locked) {
+        engine::Routine step = player.tap("the map's contest button", [buttonRef]() -> engine::GameObject* {
+            return buttonRef ? buttonRef->gameObject() : nullptr;
+        });
+        co_yield std::move(step);
+        if (player.failed()) {
+            co_return;
+        }
+        popup = engine::Object::FindObjectOfType<MapFashionContestPopup>();
+    } else {
+        player.direct("open the contest list", shown
+                                                   ? "the contest button opens it from level 6 only"
+                                                   : "the contest button shows only once the contest's intro "
+                                                     "has closed, and opens the list from level 6");
+        popup = MapFashionContestControl::ShowFashionContestPopup(false);
+    }
+    if (popup == nullptr) {
+        ContestLog("the contest list did not open");
+    } else {
+        engine::Ref<MapFashionContestPopup> list(popup);
+        for (int frame = 0; frame < 1200 && list && !ListSettled(*list); ++frame) {
+            co_yield nullptr;
+        }
+        co_yield nullptr;
+        if (MapFashionContestPopup* settled = list.get()) {
+            ContestLog(std::string("the contest list shows ") + std::to_string(settled->Rows().size()) +
+                       " contests" + (settled->EmptyTipShown() ? " and its empty tip" : ""));
+            engine::Routine step =
+                player.tap("the contest list's close button", [list]() -> engine::GameObject* {
+                    // The list takes a tap once its entrance has played.
+                    return list && list->handleBackEvent
+                               ? ScreenTouch::Find(list->transform(), "Body/CloseBtn")
+                               : nullptr;
+                });
+            co_yield std::move(step);
+            if (player.failed()) {
+                co_return;
+            }
+            for (int frame = 0; frame < 600 && list && !list->isClosed(); ++frame) {
+                co_yield nullptr;
+            }
+            ContestLog(!list || list->isClosed()
+                           ? "the contest list is closed"
+                           : "the contest list stayed open after its close button was tapped");
+        }
+    }
+    co_yield nullptr;
+    if (engine::GameObject* object = rootRef.get()) {
+        engine::Object::Destroy(object);
+    }
+    ContestLog("done");
+}
+
+} // namespace app

@@ -1,0 +1,332 @@
+#include "app/roads/DressageRoad.h"
+#include "app/ScriptedPlayer.h"
+
+#include "app/StudioScenes.h"
+#include "game/competition/CompetitionDemandElement.h"
+#include "game/competition/DressageCompetiitonSaveData.h"
+#include "game/competition/DressageCompetitionDataManager.h"
+#include "game/competition/DressageDUControl.h"
+#include "game/competition/DressageSceneManager.h"
+#include "game/competition/DressageSelectCompetitionUIControl.h"
+#include "game/core/GameAssetsControl.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/dress/DressCategoryBtn.h"
+#include "game/dress/DressItemBtn.h"
+#include "game/dress/DressNeedPayPopup.h"
+#include "game/dress/DressUIControl.h"
+#include "game/dress/GameDressStateModel.h"
+#include "game/ui/ScreenTouch.h"
+#include "game/world/GameRoleControl.h"
+#include "game/map/MainSceneManager.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/scenes/SceneManager.h"
+#include "runtime/engine/ui/Button.h"
+#include "studio/core/MirraMainController.h"
+#include "studio/core/modules/MirraRoot.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace app {
+
+namespace {
+
+constexpr float kSceneWaitLimit = 30.0f;
+
+void Log(const std::string& text) {
+    engine::Debug::Log("DressageRoad: " + text);
+}
+
+bool SettledIn(const char* sceneName) {
+    return engine::SceneManager::GetActiveScene().name() == sceneName &&
+           studio::MirraMainController::sceneSwitchControl() == nullptr;
+}
+
+// Waits, frame by frame, until the condition holds or the limit of game seconds passed; the flag
+// says which.
+engine::Routine WaitFor(std::function<bool()> condition, std::shared_ptr<bool> reached) {
+    float waited = 0.0f;
+    while (!condition()) {
+        if (waited > kSceneWaitLimit) {
+            *reached = false;
+            co_return;
+        }
+        co_yield engine::WaitForSeconds{0.1f};
+        waited += 0.1f;
+    }
+    *reached = true;
+}
+
+// The item button of the list showing `id`, else one of the list that meets the demand and shows on
+// the screen; none when neither is there.
+game::DressItemBtn* PieceFor(game::DressUIControl& panel, const game::LabelDemandStruct& need, const std::string& id) {
+    game::DressItemBtn* best = nullptr;
+    for (const auto& ref : panel.allItemBtns) {
+        game::DressItemBtn* button = ref.get();
+        if (button != nullptr && button->selfData && button->selfData->id == id) {
+            best = button;
+        }
+    }
+    if (best != nullptr && game::ScreenTouch::Pressable(best->gameObject())) {
+        return best;
+    }
+    for (const auto& ref : panel.allItemBtns) {
+        game::DressItemBtn* button = ref.get();
+        if (button != nullptr && button->selfData &&
+            game::DressageDUControl::CheckFit(button->selfData->tagList, need.colorLabels, need.styleLabels) &&
+            game::ScreenTouch::Pressable(button->gameObject())) {
+            return button;
+        }
+    }
+    return best;
+}
+
+// The player dresses for the card as the step shows it: for each demand's best-fitting piece, the
+// tab of the role that wears it, the piece's category and the piece in the item column.
+engine::Routine DressForTheCard(engine::Ref<game::DressageDUControl> step) {
+    const std::vector<game::LabelDemandStruct> needs = step ? step->_needStructs : std::vector<game::LabelDemandStruct>{};
+    for (const game::LabelDemandStruct& need : needs) {
+        game::ClothesDataPtr item =
+            need.BestFitCloth.empty() ? nullptr : game::GameAssetsControl::getClothData(need.BestFitCloth);
+        if (!step || !item) {
+            continue;
+        }
+        const bool forHorse =
+            std::find(item->roleList.begin(), item->roleList.end(), game::ClothesDefine::horse) != item->roleList.end();
+        if (forHorse != (step->CurrentRoleType == game::RoleType::Horse_0)) {
+            engine::Ref<engine::Button> tab = forHorse ? step->horseTable : step->girTable;
+            engine::Routine tap = ScriptedPlayer::Tap(forHorse ? "the horse's tab" : "the rider's tab",
+                                                      [tab]() -> engine::GameObject* { return tab ? tab->gameObject() : nullptr; });
+            co_yield std::move(tap);
+            if (ScriptedPlayer::Failed() || !step) {
+                co_return;
+            }
+        }
+        engine::Ref<game::DressUIControl> panel(step->UIControl());
+        engine::Ref<game::DressCategoryBtn> category;
+        for (const auto& button : panel ? panel->categoryBtnArr : std::vector<engine::Ref<game::DressCategoryBtn>>{}) {
+            if (button && button->gameObject()->activeInHierarchy() && button->selfType == item->type) {
+                category = button;
+            }
+        }
+        if (!category) {
+            ScriptedPlayer::Fail("dress for \"" + need.ToString() + "\"",
+                                 "the step shows no category for " + game::ClothesTypeName(item->type));
+            co_return;
+        }
+        if (!category->isSelected()) {
+            engine::Routine tap = ScriptedPlayer::Tap(
+                "the category button \"" + game::ClothesTypeName(item->type) + "\"",
+                [category]() -> engine::GameObject* { return category ? category->gameObject() : nullptr; });
+            co_yield std::move(tap);
+            if (ScriptedPlayer::Failed()) {
+                co_return;
+            }
+        }
+        // The column moves to its worn item.
+        co_yield engine::WaitForSeconds{1.0f};
+        if (!panel || !step) {
+            co_return;
+        }
+        engine::Ref<game::DressItemBtn> piece(PieceFor(*panel, need, item->id));
+        const std::string id = piece && piece->selfData ? piece->selfData->id : item->id;
+        engine::Routine tap = ScriptedPlayer::Tap(
+            "the piece " + id, [piece]() -> engine::GameObject* { return piece ? piece->gameObject() : nullptr; });
+        co_yield std::move(tap);
+        if (ScriptedPlayer::Failed()) {
+            co_return;
+        }
+        Log(base::Format("the {0} is dressed in {1} for \"{2}\"", forHorse ? "horse" : "rider", id, need.ToString()));
+    }
+}
+
+game::DressageSceneManager* Scene() {
+    return engine::Object::FindObjectOfType<game::DressageSceneManager>();
+}
+
+// The dressage scene has loaded, its dress-up layer is taken and the arrival ranking has run.
+bool DressageReady() {
+    game::DressageSceneManager* scene = Scene();
+    return SettledIn("Dressage") && scene != nullptr && scene->_dressageDuControl &&
+           !scene->m_IsPlayingGfitEffect;
+}
+
+std::string Standing() {
+    std::optional<game::DressageCompetiitonSaveData> save =
+        game::DressageCompetitionDataManager::CurSaveData();
+    if (!save) {
+        return "no tournament save";
+    }
+    const std::string place = save->CurRank() >= 50 ? std::string("not ranked yet")
+                                                    : base::Format("place {0} of 50", save->CurRank() + 1);
+    return base::Format("{0} medals, {1}, league {2}", save->curMedalCount(), place,
+                        game::DressageCompetitionDataManager::CurLeagueIndex() + 1);
+}
+
+// The first card the player can enter and pay for, or -1.
+int ChooseCard(game::DressageSelectCompetitionUIControl& screen, game::GameRecordStateModel& record) {
+    for (const auto& [index, ref] : screen.curDemandElementsDic) {
+        game::CompetitionDemandElement* card = ref.get();
+        if (card == nullptr || card->IsLocked() || card->inRefresh) {
+            continue;
+        }
+        const int owned = card->Data.PaysInGems() ? record.diamond() : record.coinNum();
+        if (card->havePurchase || owned >= card->Data.EntryCost()) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+engine::Routine DressageRoad::Enter() {
+    auto reached = std::make_shared<bool>(false);
+    engine::Routine onMap = WaitFor([] { return SettledIn(kMapSceneName); }, reached);
+    co_yield std::move(onMap);
+    auto* map = engine::Object::FindObjectOfType<game::MainSceneManager>();
+    if (!*reached || map == nullptr) {
+        Log("not on the map; the dressage road is skipped");
+        co_return;
+    }
+    Log("the map's dressage button");
+    {
+        engine::Routine step = ScriptedPlayer::PressMapCupEntry("CupBtn_du");
+        co_yield std::move(step);
+    }
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
+    engine::Routine arrive = WaitFor(DressageReady, reached);
+    co_yield std::move(arrive);
+    game::DressageSceneManager* scene = Scene();
+    auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
+    if (!*reached || scene == nullptr || !record || !scene->_selectCompetitionUi) {
+        Log("the dressage scene did not open; the dressage road ends here");
+        co_return;
+    }
+    Log("arrived: " + Standing());
+    game::DressageSelectCompetitionUIControl& screen = *scene->_selectCompetitionUi;
+    int index = ChooseCard(screen, *record);
+    if (index < 0 && !screen.curDemandElementsDic.empty()) {
+        if (game::CompetitionDemandElement* first = screen.Card(0); first != nullptr && first->IsLocked()) {
+            // The scripted run plays as a player who reached the tournament's first card.
+            Log(base::Format(
+                "the first card opens at level {0}; the run's player is level {1} and is raised to it",
+                first->lockLevel, record->level()));
+            ScriptedPlayer::DirectCall(base::Format("the player's level is set to {0}", first->lockLevel),
+                                       "the levels between are not played in this road");
+            record->set_level(first->lockLevel);
+            screen.Card(0)->InitLock();
+            index = ChooseCard(screen, *record);
+        }
+    }
+    if (index < 0) {
+        Log("no card can be entered now (locked, resting or too dear); the dressage road ends here");
+        co_return;
+    }
+    game::CompetitionDemandElement* card = screen.Card(index);
+    Log(base::Format("card {0} \"{1}\": entry {2} {3}{4}, reward {5} medals", index + 1,
+                     game::DressageCompetitionDataManager::GetCompetitionName(card->Data.TitleName),
+                     card->Data.EntryCost(), card->Data.EntryCurrency(),
+                     card->havePurchase ? " (paid before)" : "", card->Data.RewardCount));
+    const int coins = record->coinNum();
+    const int gems = record->diamond();
+    {
+        engine::Ref<game::CompetitionDemandElement> chosen(card);
+        engine::Routine tap =
+            ScriptedPlayer::Tap(base::Format("card {0}'s select button", index + 1), [chosen] {
+                game::CompetitionDemandElement* c = chosen.get();
+                return c != nullptr && c->selectButton ? c->selectButton->gameObject() : nullptr;
+            });
+        co_yield std::move(tap);
+    }
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
+    engine::Routine dressed = WaitFor(
+        [] {
+            game::DressageDUControl* step = game::DressageDUControl::Instance();
+            return step != nullptr && step->InStep;
+        },
+        reached);
+    co_yield std::move(dressed);
+    game::DressageDUControl* step = game::DressageDUControl::Instance();
+    if (!*reached || step == nullptr) {
+        Log("the dress-up step did not open; the dressage road ends here");
+        co_return;
+    }
+    Log(base::Format("paid {0} coins and {1} gems; in the dress-up step with {2} demands, all met: {3}",
+                     coins - record->coinNum(), gems - record->diamond(), step->_needStructs.size(),
+                     step->isAllFit ? "yes" : "no"));
+    if (!step->isAllFit) {
+        engine::Routine dress = DressForTheCard(engine::Ref<game::DressageDUControl>(step));
+        co_yield std::move(dress);
+        if (ScriptedPlayer::Failed()) {
+            co_return;
+        }
+        step = game::DressageDUControl::Instance();
+        if (step == nullptr) {
+            Log("the dress-up step closed while dressing; the dressage road ends here");
+            co_return;
+        }
+        Log(std::string("after dressing, all demands met: ") + (step->isAllFit ? "yes" : "no"));
+    }
+    co_yield engine::WaitForSeconds{1.0f};
+    {
+        engine::Routine tap = ScriptedPlayer::Tap("the dress-up step's complete button", [] {
+            game::DressageDUControl* s = game::DressageDUControl::Instance();
+            return s != nullptr && s->_completeButton ? s->_completeButton->gameObject() : nullptr;
+        });
+        co_yield std::move(tap);
+    }
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
+    // What was worn on trial is paid before the duel.
+    co_yield engine::WaitForSeconds{0.7f};
+    if (auto* popup = engine::Object::FindObjectOfType<game::DressNeedPayPopup>()) {
+        Log(base::Format("the pay popup asks {0} coins and {1} gems; the player buys", popup->totalPrice,
+                         popup->totalGem));
+        engine::Ref<game::DressNeedPayPopup> pay(popup);
+        engine::Routine buy = ScriptedPlayer::Tap("the pay popup's Buy button", [pay]() -> engine::GameObject* {
+            return pay && pay->handleBackEvent ? game::ScreenTouch::Find(pay->transform(), "Body/BuyBtn") : nullptr;
+        });
+        co_yield std::move(buy);
+        if (ScriptedPlayer::Failed()) {
+            co_return;
+        }
+    }
+    engine::Routine duel = WaitFor([] { return SettledIn("MiniGameDemo"); }, reached);
+    co_yield std::move(duel);
+    Log(*reached ? "the duel scene is loaded" : "the duel scene did not load");
+}
+
+engine::Routine DressageRoad::Finish() {
+    auto reached = std::make_shared<bool>(false);
+    engine::Routine back = WaitFor(DressageReady, reached);
+    co_yield std::move(back);
+    game::DressageSceneManager* scene = Scene();
+    if (!*reached || scene == nullptr) {
+        Log("not back on the dressage scene; the dressage road ends here");
+        co_return;
+    }
+    Log("back from the duel: " + Standing());
+    co_yield engine::WaitForSeconds{1.0f};
+    {
+        engine::Routine tap = ScriptedPlayer::TapInScenes("the dressage scene's back button", "SelectCompetitionUi",
+                                                          "Buttons/BackToMap");
+        co_yield std::move(tap);
+    }
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
+    engine::Routine map = WaitFor([] { return SettledIn(kMapSceneName); }, reached);
+    co_yield std::move(map);
+    Log(*reached ? "back on the map" : "the map did not load");
+}
+
+} // namespace app

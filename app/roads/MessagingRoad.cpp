@@ -1,0 +1,84 @@
+#include "app/roads/MessagingRoad.h"
+#include "app/ScriptedPlayer.h"
+
+#include "game/core/GameRecordStateModel.h"
+#include "platform/messaging/DDNAPushAdapter.h"
+#include "platform/messaging/DDNAPushManager.h"
+#include "platform/messaging/DeepLinkListener.h"
+#include "platform/messaging/DeepLinkReceiver.h"
+#include "platform/messaging/PromoReceiver.h"
+#include "runtime/engine/core/Debug.h"
+#include "studio/core/modules/MirraRoot.h"
+
+#include <memory>
+#include <string>
+
+namespace app {
+
+namespace {
+
+const char* const kMessagingRoadDeepLink =
+    R"({"status":"FOUND","deepLink":{"media_source":"email","campaign":"spring","deep_link_value":"couponKey",)"
+    R"("deep_link_sub1":"SPRINGGIFT"}})";
+
+void MessagingRoadLog(const std::string& text) {
+    engine::Debug::Log("MessagingRoad: " + text);
+}
+
+// Each run plays a new send of the campaign: the first id no earlier run delivered.
+std::string MessagingRoadPromoId() {
+    for (int send = 1; send < 1000; ++send) {
+        const std::string id = "welcome-back-gems-" + std::to_string(send);
+        if (!platform::PromoReceiver::WasDelivered("id:" + id)) {
+            return id;
+        }
+    }
+    return "welcome-back-gems";
+}
+
+int MessagingRoadGems() {
+    auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
+    return record ? record->diamond() : -1;
+}
+
+} // namespace
+
+engine::Routine MessagingRoad::Run() {
+    platform::DDNAPushAdapter* adapter = platform::DDNAPushAdapter::Instance();
+    const std::string promo = R"({"promoType":"GEMS","promoValue":25,"promoID":")" + MessagingRoadPromoId() +
+                              R"(","_ddCampaign":7})";
+    const int before = MessagingRoadGems();
+    MessagingRoadLog("a push promotion of 25 gems opens the game (simulated): " + promo);
+    ScriptedPlayer::DirectCall("deliver the push promotion",
+                               "a push comes from the messaging SDK; the game has no control that sends one");
+    platform::DDNAPushManager::Instance()->SimulateNotification(promo, platform::PushReceiveType::InLaunch);
+    engine::WaitUntil mapReady{[adapter] { return adapter == nullptr || adapter->IsReadyForDeliverPromo; }};
+    co_yield std::move(mapReady);
+    co_yield engine::WaitForSeconds{0.2f};
+    MessagingRoadLog("gems " + std::to_string(before) + " -> " + std::to_string(MessagingRoadGems()));
+    // The same message reported again, as the plug-in does when it is opened from the background.
+    ScriptedPlayer::DirectCall("deliver the same push again from the background",
+                               "the messaging SDK reports it again as the app opens from the background");
+    platform::DDNAPushManager::Instance()->SimulateNotification(promo,
+                                                                platform::PushReceiveType::InBackground);
+    co_yield engine::WaitForSeconds{0.2f};
+    MessagingRoadLog("after the same push again: gems " + std::to_string(MessagingRoadGems()));
+
+    MessagingRoadLog("a deep link with a coupon is resolved");
+    ScriptedPlayer::DirectCall(
+        "resolve a deep link with a coupon",
+        "the attribution SDK resolves a link tapped outside the game; no game control");
+    platform::DeepLinkListener* listener = platform::DeepLinkListener::Instance();
+    if (listener != nullptr && listener->IsListening()) {
+        listener->OnDeepLinkResolved(kMessagingRoadDeepLink);
+    } else {
+        // Listening waits for the privacy answer; the receiver acts the same on the result.
+        MessagingRoadLog("deep links are not listened to yet: the receiver takes the result directly");
+        platform::DeepLinkReceiver().OnDeepLinkReceived(
+            platform::DeepLinkResult::Parse(kMessagingRoadDeepLink));
+    }
+    co_yield engine::WaitForSeconds{0.5f};
+    MessagingRoadLog("done");
+}
+
+} // namespace app

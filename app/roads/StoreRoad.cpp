@@ -1,0 +1,166 @@
+#include "app/roads/StoreRoad.h"
+#include "app/ScriptedPlayer.h"
+
+#include "framework/services/store/IAPLedgerStateModel.h"
+#include "game/core/GameGoodsControl.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/store/popup/GameStorePopup.h"
+#include "game/store/wheels/GameSpinWheelPopupControl.h"
+#include "game/store/wheels/GameSpinWheelUIButtonControl.h"
+#include "game/ui/ComPopupManager.h"
+#include "game/ui/ScreenTouch.h"
+#include "runtime/base/Format.h"
+#include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/sdk/BillingSdk.h"
+#include "studio/core/modules/MirraRoot.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+void Log(const std::string& text) {
+    engine::Debug::Log("StoreRoad: " + text);
+}
+
+std::size_t GrantedPurchases() {
+    auto ledger = studio::MirraRoot::TryGetInstance<fw::IAPLedgerStateModel>();
+    return ledger ? ledger->GetState().transactionIds.size() : 0;
+}
+
+int GoodsUnits() {
+    int units = 0;
+    if (game::GameGoodsControl* control = game::GameGoodsControl::Instance()) {
+        for (const auto& [name, entry] : control->GetGoods()) {
+            units += entry.count;
+        }
+    }
+    return units;
+}
+
+} // namespace
+
+engine::Routine StoreRoad::Run() {
+    co_yield engine::WaitForSeconds{0.5f};
+    auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
+    if (!record) {
+        Log("no game record: nothing to show");
+        co_return;
+    }
+    auto& billing = sdk::BillingSdk::Current();
+    if (!billing.IsInitialised()) {
+        ScriptedPlayer::DirectCall("give the store stand-in its catalogue", "a real store answers with it");
+        billing.LoadCatalogue(R"([{"id":"gems_small","price":"$0.99","currency":"USD","amount":0.99}])");
+        billing.Initialise(0);
+    }
+
+    // The store on its gem tab, opened by the gem bar's plus; the first gem pack, delivered twice by
+    // the store.
+    {
+        engine::Routine tap = ScriptedPlayer::TapInScenes("the gem bar's plus button", "Hud", "HudButtons/GemBar/AddBtn");
+        co_yield std::move(tap);
+    }
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
+    co_yield engine::WaitForSeconds{0.2f};
+    game::GameStorePopup* store = game::GameStorePopup::Instance();
+    if (store == nullptr) {
+        ScriptedPlayer::Fail("open the store by the gem bar's plus button", "the store did not open");
+        co_return;
+    }
+    Log("the store opened on its gem tab (tab " +
+        std::to_string(game::GameStorePopup::TabOfOpenType(store->openType)) + ")");
+    co_yield engine::WaitForSeconds{0.5f};
+    const int gemsBefore = record->diamond();
+    const std::size_t grantedBefore = GrantedPurchases();
+    ScriptedPlayer::DirectCall("make the store stand-in deliver the next purchase twice",
+                               "a real store sometimes does; the run checks it grants once");
+    billing.SetNextOutcome(sdk::BillingSdk::Outcome::Duplicate);
+    Log("buying the first gem pack; the store will deliver the purchase twice");
+    {
+        engine::Ref<game::GameStorePopup> storeRef(store);
+        engine::Routine step = ScriptedPlayer::Tap("the store's row \"Gems-1\"", [storeRef]() -> engine::GameObject* {
+            return storeRef && storeRef->handleBackEvent && storeRef->scrollContent
+                       ? game::ScreenTouch::Find(storeRef->scrollContent.get(),
+                                                 std::string(game::GameStorePopup::kGemsSection) + "/Gems-1")
+                       : nullptr;
+        });
+        co_yield std::move(step);
+    }
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
+    co_yield engine::WaitForSeconds{2.0f};
+    Log(base::Format("gems {0} -> {1}; purchases granted {2} -> {3}", gemsBefore, record->diamond(), grantedBefore,
+                     GrantedPurchases()));
+    for (int i = 0; i < 20 && game::ComPopupManager::Instance() != nullptr &&
+                    game::ComPopupManager::Instance()->hasPopup();
+         ++i) {
+        // The newest first: the purchase's reward popup lies over the store.
+        game::GameStorePopup* store = game::GameStorePopup::Instance();
+        const std::vector<game::ComPopupBase*> open = game::ComPopupManager::Instance()->existPopupList();
+        if (store != nullptr && !open.empty() && open.back() == store) {
+            engine::Routine step = ScriptedPlayer::ClosePopup("the store", store);
+            co_yield std::move(step);
+        } else {
+            engine::Routine step = ScriptedPlayer::CloseNewestPopup();
+            co_yield std::move(step);
+        }
+        co_yield engine::WaitForSeconds{0.5f};
+    }
+
+    // The daily wheel, due now (a day has passed since the last spin), opened by its button.
+    ScriptedPlayer::DirectCall("make the daily wheel due", "a day passes on the device's clock");
+    game::GameSpinWheelUIButtonControl::ResetSpinWheelState(*record);
+    record->set_NextDailySpinTime(record->nowTime().AddSeconds(-1));
+    record->SaveState();
+    game::ComPopupManager* popups = game::ComPopupManager::Instance();
+    {
+        engine::Routine step = ScriptedPlayer::CloseOpenPopups();
+        co_yield std::move(step);
+    }
+    // The wheel's button on the map loads the wheel from its level's downloaded pack; the run ships
+    // no level packs, so the wheel is opened from its template.
+    ScriptedPlayer::DirectCall("open the daily wheel", "its button loads it from a level pack, and the run ships none");
+    game::ComPopupBase* shown =
+        popups != nullptr ? popups->ShowPopupWithBase(game::GameSpinWheelPopupControl::kTemplateName) : nullptr;
+    auto* wheel = dynamic_cast<game::GameSpinWheelPopupControl*>(shown);
+    if (wheel == nullptr) {
+        ScriptedPlayer::Fail("open the daily wheel", "it did not open");
+        co_return;
+    }
+    co_yield engine::WaitForSeconds{0.5f};
+    const int coins = record->coinNum();
+    const int gems = record->diamond();
+    const int energy = record->energy();
+    const int goods = GoodsUnits();
+    {
+        engine::Ref<game::GameSpinWheelPopupControl> wheelRef(wheel);
+        engine::Routine step =
+            ScriptedPlayer::Tap("the daily wheel's spin button", [wheelRef]() -> engine::GameObject* {
+                return wheelRef && wheelRef->handleBackEvent ? game::ScreenTouch::Find(wheelRef->transform(), "SpinBtn")
+                                                             : nullptr;
+            });
+        co_yield std::move(step);
+    }
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
+    co_yield engine::WaitForSeconds{8.0f};
+    Log(base::Format("the daily wheel spun: coins {0} -> {1}, gems {2} -> {3}, energy {4} -> {5}, goods {6} -> {7}; "
+                     "next spin in {8:F0} hours",
+                     coins, record->coinNum(), gems, record->diamond(), energy, record->energy(), goods, GoodsUnits(),
+                     (record->NextDailySpinTime() - record->nowTime()).TotalHours()));
+    for (int i = 0; i < 20 && popups->hasPopup(); ++i) {
+        engine::Routine step = ScriptedPlayer::CloseNewestPopup();
+        co_yield std::move(step);
+        co_yield engine::WaitForSeconds{0.5f};
+    }
+}
+
+} // namespace app
