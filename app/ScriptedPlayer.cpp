@@ -203,11 +203,7 @@ engine::Routine PlayRoads() {
     co_yield AdsRoad::Run();
     co_yield CompetitionRoad::Run();
     co_yield DressRoad::Run();
-    co_yield ContestRoad::Run(
-        {[](std::string what, std::function<engine::GameObject*()> find) {
-             return ScriptedPlayer::Tap(std::move(what), std::move(find));
-         },
-         &ScriptedPlayer::DirectCall, &ScriptedPlayer::Failed});
+    co_yield ContestRoad::Run();
     co_yield DressageRoad::Enter();
     co_yield DuelRoad::Run();
     co_yield DressageRoad::Finish();
@@ -297,11 +293,17 @@ struct TapTarget {
 
 // The open popup whose parts take a touch at the centre of `control` when the control is not part of
 // it (a popup that came up over what the player means to tap), or none.
+// The open popup whose parts take a touch at the screen point `at`, or none.
+game::ComPopupBase* PopupAt(engine::Vector2 at) {
+    engine::GameObject* top = game::ScreenTouch::TopHit(at);
+    game::ComPopupBase* popup = top != nullptr ? top->GetComponentInParent<game::ComPopupBase>() : nullptr;
+    return popup != nullptr && !popup->isClosed() ? popup : nullptr;
+}
+
 game::ComPopupBase* PopupCovering(const engine::GameObject* control) {
     const auto rect = control != nullptr ? game::ScreenTouch::ScreenRect(control) : std::nullopt;
-    engine::GameObject* top = rect ? game::ScreenTouch::TopHit(rect->center()) : nullptr;
-    game::ComPopupBase* popup = top != nullptr ? top->GetComponentInParent<game::ComPopupBase>() : nullptr;
-    if (popup == nullptr || popup->isClosed() || control->transform()->IsChildOf(popup->transform())) {
+    game::ComPopupBase* popup = rect ? PopupAt(rect->center()) : nullptr;
+    if (popup == nullptr || control->transform()->IsChildOf(popup->transform())) {
         return nullptr;
     }
     return popup;
@@ -501,6 +503,9 @@ engine::Routine ScriptedPlayer::TapBuilding(std::string what, const game::MainSc
             *why = "the touch's ray reaches another building first";
         }
         return std::nullopt;
+    }, [tag]() -> game::ComPopupBase* {
+        const std::optional<engine::Vector2> at = tag ? BuildingOnScreen(tag.get()) : std::nullopt;
+        return at && TouchOn() ? PopupAt(*at) : nullptr;
     });
 }
 
@@ -517,7 +522,7 @@ engine::Routine ScriptedPlayer::TapMapAway(std::string what, float seconds) {
             *why = "a building stands there";
         }
         return std::nullopt;
-    });
+    }, [at]() -> game::ComPopupBase* { return TouchOn() ? PopupAt(at) : nullptr; });
 }
 
 std::vector<std::string> ScriptedPlayer::UpButtonPaths() {

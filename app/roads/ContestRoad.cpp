@@ -1,5 +1,7 @@
 #include "app/roads/ContestRoad.h"
 
+#include "app/ScriptedPlayer.h"
+
 #include "game/dress/MapFashionContestButton.h"
 #include "game/dress/MapFashionContestControl.h"
 #include "game/dress/MapFashionContestPopup.h"
@@ -28,16 +30,11 @@ bool ListSettled(const MapFashionContestPopup& list) {
 
 } // namespace
 
-engine::Routine ContestRoad::Run(Player player) {
-    auto* root = engine::GameObject::Create("ContestRoad");
-    engine::Ref<engine::GameObject> rootRef(root);
-    auto* button = MapFashionContestControl::BuildEntry(root)->GetComponent<MapFashionContestButton>();
-    engine::Ref<MapFashionContestControl> control(root->GetComponent<MapFashionContestControl>());
-    engine::Ref<MapFashionContestButton> buttonRef(button);
-    co_yield nullptr;
-    co_yield nullptr;
+engine::Routine ContestRoad::Run() {
+    engine::Ref<MapFashionContestControl> control(engine::Object::FindObjectOfType<MapFashionContestControl>());
+    engine::Ref<MapFashionContestButton> buttonRef(control ? control->m_ButtonFashionContest.get() : nullptr);
     if (!control || !buttonRef) {
-        ContestLog("the contest entry went away");
+        ScriptedPlayer::Fail("find the map's contest entry", "the map's heads-up display has none");
         co_return;
     }
     const bool shown = control->ButtonShown();
@@ -46,16 +43,16 @@ engine::Routine ContestRoad::Run(Player player) {
                (locked ? ", locked below level 6" : ", unlocked"));
     MapFashionContestPopup* popup = nullptr;
     if (shown && !locked) {
-        engine::Routine step = player.tap("the map's contest button", [buttonRef]() -> engine::GameObject* {
+        engine::Routine step = ScriptedPlayer::Tap("the map's contest button", [buttonRef]() -> engine::GameObject* {
             return buttonRef ? buttonRef->gameObject() : nullptr;
         });
         co_yield std::move(step);
-        if (player.failed()) {
+        if (ScriptedPlayer::Failed()) {
             co_return;
         }
         popup = engine::Object::FindObjectOfType<MapFashionContestPopup>();
     } else {
-        player.direct("open the contest list", shown
+        ScriptedPlayer::DirectCall("open the contest list", shown
                                                    ? "the contest button opens it from level 6 only"
                                                    : "the contest button shows only once the contest's intro "
                                                      "has closed, and opens the list from level 6");
@@ -73,14 +70,14 @@ engine::Routine ContestRoad::Run(Player player) {
             ContestLog(std::string("the contest list shows ") + std::to_string(settled->Rows().size()) +
                        " contests" + (settled->EmptyTipShown() ? " and its empty tip" : ""));
             engine::Routine step =
-                player.tap("the contest list's close button", [list]() -> engine::GameObject* {
+                ScriptedPlayer::Tap("the contest list's close button", [list]() -> engine::GameObject* {
                     // The list takes a tap once its entrance has played.
                     return list && list->handleBackEvent
                                ? ScreenTouch::Find(list->transform(), "Body/CloseBtn")
                                : nullptr;
                 });
             co_yield std::move(step);
-            if (player.failed()) {
+            if (ScriptedPlayer::Failed()) {
                 co_return;
             }
             for (int frame = 0; frame < 600 && list && !list->isClosed(); ++frame) {
@@ -92,9 +89,6 @@ engine::Routine ContestRoad::Run(Player player) {
         }
     }
     co_yield nullptr;
-    if (engine::GameObject* object = rootRef.get()) {
-        engine::Object::Destroy(object);
-    }
     ContestLog("done");
 }
 

@@ -1,5 +1,7 @@
 #include "game/map/MainSceneContent.h"
 
+#include "game/dress/MapFashionContestControl.h"
+
 #include "game/map/BuildingStateManager.h"
 #include "game/map/GameBuildingEffectBaseView.h"
 #include "game/map/GameBuildingEffectCarView.h"
@@ -357,6 +359,9 @@ engine::GameObject* MainSceneContent::BuildHud(engine::GameObject* root) {
     hud->AddComponent<UiSiloControl>();
     hud->AddComponent<UIMetalControl>();
     BuildHudButtons(hud);
+    // The fashion contest's entry: its button at the screen's right edge, shown once the contest is
+    // on for the player and its intro has closed.
+    MapFashionContestControl::BuildEntry(Child(hud, "FashionContest"));
     return hud;
 }
 

@@ -229,16 +229,17 @@ const std::vector<SceneRow>& SceneRows() {
              return root;
          },
          {"SelectCompetitionUi/Buttons/BackToMap"}},
-        // The map's contest entry, once the contest's intro has let its button in.
+        // The map's contest entry on its heads-up display, once the contest's intro has let its
+        // button in.
         {"contest entry",
          [] {
-             engine::GameObject* root = engine::GameObject::Create("ContestEntry");
-             game::MapFashionContestControl::BuildEntry(root);
+             engine::GameObject* root = engine::GameObject::Create("Farm");
+             game::MainSceneContent::BuildHud(root);
              return root;
          },
-         {"Button_fashionContest"},
+         {"Hud/FashionContest/Button_fashionContest"},
          [](engine::GameObject* root) {
-             root->GetComponent<game::MapFashionContestControl>()->ShowContestButton(true);
+             root->GetComponentInChildren<game::MapFashionContestControl>()->ShowContestButton(true);
          }},
         // A level's tip, shown over the level selection on the popups' canvas.
         {"level tip",
