@@ -19,7 +19,6 @@
 #include "app/roads/StartPageRoad.h"
 #include "app/roads/StoreRoad.h"
 #include "app/StudioScenes.h"
-#include "app/roads/TrainingRoadPlayers.h"
 #include "app/roads/WashingRoad.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "framework/services/sound/SoundManager.h"
@@ -196,7 +195,7 @@ engine::Routine PlayRoads() {
     co_yield MapRoad::Run();
     co_yield DebugToolsRoad::Run();
     co_yield NotificationRoad::Run();
-    co_yield RoadHost::Run("TrainingRoad", [] { return TrainingRoad::Play(TrainingRoadPlayers::Training()); });
+    co_yield RoadHost::Run("TrainingRoad", [] { return TrainingRoad::Play(); });
     co_yield WashingRoad::Run();
     co_yield PicnicRoad::Run();
     co_yield StableRoad::Run();
@@ -207,7 +206,7 @@ engine::Routine PlayRoads() {
     co_yield DressageRoad::Enter();
     co_yield DuelRoad::Run();
     co_yield DressageRoad::Finish();
-    co_yield RoadHost::Run("FreeRideRoad", [] { return FreeRideRoad::Run(TrainingRoadPlayers::FreeRide()); });
+    co_yield RoadHost::Run("FreeRideRoad", [] { return FreeRideRoad::Run(); });
     engine::Debug::Log("ScriptedPlayer: every road has been played");
 }
 

@@ -1,5 +1,7 @@
 #include "app/roads/FreeRideRoad.h"
 
+#include "app/ScriptedPlayer.h"
+
 #include "game/core/GameRecordStateModel.h"
 #include "game/map/MainSceneManager.h"
 #include "game/progress/rewards/ComGiftRewardPopup.h"
@@ -95,23 +97,24 @@ std::optional<engine::Vector2> FreeRideRoad::HorseOnScreen(const FreeRideSceneMa
     return OnScreen(ride, body->TransformPoint({0.0f, 0.8f, 0.0f}));
 }
 
-engine::Routine FreeRideRoad::Run(Player player) {
+engine::Routine FreeRideRoad::Run() {
     if (engine::Object::FindObjectOfType<MainSceneManager>() == nullptr) {
         Log("not on the map; no free ride");
         co_return;
     }
     bool entered = false;
-    if (player.enter) {
-        engine::Routine enter = player.enter(static_cast<int>(BuildingType::TrailRiding), "trail-riding building", &entered);
+    {
+        engine::Routine enter =
+            ScriptedPlayer::EnterBuilding(static_cast<int>(BuildingType::TrailRiding), "trail-riding building", &entered);
         co_yield std::move(enter);
     }
-    if (player.failed()) {
+    if (ScriptedPlayer::Failed()) {
         co_return;
     }
     ComPopupManager* popups = ComPopupManager::Instance();
     SelectPathPopup* select = engine::Object::FindObjectOfType<SelectPathPopup>();
     if (!entered || select == nullptr) {
-        player.direct("open the trail selection", "the trail-riding building's panel shows no enter button now");
+        ScriptedPlayer::DirectCall("open the trail selection", "the trail-riding building's panel shows no enter button now");
         select = popups == nullptr ? nullptr
                                    : dynamic_cast<SelectPathPopup*>(popups->ShowPopupWithBase(
                                          SelectPathPopup::kTemplatePath, PrePopHideType::HideAll, nullptr));
@@ -126,7 +129,7 @@ engine::Routine FreeRideRoad::Run(Player player) {
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
     const int before = record ? record->energy() : 0;
     {
-        engine::Routine tap = player.tap("the first trail of the trail selection", [selectRef]() -> engine::GameObject* {
+        engine::Routine tap = ScriptedPlayer::Tap("the first trail of the trail selection", [selectRef]() -> engine::GameObject* {
             SelectPathPopup* popup = selectRef.get();
             if (popup == nullptr || popup->itemList.empty() || !popup->itemList.front()) {
                 return nullptr;
@@ -135,20 +138,20 @@ engine::Routine FreeRideRoad::Run(Player player) {
         });
         co_yield std::move(tap);
     }
-    if (player.failed()) {
+    if (ScriptedPlayer::Failed()) {
         co_return;
     }
     if (SelectPathPopup* popup = selectRef.get(); popup != nullptr && !popup->isEneterFrerRide) {
         Log("the first trail could not be started (energy " + std::to_string(before) + ")");
-        engine::Routine tap = player.tap("the trail selection's close button", [selectRef]() -> engine::GameObject* {
+        engine::Routine tap = ScriptedPlayer::Tap("the trail selection's close button", [selectRef]() -> engine::GameObject* {
             SelectPathPopup* shown = selectRef.get();
             return shown != nullptr ? ScreenTouch::Find(shown->transform(), "Body/CloseBtn") : nullptr;
         });
         co_yield std::move(tap);
-        for (int i = 0; i < 50 && !player.failed() && selectRef && !selectRef->isClosed(); ++i) {
+        for (int i = 0; i < 50 && !ScriptedPlayer::Failed() && selectRef && !selectRef->isClosed(); ++i) {
             co_yield engine::WaitForSeconds{0.1f};
         }
-        if (selectRef && !selectRef->isClosed() && !player.failed()) {
+        if (selectRef && !selectRef->isClosed() && !ScriptedPlayer::Failed()) {
             Log("the trail selection stayed open after its close button was tapped");
         }
         co_return;
@@ -172,14 +175,14 @@ engine::Routine FreeRideRoad::Run(Player player) {
     const float width = static_cast<float>(engine::Screen::width());
     const float height = static_cast<float>(engine::Screen::height());
     Step logged = Step::None;
-    for (int i = 0; i < 600 && ride && ride->_needGuide && !player.failed(); ++i) {
+    for (int i = 0; i < 600 && ride && ride->_needGuide && !ScriptedPlayer::Failed(); ++i) {
         if (ride->_curGuideProgress != logged) {
             logged = ride->_curGuideProgress;
             Log(std::string("guide step ") + StepName(logged));
         }
         switch (ride->_curGuideProgress) {
         case Step::GuideLeftSwipe: {
-            engine::Routine swipe = player.drag("a swipe across the trail", {width * 0.75f, height * 0.3f},
+            engine::Routine swipe = ScriptedPlayer::Drag("a swipe across the trail", {width * 0.75f, height * 0.3f},
                                                 {width * 0.25f, height * 0.3f}, 10);
             co_yield std::move(swipe);
             break;
@@ -193,7 +196,7 @@ engine::Routine FreeRideRoad::Run(Player player) {
         case Step::GuideUpSwipe:
             if (const auto horse = HorseOnScreen(*ride)) {
                 engine::Routine up =
-                    player.drag("up from the horse", *horse, {horse->x, horse->y + height * 0.3f}, 10);
+                    ScriptedPlayer::Drag("up from the horse", *horse, {horse->x, horse->y + height * 0.3f}, 10);
                 co_yield std::move(up);
             }
             break;
@@ -215,7 +218,7 @@ engine::Routine FreeRideRoad::Run(Player player) {
         }
         co_yield engine::WaitForSeconds{0.25f};
     }
-    if (!ride || player.failed()) {
+    if (!ride || ScriptedPlayer::Failed()) {
         co_return;
     }
     if (ride->_needGuide) {
@@ -226,7 +229,7 @@ engine::Routine FreeRideRoad::Run(Player player) {
 
     // Full speed by a drag up from the horse, and every goods item that comes near is tapped; a
     // bag-full tip that opened the bag is closed by the bag button and the horse sent on.
-    auto fullSpeed = [player](engine::Ref<FreeRideSceneManager> r) -> engine::Routine {
+    auto fullSpeed = [](engine::Ref<FreeRideSceneManager> r) -> engine::Routine {
         const auto horse = r ? HorseOnScreen(*r) : std::nullopt;
         if (!horse) {
             Log("the horse is not on the screen");
@@ -239,7 +242,7 @@ engine::Routine FreeRideRoad::Run(Player player) {
             if (!from) {
                 break;
             }
-            engine::Routine drag = player.drag("up from the horse to full speed", *from, {from->x, top}, 10);
+            engine::Routine drag = ScriptedPlayer::Drag("up from the horse to full speed", *from, {from->x, top}, 10);
             co_yield std::move(drag);
         }
     };
@@ -255,7 +258,7 @@ engine::Routine FreeRideRoad::Run(Player player) {
     int pieces = 0;
     // Goods the bag refused come back beside the horse; each item is tapped twice at most.
     std::map<int, int> tapped;
-    for (int i = 0; i < 3000 && ride && !ride->isGameOver && !player.failed(); ++i) {
+    for (int i = 0; i < 3000 && ride && !ride->isGameOver && !ScriptedPlayer::Failed(); ++i) {
         FreeRideSceneManager* r = ride.get();
         if (r->_uiControl && r->_uiControl->BagShowing()) {
             Log("the bag is full; the bag button closes it and the ride goes on");
@@ -264,11 +267,11 @@ engine::Routine FreeRideRoad::Run(Player player) {
             for (int wait = 0; wait < 20 && ui && ui->_maskRect && !ui->_maskRect->activeSelf(); ++wait) {
                 co_yield engine::WaitForSeconds{0.1f};
             }
-            engine::Routine tap = player.tap("the bag button", [ui]() -> engine::GameObject* {
+            engine::Routine tap = ScriptedPlayer::Tap("the bag button", [ui]() -> engine::GameObject* {
                 return ui ? ui->_bagButton.get() : nullptr;
             });
             co_yield std::move(tap);
-            if (!ride || player.failed()) {
+            if (!ride || ScriptedPlayer::Failed()) {
                 break;
             }
             engine::Routine speed = fullSpeed(ride);
@@ -326,10 +329,10 @@ engine::Routine FreeRideRoad::Run(Player player) {
             " kinds of goods");
     }
     {
-        engine::Routine box = player.seeThrough("the harvest box", gift);
+        engine::Routine box = ScriptedPlayer::SeeThrough("the harvest box", gift);
         co_yield std::move(box);
     }
-    if (player.failed()) {
+    if (ScriptedPlayer::Failed()) {
         co_return;
     }
     for (int i = 0; i < 900 && (Switching() || Ride() != nullptr); ++i) {

@@ -11,15 +11,9 @@
 #include "runtime/engine/math/Vector3.h"
 #include "runtime/engine/routines/Routine.h"
 
-#include <functional>
 #include <optional>
-#include <string>
 
-namespace engine {
-class GameObject;
-}
 namespace game {
-class ComPopupBase;
 class FreeRideSceneManager;
 } // namespace game
 
@@ -27,23 +21,7 @@ namespace app {
 
 class FreeRideRoad {
 public:
-    // The run's player. `tap` taps the control `find` answers (naming it `what`) as a finger would;
-    // `drag` drags a finger across the screen (screen pixels, origin bottom left) in `steps` frames;
-    // `seeThrough` taps a popup without a close button (the harvest box) through until it closes;
-    // `direct` logs a step the game has no control for; `failed` says whether a step it could not
-    // take failed the run.
-    struct Player {
-        std::function<engine::Routine(std::string what, std::function<engine::GameObject*()> find)> tap;
-        std::function<bool()> failed;
-        std::function<engine::Routine(std::string what, engine::Vector2 from, engine::Vector2 to, int steps)>
-            drag;
-        std::function<engine::Routine(std::string what, game::ComPopupBase* popup)> seeThrough;
-        std::function<void(const std::string& step, const std::string& why)> direct;
-        // Enters the building (its type's number) by taps on it and its panel's enter button; sets
-        // the flag when it did.
-        std::function<engine::Routine(int buildingType, std::string name, bool* tapped)> enter;
-    };
-    static engine::Routine Run(Player player);
+    static engine::Routine Run();
 
     // Where a finger touches the horse (the middle of its body as the ride's camera sees it), and
     // where a goods item lies on the screen; none when off the screen or without a camera.

@@ -1,5 +1,7 @@
 #include "app/roads/TrainingRoad.h"
 
+#include "app/ScriptedPlayer.h"
+
 #include "game/core/GameRecordStateModel.h"
 #include "game/map/BuildingCountDownControl.h"
 #include "game/map/BuildingStateManager.h"
@@ -134,14 +136,14 @@ engine::Routine DrawWithFinger(std::vector<engine::Vector2> points) {
 
 // The trick-drawing game from the choice screen's button: each prompt's trick is drawn with a finger
 // over the drawing area until the progress bar is full and the rewards have flown.
-engine::Routine PlayTrickGame(engine::Ref<TrainingSceneManager> scene, TrainingRoad::Player player) {
+engine::Routine PlayTrickGame(engine::Ref<TrainingSceneManager> scene) {
     {
         engine::Routine tap =
-            player.tap("the trick game's button",
+            ScriptedPlayer::Tap("the trick game's button",
                        SceneControl(std::string("SelectUI/") + TrainingSceneManager::kDanceButton));
         co_yield std::move(tap);
     }
-    if (player.failed()) {
+    if (ScriptedPlayer::Failed()) {
         co_return;
     }
     bool started = false;
@@ -156,7 +158,7 @@ engine::Routine PlayTrickGame(engine::Ref<TrainingSceneManager> scene, TrainingR
     int strokes = 0;
     float waited = 0.0f;
     while (scene && dance && scene->dancePlaying() && !dance->complete && waited < 90.0f &&
-           !player.failed()) {
+           !ScriptedPlayer::Failed()) {
         DrawTip* tip = dance->m_DrawTip.get();
         gestures::DrawnShapeRecognizer* shapes = dance->recognizer.get();
         if (tip != nullptr && tip->InPlay() && shapes != nullptr && shapes->patterns &&
@@ -185,10 +187,10 @@ engine::Routine PlayTrickGame(engine::Ref<TrainingSceneManager> scene, TrainingR
         co_yield nullptr;
         waited += engine::Time::unscaledDeltaTime();
     }
-    if (scene && scene->dancePlaying() && dance && !dance->complete && !player.failed()) {
+    if (scene && scene->dancePlaying() && dance && !dance->complete && !ScriptedPlayer::Failed()) {
         TrainingRoadLog("the trick game did not finish in time: back to the choice screen");
         engine::Routine tap =
-            player.tap("the training's back button", SceneControl("TrainingBackBtn/homeBtn"));
+            ScriptedPlayer::Tap("the training's back button", SceneControl("TrainingBackBtn/homeBtn"));
         co_yield std::move(tap);
     }
     bool back = false;
@@ -201,7 +203,7 @@ engine::Routine PlayTrickGame(engine::Ref<TrainingSceneManager> scene, TrainingR
 
 } // namespace
 
-engine::Routine TrainingRoad::Play(Player player) {
+engine::Routine TrainingRoad::Play() {
     co_yield engine::WaitForSeconds{0.5f};
     auto buildings = studio::MirraRoot::TryGetInstance<BuildingStateManager>();
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
@@ -212,7 +214,7 @@ engine::Routine TrainingRoad::Play(Player player) {
         co_return;
     }
     if (ring->Level == 0) {
-        player.direct("build the horse ring (level 1)", "the farm's building is not what this road plays");
+        ScriptedPlayer::DirectCall("build the horse ring (level 1)", "the farm's building is not what this road plays");
         // Built as a finished upgrade is: started, completed and collected, so the ring's panel
         // on the map follows.
         buildings->DoStartUpgrade(BuildingType::HorseRing, 0);
@@ -227,15 +229,16 @@ engine::Routine TrainingRoad::Play(Player player) {
     }
     TrainingRoadLog("entering the horse ring: " + Rewards());
     bool tapped = false;
-    if (player.enter) {
-        engine::Routine enter = player.enter(static_cast<int>(BuildingType::HorseRing), "horse ring", &tapped);
+    {
+        engine::Routine enter =
+            ScriptedPlayer::EnterBuilding(static_cast<int>(BuildingType::HorseRing), "horse ring", &tapped);
         co_yield std::move(enter);
     }
-    if (player.failed()) {
+    if (ScriptedPlayer::Failed()) {
         co_return;
     }
     if (!tapped) {
-        player.direct("enter the horse ring", "its panel on the map shows no enter button now");
+        ScriptedPlayer::DirectCall("enter the horse ring", "its panel on the map shows no enter button now");
         studio::MirraMainController::EnterScene(studio::MirraSceneID::Training);
     }
     bool entered = false;
@@ -249,10 +252,10 @@ engine::Routine TrainingRoad::Play(Player player) {
     engine::Ref<TrainingSceneManager> scene(Ring());
     TrainingRoadLog("choice screen shown");
     {
-        engine::Routine tap = player.tap("the running training's button", SceneControl("SelectUI/training"));
+        engine::Routine tap = ScriptedPlayer::Tap("the running training's button", SceneControl("SelectUI/training"));
         co_yield std::move(tap);
     }
-    if (player.failed()) {
+    if (ScriptedPlayer::Failed()) {
         co_return;
     }
     bool asked = false;
@@ -272,7 +275,7 @@ engine::Routine TrainingRoad::Play(Player player) {
         co_return;
     }
     if (record->horsePower() < skill->_powerCostInt) {
-        player.direct(base::Format("top the horse's power up to {0}", skill->_powerCostInt),
+        ScriptedPlayer::DirectCall(base::Format("top the horse's power up to {0}", skill->_powerCostInt),
                       "the power refills with time, which the run does not wait for");
         record->set_horsePower(skill->_powerCostInt);
         record->SaveState();
@@ -280,12 +283,12 @@ engine::Routine TrainingRoad::Play(Player player) {
     TrainingRoadLog(base::Format("the skill popup asks {0} horse power for {1} minutes",
                                      skill->_powerCostInt, skill->_time));
     {
-        engine::Routine tap = player.tap("the skill popup's start button", [skill]() -> engine::GameObject* {
+        engine::Routine tap = ScriptedPlayer::Tap("the skill popup's start button", [skill]() -> engine::GameObject* {
             return skill ? skill->_trainingButton.get() : nullptr;
         });
         co_yield std::move(tap);
     }
-    if (player.failed()) {
+    if (ScriptedPlayer::Failed()) {
         co_return;
     }
     bool closed = false;
@@ -313,18 +316,18 @@ engine::Routine TrainingRoad::Play(Player player) {
         TrainingRoadLog(base::Format("lap progress {0:F2}", game->_curPercent));
     }
     if (record->diamond() < 100) {
-        player.direct("grant gems up to 100", "the run buys no gems; the store road pays with its own");
+        ScriptedPlayer::DirectCall("grant gems up to 100", "the run buys no gems; the store road pays with its own");
         record->set_diamond(100);
         record->SaveState();
     }
     const int gems = record->diamond();
     {
         engine::Routine tap =
-            player.tap("the timer panel's rush button",
+            ScriptedPlayer::Tap("the timer panel's rush button",
                        SceneControl(std::string("BuildingCountDown/") + TrainingSceneContent::kRushButton));
         co_yield std::move(tap);
     }
-    if (player.failed()) {
+    if (ScriptedPlayer::Failed()) {
         co_return;
     }
     co_yield engine::WaitForSeconds{0.2f};
@@ -340,17 +343,17 @@ engine::Routine TrainingRoad::Play(Player player) {
     co_yield std::move(done);
     co_yield engine::WaitForSeconds{1.0f};
     TrainingRoadLog(std::string(back ? "rewards flown: " : "no reward flight: ") + Rewards() + "; " + RingTimer());
-    engine::Routine trick = PlayTrickGame(scene, player);
+    engine::Routine trick = PlayTrickGame(scene);
     co_yield std::move(trick);
-    if (player.failed()) {
+    if (ScriptedPlayer::Failed()) {
         co_return;
     }
     {
         engine::Routine tap =
-            player.tap("the choice screen's back button", SceneControl("SelectUI/BackToSelect"));
+            ScriptedPlayer::Tap("the choice screen's back button", SceneControl("SelectUI/BackToSelect"));
         co_yield std::move(tap);
     }
-    if (player.failed()) {
+    if (ScriptedPlayer::Failed()) {
         co_return;
     }
     bool onMap = false;

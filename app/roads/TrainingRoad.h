@@ -8,29 +8,11 @@
 
 #include "runtime/engine/routines/Routine.h"
 
-#include <functional>
-#include <string>
-
-namespace engine {
-class GameObject;
-}
-
 namespace app {
 
 class TrainingRoad {
 public:
-    // The run's player: `tap` taps the control `find` answers (naming it `what`) as a finger
-    // would; `direct` logs a step the game has no control for; `failed` says whether a step it
-    // could not take failed the run.
-    struct Player {
-        std::function<engine::Routine(std::string what, std::function<engine::GameObject*()> find)> tap;
-        std::function<bool()> failed;
-        std::function<void(const std::string& step, const std::string& why)> direct;
-        // Enters the building (its type's number) by taps on it and its panel's enter button; sets
-        // the flag when it did.
-        std::function<engine::Routine(int buildingType, std::string name, bool* tapped)> enter;
-    };
-    static engine::Routine Play(Player player);
+    static engine::Routine Play();
 };
 
 } // namespace app
