@@ -97,19 +97,6 @@ inline game::MainSceneBuildingUiInfo* BuildingPanel(game::BuildingType type) {
     return nullptr;
 }
 
-inline game::FeedHorseListItemView* Item(game::FeedHorseView& panel, const std::string& name) {
-    game::BucketView* bucket = panel.bucketView.get();
-    if (bucket == nullptr || !bucket->scrollList) {
-        return nullptr;
-    }
-    for (auto* item : bucket->scrollList->GetComponentsInChildren<game::FeedHorseListItemView>(true)) {
-        if (item->itemName == name) {
-            return item;
-        }
-    }
-    return nullptr;
-}
-
 // The bucket's centre on the screen, where a carried food is let go.
 inline engine::Vector2 BucketPoint(game::BucketView& bucket) {
     const std::optional<engine::Rect> rect = game::ScreenTouch::ScreenRect(bucket.gameObject());
@@ -235,7 +222,7 @@ template <class Manager, class Module> engine::Routine PlayMeal(MealRoad road) {
 
     for (const auto& [name, food] : view->AllFoodsDic) {
         if (view->NeedFeedDic.find(name) == view->NeedFeedDic.end()) {
-            game::FeedHorseListItemView* item = Item(*view, name);
+            game::FeedHorseListItemView* item = view->ListItem(name);
             if (item != nullptr && !game::ScreenTouch::Pressable(item->gameObject())) {
                 Log(name + " is not in the plan and its place in the list is off the screen: not tried");
             } else if (item != nullptr) {
@@ -264,7 +251,7 @@ template <class Manager, class Module> engine::Routine PlayMeal(MealRoad road) {
             if (!view) {
                 co_return;
             }
-            game::FeedHorseListItemView* item = Item(*view, name);
+            game::FeedHorseListItemView* item = view->ListItem(name);
             if (item == nullptr) {
                 ScriptedPlayer::Fail("carry " + name + " into the bucket", "the list shows no such food");
                 co_return;

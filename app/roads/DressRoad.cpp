@@ -1,4 +1,5 @@
 #include "app/roads/DressRoad.h"
+#include "app/roads/RoadWait.h"
 #include "app/ScriptedPlayer.h"
 
 #include "app/StudioScenes.h"
@@ -30,24 +31,6 @@ constexpr float kDressWaitLimit = 30.0f;
 
 void DressLog(const std::string& text) {
     engine::Debug::Log("DressRoad: " + text);
-}
-
-bool DressSettledIn(const char* sceneName) {
-    return engine::SceneManager::GetActiveScene().name() == sceneName &&
-           studio::MirraMainController::sceneSwitchControl() == nullptr;
-}
-
-engine::Routine DressWaitFor(std::function<bool()> condition, std::shared_ptr<bool> reached) {
-    float waited = 0.0f;
-    while (!condition()) {
-        if (waited > kDressWaitLimit) {
-            *reached = false;
-            co_return;
-        }
-        co_yield engine::WaitForSeconds{0.1f};
-        waited += 0.1f;
-    }
-    *reached = true;
 }
 
 game::DressSceneManager* DressScene() {
@@ -117,7 +100,7 @@ engine::Routine DressTrialItem(engine::Ref<game::DressSceneManager> scene, std::
 
 engine::Routine DressRoad::Run() {
     auto reached = std::make_shared<bool>(false);
-    engine::Routine onMap = DressWaitFor([] { return DressSettledIn(kMapSceneName); }, reached);
+    engine::Routine onMap = WaitFor([] { return SettledIn(kMapSceneName); }, kDressWaitLimit, reached.get());
     co_yield std::move(onMap);
     auto global = studio::MirraRoot::TryGetInstance<game::GameGlobalData>();
     auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
@@ -128,12 +111,12 @@ engine::Routine DressRoad::Run() {
     DressLog("the map's rider house");
     global->curActivityType = game::ActivityType::DressGirl;
     studio::MirraMainController::EnterScene(studio::MirraSceneID::Dress);
-    engine::Routine arrive = DressWaitFor(
+    engine::Routine arrive = WaitFor(
         [] {
             game::DressSceneManager* scene = DressScene();
-            return DressSettledIn("Dress") && scene != nullptr && scene->started;
+            return SettledIn("Dress") && scene != nullptr && scene->started;
         },
-        reached);
+        kDressWaitLimit, reached.get());
     co_yield std::move(arrive);
     game::DressSceneManager* scene = DressScene();
     if (!*reached || scene == nullptr) {
@@ -196,7 +179,7 @@ engine::Routine DressRoad::Run() {
     } else {
         DressLog("no pay popup: nothing worn on trial");
     }
-    engine::Routine map = DressWaitFor([] { return DressSettledIn(kMapSceneName); }, reached);
+    engine::Routine map = WaitFor([] { return SettledIn(kMapSceneName); }, kDressWaitLimit, reached.get());
     co_yield std::move(map);
     std::string saved;
     if (record->girl0()) {

@@ -1,4 +1,5 @@
 #include "app/roads/DressageRoad.h"
+#include "app/roads/RoadWait.h"
 #include "app/ScriptedPlayer.h"
 
 #include "app/StudioScenes.h"
@@ -38,26 +39,6 @@ constexpr float kSceneWaitLimit = 30.0f;
 
 void Log(const std::string& text) {
     engine::Debug::Log("DressageRoad: " + text);
-}
-
-bool SettledIn(const char* sceneName) {
-    return engine::SceneManager::GetActiveScene().name() == sceneName &&
-           studio::MirraMainController::sceneSwitchControl() == nullptr;
-}
-
-// Waits, frame by frame, until the condition holds or the limit of game seconds passed; the flag
-// says which.
-engine::Routine WaitFor(std::function<bool()> condition, std::shared_ptr<bool> reached) {
-    float waited = 0.0f;
-    while (!condition()) {
-        if (waited > kSceneWaitLimit) {
-            *reached = false;
-            co_return;
-        }
-        co_yield engine::WaitForSeconds{0.1f};
-        waited += 0.1f;
-    }
-    *reached = true;
 }
 
 // The item button of the list showing `id`, else one of the list that meets the demand and shows on
@@ -185,7 +166,7 @@ int ChooseCard(game::DressageSelectCompetitionUIControl& screen, game::GameRecor
 
 engine::Routine DressageRoad::Enter() {
     auto reached = std::make_shared<bool>(false);
-    engine::Routine onMap = WaitFor([] { return SettledIn(kMapSceneName); }, reached);
+    engine::Routine onMap = WaitFor([] { return SettledIn(kMapSceneName); }, kSceneWaitLimit, reached.get());
     co_yield std::move(onMap);
     auto* map = engine::Object::FindObjectOfType<game::MainSceneManager>();
     if (!*reached || map == nullptr) {
@@ -200,7 +181,7 @@ engine::Routine DressageRoad::Enter() {
     if (ScriptedPlayer::Failed()) {
         co_return;
     }
-    engine::Routine arrive = WaitFor(DressageReady, reached);
+    engine::Routine arrive = WaitFor(DressageReady, kSceneWaitLimit, reached.get());
     co_yield std::move(arrive);
     game::DressageSceneManager* scene = Scene();
     auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
@@ -252,7 +233,7 @@ engine::Routine DressageRoad::Enter() {
             game::DressageDUControl* step = game::DressageDUControl::Instance();
             return step != nullptr && step->InStep;
         },
-        reached);
+        kSceneWaitLimit, reached.get());
     co_yield std::move(dressed);
     game::DressageDUControl* step = game::DressageDUControl::Instance();
     if (!*reached || step == nullptr) {
@@ -300,14 +281,14 @@ engine::Routine DressageRoad::Enter() {
             co_return;
         }
     }
-    engine::Routine duel = WaitFor([] { return SettledIn("MiniGameDemo"); }, reached);
+    engine::Routine duel = WaitFor([] { return SettledIn("MiniGameDemo"); }, kSceneWaitLimit, reached.get());
     co_yield std::move(duel);
     Log(*reached ? "the duel scene is loaded" : "the duel scene did not load");
 }
 
 engine::Routine DressageRoad::Finish() {
     auto reached = std::make_shared<bool>(false);
-    engine::Routine back = WaitFor(DressageReady, reached);
+    engine::Routine back = WaitFor(DressageReady, kSceneWaitLimit, reached.get());
     co_yield std::move(back);
     game::DressageSceneManager* scene = Scene();
     if (!*reached || scene == nullptr) {
@@ -324,7 +305,7 @@ engine::Routine DressageRoad::Finish() {
     if (ScriptedPlayer::Failed()) {
         co_return;
     }
-    engine::Routine map = WaitFor([] { return SettledIn(kMapSceneName); }, reached);
+    engine::Routine map = WaitFor([] { return SettledIn(kMapSceneName); }, kSceneWaitLimit, reached.get());
     co_yield std::move(map);
     Log(*reached ? "back on the map" : "the map did not load");
 }

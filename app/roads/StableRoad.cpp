@@ -1,4 +1,5 @@
 #include "app/roads/StableRoad.h"
+#include "app/roads/RoadWait.h"
 #include "app/ScriptedPlayer.h"
 
 #include "app/roads/RoadHost.h"
@@ -77,16 +78,6 @@ std::string Timer() {
 std::string Rewards() {
     auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
     return record ? base::Format("level {0}, xp {1}", record->level(), record->xp()) : "no record";
-}
-
-// Waits frame by frame until the condition holds or the seconds pass; answers through `held`.
-engine::Routine WaitFor(std::function<bool()> condition, float seconds, bool* held) {
-    float waited = 0.0f;
-    while (!condition() && waited < seconds) {
-        co_yield engine::WaitForSeconds{0.1f};
-        waited += 0.1f;
-    }
-    *held = condition();
 }
 
 // The finger moves from `from` to `to` in `steps` frames (pressed all the while).

@@ -1,4 +1,5 @@
 #include "app/roads/TrainingRoad.h"
+#include "app/roads/RoadWait.h"
 
 #include "app/ScriptedPlayer.h"
 
@@ -72,15 +73,6 @@ std::string RingTimer() {
         return "ring working until " + ring->NormalState.CountDownEndTime.ToString("HH:mm:ss");
     }
     return ring->NormalState.State == Status::Idle ? "ring idle" : "ring finished";
-}
-
-engine::Routine WaitFor(std::function<bool()> condition, float seconds, bool* held) {
-    float waited = 0.0f;
-    while (!condition() && waited < seconds) {
-        co_yield engine::WaitForSeconds{0.1f};
-        waited += 0.1f;
-    }
-    *held = condition();
 }
 
 float BarValue() {

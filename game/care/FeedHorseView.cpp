@@ -2,6 +2,7 @@
 
 #include "game/care/BucketView.h"
 #include "game/care/FeedGuideControl.h"
+#include "game/care/FeedHorseListItemView.h"
 #include "game/care/FeedPlanView.h"
 #include "game/ui/CommonPopTip.h"
 #include "game/ui/CommonPopView.h"
@@ -85,6 +86,19 @@ void FeedHorseView::FoodPutBucket(const std::string& name) {
             plan->FoodPutInBucket(name);
         }
     }
+}
+
+FeedHorseListItemView* FeedHorseView::ListItem(const std::string& name) const {
+    BucketView* bucket = bucketView.get();
+    if (bucket == nullptr || !bucket->scrollList) {
+        return nullptr;
+    }
+    for (auto* item : bucket->scrollList->GetComponentsInChildren<FeedHorseListItemView>(true)) {
+        if (item->itemName == name) {
+            return item;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace game

@@ -20,6 +20,7 @@ namespace game {
 
 class BucketView;
 class FeedGuideControl;
+class FeedHorseListItemView;
 
 class FeedHorseView : public engine::MonoBehaviour {
     HF_COMPONENT(FeedHorseView, "game::FeedHorseView")
@@ -46,6 +47,8 @@ public:
     bool CheckFoodPutBucket(const std::string& name);
     void FoodPutBucket(const std::string& name);
     void AllFoodsDicReduceFood(const std::string& name);
+    // The food's item in the bucket's list, or none.
+    FeedHorseListItemView* ListItem(const std::string& name) const;
 };
 
 } // namespace game

@@ -69,8 +69,8 @@ TEST_F(FeedPanelTest, UnitsMoveFromTheListIntoTheBucketOnlyForPlannedFoodsStillW
     ASSERT_TRUE(bucket.uiShowed());
     ASSERT_NE(PlanItem("Wheat"), nullptr);
     EXPECT_EQ(PlanItem("Fruit Mix"), nullptr);
-    game::FeedHorseListItemView* wheat = ListItem(panel, "Wheat");
-    game::FeedHorseListItemView* fruit = ListItem(panel, "Fruit Mix");
+    game::FeedHorseListItemView* wheat = panel.ListItem("Wheat");
+    game::FeedHorseListItemView* fruit = panel.ListItem("Fruit Mix");
     ASSERT_NE(wheat, nullptr);
     ASSERT_NE(fruit, nullptr);
 
@@ -109,12 +109,12 @@ TEST_F(FeedPanelTest, TheFoodPictureFillsAndTheListClosesWhenEveryFoodIsIn) {
         {"Wheat", 0.25f}, {"Wheat", 0.5f}, {"Plain Wheat Bag", 0.75f}, {"Grain Mix", 1.0f}, {"Grain Mix", 1.0f}};
     for (const auto& [name, scale] : drops) {
         SCOPED_TRACE(name);
-        DragFood(*ListItem(panel, name), true);
+        DragFood(*panel.ListItem(name), true);
         StepSeconds(0.3f);
         EXPECT_NEAR(bucket.food_img->transform()->localScale().x, scale, 1e-4);
         EXPECT_EQ(bucket.state, game::BucketView::ListOpen);
     }
-    DragFood(*ListItem(panel, "Grain Mix"), true);
+    DragFood(*panel.ListItem("Grain Mix"), true);
     EXPECT_EQ(bucket.state, game::BucketView::Full);
     EXPECT_FALSE(bucket.uiShowed());
     EXPECT_FALSE(bucket.scrollList->activeSelf());
@@ -133,7 +133,7 @@ TEST_F(FeedPanelTest, TheFullBucketGoesBackWhenReleasedAwayAndFeedsOnTheTrough) 
     EXPECT_EQ(fed, 0) << "only a full bucket can be carried";
     for (const auto& [name, units] : std::vector<std::pair<std::string, int>>{{"Wheat", 2}, {"Plain Wheat Bag", 1}, {"Grain Mix", 3}}) {
         for (int i = 0; i < units; ++i) {
-            DragFood(*ListItem(panel, name), true);
+            DragFood(*panel.ListItem(name), true);
         }
     }
     ASSERT_EQ(bucket.state, game::BucketView::Full);

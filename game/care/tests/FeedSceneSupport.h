@@ -163,18 +163,6 @@ protected:
         return nullptr;
     }
 
-    static game::FeedHorseListItemView* ListItem(game::FeedHorseView& panel, const std::string& name) {
-        game::BucketView* bucket = panel.bucketView.get();
-        if (bucket == nullptr || !bucket->scrollList) {
-            return nullptr;
-        }
-        for (auto* item : bucket->scrollList->GetComponentsInChildren<game::FeedHorseListItemView>(true)) {
-            if (item->itemName == name) {
-                return item;
-            }
-        }
-        return nullptr;
-    }
     // Lifts the item out of the list with an upward drag and lets it go over the bucket or not.
     static void DragFood(game::FeedHorseListItemView& item, bool overBucket) {
         engine::PointerEventData data;

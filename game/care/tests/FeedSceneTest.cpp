@@ -39,7 +39,7 @@ protected:
         game::FeedHorseView& panel = *manager_->_feedHorseView;
         for (const auto& [name, units] : std::vector<std::pair<std::string, int>>{{"Wheat", 2}, {"Plain Wheat Bag", 1}}) {
             for (int i = 0; i < units; ++i) {
-                game::FeedHorseListItemView* item = ListItem(panel, name);
+                game::FeedHorseListItemView* item = panel.ListItem(name);
                 ASSERT_NE(item, nullptr) << name;
                 DragFood(*item, true);
             }
@@ -129,7 +129,7 @@ TEST_F(FeedSceneTest, AFingerDragsTheFoodsIntoTheBucketAndTheBucketOntoTheTrough
     StepSeconds(1.0f);
     const engine::Vector2 into = game::ScreenTouch::ScreenRect(bucket.gameObject())->center();
     auto carry = [&](const std::string& name) {
-        game::FeedHorseListItemView* item = ListItem(*scene._feedHorseView, name);
+        game::FeedHorseListItemView* item = scene._feedHorseView->ListItem(name);
         ASSERT_NE(item, nullptr) << name;
         std::string why;
         ASSERT_TRUE(game::ScreenTouch::Pressable(item->gameObject(), &why)) << name << ": " << why;
@@ -139,7 +139,7 @@ TEST_F(FeedSceneTest, AFingerDragsTheFoodsIntoTheBucketAndTheBucketOntoTheTrough
     };
     carry("Grain Mix");
     EXPECT_EQ(bucket.UnitsIn(), 0) << "a food outside the plan is not taken";
-    game::FeedHorseListItemView* refused = ListItem(*scene._feedHorseView, "Grain Mix");
+    game::FeedHorseListItemView* refused = scene._feedHorseView->ListItem("Grain Mix");
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->foodNum, 2);
     carry("Wheat");
@@ -199,7 +199,7 @@ TEST_F(FeedSceneTest, AManagerThatWakesAfterTheContentIsStillWiredToIt) {
 
 TEST_F(FeedSceneTest, LeavingBeforeTheMealReportsTheAbandonAndChangesNothing) {
     game::FeedingSceneManager& scene = Enter(13);
-    DragFood(*ListItem(*scene._feedHorseView, "Wheat"), true);
+    DragFood(*scene._feedHorseView->ListItem("Wheat"), true);
     const std::vector<json::Tree> plan = record().FeedPlanList();
     scene.OnBackButtonClick();
     scene.Clear();

@@ -53,7 +53,7 @@ protected:
         game::FeedHorseView& panel = *manager_->_feedHorseView;
         for (const auto& [name, units] : std::vector<std::pair<std::string, int>>{{"Carrot", 2}, {"Berry", 1}}) {
             for (int i = 0; i < units; ++i) {
-                game::FeedHorseListItemView* item = ListItem(panel, name);
+                game::FeedHorseListItemView* item = panel.ListItem(name);
                 ASSERT_NE(item, nullptr) << name;
                 DragFood(*item, true);
             }
@@ -164,7 +164,7 @@ TEST_F(PicnicTest, TheRiderPosesEveryTenToFourteenSeconds) {
 
 TEST_F(PicnicTest, LeavingBeforeTheDropReportsTheAbandonAndKeepsStockAndList) {
     game::PicnicSceneManager& scene = Enter();
-    DragFood(*ListItem(*scene._feedHorseView, "Carrot"), true);
+    DragFood(*scene._feedHorseView->ListItem("Carrot"), true);
     const std::vector<json::Tree> list = record().GirlPicnicList();
     scene.OnBackButtonClick();
     scene.Clear();
