@@ -1,6 +1,6 @@
 // The dressage scene: its manager, the heads-up bars and the scene's content (camera, avatars'
 // root, choice screen and dress-up layer).
-#include "app/roads/ProgressionRoad.h"
+#include "app/SceneHud.h"
 #include "game/competition/DressageSceneContent.h"
 #include "game/competition/DressageSceneManager.h"
 #include "runtime/engine/core/GameObject.h"
@@ -9,6 +9,6 @@
 HF_SCENE("Dressage", 13, [](engine::Scene) {
     engine::GameObject::Create("SceneManager")->AddComponent<game::DressageSceneManager>();
     auto* root = engine::GameObject::Create("Dressage");
-    app::ProgressionRoad::CreateHud(root);
+    app::SceneHud::Create(root);
     root->AddComponent<game::DressageSceneContent>();
 })

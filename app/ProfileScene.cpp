@@ -1,6 +1,6 @@
 // The profile scene: its manager, the heads-up bars (the pay popup charges through them) and the
 // scene's content (camera poses, avatar roots, tabs, category column, item grid).
-#include "app/roads/ProgressionRoad.h"
+#include "app/SceneHud.h"
 #include "game/dress/ProfileSceneContent.h"
 #include "game/dress/ProfileSceneManager.h"
 #include "runtime/engine/core/GameObject.h"
@@ -9,6 +9,6 @@
 HF_SCENE("Profile", 16, [](engine::Scene) {
     engine::GameObject::Create("SceneManager")->AddComponent<game::ProfileSceneManager>();
     auto* root = engine::GameObject::Create("Profile");
-    app::ProgressionRoad::CreateHud(root);
+    app::SceneHud::Create(root);
     root->AddComponent<game::ProfileSceneContent>();
 })

@@ -45,15 +45,6 @@ game::MissionData* FirstNarrative(game::GameRecordStateModel& record) {
 
 } // namespace
 
-void ProgressionRoad::CreateHud(engine::GameObject* parent) {
-    auto* hud = engine::GameObject::Create("Hud", parent != nullptr ? parent->transform() : nullptr);
-    hud->AddComponent<game::UiCoinControl>();
-    hud->AddComponent<game::UiDiamondControl>();
-    hud->AddComponent<game::UiEnergyControl>();
-    hud->AddComponent<game::UiXpControl>();
-    hud->AddComponent<game::UiMissionControl>();
-}
-
 engine::Routine ProgressionRoad::Run() {
     co_yield engine::WaitForSeconds{1.0f};
     auto record = Record();

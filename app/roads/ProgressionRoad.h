@@ -8,16 +8,10 @@
 
 #include "runtime/engine/routines/Routine.h"
 
-namespace engine {
-class GameObject;
-}
-
 namespace app {
 
 class ProgressionRoad {
 public:
-    // The HUD the map's bars live on, under the parent.
-    static void CreateHud(engine::GameObject* parent);
     static engine::Routine Run();
 };
 
