@@ -15,16 +15,12 @@
 #include "game/dress/DressItemBtn.h"
 #include "game/dress/DressNeedPayPopup.h"
 #include "game/dress/DressUIControl.h"
-#include "game/dress/GameDressStateModel.h"
 #include "game/ui/ScreenTouch.h"
-#include "game/world/GameRoleControl.h"
 #include "game/map/MainSceneManager.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
-#include "runtime/engine/scenes/SceneManager.h"
 #include "runtime/engine/ui/Button.h"
-#include "studio/core/MirraMainController.h"
 #include "studio/core/modules/MirraRoot.h"
 
 #include <algorithm>

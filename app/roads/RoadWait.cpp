@@ -4,7 +4,6 @@
 #include "runtime/engine/routines/YieldValue.h"
 #include "studio/core/MirraMainController.h"
 
-#include <utility>
 
 namespace app {
 

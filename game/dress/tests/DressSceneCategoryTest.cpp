@@ -45,11 +45,7 @@ TEST_F(DressSceneCategoryTest, ATapAtACategoryButtonsCentreShowsThatTypesClothes
                 EXPECT_EQ(item->selfData->type, button->selfType) << item->selfData->id;
             }
         }
-        engine::Object::Destroy(scene.gameObject());
-        if (engine::GameObject* content = engine::GameObject::Find("Dress")) {
-            engine::Object::Destroy(content);
-        }
-        StepFrames(1);
+        EndDress();
     }
 }
 

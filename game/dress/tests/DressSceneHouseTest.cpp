@@ -35,11 +35,7 @@ TEST_F(DressSceneHouseTest, TheSceneBuildsTheHouseOfWhoeverIsDressed) {
         EXPECT_EQ(model->transform()->parent(), creator->transform());
         // No house model ships headless: the built house is a bare object, the surroundings its child.
         EXPECT_EQ(model->transform()->childCount() > 0, c.environment) << "the surroundings, for the horse only";
-        engine::Object::Destroy(scene.gameObject());
-        if (engine::GameObject* content = engine::GameObject::Find("Dress")) {
-            engine::Object::Destroy(content);
-        }
-        StepFrames(1);
+        EndDress();
     }
 }
 

@@ -94,6 +94,17 @@ protected:
         StepSeconds(0.5f);
         return *scene_;
     }
+    // Ends the scene StartDress began: its manager and its content go, and a frame passes.
+    void EndDress() {
+        if (scene_ != nullptr) {
+            engine::Object::Destroy(scene_->gameObject());
+            scene_ = nullptr;
+        }
+        if (engine::GameObject* content = engine::GameObject::Find("Dress")) {
+            engine::Object::Destroy(content);
+        }
+        StepFrames(1);
+    }
     // The list button of the item, after choosing its category; none when it is not listed.
     game::DressItemBtn* DressButton(game::ClothesType type, const std::string& id) {
         engine::Transform* grid = scene_->categoryGrid.get();
