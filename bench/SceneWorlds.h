@@ -50,7 +50,7 @@ public:
         game::FeedHorseView& panel = *manager_->_feedHorseView;
         for (const auto& [name, units] : std::vector<std::pair<std::string, int>>{{"Wheat", 2}, {"Plain Wheat Bag", 1}}) {
             for (int i = 0; i < units; ++i) {
-                if (game::FeedHorseListItemView* item = ListItem(panel, name)) {
+                if (game::FeedHorseListItemView* item = panel.ListItem(name)) {
                     DragFood(*item, true);
                 }
             }

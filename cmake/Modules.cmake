@@ -190,3 +190,18 @@ function(hf_add_fuzzers)
         set_target_properties(fuzz_${n} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
     endforeach()
 endfunction()
+
+# Each fuzz target built with the plain replay driver, and a test that runs it over its seed corpus
+# ("fuzz/<name>_corpus"), so the targets build and their corpora pass in every build with tests.
+function(hf_add_fuzz_replays)
+    file(GLOB fuzzers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
+    add_library(hf_fuzz_replay_main OBJECT ${CMAKE_SOURCE_DIR}/fuzz/replay/ReplayMain.cpp)
+    foreach(f IN LISTS fuzzers)
+        get_filename_component(n ${f} NAME_WE)
+        add_executable(fuzzreplay_${n} ${f} $<TARGET_OBJECTS:hf_fuzz_replay_main>)
+        target_link_libraries(fuzzreplay_${n} PRIVATE hf_program_lib)
+        set_target_properties(fuzzreplay_${n} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+        add_test(NAME fuzz/${n} COMMAND fuzzreplay_${n} ${CMAKE_SOURCE_DIR}/fuzz/${n}_corpus)
+        set_tests_properties(fuzz/${n} PROPERTIES LABELS fuzz TIMEOUT 300)
+    endforeach()
+endfunction()

@@ -4,7 +4,7 @@ set -eu
 PACKAGES="cmake ninja-build g++ make pkg-config sqlite3 libsqlite3-dev libsqlitecpp-dev nlohmann-json3-dev
 libcurl4-openssl-dev libcpp-httplib-dev libboost-dev libpugixml-dev libpng-dev libjpeg62-turbo-dev
 libhowardhinnant-date-dev libglm-dev libfmt-dev libcli11-dev libssl-dev libgtest-dev libgmock-dev
-libbenchmark-dev tzdata mold ccache"
+libbenchmark-dev tzdata mold ccache python3"
 if [ "${1:-}" = "--fuzz" ]; then
     # llvm puts llvm-symbolizer on the path, which sanitizer reports need for their stacks.
     PACKAGES="$PACKAGES clang libclang-rt-14-dev llvm"
