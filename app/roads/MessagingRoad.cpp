@@ -8,6 +8,7 @@
 #include "platform/messaging/DeepLinkReceiver.h"
 #include "platform/messaging/PromoReceiver.h"
 #include "runtime/engine/core/Debug.h"
+#include "runtime/sdk/InAppMessagingSdk.h"
 #include "studio/core/modules/MirraRoot.h"
 
 #include <memory>
@@ -69,14 +70,26 @@ engine::Routine MessagingRoad::Run() {
         "resolve a deep link with a coupon",
         "the attribution SDK resolves a link tapped outside the game; no game control");
     platform::DeepLinkListener* listener = platform::DeepLinkListener::Instance();
-    if (listener != nullptr && listener->IsListening()) {
+    // The link always comes in through the listener, as the plug-in delivers it, so its log line is
+    // part of the run.
+    if (listener != nullptr) {
         listener->OnDeepLinkResolved(kMessagingRoadDeepLink);
-    } else {
+    }
+    if (listener == nullptr || !listener->IsListening()) {
         // Listening waits for the privacy answer; the receiver acts the same on the result.
-        MessagingRoadLog("deep links are not listened to yet: the receiver takes the result directly");
+        MessagingRoadLog("deep links are not listened to yet: the receiver takes the result too");
         platform::DeepLinkReceiver().OnDeepLinkReceived(
             platform::DeepLinkResult::Parse(kMessagingRoadDeepLink));
     }
+    co_yield engine::WaitForSeconds{0.5f};
+
+    MessagingRoadLog("an in-app message with a coupon is shown and tapped");
+    ScriptedPlayer::DirectCall("show and tap an in-app message with a coupon",
+                               "the in-app messaging SDK draws its own message; no game control");
+    const sdk::InAppMessagingSdk::Message message{
+        "spring-coupon", "spring-coupon-1", false, {{"couponKey", "SPRINGGIFT"}, {"campaign", "spring"}}};
+    sdk::InAppMessagingSdk::Current().Impression(message);
+    sdk::InAppMessagingSdk::Current().Click(message, "horsefarm://open?couponKey=SPRINGGIFT");
     co_yield engine::WaitForSeconds{0.5f};
     MessagingRoadLog("done");
 }

@@ -309,6 +309,8 @@ TEST_F(ConnConnectionTest, SocialConnectionsPostOnlyTheFirstTimeAndNeverLogTheSe
                               "&playerImage=https%3a%2f%2fimg.example%2fp%3fa%3d1");
     EXPECT_FALSE(LogContains("social-secret-token"));
     EXPECT_FALSE(LogContains("zoe%40example"));
+    EXPECT_FALSE(LogContains("fb+1")) << "the social network's id is masked too";
+    EXPECT_FALSE(LogContains("players/77/")) << "so is the player's id in the path";
 
     social.firstTimeConnect = false;
     sent = Send(RequestType::ConnectToSocialNetwork, "", &social);
