@@ -6,11 +6,12 @@
 #include "platform/messaging/DDNAPushManager.h"
 #include "platform/messaging/DeepLinkListener.h"
 #include "platform/messaging/DeepLinkReceiver.h"
+#include "platform/messaging/InAppMessagingBinding.h"
 #include "platform/messaging/PromoReceiver.h"
 #include "runtime/engine/core/Debug.h"
-#include "runtime/sdk/InAppMessagingSdk.h"
 #include "studio/core/modules/MirraRoot.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -86,10 +87,17 @@ engine::Routine MessagingRoad::Run() {
     MessagingRoadLog("an in-app message with a coupon is shown and tapped");
     ScriptedPlayer::DirectCall("show and tap an in-app message with a coupon",
                                "the in-app messaging SDK draws its own message; no game control");
-    const sdk::InAppMessagingSdk::Message message{
-        "spring-coupon", "spring-coupon-1", false, {{"couponKey", "SPRINGGIFT"}, {"campaign", "spring"}}};
-    sdk::InAppMessagingSdk::Current().Impression(message);
-    sdk::InAppMessagingSdk::Current().Click(message, "horsefarm://open?couponKey=SPRINGGIFT");
+    // This machine has no messaging SDK: the platform side reports the message as the SDK would.
+    platform::InAppMessagingBinding* binding = platform::InAppMessagingBinding::Instance();
+    if (platform::IInAppMessagingPlatformBinding* impl = binding ? binding->Impl() : nullptr) {
+        platform::InAppMessage message;
+        message.messageType = platform::MessageType::CARD;
+        message.metadata = platform::CampaignMetadata{"spring-coupon", "spring-coupon-1", false};
+        message.data = std::map<std::string, std::string>{{"couponKey", "SPRINGGIFT"}, {"campaign", "spring"}};
+        const platform::MessageAction action{"horsefarm://open?couponKey=SPRINGGIFT"};
+        impl->OnImpressionDetected().Invoke(&message);
+        impl->OnMessageClicked().Invoke(&message, &action);
+    }
     co_yield engine::WaitForSeconds{0.5f};
     MessagingRoadLog("done");
 }
