@@ -1,8 +1,12 @@
 #include "analytics/MirraFlurry.h"
+#include "analytics/MirraFlurryEcho.h"
 
 #include "analytics/CampaignManager.h"
+#include "framework/core/logging/SecretMasker.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "online/save/BaaSSaveBridge.h"
 #include "platform/AnalyticsService.h"
+#include "runtime/base/Utf8.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
 #include "studio/core/singleton/GeneralSingleton.h"
@@ -28,27 +32,25 @@ struct FlurryState : studio::GeneralDefaultSingleton<FlurryState> {
     base::Event<const std::string&, const MirraFlurry::Parameters&> sent;
 };
 
-bool IsSecretKey(const std::string& key) {
-    std::string lower(key);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    auto has = [&lower](const char* part) { return lower.find(part) != std::string::npos; };
-    const bool endsWithId = lower.size() >= 2 && lower.compare(lower.size() - 2, 2, "id") == 0;
-    // A deep link's sub-value and its raw result carry the coupon code it routes.
-    return endsWithId || has("token") || has("userid") || has("key") || has("secret") || has("password") ||
-           has("sub1") || has("rawresult");
+// Set once by the debug tools as the program starts; read by every world.
+MirraFlurryEcho::Switch& EchoSwitchSlot() {
+    static MirraFlurryEcho::Switch isOn = nullptr;
+    return isOn;
 }
 
 std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
+    return "\"" + base::ValidUtf8(text) + "\"";
 }
 
 std::string ValueText(const std::any& value, bool secret);
 
-std::string MapText(const std::map<std::string, std::any>& members) {
+// `secret`: the object sits under a secret key, so every member is masked, as in a list.
+std::string MapText(const std::map<std::string, std::any>& members, bool secret) {
     std::string out = "{";
     bool first = true;
     for (const auto& [key, member] : members) {
-        out += (first ? "" : ",") + Quoted(key) + ":" + ValueText(member, IsSecretKey(key));
+        out += (first ? "" : ",") + Quoted(key) + ":" +
+               ValueText(member, secret || fw::SecretMasker::IsSecretName(key));
         first = false;
     }
     return out + "}";
@@ -109,7 +111,7 @@ std::string ValueText(const std::any& value, bool secret) {
         return out + "]";
     }
     if (const auto* members = std::any_cast<std::map<std::string, std::any>>(&value)) {
-        return MapText(*members);
+        return MapText(*members, secret);
     }
     if (!value.has_value()) {
         return "null";
@@ -120,14 +122,14 @@ std::string ValueText(const std::any& value, bool secret) {
 } // namespace
 
 std::string MirraFlurry::EchoText(const std::string& eventName, const Parameters& parameters) {
-    return eventName + " " + MapText(parameters);
+    return eventName + " " + MapText(parameters, false);
 }
 
 void MirraFlurry::LogEventDeltaDNA(const std::string& eventName, const Parameters& parameters) {
     FlurryState& s = *FlurryState::Instance();
     Parameters sent = parameters;
     online::BaaSSaveBridge::AddEventParams(eventName, sent);
-    if (s.debugLog) {
+    if (MirraFlurryEcho::IsOn()) {
         engine::Debug::LogError("MirraFlurry->LogEventDeltaDNA: " + EchoText(eventName, sent));
     }
     if (s.service) {
@@ -157,6 +159,18 @@ void MirraFlurry::set_AnalyticsService(std::shared_ptr<platform::IAnalyticsServi
 
 void MirraFlurry::set_DebugLog(bool on) {
     FlurryState::Instance()->debugLog = on;
+}
+
+void MirraFlurryEcho::set_Switch(Switch isOn) {
+    EchoSwitchSlot() = isOn;
+}
+
+bool MirraFlurryEcho::IsOn() {
+    if (!fw::BuildSettings::IsDevelopmentBuild()) {
+        return false;
+    }
+    const Switch isOn = EchoSwitchSlot();
+    return FlurryState::Instance()->debugLog || (isOn != nullptr && isOn());
 }
 
 void MirraFlurry::set_EventListener(Listener listener) {

@@ -215,7 +215,8 @@ int main(int argc, char** argv) {
     }
     engine::Engine engine(options);
     app::ScriptPublisherSdk(engine, sdkScript);
-    analytics::MirraFlurry::set_DebugLog(analyticsLog);
+    // The echo is a development build's alone; a store build never echoes its events.
+    analytics::MirraFlurry::set_DebugLog(analyticsLog && fw::BuildSettings::IsDevelopmentBuild());
     if (!frameworkServer.empty() && !OverrideFrameworkServer(frameworkServer)) {
         return 2;
     }

@@ -1,5 +1,6 @@
 #include "debug/CommonDebugData.h"
 
+#include "analytics/MirraFlurryEcho.h"
 #include "runtime/engine/core/Engine.h"
 
 #include <memory>
@@ -9,6 +10,10 @@ HF_REGISTER_SETTINGS_MODULE(debugtools::CommonDebugData)
 namespace debugtools {
 
 namespace {
+// The analytics facade asks this switch at each event (it sits below the debug tools).
+[[maybe_unused]] const bool kFlurryEchoSwitchSet =
+    (analytics::MirraFlurryEcho::set_Switch(&CommonDebugData::IsFlurryLogEnabled), true);
+
 // Without an engine there is no settings group to read.
 CommonDebugSettings* Payload() {
     return engine::Engine::Current() ? CommonDebugData::SettingsInstance() : nullptr;

@@ -1,5 +1,6 @@
 #include "platform/EventMigrationUtil.h"
 
+#include "framework/core/logging/SecretMasker.h"
 #include "game/competition/DressageCompetitionDataManager.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
@@ -10,6 +11,7 @@
 #include "platform/analytics/MissionEventRecord.h"
 #include "platform/analytics/TransactionRecords.h"
 #include "runtime/engine/app/SystemInfo.h"
+#include "runtime/json/JsonMapper.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/scenes/MirraSceneID.h"
 #include "studio/core/singleton/SingletonWorld.h"
@@ -81,13 +83,7 @@ template <class Fn> std::any Guarded(const char* funcName, Fn&& fn, bool& failed
 
 // Ids of the player, the device and store transactions are secrets for the log.
 nlohmann::ordered_json MaskedForLog(nlohmann::ordered_json out) {
-    static const std::set<std::string> kSecretKeys{"user_id", "nakama_user_id", "cloud_user_id",
-                                                   "client_user_id", "transaction_id"};
-    for (const std::string& key : kSecretKeys) {
-        if (auto it = out.find(key); it != out.end() && it->is_string()) {
-            *it = engine::SystemInfo::MaskSecret(it->get<std::string>());
-        }
-    }
+    fw::SecretMasker::MaskTree(out);
     return out;
 }
 
@@ -119,8 +115,8 @@ const std::string& EventMigrationUtil::NakamaClientUserId() {
 void EventMigrationUtil::RecordEvent(const std::string& eventName, const Params* parameters) {
     try {
         Log(EventMigrationUtilLevel::Verbose, "EventMigrationUtil->RecordEvent",
-            "event: " + eventName +
-                ", params: " + (parameters ? MaskedForLog(EventParamValue::ToJson(*parameters)).dump() : ""));
+            "event: " + eventName + ", params: " +
+                (parameters ? json::Dump(MaskedForLog(EventParamValue::ToJson(*parameters))) : ""));
     } catch (const std::exception& e) {
         Log(EventMigrationUtilLevel::Warning, "EventMigrationUtil->RecordEvent",
             "event: " + eventName + ", exception: " + e.what());
@@ -143,7 +139,7 @@ void EventMigrationUtil::SetUserProperties(const Properties& properties) {
         return;
     }
     Log(EventMigrationUtilLevel::Verbose, "EventMigrationUtil->SetUserProperties",
-        "properties: " + MaskedForLog(nlohmann::ordered_json(properties)).dump());
+        "properties: " + json::Dump(MaskedForLog(nlohmann::ordered_json(properties))));
     method(properties);
 }
 

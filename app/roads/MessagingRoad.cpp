@@ -6,10 +6,12 @@
 #include "platform/messaging/DDNAPushManager.h"
 #include "platform/messaging/DeepLinkListener.h"
 #include "platform/messaging/DeepLinkReceiver.h"
+#include "platform/messaging/InAppMessagingBinding.h"
 #include "platform/messaging/PromoReceiver.h"
 #include "runtime/engine/core/Debug.h"
 #include "studio/core/modules/MirraRoot.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -69,13 +71,32 @@ engine::Routine MessagingRoad::Run() {
         "resolve a deep link with a coupon",
         "the attribution SDK resolves a link tapped outside the game; no game control");
     platform::DeepLinkListener* listener = platform::DeepLinkListener::Instance();
-    if (listener != nullptr && listener->IsListening()) {
+    // The link always comes in through the listener, as the plug-in delivers it, so its log line is
+    // part of the run.
+    if (listener != nullptr) {
         listener->OnDeepLinkResolved(kMessagingRoadDeepLink);
-    } else {
+    }
+    if (listener == nullptr || !listener->IsListening()) {
         // Listening waits for the privacy answer; the receiver acts the same on the result.
-        MessagingRoadLog("deep links are not listened to yet: the receiver takes the result directly");
+        MessagingRoadLog("deep links are not listened to yet: the receiver takes the result too");
         platform::DeepLinkReceiver().OnDeepLinkReceived(
             platform::DeepLinkResult::Parse(kMessagingRoadDeepLink));
+    }
+    co_yield engine::WaitForSeconds{0.5f};
+
+    MessagingRoadLog("an in-app message with a coupon is shown and tapped");
+    ScriptedPlayer::DirectCall("show and tap an in-app message with a coupon",
+                               "the in-app messaging SDK draws its own message; no game control");
+    // This machine has no messaging SDK: the platform side reports the message as the SDK would.
+    platform::InAppMessagingBinding* binding = platform::InAppMessagingBinding::Instance();
+    if (platform::IInAppMessagingPlatformBinding* impl = binding ? binding->Impl() : nullptr) {
+        platform::InAppMessage message;
+        message.messageType = platform::MessageType::CARD;
+        message.metadata = platform::CampaignMetadata{"spring-coupon", "spring-coupon-1", false};
+        message.data = std::map<std::string, std::string>{{"couponKey", "SPRINGGIFT"}, {"campaign", "spring"}};
+        const platform::MessageAction action{"horsefarm://open?couponKey=SPRINGGIFT"};
+        impl->OnImpressionDetected().Invoke(&message);
+        impl->OnMessageClicked().Invoke(&message, &action);
     }
     co_yield engine::WaitForSeconds{0.5f};
     MessagingRoadLog("done");

@@ -344,6 +344,11 @@ TEST_F(ProgramDataTest, TheScriptedRunPlaysThroughTouchesAndSendsEveryTrackingSt
     // The run logs every level; nothing secret reaches it: no e-mail address, not the coupon code
     // the run's deep link carries, not the billing stand-in's receipt key or a games-platform token,
     // no full user id.
+    // The scan covers the coupon's ways in: the deep link through the listener and an in-app
+    // message's impression and tap.
+    EXPECT_FALSE(LinesWith(run.log, {"DeepLinkListener->OnDeepLinkResolved", "deep_link_sub1"}).empty());
+    EXPECT_FALSE(LinesWith(run.log, {"InAppMessagingManager->OnImpressionDetected", "couponKey"}).empty());
+    EXPECT_FALSE(LinesWith(run.log, {"InAppMessagingManager->OnMessageClicked", "couponKey"}).empty());
     const std::regex email(R"([A-Za-z0-9._%+-]+@[A-Za-z0-9-]+\.[A-Za-z]{2,})");
     const std::regex userId(
         R"((userId|UserId|playerID|playerId)[^,]{0,20}[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12})");

@@ -2,6 +2,7 @@
 
 #include "framework/core/extensions/StringExtensions.h"
 #include "framework/core/logging/CoreLogger.h"
+#include "framework/core/logging/SecretMasker.h"
 #include "framework/data/DataElement.h"
 #include "framework/data/IGameDB.h"
 #include "framework/kernel/boot/BuildSettings.h"
@@ -256,26 +257,8 @@ std::string ConnectionHandler::EscapeQueryValue(std::string_view text) {
 }
 
 std::string ConnectionHandler::MaskUrlSecrets(const std::string& url) {
-    static constexpr std::array<std::string_view, 4> kSecret{"socialToken=", "playerEmail=", "token=",
-                                                             "registerToken="};
-    std::string out = url;
-    for (const std::string_view key : kSecret) {
-        std::size_t pos = 0;
-        while ((pos = out.find(key, pos)) != std::string::npos) {
-            // Only a whole parameter name: "token=" must not match inside "socialToken=".
-            if (pos > 0 && out[pos - 1] != '?' && out[pos - 1] != '&') {
-                pos += key.size();
-                continue;
-            }
-            const std::size_t start = pos + key.size();
-            const std::size_t end = std::min(out.find('&', start), out.size());
-            const std::string value = out.substr(start, end - start);
-            const std::string masked = value.empty() ? value : engine::SystemInfo::MaskSecret(value);
-            out.replace(start, end - start, masked);
-            pos = start + masked.size();
-        }
-    }
-    return out;
+    // Tokens, e-mail addresses and the social network's "id" by the one list of secrets.
+    return SecretMasker::MaskUrl(url);
 }
 
 std::string ConnectionHandler::PlayerId() const {
@@ -381,8 +364,14 @@ ConnectionHandler::HeaderList ConnectionHandler::SetHeaders(std::size_t bodyLeng
 
 void ConnectionHandler::LogRequest(const std::string& requestName, const std::string* requestBody,
                                    const std::string& url, const HeaderList& headers) const {
-    std::string text =
-        "SERVER REQUEST: " + requestName + (requestBody ? " (POST) " : " (GET) ") + "info: \nUrl=" + MaskUrlSecrets(url);
+    // The player's id in the path is as secret as the query's ids.
+    std::string shownUrl = url;
+    const std::string player = EscapePathSegment(PlayerId());
+    if (const auto at = shownUrl.find("players/" + player); !player.empty() && at != std::string::npos) {
+        shownUrl.replace(at + 8, player.size(), engine::SystemInfo::MaskSecret(player));
+    }
+    std::string text = "SERVER REQUEST: " + requestName + (requestBody ? " (POST) " : " (GET) ") +
+                       "info: \nUrl=" + MaskUrlSecrets(shownUrl);
     if (headers.empty()) {
         text += "\nHeaders: none";
     } else {

@@ -126,7 +126,7 @@ void ModelSyncService::HandleLoginResponse(RequestResult result, const std::stri
             return;
         }
     }
-    Log("Got playerId:" + std::to_string(playerId));
+    Log("Got playerId:" + engine::SystemInfo::MaskSecret(std::to_string(playerId)));
     LMPlayerPrefs::SetValue(PlayerInfoService::kPlayerIdKey, std::to_string(playerId));
     LMPlayerPrefs::Save();
     if (answer.contains(keyToken) && answer[keyToken].is_string()) {

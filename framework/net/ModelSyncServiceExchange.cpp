@@ -14,6 +14,7 @@
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/scenes/SceneManager.h"
+#include "runtime/json/JsonMapper.h"
 
 #include <nlohmann/json.hpp>
 
@@ -50,7 +51,7 @@ engine::Routine ModelSyncService::TrySyncData() {
         co_return;
     }
     auto sent = std::make_shared<SyncUpdates>(_gameDB->GetOutdatedData());
-    const std::string body = SyncDataExchange::BuildPushBody(*sent).dump();
+    const std::string body = json::Dump(SyncDataExchange::BuildPushBody(*sent));
     Log("TrySyncData updates:\n" + SyncDataExchange::DescribePush(*sent));
     const std::weak_ptr<int> alive = _lifetime;
     std::shared_ptr<IGameDB> db = _gameDB;
@@ -183,8 +184,8 @@ void ModelSyncService::HandleSharedStateResponse(const Json& tables, std::vector
             const std::string id = row.is_object() && row.contains("id")
                                        ? (row["id"].is_string() ? row["id"].get<std::string>() : row["id"].dump())
                                        : std::string();
-            const std::string data = row.dump();
-            Log("Saving sharedItem: table=" + table + " id=" + id +
+            const std::string data = json::Dump(row);
+            Log("Saving sharedItem: table=" + table + " id=" + engine::SystemInfo::MaskSecret(id) +
                 " data=" + SyncDataExchange::MaskedAnswer(data, 200));
             _gameDB->SaveSharedState(table, id, data);
             affected.push_back(table);

@@ -7,6 +7,7 @@
 #include "framework/kernel/boot/LgxSettingsData.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/Debug.h"
+#include "runtime/engine/prefs/LocalSaveBlock.h"
 #include "runtime/engine/web/DownloadHandler.h"
 #include "runtime/engine/web/DownloadHandlerTexture.h"
 #include "runtime/engine/web/WebRequest.h"
@@ -37,6 +38,12 @@ std::string Sha256Hex(const std::string& text) {
 
 // Written beside the cache file and renamed over it, so a broken download never leaves half a file.
 void WriteCacheFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    // After a local wipe nothing is written into the persistent folder until the restart.
+    if (engine::LocalSaveBlock::Blocked()) {
+        engine::Debug::LogWarning("RemoteImageService - the cache file " + path +
+                                  " is not written: " + engine::LocalSaveBlock::Reason());
+        return;
+    }
     const std::string temp = path + ".part";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);

@@ -1,11 +1,13 @@
 #include "framework/net/SyncDataExchange.h"
 
 #include "framework/core/extensions/StringExtensions.h"
+#include "framework/core/logging/SecretMasker.h"
 #include "framework/data/IGameDB.h"
 #include "framework/data/SyncUpdates.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/gameserver/Base64.h"
+#include "runtime/json/JsonMapper.h"
 
 #include <array>
 #include <cctype>
@@ -15,31 +17,9 @@ namespace fw {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kSecretKeys{"token", "socialToken", "userToken", "playerEmail", "email"};
-
-bool IsSecretKey(const std::string& key) {
-    for (const std::string_view secret : kSecretKeys) {
-        if (key == secret) {
-            return true;
-        }
-    }
-    return false;
-}
-
+// Tokens, e-mail addresses and ids (the player's, the social networks') by the one list of secrets.
 void MaskSecrets(SyncDataExchange::Json& value) {
-    if (value.is_object()) {
-        for (auto it = value.begin(); it != value.end(); ++it) {
-            if (IsSecretKey(it.key()) && it.value().is_string()) {
-                it.value() = engine::SystemInfo::MaskSecret(it.value().get<std::string>());
-            } else {
-                MaskSecrets(it.value());
-            }
-        }
-    } else if (value.is_array()) {
-        for (auto& element : value) {
-            MaskSecrets(element);
-        }
-    }
+    SecretMasker::MaskTree(value);
 }
 
 SyncDataExchange::Json ParseRow(const std::string& text) {
@@ -192,7 +172,7 @@ std::string SyncDataExchange::MaskedAnswer(const std::string& answer, int limit)
         return StringExtensions::SSubstring(answer, limit);
     }
     MaskSecrets(parsed);
-    return StringExtensions::SSubstring(parsed.dump(), limit);
+    return StringExtensions::SSubstring(json::Dump(parsed), limit);
 }
 
 } // namespace fw

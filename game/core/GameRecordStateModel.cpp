@@ -1,6 +1,7 @@
 #include "game/core/GameRecordStateModel.h"
 
 #include "framework/data/LMPlayerPrefs.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGLDDefine.h"
 #include "game/core/GameGeneralGLD.h"
@@ -8,6 +9,7 @@
 #include "runtime/base/Number.h"
 #include "runtime/engine/core/Debug.h"
 #include "studio/core/data/MirraSignals.h"
+#include "studio/core/singleton/SingletonWorld.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +24,11 @@ namespace {
 constexpr const char* kNeedResetProgress = "needResetProgress";
 constexpr const char* kNeedCompensation = "needCompensation";
 constexpr const char* kNeedCorrectCDP = "needCorrectCDP";
+
+// Whether this run has logged that a store build ignores the stored clock offset.
+struct ClockOffsetState {
+    bool ignoredLogged = false;
+};
 
 const char* LayerName(fw::SoundLayer layer) {
     return layer == fw::SoundLayer::Music ? "Music" : "Main";
@@ -284,7 +291,18 @@ base::DateTime GameRecordStateModel::nowTime() {
 }
 
 base::DateTime GameRecordStateModel::utcNowTime() {
-    return base::DateTime::UtcNow().AddSeconds(timeOffset());
+    const int offset = timeOffset();
+    if (offset != 0 && !fw::BuildSettings::IsDevelopmentBuild()) {
+        // The clock cheat is a development tool: a store build keeps to the real clock.
+        bool& logged = studio::detail::World<ClockOffsetState>().ignoredLogged;
+        if (!logged) {
+            logged = true;
+            engine::Debug::LogWarning("GameRecordStateModel: the stored clock offset of " +
+                                      std::to_string(offset) + " s is ignored by a store build");
+        }
+        return base::DateTime::UtcNow();
+    }
+    return base::DateTime::UtcNow().AddSeconds(offset);
 }
 
 int GameRecordStateModel::GetDiamonByTime(int seconds) {

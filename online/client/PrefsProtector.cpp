@@ -2,6 +2,7 @@
 
 #include "online/client/BaaSUtil.h"
 #include "runtime/engine/core/Debug.h"
+#include "runtime/engine/prefs/LocalSaveBlock.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/gameserver/Base64.h"
 
@@ -89,6 +90,12 @@ bool PrefsProtector::LoadKey() {
     std::string key(kKeyBytes, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), static_cast<int>(key.size())) != 1) {
         engine::Debug::LogError("PrefsProtector->LoadKey: no random bytes for a key");
+        return false;
+    }
+    // After a local wipe nothing is written into the persistent folder until the restart.
+    if (engine::LocalSaveBlock::Blocked()) {
+        engine::Debug::LogError("PrefsProtector->LoadKey: can NOT write key file '" + path +
+                                "': " + engine::LocalSaveBlock::Reason());
         return false;
     }
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);

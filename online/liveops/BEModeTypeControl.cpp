@@ -1,6 +1,7 @@
 #include "online/liveops/BEModeTypeControl.h"
 
 #include "debug/BEDebugData/BEDebugData.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "online/liveops/BELogger.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "studio/core/singleton/SingletonWorld.h"
@@ -10,6 +11,7 @@ namespace online {
 namespace {
 struct ModeState {
     BEModeType mode = BEModeType::QA;
+    bool storedQARefused = false; // logged once
 };
 } // namespace
 
@@ -46,6 +48,15 @@ BEModeType BEModeTypeControl::LoadBEModeType() {
         const std::string stored = engine::PlayerPrefs::GetString(kPrefsKey);
         if (auto parsed = ParseBEModeType(stored)) {
             mode = *parsed;
+            // No control of a store build reaches QA: a stored one came from a development build.
+            if (mode == BEModeType::QA && !fw::BuildSettings::IsDevelopmentBuild()) {
+                mode = BEModeType::Live;
+                bool& logged = studio::detail::World<ModeState>().storedQARefused;
+                if (!logged) {
+                    logged = true;
+                    BELogger::LogError("stored backend mode \"QA\" is not used by a store build, using Live");
+                }
+            }
         } else {
             BELogger::LogError("unknown stored backend mode \"" + stored + "\", using Live");
         }

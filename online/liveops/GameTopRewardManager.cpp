@@ -93,8 +93,10 @@ GameTopRewardManager::CouponResult GameTopRewardManager::ShowCoupon(const std::s
         BELogger::LogError(std::string("coupon check failed: ") + e.what());
     }
     m_Checking = false;
-    analytics::MirraFlurry::LogEventDeltaDNA(
-        "couponCheck", {{"couponKey", key}, {"couponSource", source}, {"couponResult", std::string(ResultName(result))}});
+    analytics::MirraFlurry::LogEventDeltaDNA("couponCheck",
+                                             {{"couponKey", engine::SystemInfo::MaskSecret(key)},
+                                              {"couponSource", source},
+                                              {"couponResult", std::string(ResultName(result))}});
     switch (result) {
     case CouponResult::Used:
         ShowTip(kUsedTipKey);

@@ -1,5 +1,6 @@
 #include "platform/messaging/CloudMessagingAndroidBinding.h"
 
+#include "platform/messaging/DDNAPushUtil.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/sdk/CloudMessagingSdk.h"
@@ -105,7 +106,8 @@ void CloudMessagingAndroidBinding::OnNativeReceiveMessage(const std::string& pay
     const CloudMessagingReceiveType type = *parsed;
     CloudMessagingUtil::Log(Level::Verbose, key,
                             base::Format("receive type (commit to thread): {0}, payload: {1}",
-                                         CloudMessagingReceiveTypeName(type), payload));
+                                         CloudMessagingReceiveTypeName(type),
+                                         DDNAPushUtil::PayloadForLog(payload)));
     if (_dispatcherForThreads == nullptr) {
         return;
     }
@@ -115,7 +117,8 @@ void CloudMessagingAndroidBinding::OnNativeReceiveMessage(const std::string& pay
     studio::ThreadExtensions::RunOnThread(*_dispatcherForThreads, [this, payload, type] {
         CloudMessagingUtil::Log(Level::Verbose, "CloudMessagingAndroidBinding->OnNativeReceiveMessage",
                                 base::Format("receive type (run on thread): {0}, payload: {1}",
-                                             CloudMessagingReceiveTypeName(type), payload));
+                                             CloudMessagingReceiveTypeName(type),
+                                             DDNAPushUtil::PayloadForLog(payload)));
         if (_onReceiveMessage.HasListeners()) {
             _onReceiveMessage.Invoke(payload, type);
         }

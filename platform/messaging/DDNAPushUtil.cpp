@@ -1,6 +1,8 @@
 #include "platform/messaging/DDNAPushUtil.h"
 
+#include "framework/core/logging/SecretMasker.h"
 #include "platform/messaging/CouponInfoHandler.h"
+#include "platform/messaging/DDNAPushAdapter.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Engine.h"
@@ -36,16 +38,19 @@ std::string DDNAPushUtil::LogTag() {
 }
 
 std::string DDNAPushUtil::PayloadForLog(const std::string& payload) {
+    const std::string length = base::Format("<{0} characters>", static_cast<long long>(payload.size()));
+    // Past the size a push may have, only the length: an outside text must not grow a log line.
+    if (payload.size() > DDNAPushAdapter::kMaxPayloadBytes) {
+        return length;
+    }
     auto parsed = json::ParseTree(payload);
     if (!parsed.ok() || !parsed.value().is_object()) {
         return payload.find(CouponInfoHandler::KEY_COUPON) == std::string::npos
-                   ? payload
-                   : base::Format("<{0} characters>", static_cast<long long>(payload.size()));
+                   ? fw::SecretMasker::Mask(payload)
+                   : length;
     }
     json::Tree& tree = parsed.value();
-    if (auto coupon = tree.find(CouponInfoHandler::KEY_COUPON); coupon != tree.end()) {
-        *coupon = engine::SystemInfo::MaskSecret(TextOf(*coupon));
-    }
+    fw::SecretMasker::MaskTree(tree);
     return json::Dump(tree);
 }
 

@@ -38,8 +38,9 @@ public:
     static void LogInfo(const std::string& message);
     static void LogWarning(const std::string& message);
     static void LogError(const std::string& message);
-    // A push payload as the log shows it: the coupon code it carries is masked; a text that is no
-    // JSON object but names the coupon key shows only its length.
+    // A push payload as the log shows it: the coupon code and every other secret (by the one list)
+    // masked; a text longer than a push may be, or one that is no JSON object but names the coupon
+    // key, shows only its length.
     static std::string PayloadForLog(const std::string& payload);
 
     // The value at the key of an object payload; false (and the default) when missing or null.

@@ -1,5 +1,6 @@
 #include "platform/messaging/DeepLinkListener.h"
 
+#include "platform/messaging/DDNAPushUtil.h"
 #include "platform/messaging/DeepLinkBinding.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/sdk/NativeSdk.h"
@@ -42,7 +43,7 @@ void DeepLinkListener::StartListen(std::shared_ptr<IDeepLinkReceiver> receiver) 
 
 void DeepLinkListener::OnDeepLinkResolved(const std::string& deepLinkJson) {
     DeepLinkUtil::Log(Level::Info, "DeepLinkListener->OnDeepLinkResolved",
-                      "deepLinkJson: " + deepLinkJson.substr(0, DeepLinkResult::kMaxJsonBytes));
+                      "deepLinkJson: " + DDNAPushUtil::PayloadForLog(deepLinkJson));
     const DeepLinkResult result = DeepLinkResult::Parse(deepLinkJson);
     if (_receiver) {
         _receiver->OnDeepLinkReceived(result);

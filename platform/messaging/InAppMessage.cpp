@@ -1,5 +1,6 @@
 #include "platform/messaging/InAppMessage.h"
 
+#include "framework/core/logging/SecretMasker.h"
 #include "runtime/base/Format.h"
 #include "runtime/json/JsonMapper.h"
 
@@ -19,6 +20,10 @@ std::string CampaignMetadata::ToString() const {
                         campaignId, "isTestMessage", isTestMessage);
 }
 
+std::string MessageAction::ToString() const {
+    return "actionUrl: " + fw::SecretMasker::MaskUrl(actionUrl);
+}
+
 std::string InAppMessage::ToString() const {
     std::string dataText;
     if (data) {
@@ -26,6 +31,8 @@ std::string InAppMessage::ToString() const {
         for (const auto& [k, v] : *data) {
             tree[k] = v;
         }
+        // The message data carries the coupon code of a coupon campaign.
+        fw::SecretMasker::MaskTree(tree);
         dataText = json::Dump(tree);
     }
     const char* type = "UNSUPPORTED";

@@ -45,7 +45,8 @@ struct InAppMessage {
 
 struct MessageAction {
     std::string actionUrl;
-    std::string ToString() const { return "actionUrl: " + actionUrl; }
+    // For logs: the link's secret parameters (a coupon code) masked.
+    std::string ToString() const;
 };
 
 class InAppMessagingUtil {

@@ -36,7 +36,7 @@ void HelpShiftServiceLog(const std::string& operation, const std::string& messag
 }
 
 std::string HelpShiftMask(const std::string& id) {
-    return studio::DataUtil::EncryptKey(id, "[0-9a-zA-f]?");
+    return studio::DataUtil::EncryptKey(id, studio::DataUtil::CHARACTER_PATTERN_ALPHANUMERIC);
 }
 
 // HTTPS, or plain http to a loopback host in a development build (local servers of development and

@@ -17,8 +17,9 @@ const HelpShiftSettingsPayload* HelpShiftSettingsRecord() {
 } // namespace
 
 std::string HelpShiftSettingsPayload::PlatformSettings::ToString() const {
-    return base::Format("{0}: {1}, {2}: {3}, {4}: {5}", "name", name, "platform", platform, "platformId",
-                        studio::DataUtil::EncryptKey(platformId));
+    return base::Format(
+        "{0}: {1}, {2}: {3}, {4}: {5}", "name", name, "platform", platform, "platformId",
+        studio::DataUtil::EncryptKey(platformId, studio::DataUtil::CHARACTER_PATTERN_ALPHANUMERIC));
 }
 
 std::optional<std::string> HelpShiftSettings::DomainName() {
@@ -42,7 +43,8 @@ std::string HelpShiftSettings::ApiHost() {
 }
 
 std::string HelpShiftSettings::EncryptRestApiKey() {
-    return studio::DataUtil::EncryptKey(RestApiKey().value_or(""));
+    return studio::DataUtil::EncryptKey(RestApiKey().value_or(""),
+                                        studio::DataUtil::CHARACTER_PATTERN_ALPHANUMERIC);
 }
 
 std::string HelpShiftSettings::CustomUserIdPrefix() {

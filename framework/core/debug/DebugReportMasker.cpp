@@ -3,30 +3,7 @@
 #include "framework/core/logging/SecretMasker.h"
 #include "runtime/engine/app/SystemInfo.h"
 
-#include <cctype>
-
 namespace fw {
-
-namespace {
-
-// "id", "Id"/"ID" at the end of a camel-case name, or "_id"/"-id": not "valid" or "paid".
-bool IsIdName(const std::string& name) {
-    const std::size_t n = name.size();
-    if (n < 2) {
-        return false;
-    }
-    const char i = name[n - 2];
-    const char d = name[n - 1];
-    if (n == 2) {
-        return (i == 'i' || i == 'I') && (d == 'd' || d == 'D');
-    }
-    if (i == 'I' && (d == 'd' || d == 'D')) {
-        return true;
-    }
-    return i == 'i' && d == 'd' && (name[n - 3] == '_' || name[n - 3] == '-');
-}
-
-} // namespace
 
 std::string DebugReportMasker::Mask(const std::string& text, const std::vector<std::string>& knownIds) {
     std::string out = text;
@@ -40,7 +17,7 @@ std::string DebugReportMasker::Mask(const std::string& text, const std::vector<s
             out.replace(at, id.size(), masked);
         }
     }
-    return SecretMasker::MaskValuesAfter(SecretMasker::Mask(out), &IsIdName);
+    return SecretMasker::Mask(out);
 }
 
 } // namespace fw

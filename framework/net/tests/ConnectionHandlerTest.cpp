@@ -7,6 +7,8 @@
 #include "framework/net/ModelSyncService.h"
 #include "framework/net/NetworkCheck.h"
 #include "framework/net/RemoteImageService.h"
+#include "runtime/engine/prefs/LocalSaveBlock.h"
+#include "runtime/engine/web/WebRequest.h"
 #include "framework/net/ServerErrorData.h"
 #include "framework/data/AssetData.h"
 #include "framework/services/GeneralDialogData.h"
@@ -309,6 +311,8 @@ TEST_F(ConnConnectionTest, SocialConnectionsPostOnlyTheFirstTimeAndNeverLogTheSe
                               "&playerImage=https%3a%2f%2fimg.example%2fp%3fa%3d1");
     EXPECT_FALSE(LogContains("social-secret-token"));
     EXPECT_FALSE(LogContains("zoe%40example"));
+    EXPECT_FALSE(LogContains("fb+1")) << "the social network's id is masked too";
+    EXPECT_FALSE(LogContains("players/77/")) << "so is the player's id in the path";
 
     social.firstTimeConnect = false;
     sent = Send(RequestType::ConnectToSocialNetwork, "", &social);
@@ -447,6 +451,33 @@ TEST_F(ConnConnectionTest, RemoteImagesAreCachedUnderAHexNameOfTheAddress) {
     ExpectLogContains("Attempting to loading remote image which is not of ServerImage type");
     EXPECT_EQ(images.StorageUrl(), LgxConstants::StorageServer());
     ExpectLogContains("Cannot fetch image from storage, bucket Id is not defined");
+}
+
+// A picture downloaded after a local wipe under the running game is shown but not cached in the
+// wiped folder; after the restart it is cached again.
+TEST_F(ConnConnectionTest, ARemoteImageIsNotCachedPastALocalWipe) {
+    server.http().Get("/pic.png", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string("\x89PNG not really", 16), "image/png");
+    });
+    const std::string address = server.BaseUrl() + "pic.png";
+    const std::string path = RemoteImageService::CachePath(address);
+    RemoteImageService images;
+    engine::LocalSaveBlock::Block("the local files were wiped");
+    auto request = images.LoadRemoteImage(AssetData{"p", AssetType::Image, address});
+    ASSERT_NE(request, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return request->isDone(); }));
+    StepFrames(2);
+    EXPECT_FALSE(std::filesystem::exists(path)) << "nothing is written into the wiped folder";
+    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+    ExpectLogContains("is not written: the local files were wiped");
+
+    RestartEngine();
+    fw::BuildSettings::set_DevelopmentBuild(true);
+    RemoteImageService again;
+    auto second = again.LoadRemoteImage(AssetData{"p", AssetType::Image, address});
+    ASSERT_TRUE(StepUntil([&] { return second->isDone(); }));
+    StepFrames(2);
+    EXPECT_TRUE(std::filesystem::exists(path)) << "a restart caches again";
 }
 
 } // namespace

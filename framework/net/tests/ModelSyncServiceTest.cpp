@@ -13,6 +13,7 @@
 #include "framework/net/SyncDataExchange.h"
 #include "framework/net/tests/ClockTestSupport.h"
 #include "runtime/engine/app/Application.h"
+#include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/inject/InjectionBinder.h"
 #include "testing/servers/frameworkserver/FrameworkServer.h"
@@ -159,7 +160,7 @@ TEST_F(SyncLoopTest, ContinuousLoopLogsInWritesThePlayerDataAndPushesEveryFiveSe
     Connect("Continuous");
     ASSERT_TRUE(WaitFor(SyncState::Connected));
 
-    ExpectLogContains("Got playerId:" + std::to_string(id));
+    ExpectLogContains("Got playerId:" + engine::SystemInfo::MaskSecret(std::to_string(id)));
     EXPECT_EQ(LMPlayerPrefs::GetValue("playerId", std::string()), std::to_string(id));
     const std::string token = Info("token");
     EXPECT_EQ(token.size(), 32u) << "the login's token is stored for the next requests";
@@ -190,6 +191,25 @@ TEST_F(SyncLoopTest, ContinuousLoopLogsInWritesThePlayerDataAndPushesEveryFiveSe
     ASSERT_TRUE(StepUntil([&] { return routes.Pushes().size() == 2; }));
     EXPECT_EQ(routes.Pushes()[1].dump(), R"({"playerData":{}})");
     EXPECT_EQ(routes.LoginCount(), 1u);
+}
+
+// The push log masks the e-mail address by characters: cut by bytes, half an "ü" made the body's
+// log text no UTF-8, its writer threw, and the push was never sent.
+TEST_F(SyncLoopTest, APushWithANonAsciiEmailArrivesAndItsLogShowsNoAddress) {
+    const std::int64_t id = KnownPlayer();
+    routes.SetPlayerState(id, "rewardState", {{"coins", 1}});
+    Connect("Continuous");
+    ASSERT_TRUE(WaitFor(SyncState::Connected));
+    const std::string email = "\xC3\xBCr\xC3\xBCn.\xC3\xA7i\xC3\xA7"
+                              "ek@\xC3\xB6rnek-alan.com.\xC3\xA7\xC3\xBC";
+    shared->UpdateState(
+        "rewardState",
+        SyncJson{{"coins", 2}, {"playerEmail", email}, {"googlePlayId", "g-918273645546"}}.dump());
+    ASSERT_TRUE(StepUntil([&] { return routes.Pushes().size() == 1 && StateSync("rewardState") == 0; }));
+    EXPECT_EQ(routes.PlayerState(id, "rewardState").value()["playerEmail"], email);
+    EXPECT_EQ(routes.PlayerState(id, "rewardState").value()["coins"], 2);
+    EXPECT_FALSE(LogContains("rnek-alan")) << "the address reaches the log by its ends only";
+    EXPECT_FALSE(LogContains("918273645546")) << "so do the ids";
 }
 
 TEST_F(SyncLoopTest, WithoutARoutineRunnerStartUpGoesOnAtOnceAndNothingIsSent) {
@@ -630,6 +650,15 @@ TEST(SyncDataExchangeTest, ServerTableNamesAndBlobs) {
     EXPECT_FALSE(SyncDataExchange::PostReceive(SyncJson{{"data", "%%%"}}).has_value());
     EXPECT_EQ(SyncDataExchange::MaskedAnswer(R"({"playerId":5,"token":"abcdefghijklmnop"})", 300).find("abcdefghijklmnop"),
               std::string::npos);
+    // Ids are secrets as well as tokens and addresses, numbers as well as texts, and the log text
+    // stays valid UTF-8 whatever the answer holds.
+    const std::string answer = SyncDataExchange::MaskedAnswer(
+        R"({"token":918273645546372819,"playerId":"51234567890","player":{"googlePlayId":"g-1234567890",)"
+        R"("facebookId":"fb-1234567890","email":"\u00fcr\u00fcn@\u00f6rnek.com"}})",
+        1000);
+    for (const char* secret : {"7364554637", "3456789", "g-1234567890", "fb-1234567890", "rnek"}) {
+        EXPECT_EQ(answer.find(secret), std::string::npos) << secret << " in " << answer;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "online/client/DefaultPrefs.h"
 #include "online/client/PrefsProtector.h"
+#include "runtime/engine/prefs/LocalSaveBlock.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "testing/engine/EngineFixture.h"
 
@@ -87,6 +88,24 @@ TEST_F(BaasPrefsTest, AnotherInstallationsKeyOpensNothing) {
     EXPECT_EQ(fresh.GetString(kBaasSessionKey, "absent"), "absent");
     fresh.SetString(kBaasSessionKey, "token-new");
     EXPECT_EQ(fresh.GetString(kBaasSessionKey), "token-new");
+}
+
+} // namespace
+
+namespace {
+
+// After a local wipe under the running game, a first secret entry makes no key file in the wiped
+// folder before the restart.
+TEST_F(BaasPrefsTest, NoKeyFileIsWrittenPastALocalWipe) {
+    online::PrefsProtector protector;
+    engine::LocalSaveBlock::Block("the local files were wiped");
+    EXPECT_FALSE(protector.Seal(kBaasSessionKey, "token-0123456789").has_value());
+    EXPECT_FALSE(std::filesystem::exists(protector.KeyFilePath()));
+    ExpectLogContains("the local files were wiped");
+    RestartEngine();
+    online::PrefsProtector fresh;
+    EXPECT_TRUE(fresh.Seal(kBaasSessionKey, "token-0123456789").has_value()) << "a restart writes again";
+    EXPECT_TRUE(std::filesystem::exists(fresh.KeyFilePath()));
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include "runtime/engine/io/File.h"
 
+#include "runtime/engine/app/SystemInfo.h"
+
 #include <gtest/gtest.h>
 
 #include <any>
@@ -77,8 +79,10 @@ TEST_F(BECouponTest, ACouponIsGrantedOnceAndThenReportedUsed) {
     CloseAllPopups();
     EXPECT_EQ(Show(), Result::Used);
     EXPECT_EQ(Gems(), gems + 40) << "nothing more";
-    EXPECT_EQ(checks_, (std::vector<std::string>{std::string("success:") + kKey + ":deepLink",
-                                                  std::string("used:") + kKey + ":deepLink"}));
+    // The analytics event carries the code by its ends only.
+    const std::string shown = engine::SystemInfo::MaskSecret(kKey);
+    EXPECT_EQ(checks_,
+              (std::vector<std::string>{"success:" + shown + ":deepLink", "used:" + shown + ":deepLink"}));
     EXPECT_FALSE(LogContains(kKey)) << "the key is masked in every log line";
 }
 

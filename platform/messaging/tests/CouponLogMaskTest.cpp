@@ -1,15 +1,20 @@
-// A coupon code reaches the log only by its ends, whichever way it comes in: a deep link, extra info
-// from a push, a push ignored in the foreground or one waiting for the game's adapter; at the most
-// verbose levels, with the analytics echo on.
+// A coupon code reaches the log only by its ends, whichever way it comes in: a deep link (to the
+// receiver or through the listener's raw link), extra info from a push, an in-app message's data and
+// link, a push ignored in the foreground or one waiting for the game's adapter; at the most verbose
+// levels, with the analytics echo on.
 #include "analytics/MirraFlurry.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "platform/ExtraInfoManager.h"
 #include "platform/messaging/DDNAPushAdapter.h"
 #include "platform/messaging/DDNAPushManager.h"
 #include "platform/messaging/DDNAPushUtil.h"
+#include "platform/messaging/DeepLinkListener.h"
 #include "platform/messaging/DeepLinkReceiver.h"
 #include "platform/messaging/DeepLinkResult.h"
+#include "platform/messaging/InAppMessagingManager.h"
+#include "platform/messaging/InAppMessagingReceiver.h"
 #include "runtime/engine/app/Application.h"
+#include "runtime/sdk/InAppMessagingSdk.h"
 #include "studio/core/settings/DebugSettings.h"
 #include "testing/engine/EngineFixture.h"
 
@@ -51,18 +56,40 @@ TEST_F(CouponLogMaskTest, EveryWayInLogsTheCouponCodeByItsEndsOnly) {
         std::function<void()> deliver;
     };
     const Case cases[] = {
-        {"a deep link", [] {
+        {"a deep link",
+         [] {
              platform::DeepLinkReceiver().OnDeepLinkReceived(platform::DeepLinkResult::Parse(
                  std::string(R"({"status":"FOUND","deepLink":{"deep_link_value":"couponKey","deep_link_sub1":")") +
                  kCoupon + R"("}})"));
          }},
-        {"extra info", [] {
+        {"extra info",
+         [] {
              platform::ExtraInfoManager::Instance()->ReceiveInfo({{"couponKey", kCoupon}}, "pushNotification");
          }},
-        {"a push opened in the foreground", [push] {
+        {"a push opened in the foreground",
+         [push] {
              platform::DDNAPushAdapter::Instance()->ReceivePush(push, platform::PushReceiveType::InForeground);
          }},
-        {"a push before the adapter is set", [push] {
+        {"a deep link through the listener, kept in a click event",
+         [] {
+             platform::DeepLinkListener::Instance()->OnDeepLinkResolved(
+                 std::string(
+                     R"({"status":"FOUND","deepLink":{"deep_link_value":"couponKey","click_event":{)") +
+                 R"("deep_link_sub1":")" + kCoupon + R"("}}})");
+         }},
+        {"an in-app message shown and tapped",
+         [] {
+             auto* manager = platform::InAppMessagingManager::Instance();
+             manager->set_Receiver(std::make_shared<platform::InAppMessagingReceiver>());
+             manager->Initialize();
+             const sdk::InAppMessagingSdk::Message message{
+                 "spring", "spring-1", false, {{"couponKey", kCoupon}}};
+             sdk::InAppMessagingSdk::Current().Impression(message);
+             sdk::InAppMessagingSdk::Current().Click(message, std::string("app://x?couponKey=") + kCoupon);
+             sdk::InAppMessagingSdk::Current().Dismiss(message);
+         }},
+        {"a push before the adapter is set",
+         [push] {
              platform::DDNAPushManager::Instance()->ReceiveMessage(push, platform::PushReceiveType::InLaunch);
          }},
     };
@@ -73,6 +100,31 @@ TEST_F(CouponLogMaskTest, EveryWayInLogsTheCouponCodeByItsEndsOnly) {
         StepFrames(2);
         EXPECT_FALSE(LogContains(kCoupon));
         ExpectLogContains(kMasked);
+    }
+}
+
+// A payload far past the size a push may have is logged by its length only, by every line that
+// shows a payload.
+TEST_F(CouponLogMaskTest, AnOversizedPushIsLoggedByItsLengthOnly) {
+    const std::string huge = R"({"promoType":"GEMS","filler":")" + std::string(1 << 20, 'x') + R"("})";
+    EXPECT_EQ(platform::DDNAPushUtil::PayloadForLog(huge),
+              "<" + std::to_string(huge.size()) + " characters>");
+    const std::function<void()> ways[] = {
+        [&] {
+            platform::DDNAPushManager::Instance()->ReceiveMessage(huge, platform::PushReceiveType::InLaunch);
+        },
+        [&] {
+            platform::DDNAPushAdapter::Instance()->ReceivePush(huge, platform::PushReceiveType::InForeground);
+        },
+    };
+    for (const auto& deliver : ways) {
+        ClearLog();
+        deliver();
+        StepFrames(2);
+        ExpectLogContains("<" + std::to_string(huge.size()) + " characters>");
+        for (const auto& line : log().Lines()) {
+            EXPECT_LT(line.message.size(), 9000u);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "runtime/engine/app/SystemInfo.h"
 
+#include "runtime/base/Utf8.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/io/File.h"
@@ -12,6 +13,7 @@
 #include <sys/utsname.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace engine {
 
@@ -181,10 +183,17 @@ void SystemInfo::ResetForTests() {
 }
 
 std::string SystemInfo::MaskSecret(const std::string& secret) {
-    if (secret.size() <= 8) {
+    // Counted and cut by characters, never by bytes: half an e-mail's "ü" is no UTF-8, and the JSON
+    // writer of a log line would refuse the whole text.
+    const std::string text = base::ValidUtf8(secret);
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size(); i += base::Utf8CharLength(text, i)) {
+        starts.push_back(i);
+    }
+    if (starts.size() <= 8) {
         return "***";
     }
-    return secret.substr(0, 4) + "..." + secret.substr(secret.size() - 4);
+    return text.substr(0, starts[4]) + "..." + text.substr(starts[starts.size() - 4]);
 }
 
 } // namespace engine

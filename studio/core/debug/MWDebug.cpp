@@ -27,14 +27,6 @@ MWDebugWorld& World() {
     return detail::World<MWDebugWorld>();
 }
 
-// Names whose values are ids ("id", "playerId", "user_id").
-bool IsIdName(const std::string& name) {
-    std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower.size() >= 2 && lower.compare(lower.size() - 2, 2, "id") == 0;
-}
-
 // Resizes keeping the pivot in place: the lower-left offset moves by the growth times the pivot,
 // the upper-right one by the growth times one minus the pivot.
 void Resize(engine::RectTransform* rect, engine::Vector2 size) {
@@ -50,7 +42,7 @@ void Resize(engine::RectTransform* rect, engine::Vector2 size) {
 MWDebug::MWDebug(const MWDebug& other) : DebugLogPanel(other) {}
 
 std::string MWDebug::MaskLine(const std::string& text) {
-    return fw::SecretMasker::MaskValuesAfter(fw::SecretMasker::Mask(text), &IsIdName);
+    return fw::SecretMasker::Mask(text);
 }
 
 void MWDebug::Init() {

@@ -1,6 +1,9 @@
 #include "studio/core/logging/DataUtil.h"
 
+#include "runtime/base/Utf8.h"
+
 #include <array>
+#include <vector>
 
 namespace studio {
 
@@ -33,17 +36,17 @@ std::array<bool, 256> ParseClass(std::string_view pattern) {
     return in;
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+bool IsBlank(std::string_view c) {
+    return c == " " || c == "\t" || c == "\n" || c == "\r" || c == "\v" || c == "\f";
 }
 
-// True when [from, from + count) lies inside the key and holds no blank.
-bool SolidRun(std::string_view key, long from, long count) {
-    if (from < 0 || from + count > static_cast<long>(key.size())) {
+// True when characters [from, from + count) lie inside the key and none is blank.
+bool SolidRun(const std::vector<std::string_view>& chars, long from, long count) {
+    if (from < 0 || from + count > static_cast<long>(chars.size())) {
         return false;
     }
     for (long i = from; i < from + count; ++i) {
-        if (IsBlank(key[static_cast<std::size_t>(i)])) {
+        if (IsBlank(chars[static_cast<std::size_t>(i)])) {
             return false;
         }
     }
@@ -57,24 +60,30 @@ std::string DataUtil::EncryptKey(std::string_view key, std::string_view pattern,
         return {};
     }
     const auto inClass = ParseClass(pattern);
-    const long n = static_cast<long>(key.size());
+    // Characters, not bytes: a mark is never put inside a multi-byte character.
+    const std::string text = base::ValidUtf8(key);
+    std::vector<std::string_view> chars;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t len = base::Utf8CharLength(text, i);
+        chars.emplace_back(text.data() + i, len);
+        i += len;
+    }
+    const long n = static_cast<long>(chars.size());
     const long h = keepHead;
     const long t = keepTail;
     std::string out;
-    out.reserve(key.size() + 1);
+    out.reserve(text.size() + 1);
     for (long p = 0; p <= n; ++p) {
-        const bool head = SolidRun(key, p - h, h);
-        if (head && p < n && inClass[static_cast<unsigned char>(key[static_cast<std::size_t>(p)])] &&
-            SolidRun(key, p + 1, t)) {
+        const bool head = SolidRun(chars, p - h, h);
+        const std::string_view c = p < n ? chars[static_cast<std::size_t>(p)] : std::string_view();
+        if (head && c.size() == 1 && inClass[static_cast<unsigned char>(c[0])] && SolidRun(chars, p + 1, t)) {
             out += '*';
             continue;
         }
-        if (head && SolidRun(key, p, t)) {
+        if (head && SolidRun(chars, p, t)) {
             out += '*';
         }
-        if (p < n) {
-            out += key[static_cast<std::size_t>(p)];
-        }
+        out += c;
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #include "studio/core/settings/SettingsGroup.h"
 
+#include "framework/core/logging/SecretMasker.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/io/File.h"
@@ -143,23 +144,11 @@ void SettingsUtil::OverrideFromJson(ISettingsGroup& group, const std::string& te
 
 namespace {
 
-bool IsSecretName(std::string name) {
-    for (char& c : name) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    for (const char* word : {"key", "token", "secret", "password"}) {
-        if (name.find(word) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void RedactTree(nlohmann::json& tree) {
     if (tree.is_object()) {
         for (auto it = tree.begin(); it != tree.end(); ++it) {
-            if (it.value().is_string() && IsSecretName(it.key())) {
-                it.value() = engine::SystemInfo::MaskSecret(it.value().get<std::string>());
+            if (fw::SecretMasker::IsSecretName(it.key())) {
+                fw::SecretMasker::MaskTree(it.value(), true);
             } else {
                 RedactTree(it.value());
             }
@@ -173,7 +162,7 @@ void RedactTree(nlohmann::json& tree) {
         auto inner = nlohmann::json::parse(tree.get<std::string>(), nullptr, false);
         if (!inner.is_discarded() && (inner.is_object() || inner.is_array())) {
             RedactTree(inner);
-            tree = inner.dump();
+            tree = inner.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         }
     }
 }
@@ -186,7 +175,7 @@ std::string SettingsUtil::RedactSecrets(const std::string& json) {
         return "(" + std::to_string(json.size()) + " characters, not JSON)";
     }
     RedactTree(tree);
-    return tree.dump();
+    return tree.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string SettingsUtil::ReadAllText(const std::string& path) {

@@ -126,8 +126,11 @@ TEST(DataUtilTest, EncryptKeyMasksEachRunOfText) {
         {"tokenXYZ1234abcdQRST", studio::DataUtil::CHARACTER_PATTERN_ALPHANUMERIC, "toke*************QRST"},
         // The hex pattern hides hex digits only: other letters stay, each with a mark.
         {"0123ghij4567klmn", studio::DataUtil::CHARACTER_PATTERN_HEX, "0123*g*h*i*j*****klmn"},
-        // The characters between 'Z' and 'a' are neither letters nor digits: they are not hidden.
-        {"1234[\\]^_`5678", studio::DataUtil::CHARACTER_PATTERN_ALPHANUMERIC, "1234*[*\\*]*^*_*`*5678"},
+        // "A-f" also takes the six characters between 'Z' and 'a'.
+        {"1234[\\]^_`5678", studio::DataUtil::CHARACTER_PATTERN_ALPHANUMERIC, "1234*******5678"},
+        // Characters, not bytes: a mark never splits a multi-byte character.
+        {"zqWxäöüßjIkw", studio::DataUtil::CHARACTER_PATTERN_ALPHANUMERIC, "zqWx*ä*ö*ü*ß*jIkw"},
+        {"ab\xff", studio::DataUtil::CHARACTER_PATTERN_ALPHANUMERIC, "ab\xEF\xBF\xBD"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(studio::DataUtil::EncryptKey(c.key, c.pattern, 4, 4), c.masked) << c.key;
