@@ -702,7 +702,8 @@ game::ComPopupBase* PopupAbove(const game::ComPopupBase* popup) {
 } // namespace
 
 engine::GameObject* ScriptedPlayer::CloseButtonOf(const game::ComPopupBase* popup) {
-    for (const char* name : {"CloseBtn", "OKBtn"}) {
+    // The rate-us prompt is left by its "later" button.
+    for (const char* name : {"CloseBtn", "OKBtn", "LaterBtn"}) {
         if (engine::GameObject* button = NamedBelow(popup, name)) {
             return button;
         }

@@ -113,7 +113,8 @@ public:
     static constexpr float kSeeThroughSeconds = 60.0f;
     // Closes the newest open popup as ClosePopup does (nothing when none is open).
     static engine::Routine CloseNewestPopup();
-    // The button that closes the popup: "CloseBtn" anywhere below it, else its "OKBtn"; or none.
+    // The button that closes the popup: "CloseBtn" anywhere below it, else its "OKBtn", else its
+    // "LaterBtn" (the rate-us prompt); or none.
     static engine::GameObject* CloseButtonOf(const game::ComPopupBase* popup);
     // The popup's full-screen tap area ("TapArea", or a gift box's "ClickGiftBtn") while it shows.
     static engine::GameObject* TapAreaOf(const game::ComPopupBase* popup);

@@ -151,6 +151,15 @@ engine::Routine Upgrade(game::GameRecordStateModel& record, BuildingType type) {
 
 } // namespace
 
+engine::Routine MapRoad::Build(int buildingType) {
+    auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
+    if (!record) {
+        co_return;
+    }
+    engine::Routine step = Upgrade(*record, static_cast<BuildingType>(buildingType));
+    co_yield std::move(step);
+}
+
 engine::Routine MapRoad::Run() {
     co_yield engine::WaitForSeconds{0.5f};
     auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
