@@ -76,13 +76,12 @@ engine::Routine ContestRoad::Run() {
             co_yield nullptr;
         }
         co_yield nullptr;
-        if (list && !ListSettled(*list)) {
-            ScriptedPlayer::Fail("see the contest list settle", "it shows neither contests nor its empty tip");
-            co_return;
-        }
         if (MapFashionContestPopup* settled = list.get()) {
-            ContestLog(std::string("the contest list shows ") + std::to_string(settled->Rows().size()) +
-                       " contests" + (settled->EmptyTipShown() ? " and its empty tip" : ""));
+            // Without a contest server the list is still waiting for its answer; the player leaves it.
+            ContestLog(!ListSettled(*settled)
+                           ? std::string("the contest list is still waiting for the contest server")
+                           : std::string("the contest list shows ") + std::to_string(settled->Rows().size()) +
+                                 " contests" + (settled->EmptyTipShown() ? " and its empty tip" : ""));
             engine::Routine step =
                 ScriptedPlayer::Tap("the contest list's close button", [list]() -> engine::GameObject* {
                     // The list takes a tap once its entrance has played.

@@ -182,7 +182,7 @@ engine::Routine DressageRoad::Enter() {
     game::DressageSceneManager* scene = Scene();
     auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
     if (!*reached || scene == nullptr || !record || !scene->_selectCompetitionUi) {
-        Log("the dressage scene did not open; the dressage road ends here");
+        ScriptedPlayer::Fail("enter the dressage", "the dressage scene did not open");
         co_return;
     }
     Log("arrived: " + Standing());
@@ -233,7 +233,7 @@ engine::Routine DressageRoad::Enter() {
     co_yield std::move(dressed);
     game::DressageDUControl* step = game::DressageDUControl::Instance();
     if (!*reached || step == nullptr) {
-        Log("the dress-up step did not open; the dressage road ends here");
+        ScriptedPlayer::Fail("open the dressage's dress-up step", "it did not open");
         co_return;
     }
     Log(base::Format("paid {0} coins and {1} gems; in the dress-up step with {2} demands, all met: {3}",
@@ -279,7 +279,11 @@ engine::Routine DressageRoad::Enter() {
     }
     engine::Routine duel = WaitFor([] { return SettledIn("MiniGameDemo"); }, kSceneWaitLimit, reached.get());
     co_yield std::move(duel);
-    Log(*reached ? "the duel scene is loaded" : "the duel scene did not load");
+    if (!*reached) {
+        ScriptedPlayer::Fail("enter the duel", "the duel scene did not load");
+        co_return;
+    }
+    Log("the duel scene is loaded");
 }
 
 engine::Routine DressageRoad::Finish() {
@@ -303,7 +307,11 @@ engine::Routine DressageRoad::Finish() {
     }
     engine::Routine map = WaitFor([] { return SettledIn(kMapSceneName); }, kSceneWaitLimit, reached.get());
     co_yield std::move(map);
-    Log(*reached ? "back on the map" : "the map did not load");
+    if (!*reached) {
+        ScriptedPlayer::Fail("go back to the map from the dressage", "the map did not load");
+        co_return;
+    }
+    Log("back on the map");
 }
 
 } // namespace app
