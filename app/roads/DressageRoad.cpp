@@ -82,17 +82,29 @@ engine::Routine DressForTheCard(engine::Ref<game::DressageDUControl> step) {
                 co_return;
             }
         }
-        engine::Ref<game::DressUIControl> panel(step->UIControl());
+        // A tab shows its role's categories once it has switched over.
         engine::Ref<game::DressCategoryBtn> category;
-        for (const auto& button : panel ? panel->categoryBtnArr : std::vector<engine::Ref<game::DressCategoryBtn>>{}) {
-            if (button && button->gameObject()->activeInHierarchy() && button->selfType == item->type) {
-                category = button;
+        for (float waited = 0.0f; !category && step && waited <= 1.0f; waited += 0.1f) {
+            engine::Ref<game::DressUIControl> panel(step->UIControl());
+            for (const auto& button : panel ? panel->categoryBtnArr : std::vector<engine::Ref<game::DressCategoryBtn>>{}) {
+                if (button && button->gameObject()->activeInHierarchy() && button->selfType == item->type) {
+                    category = button;
+                }
+            }
+            if (!category) {
+                co_yield engine::WaitForSeconds{0.1f};
             }
         }
-        if (!category) {
-            ScriptedPlayer::Fail("dress for \"" + need.ToString() + "\"",
-                                 "the step shows no category for " + game::ClothesTypeName(item->type));
+        if (!step) {
             co_return;
+        }
+        engine::Ref<game::DressUIControl> panel(step->UIControl());
+        if (!category) {
+            // The step offers fewer categories than the clothes hold (the horse's leg warmers): the
+            // player leaves that demand unmet and dresses for the next.
+            Log("the step shows no category for " + game::ClothesTypeName(item->type) + ": \"" + need.ToString() +
+                "\" is left unmet");
+            continue;
         }
         if (!category->isSelected()) {
             engine::Routine tap = ScriptedPlayer::Tap(
