@@ -100,10 +100,68 @@ engine::Routine DressForTheCard(engine::Ref<game::DressageDUControl> step) {
         }
         engine::Ref<game::DressUIControl> panel(step->UIControl());
         if (!category) {
-            // The step offers fewer categories than the clothes hold (the horse's leg warmers): the
-            // player leaves that demand unmet and dresses for the next.
-            Log("the step shows no category for " + game::ClothesTypeName(item->type) + ": \"" + need.ToString() +
-                "\" is left unmet");
+            // The step offers fewer categories than the clothes hold (the horse's leg warmers): for a
+            // demand of any piece the player looks through the categories it shows for one that fits.
+            Log("the step shows no category for " + game::ClothesTypeName(item->type) + "; the player looks for another piece that fits \"" +
+                need.ToString() + "\"");
+            bool dressed = false;
+            for (const bool horse : {false, true}) {
+                if (dressed || !step || need.Target != game::LabelDemandStruct::TargetType::Any) {
+                    break;
+                }
+                if (horse != (step->CurrentRoleType == game::RoleType::Horse_0)) {
+                    engine::Ref<engine::Button> tab = horse ? step->horseTable : step->girTable;
+                    engine::Routine tap = ScriptedPlayer::Tap(horse ? "the horse's tab" : "the rider's tab",
+                                                              [tab]() -> engine::GameObject* { return tab ? tab->gameObject() : nullptr; });
+                    co_yield std::move(tap);
+                    if (ScriptedPlayer::Failed() || !step) {
+                        co_return;
+                    }
+                    co_yield engine::WaitForSeconds{0.5f};
+                }
+                engine::Ref<game::DressUIControl> shown(step->UIControl());
+                std::vector<engine::Ref<game::DressCategoryBtn>> buttons;
+                for (const auto& button : shown ? shown->categoryBtnArr : std::vector<engine::Ref<game::DressCategoryBtn>>{}) {
+                    if (button && button->gameObject()->activeInHierarchy()) {
+                        buttons.push_back(button);
+                    }
+                }
+                for (const engine::Ref<game::DressCategoryBtn>& button : buttons) {
+                    if (!button || !shown || !step) {
+                        continue;
+                    }
+                    if (!button->isSelected()) {
+                        engine::Routine tap = ScriptedPlayer::Tap(
+                            "the category button \"" + game::ClothesTypeName(button->selfType) + "\"",
+                            [button]() -> engine::GameObject* { return button ? button->gameObject() : nullptr; });
+                        co_yield std::move(tap);
+                        if (ScriptedPlayer::Failed()) {
+                            co_return;
+                        }
+                        co_yield engine::WaitForSeconds{1.0f};
+                    }
+                    if (!shown || !step) {
+                        co_return;
+                    }
+                    engine::Ref<game::DressItemBtn> piece(PieceFor(*shown, need, std::string()));
+                    if (!piece || !piece->selfData) {
+                        continue;
+                    }
+                    const std::string id = piece->selfData->id;
+                    engine::Routine tap = ScriptedPlayer::Tap(
+                        "the piece " + id, [piece]() -> engine::GameObject* { return piece ? piece->gameObject() : nullptr; });
+                    co_yield std::move(tap);
+                    if (ScriptedPlayer::Failed()) {
+                        co_return;
+                    }
+                    Log(base::Format("the {0} is dressed in {1} for \"{2}\"", horse ? "horse" : "rider", id, need.ToString()));
+                    dressed = true;
+                    break;
+                }
+            }
+            if (!dressed) {
+                Log("no piece the step shows fits \"" + need.ToString() + "\"");
+            }
             continue;
         }
         if (!category->isSelected()) {
